@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     for (int f = 0; f < kFolders; ++f) {
         const QString folder = root + QStringLiteral("Sprache %1").arg(f, 3, 10, QChar('0'));
         QDir().mkpath(folder);
-        for (int i = 0; i < kFiles; ++i) QFile(folder + QStringLiteral("/Datei %1.vt2").arg(i)).open(QIODevice::WriteOnly);
+        for (int i = 0; i < kFiles; ++i)
+            QFile(folder + QStringLiteral("/Datei %1.vt2").arg(i)).open(QIODevice::WriteOnly);
     }
     std::vector<double> ratios;
     int64_t browsed = 0, bare = 0;

@@ -78,8 +78,10 @@ int main(int argc, char** argv) {
         gOpenMode = 2;
         MakeCategory(entries);
         const bench::RatioResult r = bench::Interleave([] { RunEditor(); }, [] { Baseline(); }, 5, 0.05);
-        const QByteArray label = QStringLiteral("Category editor, load and write-back, %1 entries").arg(entries).toUtf8();
-        bench::PrintRatio(label.constData(), "SQL GROUP BY, mapped UPDATE, rebuilt table", entries, "entries", "entry", r);
+        const QByteArray label =
+            QStringLiteral("Category editor, load and write-back, %1 entries").arg(entries).toUtf8();
+        bench::PrintRatio(label.constData(), "SQL GROUP BY, mapped UPDATE, rebuilt table", entries, "entries", "entry",
+                          r);
         CloseVocFile();
     }
     return 0;

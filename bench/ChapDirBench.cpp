@@ -297,9 +297,9 @@ int main(int argc, char** argv) {
         FilterRead(crit);
         const std::optional<int32_t> listed = EvalCriteria(crit, true);
         if (!listed || *listed != BaselineCriteria(db, personal, flags, list)) bench::Fail("the criteria differ");
-        bench::PrintRatio("EvalCriteria, rating and pattern", "query + tests", entries, "entries", "entry",
-                          bench::Interleave([&] { EvalCriteria(crit, true); },
-                                            [&] { BaselineCriteria(db, personal, flags, list); }));
+        bench::PrintRatio(
+            "EvalCriteria, rating and pattern", "query + tests", entries, "entries", "entry",
+            bench::Interleave([&] { EvalCriteria(crit, true); }, [&] { BaselineCriteria(db, personal, flags, list); }));
         sqlite3_close(db);
         CloseVocFile();
     }

@@ -164,8 +164,7 @@ int main(int argc, char** argv) {
         if (ChapDirHits.empty() || ChapDirHits.front().Row != kTopRow) bench::Fail("the scroll position differs");
         const std::vector<PlainRow> plain = PlainRows(f.Layout());
         QImage image(f.picChapDir->Image().size(), QImage::Format_RGB32);
-        const bench::RatioResult r =
-            bench::Interleave([&] { f.ChapDirShow(false); }, [&] { DrawPlain(image, plain); });
+        const bench::RatioResult r = bench::Interleave([&] { f.ChapDirShow(false); }, [&] { DrawPlain(image, plain); });
         bench::PrintRatio("frmFilter.ChapDirShow", "QPainter", rows, "rows", "row", r);
         std::printf("%-32s %7d rows: %zu rows drawn, %.3f ms per draw\n", "", rows, ChapDirHits.size(),
                     r.project * 1e3);

@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     std::sort(ratios.begin(), ratios.end());
     std::sort(composeTimes.begin(), composeTimes.end());
     const double perHalf = composeTimes[kRounds / 2] / (2.0 * kComposeEntries) * 1e6;
-    std::printf("Parse and compose / parse alone of %d entries: median ratio %.2f over %d rounds\n",
-                kComposeEntries, ratios[kRounds / 2], kRounds);
+    std::printf("Parse and compose / parse alone of %d entries: median ratio %.2f over %d rounds\n", kComposeEntries,
+                ratios[kRounds / 2], kRounds);
     std::printf("Parse and compose: %.1f microseconds per half (%lld runs per round)\n", perHalf,
                 static_cast<long long>(runs / kRounds));
     return 0;

@@ -79,7 +79,8 @@ struct Baseline {
     void Run() {
         std::vector<int32_t> order(sources.size());
         for (size_t k = 0; k < order.size(); ++k) order[k] = int32_t(k);
-        for (int32_t k = int32_t(order.size()) - 1; k > 0; --k) std::swap(order[size_t(k)], order[size_t(Below(k + 1))]);
+        for (int32_t k = int32_t(order.size()) - 1; k > 0; --k)
+            std::swap(order[size_t(k)], order[size_t(Below(k + 1))]);
         for (size_t first = 0; first < order.size(); first += kPairs) {
             left.assign(kPairs + kWrongL, QString());
             right.assign(kPairs + kWrongR, QString());

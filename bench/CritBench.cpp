@@ -3,9 +3,8 @@
 // opens it, beside the plainest way to do the same work: one SQL query of the key and
 // the language column in key order on a bare SQLite connection that reads both
 // columns of every row, the rating from the personal list, the tags cut out and the
-// same pattern matched in plain code, the numbers collected. The two are timed in turns; the median ratio and the time per
-// entry are printed for files of 10,000, 50,000 and 100,000 entries, and the two
-// results are compared once.
+// same pattern matched in plain code, the numbers collected. The two are timed in turns; the median ratio and the time
+// per entry are printed for files of 10,000, 50,000 and 100,000 entries, and the two results are compared once.
 #include "VocBenchFile.h"
 
 #include "core/text/PatternMatch.h"
@@ -47,12 +46,9 @@ QString WithoutTags(const QString& s) {
     out.reserve(s.size());
     bool inTag = false;
     for (QChar c : s) {
-        if (c == QLatin1Char('<'))
-            inTag = true;
-        else if (c == QLatin1Char('>') && inTag)
-            inTag = false;
-        else if (!inTag)
-            out += c;
+        if (c == QLatin1Char('<')) inTag = true;
+        else if (c == QLatin1Char('>') && inTag) inTag = false;
+        else if (!inTag) out += c;
     }
     return out;
 }

@@ -53,18 +53,19 @@ QStringList WordLines(const QString& half) {
 void BaselineBuild(DbDatabase& db, const QString& out, qsizetype bytes) {
     const QStringList cols = db.FieldNames(kVocTable);
     std::vector<Key> keys[2];
-    db.ScanRows("SELECT Nr, " + DbQuoteName(cols[0]) + ", " + DbQuoteName(cols[1]) + " FROM Voc ORDER BY Nr", {},
-                [&](const DbRowView& row) {
-                    const int32_t nr = int32_t(row.Value(0).asInteger());
-                    for (int p = 0; p < 2; ++p) {
-                        const DbValue v = row.Value(p + 1);
-                        if (!v.isText()) continue;
-                        for (const QString& line : WordLines(v.asText()))
-                            keys[p].push_back({IndexKeyFold(EncodeCp1252(MakeKeyText(
-                                                   "\r\n<ent>\r\n <wrd>\r\n  <lin>" + line + "</lin>\r\n </wrd>\r\n</ent>"))),
-                                               nr});
-                    }
-                });
+    db.ScanRows(
+        "SELECT Nr, " + DbQuoteName(cols[0]) + ", " + DbQuoteName(cols[1]) + " FROM Voc ORDER BY Nr", {},
+        [&](const DbRowView& row) {
+            const int32_t nr = int32_t(row.Value(0).asInteger());
+            for (int p = 0; p < 2; ++p) {
+                const DbValue v = row.Value(p + 1);
+                if (!v.isText()) continue;
+                for (const QString& line : WordLines(v.asText()))
+                    keys[p].push_back({IndexKeyFold(EncodeCp1252(MakeKeyText("\r\n<ent>\r\n <wrd>\r\n  <lin>" + line +
+                                                                             "</lin>\r\n </wrd>\r\n</ent>"))),
+                                       nr});
+            }
+        });
     QByteArray image;
     image.reserve(bytes);
     for (auto& part : keys) {

@@ -37,8 +37,8 @@ void Styles() {
 
 // Puts a 40-word entry into slot 1 as runs of eight words; returns its plain text.
 QString LongEntry() {
-    const QString words[] = {"ein", "Wort", "mit", "langer", "Bedeutung", "und", "vielen", "Beispielen", "aus",
-                             "der", "Sprache"};
+    const QString words[] = {"ein",    "Wort",       "mit", "langer", "Bedeutung", "und",
+                             "vielen", "Beispielen", "aus", "der",    "Sprache"};
     gRuns[1].assign(6, RunRec{});
     QString text, plain;
     int16_t n = 0;

@@ -77,25 +77,28 @@ int main(int argc, char** argv) {
         // The list runs in the order of column Sort, as every file whose sort is set
         // (new files have one). The first baseline reads the same rows in that order;
         // the second reads them by number, which is less work than the list must do.
-        const QString plainSorted = QStringLiteral(
-            "SELECT Voc.Nr, Voc.Latein, Voc.Deutsch FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Sort");
-        const QString plainByNr = QStringLiteral(
-            "SELECT Voc.Latein, Voc.Deutsch, Voc.Nr FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Nr");
+        const QString plainSorted =
+            QStringLiteral("SELECT Voc.Nr, Voc.Latein, Voc.Deutsch FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Sort");
+        const QString plainByNr =
+            QStringLiteral("SELECT Voc.Latein, Voc.Deutsch, Voc.Nr FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Nr");
         auto project = [&] {
             EntryList list;
             list.Load(gVocDb, BuildListQueryFromOptions(gVocDb));
             StepList(list);
         };
         bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select, same order", entries, "entries", "entry",
-                          bench::Interleave(project, [&] { PlainList(plainSorted, 0); }, 5, 0.02));
+                          bench::Interleave(
+                              project, [&] { PlainList(plainSorted, 0); }, 5, 0.02));
         bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select by number", entries, "entries", "entry",
-                          bench::Interleave(project, [&] { PlainList(plainByNr, 2); }, 5, 0.02));
+                          bench::Interleave(
+                              project, [&] { PlainList(plainByNr, 2); }, 5, 0.02));
         TwinOptions o;
         o.wrd = o.phr = o.sep = o.sty = o.med = o.add = true;
         const std::vector<TwinField> fields = {{QStringLiteral("Latein"), 1}, {QStringLiteral("Deutsch"), 1}};
-        bench::PrintRatio("duplicates, both languages", "bare read + sort", entries, "entries", "entry",
-                          bench::Interleave([&] { gSink += int64_t(FindTwins(gVocDb, fields, o, nullptr).marks.size()); },
-                                            [&] { BareTwins(); }, 3, 0.01));
+        bench::PrintRatio(
+            "duplicates, both languages", "bare read + sort", entries, "entries", "entry",
+            bench::Interleave([&] { gSink += int64_t(FindTwins(gVocDb, fields, o, nullptr).marks.size()); },
+                              [&] { BareTwins(); }, 3, 0.01));
         CloseVocDB(true);
     }
     return gSink == 42 ? 1 : 0;

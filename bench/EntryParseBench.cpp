@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
         bench::OpenAsTheUserDoes(bench::BenchFile(entries));
         const std::vector<QString> halves = Halves(entries);
         CloseVocFile();
-        const bench::RatioResult r =
-            bench::Interleave([&] { ParseAll(halves); }, [&] { CopyAll(halves); }, 9, 0.2);
+        const bench::RatioResult r = bench::Interleave([&] { ParseAll(halves); }, [&] { CopyAll(halves); }, 9, 0.2);
         bench::PrintRatio("Parse and key text", "deep copy", entries, "entries", "entry", r);
     }
     return 0;

@@ -87,7 +87,8 @@ void MarkLastEntry(const bench::File& f) {
     QString text = rs.Value(1).asText();
     rs.Close();
     text.replace(text.indexOf(QStringLiteral("</lin>")), 0, QStringLiteral(" ") + kLastOnly);
-    db.Execute(QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(col)), {DbValue(text), DbValue(nr)});
+    db.Execute(QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(col)),
+               {DbValue(text), DbValue(nr)});
     db.Close();
 }
 
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
         const bench::File& f = bench::BenchFile(entries);
         MarkLastEntry(f);
         bench::OpenAsTheUserDoes(f);
-        if (Search(kLastOnly, 1) != entries || Baseline(f, kLastOnly) != entries) bench::Fail("the last entry is not found");
+        if (Search(kLastOnly, 1) != entries || Baseline(f, kLastOnly) != entries)
+            bench::Fail("the last entry is not found");
         if (Search(kNowhere, 1) != 0 || Baseline(f, kNowhere) != 0) bench::Fail("a pattern found that is nowhere");
         const bench::RatioResult last =
             bench::Interleave([&] { Search(kLastOnly, 1); }, [&] { Baseline(f, kLastOnly); }, 5);

@@ -155,9 +155,9 @@ int main(int argc, char** argv) {
         const QString empty = MakeEmptyTarget(f);
         if (RunBaseline(f, empty) != entries) bench::Fail("the baseline did not write every entry");
         if (withEmpty) {
-            const bench::RatioResult r = bench::Interleave(
-                [&] { benchmark::DoNotOptimize(RunProgram(f, empty, entries)); },
-                [&] { benchmark::DoNotOptimize(RunBaseline(f, empty)); });
+            const bench::RatioResult r =
+                bench::Interleave([&] { benchmark::DoNotOptimize(RunProgram(f, empty, entries)); },
+                                  [&] { benchmark::DoNotOptimize(RunBaseline(f, empty)); });
             bench::PrintRatio("RunExport into an empty file", "ATTACH + key join + INSERT ... SELECT", entries,
                               "entries", "entry", r);
         }
@@ -168,11 +168,11 @@ int main(int argc, char** argv) {
         const QString existing = MakeExisting(f, empty);
         const int fresh = entries / 2;
         if (RunBaselineExisting(f, existing) != fresh) bench::Fail("the baseline did not leave out the twins");
-        const bench::RatioResult e = bench::Interleave(
-            [&] { benchmark::DoNotOptimize(RunProgram(f, existing, fresh)); },
-            [&] { benchmark::DoNotOptimize(RunBaselineExisting(f, existing)); });
-        bench::PrintRatio("RunExport into a file of as many entries", "ATTACH + key join + INSERT ... SELECT",
-                          entries, "entries", "entry", e);
+        const bench::RatioResult e =
+            bench::Interleave([&] { benchmark::DoNotOptimize(RunProgram(f, existing, fresh)); },
+                              [&] { benchmark::DoNotOptimize(RunBaselineExisting(f, existing)); });
+        bench::PrintRatio("RunExport into a file of as many entries", "ATTACH + key join + INSERT ... SELECT", entries,
+                          "entries", "entry", e);
         CloseVocFile();
     }
     return 0;

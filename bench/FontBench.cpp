@@ -49,8 +49,7 @@ const std::vector<Line>& Lines() {
         add("Arial", 0, false, QStringLiteral("amicus, amici m. der Freund, die Freundin; Gast"));
         add("bwhebb", 0, true, QStringLiteral("tyi$arEb ~yih{lE' )frfb"));
         QString cp;
-        for (int b : {0xFA, 0xE9, 0xF9, 0xE0, 0xC8, 0xF8, 0xCC, 0xE1, 0x20, 0xE0, 0xF8, 0xE1})
-            cp += Chr(b);
+        for (int b : {0xFA, 0xE9, 0xF9, 0xE0, 0xC8, 0xF8, 0xCC, 0xE1, 0x20, 0xE0, 0xF8, 0xE1}) cp += Chr(b);
         add("Arial", 177, true, cp);
         return v;
     }();
@@ -64,8 +63,7 @@ QImage& Canvas() {
 
 void BM_TextWidth(benchmark::State& state) {
     for (auto _ : state)
-        for (const Line& l : Lines())
-            benchmark::DoNotOptimize(TextWidth(l.font, l.codes, {}, CodeOrder::Drawn));
+        for (const Line& l : Lines()) benchmark::DoNotOptimize(TextWidth(l.font, l.codes, {}, CodeOrder::Drawn));
 }
 
 void BM_FontMetrics(benchmark::State& state) {

@@ -71,13 +71,17 @@ QString TwoLineEntry() {
     gGapCount = 1;
     gGaps[1].state = 1;
     gGaps[1].solutionLen = 6;
-    return SetRuns({{"der ", 1, 1, 0}, {"Hund", 2, 1, 0}, {", des Hundes, die ", 1, 1, 0}, {"", 1, 1, 1},
-                    {"Hunde", 2, 1, 0}, {"der Hund bellt laut im Garten", 3, 2, 0}});
+    return SetRuns({{"der ", 1, 1, 0},
+                    {"Hund", 2, 1, 0},
+                    {", des Hundes, die ", 1, 1, 0},
+                    {"", 1, 1, 1},
+                    {"Hunde", 2, 1, 0},
+                    {"der Hund bellt laut im Garten", 3, 2, 0}});
 }
 
 QString LongEntry() {
-    const QString words[] = {"ein", "Wort", "mit", "langer", "Bedeutung", "und", "vielen", "Beispielen", "aus",
-                             "der", "Sprache"};
+    const QString words[] = {"ein",    "Wort",       "mit", "langer", "Bedeutung", "und",
+                             "vielen", "Beispielen", "aus", "der",    "Sprache"};
     std::vector<Run> runs;
     QString text;
     for (int i = 0; i < 40; ++i) {

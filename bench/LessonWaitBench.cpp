@@ -256,7 +256,7 @@ CaseResult RunQuery(int16_t type, bool animate) {
         if (direct) {
             // The baseline: the entry on display leaves slot 1 unbooked and the
             // next one is shown directly.
-                const int32_t shown = gCurEntry.VocNr;
+            const int32_t shown = gCurEntry.VocNr;
             pc.Arm([shown] { return gCurEntry.VocNr != shown; });
             const double t0 = NowMs();
             gUnitQueue[1] = 0;
@@ -411,7 +411,6 @@ CaseResult RunConnect(int16_t type, bool animate) {
     return r;
 }
 
-
 // ---- Booking the evaluation
 
 // A finished lesson of n entries: all learned, with different times and errors.
@@ -475,7 +474,8 @@ void RunEvaluation(const QString& folder) {
         if (w.isVisible()) std::printf("  (evaluation not booked)\n");
         if (i >= 2) keyed.push_back(std::max(handled, done));
     }
-    for (size_t k = 0; k < std::min(keyed.size(), base.size()); ++k) ratio.push_back(base[k] > 0 ? keyed[k] / base[k] : 0);
+    for (size_t k = 0; k < std::min(keyed.size(), base.size()); ++k)
+        ratio.push_back(base[k] > 0 ? keyed[k] / base[k] : 0);
     const double m = bench::Median(keyed);
     std::printf("\nevaluation of a %d-entry lesson (%zu bookings)\n", int(n), keyed.size());
     std::printf("    %-44s %8.2f ms\n", "(showing the evaluation, not counted)", bench::Median(shown));

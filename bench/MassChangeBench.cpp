@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
     const int64_t s1 = SumOfLinks();
     Baseline();
     if (s1 - s0 != kSelected || SumOfLinks() - s1 != kSelected) bench::Fail("the two changes differ");
-    const bench::RatioResult r =
-        bench::Interleave([&] { RunChange(st, chg); }, [] { Baseline(); }, 5, 0.05);
+    const bench::RatioResult r = bench::Interleave([&] { RunChange(st, chg); }, [] { Baseline(); }, 5, 0.05);
     bench::PrintRatio("Mass change, 1 field of 50%", "one SQL UPDATE", kSelected, "entries", "entry", r);
     CloseVocFile();
     return 0;

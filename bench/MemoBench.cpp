@@ -56,7 +56,8 @@ struct Baseline {
         const int32_t n = cols * rows;
         places.assign(size_t(n), 0);
         for (int32_t i = 0; i < 2 * pairs && i < n; ++i) places[size_t(i)] = i / 2 + 1;
-        for (int32_t i = n - 1; i > 0; --i) std::swap(places[size_t(i)], places[size_t(int32_t(Rnd() * float(i + 1)) % (i + 1))]);
+        for (int32_t i = n - 1; i > 0; --i)
+            std::swap(places[size_t(i)], places[size_t(int32_t(Rnd() * float(i + 1)) % (i + 1))]);
         const int gap = int(std::floor(double(kWidth - 1) / cols * 0.1 + 0.5));
         const int cw = (kWidth - 1 - gap * (cols - 1)) / cols, ch = (kHeight - 1 - gap * (rows - 1)) / rows;
         QPainter p(&image);
@@ -87,8 +88,7 @@ int main(int argc, char** argv) {
         Project project{pairs, image, {}};
         project.Run();
         Baseline baseline{pairs, project.g.BoardCols, project.g.BoardRows, image, {}};
-        const bench::RatioResult r =
-            bench::Interleave([&] { project.Run(); }, [&] { baseline.Run(); }, 9, 0.05);
+        const bench::RatioResult r = bench::Interleave([&] { project.Run(); }, [&] { baseline.Run(); }, 9, 0.05);
         bench::PrintRatio("memory deal, layout, drawing", "plain shuffle and paint", 2L * pairs, "cards", "card", r);
     }
     return 0;

@@ -44,7 +44,8 @@ public:
         maxX_ = maxY_ = INT_MIN;
         placed_ = 0;
         std::vector<std::pair<float, int>> keyed;
-        for (int i = 0; i < int(words.size()); ++i) keyed.emplace_back(float(words[size_t(i)].size()) + Rnd() * 4.0f, i);
+        for (int i = 0; i < int(words.size()); ++i)
+            keyed.emplace_back(float(words[size_t(i)].size()) + Rnd() * 4.0f, i);
         std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         size_t next = 0;
         std::vector<int> window;
@@ -70,7 +71,8 @@ public:
                     if (score == INT_MIN) return;
                     const float key = Rnd();
                     size_t pos = 0;
-                    while (pos < top.size() && (top[pos].score > score || (top[pos].score == score && ties[pos] >= key)))
+                    while (pos < top.size() &&
+                           (top[pos].score > score || (top[pos].score == score && ties[pos] >= key)))
                         ++pos;
                     if (pos >= 3) return;
                     top.insert(top.begin() + ptrdiff_t(pos), Cand{word, score, x0, y0, sx, sy, view});
@@ -246,8 +248,8 @@ int main() {
                     plain.Attempt(words);
                 },
                 7, 0.1);
-            bench::PrintRatio(search ? "word search attempt" : "crossword attempt", "plain array", n, "words",
-                              "word", r);
+            bench::PrintRatio(search ? "word search attempt" : "crossword attempt", "plain array", n, "words", "word",
+                              r);
         }
     }
     return 0;

@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
             long cells = 0;
             for (int y = s->FieldY0; y <= s->FieldY0 + s->FieldH1; ++y)
                 cells += s->RowLast[0][size_t(y)] - s->RowFirst[0][size_t(y)] + 1;
-            const bench::RatioResult r = bench::Interleave(
-                [&] { PrintGrid(*s, false, panel, numbers, printer, GridPrintHooks{}); },
-                [&] { PlainPrint(*s, printer, panel); }, 5, 0.2);
+            const bench::RatioResult r =
+                bench::Interleave([&] { PrintGrid(*s, false, panel, numbers, printer, GridPrintHooks{}); },
+                                  [&] { PlainPrint(*s, printer, panel); }, 5, 0.2);
             char name[64];
             std::snprintf(name, sizeof name, "print %d-cornered %dx%d", shape, n, n);
             bench::PrintRatio(name, "plain QPainter", cells, "cells", "cell", r);

@@ -41,9 +41,9 @@
 namespace {
 
 QString Markup(const QString& word) {
-    return word + QStringLiteral("\r\n<ent><wrd><lin>") + word + QStringLiteral(
-               "</lin><lin.c>(Substantiv, maskulin)</lin></wrd><phr><lin>Ecce ") +
-           word + QStringLiteral(" meus venit.</lin></phr></ent>");
+    return word + QStringLiteral("\r\n<ent><wrd><lin>") + word +
+           QStringLiteral("</lin><lin.c>(Substantiv, maskulin)</lin></wrd><phr><lin>Ecce ") + word +
+           QStringLiteral(" meus venit.</lin></phr></ent>");
 }
 
 // A vocabulary file of n entries, opened as the program's file, and a lesson of them.
@@ -122,8 +122,8 @@ struct Baseline {
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
             ComposeVocText(slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
-            LayoutVocText(int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2, 0,
-                          -4, 6, false, spacing, true);
+            LayoutVocText(int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4,
+                          6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;
             a.side = int16_t(slot);
@@ -143,8 +143,9 @@ QString Template(const QString& words) {
     QString t = QStringLiteral("0<a><b><c><p>01<a><=><b><=><c><e><wrd>Mx") + words +
                 QStringLiteral("<p>01<a><=><b><=><c><e><phr>Mx2");
     for (int i = 0; i < 3; ++i) t += QStringLiteral("<+><a> (<b><c>)<p>01<a><=><b><=><c><e><inf>Mx");
-    return t + QStringLiteral("<+><a><b><c><p>01<a><c><e><pic><p>01<a><c><e><vid><p>01<a><c><e><txt>"
-                              "<p>01<a><c><e><aud><+>0103<a><b><+>100110");
+    return t + QStringLiteral(
+                   "<+><a><b><c><p>01<a><c><e><pic><p>01<a><c><e><vid><p>01<a><c><e><txt>"
+                   "<p>01<a><c><e><aud><+>0103<a><b><+>100110");
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
     LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
-    SetOptBool(kOptHintOff, true);      // no short information over the window
+    SetOptBool(kOptHintOff, true);       // no short information over the window
     SetOptBool(Opt_ShowChapter, false);  // the caption without the chapter lookup
     SetOptBool(Opt_BoxAnim, false);      // card moves without their animation
     Randomize(5);

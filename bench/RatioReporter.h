@@ -117,9 +117,9 @@ RatioResult Interleave(P&& project, B&& baseline, int samples = 9, double minSam
 // ratio, and the time per run and per unit of both sides.
 inline void PrintRatio(const char* work, const char* baseline, long units, const char* what, const char* one,
                        const RatioResult& r) {
-    std::printf("%-32s %7ld %-7s ratio %5.2f   %9.3f ms (%7.3f us per %s)   %s %9.3f ms (%7.3f us per %s)\n",
-                work, units, what, r.ratio, r.project * 1e3, r.project * 1e6 / double(units), one, baseline,
-                r.baseline * 1e3, r.baseline * 1e6 / double(units), one);
+    std::printf("%-32s %7ld %-7s ratio %5.2f   %9.3f ms (%7.3f us per %s)   %s %9.3f ms (%7.3f us per %s)\n", work,
+                units, what, r.ratio, r.project * 1e3, r.project * 1e6 / double(units), one, baseline, r.baseline * 1e3,
+                r.baseline * 1e6 / double(units), one);
     std::fflush(stdout);
 }
 

@@ -25,8 +25,7 @@ namespace {
 // page cache of a pass.
 sqlite3* OpenForPasses(const QString& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, DbReadAheadVfs()) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, DbReadAheadVfs()) != SQLITE_OK)
         bench::Fail("open");
     DbLockDown(db);
     sqlite3_exec(db, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr);

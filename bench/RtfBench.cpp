@@ -135,8 +135,12 @@ int main(int argc, char** argv) {
     // Rounds of both, in alternation, so that both see the same machine load.
     std::vector<double> ratios;
     for (int round = 0; round < 41; ++round) {
-        const double rtf = Seconds([&] { for (int i = 0; i < 5; ++i) RtfRoundTrip(w); });
-        const double html = Seconds([&] { for (int i = 0; i < 5; ++i) HtmlRoundTrip(w); });
+        const double rtf = Seconds([&] {
+            for (int i = 0; i < 5; ++i) RtfRoundTrip(w);
+        });
+        const double html = Seconds([&] {
+            for (int i = 0; i < 5; ++i) HtmlRoundTrip(w);
+        });
         ratios.push_back(rtf / html);
     }
     std::sort(ratios.begin(), ratios.end());

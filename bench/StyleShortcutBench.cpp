@@ -65,7 +65,8 @@ void CutRuns(int megabytes) {
     {
         QFile f(src);
         if (!f.open(QIODevice::WriteOnly)) bench::Fail("no source file");
-        QByteArray fmt = QByteArray("\x01\x00\x01\x00", 4) + Le32(44100) + Le32(88200) + QByteArray("\x02\x00\x10\x00", 4);
+        QByteArray fmt =
+            QByteArray("\x01\x00\x01\x00", 4) + Le32(44100) + Le32(88200) + QByteArray("\x02\x00\x10\x00", 4);
         f.write("RIFF" + Le32(uint32_t(36 + d)) + "WAVEfmt " + Le32(16) + fmt + "data" + Le32(uint32_t(d)));
         QByteArray block(1 << 20, '\0');
         for (int i = 0; i < block.size(); ++i) block[i] = char(i * 7);

@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
         }
         const QString twinSql = QStringLiteral("SELECT Nr, %1, %2 FROM Voc WHERE %1 = ? OR %2 = ?")
                                     .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1]));
-        const QString insertSql = QStringLiteral("INSERT INTO Voc (%1, %2, Sort, Filter, Edited) VALUES (?, ?, 0, 1, ?)")
-                                      .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1]));
+        const QString insertSql =
+            QStringLiteral("INSERT INTO Voc (%1, %2, Sort, Filter, Edited) VALUES (?, ?, 0, 1, ?)")
+                .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1]));
         const auto r = bench::Interleave(
             [&] {
                 TakeText t = take(++word);

@@ -46,25 +46,26 @@ bool AskedForSizes(int argc, char** argv) {
 // the bytes written.
 QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl) {
     QByteArray out;
-    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {}, [&](const DbRowView& row) {
-        gGapCounter = 0;  // gaps are numbered per entry, as the export does
-        for (int c = 0; c < 2; ++c) {
-            const DbValue v = row.Value(c);
-            ParseVocText(1, v.isText() ? v.asText() : QString(), false, QString());
-            ComposeVocText(1, tpl, 0, int16_t(c + 1), 0, 0);
-            QString t;
-            const int32_t runs = gRunCount[1];
-            int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;
-            for (int32_t k = 1; k <= runs; ++k) {
-                const RunRec& r = gRuns[1][size_t(k)];
-                for (; line < r.paraNo; ++line, col = 0) t += QChar(182);
-                for (; col < r.tabCol; ++col) t += QStringLiteral(" - ");
-                t += r.text;
-            }
-            out += EncodeCp1252(t);
-            out += c == 0 ? "\t" : "\r\n";
-        }
-    });
+    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {},
+                    [&](const DbRowView& row) {
+                        gGapCounter = 0;  // gaps are numbered per entry, as the export does
+                        for (int c = 0; c < 2; ++c) {
+                            const DbValue v = row.Value(c);
+                            ParseVocText(1, v.isText() ? v.asText() : QString(), false, QString());
+                            ComposeVocText(1, tpl, 0, int16_t(c + 1), 0, 0);
+                            QString t;
+                            const int32_t runs = gRunCount[1];
+                            int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;
+                            for (int32_t k = 1; k <= runs; ++k) {
+                                const RunRec& r = gRuns[1][size_t(k)];
+                                for (; line < r.paraNo; ++line, col = 0) t += QChar(182);
+                                for (; col < r.tabCol; ++col) t += QStringLiteral(" - ");
+                                t += r.text;
+                            }
+                            out += EncodeCp1252(t);
+                            out += c == 0 ? "\t" : "\r\n";
+                        }
+                    });
     return out;
 }
 
@@ -94,11 +95,15 @@ int PlainImport(const QByteArray& file, const QString& l1, const QString& l2, co
 // The language columns and numbers of the entries after the first `after`, as one text.
 QString RowsAfter(int after, const QString& l1, const QString& l2) {
     QString all;
-    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\", \"Filter\", \"Sort\" - \"Nr\" FROM \"Voc\" WHERE \"Nr\" > ? ORDER BY \"Nr\"",
+    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 +
+                        "\", \"Filter\", \"Sort\" - \"Nr\" FROM \"Voc\" WHERE \"Nr\" > ? ORDER BY \"Nr\"",
                     {DbValue(int64_t(after))}, [&](const DbRowView& row) {
                         for (int c = 0; c < 4; ++c) {
                             const DbValue v = row.Value(c);
-                            all += (v.isNull() ? QStringLiteral("-") : v.isText() ? v.asText() : QString::number(v.asDouble())) + '\n';
+                            all += (v.isNull()   ? QStringLiteral("-")
+                                    : v.isText() ? v.asText()
+                                                 : QString::number(v.asDouble())) +
+                                   '\n';
                         }
                     });
     return all;
@@ -162,7 +167,9 @@ int main(int argc, char** argv) {
             if (count % 10000 == 0 && count > 0) std::fprintf(stderr, "  import: %d\n", count);
             return false;
         };
-        auto reset = [&] { gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" > ?"), {DbValue(int64_t(entries))}); };
+        auto reset = [&] {
+            gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" > ?"), {DbValue(int64_t(entries))});
+        };
         VocLineRules rules;
         rules.Marks = GetMarks(imp.Settings);
         rules.ShowAdd = imp.Settings.ShowAdd[0];
@@ -184,7 +191,8 @@ int main(int argc, char** argv) {
                                   reset();
                               },
                               [&] {
-                                  if (PlainImport(exported, l1, l2, rules) != entries) bench::Fail("the baseline count");
+                                  if (PlainImport(exported, l1, l2, rules) != entries)
+                                      bench::Fail("the baseline count");
                                   reset();
                               },
                               5, 0.01));

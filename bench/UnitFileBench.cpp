@@ -62,8 +62,8 @@ QByteArray PlainLines() {
     const int n = GetOptLong(Opt_UnitCount);
     for (int i = 1; i <= n; ++i) {
         const UnitEntry& e = gUnitList[size_t(i)];
-        for (int v : {e.VocNr, int(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int(e.Direction),
-                      int(e.IsForms), int(e.PartKind)})
+        for (int v : {e.VocNr, int(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int(e.Direction), int(e.IsForms),
+                      int(e.PartKind)})
             out += QByteArray::number(v) + "\r\n";
         for (const QString* t : {&e.QuWordMask, &e.AnWordMask, &e.QuSentMask, &e.AnSentMask})
             out += '"' + t->toLatin1() + "\"\r\n";

@@ -97,16 +97,16 @@ struct File {
     QString folder;
     QString name;  // with ".vt2"
     QString path;
-    QString trt;   // the user's personal list
-    QString tro;   // the user's per-file options
+    QString trt;  // the user's personal list
+    QString tro;  // the user's per-file options
     int entries = 0;
 };
 
 inline void FillWortart(DbDatabase& db) {
     DbRecordset rs = db.OpenTable(QStringLiteral("Wortart"));
-    static const char* names[kWortarten] = {"Verb", "Nomen", "Adjektiv", "Adverb", "Pronomen", "Numerale",
-                                            "Präposition", "Konjunktion", "Interjektion", "Partikel",
-                                            "Eigenname", "Wendung"};
+    static const char* names[kWortarten] = {"Verb",         "Nomen",    "Adjektiv",    "Adverb",
+                                            "Pronomen",     "Numerale", "Präposition", "Konjunktion",
+                                            "Interjektion", "Partikel", "Eigenname",   "Wendung"};
     for (const char* n : names) {
         rs.AddNew();
         rs.SetValue(QStringLiteral("Wortart"), DbValue(QString::fromUtf8(n)));
@@ -203,9 +203,8 @@ inline void OpenAsTheUserDoes(const File& f) {
 inline void QuietDialogs(const char* program) {
     static const char* name = program;
     DialogSeam::SetTestMode(true);
-    DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {
-        std::fprintf(stderr, "%s: unexpected message: %s\n", name, qPrintable(d.text));
-    });
+    DialogSeam::SetUnexpectedHandler(
+        [](const ShownDialog& d) { std::fprintf(stderr, "%s: unexpected message: %s\n", name, qPrintable(d.text)); });
 }
 
 }  // namespace bench

@@ -38,8 +38,8 @@ VocListEntry Decode(const uchar* r) {
         return int32_t(p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3] > 127 ? 127 : p[3]) << 24));
     };
     const int32_t state = get(r + 8);
-    return VocListEntry{uint8_t(r[0] & 1), uint8_t((r[0] >> 1) & 1), r[1], r[2], r[3], get(r + 4),
-                        state == 2147483647 ? -1 : state};
+    return VocListEntry{uint8_t(r[0] & 1), uint8_t((r[0] >> 1) & 1),        r[1], r[2], r[3],
+                        get(r + 4),        state == 2147483647 ? -1 : state};
 }
 
 // A list as a learner's: most entries learned, some new, some never touched.
@@ -48,8 +48,8 @@ std::vector<VocListEntry> MakeList(int entries) {
     for (int n = 1; n <= entries; ++n) {
         if (n % 10 == 0) list[size_t(n)] = VocListEntry{0, 0, 0, 0, 0, 0, -1};
         else if (n % 10 != 1)
-            list[size_t(n)] = VocListEntry{uint8_t(n % 7 == 0), uint8_t(n % 13 == 0), uint8_t(n % 101),
-                                           uint8_t(n % 9), uint8_t(n % 5), 334368000 + n, 100000000 + n};
+            list[size_t(n)] = VocListEntry{uint8_t(n % 7 == 0), uint8_t(n % 13 == 0), uint8_t(n % 101), uint8_t(n % 9),
+                                           uint8_t(n % 5),      334368000 + n,        100000000 + n};
     }
     return list;
 }

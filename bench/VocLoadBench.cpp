@@ -52,8 +52,9 @@ int64_t ReadBytes(const QString& path) {
 }
 
 void Baseline(const bench::File& f) {
-    static const QByteArray props = ("SELECT Name, Value FROM " + DbQuoteName(kDbPropertiesTable) +
-                                     " WHERE TableName = '' ORDER BY rowid").toUtf8();
+    static const QByteArray props =
+        ("SELECT Name, Value FROM " + DbQuoteName(kDbPropertiesTable) + " WHERE TableName = '' ORDER BY rowid")
+            .toUtf8();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         bench::Fail("open");

@@ -79,8 +79,12 @@ size_t BaselineFill(const std::vector<WebFileEntry>& files) {
     for (int i : order) {
         const WebFileEntry& e = files[size_t(i)];
         if (e.Created < 38000 || !ticked.contains('*' + e.Category + '*')) continue;
-        const QString cells[] = {e.Folder, e.FileName, german.toString(e.VocCount), DateToText(std::floor(e.Created)),
-                                 german.toString(int(e.DownloadsPerMonth)), QString()};
+        const QString cells[] = {e.Folder,
+                                 e.FileName,
+                                 german.toString(e.VocCount),
+                                 DateToText(std::floor(e.Created)),
+                                 german.toString(int(e.DownloadsPerMonth)),
+                                 QString()};
         for (const QString& c : cells) chars += size_t(c.size());
     }
     return chars;

@@ -84,7 +84,8 @@ void SplitSide(const QString& side, QStringList& items, QStringList& seps) {
     QString cur, sep;
     qsizetype i = 0;
     while (i < side.size()) {
-        if (side[i] == u'[' && i + 2 < side.size() && side[i + 2] == u']' && (side[i + 1] == u',' || side[i + 1] == u';')) {
+        if (side[i] == u'[' && i + 2 < side.size() && side[i + 2] == u']' &&
+            (side[i + 1] == u',' || side[i + 1] == u';')) {
             items << cur;
             seps << sep;
             sep = side[i + 1];
@@ -124,9 +125,14 @@ void MakeChoiceLfg(ChoiceSet& set, QString& e) {
     RewriteMultiWordGroups(e);
     BracketLabelRuns(e);
     static const std::pair<const char*, const char*> kMarkers[] = {
-        {"<SG>", "[|]<SG>"},          {"</DOM><DOM>", ",</DOM><DOM>"},   {"</TR><TR>", "</TR>[,]<TR>"},
-        {"</GR><GR>", ",</GR><GR>"},  {"<TRSUB>", "[;]<TRSUB>"},         {"</SG><MWG>", "</SG>[phr]<MWG>"},
-        {"</MWG><MWG>", "</MWG>[phr]<MWG>"}, {"</FG><MWG>", "</FG>[phr]<MWG>"},
+        {"<SG>", "[|]<SG>"},
+        {"</DOM><DOM>", ",</DOM><DOM>"},
+        {"</TR><TR>", "</TR>[,]<TR>"},
+        {"</GR><GR>", ",</GR><GR>"},
+        {"<TRSUB>", "[;]<TRSUB>"},
+        {"</SG><MWG>", "</SG>[phr]<MWG>"},
+        {"</MWG><MWG>", "</MWG>[phr]<MWG>"},
+        {"</FG><MWG>", "</FG>[phr]<MWG>"},
         {"</REFSNO><REFSNO>", "</REFSNO>,<REFSNO>"},
     };
     for (const auto& [a, b] : kMarkers) ReplaceAll(e, QString::fromLatin1(a), QString::fromLatin1(b));
@@ -140,13 +146,16 @@ void MakeChoiceLfg(ChoiceSet& set, QString& e) {
         ReplaceAll(e, QString::fromLatin1(tag), QString::fromLatin1(tag) + u' ');
     ReplaceAll(e, QStringLiteral("<REF>"), QStringLiteral("<REF> s. "));
     for (const char* name : {"FG", "MWLF", "SG", "MWG"}) {
-        ReplaceAll(e, QStringLiteral("<%1>").arg(QLatin1String(name)), QStringLiteral("{n}<%1>").arg(QLatin1String(name)));
+        ReplaceAll(e, QStringLiteral("<%1>").arg(QLatin1String(name)),
+                   QStringLiteral("{n}<%1>").arg(QLatin1String(name)));
     }
     for (const char* name : {"DOM", "ETYM", "GEO", "GR", "NOTE", "CONT", "ABBR", "DEF"}) {
-        ReplaceAll(e, QStringLiteral("<%1>").arg(QLatin1String(name)), QStringLiteral("{k}<%1>").arg(QLatin1String(name)));
+        ReplaceAll(e, QStringLiteral("<%1>").arg(QLatin1String(name)),
+                   QStringLiteral("{k}<%1>").arg(QLatin1String(name)));
     }
     for (const char* name : {"FG", "MWLF", "SG", "MWG", "DOM", "ETYM", "GEO", "GR", "NOTE", "CONT", "ABBR", "DEF"}) {
-        ReplaceAll(e, QStringLiteral("</%1>").arg(QLatin1String(name)), QStringLiteral("{-}</%1>").arg(QLatin1String(name)));
+        ReplaceAll(e, QStringLiteral("</%1>").arg(QLatin1String(name)),
+                   QStringLiteral("{-}</%1>").arg(QLatin1String(name)));
     }
     ReplaceAll(e, QStringLiteral("<LFREF>"), QStringLiteral(" ~"));
     ReplaceAll(e, QStringLiteral("<RR>"), QStringLiteral("{RR}"));

@@ -34,8 +34,9 @@ std::vector<ChoiceLine> ChoiceListLines(const ChoiceSet& set, int kind, const Ch
         const bool tick = opt.MeanSent[k] && (sense[k] == 1 || opt.Group[k] == 1) &&
                           (opt.Max[k] == 0 || opt.Max[k] >= seen[k]) && ticked[k] < total[k];
         if (tick) ++ticked[k];
-        const QString text = k == 1 ? QStringLiteral("     ") + ChoiceListLine(r.Phrase + QStringLiteral(" = ") + r.Trans)
-                                    : ChoiceListLine(r.Trans);
+        const QString text = k == 1
+                                 ? QStringLiteral("     ") + ChoiceListLine(r.Phrase + QStringLiteral(" = ") + r.Trans)
+                                 : ChoiceListLine(r.Trans);
         lines.push_back({text, tick});
     }
     return lines;

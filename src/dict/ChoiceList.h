@@ -5,9 +5,9 @@
 #include "dict/ChoiceRecords.h"
 
 struct ChoicePreselect {
-    bool MeanSent[2] = {true, false};  // suggest automatically
-    int Group[2] = {0, 0};             // 0 "Aus der ersten Gruppe", 1 "Aus jeder Gruppe"
-    int Max[2] = {0, 0};               // 0 "Alle", n at most n per group
+    bool MeanSent[2] = {true, false};                                 // suggest automatically
+    int Group[2] = {0, 0};                                            // 0 "Aus der ersten Gruppe", 1 "Aus jeder Gruppe"
+    int Max[2] = {0, 0};                                              // 0 "Alle", n at most n per group
     QString Total[2] = {QStringLiteral("10"), QStringLiteral("10")};  // the total maximum as typed
 };
 

@@ -9,9 +9,7 @@ namespace {
 const QString kOpenK = QStringLiteral("{k}");
 
 // A style code is "{", one character and "}".
-bool IsCodeAt(const QString& t, qsizetype i) {
-    return i >= 0 && i + 2 < t.size() && t[i] == u'{' && t[i + 2] == u'}';
-}
+bool IsCodeAt(const QString& t, qsizetype i) { return i >= 0 && i + 2 < t.size() && t[i] == u'{' && t[i + 2] == u'}'; }
 
 // The next code at or after from; -1 when none.
 qsizetype NextCode(const QString& t, qsizetype from) {
@@ -170,8 +168,8 @@ void LfgAnswerMarkup(const QString& segment, QString& display, QString& markup) 
         const qsizetype end = c < 0 ? seg.size() : c;
         QStringView piece = QStringView(seg).mid(from, end - from);
         // "{-},{k}" joins two labels: that comma belongs to neither text.
-        const bool joinComma = from >= 3 && piece == u"," && seg.mid(from - 3, 3) == QLatin1String("{-}") &&
-                               seg.mid(end, 3) == kOpenK;
+        const bool joinComma =
+            from >= 3 && piece == u"," && seg.mid(from - 3, 3) == QLatin1String("{-}") && seg.mid(end, 3) == kOpenK;
         if (force != QLatin1String("k") && !joinComma) plain += piece;
         if (c < 0) break;
         const QChar letter = seg[c + 1];
@@ -218,10 +216,8 @@ QString StyleCodesToMarkup(const QString& text) {
             current = QStringLiteral("<sty 0>");
         else if (force == QLatin1String("a") || force == QLatin1String("g") || force == QLatin1String("f"))
             current = QStringLiteral("<sty f>");
-        else if (force == QLatin1String("u"))
-            current = QStringLiteral("<sty o>");
-        else if (force == QLatin1String("k"))
-            current = QStringLiteral("<sty k>");
+        else if (force == QLatin1String("u")) current = QStringLiteral("<sty o>");
+        else if (force == QLatin1String("k")) current = QStringLiteral("<sty k>");
         from = brace + 3;
     }
     return result;

@@ -10,17 +10,17 @@
 
 // One headword part.
 struct ChoiceHeadRec {
-    QString Text;     // with style codes
-    QString Markup;   // right-answer and puzzle markup; may be empty
-    QString Pos;      // part of speech; may be empty
+    QString Text;    // with style codes
+    QString Markup;  // right-answer and puzzle markup; may be empty
+    QString Pos;     // part of speech; may be empty
 };
 
 // One translation or phrase suggestion.
 struct ChoiceRec {
-    QString Sep;           // joins it to the suggestion before it in the take-over
-    QString Phrase;        // with style codes; empty for a plain translation
+    QString Sep;     // joins it to the suggestion before it in the take-over
+    QString Phrase;  // with style codes; empty for a plain translation
     QString PhraseMarkup;
-    QString Trans;         // with style codes; never empty in a stored suggestion
+    QString Trans;  // with style codes; never empty in a stored suggestion
     QString TransMarkup;
     int32_t PosIndex = 0;     // into GroupLabels, 1-based; 0 none
     int32_t LetterGroup = 0;  // take-over group, from 0
@@ -33,16 +33,16 @@ struct VocChoiceRec {
     // The key text of each half the line holds (a word line one, a phrase pair both),
     // each made with the code page of its own half.
     QString HalfText[2];
-    int16_t Half = 0;       // 1 or 2; 3 a phrase pair; 0 a separator line
-    bool Phrase = false;    // phrase pairs and the separator before them
-    int32_t Ordinal = 0;    // among the word lines of its half or the phrase pairs; 0 separators
+    int16_t Half = 0;     // 1 or 2; 3 a phrase pair; 0 a separator line
+    bool Phrase = false;  // phrase pairs and the separator before them
+    int32_t Ordinal = 0;  // among the word lines of its half or the phrase pairs; 0 separators
 };
 
 struct ChoiceSet {
     std::vector<ChoiceHeadRec> HeadList;
     std::vector<ChoiceRec> ChoiceList;
-    QStringList GroupLabels;      // label n at index n - 1
-    int32_t GroupCount = 0;       // letter groups of an SGML entry; 0 none
+    QStringList GroupLabels;  // label n at index n - 1
+    int32_t GroupCount = 0;   // letter groups of an SGML entry; 0 none
     std::vector<VocChoiceRec> VocChoices;
     // The separator the SGML dissection carries from one part to the next; it
     // keeps its value from one entry to the next, as the window keeps it.

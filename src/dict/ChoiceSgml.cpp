@@ -19,9 +19,7 @@ QString Trim(const QString& t) {
 }
 
 // The styled text: tags turned into style codes, then every tag removed.
-QString Styled(const QString& t) {
-    return RemoveEnclosed(SgmlTagStyles(t), QStringLiteral("<"), QStringLiteral(">"));
-}
+QString Styled(const QString& t) { return RemoveEnclosed(SgmlTagStyles(t), QStringLiteral("<"), QStringLiteral(">")); }
 
 // Entities of a suggestion text; unknown ones are dropped.
 QString Entities(const QString& t) { return ReplaceEntities(t, true, false); }
@@ -231,8 +229,10 @@ void ExtractSgmlChoices(ChoiceSet& set, QString t, const QString& fileName) {
     do {
         for (int level = std::max(start, 1); level <= 3; ++level) {
             QString& above = slot[level - 1];
-            const QString open = QStringLiteral("<sense.") + QLatin1String(kLevelMarks[level - 1]) + QStringLiteral(".grp");
-            const QString close = QStringLiteral("</sense.") + QLatin1String(kLevelMarks[level - 1]) + QStringLiteral(".grp");
+            const QString open =
+                QStringLiteral("<sense.") + QLatin1String(kLevelMarks[level - 1]) + QStringLiteral(".grp");
+            const QString close =
+                QStringLiteral("</sense.") + QLatin1String(kLevelMarks[level - 1]) + QStringLiteral(".grp");
             const qsizetype o = above.indexOf(open);
             if (o < 0) {
                 slot[level] = above;

@@ -24,11 +24,14 @@ void AddVocChoice(ChoiceSet& set, int16_t half, bool phrase, int32_t ordinal, co
         // Each half's key in its own code page; the line reads the line of half 1,
         // " = ", the line of half 2, as one key of both lines would.
         for (int h = 0; h < 2; ++h)
-            r.HalfText[h] = current[h].isEmpty() ? QString() : LineKey(QStringLiteral("\r\n  <lin>") + current[h] + QStringLiteral("</lin>"), cs[h], styles);
+            r.HalfText[h] =
+                current[h].isEmpty()
+                    ? QString()
+                    : LineKey(QStringLiteral("\r\n  <lin>") + current[h] + QStringLiteral("</lin>"), cs[h], styles);
         r.Text = r.HalfText[0] + QStringLiteral(" = ") + r.HalfText[1];
     } else {
-        r.HalfText[half - 1] = LineKey(QStringLiteral("\r\n  <lin>") + current[half - 1] + QStringLiteral("</lin>"), cs[half - 1],
-                                      styles);
+        r.HalfText[half - 1] =
+            LineKey(QStringLiteral("\r\n  <lin>") + current[half - 1] + QStringLiteral("</lin>"), cs[half - 1], styles);
         r.Text = r.HalfText[half - 1];
     }
     r.Half = phrase ? 3 : half;

@@ -14,8 +14,8 @@ constexpr int32_t kReadSize = 128;
 
 // The row of the entry between start and end (indices into text, end at the entry
 // end tag); false when it has no headword.
-bool RowOf(const QString& text, qsizetype start, qsizetype end, int32_t base, int16_t kind,
-           const DictEntryTags& tags, DictBrowseRow& row) {
+bool RowOf(const QString& text, qsizetype start, qsizetype end, int32_t base, int16_t kind, const DictEntryTags& tags,
+           DictBrowseRow& row) {
     const qsizetype lemma = text.indexOf(tags.LemmaStart, start);
     if (lemma < 0 || lemma >= end) return false;
     const qsizetype gt = text.indexOf(QLatin1Char('>'), lemma);
@@ -75,7 +75,8 @@ std::vector<DictBrowseRow> DictBrowseRows(const QString& path, int16_t kind, int
             const int32_t endAt = FindDictTag(fd, length, next - int32_t(tags.EntryEnd.size()), tags.EntryEnd);
             if (endAt <= 0) break;
             const QString cut = CutLongEntry(text.mid(start), tags.EntryEnd);
-            if (!RowOf(cut, 0, cut.size() - tags.EntryEnd.size(), base + int32_t(start), kind, tags, rows[size_t(r - 1)]))
+            if (!RowOf(cut, 0, cut.size() - tags.EntryEnd.size(), base + int32_t(start), kind, tags,
+                       rows[size_t(r - 1)]))
                 break;
             base = endAt;
             text = ReadDictText(fd, length, base, kReadSize);

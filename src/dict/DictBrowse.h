@@ -7,8 +7,8 @@
 #include <vector>
 
 struct DictBrowseRow {
-    QString Headword;   // as shown in the list
-    QString EntryText;  // prepared for display; "" for an empty row
+    QString Headword;      // as shown in the list
+    QString EntryText;     // prepared for display; "" for an empty row
     int32_t Position = 0;  // 1-based file position of the entry's start tag
 };
 

@@ -35,10 +35,10 @@ QString Lookup(const EntityTable& t, const QString& name) { return t.value(name)
 QString ReplaceIsoLatin1(const QString& name) {
     static const EntityTable t = [] {
         EntityTable r = CodeTable({
-            {"aacute", 225}, {"Aacute", 193}, {"acirc", 226}, {"Acirc", 194}, {"agrave", 224}, {"Agrave", 192},
-            {"aring", 229},  {"Aring", 197},  {"atilde", 227}, {"Atilde", 195}, {"auml", 228},  {"Auml", 196},
+            {"aacute", 225}, {"Aacute", 193}, {"acirc", 226},  {"Acirc", 194},  {"agrave", 224}, {"Agrave", 192},
+            {"aring", 229},  {"Aring", 197},  {"atilde", 227}, {"Atilde", 195}, {"auml", 228},   {"Auml", 196},
             {"aelig", 230},  {"AElig", 198},  {"ccedil", 231}, {"Ccedil", 199}, {"eacute", 233}, {"Eacute", 201},
-            {"ecirc", 234},  {"Ecirc", 202},  {"egrave", 232}, {"Egrave", 200}, {"euml", 235},  {"Euml", 203},
+            {"ecirc", 234},  {"Ecirc", 202},  {"egrave", 232}, {"Egrave", 200}, {"euml", 235},   {"Euml", 203},
             {"iacute", 237}, {"Iacute", 205}, {"icirc", 238},  {"Icirc", 206},  {"igrave", 236}, {"Igrave", 204},
             {"iuml", 239},   {"Iuml", 207},   {"ntilde", 241}, {"Ntilde", 209}, {"oacute", 243}, {"Oacute", 211},
             {"ocirc", 244},  {"Ocirc", 212},  {"ograve", 242}, {"Ograve", 210}, {"oslash", 248}, {"Oslash", 216},
@@ -74,15 +74,15 @@ QString ReplaceIsoNum(const QString& name) {
         "micro ohm deg ordm ordf sect para middot larr rarr uarr darr copy reg trade brvbar not sung excl iexcl "
         "quot apos lpar rpar comma lowbar hyphen period sol colon semi quest iquest laquo raquo lsquo rsquo "
         "ldquo rdquo nbsp shy",
-        {{"half", "\xbd"},  {"frac12", "\xbd"}, {"frac14", "\xbc"}, {"frac34", "\xbe"},   {"sup1", "\xb9"},
-         {"sup2", "\xb2"},  {"sup3", "\xb3"},   {"plus", "+"},      {"plusmn", "\xb1"},   {"lt", "<"},
-         {"gt", ">"},       {"pound", "\xa3"},  {"dollar", "$"},    {"cent", "\xa2"},     {"yen", "\xa5"},
-         {"percnt", "%"},   {"amp", "&"},       {"ast", "*"},       {"lsqb", "["},        {"rsqb", "]"},
-         {"micro", "\xb5"}, {"deg", "\xb0"},    {"ordm", "~''~"},   {"ordf", "\xf4"},     {"para", "\xa7"},
-         {"middot", "\xb7"}, {"middot2", "\xb7"}, {"reg", "\xae"},  {"sol", "/"},         {"excl", "!"},
-         {"iexcl", "\xa1"}, {"quot", "\""},     {"laquo", "\""},    {"raquo", "\""},      {"ldquo", "\""},
-         {"rdquo", "\""},   {"apos", "'"},      {"lsquo", "'"},     {"rsquo", "'"},       {"comma", ","},
-         {"hyphen", "-"},   {"colon", ":"},     {"semi", ";"},      {"iquest", "\xbf"},   {"nbsp", " "},
+        {{"half", "\xbd"},   {"frac12", "\xbd"},  {"frac14", "\xbc"}, {"frac34", "\xbe"}, {"sup1", "\xb9"},
+         {"sup2", "\xb2"},   {"sup3", "\xb3"},    {"plus", "+"},      {"plusmn", "\xb1"}, {"lt", "<"},
+         {"gt", ">"},        {"pound", "\xa3"},   {"dollar", "$"},    {"cent", "\xa2"},   {"yen", "\xa5"},
+         {"percnt", "%"},    {"amp", "&"},        {"ast", "*"},       {"lsqb", "["},      {"rsqb", "]"},
+         {"micro", "\xb5"},  {"deg", "\xb0"},     {"ordm", "~''~"},   {"ordf", "\xf4"},   {"para", "\xa7"},
+         {"middot", "\xb7"}, {"middot2", "\xb7"}, {"reg", "\xae"},    {"sol", "/"},       {"excl", "!"},
+         {"iexcl", "\xa1"},  {"quot", "\""},      {"laquo", "\""},    {"raquo", "\""},    {"ldquo", "\""},
+         {"rdquo", "\""},    {"apos", "'"},       {"lsquo", "'"},     {"rsquo", "'"},     {"comma", ","},
+         {"hyphen", "-"},    {"colon", ":"},      {"semi", ";"},      {"iquest", "\xbf"}, {"nbsp", " "},
          {"tilde", "\x98"}});
     return Lookup(t, name);
 }
@@ -95,8 +95,16 @@ QString ReplaceIsoPub(const QString& name) {
         "cross sharp flat male female phone telrec copysr caret lsquor ldquor fflig filig fjlig ffilig ffllig "
         "fllig mldr rdquor rsquor vellip hybull loz lozf ltri rtri starf natur rx sext target dlcrop drcrop "
         "ulcrop urcrop",
-        {{"ndash", "\x96"}, {"dash", "-"}, {"hellip", "..."}, {"bull", "\x95"}, {"dagger", "\x86"},
-         {"Dagger", "\x87"}, {"caret", "^"}, {"lsquor", "'"}, {"rsquor", "'"}, {"ldquor", "\""},
+        {{"ndash", "\x96"},
+         {"dash", "-"},
+         {"hellip", "..."},
+         {"bull", "\x95"},
+         {"dagger", "\x86"},
+         {"Dagger", "\x87"},
+         {"caret", "^"},
+         {"lsquor", "'"},
+         {"rsquor", "'"},
+         {"ldquor", "\""},
          {"rdquor", "\""}});
     return Lookup(t, name);
 }
@@ -128,7 +136,8 @@ QString ReplaceEntities(const QString& input, bool dropUnknown, bool noPrepass) 
         }
         const QString name = text.mid(amp + 1, semi - amp - 1);
         QString rep;
-        for (auto table : {ReplaceIsoLatin1, ReplaceIsoLatin2, ReplaceIsoNum, ReplaceIsoPub, EquivEntity, MarkEntities}) {
+        for (auto table :
+             {ReplaceIsoLatin1, ReplaceIsoLatin2, ReplaceIsoNum, ReplaceIsoPub, EquivEntity, MarkEntities}) {
             rep = table(name);
             if (!rep.isEmpty()) break;
         }

@@ -10,7 +10,7 @@
 enum class DictNoteRule { None, Always, NotBracketed, ColonNotBracketed, ColonNote };
 
 struct DictFileRule {
-    QString FileName;         // lower case, with extension
+    QString FileName;            // lower case, with extension
     bool HyphenAsBlank = false;  // key comparison turns "-" into a blank, not nothing
     bool FinalPeriod = false;    // take-over suggestions drop one final period
     DictNoteRule Notes = DictNoteRule::None;

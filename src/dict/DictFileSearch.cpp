@@ -89,10 +89,12 @@ bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position);
 // where its end tag is found, so the bisection moves past it. Nothing is read whole.
 bool SkipLongEntry(FileBlock& f, DictSearchState& st, int32_t next) {
     if (st.EntryStart == 0) {
-        const int32_t at = FindTag(f, st.FileLength, next - int32_t(st.Tags.EntryStart.size()), st.Tags.EntryStart, f.entryStarts);
+        const int32_t at =
+            FindTag(f, st.FileLength, next - int32_t(st.Tags.EntryStart.size()), st.Tags.EntryStart, f.entryStarts);
         return at <= 0 || ReadEntry(f, st, at);
     }
-    const int32_t end = FindTag(f, st.FileLength, next - int32_t(st.Tags.EntryEnd.size()), st.Tags.EntryEnd, f.entryEnds);
+    const int32_t end =
+        FindTag(f, st.FileLength, next - int32_t(st.Tags.EntryEnd.size()), st.Tags.EntryEnd, f.entryEnds);
     if (end <= 0) return true;  // no end: no complete entry, as at the file's end
     st.Text = st.Text.left(st.EntryStart - 1) + CutLongEntry(st.Text.mid(st.EntryStart - 1), st.Tags.EntryEnd);
     // The end tag as the file holds it, behind what the text keeps.
@@ -115,7 +117,8 @@ bool ReadEntry(FileBlock& f, DictSearchState& st, int32_t position) {
     qsizetype endFrom = 0;
     for (;;) {
         if (st.EntryStart > 0)
-            st.EntryEnd = int32_t(st.Text.indexOf(st.Tags.EntryEnd, std::max<qsizetype>(st.EntryStart - 1, endFrom)) + 1);
+            st.EntryEnd =
+                int32_t(st.Text.indexOf(st.Tags.EntryEnd, std::max<qsizetype>(st.EntryStart - 1, endFrom)) + 1);
         if (eof || st.EntryEnd > 0) break;
         // The entry's own length counts once its start is known.
         if (st.Text.size() - std::max(st.EntryStart - 1, 0) > kDictMaxEntryBytes) return SkipLongEntry(f, st, next);
@@ -202,8 +205,9 @@ void SearchDictFile(const QString& folder, const QString& fileName, const QStrin
         position = st.Base + st.EntryStart - 1;
     } else {
         entryText = st.NearestEntry;
-        listText = st.NearestHeadword.isEmpty() && st.NearestEntry.isEmpty() ? QString()
-                                                                              : QStringLiteral("-----  ") + st.NearestHeadword;
+        listText = st.NearestHeadword.isEmpty() && st.NearestEntry.isEmpty()
+                       ? QString()
+                       : QStringLiteral("-----  ") + st.NearestHeadword;
         position = st.NearestPosition;
     }
     entryText = PrepareEntryText(entryText);

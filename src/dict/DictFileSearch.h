@@ -8,8 +8,7 @@
 // The index search of vocabulary files used as dictionaries: the hit list of one
 // part (items ended by character 0). Set by the index module; unset, vocabulary
 // files give no hits.
-using DictIndexSearchFn = QString (*)(const QString& indexPath, int16_t part, const QString& term,
-                                      bool caseSensitive);
+using DictIndexSearchFn = QString (*)(const QString& indexPath, int16_t part, const QString& term, bool caseSensitive);
 extern DictIndexSearchFn gDictIndexSearch;
 
 // Limits of the search in a dictionary file.

@@ -51,8 +51,10 @@ int32_t FindDictTagBefore(int fd, int32_t length, int32_t position, const QStrin
 QString CutLongEntry(const QString& text, const QString& endTag) {
     QString head = text.left(kDictMaxEntryBytes);
     // A tag or an entity cut in two is left out.
-    if (head.lastIndexOf(QLatin1Char('<')) > head.lastIndexOf(QLatin1Char('>'))) head.truncate(head.lastIndexOf(QLatin1Char('<')));
-    if (head.lastIndexOf(QLatin1Char('&')) > head.lastIndexOf(QLatin1Char(';'))) head.truncate(head.lastIndexOf(QLatin1Char('&')));
+    if (head.lastIndexOf(QLatin1Char('<')) > head.lastIndexOf(QLatin1Char('>')))
+        head.truncate(head.lastIndexOf(QLatin1Char('<')));
+    if (head.lastIndexOf(QLatin1Char('&')) > head.lastIndexOf(QLatin1Char(';')))
+        head.truncate(head.lastIndexOf(QLatin1Char('&')));
     return head + QStringLiteral(" [...] (") +
            FormatMsg(LocText(QStringLiteral("Eintrag nach ~1 KB gekürzt")), {kDictMaxEntryBytes / 1024}) +
            QStringLiteral(")") + endTag;

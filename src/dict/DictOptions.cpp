@@ -62,8 +62,8 @@ QString FolderFontGet(QString text, const QString& folder, const FolderFont& fon
         text.remove(p, slash - p);
     }
     if (!text.endsWith('/')) text += '/';
-    return text + folder + ":" + font.Font + ":" + QString::number(font.CharSet) + ":" +
-           (font.RtfSearch ? "1" : "0") + "/";
+    return text + folder + ":" + font.Font + ":" + QString::number(font.CharSet) + ":" + (font.RtfSearch ? "1" : "0") +
+           "/";
 }
 
 FolderFont DefaultFolderFont(const QString& folder, int16_t langCharSet) {

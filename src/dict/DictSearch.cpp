@@ -24,9 +24,9 @@ int KeyCharset(int16_t partCharset, const QString& folder, bool folderLanguage) 
     if (partCharset != 0) return partCharset;
     if (!folderLanguage) return 0;
     switch (GlyphFontScript(DefaultFolderFont(folder, 0).Font)) {
-    case GlyphScript::Greek: return 161;
-    case GlyphScript::Hebrew: return 177;
-    case GlyphScript::None: break;
+        case GlyphScript::Greek: return 161;
+        case GlyphScript::Hebrew: return 177;
+        case GlyphScript::None: break;
     }
     return 0;
 }
@@ -65,8 +65,9 @@ bool DictSearch::IsFolderLanguage(const QString& lang) const {
 }
 
 int16_t DictSearch::FolderCharset() const {
-    return FolderLangIndex > 0 && size_t(FolderLangIndex) < gLangInfo.size() ? gLangInfo[size_t(FolderLangIndex)].Charset
-                                                                             : int16_t(0);
+    return FolderLangIndex > 0 && size_t(FolderLangIndex) < gLangInfo.size()
+               ? gLangInfo[size_t(FolderLangIndex)].Charset
+               : int16_t(0);
 }
 
 int DictSearch::PartFilter(const DictSearchTerm& term, bool folderTerm, const QString& lang1, const QString& lang2,
@@ -90,7 +91,8 @@ DictSearch::Outcome DictSearch::Run(const DictSearchTerm& term, const std::vecto
     // A term of the plain field with Greek, Hebrew or other letters Western lacks is
     // searched by the codes of their code page, as keys hold them.
     int16_t termCharset = 0;
-    const QString termCodes = term.FromFolderField ? term.Text : SearchTermCodes(term.Text, FolderCharset(), termCharset);
+    const QString termCodes =
+        term.FromFolderField ? term.Text : SearchTermCodes(term.Text, FolderCharset(), termCharset);
     // Letters of the folder's own code page in the plain field make a term of the
     // folder's language.
     out.TermOfFolderScript = !term.FromFolderField && termCharset != 0 && termCharset == FolderCharset();
@@ -122,8 +124,8 @@ void DictSearch::SearchDictionary(const DictSearchTerm& term, bool folderTerm, c
         bool found = false;
         QString listText, entryText;
         int32_t position = 0;
-        SearchDictFile(gDicPath, c.FileName, QString(), c.Kind, true, term.Text, term.CaseSensitive, found, 0,
-                       listText, entryText, position);
+        SearchDictFile(gDicPath, c.FileName, QString(), c.Kind, true, term.Text, term.CaseSensitive, found, 0, listText,
+                       entryText, position);
         if (listText.isEmpty() || (!found && !term.Approx)) return;
         DictResultRec r;
         r.Exact = found;

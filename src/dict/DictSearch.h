@@ -20,7 +20,7 @@ struct DictResultRec {
     QString Path;      // the vocabulary file, or the dictionary file
     QString FileName;  // the dictionary file's name in Data/Dic/
     QString AbbrevFile;
-    QString EntryText;  // a dictionary hit's prepared entry
+    QString EntryText;     // a dictionary hit's prepared entry
     int32_t Position = 0;  // a dictionary hit's file position
     QString IdxPath;
     QString Lang1, Lang2;
@@ -46,10 +46,10 @@ struct DictSearchSource {
 
 // What is searched and how.
 struct DictSearchTerm {
-    QString Text;                   // the plain field's letters, or the key from the field in the folder's font
-    bool FromFolderField = false;   // Text is a key made from the field in the folder's font
+    QString Text;                  // the plain field's letters, or the key from the field in the folder's font
+    bool FromFolderField = false;  // Text is a key made from the field in the folder's font
     bool CaseSensitive = false;
-    bool Approx = false;            // approximations are results too
+    bool Approx = false;  // approximations are results too
     // Both search fields are in use (the field in the folder's font is shown, the
     // folder has a language and the fields hold different terms): a term of the
     // folder's language is looked for only in the part of that language.

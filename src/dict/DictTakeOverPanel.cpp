@@ -37,9 +37,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-
 namespace {
-
 
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
     auto* c = new QCheckBox(LocText(text), parent);
@@ -97,8 +95,9 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
     cmdEnterToVoc->setObjectName(QStringLiteral("cmdEnterToVoc"));
     cmdEnterToVocAll = new QPushButton(LocText(QStringLiteral("Alle übern..§di0005§")), window);
     cmdEnterToVocAll->setObjectName(QStringLiteral("cmdEnterToVocAll"));
-    cmdEnterToVocAll->setToolTip(LocText(QStringLiteral(
-        "Übernimmt die Wörterbuch-Einträge aller auffindbaren Wörter aus dem Textquellen-Feld in die Vokabeldatei§di0006§")));
+    cmdEnterToVocAll->setToolTip(
+        LocText(QStringLiteral("Übernimmt die Wörterbuch-Einträge aller auffindbaren Wörter aus dem Textquellen-Feld "
+                               "in die Vokabeldatei§di0006§")));
     cmdEnterToVocAll->hide();
     cmdEnterToVocAllCancel = new QPushButton(LocText(QStringLiteral("Stop§di0007§")), window);
     cmdEnterToVocAllCancel->setObjectName(QStringLiteral("cmdEnterToVocAllCancel"));
@@ -121,7 +120,8 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
     box->addWidget(lstChoice, 1);
     lstChoice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     const int row = lstChoice->fontMetrics().height() + 2;
-    lstChoice->setMinimumHeight(2 * row + 2 * lstChoice->frameWidth() + lstChoice->horizontalScrollBar()->sizeHint().height());
+    lstChoice->setMinimumHeight(2 * row + 2 * lstChoice->frameWidth() +
+                                lstChoice->horizontalScrollBar()->sizeHint().height());
 
     const char* meanNames[2] = {"chkMeanSent0", "chkMeanSent1"};
     const QString meanTexts[2] = {QStringLiteral("S&tichwörter automatisch vorschlagen"),
@@ -132,7 +132,8 @@ DictTakeOverPanel::DictTakeOverPanel(QWidget* window, QWidget* page) : QObject(w
         chkMeanSent[k] = Check(page, meanNames[k], meanTexts[k]);
         cboGroup[k] = new QComboBox(page);
         cboGroup[k]->setObjectName(QStringLiteral("cboGroup%1").arg(k));
-        cboGroup[k]->addItems({LocText(QStringLiteral("Aus der ersten Gruppe")), LocText(QStringLiteral("Aus jeder Gruppe"))});
+        cboGroup[k]->addItems(
+            {LocText(QStringLiteral("Aus der ersten Gruppe")), LocText(QStringLiteral("Aus jeder Gruppe"))});
         cboMax[k] = new QComboBox(page);
         cboMax[k]->setObjectName(QStringLiteral("cboMax%1").arg(k));
         cboMax[k]->addItem(LocText(QStringLiteral("Alle")));
@@ -318,7 +319,8 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         if (half >= 1 && half <= 3) {
             const auto shown = [&](int h) {
                 const int cs = e.ShowCharset[h];
-                return cs == 0 ? v->HalfText[h] : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), cs), v->HalfText[h]);
+                return cs == 0 ? v->HalfText[h]
+                               : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), cs), v->HalfText[h]);
             };
             text = half == 3 ? shown(0) + QStringLiteral(" = ") + shown(1) : shown(half - 1);
         }
@@ -369,16 +371,19 @@ void DictTakeOverPanel::ShowList() {
 
 void DictTakeOverPanel::cmdEnterToVocHint_Click() {
     const QString text =
-        LocText(QStringLiteral("Sie können Vokabeln aus dem Wörterbuch in Vokabeldateien übernehmen, um sie anschließend "
-                               "trainieren, drucken oder weiterbearbeiten zu können.§di100F§")) +
+        LocText(
+            QStringLiteral("Sie können Vokabeln aus dem Wörterbuch in Vokabeldateien übernehmen, um sie anschließend "
+                           "trainieren, drucken oder weiterbearbeiten zu können.§di100F§")) +
         " " + LocText(QStringLiteral("Gehen Sie dazu folgendermaßen vor:§di1010§")) + "\r\n\r\n" +
         LocText(QStringLiteral("1. Schließen Sie das Wörterbuchfenster;§di1011§")) + "\r\n" +
         LocText(QStringLiteral("2. Öffnen oder erstellen Sie die Vokabeldatei, in die Sie die Vokabeln übernehmen "
                                "möchten;§di1012§")) +
-        "\r\n" + LocText(QStringLiteral("3. Rufen Sie die Funktion 'Bearbeiten / Vokabelliste und Kapitel' auf;§di1013§")) +
+        "\r\n" +
+        LocText(QStringLiteral("3. Rufen Sie die Funktion 'Bearbeiten / Vokabelliste und Kapitel' auf;§di1013§")) +
         "\r\n" + LocText(QStringLiteral("4. Öffnen Sie von dort aus wieder das Wörterbuch.§di1014§")) + "\r\n\r\n" +
-        LocText(QStringLiteral("Bitte beachten Sie, dass die Funktionen zur Vokabelübernahme nicht zur Verfügung stehen, "
-                               "wenn Sie das Wörterbuch von einer anderen Stelle des Programms aufgerufen haben.§di1015§"));
+        LocText(
+            QStringLiteral("Bitte beachten Sie, dass die Funktionen zur Vokabelübernahme nicht zur Verfügung stehen, "
+                           "wenn Sie das Wörterbuch von einer anderen Stelle des Programms aufgerufen haben.§di1015§"));
     MsgBox(text, vbOKOnly, LocText(QStringLiteral("Hinweis zur Vokabelübernahme§di1016§")));
 }
 
@@ -418,15 +423,20 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
             FormatMsg(LocText(QStringLiteral("Die Media-Datei ~1 konnte nicht nach ~2 kopiert werden. Mögliche "
                                              "Ursachen:§di1001§")),
                       {source, target}) +
-            "\r\n- " + LocText(QStringLiteral("Die Media-Pfade der Wörterbuchdatei (Quelldatei) sind falsch eingestellt;§di1002§")) +
+            "\r\n- " +
+            LocText(
+                QStringLiteral("Die Media-Pfade der Wörterbuchdatei (Quelldatei) sind falsch eingestellt;§di1002§")) +
             "\r\n- " +
             LocText(QStringLiteral("Die Media-Pfade der Vokabeldatei (Zieldatei) sind auf ein ungültiges Verzeichnis "
                                    "eingestellt;§di1004§")) +
-            "\r\n\r\n" + LocText(QStringLiteral("Möchten Sie den Vokabeleintrag auch ohne Media-Verweis übernehmen?§di1005§")) +
             "\r\n\r\n" +
-            LocText(QStringLiteral("Hinweis: Deaktivieren Sie ggf. die Option 'Media-Dateien kopieren', um nur die Verweise "
-                                   "auf Media-Dateien zu übernehmen (nicht die Dateien selbst)!§di1006§"));
-        return MsgBox(text, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Media-Datei kopieren§di1007§"))) == vbYes;
+            LocText(QStringLiteral("Möchten Sie den Vokabeleintrag auch ohne Media-Verweis übernehmen?§di1005§")) +
+            "\r\n\r\n" +
+            LocText(QStringLiteral(
+                "Hinweis: Deaktivieren Sie ggf. die Option 'Media-Dateien kopieren', um nur die Verweise "
+                "auf Media-Dateien zu übernehmen (nicht die Dateien selbst)!§di1006§"));
+        return MsgBox(text, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Media-Datei kopieren§di1007§"))) ==
+               vbYes;
     };
     int32_t refused = 0, unreachable = 0;
     bool written = false, twin = false, empty = takes.empty();
@@ -454,13 +464,15 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
         }
     });
     if (opened && refused > 0)
-        message = FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")),
-                            {refused});
+        message = FormatMsg(
+            LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")), {refused});
     if (opened && unreachable > 0)
-        message += (message.isEmpty() ? QString() : QStringLiteral("\r\n")) +
-                   FormatMsg(LocText(QStringLiteral("~1 Media-Verweis(e) wurde(n) nicht übernommen: Die Vokabeldatei findet "
-                                                    "die Datei nicht in ihrem Media-Ordner (Option 'Media-Dateien kopieren').")),
-                             {unreachable});
+        message +=
+            (message.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+            FormatMsg(
+                LocText(QStringLiteral("~1 Media-Verweis(e) wurde(n) nicht übernommen: Die Vokabeldatei findet "
+                                       "die Datei nicht in ihrem Media-Ordner (Option 'Media-Dateien kopieren').")),
+                {unreachable});
     if (written) LastOutcome = Outcome::Written;
     else if (twin) LastOutcome = Outcome::Twin;
     else if (opened && empty) LastOutcome = Outcome::NothingChosen;
@@ -484,8 +496,9 @@ bool DictTakeOverPanel::cmdEnterToVoc_Click() {
     }
     // Nothing written: the user learns why (a run over all words counts the cases).
     if (!Quiet && message.isEmpty() && LastOutcome == Outcome::NothingChosen)
-        message = LocText(QStringLiteral("Es wurde nichts übernommen: Bitte haken Sie in der Liste für jede der "
-                                         "beiden Sprachen mindestens eine Zeile an."));
+        message =
+            LocText(QStringLiteral("Es wurde nichts übernommen: Bitte haken Sie in der Liste für jede der "
+                                   "beiden Sprachen mindestens eine Zeile an."));
     else if (!Quiet && message.isEmpty() && LastOutcome == Outcome::Twin)
         message = FormatMsg(LocText(QStringLiteral("Es wurde nichts übernommen: Dieser Eintrag ist in der Vokabeldatei "
                                                    "bereits vorhanden (Nr. ~1).")),

@@ -84,7 +84,8 @@ QString FoldLigatures(const QString& k, bool caseSensitive) {
 
 DictEntryTags DictTagsOf(int16_t kind) {
     if (kind == 0)
-        return {QStringLiteral("<entry>"), QStringLiteral("</entry>"), QStringLiteral("<lemma"), QStringLiteral("</lemma")};
+        return {QStringLiteral("<entry>"), QStringLiteral("</entry>"), QStringLiteral("<lemma"),
+                QStringLiteral("</lemma")};
     return {QStringLiteral("<DE "), QStringLiteral("</DE>"), QStringLiteral("<FG"), QStringLiteral("</FG")};
 }
 

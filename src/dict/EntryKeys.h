@@ -35,22 +35,22 @@ struct DictSearchState {
     int32_t Low = 0;
     int32_t High = 0;
     bool Found = false;
-    QString Text;              // what the current pass read, from Base on
-    int32_t EntryStart = 0;    // position in Text of the entry start tag
-    int32_t EntryEnd = 0;      // position in Text of the entry end tag
-    QString Headword;          // cleaned headword of the exact hit
+    QString Text;            // what the current pass read, from Base on
+    int32_t EntryStart = 0;  // position in Text of the entry start tag
+    int32_t EntryEnd = 0;    // position in Text of the entry end tag
+    QString Headword;        // cleaned headword of the exact hit
     QString NearestHeadword;
     int32_t NearestPosition = 0;
     QString NearestEntry;
-    QString Key;               // the term, lower-cased unless case-sensitive
+    QString Key;  // the term, lower-cased unless case-sensitive
     bool Linear = false;
-    int32_t Base = 0;          // file position of the first character of Text
-    int32_t Count = 0;         // passes so far
+    int32_t Base = 0;   // file position of the first character of Text
+    int32_t Count = 0;  // passes so far
     bool Stop = false;
     DictEntryTags Tags;
     int16_t Kind = 0;
     bool CaseSensitive = false;
-    QString FileName;          // the dictionary file's name, for its rules
+    QString FileName;  // the dictionary file's name, for its rules
 };
 
 // Compares the entry between EntryStart and EntryEnd of the state's Text with its

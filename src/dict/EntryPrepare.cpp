@@ -4,18 +4,16 @@
 
 namespace {
 
-bool IsAfterChar(QChar c) {
-    return QStringLiteral("< ,.;:!?)").contains(c);
-}
+bool IsAfterChar(QChar c) { return QStringLiteral("< ,.;:!?)").contains(c); }
 
 // Shortened pronouns written with "&dash;", written out where they stand alone.
 void ExpandPronouns(QString& t) {
     static const std::array<std::pair<const char*, const char*>, 19> kRows = {{
-        {"e&dash;e", "eine"},     {"e&dash;m", "einem"},   {"e&dash;n", "einen"},  {"e&dash;r", "einer"},
-        {"e&dash;s", "eines"},    {"j&dash;d", "jemand"},  {"j&dash;m", "jemandem"}, {"j&dash;n", "jemanden"},
-        {"j&dash;s", "jemandes"}, {"m&dash;e", "meine"},   {"m&dash;m", "meinem"}, {"m&dash;n", "meinen"},
-        {"m&dash;r", "meiner"},   {"m&dash;s", "meines"},  {"s&dash;e", "seine"},  {"s&dash;m", "seinem"},
-        {"s&dash;n", "seinen"},   {"s&dash;r", "seiner"},  {"s&dash;s", "seines"},
+        {"e&dash;e", "eine"},     {"e&dash;m", "einem"},  {"e&dash;n", "einen"},    {"e&dash;r", "einer"},
+        {"e&dash;s", "eines"},    {"j&dash;d", "jemand"}, {"j&dash;m", "jemandem"}, {"j&dash;n", "jemanden"},
+        {"j&dash;s", "jemandes"}, {"m&dash;e", "meine"},  {"m&dash;m", "meinem"},   {"m&dash;n", "meinen"},
+        {"m&dash;r", "meiner"},   {"m&dash;s", "meines"}, {"s&dash;e", "seine"},    {"s&dash;m", "seinem"},
+        {"s&dash;n", "seinen"},   {"s&dash;r", "seiner"}, {"s&dash;s", "seines"},
     }};
     for (const auto& [abbr, full] : kRows) {
         const QString a = QString::fromLatin1(abbr), f = QString::fromLatin1(full);
@@ -24,8 +22,8 @@ void ExpandPronouns(QString& t) {
             const qsizetype p = t.indexOf(a, from);
             if (p < 0) break;
             const qsizetype after = p + a.size();
-            const bool beforeOk = p > 0 && (t[p - 1] == QLatin1Char('>') || t[p - 1] == QLatin1Char(' ') ||
-                                            t[p - 1] == QLatin1Char('('));
+            const bool beforeOk =
+                p > 0 && (t[p - 1] == QLatin1Char('>') || t[p - 1] == QLatin1Char(' ') || t[p - 1] == QLatin1Char('('));
             const bool afterOk = after >= t.size() || IsAfterChar(t[after]);
             if (beforeOk && afterOk) {
                 t.replace(p, a.size(), f);

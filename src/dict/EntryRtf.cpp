@@ -61,7 +61,7 @@ void NumberSgmlSenses(QString& t) {
 
 // LFG: brackets around runs of label elements.
 void BracketLfgLabels(QString& t) {
-    static const QStringList kNames = {QStringLiteral("NOTE"), QStringLiteral("DOM"), QStringLiteral("GEO"),
+    static const QStringList kNames = {QStringLiteral("NOTE"), QStringLiteral("DOM"),  QStringLiteral("GEO"),
                                        QStringLiteral("ETYM"), QStringLiteral("ABBR"), QStringLiteral("CONT")};
     qsizetype i = 0;
     for (;;) {
@@ -116,9 +116,9 @@ EntryFontSizeTexts EntryFontSizes(const QStringList& items, int sel) {
 
 QString SgmlTagStyles(const QString& text) {
     static const std::pair<const char*, const char*> kPairs[] = {
-        {"dom", "{k}"},  {"flex", "{k}"}, {"gram", "{k}"},   {"meta", "{k}"}, {"note", "{k}"},
-        {"number.hom", "{u}"}, {"paren", "{n}"}, {"phrase", "{g}"}, {"pos", "{k}"}, {"pron", "{p}"},
-        {"ref", "{n}"},  {"trans", "{n}"}, {"usg", "{k}"},
+        {"dom", "{k}"},        {"flex", "{k}"},  {"gram", "{k}"},   {"meta", "{k}"}, {"note", "{k}"},
+        {"number.hom", "{u}"}, {"paren", "{n}"}, {"phrase", "{g}"}, {"pos", "{k}"},  {"pron", "{p}"},
+        {"ref", "{n}"},        {"trans", "{n}"}, {"usg", "{k}"},
     };
     // One pass over the text: no name begins another, so at most one code goes
     // before each tag.
@@ -165,14 +165,15 @@ QString LfgStyleCodes(const QString& entryText) {
     if (fg >= 0) {
         head = entryText.left(fg + 5);
         body = entryText.mid(fg + 5);
-        head = head.contains(QLatin1String("<LFT>")) ? RemoveEnclosed(head, QStringLiteral("<LFT>"), QStringLiteral("</LFT>"))
-                                                    : RemoveEnclosed(head, QStringLiteral("<RR>"), QStringLiteral("</RR>"));
+        head = head.contains(QLatin1String("<LFT>"))
+                   ? RemoveEnclosed(head, QStringLiteral("<LFT>"), QStringLiteral("</LFT>"))
+                   : RemoveEnclosed(head, QStringLiteral("<RR>"), QStringLiteral("</RR>"));
     }
     body = RemoveEnclosed(body, QStringLiteral("<RR>"), QStringLiteral("</RR>"));
     QString t = head + body;
     BracketLfgLabels(t);
     static const std::pair<const char*, const char*> kSeps[] = {
-        {"</DOM><DOM>", "</DOM>,<DOM>"}, {"</TR><TR>", "</TR>, <TR>"},   {"</GR><GR>", "</GR>,<GR>"},
+        {"</DOM><DOM>", "</DOM>,<DOM>"}, {"</TR><TR>", "</TR>, <TR>"},  {"</GR><GR>", "</GR>,<GR>"},
         {"<TRSUB>", ";<TRSUB>"},         {"</SG><MWG>", "</SG>;<MWG>"}, {"</MWG><MWG>", "</MWG>;<MWG>"},
         {"</FG><MWG>", "</FG>:<MWG>"},   {"</RR><RR>", "</RR>,<RR>"},   {"</REFSNO><REFSNO>", "</REFSNO>,<REFSNO>"},
     };
@@ -182,11 +183,12 @@ QString LfgStyleCodes(const QString& entryText) {
     for (int n = 1; n <= 101; ++n) {
         const QString tag = QStringLiteral("<S id=") + QString::number(n) + QStringLiteral(">");
         if (!t.contains(tag)) break;
-        ReplaceAll(t, tag, (n >= 2 ? QStringLiteral(".") : QString()) + tag + QStringLiteral(" {f}") +
-                               QString::number(n) + QStringLiteral(".{-}"));
+        ReplaceAll(t, tag,
+                   (n >= 2 ? QStringLiteral(".") : QString()) + tag + QStringLiteral(" {f}") + QString::number(n) +
+                       QStringLiteral(".{-}"));
     }
-    for (const char* tag : {"<ST>", "<ANTE>", "<WORD>", "<BIT>", "<RR>", "<NOTE>", "<GEO>", "<DOM>", "<ETYM>", "<GR>",
-                            "<DEF>", "<CONT>"})
+    for (const char* tag :
+         {"<ST>", "<ANTE>", "<WORD>", "<BIT>", "<RR>", "<NOTE>", "<GEO>", "<DOM>", "<ETYM>", "<GR>", "<DEF>", "<CONT>"})
         InsertAfter(t, QString::fromLatin1(tag), QStringLiteral(" "));
     InsertAfter(t, QStringLiteral("<MWG>"), QStringLiteral(" &bull;"));
     InsertAfter(t, QStringLiteral("<REF>"), QStringLiteral(" s. "));
@@ -203,7 +205,7 @@ QString LfgStyleCodes(const QString& entryText) {
         }
     }
     static const std::pair<const char*, const char*> kStyles[] = {
-        {"FG", "{a}"},  {"MWLF", "{f}"}, {"SG", "{n}"},  {"MWG", "{n}"},  {"DOM", "{k}"},  {"ETYM", "{k}"},
+        {"FG", "{a}"},  {"MWLF", "{f}"}, {"SG", "{n}"},   {"MWG", "{n}"},  {"DOM", "{k}"},  {"ETYM", "{k}"},
         {"GEO", "{k}"}, {"GR", "{k}"},   {"NOTE", "{k}"}, {"CONT", "{k}"}, {"ABBR", "{k}"}, {"DEF", "{k}"},
     };
     for (const auto& [name, code] : kStyles) {
@@ -225,10 +227,10 @@ QString LfgStyleCodes(const QString& entryText) {
 
 QString StyleCodesToRtf(const QString& coded, const EntryFontSizeTexts& sz) {
     QString out = QStringLiteral(
-                      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
-                      "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\froman\\fprq2 Times New Roman;}"
-                      "{\\f3\\fswiss\\fprq2 Arial;}}\r\n{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue192;}\r\n"
-                      "\\deflang1031\\pard");
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}"
+        "{\\f1\\froman\\fcharset2 Symbol;}{\\f2\\froman\\fprq2 Times New Roman;}"
+        "{\\f3\\fswiss\\fprq2 Arial;}}\r\n{\\colortbl\\red0\\green0\\blue0;\\red0\\green0\\blue192;}\r\n"
+        "\\deflang1031\\pard");
     QString stack = QStringLiteral("n");
     QChar style = QLatin1Char('n');
     QString prefix = "\\plain\\f2\\fs" + sz.A + "\\cf0 ";
@@ -267,14 +269,14 @@ QString StyleCodesToRtf(const QString& coded, const EntryFontSizeTexts& sz) {
         else stack += letter;
         style = stack.isEmpty() ? QLatin1Char('n') : stack.back();
         switch (style.toLatin1()) {
-        case 'n':
-        case 'p': prefix = "\\plain\\f2\\fs" + sz.A + " "; break;
-        case 'a': prefix = "\\plain\\f3\\fs" + sz.B + "\\cf1\\b "; break;
-        case 'u': prefix = "\\plain\\f3\\fs" + sz.C + "\\cf1\\b "; break;
-        case 'g': prefix = "\\plain\\f3\\fs" + sz.B + "\\b\\i "; break;
-        case 'k': prefix = "\\plain\\f2\\fs" + sz.A + "\\i "; break;
-        case 'f': prefix = "\\plain\\f2\\fs" + sz.A + "\\b "; break;
-        default: break;
+            case 'n':
+            case 'p': prefix = "\\plain\\f2\\fs" + sz.A + " "; break;
+            case 'a': prefix = "\\plain\\f3\\fs" + sz.B + "\\cf1\\b "; break;
+            case 'u': prefix = "\\plain\\f3\\fs" + sz.C + "\\cf1\\b "; break;
+            case 'g': prefix = "\\plain\\f3\\fs" + sz.B + "\\b\\i "; break;
+            case 'k': prefix = "\\plain\\f2\\fs" + sz.A + "\\i "; break;
+            case 'f': prefix = "\\plain\\f2\\fs" + sz.A + "\\b "; break;
+            default: break;
         }
         i = code + 3;
     }

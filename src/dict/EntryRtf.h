@@ -33,7 +33,7 @@ QString EntryRtf(const QString& entryText, int16_t kind, const EntryFontSizeText
 // What the window remembers of the entry it shows in its entry boxes.
 struct DictShownEntry {
     QString Texts[2];
-    int16_t Kind = -1;         // 0 SGML, 1 LFG, 2 vocabulary file, -1 nothing
+    int16_t Kind = -1;  // 0 SGML, 1 LFG, 2 vocabulary file, -1 nothing
     int32_t MediaCounts[2] = {0, 0};
 };
 // Remembers the entry, clears the media counts and shows it in the box.

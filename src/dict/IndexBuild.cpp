@@ -179,8 +179,7 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
     for (int32_t i = 1; i <= n; ++i) {
         const IdxKeyRec& k = keys[size_t(i)];
         uint64_t prefix = 0;
-        for (int b = 0; b < 8; ++b)
-            prefix = (prefix << 8) | (b < k.KeyLen ? uint8_t(base[k.KeyOffset + b]) : 0u);
+        for (int b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < k.KeyLen ? uint8_t(base[k.KeyOffset + b]) : 0u);
         items[size_t(i)] = {prefix, i};
     }
     auto greater = [&](const Item& x, const Item& y) {
@@ -225,8 +224,8 @@ void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styl
     const QString col1 = PartColumn(db, 1), col2 = PartColumn(db, 2);
     if (col1.isEmpty() || col2.isEmpty()) throw RunTimeError(errPathFileAccess, "a language column is missing");
     int64_t rows = 0;
-    db.ScanRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(col1) + ", " + DbQuoteName(col2) +
-                    " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + DbQuoteName(gKeyField),
+    db.ScanRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(col1) + ", " + DbQuoteName(col2) + " FROM " +
+                    DbQuoteName(kVocTable) + " ORDER BY " + DbQuoteName(gKeyField),
                 {}, [&](const DbRowView& row) {
                     if (scan.stopped) return;
                     const DbValue nrValue = row.Value(0);
@@ -301,8 +300,7 @@ int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTi
     damaged = true;
     const IndexReader file = IndexOpen(path);
     IndexHead h1, h2;
-    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat)
-        return kIdxOutOfDate;
+    if (!IndexReadHead(file, 1, h1) || !IndexReadHead(file, 2, h2) || h1.Format != kIdxFormat) return kIdxOutOfDate;
     damaged = false;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
@@ -367,8 +365,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         std::memcpy(image.data(), head.constData(), kIdxHeadSize);
         CreateFolderPath(info.IdxPath, true);
         SaveWorkFile out(info.IdxPath);
-        if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit())
-            return kIdxFailed;
+        if (!out.open(QIODevice::WriteOnly) || out.write(image) != image.size() || !out.commit()) return kIdxFailed;
         ForgetIndexMap(info.IdxPath);
         return kIdxOk;
     } catch (const RunTimeError&) {

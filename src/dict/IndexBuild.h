@@ -30,12 +30,12 @@ constexpr int32_t Opt_SecFileId = 45090;
 constexpr int32_t Opt_SecAbbrevList = 45012;
 
 // Results of IndexCreate.
-constexpr int32_t kIdxOk = 0;            // current (check) or built
-constexpr int32_t kIdxNotDeleted = -1;   // rebuild asked, the old index could not be deleted
-constexpr int32_t kIdxStopped = -2;      // stopped through IndexStopFlag; no index remains
-constexpr int32_t kIdxOutOfDate = -3;    // out of date or damaged (check)
-constexpr int32_t kIdxMissing = -4;      // no index and create if missing not set
-constexpr int32_t kIdxFailed = -10;      // a run-time failure
+constexpr int32_t kIdxOk = 0;           // current (check) or built
+constexpr int32_t kIdxNotDeleted = -1;  // rebuild asked, the old index could not be deleted
+constexpr int32_t kIdxStopped = -2;     // stopped through IndexStopFlag; no index remains
+constexpr int32_t kIdxOutOfDate = -3;   // out of date or damaged (check)
+constexpr int32_t kIdxMissing = -4;     // no index and create if missing not set
+constexpr int32_t kIdxFailed = -10;     // a run-time failure
 
 // A request to stop a running build; the Stop buttons set it, callers clear it
 // before they call IndexCreate, the builder only reads it.

@@ -272,8 +272,8 @@ bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, Index
 namespace {
 
 // Record recNr (1 to the count) of the part: its key offset, key and entry number.
-bool ReadStoredRec(const IndexReader& file, const IndexHead& head, int32_t recNr, int32_t& offset,
-                   const char*& key, int& keyLen, int32_t& entryNr) {
+bool ReadStoredRec(const IndexReader& file, const IndexHead& head, int32_t recNr, int32_t& offset, const char*& key,
+                   int& keyLen, int32_t& entryNr) {
     const char* r = nullptr;
     if (!file.Bytes(int64_t(head.RecPos) - 1 + int64_t(recNr) * head.RecSize, head.RecSize, r)) return false;
     offset = BytesToLong(r, head.WO);

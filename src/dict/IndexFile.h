@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <memory>
 
-
 constexpr int32_t kIdxFormat = 20000;
 constexpr int32_t kIdxVersion = 20033;
 constexpr int32_t kIdxOldestVersion = 20028;  // indexes of older builds are out of date
@@ -97,7 +96,7 @@ bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, Index
 
 // One record of a part with its key.
 struct IndexRec {
-    QByteArray Key;     // code-page bytes
+    QByteArray Key;  // code-page bytes
     int32_t KeyOffset = 0;
     int KeyLen = 0;
     int32_t EntryNr = 0;

@@ -119,8 +119,7 @@ bool IndexBrowseStep(const IndexReader& file, const IndexHead& head, int line, i
     IndexRec rec;
     for (;;) {
         state.Current += dir;
-        if (state.Current <= 0 || state.Current > head.RecCount ||
-            !ReadDictIndexRec(file, head, state.Current, rec)) {
+        if (state.Current <= 0 || state.Current > head.RecCount || !ReadDictIndexRec(file, head, state.Current, rec)) {
             state.More = false;
             state.PrevEntry = 0;
             return false;

@@ -25,8 +25,8 @@ struct BrowseLineRec {
 
 // The state of a browse fill over one open part.
 struct BrowseState {
-    int32_t Current = 0;    // the current record
-    int32_t PrevEntry = -1; // the entry of the line filled last; negative before the first
+    int32_t Current = 0;     // the current record
+    int32_t PrevEntry = -1;  // the entry of the line filled last; negative before the first
     bool More = true;
     int32_t FirstEntry = 0;
     QString FirstKey;

@@ -55,7 +55,8 @@ std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred) {
         // it as the one accent of the modern script.
         const QString parts = QString(c).normalized(QString::NormalizationForm_D);
         if (parts.size() < 2) continue;
-        const bool accented = parts.contains(QChar(0x0300)) || parts.contains(QChar(0x0301)) || parts.contains(QChar(0x0342));
+        const bool accented =
+            parts.contains(QChar(0x0300)) || parts.contains(QChar(0x0301)) || parts.contains(QChar(0x0342));
         const QString tonos = (QString(parts[0]) + QChar(0x0301)).normalized(QString::NormalizationForm_C);
         if (accented && tonos.size() == 1 && add(tonos[0])) continue;
         for (const QChar p : parts) add(p);

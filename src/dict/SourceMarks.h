@@ -53,8 +53,8 @@ private:
     };
     RichTextBox& box_;
     bool direct_ = true;
-    bool hasRtl_ = false;          // a Hebrew or Arabic code-page run is in the box
-    QTextCharFormat rtlFormat_;    // the first such run's format
+    bool hasRtl_ = false;                                  // a Hebrew or Arabic code-page run is in the box
+    QTextCharFormat rtlFormat_;                            // the first such run's format
     std::vector<std::pair<int32_t, bool>> colourMirrors_;  // ColourMirrors answers so far
     std::vector<int32_t> blockBoxStart_, blockDocStart_, blockLength_;
     // Where the character set changes: the document position and the new set, read

@@ -75,7 +75,8 @@ std::vector<TakeText> EnterChoiceToVoc(const ChoiceSet& set, const std::vector<b
             if (!labels.isEmpty()) {
                 content += QStringLiteral("<sty k> ") + labels;
                 const QString plain = Escaped(StripStyleCodes(h.Text));
-                info = QStringLiteral("<rig>") + plain + QStringLiteral("</rig><puz>") + plain + QStringLiteral("</puz>");
+                info =
+                    QStringLiteral("<rig>") + plain + QStringLiteral("</rig><puz>") + plain + QStringLiteral("</puz>");
             }
             first = false;
         } else {

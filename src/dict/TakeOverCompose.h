@@ -9,12 +9,12 @@
 
 // One media file waiting to be copied with the entry that refers to it.
 struct MedCopyRec {
-    int16_t Column = 1;    // 1 or 2: the language part holding the reference
-    int16_t Kind = 0;      // 0 sound, 1 picture, 2 video, 3 text
-    QString SourcePath;    // "" when the reference may not be followed
-    QString TargetPath;    // set when copied
-    QString KeptName;      // the reference as it stays; "" for a generated name
-    QString Name;          // the reference as the dictionary writes it
+    int16_t Column = 1;  // 1 or 2: the language part holding the reference
+    int16_t Kind = 0;    // 0 sound, 1 picture, 2 video, 3 text
+    QString SourcePath;  // "" when the reference may not be followed
+    QString TargetPath;  // set when copied
+    QString KeptName;    // the reference as it stays; "" for a generated name
+    QString Name;        // the reference as the dictionary writes it
     QString Ext;
     char16_t Letter = u'a';  // where the reference stands: a to h in part 1, n to u in part 2
 };
@@ -46,7 +46,7 @@ std::vector<TakeText> EnterChoiceToVoc(const ChoiceSet& set, const std::vector<b
 // The media folder of a dictionary file and kind, and its media-name mode, for
 // the registration of media references.
 struct DictMediaSource {
-    QString Folders[4];    // resolved, ending in a separator; "" when unknown
+    QString Folders[4];  // resolved, ending in a separator; "" when unknown
     int16_t NameMode = 0;
 };
 

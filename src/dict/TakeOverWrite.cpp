@@ -60,12 +60,12 @@ int32_t FindTwin(DbDatabase& db, const QString columns[2], const QString texts[2
     // program's own collation nor an index of its own in the learner's file, which
     // a plain SQLite reader could not use.
     int32_t nr = 0;
-    db.ReadRows(QStringLiteral("SELECT max(%1) FROM %4 WHERE %2 = (? COLLATE BINARY) OR %3 = (? COLLATE BINARY)")
-                    .arg(DbQuoteName(gKeyField), DbQuoteName(columns[0]), DbQuoteName(columns[1]),
-                         DbQuoteName(kVocTable)),
-                {DbValue(texts[0]), DbValue(texts[1])}, [&](const std::vector<DbValue>& row) {
-                    if (!row.empty() && row[0].isNumber()) nr = int32_t(row[0].asDouble());
-                });
+    db.ReadRows(
+        QStringLiteral("SELECT max(%1) FROM %4 WHERE %2 = (? COLLATE BINARY) OR %3 = (? COLLATE BINARY)")
+            .arg(DbQuoteName(gKeyField), DbQuoteName(columns[0]), DbQuoteName(columns[1]), DbQuoteName(kVocTable)),
+        {DbValue(texts[0]), DbValue(texts[1])}, [&](const std::vector<DbValue>& row) {
+            if (!row.empty() && row[0].isNumber()) nr = int32_t(row[0].asDouble());
+        });
     return nr;
 }
 
@@ -97,7 +97,7 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
     }
 
     const QDateTime now = QDateTime::currentDateTime();  // the entry's date and the file's change time
-    QStringList copied;  // files this take-over made
+    QStringList copied;                                  // files this take-over made
     db.BeginTrans();
     try {
         // The last row by key, read through the key's index: reused when both parts are
@@ -107,15 +107,15 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
         int32_t last = -1;
         bool reuse = false;
         QString editors;
-        db.ReadRows(QStringLiteral("SELECT %1, %2, %3%4 FROM %5 ORDER BY %1 DESC LIMIT 1")
-                        .arg(DbQuoteName(gKeyField), DbQuoteName(cols[0]), DbQuoteName(cols[1]),
-                             stamp ? QStringLiteral(", ") + DbQuoteName(kAuthorCategory) : QString(),
-                             DbQuoteName(kVocTable)),
-                    {}, [&](const std::vector<DbValue>& row) {
-                        last = int32_t(row[0].asDouble());
-                        reuse = IsEmptyPart(row[1], 1) && IsEmptyPart(row[2], 2);
-                        if (stamp) editors = NullToStr(row[3]);
-                    });
+        db.ReadRows(
+            QStringLiteral("SELECT %1, %2, %3%4 FROM %5 ORDER BY %1 DESC LIMIT 1")
+                .arg(DbQuoteName(gKeyField), DbQuoteName(cols[0]), DbQuoteName(cols[1]),
+                     stamp ? QStringLiteral(", ") + DbQuoteName(kAuthorCategory) : QString(), DbQuoteName(kVocTable)),
+            {}, [&](const std::vector<DbValue>& row) {
+                last = int32_t(row[0].asDouble());
+                reuse = IsEmptyPart(row[1], 1) && IsEmptyPart(row[2], 2);
+                if (stamp) editors = NullToStr(row[3]);
+            });
         const int32_t nr = reuse ? last : int32_t(db.NextCounter(kVocTable));
         if (!reuse) editors.clear();
 
@@ -159,8 +159,8 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
                 }
                 reference = m.KeptName;
             } else {
-                const QString pattern = QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0')).right(6) + QChar(m.Letter) +
-                                        QStringLiteral("*.") + m.Ext;
+                const QString pattern = QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0')).right(6) +
+                                        QChar(m.Letter) + QStringLiteral("*.") + m.Ext;
                 const QString sub = pattern.left(4);
                 QString dir = JoinPath(folder, sub);
                 const QString name = folder.isEmpty() ? QString() : MakeUniqueFileName(dir, pattern);
@@ -215,10 +215,10 @@ EnterToVocResult EnterToVoc(DbDatabase& db, TakeText& take, const EnterToVocCont
             values.insert(values.begin(), DbValue(int64_t(nr)));
             QStringList marks;
             for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-            db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(DbQuoteName(kVocTable), names.join(QLatin1String(", ")),
-                                marks.join(QLatin1String(", "))),
-                       values);
+            db.Execute(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(DbQuoteName(kVocTable), names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+                values);
         }
         db.CommitTrans();
         res.Written = true;

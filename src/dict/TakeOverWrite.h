@@ -12,9 +12,9 @@
 class DbDatabase;
 
 struct EnterToVocContext {
-    QString DictLang[2];     // the dictionary's languages of text 0 and text 1
-    bool NoTwins = true;     // refuse an entry one of whose texts exists already
-    QString UserShortName;   // stamped when the file asks for the editor stamp
+    QString DictLang[2];    // the dictionary's languages of text 0 and text 1
+    bool NoTwins = true;    // refuse an entry one of whose texts exists already
+    QString UserShortName;  // stamped when the file asks for the editor stamp
     // A media file could not be copied: true goes on without the reference (and
     // without asking again), false drops the whole entry.
     std::function<bool(const QString& source, const QString& target)> AskCopyFailure;
@@ -22,11 +22,11 @@ struct EnterToVocContext {
 
 struct EnterToVocResult {
     bool Written = false;
-    int32_t Nr = 0;          // the row written, or the twin found
+    int32_t Nr = 0;  // the row written, or the twin found
     bool Twin = false;
-    bool Empty = false;        // one language has no line: nothing to write
-    int32_t RefusedMedia = 0;  // references that may not be followed, left out
-    int32_t DroppedMedia = 0;  // references left out after a failed copy
+    bool Empty = false;            // one language has no line: nothing to write
+    int32_t RefusedMedia = 0;      // references that may not be followed, left out
+    int32_t DroppedMedia = 0;      // references left out after a failed copy
     int32_t UnreachableMedia = 0;  // references not copied that the learner's file cannot reach, left out
 };
 

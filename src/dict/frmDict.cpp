@@ -226,7 +226,8 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
     connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
     IndexChecks.Build = [this](bool privateIdx, bool rebuild, IndexInfo& info) {
-        const int32_t rc = IndexCreate(DictDb(), privateIdx, true, rebuild, lblStatus, info, [this] { IndexCreatePre(); });
+        const int32_t rc =
+            IndexCreate(DictDb(), privateIdx, true, rebuild, lblStatus, info, [this] { IndexCreatePre(); });
         if (Indexing) IndexCreatePost();
         return rc;
     };
@@ -258,7 +259,8 @@ bool frmDict::eventFilter(QObject* watched, QEvent* e) {
     // holds the rows that fit.
     if (watched == picSpecialChar && e->type() == QEvent::Resize && !picSpecialChar->isHidden()) SpecialCharsDraw();
     if (watched == lstScroll && e->type() == QEvent::Resize) RefillBrowseListForSize();
-    if (watched == lstResult->viewport() && e->type() == QEvent::MouseButtonPress) RowBeforePress = lstResult->currentRow();
+    if (watched == lstResult->viewport() && e->type() == QEvent::MouseButtonPress)
+        RowBeforePress = lstResult->currentRow();
     if (watched == imgHint && e->type() == QEvent::MouseButtonRelease) {
         gSkipActivate = true;
         ShowShortInfo(false);
@@ -417,7 +419,8 @@ bool frmDict::OpenDictVoc(const QString& path) {
     // would hold the file while a take-over opens it for writing, which the
     // learner would then be refused.
     if (!gOpenFile.Name.isEmpty() && gVocDb.IsOpen() &&
-        QFileInfo(path).absoluteFilePath() == QFileInfo(gOpenFile.Folder + gOpenFile.Name + kVocExt).absoluteFilePath()) {
+        QFileInfo(path).absoluteFilePath() ==
+            QFileInfo(gOpenFile.Folder + gOpenFile.Name + kVocExt).absoluteFilePath()) {
         DictVocPath = path;
         DictOwnFile = true;
         // Its options are read as stored (its id names its index, its change stamp
@@ -448,8 +451,8 @@ void frmDict::IndexCreatePre() {
     f3dIndex->move((width() - f3dIndex->width()) / 2, (height() - f3dIndex->height()) / 2);
     f3dIndex->show();
     f3dIndex->raise();
-    for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch),
-                       static_cast<QWidget*>(lstResult), static_cast<QWidget*>(lstScroll)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch), static_cast<QWidget*>(lstResult),
+                       static_cast<QWidget*>(lstScroll)})
         w->setEnabled(false);
     repaint();
 }
@@ -457,8 +460,8 @@ void frmDict::IndexCreatePre() {
 void frmDict::IndexCreatePost() {
     Indexing = false;
     f3dIndex->hide();
-    for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch),
-                       static_cast<QWidget*>(lstResult), static_cast<QWidget*>(lstScroll)})
+    for (QWidget* w : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdSearch), static_cast<QWidget*>(lstResult),
+                       static_cast<QWidget*>(lstScroll)})
         w->setEnabled(true);
 }
 
@@ -472,7 +475,8 @@ QString frmDict::CheckVocIndex(const QString& listName, const QString& path, Ind
     if (!OpenDictVoc(path)) return {};
     lblIndexFile->setText(listName);
     QString message;
-    const QString idx = IndexChecks.Check(key, listName, listName.startsWith(kDictPrivateMark), DictOwnFile, info, message);
+    const QString idx =
+        IndexChecks.Check(key, listName, listName.startsWith(kDictPrivateMark), DictOwnFile, info, message);
     if (!message.isEmpty()) lblMsg->setText(message);
     return idx;
 }
@@ -563,8 +567,9 @@ void frmDict::cmdSearch_Click() {
             // A term of the field in the folder's font is held in the codes of the
             // folder's code page: the learner reads it in its letters.
             const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
-            lblMsg->setText(FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")),
-                                      {SearchInRtf && folderCharset != 0 ? CodesToUnicode(term, folderCharset) : term}));
+            lblMsg->setText(
+                FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")),
+                          {SearchInRtf && folderCharset != 0 ? CodesToUnicode(term, folderCharset) : term}));
         }
         if (!ResultListPending) {
             lstResult->setCurrentRow(-1);
@@ -585,7 +590,9 @@ DictSearch frmDict::Searcher() {
     DictSearch s;
     s.LangFolder = CurLangFolder;
     s.FolderLangIndex = FolderLangIndex;
-    s.VocIndex = [this](const DictSearchSource& src, IndexInfo& info) { return CheckVocIndex(src.ListName, src.Path, info); };
+    s.VocIndex = [this](const DictSearchSource& src, IndexInfo& info) {
+        return CheckVocIndex(src.ListName, src.Path, info);
+    };
     s.IndexDamaged = [this](const DictSearchSource& src) { IndexChecks.Forget(VocCacheKey(src.ListName)); };
     return s;
 }
@@ -619,9 +626,9 @@ void frmDict::AddResultEntry(const DictResultRec& r) {
     DictResults.push_back(r);
     // While all words are taken over, the list is filled only before it is painted.
     if (ResultListPending) return;
-    const QString source = r.Kind == 2 ? "(" + r.Display + ": " + DictDirAbbrev(r.Lang1) + " -> " +
-                                             DictDirAbbrev(r.Lang2) + ")"
-                                       : DictSourceName(r.FileName, r.Display, r.Lang1, r.Lang2, r.Part);
+    const QString source = r.Kind == 2
+                               ? "(" + r.Display + ": " + DictDirAbbrev(r.Lang1) + " -> " + DictDirAbbrev(r.Lang2) + ")"
+                               : DictSourceName(r.FileName, r.Display, r.Lang1, r.Lang2, r.Part);
     // The width a line has in the list, with room for the scroll bar that many hits bring.
     const int margins = 2 * lstResult->frameWidth() + lstResult->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                         2 * (lstResult->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstResult) + 1);
@@ -736,7 +743,8 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     lblScroll->show();
     lstScroll->show();
     UpdatePanels();
-    lblEntry->setText(r.Display + " " + FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
+    lblEntry->setText(r.Display + " " +
+                      FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
     if (!OpenDictVoc(r.Path)) return;
     QString halves[2];
     if (!ReadVocHalves(DictDb(), r, halves)) {
@@ -796,11 +804,13 @@ void frmDict::FillBrowseList(const DictResultRec& r) {
     BrowseState s;
     s.Current = r.RecNr - 1;
     s.PrevEntry = -1;
-    for (int line = middle; line <= rows && s.More; ++line) filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, s, lines[size_t(line)]);
+    for (int line = middle; line <= rows && s.More; ++line)
+        filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, s, lines[size_t(line)]);
     BrowseState b;
     b.Current = r.RecNr;
     b.PrevEntry = s.FirstEntry;
-    for (int line = middle - 1; line >= 1 && b.More; --line) filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, b, lines[size_t(line)]);
+    for (int line = middle - 1; line >= 1 && b.More; --line)
+        filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, b, lines[size_t(line)]);
     for (int line = 1; line <= rows; ++line) {
         if (!filled[size_t(line)]) continue;
         BrowseLines.push_back(lines[size_t(line)]);

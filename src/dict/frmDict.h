@@ -68,8 +68,8 @@ public:
     QLabel* lblIndexFile = nullptr;
     QLabel* lblStatus = nullptr;
     QPushButton* cmdIndexStop = nullptr;
-    QLabel* lblMsg = nullptr;  // the window's status line
-    QLabel* imgHint = nullptr;  // opens the short information
+    QLabel* lblMsg = nullptr;               // the window's status line
+    QLabel* imgHint = nullptr;              // opens the short information
     DictTakeOverPanel* TakeOver = nullptr;  // suggestions and take-over (frmDictTakeOver.cpp)
 
     using DictResultRec = ::DictResultRec;
@@ -111,11 +111,11 @@ public:
     QPushButton* cmdTextClear = nullptr;
     QPushButton* cmdClipText = nullptr;
     QPushButton* cmdClipRTF = nullptr;
-    bool SearchInRtf = false;      // the next search takes its term from rtfSearch
-    bool TermOfFolderScript = false;  // the plain field's term is in the folder's code page
-    bool RtfSearchActive = false;  // rtfSearch had the focus or a click after cboSearch
-    bool FocusBySelf = false;      // the window moves the focus itself: keep the caret
-    bool TextDblClick = false;     // a double click in an entry box or the text source
+    bool SearchInRtf = false;                         // the next search takes its term from rtfSearch
+    bool TermOfFolderScript = false;                  // the plain field's term is in the folder's code page
+    bool RtfSearchActive = false;                     // rtfSearch had the focus or a click after cboSearch
+    bool FocusBySelf = false;                         // the window moves the focus itself: keep the caret
+    bool TextDblClick = false;                        // a double click in an entry box or the text source
     int32_t SearchSelStart = 0, SearchSelLength = 0;  // caret of cboSearch
     QString LookupWord;
     int32_t FoundColor = 192 * 256;  // green, as &H00BBGGRR
@@ -127,7 +127,7 @@ public:
     struct DictMediaItem {
         int Kind = 0;  // 0 sound, 1 picture, 2 video, 3 text
         QString File;
-        int32_t End = 0;    // one past the click range; 0 while open
+        int32_t End = 0;  // one past the click range; 0 while open
         int32_t Start = 0;
     };
     std::vector<DictMediaItem> MediaItems[3];
@@ -248,14 +248,14 @@ private:
     bool ResultListPending = false;  // DictResults are not in lstResult yet
     int PendingResultRow = -1;
     std::vector<BrowseLineRec> BrowseLines;
-    std::vector<DictBrowseRow> DictRows;   // browse rows of a dictionary file
+    std::vector<DictBrowseRow> DictRows;  // browse rows of a dictionary file
     // What the browse list was last filled for, so a resize can fill it again with
     // the number of rows that now fit.
     int32_t BrowseDictPos = 0;
     DictResultRec BrowseDictResult, BrowseVocResult;
     int BrowseKind = -1;  // -1 nothing shown, 2 a vocabulary file, else a dictionary file
     int BrowseRowsFor = 0;
-    DictResultRec CurResult;               // the hit the browse list belongs to
+    DictResultRec CurResult;  // the hit the browse list belongs to
     DictShownEntry Shown;
     StyleRec Style1Saved;
     bool BackStyleSaved = false;
@@ -269,12 +269,12 @@ private:
     // column's panels sharing its height by weight. Every control stays a child
     // of the window itself.
     QGridLayout* Grid = nullptr;
-    QHBoxLayout* EntryPane = nullptr;    // the entry column and the browse list
-    QHBoxLayout* SearchRow = nullptr;    // the search button and the special characters
+    QHBoxLayout* EntryPane = nullptr;  // the entry column and the browse list
+    QHBoxLayout* SearchRow = nullptr;  // the search button and the special characters
     QVBoxLayout* EntryColumn = nullptr;
-    QHBoxLayout* BrowseHead = nullptr;   // the browse list's caption (and the info symbol)
-    QVBoxLayout* SourceLayout = nullptr; // the text source's buttons and box
+    QHBoxLayout* BrowseHead = nullptr;    // the browse list's caption (and the info symbol)
+    QVBoxLayout* SourceLayout = nullptr;  // the text source's buttons and box
     QGridLayout* SourceButtons = nullptr;
-    int SourceArrangement = -1;          // 0 one row, 1 caption above one row, 2 two rows
+    int SourceArrangement = -1;  // 0 one row, 1 caption above one row, 2 two rows
     bool EntryBelowBar = false;
 };

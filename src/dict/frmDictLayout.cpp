@@ -63,8 +63,8 @@ void frmDict::BuildLayout() {
     QWidget* pageOpt = chkCapitals->parentWidget();
     auto* opt = new QGridLayout(pageOpt);
     int r = 0;
-    for (QWidget* w : {static_cast<QWidget*>(chkCapitals), static_cast<QWidget*>(chkApprox),
-                       static_cast<QWidget*>(chkMedSymbol)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkCapitals), static_cast<QWidget*>(chkApprox), static_cast<QWidget*>(chkMedSymbol)})
         opt->addWidget(w, r++, 0, 1, 3);
     opt->addWidget(pageOpt->findChild<QLabel*>(QStringLiteral("lblRTFFontSize")), r, 0, 1, 2);
     opt->addWidget(cboRTFFontSize, r++, 2, Qt::AlignLeft);
@@ -159,10 +159,26 @@ void frmDict::BuildLayout() {
     // tabs, the entry column from top to bottom, the browse list, "Schließen". The
     // special characters take no focus; Ctrl+F1 to F12 type them.
     picSpecialChar->setFocusPolicy(Qt::NoFocus);
-    const std::vector<QWidget*> order = {
-        cboFolder, rtfSearch, cboSearch, cmdSearch, tabDict, rtfText[1], rtfText[2], TakeOver->chkShowEnterToVoc,
-        TakeOver->cmdEnterToVocHint, TakeOver->lstChoice, TakeOver->cmdEnterToVoc, rtfAbbrev, cmdTextClear, cmdClipText,
-        cmdClipRTF, TakeOver->cmdEnterToVocAll, TakeOver->cmdEnterToVocAllCancel, rtfText[3], lstScroll, cmdOK};
+    const std::vector<QWidget*> order = {cboFolder,
+                                         rtfSearch,
+                                         cboSearch,
+                                         cmdSearch,
+                                         tabDict,
+                                         rtfText[1],
+                                         rtfText[2],
+                                         TakeOver->chkShowEnterToVoc,
+                                         TakeOver->cmdEnterToVocHint,
+                                         TakeOver->lstChoice,
+                                         TakeOver->cmdEnterToVoc,
+                                         rtfAbbrev,
+                                         cmdTextClear,
+                                         cmdClipText,
+                                         cmdClipRTF,
+                                         TakeOver->cmdEnterToVocAll,
+                                         TakeOver->cmdEnterToVocAllCancel,
+                                         rtfText[3],
+                                         lstScroll,
+                                         cmdOK};
     for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -227,9 +243,9 @@ void frmDict::UpdatePanels() {
     const bool abbrev = chkAbbrev && chkAbbrev->isChecked();
     const bool source = chkTextSource && chkTextSource->isChecked();
     rtfAbbrev->setVisible(abbrev);
-    for (QWidget* w : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
-                       static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
-                       static_cast<QWidget*>(rtfText[3])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear), static_cast<QWidget*>(cmdClipText),
+          static_cast<QWidget*>(cmdClipRTF), static_cast<QWidget*>(rtfText[3])})
         w->setVisible(source);
     // Without the take-over list its check box (or the hint) keeps one row.
     TakeOver->ShowParts();

@@ -17,8 +17,8 @@
 
 namespace {
 
-const char* const kMediaTags[4][2] = {{"<aud>", "</aud>"}, {"<pic>", "</pic>"}, {"<vid>", "</vid>"},
-                                      {"<txt>", "</txt>"}};
+const char* const kMediaTags[4][2] = {
+    {"<aud>", "</aud>"}, {"<pic>", "</pic>"}, {"<vid>", "</vid>"}, {"<txt>", "</txt>"}};
 
 // The box's text length where a new range starts: before a final line break.
 int32_t RangeStart(const RichTextBox& box) {

@@ -49,13 +49,13 @@ DictMediaSource frmDict::DictMediaOf(const QString& path) {
     for (int k = 0; k < 4; ++k) {
         QString setting = GetOptStr(Opt_SecMedFolder0 + k);
         if (setting.isEmpty()) setting = QStringLiteral("*");
-        media.Folders[k] = ResolveMedFolder(setting, true, fi.path() + "/", CurLangFolder, fi.completeBaseName(), isPrivate);
+        media.Folders[k] =
+            ResolveMedFolder(setting, true, fi.path() + "/", CurLangFolder, fi.completeBaseName(), isPrivate);
     }
     return media;
 }
 
-void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
-                                std::shared_ptr<StyleTable> styles) {
+void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2], std::shared_ptr<StyleTable> styles) {
     if (!TakeOver) return;
     DictTakeOverPanel::Shown s;
     s.Kind = 2;

@@ -71,8 +71,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == w_.picSpecialChar && e->type() == QEvent::MouseButtonPress) {
             auto* me = static_cast<QMouseEvent*>(e);
-            const double x = me->position().x() * w_.picSpecialChar->ScaleWidth() /
-                             std::max(1, w_.picSpecialChar->width());
+            const double x =
+                me->position().x() * w_.picSpecialChar->ScaleWidth() / std::max(1, w_.picSpecialChar->width());
             w_.picSpecialChar_MouseDown(1, (me->modifiers() & Qt::ShiftModifier) ? 1 : 0, x, 0);
             return true;
         }
@@ -89,69 +89,60 @@ protected:
 private:
     bool SearchLineEvent(QEvent* e) {
         switch (e->type()) {
-        case QEvent::KeyPress: {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            w_.SearchSelSave();
-            if (w_.SpecialCharKey(ke->key(), ke->modifiers())) return true;
-            // Any key in the field makes it the field searched; a typed character
-            // starts a term of its own, so the other field is emptied.
-            if (ChoosesField(ke->key())) w_.SearchInRtf = false;
-            if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) w_.rtfSearch->setText(QStringLiteral(" "));
-            return false;
-        }
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonRelease:
-            // The field has set its selection by now; a later look could come after a
-            // focus change has cleared it.
-            w_.SearchSelSave();
-            return false;
-        case QEvent::MouseButtonDblClick:
-            QTimer::singleShot(0, &w_, [w = &w_] { w->SearchSelSave(); });
-            return false;
-        case QEvent::FocusIn:
-            w_.RtfSearchActive = false;
-            if (!w_.FocusBySelf && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
-                w_.cboSearch->lineEdit()->selectAll();
-            w_.SearchSelSave();
-            return false;
-        default:
-            return false;
+            case QEvent::KeyPress: {
+                auto* ke = static_cast<QKeyEvent*>(e);
+                w_.SearchSelSave();
+                if (w_.SpecialCharKey(ke->key(), ke->modifiers())) return true;
+                // Any key in the field makes it the field searched; a typed character
+                // starts a term of its own, so the other field is emptied.
+                if (ChoosesField(ke->key())) w_.SearchInRtf = false;
+                if (!ke->text().isEmpty() && ke->text().at(0).isPrint()) w_.rtfSearch->setText(QStringLiteral(" "));
+                return false;
+            }
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonRelease:
+                // The field has set its selection by now; a later look could come after a
+                // focus change has cleared it.
+                w_.SearchSelSave();
+                return false;
+            case QEvent::MouseButtonDblClick:
+                QTimer::singleShot(0, &w_, [w = &w_] { w->SearchSelSave(); });
+                return false;
+            case QEvent::FocusIn:
+                w_.RtfSearchActive = false;
+                if (!w_.FocusBySelf && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason)
+                    w_.cboSearch->lineEdit()->selectAll();
+                w_.SearchSelSave();
+                return false;
+            default: return false;
         }
     }
 
     bool RtfSearchEvent(QEvent* e) {
         switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            w_.RtfSearchActive = true;
-            return false;
-        case QEvent::FocusIn:
-            w_.RtfSearchActive = true;
-            if (!w_.FocusBySelf) w_.rtfSearch->selectAll();
-            return false;
-        case QEvent::KeyPress: {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            if (ChoosesField(ke->key())) w_.SearchInRtf = true;
-            return w_.SpecialCharKey(ke->key(), ke->modifiers());
-        }
-        default:
-            return false;
+            case QEvent::MouseButtonPress: w_.RtfSearchActive = true; return false;
+            case QEvent::FocusIn:
+                w_.RtfSearchActive = true;
+                if (!w_.FocusBySelf) w_.rtfSearch->selectAll();
+                return false;
+            case QEvent::KeyPress: {
+                auto* ke = static_cast<QKeyEvent*>(e);
+                if (ChoosesField(ke->key())) w_.SearchInRtf = true;
+                return w_.SpecialCharKey(ke->key(), ke->modifiers());
+            }
+            default: return false;
         }
     }
 
     void TextBoxEvent(int index, QEvent* e) {
         switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            w_.TextDblClick = false;
-            break;
-        case QEvent::MouseButtonDblClick:
-            w_.TextDblClick = true;
-            break;
-        case QEvent::MouseButtonRelease:
-            // After the box has made its selection.
-            QTimer::singleShot(0, &w_, [w = &w_, index] { w->rtfText_MouseUp(index); });
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress: w_.TextDblClick = false; break;
+            case QEvent::MouseButtonDblClick: w_.TextDblClick = true; break;
+            case QEvent::MouseButtonRelease:
+                // After the box has made its selection.
+                QTimer::singleShot(0, &w_, [w = &w_, index] { w->rtfText_MouseUp(index); });
+                break;
+            default: break;
         }
     }
 
@@ -199,9 +190,9 @@ void frmDict::TextSourceSetup() {
     rtfText[3]->setReadOnly(true);
     rtfText[3]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblTextSource->setBuddy(rtfText[3]);
-    for (QWidget* wdg : {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear),
-                         static_cast<QWidget*>(cmdClipText), static_cast<QWidget*>(cmdClipRTF),
-                         static_cast<QWidget*>(rtfText[3])})
+    for (QWidget* wdg :
+         {static_cast<QWidget*>(lblTextSource), static_cast<QWidget*>(cmdTextClear), static_cast<QWidget*>(cmdClipText),
+          static_cast<QWidget*>(cmdClipRTF), static_cast<QWidget*>(rtfText[3])})
         wdg->hide();
 
     MediaSetup();
@@ -310,8 +301,7 @@ void frmDict::ShowSearchFields() {
     if (on && FolderLangIndex > 0)
         lblSearch->setText(FormatMsg(LocText(QStringLiteral("S&uchbegriff ~1 / ~2:")),
                                      {cboFolder->currentText(), QStringLiteral("Deutsch")}));
-    else
-        lblSearch->setText(LocText(QStringLiteral("S&uchbegriff:")));
+    else lblSearch->setText(LocText(QStringLiteral("S&uchbegriff:")));
 }
 
 void frmDict::RtfSearchSetStyle() {

@@ -15,5 +15,4 @@ struct CatCompletion {
 
 // text and caret as the box shows them after the key was released; backspace: the
 // key was Backspace; selected: some text is selected.
-CatCompletion CompleteCatValue(const QString& text, int caret, bool selected, bool backspace,
-                               const QStringList& items);
+CatCompletion CompleteCatValue(const QString& text, int caret, bool selected, bool backspace, const QStringList& items);

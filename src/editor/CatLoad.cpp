@@ -40,9 +40,7 @@ int CompareCodes(const QString& a, const QString& b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-QString ValueColumn(const CatRowList& rows) {
-    return rows.kind == kKindLink ? GetLinkFieldName(rows.name) : rows.name;
-}
+QString ValueColumn(const CatRowList& rows) { return rows.kind == kKindLink ? GetLinkFieldName(rows.name) : rows.name; }
 
 }  // namespace
 
@@ -69,32 +67,30 @@ bool LoadCatTable(DbDatabase& db, CatRowList& rows, const QString& name, int16_t
         const QString table = CheckedTable(db, name);
         if (table.isEmpty()) return false;
         QString cols = DbQuoteName(GetIdFieldName(table)) + ", " + DbQuoteName(table);
-        if (kind == kKindNumber || kind == kKindRange)
-            cols += QStringLiteral(", \"Min\", \"Max\"");
-        else if (kind == kKindKeyword)
-            cols += QStringLiteral(", \"Alias\"");
+        if (kind == kKindNumber || kind == kKindRange) cols += QStringLiteral(", \"Min\", \"Max\"");
+        else if (kind == kKindKeyword) cols += QStringLiteral(", \"Alias\"");
         std::vector<int32_t> olds(1, 0);
         std::vector<CatRow> loaded(1);
         int32_t highest = 0;
-        db.ScanRows("SELECT " + cols + " FROM " + DbQuoteName(table) + " ORDER BY " +
-                        DbQuoteName(table, GetIdFieldName(table)),
-                    {}, [&](const DbRowView& r) {
-                        const int32_t nr = NullToLong(r.Value(0));
-                        highest = std::max(highest, nr);
-                        CatRow row;
-                        row.Text = NullToStr(r.Value(1));
-                        if (kind == kKindNumber) {
-                            row.Min = NullToSng(r.Value(2));
-                            row.Max = NullToSng(r.Value(3));
-                        } else if (kind == kKindRange) {
-                            row.MinText = NullToStr(r.Value(2));
-                            row.MaxText = NullToStr(r.Value(3));
-                        } else if (kind == kKindKeyword) {
-                            row.Alias = NullToStr(r.Value(2));
-                        }
-                        olds.push_back(nr);
-                        loaded.push_back(std::move(row));
-                    });
+        db.ScanRows(
+            "SELECT " + cols + " FROM " + DbQuoteName(table) + " ORDER BY " + DbQuoteName(table, GetIdFieldName(table)),
+            {}, [&](const DbRowView& r) {
+                const int32_t nr = NullToLong(r.Value(0));
+                highest = std::max(highest, nr);
+                CatRow row;
+                row.Text = NullToStr(r.Value(1));
+                if (kind == kKindNumber) {
+                    row.Min = NullToSng(r.Value(2));
+                    row.Max = NullToSng(r.Value(3));
+                } else if (kind == kKindRange) {
+                    row.MinText = NullToStr(r.Value(2));
+                    row.MaxText = NullToStr(r.Value(3));
+                } else if (kind == kKindKeyword) {
+                    row.Alias = NullToStr(r.Value(2));
+                }
+                olds.push_back(nr);
+                loaded.push_back(std::move(row));
+            });
         loaded.push_back(CatRow());  // the new-row line
         olds.push_back(0);
         if (kind == kKindLink) {
@@ -103,12 +99,11 @@ bool LoadCatTable(DbDatabase& db, CatRowList& rows, const QString& name, int16_t
             std::unordered_map<int32_t, int32_t> counter;
             const QString link = GetLinkFieldName(name);
             if (!DbIsValidName(link)) return false;
-            db.ScanRows("SELECT " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {},
-                        [&](const DbRowView& r) {
-                            int32_t v = NullToLong(r.Value(0));
-                            if (v > highest || v < 0) v = 0;
-                            ++counter[v];
-                        });
+            db.ScanRows("SELECT " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {}, [&](const DbRowView& r) {
+                int32_t v = NullToLong(r.Value(0));
+                if (v > highest || v < 0) v = 0;
+                ++counter[v];
+            });
             for (size_t j = 1; j < loaded.size(); ++j) {
                 auto it = counter.find(olds[j]);
                 const int32_t n = it == counter.end() ? 0 : it->second;
@@ -139,29 +134,26 @@ bool CountCatValues(DbDatabase& db, CatRowList& rows) {
     try {
         const QString column = ValueColumn(rows);
         if (!DbIsValidName(column)) return false;
-        db.ScanRows("SELECT " + DbQuoteName(column) + " FROM " + DbQuoteName(kVocTable), {},
-                    [&](const DbRowView& r) {
-                        const DbValue v = r.Value(0);
-                        if (kind == kKindNumber) {
-                            const float x = NullToSng(v);
-                            for (int32_t i = 1; i < rows.last; ++i) {
-                                const CatRow& row = rows.rows[size_t(i)];
-                                if (row.Min <= x && x <= row.Max) ++counts[size_t(i)];
-                            }
-                        } else {
-                            const QString s = NullToStr(v);
-                            for (int32_t i = 1; i < rows.last; ++i) {
-                                const CatRow& row = rows.rows[size_t(i)];
-                                if (kind == kKindRange) {
-                                    if (CompareCodes(row.MinText, s) <= 0 && CompareCodes(s, row.MaxText) <= 0)
-                                        ++counts[size_t(i)];
-                                } else if (row.Alias.isEmpty() ? !s.isEmpty()
-                                                               : s.contains(row.Alias, Qt::CaseSensitive)) {
-                                    ++counts[size_t(i)];
-                                }
-                            }
-                        }
-                    });
+        db.ScanRows("SELECT " + DbQuoteName(column) + " FROM " + DbQuoteName(kVocTable), {}, [&](const DbRowView& r) {
+            const DbValue v = r.Value(0);
+            if (kind == kKindNumber) {
+                const float x = NullToSng(v);
+                for (int32_t i = 1; i < rows.last; ++i) {
+                    const CatRow& row = rows.rows[size_t(i)];
+                    if (row.Min <= x && x <= row.Max) ++counts[size_t(i)];
+                }
+            } else {
+                const QString s = NullToStr(v);
+                for (int32_t i = 1; i < rows.last; ++i) {
+                    const CatRow& row = rows.rows[size_t(i)];
+                    if (kind == kKindRange) {
+                        if (CompareCodes(row.MinText, s) <= 0 && CompareCodes(s, row.MaxText) <= 0) ++counts[size_t(i)];
+                    } else if (row.Alias.isEmpty() ? !s.isEmpty() : s.contains(row.Alias, Qt::CaseSensitive)) {
+                        ++counts[size_t(i)];
+                    }
+                }
+            }
+        });
     } catch (...) {
         return false;  // only read: the counts stay unknown, and nothing is written
     }
@@ -192,8 +184,8 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
     std::unordered_map<int32_t, DbValue> links;
     gVocDb.ScanRows("SELECT " + DbQuoteName(key) + ", " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {},
                     [&](const DbRowView& r) { links.emplace(NullToLong(r.Value(0)), r.Value(1)); });
-    const QString update = "UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) + " = ? WHERE " +
-                           DbQuoteName(key) + " = ?";
+    const QString update =
+        "UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) + " = ? WHERE " + DbQuoteName(key) + " = ?";
     auto visit = [&](int32_t nr) {
         auto it = links.find(nr);
         if (it == links.end()) return;

@@ -29,11 +29,11 @@ QString RefListText(const std::vector<RefPair>& pairs) {
 
 int CatColCount(int16_t kind) {
     switch (kind) {
-    case kKindLink: return 3;
-    case kKindNumber:
-    case kKindRange: return 5;
-    case kKindKeyword: return 4;
-    default: return 3;
+        case kKindLink: return 3;
+        case kKindNumber:
+        case kKindRange: return 5;
+        case kKindKeyword: return 4;
+        default: return 3;
     }
 }
 
@@ -58,15 +58,15 @@ QString SngText(float v) { return QString::number(double(v), 'g', 7); }
 
 QString CatCellText(const CatRow& row, int line, int last, int col, int16_t kind) {
     switch (ColKind(col, kind)) {
-    case 0: return line == last ? QStringLiteral("*") : QString::number(line);
-    case 1: return row.Text;
-    case 2: return SngText(row.Min);
-    case 3: return SngText(row.Max);
-    case 4: return row.MinText;
-    case 5: return row.MaxText;
-    case 6: return row.Alias;
-    case 7: return QString::number(row.Count);
-    default: return QString();
+        case 0: return line == last ? QStringLiteral("*") : QString::number(line);
+        case 1: return row.Text;
+        case 2: return SngText(row.Min);
+        case 3: return SngText(row.Max);
+        case 4: return row.MinText;
+        case 5: return row.MaxText;
+        case 6: return row.Alias;
+        case 7: return QString::number(row.Count);
+        default: return QString();
     }
 }
 
@@ -103,13 +103,13 @@ bool CatRowList::SetCell(int32_t line, int col, const QString& text) {
     CatRow& r = rows[size_t(line)];
     const int ck = ColKind(col, kind);
     switch (ck) {
-    case 1: r.Text = text; break;
-    case 2: r.Min = ValSng(text, 0); break;
-    case 3: r.Max = ValSng(text, 0); break;
-    case 4: r.MinText = text; break;
-    case 5: r.MaxText = text; break;
-    case 6: r.Alias = text; break;
-    default: return false;
+        case 1: r.Text = text; break;
+        case 2: r.Min = ValSng(text, 0); break;
+        case 3: r.Max = ValSng(text, 0); break;
+        case 4: r.MinText = text; break;
+        case 5: r.MaxText = text; break;
+        case 6: r.Alias = text; break;
+        default: return false;
     }
     if (line == last) {
         // The edited new-row line becomes a row (keeping its reference list) and a

@@ -55,8 +55,8 @@ public:
     int16_t kind = 0;
     bool changed = false;
     bool countsStale = false;
-    int32_t highest = 0;                // highest Nr of the list table at load
-    std::map<int32_t, int32_t> pool;    // kind 11: entries per old number that occur
+    int32_t highest = 0;              // highest Nr of the list table at load
+    std::map<int32_t, int32_t> pool;  // kind 11: entries per old number that occur
 
     void Reset();  // only the new-row line, nothing changed
     void GrowRows(int32_t needed);

@@ -23,8 +23,9 @@ void CatTableModel::Load(const QString& table, int16_t type) {
             for (int i = 0; i < fields_.size(); ++i)
                 if (IsIdFieldName(fields_[i])) keyCol_ = i;
             if (keyCol_ >= 0) {
-                gVocDb.ReadRows("SELECT * FROM " + DbQuoteName(table) + " ORDER BY " + DbQuoteName(table, fields_[keyCol_]),
-                                {}, [this](const std::vector<DbValue>& r) { rows_.push_back(r); });
+                gVocDb.ReadRows(
+                    "SELECT * FROM " + DbQuoteName(table) + " ORDER BY " + DbQuoteName(table, fields_[keyCol_]), {},
+                    [this](const std::vector<DbValue>& r) { rows_.push_back(r); });
                 table_ = table;
             }
         }
@@ -63,9 +64,7 @@ Qt::ItemFlags CatTableModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-bool CatTableModel::IsRefusedChar(QChar c) {
-    return QStringLiteral("?*#[]'").contains(c);
-}
+bool CatTableModel::IsRefusedChar(QChar c) { return QStringLiteral("?*#[]'").contains(c); }
 
 bool CatTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || index.column() == keyCol_ || table_.isEmpty()) return false;
@@ -82,9 +81,9 @@ bool CatTableModel::setData(const QModelIndex& index, const QVariant& value, int
         try {
             if (size_t(index.row()) >= rows_.size()) {
                 gVocDb.Execute("INSERT INTO " + DbQuoteName(table_) + " (" + DbQuoteName(field) + ") VALUES (?)", {v});
-                DbRecordset rs = gVocDb.OpenRecordset("SELECT * FROM " + DbQuoteName(table_) + " WHERE " +
-                                                      DbQuoteName(fields_[keyCol_]) + " = (SELECT MAX(" +
-                                                      DbQuoteName(fields_[keyCol_]) + ") FROM " + DbQuoteName(table_) + ")");
+                DbRecordset rs = gVocDb.OpenRecordset(
+                    "SELECT * FROM " + DbQuoteName(table_) + " WHERE " + DbQuoteName(fields_[keyCol_]) +
+                    " = (SELECT MAX(" + DbQuoteName(fields_[keyCol_]) + ") FROM " + DbQuoteName(table_) + ")");
                 std::vector<DbValue> row;
                 for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs.Value(i));
                 rs.Close();

@@ -16,21 +16,37 @@
 namespace {
 QString TypeName(int16_t type) {
     switch (type) {
-    case 11: return LocText(QStringLiteral("Eindeutige Zuordnung§dt102B§"));
-    case 12: return LocText(QStringLiteral("Zahlenbereich§dt102C§"));
-    case 13: return LocText(QStringLiteral("Textbereich§dt102D§"));
-    case 14: return LocText(QStringLiteral("Stichwortliste§dt102E§"));
-    default: return {};
+        case 11: return LocText(QStringLiteral("Eindeutige Zuordnung§dt102B§"));
+        case 12: return LocText(QStringLiteral("Zahlenbereich§dt102C§"));
+        case 13: return LocText(QStringLiteral("Textbereich§dt102D§"));
+        case 14: return LocText(QStringLiteral("Stichwortliste§dt102E§"));
+        default: return {};
     }
 }
 
 bool IsReservedCatName(const QString& name) {
     const QString lower = name.toLower();
-    const QStringList reserved = {
-        "style", "voc", "filter", "sort", "edited", "min", "max", "alias", "rnd-var", "rnd-fix",
-        LocText(QStringLiteral("unterstrich§dt101B§")).toLower(), LocText(QStringLiteral("nummer§dt101C§")).toLower(),
-        "user_data", gUserDataValueCol.toLower(), gUserDataAgeCol.toLower(), gUserDataBookCol.toLower(),
-        "user-value", "user-age", "user-lastlearn", "user-book", gEditedColName.toLower()};
+    const QStringList reserved = {"style",
+                                  "voc",
+                                  "filter",
+                                  "sort",
+                                  "edited",
+                                  "min",
+                                  "max",
+                                  "alias",
+                                  "rnd-var",
+                                  "rnd-fix",
+                                  LocText(QStringLiteral("unterstrich§dt101B§")).toLower(),
+                                  LocText(QStringLiteral("nummer§dt101C§")).toLower(),
+                                  "user_data",
+                                  gUserDataValueCol.toLower(),
+                                  gUserDataAgeCol.toLower(),
+                                  gUserDataBookCol.toLower(),
+                                  "user-value",
+                                  "user-age",
+                                  "user-lastlearn",
+                                  "user-book",
+                                  gEditedColName.toLower()};
     return reserved.contains(lower) || name.endsWith(" " + LocText(QStringLiteral("Auswahl§dt101A§")));
 }
 
@@ -51,9 +67,11 @@ QString CheckNewCatName(const DbDatabase& db, const QString& name) {
         if (!IsCatNameChar(c))
             return LocText(QStringLiteral("Der Name der Kategorie darf nur Buchstaben, Ziffern und '_' enthalten!"));
     if (IsReservedCatName(name))
-        return LocText(QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.§dt101D§"));
+        return LocText(
+            QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.§dt101D§"));
     if (IsIdFieldName(name) || IsLinkFieldName(name))
-        return LocText(QStringLiteral("Die Endung ~1 ist nicht erlaubt!§dt101E§")).replace(QLatin1String("~1"), kLinkSuffix);
+        return LocText(QStringLiteral("Die Endung ~1 ist nicht erlaubt!§dt101E§"))
+            .replace(QLatin1String("~1"), kLinkSuffix);
     QStringList taken;
     try {
         taken = db.TableNames();

@@ -98,10 +98,13 @@ TwinRun FindTwins(DbDatabase& db, const std::vector<TwinField>& fields, const Tw
             const DbValue& v = row[i + 1];
             QString part;
             switch (fields[i].kind) {
-            case 1: part = TwinLangValue(v.isText() ? v.asText() : QString(), o); break;
-            case 11: part = StdNumber(v.isNumber() ? double(int64_t(v.asDouble())) : 0.0); break;
-            case 12: part = StdNumber(v.isNumber() ? double(float(v.asDouble())) : 0.0); break;
-            default: part = v.isText() ? v.asText() : QString(); if (!o.caseSensitive) part = part.toLower(); break;
+                case 1: part = TwinLangValue(v.isText() ? v.asText() : QString(), o); break;
+                case 11: part = StdNumber(v.isNumber() ? double(int64_t(v.asDouble())) : 0.0); break;
+                case 12: part = StdNumber(v.isNumber() ? double(float(v.asDouble())) : 0.0); break;
+                default:
+                    part = v.isText() ? v.asText() : QString();
+                    if (!o.caseSensitive) part = part.toLower();
+                    break;
             }
             any = any || !part.isEmpty();
             key += part + QChar(0);

@@ -105,8 +105,8 @@ void EditCatRows::ArrangeLines(int32_t width, int32_t height, int16_t& loaded, i
     if (!host_) return;
     const CatLayout c = ArrangeCatPanel(width);
     const int32_t pitch = CatPitch(kCatComboHeight);
-    const RowFit fit = FitRows(int16_t(cboATab.size()), kCatComboTop, kCatComboHeight, pitch, PixToTwipsY(4),
-                               kMaxCatRows, height);
+    const RowFit fit =
+        FitRows(int16_t(cboATab.size()), kCatComboTop, kCatComboHeight, pitch, PixToTwipsY(4), kMaxCatRows, height);
     {
         Raise lock(editor_.EventLock);
         while (int(cboATab.size()) < fit.Existing) AddRow();
@@ -172,9 +172,8 @@ void EditCatRows::SetCatRows() {
             cboBTab[i]->setVisible(int(i) < ShownRows && int(i) < filled);
         }
     }
-    SetOptStr(Opt_FiViewCols3, RowChoiceText(idx, names, [](const QString& k) {
-                  return VocFieldExists(GetLinkFieldName(k));
-              }));
+    SetOptStr(Opt_FiViewCols3,
+              RowChoiceText(idx, names, [](const QString& k) { return VocFieldExists(GetLinkFieldName(k)); }));
     // The value lists, from the category tables (names checked and quoted there).
     for (size_t i = 0; i < cboATab.size(); ++i) {
         rowTypes_[i] = 0;
@@ -224,8 +223,8 @@ void EditCatRows::ShowCatValues(const std::vector<CatCell>& cats) {
         if (c >= cats.size()) break;
         const DbValue& v = cats[c++].value;
         stored_[i] = v;
-        const QString text = t == kKindLink ? CatTextForLink(lists_[i], v.isNumber() ? int32_t(v.asDouble()) : 0)
-                                            : ValueText(v);
+        const QString text =
+            t == kKindLink ? CatTextForLink(lists_[i], v.isNumber() ? int32_t(v.asDouble()) : 0) : ValueText(v);
         cboBTab[i]->setCurrentIndex(-1);
         cboBTab[i]->setEditText(text);
         if (shownText_.size() <= i) shownText_.resize(i + 1);
@@ -326,8 +325,8 @@ void EditCatRows::CompleteValue(int i, int key) {
     QLineEdit* e = b->lineEdit();
     QStringList items;
     for (int k = 0; k < b->count(); ++k) items << b->itemText(k);
-    const CatCompletion c = CompleteCatValue(e->text(), e->cursorPosition(), e->hasSelectedText(),
-                                             key == Qt::Key_Backspace, items);
+    const CatCompletion c =
+        CompleteCatValue(e->text(), e->cursorPosition(), e->hasSelectedText(), key == Qt::Key_Backspace, items);
     if (!c.Changed) return;
     Raise lock(editor_.EventLock);
     e->setText(c.Text);
@@ -340,8 +339,7 @@ bool EditCatRows::EnterInRow(int i) {
     // next entry, as "&Nächste" does.
     if (!editor_.isVisible()) return true;
     const size_t next = size_t(i) + 1;
-    if (int(next) < ShownRows && next < cboBTab.size() && cboBTab[next]->isVisible() &&
-        cboBTab[next]->isEnabled()) {
+    if (int(next) < ShownRows && next < cboBTab.size() && cboBTab[next]->isVisible() && cboBTab[next]->isEnabled()) {
         cboBTab[next]->setFocus();
         cboBTab[next]->lineEdit()->selectAll();
         return true;
@@ -358,23 +356,22 @@ bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
     const int i = RowOf(watched);
     if (i < 0) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusIn:
-        // The whole value is selected, and the search starts after this entry.
-        cboBTab[size_t(i)]->lineEdit()->selectAll();
-        LastEditPart = 3;
-        break;
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return EnterInRow(i);
-        break;
-    }
-    case QEvent::KeyRelease:
-        // The combo holds the focus and hands its keys to the edit field directly;
-        // either of them sees the release once.
-        CompleteValue(i, static_cast<QKeyEvent*>(event)->key());
-        break;
-    default:
-        break;
+        case QEvent::FocusIn:
+            // The whole value is selected, and the search starts after this entry.
+            cboBTab[size_t(i)]->lineEdit()->selectAll();
+            LastEditPart = 3;
+            break;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return EnterInRow(i);
+            break;
+        }
+        case QEvent::KeyRelease:
+            // The combo holds the focus and hands its keys to the edit field directly;
+            // either of them sees the release once.
+            CompleteValue(i, static_cast<QKeyEvent*>(event)->key());
+            break;
+        default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -72,12 +72,12 @@ private:
     frmDBEdit& editor_;
     QPointer<EditInputPage> page_;
     QWidget* host_ = nullptr;
-    std::vector<int16_t> offeredTypes_;       // per combo item from 1
+    std::vector<int16_t> offeredTypes_;  // per combo item from 1
     std::vector<int16_t> rowTypes_;
     std::vector<std::vector<CatListItem>> lists_;
-    std::vector<DbValue> stored_;             // the value each row showed when loaded
-    std::vector<QString> shownText_;          // the text each row showed for it
-    bool lastRefused_ = false;                // the last save refused a typed value
+    std::vector<DbValue> stored_;     // the value each row showed when loaded
+    std::vector<QString> shownText_;  // the text each row showed for it
+    bool lastRefused_ = false;        // the last save refused a typed value
 };
 
 // For the editor: the rows of its input page (null before the page exists).

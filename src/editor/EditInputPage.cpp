@@ -156,8 +156,8 @@ void EditInputPage::BuildPanel(int16_t panel) {
 }
 
 std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, int16_t kind, int16_t row,
-                                                                 QWidget* parent, const QString& name,
-                                                                 const QLineEdit* firstCell) {
+                                                                QWidget* parent, const QString& name,
+                                                                const QLineEdit* firstCell) {
     auto* cell = new QLineEdit(parent);
     cell->setObjectName(QStringLiteral("txt%1%2_%3").arg(name).arg(panel).arg(row));
     auto* box = new RichTextBox(parent);
@@ -203,8 +203,7 @@ void EditInputPage::AddLineRow(int16_t panel) {
     auto* lbl = new QLabel(P.f3dVok);
     lbl->installEventFilter(this);
     lbl->hide();
-    const auto [cell, box] =
-        MakeRowBoxes(panel, 0, r, P.f3dVok, QStringLiteral("Vok"), r > 1 ? P.txtVok[0] : nullptr);
+    const auto [cell, box] = MakeRowBoxes(panel, 0, r, P.f3dVok, QStringLiteral("Vok"), r > 1 ? P.txtVok[0] : nullptr);
     AddGridRow(P.f3dVok, r, lbl, cell, box);
     P.lblVok.push_back(lbl);
     P.txtVok.push_back(cell);
@@ -217,8 +216,7 @@ void EditInputPage::AddInfoRow(int16_t panel) {
     auto* lbl = new QLabel(P.f3dAdd);
     lbl->setObjectName(QStringLiteral("lblAdd%1_%2").arg(panel).arg(r));
     lbl->hide();
-    const auto [cell, box] =
-        MakeRowBoxes(panel, 1, r, P.f3dAdd, QStringLiteral("Add"), r > 1 ? P.txtAdd[0] : nullptr);
+    const auto [cell, box] = MakeRowBoxes(panel, 1, r, P.f3dAdd, QStringLiteral("Add"), r > 1 ? P.txtAdd[0] : nullptr);
     AddGridRow(P.f3dAdd, r, lbl, cell, box);
     P.lblAdd.push_back(lbl);
     P.txtAdd.push_back(cell);
@@ -260,8 +258,7 @@ void EditInputPage::EnableMedMenus() {
     if (media_) media_->EnableMedMenus();
 }
 
-void EditInputPage::SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page,
-                                int16_t seg) {
+void EditInputPage::SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg) {
     if (media_) media_->SyncMedLink(part, ownerKind, ref, kind, page, seg);
 }
 
@@ -324,12 +321,9 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
                 PictureBox* pic = panels[size_t(p)].picView;
                 // Pointer 99: the media pointer of the program's pictures.
                 const QPixmap& icon = frmTest::Default().imgMediaCursor;
-                if (PreviewPointer(PreviewPart(p), me->position().x(), me->position().y()) != 99)
-                    pic->unsetCursor();
-                else if (!icon.isNull())
-                    pic->setCursor(QCursor(icon, 0, 0));
-                else
-                    pic->setCursor(Qt::PointingHandCursor);
+                if (PreviewPointer(PreviewPart(p), me->position().x(), me->position().y()) != 99) pic->unsetCursor();
+                else if (!icon.isNull()) pic->setCursor(QCursor(icon, 0, 0));
+                else pic->setCursor(Qt::PointingHandCursor);
             }
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -383,31 +377,30 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
     const BoxRef ref = RefOf(watched);
     if (ref.Kind < 0) return EntryInputPage::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::FocusIn:
-        activeInCell_ = qobject_cast<QLineEdit*>(watched) != nullptr;
-        BoxFocused(ref);
-        if (ref.Kind >= 0 && watched == RichBox(ref)) ShowSelStyle(RichBox(ref));
-        break;
-    case QEvent::FocusOut:
-        // Whatever takes the focus (a click, Shift+Tab, a page switch, a menu), what
-        // was typed is stored.
-        ValidateFocused();
-        break;
-    case QEvent::KeyPress:
-        if (qobject_cast<QLineEdit*>(watched)) {
-            if (CellKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event))) return true;
+        case QEvent::FocusIn:
+            activeInCell_ = qobject_cast<QLineEdit*>(watched) != nullptr;
+            BoxFocused(ref);
+            if (ref.Kind >= 0 && watched == RichBox(ref)) ShowSelStyle(RichBox(ref));
             break;
-        }
-        if (BoxKey(ref, static_cast<QKeyEvent*>(event))) return true;
-        break;
-    case QEvent::KeyRelease:
-        if (watched == RichBox(ref)) {
-            BoxKeyUp(ref, static_cast<QKeyEvent*>(event));
-            if (RichBox(ref) && RichBox(ref)->hasFocus()) ShowSelStyle(RichBox(ref));
-        }
-        break;
-    default:
-        break;
+        case QEvent::FocusOut:
+            // Whatever takes the focus (a click, Shift+Tab, a page switch, a menu), what
+            // was typed is stored.
+            ValidateFocused();
+            break;
+        case QEvent::KeyPress:
+            if (qobject_cast<QLineEdit*>(watched)) {
+                if (CellKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event))) return true;
+                break;
+            }
+            if (BoxKey(ref, static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::KeyRelease:
+            if (watched == RichBox(ref)) {
+                BoxKeyUp(ref, static_cast<QKeyEvent*>(event));
+                if (RichBox(ref) && RichBox(ref)->hasFocus()) ShowSelStyle(RichBox(ref));
+            }
+            break;
+        default: break;
     }
     return EntryInputPage::eventFilter(watched, event);
 }

@@ -348,18 +348,18 @@ private:
     frmDBEdit& editor_;
     EditView view_{*this};
     QPointer<EditMedia> media_;  // the media panels, a child of the page
-    BoxRef active_;       // the box that had the focus last
+    BoxRef active_;              // the box that had the focus last
     // The line box and the info box whose selection stays shown while they have no
     // focus (the boxes marked before hide theirs).
     BoxRef markedLine_, markedInfo_;
-    bool dirty_ = false;  // the active box was changed since it got the focus
+    bool dirty_ = false;         // the active box was changed since it got the focus
     bool activeInCell_ = false;  // the focus went last to the row's cell box, not its rich box
-    bool releasing_ = false;  // a box handles a mouse release the page passed on
+    bool releasing_ = false;     // a box handles a mouse release the page passed on
     int16_t showDepth_ = 0;
     bool menuBuilt_ = false;
-    bool locked_ = false;                  // the entry has more gaps than the boxes can mark
-    std::array<QString, 3> lockedText_;    // its stored parts, written back as they are
-    QWidget* commands_ = nullptr;  // the structure commands in the left column
+    bool locked_ = false;                // the entry has more gaps than the boxes can mark
+    std::array<QString, 3> lockedText_;  // its stored parts, written back as they are
+    QWidget* commands_ = nullptr;        // the structure commands in the left column
 };
 
 // The maker the editor uses for its input page.

@@ -50,8 +50,8 @@ EditMedPanel::EditMedPanel(int16_t panel, QWidget* parent) : QWidget(parent), Pa
     vsbMed->setRange(1, 1);
     vsbMed->setVisible(false);
     // The menu button works on the box that had the focus last; it takes none.
-    cmdMed = new QPushButton(LocText(panel == 1 ? QStringLiteral("Menü &1§de0023§") : QStringLiteral("Menü &2§de001C§")),
-                             this);
+    cmdMed = new QPushButton(
+        LocText(panel == 1 ? QStringLiteral("Menü &1§de0023§") : QStringLiteral("Menü &2§de001C§")), this);
     cmdMed->setObjectName("cmdMed" + n);
     cmdMed->setFocusPolicy(Qt::NoFocus);
     cmdMed->setEnabled(false);

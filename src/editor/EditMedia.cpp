@@ -438,8 +438,9 @@ void EditMedia::PlayMedSlot() {
         return;
     }
     if (MedSlot(part, slot, CurMedLayer[size_t(part)]).trimmed().isEmpty()) {
-        MsgBox(gCurBoxKind == 3 ? L(QStringLiteral("Dieser Text ist mit keiner Media-Datei dieses Typs verknüpft!§de1062§"))
-                                : L(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!§de1061§")),
+        MsgBox(gCurBoxKind == 3
+                   ? L(QStringLiteral("Dieser Text ist mit keiner Media-Datei dieses Typs verknüpft!§de1062§"))
+                   : L(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!§de1061§")),
                vbOKOnly);
         return;
     }
@@ -457,8 +458,8 @@ bool EditMedia::PrepMedDialog(int16_t part) {
     // With a slot box focused its kind comes first; else (a bar or a text box) the sound.
     const int16_t kind = gCurBoxKind == 3 && gCurSeg >= 0 ? gCurSeg : 0;
     if (CurMedLink[size_t(part)] < 0) return false;
-    const int32_t nr = editor_.List.Bound() && !editor_.List.Eof() && !editor_.List.Bof() ? editor_.List.CurNr()
-                                                                                          : editor_.CurVocNr;
+    const int32_t nr =
+        editor_.List.Bound() && !editor_.List.Eof() && !editor_.List.Bof() ? editor_.List.CurNr() : editor_.CurVocNr;
     const QString base = MedBaseNameOfLink(part, std::max<int32_t>(nr, 0));
     MedLinks links;
     for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, CurMedLayer[size_t(part)]);
@@ -546,23 +547,20 @@ bool EditMedia::eventFilter(QObject* watched, QEvent* event) {
         for (int s = 0; s < 5; ++s) {
             if (watched != P->txtMed[size_t(s)]) continue;
             switch (event->type()) {
-            case QEvent::FocusIn:
-                NoteMedFocus(p, s);
-                SelectName(p, s);
-                break;
-            case QEvent::FocusOut:
-                // What was typed is stored whatever takes the focus.
-                if (P->txtMed[size_t(s)]->isModified()) txtMed_Validate(p, s);
-                break;
-            case QEvent::KeyPress:
-                return txtMed_KeyDown(p, s, static_cast<QKeyEvent*>(event));
-            case QEvent::KeyRelease:
-                // With "Nach jedem Tastendruck aktualisieren" every key stores the slot.
-                if (GetOptBool(Opt_EdViewRefreshPerm) && P->txtMed[size_t(s)]->isModified())
-                    txtMed_Validate(p, s);
-                break;
-            default:
-                break;
+                case QEvent::FocusIn:
+                    NoteMedFocus(p, s);
+                    SelectName(p, s);
+                    break;
+                case QEvent::FocusOut:
+                    // What was typed is stored whatever takes the focus.
+                    if (P->txtMed[size_t(s)]->isModified()) txtMed_Validate(p, s);
+                    break;
+                case QEvent::KeyPress: return txtMed_KeyDown(p, s, static_cast<QKeyEvent*>(event));
+                case QEvent::KeyRelease:
+                    // With "Nach jedem Tastendruck aktualisieren" every key stores the slot.
+                    if (GetOptBool(Opt_EdViewRefreshPerm) && P->txtMed[size_t(s)]->isModified()) txtMed_Validate(p, s);
+                    break;
+                default: break;
             }
             return false;
         }

@@ -45,8 +45,8 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     if (in.userBook) add(gUserDataTable, gUserDataBookCol);
     QString tables = " FROM " + SchemaFromText(db, &q.tables);
     if (personal)
-        tables += " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " +
-                  DbQuoteName(gUserDataTable, gKeyField);
+        tables +=
+            " LEFT JOIN " + DbQuoteName(gUserDataTable) + " ON " + key + " = " + DbQuoteName(gUserDataTable, gKeyField);
     const QString columns = "SELECT " + cols.join(QStringLiteral(", "));
     const QString from = columns + tables;
     const QString filter = in.filterOn ? DbQuoteName(kVocTable, QStringLiteral("Filter")) + " > 0" : QString();

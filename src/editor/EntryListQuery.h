@@ -32,8 +32,8 @@ struct ListQueryInput {
 
 struct ListQuery {
     QString sql;
-    QStringList fields;  // the field name of each selected column, in order
-    QStringList tables;  // the table of each selected column
+    QStringList fields;        // the field name of each selected column, in order
+    QStringList tables;        // the table of each selected column
     bool keyColAdded = false;  // the key column was appended for the list's own use
     // The same columns and filter for the one entry whose number is bound, and
     // whether the list runs in the order of the entry numbers.

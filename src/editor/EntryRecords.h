@@ -22,8 +22,8 @@ struct CatCell {
 
 struct EntryRecord {
     int32_t nr = -1;
-    QString part[2];              // stored texts of language 1 and 2 (Null as "")
-    std::vector<CatCell> cats;    // the asked category columns with their values
+    QString part[2];            // stored texts of language 1 and 2 (Null as "")
+    std::vector<CatCell> cats;  // the asked category columns with their values
 };
 
 // Reads entry nr with the category columns asked for (their values are filled in);
@@ -39,18 +39,18 @@ struct EntrySave {
     int32_t nr = -1;
     bool hasPart[2] = {false, false};  // the input page supplied the part's stored text
     QString part[2];
-    std::vector<CatCell> cats;         // values to store (compared with the stored ones)
-    bool countStats = false;           // the entry was empty when it was loaded
-    bool countsAsNew = false;          // it has not yet earned its entered-entry count
-    QString stampShortName;            // non-empty: add this editor to "Bearbeiter"
+    std::vector<CatCell> cats;  // values to store (compared with the stored ones)
+    bool countStats = false;    // the entry was empty when it was loaded
+    bool countsAsNew = false;   // it has not yet earned its entered-entry count
+    QString stampShortName;     // non-empty: add this editor to "Bearbeiter"
 };
 
 struct SaveOutcome {
-    bool found = false;     // the entry is in Voc
-    bool changed = false;   // something the user changed was written
-    bool wrote = false;     // anything was written (also a missing date or sort number)
-    int32_t chars = 0;      // visible characters added or removed in the two parts
-    bool counted = false;   // the statistics below are to be added to the user
+    bool found = false;    // the entry is in Voc
+    bool changed = false;  // something the user changed was written
+    bool wrote = false;    // anything was written (also a missing date or sort number)
+    int32_t chars = 0;     // visible characters added or removed in the two parts
+    bool counted = false;  // the statistics below are to be added to the user
     int32_t entered = 0;
     int32_t points = 0;
 };

@@ -55,8 +55,7 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     }
     for (int c = 0; c < list_.ColumnCount(); ++c)
         for (int lang = 1; lang <= 2 && lang <= vocFields.size(); ++lang)
-            if (list_.Tables()[c] == kVocTable && list_.Fields()[c] == vocFields[lang - 1])
-            {
+            if (list_.Tables()[c] == kVocTable && list_.Fields()[c] == vocFields[lang - 1]) {
                 keyCodePage_[size_t(c)] = KeyCodePage(lang);
                 mirrored_[size_t(c)] = GetOptBool(Opt_AlignMirror0 + lang);
             }

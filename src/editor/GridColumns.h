@@ -18,7 +18,7 @@ bool IsColLocked(const DbDatabase& db, const QString& caption);
 
 // The layout of the grid's columns in twips; hidden columns have width 0.
 struct GridLayoutIn {
-    QString kinds;                // GetColKinds
+    QString kinds;  // GetColKinds
     QStringList fields;
     bool keyColAdded = false;
     std::vector<int32_t> widths;  // the widths the grid gave the columns

@@ -257,8 +257,8 @@ void EditInputPage::InsertSpecChar(const QString& picked, int32_t index, int16_t
     // In a glyph font the character goes in as its key does.
     if (TypeBarChar(*box, code, charset, gStyles[size_t(g)].FontName)) return;
     QString sepText;
-    box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false,
-                               0, false, sepText));
+    box->setSelRTF(MarkupToRtf(PaletteMarkup(gStyles[size_t(g)].Shortcut, charset, code), FontSizeFactor, 0, false, 0,
+                               false, sepText));
     box->setFocus();
     // As after a key: the box is read again, the caret tracked and the empty input
     // row added when due.
@@ -295,10 +295,8 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     Panel& P = panels[size_t(panel)];
     if (row < 1 || size_t(row) > P.lblVok.size() || P.lblVok[size_t(row - 1)]->text().isEmpty()) return;
     ValidateFocused();
-    if (panel == 1)
-        SetCurVok1(view_, row);
-    else
-        SetCurVok2(view_, row);
+    if (panel == 1) SetCurVok1(view_, row);
+    else SetCurVok2(view_, row);
     if (gEditPart == 0) return;
     CycleLineKind();
     // Only the labels change; the boxes keep what they show.
@@ -316,8 +314,9 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
         ShowInfoRows(part, p, 0, 1, false);
     }
     editor_.SaveVocRefresh();
-    QWidget* to = RichBox(active_) == P.rtfVok[size_t(row - 1)] ? static_cast<QWidget*>(P.rtfVok[size_t(row - 1)])
-                                                                : static_cast<QWidget*>(static_cast<QLineEdit*>(P.txtVok[size_t(row - 1)]));
+    QWidget* to = RichBox(active_) == P.rtfVok[size_t(row - 1)]
+                      ? static_cast<QWidget*>(P.rtfVok[size_t(row - 1)])
+                      : static_cast<QWidget*>(static_cast<QLineEdit*>(P.txtVok[size_t(row - 1)]));
     if (to->isVisible() && to->isEnabled()) to->setFocus();
 }
 
@@ -357,8 +356,8 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
         if (IsChecked(chkInsertFont)) {
             QString sepText;
             box->setSelRTF(MarkupToRtf(text, FontSizeFactor, 0, false,
-                                          active_.Kind == 1 ? InfoPartOf(active_.Panel) : PartOf(active_.Panel),
-                                          false, sepText));
+                                       active_.Kind == 1 ? InfoPartOf(active_.Panel) : PartOf(active_.Panel), false,
+                                       sepText));
         } else {
             // The module is stored as markup: "<lt>" and "<gt>" are typed as "<" and ">".
             QString plain = RemoveStyTags(text);

@@ -111,7 +111,9 @@ void EditInputPage::BuildDisplayColumn() {
         box->setToolTip(L("Anzahl der Eingabezeilen"));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10);
         QLineEdit* b = box;
-        OnKeyDown(b, [b, spinDefault](int16_t& code, int16_t shift) { SpinNumKey(*b, code, shift, 1, 9, 1, 1, spinDefault); });
+        OnKeyDown(b, [b, spinDefault](int16_t& code, int16_t shift) {
+            SpinNumKey(*b, code, shift, 1, 9, 1, 1, spinDefault);
+        });
         connect(box, &QLineEdit::editingFinished, this, [this, b, validDefault] {
             ClampTextBox(*b, 1, 9, validDefault);
             if (BusyCount == 0 && IsChecked(chkShowImmediately)) cmdShow_Click();
@@ -294,10 +296,8 @@ void EditInputPage::ArrangeInput(QFrame* panel, int32_t& left, int32_t& top, int
         if (lineBasePx <= 0) lineBasePx = LineBoxFontPx(FontSizeFactor, *panels[1].rtfVok[0]);
         const RowPanelLayout l = ArrangeRowPanel(info, existing, width, height, LineHeightFactor, lineBasePx);
         while (int16_t(info ? P.rtfAdd.size() : P.rtfVok.size()) < l.Rows.Existing) {
-            if (info)
-                AddInfoRow(index);
-            else
-                AddLineRow(index);
+            if (info) AddInfoRow(index);
+            else AddLineRow(index);
         }
         const int16_t rows = int16_t(info ? P.rtfAdd.size() : P.rtfVok.size());
         ++showDepth_;
@@ -477,10 +477,8 @@ void EditInputPage::PairLabel_Click(QCheckBox* one, QCheckBox* two) {
 }
 
 void EditInputPage::cmdDisplayStep(int direction) {
-    if (direction == 0)
-        FontSizeFactor = 1.0f;
-    else if (StepFactor(FontSizeFactor, direction > 0, 0.2f, 5.0f))
-        Sound(1);
+    if (direction == 0) FontSizeFactor = 1.0f;
+    else if (StepFactor(FontSizeFactor, direction > 0, 0.2f, 5.0f)) Sound(1);
     int keep = 0;
     if (editor_.List.Bound() && editor_.CurVocNr >= 0) editor_.LoadVoc(keep);
     SetInputFontSize();
@@ -489,10 +487,8 @@ void EditInputPage::cmdDisplayStep(int direction) {
 }
 
 void EditInputPage::cmdHeightStep(int direction) {
-    if (direction == 0)
-        LineHeightFactor = 1.0f;
-    else if (StepFactor(LineHeightFactor, direction > 0, 0.5f, 5.0f))
-        Sound(1);
+    if (direction == 0) LineHeightFactor = 1.0f;
+    else if (StepFactor(LineHeightFactor, direction > 0, 0.5f, 5.0f)) Sound(1);
     cmdShow_Click();
 }
 

@@ -81,7 +81,8 @@ void EditInputPage::BuildEditMenu() {
         int16_t plainCode = 0;
         SetRtfSelStyle(*box, PlainStyleOfColour(box->SelColor().value_or(0)), plainCode, FontSizeFactor, 0);
     };
-    add(LocText(QStringLiteral("&Einfügen")),
+    add(
+        LocText(QStringLiteral("&Einfügen")),
         [this, pasteTarget, plainAtCaret] {
             const QMimeData* m = nullptr;
             RichTextBox* box = pasteTarget(m);
@@ -94,7 +95,8 @@ void EditInputPage::BuildEditMenu() {
     // Without formatting: the plain text, which becomes the codes of the face at
     // the caret, so neither styles nor marks come along (RTF only when no plain
     // text is offered).
-    add(LocText(QStringLiteral("E&infügen ohne Formatierung")),
+    add(
+        LocText(QStringLiteral("E&infügen ohne Formatierung")),
         [this, pasteTarget, plainAtCaret] {
             const QMimeData* m = nullptr;
             RichTextBox* box = pasteTarget(m);

@@ -49,7 +49,8 @@ void EditInputPage::RetakeFocusedRow(int16_t panel, int16_t kind) {
 }
 
 void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
-    if (active_.Kind >= 0 && dirty_ && (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))
+    if (active_.Kind >= 0 && dirty_ &&
+        (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))
         ValidateBox(active_);
     const bool same = active_.Panel == ref.Panel && active_.Kind == ref.Kind && active_.Row == ref.Row;
     active_ = ref;
@@ -69,17 +70,13 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     dirty_ = false;
     SelectPlaceholder(ref);
     if (ref.Kind == 0) {
-        if (ref.Panel == 1)
-            SetCurVok1(view_, ref.Row);
-        else
-            SetCurVok2(view_, ref.Row);
+        if (ref.Panel == 1) SetCurVok1(view_, ref.Row);
+        else SetCurVok2(view_, ref.Row);
         // The caret's place decides the info entry shown (the gap's or the line's).
         TrackCaret(ref);
     } else {
-        if (ref.Panel == 1)
-            SetCurAdd1(view_, ref.Row);
-        else
-            SetCurAdd2(view_, ref.Row);
+        if (ref.Panel == 1) SetCurAdd1(view_, ref.Row);
+        else SetCurAdd2(view_, ref.Row);
         // The line boxes show the line or gap the info entry belongs to; the caret's
         // segment picks the media layer.
         if (gEditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);

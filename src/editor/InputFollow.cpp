@@ -50,9 +50,8 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
     hsb.LargeChange = 1;
     hsb.Visible = slot.GapOrderCount > 1;
     // An entry that is not visited (position 0) stands at the bar's start.
-    const int32_t pos = entry >= 1 && entry <= slot.GapCount && size_t(entry) < slot.Gaps.size()
-                            ? slot.Gaps[size_t(entry)].OrderNo
-                            : 0;
+    const int32_t pos =
+        entry >= 1 && entry <= slot.GapCount && size_t(entry) < slot.Gaps.size() ? slot.Gaps[size_t(entry)].OrderNo : 0;
     const int16_t value = int16_t(std::clamp<int32_t>(pos, hsb.Min, hsb.Max));
     if (hsb.Value != value) {
         hsb.Value = value;

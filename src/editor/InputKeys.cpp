@@ -58,8 +58,8 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     const int key = e->key();
-    const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool enter =
+        (key == Qt::Key_Return || key == Qt::Key_Enter) && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down || enter) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
@@ -148,10 +148,9 @@ bool EditInputPage::CellKey(QLineEdit* cell, QKeyEvent* e) {
     }
     // Enter, blank, "<" and ">" show as the cell characters of a separator.
     int16_t key = 0;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        key = 13;
-    else if (e->text().size() == 1 && (e->text()[0] == QLatin1Char(' ') || e->text()[0] == QLatin1Char('<') ||
-                                         e->text()[0] == QLatin1Char('>')))
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = 13;
+    else if (e->text().size() == 1 &&
+             (e->text()[0] == QLatin1Char(' ') || e->text()[0] == QLatin1Char('<') || e->text()[0] == QLatin1Char('>')))
         key = int16_t(e->text()[0].unicode());
     if (key == 0 || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
     FilterCellKey(key);
@@ -166,8 +165,8 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     if (FuncKey(e)) return true;
     // Enter with Ctrl or Alt is no step to another line: a line box leaves it to the
     // box; an info box stores its text and then leaves it to the box.
-    const bool otherEnter = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-                            (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool otherEnter =
+        (key == Qt::Key_Return || key == Qt::Key_Enter) && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (otherEnter) {
         if (ref.Kind == 1 && gCurKind >= 0) ValidateFocused();
         return false;
@@ -216,10 +215,8 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
 
 bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
-    if (fromCell)
-        NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
-    else
-        NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
+    if (fromCell) NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
+    else NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
     if (code != 0) return false;
     if (gNav.NavValidate) ValidateFocused();
     Panel& P = panels[size_t(ref.Panel)];

@@ -75,8 +75,8 @@ void SpanBar(QScrollBar* bar) {
 
 void MakeRowGrid(QFrame* panel, QLabel* caption, QScrollBar* rowsBar, QLabel* pageNumber, QScrollBar* pageBar) {
     QGridLayout* g = MakeGrid(panel, caption, kLastCol + 1);
-    const int widths[kLastCol + 1] = {kRowLabelPx, kApartPx, kCellPx, kApartPx, 0, kBarRoomPx, kBarPx,
-                                      kRightRoomPx - kCaptionRightPx};
+    const int widths[kLastCol + 1] = {kRowLabelPx, kApartPx,   kCellPx, kApartPx,
+                                      0,           kBarRoomPx, kBarPx,  kRightRoomPx - kCaptionRightPx};
     for (int c = 0; c <= kLastCol; ++c) g->setColumnMinimumWidth(c, widths[c]);
     g->setColumnStretch(kBoxCol, 1);
     SpanBar(rowsBar);

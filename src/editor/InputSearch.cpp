@@ -173,14 +173,14 @@ void EditInputPage::cmdSearch_Click() {
         if (QLineEdit* box = media ? media->LastSlotBox(slot) : nullptr) {
             c.MedLayer = gCurMedLayer;
             c.MedKind = int16_t(slot);
-            c.SelStart = from(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition(),
-                              box->hasSelectedText());
+            c.SelStart =
+                from(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition(), box->hasSelectedText());
         }
     } else if (QLineEdit* cell = ActiveCell(); cell && activeInCell_) {
         // The caret stands in the separator cell in front of the box.
         c.SelInTextBox = true;
-        c.SelStart = from(cell->hasSelectedText() ? cell->selectionStart() : cell->cursorPosition(),
-                          cell->hasSelectedText());
+        c.SelStart =
+            from(cell->hasSelectedText() ? cell->selectionStart() : cell->cursorPosition(), cell->hasSelectedText());
     } else if (RichTextBox* box = RichBox(active_)) {
         c.SelStart = from(box->SelStart(), box->SelLength() > 0);
     }

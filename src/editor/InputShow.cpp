@@ -42,9 +42,10 @@ void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part
     locked_ = gGapCounter > kMaxGapNumber;
     lockedText_ = {QString(), part1, part2};
     if (locked_)
-        MsgBox(LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken. Er wird hier nur angezeigt und kann nicht "
-                                      "bearbeitet werden.")),
-               vbOKOnly);
+        MsgBox(
+            LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken. Er wird hier nur angezeigt und kann nicht "
+                                   "bearbeitet werden.")),
+            vbOKOnly);
     for (int16_t panel = 1; panel <= 2; ++panel) {
         const int16_t part = PartOf(panel);
         view_.vsbVok[size_t(panel)].Value = 1;

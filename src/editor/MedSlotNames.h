@@ -17,7 +17,14 @@ QString TypedSlotValue(const QString& typed, int slot);
 
 // The owner of a media layer, numbered as the base-name letters count them.
 enum class MedOwner {
-    WordLine = 1, WordInfo, WordGap, WordGapInfo, SentenceLine, SentenceInfo, SentenceGap, SentenceGapInfo
+    WordLine = 1,
+    WordInfo,
+    WordGap,
+    WordGapInfo,
+    SentenceLine,
+    SentenceInfo,
+    SentenceGap,
+    SentenceGapInfo
 };
 // The entry number in six digits (the last six of a longer one) and the owner's
 // letter ("a" to "h" for part 1, "n" to "u" for part 2).

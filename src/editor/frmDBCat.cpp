@@ -206,15 +206,16 @@ frmDBCat::frmDBCat(QWidget* parent)
         QLineEdit* box;
         float min, max, def;
     };
-    for (const NumRule& r : {NumRule{txtEmpty, 1, 100, 1}, NumRule{txtMove, 1, 1000, 1}, NumRule{txtSplit, 2, 100, 2}}) {
+    for (const NumRule& r :
+         {NumRule{txtEmpty, 1, 100, 1}, NumRule{txtMove, 1, 1000, 1}, NumRule{txtSplit, 2, 100, 2}}) {
         QLineEdit* box = r.box;
         box->installEventFilter(this);
-        OnKeyDown(box, [box, r](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, r.min, r.max, 1, 10, r.def); });
+        OnKeyDown(
+            box, [box, r](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, r.min, r.max, 1, 10, r.def); });
         connect(box, &QLineEdit::editingFinished, this, [box, r] { ClampTextBox(*box, r.min, r.max, r.def); });
     }
-    connect(txtEmpty, &QLineEdit::textChanged, this, [this](const QString& t) {
-        lblEmpty->setText(PickSgPl(L("Zeile"), L("Zeilen"), ValSng(t, 0)));
-    });
+    connect(txtEmpty, &QLineEdit::textChanged, this,
+            [this](const QString& t) { lblEmpty->setText(PickSgPl(L("Zeile"), L("Zeilen"), ValSng(t, 0))); });
     connect(txtMove, &QLineEdit::textChanged, this, [this](const QString& t) {
         lblMovePos->setText(PickSgPl(L("&Position"), L("&Positionen"), ValSng(t, 0)));
     });
@@ -237,8 +238,8 @@ void frmDBCat::Form_Load() {
     // The fixed cells of the grid and their lines in the colour of the current gap.
     const QColor fixed = QColor(gColors[clrGapCurrent] & 0xFF, (gColors[clrGapCurrent] >> 8) & 0xFF,
                                 (gColors[clrGapCurrent] >> 16) & 0xFF);
-    const QString css = QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %1; }")
-                            .arg(fixed.name());
+    const QString css =
+        QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %1; }").arg(fixed.name());
     grdCat->horizontalHeader()->setStyleSheet(css);
     grdCat->verticalHeader()->setStyleSheet(css);
 }
@@ -311,9 +312,8 @@ void frmDBCat::ShowRows(int32_t first, int32_t last) {
     if (first > 0 && last > 0) {
         grdCat->clearSelection();
         grdCat->setCurrentCell(first - 1, 1);
-        grdCat->setRangeSelected(QTableWidgetSelectionRange(first - 1, 0, std::min(last, rows.last) - 1,
-                                                            int(headers.size()) - 1),
-                                 true);
+        grdCat->setRangeSelected(
+            QTableWidgetSelectionRange(first - 1, 0, std::min(last, rows.last) - 1, int(headers.size()) - 1), true);
     }
     grdCat->setUpdatesEnabled(true);
     --depth_;
@@ -405,20 +405,15 @@ bool frmDBCat::eventFilter(QObject* watched, QEvent* event) {
         int row = grdCat->currentRow() + 1;
         const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         bool take = true;
-        if (mods == Qt::NoModifier && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down))
+        if (mods == Qt::NoModifier &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down))
             row += 1;
-        else if (mods == Qt::NoModifier && k->key() == Qt::Key_Up)
-            row -= 1;
-        else if (mods == Qt::NoModifier && k->key() == Qt::Key_PageUp)
-            row -= 10;
-        else if (mods == Qt::NoModifier && k->key() == Qt::Key_PageDown)
-            row += 10;
-        else if (mods == Qt::ControlModifier && k->key() == Qt::Key_End)
-            row = rowsN;
-        else if (mods == Qt::ControlModifier && k->key() == Qt::Key_Home)
-            row = 1;
-        else
-            take = false;
+        else if (mods == Qt::NoModifier && k->key() == Qt::Key_Up) row -= 1;
+        else if (mods == Qt::NoModifier && k->key() == Qt::Key_PageUp) row -= 10;
+        else if (mods == Qt::NoModifier && k->key() == Qt::Key_PageDown) row += 10;
+        else if (mods == Qt::ControlModifier && k->key() == Qt::Key_End) row = rowsN;
+        else if (mods == Qt::ControlModifier && k->key() == Qt::Key_Home) row = 1;
+        else take = false;
         if (!take) return false;
         row = std::clamp(row, 1, rowsN);
         grdCat->setCurrentCell(row - 1, std::max(grdCat->currentColumn(), 0));

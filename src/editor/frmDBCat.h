@@ -33,8 +33,8 @@ public:
     QWidget* f3dSplit = nullptr;
     QPushButton *cmdCut = nullptr, *cmdDelete = nullptr, *cmdPaste = nullptr, *cmdCopy = nullptr,
                 *cmdAlphabet = nullptr, *cmdEmpty = nullptr, *cmdMoveUp = nullptr, *cmdMoveDown = nullptr,
-                *cmdMerge = nullptr, *cmdSplit = nullptr, *cmdSort = nullptr, *cmdCount = nullptr,
-                *cmdReject = nullptr, *cmdWrite = nullptr, *cmdOK = nullptr;
+                *cmdMerge = nullptr, *cmdSplit = nullptr, *cmdSort = nullptr, *cmdCount = nullptr, *cmdReject = nullptr,
+                *cmdWrite = nullptr, *cmdOK = nullptr;
 
     CatRowList rows;
     QString splitSort;

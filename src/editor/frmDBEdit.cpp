@@ -317,7 +317,8 @@ void frmDBEdit::Form_Load() {
     LocForm(this);
     ApplyColors(this);
     EventLock = 1;
-    QString sizes = L("Sehr klein (8 Punkt)#Klein (10 Punkt)#Mittel (12 Punkt)#Groß (14 Punkt)#Sehr groß (18 Punkt)§de1049§");
+    QString sizes =
+        L("Sehr klein (8 Punkt)#Klein (10 Punkt)#Mittel (12 Punkt)#Groß (14 Punkt)#Sehr groß (18 Punkt)§de1049§");
     FillComboList(cboDbgFontSize, sizes, 0);
     EventLock = 0;
     CurVocNr = -1;
@@ -410,7 +411,8 @@ void frmDBEdit::tabEdit_Click(int previousTab) {
                     dbgrdEdit0->setCurrentIndex(model_->index(List.Pos(), std::max(0, List.KeyColumn())));
             }
         } catch (...) {
-            ReportCaught(QStringLiteral("frmDBEdit.tabEdit_Click"), LocText(QStringLiteral("Fehler beim Datenzugriff")));
+            ReportCaught(QStringLiteral("frmDBEdit.tabEdit_Click"),
+                         LocText(QStringLiteral("Fehler beim Datenzugriff")));
         }
     }
     EnablePageMenus();
@@ -590,24 +592,29 @@ void frmDBEdit::mnuTables_Click() {
 
 QString frmDBEdit::LockedColumnMessage(const QString& table, const QString& field) const {
     if (table == QLatin1String("Voc") && (field == GetOptStr(Opt_LangName1) || field == GetOptStr(Opt_LangName2)))
-        return L("Änderungen am Vokabeltext können nicht direkt in der Tabelle vorgenommen werden, sondern nur im "
-                 "Register 'Eingabe'!");
+        return L(
+            "Änderungen am Vokabeltext können nicht direkt in der Tabelle vorgenommen werden, sondern nur im "
+            "Register 'Eingabe'!");
     if (table == QLatin1String("Voc") && field == gKeyField)
-        return L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht verändert werden!");
+        return L(
+            "Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht verändert werden!");
     if (table == field && table != QLatin1String("Voc")) {
         const QString link = field + kLinkSuffix;
-        QString msg = FormatMsg(L("Der Text in dieser Spalte wird automatisch aktualisiert, wenn Sie in der Spalte '~1' "
-                                  "eine Zahl eingeben, die auf einen Eintrag in der Tabelle '~2' verweist."),
-                                {link, field}) +
-                      " ";
+        QString msg =
+            FormatMsg(L("Der Text in dieser Spalte wird automatisch aktualisiert, wenn Sie in der Spalte '~1' "
+                        "eine Zahl eingeben, die auf einen Eintrag in der Tabelle '~2' verweist."),
+                      {link, field}) +
+            " ";
         if (!List.Fields().contains(link))
-            msg += FormatMsg(L("Verwenden Sie das Menü 'Vokabeltabelle / Ansicht', um die Spalte '~1' in der Tabelle mit "
-                               "anzeigen zu lassen."),
-                             {link}) +
-                   "\n\n";
-        return msg + FormatMsg(L("Um die Tabelle '~1' zu bearbeiten, wählen Sie sie in einer der aufklappbaren Listen oben "
-                                 "in diesem Fenster aus bzw. rufen Sie das Menü 'Zusatzkategorien / Bearbeiten' auf!"),
-                               {field});
+            msg +=
+                FormatMsg(L("Verwenden Sie das Menü 'Vokabeltabelle / Ansicht', um die Spalte '~1' in der Tabelle mit "
+                            "anzeigen zu lassen."),
+                          {link}) +
+                "\n\n";
+        return msg +
+               FormatMsg(L("Um die Tabelle '~1' zu bearbeiten, wählen Sie sie in einer der aufklappbaren Listen oben "
+                           "in diesem Fenster aus bzw. rufen Sie das Menü 'Zusatzkategorien / Bearbeiten' auf!"),
+                         {field});
     }
     return {};
 }
@@ -726,11 +733,13 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
         const QModelIndex cur = dbgrdEdit[size_t(k)]->currentIndex();
         if (cur.isValid() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
             !(catModel[size_t(k)]->flags(cur) & Qt::ItemIsEditable)) {
-            MsgBox(L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht direkt verändert "
-                     "werden.") + " " +
-                       L("Wenn Sie die Reihenfolge der Einträge in dieser Tabelle verändern möchten, verwenden Sie dazu "
-                         "bitte die Funktion 'Zusatzkategorien / Bearbeiten'!"),
-                   vbOKOnly);
+            MsgBox(
+                L("Die laufende Nummerierung in dieser Spalte wird automatisch erzeugt und kann nicht direkt verändert "
+                  "werden.") +
+                    " " +
+                    L("Wenn Sie die Reihenfolge der Einträge in dieser Tabelle verändern möchten, verwenden Sie dazu "
+                      "bitte die Funktion 'Zusatzkategorien / Bearbeiten'!"),
+                vbOKOnly);
             return true;
         }
         if (!key->text().isEmpty() && CatTableModel::IsRefusedChar(key->text().at(0))) {
@@ -761,7 +770,8 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
         // A locked column says why it cannot be typed into.
         if (cur.isValid() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
             !(model_->flags(cur) & Qt::ItemIsEditable)) {
-            const QString msg = LockedColumnMessage(List.Tables().value(cur.column()), List.Fields().value(cur.column()));
+            const QString msg =
+                LockedColumnMessage(List.Tables().value(cur.column()), List.Fields().value(cur.column()));
             if (!msg.isEmpty()) MsgBox(msg, vbOKOnly);
             return true;
         }

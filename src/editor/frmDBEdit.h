@@ -37,17 +37,17 @@ public:
 
     // Controls.
     QMenuBar* menuBar = nullptr;
-    QMenu *mnuStructure = nullptr, *mnuCat = nullptr, *mnuSelStyle = nullptr, *mnuBook = nullptr,
-          *mnuEdit = nullptr, *mnuInfo = nullptr;
-    QAction *mnuView = nullptr, *mnuSort = nullptr, *mnuFilter = nullptr, *mnuChange = nullptr,
-            *mnuTwins = nullptr, *mnuOK = nullptr, *mnuTables = nullptr, *mnuCatEdit = nullptr,
-            *mnuStyleEdit = nullptr, *mnuBookSet = nullptr, *mnuBookClear = nullptr, *mnuBookNext = nullptr,
-            *mnuBookPrev = nullptr, *mnuAddEntry = nullptr, *mnuDeleteEntry = nullptr;
+    QMenu *mnuStructure = nullptr, *mnuCat = nullptr, *mnuSelStyle = nullptr, *mnuBook = nullptr, *mnuEdit = nullptr,
+          *mnuInfo = nullptr;
+    QAction *mnuView = nullptr, *mnuSort = nullptr, *mnuFilter = nullptr, *mnuChange = nullptr, *mnuTwins = nullptr,
+            *mnuOK = nullptr, *mnuTables = nullptr, *mnuCatEdit = nullptr, *mnuStyleEdit = nullptr,
+            *mnuBookSet = nullptr, *mnuBookClear = nullptr, *mnuBookNext = nullptr, *mnuBookPrev = nullptr,
+            *mnuAddEntry = nullptr, *mnuDeleteEntry = nullptr;
     QTabWidget* tabEdit = nullptr;
     QTableView* dbgrdEdit0 = nullptr;
-    std::array<QComboBox*, 3> cboEdit{};          // the tables of the category grids
-    std::array<QTableView*, 4> dbgrdEdit{};       // 1 to 3: the category grids (0 is dbgrdEdit0)
-    std::array<CatTableModel*, 4> catModel{};     // 1 to 3
+    std::array<QComboBox*, 3> cboEdit{};       // the tables of the category grids
+    std::array<QTableView*, 4> dbgrdEdit{};    // 1 to 3: the category grids (0 is dbgrdEdit0)
+    std::array<CatTableModel*, 4> catModel{};  // 1 to 3
     QPushButton* cmdView = nullptr;
     QPushButton* cmdFilter = nullptr;
     QCheckBox* chkApplyFilter = nullptr;

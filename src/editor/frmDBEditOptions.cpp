@@ -103,7 +103,8 @@ void frmDBEdit::BuildSettingsPage() {
     view->addLayout(sizes);
 
     QVBoxLayout* other = group(fraOther, "fraOther", "Sonstiges");
-    chkCompressSave = Check(fraOther, other, "chkCompressSave", "Vokabel-Datenbank beim Verlassen des Editors komprimieren");
+    chkCompressSave =
+        Check(fraOther, other, "chkCompressSave", "Vokabel-Datenbank beim Verlassen des Editors komprimieren");
     chkDelEmptyEntries =
         Check(fraOther, other, "chkDelEmptyEntries", "Leere Vokabeleinträge am Ende der Liste beim Verlassen löschen");
     chkAutoComma =

@@ -155,7 +155,8 @@ void frmDBEdit::SaveVoc(bool countStats) {
         ++SaveReports;
         ReportCaught(QStringLiteral("frmDBEdit.SaveVoc"),
                      L("Die Änderungen an Vokabel Nr. %1 wurden nicht gespeichert; der eingegebene Text bleibt "
-                       "auf der Seite").arg(s.nr));
+                       "auf der Seite")
+                         .arg(s.nr));
     }
 }
 
@@ -418,9 +419,10 @@ void frmDBEdit::cmdNext_Click() {
     if (List.Eof()) {
         bool input = IsChecked(chkEmpty);
         if (!input) {
-            const int a = MsgBox(L("Sie haben das Ende der Liste erreicht.§de1041§") + " \n\n" +
-                                     L("Möchten Sie in den Eingabemodus wechseln, um neue Vokabeln eingeben zu können?§de1042§"),
-                                 vbYesNo | vbDefaultButton2, L("Vokabeln eingeben§de1043§"));
+            const int a =
+                MsgBox(L("Sie haben das Ende der Liste erreicht.§de1041§") + " \n\n" +
+                           L("Möchten Sie in den Eingabemodus wechseln, um neue Vokabeln eingeben zu können?§de1042§"),
+                       vbYesNo | vbDefaultButton2, L("Vokabeln eingeben§de1043§"));
             if (a == vbYes) {
                 EventLock++;
                 chkEmpty->setChecked(true);

@@ -46,24 +46,37 @@ W* Place(W* w, int left, int top, int width, int height) {
 
 QString Description(int index) {
     switch (index) {
-    case 0:
-        return L("Dieser Typ eignet sich vor allem, um Vokabeln nach Kapiteln bzw. Lektionen zu ordnen.§dt100C§") + " " +
-               L("Sie können jede Vokabel jedoch nur einem einzigen Element (z.B. einem Kapitel) zuordnen.§dt100D§") + " " +
-               L("(Um eine Vokabel gleichzeitig mehreren Elementen zuzuordnen, wählen Sie bitte den Typ 'Stichwortliste'!)§dt100E§");
-    case 1:
-        return FormatMsg(L("Dieser Typ eignet sich, wenn Sie zu jeder Vokabel einen präzisen Zahlenwert eingeben möchten ~1 "
-                           "und diese Zahlenwerte anschließend bereichsweise zusammenfassen möchten ~2.§dt100F§"),
-                         {L("(z.B. die Seitenzahl eines Buches oder eine Häufigkeitsangabe)§dt1010§"),
-                          L("(z.B. 'Seite 15-30' oder '100-199 Vorkommen bei Quintorell')§dt1011§")});
-    case 2:
-        return L("Dieser Typ eignet sich, wenn Sie zu jeder Vokabel einen präzisen Textwert eingeben möchten (z.B. die "
-                 "ersten zwei Buchstaben des Hauptstichwortes)§dt1012§") + " " +
-               L("und diese Textwerte anschließend bereichsweise zusammenfassen möchten (z.B. 'Aa - Bz' oder 'Sc - St').§dt1013§");
-    case 3:
-        return L("Dieser Typ eignet sich, wenn Sie jede Vokabel einem oder mehreren Stichwörtern zuordnen möchten§dt1014§") + " " +
-               L("(z.B. wenn Sie die Vokabel 'Klarinette' gleichzeitig unter den Stichwörtern 'Musik' und 'Hobby' verzeichnen möchten).§dt1015§") +
-               " " + L("Bei der Vokabelauswahl taucht dieselbe Vokabel dann gleichzeitig unter mehreren Stichwörtern auf.§dt1016§");
-    default: return {};
+        case 0:
+            return L("Dieser Typ eignet sich vor allem, um Vokabeln nach Kapiteln bzw. Lektionen zu ordnen.§dt100C§") +
+                   " " +
+                   L("Sie können jede Vokabel jedoch nur einem einzigen Element (z.B. einem Kapitel) "
+                     "zuordnen.§dt100D§") +
+                   " " +
+                   L("(Um eine Vokabel gleichzeitig mehreren Elementen zuzuordnen, wählen Sie bitte den Typ "
+                     "'Stichwortliste'!)§dt100E§");
+        case 1:
+            return FormatMsg(
+                L("Dieser Typ eignet sich, wenn Sie zu jeder Vokabel einen präzisen Zahlenwert eingeben möchten ~1 "
+                  "und diese Zahlenwerte anschließend bereichsweise zusammenfassen möchten ~2.§dt100F§"),
+                {L("(z.B. die Seitenzahl eines Buches oder eine Häufigkeitsangabe)§dt1010§"),
+                 L("(z.B. 'Seite 15-30' oder '100-199 Vorkommen bei Quintorell')§dt1011§")});
+        case 2:
+            return L("Dieser Typ eignet sich, wenn Sie zu jeder Vokabel einen präzisen Textwert eingeben möchten (z.B. "
+                     "die "
+                     "ersten zwei Buchstaben des Hauptstichwortes)§dt1012§") +
+                   " " +
+                   L("und diese Textwerte anschließend bereichsweise zusammenfassen möchten (z.B. 'Aa - Bz' oder 'Sc - "
+                     "St').§dt1013§");
+        case 3:
+            return L("Dieser Typ eignet sich, wenn Sie jede Vokabel einem oder mehreren Stichwörtern zuordnen "
+                     "möchten§dt1014§") +
+                   " " +
+                   L("(z.B. wenn Sie die Vokabel 'Klarinette' gleichzeitig unter den Stichwörtern 'Musik' und 'Hobby' "
+                     "verzeichnen möchten).§dt1015§") +
+                   " " +
+                   L("Bei der Vokabelauswahl taucht dieselbe Vokabel dann gleichzeitig unter mehreren Stichwörtern "
+                     "auf.§dt1016§");
+        default: return {};
     }
 }
 
@@ -122,7 +135,8 @@ frmDBTables::frmDBTables(QWidget* parent)
     }
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    chkShowNow = Place(new QCheckBox(L("Beim Bearbeiten gleich als &Spalte anzeigen§dt0006§"), this), 480, 3840, 4215, 255);
+    chkShowNow =
+        Place(new QCheckBox(L("Beim Bearbeiten gleich als &Spalte anzeigen§dt0006§"), this), 480, 3840, 4215, 255);
     chkShowNow->setChecked(true);
     chkAllowChapDir = Place(new QCheckBox(L("Für &Kapitelauswahl bereitstellen§dt0005§"), this), 480, 4200, 4215, 255);
     chkAllowChapDir->setChecked(true);
@@ -149,13 +163,16 @@ frmDBTables::frmDBTables(QWidget* parent)
 
 void frmDBTables::Form_Load() {
     LocForm(this);
-    lblInfo->setText(L("Info: Zusatzkategorien geben Anwendern Ihrer Vokabeldatei die Möglichkeit, Vokabeln nach bestimmten "
-                       "Kriterien auszuwählen - z.B. nach Wortart, Lektionsnummer, Schwierigkeitsgrad usw.§dt1027§") + " " +
-                     L("In einer eigenen Tabelle listen Sie die verschiedenen Lektionsnamen, Wortarten usw. auf und "
-                       "verknüpfen dann jeden Vokabeleintrag mit einem oder mehreren Elementen der Tabelle.§dt1028§"));
+    lblInfo->setText(
+        L("Info: Zusatzkategorien geben Anwendern Ihrer Vokabeldatei die Möglichkeit, Vokabeln nach bestimmten "
+          "Kriterien auszuwählen - z.B. nach Wortart, Lektionsnummer, Schwierigkeitsgrad usw.§dt1027§") +
+        " " +
+        L("In einer eigenen Tabelle listen Sie die verschiedenen Lektionsnamen, Wortarten usw. auf und "
+          "verknüpfen dann jeden Vokabeleintrag mit einem oder mehreren Elementen der Tabelle.§dt1028§"));
     QString types = L("Eindeutige Zuordnung#Zahlenbereich#Textbereich#Stichwortliste§dt1029§");
     FillComboList(cboType, types, -1);
-    QString names = L("Kapitel#Lektion#Wortart#Wortschatz#Stichwort#Seitenzahl#Häufigkeit#Schwierigkeit#Thema#Bearbeiter§dt102A§");
+    QString names =
+        L("Kapitel#Lektion#Wortart#Wortschatz#Stichwort#Seitenzahl#Häufigkeit#Schwierigkeit#Thema#Bearbeiter§dt102A§");
     FillComboList(cboName, names, -1);
     cboName->model()->sort(0);
 }
@@ -228,16 +245,17 @@ void frmDBTables::cmdAdd_Click() {
     int16_t chapter = 0;
     if (IsChecked(chkAllowChapDir)) {
         const QString fiChapter = GetOptStr(Opt_FiChapter);
-        const bool yesFirst = GetOptStr(Opt_Chapter).isEmpty() &&
-                              (fiChapter.isEmpty() || (fiChapter.startsWith(QLatin1String("[*Group-")) &&
-                                                       fiChapter.size() - 8 < 5));
-        const int a = MsgBox(L("Möchten Sie, dass die Vokabeldatei bei der Kapitelauswahl nach dieser neuen Kategorie "
-                               "strukturiert wird?§dt1021§") + "\n\n" +
-                                 L("(Diese Einstellung kann jederzeit geändert werden, indem Sie bei der Kapitelauswahl "
-                                   "unten rechts auf das 3-Stufen-Symbol klicken und dann die 'Ebenen' des "
-                                   "Inhaltsverzeichnisses einstellen.)§dt1022§"),
-                             vbYesNoCancel | (yesFirst ? vbDefaultButton1 : vbDefaultButton2),
-                             L("Zusatzkategorie erstellen§dt1023§"));
+        const bool yesFirst =
+            GetOptStr(Opt_Chapter).isEmpty() &&
+            (fiChapter.isEmpty() || (fiChapter.startsWith(QLatin1String("[*Group-")) && fiChapter.size() - 8 < 5));
+        const int a = MsgBox(
+            L("Möchten Sie, dass die Vokabeldatei bei der Kapitelauswahl nach dieser neuen Kategorie "
+              "strukturiert wird?§dt1021§") +
+                "\n\n" +
+                L("(Diese Einstellung kann jederzeit geändert werden, indem Sie bei der Kapitelauswahl "
+                  "unten rechts auf das 3-Stufen-Symbol klicken und dann die 'Ebenen' des "
+                  "Inhaltsverzeichnisses einstellen.)§dt1022§"),
+            vbYesNoCancel | (yesFirst ? vbDefaultButton1 : vbDefaultButton2), L("Zusatzkategorie erstellen§dt1023§"));
         if (a == vbCancel) return;
         if (a == vbYes) {
             SetOptStr(Opt_FiChapter, QString());

@@ -44,12 +44,13 @@ frmDBTwins::~frmDBTwins() {
 }
 
 frmDBTwins::frmDBTwins(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmDBTwins"));
     setWindowTitle(L("Doppelte Vokabeleinträge suchen§tw0001§"));
     resize(5085 / kTwipsPerPixel, 3735 / kTwipsPerPixel);
-    auto* lblInfo = Place(new QLabel(L("Einträge anzeigen, die in folgenden Feldern übereinstimmen:§tw000D§"), this), 360, 240, 4455, 495);
+    auto* lblInfo = Place(new QLabel(L("Einträge anzeigen, die in folgenden Feldern übereinstimmen:§tw000D§"), this),
+                          360, 240, 4455, 495);
     lblInfo->setWordWrap(true);
     chkTwinField.resize(3, nullptr);
     chkTwinField[1] = Place(new QCheckBox(L("Sprache 1§tw000A§"), this), 360, 840, 2280, 255);

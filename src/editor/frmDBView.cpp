@@ -43,8 +43,8 @@ frmDBView::~frmDBView() {
 }
 
 frmDBView::frmDBView(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmDBView"));
     setWindowTitle(L("Tabellenansicht§dv0001§"));
     setFixedSize(6180 / kTwipsPerPixel, 4560 / kTwipsPerPixel);

@@ -266,10 +266,8 @@ void ExportEngine::ReadSourceRows(DbDatabase& source, ExportSourceRows& s) const
         ExportSourceRow row;
         row.values = again ? s.rows.back().values : s.NewValues(s.names.size());
         s.Fill(view, nr, row, true);
-        if (again)
-            s.rows.back() = row;
-        else
-            s.rows.push_back(row);
+        if (again) s.rows.back() = row;
+        else s.rows.push_back(row);
     });
     // Numbers stored as fractions may come out of order once cut to whole numbers.
     auto byNr = [](const ExportSourceRow& a, const ExportSourceRow& b) { return a.nr < b.nr; };
@@ -303,8 +301,12 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
         auto s = std::make_shared<ExportSourceRows>();
         // Only the columns an export reads: the key, the languages, Filter, Edited,
         // Sort and the columns of the additional categories.
-        QStringList wanted{gKeyField, SourceCols[0], SourceCols[1], QStringLiteral("Filter"),
-                           QStringLiteral("Edited"), QStringLiteral("Sort")};
+        QStringList wanted{gKeyField,
+                           SourceCols[0],
+                           SourceCols[1],
+                           QStringLiteral("Filter"),
+                           QStringLiteral("Edited"),
+                           QStringLiteral("Sort")};
         for (int32_t k = 1; k <= gCatListCount; ++k) {
             const CatListEntry& cat = gCatList[size_t(k)];
             wanted << (cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
@@ -317,9 +319,10 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
         }
         s->key = s->Column(gKeyField);
         if (s->key < 0) throw RunTimeError(errDbItemNotFound);
-        for (int c = 0; c < 2; ++c) s->lang[c] = SourceCols[size_t(c)].isEmpty() ? -1 : s->Column(SourceCols[size_t(c)]);
-        s->select = "SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " +
-                    DbQuoteName(gKeyField);
+        for (int c = 0; c < 2; ++c)
+            s->lang[c] = SourceCols[size_t(c)].isEmpty() ? -1 : s->Column(SourceCols[size_t(c)]);
+        s->select =
+            "SELECT " + quoted.join(", ") + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + DbQuoteName(gKeyField);
         // A list in the order of the numbers of a file whose key is a counter (one
         // row for each whole number) is walked beside the rows, read in the same
         // order, at each step: no row is kept, and the texts go from the file into
@@ -370,14 +373,14 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
     // compared as stored, without turning them into QString.
     QSet<QByteArray> pairs;
     QByteArray a, b;
-    gVocDb.ScanRows("SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " +
-                        DbQuoteName(kVocTable),
-                    {}, [&](const DbRowView& row) {
-                        TwinPart(row, 0, a);
-                        TwinPart(row, 1, b);
-                        const QByteArray key = TwinPair(a, b);
-                        if (!key.isEmpty()) pairs.insert(key);
-                    });
+    gVocDb.ScanRows(
+        "SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " + DbQuoteName(kVocTable),
+        {}, [&](const DbRowView& row) {
+            TwinPart(row, 0, a);
+            TwinPart(row, 1, b);
+            const QByteArray key = TwinPair(a, b);
+            if (!key.isEmpty()) pairs.insert(key);
+        });
     const ExportSourceRows& src = Source(source);
     Progress(0, 1);
     // A target without entries has no twins.
@@ -497,10 +500,8 @@ void ExportEngine::FilterUsedRows(DbDatabase& source) {
         return;
     }
     for (int32_t j = 1; j <= gSelCount; ++j) {
-        if (const ExportSourceRow* row = gSelList[j] > 0 ? src.Find(gSelList[j]) : nullptr)
-            mark(j, *row);
-        else
-            Progress(j, gSelCount);
+        if (const ExportSourceRow* row = gSelList[j] > 0 ? src.Find(gSelList[j]) : nullptr) mark(j, *row);
+        else Progress(j, gSelCount);
     }
 }
 
@@ -514,8 +515,9 @@ void ExportEngine::MatchTargetRows() {
         for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r)
             if (catRows_[size_t(r)].Present) free[catRows_[size_t(r)].Key].push_back(r);
         gVocDb.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
-            const QString key = CategoryRowKey(cat.Kind, row.size() > 1 ? row[1] : DbValue(),
-                                               row.size() > 2 ? row[2] : DbValue(), row.size() > 3 ? row[3] : DbValue());
+            const QString key =
+                CategoryRowKey(cat.Kind, row.size() > 1 ? row[1] : DbValue(), row.size() > 2 ? row[2] : DbValue(),
+                               row.size() > 3 ? row[3] : DbValue());
             auto it = free.find(key);
             if (it == free.end() || it->empty()) return;
             catRows_[size_t(it->front())].TargetNr = NullToLong(row[0]);

@@ -30,8 +30,8 @@ struct ExportChoices {
 struct ExportCatEntry {
     bool Present = false;  // the source table has a row of this number
     bool Mark = false;
-    int32_t TargetNr = 0;  // Nr of the equal or the written row in the target; 0 none
-    QString Key;           // comparison text of the row
+    int32_t TargetNr = 0;           // Nr of the equal or the written row in the target; 0 none
+    QString Key;                    // comparison text of the row
     std::array<DbValue, 3> Values;  // text, then Min and Max (or Alias) as read
 };
 

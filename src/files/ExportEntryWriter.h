@@ -44,14 +44,14 @@ private:
     DbDatabase& db_;
     QString table_;
     std::vector<QString> columns_;
-    std::vector<int> field_;              // by column: its field in the table, -1 when missing
-    std::vector<DbFieldDef> defs_;        // by column
-    int key_ = -1;                        // the counter field, -1 when there is none
+    std::vector<int> field_;        // by column: its field in the table, -1 when missing
+    std::vector<DbFieldDef> defs_;  // by column
+    int key_ = -1;                  // the counter field, -1 when there is none
     QString keyName_;
     int64_t next_ = 0;
-    QByteArray set_;                      // by column: '1' when the entry sets it
-    std::vector<DbValue> values_;         // by column
-    std::vector<const QByteArray*> utf8_; // by column: the text set by SetUtf8, else null
+    QByteArray set_;                        // by column: '1' when the entry sets it
+    std::vector<DbValue> values_;           // by column
+    std::vector<const QByteArray*> utf8_;   // by column: the text set by SetUtf8, else null
     QHash<QByteArray, DbCommand> inserts_;  // by set of columns
     // The values of the entry being written, kept between entries for their room.
     std::vector<DbValue> params_;

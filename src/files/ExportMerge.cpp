@@ -23,8 +23,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString MergeText(const QString& target, const QString& source) {
     if (source.isEmpty() || source == target) return target;
     if (target.isEmpty()) return source;
-    const bool lines = target.contains(kCrLf) || source.contains(kCrLf) || target.contains('\n') ||
-                       source.contains('\n');
+    const bool lines =
+        target.contains(kCrLf) || source.contains(kCrLf) || target.contains('\n') || source.contains('\n');
     return target + (lines ? kCrLf : QStringLiteral(" / ")) + source;
 }
 
@@ -55,7 +55,8 @@ QString MergeTrainCont(const QString& target, const QString& source) {
         const QChar old = t[p];
         QChar now = old;
         if (s == QLatin1Char('3') || old == QLatin1Char('0')) now = s;
-        else if ((old == QLatin1Char('1') && s == QLatin1Char('2')) || (old == QLatin1Char('2') && s == QLatin1Char('1')))
+        else if ((old == QLatin1Char('1') && s == QLatin1Char('2')) ||
+                 (old == QLatin1Char('2') && s == QLatin1Char('1')))
             now = QLatin1Char('3');
         t[p] = now;
     }
@@ -98,9 +99,10 @@ QString MergeTargetSettings(const QString& sourceName, const QString& targetName
         if (!s.isEmpty() && t.isEmpty()) SetOptStr(Opt_MedFolder0 + m, s);
     }
     if (mediaConflict)
-        problem += LocText(QStringLiteral("Die Vokabeldateien verwenden Media-Dateien, die jedoch in unterschiedlichen "
-                                          "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
-                   " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
+        problem +=
+            LocText(QStringLiteral("Die Vokabeldateien verwenden Media-Dateien, die jedoch in unterschiedlichen "
+                                   "Verzeichnissen stehen (siehe 'Bearbeiten / Einstellungen / Media-Pfade').")) +
+            " " + LocText(QStringLiteral("Bitte kopieren sie die Media-Dateien in ein gemeinsames Verzeichnis."));
     SetFiChangeTime();
     SaveProp();
     if (problem.isEmpty()) return QString();
@@ -117,7 +119,8 @@ void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPat
         QString inUse = GetStyShortcuts(ProgramStyles());
         const int32_t userStyles = NullToLong(source.Properties().Exists(QStringLiteral("StyAdd1"))
                                                   ? source.Properties().Value(QStringLiteral("StyAdd1"))
-                                                  : DbValue()) - 1;
+                                                  : DbValue()) -
+                                   1;
         DbRecordset rs = source.OpenRecordset("SELECT * FROM " + DbQuoteName(kStyleTable) + " ORDER BY " +
                                               DbQuoteName(kStyleTable, gKeyField));
         for (int32_t i = 1; i <= userStyles && !rs.Eof(); ++i, rs.MoveNext()) {

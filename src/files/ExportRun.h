@@ -9,16 +9,16 @@
 #include <vector>
 
 struct ExportTarget {
-    QString Folder;      // ending in a separator
-    QString Name;        // file name without ".vt2"
+    QString Folder;  // ending in a separator
+    QString Name;    // file name without ".vt2"
     QString LangFolder;
     bool Private = false;
     bool IsNew = false;  // to be created first
 };
 
 struct ExportRunResult {
-    int32_t Exported = 0;   // targets written
-    QString LastName;       // name of the last target written
+    int32_t Exported = 0;  // targets written
+    QString LastName;      // name of the last target written
     bool SourceReloaded = false;
 };
 

@@ -15,9 +15,9 @@ void OpenFileInfo(int16_t mode);
 // The main window's lists, set by the main window when it is linked in; an unset
 // call does nothing.
 struct FileInfoMainCalls {
-    void (*createPathList)() = nullptr;                  // the list of language folders
+    void (*createPathList)() = nullptr;                           // the list of language folders
     void (*createFileList)(const QString& langFolder) = nullptr;  // a folder's file list
-    void (*showVFileMark)() = nullptr;                   // marks the open file in it
+    void (*showVFileMark)() = nullptr;                            // marks the open file in it
 };
 extern FileInfoMainCalls gFileInfoMainCalls;
 

@@ -48,8 +48,9 @@ const std::array<ExampleCategory, kExampleCategories>& ExampleCategories() {
         Row("Seitenzahl§fi001A§", "Seitenzahl§fi1018§", "Seitenzahl§fi1019§", kKindNumber,
             QStringLiteral("Seite 1-99=1-99|Seite 100-199=100-199§fi101A§")),
         Row("Häufigkeit§fi0019§", "Häufigkeit§fi101B§", "Häufigkeit§fi101C§", kKindNumber,
-            QStringLiteral("Über 1000-mal bei ") + kFrequencyAuthor + QStringLiteral("=1000-1000000|500- bis 999-mal bei ") +
-                kFrequencyAuthor + QStringLiteral("=500-999§fi101D§")),
+            QStringLiteral("Über 1000-mal bei ") + kFrequencyAuthor +
+                QStringLiteral("=1000-1000000|500- bis 999-mal bei ") + kFrequencyAuthor +
+                QStringLiteral("=500-999§fi101D§")),
     };
     return rows;
 }
@@ -128,9 +129,10 @@ int TrainContIndex(const QString& option, int i) {
 }
 
 QString TrainContList(int i, const QString& lang1, const QString& lang2) {
-    const QString list = (i == 0 || i == 2)
-                             ? LocText(QStringLiteral("--- Nicht möglich --- #Nur ~1 -> ~2#Nur ~2 -> ~1#In beide Richtungen§fi103F§"))
-                             : LocText(QStringLiteral("--- Nicht möglich --- #Nur in ~1#Nur in ~2#In ~1 und ~2§fi1040§"));
+    const QString list =
+        (i == 0 || i == 2)
+            ? LocText(QStringLiteral("--- Nicht möglich --- #Nur ~1 -> ~2#Nur ~2 -> ~1#In beide Richtungen§fi103F§"))
+            : LocText(QStringLiteral("--- Nicht möglich --- #Nur in ~1#Nur in ~2#In ~1 und ~2§fi1040§"));
     return QLatin1Char(' ') + FormatMsg(list, {lang1, lang2});
 }
 
@@ -157,31 +159,31 @@ void ScanEntryCont(FileContentFlags& flags, const QString& text1, const QString&
             const size_t lines = phrase ? 2 : 0;  // kinds 0 and 1 in the word section, 2 and 3 in the phrase section
             // The letter after "<" tells which of the tags it can be.
             switch (t[i + 1].unicode()) {
-            case u'l':
-                if (!TagAt(t, i, QLatin1String("<lin"))) break;
-                line = i;
-                if (TagAt(t, i, QLatin1String("<lin>"))) f[lines][s] = true;
-                else if (TagAt(t, i, QLatin1String("<lin.f>"))) f[lines + 1][s] = true;
-                break;
-            case u'g':
-                if (!TagAt(t, i, QLatin1String("<gap>"))) break;
-                gap = i;
-                f[lines + 1][s] = true;
-                break;
-            case u'/':
-                if (TagAt(t, i, QLatin1String("</gap>"))) gapEnd = i;
-                break;
-            case u'p':
-                if (TagAt(t, i, QLatin1String("<phr>"))) phrase = true;
-                break;
-            case u'a':
-                if (line >= 0 && TagAt(t, i, QLatin1String("<aud>"))) {
-                    const size_t audio = phrase ? 6 : 4;  // word, then form
-                    if (TagAt(t, line, QLatin1String("<lin.f>"))) f[audio + 1][s] = true;
-                    else if (TagAt(t, line, QLatin1String("<lin>"))) f[gap > gapEnd ? audio + 1 : audio][s] = true;
-                }
-                break;
-            default: break;
+                case u'l':
+                    if (!TagAt(t, i, QLatin1String("<lin"))) break;
+                    line = i;
+                    if (TagAt(t, i, QLatin1String("<lin>"))) f[lines][s] = true;
+                    else if (TagAt(t, i, QLatin1String("<lin.f>"))) f[lines + 1][s] = true;
+                    break;
+                case u'g':
+                    if (!TagAt(t, i, QLatin1String("<gap>"))) break;
+                    gap = i;
+                    f[lines + 1][s] = true;
+                    break;
+                case u'/':
+                    if (TagAt(t, i, QLatin1String("</gap>"))) gapEnd = i;
+                    break;
+                case u'p':
+                    if (TagAt(t, i, QLatin1String("<phr>"))) phrase = true;
+                    break;
+                case u'a':
+                    if (line >= 0 && TagAt(t, i, QLatin1String("<aud>"))) {
+                        const size_t audio = phrase ? 6 : 4;  // word, then form
+                        if (TagAt(t, line, QLatin1String("<lin.f>"))) f[audio + 1][s] = true;
+                        else if (TagAt(t, line, QLatin1String("<lin>"))) f[gap > gapEnd ? audio + 1 : audio][s] = true;
+                    }
+                    break;
+                default: break;
             }
         }
     }
@@ -220,8 +222,10 @@ void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>&
                     });
         db.BeginTrans();
         inTrans = true;
-        DbCommand set1 = db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col1)));
-        DbCommand set2 = db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col2)));
+        DbCommand set1 =
+            db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col1)));
+        DbCommand set2 =
+            db.Prepare(QStringLiteral("UPDATE \"Voc\" SET %1 = ? WHERE \"Nr\" = ?").arg(DbQuoteName(col2)));
         const int64_t count = int64_t(changes.size());
         for (int64_t i = 0; i < count; ++i) {
             const Change& c = changes[size_t(i)];
@@ -243,13 +247,15 @@ QString LangRename(const QString& oldName, QString newName, int32_t optKey, int1
     MakeColName(newName, column);
     if (newName.isEmpty() || newName == oldName) return oldName;
     const QString fields = GetOptStr(Opt_FieldList);
-    const bool taken = fields.contains(QLatin1Char('[') + newName + kLinkSuffix + QLatin1Char(']'), Qt::CaseInsensitive) ||
-                       (fields.contains(QLatin1Char('[') + newName + QLatin1Char(']'), Qt::CaseInsensitive) &&
-                        newName.compare(oldName, Qt::CaseInsensitive) != 0);
+    const bool taken =
+        fields.contains(QLatin1Char('[') + newName + kLinkSuffix + QLatin1Char(']'), Qt::CaseInsensitive) ||
+        (fields.contains(QLatin1Char('[') + newName + QLatin1Char(']'), Qt::CaseInsensitive) &&
+         newName.compare(oldName, Qt::CaseInsensitive) != 0);
     if (taken) {
-        MsgBox(FormatMsg(LocText(QStringLiteral("Es ist nicht möglich, die Sprache ~1 in ~2 umzubenennen, da bereits ein "
-                                                "Feld mit diesem Namen besteht!§fi103E§")),
-                         {oldName, newName}));
+        MsgBox(
+            FormatMsg(LocText(QStringLiteral("Es ist nicht möglich, die Sprache ~1 in ~2 umzubenennen, da bereits ein "
+                                             "Feld mit diesem Namen besteht!§fi103E§")),
+                      {oldName, newName}));
         return oldName;
     }
     const QString path = GetDbName();
@@ -293,7 +299,9 @@ FileStats CalcStat(DbDatabase& db, const QString& lang1, const QString& lang2) {
     for (qsizetype i = 0; i < textCats.size(); ++i) cats[size_t(i)].Name = textCats[i];
     db.ReadRows(QStringLiteral("SELECT %1 FROM \"Voc\"").arg(select), {}, [&](const std::vector<DbValue>& row) {
         for (int k = 0; k < 2; ++k) {
-            const int64_t n = RemoveEnclosed(RemoveMedParts(NullToStr(row[size_t(k)])), QStringLiteral("<"), QStringLiteral(">")).size();
+            const int64_t n =
+                RemoveEnclosed(RemoveMedParts(NullToStr(row[size_t(k)])), QStringLiteral("<"), QStringLiteral(">"))
+                    .size();
             st.LangSum[size_t(k)] += n;
             st.LangMax[size_t(k)] = std::max(st.LangMax[size_t(k)], n);
         }

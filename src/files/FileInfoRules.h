@@ -14,11 +14,11 @@ class DbDatabase;
 
 // One example category of a new file (check box i of the "Zusatzkategorien" page).
 struct ExampleCategory {
-    QString Caption;   // the check box's caption
-    QString Name;      // the new category's name
-    QString Field;     // the table and field the example items go into
+    QString Caption;  // the check box's caption
+    QString Name;     // the new category's name
+    QString Field;    // the table and field the example items go into
     int16_t Kind = 11;
-    QString List;      // items separated by "|", each "text" or "text=rest"
+    QString List;  // items separated by "|", each "text" or "text=rest"
 };
 constexpr int kExampleCategories = 7;
 // The seven rows, localised.

@@ -100,9 +100,10 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     CloseVocDB(true);
     const int moved = DbMoveWorkFileIntoPlace(work, target, false);
     if (moved == EEXIST) {
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen Vokabeldatei "
-                                                "einen anderen Namen!§fi1003§")),
-                         {JoinPath(r.Folder, r.FileName)}));
+        MsgBox(
+            FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen Vokabeldatei "
+                                             "einen anderen Namen!§fi1003§")),
+                      {JoinPath(r.Folder, r.FileName)}));
         return fail();
     }
     if (moved != 0) {

@@ -9,13 +9,13 @@
 #include <functional>
 
 struct NewFileRequest {
-    QString Folder;      // the root, the language folder and a separator
-    QString FileName;    // ending in ".vt2"
+    QString Folder;    // the root, the language folder and a separator
+    QString FileName;  // ending in ".vt2"
     QString LangFolder;
     bool Private = false;
     QString Lang1, Lang2;
     std::array<bool, 7> Categories{};  // the example categories to create
-    bool Recent = true;  // the new file goes to the top of the recent files
+    bool Recent = true;                // the new file goes to the top of the recent files
 };
 
 // Runs the creation. storeSettings puts the window's settings into the option

@@ -76,10 +76,11 @@ void CheckDelimiting(std::vector<TemplateItemRec>& items, LayoutError& err) {
             for (size_t g = a + 1; g < f.size(); ++g) {
                 if (f[g].Lead != f[a].Lead) continue;
                 const TemplateItemRec& x = items[size_t(f[a].Item)];
-                err.Message = FormatMsg(LocText(QStringLiteral("Element Nr. ~1 '~2' und Nr. ~3 '~4' werden mit derselben "
-                                                               "Zeichenfolge ~5 eingeleitet!")),
-                                        {QString::number(f[a].Item), x.Text, QString::number(f[g].Item),
-                                         items[size_t(f[g].Item)].Text, f[a].Lead});
+                err.Message =
+                    FormatMsg(LocText(QStringLiteral("Element Nr. ~1 '~2' und Nr. ~3 '~4' werden mit derselben "
+                                                     "Zeichenfolge ~5 eingeleitet!")),
+                              {QString::number(f[a].Item), x.Text, QString::number(f[g].Item),
+                               items[size_t(f[g].Item)].Text, f[a].Lead});
                 Select(err, x.LeadPos, x.Pos - x.LeadPos, contLength);
                 return;
             }
@@ -90,25 +91,28 @@ void CheckDelimiting(std::vector<TemplateItemRec>& items, LayoutError& err) {
         if (IsBrace(it) || it.Reached || !it.Lead.isEmpty()) continue;
         err.Message = FormatMsg(LocText(QStringLiteral("Das Element Nr. ~1 '~2' ist nicht eindeutig abgegrenzt.")),
                                 {QString::number(i), it.Text}) +
-                      " " + LocText(QStringLiteral("Bitte geben Sie an, mit welcher Zeichenfolge es eingeleitet wird!"));
+                      " " +
+                      LocText(QStringLiteral("Bitte geben Sie an, mit welcher Zeichenfolge es eingeleitet wird!"));
         Select(err, it.Pos, 0, contLength);
         return;
     }
     if (noDelimiter > 0) {
         const TemplateItemRec& it = items[size_t(noDelimiter)];
-        err.Message = FormatMsg(LocText(QStringLiteral("Die Abgrenzung des Elements Nr. ~1 '~2' zum nächsten Element fehlt!")),
-                                {QString::number(noDelimiter), it.Text});
+        err.Message =
+            FormatMsg(LocText(QStringLiteral("Die Abgrenzung des Elements Nr. ~1 '~2' zum nächsten Element fehlt!")),
+                      {QString::number(noDelimiter), it.Text});
         Select(err, it.Pos, it.EndPos - it.Pos + 1, contLength);
         return;
     }
     if (limit <= count) {
         for (int32_t i = 1; i < limit; ++i) {
             if (IsBrace(items[size_t(i)])) continue;
-            err.Message = LocText(QStringLiteral("Das Ende eines Vokabeleintrags bzw. der Beginn eines neuen Eintrags ist "
-                                                 "nicht klar bestimmt!")) +
-                          " " +
-                          LocText(QStringLiteral("Bitte geben Sie ein, mit welcher Zeichenfolge ein Vokabeleintrag "
-                                                 "eingeleitet oder beendet wird!"));
+            err.Message =
+                LocText(QStringLiteral("Das Ende eines Vokabeleintrags bzw. der Beginn eines neuen Eintrags ist "
+                                       "nicht klar bestimmt!")) +
+                " " +
+                LocText(QStringLiteral("Bitte geben Sie ein, mit welcher Zeichenfolge ein Vokabeleintrag "
+                                       "eingeleitet oder beendet wird!"));
             err.SelStart = 0;
             err.SelLength = 0;
             return;

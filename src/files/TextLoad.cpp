@@ -289,7 +289,8 @@ private:
     // to part elements most likely swallowed a neighbour: it is counted and the
     // first one's line kept for the message.
     void CheckOdd(const QString& text) {
-        if (!(leadsBreak_ && text.contains(QLatin1Char('\n'))) && !(leadsTab_ && text.contains(QLatin1Char('\t')))) return;
+        if (!(leadsBreak_ && text.contains(QLatin1Char('\n'))) && !(leadsTab_ && text.contains(QLatin1Char('\t'))))
+            return;
         if (oddItems_++ == 0) firstOddLine_ = LineOfPiece();
     }
 
@@ -370,48 +371,41 @@ private:
     void Store(const TemplateItemRec& it, const QString& text) {
         if (it.Kind != kElemSkip && it.Elem != 0) CheckOdd(text);
         switch (it.Kind) {
-        case kElemLang: {
-            // An empty item (a list's sentence column left blank) is passed over: it
-            // would give the entry an empty line to learn.
-            if (text.trimmed().isEmpty()) break;
-            const int s = std::clamp<int>(it.Side, 1, 2);
-            QString refused;
-            texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_, &refused);
-            touched_[s - 1] = true;
-            if (!refused.isEmpty()) NoteRefused(refused);
-            break;
-        }
-        case kKindEdited:
-            rs_.SetValue(it.Code, DbValue(DayOf(text)));
-            break;
-        case kKindLink:
-        case kKindNumber:
-            rs_.SetValue(it.Code, DbValue(LeadingNumber(text)));
-            break;
-        case kKindRange:
-        case kKindKeyword:
-            if (!text.isEmpty()) rs_.SetValue(it.Code, DbValue(text));
-            break;
-        case kElemCategory:
-            StoreCategory(gTemplateElems[size_t(it.Elem)], text);
-            break;
-        case kElemRating: {
-            const double v = std::nearbyint(LeadingNumber(text));
-            personal_.push_back({nr_, true, int32_t(std::clamp(v, 0.0, 100.0))});
-            break;
-        }
-        case kElemLastDate: {
-            const double day = std::clamp(std::floor(DayOf(text)), 0.0, today_);
-            personal_.push_back({nr_, false, int32_t(std::llround(day * 8640))});
-            break;
-        }
-        case kElemAge: {
-            const double age = std::floor(std::clamp(LeadingNumber(text), 0.0, today_));
-            personal_.push_back({nr_, false, int32_t(std::llround((today_ - age) * 8640))});
-            break;
-        }
-        default:
-            break;  // running number, skipped text, entry number, braces
+            case kElemLang: {
+                // An empty item (a list's sentence column left blank) is passed over: it
+                // would give the entry an empty line to learn.
+                if (text.trimmed().isEmpty()) break;
+                const int s = std::clamp<int>(it.Side, 1, 2);
+                QString refused;
+                texts_[s - 1][it.Part == 1 ? 0 : 1] += TextToVocLines(text, int16_t(s), it.Part, rules_, &refused);
+                touched_[s - 1] = true;
+                if (!refused.isEmpty()) NoteRefused(refused);
+                break;
+            }
+            case kKindEdited: rs_.SetValue(it.Code, DbValue(DayOf(text))); break;
+            case kKindLink:
+            case kKindNumber: rs_.SetValue(it.Code, DbValue(LeadingNumber(text))); break;
+            case kKindRange:
+            case kKindKeyword:
+                if (!text.isEmpty()) rs_.SetValue(it.Code, DbValue(text));
+                break;
+            case kElemCategory: StoreCategory(gTemplateElems[size_t(it.Elem)], text); break;
+            case kElemRating: {
+                const double v = std::nearbyint(LeadingNumber(text));
+                personal_.push_back({nr_, true, int32_t(std::clamp(v, 0.0, 100.0))});
+                break;
+            }
+            case kElemLastDate: {
+                const double day = std::clamp(std::floor(DayOf(text)), 0.0, today_);
+                personal_.push_back({nr_, false, int32_t(std::llround(day * 8640))});
+                break;
+            }
+            case kElemAge: {
+                const double age = std::floor(std::clamp(LeadingNumber(text), 0.0, today_));
+                personal_.push_back({nr_, false, int32_t(std::llround((today_ - age) * 8640))});
+                break;
+            }
+            default: break;  // running number, skipped text, entry number, braces
         }
     }
 
@@ -421,14 +415,15 @@ private:
         if (!fields.contains(e.Column)) return;
         const QString table = "\"" + QString(e.Table).replace('"', "\"\"") + "\"";
         const QString column = "\"" + QString(e.Column).replace('"', "\"\"") + "\"";
-        DbRecordset cat = db_.OpenRecordset("SELECT \"Nr\" FROM " + table + " WHERE " + column + " = ? ORDER BY \"Nr\" LIMIT 1",
-                                            {DbValue(text)});
+        DbRecordset cat = db_.OpenRecordset(
+            "SELECT \"Nr\" FROM " + table + " WHERE " + column + " = ? ORDER BY \"Nr\" LIMIT 1", {DbValue(text)});
         int64_t nr = -1;
         if (!cat.Eof()) nr = int64_t(cat.Value(0).asDouble());
         cat.Close();
         if (nr < 0 && text.isEmpty()) {
             // An empty text matches a category row whose text is Null.
-            DbRecordset nul = db_.OpenRecordset("SELECT \"Nr\" FROM " + table + " WHERE " + column + " IS NULL ORDER BY \"Nr\" LIMIT 1");
+            DbRecordset nul = db_.OpenRecordset("SELECT \"Nr\" FROM " + table + " WHERE " + column +
+                                                " IS NULL ORDER BY \"Nr\" LIMIT 1");
             if (!nul.Eof()) nr = int64_t(nul.Value(0).asDouble());
             nul.Close();
             if (nr < 0) return;
@@ -479,15 +474,16 @@ private:
 bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& items, LayoutError& err) {
     err = LayoutError{};
     if (cont.isEmpty() || !cont.contains('[')) {
-        err.Message = LocText(QStringLiteral("Bitte geben Sie an, wie die Textdatei aufgebaut ist, aus der Sie Vokabeln "
-                                             "importieren möchten!")) +
-                      "\r\n\r\n" + LocText(QStringLiteral("Klicken Sie dazu in das Feld 'Hauptteil' im Register 'Aufbau'")) +
-                      " " +
-                      LocText(QStringLiteral("und klicken Sie in der Liste 'Element einfügen' nacheinander die Elemente an, "
-                                             "aus denen ein Vokabeleintrag in der Textdatei aufgebaut ist.")) +
-                      " " +
-                      LocText(QStringLiteral("(Z.B. erst die fremdsprachigen Stichwörter, dann ein Tabulator <TAB>, dann die "
-                                             "deutschen Stichwörter, dann ein Zeilenvorschub <ENTER>)"));
+        err.Message =
+            LocText(QStringLiteral("Bitte geben Sie an, wie die Textdatei aufgebaut ist, aus der Sie Vokabeln "
+                                   "importieren möchten!")) +
+            "\r\n\r\n" + LocText(QStringLiteral("Klicken Sie dazu in das Feld 'Hauptteil' im Register 'Aufbau'")) +
+            " " +
+            LocText(QStringLiteral("und klicken Sie in der Liste 'Element einfügen' nacheinander die Elemente an, "
+                                   "aus denen ein Vokabeleintrag in der Textdatei aufgebaut ist.")) +
+            " " +
+            LocText(QStringLiteral("(Z.B. erst die fremdsprachigen Stichwörter, dann ein Tabulator <TAB>, dann die "
+                                   "deutschen Stichwörter, dann ein Zeilenvorschub <ENTER>)"));
         err.SelStart = 0;
         err.SelLength = int32_t(cont.size());
         return false;
@@ -534,51 +530,60 @@ QString LineList(const std::vector<int64_t>& lines) {
 
 QString TextImportMessage(const TextImportResult& r, const QString& path) {
     switch (r.outcome) {
-    case TextImportResult::NothingFound:
-        return LocText(QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der Textdatei "
-                                      "mit dem von Ihnen angegebenen Aufbau übereinstimmt!"));
-    case TextImportResult::Stopped:
-        return LocText(QStringLiteral("Das Einlesen wurde abgebrochen; die Vokabeldatei ist unverändert."));
-    case TextImportResult::Failed:
-        return LocText(QStringLiteral("Die Vokabeldatei ist unverändert."));
-    case TextImportResult::Imported:
-        break;
+        case TextImportResult::NothingFound:
+            return LocText(
+                QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der Textdatei "
+                               "mit dem von Ihnen angegebenen Aufbau übereinstimmt!"));
+        case TextImportResult::Stopped:
+            return LocText(QStringLiteral("Das Einlesen wurde abgebrochen; die Vokabeldatei ist unverändert."));
+        case TextImportResult::Failed: return LocText(QStringLiteral("Die Vokabeldatei ist unverändert."));
+        case TextImportResult::Imported: break;
     }
-    QString out = r.count == 1
-                      ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde aus der Textdatei ~1 in die Vokabeldatei importiert!")), {path})
-                      : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden aus der Textdatei ~2 in die Vokabeldatei importiert!")),
-                                  {QString::number(r.count), path});
+    QString out =
+        r.count == 1
+            ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde aus der Textdatei ~1 in die Vokabeldatei importiert!")),
+                        {path})
+            : FormatMsg(
+                  LocText(QStringLiteral("~1 Vokabeln wurden aus der Textdatei ~2 in die Vokabeldatei importiert!")),
+                  {QString::number(r.count), path});
     if (r.skippedLines > 0)
-        out += "\r\n\r\n" + (r.skippedLines == 1 ? LocText(QStringLiteral("1 leere Zeile wurde übersprungen."))
-                                                   : FormatMsg(LocText(QStringLiteral("~1 leere Zeilen wurden übersprungen.")),
-                                                               {QString::number(r.skippedLines)}));
+        out += "\r\n\r\n" + (r.skippedLines == 1
+                                 ? LocText(QStringLiteral("1 leere Zeile wurde übersprungen."))
+                                 : FormatMsg(LocText(QStringLiteral("~1 leere Zeilen wurden übersprungen.")),
+                                             {QString::number(r.skippedLines)}));
     if (r.oddItems > 0)
-        out += "\r\n\r\n" +
-               FormatMsg(r.oddItems == 1
-                             ? LocText(QStringLiteral("Ein Element enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau "
-                                                      "keinen vorsieht (in Zeile ~2)."))
-                             : LocText(QStringLiteral("~1 Elemente enthalten einen Zeilenumbruch oder Tabulator, wo der Aufbau "
-                                                      "keinen vorsieht (das erste in Zeile ~2).")),
-                         {QString::number(r.oddItems), QString::number(r.firstOddLine)}) +
-               " " + LocText(QStringLiteral("Bitte prüfen Sie diese Vokabeln und den angegebenen Aufbau."));
+        out +=
+            "\r\n\r\n" +
+            FormatMsg(
+                r.oddItems == 1
+                    ? LocText(QStringLiteral("Ein Element enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau "
+                                             "keinen vorsieht (in Zeile ~2)."))
+                    : LocText(QStringLiteral("~1 Elemente enthalten einen Zeilenumbruch oder Tabulator, wo der Aufbau "
+                                             "keinen vorsieht (das erste in Zeile ~2).")),
+                {QString::number(r.oddItems), QString::number(r.firstOddLine)}) +
+            " " + LocText(QStringLiteral("Bitte prüfen Sie diese Vokabeln und den angegebenen Aufbau."));
     if (!r.oddEncodingLines.empty())
-        out += "\r\n\r\n" +
-               FormatMsg(r.oddEncodingLines.size() == 1
-                             ? LocText(QStringLiteral("Die Textdatei ist in UTF-8 gespeichert, Zeile ~1 aber nicht: sie wurde "
-                                                      "als Windows-1252 (westeuropäisch) gelesen."))
-                             : LocText(QStringLiteral("Die Textdatei ist in UTF-8 gespeichert, die Zeilen ~1 aber nicht: sie "
-                                                      "wurden als Windows-1252 (westeuropäisch) gelesen.")),
-                         {LineList(r.oddEncodingLines)}) +
-               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+        out +=
+            "\r\n\r\n" +
+            FormatMsg(
+                r.oddEncodingLines.size() == 1
+                    ? LocText(QStringLiteral("Die Textdatei ist in UTF-8 gespeichert, Zeile ~1 aber nicht: sie wurde "
+                                             "als Windows-1252 (westeuropäisch) gelesen."))
+                    : LocText(QStringLiteral("Die Textdatei ist in UTF-8 gespeichert, die Zeilen ~1 aber nicht: sie "
+                                             "wurden als Windows-1252 (westeuropäisch) gelesen.")),
+                {LineList(r.oddEncodingLines)}) +
+            " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
     if (!r.utf8Lines.empty())
-        out += "\r\n\r\n" +
-               FormatMsg(r.utf8Lines.size() == 1
-                             ? LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, Zeile ~1 "
-                                                      "aber in UTF-8: sie wurde als UTF-8 gelesen."))
-                             : LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, die "
-                                                      "Zeilen ~1 aber in UTF-8: sie wurden als UTF-8 gelesen.")),
-                         {LineList(r.utf8Lines)}) +
-               " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
+        out +=
+            "\r\n\r\n" +
+            FormatMsg(
+                r.utf8Lines.size() == 1
+                    ? LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, Zeile ~1 "
+                                             "aber in UTF-8: sie wurde als UTF-8 gelesen."))
+                    : LocText(QStringLiteral("Die Textdatei ist in Windows-1252 (westeuropäisch) gespeichert, die "
+                                             "Zeilen ~1 aber in UTF-8: sie wurden als UTF-8 gelesen.")),
+                {LineList(r.utf8Lines)}) +
+            " " + LocText(QStringLiteral("Bitte prüfen Sie die Vokabeln dieser Zeilen."));
     if (!r.refusedChars.isEmpty()) {
         int kinds = 0;
         const QString named = NamedCharacters(r.refusedChars, &kinds);
@@ -598,12 +603,14 @@ QString TextImportMessage(const TextImportResult& r, const QString& path) {
 
 QString ImportFileRefusalText(FileRefusal why) {
     switch (why) {
-    case FileRefusal::Missing: return LocText(QStringLiteral("Datei nicht gefunden!"));
-    case FileRefusal::NotRegular:
-        return LocText(QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein Ordner, eine "
-                                      "Verknüpfung, ein Gerät oder eine Pipe. Sie wird nicht eingelesen."));
-    case FileRefusal::TooLarge: return LocText(QStringLiteral("Die Textdatei ist zu groß, um eingelesen zu werden."));
-    default: return LocText(QStringLiteral("Die Textdatei kann nicht gelesen werden."));
+        case FileRefusal::Missing: return LocText(QStringLiteral("Datei nicht gefunden!"));
+        case FileRefusal::NotRegular:
+            return LocText(
+                QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein Ordner, eine "
+                               "Verknüpfung, ein Gerät oder eine Pipe. Sie wird nicht eingelesen."));
+        case FileRefusal::TooLarge:
+            return LocText(QStringLiteral("Die Textdatei ist zu groß, um eingelesen zu werden."));
+        default: return LocText(QStringLiteral("Die Textdatei kann nicht gelesen werden."));
     }
 }
 

@@ -23,10 +23,10 @@ bool PrepareImportTemplate(const QString& cont, std::vector<TemplateItemRec>& it
 
 struct TextImportJob {
     TextTransferSettings Settings;
-    std::vector<TemplateItemRec> Items;     // from PrepareImportTemplate
-    QString Path;                           // the text file, file-system form
-    std::vector<int32_t> OverwriteList;     // overwrite mode: entry numbers in order
-    QString EditorShortName;                // stamped into "Bearbeiter" when not empty
+    std::vector<TemplateItemRec> Items;  // from PrepareImportTemplate
+    QString Path;                        // the text file, file-system form
+    std::vector<int32_t> OverwriteList;  // overwrite mode: entry numbers in order
+    QString EditorShortName;             // stamped into "Bearbeiter" when not empty
     // Called whenever the count reaches a multiple of 10; returns true to stop.
     std::function<bool(int32_t count)> Progress;
 };

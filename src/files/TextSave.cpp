@@ -56,7 +56,7 @@ namespace {
 // whether it opens a pair of further-sentence elements with the next one.
 struct ElemSpot {
     qsizetype open = 0, close = 0;
-    int32_t elem = 0;       // 0: no such element, the spot becomes empty
+    int32_t elem = 0;        // 0: no such element, the spot becomes empty
     bool pairsNext = false;  // its value may run on through the next spot
 };
 
@@ -183,31 +183,22 @@ struct ExportRun {
 
     QString Value(DbRecordset& rs, int32_t nr, int32_t running, const TemplateElemRec& e) {
         switch (e.Kind) {
-        case kKindKey:
-        case kKindLink:
-            return QString::number(NullToLong(rs.Value(e.Column)));
-        case kKindEdited:
-            return DateToText(NullToDate(rs.Value(e.Column))).trimmed();
-        case kKindNumber:
-            return QString::number(double(NullToSng(rs.Value(e.Column))), 'g', 7).replace('.', ',');
-        case kKindRange:
-        case kKindKeyword:
-            return NullToStr(rs.Value(e.Column));
-        case kElemCategory:
-            return GetLinkedText(e.Table, NullToLong(rs.Value(e.LinkColumn)), e.Column, false);
-        case kElemRunning:
-            return QString::number(running);
-        case kElemRating:
-            return QString::number(GetVocValue(nr));
-        case kElemLastDate:
-            return DateToText(std::floor(GetVocLastLearn(nr) / 8640.0)).trimmed();
-        case kElemAge: {
-            const int32_t t = GetVocLastLearn(nr);
-            if (t <= 0) return QStringLiteral("---");
-            return QString::number(int64_t(today - std::floor(t / 8640.0)));
-        }
-        default:
-            return QString();
+            case kKindKey:
+            case kKindLink: return QString::number(NullToLong(rs.Value(e.Column)));
+            case kKindEdited: return DateToText(NullToDate(rs.Value(e.Column))).trimmed();
+            case kKindNumber: return QString::number(double(NullToSng(rs.Value(e.Column))), 'g', 7).replace('.', ',');
+            case kKindRange:
+            case kKindKeyword: return NullToStr(rs.Value(e.Column));
+            case kElemCategory: return GetLinkedText(e.Table, NullToLong(rs.Value(e.LinkColumn)), e.Column, false);
+            case kElemRunning: return QString::number(running);
+            case kElemRating: return QString::number(GetVocValue(nr));
+            case kElemLastDate: return DateToText(std::floor(GetVocLastLearn(nr) / 8640.0)).trimmed();
+            case kElemAge: {
+                const int32_t t = GetVocLastLearn(nr);
+                if (t <= 0) return QStringLiteral("---");
+                return QString::number(int64_t(today - std::floor(t / 8640.0)));
+            }
+            default: return QString();
         }
     }
 
@@ -249,14 +240,17 @@ bool CheckExportTemplate(const QString& cont, LayoutError& err) {
     err = LayoutError{};
     if (!cont.isEmpty() && cont.contains('[')) return true;
     err.Message =
-        LocText(QStringLiteral("Bitte geben Sie an, wie die Textdatei aufgebaut sein soll, in die Sie Vokabeln exportieren "
-                               "möchten!")) +
+        LocText(
+            QStringLiteral("Bitte geben Sie an, wie die Textdatei aufgebaut sein soll, in die Sie Vokabeln exportieren "
+                           "möchten!")) +
         "\r\n\r\n" + LocText(QStringLiteral("Klicken Sie dazu in das Feld 'Hauptteil' im Register 'Aufbau'")) + " " +
-        LocText(QStringLiteral("und klicken Sie in der Liste 'Element einfügen' nacheinander die Elemente an, aus denen "
-                               "ein Vokabeleintrag in der Textdatei bestehen soll.")) +
+        LocText(
+            QStringLiteral("und klicken Sie in der Liste 'Element einfügen' nacheinander die Elemente an, aus denen "
+                           "ein Vokabeleintrag in der Textdatei bestehen soll.")) +
         " " +
-        LocText(QStringLiteral("(Z.B. erst die fremdsprachigen Stichwörter, dann ein Tabulator <TAB>, dann die deutschen "
-                               "Stichwörter, dann ein Zeilenvorschub <ENTER>)"));
+        LocText(
+            QStringLiteral("(Z.B. erst die fremdsprachigen Stichwörter, dann ein Tabulator <TAB>, dann die deutschen "
+                           "Stichwörter, dann ein Zeilenvorschub <ENTER>)"));
     err.SelStart = 0;
     err.SelLength = int32_t(cont.size());
     return false;
@@ -294,7 +288,8 @@ TextExportResult RunTextExport(DbDatabase& db, const TextExportJob& job, TextOut
     return res;
 }
 
-QString FillEntryElemsFor(DbDatabase& db, int32_t nr, const QString& cont, const TextTransferSettings& s, int32_t running) {
+QString FillEntryElemsFor(DbDatabase& db, int32_t nr, const QString& cont, const TextTransferSettings& s,
+                          int32_t running) {
     ExportRun run(db, s);
     DbRecordset rs = db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);

@@ -40,7 +40,7 @@ struct TextExportJob {
 };
 
 struct TextExportResult {
-    int32_t written = 0;   // entries found and written
+    int32_t written = 0;  // entries found and written
     bool stopped = false;
 };
 

@@ -13,15 +13,15 @@ struct TextTransferSettings {
     QString First;
     QString Cont;
     QString Last;
-    bool Append = true;             // import: append (else write into existing entries)
-    bool UseSep = true;             // import: kept in the files, read by nobody
+    bool Append = true;  // import: append (else write into existing entries)
+    bool UseSep = true;  // import: kept in the files, read by nobody
     QString Num = QStringLiteral("1");
-    int16_t GapStyle = 0;           // 0 text, 1 underscores, 2 dots
+    int16_t GapStyle = 0;  // 0 text, 1 underscores, 2 dots
     bool GapLen = false;
     QString PreviewChar = QStringLiteral("1000");
     bool GapMark = false;
-    int16_t GapMarkStyle = 2;       // 0..3 listed, -1 typed
-    QString GapMarkTyped;           // the typed style while GapMarkStyle is -1
+    int16_t GapMarkStyle = 2;  // 0..3 listed, -1 typed
+    QString GapMarkTyped;      // the typed style while GapMarkStyle is -1
     bool ShowMed = false;
     int16_t MedStyle = 1;
     bool MedMark = false;

@@ -55,8 +55,10 @@ QStringList BuildTemplateElems(bool import) {
         if (import) {
             add(AddElem(LangPrefix(side) + LocText(QStringLiteral("Satz")), kVocTable, lang, kElemLang, side, 2));
         } else {
-            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("erster Satz")), kVocTable, lang, kElemLang, side, 2));
-            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("weitere Sätze")), kVocTable, lang, kElemLang, side, 3));
+            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("erster Satz")), kVocTable, lang, kElemLang, side,
+                        2));
+            add(AddElem(LangPrefix(side) + LocText(QStringLiteral("weitere Sätze")), kVocTable, lang, kElemLang, side,
+                        3));
         }
     }
     list << SeparatorLine();
@@ -159,10 +161,10 @@ TextMarks GetMarks(const TextTransferSettings& s, QStringList* problems) {
 QString MakeTextTemplate(int16_t part, const TextTransferSettings& s, const TextMarks& m) {
     QString t = QStringLiteral("0{a}{b}{c}");
     switch (part) {
-    case 1: t += QStringLiteral("<p>01<a><=><b><=><c><e><wrd>1-999"); break;
-    case 2: t += QStringLiteral("<p>01<a><b><c><e><phr>1-1"); break;
-    case 3: t += QStringLiteral("<p>01<a><b><c><e><phr>2-999"); break;
-    default: return QString();
+        case 1: t += QStringLiteral("<p>01<a><=><b><=><c><e><wrd>1-999"); break;
+        case 2: t += QStringLiteral("<p>01<a><b><c><e><phr>1-1"); break;
+        case 3: t += QStringLiteral("<p>01<a><b><c><e><phr>2-999"); break;
+        default: return QString();
     }
     QString add = QStringLiteral("<+>0");
     if (s.ShowAdd[0] && (s.ShowAdd[1] || s.ShowAdd[2] || s.ShowAdd[3])) {
@@ -176,8 +178,9 @@ QString MakeTextTemplate(int16_t part, const TextTransferSettings& s, const Text
     t += QStringLiteral("<+>0");
     if (s.ShowMed)
         t += "<a> " + m.MedBegin + "<b>; <c>" + m.MedEnd +
-             QStringLiteral("<p>01<a><b>, <c><e><pic><p>01<a><b>, <c><e><vid><p>01<a><b>, <c><e><txt>"
-                            "<p>01<a><b>, <c><e><pho><p>01<a><b>, <c><e><aud>");
+             QStringLiteral(
+                 "<p>01<a><b>, <c><e><pic><p>01<a><b>, <c><e><vid><p>01<a><b>, <c><e><txt>"
+                 "<p>01<a><b>, <c><e><pho><p>01<a><b>, <c><e><aud>");
     t += QStringLiteral("<+>11");
     if (s.GapStyle >= 0) t += QStringLiteral("20");
     t += "<a>" + m.GapBegin + "<b>" + m.GapEnd;
@@ -189,8 +192,7 @@ QString MakeTextTemplate(int16_t part, const TextTransferSettings& s, const Text
 
 QString GetRunText(int32_t slot, int32_t run, const QString& gapChar, bool gapLen) {
     const RunRec& r = gRuns[size_t(slot)][size_t(run)];
-    if (!gapChar.isEmpty() && r.kind == 1 && r.partGroup == 2)
-        return gapChar.repeated(gapLen ? r.text.size() : 10);
+    if (!gapChar.isEmpty() && r.kind == 1 && r.partGroup == 2) return gapChar.repeated(gapLen ? r.text.size() : 10);
     return r.text;
 }
 
@@ -219,8 +221,9 @@ std::vector<TemplateItemRec> ParseTemplate(const QString& cont, LayoutError& err
             it.Level = int16_t(depth);
             ++depth;
             if (depth > kMaxGroupDepth + 1) {
-                err.Message = FormatMsg(LocText(QStringLiteral("Mehr als ~1 Ebenen von geschweiften Klammern sind nicht erlaubt!")),
-                                        {QString::number(kMaxGroupDepth)});
+                err.Message = FormatMsg(
+                    LocText(QStringLiteral("Mehr als ~1 Ebenen von geschweiften Klammern sind nicht erlaubt!")),
+                    {QString::number(kMaxGroupDepth)});
                 return {};
             }
             it.GroupId = groups;

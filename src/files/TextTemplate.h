@@ -61,20 +61,20 @@ QString GetRunText(int32_t slot, int32_t run, const QString& gapChar, bool gapLe
 
 // One item of a parsed import main part.
 struct TemplateItemRec {
-    QString Lead;           // literal text since the previous item
+    QString Lead;  // literal text since the previous item
     int16_t GroupId = 0;
     int16_t GroupStart = 0;
     int16_t Level = 0;
-    int32_t LeadPos = 0;    // positions in "{" + main part + "}", from 1
+    int32_t LeadPos = 0;  // positions in "{" + main part + "}", from 1
     int32_t Pos = 0;
     int32_t EndPos = 0;
     bool Reached = false;
-    QString Text;           // "[" name "]", "{" or "}"
-    QString Code;           // the element's field, or "{" / "}"
+    QString Text;  // "[" name "]", "{" or "}"
+    QString Code;  // the element's field, or "{" / "}"
     int16_t Kind = 0;
     int16_t Side = 0;
     int16_t Part = 0;
-    int32_t Elem = 0;       // index in gTemplateElems (0 for braces)
+    int32_t Elem = 0;  // index in gTemplateElems (0 for braces)
 };
 // A layout error of the main part: the message and the selection to make in the
 // main-part box (start counted from 0, length; -1 start: no selection).

@@ -11,10 +11,10 @@
 // What the conversion needs besides the text.
 struct VocLineRules {
     TextMarks Marks;
-    bool ShowAdd = true;        // additional information is taken apart
-    int16_t MedMarkStyle = 1;   // list index of the media marks, -1 typed
-    QString StyleTag[3];        // per side 1, 2: the side's style tag ("" for the base style)
-    FontSpec Font[3];           // per side 1, 2: the font of that style, whose codes the text becomes
+    bool ShowAdd = true;       // additional information is taken apart
+    int16_t MedMarkStyle = 1;  // list index of the media marks, -1 typed
+    QString StyleTag[3];       // per side 1, 2: the side's style tag ("" for the base style)
+    FontSpec Font[3];          // per side 1, 2: the font of that style, whose codes the text becomes
 };
 
 // A media name the import may link: one plain name or a relative path without

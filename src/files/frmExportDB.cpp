@@ -75,7 +75,8 @@ frmExportDB::frmExportDB(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmExportDB"));
     setWindowTitle(LocText(QStringLiteral("Vokabeln in andere Vokabeldatei exportieren")));
     auto* top = new QVBoxLayout(this);
-    lblSaveHead = Named(new QLabel(LocText(QStringLiteral("Vokabeln exportieren")), this), QStringLiteral("lblSaveHead"));
+    lblSaveHead =
+        Named(new QLabel(LocText(QStringLiteral("Vokabeln exportieren")), this), QStringLiteral("lblSaveHead"));
     QFont head = lblSaveHead->font();
     head.setPointSize(18);
     head.setBold(true);
@@ -89,8 +90,9 @@ frmExportDB::frmExportDB(QWidget* parent) : QWidget(parent) {
         lblShpExport[size_t(p)] = Named(new QLabel(tabExport->widget(p)), QStringLiteral("lblShpExport_%1").arg(p));
         lblShpExport[size_t(p)]->lower();
     }
-    connect(tabExport, &QTabWidget::currentChanged, this,
-            [this](int p) { if (p >= 0 && p < 3) PlaceTabBack(lblShpExport[size_t(p)], tabExport); });
+    connect(tabExport, &QTabWidget::currentChanged, this, [this](int p) {
+        if (p >= 0 && p < 3) PlaceTabBack(lblShpExport[size_t(p)], tabExport);
+    });
     top->addWidget(tabExport, 1);
     ApplyColors(this);
     resize(412, 460);  // 6180 by 6900 twips
@@ -107,7 +109,8 @@ QWidget* frmExportDB::BuildChoicePage() {
     optApplyFilter = Named(new QRadioButton(LocText(QStringLiteral("&Letzte Vokabelauswahl")), page),
                            QStringLiteral("optApplyFilter"));
     optApplyFilter->setChecked(true);
-    cmdFilter = Named(new QPushButton(LocText(QStringLiteral("Vokabeln &neu auswählen")), page), QStringLiteral("cmdFilter"));
+    cmdFilter =
+        Named(new QPushButton(LocText(QStringLiteral("Vokabeln &neu auswählen")), page), QStringLiteral("cmdFilter"));
     lblSortTitle = Named(new QLabel(LocText(QStringLiteral("Sortiert nach:")), page), QStringLiteral("lblSortTitle"));
     lblSortTitle->setFont(bold);
     lblSortCapt = Named(new QLabel(page), QStringLiteral("lblSortCapt"));
@@ -127,10 +130,11 @@ QWidget* frmExportDB::BuildChoicePage() {
 QWidget* frmExportDB::BuildTargetPage() {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    lblDest = Named(new QLabel(LocText(QStringLiteral(
-                                   "In welche Vokabeldatei(en) möchten Sie die ausgewählten Vokabeln exportieren?")),
-                               page),
-                    QStringLiteral("lblDest"));
+    lblDest = Named(
+        new QLabel(
+            LocText(QStringLiteral("In welche Vokabeldatei(en) möchten Sie die ausgewählten Vokabeln exportieren?")),
+            page),
+        QStringLiteral("lblDest"));
     lblDest->setWordWrap(true);
     QFont bold = lblDest->font();
     bold.setBold(true);
@@ -139,7 +143,8 @@ QWidget* frmExportDB::BuildTargetPage() {
     chkNewFile = Named(new QCheckBox(LocText(QStringLiteral("Neue Vokabeldatei")), page), QStringLiteral("chkNewFile"));
     v->addWidget(chkNewFile);
     auto* g = new QGridLayout;
-    optPrivate[0] = Named(new QRadioButton(LocText(QStringLiteral("&Öffentlich")), page), QStringLiteral("optPrivate_0"));
+    optPrivate[0] =
+        Named(new QRadioButton(LocText(QStringLiteral("&Öffentlich")), page), QStringLiteral("optPrivate_0"));
     optPrivate[1] = Named(new QRadioButton(LocText(QStringLiteral("&Privat")), page), QStringLiteral("optPrivate_1"));
     optPrivate[1]->setChecked(true);
     lblNewFile = Named(new QLabel(LocText(QStringLiteral("Name der Datei:")), page), QStringLiteral("lblNewFile"));
@@ -151,7 +156,8 @@ QWidget* frmExportDB::BuildTargetPage() {
     g->addWidget(txtNewFile, 1, 1);
     g->setColumnMinimumWidth(0, 20);
     v->addLayout(g);
-    chkVFile = Named(new QCheckBox(LocText(QStringLiteral("Vorhandene Vokabeldatei(en)")), page), QStringLiteral("chkVFile"));
+    chkVFile =
+        Named(new QCheckBox(LocText(QStringLiteral("Vorhandene Vokabeldatei(en)")), page), QStringLiteral("chkVFile"));
     v->addWidget(chkVFile);
     lstVFile = Named(new QListWidget(page), QStringLiteral("lstVFile"));
     lstVFile->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -163,11 +169,13 @@ QWidget* frmExportDB::BuildTargetPage() {
     v->addWidget(lblStatus);
     v->addWidget(picStatus);
     auto* buttons = new QHBoxLayout;
-    cmdStart = Named(new QPushButton(LocText(QStringLiteral("Vokabeln &exportieren")), page), QStringLiteral("cmdStart"));
+    cmdStart =
+        Named(new QPushButton(LocText(QStringLiteral("Vokabeln &exportieren")), page), QStringLiteral("cmdStart"));
     QFont boldButton = cmdStart->font();
     boldButton.setBold(true);
     cmdStart->setFont(boldButton);
-    cmdCancelExport = Named(new QPushButton(LocText(QStringLiteral("&Abbrechen")), page), QStringLiteral("cmdCancelExport"));
+    cmdCancelExport =
+        Named(new QPushButton(LocText(QStringLiteral("&Abbrechen")), page), QStringLiteral("cmdCancelExport"));
     buttons->addWidget(cmdStart);
     buttons->addWidget(cmdCancelExport);
     v->addLayout(buttons);
@@ -190,7 +198,8 @@ QWidget* frmExportDB::BuildSettingsPage() {
     auto* lblCat = Named(new QLabel(LocText(QStringLiteral("Zusatz&kategorien:")), page), QStringLiteral("lblCat"));
     cboCat = Named(new QComboBox(page), QStringLiteral("cboCat"));
     lblCat->setBuddy(cboCat);
-    QString styles = LocText(QStringLiteral("Von Quelldatei nehmen#Von Zieldatei nehmen#Quelldatei und Zieldatei abgleichen"));
+    QString styles =
+        LocText(QStringLiteral("Von Quelldatei nehmen#Von Zieldatei nehmen#Quelldatei und Zieldatei abgleichen"));
     FillComboList(cboStyle, styles, 2);
     QString cats = LocText(QStringLiteral("Komplett übertragen#Nur verwendete Einträge übertragen#Nicht übertragen"));
     FillComboList(cboCat, cats, 0);
@@ -210,8 +219,7 @@ QWidget* frmExportDB::BuildSettingsPage() {
     g->addWidget(chkExportFi_Tab, 4, 0, 1, 2);
     g->setRowStretch(5, 1);
     g->setColumnStretch(1, 1);
-    connect(cboCat, &QComboBox::currentIndexChanged, this,
-            [this](int i) { chkNoDoubleCat->setVisible(i != 2); });
+    connect(cboCat, &QComboBox::currentIndexChanged, this, [this](int i) { chkNoDoubleCat->setVisible(i != 2); });
     return page;
 }
 
@@ -310,8 +318,7 @@ void frmExportDB::ShowFileListControls() {
 }
 
 void frmExportDB::SetStartButton() {
-    cmdStart->setVisible(chkNewFile->isChecked() ||
-                         (chkVFile->isChecked() && !lstVFile->selectedItems().isEmpty()));
+    cmdStart->setVisible(chkNewFile->isChecked() || (chkVFile->isChecked() && !lstVFile->selectedItems().isEmpty()));
 }
 
 void frmExportDB::optAllVocs_Click() {
@@ -420,8 +427,9 @@ void frmExportDB::cmdStart_Click() {
             r.Exported == 1
                 ? FormatMsg(LocText(QStringLiteral("Die ausgewählten Vokabeln wurden in die Datei ~1 exportiert.")),
                             {r.LastName})
-                : FormatMsg(LocText(QStringLiteral("Die ausgewählten Vokabeln wurden in ~1 Vokabeldateien exportiert.")),
-                            {r.Exported});
+                : FormatMsg(
+                      LocText(QStringLiteral("Die ausgewählten Vokabeln wurden in ~1 Vokabeldateien exportiert.")),
+                      {r.Exported});
         MsgBox(done + "\r\n\r\n" +
                    LocText(QStringLiteral("Wenn Sie keine weiteren Vokabeln exportieren möchten, klicken Sie bitte in "
                                           "der Symbolleiste auf 'OK'.")),

@@ -86,11 +86,13 @@ frmFileInfo::frmFileInfo(QWidget* parent) : QWidget(parent) {
     head->addWidget(Label(QStringLiteral("Name:§fi004E§"), this), 1, 0);
     txtName = Named(new QLineEdit(this), QStringLiteral("txtName"));
     head->addWidget(txtName, 1, 1);
-    optPrivate[1] = Named(new QRadioButton(LocText(QStringLiteral("Pri&vat§fi0002§")), this), QStringLiteral("optPrivate_1"));
+    optPrivate[1] =
+        Named(new QRadioButton(LocText(QStringLiteral("Pri&vat§fi0002§")), this), QStringLiteral("optPrivate_1"));
     optPrivate[1]->setToolTip(LocText(QStringLiteral("Auf private Vokabeldateien haben nur Sie Zugriff.§fi0003§")));
-    optPrivate[0] = Named(new QRadioButton(LocText(QStringLiteral("&Öffentlich§fi0004§")), this), QStringLiteral("optPrivate_0"));
-    optPrivate[0]->setToolTip(LocText(
-        QStringLiteral("Öffentliche Dateien stehen allen Anwendern auf diesem System zur Verfügung.§fi0005§")));
+    optPrivate[0] =
+        Named(new QRadioButton(LocText(QStringLiteral("&Öffentlich§fi0004§")), this), QStringLiteral("optPrivate_0"));
+    optPrivate[0]->setToolTip(
+        LocText(QStringLiteral("Öffentliche Dateien stehen allen Anwendern auf diesem System zur Verfügung.§fi0005§")));
     head->addWidget(optPrivate[1], 0, 2);
     head->addWidget(optPrivate[0], 1, 2);
     head->setColumnStretch(1, 1);
@@ -114,8 +116,9 @@ frmFileInfo::frmFileInfo(QWidget* parent) : QWidget(parent) {
     // Rebuilding the key lines of a large file takes a while after a change of
     // the table script; the bar shows how far it has got.
     auto* keys = new QHBoxLayout;
-    lblKeyStatus = Named(new QLabel(LocText(QStringLiteral("Die Suchschlüssel der Vokabeln werden neu erstellt ...")), this),
-                         QStringLiteral("lblKeyStatus"));
+    lblKeyStatus =
+        Named(new QLabel(LocText(QStringLiteral("Die Suchschlüssel der Vokabeln werden neu erstellt ...")), this),
+              QStringLiteral("lblKeyStatus"));
     picKeyStatus = Named(new PictureBox(this), QStringLiteral("picKeyStatus"));
     picKeyStatus->setFixedHeight(18);
     picKeyStatus->SetForeColor(0x800000);
@@ -131,9 +134,13 @@ QWidget* frmFileInfo::BuildLangPage() {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     auto* g = new QGridLayout;
-    const QStringList heads = {QString(), LocText(QStringLiteral("Sprache")), LocText(QStringLiteral("Schriftstil")),
-                               LocText(QStringLiteral("Skript")), LocText(QStringLiteral("Sonderzeichen")),
-                               LocText(QStringLiteral("IME")), LocText(QStringLiteral("Ausrichtung"))};
+    const QStringList heads = {QString(),
+                               LocText(QStringLiteral("Sprache")),
+                               LocText(QStringLiteral("Schriftstil")),
+                               LocText(QStringLiteral("Skript")),
+                               LocText(QStringLiteral("Sonderzeichen")),
+                               LocText(QStringLiteral("IME")),
+                               LocText(QStringLiteral("Ausrichtung"))};
     for (int c = 1; c < heads.size(); ++c) g->addWidget(new QLabel(heads[c], page), 0, c);
     for (int k = 1; k <= 2; ++k) {
         g->addWidget(new QLabel(QStringLiteral("%1.").arg(k), page), k, 0);
@@ -167,11 +174,15 @@ QWidget* frmFileInfo::BuildLangPage() {
     // name; the box of special characters gives up the room a narrow window lacks.
     const QStringList scripts = {QStringLiteral("Griechisch"), QStringLiteral("Hebräisch"), QStringLiteral("Western")};
     for (int k = 1; k <= 2; ++k) {
-        KeepWhole(cboMainSty[size_t(k)], scripts + QStringList{QStringLiteral("Standard")});  // styles named by language
+        KeepWhole(cboMainSty[size_t(k)],
+                  scripts + QStringList{QStringLiteral("Standard")});  // styles named by language
         KeepWhole(cboMainCS[size_t(k)], scripts);
-        KeepWhole(cboIMESupport[size_t(k)], {LocText(QStringLiteral("Deaktiviert")), LocText(QStringLiteral("Aktiviert"))});
-        KeepWhole(cboAlignMirror[size_t(k)], {LocText(QStringLiteral("Normal")), LocText(QStringLiteral("Gespiegelt"))});
-        txtLang[size_t(k)]->setMinimumWidth(txtLang[size_t(k)]->fontMetrics().horizontalAdvance(QStringLiteral("Griechisch")) + 16);
+        KeepWhole(cboIMESupport[size_t(k)],
+                  {LocText(QStringLiteral("Deaktiviert")), LocText(QStringLiteral("Aktiviert"))});
+        KeepWhole(cboAlignMirror[size_t(k)],
+                  {LocText(QStringLiteral("Normal")), LocText(QStringLiteral("Gespiegelt"))});
+        txtLang[size_t(k)]->setMinimumWidth(
+            txtLang[size_t(k)]->fontMetrics().horizontalAdvance(QStringLiteral("Griechisch")) + 16);
     }
     g->setColumnStretch(1, 2);
     g->setColumnStretch(4, 2);
@@ -197,15 +208,17 @@ QWidget* frmFileInfo::BuildLangPage() {
     connect(cboStyFile, &QComboBox::activated, this, [this] { cboStyFile_Click(); });
     v->addWidget(f3dSty);
 
-    f3dIndex = Named(new QGroupBox(LocText(QStringLiteral("Index zur Verwendung der Vokabeldatei als Wörterbuch:§fi0013§")), page),
-                     QStringLiteral("f3dIndex"));
+    f3dIndex = Named(
+        new QGroupBox(LocText(QStringLiteral("Index zur Verwendung der Vokabeldatei als Wörterbuch:§fi0013§")), page),
+        QStringLiteral("f3dIndex"));
     auto* idx = new QHBoxLayout(f3dIndex);
     lblIndexStatus = Named(new QLabel(f3dIndex), QStringLiteral("lblIndexStatus"));
     lblStatus = Named(new QLabel(f3dIndex), QStringLiteral("lblStatus"));
     lblStatus->hide();
     cmdIndexCreate = Named(new QPushButton(LocText(QStringLiteral("Index neu erstellen§fi0010§")), f3dIndex),
                            QStringLiteral("cmdIndexCreate"));
-    cmdIndexStop = Named(new QPushButton(LocText(QStringLiteral("Stop§fi0011§")), f3dIndex), QStringLiteral("cmdIndexStop"));
+    cmdIndexStop =
+        Named(new QPushButton(LocText(QStringLiteral("Stop§fi0011§")), f3dIndex), QStringLiteral("cmdIndexStop"));
     cmdIndexStop->hide();
     idx->addWidget(lblIndexStatus, 1);
     idx->addWidget(lblStatus);
@@ -251,7 +264,7 @@ QWidget* frmFileInfo::BuildMediaPage() {
     auto* g = new QGridLayout(page);
     const char* kinds[] = {"Audio§fi003D§", "Bild§fi003E§", "Video§fi003F§", "Text§fi0040§"};
     for (int i = 0; i < 4; ++i) {
-        g->addWidget(Label(QString::fromUtf8(kinds[i]) , page), i, 0);
+        g->addWidget(Label(QString::fromUtf8(kinds[i]), page), i, 0);
         txtMedFolder[size_t(i)] = Named(new QLineEdit(page), Indexed("txtMedFolder", i));
         cmdMedFolder[size_t(i)] = Named(new QPushButton(QStringLiteral("="), page), Indexed("cmdMedFolder", i));
         cmdMedFolder[size_t(i)]->setFixedWidth(28);
@@ -318,9 +331,10 @@ QWidget* frmFileInfo::BuildTrainPage() {
     h->addLayout(left, 2);
     auto* right = new QGridLayout;
     right->addWidget(Label(QStringLiteral("Lernstoff, den die Datei zur Verfügung stellt:§fi0043§"), page), 0, 0, 1, 2);
-    const char* labels[] = {"Vokabeln übersetzen:§fi0044§", "- Formen eintragen:§fi0045§", "Sätze übersetzen:§fi0046§",
-                            "- Lücken eintragen:§fi0047§", "Vokabeln diktieren:§fi0027§", "- Formen diktieren:§fi0026§",
-                            "Sätze diktieren:§fi0025§", "- Lücken diktieren:§fi0024§"};
+    const char* labels[] = {"Vokabeln übersetzen:§fi0044§", "- Formen eintragen:§fi0045§",
+                            "Sätze übersetzen:§fi0046§",    "- Lücken eintragen:§fi0047§",
+                            "Vokabeln diktieren:§fi0027§",  "- Formen diktieren:§fi0026§",
+                            "Sätze diktieren:§fi0025§",     "- Lücken diktieren:§fi0024§"};
     for (int i = 0; i < 8; ++i) {
         right->addWidget(Label(QString::fromUtf8(labels[i]), page), i + 1, 0);
         cboTrainCont[size_t(i)] = Named(new QComboBox(page), Indexed("cboTrainCont", i));
@@ -331,7 +345,8 @@ QWidget* frmFileInfo::BuildTrainPage() {
     picStatus = Named(new PictureBox(page), QStringLiteral("picStatus"));
     picStatus->setFixedHeight(18);
     picStatus->hide();
-    cmdStopSuggestion = Named(new QPushButton(LocText(QStringLiteral("Stop§fi001F§")), page), QStringLiteral("cmdStopSuggestion"));
+    cmdStopSuggestion =
+        Named(new QPushButton(LocText(QStringLiteral("Stop§fi001F§")), page), QStringLiteral("cmdStopSuggestion"));
     cmdStopSuggestion->hide();
     right->addWidget(cmdSuggestion, 9, 1);
     right->addWidget(picStatus, 10, 0);
@@ -386,12 +401,15 @@ QWidget* frmFileInfo::BuildInfoPage() {
     g->addWidget(Label(QStringLiteral("Copyright:"), page), 1, 0);
     txtCopyright = Named(new QLineEdit(page), QStringLiteral("txtCopyright"));
     g->addWidget(txtCopyright, 1, 1);
-    chkEnterAuthor = Named(new QCheckBox(LocText(QStringLiteral(
-                               "Anwender-Kürzel bei der Vokabeleingabe in die Zusatzkategorie 'Bearbeiter' eintragen§fi000E§")),
-                                         page),
-                           QStringLiteral("chkEnterAuthor"));
-    chkEnterAuthor->setToolTip(LocText(QStringLiteral(
-        "Aktivieren Sie diese Option, wenn diese Vokabeldatei von mehreren Anwender erweitert und bearbeitet wird§fi000F§")));
+    chkEnterAuthor =
+        Named(new QCheckBox(
+                  LocText(QStringLiteral(
+                      "Anwender-Kürzel bei der Vokabeleingabe in die Zusatzkategorie 'Bearbeiter' eintragen§fi000E§")),
+                  page),
+              QStringLiteral("chkEnterAuthor"));
+    chkEnterAuthor->setToolTip(
+        LocText(QStringLiteral("Aktivieren Sie diese Option, wenn diese Vokabeldatei von mehreren Anwender erweitert "
+                               "und bearbeitet wird§fi000F§")));
     g->addWidget(chkEnterAuthor, 2, 0, 1, 2);
     g->addWidget(Label(QStringLiteral("Inhalt:"), page), 3, 0);
     txtContent = Named(new QLineEdit(page), QStringLiteral("txtContent"));
@@ -474,11 +492,13 @@ QWidget* frmFileInfo::BuildStatPage() {
 void frmFileInfo::Form_Load() {
     LocForm(this);
     lblCatInfo->setText(LocText(QStringLiteral(
-        "Mit Zusatzkategorien können Sie Vokabeln nach Kapiteln, Wortarten, Schwierigkeitsgrad, Häufigkeit etc. ordnen. "
+        "Mit Zusatzkategorien können Sie Vokabeln nach Kapiteln, Wortarten, Schwierigkeitsgrad, Häufigkeit etc. "
+        "ordnen. "
         "Bitte geben Sie an, welche Zusatzinformationen Sie zu Ihren Vokabeln eingeben möchten:§fi102B§")));
-    lblWarning->setText(LocText(QStringLiteral(
-        "Hinweis: Bitte beachten Sie, dass die Zusatzkategorien 'Kapitel' und 'Lektion' - vom Namen abgesehen - dasselbe "
-        "sind. Es wird empfohlen, nur eine dieser beiden Zusatzkategorien zu verwenden.§fi102C§")));
+    lblWarning->setText(LocText(
+        QStringLiteral("Hinweis: Bitte beachten Sie, dass die Zusatzkategorien 'Kapitel' und 'Lektion' - vom Namen "
+                       "abgesehen - dasselbe "
+                       "sind. Es wird empfohlen, nur eine dieser beiden Zusatzkategorien zu verwenden.§fi102C§")));
     lblTipp->setText(LocText(QStringLiteral(
         "Tipp: Bewegen Sie den Mauszeiger über eine Zusatzkategorie, um nähere Erläuterungen und Beispiele zu "
         "erhalten!§fi102D§")));
@@ -493,8 +513,9 @@ void frmFileInfo::Form_Load() {
                        "mehreren Stichwörtern gehören.§fi1032§"),
         QStringLiteral("Seitenzahl: Hier geben Sie eine exakte Seitenzahl für jede Vokabel ein und erstellen "
                        "nachträglich Seitenbereiche (z.B. 'Seite 15-30')§fi1033§"),
-        QStringLiteral("Häufigkeit: Hier geben Sie für jede Vokabel eine exakte Zahl ein, z.B. wie oft ein Wort im Werk "
-                       "Ciceros vorkommt, und bilden nachträglich Gruppen (z.B. '100- bis 150-mal')§fi1034§")};
+        QStringLiteral(
+            "Häufigkeit: Hier geben Sie für jede Vokabel eine exakte Zahl ein, z.B. wie oft ein Wort im Werk "
+            "Ciceros vorkommt, und bilden nachträglich Gruppen (z.B. '100- bis 150-mal')§fi1034§")};
     for (int i = 0; i < kExampleCategories; ++i) chkCategory[size_t(i)]->setToolTip(LocText(tips[i]));
     FramePos();
     ApplyColors(this);
@@ -508,14 +529,16 @@ void frmFileInfo::Form_Load() {
         QString mirror = LocText(QStringLiteral("Normal#Gespiegelt§fi1039§"));
         FillComboList(cboAlignMirror[size_t(k)], mirror, -1);
     }
-    QString sorts = LocText(QStringLiteral("Nach Datensatznummer (empfohlen)#Nach aktueller Sortierung der Vokabelliste im "
-                                           "Menü 'Bearbeiten'#Nach Zufallsgenerator§fi1037§"));
+    QString sorts =
+        LocText(QStringLiteral("Nach Datensatznummer (empfohlen)#Nach aktueller Sortierung der Vokabelliste im "
+                               "Menü 'Bearbeiten'#Nach Zufallsgenerator§fi1037§"));
     FillComboList(cboFilterSort, sorts, -1);
-    const char* types[] = {"Ansehen", "Superlearning", "Trainieren", "Zuordnen", "Diktat",
-                           "Multiple Choice", "Memo", "Suchrätsel", "Kreuzworträtsel"};
+    const char* types[] = {"Ansehen",         "Superlearning", "Trainieren", "Zuordnen",       "Diktat",
+                           "Multiple Choice", "Memo",          "Suchrätsel", "Kreuzworträtsel"};
     for (const char* t : types) lstTrainType->addItem(LocText(QString::fromUtf8(t)));
     connect(tabInfo, &QTabWidget::currentChanged, this, [this] { tabInfo_Click(); });
-    for (QRadioButton* b : optPrivate) connect(b, &QRadioButton::toggled, this, [this](bool on) {
+    for (QRadioButton* b : optPrivate)
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) optPrivate_Click();
         });
     connect(txtFolder, &QLineEdit::textChanged, this, [this] {

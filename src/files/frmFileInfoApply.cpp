@@ -97,8 +97,9 @@ void frmFileInfo::cmdOK_Click() {
     if (!existing) {
         folderText = CleanNewName(txtFolder->text());
         if (folderText.isEmpty()) {
-            MsgBox(LocText(QStringLiteral("Bitte geben Sie ein, in welchem Verzeichnis die Vokabeldatei gespeichert werden "
-                                          "soll! (Beispiel: 'Englisch', 'Französisch')§fi1001§")));
+            MsgBox(LocText(
+                QStringLiteral("Bitte geben Sie ein, in welchem Verzeichnis die Vokabeldatei gespeichert werden "
+                               "soll! (Beispiel: 'Englisch', 'Französisch')§fi1001§")));
             SetFocusSafe(txtFolder);
             return;
         }
@@ -126,9 +127,10 @@ void frmFileInfo::cmdOK_Click() {
     }
     QString l1 = txtLang[1]->text(), l2 = txtLang[2]->text();
     if (l1 == l2) {
-        MsgBox(FormatMsg(LocText(QStringLiteral("Da in der Vokabeldatei keine zwei Spalten denselben Namen haben dürfen, "
-                                                "werden die Spaltennamen ~1 und ~2 verwendet.§fi1008§")),
-                         {l1 + QStringLiteral("_1"), l1 + QStringLiteral("_2")}));
+        MsgBox(
+            FormatMsg(LocText(QStringLiteral("Da in der Vokabeldatei keine zwei Spalten denselben Namen haben dürfen, "
+                                             "werden die Spaltennamen ~1 und ~2 verwendet.§fi1008§")),
+                      {l1 + QStringLiteral("_1"), l1 + QStringLiteral("_2")}));
         l2 = l1 + QStringLiteral("_2");
         l1 += QStringLiteral("_1");
     }

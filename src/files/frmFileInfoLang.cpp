@@ -233,8 +233,9 @@ void frmFileInfo::cmdSuggestion_Click() {
         total = count.Eof() ? 0 : count.Value(0).asInteger();
         count.Close();
         if (total == 0) {
-            MsgBox(LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "
-                                          "eingegeben haben!§fi101E§")));
+            MsgBox(
+                LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "
+                                       "eingegeben haben!§fi101E§")));
         } else {
             const QString sql = QStringLiteral("SELECT %1, %2 FROM \"Voc\"")
                                     .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)));
@@ -251,9 +252,10 @@ void frmFileInfo::cmdSuggestion_Click() {
             complete = !SuggestStop;
             bool apply = complete;
             if (!complete)
-                apply = MsgBox(FormatMsg(LocText(QStringLiteral("Sollen die Einstellungen auf die bisher (aus ~1 Einträgen) "
-                                                                "ermittelten Möglichkeiten beschränkt werden?§fi101F§")),
-                                         {qlonglong(n)}),
+                apply = MsgBox(FormatMsg(
+                                   LocText(QStringLiteral("Sollen die Einstellungen auf die bisher (aus ~1 Einträgen) "
+                                                          "ermittelten Möglichkeiten beschränkt werden?§fi101F§")),
+                                   {qlonglong(n)}),
                                vbYesNoCancel, LocText(QStringLiteral("Einstellungen vorschlagen§fi1020§"))) == vbYes;
             if (apply)
                 for (int i = 0; i < 8; ++i) SetComboIndex(cboTrainCont[size_t(i)], flags.Suggested(i));

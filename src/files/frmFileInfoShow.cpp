@@ -110,8 +110,7 @@ void frmFileInfo::ShowOpenFile() {
         SetComboIndex(cboIMESupport[i], GetOptBool(Opt_IMESupport0 + k) ? 1 : 0);
         SetComboIndex(cboAlignMirror[i], GetOptBool(Opt_AlignMirror0 + k) ? 1 : 0);
     }
-    for (int k = 0; k <= 2; ++k)
-        SetComboIndex(cboMainCS[size_t(k)], FindCharsetRow(GetOptInt(Opt_CharSet0 + k)) - 1);
+    for (int k = 0; k <= 2; ++k) SetComboIndex(cboMainCS[size_t(k)], FindCharsetRow(GetOptInt(Opt_CharSet0 + k)) - 1);
     OldScript = GetOptInt(Opt_CharSet0);
     for (int i = 0; i < 4; ++i) txtMedFolder[size_t(i)]->setText(GetOptStr(Opt_MedFolder0 + i));
     txtStandardFolder->setText(GetOptStr(Opt_StandardFolder));
@@ -191,8 +190,7 @@ void frmFileInfo::tabInfo_Click() {
         const QString l1 = txtLang[1]->text(), l2 = txtLang[2]->text();
         if (l1.isEmpty() || l2.isEmpty())
             TrainContFill(LocText(QStringLiteral("Sprache 1§fi103A§")), LocText(QStringLiteral("Sprache 2§fi103B§")));
-        else
-            TrainContFill(l1, l2);
+        else TrainContFill(l1, l2);
     } else if (page == 6 && lblChars->text().isEmpty()) {
         CalcStat();
     }
@@ -232,10 +230,13 @@ void frmFileInfo::MedFolderDefault() {
 void frmFileInfo::MedPathInfo() {
     const QString folder = ResolveMedFolder(QStringLiteral("*"), true, txtPath->text(), txtFolder->text(),
                                             txtName->text(), IsOptionOn(optPrivate[1]));
-    lblInfoMedPath->setText(FormatMsg(LocText(QStringLiteral("Hinweis: * steht für das Verzeichnis ~1.§fi1041§")), {folder}));
+    lblInfoMedPath->setText(
+        FormatMsg(LocText(QStringLiteral("Hinweis: * steht für das Verzeichnis ~1.§fi1041§")), {folder}));
 }
 
-void frmFileInfo::cmdMedFolder_Click(int i) { txtMedFolder[size_t(i)]->setText(dirMultiMedia->Path() + QLatin1Char('/')); }
+void frmFileInfo::cmdMedFolder_Click(int i) {
+    txtMedFolder[size_t(i)]->setText(dirMultiMedia->Path() + QLatin1Char('/'));
+}
 
 void frmFileInfo::cmdSort_Click() {
     SortChangeStr(EditedSort, GetOptStr(Opt_Sort), GetOptStr(kOptAvailBase + 1), EditedSort, lblSetSort, true);
@@ -258,7 +259,8 @@ void frmFileInfo::IndexStatusShow() {
     if (r == -4 && !priv) r = gFileIndexCalls.check(true);
     if (r == -3) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist veraltet.§fi1043§")));
     else if (r == 0) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist aktuell.§fi1042§")));
-    else if (r == -4) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index wurde noch nicht erstellt.§fi1044§")));
+    else if (r == -4)
+        lblIndexStatus->setText(LocText(QStringLiteral("Status: Index wurde noch nicht erstellt.§fi1044§")));
     else lblIndexStatus->setText(LocText(QStringLiteral("Status: Fehler bei Index-Überprüfung.§fi1045§")));
 }
 
@@ -336,7 +338,8 @@ bool frmFileInfo::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             if (box != txtFolder && !(box == txtName && box->isReadOnly()))
-                QMetaObject::invokeMethod(box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -140,11 +140,13 @@ frmTextSave::frmTextSave() {
 }
 
 void frmTextSave::BuildPages() {
-    lblSaveHead = Label(this, "lblSaveHead", QStringLiteral("Bitte geben Sie ein, wie die Textdatei aufgebaut sein soll und "
-                                                            "klicken Sie auf Weiter (>), um die Datei zu speichern."),
+    lblSaveHead = Label(this, "lblSaveHead",
+                        QStringLiteral("Bitte geben Sie ein, wie die Textdatei aufgebaut sein soll und "
+                                       "klicken Sie auf Weiter (>), um die Datei zu speichern."),
                         8, 4, 454, 34);
-    lblLoadHead = Label(this, "lblLoadHead", QStringLiteral("Bitte geben Sie den Aufbau der Textdatei an. Klicken Sie "
-                                                            "anschließend auf Weiter (>), um die Datei zu laden."),
+    lblLoadHead = Label(this, "lblLoadHead",
+                        QStringLiteral("Bitte geben Sie den Aufbau der Textdatei an. Klicken Sie "
+                                       "anschließend auf Weiter (>), um die Datei zu laden."),
                         8, 4, 454, 34);
     lblSaveHead->setWordWrap(true);
     lblLoadHead->setWordWrap(true);
@@ -174,20 +176,21 @@ void frmTextSave::BuildPages() {
     lblFirstText = Label(p1, "lblFirstText", QStringLiteral("Tite&l:"), 8, 4, 200);
     txtFirst = Place(new QPlainTextEdit(p1), "txtFirst", 8, 24, 430, 44);
     lblFirstText->setBuddy(txtFirst);
-    Label(p1, "lblCont", QStringLiteral("&Hauptteil:"), 8, 72, 120)->setBuddy(
-        txtCont = Place(new QPlainTextEdit(p1), "txtCont", 8, 92, 430, 86));
-    Label(p1, "lblContInsert", QStringLiteral("Element e&infügen:"), 130, 72, 120)->setBuddy(
-        cboCont = List(p1, "cboCont", QString(), false, 252, 68, 186));
-    Label(p1, "lblLastText", QStringLiteral("Abschließender Te&xt:"), 8, 182, 200)->setBuddy(
-        txtLast = Place(new QPlainTextEdit(p1), "txtLast", 8, 202, 430, 44));
+    Label(p1, "lblCont", QStringLiteral("&Hauptteil:"), 8, 72, 120)
+        ->setBuddy(txtCont = Place(new QPlainTextEdit(p1), "txtCont", 8, 92, 430, 86));
+    Label(p1, "lblContInsert", QStringLiteral("Element e&infügen:"), 130, 72, 120)
+        ->setBuddy(cboCont = List(p1, "cboCont", QString(), false, 252, 68, 186));
+    Label(p1, "lblLastText", QStringLiteral("Abschließender Te&xt:"), 8, 182, 200)
+        ->setBuddy(txtLast = Place(new QPlainTextEdit(p1), "txtLast", 8, 202, 430, 44));
     cmdTipp = Button(p1, "cmdTipp", QStringLiteral("&Tipp anzeigen"), 8, 254, 150);
     cmdStandard = Button(p1, "cmdStandard", QStringLiteral("&Standardeinstellungen"), 238, 254, 200);
     for (QPlainTextEdit* t : {txtFirst, txtCont, txtLast}) t->setTabChangesFocus(true);
-    lblCodesNote = Label(p1, "lblCodesNote",
-                         QStringLiteral("Hinweis: Hebräisch und Griechisch in Sonderschriften stehen in der Textdatei als "
-                                        "Zeichen dieser Schriften (Windows-1252), so wie das Programm sie speichert und wieder "
-                                        "einliest. Andere Programme zeigen sie nur in diesen Schriften richtig an."),
-                         8, 286, 430, 56);
+    lblCodesNote =
+        Label(p1, "lblCodesNote",
+              QStringLiteral("Hinweis: Hebräisch und Griechisch in Sonderschriften stehen in der Textdatei als "
+                             "Zeichen dieser Schriften (Windows-1252), so wie das Programm sie speichert und wieder "
+                             "einliest. Andere Programme zeigen sie nur in diesen Schriften richtig an."),
+              8, 286, 430, 56);
     lblCodesNote->setWordWrap(true);
     lblCodesNote->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
@@ -196,13 +199,18 @@ void frmTextSave::BuildPages() {
     lblNumCapt = Label(p2, "lblNumCapt", QStringLiteral("Nummerierung starten bei:"), 8, 6, 180);
     txtNum = Place(new QLineEdit(p2), "txtNum", 190, 4, 80, 22);
     lblGapStyle = Label(p2, "lblGapStyle", QStringLiteral("Inhalt der Lücken:"), 8, 32, 180);
-    cboGapStyle = List(p2, "cboGapStyle", QStringLiteral("Text eintragen#Unterstrich ___#Punkte ..."), false, 190, 30, 160);
-    chkGapLen = Check(p2, "chkGapLen", QStringLiteral("L&ücken: Anzahl der Unterstriche oder Punkte = Buchstabenzahl"), 8, 56, 430);
-    const QString brackets = QStringLiteral("Runde Klammern (...)#Eckige Klammern [...]#Spitze Klammern <...>#Geschweifte Klammern {...}");
+    cboGapStyle =
+        List(p2, "cboGapStyle", QStringLiteral("Text eintragen#Unterstrich ___#Punkte ..."), false, 190, 30, 160);
+    chkGapLen = Check(p2, "chkGapLen", QStringLiteral("L&ücken: Anzahl der Unterstriche oder Punkte = Buchstabenzahl"),
+                      8, 56, 430);
+    const QString brackets =
+        QStringLiteral("Runde Klammern (...)#Eckige Klammern [...]#Spitze Klammern <...>#Geschweifte Klammern {...}");
     chkGapMark = Check(p2, "chkGapMark", QStringLiteral("Markierung der &Lücken:"), 8, 82, 200);
     cboGapMarkStyle = List(p2, "cboGapMarkStyle", brackets, true, 230, 80, 200);
     chkShowMed = Check(p2, "chkShowMed", QStringLiteral("&Media-Verweise:"), 8, 108, 200);
-    cboMedStyle = List(p2, "cboMedStyle", QStringLiteral("Dateinamen#Dateinamen mit Kurzpfad#Dateinamen mit vollem Pfad"), false, 230, 106, 200);
+    cboMedStyle =
+        List(p2, "cboMedStyle", QStringLiteral("Dateinamen#Dateinamen mit Kurzpfad#Dateinamen mit vollem Pfad"), false,
+             230, 106, 200);
     chkMedMark = Check(p2, "chkMedMark", QStringLiteral("Markierung der Media-&Verweise:"), 8, 134, 220);
     cboMedMarkStyle = List(p2, "cboMedMarkStyle", brackets, true, 230, 132, 200);
     chkShowAdd[0] = Check(p2, "chkShowAdd_0", QStringLiteral("&Zusatzinformationen:"), 8, 160, 200);
@@ -210,14 +218,18 @@ void frmTextSave::BuildPages() {
     chkShowAdd[1] = Check(f3dShowAdd, "chkShowAdd_1", QStringLiteral("&Richtige Alternativen"), 8, 4, 200);
     chkShowAdd[2] = Check(f3dShowAdd, "chkShowAdd_2", QStringLiteral("&Falsche Alternativen"), 8, 28, 200);
     chkShowAdd[3] = Check(f3dShowAdd, "chkShowAdd_3", QStringLiteral("&Info-Texte"), 8, 52, 200);
-    chkUseSep = Check(p2, "chkUseSep", QStringLiteral("Stichwörter sind durch &Kommata und Semikola getrennt"), 8, 6, 430);
+    chkUseSep =
+        Check(p2, "chkUseSep", QStringLiteral("Stichwörter sind durch &Kommata und Semikola getrennt"), 8, 6, 430);
     f3dLoadMode = Place(new QGroupBox(p2), "f3dLoadMode", 8, 30, 430, 54);
-    optOverwrite = Option(f3dLoadMode, "optOverwrite", QStringLiteral("In &bestehende Vokabeln hineinschreiben"), 8, 4, 410);
-    optAppend = Option(f3dLoadMode, "optAppend", QStringLiteral("&Neue Vokabeln an bestehende Liste anhängen"), 8, 28, 410);
+    optOverwrite =
+        Option(f3dLoadMode, "optOverwrite", QStringLiteral("In &bestehende Vokabeln hineinschreiben"), 8, 4, 410);
+    optAppend =
+        Option(f3dLoadMode, "optAppend", QStringLiteral("&Neue Vokabeln an bestehende Liste anhängen"), 8, 28, 410);
     optAppend->setChecked(true);
-    lblWarning = Label(p2, "lblWarning", QStringLiteral("WARNUNG: Die Einstellung 'In bestehende Vokabeln hineinschreiben' "
-                                                        "überschreibt bestehende Vokabeleinträge. Sie sollten diese Option "
-                                                        "nur wählen, wenn Sie ihre Funktionsweise genau kennen!"),
+    lblWarning = Label(p2, "lblWarning",
+                       QStringLiteral("WARNUNG: Die Einstellung 'In bestehende Vokabeln hineinschreiben' "
+                                      "überschreibt bestehende Vokabeleinträge. Sie sollten diese Option "
+                                      "nur wählen, wenn Sie ihre Funktionsweise genau kennen!"),
                        8, 88, 430, 44);
     lblWarning->setWordWrap(true);
     lblPreview = Label(p2, "lblPreview", QStringLiteral("Länge der Vorschau:"), 8, 250, 180);
@@ -226,21 +238,24 @@ void frmTextSave::BuildPages() {
 
     // Page 3: saved settings.
     QWidget* p3 = page(QStringLiteral("&Datei"));
-    Label(p3, "lblAvailable", QStringLiteral("&Verfügbare Einstellungen laden:"), 8, 6, 300)->setBuddy(
-        lstTx = Place(new QListWidget(p3), "lstTx", 8, 28, 290, 120));
+    Label(p3, "lblAvailable", QStringLiteral("&Verfügbare Einstellungen laden:"), 8, 6, 300)
+        ->setBuddy(lstTx = Place(new QListWidget(p3), "lstTx", 8, 28, 290, 120));
     cmdLoadTx = Button(p3, "cmdLoadTx", QStringLiteral("&Laden"), 306, 28, 132);
     cmdStandardSet = Button(p3, "cmdStandardSet", QStringLiteral("Standard festlegen"), 306, 60, 132);
-    cmdStandardSet->setToolTip(LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
+    cmdStandardSet->setToolTip(
+        LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
     cmdStandardSet->hide();
     Label(p3, "lblPrlFile", QStringLiteral("Einstellungen zum Aufbau der Textdatei abspeichern"), 8, 156, 430);
-    Label(p3, "lblPrlFileName", QStringLiteral("&Name und Beschreibung der Einstellungen:"), 8, 178, 430)->setBuddy(
-        txtTxFile = Place(new QLineEdit(p3), "txtTxFile", 8, 200, 290, 24));
+    Label(p3, "lblPrlFileName", QStringLiteral("&Name und Beschreibung der Einstellungen:"), 8, 178, 430)
+        ->setBuddy(txtTxFile = Place(new QLineEdit(p3), "txtTxFile", 8, 200, 290, 24));
     txtFileDescription = Place(new QLineEdit(p3), "txtFileDescription", 8, 230, 430, 24);
-    txtFileDescription->setToolTip(LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
+    txtFileDescription->setToolTip(
+        LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
     cmdSaveTx = Button(p3, "cmdSaveTx", QStringLiteral("S&peichern"), 306, 198, 132);
 
     // Outside the pages.
-    cmdPreview = Button(this, "cmdPreview", QStringLiteral("V&orschau der Textdatei auf dem Bildschirm anzeigen"), 8, 416, 340);
+    cmdPreview =
+        Button(this, "cmdPreview", QStringLiteral("V&orschau der Textdatei auf dem Bildschirm anzeigen"), 8, 416, 340);
     lblStatusCapt = Label(this, "lblStatusCapt", QStringLiteral("Vokabeln"), 8, 446, 300);
     lblStatus = Label(this, "lblStatus", QString(), 310, 446, 150);
     lblStatusCapt->hide();
@@ -248,8 +263,10 @@ void frmTextSave::BuildPages() {
 
     // Input handling of the boxes.
     connect(txtNum, &QLineEdit::editingFinished, this, [this] { ClampTextBox(*txtNum, -1e9f, 1e9f, 1); });
-    connect(txtPreviewChar, &QLineEdit::editingFinished, this, [this] { ClampTextBox(*txtPreviewChar, 100, 20000, 1000); });
-    OnKeyDown(txtNum, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtNum, code, shift, -1e9f, 1e9f, 1, 10, 1); });
+    connect(txtPreviewChar, &QLineEdit::editingFinished, this,
+            [this] { ClampTextBox(*txtPreviewChar, 100, 20000, 1000); });
+    OnKeyDown(txtNum,
+              [this](int16_t& code, int16_t shift) { SpinNumKey(*txtNum, code, shift, -1e9f, 1e9f, 1, 10, 1); });
     OnKeyDown(txtPreviewChar, [this](int16_t& code, int16_t shift) {
         SpinNumKey(*txtPreviewChar, code, shift, 100, 20000, 100, 1000, 1000);
     });
@@ -273,7 +290,8 @@ void frmTextSave::BuildPages() {
     });
 
     connect(cboCont, &QComboBox::activated, this, &frmTextSave::InsertElement);
-    for (QCheckBox* c : {chkGapMark, chkShowMed, chkMedMark, chkShowAdd[0], chkShowAdd[1], chkShowAdd[2], chkShowAdd[3]})
+    for (QCheckBox* c :
+         {chkGapMark, chkShowMed, chkMedMark, chkShowAdd[0], chkShowAdd[1], chkShowAdd[2], chkShowAdd[3]})
         connect(c, &QCheckBox::toggled, this, [this] { UpdateMarkControls(); });
     connect(cboGapStyle, &QComboBox::activated, this, [this](int i) { chkGapLen->setVisible(i == 1 || i == 2); });
     connect(optAppend, &QRadioButton::toggled, this, [this] { ApplyMode(); });
@@ -286,18 +304,20 @@ void frmTextSave::BuildPages() {
         CloseForm();
         gFilterCaller = gTextImport ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
         gFilterReturnTo = gFilterCaller;
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
+            MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
     });
     connect(cmdSort, &QPushButton::clicked, this, [this] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt, true);
+        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, lblSortCapt,
+                     true);
     });
     connect(cmdTipp, &QPushButton::clicked, this, &frmTextSave::ShowTip);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
-        const int answer = MsgBox(LocText(QStringLiteral("Möchten Sie die Einstellungen auf Standardwerte zurücksetzen?")) +
-                                      "\n\n" +
-                                      LocText(QStringLiteral("(Tipp: Im Register 'Datei' können Sie eigene Einstellungen "
-                                                             "abspeichern und in späteren Sitzungen wieder laden.)")),
-                                  vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Standardeinstellungen")));
+        const int answer =
+            MsgBox(LocText(QStringLiteral("Möchten Sie die Einstellungen auf Standardwerte zurücksetzen?")) + "\n\n" +
+                       LocText(QStringLiteral("(Tipp: Im Register 'Datei' können Sie eigene Einstellungen "
+                                              "abspeichern und in späteren Sitzungen wieder laden.)")),
+                   vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Standardeinstellungen")));
         if (answer == vbYes) LoadStandardTx();
     });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { TextSaveSub(true); });
@@ -374,28 +394,33 @@ void frmTextSave::UpdateMarkControls() {
 
 void frmTextSave::ApplyMode() {
     const bool imp = gTextImport;
-    setWindowTitle(LocText(imp ? QStringLiteral("Vokabeln aus einer Textdatei einlesen") : QStringLiteral("Vokabeln als Textdatei speichern")));
+    setWindowTitle(LocText(imp ? QStringLiteral("Vokabeln aus einer Textdatei einlesen")
+                               : QStringLiteral("Vokabeln als Textdatei speichern")));
     lblFirstText->setText(LocText(imp ? QStringLiteral("&Vorlaufender Text:") : QStringLiteral("Tite&l:")));
-    txtFirst->setToolTip(LocText(imp ? QStringLiteral("Text unmittelbar vor dem Hauptteil. Kein Text = Hauptteil beginnt am Dateianfang")
-                                     : QStringLiteral("Text am Beginn der Datei")));
-    txtLast->setToolTip(LocText(imp ? QStringLiteral("Text signalisiert Ende des Hauptteils. Kein Text = Hauptteil endet mit dem Dateiende")
-                                    : QStringLiteral("Text am Ende der Datei")));
+    txtFirst->setToolTip(
+        LocText(imp ? QStringLiteral("Text unmittelbar vor dem Hauptteil. Kein Text = Hauptteil beginnt am Dateianfang")
+                    : QStringLiteral("Text am Beginn der Datei")));
+    txtLast->setToolTip(LocText(
+        imp ? QStringLiteral("Text signalisiert Ende des Hauptteils. Kein Text = Hauptteil endet mit dem Dateiende")
+            : QStringLiteral("Text am Ende der Datei")));
     // The selection page serves the export and the overwriting import.
     tabText->setTabVisible(0, !imp || optOverwrite->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(lblLoadHead), static_cast<QWidget*>(cmdTipp), static_cast<QWidget*>(f3dLoadMode),
-                       static_cast<QWidget*>(chkUseSep)})
+    for (QWidget* w : {static_cast<QWidget*>(lblLoadHead), static_cast<QWidget*>(cmdTipp),
+                       static_cast<QWidget*>(f3dLoadMode), static_cast<QWidget*>(chkUseSep)})
         w->setVisible(imp);
-    for (QWidget* w : {static_cast<QWidget*>(lblSaveHead), static_cast<QWidget*>(lblCodesNote), static_cast<QWidget*>(lblNumCapt), static_cast<QWidget*>(txtNum),
-                       static_cast<QWidget*>(lblGapStyle), static_cast<QWidget*>(cboGapStyle), static_cast<QWidget*>(cmdPreview),
-                       static_cast<QWidget*>(lblPreview), static_cast<QWidget*>(txtPreviewChar),
-                       static_cast<QWidget*>(lblPreviewChar)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblSaveHead), static_cast<QWidget*>(lblCodesNote), static_cast<QWidget*>(lblNumCapt),
+          static_cast<QWidget*>(txtNum), static_cast<QWidget*>(lblGapStyle), static_cast<QWidget*>(cboGapStyle),
+          static_cast<QWidget*>(cmdPreview), static_cast<QWidget*>(lblPreview), static_cast<QWidget*>(txtPreviewChar),
+          static_cast<QWidget*>(lblPreviewChar)})
         w->setVisible(!imp);
     if (imp) chkGapLen->hide();
     // In the import the marks stand below the load mode and its warning.
     const int shift = imp ? 50 : 0;
-    for (QWidget* w : {static_cast<QWidget*>(chkGapMark), static_cast<QWidget*>(cboGapMarkStyle), static_cast<QWidget*>(chkShowMed),
-                       static_cast<QWidget*>(cboMedStyle), static_cast<QWidget*>(chkMedMark), static_cast<QWidget*>(cboMedMarkStyle),
-                       static_cast<QWidget*>(chkShowAdd[0]), static_cast<QWidget*>(f3dShowAdd)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkGapMark), static_cast<QWidget*>(cboGapMarkStyle), static_cast<QWidget*>(chkShowMed),
+          static_cast<QWidget*>(cboMedStyle), static_cast<QWidget*>(chkMedMark), static_cast<QWidget*>(cboMedMarkStyle),
+          static_cast<QWidget*>(chkShowAdd[0]), static_cast<QWidget*>(f3dShowAdd)}) {
         const int base = w->property("baseY").isValid() ? w->property("baseY").toInt() : w->y();
         w->setProperty("baseY", base);
         w->move(w->x(), base + shift);
@@ -442,7 +467,8 @@ void frmTextSave::InsertElement(int index) {
     if (index < 0) return;
     const QString item = cboCont->itemText(index);
     if (item != SeparatorLine()) {
-        const QString text = item == QLatin1String("<TAB>") || item == QLatin1String("<ENTER>") ? item : "[" + item + "]";
+        const QString text =
+            item == QLatin1String("<TAB>") || item == QLatin1String("<ENTER>") ? item : "[" + item + "]";
         txtCont->insertPlainText(text);
     }
     cboCont->setCurrentIndex(-1);
@@ -453,15 +479,20 @@ void frmTextSave::ShowTip() {
     const QString five(5, ' ');
     const QString nl = QStringLiteral("\r\n");
     const QString text =
-        LocText(QStringLiteral("Verwenden Sie im Hauptteil geschweifte Klammern {...}, um Elemente einzulesen, die entweder")) + nl +
-        nl + five + "- " + LocText(QStringLiteral("mehrfach hintereinander auftreten oder")) + nl + five + "- " +
-        LocText(QStringLiteral("nicht zwingend auftreten.")) + nl + nl + LocText(QStringLiteral("Beispiel: mit dem Hauptteil")) +
-        " " + nl + nl + five + LocText(QStringLiteral("[Englisch: Stichwörter]<TAB>[Englisch: Satz]<ENTER>")) + " " + nl + nl +
-        LocText(QStringLiteral("erwartet das Programm im Anschluss an die englischen Stichwörter immer genau EINEN englischen "
-                               "Satz. Wenn Sie statt dessen als Hauptteil")) +
-        " " + nl + nl + five + LocText(QStringLiteral("[Englisch: Stichwörter]{<TAB>[Englisch: Satz]}<ENTER>")) + " " + nl + nl +
-        LocText(QStringLiteral("eingeben, liest das Programm im Anschluss an die Stichwörter auch MEHRERE Sätze (oder KEINEN "
-                               "Satz), je nachdem, wie häufig es auf <TAB> stößt, bevor es zu <ENTER> gelangt.")) +
+        LocText(QStringLiteral(
+            "Verwenden Sie im Hauptteil geschweifte Klammern {...}, um Elemente einzulesen, die entweder")) +
+        nl + nl + five + "- " + LocText(QStringLiteral("mehrfach hintereinander auftreten oder")) + nl + five + "- " +
+        LocText(QStringLiteral("nicht zwingend auftreten.")) + nl + nl +
+        LocText(QStringLiteral("Beispiel: mit dem Hauptteil")) + " " + nl + nl + five +
+        LocText(QStringLiteral("[Englisch: Stichwörter]<TAB>[Englisch: Satz]<ENTER>")) + " " + nl + nl +
+        LocText(QStringLiteral(
+            "erwartet das Programm im Anschluss an die englischen Stichwörter immer genau EINEN englischen "
+            "Satz. Wenn Sie statt dessen als Hauptteil")) +
+        " " + nl + nl + five + LocText(QStringLiteral("[Englisch: Stichwörter]{<TAB>[Englisch: Satz]}<ENTER>")) + " " +
+        nl + nl +
+        LocText(QStringLiteral(
+            "eingeben, liest das Programm im Anschluss an die Stichwörter auch MEHRERE Sätze (oder KEINEN "
+            "Satz), je nachdem, wie häufig es auf <TAB> stößt, bevor es zu <ENTER> gelangt.")) +
         " ";
     MsgBox(text, vbOKCancel | vbExclamation, LocText(QStringLiteral("Tipp zur Eingabe des Hauptteils")));
 }
@@ -500,14 +531,17 @@ void frmTextSave::lstTx_Click() {
     txtTxFile->setText(name);
     const QString path = PresetPath(Kind(), name);
     const QString description = path.isEmpty() ? QString() : ReadTxDescription(ToFsPath(path));
-    lstTx->setToolTip(description.isEmpty() ? name + " " + LocText(QStringLiteral("(keine genauere Beschreibung vorhanden)"))
-                                            : name + ": " + description);
+    lstTx->setToolTip(description.isEmpty()
+                          ? name + " " + LocText(QStringLiteral("(keine genauere Beschreibung vorhanden)"))
+                          : name + ": " + description);
 }
 
 void frmTextSave::cmdStandardSet_Click() {
     QListWidgetItem* item = lstTx->currentItem();
     if (!item) {
-        MsgBox(LocText(QStringLiteral("Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")), vbExclamation);
+        MsgBox(LocText(QStringLiteral(
+                   "Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")),
+               vbExclamation);
         return;
     }
     SetOptStr(gTextImport ? kOptTxlStandard : kOptTxsStandard,
@@ -615,14 +649,17 @@ void frmTextSave::TextSaveSub(bool preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
                 throw RunTimeError(75, path);
-            result = gSelCount == 1
-                         ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde erfolgreich in die Datei ~1 exportiert!")), {path})
-                         : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden erfolgreich in die Datei ~2 exportiert!")),
-                                     {QString::number(gSelCount), path});
+            result =
+                gSelCount == 1
+                    ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde erfolgreich in die Datei ~1 exportiert!")),
+                                {path})
+                    : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden erfolgreich in die Datei ~2 exportiert!")),
+                                {QString::number(gSelCount), path});
             if (out.Unmapped() > 0)
-                result += "\r\n\r\n" + FormatMsg(LocText(QStringLiteral("~1 Zeichen ohne Entsprechung im Zeichensatz der "
-                                                                        "Textdatei wurden als \"?\" geschrieben.")),
-                                                 {QString::number(out.Unmapped())});
+                result +=
+                    "\r\n\r\n" + FormatMsg(LocText(QStringLiteral("~1 Zeichen ohne Entsprechung im Zeichensatz der "
+                                                                  "Textdatei wurden als \"?\" geschrieben.")),
+                                           {QString::number(out.Unmapped())});
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmTextSave.TextSaveSub"), path);

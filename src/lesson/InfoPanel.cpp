@@ -64,10 +64,9 @@ int32_t ControlIndex(const QWidget* control) {
 }
 
 void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t innerHeight, int32_t maxWidth,
-                    int32_t maxHeight, int32_t marginLeft, int32_t marginRight, int32_t marginTop,
-                    int32_t marginBottom, int32_t distance, int32_t leastWidth, int32_t leastHeight,
-                    int16_t boxPos, int16_t statPos, int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth,
-                    int32_t& areaHeight) {
+                    int32_t maxHeight, int32_t marginLeft, int32_t marginRight, int32_t marginTop, int32_t marginBottom,
+                    int32_t distance, int32_t leastWidth, int32_t leastHeight, int16_t boxPos, int16_t statPos,
+                    int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth, int32_t& areaHeight) {
     areaLeft = areaTop = areaWidth = areaHeight = 0;
     QWidget* C = Ctl(window, QStringLiteral("f3dControls"));
     QWidget* S = Ctl(window, QStringLiteral("f3dInfo"));
@@ -84,7 +83,8 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
             MoveTwips(hor, TwipsLeft(hor), TwipsTop(hor), P - PixToTwipsX(17), TwipsHeight(hor));
         if (QWidget* vert = Ctl(window, "lblLinInfoVert", i))
             MoveTwips(vert, P - PixToTwipsX(9), TwipsTop(vert), PixToTwipsX(1), TwipsHeight(vert));
-        if (QWidget* capt = Ctl(window, "lblInfoCapt", i)) SetColorProp(capt, ColorProp::BackColor, GetOptLong(Opt_ColStat));
+        if (QWidget* capt = Ctl(window, "lblInfoCapt", i))
+            SetColorProp(capt, ColorProp::BackColor, GetOptLong(Opt_ColStat));
     }
     if (QWidget* eval = Ctl(window, QStringLiteral("cmdExamEval")))
         MoveTwips(eval, TwipsLeft(eval), TwipsTop(eval), P - PixToTwipsX(16), TwipsHeight(eval));
@@ -141,14 +141,16 @@ float UnitProgressOf(int16_t row) {
         if (row < 0 || row > 1) return -1;
         const int32_t n = gUnitSys[size_t(row)].BoxCount;
         double remaining = double(n) * (count - GetOptLong(Opt_UnitLearned));
-        for (int32_t i = 2; i <= n && i < kBoxCountBoxes; ++i) remaining -= double(gBoxCount[size_t(row)][size_t(i)]) * (i - 1);
+        for (int32_t i = 2; i <= n && i < kBoxCountBoxes; ++i)
+            remaining -= double(gBoxCount[size_t(row)][size_t(i)]) * (i - 1);
         if (double(n) * count <= 0) return -1;
         return ClampSng(float(100 - remaining / (double(n) * count) * 100), 0, 100);
     }
     double sum = 0;
     if (type == 1 || type == 4 || type == 6) {
         if (gConItemCount < 1) return 0;
-        for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i) sum += gConItems[size_t(i)].Processed;
+        for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
+            sum += gConItems[size_t(i)].Processed;
         return float(sum / gConItemCount);
     }
     if (count < 1) return 0;
@@ -159,7 +161,8 @@ float UnitProgressOf(int16_t row) {
 void ShowUnitProgress(int16_t row, QLabel* label) {
     float progress = UnitProgressOf(row);
     if (label) {
-        if (progress >= 0) label->setText(QString::number(int64_t(std::floor(double(progress) + 0.5))) + QLatin1Char('%'));
+        if (progress >= 0)
+            label->setText(QString::number(int64_t(std::floor(double(progress) + 0.5))) + QLatin1Char('%'));
         else label->clear();
     }
     if (progress < 0) progress = 0;

@@ -19,10 +19,9 @@ extern float gUnitProgress;
 // Places the three parts of the panel on the window's side and returns the area
 // left for the texts (all twips); an area of 0, 0, 0, 0 when they do not fit.
 void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t innerHeight, int32_t maxWidth,
-                    int32_t maxHeight, int32_t marginLeft, int32_t marginRight, int32_t marginTop,
-                    int32_t marginBottom, int32_t distance, int32_t leastWidth, int32_t leastHeight,
-                    int16_t boxPos, int16_t statPos, int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth,
-                    int32_t& areaHeight);
+                    int32_t maxHeight, int32_t marginLeft, int32_t marginRight, int32_t marginTop, int32_t marginBottom,
+                    int32_t distance, int32_t leastWidth, int32_t leastHeight, int16_t boxPos, int16_t statPos,
+                    int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth, int32_t& areaHeight);
 
 // The lesson progress in percent of row 0 (the running lesson) or 1, shown in the
 // label ("37%") and kept in gUnitProgress; row 0 also stores it as the lesson's rating.

@@ -56,9 +56,9 @@ QString SavedUnitListText(const SavedUnitInfo& rec, int no, int32_t today);
 // begins with a blank).
 QString SavedUnitTypeText(const SavedUnitInfo& rec);
 QString SavedUnitDayText(int32_t day, int32_t seconds, int32_t today);  // " Gestern, 17:04:12 Uhr"
-QString SavedUnitTimeText(const SavedUnitInfo& rec);      // " 00:12:31", memory game " 120"
-QString SavedUnitTimeCaption(const SavedUnitInfo& rec);   // "Lernzeit bisher:" for every training type
-QString SavedUnitProgressText(float progress);            // "34,5%"
+QString SavedUnitTimeText(const SavedUnitInfo& rec);                    // " 00:12:31", memory game " 120"
+QString SavedUnitTimeCaption(const SavedUnitInfo& rec);                 // "Lernzeit bisher:" for every training type
+QString SavedUnitProgressText(float progress);                          // "34,5%"
 
 // Deletes a listed lesson file: only a regular file of the folder whose name is a
 // lesson name of the pattern. False when it was refused or could not be deleted.

@@ -40,21 +40,21 @@ extern std::array<float, kSysChartBoxes> gSysSimMax;
 // The geometry of the chart laid out last, in the picture's units (pixels).
 struct SysChartLayout {
     int16_t Kind = 0;
-    int32_t BoxCount = 0;      // n, the query boxes of the system drawn
-    int32_t TextHeight = 0;    // height of "0" in the picture's font
+    int32_t BoxCount = 0;    // n, the query boxes of the system drawn
+    int32_t TextHeight = 0;  // height of "0" in the picture's font
     int32_t Left = 3, Right = 0;
-    int32_t Y0 = 0;            // top of the card area
-    int32_t CountRow = 1;      // row of the card counts
-    int32_t LabelRow = 0;      // row of the box labels
-    int32_t Y1 = 0;            // bottom of the boxes
-    float Unit = 0;            // u: everything scales with it
+    int32_t Y0 = 0;        // top of the card area
+    int32_t CountRow = 1;  // row of the card counts
+    int32_t LabelRow = 0;  // row of the box labels
+    int32_t Y1 = 0;        // bottom of the boxes
+    float Unit = 0;        // u: everything scales with it
     int32_t BoxWidth = 0, FrontHeight = 0, Dx = 0, Dy = 0, Spacing = 0;
-    float CardUnit = 0;        // 0.75 u
+    float CardUnit = 0;  // 0.75 u
     int32_t CardWidth = 0, CardThick = 0, Cdx = 0, Cdy = 0, CardStep = 0;
-    int32_t Ox = 0, Oy = 0;    // offset of a box's back corner against its stack
-    int32_t StackX0 = 0;       // stack position of box 0; box i is i spacings right
+    int32_t Ox = 0, Oy = 0;  // offset of a box's back corner against its stack
+    int32_t StackX0 = 0;     // stack position of box 0; box i is i spacings right
     int32_t StackY = 0;
-    int32_t MostCards = 0;     // most cards drawn per stack
+    int32_t MostCards = 0;  // most cards drawn per stack
 
     int32_t StackX(int box) const { return StackX0 + box * Spacing; }
     // The top-left corner of card k (from 1) of a stack.

@@ -101,12 +101,10 @@ void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode) {
     const int32_t a = x + l.Ox, b = y + l.Oy;
     if (mode == 0 || mode == 2) {
         const int32_t top = gColors[BoxFaceSlot(kFaceTop, role)];
-        for (int32_t i = 0; i <= l.BoxWidth - 1; ++i)
-            ChartLine(t, a + i + 1, b, a + i + l.Dx, b + l.Dy - 1, top);
+        for (int32_t i = 0; i <= l.BoxWidth - 1; ++i) ChartLine(t, a + i + 1, b, a + i + l.Dx, b + l.Dy - 1, top);
         ChartLine(t, a + l.Dx, b + l.Dy - 1, a + l.Dx + l.BoxWidth, b + l.Dy - 1, top);
         const int32_t left = gColors[BoxFaceSlot(kFaceLeft, role)];
-        for (int32_t i = 0; i <= l.FrontHeight; ++i)
-            ChartLine(t, a, b + i, a + l.Dx - 1, b + i + l.Dy - 1, left);
+        for (int32_t i = 0; i <= l.FrontHeight; ++i) ChartLine(t, a, b + i, a + l.Dx - 1, b + i + l.Dy - 1, left);
         ChartLine(t, a + l.Dx - 1, b + l.Dy - 1, a + l.Dx - 1, b + l.Dy + l.FrontHeight, left);
     }
     const bool lit = (mode == 1 || mode == 2) && role == 1;
@@ -117,12 +115,10 @@ void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode) {
 
 void CardShapeOn(DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front) {
     const SysChartLayout& l = gSysChartLayout;
-    for (int32_t i = 0; i <= l.CardWidth - 1; ++i)
-        ChartLine(t, x + i + 1, y, x + i + l.Cdx, y + l.Cdy - 1, top);
+    for (int32_t i = 0; i <= l.CardWidth - 1; ++i) ChartLine(t, x + i + 1, y, x + i + l.Cdx, y + l.Cdy - 1, top);
     ChartLine(t, x + l.Cdx, y + l.Cdy - 1, x + l.Cdx + l.CardWidth, y + l.Cdy - 1, top);
     ChartLine(t, x + l.Cdx - 1, y + l.Cdy - 1, x + l.Cdx - 1, y + l.Cdy + l.CardThick - 1, left);
-    for (int32_t i = 0; i <= l.CardThick - 1; ++i)
-        ChartLine(t, x, y + i, x + l.Cdx - 1, y + i + l.Cdy - 1, left);
+    for (int32_t i = 0; i <= l.CardThick - 1; ++i) ChartLine(t, x, y + i, x + l.Cdx - 1, y + i + l.Cdy - 1, left);
     for (int32_t i = 0; i <= l.CardThick - 1; ++i)
         ChartLine(t, x + l.Cdx, y + l.Cdy + i, x + l.Cdx + l.CardWidth, y + l.Cdy + i, front);
 }
@@ -209,8 +205,7 @@ void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bo
         // The count: cleared over the width of a box spacing, then printed anew.
         const double cx = x + (l.CardWidth - l.Spacing) / 2.0;
         t.FillBox(cx, 1, cx + l.Spacing, 1 + l.TextHeight, back);
-        if (GetOptBool(Opt_BoxShowNums) && count > 0)
-            PrintCount(cp, box, count, MapSysColor(kSysButtonText, false));
+        if (GetOptBool(Opt_BoxShowNums) && count > 0) PrintCount(cp, box, count, MapSysColor(kSysButtonText, false));
         if (labelOnly) {
             t.Refresh();
             return;
@@ -230,8 +225,7 @@ void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bo
                 else BoxOn(t, x, l.StackY, gSysBoxRole[size_t(box)], 0);
             } else {
                 t.FillBox(x, l.StackY, x + l.CardWidth - 1, l.Y0, back);
-                t.FillBox(x + l.CardWidth, l.StackY + l.Cdy + l.CardThick - 1, x + l.Cdx + l.CardWidth - 1, l.Y0,
-                          back);
+                t.FillBox(x + l.CardWidth, l.StackY + l.Cdy + l.CardThick - 1, x + l.Cdx + l.CardWidth - 1, l.Y0, back);
                 BoxOn(t, x, l.StackY, gSysBoxRole[size_t(box)], 0);
                 for (int32_t k = 1; k <= count && l.CardY(k) >= l.Y0; ++k) CardOn(t, x, l.CardY(k), 1);
             }

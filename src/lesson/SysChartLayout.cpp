@@ -21,8 +21,7 @@ int32_t Nearest(double x) { return int32_t(std::nearbyint(x)); }
 int32_t Floor(double x) { return int32_t(std::floor(x)); }
 
 // The parabola through three points; points on one x give a level line through the first.
-void ParabolaThrough(float x1, float y1, float xm, float ym, float x2, float y2, float& a, float& b,
-                     float& c) {
+void ParabolaThrough(float x1, float y1, float xm, float ym, float x2, float y2, float& a, float& b, float& c) {
     const float d = (x1 - xm) * (x1 - x2) * (xm - x2);
     if (d == 0) {
         a = 0;
@@ -84,8 +83,8 @@ void CalcSysChartLayout(int kind, double width, double height, double textHeight
     gSysBoxRole[size_t(n + 1)] = 2;
 }
 
-CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, kSysChartBoxes>& counts,
-                            int fromBox, int toBox) {
+CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, kSysChartBoxes>& counts, int fromBox,
+                            int toBox) {
     CardMoveArc arc;
     const int32_t most = std::max(l.MostCards, 0);
     // For the path only, stacks count no more cards than they show.
@@ -106,11 +105,21 @@ CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, k
 
     float xm, ym;
     if (fromBox < toBox) {
-        if (sN < dN) { xm = arc.X2 - cw; ym = arc.Y2 - ch - float(l.Cdy); }
-        else { xm = arc.X1 + cw; ym = arc.Y1 - ch; }
+        if (sN < dN) {
+            xm = arc.X2 - cw;
+            ym = arc.Y2 - ch - float(l.Cdy);
+        } else {
+            xm = arc.X1 + cw;
+            ym = arc.Y1 - ch;
+        }
     } else {
-        if (sN < dN) { xm = arc.X2 + cw; ym = arc.Y2 - ch; }
-        else { xm = arc.X1 - cw; ym = arc.Y1 - ch; }
+        if (sN < dN) {
+            xm = arc.X2 + cw;
+            ym = arc.Y2 - ch;
+        } else {
+            xm = arc.X1 - cw;
+            ym = arc.Y1 - ch;
+        }
     }
 
     const int lo = std::min(fromBox, toBox), hi = std::max(fromBox, toBox);
@@ -118,7 +127,9 @@ CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, k
         ParabolaThrough(arc.X1, arc.Y1, xm, ym, arc.X2, arc.Y2, arc.A, arc.B, arc.C);
         return arc;
     }
-    struct Pt { float x, y; };
+    struct Pt {
+        float x, y;
+    };
     std::vector<Pt> obstacles{{xm, ym}};
     for (int j = lo + 1; j < hi; ++j) {
         const float top = float(l.StackY - limited(j) * l.CardStep);
@@ -127,9 +138,8 @@ CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, k
     }
     for (const Pt& cand : obstacles) {
         ParabolaThrough(arc.X1, arc.Y1, cand.x, cand.y - 1, arc.X2, arc.Y2, arc.A, arc.B, arc.C);
-        const bool clears = std::all_of(obstacles.begin(), obstacles.end(), [&](const Pt& o) {
-            return arc.A * o.x * o.x + arc.B * o.x + arc.C <= o.y;
-        });
+        const bool clears = std::all_of(obstacles.begin(), obstacles.end(),
+                                        [&](const Pt& o) { return arc.A * o.x * o.x + arc.B * o.x + arc.C <= o.y; });
         if (clears) break;  // otherwise the last candidate stays
     }
     return arc;

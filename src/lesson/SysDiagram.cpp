@@ -33,8 +33,7 @@ BoxDiagramLayout CalcBoxDiagram(int32_t w, int32_t h, int32_t n) {
     return l;
 }
 
-void DrawCurvedArrow(DrawTarget& t, double x1, double y1, double x2, double y2, double s, double w,
-                     int32_t colour) {
+void DrawCurvedArrow(DrawTarget& t, double x1, double y1, double x2, double y2, double s, double w, int32_t colour) {
     if (x1 == x2) return;
     const float a = float((s - (y2 - y1) / (x2 - x1)) / (x1 - x2));
     const float b = float(s - 2 * double(a) * x1);
@@ -48,12 +47,11 @@ void DrawCurvedArrow(DrawTarget& t, double x1, double y1, double x2, double y2, 
     double angle = std::atan(2 * double(a) * x2 + double(b));
     if (x1 < x2) angle += std::numbers::pi;
     const double h = 20.0 * std::numbers::pi / 180.0;
-    FillTriangle(t, x2, y2, std::cos(angle + h) * 10 + x2, std::sin(angle + h) * 10 + y2,
-                 std::cos(angle - h) * 10 + x2, std::sin(angle - h) * 10 + y2, colour);
+    FillTriangle(t, x2, y2, std::cos(angle + h) * 10 + x2, std::sin(angle + h) * 10 + y2, std::cos(angle - h) * 10 + x2,
+                 std::sin(angle - h) * 10 + y2, colour);
 }
 
-void FillTriangle(DrawTarget& t, double x1, double y1, double x2, double y2, double x3, double y3,
-                  int32_t colour) {
+void FillTriangle(DrawTarget& t, double x1, double y1, double x2, double y2, double x3, double y3, int32_t colour) {
     QPolygonF triangle;
     triangle << QPointF(x1 + 0.5, y1 + 0.5) << QPointF(x2 + 0.5, y2 + 0.5) << QPointF(x3 + 0.5, y3 + 0.5);
     t.SmoothPolygon(triangle, colour);

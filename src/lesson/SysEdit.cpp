@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t Opt_LearnSysRow = 62002;  // Integer: row of the lesson's learning system in the list
 constexpr int32_t Opt_UnitSysNo = 22003;    // Integer: number of the lesson's learning system
-constexpr int kSetupGroup = 6;               // the lesson setups of the training types
+constexpr int kSetupGroup = 6;              // the lesson setups of the training types
 
 int KindOf(int kind) { return std::clamp(kind, 0, 1); }
 
@@ -60,8 +60,7 @@ bool IsSysChanged(const SysRec& work, const SysRec& stored, int kind) {
     for (int32_t i = 1; i <= n; ++i) {
         if (FormatDelay(kind, work.RightDelay[i]) != FormatDelay(kind, stored.RightDelay[i])) return true;
         if (FormatDelay(kind, work.WrongDelay[i]) != FormatDelay(kind, stored.WrongDelay[i])) return true;
-        if (work.RightTarget[i] != stored.RightTarget[i] || work.WrongTarget[i] != stored.WrongTarget[i])
-            return true;
+        if (work.RightTarget[i] != stored.RightTarget[i] || work.WrongTarget[i] != stored.WrongTarget[i]) return true;
         if (kind == 1 && work.LessonSys[i] != stored.LessonSys[i]) return true;
     }
     return false;

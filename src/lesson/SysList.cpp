@@ -20,13 +20,9 @@ int16_t RowCount(int kind) {
 
 QString SysListSepText() { return QString(80, u'-'); }
 
-bool IsSysGroupEnd(int kind, int32_t no) {
-    return ValidKind(kind) && (no == 3 || no == 6 || no == 9);
-}
+bool IsSysGroupEnd(int kind, int32_t no) { return ValidKind(kind) && (no == 3 || no == 6 || no == 9); }
 
-bool IsSysListSep(int kind, int16_t row) {
-    return ValidKind(kind) && (row == 3 || row == 7 || row == 11);
-}
+bool IsSysListSep(int kind, int16_t row) { return ValidKind(kind) && (row == 3 || row == 7 || row == 11); }
 
 int16_t SysListToNo(int kind, int16_t row) {
     if (!ValidKind(kind)) return 0;

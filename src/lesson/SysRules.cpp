@@ -11,8 +11,7 @@ namespace {
 // The system in use of a kind; a kind or box outside the arrays is a
 // subscript failure of the caller.
 const SysRec& UnitSys(int kind, int32_t box) {
-    if (kind < 0 || kind > 1 || box < 0 || box > kSysMaxBoxes)
-        RaiseError(errSubscriptOutOfRange, "SysRules");
+    if (kind < 0 || kind > 1 || box < 0 || box > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "SysRules");
     return gUnitSys[kind];
 }
 
@@ -20,8 +19,7 @@ int32_t BoxLimit(int32_t n) { return std::clamp(n, 0, kSysMaxBoxes); }
 
 // The delay of the first box (rising) whose arrow of one answer leads into `box`.
 bool FirstArrowInto(const std::array<int16_t, kSysMaxBoxes + 1>& target,
-                    const std::array<float, kSysMaxBoxes + 1>& delay, int32_t n, int32_t box,
-                    float& result) {
+                    const std::array<float, kSysMaxBoxes + 1>& delay, int32_t n, int32_t box, float& result) {
     for (int32_t i = 1; i <= n; ++i)
         if (target[i] == box) {
             result = delay[i];

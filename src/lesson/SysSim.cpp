@@ -68,8 +68,14 @@ int32_t SimScheduleEntry(SimSchedule& s, int32_t p, int32_t d, float jitter, boo
     const int32_t q = p + d;
     int32_t pos = q;
     for (int32_t o = 0;; ++o) {
-        if (q + o > s.Last || s.Cells[size_t(q + o)] == 0) { pos = q + o; break; }
-        if (q - o >= earliest && s.Cells[size_t(q - o)] == 0) { pos = q - o; break; }
+        if (q + o > s.Last || s.Cells[size_t(q + o)] == 0) {
+            pos = q + o;
+            break;
+        }
+        if (q - o >= earliest && s.Cells[size_t(q - o)] == 0) {
+            pos = q - o;
+            break;
+        }
     }
     if (size_t(pos) >= s.Cells.size()) s.Cells.resize(size_t(pos) + 101, 0);
     if (pos > s.Last) {
@@ -98,8 +104,14 @@ void SimulateSys(int kind, float share, float lessonSize) {
         wt[b] = std::clamp<int32_t>(sys.WrongTarget[b], 1, n + 1);
         rd[b] = DelayInQueries(f, sys.RightDelay[b]);
         wd[b] = DelayInQueries(f, sys.WrongDelay[b]);
-        if (rt[b] <= n) { sum += rd[b]; most = std::max(most, rd[b]); }
-        if (wt[b] <= n) { sum += wd[b]; most = std::max(most, wd[b]); }
+        if (rt[b] <= n) {
+            sum += rd[b];
+            most = std::max(most, rd[b]);
+        }
+        if (wt[b] <= n) {
+            sum += wd[b];
+            most = std::max(most, wd[b]);
+        }
     }
     const int32_t window = std::max(200, most);
     const size_t room = size_t(2) * size_t(most) + size_t(window) + 100;
@@ -156,16 +168,16 @@ void ShowSimTip(int kind, PictureBox* pic, float share, float lessonSize) {
     if (!pic) return;
     QString tip;
     if (kind == 0) {
-        tip = FormatMsg(LocText(QStringLiteral(
-                            "Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
-                            "dem eingestellten Lernsystem (Simulation bei ~1% falschen Antworten).")),
-                        {SngToText(share)});
+        tip = FormatMsg(
+            LocText(QStringLiteral("Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
+                                   "dem eingestellten Lernsystem (Simulation bei ~1% falschen Antworten).")),
+            {SngToText(share)});
     } else {
-        tip = FormatMsg(LocText(QStringLiteral(
-                            "Diese Grafik zeigt eine typische Situation im Verlauf eines Tutoriums mit dem "
-                            "eingestellten Tutorsystem (Simulation bei ~1 Vokabeln pro Lektion, von denen ~2% "
-                            "zurückgestuft werden)")),
-                        {SngToText(lessonSize), SngToText(share)});
+        tip = FormatMsg(
+            LocText(QStringLiteral("Diese Grafik zeigt eine typische Situation im Verlauf eines Tutoriums mit dem "
+                                   "eingestellten Tutorsystem (Simulation bei ~1 Vokabeln pro Lektion, von denen ~2% "
+                                   "zurückgestuft werden)")),
+            {SngToText(lessonSize), SngToText(share)});
     }
     pic->SetToolTipText(tip);
 }

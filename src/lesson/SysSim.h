@@ -32,7 +32,7 @@ const std::array<bool, 101>& SimAnswerTable();
 // position p, 0 for none; positions after Last count as empty.
 struct SimSchedule {
     std::vector<int32_t> Cells = std::vector<int32_t>(1);  // index 0 unused
-    int32_t Last = 0;  // E, the last used position
+    int32_t Last = 0;                                      // E, the last used position
 };
 // Schedules an entry of box b that waits d queries (d > 0) from position p, with a
 // jitter draw in [0, 1) and its direction (later when true). Returns the position.

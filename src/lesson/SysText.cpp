@@ -41,8 +41,14 @@ private:
     qsizetype pos_ = 0;
 };
 
-void AppendNum(QString& out, float v) { out += SngToText(v); out += u'/'; }
-void AppendNum(QString& out, int32_t v) { out += LongToText(v); out += u'/'; }
+void AppendNum(QString& out, float v) {
+    out += SngToText(v);
+    out += u'/';
+}
+void AppendNum(QString& out, int32_t v) {
+    out += LongToText(v);
+    out += u'/';
+}
 
 }  // namespace
 
@@ -91,7 +97,10 @@ void ConvertOldSysDelays(int kind, bool oldStored) {
 
     if (oldTutor) {
         // The default tutor systems of earlier versions get their revised series.
-        struct Series { const char16_t* oldText; std::array<float, 6> values; };
+        struct Series {
+            const char16_t* oldText;
+            std::array<float, 6> values;
+        };
         static const Series kSeries[] = {
             {u"60/90/180/540/", {60, 100, 200, 600}},
             {u"50/75/150/450/", {50, 80, 160, 480}},

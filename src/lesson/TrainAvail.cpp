@@ -13,11 +13,16 @@ QSet<QString>& Modes() {
 
 QString TrainWindowName(int t) {
     switch (t) {
-    case 1: case 4: case 6: return QStringLiteral("frmConnect");
-    case 2: case 3: case 5: return QStringLiteral("frmAbfrage");
-    case 7: return QStringLiteral("frmMemory");
-    case 8: case 9: return QStringLiteral("frmCrossword");
-    default: return QString();
+        case 1:
+        case 4:
+        case 6: return QStringLiteral("frmConnect");
+        case 2:
+        case 3:
+        case 5: return QStringLiteral("frmAbfrage");
+        case 7: return QStringLiteral("frmMemory");
+        case 8:
+        case 9: return QStringLiteral("frmCrossword");
+        default: return QString();
     }
 }
 

@@ -51,12 +51,13 @@ void ShowDirection(UnitForm& f, int i) {
         f.toolTip.insert(name, QString());
     } else if (digit == QLatin1Char('3')) {
         f.caption.insert(name, QStringLiteral("<->"));
-        f.toolTip.insert(name, QStringLiteral(
-            "Für jede Vokabel wird per Zufallsgenerator eine der beiden Richtungen bestimmt."));
+        f.toolTip.insert(
+            name, QStringLiteral("Für jede Vokabel wird per Zufallsgenerator eine der beiden Richtungen bestimmt."));
     } else if (digit == QLatin1Char('4')) {
         f.caption.insert(name, QStringLiteral("<=>"));
-        f.toolTip.insert(name, QStringLiteral(
-            "Jede Vokabel erscheint doppelt: einmal in der einen, einmal in der anderen Richtung."));
+        f.toolTip.insert(
+            name,
+            QStringLiteral("Jede Vokabel erscheint doppelt: einmal in der einen, einmal in der anderen Richtung."));
     }
 }
 
@@ -135,8 +136,7 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
         if (f.PartAvail[u]) f.cmdDirecTag[u] = f.cmdDirecTag[u].left(1) + AllowedDigits(digits[u]);
     }
     f.Show(QStringLiteral("cboMod"), bothOn);
-    for (int i = 0; i < 2; ++i)
-        f.Show(Ctl("lblMod", i), !bothOn && f.chkModusUse[size_t(i)] && f.PartAvail[size_t(i)]);
+    for (int i = 0; i < 2; ++i) f.Show(Ctl("lblMod", i), !bothOn && f.chkModusUse[size_t(i)] && f.PartAvail[size_t(i)]);
 
     if (t == 7 && content == 0) f.DirShown = {false, false};
     for (int i = 0; i < 2; ++i)
@@ -190,11 +190,11 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     for (int i = 0; i < 2; ++i) {
         f.Show(Ctl("chkLimitFirst", i), f.Shown(Ctl("chkLimitUse", i)) && f.chkLimitUse[size_t(i)]);
         f.Show(Ctl("lblShowAdd", i), f.Shown(Ctl("chkShowOther", i)) || f.Shown(Ctl("chkShowForms", i)));
-        f.Show(Ctl("lblAsk", i), f.Shown(Ctl("chkShowRest", i)) || f.Shown(Ctl("chkAskSeply", i)) ||
-                                     f.Shown(Ctl("chkLimitUse", i)));
+        f.Show(Ctl("lblAsk", i),
+               f.Shown(Ctl("chkShowRest", i)) || f.Shown(Ctl("chkAskSeply", i)) || f.Shown(Ctl("chkLimitUse", i)));
     }
-    f.caption.insert(Ctl("chkLimitFirst", 0), IsOne(f.txtLimit[0]) ? QStringLiteral("die erste")
-                                                                     : QStringLiteral("die ersten"));
+    f.caption.insert(Ctl("chkLimitFirst", 0),
+                     IsOne(f.txtLimit[0]) ? QStringLiteral("die erste") : QStringLiteral("die ersten"));
     f.caption.insert(Ctl("chkLimitFirst", 1),
                      IsOne(f.txtLimit[1]) ? (content == 1 ? QStringLiteral("die erste") : QStringLiteral("den ersten"))
                                           : QStringLiteral("die ersten"));
@@ -239,9 +239,8 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     f.Show(QStringLiteral("chkGapMisGenUse"), true);
     f.Show(QStringLiteral("optAltMisGen"), true);
     f.Show(QStringLiteral("optAltOtherEntries"), true);
-    f.Show(QStringLiteral("lblMisGenWarn"),
-           (f.Shown(QStringLiteral("f3dWritten")) && f.chkGapMisGenUse) ||
-               (f.Shown(QStringLiteral("f3dMConnect")) && f.optAltMisGen));
+    f.Show(QStringLiteral("lblMisGenWarn"), (f.Shown(QStringLiteral("f3dWritten")) && f.chkGapMisGenUse) ||
+                                                (f.Shown(QStringLiteral("f3dMConnect")) && f.optAltMisGen));
     bool anyFrame = false;
     for (const char* frame : {"f3dView", "f3dSuper", "f3dWritten", "f3dMConnect", "f3dConnect", "f3dMChoice"})
         anyFrame = anyFrame || f.Shown(QLatin1String(frame));
@@ -259,8 +258,7 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
                          f.Shown(Ctl("chkShowForms", i)) || f.Shown(Ctl("chkLimitUse", i));
         f.Show(Ctl("f3dModus", i), frameChoice[size_t(i)] && any);
     }
-    f.Show(QStringLiteral("tabUnit(1)"),
-           level >= 2 && (f.Shown(Ctl("f3dModus", 0)) || f.Shown(Ctl("f3dModus", 1))));
+    f.Show(QStringLiteral("tabUnit(1)"), level >= 2 && (f.Shown(Ctl("f3dModus", 0)) || f.Shown(Ctl("f3dModus", 1))));
 
     FormToOpt(f);
 
@@ -279,17 +277,19 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
             "Vokabeln und Sätze gleichzeitig auszuwählen!");
     } else if (t == 7) {
         const QString h = c.selShownCount >= 26
-                              ? QStringLiteral("Hinweis: Für Memo-Spiele wird eine Vokabelauswahl von maximal 25 "
-                                               "Vokabeln empfohlen!")
+                              ? QStringLiteral(
+                                    "Hinweis: Für Memo-Spiele wird eine Vokabelauswahl von maximal 25 "
+                                    "Vokabeln empfohlen!")
                               : QString();
         if (content == 0 && f.chkModusUse[0] && f.chkModusUse[1]) {
-            warning = !h.isEmpty()
-                          ? h + QStringLiteral(" Bitte beachten Sie außerdem, dass es in der Regel sinnvoller ist, "
-                                               "ein Memo-Spiel entweder nur mit Vokabeln zu spielen oder nur mit "
-                                               "Sätzen, nicht aber mit beidem gleichzeitig.")
-                          : QStringLiteral("Hinweis: Bitte beachten Sie, dass es in der Regel sinnvoller ist, ein "
-                                           "Memo-Spiel entweder nur mit Vokabeln zu spielen oder nur mit Sätzen, "
-                                           "nicht aber mit beidem gleichzeitig.");
+            warning = !h.isEmpty() ? h + QStringLiteral(
+                                             " Bitte beachten Sie außerdem, dass es in der Regel sinnvoller ist, "
+                                             "ein Memo-Spiel entweder nur mit Vokabeln zu spielen oder nur mit "
+                                             "Sätzen, nicht aber mit beidem gleichzeitig.")
+                                   : QStringLiteral(
+                                         "Hinweis: Bitte beachten Sie, dass es in der Regel sinnvoller ist, ein "
+                                         "Memo-Spiel entweder nur mit Vokabeln zu spielen oder nur mit Sätzen, "
+                                         "nicht aber mit beidem gleichzeitig.");
         } else {
             warning = h;
         }

@@ -7,11 +7,11 @@
 
 // What the rules read besides the window's own state.
 struct ElementsContext {
-    int16_t userLevel = 3;       // option 82001
-    QString trainCont;           // option 35019: content and direction digits
-    QString lang1, lang2;        // options 35003, 35004
-    int32_t selShownCount = 0;   // entries of the selection shown by the main window
-    bool examAvailable = true;   // the exam mode of the query and matching windows exists
+    int16_t userLevel = 3;      // option 82001
+    QString trainCont;          // option 35019: content and direction digits
+    QString lang1, lang2;       // options 35003, 35004
+    int32_t selShownCount = 0;  // entries of the selection shown by the main window
+    bool examAvailable = true;  // the exam mode of the query and matching windows exists
 };
 
 // The rules in their order; ends by storing the form (FormToOpt).

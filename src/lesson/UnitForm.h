@@ -28,9 +28,7 @@ struct ContentFlags {
     bool HasFormsOrGaps() const { return HasVocForms || HasSentForms || HasVocGaps || HasSentGaps; }
     bool HasVocPart() const { return HasVocLines || HasVocForms; }
     bool HasSentPart() const { return HasSentLines || HasSentForms; }
-    bool All() const {
-        return HasVocLines && HasVocForms && HasVocGaps && HasSentLines && HasSentForms && HasSentGaps;
-    }
+    bool All() const { return HasVocLines && HasVocForms && HasVocGaps && HasSentLines && HasSentForms && HasSentGaps; }
 };
 
 using Pair = std::array<bool, 2>;
@@ -51,7 +49,7 @@ struct UnitForm {
     // Page 0 "Lerninhalt".
     Pair optCont{true, false};
     Pair chkModusUse{};
-    TextPair cmdDirecTag;       // first character the current direction, then the allowed ones
+    TextPair cmdDirecTag;  // first character the current direction, then the allowed ones
     Pair optLearnMode{true, false};
     bool chkHAPIUse = false;
     Pair optUKUS{true, false};
@@ -85,8 +83,8 @@ struct UnitForm {
     bool chkConOnlyOne = false;
     QString txtMCnAlt = QStringLiteral("4");
     bool chkAltWrong = false, optAltMisGen = false, optAltOtherEntries = true, chkAltThisUnit = false;
-    QStringList lstCatMatch;        // category names in list order
-    std::vector<bool> lstCatSel;    // selected rows
+    QStringList lstCatMatch;      // category names in list order
+    std::vector<bool> lstCatSel;  // selected rows
 
     // Set by the visibility rules: shown flags, captions and tooltips by control
     // name ("chkShowForms(0)", "tabUnit(2)" for page 2, ...), and the page to show.

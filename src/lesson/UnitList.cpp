@@ -297,7 +297,8 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
             else if (!inA && sentQ.at(k) == QLatin1Char('3')) sentQ[k] = R;
             else if (inQ && inA) {
                 if (sentQ.at(k) == QLatin1Char('3') && sentA.at(k) == QLatin1Char('0')) sentA[k] = QLatin1Char('2');
-                else if (sentQ.at(k) == QLatin1Char('0') && sentA.at(k) == QLatin1Char('3')) sentQ[k] = QLatin1Char('2');
+                else if (sentQ.at(k) == QLatin1Char('0') && sentA.at(k) == QLatin1Char('3'))
+                    sentQ[k] = QLatin1Char('2');
             }
         }
     }

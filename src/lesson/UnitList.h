@@ -12,10 +12,10 @@
 
 // The running counts of one lesson start.
 struct UnitListBuild {
-    bool TwoSided = false;     // not dictation and translation content
-    int16_t TrainType = 0;     // option 22002
-    int32_t WordLimit = 0;     // txtLimit(0) as a whole number
-    int32_t SentLimit = 0;     // txtLimit(1)
+    bool TwoSided = false;  // not dictation and translation content
+    int16_t TrainType = 0;  // option 22002
+    int32_t WordLimit = 0;  // txtLimit(0) as a whole number
+    int32_t SentLimit = 0;  // txtLimit(1)
     int32_t ItemCount = 0;
     int32_t AskedWords = 0;
     int32_t AskedSents = 0;

@@ -37,54 +37,54 @@ void TypeFormToOpt(UnitForm& f) {
         if (t >= 1 && t <= 9) SetOptInt(52001 + t, int16_t(c));
         SetOptInt(52022, f.optUKUS[0] ? 0 : (f.optUKUS[1] ? 1 : -1));
         switch (t) {
-        case 1: SetOptInt(52023, Whole16(f.txtViewPairs)); break;
-        case 2:
-            SetOptBool(51001, f.chkSuperKeepQu);
-            for (int k = 0; k < 5; ++k) SetOptInt(52024 + k, CInt(FieldValue(f.txtSuperTime[size_t(k)]) * 100));
-            break;
-        case 3:
-            SetOptBool(51002, f.chkGapFixAltNumUse);
-            SetOptBool(51003, f.chkGapAddWrongUse);
-            SetOptBool(51004, f.chkGapMisGenUse);
-            SetOptBool(51005, f.chkGapMisGenIfNec);
-            for (int k = 0; k < 3; ++k) SetOptInt(52029 + k, f.hsbGapPerc[size_t(k)]);
-            SetOptInt(52032, Whole16(f.txtGapFixAltNum));
-            SetOptInt(52033, Whole16(f.txtGapAddWrong));
-            break;
-        case 4:
-            SetOptBool(51006 + c, f.chkConOnlyOne);
-            SetOptBool(51008, f.chkAltWrong);
-            SetOptBool(51009, f.optAltMisGen);
-            SetOptBool(51010, f.optAltOtherEntries);
-            SetOptBool(51011, f.chkAltThisUnit);
-            SetOptInt(52034 + c, Whole16(f.txtConPairs));
-            SetOptInt(52036 + c, Whole16(f.txtConWrongL));
-            SetOptInt(52038 + c, Whole16(f.txtConWrongR));
-            break;
-        case 6: {
-            SetOptBool(51012, f.chkAltWrong);
-            SetOptBool(51013, f.optAltMisGen);
-            SetOptBool(51014, f.optAltOtherEntries);
-            SetOptBool(51015, f.chkAltThisUnit);
-            SetOptInt(52040 + c, Whole16(f.txtMCnAlt));
-            // Categories of other files, which are not in the list, stay in the text.
-            QString s = QStringLiteral("/") + GetOptStr(55001);
-            if (!s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
-            for (int r = 0; r < f.lstCatMatch.size(); ++r) {
-                const QString x = f.lstCatMatch[r];
-                const QString item = QStringLiteral("/") + x + QStringLiteral("/");
-                const bool sel = size_t(r) < f.lstCatSel.size() && f.lstCatSel[size_t(r)];
-                if (sel) {
-                    if (!s.contains(item)) s += x + QStringLiteral("/");
-                } else {
-                    s.replace(item, QStringLiteral("/"));
+            case 1: SetOptInt(52023, Whole16(f.txtViewPairs)); break;
+            case 2:
+                SetOptBool(51001, f.chkSuperKeepQu);
+                for (int k = 0; k < 5; ++k) SetOptInt(52024 + k, CInt(FieldValue(f.txtSuperTime[size_t(k)]) * 100));
+                break;
+            case 3:
+                SetOptBool(51002, f.chkGapFixAltNumUse);
+                SetOptBool(51003, f.chkGapAddWrongUse);
+                SetOptBool(51004, f.chkGapMisGenUse);
+                SetOptBool(51005, f.chkGapMisGenIfNec);
+                for (int k = 0; k < 3; ++k) SetOptInt(52029 + k, f.hsbGapPerc[size_t(k)]);
+                SetOptInt(52032, Whole16(f.txtGapFixAltNum));
+                SetOptInt(52033, Whole16(f.txtGapAddWrong));
+                break;
+            case 4:
+                SetOptBool(51006 + c, f.chkConOnlyOne);
+                SetOptBool(51008, f.chkAltWrong);
+                SetOptBool(51009, f.optAltMisGen);
+                SetOptBool(51010, f.optAltOtherEntries);
+                SetOptBool(51011, f.chkAltThisUnit);
+                SetOptInt(52034 + c, Whole16(f.txtConPairs));
+                SetOptInt(52036 + c, Whole16(f.txtConWrongL));
+                SetOptInt(52038 + c, Whole16(f.txtConWrongR));
+                break;
+            case 6: {
+                SetOptBool(51012, f.chkAltWrong);
+                SetOptBool(51013, f.optAltMisGen);
+                SetOptBool(51014, f.optAltOtherEntries);
+                SetOptBool(51015, f.chkAltThisUnit);
+                SetOptInt(52040 + c, Whole16(f.txtMCnAlt));
+                // Categories of other files, which are not in the list, stay in the text.
+                QString s = QStringLiteral("/") + GetOptStr(55001);
+                if (!s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
+                for (int r = 0; r < f.lstCatMatch.size(); ++r) {
+                    const QString x = f.lstCatMatch[r];
+                    const QString item = QStringLiteral("/") + x + QStringLiteral("/");
+                    const bool sel = size_t(r) < f.lstCatSel.size() && f.lstCatSel[size_t(r)];
+                    if (sel) {
+                        if (!s.contains(item)) s += x + QStringLiteral("/");
+                    } else {
+                        s.replace(item, QStringLiteral("/"));
+                    }
                 }
+                if (s.startsWith(QLatin1Char('/'))) s.remove(0, 1);
+                SetOptStr(55001, s);
+                break;
             }
-            if (s.startsWith(QLatin1Char('/'))) s.remove(0, 1);
-            SetOptStr(55001, s);
-            break;
-        }
-        default: break;
+            default: break;
         }
     } catch (const RunTimeError&) {
         // A value that does not fit ends the storing; what was written stays.
@@ -139,43 +139,43 @@ bool OptToForm(UnitForm& f, bool takeContent) {
     f.optUKUS = {uk == 0, uk == 1};
     const int c = f.UnitContent;
     switch (t) {
-    case 1: f.txtViewPairs = FieldText(GetOptInt(52023)); break;
-    case 2:
-        f.chkSuperKeepQu = GetOptBool(51001);
-        for (int k = 0; k < 5; ++k) f.txtSuperTime[size_t(k)] = FieldText(GetOptInt(52024 + k) / 100.0);
-        break;
-    case 3:
-        for (int k = 0; k < 3; ++k) f.hsbGapPerc[size_t(k)] = Clamp16(GetOptInt(52029 + k), 0, kGapPercMax);
-        f.chkGapFixAltNumUse = GetOptBool(51002);
-        f.txtGapFixAltNum = FieldText(GetOptInt(52032));
-        f.chkGapAddWrongUse = GetOptBool(51003);
-        f.txtGapAddWrong = FieldText(GetOptInt(52033));
-        f.chkGapMisGenUse = GetOptBool(51004);
-        f.chkGapMisGenIfNec = GetOptBool(51005);
-        break;
-    case 4:
-        f.txtConPairs = FieldText(GetOptInt(52034 + c));
-        f.txtConWrongL = FieldText(GetOptInt(52036 + c));
-        f.txtConWrongR = FieldText(GetOptInt(52038 + c));
-        f.chkConOnlyOne = GetOptBool(51006 + c);
-        f.chkAltWrong = GetOptBool(51008);
-        f.optAltMisGen = GetOptBool(51009);
-        f.optAltOtherEntries = GetOptBool(51010);
-        f.chkAltThisUnit = GetOptBool(51011);
-        break;
-    case 6: {
-        f.txtMCnAlt = FieldText(GetOptInt(52040 + c));
-        f.chkAltWrong = GetOptBool(51012);
-        f.optAltMisGen = GetOptBool(51013);
-        f.optAltOtherEntries = GetOptBool(51014);
-        f.chkAltThisUnit = GetOptBool(51015);
-        const QString all = QStringLiteral("/") + GetOptStr(55001) + QStringLiteral("/");
-        f.lstCatSel.assign(size_t(f.lstCatMatch.size()), false);
-        for (int r = 0; r < f.lstCatMatch.size(); ++r)
-            f.lstCatSel[size_t(r)] = all.contains(QStringLiteral("/") + f.lstCatMatch[r] + QStringLiteral("/"));
-        break;
-    }
-    default: break;
+        case 1: f.txtViewPairs = FieldText(GetOptInt(52023)); break;
+        case 2:
+            f.chkSuperKeepQu = GetOptBool(51001);
+            for (int k = 0; k < 5; ++k) f.txtSuperTime[size_t(k)] = FieldText(GetOptInt(52024 + k) / 100.0);
+            break;
+        case 3:
+            for (int k = 0; k < 3; ++k) f.hsbGapPerc[size_t(k)] = Clamp16(GetOptInt(52029 + k), 0, kGapPercMax);
+            f.chkGapFixAltNumUse = GetOptBool(51002);
+            f.txtGapFixAltNum = FieldText(GetOptInt(52032));
+            f.chkGapAddWrongUse = GetOptBool(51003);
+            f.txtGapAddWrong = FieldText(GetOptInt(52033));
+            f.chkGapMisGenUse = GetOptBool(51004);
+            f.chkGapMisGenIfNec = GetOptBool(51005);
+            break;
+        case 4:
+            f.txtConPairs = FieldText(GetOptInt(52034 + c));
+            f.txtConWrongL = FieldText(GetOptInt(52036 + c));
+            f.txtConWrongR = FieldText(GetOptInt(52038 + c));
+            f.chkConOnlyOne = GetOptBool(51006 + c);
+            f.chkAltWrong = GetOptBool(51008);
+            f.optAltMisGen = GetOptBool(51009);
+            f.optAltOtherEntries = GetOptBool(51010);
+            f.chkAltThisUnit = GetOptBool(51011);
+            break;
+        case 6: {
+            f.txtMCnAlt = FieldText(GetOptInt(52040 + c));
+            f.chkAltWrong = GetOptBool(51012);
+            f.optAltMisGen = GetOptBool(51013);
+            f.optAltOtherEntries = GetOptBool(51014);
+            f.chkAltThisUnit = GetOptBool(51015);
+            const QString all = QStringLiteral("/") + GetOptStr(55001) + QStringLiteral("/");
+            f.lstCatSel.assign(size_t(f.lstCatMatch.size()), false);
+            for (int r = 0; r < f.lstCatMatch.size(); ++r)
+                f.lstCatSel[size_t(r)] = all.contains(QStringLiteral("/") + f.lstCatMatch[r] + QStringLiteral("/"));
+            break;
+        }
+        default: break;
     }
     if (t >= 1 && t <= 9) StrToGroup(kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
     f.LearnMode = GetOptInt(62001);
@@ -247,15 +247,31 @@ void RestoreTypeDefaults(UnitForm& f) {
     auto copyBool = [](int key) { SetOptBool(key, GetOptBool(key - 51000 + 101000)); };
     copyInt(52001 + t);
     copyInt(52022);
-    auto ints = [&](int from, int to) { for (int k = from; k <= to; ++k) copyInt(k); };
-    auto bools = [&](int from, int to) { for (int k = from; k <= to; ++k) copyBool(k); };
+    auto ints = [&](int from, int to) {
+        for (int k = from; k <= to; ++k) copyInt(k);
+    };
+    auto bools = [&](int from, int to) {
+        for (int k = from; k <= to; ++k) copyBool(k);
+    };
     switch (t) {
-    case 1: copyInt(52023); break;
-    case 2: bools(51001, 51001); ints(52024, 52028); break;
-    case 3: bools(51002, 51005); ints(52029, 52033); break;
-    case 4: bools(51006, 51011); ints(52034, 52039); break;
-    case 6: bools(51012, 51015); ints(52040, 52041); break;
-    default: break;
+        case 1: copyInt(52023); break;
+        case 2:
+            bools(51001, 51001);
+            ints(52024, 52028);
+            break;
+        case 3:
+            bools(51002, 51005);
+            ints(52029, 52033);
+            break;
+        case 4:
+            bools(51006, 51011);
+            ints(52034, 52039);
+            break;
+        case 6:
+            bools(51012, 51015);
+            ints(52040, 52041);
+            break;
+        default: break;
     }
     f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
 }

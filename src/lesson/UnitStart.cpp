@@ -46,12 +46,12 @@ int32_t Whole(const QString& text) { return FieldWhole(text); }
 // The start refuses a type or mode this build cannot run, in the panel's words.
 bool RefuseUnavailable(const UnitForm& f) {
     const bool exam = f.LearnMode == 1 && f.TrainType >= 3 && f.TrainType <= 6;
-    if (TrainTypeAvailable(f.TrainType) && !(exam && !TrainModeAvailable(QLatin1String(kTrainModeExam))))
-        return false;
+    if (TrainTypeAvailable(f.TrainType) && !(exam && !TrainModeAvailable(QLatin1String(kTrainModeExam)))) return false;
     MsgBox(FormatMsg(LocText(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!")),
                      {TrainName(f.TrainType), gOpenFile.Name}) +
                QStringLiteral("\n\n") +
-               LocText(QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!")),
+               LocText(QStringLiteral(
+                   "Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!")),
            vbExclamation, kTitle);
     return true;
 }
@@ -126,8 +126,9 @@ void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& 
         std::vector<int16_t> dirs;
         if (code == QLatin1Char('1')) dirs = {0};
         else if (code == QLatin1Char('2')) dirs = {1};
-        else if (code == QLatin1Char('3')) dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
-                                                             : std::vector<int16_t>{0, 1};
+        else if (code == QLatin1Char('3'))
+            dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
+                              : std::vector<int16_t>{0, 1};
         else if (code == QLatin1Char('4')) dirs = {0, 1};
         for (int16_t d : dirs) GatherEntryTexts(f, b, i, d, j, lang1Text, lang2Text);
     }
@@ -205,9 +206,14 @@ QString NothingToLearnReason(const UnitForm& f) {
         return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Beispielsätze.");
     }
     if (w && s)
-        return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Formen oder Lücken in dieser Sprache.");
-    if (w) return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Formen im Vokabelteil dieser Sprache.");
-    if (s) return QStringLiteral("Die für diese Lektion ausgewählten Vokabeln enthalten keine Lücken im Satzteil dieser Sprache.");
+        return QStringLiteral(
+            "Die für diese Lektion ausgewählten Vokabeln enthalten keine Formen oder Lücken in dieser Sprache.");
+    if (w)
+        return QStringLiteral(
+            "Die für diese Lektion ausgewählten Vokabeln enthalten keine Formen im Vokabelteil dieser Sprache.");
+    if (s)
+        return QStringLiteral(
+            "Die für diese Lektion ausgewählten Vokabeln enthalten keine Lücken im Satzteil dieser Sprache.");
     return QStringLiteral("Es müssen Formen oder Lücken als Lerninhalt gewählt sein.");
 }
 
@@ -219,8 +225,8 @@ bool IsSysUsable(int16_t no) {
 bool SetLearnSysOpt(UnitForm& f) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
     if (!IsSysUsable(s)) {
-        const QString name = s >= 1 && size_t(s) < gSysTable[0].size() ? LocBuiltinName(gSysTable[0][size_t(s)].Name, 1)
-                                                                        : QString();
+        const QString name =
+            s >= 1 && size_t(s) < gSysTable[0].size() ? LocBuiltinName(gSysTable[0][size_t(s)].Name, 1) : QString();
         MsgBox(FormatMsg(LocText(QStringLiteral("Das Lernsystem '~1' ist beschädigt und kann nicht verwendet werden. "
                                                 "Bitte wählen Sie ein anderes Lernsystem.")),
                          {name}),
@@ -293,7 +299,8 @@ StartResult PrepareLessonStart(UnitForm& f) {
             f.chkAskSeply = askSeply;
             SetOptLong(Opt_UnitCount, count);
             CloseVocRs();
-            MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation, kTitle);
+            MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation,
+                   kTitle);
             result.outcome = StartOutcome::NoSelection;
             return result;
         }
@@ -307,9 +314,10 @@ StartResult PrepareLessonStart(UnitForm& f) {
 
         if (b.ItemCount == 0) {
             CloseVocRs();
-            const QString msg = LocText(QStringLiteral("Zu diesen Einstellungen konnte kein Lernstoff gefunden werden!")) +
-                                QStringLiteral("\n\n") + LocText(NothingToLearnReason(f)) + QStringLiteral("\n\n") +
-                                LocText(QStringLiteral("Bitte ändern Sie die Einstellungen im Register 'Lerninhalt'."));
+            const QString msg =
+                LocText(QStringLiteral("Zu diesen Einstellungen konnte kein Lernstoff gefunden werden!")) +
+                QStringLiteral("\n\n") + LocText(NothingToLearnReason(f)) + QStringLiteral("\n\n") +
+                LocText(QStringLiteral("Bitte ändern Sie die Einstellungen im Register 'Lerninhalt'."));
             if (f.Shown(QStringLiteral("tabUnit(0)")) && f.Shown(QStringLiteral("tabUnit"))) f.currentPage = 0;
             MsgBox(msg, vbExclamation, kTitle);
             result.outcome = StartOutcome::NothingToLearn;
@@ -347,10 +355,12 @@ StartResult PrepareLessonStart(UnitForm& f) {
             if (b.ItemCount > kMemoMaxItems) {
                 bool go = false;
                 if (gTesterLevel < 80) {
-                    MsgBox(LocText(QStringLiteral("Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!")), vbOKOnly);
+                    MsgBox(LocText(QStringLiteral("Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!")),
+                           vbOKOnly);
                 } else {
-                    go = MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie Memo wirklich mit 2 x ~1 Kärtchen spielen?")),
-                                          {b.ItemCount}),
+                    go = MsgBox(FormatMsg(
+                                    LocText(QStringLiteral("Möchten Sie Memo wirklich mit 2 x ~1 Kärtchen spielen?")),
+                                    {b.ItemCount}),
                                 vbYesNo | vbDefaultButton2, QStringLiteral("Memo")) == vbYes;
                 }
                 if (!go) {

@@ -49,8 +49,8 @@ frmContUnit::~frmContUnit() {
 }
 
 frmContUnit::frmContUnit(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmContUnit");
     setWindowTitle(QStringLiteral("Unterbrochene Lektion fortsetzen"));
     // A narrow sans face, so that the list lines and the dates fit their fields;
@@ -240,4 +240,3 @@ void frmContUnit::cmdDelete_Click() {
     DeleteSavedUnit(gContUnitFolder, rec.FileName, gContUnitFile);
     FillUnitList(p);
 }
-

@@ -32,8 +32,7 @@ frmPause::~frmPause() {
 }
 
 frmPause::frmPause(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmPause");
     setWindowTitle(QStringLiteral("Pause"));
     lblPause = new QLabel(

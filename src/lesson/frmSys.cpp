@@ -89,8 +89,8 @@ int frmSys::Kind() const { return gSysEditKind == 1 ? 1 : 0; }
 int32_t frmSys::RowCount() const { return lstSys->count(); }
 
 frmSys::frmSys(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmSys"));
     // 11910 by 8520 twips.
     setFixedSize(794, 568);
@@ -121,8 +121,7 @@ frmSys::frmSys(QWidget* parent)
     txtInfo = new QPlainTextEdit(this);
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     txtInfo->setGeometry(8, 216, 265, 48);
-    txtInfo->setToolTip(QStringLiteral(
-        "In diesem Feld können Sie eine genauere Beschreibung zu dem System eingeben."));
+    txtInfo->setToolTip(QStringLiteral("In diesem Feld können Sie eine genauere Beschreibung zu dem System eingeben."));
     lblInfoCapt->setBuddy(txtInfo);
     lblCurBox = label("lblCurBox", QStringLiteral("Anzahl der Abfrage-&Flächen:"), 8, 275, 190, 17);
     txtnBox = new QLineEdit(this);
@@ -215,9 +214,8 @@ frmSys::frmSys(QWidget* parent)
     connect(cmdTakeOver, &QPushButton::clicked, this, &frmSys::cmdTakeOver_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmSys::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSys::cmdCancel_Click);
-    for (QWidget* w : {static_cast<QWidget*>(picBoxSum), static_cast<QWidget*>(imgHint),
-                       static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtInfo),
-                       static_cast<QWidget*>(txtnBox)})
+    for (QWidget* w : {static_cast<QWidget*>(picBoxSum), static_cast<QWidget*>(imgHint), static_cast<QWidget*>(txtName),
+                       static_cast<QWidget*>(txtInfo), static_cast<QWidget*>(txtnBox)})
         w->installEventFilter(this);
     Form_Load();
 }
@@ -244,14 +242,14 @@ void frmSys::Form_Activate() {
     setWindowTitle(KindText(kind, "Lernsysteme bearbeiten", "Tutorsysteme bearbeiten"));
     lblSysList->setText(KindText(kind, "&Verfügbare Lernsysteme:", "&Verfügbare Tutorsysteme:"));
     ShowSimTip(kind, picBox, 25, 24);
-    const QString a = KindText(
-        kind,
-        "Die Pfeile und Zahlen über den Flächen geben an, auf welche Fläche eine richtig beantwortete Vokabel "
-        "springt und nach wie vielen Abfragen sie wiederholt wird.",
-        "Die Pfeile und Zahlen über den Flächen geben an, auf welche Fläche eine richtig beantwortete Vokabel "
-        "springt und nach wie vielen Tutoriumslektionen sie wiederholt wird.");
-    const QString b = LocText(QStringLiteral(
-        "Die Pfeile und Zahlen unter den Flächen gelten für falsch beantwortete Vokabeln."));
+    const QString a =
+        KindText(kind,
+                 "Die Pfeile und Zahlen über den Flächen geben an, auf welche Fläche eine richtig beantwortete Vokabel "
+                 "springt und nach wie vielen Abfragen sie wiederholt wird.",
+                 "Die Pfeile und Zahlen über den Flächen geben an, auf welche Fläche eine richtig beantwortete Vokabel "
+                 "springt und nach wie vielen Tutoriumslektionen sie wiederholt wird.");
+    const QString b =
+        LocText(QStringLiteral("Die Pfeile und Zahlen unter den Flächen gelten für falsch beantwortete Vokabeln."));
     const QString c = LocText(QStringLiteral(
         "Klicken Sie auf eine Fläche, um die Wiederholungs-Werte per Tastatur zu verändern (Navigation mit "
         "Strg + Pfeiltasten); die Pfeile können Sie mit der Maus zu verschiedenen Flächen ziehen."));
@@ -330,8 +328,8 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
         txtDelay[1]->setReadOnly(wrongLocked);
         txtDelay[1]->setText(wrongLocked ? QStringLiteral("---") : FormatDelay(kind, s.WrongDelay[mCurBox]));
         if (kind == 1) {
-            SetComboIndex(cboLearnSys, std::clamp<int32_t>(SysNoToList(0, s.LessonSys[mCurBox]), -1,
-                                                           cboLearnSys->count() - 1));
+            SetComboIndex(cboLearnSys,
+                          std::clamp<int32_t>(SysNoToList(0, s.LessonSys[mCurBox]), -1, cboLearnSys->count() - 1));
             lblLearnSys->setText(FormatMsg(LocText(QStringLiteral("Fläche ~1: Lernsystem für die Tutoriumslektion:")),
                                            {LongToText(mCurBox)}));
         }
@@ -419,7 +417,8 @@ void frmSys::DrawBoxDiagram(bool dragging) {
     arrow(CLng(0.6 * l.BoxW + l.Mx), yUp, px(0.1, 1), -1, textColour);
     const bool drag = dragging && mDragArrow != 0 && (mDragX != 0 || mDragY != 0);
     for (int32_t k = 1; k <= n; ++k) {
-        if (!(drag && k == mCurBox && mDragArrow == 1)) arrow(px(0.6, k), yUp, px(0.1, s.RightTarget[k]), -1, textColour);
+        if (!(drag && k == mCurBox && mDragArrow == 1))
+            arrow(px(0.6, k), yUp, px(0.1, s.RightTarget[k]), -1, textColour);
         if (drag && k == mCurBox && mDragArrow == 2) continue;
         const int32_t target = s.WrongTarget[k];
         if (target < k) arrow(px(0.4, k), yLow, px(0.9, target), -1, textColour);
@@ -456,10 +455,9 @@ void frmSys::MarkSysChanged() {
 
 void frmSys::AskTakeOver() {
     if (!IsSysChanged()) return;
-    const QString question = FormatMsg(
-        KindText(Kind(), "Möchten Sie die Änderungen am Lernsystem '~1' übernehmen?",
-                 "Möchten Sie die Änderungen am Tutorsystem '~1' übernehmen?"),
-        {txtName->text()});
+    const QString question = FormatMsg(KindText(Kind(), "Möchten Sie die Änderungen am Lernsystem '~1' übernehmen?",
+                                                "Möchten Sie die Änderungen am Tutorsystem '~1' übernehmen?"),
+                                       {txtName->text()});
     if (MsgBox(question, vbYesNo + vbQuestion + vbDefaultButton2) == vbYes) cmdTakeOver_Click();
 }
 
@@ -663,10 +661,10 @@ void frmSys::cmdDelete_Click() {
                                  {lstSys->item(row)->text()});
     if (kind == 0 && gSysCount[0] >= 1) {
         // Lesson setups and tutor systems refer to learning systems by number.
-        question += "\r\n\r\n" + FormatMsg(LocText(QStringLiteral(
-                                               "Lektionseinstellungen und Tutorsysteme, die dieses Lernsystem "
-                                               "verwenden, verwenden danach das Lernsystem '~1'.")),
-                                           {LocBuiltinName(gSysTable[0][1].Name, 1)});
+        question += "\r\n\r\n" +
+                    FormatMsg(LocText(QStringLiteral("Lektionseinstellungen und Tutorsysteme, die dieses Lernsystem "
+                                                     "verwenden, verwenden danach das Lernsystem '~1'.")),
+                              {LocBuiltinName(gSysTable[0][1].Name, 1)});
     }
     if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText(QStringLiteral("Löschen"))) != vbYes)
         return;
@@ -777,8 +775,7 @@ bool frmSys::eventFilter(QObject* watched, QEvent* event) {
         // Select the whole text once the click that gave the focus is done.
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, edit, [edit] { SelectAllText(edit); });
-        else if (watched == txtInfo)
-            QTimer::singleShot(0, txtInfo, [this] { SelectAllText(txtInfo); });
+        else if (watched == txtInfo) QTimer::singleShot(0, txtInfo, [this] { SelectAllText(txtInfo); });
     } else if (event->type() == QEvent::FocusOut && watched == txtInfo) {
         txtInfo_Validate();
     }

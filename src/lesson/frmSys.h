@@ -35,7 +35,7 @@ public:
     QPlainTextEdit* txtInfo = nullptr;
     QLabel* lblCurBox = nullptr;
     QLineEdit* txtnBox = nullptr;
-    QToolButton* updNBoxUp = nullptr;    // the spin button's two halves
+    QToolButton* updNBoxUp = nullptr;  // the spin button's two halves
     QToolButton* updNBoxDown = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdDelete = nullptr;
@@ -43,8 +43,8 @@ public:
     QLabel* lblInfo = nullptr;
     QLabel* lblLearnSys = nullptr;
     QComboBox* cboLearnSys = nullptr;
-    PictureBox* picBox = nullptr;        // the simulated chart
-    PictureBox* picBoxSum = nullptr;     // the box diagram
+    PictureBox* picBox = nullptr;                 // the simulated chart
+    PictureBox* picBoxSum = nullptr;              // the box diagram
     QLineEdit* txtDelay[2] = {nullptr, nullptr};  // 0 right delay, 1 wrong delay of the current box
     QPushButton* cmdTakeOver = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -102,7 +102,7 @@ private:
     int16_t mEditRow = -1;
     int32_t mCurBox = 1;
     bool mUpdating = false;
-    int mDragArrow = 0;        // 1 the right arrow, 2 the wrong arrow of the current box
+    int mDragArrow = 0;  // 1 the right arrow, 2 the wrong arrow of the current box
     double mDragX = 0, mDragY = 0;
     std::vector<int32_t> mDeleted;  // learning systems deleted since the last save, in order
 };

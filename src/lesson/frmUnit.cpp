@@ -180,8 +180,8 @@ void frmUnit::BuildPage0(QWidget* page) {
     chkHAPIUse = Check(QStringLiteral("chkHAPIUse"), QStringLiteral("Spracherkennung verwenden"), page);
     optUKUS[0] = Option(Name("optUKUS", 0), QStringLiteral("Britisch  /"), page);
     optUKUS[1] = Option(Name("optUKUS", 1), QStringLiteral("Amerikanisch"), page);
-    for (QWidget* w : {static_cast<QWidget*>(chkHAPIUse), static_cast<QWidget*>(optUKUS[0]),
-                       static_cast<QWidget*>(optUKUS[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkHAPIUse), static_cast<QWidget*>(optUKUS[0]), static_cast<QWidget*>(optUKUS[1])})
         w->hide();
     v->addStretch(1);
 }
@@ -257,10 +257,13 @@ void frmUnit::BuildPage3(QWidget* page) {
         const bool keys = i == 1;  // the exam frame carries access keys
         auto* fr = f3dTime[u] = Frame(Name("f3dTime", i), QString(), page);
         auto* g = new QGridLayout(fr);
-        chkTimeUse[u] = Check(Name("chkTimeUse", i), keys ? QStringLiteral("Zeitli&mit setzen:") : QStringLiteral("Zeitlimit setzen:"), fr);
-        optTimeAllUse[u] = Option(Name("optTimeAllUse", i), keys ? QStringLiteral("I&nsgesamt:") : QStringLiteral("Insgesamt:"), fr);
-        optTimePartUse[u] = Option(Name("optTimePartUse", i),
-                                   keys ? QStringLiteral("Pro &Vokabel / Form:") : QStringLiteral("Pro Vokabel/Form:"), fr);
+        chkTimeUse[u] = Check(Name("chkTimeUse", i),
+                              keys ? QStringLiteral("Zeitli&mit setzen:") : QStringLiteral("Zeitlimit setzen:"), fr);
+        optTimeAllUse[u] =
+            Option(Name("optTimeAllUse", i), keys ? QStringLiteral("I&nsgesamt:") : QStringLiteral("Insgesamt:"), fr);
+        optTimePartUse[u] =
+            Option(Name("optTimePartUse", i),
+                   keys ? QStringLiteral("Pro &Vokabel / Form:") : QStringLiteral("Pro Vokabel/Form:"), fr);
         txtTimeAll[u] = NumberBox(Name("txtTimeAll", i), QStringLiteral("10"), fr);
         txtTimeVoc[u] = NumberBox(Name("txtTimeVoc", i), QStringLiteral("20"), fr);
         txtTimeSent[u] = NumberBox(Name("txtTimeSent", i), QStringLiteral("45"), fr);
@@ -270,11 +273,13 @@ void frmUnit::BuildPage3(QWidget* page) {
         g->addWidget(KeyLabel(keys ? QStringLiteral("&Minuten") : QStringLiteral("Minuten"), txtTimeAll[u], fr), 1, 2);
         g->addWidget(optTimePartUse[u], 2, 0);
         g->addWidget(txtTimeVoc[u], 2, 1);
-        g->addWidget(KeyLabel(keys ? QStringLiteral("Se&kunden") : QStringLiteral("Sekunden"), txtTimeVoc[u], fr), 2, 2);
+        g->addWidget(KeyLabel(keys ? QStringLiteral("Se&kunden") : QStringLiteral("Sekunden"), txtTimeVoc[u], fr), 2,
+                     2);
         g->addWidget(KeyLabel(keys ? QStringLiteral("&Pro Satz:") : QStringLiteral("Pro Satz:"), txtTimeSent[u], fr), 3,
                      0, Qt::AlignRight);
         g->addWidget(txtTimeSent[u], 3, 1);
-        g->addWidget(KeyLabel(keys ? QStringLiteral("Sek&unden") : QStringLiteral("Sekunden"), txtTimeSent[u], fr), 3, 2);
+        g->addWidget(KeyLabel(keys ? QStringLiteral("Sek&unden") : QStringLiteral("Sekunden"), txtTimeSent[u], fr), 3,
+                     2);
         g->setColumnStretch(3, 1);
         v->addWidget(fr);
     }
@@ -322,7 +327,8 @@ void frmUnit::BuildPage4(QWidget* page) {
         auto* g = new QGridLayout(f3dWritten);
         const char* labels[3] = {"Eintipplücken:", "&Multiple-Choice-Lücken:", "L&ücken für Abstreichliste:"};
         for (int k = 0; k < 3; ++k) {
-            auto* bar = hsbGapPerc[size_t(k)] = Named(new QScrollBar(Qt::Horizontal, f3dWritten), Name("hsbGapPerc", k));
+            auto* bar = hsbGapPerc[size_t(k)] =
+                Named(new QScrollBar(Qt::Horizontal, f3dWritten), Name("hsbGapPerc", k));
             bar->setRange(0, kGapPercMax);
             bar->setSingleStep(1);
             bar->setPageStep(2);
@@ -336,7 +342,8 @@ void frmUnit::BuildPage4(QWidget* page) {
         }
         chkGapMisGenUse = Check(QStringLiteral("chkGapMisGenUse"),
                                 QStringLiteral("Alternativen mit &Rechtschreibfehler-Generator erzeugen"), f3dWritten);
-        chkGapMisGenIfNec = Check(QStringLiteral("chkGapMisGenIfNec"), QStringLiteral("... aber &nur, falls nötig"), f3dWritten);
+        chkGapMisGenIfNec =
+            Check(QStringLiteral("chkGapMisGenIfNec"), QStringLiteral("... aber &nur, falls nötig"), f3dWritten);
         chkGapFixAltNumUse = Check(QStringLiteral("chkGapFixAltNumUse"),
                                    QStringLiteral("&Feste Zahl von Multiple-Choice-Alternativen:"), f3dWritten);
         txtGapFixAltNum = NumberBox(QStringLiteral("txtGapFixAltNum"), QStringLiteral("5"), f3dWritten);
@@ -362,7 +369,8 @@ void frmUnit::BuildPage4(QWidget* page) {
         updnConnect = UpDown(QStringLiteral("updnConnect"), f3dConnect);
         txtConWrongL = NumberBox(QStringLiteral("txtConWrongL"), QStringLiteral("0"), f3dConnect);
         txtConWrongR = NumberBox(QStringLiteral("txtConWrongR"), QStringLiteral("0"), f3dConnect);
-        chkConOnlyOne = Check(QStringLiteral("chkConOnlyOne"), QStringLiteral("Nur einen Eintra&g zur Zeit abfragen"), f3dConnect);
+        chkConOnlyOne =
+            Check(QStringLiteral("chkConOnlyOne"), QStringLiteral("Nur einen Eintra&g zur Zeit abfragen"), f3dConnect);
         g->addWidget(txtConPairs, 0, 0);
         g->addWidget(updnConnect, 0, 1);
         g->addWidget(KeyLabel(QStringLiteral("&passende Paare pro Bildschirm"), txtConPairs, f3dConnect), 0, 2, 1, 3);
@@ -390,12 +398,15 @@ void frmUnit::BuildPage4(QWidget* page) {
         auto* g = new QGridLayout(f3dMConnect);
         chkAltWrong = Check(QStringLiteral("chkAltWrong"),
                             QStringLiteral("&Vorgegebene falsche Alternativen verwenden, sonst"), f3dMConnect);
-        optAltOtherEntries = Option(QStringLiteral("optAltOtherEntries"), QStringLiteral("Von a&nderen Vokabeln nehmen"), f3dMConnect);
-        optAltMisGen = Option(QStringLiteral("optAltMisGen"), QStringLiteral("Per &Rechtschreibfehler-Generator erzeugen"), f3dMConnect);
+        optAltOtherEntries =
+            Option(QStringLiteral("optAltOtherEntries"), QStringLiteral("Von a&nderen Vokabeln nehmen"), f3dMConnect);
+        optAltMisGen = Option(QStringLiteral("optAltMisGen"),
+                              QStringLiteral("Per &Rechtschreibfehler-Generator erzeugen"), f3dMConnect);
         chkAltThisUnit = Check(QStringLiteral("chkAltThisUnit"),
                                QStringLiteral("... aber nur von Vokabeln aus dieser Le&ktion"), f3dMConnect);
         chkAltThisUnit->hide();
-        lblCatMatch = Label(QStringLiteral("lblCatMatch"), QStringLiteral("Alternativen aus derselben Kategorie bevorzugen:"), f3dMConnect);
+        lblCatMatch = Label(QStringLiteral("lblCatMatch"),
+                            QStringLiteral("Alternativen aus derselben Kategorie bevorzugen:"), f3dMConnect);
         lstCatMatch = Named(new QListWidget(f3dMConnect), QStringLiteral("lstCatMatch"));
         lstCatMatch->setSelectionMode(QAbstractItemView::MultiSelection);
         lstCatMatch->setMaximumHeight(70);
@@ -414,8 +425,9 @@ void frmUnit::Form_Load() {
     lblMisGenWarn->setText(
         LocText(QStringLiteral("WARNUNG: Der Rechtschreibfehler- Generator zeigt falsch geschriebene Vokabeln an.")) +
         QLatin1Char(' ') +
-        LocText(QStringLiteral("Diese Funktion ist nur sinnvoll, um zu überprüfen, wie sicher Ihre Rechtschreibung ist, "
-                               "nicht um Rechtschreibung zu trainieren!")));
+        LocText(
+            QStringLiteral("Diese Funktion ist nur sinnvoll, um zu überprüfen, wie sicher Ihre Rechtschreibung ist, "
+                           "nicht um Rechtschreibung zu trainieren!")));
     lblDispSent->setText(LocText(QStringLiteral(
         "Hinweis: Mit dem Menü Einstellungen / Optionen, Register Anzeige können Sie einstellen, ob Beispielsätze "
         "sofort oder erst auf Wunsch angezeigt werden.")));

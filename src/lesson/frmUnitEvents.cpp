@@ -245,9 +245,10 @@ void frmUnit::Form_Activate() {
         setWindowTitle(LocText(QStringLiteral("Einstellungen für die Tutoriumslektion")));
     } else {
         const int32_t n = GetOptLong(Opt_SelCount);
-        setWindowTitle(n == 1 ? LocText(QStringLiteral("Einstellungen für eine einzelne Lektion. Auswahl: 1 Vokabel"))
-                              : FormatMsg(LocText(QStringLiteral("Einstellungen für eine einzelne Lektion. Auswahl: ~1 Vokabeln")),
-                                          {n}));
+        setWindowTitle(
+            n == 1 ? LocText(QStringLiteral("Einstellungen für eine einzelne Lektion. Auswahl: 1 Vokabel"))
+                   : FormatMsg(LocText(QStringLiteral("Einstellungen für eine einzelne Lektion. Auswahl: ~1 Vokabeln")),
+                               {n}));
     }
     PullForm();
     F.TrainType = ActivationTrainType();
@@ -351,21 +352,17 @@ void frmUnit::cmdStart_Click() {
     const StartResult r = PrepareLessonStart(F);
     PushForm();
     switch (r.outcome) {
-    case StartOutcome::NoSelection:
-        cmdBack_Click();
-        return;
-    case StartOutcome::OpenWindow: {
-        HideFormTracked(this);
-        if (MainWindow()) {
-            MainSetMenuStep(true, 5);
-            MainShowWithCmdGen(FormByName(r.window), r.window);
+        case StartOutcome::NoSelection: cmdBack_Click(); return;
+        case StartOutcome::OpenWindow: {
+            HideFormTracked(this);
+            if (MainWindow()) {
+                MainSetMenuStep(true, 5);
+                MainShowWithCmdGen(FormByName(r.window), r.window);
+            }
+            SetMouseNormal();
+            return;
         }
-        SetMouseNormal();
-        return;
-    }
-    default:
-        SetMouseNormal();
-        return;
+        default: SetMouseNormal(); return;
     }
 }
 
@@ -413,8 +410,8 @@ void frmUnit::ValidateField(QLineEdit* box) {
     }
     // The matching fields decide whether the wrong alternatives show, the limits
     // the count captions; then the value is stored whatever the counter says.
-    const bool relayout = box == txtConPairs || box == txtConWrongL || box == txtConWrongR || box == txtLimit[0] ||
-                          box == txtLimit[1];
+    const bool relayout =
+        box == txtConPairs || box == txtConWrongL || box == txtConWrongR || box == txtLimit[0] || box == txtLimit[1];
     if (relayout && F.BusyDepth <= 0) ShowElements();
     PullForm();
     FormToOpt(F);
@@ -514,8 +511,8 @@ void frmUnit::Connect() {
         QLineEdit* target = box;
         connect(updn->findChild<QToolButton*>(updn->objectName() + QStringLiteral("Up")), &QToolButton::clicked, this,
                 [this, target] { Spin(target, 1); });
-        connect(updn->findChild<QToolButton*>(updn->objectName() + QStringLiteral("Down")), &QToolButton::clicked,
-                this, [this, target] { Spin(target, -1); });
+        connect(updn->findChild<QToolButton*>(updn->objectName() + QStringLiteral("Down")), &QToolButton::clicked, this,
+                [this, target] { Spin(target, -1); });
     }
     // Numeric fields: spin keys, validation when the focus leaves, text selected on entry.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
@@ -548,7 +545,8 @@ void frmUnit::Connect() {
 bool frmUnit::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusOut) ValidateField(box);
-        else if (event->type() == QEvent::FocusIn) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+        else if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
         return false;
     }
     // The chart is laid out for the box's size: a page shown for the first time

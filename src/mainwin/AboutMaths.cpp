@@ -14,7 +14,8 @@ using Vec3 = std::array<double, 3>;
 
 Vec3 Mul(const Matrix3& m, const Vec3& v) {
     Vec3 out{};
-    for (int i = 0; i < 3; ++i) out[size_t(i)] = m[size_t(i)][0] * v[0] + m[size_t(i)][1] * v[1] + m[size_t(i)][2] * v[2];
+    for (int i = 0; i < 3; ++i)
+        out[size_t(i)] = m[size_t(i)][0] * v[0] + m[size_t(i)][1] * v[1] + m[size_t(i)][2] * v[2];
     return out;
 }
 

@@ -13,15 +13,9 @@ const QPixmap& BarPicture::Picture() const {
 }
 
 BarPictures::BarPictures()
-    : imgDictUp("DictUp"),
-      imgDictDown("DictDown"),
-      imgCorrectUp("CorrectUp"),
-      imgCorrectDown("CorrectDown"),
-      imgEditUp("EditUp"),
-      imgEditDown("EditDown"),
-      imgInfoUp("InfoUp"),
-      imgInfoDown("InfoDown"),
-      imgFullScreen{BarPicture("FullScreen", 0), BarPicture("FullScreen", 1)} {
+    : imgDictUp("DictUp"), imgDictDown("DictDown"), imgCorrectUp("CorrectUp"), imgCorrectDown("CorrectDown"),
+      imgEditUp("EditUp"), imgEditDown("EditDown"), imgInfoUp("InfoUp"),
+      imgInfoDown("InfoDown"), imgFullScreen{BarPicture("FullScreen", 0), BarPicture("FullScreen", 1)} {
     for (int i = 1; i <= 10; ++i) {
         imgGenUp[size_t(i)] = BarPicture("GenUp", i);
         imgGenDown[size_t(i)] = BarPicture("GenDown", i);

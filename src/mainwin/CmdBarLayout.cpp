@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-const std::array<QString, 11> kCmdWords = {"", "Next", "OK", "Stat", "Tipp", "Tipps",
+const std::array<QString, 11> kCmdWords = {"",      "Next",  "OK",    "Stat",  "Tipp", "Tipps",
                                            "Print", "Solve", "Input", "Pause", "Back"};
 const std::array<QChar, 11> kCmdLetters = {' ', 'N', 'O', 'S', 'T', 'W', 'P', 'V', 'I', 'Z', 'B'};
-const std::array<QString, 11> kCmdTooltips = {
-    "",
-    QStringLiteral("Weiter§xm5301§"),
-    QStringLiteral("OK§xm5302§"),
-    QStringLiteral("Statistik§xm5303§"),
-    QStringLiteral("Tipp§xm5304§"),
-    QStringLiteral("Wort vorsagen§xm5305§"),
-    QStringLiteral("Drucken§xm5306§"),
-    QStringLiteral("Auflösung§xm5307§"),
-    QStringLiteral("Tastatureingabe§xm5308§"),
-    QStringLiteral("Pause§xm5309§"),
-    QStringLiteral("Zurück / Abbrechen§xm5310§")};
+const std::array<QString, 11> kCmdTooltips = {"",
+                                              QStringLiteral("Weiter§xm5301§"),
+                                              QStringLiteral("OK§xm5302§"),
+                                              QStringLiteral("Statistik§xm5303§"),
+                                              QStringLiteral("Tipp§xm5304§"),
+                                              QStringLiteral("Wort vorsagen§xm5305§"),
+                                              QStringLiteral("Drucken§xm5306§"),
+                                              QStringLiteral("Auflösung§xm5307§"),
+                                              QStringLiteral("Tastatureingabe§xm5308§"),
+                                              QStringLiteral("Pause§xm5309§"),
+                                              QStringLiteral("Zurück / Abbrechen§xm5310§")};
 
 bool CodeShowsImage(const QString& code, int k) {
     return k >= 1 && k <= 10 && code.contains(kCmdLetters[k], Qt::CaseInsensitive);

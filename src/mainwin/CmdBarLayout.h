@@ -14,16 +14,16 @@ extern const std::array<QChar, 11> kCmdLetters;     // 'N', 'O', ... 'B'
 extern const std::array<QString, 11> kCmdTooltips;  // "Weiter", "OK", ...
 
 struct CmdBarInput {
-    QString code;              // the command code (never a special code)
-    int32_t w = 0;             // width of a command image
-    int32_t gap = 0;           // 2 pixels
-    int32_t pixel = 15;        // one pixel
+    QString code;        // the command code (never a special code)
+    int32_t w = 0;       // width of a command image
+    int32_t gap = 0;     // 2 pixels
+    int32_t pixel = 15;  // one pixel
     int32_t infoWidth = 0, dictWidth = 0;
     bool infoVisible = true, dictVisible = true;
     int32_t fullScreenWidth = 0, bookWidth = 0;
-    int32_t innerWidth = 0;    // W: the client width plus the visible side panels
+    int32_t innerWidth = 0;  // W: the client width plus the visible side panels
     bool rightPanelVisible = false;
-    int32_t rightPanelRest = 0;  // picRight width minus the right end of lblShpYellow
+    int32_t rightPanelRest = 0;           // picRight width minus the right end of lblShpYellow
     std::array<int32_t, 4> levelWidth{};  // level images 1 to 3
 };
 

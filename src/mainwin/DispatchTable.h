@@ -7,9 +7,9 @@
 #include <vector>
 
 struct DispatchRow {
-    QString key;      // "Abfrage Back"
-    QString form;     // "frmAbfrage"; "" for the main window's own rows
-    QString member;   // the member to call ("" when only the then/else branches act)
+    QString key;     // "Abfrage Back"
+    QString form;    // "frmAbfrage"; "" for the main window's own rows
+    QString member;  // the member to call ("" when only the then/else branches act)
     // Optional condition: act only when this control is visible (else the else-member).
     QString ifVisible{};
     QString elseMember{};

@@ -14,7 +14,7 @@
 constexpr int32_t Opt_MainMaximized = 81003;
 
 struct MainPlace {
-    QRect client;           // the window without its frame, in screen coordinates
+    QRect client;  // the window without its frame, in screen coordinates
     bool maximised = false;
 };
 

@@ -31,7 +31,7 @@ void PlaceInWorkArea(QWidget& window) {
     // Before the window is first shown its frame is unknown: a usual title bar and
     // border stand in for it (a screen drawn off-screen has none before the window
     // is shown). A shown window measures its own.
-    const QMargins frame = window.isVisible()  ? MeasuredFrame(window)
+    const QMargins frame = window.isVisible()    ? MeasuredFrame(window)
                            : FramelessPlatform() ? QMargins()
                                                  : QMargins(4, 30, 4, 4);
     const MainPlace place =
@@ -41,7 +41,8 @@ void PlaceInWorkArea(QWidget& window) {
 }
 
 bool PlaceAgainWithFrame(QWidget& window) {
-    if (!window.isVisible() || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    if (!window.isVisible() ||
+        (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return false;
     const QMargins frame = FramelessPlatform() ? QMargins() : MeasuredFrame(window);
     // Without a window manager, or before it has framed the window, there is no frame.

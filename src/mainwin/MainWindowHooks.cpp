@@ -51,7 +51,6 @@ QString BookmarkToolTip(int state) {
                       : LocText(QStringLiteral("Lesezeichen für Vokabeleintrag Nr. ~1 (Klick = setzen)"));
 }
 
-
 void ShowBookmarkImage(int32_t vocNr) {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
@@ -78,8 +77,8 @@ void ShowCorrectImage(int32_t vocNr) {
     if (!frame.imgCorrect) return;
     // The button's request opens the entry editor on the entry.
     frame.imgCorrect->setVisible(vocNr > 0 && FormAvailable(QStringLiteral("frmDBEdit")));
-    frame.imgCorrect->setToolTip(FormatMsg(LocText(QStringLiteral("Vokabeleintrag Nr. ~1 bearbeiten / korrigieren")),
-                                           {LocaleThousands(vocNr)}));
+    frame.imgCorrect->setToolTip(
+        FormatMsg(LocText(QStringLiteral("Vokabeleintrag Nr. ~1 bearbeiten / korrigieren")), {LocaleThousands(vocNr)}));
 }
 
 // The menu commands that lower windows carry out, by name.
@@ -96,8 +95,14 @@ void RunCommand(const QString& name, int arg) {
         {QStringLiteral("mnuHelpContents"), [](mdiFrame& f, int) { f.mnuHelpContents_Click(); }},
         {QStringLiteral("mnuHelpIndex"), [](mdiFrame& f, int) { f.mnuHelpIndex_Click(); }},
         {QStringLiteral("mnuInfoAbbrev"), [](mdiFrame& f, int) { f.mnuInfoAbbrev_Click(); }},
-        {QStringLiteral("mnuInfoFile"), [](mdiFrame& f, int) { if (f.mnuInfoFile) f.mnuInfoFile->trigger(); }},
-        {QStringLiteral("mnuInfoMusic"), [](mdiFrame& f, int) { if (f.mnuInfoMusic) f.mnuInfoMusic->trigger(); }},
+        {QStringLiteral("mnuInfoFile"),
+         [](mdiFrame& f, int) {
+             if (f.mnuInfoFile) f.mnuInfoFile->trigger();
+         }},
+        {QStringLiteral("mnuInfoMusic"),
+         [](mdiFrame& f, int) {
+             if (f.mnuInfoMusic) f.mnuInfoMusic->trigger();
+         }},
         {QStringLiteral("imgUserLevel"), [](mdiFrame& f, int level) { f.imgUserLevel_Click(level); }},
         {QStringLiteral("OptionsSet"), [](mdiFrame& f, int) { f.OptionsSet(); }},
         {QStringLiteral("OptionsGet"), [](mdiFrame& f, int) { f.OptionsGet(); }},

@@ -14,26 +14,25 @@ WinRect UnionRect(const WinRect& a, const WinRect& b) {
 MedShowTiling TileMedShow(const WinRect& R, int16_t side, int16_t percent) {
     MedShowTiling t;
     switch (side) {
-    case kMedShowTop:
-    case kMedShowBottom: {
-        const int32_t h = CLng(double(R.height) / 100.0 * percent);
-        const bool top = side == kMedShowTop;
-        t.media = {R.left, top ? R.top : R.top + R.height - h, R.width, h};
-        t.main = {R.left, top ? R.top + h : R.top, R.width, R.height - h};
-        t.move = true;
-        break;
-    }
-    case kMedShowLeft:
-    case kMedShowRight: {
-        const int32_t w = CLng(double(R.width) / 100.0 * percent);
-        const bool left = side == kMedShowLeft;
-        t.media = {left ? R.left : R.left + R.width - w, R.top, w, R.height};
-        t.main = {left ? R.left + w : R.left, R.top, R.width - w, R.height};
-        t.move = true;
-        break;
-    }
-    default:
-        break;
+        case kMedShowTop:
+        case kMedShowBottom: {
+            const int32_t h = CLng(double(R.height) / 100.0 * percent);
+            const bool top = side == kMedShowTop;
+            t.media = {R.left, top ? R.top : R.top + R.height - h, R.width, h};
+            t.main = {R.left, top ? R.top + h : R.top, R.width, R.height - h};
+            t.move = true;
+            break;
+        }
+        case kMedShowLeft:
+        case kMedShowRight: {
+            const int32_t w = CLng(double(R.width) / 100.0 * percent);
+            const bool left = side == kMedShowLeft;
+            t.media = {left ? R.left : R.left + R.width - w, R.top, w, R.height};
+            t.main = {left ? R.left + w : R.left, R.top, R.width - w, R.height};
+            t.move = true;
+            break;
+        }
+        default: break;
     }
     return t;
 }

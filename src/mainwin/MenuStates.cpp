@@ -24,11 +24,12 @@ bool gMenuDictAvailable = false;
 
 namespace {
 
-const char* const kFileSteps1to4[] = {"mnuFileNew", "mnuLoad",     "mnuImport",   "mnuImportWeb",   "mnuAdopt",
-                                      "mnuChangeUser", "mnuExit",  "mnuOptions",  "mnuOutput",      "mnuTemplates",
-                                      "mnuLearn",   "mnuTutorials", "mnuProgramInfo", "mnuUserInfo", "mnuHallOfFame"};
-const char* const kFileSteps3to4[] = {"mnuClose",      "mnuSaveAs",    "mnuTxtLoad",  "mnuExport",   "mnuPrintCards",
-                                      "mnuPrintList",  "mnuEditVoc",   "mnuFontPref", "mnuFileInfo", "mnuFiTabClear"};
+const char* const kFileSteps1to4[] = {"mnuFileNew",     "mnuLoad",       "mnuImport",    "mnuImportWeb",
+                                      "mnuAdopt",       "mnuChangeUser", "mnuExit",      "mnuOptions",
+                                      "mnuOutput",      "mnuTemplates",  "mnuLearn",     "mnuTutorials",
+                                      "mnuProgramInfo", "mnuUserInfo",   "mnuHallOfFame"};
+const char* const kFileSteps3to4[] = {"mnuClose",     "mnuSaveAs",  "mnuTxtLoad",  "mnuExport",   "mnuPrintCards",
+                                      "mnuPrintList", "mnuEditVoc", "mnuFontPref", "mnuFileInfo", "mnuFiTabClear"};
 const char* const kMenus[] = {"mnuFile", "mnuEdit", "mnuUnit", "mnuPref", "mnuExtra", "mnuInfo"};
 
 void Set(QHash<QString, EntryState>& s, const QString& name, int visible, int enabled) {
@@ -51,10 +52,8 @@ private:
         for (QObject* child : parent.children()) {
             const QString name = child->objectName();
             if (!name.isEmpty()) {
-                if (auto* action = qobject_cast<QAction*>(child))
-                    actions.insert(name, action);
-                else if (auto* widget = qobject_cast<QWidget*>(child))
-                    widgets.insert(name, widget);
+                if (auto* action = qobject_cast<QAction*>(child)) actions.insert(name, action);
+                else if (auto* widget = qobject_cast<QWidget*>(child)) widgets.insert(name, widget);
             }
             if (!qobject_cast<QMdiSubWindow*>(child)) Collect(*child);
         }
@@ -108,7 +107,8 @@ QHash<QString, EntryState> MenuStates(const MenuStateInput& in) {
 }
 
 QString FontPrefCaption(const QString& fileName) {
-    return fileName.isEmpty() ? QStringLiteral("&Schriftstile") : FormatMsg(QStringLiteral("&Schriftstile für ~1"), {fileName});
+    return fileName.isEmpty() ? QStringLiteral("&Schriftstile")
+                              : FormatMsg(QStringLiteral("&Schriftstile für ~1"), {fileName});
 }
 
 QString FileInfoCaption(const QString& fileName) {

@@ -10,11 +10,11 @@ class QAction;
 
 // What the menu state depends on.
 struct MenuStateInput {
-    int step = 0;              // gMenuStep, 0 to 5
-    QString active;            // name of the active child window, "" for none
-    bool fileOpen = false;     // the open-file record names a file
-    bool tutRunning = false;   // a Tutorium runs for the open file
-    bool unitSaved = false;    // the user's Training folder holds a saved lesson of the file
+    int step = 0;             // gMenuStep, 0 to 5
+    QString active;           // name of the active child window, "" for none
+    bool fileOpen = false;    // the open-file record names a file
+    bool tutRunning = false;  // a Tutorium runs for the open file
+    bool unitSaved = false;   // the user's Training folder holds a saved lesson of the file
     bool dictAvailable = false;
 };
 

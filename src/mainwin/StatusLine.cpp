@@ -30,9 +30,8 @@ QString StatusLineText() {
     if (!gUser.ShortName.isEmpty()) t = "[" + gUser.FullName + "]  ";
     // With a single language folder the language is not worth naming.
     if (!gOneLangFolder) t += gCurLangRec;
-    const QString tutMark = !gStatusTrain.isEmpty() && gStatusTut
-                                ? " - " + LocText(QStringLiteral("Tutorium")) + " "
-                                : QString();
+    const QString tutMark =
+        !gStatusTrain.isEmpty() && gStatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
     if (!gStatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
         t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount - (gVocBlankNew > 0 ? 1 : 0), gSelShownCount);

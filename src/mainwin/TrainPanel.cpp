@@ -105,7 +105,8 @@ int TrainTypeColorSlot(int i, int hovered, bool onTrainMain, int selected, const
 // The caption of type 1..11; "Vokabel-Training" for any other number.
 static QString PanelTrainName(int iTrain) {
     if (iTrain < 1 || iTrain > 11) return QStringLiteral("Vokabel-Training");
-    return gSub[size_t(iTrain)] ? gSub[size_t(iTrain)]->text() : LocText(QString::fromUtf8(kTypes[size_t(iTrain)].caption));
+    return gSub[size_t(iTrain)] ? gSub[size_t(iTrain)]->text()
+                                : LocText(QString::fromUtf8(kTypes[size_t(iTrain)].caption));
 }
 
 bool TrainPanelIsActive() {
@@ -233,11 +234,12 @@ void lblTrainSub_MouseDown(int Index) {
         return;
     }
     if (gTags[size_t(Index)] != "1") {
-        MsgBox(FormatMsg(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!"),
-                         {TrainName(Index), gOpenFile.Name}) +
-                   "\n\n" +
-                   QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!"),
-               vbOKOnly);
+        MsgBox(
+            FormatMsg(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!"),
+                      {TrainName(Index), gOpenFile.Name}) +
+                "\n\n" +
+                QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!"),
+            vbOKOnly);
         return;
     }
     if (closed && c.setMenuStep) c.setMenuStep(4);
@@ -247,10 +249,8 @@ void lblTrainSub_MouseDown(int Index) {
 void lblTrainSub_DblClick(int Index) {
     if (!TrainPanelIsActive() || !gTrainPanelCalls.imgGenClick) return;
     const QString a = GetActiveFormName();
-    if ((a == "frmPrintCard" && Index == 10) || (a == "frmPrintList" && Index == 11))
-        gTrainPanelCalls.imgGenClick(6);
-    else if (a == "frmUnit" && Index != 10 && Index != 11)
-        gTrainPanelCalls.imgGenClick(1);
+    if ((a == "frmPrintCard" && Index == 10) || (a == "frmPrintList" && Index == 11)) gTrainPanelCalls.imgGenClick(6);
+    else if (a == "frmUnit" && Index != 10 && Index != 11) gTrainPanelCalls.imgGenClick(1);
 }
 
 // The lesson windows reach the panel from the program's start on.

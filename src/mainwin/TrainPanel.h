@@ -43,11 +43,11 @@ void lblTrainSub_DblClick(int Index);
 struct TrainPanelCalls {
     std::function<void(const QString& request)> setNavRequest;  // gNavRequest
     std::function<void()> cancelTraining;                       // the active training's cancel command
-    std::function<bool(const QString& name)> formVisible;        // frmPrintCard / frmPrintList shown
-    std::function<void(const QString& name)> closeForm;          // their CloseForm
-    std::function<void()> printCards, printList;                 // the file menu's printing commands
-    std::function<void(int step)> setMenuStep;                   // SetMenuStep(True, step)
-    std::function<void(int type)> unitSetTrain;                  // frmUnit.SetTrain
-    std::function<void(int image)> imgGenClick;                  // a command of the command bar
+    std::function<bool(const QString& name)> formVisible;       // frmPrintCard / frmPrintList shown
+    std::function<void(const QString& name)> closeForm;         // their CloseForm
+    std::function<void()> printCards, printList;                // the file menu's printing commands
+    std::function<void(int step)> setMenuStep;                  // SetMenuStep(True, step)
+    std::function<void(int type)> unitSetTrain;                 // frmUnit.SetTrain
+    std::function<void(int image)> imgGenClick;                 // a command of the command bar
 };
 extern TrainPanelCalls gTrainPanelCalls;

@@ -27,7 +27,6 @@ void SetBlinkTimer(bool on) {
     else if (!on) gTimer->stop();
 }
 
-
 void SetUnderline(QLabel* label, bool on) {
     QFont f = label->font();
     if (f.underline() == on) return;

@@ -51,9 +51,7 @@ bool SameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == cb;
 }
 
-QString OpenFilePath() {
-    return gOpenFile.Name.isEmpty() ? QString() : gOpenFile.Folder + gOpenFile.Name + kVocExt;
-}
+QString OpenFilePath() { return gOpenFile.Name.isEmpty() ? QString() : gOpenFile.Folder + gOpenFile.Name + kVocExt; }
 
 void CloseIfOpen(const QString& path) {
     if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath()) && gBrowserCloseFile) gBrowserCloseFile();
@@ -197,8 +195,7 @@ int CopyVFile(const QString& source, const QString& target) {
     // The copy is written beside the target and renamed over it: a copy that fails
     // or is cut off leaves the old file as it was.
     if (!CopyFileReplacing(Fs(source), replaces ? Fs(target) : FsNew(target))) {
-        MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {source}) + "\n\n" + kWhyFile,
-               vbOKOnly);
+        MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {source}) + "\n\n" + kWhyFile, vbOKOnly);
         return -1;
     }
     Step(2);
@@ -209,8 +206,9 @@ void mnuVFileRename_Click() {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Name, QStringLiteral("Bitte geben Sie den neuen Namen für die "
-                                                                 "Vokabeldatei ein:"),
+    const QString answer = AskNewName(entry.Name,
+                                      QStringLiteral("Bitte geben Sie den neuen Namen für die "
+                                                     "Vokabeldatei ein:"),
                                       QStringLiteral("Vokabeldatei umbenennen"), false);
     if (answer.isEmpty()) return;
     const QString oldPath = EntryPath(entry), newPath = entry.Path + answer + kVocExt;
@@ -230,10 +228,10 @@ void mnuVFileDelete_Click() {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const int answer = MsgBox(FormatMsg(QStringLiteral("Möchten Sie die Vokabeldatei ~1 wirklich löschen?"),
-                                        {entry.Name + kVocExt}) +
-                                  "\n\n" + QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden!"),
-                              vbYesNoCancel | vbExclamation | vbDefaultButton2, QStringLiteral("Vokabeldatei löschen"));
+    const int answer =
+        MsgBox(FormatMsg(QStringLiteral("Möchten Sie die Vokabeldatei ~1 wirklich löschen?"), {entry.Name + kVocExt}) +
+                   "\n\n" + QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden!"),
+               vbYesNoCancel | vbExclamation | vbDefaultButton2, QStringLiteral("Vokabeldatei löschen"));
     if (answer != vbYes) return;
     const QString path = EntryPath(entry);
     CloseIfOpen(path);
@@ -248,8 +246,9 @@ void mnuVFileMoveFolder_Click() {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Folder, QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
-                                                                   "Vokabeldatei ein:"),
+    const QString answer = AskNewName(entry.Folder,
+                                      QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
+                                                     "Vokabeldatei ein:"),
                                       QStringLiteral("Datei in anderen Sprachordner verschieben"), true);
     if (answer.isEmpty()) return;
     const QString root = RootOf(entry.Private != 0);
@@ -271,8 +270,9 @@ void mnuVFileCopyFolder_Click() {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Folder, QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
-                                                                   "Vokabeldatei ein:"),
+    const QString answer = AskNewName(entry.Folder,
+                                      QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
+                                                     "Vokabeldatei ein:"),
                                       QStringLiteral("Datei in anderen Sprachordner kopieren"), true);
     if (answer.isEmpty()) return;
     const QString root = RootOf(entry.Private != 0);
@@ -286,8 +286,9 @@ void mnuVFileCopyName_Click() {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Name, QStringLiteral("Bitte geben Sie den neuen Namen für die "
-                                                                 "Vokabeldatei ein:"),
+    const QString answer = AskNewName(entry.Name,
+                                      QStringLiteral("Bitte geben Sie den neuen Namen für die "
+                                                     "Vokabeldatei ein:"),
                                       QStringLiteral("Vokabeldatei kopieren"), false);
     if (answer.isEmpty()) return;
     if (CopyVFile(EntryPath(entry), entry.Path + answer + kVocExt) != 0) return;
@@ -316,8 +317,9 @@ void mnuVFileInfo_Click() {
 void mnuVPathAdd_Click() {
     const QString root = PrivateVocRoot();
     if (root.isEmpty()) return;
-    const QString answer = AskNewName(gOpenFile.LangFolder, QStringLiteral("Bitte geben Sie den Namen des neuen "
-                                                                           "Sprachordners ein:"),
+    const QString answer = AskNewName(gOpenFile.LangFolder,
+                                      QStringLiteral("Bitte geben Sie den Namen des neuen "
+                                                     "Sprachordners ein:"),
                                       QStringLiteral("Neuen Sprachordner erstellen"), true);
     if (answer.isEmpty()) return;
     const QString folder = root + answer;
@@ -333,8 +335,9 @@ void mnuVPathAdd_Click() {
 void mnuVPathRename_Click() {
     const QString old = ChosenFolder();
     if (old.isEmpty()) return;
-    const QString answer = AskNewName(old, QStringLiteral("Bitte geben Sie den neuen Namen für den Sprachordner "
-                                                          "ein:"),
+    const QString answer = AskNewName(old,
+                                      QStringLiteral("Bitte geben Sie den neuen Namen für den Sprachordner "
+                                                     "ein:"),
                                       QStringLiteral("Sprachordner umbenennen"), true);
     if (answer.isEmpty()) {
         Step(1);
@@ -353,9 +356,9 @@ void mnuVPathRename_Click() {
     for (const QString& root : {PrivateVocRoot(), PublicVocRoot()}) {
         if (root.isEmpty() || !QFileInfo(Fs(root + old)).isDir()) continue;
         if (!QDir().rename(Fs(root + old), FsNew(root + answer)))
-            MsgBox(FormatMsg(QStringLiteral("Fehler beim Umbenennen des Ordners ~1!"), {root + old}) + "\n\n" +
-                       kWhyFolder,
-                   vbOKOnly);
+            MsgBox(
+                FormatMsg(QStringLiteral("Fehler beim Umbenennen des Ordners ~1!"), {root + old}) + "\n\n" + kWhyFolder,
+                vbOKOnly);
     }
     Step(1);
 }
@@ -385,8 +388,8 @@ void mnuVPathDelete_Click() {
         MsgBox(FormatMsg(QStringLiteral("Der Sprachordner '~1' kann nicht gelöscht werden, da er ~2 "
                                         "Vokabeldateien enthält!"),
                          {name, leftPrivate && leftPublic ? QStringLiteral("private und öffentliche")
-                                : leftPrivate           ? QStringLiteral("private")
-                                                        : QStringLiteral("öffentliche")}),
+                                : leftPrivate             ? QStringLiteral("private")
+                                                          : QStringLiteral("öffentliche")}),
                vbOKOnly);
     Step(1);
 }
@@ -406,13 +409,17 @@ void CreateBrowserMenus(QWidget* window) {
     QMenu* move = mnuVFile->addMenu(LocText(QStringLiteral("Datei &verschieben")));
     move->setObjectName("mnuVFileMove");
     add(move, "mnuVFileMoveFolder", QStringLiteral("In anderen &Sprachordner"), mnuVFileMoveFolder_Click);
-    QAction* movePrivate = add(move, "mnuVFileMovePrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileMovePrivate_Click);
-    QAction* movePublic = add(move, "mnuVFileMovePublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileMovePublic_Click);
+    QAction* movePrivate =
+        add(move, "mnuVFileMovePrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileMovePrivate_Click);
+    QAction* movePublic =
+        add(move, "mnuVFileMovePublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileMovePublic_Click);
     QMenu* copy = mnuVFile->addMenu(LocText(QStringLiteral("Datei &kopieren")));
     copy->setObjectName("mnuVFileCopy");
     add(copy, "mnuVFileCopyFolder", QStringLiteral("In anderen &Sprachordner"), mnuVFileCopyFolder_Click);
-    QAction* copyPrivate = add(copy, "mnuVFileCopyPrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileCopyPrivate_Click);
-    QAction* copyPublic = add(copy, "mnuVFileCopyPublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileCopyPublic_Click);
+    QAction* copyPrivate =
+        add(copy, "mnuVFileCopyPrivate", QStringLiteral("Zu &privaten Dateien"), mnuVFileCopyPrivate_Click);
+    QAction* copyPublic =
+        add(copy, "mnuVFileCopyPublic", QStringLiteral("Zu &öffentlichen Dateien"), mnuVFileCopyPublic_Click);
     add(copy, "mnuVFileCopyName", QStringLiteral("Unter anderem &Namen"), mnuVFileCopyName_Click);
     mnuVFile->addSeparator();
     add(mnuVFile, "mnuVFileInfo", QStringLiteral("Datei-&Informationen anzeigen"), mnuVFileInfo_Click);

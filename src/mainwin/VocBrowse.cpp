@@ -56,8 +56,7 @@ bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPriv
     return !realRoot.isEmpty() && file.canonicalFilePath().startsWith(realRoot + '/');
 }
 
-void NetworkSort(std::vector<int32_t>& idx, int32_t count,
-                 const std::function<bool(int32_t, int32_t)>& greater) {
+void NetworkSort(std::vector<int32_t>& idx, int32_t count, const std::function<bool(int32_t, int32_t)>& greater) {
     int32_t b = 2;
     do {
         for (int32_t g = b / 2; g >= 1; g /= 2) {
@@ -95,9 +94,8 @@ void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool
     gOneLangFolder = fl.Count == 1;
     if (!sort) return;
     for (int32_t p = 1; p <= fl.Count; ++p) fl.Index[size_t(p)] = p;
-    NetworkSort(fl.Index, fl.Count, [&](int32_t a, int32_t b) {
-        return Collator().compare(fl.Names[size_t(a)], fl.Names[size_t(b)]) > 0;
-    });
+    NetworkSort(fl.Index, fl.Count,
+                [&](int32_t a, int32_t b) { return Collator().compare(fl.Names[size_t(a)], fl.Names[size_t(b)]) > 0; });
 }
 
 int RankClass(const QString&, const QString&) {

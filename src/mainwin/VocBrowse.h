@@ -47,15 +47,13 @@ bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPriv
 // Sorts positions 1..count of idx by the comparison network of the lists: keys
 // that compare equal are never exchanged. greater(a, b) is True when the key of
 // entry a sorts after the key of entry b.
-void NetworkSort(std::vector<int32_t>& idx, int32_t count,
-                 const std::function<bool(int32_t, int32_t)>& greater);
+void NetworkSort(std::vector<int32_t>& idx, int32_t count, const std::function<bool(int32_t, int32_t)>& greater);
 
 // Reads both roots into gFolderList (public first; a name equal to one listed
 // without regard to case is left out, the first spelling stays), sets
 // gOneLangFolder and, with sort, the sorted index. Names that are skipped because
 // they cannot be one path element are added to skipped when it is given.
-void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort,
-                     QStringList* skipped = nullptr);
+void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort, QStringList* skipped = nullptr);
 
 // Reads the ".vt2" files directly in the language folder of both roots into
 // gFileList and gFileSortIdx: public files first by class, then private files,

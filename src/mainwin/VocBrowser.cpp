@@ -212,7 +212,8 @@ int SetUpRows(QFrame* frame, std::vector<QLabel*>& rows, QScrollBar* bar, int32_
         QLabel* last = rows.back();
         if (!(limit > last->y() + 2 * last->height())) break;
         auto* label = new QLabel(frame);
-        label->setObjectName(QStringLiteral("%1(%2)").arg(frame == gCtl.f3dVPath ? "lblVPath" : "lblVFile").arg(rows.size()));
+        label->setObjectName(
+            QStringLiteral("%1(%2)").arg(frame == gCtl.f3dVPath ? "lblVPath" : "lblVFile").arg(rows.size()));
         label->setGeometry(last->x(), last->y() + last->height(), last->width(), last->height());
         label->setFont(rows[0]->font());
         label->setPalette(rows[0]->palette());
@@ -239,8 +240,7 @@ int SetUpRows(QFrame* frame, std::vector<QLabel*>& rows, QScrollBar* bar, int32_
 
 void PlaceMarker(QLabel* marker, QFrame* frame, QLabel* row) {
     const int left = gCtl.lblLinLogoVert ? gCtl.lblLinLogoVert->x() : frame->x();
-    marker->move(left - marker->width() / 2 + 1,
-                 frame->y() + row->y() + row->height() / 2 - marker->height() / 2);
+    marker->move(left - marker->width() / 2 + 1, frame->y() + row->y() + row->height() / 2 - marker->height() / 2);
     marker->show();
     marker->raise();
 }
@@ -258,7 +258,8 @@ void AttachBrowser(const BrowserControls& controls) {
     Watch(gCtl.lblLang);
     // The markers stand on the panel's line, outside the frames; they show only
     // beside a chosen row.
-    for (auto [marker, frame] : {std::pair{gCtl.lblShpVPath, gCtl.f3dVPath}, std::pair{gCtl.lblShpVFile, gCtl.f3dVFile}}) {
+    for (auto [marker, frame] :
+         {std::pair{gCtl.lblShpVPath, gCtl.f3dVPath}, std::pair{gCtl.lblShpVFile, gCtl.f3dVFile}}) {
         if (!marker) continue;
         if (marker->parentWidget() == frame) marker->setParent(gCtl.picRight);
         marker->hide();
@@ -286,8 +287,8 @@ int VPathOffset() { return gAttached && gCtl.vsbVPath->isVisibleTo(gCtl.picRight
 int VFileOffset() { return gAttached && gCtl.vsbVFile->isVisibleTo(gCtl.picRight) ? gCtl.vsbVFile->value() : 0; }
 
 bool PicRightIsActive() {
-    static const QStringList kStepWindows = {"frmFilter", "frmTutUnit", "frmUnit", "frmPrintCard", "frmPrintList",
-                                             "frmAbfrage", "frmConnect", "frmCrossword", "frmMemory", "frmTitle"};
+    static const QStringList kStepWindows = {"frmFilter",  "frmTutUnit", "frmUnit",      "frmPrintCard", "frmPrintList",
+                                             "frmAbfrage", "frmConnect", "frmCrossword", "frmMemory",    "frmTitle"};
     const QString active = GetActiveFormName();
     return active.isEmpty() || kStepWindows.contains(active);
 }
@@ -331,7 +332,8 @@ void ShowVPathRows() {
     for (int i = 0; i < gBrowserState.VPathRows; ++i) {
         QLabel* row = (*gCtl.lblVPath)[size_t(i)];
         const int32_t p = offset + i + 1;
-        const QString name = p <= gFolderList.Count ? gFolderList.Names[size_t(gFolderList.Index[size_t(p)])] : QString();
+        const QString name =
+            p <= gFolderList.Count ? gFolderList.Names[size_t(gFolderList.Index[size_t(p)])] : QString();
         SetRowText(row, name, name);
     }
     gCtl.f3dVPath->show();
@@ -392,9 +394,10 @@ void ShowVFileRows() {
         }
         const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(p)])];
         SetUnderline(row, false);
-        SetRowText(row, e.Private ? QStringLiteral("*") + kNbsp + e.Name : e.Name,
-                   e.Name + " " + (e.Private ? QStringLiteral("(private Vokabeldatei)")
-                                             : QStringLiteral("(öffentliche Vokabeldatei)")));
+        SetRowText(
+            row, e.Private ? QStringLiteral("*") + kNbsp + e.Name : e.Name,
+            e.Name + " " +
+                (e.Private ? QStringLiteral("(private Vokabeldatei)") : QStringLiteral("(öffentliche Vokabeldatei)")));
     }
     gCtl.f3dVFile->show();
     ShowVFileMark();
@@ -560,8 +563,7 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     bool offer = true;
     if (GetOptBool(Opt_FiTutRunning)) {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) | 2));
-        offer = gUser.TrainingPath.isEmpty() ||
-                !FileExists(gUser.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
+        offer = gUser.TrainingPath.isEmpty() || !FileExists(gUser.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
     } else {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) & 1));
     }

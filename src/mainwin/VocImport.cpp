@@ -86,7 +86,7 @@ void mnuAdopt_Click() {
     open.filterIndex = 1;
     open.defaultExt = kVocExt;
     open.initDir = !gLastImportFolder.isEmpty() && QFileInfo(ToFsPath(gLastImportFolder)).isDir() ? gLastImportFolder
-                                                                                                   : QStringLiteral("/");
+                                                                                                  : QStringLiteral("/");
     const QString chosen = ShowOpenDialog(open);
     if (chosen.isEmpty()) {
         BackToMenu();
@@ -178,8 +178,8 @@ void mnuAdopt_Click() {
     SetMouseBusy();
     QDir().mkpath(ToFsPath(targetFolder));
     const QString target = targetFolder + targetName + kVocExt;
-    if (QFileInfo(ToFsPath(target)).exists() && QFileInfo(ToFsPath(target)).canonicalFilePath() !=
-                                                        QFileInfo(ToFsPath(sourcePath)).canonicalFilePath())
+    if (QFileInfo(ToFsPath(target)).exists() &&
+        QFileInfo(ToFsPath(target)).canonicalFilePath() != QFileInfo(ToFsPath(sourcePath)).canonicalFilePath())
         QFile::remove(ToFsPath(target));
     if (!QFileInfo(ToFsPath(target)).exists() && !QFile::copy(ToFsPath(sourcePath), ToFsPath(target))) {
         SetMouseNormal();

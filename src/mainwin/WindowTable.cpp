@@ -7,17 +7,16 @@ const QString kUseLastCode = QStringLiteral("<use last genvis>");
 
 bool IsDialogForm(const QString& name) {
     static const QSet<QString> dialogs = {
-        "frmAccount", "frmAskUser", "frmContUnit", "frmDBCat", "frmDBTables", "frmDBTwins",
-        "frmDBView", "frmDict", "frmExamResult", "frmHint", "frmInternet", "frmMedia",
-        "frmMedNotFound", "frmOptions", "frmOutSimple", "frmPause", "frmPreview",
-        "frmPrintCardInfo", "frmPrinter", "frmPrintListInfo", "frmSaveAs", "frmSort", "frmSys",
-        "frmTutRemark"};
+        "frmAccount",     "frmAskUser",       "frmContUnit",   "frmDBCat", "frmDBTables", "frmDBTwins",
+        "frmDBView",      "frmDict",          "frmExamResult", "frmHint",  "frmInternet", "frmMedia",
+        "frmMedNotFound", "frmOptions",       "frmOutSimple",  "frmPause", "frmPreview",  "frmPrintCardInfo",
+        "frmPrinter",     "frmPrintListInfo", "frmSaveAs",     "frmSort",  "frmSys",      "frmTutRemark"};
     return dialogs.contains(name);
 }
 
 bool IsStandardStepForm(const QString& name) {
     static const QSet<QString> standard = {"frmFilter", "frmPrintCard", "frmPrintList",
-                                           "frmTitle", "frmTutUnit", "frmUnit"};
+                                           "frmTitle",  "frmTutUnit",   "frmUnit"};
     return standard.contains(name);
 }
 
@@ -56,8 +55,7 @@ WindowTableRow WindowTableRowFor(const QString& name, const WindowTableContext& 
         set(5, mode, mode, "NB");
     } else if (name == "frmDBEdit") {
         set(-1, H, H, "O X");
-    } else if (name == "frmEvaluate" || name == "frmHallOfFame" || name == "frmImportWeb" ||
-               name == "frmInfoUser") {
+    } else if (name == "frmEvaluate" || name == "frmHallOfFame" || name == "frmImportWeb" || name == "frmInfoUser") {
         set(-1, H, H, "O");
     } else if (name == "frmExportDB" || name == "frmThanks" || name == "frmTutEnd") {
         set(-1, K, K, "O");

@@ -11,21 +11,21 @@ constexpr int kPanelShow = 1;
 constexpr int kPanelKeep = 2;
 
 // The command code that leaves the command bar as it is.
-extern const QString kNoChange;     // "<no change>"
+extern const QString kNoChange;  // "<no change>"
 // The command code that lays the bar out again with the last code.
 extern const QString kUseLastCode;  // "<use last genvis>"
 
 // The state the table depends on.
 struct WindowTableContext {
     int16_t menuStep = 0;
-    int16_t trainingType = 0;      // option 22002
-    bool inputOn = false;          // option 71020
-    bool coPlayerMode = false;     // a co-player signs in for the memory game
-    bool unitLoaded = false;       // the lesson was resumed, not started anew
-    QString filterCaller;          // the selection window's caller ("DBEdit": the editor)
-    bool filterFromChange = false; // the editor opened the selection to change it
-    bool autoUserNamed = false;    // GetAutoUser names a user
-    bool panelsSwitchShown = true; // the full-screen switch shows the panels (Tag "1")
+    int16_t trainingType = 0;       // option 22002
+    bool inputOn = false;           // option 71020
+    bool coPlayerMode = false;      // a co-player signs in for the memory game
+    bool unitLoaded = false;        // the lesson was resumed, not started anew
+    QString filterCaller;           // the selection window's caller ("DBEdit": the editor)
+    bool filterFromChange = false;  // the editor opened the selection to change it
+    bool autoUserNamed = false;     // GetAutoUser names a user
+    bool panelsSwitchShown = true;  // the full-screen switch shows the panels (Tag "1")
 };
 
 struct WindowTableRow {

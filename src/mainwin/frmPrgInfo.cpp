@@ -110,14 +110,16 @@ frmPrgInfo::frmPrgInfo(QWidget* parent) : QWidget(parent) {
     hsbAngle->setPageStep(10);
     hsbAngle->setValue(67);
     hsbAngle->setGeometry(8, 152, 17, 289);
-    connect(hsbAngle, &QScrollBar::valueChanged, this, [this](int v) { lblAng->setText(v >= 0 ? " " + QString::number(v) : QString::number(v)); });
+    connect(hsbAngle, &QScrollBar::valueChanged, this,
+            [this](int v) { lblAng->setText(v >= 0 ? " " + QString::number(v) : QString::number(v)); });
     Form_Load();
 }
 
 QString frmPrgInfo::CreditsText() {
     const QString br = QStringLiteral("\r\n");
-    QString text = LocText(QStringLiteral("Glossamarunder – ein Vokabeltrainer für Hebräisch, Griechisch und Latein.")) +
-                   br + LocText(QStringLiteral("Programm: die Entwickler des Glossamarunder-Projekts.")) + br + br;
+    QString text =
+        LocText(QStringLiteral("Glossamarunder – ein Vokabeltrainer für Hebräisch, Griechisch und Latein.")) + br +
+        LocText(QStringLiteral("Programm: die Entwickler des Glossamarunder-Projekts.")) + br + br;
     text += LocText(QStringLiteral("Vokabeln: zusammengestellt vom Glossamarunder-Projekt.")) + br;
     text += LocText(QStringLiteral("|Beispielsätze und Aufnahmen: erstellt vom Glossamarunder-Projekt.")) + br + br;
     text.replace(QLatin1Char('|'), br);

@@ -41,9 +41,9 @@ namespace {
 mdiFrame* gMdiFrame = nullptr;
 
 // Design sizes of the panels, in pixels (twips / 15).
-constexpr int kBottomHeight = 64;   // 960
-constexpr int kLeftWidth = 149;     // 2235
-constexpr int kRightWidth = 171;    // 2565
+constexpr int kBottomHeight = 64;                // 960
+constexpr int kLeftWidth = 149;                  // 2235
+constexpr int kRightWidth = 171;                 // 2565
 constexpr int kStripHeights[4] = {39, 2, 1, 1};  // 585, 30, 15, 15
 
 QLabel* MakeLabel(const QString& name, QWidget* parent, const QRect& place) {
@@ -114,8 +114,8 @@ void mdiFrame::BuildPanels() {
     picBottom->setObjectName("picBottom");
     picBottom->setAutoFillBackground(true);
     for (int i = 0; i < 4; ++i)
-        lblShpBottom[i] = MakeLabel(QStringLiteral("lblShpBottom(%1)").arg(i), picBottom,
-                                    QRect(0, 0, 800, kStripHeights[i]));
+        lblShpBottom[i] =
+            MakeLabel(QStringLiteral("lblShpBottom(%1)").arg(i), picBottom, QRect(0, 0, 800, kStripHeights[i]));
 
     picLeft = new QWidget(client_);
     picLeft->setObjectName("picLeft");
@@ -151,9 +151,9 @@ void mdiFrame::BuildPanels() {
     imgLogo->setGeometry(20, 368, 102, 102);
     lblLinLogoVert = MakeLabel("lblLinLogoVert", picRight, QRect(20, 0, 1, 369));
     lblLinLogoHor = MakeLabel("lblLinLogoHor", picRight, QRect(0, 368, 20, 1));
-    for (QWidget* w : {static_cast<QWidget*>(f3dVPath), static_cast<QWidget*>(f3dVFile),
-                       static_cast<QWidget*>(f3dTopic), static_cast<QWidget*>(vsbVPath),
-                       static_cast<QWidget*>(vsbVFile), static_cast<QWidget*>(vsbTopic)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f3dVPath), static_cast<QWidget*>(f3dVFile), static_cast<QWidget*>(f3dTopic),
+          static_cast<QWidget*>(vsbVPath), static_cast<QWidget*>(vsbVFile), static_cast<QWidget*>(vsbTopic)})
         w->hide();
     picLeft->hide();
 }
@@ -211,8 +211,7 @@ QWidget* mdiFrame::ActiveForm() const {
 }
 
 QMdiSubWindow* mdiFrame::ChildOf(QWidget* form) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && sub->widget() == form)
-        return sub;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && sub->widget() == form) return sub;
     QMdiSubWindow* sub = mdiClient_->addSubWindow(form, Qt::FramelessWindowHint);
     sub->setObjectName(form->objectName() + "_child");
     // Closing the sub-window only hides it: the windows are single instances.
@@ -282,8 +281,7 @@ void mdiFrame::MDIForm_Resize() {
         f3dVFile->resize(f3dVFile->width(), std::max(0, logoTop - f3dVFile->y() - 13));
         f3dTopic->resize(f3dTopic->width(), std::max(0, logoTop - f3dTopic->y() - 13));
         picTopic->resize(picTopic->width(), std::max(0, f3dTopic->height() - picTopic->y()));
-        vsbTopic->setGeometry(vsbTopic->x(), f3dTopic->y() + picTopic->y(), vsbTopic->width(),
-                              picTopic->height());
+        vsbTopic->setGeometry(vsbTopic->x(), f3dTopic->y() + picTopic->y(), vsbTopic->width(), picTopic->height());
         f3dTrain->resize(f3dTrain->width(), std::max(0, H - f3dTrain->y() + 1));
         ShowCmdGen(kUseLastCode);
         const QString active = GetActiveFormName();

@@ -91,25 +91,24 @@ public:
     int32_t CorrectEntryNr = 0;
 
     // ---- Menus (see mdiFrameMenus.cpp for the tree)
-    QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuUnit = nullptr, *mnuPref = nullptr,
-          *mnuExtra = nullptr, *mnuInfo = nullptr, *mnuImport = nullptr, *mnuExport = nullptr;
+    QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuUnit = nullptr, *mnuPref = nullptr, *mnuExtra = nullptr,
+          *mnuInfo = nullptr, *mnuImport = nullptr, *mnuExport = nullptr;
     QAction* mnuGap = nullptr;
     QAction* mnuSepLoadLast = nullptr;
     std::array<QAction*, 11> mnuLoadLast{};
     QAction *mnuFileNew = nullptr, *mnuLoad = nullptr, *mnuClose = nullptr, *mnuSaveAs = nullptr,
-            *mnuPrintCards = nullptr, *mnuPrintList = nullptr, *mnuImportWeb = nullptr,
-            *mnuConvert = nullptr, *mnuAdopt = nullptr, *mnuTxtLoad = nullptr,
-            *mnuImportArchive = nullptr, *mnuExportDB = nullptr, *mnuTxtSave = nullptr,
-            *mnuExportArchive = nullptr, *mnuChangeUser = nullptr, *mnuExit = nullptr;
+            *mnuPrintCards = nullptr, *mnuPrintList = nullptr, *mnuImportWeb = nullptr, *mnuConvert = nullptr,
+            *mnuAdopt = nullptr, *mnuTxtLoad = nullptr, *mnuImportArchive = nullptr, *mnuExportDB = nullptr,
+            *mnuTxtSave = nullptr, *mnuExportArchive = nullptr, *mnuChangeUser = nullptr, *mnuExit = nullptr;
     QAction *mnuEditVoc = nullptr, *mnuFontPref = nullptr, *mnuFileInfo = nullptr;
     QAction *mnuLektion = nullptr, *mnuUnitContinue = nullptr, *mnuTutNew = nullptr, *mnuTutUnit = nullptr;
     QAction *mnuOptions = nullptr, *mnuPrinter = nullptr, *mnuOutput = nullptr, *mnuTemplates = nullptr,
             *mnuLearn = nullptr, *mnuTutorials = nullptr, *mnuStatusShow = nullptr;
     QAction *mnuDict = nullptr, *mnuUserInfo = nullptr, *mnuHallOfFame = nullptr, *mnuAccount = nullptr,
             *mnuFiTabClear = nullptr;
-    QAction *mnuHelpContext = nullptr, *mnuHelpContents = nullptr, *mnuHelpIndex = nullptr,
-            *mnuSepInfoFile = nullptr, *mnuInfoFile = nullptr, *mnuInfoAbbrev = nullptr,
-            *mnuInfoMusic = nullptr, *mnuInternet = nullptr, *mnuProgramInfo = nullptr;
+    QAction *mnuHelpContext = nullptr, *mnuHelpContents = nullptr, *mnuHelpIndex = nullptr, *mnuSepInfoFile = nullptr,
+            *mnuInfoFile = nullptr, *mnuInfoAbbrev = nullptr, *mnuInfoMusic = nullptr, *mnuInternet = nullptr,
+            *mnuProgramInfo = nullptr;
 
     // ---- Frame, title window and shutdown
     void MDIForm_Load();

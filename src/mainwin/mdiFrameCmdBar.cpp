@@ -71,12 +71,12 @@ void mdiFrame::BuildCommandBar() {
     imgInfo = make("imgInfo", pics.imgInfoUp, QStringLiteral("Kurzinformation§xm5311§"));
     imgDict = make("imgDict", pics.imgDictUp, QStringLiteral("Wörterbuch§xm5312§"));
     imgEdit = make("imgEdit", pics.imgEditUp, QStringLiteral("Vokabeln eingeben / bearbeiten§xm5313§"));
-    imgFullScreen = make("imgFullScreen", pics.imgFullScreen[1],
-                         QStringLiteral("Arbeitsfläche größer / kleiner§xm5314§"));
+    imgFullScreen =
+        make("imgFullScreen", pics.imgFullScreen[1], QStringLiteral("Arbeitsfläche größer / kleiner§xm5314§"));
     imgFullScreen->Tag = "1";
     imgBook = make("imgBook", QPixmap(), QStringLiteral("Lesezeichen (Klick = setzen)§xm5315§"));
-    imgCorrect = make("imgCorrect", pics.imgCorrectUp,
-                      QStringLiteral("Vokabeleintrag bearbeiten / korrigieren§xm5316§"));
+    imgCorrect =
+        make("imgCorrect", pics.imgCorrectUp, QStringLiteral("Vokabeleintrag bearbeiten / korrigieren§xm5316§"));
     const QString levelTips[4] = {
         "", QStringLiteral("Programmstufe 1 (Einsteigermodus): nur die wichtigsten Funktionen sind sichtbar§xm5317§"),
         QStringLiteral("Programmstufe 2 (Normalmodus)§xm5318§"),
@@ -333,18 +333,15 @@ void mdiFrame::ArrangeActiveChild() {
         const int32_t H = std::max(TwipsHeight(lblShpYellow), PixToTwipsY(133));
         const int32_t inner = ScaleWidth();
         if (name == "frmFilter") {
-            if (FilterCaller() == "DBEdit")
-                MoveTwips(form, (inner - TwipsWidth(form)) / 2.0, 0, TwipsWidth(form), H);
-            else
-                PlaceRightPanel(form, PixToTwipsY(133));
+            if (FilterCaller() == "DBEdit") MoveTwips(form, (inner - TwipsWidth(form)) / 2.0, 0, TwipsWidth(form), H);
+            else PlaceRightPanel(form, PixToTwipsY(133));
         } else if (name == "frmEvaluate" || name == "frmConvert" || name == "frmInfoUser") {
             PlaceCenterFull(form);
         } else if (name == "frmUnit" || name == "frmAbfrage" || name == "frmCrossword" || name == "frmConnect" ||
                    name == "frmImportWeb" || name == "frmMemory" || name == "frmPrgInfo" || name == "frmTitle") {
             MoveTwips(form, 0, 0, inner, H);
         } else if (name == "frmAskUser") {
-            if (frmTitle::Exists() && frmTitle::Default().isVisible())
-                MoveTwips(&frmTitle::Default(), 0, 0, inner, H);
+            if (frmTitle::Exists() && frmTitle::Default().isVisible()) MoveTwips(&frmTitle::Default(), 0, 0, inner, H);
             CallFormMember(form, "Form_Load");
         } else if (name == "frmTutStart") {
             PlaceRightPanel(form, PixToTwipsY(360));

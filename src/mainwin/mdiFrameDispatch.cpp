@@ -50,8 +50,7 @@ void mdiFrame::RunDispatchKey(const QString& key) {
     if (key == "Crossword Tipps") {
         if (IsControlVisible(form, "f3dCrossword")) CallFormMember(form, "cmdSolveWord_Click");
         if (IsControlVisible(form, "f3dSearchPuzzle")) {
-            if (IsControlVisible(form, "cmdAutoFind"))
-                CallFormMember(form, "cmdAutoFind_Click");
+            if (IsControlVisible(form, "cmdAutoFind")) CallFormMember(form, "cmdAutoFind_Click");
             else
                 MsgBox(LocText(QStringLiteral(
                            "Bitte klicken Sie zuerst einen Eintrag in der Liste der gesuchten Wörter an!§xm5331§")),
@@ -69,10 +68,8 @@ void mdiFrame::RunDispatchKey(const QString& key) {
         return;
     }
     const QByteArray member = row->member.toLatin1();
-    if (row->boolArg >= 0)
-        CallFormMember(form, member.constData(), row->boolArg == 1);
-    else
-        CallFormMember(form, member.constData());
+    if (row->boolArg >= 0) CallFormMember(form, member.constData(), row->boolArg == 1);
+    else CallFormMember(form, member.constData());
 }
 
 void mdiFrame::GenKey(int& iKey, bool blnOnlyEsc) {

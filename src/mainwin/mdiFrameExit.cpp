@@ -40,11 +40,16 @@ void mdiFrame::MDIForm_QueryUnload() {
     if (active == "frmBreak") {
         // The relaxation break closes as the lesson's training window would.
         switch (GetOptInt(Opt_TrainingType)) {
-        case 1: case 4: case 6: active = "frmConnect"; break;
-        case 7: active = "frmMemory"; break;
-        case 8: case 9: active = "frmCrossword"; break;
-        case 2: case 3: case 5: active = "frmAbfrage"; break;
-        default: active.clear(); break;
+            case 1:
+            case 4:
+            case 6: active = "frmConnect"; break;
+            case 7: active = "frmMemory"; break;
+            case 8:
+            case 9: active = "frmCrossword"; break;
+            case 2:
+            case 3:
+            case 5: active = "frmAbfrage"; break;
+            default: active.clear(); break;
         }
         QWidget* training = LoadedForm(active);
         if (active == "frmCrossword" && training && IsControlVisible(training, "f3dCreate")) training = nullptr;

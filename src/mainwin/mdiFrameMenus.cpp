@@ -92,22 +92,30 @@ void mdiFrame::BuildMenus() {
     AddSeparator(mnuFile, "mnuSep1");
     mnuSaveAs = AddEntry(mnuFile, "mnuSaveAs", QStringLiteral("K&opie anfertigen§xm5344§"), {"frmSaveAs"});
     AddSeparator(mnuFile, "mnuSep5");
-    mnuPrintCards = AddEntry(mnuFile, "mnuPrintCards", QStringLiteral("Vokabel&kärtchen drucken§xm5345§"), {"frmPrintCard"});
+    mnuPrintCards =
+        AddEntry(mnuFile, "mnuPrintCards", QStringLiteral("Vokabel&kärtchen drucken§xm5345§"), {"frmPrintCard"});
     mnuPrintList = AddEntry(mnuFile, "mnuPrintList", QStringLiteral("Vokabelliste &drucken§xm5346§"), {"frmPrintList"});
     AddSeparator(mnuFile, "mnuSep3");
     mnuImport = AddMenu(bar, mnuFile, "mnuImport", QStringLiteral("&Importieren§xm5347§"));
-    mnuImportWeb = AddEntry(mnuImport, "mnuImportWeb", QStringLiteral("Vokabeldateien aus dem &Internet§xm5348§"), {"frmImportWeb"});
+    mnuImportWeb = AddEntry(mnuImport, "mnuImportWeb", QStringLiteral("Vokabeldateien aus dem &Internet§xm5348§"),
+                            {"frmImportWeb"});
     AddSeparator(mnuImport, "mnuSepWeb");
-    mnuConvert = AddEntry(mnuImport, "mnuConvert", QStringLiteral("Vokabeldatei aus Version &1 (.voc)§xm5349§"), {"frmConvert"});
-    mnuAdopt = AddEntry(mnuImport, "mnuAdopt", QStringLiteral("Vokabeldatei aus Version &2 (.vt2)§xm5350§"), {"frmSaveAs"});
+    mnuConvert =
+        AddEntry(mnuImport, "mnuConvert", QStringLiteral("Vokabeldatei aus Version &1 (.voc)§xm5349§"), {"frmConvert"});
+    mnuAdopt =
+        AddEntry(mnuImport, "mnuAdopt", QStringLiteral("Vokabeldatei aus Version &2 (.vt2)§xm5350§"), {"frmSaveAs"});
     AddSeparator(mnuImport, "mnuSep4");
-    mnuTxtLoad = AddEntry(mnuImport, "mnuTxtLoad", QStringLiteral("&Textdatei einlesen (.txt)§xm5351§"), {"frmTextSave"});
+    mnuTxtLoad =
+        AddEntry(mnuImport, "mnuTxtLoad", QStringLiteral("&Textdatei einlesen (.txt)§xm5351§"), {"frmTextSave"});
     mnuImportArchive = AddEntry(mnuImport, "mnuImportArchive", QStringLiteral("&Archivdatei auspacken (.var)§xm5352§"));
     mnuImportArchive->setVisible(false);
     mnuExport = AddMenu(bar, mnuFile, "mnuExport", QStringLiteral("&Exportieren§xm5353§"));
-    mnuExportDB = AddEntry(mnuExport, "mnuExportDB", QStringLiteral("In andere &Vokabeldatei (.vt2)§xm5354§"), {"frmExportDB"});
-    mnuTxtSave = AddEntry(mnuExport, "mnuTxtSave", QStringLiteral("&Textdatei herstellen (.txt)§xm5355§"), {"frmTextSave"});
-    mnuExportArchive = AddEntry(mnuExport, "mnuExportArchive", QStringLiteral("&Archivdatei herstellen (.var)§xm5356§"));
+    mnuExportDB =
+        AddEntry(mnuExport, "mnuExportDB", QStringLiteral("In andere &Vokabeldatei (.vt2)§xm5354§"), {"frmExportDB"});
+    mnuTxtSave =
+        AddEntry(mnuExport, "mnuTxtSave", QStringLiteral("&Textdatei herstellen (.txt)§xm5355§"), {"frmTextSave"});
+    mnuExportArchive =
+        AddEntry(mnuExport, "mnuExportArchive", QStringLiteral("&Archivdatei herstellen (.var)§xm5356§"));
     mnuExportArchive->setVisible(false);
     CreateLoadLastMenu(*this);
     AddSeparator(mnuFile, "mnuSepEnd");
@@ -121,7 +129,8 @@ void mdiFrame::BuildMenus() {
 
     mnuUnit = AddMenu(bar, nullptr, "mnuUnit", QStringLiteral("&Trainieren§xm5363§"));
     mnuLektion = AddEntry(mnuUnit, "mnuLektion", QStringLiteral("&Einzelne Lektion§xm5364§"), {"frmFilter", "frmUnit"});
-    mnuUnitContinue = AddEntry(mnuUnit, "mnuUnitContinue", QStringLiteral("Einzelne Lektion f&ortsetzen§xm5365§"), {"frmContUnit"});
+    mnuUnitContinue =
+        AddEntry(mnuUnit, "mnuUnitContinue", QStringLiteral("Einzelne Lektion f&ortsetzen§xm5365§"), {"frmContUnit"});
     AddSeparator(mnuUnit, "mnuSep7");
     mnuTutNew = AddEntry(mnuUnit, "mnuTutNew", QStringLiteral("Tutorium &beginnen§xm5366§"), {"frmTutStart"});
     mnuTutUnit = AddEntry(mnuUnit, "mnuTutUnit", QStringLiteral("Tutorium &fortsetzen§xm5367§"), {"frmTutUnit"});
@@ -144,8 +153,10 @@ void mdiFrame::BuildMenus() {
     mnuExtra = AddMenu(bar, nullptr, "mnuExtra", QStringLiteral("E&xtras§xm5376§"));
     mnuDict = AddEntry(mnuExtra, "mnuDict", QStringLiteral("&Wörterbuch§xm5377§"), {"frmDict"});
     AddSeparator(mnuExtra, "mnuSepDict");
-    mnuUserInfo = AddEntry(mnuExtra, "mnuUserInfo", QStringLiteral("Persönliche &Lernstatistik§xm5378§"), {"frmInfoUser"});
-    mnuHallOfFame = AddEntry(mnuExtra, "mnuHallOfFame", QStringLiteral("&Bestenliste aller Anwender§xm5379§"), {"frmHallOfFame"});
+    mnuUserInfo =
+        AddEntry(mnuExtra, "mnuUserInfo", QStringLiteral("Persönliche &Lernstatistik§xm5378§"), {"frmInfoUser"});
+    mnuHallOfFame =
+        AddEntry(mnuExtra, "mnuHallOfFame", QStringLiteral("&Bestenliste aller Anwender§xm5379§"), {"frmHallOfFame"});
     mnuAccount = AddEntry(mnuExtra, "mnuAccount", QStringLiteral("Benutzer&konto§xm5380§"), {"frmAccount"});
     AddSeparator(mnuExtra, "mnuSep14");
     mnuFiTabClear = AddEntry(mnuExtra, "mnuFiTabClear", QStringLiteral("Lernergebnisse l&öschen§xm5381§"));
@@ -158,22 +169,24 @@ void mdiFrame::BuildMenus() {
     mnuSepInfoFile = AddSeparator(mnuInfo, "mnuSepInfoFile", false);
     mnuInfoFile = AddEntry(mnuInfo, "mnuInfoFile", QStringLiteral("Vokabeldatei - I&nfo§xm5386§"), {"frmMedShow"});
     mnuInfoFile->setVisible(false);
-    mnuInfoAbbrev = AddEntry(mnuInfo, "mnuInfoAbbrev", QStringLiteral("Vokabeldatei - &Abkürzungen§xm5387§"), {"frmMedShow"});
+    mnuInfoAbbrev =
+        AddEntry(mnuInfo, "mnuInfoAbbrev", QStringLiteral("Vokabeldatei - &Abkürzungen§xm5387§"), {"frmMedShow"});
     mnuInfoAbbrev->setVisible(false);
     mnuInfoMusic = AddEntry(mnuInfo, "mnuInfoMusic", QStringLiteral("&Musikstück§xm5388§"), {"frmMedShow"});
     mnuInfoMusic->setVisible(false);
     AddSeparator(mnuInfo, "mnuSep13");
-    mnuInternet = AddEntry(mnuInfo, "mnuInternet", QStringLiteral("&Glossamarunder im Internet§xm5389§"), {"frmInternet"});
-    mnuProgramInfo = AddEntry(mnuInfo, "mnuProgramInfo", QStringLiteral("Inf&o zum Glossamarunder§xm5390§"), {"frmPrgInfo"});
+    mnuInternet =
+        AddEntry(mnuInfo, "mnuInternet", QStringLiteral("&Glossamarunder im Internet§xm5389§"), {"frmInternet"});
+    mnuProgramInfo =
+        AddEntry(mnuInfo, "mnuProgramInfo", QStringLiteral("Inf&o zum Glossamarunder§xm5390§"), {"frmPrgInfo"});
     mnuGap = bar->addAction(QStringLiteral(" "));
     mnuGap->setObjectName("mnuGap");
     mnuGap->setEnabled(false);
 
     // Commands that show one window, in one place.
-    const std::pair<QAction*, const char*> shows[] = {
-        {mnuImportWeb, "frmImportWeb"}, {mnuOptions, "frmOptions"},
-        {mnuPrinter, "frmPrinter"}, {mnuHallOfFame, "frmHallOfFame"}, {mnuInternet, "frmInternet"},
-        {mnuProgramInfo, "frmPrgInfo"}};
+    const std::pair<QAction*, const char*> shows[] = {{mnuImportWeb, "frmImportWeb"}, {mnuOptions, "frmOptions"},
+                                                      {mnuPrinter, "frmPrinter"},     {mnuHallOfFame, "frmHallOfFame"},
+                                                      {mnuInternet, "frmInternet"},   {mnuProgramInfo, "frmPrgInfo"}};
     for (auto [action, form] : shows) {
         const QString name = QString::fromLatin1(form);
         connect(action, &QAction::triggered, this, [this, name] { ShowFormByName(name); });
@@ -528,8 +541,8 @@ void mdiFrame::imgCorrect_MouseUp() {
     const QString name = GetActiveFormName().mid(3);
     if (name == "Abfrage" || name == "Connect" || name == "Crossword" || name == "Memory") {
         CallFormMember(ActiveForm(), "mnuCancel_Click");
-    } else if (name == "Filter" || name == "PrintCard" || name == "PrintList" || name == "Title" ||
-               name == "TutUnit" || name == "Unit") {
+    } else if (name == "Filter" || name == "PrintCard" || name == "PrintList" || name == "Title" || name == "TutUnit" ||
+               name == "Unit") {
         if (mnuEditVoc->isVisible() && mnuEditVoc->isEnabled()) mnuEditVoc_Click();
     } else {
         gNavRequest.clear();

@@ -151,93 +151,92 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     }
 
     switch (NewStep) {
-    case 0:
-        mdiClient_->setBackground(ButtonFaceColor());
-        UpdateStatusLine();
-        ShowTitle();
-        QApplication::processEvents();
-        // The sign-in dialog returns when it closes; it switches to step 1 meanwhile.
-        ShowFormByName("frmAskUser");
-        break;
-    case 1:
-        mdiClient_->setBackground(ButtonFaceColor());
-        CreatePathList(true);
-        gFilterSlide = true;
-        ShowTitle();
-        if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
-        break;
-    case 2:
-        mdiClient_->setBackground(ButtonFaceColor());
-        gBrowserState.VFileHover = -1;
-        ShowVFileMark();
-        ShowTitle();
-        break;
-    case 3:
-        mdiClient_->setBackground(ButtonFaceColor());
-        ShowVFileMark();
-        if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
-            mnuTutUnit_Click();
-        } else if (QWidget* filter = FormByName("frmFilter")) {
-            gFilterCaller = QStringLiteral("MenuStep 4");
-            gFilterReturnTo = QStringLiteral("MenuStep 2");
-            gFilterChangeMode = false;
-            MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
-                      std::max(TwipsHeight(lblShpYellow), 2000));
-            // The selection's OK leads to the lesson settings, its Back closes the file.
-            gFilterCaller = QStringLiteral("MenuStep 4");
-            gFilterReturnTo = QStringLiteral("MenuStep 2");
-            gFilterChangeMode = false;
-            gFilterActivated = false;
-            ShowWithCmdGen(filter, "frmFilter");
-            if (!gFilterActivated) CallFormMember(filter, "Form_Activate");
-            gFilterSlide = false;
-        } else {
-            // No window of this step in this build: the bar of the step before
-            // would offer commands that do nothing here.
-            ShowCmdGen(QString());
+        case 0:
+            mdiClient_->setBackground(ButtonFaceColor());
+            UpdateStatusLine();
+            ShowTitle();
+            QApplication::processEvents();
+            // The sign-in dialog returns when it closes; it switches to step 1 meanwhile.
+            ShowFormByName("frmAskUser");
+            break;
+        case 1:
+            mdiClient_->setBackground(ButtonFaceColor());
+            CreatePathList(true);
+            gFilterSlide = true;
+            ShowTitle();
+            if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
+            break;
+        case 2:
+            mdiClient_->setBackground(ButtonFaceColor());
+            gBrowserState.VFileHover = -1;
+            ShowVFileMark();
+            ShowTitle();
+            break;
+        case 3:
+            mdiClient_->setBackground(ButtonFaceColor());
+            ShowVFileMark();
+            if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
+                mnuTutUnit_Click();
+            } else if (QWidget* filter = FormByName("frmFilter")) {
+                gFilterCaller = QStringLiteral("MenuStep 4");
+                gFilterReturnTo = QStringLiteral("MenuStep 2");
+                gFilterChangeMode = false;
+                MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
+                          std::max(TwipsHeight(lblShpYellow), 2000));
+                // The selection's OK leads to the lesson settings, its Back closes the file.
+                gFilterCaller = QStringLiteral("MenuStep 4");
+                gFilterReturnTo = QStringLiteral("MenuStep 2");
+                gFilterChangeMode = false;
+                gFilterActivated = false;
+                ShowWithCmdGen(filter, "frmFilter");
+                if (!gFilterActivated) CallFormMember(filter, "Form_Activate");
+                gFilterSlide = false;
+            } else {
+                // No window of this step in this build: the bar of the step before
+                // would offer commands that do nothing here.
+                ShowCmdGen(QString());
+            }
+            break;
+        case 4:
+            lblVFileLoaded->setText(gOpenFile.Name);
+            picLeft->show();
+            LayoutDocked();
+            lblShpTrain->hide();
+            if (QWidget* unit = FormByName("frmUnit")) {
+                MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
+                ShowWithCmdGen(unit, "frmUnit");
+                // The sub-window takes the window's preferred size when it is first
+                // shown; the window keeps to the height of the client area.
+                MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
+            } else {
+                ShowCmdGen(QString());
+            }
+            if (!gNavRequest.isEmpty()) {
+                // Only a request "4 t" reaches this point: the lesson settings take type t.
+                const int32_t t = RequestNumber(gNavRequest);
+                MainSpy(QStringLiteral("SetTrain %1").arg(t));
+                CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
+                TrainMove(false, int(t));
+                gNavRequest.clear();
+            }
+            mdiClient_->setBackground(ButtonFaceColor());
+            break;
+        case 5: {
+            mdiClient_->setBackground(ButtonFaceColor());
+            QApplication::processEvents();
+            const int16_t type = GetOptInt(Opt_TrainingType);
+            if (type == 7) {
+                picLeft->hide();
+                picRight->hide();
+            } else if (type != 8 && type != 9) {
+                picLeft->setVisible(PanelsSwitchShown());
+                picRight->setVisible(PanelsSwitchShown());
+                if (GetOptInt(Opt_WindowMaximize) > 0) showMaximized();
+            }
+            LayoutDocked();
+            break;
         }
-        break;
-    case 4:
-        lblVFileLoaded->setText(gOpenFile.Name);
-        picLeft->show();
-        LayoutDocked();
-        lblShpTrain->hide();
-        if (QWidget* unit = FormByName("frmUnit")) {
-            MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
-            ShowWithCmdGen(unit, "frmUnit");
-            // The sub-window takes the window's preferred size when it is first
-            // shown; the window keeps to the height of the client area.
-            MoveTwips(unit, TwipsLeft(unit), TwipsTop(unit), TwipsWidth(unit), ScaleHeight());
-        } else {
-            ShowCmdGen(QString());
-        }
-        if (!gNavRequest.isEmpty()) {
-            // Only a request "4 t" reaches this point: the lesson settings take type t.
-            const int32_t t = RequestNumber(gNavRequest);
-            MainSpy(QStringLiteral("SetTrain %1").arg(t));
-            CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
-            TrainMove(false, int(t));
-            gNavRequest.clear();
-        }
-        mdiClient_->setBackground(ButtonFaceColor());
-        break;
-    case 5: {
-        mdiClient_->setBackground(ButtonFaceColor());
-        QApplication::processEvents();
-        const int16_t type = GetOptInt(Opt_TrainingType);
-        if (type == 7) {
-            picLeft->hide();
-            picRight->hide();
-        } else if (type != 8 && type != 9) {
-            picLeft->setVisible(PanelsSwitchShown());
-            picRight->setVisible(PanelsSwitchShown());
-            if (GetOptInt(Opt_WindowMaximize) > 0) showMaximized();
-        }
-        LayoutDocked();
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
     PlaceStatusLine();
     UpdateStatusLine();

@@ -23,10 +23,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-QString ComposeVFileInfo(const QString& fileName, const QString& folder, const QString& lang1,
-                         const QString& lang2, int32_t entries, const QString& author, int32_t createDate,
-                         int32_t createTime, const QString& copyright, const QString& content,
-                         const QString& comment) {
+QString ComposeVFileInfo(const QString& fileName, const QString& folder, const QString& lang1, const QString& lang2,
+                         int32_t entries, const QString& author, int32_t createDate, int32_t createTime,
+                         const QString& copyright, const QString& content, const QString& comment) {
     QString s = fileName + kCrLf;
     if (entries > 0) s += QString::number(entries) + ' ' + (entries == 1 ? "Vokabel" : "Vokabeln") + ' ';
     s += lang1 + " - " + lang2 + kCrLf + kCrLf;
@@ -87,8 +86,8 @@ void ShowTextReport(const QString& text) {
 void ShowVFileInfo(const QString& fileName, const QString& folder, const QString& lang1, const QString& lang2,
                    int32_t entries, const QString& author, int32_t createDate, int32_t createTime,
                    const QString& copyright, const QString& content, const QString& comment) {
-    ShowTextReport(ComposeVFileInfo(fileName, folder, lang1, lang2, entries, author, createDate, createTime,
-                                    copyright, content, comment));
+    ShowTextReport(ComposeVFileInfo(fileName, folder, lang1, lang2, entries, author, createDate, createTime, copyright,
+                                    content, comment));
 }
 
 void ShowMusicInfo() {

@@ -7,10 +7,9 @@
 
 struct MusicRec;
 
-QString ComposeVFileInfo(const QString& fileName, const QString& folder, const QString& lang1,
-                         const QString& lang2, int32_t entries, const QString& author, int32_t createDate,
-                         int32_t createTime, const QString& copyright, const QString& content,
-                         const QString& comment);
+QString ComposeVFileInfo(const QString& fileName, const QString& folder, const QString& lang1, const QString& lang2,
+                         int32_t entries, const QString& author, int32_t createDate, int32_t createTime,
+                         const QString& copyright, const QString& content, const QString& comment);
 // The music report; "" when no track plays.
 QString ComposeMusicInfo(const MusicRec& track);
 

@@ -117,8 +117,7 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
     for (int s = 1; s < gStyAdd1 && s < static_cast<int>(gStyles.size()); ++s) {
         const QString font = LegacyFontName(gStyles[s].FontName);
         const QString f = FontMapOfFont(font).toUpper();
-        if (f.isEmpty() || taken.contains("*" + f + "*") || !gFontMapList.contains("*" + f + "*") ||
-            gFontMapCount >= 5)
+        if (f.isEmpty() || taken.contains("*" + f + "*") || !gFontMapList.contains("*" + f + "*") || gFontMapCount >= 5)
             continue;
         Offer(font, f);
         taken += f + "*";
@@ -127,10 +126,10 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
     for (int n = 1; n <= 5; ++n) {
         QAction* item = items[n - 1];
         if (!item) continue;
-        const QString caption = n <= gFontMapCount ? "&" + QString::number(n) + " " +
-                                                         LocText(QStringLiteral("Tastaturbelegung")) + " " +
-                                                         gFontMapCaptions[n]
-                                                   : QString();
+        const QString caption = n <= gFontMapCount
+                                    ? "&" + QString::number(n) + " " + LocText(QStringLiteral("Tastaturbelegung")) +
+                                          " " + gFontMapCaptions[n]
+                                    : QString();
         item->setText(caption);
         item->setVisible(!caption.isEmpty());
     }

@@ -14,8 +14,8 @@
 
 class QAction;
 
-extern QString gFontMapList;  // "*" + each map name in upper case + "*"
-extern int32_t gFontMapCount;  // items offered, 0..5
+extern QString gFontMapList;                     // "*" + each map name in upper case + "*"
+extern int32_t gFontMapCount;                    // items offered, 0..5
 extern std::array<QString, 6> gFontMapNames;     // 1..5
 extern std::array<QString, 6> gFontMapCaptions;  // 1..5
 

@@ -39,7 +39,8 @@ QHash<QString, QString> gPackageFiles;
 
 QString MergeFilePath(const QString& package) {
     const auto it = gPackageFiles.constFind(package);
-    return gMrgPath + (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
+    return gMrgPath +
+           (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
 QString MergeTmpPath() { return gUser.TempPath + QStringLiteral("Merge.tmp"); }
@@ -180,7 +181,8 @@ void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
     }
     if (!work.flush()) RaiseError(errDeviceIO, target);
     work.close();
-    if (std::rename(QFile::encodeName(work.fileName()).constData(), QFile::encodeName(ToFsPath(target)).constData()) != 0)
+    if (std::rename(QFile::encodeName(work.fileName()).constData(), QFile::encodeName(ToFsPath(target)).constData()) !=
+        0)
         RaiseError(errPathFileAccess, target);
     work.setAutoRemove(false);
 }
@@ -205,7 +207,8 @@ QString MergeFileRead(int32_t number, const QString& name, const QString& packag
         } else {
             const QString wanted = name.toLower();
             for (int32_t i = 1; i <= gMergeCount && !entry; ++i)
-                if (gMergeDir[size_t(i)].Package == p && gMergeDir[size_t(i)].Name == wanted) entry = &gMergeDir[size_t(i)];
+                if (gMergeDir[size_t(i)].Package == p && gMergeDir[size_t(i)].Name == wanted)
+                    entry = &gMergeDir[size_t(i)];
             if (!entry) return QString();
         }
 

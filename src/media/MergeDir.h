@@ -15,9 +15,9 @@
 #include <vector>
 
 struct MergeDirEntry {
-    QString Name;     // lower case
-    QString Package;  // lower case
-    QString Caption;  // from the built-in table of the package, empty when none
+    QString Name;        // lower case
+    QString Package;     // lower case
+    QString Caption;     // from the built-in table of the package, empty when none
     int32_t Start = 0;   // first byte of the picture in the package file, from 1
     int32_t Length = 0;  // bytes of picture data
     int32_t Width = 0;

@@ -3,6 +3,7 @@
 namespace {
 
 // Package "mem": what each card shows (the plate and flag come from its group).
+// clang-format off
 constexpr MergeMotifRow kMemMotifs[] = {
     {"ANIM0279.WMF", "🐪"},  // Afrika: Dromedar
     {"ANIM0048.WMF", "🐫"},  // Afrika: Kamel (1)
@@ -467,6 +468,7 @@ constexpr MergeGroupLook kTutGroups[] = {
     {"Strichgesicht", 0xFFFFFF, ""},
     {"Tiere", 0xC7F9CC, ""},
 };
+// clang-format on
 
 }  // namespace
 
@@ -477,8 +479,9 @@ std::span<const MergeMotifRow> MergeMotifTable(const QString& package) {
 }
 
 const MergeGroupLook* MergeGroupLookOf(const QString& package, const QString& group) {
-    const std::span<const MergeGroupLook> groups = package == QLatin1String("mem") ? std::span<const MergeGroupLook>(kMemGroups)
-                                                                                  : std::span<const MergeGroupLook>(kTutGroups);
+    const std::span<const MergeGroupLook> groups = package == QLatin1String("mem")
+                                                       ? std::span<const MergeGroupLook>(kMemGroups)
+                                                       : std::span<const MergeGroupLook>(kTutGroups);
     for (const MergeGroupLook& look : groups)
         if (group == QString::fromUtf8(look.Group)) return &look;
     return nullptr;

@@ -66,8 +66,7 @@ void LoadMusic() {
             QString folder;
             bool user;
             int32_t option;
-        } folders[] = {{gDataPath + "Mid/", false, Opt_MusicTitlesTrain},
-                       {gUser.MidPath, true, Opt_MusicTitlesBreak}};
+        } folders[] = {{gDataPath + "Mid/", false, Opt_MusicTitlesTrain}, {gUser.MidPath, true, Opt_MusicTitlesBreak}};
         for (const auto& f : folders) {
             if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
             const QString deselected = GetOptStr(f.option);

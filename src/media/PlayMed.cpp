@@ -161,8 +161,8 @@ void ShowPicture(const QString& path, bool inMediaWindow, const PictureArea& a) 
             return;
         }
         w.SetPicture(QPixmap::fromImage(image));
-        w.setProperty("Tag", image.width() > 0 ? QString::number(double(image.height()) / image.width(), 'g', 15)
-                                               : QString());
+        w.setProperty("Tag",
+                      image.width() > 0 ? QString::number(double(image.height()) / image.width(), 'g', 15) : QString());
         ShowMediaWindow();
         w.Form_Activate();
         return;
@@ -287,8 +287,7 @@ void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
 void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windowMode, int16_t soundMode,
              int16_t pictureMode, QWidget* caller) {
     if (kind == 0 && (soundMode == 0 || soundMode == 2)) return;
-    if (kind >= 1 && kind <= 3 &&
-        (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 2)))
+    if (kind >= 1 && kind <= 3 && (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 2)))
         return;
     bool inMediaWindow = windowMode == 1 || (windowMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 1);
     const PictureArea area = AreaOf(caller);
@@ -314,11 +313,11 @@ void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windo
         if (path.isEmpty()) return;
     }
     switch (kind) {
-    case 0: PlaySound(path, name); break;
-    case 1: ShowPicture(path, inMediaWindow, area); break;
-    case 2: ShowVideo(path, inMediaWindow, area); break;
-    case 3: ShowText(path, inMediaWindow, area); break;
-    default: break;
+        case 0: PlaySound(path, name); break;
+        case 1: ShowPicture(path, inMediaWindow, area); break;
+        case 2: ShowVideo(path, inMediaWindow, area); break;
+        case 3: ShowText(path, inMediaWindow, area); break;
+        default: break;
     }
 }
 

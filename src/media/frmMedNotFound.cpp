@@ -66,8 +66,8 @@ frmMedNotFound::~frmMedNotFound() {
 }
 
 frmMedNotFound::frmMedNotFound(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmMedNotFound");
     setWindowTitle(QStringLiteral("Media-Datei nicht gefunden"));
     auto* top = new QVBoxLayout(this);
@@ -142,8 +142,7 @@ frmMedNotFound::frmMedNotFound(QWidget* parent)
     top->addWidget(lblFound);
 
     auto* bottom = new QHBoxLayout;
-    chkMedNotFoundDisabled =
-        new QCheckBox(QStringLiteral("Dieses Menü in dieser Sitzung &nicht mehr anzeigen"), this);
+    chkMedNotFoundDisabled = new QCheckBox(QStringLiteral("Dieses Menü in dieser Sitzung &nicht mehr anzeigen"), this);
     chkMedNotFoundDisabled->setObjectName("chkMedNotFoundDisabled");
     cmdCancel = new QPushButton(QStringLiteral("Ignorieren / &Abbrechen"), this);
     cmdCancel->setObjectName("cmdCancel");
@@ -169,8 +168,7 @@ void frmMedNotFound::Form_Load() {
                     LocText(QStringLiteral(
                         "Wenn es sich hierbei um einen Einzelfall handelt, klicken Sie bitte auf 'Ignorieren';")) +
                     " " +
-                    LocText(QStringLiteral(
-                        "wenn auch andere Media-Dateien nicht gefunden werden, prüfen Sie bitte:")));
+                    LocText(QStringLiteral("wenn auch andere Media-Dateien nicht gefunden werden, prüfen Sie bitte:")));
     CenterOnMain(this);
     ApplyColors(this);
     PlaceHintImg(this, imgHint);

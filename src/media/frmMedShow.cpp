@@ -37,7 +37,7 @@ constexpr int32_t Opt_TrainingType = 22002;
 constexpr int32_t Opt_FrmMedShowMove = 71038;
 
 constexpr int kMargin = frmMedShow::kPictureMargin;
-constexpr int kLeastInner = 24;  // pixels: a smaller window is not laid out
+constexpr int kLeastInner = 24;      // pixels: a smaller window is not laid out
 constexpr int kDesignWidth = 5805;   // twips
 constexpr int kDesignHeight = 3840;  // twips
 
@@ -113,8 +113,8 @@ void frmMedShow::Form_Load() {
 void frmMedShow::Form_Resize() {
     if (width() < kLeastInner || height() < kLeastInner || isMinimized()) return;
     const QRect inner(kMargin, kMargin, width() - 2 * kMargin, height() - 2 * kMargin);
-    for (QWidget* c : {static_cast<QWidget*>(picAvi), static_cast<QWidget*>(rtfDisplay),
-                       static_cast<QWidget*>(txtPreview)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(picAvi), static_cast<QWidget*>(rtfDisplay), static_cast<QWidget*>(txtPreview)})
         c->setGeometry(inner);
     if (!loading_) SaveWinPos();
     FitPicture();
@@ -165,8 +165,8 @@ void frmMedShow::RestoreWinPos() {
         showMaximized();
         return;
     }
-    PlaceFormOnScreen(this, GetOptLong(Opt_MedShowLeft), GetOptLong(Opt_MedShowTop),
-                      GetOptLong(Opt_MedShowWidth), GetOptLong(Opt_MedShowHeight), true);
+    PlaceFormOnScreen(this, GetOptLong(Opt_MedShowLeft), GetOptLong(Opt_MedShowTop), GetOptLong(Opt_MedShowWidth),
+                      GetOptLong(Opt_MedShowHeight), true);
 }
 
 void frmMedShow::HideForm() {
@@ -225,8 +225,7 @@ void frmMedShow::closeEvent(QCloseEvent* event) {
     HideForm();
 }
 
-void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width, int32_t height,
-                       bool keepVisible) {
+void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width, int32_t height, bool keepVisible) {
     if (!window) return;
     if (!(height > PixToTwipsY(8) && width > PixToTwipsX(8))) {
         height = TwipsHeight(window);

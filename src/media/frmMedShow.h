@@ -63,8 +63,7 @@ private:
 
 // Moves a window to a stored place (twips); with keepVisible at least 8 pixels of
 // it stay inside the main window's client area (child windows) or the screen.
-void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width, int32_t height,
-                       bool keepVisible);
+void PlaceFormOnScreen(QWidget* window, int32_t left, int32_t top, int32_t width, int32_t height, bool keepVisible);
 
 // Set whenever the media window is shown, so that the editor skips its next activation.
 extern bool gSkipEditActivate;

@@ -23,7 +23,7 @@ struct SeamState {
     std::function<void(const ShownDialog&)> unexpected;
     QString defaultTitle;
     QHash<QString, QPointer<QMessageBox>> notices;  // open notices by id
-    QHash<QString, qsizetype> testNotices;           // test mode: index in shown by id
+    QHash<QString, qsizetype> testNotices;          // test mode: index in shown by id
 };
 
 SeamState& State() {
@@ -34,12 +34,12 @@ SeamState& State() {
 // The buttons of a style, in their order on the box.
 QList<int> ButtonsOf(int set) {
     switch (set) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
+        case vbOKCancel: return {vbOK, vbCancel};
+        case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+        case vbYesNo: return {vbYes, vbNo};
+        case vbRetryCancel: return {vbRetry, vbCancel};
+        default: return {vbOK};
     }
 }
 
@@ -94,10 +94,10 @@ QString FileDialog(const FileDialogArgs& a, bool save) {
     const FocusReturn back(owner);
     QFileDialog dlg(owner, a.title, a.initDir, QtFilter(a.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile
-                         : (a.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    dlg.setFileMode(save ? QFileDialog::AnyFile : (a.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     if (!a.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!a.defaultExt.isEmpty()) dlg.setDefaultSuffix(a.defaultExt.startsWith('.') ? a.defaultExt.mid(1) : a.defaultExt);
+    if (!a.defaultExt.isEmpty())
+        dlg.setDefaultSuffix(a.defaultExt.startsWith('.') ? a.defaultExt.mid(1) : a.defaultExt);
     const QStringList filters = dlg.nameFilters();
     if (a.filterIndex >= 1 && a.filterIndex <= filters.size()) dlg.selectNameFilter(filters[a.filterIndex - 1]);
     if (!a.fileName.isEmpty()) dlg.selectFile(a.fileName);
@@ -130,24 +130,36 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowTitle(d.title);
     box.setText(prompt);
     switch (d.icon) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
     }
     QList<QPushButton*> pushButtons;
     for (int b : buttons) {
         QString text;
         QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
         switch (b) {
-        case vbOK: text = "OK"; break;
-        case vbCancel: text = "Abbrechen"; role = QMessageBox::RejectRole; break;
-        case vbAbort: text = "Abbrechen"; role = QMessageBox::RejectRole; break;
-        case vbRetry: text = "Wiederholen"; break;
-        case vbIgnore: text = "Ignorieren"; break;
-        case vbYes: text = "Ja"; role = QMessageBox::YesRole; break;
-        case vbNo: text = "Nein"; role = QMessageBox::NoRole; break;
+            case vbOK: text = "OK"; break;
+            case vbCancel:
+                text = "Abbrechen";
+                role = QMessageBox::RejectRole;
+                break;
+            case vbAbort:
+                text = "Abbrechen";
+                role = QMessageBox::RejectRole;
+                break;
+            case vbRetry: text = "Wiederholen"; break;
+            case vbIgnore: text = "Ignorieren"; break;
+            case vbYes:
+                text = "Ja";
+                role = QMessageBox::YesRole;
+                break;
+            case vbNo:
+                text = "Nein";
+                role = QMessageBox::NoRole;
+                break;
         }
         pushButtons << box.addButton(text, role);
     }
@@ -180,11 +192,11 @@ private:
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & 112) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+        case vbCritical: return QMessageBox::Critical;
+        case vbQuestion: return QMessageBox::Question;
+        case vbExclamation: return QMessageBox::Warning;
+        case vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
     }
 }
 }  // namespace
@@ -265,9 +277,7 @@ void Clear() {
     State().testNotices.clear();
 }
 int PendingAnswers() { return int(State().answers.size()); }
-void SetUnexpectedHandler(std::function<void(const ShownDialog&)> handler) {
-    State().unexpected = std::move(handler);
-}
+void SetUnexpectedHandler(std::function<void(const ShownDialog&)> handler) { State().unexpected = std::move(handler); }
 void SetDefaultTitle(const QString& title) { State().defaultTitle = title; }
 QString DefaultTitle() { return State().defaultTitle; }
 }  // namespace DialogSeam

@@ -9,10 +9,21 @@
 
 // Button sets, icons and default buttons of a message box, added together.
 enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
-    vbApplicationModal = 0, vbSystemModal = 4096,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
 };
 // The button the user chose.
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
@@ -43,9 +54,9 @@ QString ShowSaveDialog(const FileDialogArgs& args);
 struct ShownDialog {
     enum Kind { Message, Input, OpenFile, SaveFile } kind = Message;
     QString title;
-    QString text;     // prompt of a message or input box
-    int buttons = 0;  // style & 7
-    int icon = 0;     // style & 112
+    QString text;           // prompt of a message or input box
+    int buttons = 0;        // style & 7
+    int icon = 0;           // style & 112
     int defaultButton = 1;  // 1, 2 or 3
     QString defaultText;    // input box default, file dialog's file name
     QString filter;         // file dialogs

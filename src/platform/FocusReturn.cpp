@@ -32,6 +32,7 @@ void ActivateShown(QWidget* window) {
 
 int ExecActive(QDialog& dialog) {
     // Queued, so that it runs inside the dialog's own loop, after the dialog is shown.
-    QMetaObject::invokeMethod(&dialog, [&dialog] { ActivateShown(&dialog); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &dialog, [&dialog] { ActivateShown(&dialog); }, Qt::QueuedConnection);
     return dialog.exec();
 }

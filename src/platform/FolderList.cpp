@@ -42,7 +42,7 @@ void FolderList::Fill() {
     clear();
     // The chain from the root down to the shown folder.
     QStringList chain;
-    for (QDir d(path_);; ) {
+    for (QDir d(path_);;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp()) break;
     }
@@ -55,8 +55,7 @@ void FolderList::Fill() {
     }
     setCurrentRow(count() - 1);
     // The subfolders of the shown folder, one level deeper.
-    const QStringList subs = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                   QDir::Name | QDir::IgnoreCase);
+    const QStringList subs = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subs) {
         auto* item = new QListWidgetItem(QString(level * kIndentPerLevel, ' ') + sub, this);
         item->setData(kPathRole, QDir(path_).filePath(sub));

@@ -14,9 +14,7 @@ constexpr const char* kCaption = "Caption";
 constexpr const char* kTag = "Tag";
 }  // namespace
 
-QVariant GetDesignProp(const QObject* obj, const char* name) {
-    return obj ? obj->property(name) : QVariant();
-}
+QVariant GetDesignProp(const QObject* obj, const char* name) { return obj ? obj->property(name) : QVariant(); }
 
 void SetDesignProp(QObject* obj, const char* name, const QVariant& value) {
     if (obj) obj->setProperty(name, value);

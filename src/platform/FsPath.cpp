@@ -13,14 +13,12 @@ QString LevelPath(const QStringList& levels, qsizetype count, bool absolute) {
     return levels.first(count).join('/');
 }
 
-QString Child(const QString& dir, const QString& name) {
-    return dir.endsWith('/') ? dir + name : dir + '/' + name;
-}
+QString Child(const QString& dir, const QString& name) { return dir.endsWith('/') ? dir + name : dir + '/' + name; }
 
 // The name in folder `dir` that equals `name` without regard to case; "" when none.
 QString FindNoCase(const QString& dir, const QString& name) {
-    const QStringList entries = QDir(dir).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& e : entries)
         if (e == name) return e;
     for (const QString& e : entries)

@@ -33,8 +33,8 @@ QImage ReadImageFile(const QString& fsPath) {
     };
     // Content of another format: the ending names the format as a hint.
     const QByteArray builtIn = BuiltInFormatOf(bytes);
-    QImage image = builtIn.isEmpty() ? decode(QFileInfo(fsPath).suffix().toLower().toLatin1(), true)
-                                     : decode(builtIn, false);
+    QImage image =
+        builtIn.isEmpty() ? decode(QFileInfo(fsPath).suffix().toLower().toLatin1(), true) : decode(builtIn, false);
     // A reader told a format Qt decodes itself tries that format only: when the
     // ending (or the first bytes) named the wrong one, the content alone decides.
     if (image.isNull()) image = decode(QByteArray(), true);

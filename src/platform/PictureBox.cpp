@@ -6,9 +6,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 const QImage& PictureBox::Image() const {
     FitImage();
@@ -33,13 +31,9 @@ void PictureBox::FitImage() const {
     image_ = grown;
 }
 
-double PictureBox::ToPixels(double units) const {
-    return scaleMode_ == vbTwips ? units / kTwipsPerPixel : units;
-}
+double PictureBox::ToPixels(double units) const { return scaleMode_ == vbTwips ? units / kTwipsPerPixel : units; }
 
-double PictureBox::FromPixels(double pixels) const {
-    return scaleMode_ == vbTwips ? pixels * kTwipsPerPixel : pixels;
-}
+double PictureBox::FromPixels(double pixels) const { return scaleMode_ == vbTwips ? pixels * kTwipsPerPixel : pixels; }
 
 double PictureBox::ScaleWidth() const { return FromPixels(contentsRect().width()); }
 double PictureBox::ScaleHeight() const { return FromPixels(contentsRect().height()); }

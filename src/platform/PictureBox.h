@@ -45,8 +45,7 @@ public:
     void FillBox(double x1, double y1, double x2, double y2, int32_t colour);
     // Copies the part (sx, sy, sw, sh) of an image, given in the source's pixels,
     // scaled into the rectangle (x, y, w, h) of this box in scale units.
-    void PaintPicture(const QImage& source, double x, double y, double w, double h,
-                      const QRectF& sourcePixels);
+    void PaintPicture(const QImage& source, double x, double y, double w, double h, const QRectF& sourcePixels);
     // Repaints the box from its image.
     void Refresh();
 

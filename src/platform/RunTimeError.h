@@ -38,10 +38,10 @@ enum RunTimeErrorNumber : int32_t {
     errDbItemNotFound = 3265,      // item not found in this collection (missing column, property)
     errDbPropertyNotFound = 3270,  // property not found
     errDbNoCurrentRecord = 3021,
-    errDbFileInUse = 3045,         // could not use file; file already in use
-    errDbExclusiveLocked = 3051,   // the engine cannot open the file (locked or write-protected)
-    errDbNotADatabase = 3343,      // unrecognised database format
-    errDbFieldTooSmall = 3163,     // the field is too small to accept the data
+    errDbFileInUse = 3045,        // could not use file; file already in use
+    errDbExclusiveLocked = 3051,  // the engine cannot open the file (locked or write-protected)
+    errDbNotADatabase = 3343,     // unrecognised database format
+    errDbFieldTooSmall = 3163,    // the field is too small to accept the data
     errDbTableExists = 3010,
     errDbSyntax = 3075,
     errDbDuplicateKey = 3022,
@@ -49,39 +49,40 @@ enum RunTimeErrorNumber : int32_t {
     errDbNoCurrentIndex = 3019,     // Seek without a current index
     errDbUpdateWithoutEdit = 3020,  // Update or a field change without AddNew or Edit
     errDbDiskFull = 3026,
-    errDbNoTransaction = 3034,      // commit or rollback without a transaction begun
-    errDbReadOnly = 3027,           // cannot update; database or object is read-only
-    errDbIoError = 3043,            // disk or network error
-    errDbInvalidPath = 3044,        // not a valid path
-    errDbCorrupt = 3049,            // the file may be damaged
-    errDbNullInIndex = 3058,        // a key field cannot hold Null
-    errDbTooFewParameters = 3061,   // unknown name in a query, or a parameter without a value
-    errDbTableNotFound = 3078,      // a query names a table that does not exist
-    errDbInvalidName = 3125,        // not a valid name for a table, field, index or property
-    errDbTextAfterEnd = 3142,       // characters found after the end of the statement
+    errDbNoTransaction = 3034,     // commit or rollback without a transaction begun
+    errDbReadOnly = 3027,          // cannot update; database or object is read-only
+    errDbIoError = 3043,           // disk or network error
+    errDbInvalidPath = 3044,       // not a valid path
+    errDbCorrupt = 3049,           // the file may be damaged
+    errDbNullInIndex = 3058,       // a key field cannot hold Null
+    errDbTooFewParameters = 3061,  // unknown name in a query, or a parameter without a value
+    errDbTableNotFound = 3078,     // a query names a table that does not exist
+    errDbInvalidName = 3125,       // not a valid name for a table, field, index or property
+    errDbTextAfterEnd = 3142,      // characters found after the end of the statement
     errDbFieldNotUpdatable = 3164,
     errDbRecordDeleted = 3167,
-    errDbFieldExists = 3191,        // a field of that name is already defined
+    errDbFieldExists = 3191,  // a field of that name is already defined
     errDbDatabaseExists = 3204,
-    errDbNotSupported = 3251,       // operation not supported for this kind of object
-    errDbLocked = 3260,             // could not update; locked by another user
-    errDbNoFields = 3264,           // a table definition without fields
+    errDbNotSupported = 3251,  // operation not supported for this kind of object
+    errDbLocked = 3260,        // could not update; locked by another user
+    errDbNoFields = 3264,      // a table definition without fields
     errDbPrimaryKeyExists = 3283,
     errDbIndexExists = 3284,
-    errDbDdlSyntax = 3290,          // syntax error in a table definition statement
-    errDbFieldRequired = 3314,      // the field cannot hold Null
-    errDbZeroLength = 3315,         // the field cannot hold a zero-length text
+    errDbDdlSyntax = 3290,      // syntax error in a table definition statement
+    errDbFieldRequired = 3314,  // the field cannot hold Null
+    errDbZeroLength = 3315,     // the field cannot hold a zero-length text
     errDbNumericOverflow = 3349,
-    errDbObjectExists = 3367,       // an object of that name is already in the collection
-    errDbObjectInvalid = 3420,      // object invalid or no longer set (closed)
-    errDbConversion = 3421,         // data type conversion error
+    errDbObjectExists = 3367,   // an object of that name is already in the collection
+    errDbObjectInvalid = 3420,  // object invalid or no longer set (closed)
+    errDbConversion = 3421,     // data type conversion error
 };
 
 class RunTimeError : public std::runtime_error {
 public:
     explicit RunTimeError(int32_t number, const QString& detail = QString())
-        : std::runtime_error(("run-time error " + QString::number(number) +
-                              (detail.isEmpty() ? QString() : ": " + detail)).toStdString()),
+        : std::runtime_error(
+              ("run-time error " + QString::number(number) + (detail.isEmpty() ? QString() : ": " + detail))
+                  .toStdString()),
           number_(number), detail_(detail) {}
     int32_t number() const { return number_; }
     const QString& detail() const { return detail_; }

@@ -30,9 +30,9 @@ int16_t SizeIndexOf(double points) {
 // The pen of a cut line style: 0 solid, 1 dashed, 2 dotted.
 Qt::PenStyle CutStyle(int16_t line) {
     switch (line) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    default: return Qt::SolidLine;
+        case 1: return Qt::DashLine;
+        case 2: return Qt::DotLine;
+        default: return Qt::SolidLine;
     }
 }
 

@@ -37,7 +37,7 @@ public:
     // are open, 1 open, 2 sizes computed, 3 at a card position, 4 looking up and
     // drawing an entry, 6 cut lines, 7 progress and page end; -1 outside a sheet.
     int32_t At = -1;
-    int32_t SwallowedCount = 0;             // cards drawn but not completely
+    int32_t SwallowedCount = 0;                    // cards drawn but not completely
     QString SwallowedPages = QStringLiteral("*");  // "*1a*2b*": sheet sides where that happened
 
 private:

@@ -30,8 +30,8 @@ CardGeometry PrintCardPrep(const CardPrintSettings& s, const PageMetrics& page, 
                            int32_t& sheets);
 
 struct CardSpot {
-    int32_t ListPos = 0;  // position in the print list, from 1
-    int32_t X = 0, Y = 0; // top left of the text area
+    int32_t ListPos = 0;       // position in the print list, from 1
+    int32_t X = 0, Y = 0;      // top left of the text area
     int32_t Row = 0, Col = 0;  // drawn row and column, from 0
 };
 // The cards of sheet page (from 1) in the order they are drawn (row by row, left

@@ -29,23 +29,15 @@ QString FieldText(DbRecordset& rs, int index, int16_t kind, int32_t* step) {
     const DbValue v = rs.Value(index);
     if (v.isNull()) return {};
     switch (kind) {
-    case kKindKey:
-    case kKindFilter:
-    case kKindSort:
-    case kKindLink:
-    case kKindNumber:
-        Mark(step, 23);
-        return DblToText(Number(v));
-    case kKindEdited:
-        Mark(step, 24);
-        return QLocale().toString(DayNumberToDate(Number(v)), QLocale::ShortFormat);
-    case kKindRange:
-    case kKindKeyword:
-        Mark(step, 25);
-        return NullToStr(v);
-    default:
-        Mark(step, 26);
-        return {};
+        case kKindKey:
+        case kKindFilter:
+        case kKindSort:
+        case kKindLink:
+        case kKindNumber: Mark(step, 23); return DblToText(Number(v));
+        case kKindEdited: Mark(step, 24); return QLocale().toString(DayNumberToDate(Number(v)), QLocale::ShortFormat);
+        case kKindRange:
+        case kKindKeyword: Mark(step, 25); return NullToStr(v);
+        default: Mark(step, 26); return {};
     }
 }
 
@@ -118,7 +110,8 @@ int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum
         text = ExpandElementRefs(e.Cont, startNum, pos, &voc, step);
     }
     EscapeTags(text);
-    const QString markup = QStringLiteral("\n<ent>\n <wrd>\n  <lin>") + text + QStringLiteral("</lin>\n </wrd>\n</ent>");
+    const QString markup =
+        QStringLiteral("\n<ent>\n <wrd>\n  <lin>") + text + QStringLiteral("</lin>\n </wrd>\n</ent>");
     ParseVocText(1, markup, false, QStringLiteral("0"));
     return 1;
 }

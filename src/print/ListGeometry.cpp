@@ -61,19 +61,28 @@ QString NarrowElementMessage(const ListPrintSettings& s, const ListGeometry& g, 
     const QString e = QString::number(k) + QStringLiteral(" \"") + cont + "\"";
     const double elemCm = TwipsToCm(g.ElemW[size_t(k - 1)]);
     const int cols = int(g.ColCount);
-    QString m = FormatMsg(LocText(QStringLiteral("Im gegenwärtig eingestellten Aufbau der Zeile ist Element ~1 zu schmal!")), {e}) +
-                " " + FormatMsg(LocText(QStringLiteral("Es muss mindestens ~1 cm breit sein.")), {LocaleNumText(0.4)}) + "\n\n";
+    QString m =
+        FormatMsg(LocText(QStringLiteral("Im gegenwärtig eingestellten Aufbau der Zeile ist Element ~1 zu schmal!")),
+                  {e}) +
+        " " + FormatMsg(LocText(QStringLiteral("Es muss mindestens ~1 cm breit sein.")), {LocaleNumText(0.4)}) + "\n\n";
     if (cols > 1)
-        m += FormatMsg(LocText(QStringLiteral("Bitte beachten Sie, dass bei der gegenwärtigen Einstellung von ~1 Kolumnen nur "
-                                              "~2 cm Breite für eine komplette Zeile zur Verfügung stehen.")),
-                       {QString::number(cols), Cm1(TwipsToCm(Round(g.ColWidth)))}) +
-             " " + FormatMsg(LocText(QStringLiteral("Für Element ~1 bleiben davon nur ~2 cm.")), {e, Cm1(elemCm)}) + "\n\n";
+        m +=
+            FormatMsg(
+                LocText(QStringLiteral("Bitte beachten Sie, dass bei der gegenwärtigen Einstellung von ~1 Kolumnen nur "
+                                       "~2 cm Breite für eine komplette Zeile zur Verfügung stehen.")),
+                {QString::number(cols), Cm1(TwipsToCm(Round(g.ColWidth)))}) +
+            " " + FormatMsg(LocText(QStringLiteral("Für Element ~1 bleiben davon nur ~2 cm.")), {e, Cm1(elemCm)}) +
+            "\n\n";
     m += LocText(QStringLiteral("Bitte ergreifen Sie eine der folgenden Maßnahmen:")) + " \n";
     if (cols > 1)
-        m += "  - " + FormatMsg(LocText(QStringLiteral("Verringern Sie die Anzahl der Kolumnen (gegenwärtig ~1)")),
-                                {QString::number(cols)}) + "\n";
-    m += "  - " + FormatMsg(LocText(QStringLiteral("Verringern Sie die Abstände zwischen den Elementen (gegenwärtig ~1)")),
-                            {s.Between.trimmed()}) + "\n";
+        m += "  - " +
+             FormatMsg(LocText(QStringLiteral("Verringern Sie die Anzahl der Kolumnen (gegenwärtig ~1)")),
+                       {QString::number(cols)}) +
+             "\n";
+    m += "  - " +
+         FormatMsg(LocText(QStringLiteral("Verringern Sie die Abstände zwischen den Elementen (gegenwärtig ~1)")),
+                   {s.Between.trimmed()}) +
+         "\n";
     m += "  - " + FormatMsg(LocText(QStringLiteral("Erhöhen Sie die Breite des Elements ~1 (gegenwärtig ~2 cm).")),
                             {e, Cm1(elemCm)});
     return m;

@@ -61,19 +61,24 @@ QString CheckListRanges(const ListPrintSettings& s) {
             return QStringLiteral("Ausrichtung von Element %1").arg(k);
         left = b;
     }
-    if (std::fabs(s.Row[size_t(n)].Border - 1.0f) > 1e-4f) return QStringLiteral("das letzte Element endet nicht am Rand");
+    if (std::fabs(s.Row[size_t(n)].Border - 1.0f) > 1e-4f)
+        return QStringLiteral("das letzte Element endet nicht am Rand");
     const double size = LeadingNumber(s.FontSize);
     if (size < 6 || size > 80) return QStringLiteral("Schriftgröße %1 (erlaubt 6 bis 80)").arg(s.FontSize.trimmed());
     const struct {
         const QString& text;
         double lo, hi;
         const char* name;
-    // Lengths that depend on the paper are kept in the window's limits when the
-    // setting is shown (ListLimits); here they only have to be lengths at all.
-    } lengths[] = {{s.Distance, 0, kMaxPaperCm, "Kolumnenabstand"}, {s.Between, 0, kMaxPaperCm, "Elementabstand"},
-                   {s.BrdLeft, 0, kMaxPaperCm, "linker Rand"},     {s.BrdRight, 0, kMaxPaperCm, "rechter Rand"},
-                   {s.BrdUp, 0, kMaxPaperCm, "oberer Rand"},       {s.BrdDown, 0, kMaxPaperCm, "unterer Rand"},
-                   {s.RowDist, -5, 5, "Zeilenabstand"},           {s.ParaFact, 0, 10, "Zeilenfaktor"},
+        // Lengths that depend on the paper are kept in the window's limits when the
+        // setting is shown (ListLimits); here they only have to be lengths at all.
+    } lengths[] = {{s.Distance, 0, kMaxPaperCm, "Kolumnenabstand"},
+                   {s.Between, 0, kMaxPaperCm, "Elementabstand"},
+                   {s.BrdLeft, 0, kMaxPaperCm, "linker Rand"},
+                   {s.BrdRight, 0, kMaxPaperCm, "rechter Rand"},
+                   {s.BrdUp, 0, kMaxPaperCm, "oberer Rand"},
+                   {s.BrdDown, 0, kMaxPaperCm, "unterer Rand"},
+                   {s.RowDist, -5, 5, "Zeilenabstand"},
+                   {s.ParaFact, 0, 10, "Zeilenfaktor"},
                    {s.Num, -1e9, 1e9, "Nummerierung"}};
     for (const auto& l : lengths) {
         const double v = LeadingNumber(l.text);

@@ -13,10 +13,10 @@
 constexpr int32_t kMaxRowElements = 20;
 
 struct RowElement {
-    float Border = 1;      // right edge as a fraction of the column width
-    int32_t BorderX = 0;   // pixel positions of the last drawing of the row editor
-    QString Cont;          // stored form: "[1]", "[2]", "[Unterstrich]", "[Num]", text
-    int16_t Alignment = 0; // 0 left, 1 right, 2 centred
+    float Border = 1;       // right edge as a fraction of the column width
+    int32_t BorderX = 0;    // pixel positions of the last drawing of the row editor
+    QString Cont;           // stored form: "[1]", "[2]", "[Unterstrich]", "[Num]", text
+    int16_t Alignment = 0;  // 0 left, 1 right, 2 centred
     int32_t BoxLeft = 0, BoxRight = 0;
     PrintItemRec OutSimple;
 };

@@ -25,9 +25,12 @@ int16_t LimitIndex(int32_t v, int16_t count) {
 
 QString CheckCardRanges(const CardPrintSettings& s) {
     const int32_t x = s.XDivN(), y = s.YDivN();
-    if (x < 1 || x > kMaxXDiv) return QStringLiteral("Kärtchen nebeneinander: %1 (erlaubt 1 bis %2)").arg(s.XDiv).arg(kMaxXDiv);
-    if (y < 1 || y > kMaxYDiv) return QStringLiteral("Kärtchen untereinander: %1 (erlaubt 1 bis %2)").arg(s.YDiv).arg(kMaxYDiv);
-    if (s.LeaveBlank() && y < 2) return QStringLiteral("Kärtchen untereinander: %1 bei freier unterer Reihe").arg(s.YDiv);
+    if (x < 1 || x > kMaxXDiv)
+        return QStringLiteral("Kärtchen nebeneinander: %1 (erlaubt 1 bis %2)").arg(s.XDiv).arg(kMaxXDiv);
+    if (y < 1 || y > kMaxYDiv)
+        return QStringLiteral("Kärtchen untereinander: %1 (erlaubt 1 bis %2)").arg(s.YDiv).arg(kMaxYDiv);
+    if (s.LeaveBlank() && y < 2)
+        return QStringLiteral("Kärtchen untereinander: %1 bei freier unterer Reihe").arg(s.YDiv);
     for (const QString& b : {s.XBorder, s.YBorder}) {
         const double p = BorderPercent(b);
         if (!(p >= 0 && p <= kMaxCardBorder)) return QStringLiteral("Rand %1 (erlaubt 0% bis 40%)").arg(b);

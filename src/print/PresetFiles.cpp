@@ -48,8 +48,8 @@ bool ReadPrintItemChecked(SeqReader& in, int32_t index, QString& problem) {
             if (v[i] != 0 && v[i] != -1 && v[i] != 1) return false;
         return true;
     }();
-    if (!flagsOk || v[1] < 0 || v[1] > 999 || v[3] < 0 || v[3] > 999 || v[4] < 0 || v[4] > 2 || v[5] < 0 ||
-        v[5] > 3 || v[7] < 0 || v[7] > 4) {
+    if (!flagsOk || v[1] < 0 || v[1] > 999 || v[3] < 0 || v[3] > 999 || v[4] < 0 || v[4] > 2 || v[5] < 0 || v[5] > 3 ||
+        v[7] < 0 || v[7] > 4) {
         problem = QStringLiteral("Ausgabeformat mit ungültigen Werten");
         return false;
     }

@@ -41,23 +41,28 @@ PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int widt
     const int loadY = buttonsBelow ? 28 + listHeight + 6 : 28, setY = buttonsBelow ? loadY : 60;
     const int loadW = buttonsBelow ? half : buttonW;
     CmdLoad = MakeButton(page, name("cmdLoad").constData(), texts.Load, loadX, loadY, loadW);
-    CmdStandardSet = MakeButton(page, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), setX, setY, loadW);
-    CmdStandardSet->setToolTip(LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
+    CmdStandardSet =
+        MakeButton(page, "cmdStandardSet", LocText(QStringLiteral("Standard festlegen")), setX, setY, loadW);
+    CmdStandardSet->setToolTip(
+        LocText(QStringLiteral("Legt die zuletzt angeklickte Datei als Standardeinstellung fest")));
     CmdStandardSet->hide();
     int y = (buttonsBelow ? loadY + 26 : 28 + listHeight) + 8;
     QLabel* saveTitle = MakeLabel(page, name("lbl").append("File").constData(), texts.SaveTitle, 8, y, width - 16, 34);
     saveTitle->setWordWrap(true);
     saveTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     y += 36;
-    QLabel* nameTitle = MakeLabel(page, name("lbl").append("FileName").constData(),
-                                  LocText(QStringLiteral("&Name und Beschreibung der Einstellungen:")), 8, y, width - 16);
+    QLabel* nameTitle =
+        MakeLabel(page, name("lbl").append("FileName").constData(),
+                  LocText(QStringLiteral("&Name und Beschreibung der Einstellungen:")), 8, y, width - 16);
     y += 22;
     TxtName = MakeBox(page, name("txt").append("File").constData(), QString(), 8, y, width - 16 - buttonW - 8);
     nameTitle->setBuddy(TxtName);
-    CmdSave = MakeButton(page, name("cmdSave").constData(), LocText(QStringLiteral("S&peichern")), width - 8 - buttonW, y - 2, buttonW);
+    CmdSave = MakeButton(page, name("cmdSave").constData(), LocText(QStringLiteral("S&peichern")), width - 8 - buttonW,
+                         y - 2, buttonW);
     y += 28;
     TxtDescription = MakeBox(page, "txtFileDescription", QString(), 8, y, width - 16);
-    TxtDescription->setToolTip(LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
+    TxtDescription->setToolTip(
+        LocText(QStringLiteral("Geben Sie hier eine kurze Zusammenfassung der aktuellen Einstellungen ein")));
     SelectAllOnFocus(TxtName);
 
     connect(CmdLoad, &QPushButton::clicked, this, [this] {
@@ -97,8 +102,8 @@ PresetPage::PresetPage(QWidget* page, int16_t kind, const Texts& texts, int widt
 
 QString PresetPage::Ext() const { return kind_ == 1 ? QStringLiteral(".prc") : QStringLiteral(".prl"); }
 
-void PresetPage::Expose(QListWidget*& list, QPushButton*& load, QPushButton*& standardSet, QPushButton*& save, QLineEdit*& name,
-                        QLineEdit*& description) const {
+void PresetPage::Expose(QListWidget*& list, QPushButton*& load, QPushButton*& standardSet, QPushButton*& save,
+                        QLineEdit*& name, QLineEdit*& description) const {
     list = List;
     load = CmdLoad;
     standardSet = CmdStandardSet;
@@ -122,11 +127,14 @@ void PresetPage::ListClick() {
 void PresetPage::StandardSetClick() {
     QListWidgetItem* item = List->currentItem();
     if (!item) {
-        MsgBox(LocText(QStringLiteral("Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")), vbExclamation);
+        MsgBox(LocText(QStringLiteral(
+                   "Bitte klicken Sie zuerst einen Eintrag in der Liste der verfügbaren Einstellungen an!")),
+               vbExclamation);
         return;
     }
     // The standard entry clicked again stops being the standard.
-    SetOptStr(kind_ == 1 ? 85042 : 85044, item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), Ext()));
+    SetOptStr(kind_ == 1 ? 85042 : 85044,
+              item->text().endsWith(kStdMark) ? QString() : PresetBaseName(item->text(), Ext()));
     Fill();
 }
 
@@ -147,7 +155,10 @@ void PresetPage::SaveClick() {
         QDir().mkpath(ToFsPath(folder));
         if (Write) Write(ToFsPath(path));
     } catch (const std::exception&) {
-        ReportError(0, 75, kind_ == 1 ? QStringLiteral("frmPrintCard.cmdSavePrc_Click") : QStringLiteral("frmPrintList.cmdSavePrl_Click"), path);
+        ReportError(0, 75,
+                    kind_ == 1 ? QStringLiteral("frmPrintCard.cmdSavePrc_Click")
+                               : QStringLiteral("frmPrintList.cmdSavePrl_Click"),
+                    path);
         return;
     }
     AddPresetToList(kind_, base, List);
@@ -161,24 +172,25 @@ bool PresetPage::LoadStandardFile(int32_t optKey) {
     return true;
 }
 
-bool PresetPage::ReportLoad(PresetLoad r, const QString& path, const QString& problem, const QString& routine, bool oldFormatFails) {
+bool PresetPage::ReportLoad(PresetLoad r, const QString& path, const QString& problem, const QString& routine,
+                            bool oldFormatFails) {
     switch (r) {
-    case PresetLoad::Loaded:
-        return false;
-    case PresetLoad::OldFormat:
-        MsgBox(LocText(QStringLiteral("Diese Einstellungen wurden in einem alten Dateiformat gespeichert und können leider nicht geladen werden!")),
-               vbExclamation);
-        return oldFormatFails;
-    case PresetLoad::Refused:
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in der Datei ~1 enthalten ungültige Werte (~2) und wurden nicht geladen.")),
-                         {path, problem}),
-               vbExclamation);
-        return true;
-    case PresetLoad::Missing:
-        return true;
-    default:
-        ReportError(0, 62, routine, path);
-        return true;
+        case PresetLoad::Loaded: return false;
+        case PresetLoad::OldFormat:
+            MsgBox(LocText(QStringLiteral("Diese Einstellungen wurden in einem alten Dateiformat gespeichert und "
+                                          "können leider nicht geladen werden!")),
+                   vbExclamation);
+            return oldFormatFails;
+        case PresetLoad::Refused:
+            MsgBox(
+                FormatMsg(
+                    LocText(QStringLiteral(
+                        "Die Einstellungen in der Datei ~1 enthalten ungültige Werte (~2) und wurden nicht geladen.")),
+                    {path, problem}),
+                vbExclamation);
+            return true;
+        case PresetLoad::Missing: return true;
+        default: ReportError(0, 62, routine, path); return true;
     }
 }
 

@@ -50,7 +50,8 @@ public:
     bool LoadStandardFile(int32_t optKey);
     // The message for a reading outcome; true when the setting was not taken.
     // An old format counts as not taken only when oldFormatFails is set.
-    static bool ReportLoad(PresetLoad r, const QString& path, const QString& problem, const QString& routine, bool oldFormatFails);
+    static bool ReportLoad(PresetLoad r, const QString& path, const QString& problem, const QString& routine,
+                           bool oldFormatFails);
 
     // Asks whether the settings go back to the standard values (the question, then
     // the tip on saving own settings); true for Yes.

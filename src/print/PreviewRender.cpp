@@ -22,7 +22,8 @@ QImage PreviewCanvas(int w, int h, double zoom, const PageMetrics& page, int32_t
     return img;
 }
 
-void PreviewCardSheet(QImage& canvas, CardPrinter& cards, int32_t sheet, int16_t side, int32_t offsetX, int32_t offsetY) {
+void PreviewCardSheet(QImage& canvas, CardPrinter& cards, int32_t sheet, int16_t side, int32_t offsetX,
+                      int32_t offsetY) {
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     cards.ShiftX = offsetX;

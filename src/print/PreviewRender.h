@@ -16,5 +16,6 @@ QImage PreviewCanvas(int w, int h, double zoom, const PageMetrics& page, int32_t
 // Twips to pixels of such an image.
 double PreviewPixels(int32_t twips, double zoom);
 // Draws one side of a card sheet, or one page of a list, onto the canvas.
-void PreviewCardSheet(QImage& canvas, CardPrinter& cards, int32_t sheet, int16_t side, int32_t offsetX, int32_t offsetY);
+void PreviewCardSheet(QImage& canvas, CardPrinter& cards, int32_t sheet, int16_t side, int32_t offsetX,
+                      int32_t offsetY);
 bool PreviewListPage(QImage& canvas, ListPrinter& list, int32_t page, int32_t offsetX, int32_t offsetY);

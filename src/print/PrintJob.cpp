@@ -51,7 +51,8 @@ JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& card
                 return {JobEnd::Cancelled, {}};
             }
         }
-        if (!painter.end()) return {JobEnd::Failed, LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."))};
+        if (!painter.end())
+            return {JobEnd::Failed, LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."))};
     } catch (const std::exception& e) {
         // The sheet in progress and the job end together: no later sheet is drawn
         // onto a page of its own out of step with the other side.
@@ -79,7 +80,8 @@ JobResult PrintListJob(QPrinter& printer, ListPrinter& list, int32_t pageMin, in
             AbortJob(printer, painter);
             return {};
         }
-        if (!painter.end()) return {JobEnd::Failed, LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."))};
+        if (!painter.end())
+            return {JobEnd::Failed, LocText(QStringLiteral("Der Druckauftrag konnte nicht beendet werden."))};
     } catch (const std::exception& e) {
         list.NewPage = nullptr;
         AbortJob(printer, painter);

@@ -16,13 +16,16 @@ QString DefaultPdfFolder() {
 QString PdfJobPath(const QString& chosen, const QString& folder, const QString& stem, const QString& suffix) {
     if (!chosen.isEmpty()) {
         const QFileInfo f(chosen);
-        const QString ext = f.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? f.suffix() : QStringLiteral("pdf");
-        const QString base = f.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? f.completeBaseName() : f.fileName();
+        const QString ext =
+            f.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? f.suffix() : QStringLiteral("pdf");
+        const QString base =
+            f.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? f.completeBaseName() : f.fileName();
         return QDir(f.absolutePath()).filePath(base + suffix + "." + ext);
     }
     const QDir dir(folder);
     QString path = dir.filePath(stem + suffix + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n) path = dir.filePath(stem + suffix + QStringLiteral(" (%1).pdf").arg(n));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(stem + suffix + QStringLiteral(" (%1).pdf").arg(n));
     return path;
 }
 

@@ -27,7 +27,9 @@ double ZoomFactor(const QString& text) {
 }
 
 QString NotCompleteText(int32_t count) {
-    return count == 1 ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
-                      : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
-                                  {count});
+    return count == 1
+               ? LocText(QStringLiteral("Achtung: 1 Vokabel konnte nicht oder nur unvollständig gedruckt werden!"))
+               : FormatMsg(LocText(QStringLiteral(
+                               "Achtung: ~1 Vokabeln konnten nicht oder nur unvollständig gedruckt werden!")),
+                           {count});
 }

@@ -19,7 +19,8 @@ namespace {
 constexpr int32_t kOptFiSort = 15008, kOptSort = 35033, kOptFieldTemplate1 = 35041, kOptFiLastSelCount = 13015;
 }
 
-SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QString& lastCaption, const QString& allCaption, int width)
+SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QString& lastCaption,
+                             const QString& allCaption, int width)
     : QObject(page), caller_(callerTag) {
     Selected = MakeLabel(page, "lblSelected", LocText(QStringLiteral("Vokabelauswahl:")), 8, 8, width - 16);
     ApplyFilter = MakeOption(page, "optApplyFilter", lastCaption, 16, 32, width - 24);
@@ -52,10 +53,12 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
         if (CloseWindow) CloseWindow();
         gFilterCaller = caller_;
         gFilterReturnTo = caller_;
-        if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
+        if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
+            MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
     });
     connect(Sort, &QPushButton::clicked, this, [this, changed] {
-        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, SortCapt, true);
+        SortChangeOp(GetOptStr(kOptFiSort), GetOptStr(kOptSort), GetOptStr(kOptFieldTemplate1), kOptFiSort, SortCapt,
+                     true);
         changed();
     });
 }

@@ -16,7 +16,8 @@ class QWidget;
 class SelectionPage : public QObject {
 public:
     // The captions of the two option buttons carry each window's own access keys.
-    SelectionPage(QWidget* page, const QString& callerTag, const QString& lastCaption, const QString& allCaption, int width);
+    SelectionPage(QWidget* page, const QString& callerTag, const QString& lastCaption, const QString& allCaption,
+                  int width);
 
     QLabel *Selected = nullptr, *SortCapt = nullptr;
     QRadioButton *ApplyFilter = nullptr, *AllVocs = nullptr;
@@ -28,8 +29,8 @@ public:
     std::function<void()> Changed;
 
     // Hands the controls to the window's own names for them.
-    void Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& applyFilter, QRadioButton*& allVocs, QPushButton*& filter,
-                QPushButton*& sort) const;
+    void Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& applyFilter, QRadioButton*& allVocs,
+                QPushButton*& filter, QPushButton*& sort) const;
     // The count of the chosen entries in the label (and in gSelCount).
     void ShowCount();
     // The description of the sort order in its label.

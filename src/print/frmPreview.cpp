@@ -63,16 +63,20 @@ frmPreview::~frmPreview() {
     if (gForm == this) gForm = nullptr;
 }
 
-frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
+frmPreview::frmPreview()
+    : QWidget(MainWindow(),
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(LocText(QStringLiteral("Vorschau")));
     loading_ = true;
-    MakeLabel(this, "Label1", LocText(QStringLiteral("&Zoom:")), 8, 10, 50)->setBuddy(cboZoom = MakeList(this, "cboZoom", 60, 8, 120));
+    MakeLabel(this, "Label1", LocText(QStringLiteral("&Zoom:")), 8, 10, 50)
+        ->setBuddy(cboZoom = MakeList(this, "cboZoom", 60, 8, 120));
     cboZoom->setEditable(true);
     cboZoom->addItems(LocText(QStringLiteral("500%#200%#150%#100%#75%#50%#25%#10%#")).split('#', Qt::SkipEmptyParts) +
                       LocText(QStringLiteral("Seitenbreite#Ganze Seite")).split('#'));
     cboZoom->setCurrentIndex(3);
-    MakeLabel(this, "lblPage", LocText(QStringLiteral("S&eite:")), 196, 10, 50)->setBuddy(txtPage = MakeBox(this, "txtPage", "1", 246, 8, 60, 24));
+    MakeLabel(this, "lblPage", LocText(QStringLiteral("S&eite:")), 196, 10, 50)
+        ->setBuddy(txtPage = MakeBox(this, "txtPage", "1", 246, 8, 60, 24));
     txtPage->setAlignment(Qt::AlignRight);
     SelectAllOnFocus(txtPage);
     MakeUpDown(this, "updPage", 307, 8, 24, [this](int dir) { StepPage(dir); });
@@ -101,8 +105,11 @@ frmPreview::frmPreview() : QWidget(MainWindow(), Qt::Dialog | Qt::WindowTitleHin
     connect(cboZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { ShowPreviewPage(); });
     connect(txtPage, &QLineEdit::textEdited, this, [this] { cmdShowPage->show(); });
     connect(txtPage, &QLineEdit::returnPressed, this, [this] { ShowPreviewPage(); });
-    connect(txtPage, &QLineEdit::editingFinished, this, [this] { ClampTextBox(*txtPage, 1, float(LastPage(99999)), 1); });
-    OnKeyDown(txtPage, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtPage, code, shift, 1, float(LastPage(9999)), 1, 10, 1); });
+    connect(txtPage, &QLineEdit::editingFinished, this,
+            [this] { ClampTextBox(*txtPage, 1, float(LastPage(99999)), 1); });
+    OnKeyDown(txtPage, [this](int16_t& code, int16_t shift) {
+        SpinNumKey(*txtPage, code, shift, 1, float(LastPage(9999)), 1, 10, 1);
+    });
     connect(cmdShowPage, &QPushButton::clicked, this, [this] { ShowPreviewPage(); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmPreview::cmdCancel_Click);
     for (QRadioButton* o : optFrontBack) connect(o, &QRadioButton::clicked, this, [this] { ShowPreviewPage(); });
@@ -136,7 +143,8 @@ void frmPreview::LoadPreviewOptions() {
 void frmPreview::SavePreviewOptions() {
     const bool cards = gCardPrintActive;
     SetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2, int16_t(std::clamp(WholeNumber(txtPage->text(), 1), 1, 32767)));
-    SetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2, int16_t(std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000)));
+    SetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2,
+              int16_t(std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000)));
     if (cards) SetOptInt(Opt_FiPrvFrontBack, optFrontBack[1]->isChecked() ? 1 : 0);
 }
 
@@ -194,8 +202,10 @@ void frmPreview::ZoomChosen() {
     if (loading_) return;
     const QString t = cboZoom->currentText();
     const int pw = int(PreviewPixels(page_.Width, 1)), ph = int(PreviewPixels(page_.Height, 1));
-    if (t == LocText(QStringLiteral("Ganze Seite"))) cboZoom->setEditText(FitZoomText(picPreview->width(), picPreview->height(), pw, ph, true));
-    else if (t == LocText(QStringLiteral("Seitenbreite"))) cboZoom->setEditText(FitZoomText(picPreview->width(), picPreview->height(), pw, ph, false));
+    if (t == LocText(QStringLiteral("Ganze Seite")))
+        cboZoom->setEditText(FitZoomText(picPreview->width(), picPreview->height(), pw, ph, true));
+    else if (t == LocText(QStringLiteral("Seitenbreite")))
+        cboZoom->setEditText(FitZoomText(picPreview->width(), picPreview->height(), pw, ph, false));
     ShowPreviewPage();
 }
 

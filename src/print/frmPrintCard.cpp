@@ -113,7 +113,8 @@ void frmPrintCard::BuildPages() {
     };
     // Page 0: the entries and their order.
     selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintCard"),
-                                   LocText(QStringLiteral("Let&zte Vokabelauswahl")), LocText(QStringLiteral("Alle Vo&kabeln")), 298);
+                                   LocText(QStringLiteral("Let&zte Vokabelauswahl")),
+                                   LocText(QStringLiteral("Alle Vo&kabeln")), 298);
     selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] {
@@ -126,9 +127,12 @@ void frmPrintCard::BuildPages() {
     cmdPortrait = MakeButton(p1, "cmdPortrait", LocText(QStringLiteral("&Hochkant")), 8, 8, 104);
     cmdLandscape = MakeButton(p1, "cmdLandscape", LocText(QStringLiteral("&Quer")), 120, 8, 104);
     MakeLabel(p1, "lblDivision", LocText(QStringLiteral("Aufteilung des Blattes")), 8, 44, 276);
-    MakeLabel(p1, "lblXDiv", LocText(QStringLiteral("Hori&zontal:")), 16, 68, 78)->setBuddy(txtXDiv = MakeBox(p1, "txtXDiv", "2", 96, 68, 40));
-    MakeLabel(p1, "lblYDiv", LocText(QStringLiteral("Verti&kal:")), 16, 94, 78)->setBuddy(txtYDiv = MakeBox(p1, "txtYDiv", "4", 96, 94, 40));
-    MakeUpDown(p1, "updXDiv", 137, 68, 22, [this](int dir) { SpinBox(txtXDiv, StepWholeText(txtXDiv->text(), dir, 1, kMaxXDiv)); });
+    MakeLabel(p1, "lblXDiv", LocText(QStringLiteral("Hori&zontal:")), 16, 68, 78)
+        ->setBuddy(txtXDiv = MakeBox(p1, "txtXDiv", "2", 96, 68, 40));
+    MakeLabel(p1, "lblYDiv", LocText(QStringLiteral("Verti&kal:")), 16, 94, 78)
+        ->setBuddy(txtYDiv = MakeBox(p1, "txtYDiv", "4", 96, 94, 40));
+    MakeUpDown(p1, "updXDiv", 137, 68, 22,
+               [this](int dir) { SpinBox(txtXDiv, StepWholeText(txtXDiv->text(), dir, 1, kMaxXDiv)); });
     MakeUpDown(p1, "updYDiv", 137, 94, 22, [this](int dir) {
         SpinBox(txtYDiv, StepWholeText(txtYDiv->text(), dir, LeaveBlank() ? 2 : 1, kMaxYDiv));
     });
@@ -138,29 +142,47 @@ void frmPrintCard::BuildPages() {
         lblPreset[size_t(k)]->setFlat(true);
     }
     MakeLabel(p1, "lblCardBorder", LocText(QStringLiteral("Ränder der Kärtchen")), 8, 130, 276);
-    MakeLabel(p1, "lblXBorder", LocText(QStringLiteral("Horizo&ntal:")), 16, 154, 78)->setBuddy(txtXBorder = MakeBox(p1, "txtXBorder", "10%", 96, 154, 48));
-    MakeLabel(p1, "lblYBorder", LocText(QStringLiteral("Ve&rtikal:")), 16, 180, 78)->setBuddy(txtYBorder = MakeBox(p1, "txtYBorder", "10%", 96, 180, 48));
-    MakeUpDown(p1, "updXBorder", 145, 154, 22, [this](int dir) { SpinBox(txtXBorder, StepBorderText(txtXBorder->text(), dir)); });
-    MakeUpDown(p1, "updYBorder", 145, 180, 22, [this](int dir) { SpinBox(txtYBorder, StepBorderText(txtYBorder->text(), dir)); });
-    chkOnlyPrintable = MakeCheck(p1, "chkOnlyPrintable", LocText(QStringLiteral("Nur i&m bedruckbaren Bereich drucken")), 8, 216, 286);
-    chkLeaveBlank = MakeCheck(p1, "chkLeaveBlank", LocText(QStringLiteral("&Untere Reihe unbedruckt lassen")), 8, 240, 286);
-    chkUpsideDown = MakeCheck(p1, "chkUpsideDown", LocText(QStringLiteral("Rückseite auf Kopf stehend drucken")), 8, 264, 286);
-    chkUpsideDown->setToolTip(LocText(QStringLiteral("Wenn Sie diese Option aktivieren, entspricht auf jedem Kärtchen die "
-                                                     "Vorderseiten-Oberkante der Rückseiten-Unterkante.")));
+    MakeLabel(p1, "lblXBorder", LocText(QStringLiteral("Horizo&ntal:")), 16, 154, 78)
+        ->setBuddy(txtXBorder = MakeBox(p1, "txtXBorder", "10%", 96, 154, 48));
+    MakeLabel(p1, "lblYBorder", LocText(QStringLiteral("Ve&rtikal:")), 16, 180, 78)
+        ->setBuddy(txtYBorder = MakeBox(p1, "txtYBorder", "10%", 96, 180, 48));
+    MakeUpDown(p1, "updXBorder", 145, 154, 22,
+               [this](int dir) { SpinBox(txtXBorder, StepBorderText(txtXBorder->text(), dir)); });
+    MakeUpDown(p1, "updYBorder", 145, 180, 22,
+               [this](int dir) { SpinBox(txtYBorder, StepBorderText(txtYBorder->text(), dir)); });
+    chkOnlyPrintable =
+        MakeCheck(p1, "chkOnlyPrintable", LocText(QStringLiteral("Nur i&m bedruckbaren Bereich drucken")), 8, 216, 286);
+    chkLeaveBlank =
+        MakeCheck(p1, "chkLeaveBlank", LocText(QStringLiteral("&Untere Reihe unbedruckt lassen")), 8, 240, 286);
+    chkUpsideDown =
+        MakeCheck(p1, "chkUpsideDown", LocText(QStringLiteral("Rückseite auf Kopf stehend drucken")), 8, 264, 286);
+    chkUpsideDown->setToolTip(
+        LocText(QStringLiteral("Wenn Sie diese Option aktivieren, entspricht auf jedem Kärtchen die "
+                               "Vorderseiten-Oberkante der Rückseiten-Unterkante.")));
 
     // Page 2: the text.
     QWidget* p2 = page(QStringLiteral("&Schrift"));
     MakeLabel(p2, "lblFontExpand", LocText(QStringLiteral("Schriftgröße")), 8, 8, 276);
-    QLabel* l1 = MakeLabel(p2, "Label1", LocText(QStringLiteral("Die Kärtchen werden innerhalb der hier eingegebenen Grenzen so groß wie möglich bedruckt.")), 16, 30, 276, 50);
+    QLabel* l1 =
+        MakeLabel(p2, "Label1",
+                  LocText(QStringLiteral(
+                      "Die Kärtchen werden innerhalb der hier eingegebenen Grenzen so groß wie möglich bedruckt.")),
+                  16, 30, 276, 50);
     l1->setWordWrap(true);
     l1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    MakeLabel(p2, "lblExpMin", LocText(QStringLiteral("&Mindestens:")), 16, 86, 100)->setBuddy(txtExpMin = MakeBox(p2, "txtExpMin", "8 ", 120, 86, 44));
-    MakeLabel(p2, "lblExpMax", LocText(QStringLiteral("&Höchstens:")), 16, 112, 100)->setBuddy(txtExpMax = MakeBox(p2, "txtExpMax", "18 ", 120, 112, 44));
-    MakeUpDown(p2, "updExpMin", 165, 86, 22, [this](int dir) { SpinBox(txtExpMin, StepSizeText(txtExpMin->text(), dir, QStringLiteral(" "))); });
-    MakeUpDown(p2, "updExpMax", 165, 112, 22, [this](int dir) { SpinBox(txtExpMax, StepSizeText(txtExpMax->text(), dir, QStringLiteral(" "))); });
+    MakeLabel(p2, "lblExpMin", LocText(QStringLiteral("&Mindestens:")), 16, 86, 100)
+        ->setBuddy(txtExpMin = MakeBox(p2, "txtExpMin", "8 ", 120, 86, 44));
+    MakeLabel(p2, "lblExpMax", LocText(QStringLiteral("&Höchstens:")), 16, 112, 100)
+        ->setBuddy(txtExpMax = MakeBox(p2, "txtExpMax", "18 ", 120, 112, 44));
+    MakeUpDown(p2, "updExpMin", 165, 86, 22,
+               [this](int dir) { SpinBox(txtExpMin, StepSizeText(txtExpMin->text(), dir, QStringLiteral(" "))); });
+    MakeUpDown(p2, "updExpMax", 165, 112, 22,
+               [this](int dir) { SpinBox(txtExpMax, StepSizeText(txtExpMax->text(), dir, QStringLiteral(" "))); });
     MakeLabel(p2, "lblAlignment", LocText(QStringLiteral("Ausrichtung")), 8, 152, 276);
-    MakeLabel(p2, "lblXAlign", LocText(QStringLiteral("Hori&zontal:")), 16, 176, 100)->setBuddy(cboXAlign = MakeList(p2, "cboXAlign", 120, 174, 164));
-    MakeLabel(p2, "lblYAlign", LocText(QStringLiteral("Verti&kal:")), 16, 204, 100)->setBuddy(cboYAlign = MakeList(p2, "cboYAlign", 120, 202, 164));
+    MakeLabel(p2, "lblXAlign", LocText(QStringLiteral("Hori&zontal:")), 16, 176, 100)
+        ->setBuddy(cboXAlign = MakeList(p2, "cboXAlign", 120, 174, 164));
+    MakeLabel(p2, "lblYAlign", LocText(QStringLiteral("Verti&kal:")), 16, 204, 100)
+        ->setBuddy(cboYAlign = MakeList(p2, "cboYAlign", 120, 202, 164));
     cboXAlign->addItems(SplitHash(QStringLiteral("Linksbündig#Rechtsbündig#Zentriert")));
     cboYAlign->addItems(SplitHash(QStringLiteral("Oben#Unten#Zentriert")));
 
@@ -175,23 +197,28 @@ void frmPrintCard::BuildPages() {
         QComboBox* cont = MakeList(frame, i == 0 ? "cboFrontCont" : "cboBackCont", 72, 22, 206);
         QComboBox* line = MakeList(frame, i == 0 ? "cboFrontLine" : "cboBackLine", 72, 52, 206);
         line->addItems(lines);
-        MakeLabel(frame, "lblCont", LocText(i == 0 ? QStringLiteral("In&halt:") : QStringLiteral("Inhalt:")), 8, 24, 62)->setBuddy(cont);
-        MakeLabel(frame, "lblLine", LocText(i == 0 ? QStringLiteral("Li&nien:") : QStringLiteral("Linien:")), 8, 54, 62)->setBuddy(line);
+        MakeLabel(frame, "lblCont", LocText(i == 0 ? QStringLiteral("In&halt:") : QStringLiteral("Inhalt:")), 8, 24, 62)
+            ->setBuddy(cont);
+        MakeLabel(frame, "lblLine", LocText(i == 0 ? QStringLiteral("Li&nien:") : QStringLiteral("Linien:")), 8, 54, 62)
+            ->setBuddy(line);
         MakeLabel(frame, "lblFormat", LocText(QStringLiteral("Format:")), 8, 84, 62);
-        lblOutSimple[size_t(i)] = MakeLabel(frame, i == 0 ? "lblOutSimple_0" : "lblOutSimple_1", QString(), 72, 84, 206, 32);
+        lblOutSimple[size_t(i)] =
+            MakeLabel(frame, i == 0 ? "lblOutSimple_0" : "lblOutSimple_1", QString(), 72, 84, 206, 32);
         lblOutSimple[size_t(i)]->setWordWrap(true);
         lblOutSimple[size_t(i)]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        cmdOutSimple[size_t(i)] = MakeButton(frame, i == 0 ? "cmdOutSimple_0" : "cmdOutSimple_1",
-                                             LocText(i == 0 ? QStringLiteral("&ändern") : QStringLiteral("ände&rn")), 198, 118, 80);
+        cmdOutSimple[size_t(i)] =
+            MakeButton(frame, i == 0 ? "cmdOutSimple_0" : "cmdOutSimple_1",
+                       LocText(i == 0 ? QStringLiteral("&ändern") : QStringLiteral("ände&rn")), 198, 118, 80);
         (i == 0 ? cboFrontCont : cboBackCont) = cont;
         (i == 0 ? cboFrontLine : cboBackLine) = line;
     }
 
     // Page 4: saved settings.
-    presets_ = new PresetPage(page(QStringLiteral("D&atei")), 1,
-                              {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
-                               LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
-                              298, 120, true);
+    presets_ =
+        new PresetPage(page(QStringLiteral("D&atei")), 1,
+                       {LocText(QStringLiteral("Verfügbare Einstellungen laden:")), LocText(QStringLiteral("Laden")),
+                        LocText(QStringLiteral("Einstellungen zu Layout, Schrift und Inhalt abspeichern"))},
+                       298, 120, true);
     presets_->Expose(lstPrc, cmdLoadPrc, cmdStandardSet, cmdSavePrc, txtPrcFile, txtFileDescription);
     presets_->Load = [this](const QString& name) { return LoadPrc(name); };
     presets_->Write = [this](const QString& fsPath) { WritePrcFile(fsPath, Settings()); };
@@ -214,10 +241,14 @@ void frmPrintCard::BuildPages() {
         SelectAllOnFocus(b);
         connect(b, &QLineEdit::editingFinished, this, [this, b] { ValidateBox(b); });
     }
-    OnKeyDown(txtXDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtXDiv, code, shift, 1, kMaxXDiv, 1, 2, 2); });
-    OnKeyDown(txtYDiv, [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, kMaxYDiv, 1, 2, 2); });
-    OnKeyDown(txtExpMin, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
-    OnKeyDown(txtExpMax, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
+    OnKeyDown(txtXDiv,
+              [this](int16_t& code, int16_t shift) { SpinNumKey(*txtXDiv, code, shift, 1, kMaxXDiv, 1, 2, 2); });
+    OnKeyDown(txtYDiv,
+              [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, kMaxYDiv, 1, 2, 2); });
+    OnKeyDown(txtExpMin,
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
+    OnKeyDown(txtExpMax,
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
 
     connect(cmdPortrait, &QPushButton::clicked, this, [this] {
         orientation_ = 1;
@@ -246,8 +277,9 @@ void frmPrintCard::BuildPages() {
     }
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintCard::cmdPreview_Click);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
-        if (PresetPage::AskReset(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabelkärtchen auf "
-                                                        "Standardwerte zurücksetzen?"))))
+        if (PresetPage::AskReset(
+                LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabelkärtchen auf "
+                                       "Standardwerte zurücksetzen?"))))
             LoadStandard();
     });
 }
@@ -321,16 +353,20 @@ void frmPrintCard::ValidateBox(QLineEdit* box) {
         ClampTextBox(*txtYDiv, LeaveBlank() ? 2 : 1, kMaxYDiv, 2);
     } else if (box == txtXBorder || box == txtYBorder) {
         const double p = BorderPercent(box->text());
-        box->setText(QString::number(std::isfinite(p) ? std::clamp<double>(std::nearbyint(p * 1e4) / 1e4, 0, kMaxCardBorder) : 0) + "%");
+        box->setText(QString::number(
+                         std::isfinite(p) ? std::clamp<double>(std::nearbyint(p * 1e4) / 1e4, 0, kMaxCardBorder) : 0) +
+                     "%");
     } else {
         const double v = LeadingNumber(box->text());
-        box->setText(SizeText(std::isfinite(v) ? float(std::clamp(v, kMinCardSize, kMaxCardSize)) : (box == txtExpMin ? 8.0f : 18.0f)));
+        box->setText(SizeText(std::isfinite(v) ? float(std::clamp(v, kMinCardSize, kMaxCardSize))
+                                               : (box == txtExpMin ? 8.0f : 18.0f)));
     }
     DrawLayoutPreview();
 }
 
 void frmPrintCard::FillContLists() {
-    const QStringList names = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), LocText(QStringLiteral("--- Leer ---"))};
+    const QStringList names = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
+                               LocText(QStringLiteral("--- Leer ---"))};
     for (QComboBox* c : {cboFrontCont, cboBackCont}) {
         const int keep = c->count() == 0 ? (c == cboFrontCont ? 0 : 1) : c->currentIndex();
         c->clear();
@@ -371,7 +407,8 @@ void frmPrintCard::DrawLayoutPreview() {
     if (!picPage) return;
     if (orientation_ != 2) orientation_ = 1;
     const bool portrait = orientation_ == 1;
-    picPage->setGeometry(picPage->x(), optShowFront[0]->geometry().bottom() + (portrait ? 7 : 58), 153, portrait ? 216 : 108);
+    picPage->setGeometry(picPage->x(), optShowFront[0]->geometry().bottom() + (portrait ? 7 : 58), 153,
+                         portrait ? 216 : 108);
     const int16_t line = optShowFront[1]->isChecked() ? Index(cboFrontLine) : Index(cboBackLine);
     const double W = picPage->width(), H = picPage->height();
     CardPrintSettings s = Settings();
@@ -381,7 +418,8 @@ void frmPrintCard::DrawLayoutPreview() {
         y = 2;
     }
     const double cw = W / x, ch = H / y;
-    const double mx = cw * std::clamp(BorderPercent(s.XBorder), 0.0, 40.0) / 100, my = ch * std::clamp(BorderPercent(s.YBorder), 0.0, 40.0) / 100;
+    const double mx = cw * std::clamp(BorderPercent(s.XBorder), 0.0, 40.0) / 100,
+                 my = ch * std::clamp(BorderPercent(s.YBorder), 0.0, 40.0) / 100;
     if (optAllVocs->isChecked()) gPrintVocCount = gVocCount;
     const int rows = LeaveBlank() ? y - 1 : y;
     const int32_t pages = int32_t(std::floor(double(gPrintVocCount) / (x * rows) + 0.999));
@@ -410,7 +448,9 @@ void frmPrintCard::DrawLayoutPreview() {
     for (int r = 1; r <= rows; ++r) {
         const double top = ya == 0 ? ch * (r - 1) + my + 1 : ya == 1 ? ch * r - my - bh - 1 : (r - 0.5) * ch - bh * 0.5;
         for (int c = 1; c <= x; ++c) {
-            const double left = xa == 0 ? cw * (c - 1) + mx + 1 : xa == 1 ? cw * c - mx - bw - 1 : (c - 0.5) * cw - bw * 0.5;
+            const double left = xa == 0   ? cw * (c - 1) + mx + 1
+                                : xa == 1 ? cw * c - mx - bw - 1
+                                          : (c - 0.5) * cw - bw * 0.5;
             p.fillRect(QRectF(left, top, bw, bh), textColour);
         }
     }

@@ -74,8 +74,10 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
         SelectAllOnFocus(b);
     }
     // Room for "(1000 Vokabeln auf 125 Seiten)" left of the info symbol.
-    lblVocsOnPages = MakeLabel(this, "lblVocsOnPages", LocText(QStringLiteral("(0 Vokabeln auf 0 Seiten)")), 276, 18, 202, 22);
-    cmdPrintFront = MakeButton(this, "cmdPrintFront", LocText(QStringLiteral("&Vorderseiten drucken")), 16, 56, 200, 28);
+    lblVocsOnPages =
+        MakeLabel(this, "lblVocsOnPages", LocText(QStringLiteral("(0 Vokabeln auf 0 Seiten)")), 276, 18, 202, 22);
+    cmdPrintFront =
+        MakeButton(this, "cmdPrintFront", LocText(QStringLiteral("&Vorderseiten drucken")), 16, 56, 200, 28);
     lblStatus1 = MakeLabel(this, "lblStatus1", QString(), 224, 58, 60, 24);
     cmdPrintBack = MakeButton(this, "cmdPrintBack", LocText(QStringLiteral("&Rückseiten drucken")), 16, 90, 200, 28);
     lblStatus2 = MakeLabel(this, "lblStatus2", QString(), 224, 92, 60, 24);
@@ -89,7 +91,8 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
     picStatus->hide();
     cmdCancel = MakeButton(this, "cmdCancel", LocText(QStringLiteral("&Abbrechen")), 300, 90, 120, 28);
     cmdCancel->hide();
-    chkOneByOne = MakeCheck(this, "chkOneByOne", LocText(QStringLiteral("&Je eine Seite mit Vorder- und Rückseite drucken")), 16, 128, 420);
+    chkOneByOne = MakeCheck(this, "chkOneByOne",
+                            LocText(QStringLiteral("&Je eine Seite mit Vorder- und Rückseite drucken")), 16, 128, 420);
     cmdInfo = MakeButton(this, "cmdInfo", LocText(QStringLiteral("&Hinweis zum Drucken anzeigen")), 16, 160, 250, 28);
     cmdOK = MakeButton(this, "cmdOK", LocText(QStringLiteral("&OK")), 400, 160, 100, 28);
     lblSwallowed = MakeLabel(this, "lblSwallowed", QString(), 16, 196, 484, 44);
@@ -105,9 +108,8 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
     connect(cmdPrintBack, &QPushButton::clicked, this, &frmPrintCardInfo::cmdPrintBack_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrintCardInfo::cmdCancel_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintCardInfo::cmdOK_Click);
-    connect(cmdInfo, &QPushButton::clicked, this, [this] {
-        MsgBox(PrintHint(), vbOKOnly, LocText(QStringLiteral("Hinweis zum Drucken")));
-    });
+    connect(cmdInfo, &QPushButton::clicked, this,
+            [this] { MsgBox(PrintHint(), vbOKOnly, LocText(QStringLiteral("Hinweis zum Drucken"))); });
     connect(chkOneByOne, &QCheckBox::clicked, this, [this] {
         txtFromPage->setText(QStringLiteral("1"));
         txtToPage->setText(chkOneByOne->isChecked() ? QStringLiteral("1") : QString::number(gCardSheetCount));
@@ -115,9 +117,11 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
     });
     for (QLineEdit* b : {txtFromPage, txtToPage}) {
         OnKeyDown(b, [b](int16_t& code, int16_t shift) {
-            SpinNumKey(*b, code, shift, 1, float(std::max(1, gCardSheetCount)), 1, 10, b->objectName() == "txtFromPage" ? 1 : float(gCardSheetCount));
+            SpinNumKey(*b, code, shift, 1, float(std::max(1, gCardSheetCount)), 1, 10,
+                       b->objectName() == "txtFromPage" ? 1 : float(gCardSheetCount));
         });
-        connect(b, &QLineEdit::editingFinished, this, [this, b] { ClampPageBox(b, b == txtFromPage ? 1 : gCardSheetCount); });
+        connect(b, &QLineEdit::editingFinished, this,
+                [this, b] { ClampPageBox(b, b == txtFromPage ? 1 : gCardSheetCount); });
     }
     LocForm(this);
     ApplyColors(this);
@@ -171,8 +175,10 @@ void frmPrintCardInfo::ClampPageBox(QLineEdit* box, int32_t fallback) {
 
 void frmPrintCardInfo::ShowPrintCapts() {
     const bool several = BoxValue(txtToPage) != BoxValue(txtFromPage);
-    cmdPrintFront->setText(LocText(several ? QStringLiteral("&Vorderseiten drucken") : QStringLiteral("&Vorderseite drucken")));
-    cmdPrintBack->setText(LocText(several ? QStringLiteral("&Rückseiten drucken") : QStringLiteral("&Rückseite drucken")));
+    cmdPrintFront->setText(
+        LocText(several ? QStringLiteral("&Vorderseiten drucken") : QStringLiteral("&Vorderseite drucken")));
+    cmdPrintBack->setText(
+        LocText(several ? QStringLiteral("&Rückseiten drucken") : QStringLiteral("&Rückseite drucken")));
 }
 
 void frmPrintCardInfo::ResetSwallowed() {
@@ -185,10 +191,13 @@ void frmPrintCardInfo::ResetSwallowed() {
 void frmPrintCardInfo::ShowSwallowed() {
     if (SwallowedCount == 0) return;
     const QString tail = LocText(QStringLiteral(" Bitte verringern Sie die Mindest-Schriftgröße!"));
-    lblSwallowed->setText(SwallowedCount == 1
-                              ? LocText(QStringLiteral("Achtung: 1 Kärtchen konnte nicht oder nur unvollständig gedruckt werden.")) + tail
-                              : FormatMsg(LocText(QStringLiteral("Achtung: ~1 Kärtchen konnten nicht oder nur unvollständig gedruckt werden.")),
-                                          {SwallowedCount}) + tail);
+    lblSwallowed->setText(
+        SwallowedCount == 1
+            ? LocText(QStringLiteral("Achtung: 1 Kärtchen konnte nicht oder nur unvollständig gedruckt werden.")) + tail
+            : FormatMsg(
+                  LocText(QStringLiteral("Achtung: ~1 Kärtchen konnten nicht oder nur unvollständig gedruckt werden.")),
+                  {SwallowedCount}) +
+                  tail);
     QString list = SwallowedPages.mid(1, SwallowedPages.size() - 2);
     list.replace('*', QStringLiteral(", "));
     lblSwallowed->setToolTip(FormatMsg(LocText(QStringLiteral("Seite: ~1")), {list}));
@@ -198,22 +207,25 @@ void frmPrintCardInfo::ShowSwallowed() {
 QString frmPrintCardInfo::PrintHint() const {
     const bool portrait = orientation_ == 1;
     const char* edge = !upsideDown_ ? (portrait ? "oberen" : "rechten") : (portrait ? "unteren" : "linken");
-    return LocText(QStringLiteral("Für präzises Drucken muß der 'nicht bedruckbare Bereich' in den Drucker-Einstellungen angegeben sein!")) +
+    return LocText(QStringLiteral("Für präzises Drucken muß der 'nicht bedruckbare Bereich' in den "
+                                  "Drucker-Einstellungen angegeben sein!")) +
            "\n\n" +
-           LocText(QStringLiteral("Um Blätter beidseitig zu bedrucken, legen Sie die einseitig bedruckten Blätter so in den Drucker ein, "
-                                  "dass die erste Seite zuerst eingezogen und ihre Rückseite bedruckt wird.")) +
+           LocText(QStringLiteral(
+               "Um Blätter beidseitig zu bedrucken, legen Sie die einseitig bedruckten Blätter so in den Drucker ein, "
+               "dass die erste Seite zuerst eingezogen und ihre Rückseite bedruckt wird.")) +
            "\n\n" +
-           LocText(QStringLiteral("Bitte achten Sie darauf, dass die Blätter mit der %1 Kante (der schon bedruckten Seiten) voran "
-                                  "eingezogen werden.")
+           LocText(QStringLiteral(
+                       "Bitte achten Sie darauf, dass die Blätter mit der %1 Kante (der schon bedruckten Seiten) voran "
+                       "eingezogen werden.")
                        .arg(QString::fromLatin1(edge)));
 }
 
 void frmPrintCardInfo::SetRunning(bool on) {
     running_ = on;
     // A second print or OK while a job runs would interleave with it.
-    for (QWidget* w : {static_cast<QWidget*>(cmdPrintFront), static_cast<QWidget*>(cmdPrintBack),
-                       static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(chkOneByOne),
-                       static_cast<QWidget*>(txtFromPage), static_cast<QWidget*>(txtToPage)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdPrintFront), static_cast<QWidget*>(cmdPrintBack), static_cast<QWidget*>(cmdOK),
+          static_cast<QWidget*>(chkOneByOne), static_cast<QWidget*>(txtFromPage), static_cast<QWidget*>(txtToPage)})
         w->setEnabled(!on);
     cmdCancel->setVisible(on);
     picStatus->setVisible(on);
@@ -224,7 +236,8 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     ResetSwallowed();
     cancel_ = false;
     if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
-    const int32_t from = std::max(1, BoxValue(txtFromPage)), to = std::min(BoxValue(txtToPage), std::max(1, gCardSheetCount));
+    const int32_t from = std::max(1, BoxValue(txtFromPage)),
+                  to = std::min(BoxValue(txtToPage), std::max(1, gCardSheetCount));
     float percent = 0;
     DrawPercentBar(picStatus, percent, true);
     if (side == 0) lblStatus2->clear();
@@ -275,8 +288,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
                             : side == 0    ? QStringLiteral("Fehler beim Drucken der Vorderseite(n)")
                                            : QStringLiteral("Fehler beim Drucken der Rückseite(n)")) +
                         (r.Error.isEmpty() ? QString() : ": " + r.Error));
-    else if (r.End == JobEnd::Printed && !file.Path().isEmpty())
-        MsgBox(PdfWrittenText(file.Path()), vbInformation);
+    else if (r.End == JobEnd::Printed && !file.Path().isEmpty()) MsgBox(PdfWrittenText(file.Path()), vbInformation);
     ShowSwallowed();
     if (side == 0) {
         if (isVisible()) cmdPrintBack->setFocus();

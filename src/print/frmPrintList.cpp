@@ -115,7 +115,8 @@ void frmPrintList::BuildPages() {
         return w;
     };
     selection_ = new SelectionPage(page(QStringLiteral("Aus&wahl")), QStringLiteral("PrintList"),
-                                   LocText(QStringLiteral("&Letzte Vokabelauswahl")), LocText(QStringLiteral("Alle V&okabeln")), 310);
+                                   LocText(QStringLiteral("&Letzte Vokabelauswahl")),
+                                   LocText(QStringLiteral("Alle V&okabeln")), 310);
     selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] { DrawPageSketch(); };
@@ -129,15 +130,16 @@ void frmPrintList::BuildPages() {
         picCols[size_t(c)]->SetScaleMode(3);
         picCols[size_t(c)]->setGeometry(8 + (c - 1) * 62, 26, 54, 40);
         picCols[size_t(c)]->setCursor(Qt::PointingHandCursor);
-        lblCols[size_t(c)] = MakeLabel(p1, QStringLiteral("lblCols_%1").arg(c).toLatin1().constData(), LocText(QString::fromLatin1(colNames[c - 1])),
-                                       8 + (c - 1) * 62, 68, 54, 18);
+        lblCols[size_t(c)] = MakeLabel(p1, QStringLiteral("lblCols_%1").arg(c).toLatin1().constData(),
+                                       LocText(QString::fromLatin1(colNames[c - 1])), 8 + (c - 1) * 62, 68, 54, 18);
         lblCols[size_t(c)]->setAlignment(Qt::AlignCenter);
         for (QWidget* w : {static_cast<QWidget*>(picCols[size_t(c)]), static_cast<QWidget*>(lblCols[size_t(c)])})
             w->installEventFilter(this);
     }
     chkLine = MakeCheck(p1, "chkLine", LocText(QStringLiteral("Senkrechte Trenn&linie")), 8, 90, 290);
     MakeLabel(p1, "Label8", LocText(QStringLiteral("Abstände zwischen ...")), 8, 118, 294);
-    MakeLabel(p1, "lblBetween", LocText(QStringLiteral("Ele&menten:")), 16, 142, 84)->setBuddy(txtBetween = MakeBox(p1, "txtBetween", "0.5 cm", 102, 142, 64));
+    MakeLabel(p1, "lblBetween", LocText(QStringLiteral("Ele&menten:")), 16, 142, 84)
+        ->setBuddy(txtBetween = MakeBox(p1, "txtBetween", "0.5 cm", 102, 142, 64));
     hsbBetween = new QScrollBar(Qt::Horizontal, p1);
     hsbBetween->setObjectName(QStringLiteral("hsbBetween"));
     hsbBetween->setGeometry(172, 144, 126, 18);
@@ -150,7 +152,8 @@ void frmPrintList::BuildPages() {
     hsbBetween->setValue(5);
     hsbDistance->setRange(0, 100);
     hsbDistance->setValue(10);
-    MakeLabel(p1, "lblFontSiz", LocText(QStringLiteral("S&chriftgröße:")), 8, 202, 92)->setBuddy(txtFontSize = MakeBox(p1, "txtFontSize", "12", 102, 202, 44));
+    MakeLabel(p1, "lblFontSiz", LocText(QStringLiteral("S&chriftgröße:")), 8, 202, 92)
+        ->setBuddy(txtFontSize = MakeBox(p1, "txtFontSize", "12", 102, 202, 44));
     MakeUpDown(p1, "updFontSize", 147, 202, 22, [this](int dir) {
         txtFontSize->setText(StepSizeText(txtFontSize->text(), dir, QString()));
         s_ = Settings();
@@ -165,17 +168,23 @@ void frmPrintList::BuildPages() {
     QLineEdit** brd[4] = {&txtBrdLeft, &txtBrdRight, &txtBrdUp, &txtBrdDown};
     for (int i = 0; i < 4; ++i) {
         *brd[i] = MakeBox(p2, brdNames[i], QString(), 72 + (i % 2) * 150, 28 + (i / 2) * 26, 70);
-        MakeLabel(p2, brdLabelNames[i], LocText(QString::fromUtf8(brdLabels[i])), 16 + (i % 2) * 150, 28 + (i / 2) * 26, 54)->setBuddy(*brd[i]);
+        MakeLabel(p2, brdLabelNames[i], LocText(QString::fromUtf8(brdLabels[i])), 16 + (i % 2) * 150, 28 + (i / 2) * 26,
+                  54)
+            ->setBuddy(*brd[i]);
     }
     MakeLabel(p2, "Label10", LocText(QStringLiteral("Zeilenabstände")), 8, 88, 294);
-    MakeLabel(p2, "lblRowDist", LocText(QStringLiteral("Zwis&chen Vokabeln (zusätzlich):")), 16, 110, 206)->setBuddy(txtRowDist = MakeBox(p2, "txtRowDist", "0.2 cm", 224, 110, 70));
-    MakeLabel(p2, "Label4", LocText(QStringLiteral("Innerhalb von Vokabeln (&Faktor):")), 16, 136, 206)->setBuddy(txtParaFact = MakeBox(p2, "txtParaFact", "1", 224, 136, 70));
-    MakeLabel(p2, "lblNum", LocText(QStringLiteral("&Nummerierung beginnen mit:")), 8, 172, 214)->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 224, 172, 70));
+    MakeLabel(p2, "lblRowDist", LocText(QStringLiteral("Zwis&chen Vokabeln (zusätzlich):")), 16, 110, 206)
+        ->setBuddy(txtRowDist = MakeBox(p2, "txtRowDist", "0.2 cm", 224, 110, 70));
+    MakeLabel(p2, "Label4", LocText(QStringLiteral("Innerhalb von Vokabeln (&Faktor):")), 16, 136, 206)
+        ->setBuddy(txtParaFact = MakeBox(p2, "txtParaFact", "1", 224, 136, 70));
+    MakeLabel(p2, "lblNum", LocText(QStringLiteral("&Nummerierung beginnen mit:")), 8, 172, 214)
+        ->setBuddy(txtNum = MakeBox(p2, "txtNum", "1", 224, 172, 70));
 
-    presets_ = new PresetPage(page(QStringLiteral("D&atei")), 2,
-                              {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
-                               LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
-                              310, 70, false);
+    presets_ = new PresetPage(
+        page(QStringLiteral("D&atei")), 2,
+        {LocText(QStringLiteral("Ver&fügbare Einstellungen laden:")), LocText(QStringLiteral("&Laden")),
+         LocText(QStringLiteral("Einstellungen zu Zeilenaufbau, Elementen, Kolumnen und Sonstigem abspeichern"))},
+        310, 70, false);
     presets_->Expose(lstPrl, cmdLoadPrl, cmdStandardSet, cmdSavePrl, txtPrlFile, txtFileDescription);
     presets_->Load = [this](const QString& name) { return LoadPrl(name); };
     presets_->Write = [this](const QString& fsPath) { WritePrlFile(fsPath, Settings()); };
@@ -196,31 +205,34 @@ void frmPrintList::BuildPages() {
     cmdStandard = MakeButton(this, "cmdStandard", LocText(QStringLiteral("Standard")), 400, 238, 70, 28);
     cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
 
-    for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown, txtRowDist,
-                         txtParaFact, txtNum}) {
+    for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown,
+                         txtRowDist, txtParaFact, txtNum}) {
         SelectAllOnFocus(b);
         connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
     }
-    OnKeyDown(txtFontSize, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
+    OnKeyDown(txtFontSize,
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
     // Up and Down step the boxes by the small step, Page Up and Page Down by the
     // large one, Ctrl+End and Ctrl+Home give the ends; leaving the box limits them.
     const struct {
         QLineEdit* box;
         float lo, hi, small, large, fallback;
-    } spins[] = {{txtDistance, 0, 10, 0.1f, 1, 1},    {txtBrdLeft, 0, 10, 0.1f, 1, 3},     {txtBrdRight, 0, 10, 0.1f, 1, 3},
-                 {txtBrdUp, 0, 10, 0.1f, 1, 3},       {txtBrdDown, 0, 10, 0.1f, 1, 3},     {txtRowDist, -5, 5, 0.1f, 1, 0},
-                 {txtParaFact, 0, 10, 0.1f, 1, 1},    {txtNum, -1e9f, 1e9f, 1, 10, 1}};
+    } spins[] = {{txtDistance, 0, 10, 0.1f, 1, 1}, {txtBrdLeft, 0, 10, 0.1f, 1, 3}, {txtBrdRight, 0, 10, 0.1f, 1, 3},
+                 {txtBrdUp, 0, 10, 0.1f, 1, 3},    {txtBrdDown, 0, 10, 0.1f, 1, 3}, {txtRowDist, -5, 5, 0.1f, 1, 0},
+                 {txtParaFact, 0, 10, 0.1f, 1, 1}, {txtNum, -1e9f, 1e9f, 1, 10, 1}};
     for (const auto& sp : spins) {
         QLineEdit* box = sp.box;
         const auto c = sp;
-        OnKeyDown(box, [box, c](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback); });
+        OnKeyDown(box, [box, c](int16_t& code, int16_t shift) {
+            SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
+        });
     }
     OnKeyDown(txtBetween, [this](int16_t& code, int16_t shift) {
         SpinNumKey(*txtBetween, code, shift, 0, float(hsbBetween->maximum() / 10.0), 0.1f, 1, 0.5f);
     });
     // Every change of a box's text makes a page count void.
-    for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown, txtRowDist,
-                         txtParaFact, txtNum})
+    for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown,
+                         txtRowDist, txtParaFact, txtNum})
         connect(b, &QLineEdit::textChanged, this, [this] { ResetPageCount(); });
     connect(hsbBetween, &QScrollBar::valueChanged, this, [this](int v) {
         txtBetween->setText(FormatCmBox(QString::number(v / 10.0), 0, hsbBetween->maximum() / 10.0));
@@ -240,7 +252,8 @@ void frmPrintList::BuildPages() {
     connect(cmdCalcPagesStop, &QPushButton::clicked, this, [this] { stop_ = true; });
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintList::cmdPreview_Click);
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
-        if (PresetPage::AskReset(LocText(QStringLiteral("Möchten Sie die Einstellungen zum Drucken von Vokabellisten auf Standardwerte zurücksetzen?"))))
+        if (PresetPage::AskReset(LocText(QStringLiteral(
+                "Möchten Sie die Einstellungen zum Drucken von Vokabellisten auf Standardwerte zurücksetzen?"))))
             LoadStandardPrl();
     });
 }
@@ -428,7 +441,8 @@ void frmPrintList::DrawRow() {
         const RowBox b = ElementBox(s_, k, r, gapPixels_);
         e.BoxLeft = b.Left;
         e.BoxRight = b.Right;
-        if (b.Right >= b.Left) p.fillRect(QRect(b.Left, 0, b.Right - b.Left + 1, img.height()), k == s_.SelElem ? selColour : boxColour);
+        if (b.Right >= b.Left)
+            p.fillRect(QRect(b.Left, 0, b.Right - b.Left + 1, img.height()), k == s_.SelElem ? selColour : boxColour);
         QString text = RefsToNames(e.Cont, Lang(1), Lang(2));
         const int room = b.Right - b.Left - 2;
         if (room < 1) continue;
@@ -465,7 +479,8 @@ void frmPrintList::ShowElement(bool sketch) {
     if (sel >= 1 && sel <= s_.ElemCount()) {
         const RowElement& e = s_.Row[size_t(sel)];
         lblElemCapt->setText(FormatMsg(LocText(QStringLiteral("Element ~1:")), {sel}));
-        lblElemWidth->setText(FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(RowCm(e.BoxRight) - RowCm(e.BoxLeft))}));
+        lblElemWidth->setText(
+            FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(RowCm(e.BoxRight) - RowCm(e.BoxLeft))}));
         const QSignalBlocker block(txtCont);
         txtCont->setText(RefsToNames(e.Cont, Lang(1), Lang(2)));
         cboAlignment->setCurrentIndex(std::clamp<int>(e.Alignment, 0, 2));
@@ -544,7 +559,8 @@ void frmPrintList::RowMouse(QEvent* event) {
         for (int32_t k = 1; k <= n; ++k) {
             const RowElement& e = s_.Row[size_t(k)];
             if (x >= e.BoxLeft && x <= e.BoxRight)
-                tip = FormatMsg(LocText(QStringLiteral("Breite ~1 cm")), {CmText(RowCm(e.BoxRight) - RowCm(e.BoxLeft))});
+                tip =
+                    FormatMsg(LocText(QStringLiteral("Breite ~1 cm")), {CmText(RowCm(e.BoxRight) - RowCm(e.BoxLeft))});
             else if (k < n && std::abs(x - e.BorderX) < 3) {
                 tip = CmText(columnCm_ * e.Border) + " " + LocText(QStringLiteral("cm"));
                 picRow->setCursor(Qt::SizeHorCursor);
@@ -564,8 +580,7 @@ void frmPrintList::RowMouse(QEvent* event) {
         // Released far off the picture: the border goes back where it was.
         if (x >= lo - 2 && x <= hi + 2 && y >= 0 && y < picRow->height())
             s_.Row[size_t(dragBorder_)].Border = float(std::min(std::max(x, lo), hi)) / float(r);
-        else
-            s_.Row[size_t(dragBorder_)].Border = dragFraction_;
+        else s_.Row[size_t(dragBorder_)].Border = dragFraction_;
         dragBorder_ = 0;
         ShowElement(true);
     }
@@ -593,7 +608,8 @@ void frmPrintList::DrawPageSketch() {
             for (int32_t k = 1; k <= s.ElemCount(); ++k) {
                 const bool x = marks.size() >= k && marks[k - 1] == 'x';
                 narrow = narrow || x;
-                p.fillRect(QRectF(colLeft + g.ElemX[size_t(k - 1)] * fx, y, std::max(1.0, g.ElemW[size_t(k - 1)] * fx), rowH * 0.6),
+                p.fillRect(QRectF(colLeft + g.ElemX[size_t(k - 1)] * fx, y, std::max(1.0, g.ElemW[size_t(k - 1)] * fx),
+                                  rowH * 0.6),
                            x ? QColor(0xD0, 0x20, 0x20) : QColor(0x70, 0x80, 0xA0));
             }
         if (s.Line && c > 1) {
@@ -602,14 +618,15 @@ void frmPrintList::DrawPageSketch() {
         }
     }
     p.end();
-    picPage->setToolTip(narrow ? LocText(QStringLiteral("Rot dargestellte Elemente sind zu schmal. Bitte klicken Sie auf "
-                                                        "'Vorschau', um genauere Informationen zu erhalten."))
-                               : QString());
+    picPage->setToolTip(narrow
+                            ? LocText(QStringLiteral("Rot dargestellte Elemente sind zu schmal. Bitte klicken Sie auf "
+                                                     "'Vorschau', um genauere Informationen zu erhalten."))
+                            : QString());
     picPage->Refresh();
     DrawColIcons();
     // The distance between columns and their dividing line only mean something with two or three.
-    for (QWidget* w : {static_cast<QWidget*>(lblDist), static_cast<QWidget*>(txtDistance), static_cast<QWidget*>(hsbDistance),
-                       static_cast<QWidget*>(chkLine)})
+    for (QWidget* w : {static_cast<QWidget*>(lblDist), static_cast<QWidget*>(txtDistance),
+                       static_cast<QWidget*>(hsbDistance), static_cast<QWidget*>(chkLine)})
         w->setVisible(s.Cols > 1);
     sketching_ = false;
     ResetPageCount();
@@ -651,7 +668,9 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
     const ListPrintSettings s = Settings();
     const QString problem = CheckListRanges(s);
     if (!problem.isEmpty()) {
-        if (showMsg) MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen enthalten ungültige Werte (~1).")), {problem}), vbExclamation);
+        if (showMsg)
+            MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen enthalten ungültige Werte (~1).")), {problem}),
+                   vbExclamation);
         return false;
     }
     const QString marks = PrintListPrep(s, page, BaseSize(), g);
@@ -660,7 +679,8 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
     if (first < 0) return true;
     if (showMsg) {
         tabPrintList->setCurrentIndex(1);
-        MsgBox(NarrowElementMessage(s, g, first + 1, Lang(1), Lang(2)), vbExclamation, LocText(QStringLiteral("Fehler")));
+        MsgBox(NarrowElementMessage(s, g, first + 1, Lang(1), Lang(2)), vbExclamation,
+               LocText(QStringLiteral("Fehler")));
     }
     return false;
 }
@@ -790,7 +810,9 @@ void frmPrintList::Form_Activate() {
     }
     presets_->Fill();
     cboElements->clear();
-    cboElements->addItems(FormatMsg(LocText(QStringLiteral("Inhalt:#~3#~1#~2#Unterstrich#Nummer#~3")), {Lang(1), Lang(2), kDashes}).split('#'));
+    cboElements->addItems(
+        FormatMsg(LocText(QStringLiteral("Inhalt:#~3#~1#~2#Unterstrich#Nummer#~3")), {Lang(1), Lang(2), kDashes})
+            .split('#'));
     FillFieldCombo(cboElements, true, true, true, false);
     cboElements->setCurrentIndex(0);
     txtParaFact->setText(SngToText(gParaFact[6]));

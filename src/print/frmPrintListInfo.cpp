@@ -91,8 +91,10 @@ frmPrintListInfo::frmPrintListInfo(QWidget* parent)
     for (QLineEdit* b : {txtFromPage, txtToPage}) {
         b->setAlignment(Qt::AlignRight);
         SelectAllOnFocus(b);
-        OnKeyDown(b, [this, b](int16_t& code, int16_t shift) { SpinNumKey(*b, code, shift, 1, float(Limit()), 1, 10, 1); });
-        connect(b, &QLineEdit::editingFinished, this, [this, b] { ClampTextBox(*b, 1, float(Limit()), float(Limit())); });
+        OnKeyDown(
+            b, [this, b](int16_t& code, int16_t shift) { SpinNumKey(*b, code, shift, 1, float(Limit()), 1, 10, 1); });
+        connect(b, &QLineEdit::editingFinished, this,
+                [this, b] { ClampTextBox(*b, 1, float(Limit()), float(Limit())); });
     }
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintListInfo::cmdPrint_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintListInfo::cmdOK_Click);
@@ -123,7 +125,8 @@ void frmPrintListInfo::Form_Activate() {
         SetUpPrinter(CurrentPrinter(), 1);
         ok = frmPrintList::Default().PrepareEngine(ReadPageMetrics(CurrentPrinter()), g_, true);
     } catch (const std::exception&) {
-        ReportError(0, 482, QStringLiteral("frmPrintListInfo.PrintListPrep"), LocText(QStringLiteral("Fehler beim Vorbereiten des Druckens")));
+        ReportError(0, 482, QStringLiteral("frmPrintListInfo.PrintListPrep"),
+                    LocText(QStringLiteral("Fehler beim Vorbereiten des Druckens")));
     }
     QApplication::restoreOverrideCursor();
     if (!ok) {
@@ -165,7 +168,9 @@ void frmPrintListInfo::cmdPrint_Click() {
         QApplication::processEvents();
         return cancel_;
     };
-    lp.PageStarted = [this](int32_t page) { lblPrinting->setText(FormatMsg(LocText(QStringLiteral("Drucke Seite ~1...")), {page})); };
+    lp.PageStarted = [this](int32_t page) {
+        lblPrinting->setText(FormatMsg(LocText(QStringLiteral("Drucke Seite ~1...")), {page}));
+    };
     lp.EntryPrinted = [this](int32_t n) {
         lblVocsPrinted->setText(QString::number(n));
         lblVocsPrinted->repaint();
@@ -189,7 +194,8 @@ void frmPrintListInfo::cmdPrint_Click() {
     } else if (r.End == JobEnd::Printed && lp.NotComplete > 0) {
         MsgBox(NotCompleteText(lp.NotComplete), vbExclamation);
     }
-    if (r.End == JobEnd::Printed && lp.PagesOut > 0 && !file.Path().isEmpty()) MsgBox(PdfWrittenText(file.Path()), vbInformation);
+    if (r.End == JobEnd::Printed && lp.PagesOut > 0 && !file.Path().isEmpty())
+        MsgBox(PdfWrittenText(file.Path()), vbInformation);
     if (isVisible() && isEnabled()) txtFromPage->setFocus();
 }
 

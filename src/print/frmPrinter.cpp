@@ -45,7 +45,8 @@ frmPrinter::~frmPrinter() {
 }
 
 frmPrinter::frmPrinter(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmPrinter"));
     setWindowTitle(LocText(QStringLiteral("Drucker-Einstellungen")));
     QLabel* head = MakeLabel(this, "Label13", LocText(QStringLiteral("Nicht bedruckbarer Bereich:")), 16, 12, 260);
@@ -65,9 +66,11 @@ frmPrinter::frmPrinter(QWidget* parent)
         OnKeyDown(box, [box](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, 0, 5, 0.1f, 1, 0.5f); });
         connect(box, &QLineEdit::editingFinished, this, [box] { box->setText(FormatCmBox(box->text(), 0, 5)); });
     }
-    chkPrintInColor = MakeCheck(this, "chkPrintInColor", LocText(QStringLiteral("Vokabeln farbig dru&cken")), 16, 104, 280);
+    chkPrintInColor =
+        MakeCheck(this, "chkPrintInColor", LocText(QStringLiteral("Vokabeln farbig dru&cken")), 16, 104, 280);
     cmdTestPage = MakeButton(this, "cmdTestPage", LocText(QStringLiteral("&Testseite drucken")), 16, 136, 150);
-    cmdTestPage->setToolTip(LocText(QStringLiteral("An der Testseite können Sie die Größe des nicht bedruckbaren Bereiches abmessen")));
+    cmdTestPage->setToolTip(
+        LocText(QStringLiteral("An der Testseite können Sie die Größe des nicht bedruckbaren Bereiches abmessen")));
     cmdPrintDlg = MakeButton(this, "cmdPrintDlg", LocText(QStringLiteral("&Druckermenü anzeigen")), 172, 136, 150);
     cmdOK = MakeButton(this, "cmdOK", LocText(QStringLiteral("&OK")), 116, 168, 100);
     cmdOK->setDefault(true);
@@ -116,8 +119,7 @@ void frmPrinter::cmdTestPage_Click() {
     if (!PrintTestPage(printer, chkPrintInColor->isChecked(), why))
         ReportError(0, 482, QStringLiteral("frmPrinter.cmdTestPage_Click"),
                     LocText(QStringLiteral("Fehler beim Drucken der Testseite")) + ": " + why);
-    else if (!file.Path().isEmpty())
-        MsgBox(PdfWrittenText(file.Path()), vbInformation);
+    else if (!file.Path().isEmpty()) MsgBox(PdfWrittenText(file.Path()), vbInformation);
 }
 
 void frmPrinter::cmdOK_Click() {

@@ -22,10 +22,8 @@ QString SegmentText(QStringView seg) {
         if (b < 0) break;
         out += seg.mid(i, a - i);
         const QStringView tag = seg.mid(a, b - a + 1);
-        if (tag == QLatin1String("<lt>"))
-            out += QLatin1Char('<');
-        else if (tag == QLatin1String("<gt>"))
-            out += QLatin1Char('>');
+        if (tag == QLatin1String("<lt>")) out += QLatin1Char('<');
+        else if (tag == QLatin1String("<gt>")) out += QLatin1Char('>');
         i = b + 1;
     }
     out += seg.mid(i);

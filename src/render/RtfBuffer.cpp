@@ -69,8 +69,7 @@ std::vector<int> ReadFontCharsets(const QString& rtf, qsizetype tableStart) {
                 if (list.size() < size_t(f) + 1) list.resize(size_t(f) + 1, 0);
                 const qsizetype cs = rtf.indexOf(QLatin1String("\\fcharset"), entryStart + 1);
                 const qsizetype nextOpen = NextBrace(rtf, entryStart + 1);
-                const bool beforeOpen = nextOpen < 0 || rtf[nextOpen] == QLatin1Char('}') ||
-                                        cs < nextOpen;
+                const bool beforeOpen = nextOpen < 0 || rtf[nextOpen] == QLatin1Char('}') || cs < nextOpen;
                 if (cs >= 0 && cs < b && beforeOpen) {
                     const int32_t n = DigitsAt(rtf, cs + 9, 3);
                     if (n >= 0 && n < 256) list[size_t(f)] = n;

@@ -99,8 +99,8 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
     box.setSelColor(colour);
 }
 
-void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor,
-                 int16_t sizeDelta, bool& readBack) {
+void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
+                 bool& readBack) {
     if (keyAscii < 32) return;
     if (refuse) {
         Sound(1);
@@ -124,8 +124,7 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         else if (b.StyleStr.isEmpty()) {
             const int32_t main = gEditPart == 1 || gEditPart == 2 ? GetOptInt(Opt_MainSty0 + gEditPart) : 0;
             style = main >= 1 ? main : 1;
-        }
-        else style = Asc(b.StyleStr[std::clamp<qsizetype>(qsizetype(s) - 1, 0, b.StyleStr.size() - 1)]);
+        } else style = Asc(b.StyleStr[std::clamp<qsizetype>(qsizetype(s) - 1, 0, b.StyleStr.size() - 1)]);
     }
     if (style == 0) style = GetOptInt(Opt_MainSty0 + gEditPart);
 
@@ -167,10 +166,10 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (moves && !glyphFont.isEmpty()) {
         const QString text = box.Text();
         const LegacyEntry vowel = LegacyTableEntry(glyphFont, Asc(c));
-        const JoinedLetter both = s >= 0 && s < text.size() && vowel.cls == LegacyClass::Mark
-                                      ? JoinMarksOnLetter(FontSpec{StyleAt(style).FontName, 0}, QString(text[s]),
-                                                          vowel.display)
-                                      : JoinedLetter{};
+        const JoinedLetter both =
+            s >= 0 && s < text.size() && vowel.cls == LegacyClass::Mark
+                ? JoinMarksOnLetter(FontSpec{StyleAt(style).FontName, 0}, QString(text[s]), vowel.display)
+                : JoinedLetter{};
         const int letter = both.codes.size() == 1 ? Asc(both.codes[0]) : -1;
         if (letter >= 0) {
             box.setSelStart(s);

@@ -14,9 +14,7 @@ int16_t gGapsRenumbered = 0;
 
 namespace {
 
-bool IsMarkChar(QChar c) {
-    return c == QLatin1Char('[') || c == QLatin1Char(']') || c == Chr(176) || c == Chr(149);
-}
+bool IsMarkChar(QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']') || c == Chr(176) || c == Chr(149); }
 
 int Code(const QString& s, qsizetype i1) { return Asc(s[i1 - 1]); }
 

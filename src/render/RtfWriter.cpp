@@ -34,9 +34,7 @@ std::vector<ColourEntry> gColourList;
 
 const QString kHexDigits = QStringLiteral("0123456789abcdef");
 
-QString HexEscape(int code) {
-    return QStringLiteral("\\'") + kHexDigits[(code >> 4) & 15] + kHexDigits[code & 15];
-}
+QString HexEscape(int code) { return QStringLiteral("\\'") + kHexDigits[(code >> 4) & 15] + kHexDigits[code & 15]; }
 
 // A font name as RTF text: braces, backslashes and the closing ";" cannot end the
 // entry or start control words.
@@ -44,7 +42,8 @@ QString EscapeFontName(const QString& name) {
     QString out;
     for (const QChar c : name) {
         const int code = Asc(c);
-        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) out += QLatin1Char('\\') + QString(c);
+        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + QString(c);
         else if (c == QLatin1Char(';') || code < 32 || code > 127) out += HexEscape(code);
         else out += c;
     }
@@ -55,7 +54,9 @@ bool IsDoubleByteCharset(int32_t charset) {
     return charset == 128 || charset == 129 || charset == 134 || charset == 136;
 }
 
-int32_t LimitStyle(StyleTable& t, int32_t style) { return std::clamp<int32_t>(style, 1, std::max<int32_t>(1, t.Count)); }
+int32_t LimitStyle(StyleTable& t, int32_t style) {
+    return std::clamp<int32_t>(style, 1, std::max<int32_t>(1, t.Count));
+}
 
 const StyleRec& StyleOf(StyleTable& t, int32_t style) {
     const int32_t s = LimitStyle(t, style);
@@ -69,7 +70,8 @@ int16_t LeadingInteger(const QString& t) {
     bool negative = false;
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negative = t[i++] == QLatin1Char('-');
     int32_t n = 0;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) n = std::min(n * 10 + (t[i++].unicode() - '0'), 32768);
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        n = std::min(n * 10 + (t[i++].unicode() - '0'), 32768);
     return int16_t(std::clamp(negative ? -n : n, -32768, 32767));
 }
 
@@ -83,9 +85,8 @@ QString Assemble(const QString& fontTable, const QString& colourTable, const QSt
 // The writer's steps in the styles of a table.
 int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
 int32_t AddRtfColor(StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
-void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
-               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
-               QString& text);
+void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
+               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text);
 void AddRtfStyledRun(StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
                      int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
                      QString& backBody, bool force);
@@ -114,8 +115,9 @@ int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, 
     if (key == 0) {
         fontTable += QStringLiteral("{\\f") + QString::number(n) + QStringLiteral(" Arial;}");
     } else {
-        fontTable += QStringLiteral("{\\f") + QString::number(n) + QStringLiteral("\\fcharset") + QString::number(charset) +
-                     QLatin1Char(' ') + EscapeFontName(StyleOf(t, key).FontName) + QStringLiteral(";}");
+        fontTable += QStringLiteral("{\\f") + QString::number(n) + QStringLiteral("\\fcharset") +
+                     QString::number(charset) + QLatin1Char(' ') + EscapeFontName(StyleOf(t, key).FontName) +
+                     QStringLiteral(";}");
     }
     return n;
 }
@@ -146,9 +148,8 @@ void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
               text);
 }
 
-void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
-               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
-               QString& text) {
+void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
+               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text) {
     const StyleRec& st = StyleOf(t, style);
     QString run = QStringLiteral("\\plain\\f") + QString::number(fontNumber);
     double size = sizeFactor > 0 ? double(GetStyleFontSize(t, LimitStyle(t, style), 0, false)) * 2.0 * sizeFactor
@@ -176,7 +177,8 @@ void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style
     for (const QChar c : text) {
         const int a = Asc(c);
         if (allHex || a < 32 || a > 127) units.push_back(HexEscape(a));
-        else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) units.push_back(QLatin1Char('\\') + QString(c));
+        else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\'))
+            units.push_back(QLatin1Char('\\') + QString(c));
         else units.push_back(QString(c));
     }
     if (backwards) std::reverse(units.begin(), units.end());

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kTextSlots = 5;      // slots 0..4
-constexpr int kSlotMediaKinds = 6; // media kinds 0..5 of a media set (5 never filled)
+constexpr int kTextSlots = 5;       // slots 0..4
+constexpr int kSlotMediaKinds = 6;  // media kinds 0..5 of a media set (5 never filled)
 
 // The layout engine reads the runs under names of its own; field by field:
 //   Kind = kind (4 hidden result and 5 end mark are laid out as symbols; -2 as text),
@@ -27,15 +27,15 @@ constexpr int kSlotMediaKinds = 6; // media kinds 0..5 of a media set (5 never f
 //   ParaNo = paraNo, TabCol = tabCol, TableNo = tabGroup, CharEnd = lay4,
 //   ShowSymbol = visible.
 struct RunRec {
-    int16_t kind = 0;        // 1 part text, 2 template text, 3 media link, 4 hidden result, 5 end mark, -2 filler
+    int16_t kind = 0;  // 1 part text, 2 template text, 3 media link, 4 hidden result, 5 end mark, -2 filler
     QString text;
-    QString marks;           // per-character marks of a gap answer shown with marks
+    QString marks;  // per-character marks of a gap answer shown with marks
     int16_t lineNo = 0;
-    int16_t partGroup = 0;   // 0 entry line, 1 result part, 2 gap, -1 item text around a media link
+    int16_t partGroup = 0;  // 0 entry line, 1 result part, 2 gap, -1 item text around a media link
     int16_t partNo = 0;
-    int16_t resultKind = -1; // 0 given .. 4 puzzle
+    int16_t resultKind = -1;  // 0 given .. 4 puzzle
     int16_t resultNo = -1;
-    int16_t mediaSet = -1;   // index into gSlotMedia; -1 none, -2 media tag without media
+    int16_t mediaSet = -1;  // index into gSlotMedia; -1 none, -2 media tag without media
     int16_t mediaKind = -1;
     int16_t style = 1;
     int16_t charset = 0;
@@ -43,15 +43,15 @@ struct RunRec {
     int16_t textKind2 = -1;
     int16_t textKind3 = -1;
     int16_t showMode = -1;
-    int32_t lay1 = 0;        // layout: a measured extent
-    int32_t lay2 = 0;        // layout: horizontal offset
-    int32_t lay3 = 0;        // layout: a vertical extent
-    int32_t gapIndex = 0;    // index into gGaps; 0 none
+    int32_t lay1 = 0;      // layout: a measured extent
+    int32_t lay2 = 0;      // layout: horizontal offset
+    int32_t lay3 = 0;      // layout: a vertical extent
+    int32_t gapIndex = 0;  // index into gGaps; 0 none
     int16_t paraNo = 0;
     int16_t tabCol = 0;
     int16_t tabGroup = 0;
-    int32_t lay4 = 0;        // layout
-    int16_t visible = -1;    // -1 drawn, 0 takes its space but is not drawn
+    int32_t lay4 = 0;      // layout
+    int16_t visible = -1;  // -1 drawn, 0 takes its space but is not drawn
 };
 
 // Runs of each slot, numbered from 1 (index 0 unused). The capacity grows for all
@@ -73,7 +73,7 @@ void GrowSlotMedia(int32_t n);
 // AnswerLen = solutionLen and Solved, and writes GapWidth = layoutExtent and the
 // gap-box fields at the end of the record.
 struct GapRec {
-    int16_t state = 0;       // -2 shown solved, -1 shown empty, 0 undecided, 1 typed, 2 choice, 3 cross-off
+    int16_t state = 0;  // -2 shown solved, -1 shown empty, 0 undecided, 1 typed, 2 choice, 3 cross-off
     QString typedText;
     QString displayText;
     QString markText;
@@ -83,17 +83,17 @@ struct GapRec {
     int16_t chosenPiece = 0;
     int16_t firstAnswer = 0;
     int16_t lastAnswer = 0;
-    std::array<int16_t, 10> trainInts{};   // owned by the training windows
+    std::array<int16_t, 10> trainInts{};  // owned by the training windows
     std::array<int16_t, kTextSlots> listA{};
     std::array<int16_t, kTextSlots> listB{};
     bool generated = false;
     int32_t solutionLen = 0;
-    int32_t layoutExtent = 0;               // written by the layout
+    int32_t layoutExtent = 0;  // written by the layout
     int16_t elementNo = 0;
     int16_t mediaSet = 0;
     QString mediaTags;
     bool marksValid = false;
-    int16_t result = 0;      // the composer sets -1 (not answered)
+    int16_t result = 0;  // the composer sets -1 (not answered)
     int16_t spellResult = 0;
     int16_t side = 0;
     // Further fields owned by the training windows.

@@ -173,8 +173,8 @@ SpecCharPage PlanSpecCharPage(int32_t n, double avail, double minCell, int32_t f
     return page;
 }
 
-void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2,
-                     int32_t charset1, int32_t charset2) {
+void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2, int32_t charset1,
+                     int32_t charset2) {
     if (i == count1 + 1) {
         SetBoxFont(box, StyleFontName(style2), charset2);
     } else if (i == 1) {
@@ -228,11 +228,12 @@ void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth
     const int lead = page.before ? 1 : 0;
     if (page.before) DrawArrow(painter, QRectF(0, 0, box.ToPixels(cellWidth), barHeight), false, fore);
     if (page.after)
-        DrawArrow(painter, QRectF(box.ToPixels(double(cellWidth) * (page.Cells() - 1)), 0, box.ToPixels(cellWidth), barHeight),
+        DrawArrow(painter,
+                  QRectF(box.ToPixels(double(cellWidth) * (page.Cells() - 1)), 0, box.ToPixels(cellWidth), barHeight),
                   true, fore);
     for (int32_t j = 0; j < page.shown; ++j) {
         const int32_t i = page.first + j + 1;  // place in the joined sets
-        const int32_t cell = lead + j;  // cell on the bar, from 0
+        const int32_t cell = lead + j;         // cell on the bar, from 0
         DrawCharCell(painter, inks[size_t(i - 1)], all[i - 1], box.ToPixels((cell + 0.5) * cellWidth), barHeight);
         if (i == count1 + 1 && count1 > 0) {
             // the separator between the two sets
@@ -248,8 +249,8 @@ void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth
     box.Refresh();
 }
 
-void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2, int32_t style1,
-                   int32_t style2, int32_t charset1, int32_t charset2, int32_t& cellWidth) {
+void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2, int32_t style1, int32_t style2,
+                   int32_t charset1, int32_t charset2, int32_t& cellWidth) {
     DrawSpecChars(box, SpecCharSets{chars1, chars2, style1, style2, charset1, charset2}, cellWidth);
 }
 
@@ -306,7 +307,8 @@ QString SpecCharShown(const PictureBox& box, int32_t n, int32_t* index) {
 int32_t SpecCharKeyCell(int key, Qt::KeyboardModifiers mods, int16_t& shift) {
     shift = 0;
     if (key < Qt::Key_F1 || key > Qt::Key_F12) return 0;
-    const Qt::KeyboardModifiers m = mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers m =
+        mods & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     if (m != Qt::ControlModifier && m != (Qt::ControlModifier | Qt::ShiftModifier)) return 0;
     shift = (m & Qt::ShiftModifier) ? 1 : 0;
     return key - Qt::Key_F1 + 1;

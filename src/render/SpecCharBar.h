@@ -39,22 +39,22 @@ void DrawSpecCharsFi(PictureBox& box, int32_t& cellWidth);
 // Draws the two sets; the box's Tag receives the characters shown, and the box is
 // hidden when it is 8 units wide or less or both sets are empty. A bar drawn with
 // the same characters again keeps its page.
-void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2, int32_t style1,
-                   int32_t style2, int32_t charset1, int32_t charset2, int32_t& cellWidth);
+void DrawSpecChars(PictureBox& box, const QString& chars1, const QString& chars2, int32_t style1, int32_t style2,
+                   int32_t charset1, int32_t charset2, int32_t& cellWidth);
 void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth);
 
 // Sets the box's font for character i (from 1) of the joined sets when i starts a
 // set: language 2's style and character set at count1 + 1, language 1's at 1.
-void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2,
-                     int32_t charset1, int32_t charset2);
+void SetSpecCharFont(PictureBox& box, int32_t i, int32_t count1, int32_t style1, int32_t style2, int32_t charset1,
+                     int32_t charset2);
 
 // The page of a bar: which characters are shown and whether arrow cells stand
 // before and after them. Pure arithmetic, for the drawing and the clicks alike.
 struct SpecCharPage {
-    int32_t first = 0;   // index (from 0) of the first character shown
-    int32_t shown = 0;   // how many are shown
-    bool before = false; // an arrow cell to the previous page (the first cell)
-    bool after = false;  // an arrow cell to the next page (the last cell)
+    int32_t first = 0;    // index (from 0) of the first character shown
+    int32_t shown = 0;    // how many are shown
+    bool before = false;  // an arrow cell to the previous page (the first cell)
+    bool after = false;   // an arrow cell to the next page (the last cell)
     int32_t places = 0;   // cells on the bar: the same on every page, the last may leave some empty
     int32_t Cells() const { return std::max(places, shown + (before ? 1 : 0) + (after ? 1 : 0)); }
 };

@@ -37,8 +37,8 @@ constexpr uint32_t kAgeSumLimit = 2147473648u;  // 2^31 - 10,000
 int gFd = -1;
 bool gOpen = false;
 unsigned char* gMap = nullptr;
-int64_t gMapCells = 0;  // cells the memory holds
-int64_t gCells = 0;     // cells of the open build
+int64_t gMapCells = 0;         // cells the memory holds
+int64_t gCells = 0;            // cells of the open build
 std::vector<uint64_t> gDirty;  // one bit per page of cells: written by this build (or the last one)
 constexpr int64_t kKeepBytes = int64_t(16) << 20;
 constexpr int64_t kWholeBytes = int64_t(4) << 20;

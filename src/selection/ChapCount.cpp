@@ -93,7 +93,8 @@ void AddCombinations(int i, int64_t base, int32_t value, int32_t age) {
         next(base + block * l.Stride);
         return;
     }
-    for (int32_t m = 0; m < MatchCount[size_t(i)]; ++m) next(base + int64_t(MatchList[size_t(i)][size_t(m)]) * l.Stride);
+    for (int32_t m = 0; m < MatchCount[size_t(i)]; ++m)
+        next(base + int64_t(MatchList[size_t(i)][size_t(m)]) * l.Stride);
 }
 
 }  // namespace

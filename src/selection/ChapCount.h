@@ -31,8 +31,7 @@ bool InUnnamedChapter(const ChapLevel& level, const DbValue& value);
 
 // Counts one entry (the row of the walk over Voc, with the value fields of levels
 // 1..LevelCount) into the cells; today is the day number of today.
-void CountEntryInChapDir(const VocWalkRow& entry, const DirRestriction& restriction, bool onlySelected,
-                         int32_t today);
+void CountEntryInChapDir(const VocWalkRow& entry, const DirRestriction& restriction, bool onlySelected, int32_t today);
 
 // Opens and zeroes the cells of the present levels and counts every entry of the
 // open file into them, in the file's entry order. The cell file stays open for the

@@ -43,8 +43,7 @@ bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion"))
 namespace {
 
 // The texts of the levels of one cell, each cut into its path parts.
-QStringList LevelTexts(int i, bool lessonWording, const std::array<int32_t, 4>& chapters, int32_t blocks,
-                       bool showID) {
+QStringList LevelTexts(int i, bool lessonWording, const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID) {
     const ChapLevel& l = ChapLevels[size_t(i)];
     const int32_t c = chapters[size_t(i)];
     if (i == AutoLevel) {
@@ -149,10 +148,10 @@ struct CellWalk {
             }
             return;
         }
-        for (int32_t counter = 1; counter <= l.ChapterCount + 1; ++counter) down(counter <= l.ChapterCount ? counter : 0);
+        for (int32_t counter = 1; counter <= l.ChapterCount + 1; ++counter)
+            down(counter <= l.ChapterCount ? counter : 0);
     }
 };
-
 
 // Widths measured by the font module, kept from build to build: the same texts
 // ("Kapitel 3", "Lektion 12") come back at every build. The key holds the style's
@@ -175,7 +174,8 @@ int32_t RowTextWidth(const DirStyleRec& style, const QString& text) {
     const float size = style.Size > 0 ? style.Size : style.BaseSize;
     QString key = style.FontName;
     key += QLatin1Char('\x1f') + QString::number(size) + QLatin1Char(style.Bold ? 'b' : '-') +
-           QLatin1Char(style.Italic ? 'i' : '-') + QLatin1Char(style.Underline ? 'u' : '-') + QLatin1Char('\x1f') + text;
+           QLatin1Char(style.Italic ? 'i' : '-') + QLatin1Char(style.Underline ? 'u' : '-') + QLatin1Char('\x1f') +
+           text;
     auto it = gWidths.widths.constFind(key);
     if (it == gWidths.widths.constEnd())
         it = gWidths.widths.insert(key, int32_t(std::lround(MeasureRowText(style, text))));
@@ -300,7 +300,9 @@ void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageT
 
 DirRestriction ReadDirRestriction(const ChapState& state) {
     DirRestriction r;
-    auto read = [](const QString& text, double high) { return int32_t(CLng(std::clamp(LeadingNumber(text), 0.0, high))); };
+    auto read = [](const QString& text, double high) {
+        return int32_t(CLng(std::clamp(LeadingNumber(text), 0.0, high)));
+    };
     if (state.Restriction == ChapState::ExactValues) {
         r.ValFrom = read(state.ValFrom, 100);
         r.ValTo = read(state.ValTo, 100);

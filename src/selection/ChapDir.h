@@ -16,15 +16,15 @@ struct ChapState;
 struct DirStyleRec;
 
 struct ChapDirRow {
-    QString Text;          // one part of a chapter path
-    int16_t Depth = 0;     // 0..30; -1 in the end marker
+    QString Text;       // one part of a chapter path
+    int16_t Depth = 0;  // 0..30; -1 in the end marker
     bool Visible = false;
     bool Open = false;
     bool Marked = false;
-    int32_t PosY = 0;      // top of the row in the whole tree
+    int32_t PosY = 0;  // top of the row in the whole tree
     int32_t DrawX = 0, DrawY = 0;
-    int32_t TextWidth = 0; // width of Text in the style of the row's depth
-    int16_t FitLen = -1;   // characters that fit the drawing width; -1 to be computed
+    int32_t TextWidth = 0;               // width of Text in the style of the row's depth
+    int16_t FitLen = -1;                 // characters that fit the drawing width; -1 to be computed
     std::array<int32_t, 3> ChapterNo{};  // chapter number per level on the row that closes a path
     int32_t EntryCount = 0;
     int32_t LearnedCount = 0;

@@ -156,8 +156,9 @@ ChapPrepare PrepareChapLevels() {
 }
 
 void ShowChapDirTooLarge() {
-    MsgBox(FormatMsg(LocText(QStringLiteral("Das Kapitelverzeichnis kann mit den gewählten Ebenen nicht aufgebaut werden: "
-                                            "Sie ergeben mehr als ~1 Kapitel. Bitte wählen Sie andere Ebenen.")),
-                     {LocaleThousands(kMaxChapCells)}),
-           vbExclamation);
+    MsgBox(
+        FormatMsg(LocText(QStringLiteral("Das Kapitelverzeichnis kann mit den gewählten Ebenen nicht aufgebaut werden: "
+                                         "Sie ergeben mehr als ~1 Kapitel. Bitte wählen Sie andere Ebenen.")),
+                  {LocaleThousands(kMaxChapCells)}),
+        vbExclamation);
 }

@@ -44,7 +44,9 @@ FontSpec StyleFont(const DirStyleRec& style) {
 QColor SlotColor(int slot) { return PictureBox::ToQColor(gColors[size_t(slot)]); }
 }  // namespace
 
-DirStyleRec& ChapRowStyle(int depth) { return gDirStyles[size_t(std::clamp<int>(depth, 0, std::max<int>(0, gDirStyleMax)))]; }
+DirStyleRec& ChapRowStyle(int depth) {
+    return gDirStyles[size_t(std::clamp<int>(depth, 0, std::max<int>(0, gDirStyleMax)))];
+}
 
 void CalcChapColorLimits(int16_t strictness) {
     const int s = std::clamp<int>(strictness, 0, 10);
@@ -151,24 +153,23 @@ ChapStatCell CalcChapStatCell(const ChapDirRow& row, int column, bool valFromLea
     const int32_t E = row.EntryCount, L = row.LearnedCount;
     const QString none = QStringLiteral("--");
     switch (column) {
-    case 0:
-        return {QString::number(E), 0};
-    case 1:
-    case 2: {
-        if (E == 0) return {none, 0};
-        const int32_t p = int32_t(std::floor(double(L) / E * 100.0));
-        return {column == 1 ? QString::number(L) : QString::number(p) + "%", ChapGradeOfPercent(p)};
-    }
-    case 3: {
-        if (L == 0) return {none, 0};
-        const int32_t v = int32_t(std::floor(double(row.ValueSum) / (valFromLearned ? L : E)));
-        return {QString::number(v) + "%", ChapGradeOfPercent(v)};
-    }
-    default: {
-        if (L == 0) return {none, 0};
-        const int32_t a = int32_t(std::clamp(std::floor(double(row.AgeSum) / L), 0.0, 9999.0));
-        return {QString::number(a), ChapGradeOfAge(a)};
-    }
+        case 0: return {QString::number(E), 0};
+        case 1:
+        case 2: {
+            if (E == 0) return {none, 0};
+            const int32_t p = int32_t(std::floor(double(L) / E * 100.0));
+            return {column == 1 ? QString::number(L) : QString::number(p) + "%", ChapGradeOfPercent(p)};
+        }
+        case 3: {
+            if (L == 0) return {none, 0};
+            const int32_t v = int32_t(std::floor(double(row.ValueSum) / (valFromLearned ? L : E)));
+            return {QString::number(v) + "%", ChapGradeOfPercent(v)};
+        }
+        default: {
+            if (L == 0) return {none, 0};
+            const int32_t a = int32_t(std::clamp(std::floor(double(row.AgeSum) / L), 0.0, 9999.0));
+            return {QString::number(a), ChapGradeOfAge(a)};
+        }
     }
 }
 

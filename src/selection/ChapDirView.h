@@ -109,8 +109,8 @@ struct ChapDrawOptions {
     std::array<int, 5> StatModes{};  // cboStats(0..4)
     bool StatsLeft = false;
     bool ValFromLearned = false;
-    bool Tutorium = false;           // every row counts as shown
-    int32_t TopIndex = 1;            // the scroll bar's value
+    bool Tutorium = false;  // every row counts as shown
+    int32_t TopIndex = 1;   // the scroll bar's value
 };
 // The three icons: open chapter, closed chapter, chapter without sub-chapters.
 const std::array<QImage, 3>& ChapIcons();

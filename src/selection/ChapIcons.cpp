@@ -17,7 +17,7 @@ QImage OpenBook() {
     QImage image = Blank();
     QPainter p(&image);
     const QColor cover(40, 70, 150), paper(250, 250, 240), line(90, 90, 90);
-    p.fillRect(QRect(10, 9, 22, 3), cover);               // the cover under the pages
+    p.fillRect(QRect(10, 9, 22, 3), cover);  // the cover under the pages
     p.setPen(line);
     p.setBrush(paper);
     p.drawPolygon(QPolygon({{11, 1}, {20, 2}, {20, 10}, {11, 9}}));  // left page
@@ -36,7 +36,7 @@ QImage ClosedBook() {
     const QColor cover(40, 70, 150), spine(20, 40, 100), paper(250, 250, 240);
     p.fillRect(QRect(16, 0, 16, 14), cover);
     p.fillRect(QRect(16, 0, 3, 14), spine);
-    p.fillRect(QRect(29, 2, 2, 11), paper);               // page edges
+    p.fillRect(QRect(29, 2, 2, 11), paper);                // page edges
     p.fillRect(QRect(21, 4, 6, 2), QColor(230, 200, 80));  // the title plate
     return image;
 }

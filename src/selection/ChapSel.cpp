@@ -81,17 +81,17 @@ int32_t CollectLeaves() {
 // field level, by the rules of the selection.
 bool InChapter(const ChapLevel& l, int32_t c, const DbValue& value) {
     switch (l.Kind) {
-    case kKindLink: return NullToLong(value) == c;
-    case kKindNumber: {
-        const float x = NullToSng(value);
-        return l.LowNum[size_t(c)] <= x && x <= l.HighNum[size_t(c)];
-    }
-    case kKindRange: {
-        const QString s = NullToStr(value);
-        return CompareCodes(l.LowText[size_t(c)], s) <= 0 && CompareCodes(s, l.HighText[size_t(c)]) <= 0;
-    }
-    case kKindKeyword: return AliasMatches(l.LowText[size_t(c)], NullToStr(value));
-    default: return false;
+        case kKindLink: return NullToLong(value) == c;
+        case kKindNumber: {
+            const float x = NullToSng(value);
+            return l.LowNum[size_t(c)] <= x && x <= l.HighNum[size_t(c)];
+        }
+        case kKindRange: {
+            const QString s = NullToStr(value);
+            return CompareCodes(l.LowText[size_t(c)], s) <= 0 && CompareCodes(s, l.HighText[size_t(c)]) <= 0;
+        }
+        case kKindKeyword: return AliasMatches(l.LowText[size_t(c)], NullToStr(value));
+        default: return false;
     }
 }
 
@@ -140,7 +140,8 @@ int64_t EntryKey(const VocWalkRow& entry, int last) {
     int64_t key = 0;
     for (int i = 1; i <= last; ++i)
         if (i != AutoLevel)
-            key += int64_t(LinkChapterOf(ChapLevels[size_t(i)], entry.Values[size_t(i - 1)])) * ChapLevels[size_t(i)].Stride;
+            key += int64_t(LinkChapterOf(ChapLevels[size_t(i)], entry.Values[size_t(i - 1)])) *
+                   ChapLevels[size_t(i)].Stride;
     return key;
 }
 

@@ -31,7 +31,7 @@ bool ChapSelToVocSel(bool countOnly, const ChapState& state);
 // the automatic level is the first).
 struct ChapLeafPlan {
     struct Group {
-        int32_t first = 0;  // the group's first leaf
+        int32_t first = 0;                                          // the group's first leaf
         std::unordered_map<int32_t, std::vector<int32_t>> byBlock;  // block number -> leaves
     };
     int32_t count = 0;

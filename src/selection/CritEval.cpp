@@ -46,7 +46,7 @@ struct Reader {
 // The criteria of gCritTable, prepared for the walk: the columns of Voc to read and
 // how each criterion gets its value.
 struct WalkPlan {
-    QStringList columns;  // after "Nr"
+    QStringList columns;          // after "Nr"
     std::vector<Reader> readers;  // one per criterion, index 1..Count (0 unused)
     // Per category table, the texts of its rows read so far (few rows, many entries).
     QHash<QString, QHash<int32_t, QString>> categoryTexts;
@@ -83,7 +83,8 @@ WalkPlan PlanWalk() {
             if (!vocFields.contains(link, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, link);
             if (!TableExists(c.TableName)) RaiseError(errDbTableNotFound, c.TableName);
             const QStringList catFields = gVocDb.FieldNames(c.TableName);
-            if (!catFields.contains(gKeyField, Qt::CaseSensitive) || !catFields.contains(c.FieldName, Qt::CaseSensitive))
+            if (!catFields.contains(gKeyField, Qt::CaseSensitive) ||
+                !catFields.contains(c.FieldName, Qt::CaseSensitive))
                 RaiseError(errDbItemNotFound, c.TableName + QLatin1Char('.') + c.FieldName);
             r.column = ColumnOf(plan, link);
             r.texts = &plan.categoryTexts[c.TableName];
@@ -105,11 +106,11 @@ template <typename T>
 bool TestBounds(T v, int16_t low, int16_t high, T b1, T b2) {
     bool y = true;
     switch (low) {
-    case kTestNotEqual: y = v != b1; break;
-    case kTestEqual: y = v == b1; break;
-    case kTestAtLeast: y = v >= b1; break;
-    case kTestAbove: y = v > b1; break;
-    default: break;
+        case kTestNotEqual: y = v != b1; break;
+        case kTestEqual: y = v == b1; break;
+        case kTestAtLeast: y = v >= b1; break;
+        case kTestAbove: y = v > b1; break;
+        default: break;
     }
     if (y && high == kTestAtMost) y = v <= b2;
     if (y && high == kTestBelow) y = v < b2;
@@ -119,11 +120,11 @@ bool TestBounds(T v, int16_t low, int16_t high, T b1, T b2) {
 bool TestText(const QString& s, const CritRow& c) {
     bool y = true;
     switch (c.LowTest) {
-    case kTestEqual: y = MatchPattern(s, c.Text1); break;
-    case kTestNotEqual: y = DbCollationCompare(s, c.Text1) != 0; break;
-    case kTestAtLeast: y = DbCollationCompare(s, c.Text1) >= 0; break;
-    case kTestAbove: y = DbCollationCompare(s, c.Text1) > 0; break;
-    default: break;
+        case kTestEqual: y = MatchPattern(s, c.Text1); break;
+        case kTestNotEqual: y = DbCollationCompare(s, c.Text1) != 0; break;
+        case kTestAtLeast: y = DbCollationCompare(s, c.Text1) >= 0; break;
+        case kTestAbove: y = DbCollationCompare(s, c.Text1) > 0; break;
+        default: break;
     }
     if (y && c.HighTest == kTestAtMost) y = DbCollationCompare(s, c.Text2) <= 0;
     if (y && c.HighTest == kTestBelow) y = DbCollationCompare(s, c.Text2) < 0;
@@ -155,36 +156,35 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
     const CritRow& c = gCritTable.Rows[size_t(i)];
     const Reader& r = plan.readers[size_t(i)];
     switch (c.ValueType) {
-    case kCritWhole: {
-        int32_t v = 0;
-        switch (r.source) {
-        case Source::Book: v = GetVocBook(nr); break;
-        case Source::Value: v = GetVocValue(nr); break;
-        case Source::LastLearn: v = GetVocLastLearn(nr); break;
-        default: v = NullToLong(rs.Value(r.column)); break;
-        }
-        return TestBounds(v, c.LowTest, c.HighTest, c.Num1, c.Num2);
-    }
-    case kCritReal:
-        return TestBounds(NullToSng(rs.Value(r.column)), c.LowTest, c.HighTest, c.Real1, c.Real2);
-    default: {
-        QString s;
-        if (r.source == Source::Category) {
-            const int32_t link = NullToLong(rs.Value(r.column));
-            auto it = r.texts->constFind(link);
-            if (it == r.texts->constEnd())
-                it = r.texts->insert(link, GetLinkedText(c.TableName, link, c.FieldName, false));
-            s = *it;
-        } else {
-            s = NullToStr(rs.Value(r.column));
-            if (!r.withTags) {
-                // A pattern (the only test with a prefix) fails when the text does not begin with it.
-                if (!r.prefix.isEmpty() && !StartsWithoutTags(s, r.prefix)) return false;
-                s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+        case kCritWhole: {
+            int32_t v = 0;
+            switch (r.source) {
+                case Source::Book: v = GetVocBook(nr); break;
+                case Source::Value: v = GetVocValue(nr); break;
+                case Source::LastLearn: v = GetVocLastLearn(nr); break;
+                default: v = NullToLong(rs.Value(r.column)); break;
             }
+            return TestBounds(v, c.LowTest, c.HighTest, c.Num1, c.Num2);
         }
-        return TestText(s, c);
-    }
+        case kCritReal: return TestBounds(NullToSng(rs.Value(r.column)), c.LowTest, c.HighTest, c.Real1, c.Real2);
+        default: {
+            QString s;
+            if (r.source == Source::Category) {
+                const int32_t link = NullToLong(rs.Value(r.column));
+                auto it = r.texts->constFind(link);
+                if (it == r.texts->constEnd())
+                    it = r.texts->insert(link, GetLinkedText(c.TableName, link, c.FieldName, false));
+                s = *it;
+            } else {
+                s = NullToStr(rs.Value(r.column));
+                if (!r.withTags) {
+                    // A pattern (the only test with a prefix) fails when the text does not begin with it.
+                    if (!r.prefix.isEmpty() && !StartsWithoutTags(s, r.prefix)) return false;
+                    s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
+                }
+            }
+            return TestText(s, c);
+        }
     }
 }
 
@@ -250,10 +250,10 @@ std::vector<int32_t> Walk(int16_t mode) {
     // A criterion on the number keeps the walk to the entries it lets through.
     std::vector<DbValue> params;
     const QString bounds = KeyBounds(plan, mode, params);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
-                                 bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds,
-                                 DbQuoteName(gKeyField));
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+            .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
+                 bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds, DbQuoteName(gKeyField));
     std::vector<int32_t> hits;
     gVocDb.ScanRows(sql, params, [&](const DbRowView& rs) {
         const DbValue key = rs.Value(0);
@@ -306,22 +306,22 @@ void WriteSelection(CritState& st, const std::vector<int32_t>& hits, int32_t max
 
 bool CombineCrit(int16_t mode, bool x, bool y) {
     switch (mode) {
-    case 1: return x;
-    case 2: return !y;
-    case 3: return !x;
-    case 4: return x || y;
-    case 5: return x && y;
-    case 6:
-    case 9: return x != y;
-    case 7: return !(x && y);
-    case 8: return !(x || y);
-    case 10: return x || !y;
-    case 11: return x && !y;
-    case 12:
-    case 15: return x != !y;
-    case 13: return !x || y;
-    case 14: return !x && y;
-    default: return y;
+        case 1: return x;
+        case 2: return !y;
+        case 3: return !x;
+        case 4: return x || y;
+        case 5: return x && y;
+        case 6:
+        case 9: return x != y;
+        case 7: return !(x && y);
+        case 8: return !(x || y);
+        case 10: return x || !y;
+        case 11: return x && !y;
+        case 12:
+        case 15: return x != !y;
+        case 13: return !x || y;
+        case 14: return !x && y;
+        default: return y;
     }
 }
 

@@ -148,17 +148,25 @@ void BoundByKind(CritRow& c, int16_t kind) {
 }  // namespace
 
 int CritYesNoWord(const QString& lower) {
-    static const QStringList yes = {
-        QStringLiteral("true"), LocText(QStringLiteral("wahr§fc1001§")),
-        QStringLiteral("yes"), QStringLiteral("y"),
-        LocText(QStringLiteral("ja§fc1002§")), LocText(QStringLiteral("j§fc1003§")),
-        QStringLiteral("set"), LocText(QStringLiteral("gesetzt§fc1004§")),
-        QStringLiteral("with"), LocText(QStringLiteral("mit§fc1005§"))};
-    static const QStringList no = {
-        QStringLiteral("false"), LocText(QStringLiteral("falsch§fc1006§")),
-        QStringLiteral("no"), LocText(QStringLiteral("nein§fc1007§")), LocText(QStringLiteral("n§fc1008§")),
-        QStringLiteral("not set"), LocText(QStringLiteral("nicht gesetzt§fc1009§")),
-        QStringLiteral("without"), LocText(QStringLiteral("ohne§fc1010§"))};
+    static const QStringList yes = {QStringLiteral("true"),
+                                    LocText(QStringLiteral("wahr§fc1001§")),
+                                    QStringLiteral("yes"),
+                                    QStringLiteral("y"),
+                                    LocText(QStringLiteral("ja§fc1002§")),
+                                    LocText(QStringLiteral("j§fc1003§")),
+                                    QStringLiteral("set"),
+                                    LocText(QStringLiteral("gesetzt§fc1004§")),
+                                    QStringLiteral("with"),
+                                    LocText(QStringLiteral("mit§fc1005§"))};
+    static const QStringList no = {QStringLiteral("false"),
+                                   LocText(QStringLiteral("falsch§fc1006§")),
+                                   QStringLiteral("no"),
+                                   LocText(QStringLiteral("nein§fc1007§")),
+                                   LocText(QStringLiteral("n§fc1008§")),
+                                   QStringLiteral("not set"),
+                                   LocText(QStringLiteral("nicht gesetzt§fc1009§")),
+                                   QStringLiteral("without"),
+                                   LocText(QStringLiteral("ohne§fc1010§"))};
     if (yes.contains(lower)) return 1;
     if (no.contains(lower)) return -1;
     return 0;
@@ -171,15 +179,15 @@ bool CritRowHoldsInput(const QString& text) {
 
 int16_t RowValueType(int16_t rowKind) {
     switch (rowKind) {
-    case kCritKey:
-    case kCritLinkNr:
-    case kCritBook:
-    case kCritValue:
-    case kCritDate:
-    case kCritAge: return kCritWhole;
-    case kCritEdited:
-    case kCritNumber: return kCritReal;
-    default: return kCritText;
+        case kCritKey:
+        case kCritLinkNr:
+        case kCritBook:
+        case kCritValue:
+        case kCritDate:
+        case kCritAge: return kCritWhole;
+        case kCritEdited:
+        case kCritNumber: return kCritReal;
+        default: return kCritText;
     }
 }
 
@@ -190,7 +198,9 @@ QString RowTableName(int16_t rowKind, const QString& fieldName) {
 QString NormCompare(const QString& signs) {
     const bool eq = signs.contains(QLatin1Char('='));
     if (signs.contains(QLatin1Char('>')))
-        return signs.contains(QLatin1Char('<')) ? QStringLiteral("<>") : eq ? QStringLiteral(">=") : QStringLiteral(">");
+        return signs.contains(QLatin1Char('<')) ? QStringLiteral("<>")
+               : eq                             ? QStringLiteral(">=")
+                                                : QStringLiteral(">");
     if (signs.contains(QLatin1Char('<'))) return eq ? QStringLiteral("<=") : QStringLiteral("<");
     return QStringLiteral("=");
 }
@@ -206,7 +216,7 @@ void SetCritTests(CritState& st, const QString& comparison, QString& value1, QSt
         c.LowTest = kTestNone;
         c.HighTest = comparison == QStringLiteral("<=") ? kTestAtMost : kTestBelow;
     } else {
-        c.LowTest = comparison == QStringLiteral(">=") ? kTestAtLeast
+        c.LowTest = comparison == QStringLiteral(">=")  ? kTestAtLeast
                     : comparison == QStringLiteral(">") ? kTestAbove
                                                         : kTestNotEqual;
         c.HighTest = kTestNone;
@@ -219,16 +229,11 @@ QString MirrorAgeDate(const QString& comparison, const QString& value1, const QS
     const QString two = comparison.left(2);
     const QString one = comparison.left(1);
     QString sign;
-    if (two == QStringLiteral("<>") || two == QStringLiteral("><"))
-        sign = QStringLiteral("<> ");
-    else if (two == QStringLiteral("<=") || two == QStringLiteral("=<"))
-        sign = QStringLiteral(">= ");
-    else if (two == QStringLiteral(">=") || two == QStringLiteral("=>"))
-        sign = QStringLiteral("<= ");
-    else if (two == QStringLiteral(">>") || one == QStringLiteral(">"))
-        sign = QStringLiteral("< ");
-    else if (two == QStringLiteral("<<") || one == QStringLiteral("<"))
-        sign = QStringLiteral("> ");
+    if (two == QStringLiteral("<>") || two == QStringLiteral("><")) sign = QStringLiteral("<> ");
+    else if (two == QStringLiteral("<=") || two == QStringLiteral("=<")) sign = QStringLiteral(">= ");
+    else if (two == QStringLiteral(">=") || two == QStringLiteral("=>")) sign = QStringLiteral("<= ");
+    else if (two == QStringLiteral(">>") || one == QStringLiteral(">")) sign = QStringLiteral("< ");
+    else if (two == QStringLiteral("<<") || one == QStringLiteral("<")) sign = QStringLiteral("> ");
     const bool upper = sign == QStringLiteral("> ") || sign == QStringLiteral(">= ");
     return sign + (upper ? value2 : value1);
 }
@@ -259,10 +264,8 @@ void ParseCrit(CritState& st, QString& part, int16_t rowKind, bool& dateRowFlag,
             }
         }
         comparison = NormCompare(signs);
-        if (comparison == QStringLiteral("="))
-            part = v1.isEmpty() ? QStringLiteral("*") : v1;
-        else
-            part = comparison + QLatin1Char(' ') + v1;
+        if (comparison == QStringLiteral("=")) part = v1.isEmpty() ? QStringLiteral("*") : v1;
+        else part = comparison + QLatin1Char(' ') + v1;
         SetCritTests(st, comparison, v1, v2);
     } else {
         const qsizetype dash = p.indexOf(QLatin1Char('-'));
@@ -275,31 +278,31 @@ void ParseCrit(CritState& st, QString& part, int16_t rowKind, bool& dateRowFlag,
     }
 
     switch (rowKind) {
-    case kCritEdited: {
-        const bool lowUnread = comparison == QStringLiteral("<") || comparison == QStringLiteral("<=");
-        if (!lowUnread && !v1.isEmpty()) c.Real1 = float(WholeDay(v1));
-        if (!v2.isEmpty()) c.Real2 = float(WholeDay(v2));
-        break;
-    }
-    case kCritNumber:
-        if (!v1.isEmpty()) c.Real1 = CSng(LeadingNumber(v1));
-        if (!v2.isEmpty()) c.Real2 = CSng(LeadingNumber(v2));
-        break;
-    case kCritDate:
-        ReadDateRow(st, comparison, v1, v2);
-        dateRowFlag = true;
-        SetTwinRow(st, kCritAge, MirrorAgeDate(comparison, v1, v2));
-        break;
-    case kCritAge:
-        ReadAgeRow(st, comparison, v1, v2);
-        dateRowFlag = true;
-        ageRowFlag = true;
-        SetTwinRow(st, kCritDate, MirrorAgeDate(comparison, v1, v2));
-        break;
-    default:
-        if (!v1.isEmpty()) c.Num1 = CLng(LeadingNumber(v1));
-        if (!v2.isEmpty()) c.Num2 = CLng(LeadingNumber(v2));
-        break;
+        case kCritEdited: {
+            const bool lowUnread = comparison == QStringLiteral("<") || comparison == QStringLiteral("<=");
+            if (!lowUnread && !v1.isEmpty()) c.Real1 = float(WholeDay(v1));
+            if (!v2.isEmpty()) c.Real2 = float(WholeDay(v2));
+            break;
+        }
+        case kCritNumber:
+            if (!v1.isEmpty()) c.Real1 = CSng(LeadingNumber(v1));
+            if (!v2.isEmpty()) c.Real2 = CSng(LeadingNumber(v2));
+            break;
+        case kCritDate:
+            ReadDateRow(st, comparison, v1, v2);
+            dateRowFlag = true;
+            SetTwinRow(st, kCritAge, MirrorAgeDate(comparison, v1, v2));
+            break;
+        case kCritAge:
+            ReadAgeRow(st, comparison, v1, v2);
+            dateRowFlag = true;
+            ageRowFlag = true;
+            SetTwinRow(st, kCritDate, MirrorAgeDate(comparison, v1, v2));
+            break;
+        default:
+            if (!v1.isEmpty()) c.Num1 = CLng(LeadingNumber(v1));
+            if (!v2.isEmpty()) c.Num2 = CLng(LeadingNumber(v2));
+            break;
     }
     BoundByKind(c, rowKind);
 }
@@ -338,8 +341,8 @@ void ParseTextCrit(CritState& st, QString& part) {
         for (qsizetype i = 0; i < q1; ++i)
             if (IsSign(p[i])) signs += p[i];
         const QString comparison = NormCompare(signs);
-        part = comparison == QStringLiteral("=") ? kQuote + t1 + kQuote
-                                                 : comparison + QStringLiteral(" '") + t1 + kQuote;
+        part =
+            comparison == QStringLiteral("=") ? kQuote + t1 + kQuote : comparison + QStringLiteral(" '") + t1 + kQuote;
         QString v1 = t1, v2;
         SetCritTests(st, comparison, v1, v2);
         c.Text1 = v1;
@@ -362,9 +365,9 @@ void AddCrit(CritState& st, bool& changed) {
                     old.ValueType == c.ValueType && old.LowTest == c.LowTest && old.HighTest == c.HighTest;
         if (same) {
             switch (c.ValueType) {
-            case kCritWhole: same = old.Num1 == c.Num1 && old.Num2 == c.Num2; break;
-            case kCritReal: same = old.Real1 == c.Real1 && old.Real2 == c.Real2; break;
-            default: same = old.Text1 == c.Text1 && old.Text2 == c.Text2; break;
+                case kCritWhole: same = old.Num1 == c.Num1 && old.Num2 == c.Num2; break;
+                case kCritReal: same = old.Real1 == c.Real1 && old.Real2 == c.Real2; break;
+                default: same = old.Text1 == c.Text1 && old.Text2 == c.Text2; break;
             }
         }
         if (!same) changed = true;
@@ -393,10 +396,8 @@ bool FilterRead(CritState& st) {
             QStringList parts = SplitRow(text, textRow);
             for (QString& part : parts) {
                 if (!part.trimmed().isEmpty()) {
-                    if (textRow)
-                        ParseTextCrit(st, part);
-                    else
-                        ParseCrit(st, part, kind, dateRowFlag, ageRowFlag);
+                    if (textRow) ParseTextCrit(st, part);
+                    else ParseCrit(st, part, kind, dateRowFlag, ageRowFlag);
                     AddCrit(st, changed);
                 }
                 part = part.trimmed();

@@ -12,24 +12,24 @@
 #include <vector>
 
 // Kinds of the criteria rows (the number in the tag of a row's value box).
-constexpr int16_t kCritKey = 0;          // "Voc_Nr": the key field Nr
-constexpr int16_t kCritLang = 1;         // a language column
-constexpr int16_t kCritEdited = 3;       // "Eingabedatum": field Edited
-constexpr int16_t kCritLinkNr = 11;      // C-Nr: the link field C_Nr
-constexpr int16_t kCritNumber = 12;      // a real category field
-constexpr int16_t kCritRange = 13;       // a text-range category field
-constexpr int16_t kCritKeyword = 14;     // an alias category field
-constexpr int16_t kCritAge = -1;         // "Alter in Tagen"
-constexpr int16_t kCritDate = -2;        // "Letztes Lerndatum"
-constexpr int16_t kCritValue = -3;       // "Bewertung"
-constexpr int16_t kCritCatName = -6;     // C-Name: the text of the linked row of table C
-constexpr int16_t kCritBook = -10;       // "Lesezeichen"
+constexpr int16_t kCritKey = 0;       // "Voc_Nr": the key field Nr
+constexpr int16_t kCritLang = 1;      // a language column
+constexpr int16_t kCritEdited = 3;    // "Eingabedatum": field Edited
+constexpr int16_t kCritLinkNr = 11;   // C-Nr: the link field C_Nr
+constexpr int16_t kCritNumber = 12;   // a real category field
+constexpr int16_t kCritRange = 13;    // a text-range category field
+constexpr int16_t kCritKeyword = 14;  // an alias category field
+constexpr int16_t kCritAge = -1;      // "Alter in Tagen"
+constexpr int16_t kCritDate = -2;     // "Letztes Lerndatum"
+constexpr int16_t kCritValue = -3;    // "Bewertung"
+constexpr int16_t kCritCatName = -6;  // C-Name: the text of the linked row of table C
+constexpr int16_t kCritBook = -10;    // "Lesezeichen"
 
 // One row of the criteria panel.
 struct CritPanelRow {
-    QString Caption;  // the field label (lblField)
-    QString Text;     // the value box (txtVal); a read writes its normal form back
-    int16_t Kind = 0; // the row's kind (the value box's tag)
+    QString Caption;   // the field label (lblField)
+    QString Text;      // the value box (txtVal); a read writes its normal form back
+    int16_t Kind = 0;  // the row's kind (the value box's tag)
 };
 
 // The number of combination modes of cboBoole (list indexes 0 to 15).

@@ -23,15 +23,15 @@ constexpr int16_t kCritText = 2;
 
 // One criterion.
 struct CritRow {
-    QString TableName;      // the table that holds the value
-    QString FieldName;      // the field, or "*Value*", "*Date*", "*Book*"
+    QString TableName;  // the table that holds the value
+    QString FieldName;  // the field, or "*Value*", "*Date*", "*Book*"
     int16_t RowKind = 0;
     int16_t ValueType = 0;  // kCritWhole, kCritReal or kCritText
     int32_t Num1 = 0;       // lower (or only) and upper bound of a whole number
     int32_t Num2 = 0;
-    QString Text1;          // lower (or only) bound or pattern, and upper bound, of a text
+    QString Text1;  // lower (or only) bound or pattern, and upper bound, of a text
     QString Text2;
-    float Real1 = 0;        // lower (or only) and upper bound of a real number
+    float Real1 = 0;  // lower (or only) and upper bound of a real number
     float Real2 = 0;
     int16_t LowTest = 0;
     int16_t HighTest = 0;

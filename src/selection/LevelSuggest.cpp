@@ -9,10 +9,11 @@ int SuggestedLevel(int level, int32_t n, int32_t m) {
 }
 
 QString LevelSuggestText(int suggested, int32_t n) {
-    const QString first =
-        FormatMsg(LocText(QStringLiteral("Sie haben jetzt ~1-mal mit dem Glossamarunder trainiert.")), {QString::number(n)});
-    const QString symbols = LocText(QStringLiteral(
-        "Mit Hilfe der 1-/2-/3-Stufen-Symbole unten rechts in der Symbolleiste können Sie den Modus jederzeit wechseln."));
+    const QString first = FormatMsg(LocText(QStringLiteral("Sie haben jetzt ~1-mal mit dem Glossamarunder trainiert.")),
+                                    {QString::number(n)});
+    const QString symbols =
+        LocText(QStringLiteral("Mit Hilfe der 1-/2-/3-Stufen-Symbole unten rechts in der Symbolleiste können Sie den "
+                               "Modus jederzeit wechseln."));
     if (suggested == 2)
         return first + " " +
                LocText(QStringLiteral("Wenn Sie mit den Grundfunktionen der Kapitelauswahl und der Trainingstypen "

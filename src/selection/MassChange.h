@@ -18,15 +18,15 @@
 #include <vector>
 
 // Operations of a change rule.
-constexpr int16_t kChangeSet = 0;       // set (texts: replace)
-constexpr int16_t kChangeAdd = 1;       // add (texts: append)
+constexpr int16_t kChangeSet = 0;  // set (texts: replace)
+constexpr int16_t kChangeAdd = 1;  // add (texts: append)
 constexpr int16_t kChangeSubtract = 2;
 constexpr int16_t kChangeMultiply = 3;
 constexpr int16_t kChangeDivide = 4;
 
 // One parsed change of one row.
 struct ChangeRule {
-    QString FieldName;      // the field of Voc, or "*Value*", "*Date*", "*Book*"
+    QString FieldName;  // the field of Voc, or "*Value*", "*Date*", "*Book*"
     int16_t RowKind = 0;
     int16_t ValueType = 0;  // kCritWhole, kCritReal or kCritText
     int32_t NumArg = 0;     // operand of whole numbers, rounded

@@ -84,9 +84,7 @@ struct ListSnapshot {
 };
 
 // Rounds a last-learn time to a whole day.
-int32_t WholeDayUnits(int32_t t) {
-    return CLng(std::floor(double(t) / kUnitsPerDay + 0.5) * kUnitsPerDay);
-}
+int32_t WholeDayUnits(int32_t t) { return CLng(std::floor(double(t) / kUnitsPerDay + 0.5) * kUnitsPerDay); }
 
 bool IsPersonalRule(const ChangeRule& r) {
     return r.FieldName == kCritFieldValue || r.FieldName == kCritFieldDate || r.FieldName == kCritFieldBook;
@@ -98,36 +96,36 @@ void ApplyPersonalRules(const ChangeState& chg, int32_t n, int32_t today) {
         const ChangeRule& r = chg.Rules[i];
         if (!IsPersonalRule(r)) continue;
         switch (r.RowKind) {
-        case kCritBook: {
-            int32_t v = GetVocBook(n);
-            ApplyRuleLong(chg, v, i);
-            SetVocBook(n, std::clamp(v, 0, 1));
-            break;
-        }
-        case kCritValue: {
-            int32_t v = GetVocValue(n);
-            ApplyRuleLong(chg, v, i);
-            SetVocValue(n, std::clamp(v, 0, 100));
-            break;
-        }
-        case kCritDate: {
-            int32_t t = GetVocLastLearn(n);
-            // Arithmetic on an entry never learned would date it around 1900.
-            if (t == 0 && r.Op != kChangeSet) break;
-            ApplyRuleLong(chg, t, i);
-            SetVocLastLearn(n, WholeDayUnits(t));
-            break;
-        }
-        case kCritAge: {
-            const int32_t t = GetVocLastLearn(n);
-            if (t == 0 && r.Op != kChangeSet) break;
-            int32_t age = CLng(double(today) - t);
-            ApplyRuleLong(chg, age, i);
-            age = std::max(WholeDayUnits(age), 0);
-            SetVocLastLearn(n, CLng(double(today) - age));
-            break;
-        }
-        default: break;
+            case kCritBook: {
+                int32_t v = GetVocBook(n);
+                ApplyRuleLong(chg, v, i);
+                SetVocBook(n, std::clamp(v, 0, 1));
+                break;
+            }
+            case kCritValue: {
+                int32_t v = GetVocValue(n);
+                ApplyRuleLong(chg, v, i);
+                SetVocValue(n, std::clamp(v, 0, 100));
+                break;
+            }
+            case kCritDate: {
+                int32_t t = GetVocLastLearn(n);
+                // Arithmetic on an entry never learned would date it around 1900.
+                if (t == 0 && r.Op != kChangeSet) break;
+                ApplyRuleLong(chg, t, i);
+                SetVocLastLearn(n, WholeDayUnits(t));
+                break;
+            }
+            case kCritAge: {
+                const int32_t t = GetVocLastLearn(n);
+                if (t == 0 && r.Op != kChangeSet) break;
+                int32_t age = CLng(double(today) - t);
+                ApplyRuleLong(chg, age, i);
+                age = std::max(WholeDayUnits(age), 0);
+                SetVocLastLearn(n, CLng(double(today) - age));
+                break;
+            }
+            default: break;
         }
     }
 }
@@ -285,7 +283,8 @@ std::optional<std::vector<int32_t>> EntriesToTreat(CritState& st) {
 
 // A failure of delete or duplicate: the command's own words and the reason.
 void ReportCommandFailure(const QString& text, const RunTimeError& e) {
-    MsgBox(text + QStringLiteral("\n\n") + ErrorMessageText(e.number(), QString(), e.detail()), vbOKOnly | vbExclamation);
+    MsgBox(text + QStringLiteral("\n\n") + ErrorMessageText(e.number(), QString(), e.detail()),
+           vbOKOnly | vbExclamation);
 }
 
 }  // namespace
@@ -304,14 +303,14 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
         return 0;
     }
     if (chg.Rules.empty()) {
-        MsgBox(LocText(QStringLiteral(
-            "Bitte geben Sie an, wie die ausgewählten Vokabeln geändert werden sollen!§fc1062§")));
+        MsgBox(LocText(
+            QStringLiteral("Bitte geben Sie an, wie die ausgewählten Vokabeln geändert werden sollen!§fc1062§")));
         return 0;
     }
     if (dateRow && ageRow) {
-        MsgBox(LocText(QStringLiteral(
-                   "Bitte beachten Sie, dass 'Alter' und 'Letztes Lerndatum' einer Vokabel immer direkt "
-                   "zusammenhängen (z.B. 'Letztes Lerndatum' vorgestern = 'Alter' 2 Tage).§fc1063§")) +
+        MsgBox(LocText(
+                   QStringLiteral("Bitte beachten Sie, dass 'Alter' und 'Letztes Lerndatum' einer Vokabel immer direkt "
+                                  "zusammenhängen (z.B. 'Letztes Lerndatum' vorgestern = 'Alter' 2 Tage).§fc1063§")) +
                QLatin1Char(' ') +
                LocText(QStringLiteral("Sie können daher nur in einer Zeile eine Änderung angeben.§fc1064§")));
         for (int16_t i = 1; i <= st.RowCount() && chg.FocusRow == 0; ++i)

@@ -19,9 +19,7 @@ bool IsNumberKind(int16_t kind) { return RowValueType(kind) != kCritText; }
 
 }  // namespace
 
-bool ChangeBoxLocked(int16_t rowKind) {
-    return rowKind == kCritKey || rowKind == kCritLang || rowKind == kCritCatName;
-}
+bool ChangeBoxLocked(int16_t rowKind) { return rowKind == kCritKey || rowKind == kCritLang || rowKind == kCritCatName; }
 
 void AddChangeRule(ChangeState& chg) { chg.Rules.push_back(chg.Current); }
 
@@ -97,14 +95,14 @@ void ReadChangeRules(const CritState& st, ChangeState& chg, bool& dateRow, bool&
 void ApplyRuleLong(const ChangeState& chg, int32_t& value, size_t rule) {
     const ChangeRule& r = chg.Rules.at(rule);
     switch (r.Op) {
-    case kChangeSet: value = r.NumArg; break;
-    case kChangeAdd: value = CLng(double(value) + r.NumArg); break;
-    case kChangeSubtract: value = CLng(double(value) - r.NumArg); break;
-    case kChangeMultiply: value = CLng(double(value) * double(r.RealArg)); break;
-    case kChangeDivide:
-        if (r.RealArg != 0) value = CLng(double(value) / double(r.RealArg));
-        break;
-    default: break;
+        case kChangeSet: value = r.NumArg; break;
+        case kChangeAdd: value = CLng(double(value) + r.NumArg); break;
+        case kChangeSubtract: value = CLng(double(value) - r.NumArg); break;
+        case kChangeMultiply: value = CLng(double(value) * double(r.RealArg)); break;
+        case kChangeDivide:
+            if (r.RealArg != 0) value = CLng(double(value) / double(r.RealArg));
+            break;
+        default: break;
     }
 }
 
@@ -112,53 +110,56 @@ void ApplyRuleReal(const ChangeState& chg, double& value, size_t rule) {
     const ChangeRule& r = chg.Rules.at(rule);
     const double a = r.RealArg;
     switch (r.Op) {
-    case kChangeSet: value = a; break;
-    case kChangeAdd: value += a; break;
-    case kChangeSubtract: value -= a; break;
-    case kChangeMultiply: value *= a; break;
-    case kChangeDivide:
-        if (a != 0) value /= a;
-        break;
-    default: break;
+        case kChangeSet: value = a; break;
+        case kChangeAdd: value += a; break;
+        case kChangeSubtract: value -= a; break;
+        case kChangeMultiply: value *= a; break;
+        case kChangeDivide:
+            if (a != 0) value /= a;
+            break;
+        default: break;
     }
 }
 
 void ApplyRuleText(const ChangeState& chg, QString& value, size_t rule) {
     const ChangeRule& r = chg.Rules.at(rule);
-    if (r.Op == kChangeAdd)
-        value += r.TextArg;
-    else
-        value = r.TextArg;
+    if (r.Op == kChangeAdd) value += r.TextArg;
+    else value = r.TextArg;
 }
 
 QString ShowChangeHint(const CritState& st, int16_t row) {
     if (row < 1 || row > st.RowCount()) return QStringLiteral(" ");
     const QString locked = LocText(QStringLiteral("(Dieses Feld kann nicht geändert werden)§fc1050§"));
     switch (st.Row(row).Kind) {
-    case kCritValue:
-        return LocText(QStringLiteral("Mögliche Eingaben: z.B. = 20 | + 40 | - 10 | * 1.5 | / 2 | * (auf 20 setzen | "
-                                      "um 40 erhöhen | um 10 vermindern | mit 1.5 multiplizieren | durch 2 teilen | "
-                                      "nicht ändern)§fc1051§"));
-    case kCritDate:
-    case kCritEdited:
-        return LocText(QStringLiteral("Mögliche Eingaben: z.B. = 14.01.02 | + 14 | - 30 | * (auf 14.01.02 setzen | "
-                                      "um 14 Tage erhöhen | um 30 Tage vermindern | nicht ändern)§fc1052§"));
-    case kCritAge:
-        return LocText(QStringLiteral("Mögliche Eingaben: z.B. = 7 | + 14 | - 30 | * 3 | / 2 | * (auf 7 Tage setzen | "
-                                      "um 14 Tage erhöhen | um 30 Tage vermindern | mit 3 multiplizieren | durch 2 "
-                                      "teilen | nicht ändern)§fc1053§"));
-    case kCritBook:
-        return LocText(QStringLiteral("Mögliche Eingaben: 1 | 0 | * (setzen | löschen | nicht ändern)§fc1054§"));
-    case kCritLinkNr:
-        return LocText(QStringLiteral("Mögliche Eingaben: z.B. = 5 | + 3 | - 1 | * 2 | / 2 | * (auf 5 setzen | um 3 "
-                                      "erhöhen | um 1 vermindern | mit 2 multiplizieren | durch 2 teilen | nicht "
-                                      "ändern)§fc1055§"));
-    case kCritKey:
-    case kCritLang:
-    case kCritCatName: return locked;
-    default:
-        return LocText(QStringLiteral("Mögliche Eingaben: z.B. 'Abcde' | + 'Defgh' (gesamten Eintrag durch 'Abcde' "
-                                      "ersetzen | 'Defgh' hinten anhängen)§fc1056§"));
+        case kCritValue:
+            return LocText(
+                QStringLiteral("Mögliche Eingaben: z.B. = 20 | + 40 | - 10 | * 1.5 | / 2 | * (auf 20 setzen | "
+                               "um 40 erhöhen | um 10 vermindern | mit 1.5 multiplizieren | durch 2 teilen | "
+                               "nicht ändern)§fc1051§"));
+        case kCritDate:
+        case kCritEdited:
+            return LocText(
+                QStringLiteral("Mögliche Eingaben: z.B. = 14.01.02 | + 14 | - 30 | * (auf 14.01.02 setzen | "
+                               "um 14 Tage erhöhen | um 30 Tage vermindern | nicht ändern)§fc1052§"));
+        case kCritAge:
+            return LocText(
+                QStringLiteral("Mögliche Eingaben: z.B. = 7 | + 14 | - 30 | * 3 | / 2 | * (auf 7 Tage setzen | "
+                               "um 14 Tage erhöhen | um 30 Tage vermindern | mit 3 multiplizieren | durch 2 "
+                               "teilen | nicht ändern)§fc1053§"));
+        case kCritBook:
+            return LocText(QStringLiteral("Mögliche Eingaben: 1 | 0 | * (setzen | löschen | nicht ändern)§fc1054§"));
+        case kCritLinkNr:
+            return LocText(
+                QStringLiteral("Mögliche Eingaben: z.B. = 5 | + 3 | - 1 | * 2 | / 2 | * (auf 5 setzen | um 3 "
+                               "erhöhen | um 1 vermindern | mit 2 multiplizieren | durch 2 teilen | nicht "
+                               "ändern)§fc1055§"));
+        case kCritKey:
+        case kCritLang:
+        case kCritCatName: return locked;
+        default:
+            return LocText(
+                QStringLiteral("Mögliche Eingaben: z.B. 'Abcde' | + 'Defgh' (gesamten Eintrag durch 'Abcde' "
+                               "ersetzen | 'Defgh' hinten anhängen)§fc1056§"));
     }
 }
 

@@ -23,13 +23,13 @@ namespace {
 // True when entry a comes before entry b by the row's key.
 bool Before(int32_t a, int32_t b, int16_t row) {
     switch (row) {
-    case kLimitFirst: return a < b;
-    case kLimitLast: return a > b;
-    case kLimitWorst: return GetVocValue(a) < GetVocValue(b);
-    case kLimitBest: return GetVocValue(a) > GetVocValue(b);
-    case kLimitOldest: return GetVocLastLearn(a) < GetVocLastLearn(b);
-    case kLimitFreshest: return GetVocLastLearn(a) > GetVocLastLearn(b);
-    default: return false;
+        case kLimitFirst: return a < b;
+        case kLimitLast: return a > b;
+        case kLimitWorst: return GetVocValue(a) < GetVocValue(b);
+        case kLimitBest: return GetVocValue(a) > GetVocValue(b);
+        case kLimitOldest: return GetVocLastLearn(a) < GetVocLastLearn(b);
+        case kLimitFreshest: return GetVocLastLearn(a) > GetVocLastLearn(b);
+        default: return false;
     }
 }
 

@@ -78,7 +78,8 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
             return;
         }
     }
-    const QString by = order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField)
-                                  : DbQuoteName(gKeyField);
-    gVocDb.ReadRows(SelectText(fields, by), {}, [&](const std::vector<DbValue>& values) { visit(RowOf(values, fields)); });
+    const QString by =
+        order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField) : DbQuoteName(gKeyField);
+    gVocDb.ReadRows(SelectText(fields, by), {},
+                    [&](const std::vector<DbValue>& values) { visit(RowOf(values, fields)); });
 }

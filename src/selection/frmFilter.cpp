@@ -88,16 +88,16 @@ void frmFilter::Form_Load() {
         else PlaceOffRight(this);
     }
     ApplyColors(this);
-    cmdTutor->setStyleSheet(QStringLiteral("background-color: %1").arg(
-        PictureBox::ToQColor(MapSysColor(gColors[clrChapButtons], true)).name()));
+    cmdTutor->setStyleSheet(QStringLiteral("background-color: %1")
+                                .arg(PictureBox::ToQColor(MapSysColor(gColors[clrChapButtons], true)).name()));
     picChapDir->SetBackColor(gColors[clrChapBack]);
 
     SetSuppress(true);
     QString list = LocText(QStringLiteral("Nicht anzeigen#Anzeigen"));
     FillComboList(cboStats[0], list, -1);
     for (int i = 1; i <= 4; ++i) {
-        list = LocText(QStringLiteral(
-            "Nicht anzeigen#Als Zahl anzeigen#Als Farbe anzeigen#Als Zahl und Farbe anzeigen"));
+        list =
+            LocText(QStringLiteral("Nicht anzeigen#Als Zahl anzeigen#Als Farbe anzeigen#Als Zahl und Farbe anzeigen"));
         FillComboList(cboStats[size_t(i)], list, -1);
     }
     list = LocText(QStringLiteral("Nicht anzeigen#Grob einstellbar (Auswahlliste)#Genau einstellbar (Zahlen)"));
@@ -107,9 +107,9 @@ void frmFilter::Form_Load() {
         "Wertung:   1 -   60 % (schlecht)#Wertung:   1 -   80 % (schlecht oder mittel)#"
         "Wertung: 60 -   80 % (mittel)#Wertung: 60 - 100 % (mittel oder gut)#Wertung: 80 - 100 % (gut)"));
     FillComboList(cboVal, list, 0);
-    list = LocText(QStringLiteral(
-        "(Alter: alle)#Alter: 1 Tag#Alter: 3 Tage#Alter: 1 Woche#Alter: 2 Wochen#Alter: 4 Wochen#"
-        "Alter: 3 Monate#Alter: 6 Monate#Alter: 1 Jahr#Alter: 2 Jahre#Alter: 3 Jahre"));
+    list = LocText(
+        QStringLiteral("(Alter: alle)#Alter: 1 Tag#Alter: 3 Tage#Alter: 1 Woche#Alter: 2 Wochen#Alter: 4 Wochen#"
+                       "Alter: 3 Monate#Alter: 6 Monate#Alter: 1 Jahr#Alter: 2 Jahre#Alter: 3 Jahre"));
     FillComboList(cboAge, list, 0);
     list = LocText(QStringLiteral(
         "y (= Normalfall: ganz neu auswählen)#x (letzte Auswahl unverändert beibehalten)#"
@@ -129,13 +129,13 @@ void frmFilter::Form_Load() {
 
     // The eight fixed criteria rows.
     const std::array<std::pair<const char*, int16_t>, 8> fixed = {{{"Bewertung", kCritValue},
-                                                                  {"Letztes Lerndatum", kCritDate},
-                                                                  {"Alter in Tagen", kCritAge},
-                                                                  {"Lesezeichen", kCritBook},
-                                                                  {"Sprache 1", kCritLang},
-                                                                  {"Sprache 2", kCritLang},
-                                                                  {"Eingabedatum", kCritEdited},
-                                                                  {"Voc_Nr", kCritKey}}};
+                                                                   {"Letztes Lerndatum", kCritDate},
+                                                                   {"Alter in Tagen", kCritAge},
+                                                                   {"Lesezeichen", kCritBook},
+                                                                   {"Sprache 1", kCritLang},
+                                                                   {"Sprache 2", kCritLang},
+                                                                   {"Eingabedatum", kCritEdited},
+                                                                   {"Voc_Nr", kCritKey}}};
     crit_.Rows.resize(1);
     for (int i = 1; i <= 8; ++i) {
         lblField[size_t(i)]->setText(LocText(QString::fromUtf8(fixed[size_t(i - 1)].first)));
@@ -227,7 +227,8 @@ void frmFilter::OptionsGet() {
     SetOptInt(FilterOpt::FiAge, int16_t(cboAge->currentIndex()));
     const std::array<QLineEdit*, 4> boxes = {txtValFrom, txtValTo, txtAgeFrom, txtAgeTo};
     for (int i = 0; i < 4; ++i)
-        SetOptInt(FilterOpt::FiValFrom + i, int16_t(std::clamp(LeadingNumber(boxes[size_t(i)]->text()), -32768.0, 32767.0)));
+        SetOptInt(FilterOpt::FiValFrom + i,
+                  int16_t(std::clamp(LeadingNumber(boxes[size_t(i)]->text()), -32768.0, 32767.0)));
     SetOptInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
     const int32_t limit = int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0));
     SetOptLong(FilterOpt::FiLimit, limit);
@@ -294,8 +295,8 @@ void frmFilter::cmdOK_Click() {
         const int row = cboLimitCrit->currentIndex();
         QString text;
         if (CriteriaShown())
-            text = LocText(QStringLiteral(
-                "Bitte wählen Sie zuerst Vokabeln aus, indem Sie passende Filterkriterien eingeben!"));
+            text = LocText(
+                QStringLiteral("Bitte wählen Sie zuerst Vokabeln aus, indem Sie passende Filterkriterien eingeben!"));
         else if (row == kLimitBookmarked && anyMarked)
             text = LocText(QStringLiteral("Diese Auswahl enthält keine Vokabeln mit Lesezeichen.")) + "\n\n" +
                    LocText(QStringLiteral(
@@ -387,8 +388,8 @@ void frmFilter::CloseForm() { HideSelWindow(); }
 void frmFilter::HideSelWindow() {
     SetOptLong(FilterOpt::LastSelCount, CountSelVocs());
     gFilterCritReady = false;
-    const bool slide = gFilterSlide && gFilterCaller != kCallerEditor && gFilterCaller != "TutStart" &&
-                       MainWindow() && isVisible();
+    const bool slide =
+        gFilterSlide && gFilterCaller != kCallerEditor && gFilterCaller != "TutStart" && MainWindow() && isVisible();
     if (slide) {
         const int32_t client = ClientWidthTwips();
         try {

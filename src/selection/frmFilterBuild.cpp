@@ -185,9 +185,9 @@ void frmFilter::BuildOptionsFrame() {
     auto tw = [](QWidget* w, int l, int t, int wd, int h) { PlaceTw(w, l, t, wd, h); };
     tw(Label(f3dOptions, "lblStatCapt", QStringLiteral("Spalten der Statistik:")), 240, 240, 3255, 255);
     tw(Label(f3dOptions, "lblKindCapt", QStringLiteral("Art der Anzeige:")), 3720, 240, 2415, 255);
-    const std::array<const char*, 5> rows = {"Anzahl der Vokabeln:", "Anzahl der gelernten Vokabeln (absolut):",
-                                             "Anzahl der gelernten Vokabeln (in Prozent):",
-                                             "Durchschnittliche Bewertung:", "Alter der gelernten Vokabeln:"};
+    const std::array<const char*, 5> rows = {
+        "Anzahl der Vokabeln:", "Anzahl der gelernten Vokabeln (absolut):",
+        "Anzahl der gelernten Vokabeln (in Prozent):", "Durchschnittliche Bewertung:", "Alter der gelernten Vokabeln:"};
     for (int i = 0; i < 5; ++i) {
         tw(Label(f3dOptions, QString("lblStat_%1").arg(i).toLatin1().constData(), QString::fromUtf8(rows[size_t(i)])),
            240, 600 + 360 * i, 3455, 255);
@@ -202,9 +202,9 @@ void frmFilter::BuildOptionsFrame() {
         return c;
     };
     chkStatsLeft = check("chkStatsLeft", QStringLiteral("Statistik links und Kapitelnamen rechts anzeigen"), 3000);
-    chkValFromLearned = check("chkValFromLearned",
-                              QStringLiteral("'Durchschnittliche Bewertung' bezieht sich nur auf gelernte Vokabeln"),
-                              3360);
+    chkValFromLearned =
+        check("chkValFromLearned",
+              QStringLiteral("'Durchschnittliche Bewertung' bezieht sich nur auf gelernte Vokabeln"), 3360);
     chkChapUnderline = check("chkChapUnderline", QStringLiteral("Hilfslinie unter dem Mauszeiger anzeigen"), 3720);
     chkShowID = check("chkShowID", QStringLiteral("Kapitelnummer statt des Kapitelnamens anzeigen"), 4080);
     tw(Label(f3dOptions, "lblSizeCapt", QStringLiteral("Schriftgröße des Inhaltsverzeichnisses:")), 240, 4500, 3455,
@@ -240,8 +240,8 @@ void frmFilter::BuildCritFrame() {
     f3dCrit = Frame(this, "f3dCrit");
     Place(f3dCrit, kStripWidth + 2, 0, kFrameWidth, 400);
     f3dCrit->hide();
-    auto* lblBoole = Label(f3dCrit, "lblBoole",
-                           QString::fromUtf8("Verknüpfung der vorigen Auswahl (x) mit dieser Auswahl (y):"));
+    auto* lblBoole =
+        Label(f3dCrit, "lblBoole", QString::fromUtf8("Verknüpfung der vorigen Auswahl (x) mit dieser Auswahl (y):"));
     Place(lblBoole, 8, 6, 440, 16);
     cboBoole = Combo(f3dCrit, "cboBoole");
     Place(cboBoole, 8, 24, 330, 24);
@@ -311,7 +311,8 @@ void frmFilter::BuildSelFrame() {
     opt.initFrom(txtLimit);
     txtLimit->setFixedWidth(txtLimit->style()
                                 ->sizeFromContents(QStyle::CT_LineEdit, &opt,
-                                                   QSize(txtLimit->fontMetrics().horizontalAdvance(widest), 0), txtLimit)
+                                                   QSize(txtLimit->fontMetrics().horizontalAdvance(widest), 0),
+                                                   txtLimit)
                                 .width());
 
     cmdSelAll = new QPushButton(QStringLiteral("&alles"), f3dSel);
@@ -407,20 +408,17 @@ bool frmFilter::eventFilter(QObject* watched, QEvent* event) {
             return (b & Qt::LeftButton ? 1 : 0) + (b & Qt::RightButton ? 2 : 0) + (b & Qt::MiddleButton ? 4 : 0);
         };
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            picChapDir_MouseDown(buttonOf(me->button()), shiftOf(me->modifiers()), me->position().x(),
-                                 me->position().y());
-            return true;
-        case QEvent::MouseMove:
-            picChapDir_MouseMove(buttonOf(me->buttons()), shiftOf(me->modifiers()), me->position().x(),
-                                 me->position().y());
-            return true;
-        case QEvent::MouseButtonRelease:
-            picChapDir_MouseUp();
-            return true;
-        default:
-            return QWidget::eventFilter(watched, event);
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                picChapDir_MouseDown(buttonOf(me->button()), shiftOf(me->modifiers()), me->position().x(),
+                                     me->position().y());
+                return true;
+            case QEvent::MouseMove:
+                picChapDir_MouseMove(buttonOf(me->buttons()), shiftOf(me->modifiers()), me->position().x(),
+                                     me->position().y());
+                return true;
+            case QEvent::MouseButtonRelease: picChapDir_MouseUp(); return true;
+            default: return QWidget::eventFilter(watched, event);
         }
     }
     if (event->type() == QEvent::FocusOut &&

@@ -20,7 +20,7 @@
 
 namespace {
 // Places inside the criteria frame in change mode (pixels).
-constexpr int kChangeLeft = 424;        // the change column
+constexpr int kChangeLeft = 424;  // the change column
 constexpr int kChangeBoxWidth = 148;
 constexpr int kChangeLine = 419;        // the line between criteria and change column
 constexpr int kChangeFrameHeight = 56;  // the frame "Aktion"
@@ -97,8 +97,8 @@ void frmFilter::ChangeModeLayout(bool changeMode) {
         box->setVisible(changeMode && i <= critRows_);
     }
     lblLinHor->resize(changeMode ? kChangeFrameWidth - 16 : 416, lblLinHor->height());
-    for (QWidget* w : {static_cast<QWidget*>(cmdChangeReset), static_cast<QWidget*>(f3dChange),
-                       static_cast<QWidget*>(lblLinVert2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cmdChangeReset), static_cast<QWidget*>(f3dChange), static_cast<QWidget*>(lblLinVert2)})
         w->setVisible(changeMode);
     MoveFilterCmdAndHelp();
 }

@@ -42,7 +42,8 @@ CritState& frmFilter::ReadCritState() {
 
 void frmFilter::WriteCritTexts() {
     for (int16_t i = 1; i <= critRows_ && size_t(i) < crit_.Rows.size(); ++i)
-        if (txtVal[size_t(i)]->text() != crit_.Rows[size_t(i)].Text) txtVal[size_t(i)]->setText(crit_.Rows[size_t(i)].Text);
+        if (txtVal[size_t(i)]->text() != crit_.Rows[size_t(i)].Text)
+            txtVal[size_t(i)]->setText(crit_.Rows[size_t(i)].Text);
 }
 
 void frmFilter::SetLblSel(const QString& text) {

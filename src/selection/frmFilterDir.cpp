@@ -101,7 +101,8 @@ void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
     if (!pic || !vsb) return;
     const bool was = SuppressEvents();
     SetSuppress(true);
-    const ChapVsbPlan plan = CalcChapVsb(vsb->isHidden() ? 1 : vsb->value(), vsb->maximum(), pic->ScaleHeight(), ShowMax);
+    const ChapVsbPlan plan =
+        CalcChapVsb(vsb->isHidden() ? 1 : vsb->value(), vsb->maximum(), pic->ScaleHeight(), ShowMax);
     if (!plan.Visible) {
         vsb->setValue(1);
         vsb->hide();

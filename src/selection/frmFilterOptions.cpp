@@ -48,8 +48,8 @@ void frmFilter::OptionsSet() {
     SetScrollValue(hsbColorScale, level(5, 5, FilterOpt::ColorScale, false));
     const std::array<std::pair<int16_t, int16_t>, 5> stats = {{{1, 1}, {0, 0}, {0, 0}, {0, 3}, {0, 3}}};
     for (int i = 0; i < 5; ++i)
-        SetComboIndex(cboStats[size_t(i)], level(stats[size_t(i)].first, stats[size_t(i)].second,
-                                                 FilterOpt::Stat0 + i, false));
+        SetComboIndex(cboStats[size_t(i)],
+                      level(stats[size_t(i)].first, stats[size_t(i)].second, FilterOpt::Stat0 + i, false));
     SetComboIndex(cboFurtherFilter, level(0, 1, FilterOpt::RestrictMode, false));
     SetComboIndex(cboDirStyleSizeAdd, GetOptInt(FilterOpt::FontLarge));
     SetComboIndex(cboVal, GetOptInt(FilterOpt::FiVal));

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kLeft = 16;        // left margin
+constexpr int kLeft = 16;  // left margin
 constexpr int kRightMargin = 10;
 constexpr int kGap = 8;          // between the columns
 constexpr int kComboExtra = 30;  // a list's frame and arrow beside its text
@@ -26,8 +26,8 @@ QLabel* Caption(QWidget* frame, const char* name) { return frame->findChild<QLab
 }  // namespace
 
 void frmFilter::LayoutOptionsFrame() {
-    const std::array<const char*, 9> captionNames = {"lblStat_0",   "lblStat_1",      "lblStat_2",
-                                                     "lblStat_3",   "lblStat_4",      "lblSizeCapt",
+    const std::array<const char*, 9> captionNames = {"lblStat_0",       "lblStat_1",    "lblStat_2",
+                                                     "lblStat_3",       "lblStat_4",    "lblSizeCapt",
                                                      "lblRestrictCapt", "lblScaleCapt", "lblColScCapt"};
     std::vector<QLabel*> captions;
     for (const char* name : captionNames)

@@ -66,12 +66,12 @@ frmOutSimple::~frmOutSimple() {
 }
 
 frmOutSimple::frmOutSimple(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmOutSimple");
     setWindowTitle(QStringLiteral("Ausgabeformat einstellen"));
-    lblTitle = new QLabel(
-        QStringLiteral("Bitte geben Sie an, welche Teile der Vokabel angezeigt werden sollen!"), this);
+    lblTitle =
+        new QLabel(QStringLiteral("Bitte geben Sie an, welche Teile der Vokabel angezeigt werden sollen!"), this);
     lblTitle->setObjectName("lblTitle");
     lblTitle->setWordWrap(true);
     QFont bold = lblTitle->font();

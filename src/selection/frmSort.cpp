@@ -62,8 +62,8 @@ frmSort::~frmSort() {
 }
 
 frmSort::frmSort(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmSort");
     setWindowTitle(QStringLiteral("Sortierung einstellen"));
     lblSortCapt = new QLabel(QStringLiteral("Vokabeln sortieren nach:"), this);

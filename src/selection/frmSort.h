@@ -25,9 +25,9 @@ public:
     ~frmSort() override;
 
     QLabel* lblSortCapt = nullptr;
-    std::array<QComboBox*, 4> cboSort{};   // 1 to 3
-    std::array<QCheckBox*, 4> chkDesc{};   // 1 to 3
-    std::array<QLabel*, 3> lblThen{};      // 1 and 2
+    std::array<QComboBox*, 4> cboSort{};  // 1 to 3
+    std::array<QCheckBox*, 4> chkDesc{};  // 1 to 3
+    std::array<QLabel*, 3> lblThen{};     // 1 and 2
     QPushButton* cmdSuggest = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -70,7 +70,8 @@ void SortTutResults(std::vector<int32_t>& L, const std::vector<int32_t>& values)
             for (int32_t s = 1; s <= N; s += f) {
                 const int32_t last = s + f > N ? N - g : s + f - g - 1;
                 for (int32_t a = s; a <= last; ++a)
-                    if (values[size_t(L[size_t(a)])] > values[size_t(L[size_t(a + g)])]) std::swap(L[size_t(a)], L[size_t(a + g)]);
+                    if (values[size_t(L[size_t(a)])] > values[size_t(L[size_t(a + g)])])
+                        std::swap(L[size_t(a)], L[size_t(a + g)]);
             }
         } while (g != 1);
     } while (f < N);

@@ -11,12 +11,12 @@
 constexpr int32_t kCalendarRows = 252;
 
 struct TutCalendarGrid {
-    int32_t StartOffset = 0;      // day of month of the start day - 1
-    int32_t FirstShownDay = 0;    // the 1st of the start month
+    int32_t StartOffset = 0;    // day of month of the start day - 1
+    int32_t FirstShownDay = 0;  // the 1st of the start month
     int32_t LastShownDay = 0;
-    int32_t FirstMonthIndex = 0;  // year x 12 + month of FirstShownDay
-    int32_t FirstWeekday = 1;     // Monday 1 .. Sunday 7
-    int32_t RowCount = 0;         // rows in use, with row 0 the weekday names
+    int32_t FirstMonthIndex = 0;   // year x 12 + month of FirstShownDay
+    int32_t FirstWeekday = 1;      // Monday 1 .. Sunday 7
+    int32_t RowCount = 0;          // rows in use, with row 0 the weekday names
     std::vector<int32_t> CellDay;  // plan day per (row x 8 + column), 0 for none
     std::vector<QString> Text;     // per (row x 8 + column)
     std::vector<bool> GapAbove;    // per row: the row above is a month gap

@@ -132,12 +132,14 @@ void CheckFile(const QString& path, int32_t today, const QString& learner) {
     if (set == 0) return;
     CalcTutCodeValues(today, days, marks, targets);
     const QString remark = ExpandTutRemark(DrawRemark(flags), learner, ForceSuffix(fileName, QStringLiteral(".vt2")));
-    row.Message = FormatMsg(LocText(QStringLiteral("Der Tutor von ~1, ~2:: ~3")), {row.LangFolder, row.FileName, remark});
+    row.Message =
+        FormatMsg(LocText(QStringLiteral("Der Tutor von ~1, ~2:: ~3")), {row.LangFolder, row.FileName, remark});
 }
 
 }  // namespace
 
-void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks, const std::vector<int32_t>& targets) {
+void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
+                       const std::vector<int32_t>& targets) {
     std::array<float, 31>& v = TutCodeValues;
     const float SD = float(GetOptLong(Opt_TutStartDate)), ZD = float(GetOptLong(Opt_TutState1));
     const float RD = float(GetOptLong(Opt_TutDue1)), ND = float(GetOptLong(Opt_TutDue2));
@@ -196,8 +198,7 @@ void CheckTutsOn(int32_t today) {
     TutStatusCount = 0;
     const QString learner = LearnerName();
     QDir dir(gUser.TrainingPath);
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.tro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = dir.entryList({QStringLiteral("*.tro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     bool busy = false;
     for (const QString& name : files) {
         int32_t day = 0;

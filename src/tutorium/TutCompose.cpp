@@ -228,8 +228,7 @@ QString BoxName(int32_t box, int32_t n) {
 }  // namespace
 
 QString TutVocCountText(int32_t k) {
-    return LongToText(k) + kNbsp +
-           LocText(k == 1 || k == -1 ? QStringLiteral("Vokabel") : QStringLiteral("Vokabeln"));
+    return LongToText(k) + kNbsp + LocText(k == 1 || k == -1 ? QStringLiteral("Vokabel") : QStringLiteral("Vokabeln"));
 }
 
 QString TutUnitDescription(int16_t mode, const QString& letter) {
@@ -254,7 +253,8 @@ QString TutUnitDescription(int16_t mode, const QString& letter) {
         J += kCrLf + FormatMsg(LocText(QStringLiteral("Unterlektion ~1:")), {letter}) + QStringLiteral(" ") +
              TutVocCountText(gTutUnitCount) + QStringLiteral(".");
     return LocText(QStringLiteral("Lernstoff für diese Lektion:")) + QStringLiteral(" ") + J + kCrLf + kCrLf +
-           FormatMsg(LocText(QStringLiteral("Insgesamt werden in diesem Tutorium ~1 Vokabeln mit dem Tutorsystem '~2' behandelt.")),
+           FormatMsg(LocText(QStringLiteral(
+                         "Insgesamt werden in diesem Tutorium ~1 Vokabeln mit dem Tutorsystem '~2' behandelt.")),
                      {FormatThousands(t.EntryCount), gUnitSys[1].Name}) +
            QStringLiteral(" ") +
            FormatMsg(LocText(QStringLiteral("Sie haben bisher ~1 Punkte gesammelt.")), {FormatThousands(t.Points)});

@@ -10,21 +10,21 @@
 
 // The sub-lesson modes of the lesson window's list (rows 0 to 3).
 enum TutSubMode : int16_t {
-    kTutSubNone = 0,        // the whole window is one lesson
-    kTutSubStock = 1,       // a) the stock, b) the rest
-    kTutSubStockBox1 = 2,   // a) the stock and box 1, b) the rest
-    kTutSubEachBox = 3,     // one sub-lesson per box
+    kTutSubNone = 0,       // the whole window is one lesson
+    kTutSubStock = 1,      // a) the stock, b) the rest
+    kTutSubStockBox1 = 2,  // a) the stock and box 1, b) the rest
+    kTutSubEachBox = 3,    // one sub-lesson per box
 };
 
 // The entries of the composed sub-lesson (its learning system: gTutLessonSys).
 extern int32_t gTutUnitCount;
 
 struct TutUnitView {
-    bool Finished = false;   // nothing is left to ask: the course ends
-    bool Failed = false;     // the record could not be loaded (reported)
-    QString Letter;          // the sub-lesson's letter, empty without sub-lessons
-    QString Title;           // "Tutoriums-Lektion 3a"
-    QString Description;     // the text below the title
+    bool Finished = false;  // nothing is left to ask: the course ends
+    bool Failed = false;    // the record could not be loaded (reported)
+    QString Letter;         // the sub-lesson's letter, empty without sub-lessons
+    QString Title;          // "Tutoriums-Lektion 3a"
+    QString Description;    // the text below the title
     bool ChangeTutVisible = false;
     bool StockJoined = false;  // entries new to the file joined the stock
     int32_t WindowCount = 0;   // entries in the window, all sub-lessons

@@ -13,10 +13,12 @@
 TutEndView CalcTutEnd() {
     const TutRec& t = gTutorium;
     TutEndView v;
-    v.Finished = t.Progress >= kTutProgressFull
-                     ? LocText(QStringLiteral("Sie haben das Tutorium erfolgreich beendet!"))
-                     : FormatMsg(LocText(QStringLiteral("Sie haben das Tutorium bei ~1% abgebrochen.")), {t.Progress / 1000});
-    v.Points = FormatMsg(LocText(QStringLiteral("Sie haben in diesem Tutorium ~1 Punkte gesammelt.")), {FormatThousands(t.Points)});
+    v.Finished =
+        t.Progress >= kTutProgressFull
+            ? LocText(QStringLiteral("Sie haben das Tutorium erfolgreich beendet!"))
+            : FormatMsg(LocText(QStringLiteral("Sie haben das Tutorium bei ~1% abgebrochen.")), {t.Progress / 1000});
+    v.Points = FormatMsg(LocText(QStringLiteral("Sie haben in diesem Tutorium ~1 Punkte gesammelt.")),
+                         {FormatThousands(t.Points)});
     LoadMaxVocNr();
     const int32_t n = TutBoxCount();
     int32_t asked = 0, learned = 0;

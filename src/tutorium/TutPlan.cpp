@@ -12,7 +12,8 @@ int32_t EstimateTutPlanDays() {
     double a = 0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t k = i == 0 ? 0 : 1;
-        a = std::nearbyint(double(gBoxCount[1][size_t(i)]) / 25.0 * (std::sqrt(double(n)) - std::sqrt(double(i - k))) + a);
+        a = std::nearbyint(double(gBoxCount[1][size_t(i)]) / 25.0 * (std::sqrt(double(n)) - std::sqrt(double(i - k))) +
+                           a);
     }
     return int32_t(std::clamp(a, 2.0, 1097.0));
 }
@@ -26,7 +27,8 @@ bool CalcTutDayTargets(int32_t past) {
     const float y0 = t.Curve[0], y1 = t.Curve[1], y2 = t.Curve[2];
     float h = 0, g = 0, l = 0.5f;
     if (std::fabs(e - fb) >= 1 && std::fabs(fc - e) >= 1) {
-        h = ((y0 - y1) / (fb - e) - (y1 - y2) / (e - fc)) / ((fb * fb - e * e) / (fb - e) - (e * e - fc * fc) / (e - fc));
+        h = ((y0 - y1) / (fb - e) - (y1 - y2) / (e - fc)) /
+            ((fb * fb - e * e) / (fb - e) - (e * e - fc * fc) / (e - fc));
         g = ((y0 - y1) - (fb * fb - e * e) * h) / (fb - e);
         l = y0 - h * fb * fb - g * fb;
     }
@@ -41,7 +43,7 @@ bool CalcTutDayTargets(int32_t past) {
     if (total <= 0) return false;
     const int32_t G = t.Progress;
     for (int32_t i = b; i <= c; ++i)
-        t.DayTargets[size_t(i)] =
-            ClampLong(int32_t(std::nearbyint(float(kTutProgressFull - G) * (cum[size_t(i)] / total))) + G, 0, kTutProgressFull);
+        t.DayTargets[size_t(i)] = ClampLong(
+            int32_t(std::nearbyint(float(kTutProgressFull - G) * (cum[size_t(i)] / total))) + G, 0, kTutProgressFull);
     return true;
 }

@@ -16,7 +16,8 @@ QString TutPercentText(int32_t value) {
 
 QString DayMonthText(int32_t day) {
     const QDate d = DayNumberToDate(double(day));
-    return QString::number(d.day()) + QStringLiteral(".") + QChar(0xA0) + QString::number(d.month()) + QStringLiteral(".");
+    return QString::number(d.day()) + QStringLiteral(".") + QChar(0xA0) + QString::number(d.month()) +
+           QStringLiteral(".");
 }
 
 TutScheduleView CalcTutSchedule(int32_t today) {
@@ -28,10 +29,11 @@ TutScheduleView CalcTutSchedule(int32_t today) {
     const int64_t t = int64_t(today) - r.StartDay + 1;
     if (t <= 0) return v;
     if (t >= D) {
-        v.Message = t == D ? LocText(QStringLiteral("Heute ist der letzte Tag des Tutoriums."))
-                           : LocText(QStringLiteral("Sie haben den geplanten Zeitrahmen des Tutoriums überschritten. Klicken "
-                                                    "Sie unter 'Einstellungen' auf 'Zeitplan ändern', um einen neuen Termin "
-                                                    "zu setzen."));
+        v.Message =
+            t == D ? LocText(QStringLiteral("Heute ist der letzte Tag des Tutoriums."))
+                   : LocText(QStringLiteral("Sie haben den geplanten Zeitrahmen des Tutoriums überschritten. Klicken "
+                                            "Sie unter 'Einstellungen' auf 'Zeitplan ändern', um einen neuen Termin "
+                                            "zu setzen."));
         v.TodayTarget = v.NextTarget = kTutProgressFull;
         v.NextPlanDay = int32_t(std::min<int64_t>(t, INT32_MAX));
         v.Behind = r.Progress < v.TodayTarget;
@@ -51,10 +53,14 @@ TutScheduleView CalcTutSchedule(int32_t today) {
     if (r.Progress < b) {
         v.Behind = true;
         const int32_t k = int32_t(std::nearbyint(double(TutBoxCount()) * r.EntryCount / 100000.0 * (b - r.Progress)));
-        if (k == 1) v.Message = LocText(QStringLiteral("Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 1 Vokabel trainieren!"));
+        if (k == 1)
+            v.Message = LocText(
+                QStringLiteral("Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 1 Vokabel trainieren!"));
         else if (k > 1)
-            v.Message = FormatMsg(LocText(QStringLiteral("Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens ~1 Vokabeln trainieren!")),
-                                  {PlainNumText(k).trimmed()});
+            v.Message =
+                FormatMsg(LocText(QStringLiteral(
+                              "Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens ~1 Vokabeln trainieren!")),
+                          {PlainNumText(k).trimmed()});
         return v;
     }
     v.Message = LocText(QStringLiteral("Sie liegen im Zeitplan."));
@@ -65,8 +71,9 @@ TutScheduleView CalcTutSchedule(int32_t today) {
             z = y;
         }
     if (z > 0)
-        v.Message += QStringLiteral(" ") + FormatMsg(LocText(QStringLiteral("Sie haben so weit gelernt, wie es für den ~1 vorgesehen war.")),
-                                                     {DayMonthText(r.StartDay + z - 1)});
+        v.Message += QStringLiteral(" ") +
+                     FormatMsg(LocText(QStringLiteral("Sie haben so weit gelernt, wie es für den ~1 vorgesehen war.")),
+                               {DayMonthText(r.StartDay + z - 1)});
     return v;
 }
 
@@ -76,9 +83,9 @@ QString TutDoNextCaption(int32_t today, int32_t targetDay) {
     if (e == 1) return LocText(QStringLiteral("Soll für morgen:"));
     if (e == 2) return LocText(QStringLiteral("Soll für übermorgen:"));
     if (e >= 3 && e <= 6) {
-        static const char* const kDays[7] = {"Soll für Sonnabend:", "Soll für Sonntag:",    "Soll für Montag:",
-                                             "Soll für Dienstag:",  "Soll für Mittwoch:",   "Soll für Donnerstag:",
-                                             "Soll für Freitag:"};
+        static const char* const kDays[7] = {
+            "Soll für Sonnabend:", "Soll für Sonntag:",    "Soll für Montag:", "Soll für Dienstag:",
+            "Soll für Mittwoch:",  "Soll für Donnerstag:", "Soll für Freitag:"};
         return LocText(QString::fromUtf8(kDays[((targetDay % 7) + 7) % 7]));
     }
     try {

@@ -75,7 +75,8 @@ void LoadPlan(TutRec& t) {
     t.SavedTarget = GetOptLong(Opt_TutTargetToday);
     QString list = GetOptStr(Opt_TutList);
     t.Traits.assign(size_t(kTutorCharCount) + 1, false);
-    for (int32_t i = 1; i <= t.TraitCount && i <= kTutorCharCount; ++i) t.Traits[size_t(i)] = PopListStr(list) != QLatin1String("0");
+    for (int32_t i = 1; i <= t.TraitCount && i <= kTutorCharCount; ++i)
+        t.Traits[size_t(i)] = PopListStr(list) != QLatin1String("0");
     t.TraitCount = kTutorCharCount;
     t.TutorPic = GetOptStr(Opt_TutPic);
     t.Curve = {GetOptSng(Opt_TutSng1), GetOptSng(Opt_TutSng2), GetOptSng(Opt_TutSng3)};
@@ -216,9 +217,11 @@ void StorePlan(const TutRec& t) {
 
 QString OldSysText(const TutRec& t) {
     gSys = gUnitSys[1];
-    QString s = PlainNumText(t.SysNo) + QLatin1Char('/') + LongToText(std::min<int32_t>(gSys.BoxCount, 8)) + QLatin1Char('/');
+    QString s =
+        PlainNumText(t.SysNo) + QLatin1Char('/') + LongToText(std::min<int32_t>(gSys.BoxCount, 8)) + QLatin1Char('/');
     for (int32_t box = 1; box <= 8; ++box)
-        s += SngToText(GetSysOldDelay(1, box)) + QLatin1Char('/') + LongToText(gSys.LessonSys[size_t(box)]) + QLatin1Char('/');
+        s += SngToText(GetSysOldDelay(1, box)) + QLatin1Char('/') + LongToText(gSys.LessonSys[size_t(box)]) +
+             QLatin1Char('/');
     return s + gSys.Name;
 }
 

@@ -23,7 +23,8 @@ void AddCharacterText(const QString& name, const QString& text) {
     const int32_t t = ++TutorTextCount;
     if (TutorCharacterCount == 0 || name != TutorCharacters[size_t(TutorCharacterCount)].Name) {
         ++TutorCharacterCount;
-        if (size_t(TutorCharacterCount) >= TutorCharacters.size()) TutorCharacters.resize(size_t(TutorCharacterCount) + 1);
+        if (size_t(TutorCharacterCount) >= TutorCharacters.size())
+            TutorCharacters.resize(size_t(TutorCharacterCount) + 1);
         TutorCharacters[size_t(TutorCharacterCount)] = {name, t, t};
     }
     TutorCharacters[size_t(TutorCharacterCount)].LastText = t;

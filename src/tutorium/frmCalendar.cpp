@@ -130,7 +130,8 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
                     gTutorium.EndDay);
         if (keyCode != before) ValidateEndDate();
     });
-    lblCalendar = new QLabel(LocText(QStringLiteral("Wie intensiv möchten Sie an den einzelnen Tagen des Tutoriums lernen?")), tab0);
+    lblCalendar = new QLabel(
+        LocText(QStringLiteral("Wie intensiv möchten Sie an den einzelnen Tagen des Tutoriums lernen?")), tab0);
     lblCalendar->setObjectName("lblCalendar");
     lblCalendar->setWordWrap(true);
     lblCalendar->setGeometry(6, 34, 436, 36);
@@ -186,7 +187,8 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
         LocText(QStringLiteral("Wenn Sie gerade begonnen haben, diese Sprache zu lernen, ist es ratsam, die Menge des "
                                "Lernstoffs für den Anfang des Tutoriums etwas herabzusetzen.")) +
         QStringLiteral(" ") +
-        LocText(QStringLiteral("In der Mitte des Tutoriums werden Sie dann in der Lage sein, mehr Lernstoff aufzunehmen.")));
+        LocText(QStringLiteral(
+            "In der Mitte des Tutoriums werden Sie dann in der Lage sein, mehr Lernstoff aufzunehmen.")));
     tabCalendar->addTab(tab1, LocText(QStringLiteral("&Lernstoff")));
     LocForm(this);
     // At the right edge, from the top, at least 6900 twips high.
@@ -279,8 +281,7 @@ void frmCalendar::FillCalendarGrid() {
 void frmCalendar::ShowDayCell(int32_t p, int16_t intensity) {
     int32_t r = 0, c = 0;
     if (!Grid.CellOf(p, r, c) || r >= grdCalendar->rowCount()) return;
-    const QString text =
-        TutCalendarCellText(gTutorium.StartDay + p - 1, p, gTutorium.PlanDays, Past, intensity);
+    const QString text = TutCalendarCellText(gTutorium.StartDay + p - 1, p, gTutorium.PlanDays, Past, intensity);
     if (QTableWidgetItem* item = grdCalendar->item(r, c)) item->setText(text);
     else grdCalendar->setItem(r, c, new QTableWidgetItem(text));
 }
@@ -353,10 +354,11 @@ void frmCalendar::cmdOK_Click() {
         CountTutBoxes();
         CalcTutProgress();
         if (!CalcTutDayTargets(Past)) {
-            MsgBox(LocText(QStringLiteral("Bitte markieren Sie mit der Maus die Tage im Kalender, an denen Sie lernen "
-                                          "möchten, und geben Sie mit den Schaltflächen ein, wie intensiv Sie an diesen "
-                                          "Tagen lernen wollen!")),
-                   vbOKOnly, LocText(QStringLiteral("Zeitplan für das Tutorium")));
+            MsgBox(
+                LocText(QStringLiteral("Bitte markieren Sie mit der Maus die Tage im Kalender, an denen Sie lernen "
+                                       "möchten, und geben Sie mit den Schaltflächen ein, wie intensiv Sie an diesen "
+                                       "Tagen lernen wollen!")),
+                vbOKOnly, LocText(QStringLiteral("Zeitplan für das Tutorium")));
             return;
         }
     }

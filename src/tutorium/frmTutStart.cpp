@@ -142,10 +142,14 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     tabTutor->setGeometry(4, 40, 432, 516);
 
     auto* tab0 = new QWidget;
-    lblSelected = MakeLabel(tab0, "lblSelected", LocText(QStringLiteral("Vokabelauswahl für das Tutorium:")), {8, 8, 410, 22});
-    auto* lblFilterCapt = MakeLabel(tab0, "lblFilterCapt", LocText(QStringLiteral(
-        "Hinweis: Wählen Sie bitte für ein Tutorium eine große Anzahl von Vokabeln aus: Der Lernstoff eines Tutoriums wird "
-        "automatisch auf mehrere Wochen oder Monate verteilt.")), {8, 34, 410, 54});
+    lblSelected =
+        MakeLabel(tab0, "lblSelected", LocText(QStringLiteral("Vokabelauswahl für das Tutorium:")), {8, 8, 410, 22});
+    auto* lblFilterCapt =
+        MakeLabel(tab0, "lblFilterCapt",
+                  LocText(QStringLiteral("Hinweis: Wählen Sie bitte für ein Tutorium eine große Anzahl von Vokabeln "
+                                         "aus: Der Lernstoff eines Tutoriums wird "
+                                         "automatisch auf mehrere Wochen oder Monate verteilt.")),
+                  {8, 34, 410, 54});
     Q_UNUSED(lblFilterCapt);
     optAllVocs = new QRadioButton(LocText(QStringLiteral("Alle &Vokabeln")), tab0);
     optAllVocs->setObjectName("optAllVocs");
@@ -157,7 +161,8 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     cmdFilter = new QPushButton(LocText(QStringLiteral("Vokabeln &neu auswählen")), tab0);
     cmdFilter->setObjectName("cmdFilter");
     cmdFilter->setGeometry(8, 146, 200, 26);
-    MakeLabel(tab0, "lblSortTitle", LocText(QStringLiteral("Sortierung (= Abfolge der Lektionen):")), {8, 190, 410, 22});
+    MakeLabel(tab0, "lblSortTitle", LocText(QStringLiteral("Sortierung (= Abfolge der Lektionen):")),
+              {8, 190, 410, 22});
     lblSortCapt = MakeLabel(tab0, "lblSortCapt", QString(), {8, 214, 410, 80});
     lblSortCapt->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     cmdSort = new QPushButton(LocText(QStringLiteral("Sortierung ändern")), tab0);
@@ -166,18 +171,22 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     tabTutor->addTab(tab0, LocText(QStringLiteral("&Auswahl")));
 
     auto* tab1 = new QWidget;
-    MakeLabel(tab1, "lblTutUnitSizeCapt", LocText(QStringLiteral(
-        "In einem Tutorium stellt der Tutor den Lernstoff für Sie automatisch zu Lektionen zusammen. Bitte geben Sie an, "
-        "wie umfangreiche diese Lektionen jeweils sein sollen:")), {8, 4, 410, 50});
+    MakeLabel(tab1, "lblTutUnitSizeCapt",
+              LocText(QStringLiteral("In einem Tutorium stellt der Tutor den Lernstoff für Sie automatisch zu "
+                                     "Lektionen zusammen. Bitte geben Sie an, "
+                                     "wie umfangreiche diese Lektionen jeweils sein sollen:")),
+              {8, 4, 410, 50});
     MakeLabel(tab1, "lblTutUnitSize", LocText(QStringLiteral("&Lektionsumfang:")), {8, 58, 110, 22});
     cboTutUnitSize = new QComboBox(tab1);
     cboTutUnitSize->setObjectName("cboTutUnitSize");
     cboTutUnitSize->setGeometry(120, 58, 130, 22);
     txtTutUnitSize = MakeBox(tab1, "txtTutUnitSize", {256, 58, 50, 22});
     MakeLabel(tab1, "lblWords", LocText(QStringLiteral("&Vokabeln")), {310, 58, 80, 22});
-    MakeLabel(tab1, "lblStrictCapt", LocText(QStringLiteral(
-        "Der Tutor wertet jede Lektion automatisch aus und sorgt dafür, dass Vokabeln, die schlecht bewertet werden, "
-        "'zurückgestuft' und in Kürze wiederholt werden.")), {8, 88, 410, 50});
+    MakeLabel(tab1, "lblStrictCapt",
+              LocText(QStringLiteral("Der Tutor wertet jede Lektion automatisch aus und sorgt dafür, dass Vokabeln, "
+                                     "die schlecht bewertet werden, "
+                                     "'zurückgestuft' und in Kürze wiederholt werden.")),
+              {8, 88, 410, 50});
     MakeLabel(tab1, "lblStrict", LocText(QStringLiteral("Strenge des Tutors:")), {8, 136, 110, 34});
     cboStrict = new QComboBox(tab1);
     cboStrict->setObjectName("cboStrict");
@@ -188,10 +197,14 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     txtRefuseMin = MakeBox(tab1, "txtRefuseMin", {120, 170, 40, 22});
     lblTo = MakeLabel(tab1, "lblTo", LocText(QStringLiteral("bis")), {164, 170, 24, 22});
     txtRefuseMax = MakeBox(tab1, "txtRefuseMax", {190, 170, 40, 22});
-    lblRefuseCapt2 = MakeLabel(tab1, "lblRefuseCapt2", LocText(QStringLiteral("&Prozent einer Lektion")), {236, 170, 180, 22});
-    lblSysCapt = MakeLabel(tab1, "lblSysCapt", LocText(QStringLiteral(
-        "Je nachdem, wie gründlich Sie die Vokabeln im Verlauf des Tutoriums lernen möchten, wählen Sie bitte ein "
-        "Tutorsystem aus:")), {8, 202, 410, 50});
+    lblRefuseCapt2 =
+        MakeLabel(tab1, "lblRefuseCapt2", LocText(QStringLiteral("&Prozent einer Lektion")), {236, 170, 180, 22});
+    lblSysCapt = MakeLabel(
+        tab1, "lblSysCapt",
+        LocText(QStringLiteral(
+            "Je nachdem, wie gründlich Sie die Vokabeln im Verlauf des Tutoriums lernen möchten, wählen Sie bitte ein "
+            "Tutorsystem aus:")),
+        {8, 202, 410, 50});
     lblTutSys = MakeLabel(tab1, "lblTutSys", LocText(QStringLiteral("Tut&orsystem:")), {8, 256, 110, 22});
     cboTutSys = new QComboBox(tab1);
     cboTutSys->setObjectName("cboTutSys");
@@ -202,7 +215,8 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     // Labels whose captions carry an access key lead to their control.
     const std::pair<const char*, QWidget*> buddies[] = {
         {"lblTutUnitSize", cboTutUnitSize}, {"lblWords", txtTutUnitSize}, {"lblTutSys", cboTutSys}};
-    for (const auto& [label, control] : buddies) tab1->findChild<QLabel*>(QString::fromLatin1(label))->setBuddy(control);
+    for (const auto& [label, control] : buddies)
+        tab1->findChild<QLabel*>(QString::fromLatin1(label))->setBuddy(control);
     lblAcceptCapt->setBuddy(txtAccept);
     lblRefuseCapt->setBuddy(txtRefuseMin);
     lblRefuseCapt2->setBuddy(txtRefuseMax);
@@ -226,8 +240,10 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     cmdTutOwnPic = new QPushButton(LocText(QStringLiteral("Eigenes Bild einbinden")), tab2);
     cmdTutOwnPic->setObjectName("cmdTutOwnPic");
     cmdTutOwnPic->setGeometry(8, 218, 160, 26);
-    MakeLabel(tab2, "lblSelectCharacter", LocText(QStringLiteral(
-        "Bitte wählen Sie eine Mischung aus mehreren Charaktereigenschaften, die Ihr Tutor haben soll!")), {8, 250, 410, 36});
+    MakeLabel(tab2, "lblSelectCharacter",
+              LocText(QStringLiteral(
+                  "Bitte wählen Sie eine Mischung aus mehreren Charaktereigenschaften, die Ihr Tutor haben soll!")),
+              {8, 250, 410, 36});
     lstTrait = new QListWidget(tab2);
     lstTrait->setObjectName("lstTrait");
     lstTrait->setGeometry(8, 290, 410, 190);
@@ -283,7 +299,8 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
             if (r.box != txtAccept) ShowTutSys();
         });
         OnKeyDown(r.box, [this, r](int16_t& keyCode, int16_t shift) {
-            if (SpinNumKeyChg(*r.box, keyCode, shift, r.min, r.max, 1, 10, r.def)) emit r.box->textEdited(r.box->text());
+            if (SpinNumKeyChg(*r.box, keyCode, shift, r.min, r.max, 1, 10, r.def))
+                emit r.box->textEdited(r.box->text());
         });
         connect(r.box, &QLineEdit::editingFinished, this, [this, r] {
             // A text that is no number becomes the box's default.
@@ -310,7 +327,8 @@ void frmTutStart::resizeEvent(QResizeEvent* event) {
     // 16 pixels above the traits' caption.
     lstTrait->resize(lstTrait->width(), std::max(8, page - 8 - lstTrait->y()));
     if (const QLabel* caption = findChild<QLabel*>(QStringLiteral("lblSelectCharacter")))
-        imgTutPic->setProperty("Tag", QStringLiteral("2640,960,3600,%1").arg(std::max(caption->y() - 64 - 16, 16) * 15));
+        imgTutPic->setProperty("Tag",
+                               QStringLiteral("2640,960,3600,%1").arg(std::max(caption->y() - 64 - 16, 16) * 15));
     if (tabTutor->currentIndex() == 2 && lstTutPic->currentRow() >= 0) lstTutPic_Click();
     ShowTutSys();
 }
@@ -380,7 +398,8 @@ void frmTutStart::cmdSort_Click() {
 
 void frmTutStart::SetLevel() {
     const int32_t level = GetOptInt(Opt_UserLevel);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblSysCapt, lblTutSys, cboTutSys, picBox}) w->setVisible(level > 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSysCapt, lblTutSys, cboTutSys, picBox})
+        w->setVisible(level > 1);
     for (QWidget* w : std::initializer_list<QWidget*>{txtAccept, lblAcceptCapt, lblRefuseCapt, txtRefuseMin, lblTo,
                                                       txtRefuseMax, lblRefuseCapt2})
         w->setVisible(level > 2);
@@ -511,7 +530,8 @@ void frmTutStart::cmdCalendar_Click() {
     if (size_t(t.SysNo) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(t.SysNo)];
     t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
     t.TraitCount = int16_t(TutorCharacterCount);
-    for (int i = 0; i < lstTrait->count(); ++i) t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
+    for (int i = 0; i < lstTrait->count(); ++i)
+        t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a
     // change cancelled there keeps the old one.
     SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount - 1);
@@ -583,7 +603,8 @@ void frmTutStart::FillTutorPics() {
         gTutorium.TutorPic.clear();
         return;
     }
-    lblTutPic->setText(LocText(QStringLiteral("Bitte geben Sie Ihrem T&utor ein Gesicht und bestimmen Sie seinen Charakter:")));
+    lblTutPic->setText(
+        LocText(QStringLiteral("Bitte geben Sie Ihrem T&utor ein Gesicht und bestimmen Sie seinen Charakter:")));
     for (QWidget* w : std::initializer_list<QWidget*>{cboTutPic, lstTutPic, imgTutPic}) w->show();
     QString wantGroup, wantPic;
     QStringList groups;
@@ -593,15 +614,18 @@ void frmTutStart::FillTutorPics() {
             const int at = e.Caption.indexOf(QLatin1String(": "));
             if (e.Package != QLatin1String("tut") || at < 1) continue;
             const QString group = e.Caption.left(at);
-            if (e.Name == gTutorium.TutorPic.toLower()) wantGroup = group.toLower(), wantPic = e.Caption.mid(at + 2).toLower();
+            if (e.Name == gTutorium.TutorPic.toLower())
+                wantGroup = group.toLower(), wantPic = e.Caption.mid(at + 2).toLower();
             if (!groups.contains(group, Qt::CaseInsensitive)) groups << group;
         }
     if (!common.isEmpty() || !own.isEmpty()) {
         groups << OwnGroupName();
         for (const QString& f : common)
-            if (u'$' + TutorPicName(f, false) == gTutorium.TutorPic) wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, false).toLower();
+            if (u'$' + TutorPicName(f, false) == gTutorium.TutorPic)
+                wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, false).toLower();
         for (const QString& f : own)
-            if (u'$' + TutorPicName(f, true) == gTutorium.TutorPic) wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, true).toLower();
+            if (u'$' + TutorPicName(f, true) == gTutorium.TutorPic)
+                wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, true).toLower();
     }
     groups.sort(Qt::CaseInsensitive);
     cboTutPic->addItems(groups);
@@ -632,7 +656,8 @@ void frmTutStart::cboTutPic_Click() {
     } else {
         for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
             const MergeDirEntry& e = gMergeDir[size_t(i)];
-            if (e.Package == QLatin1String("tut") && e.Caption.startsWith(group + QStringLiteral(": "), Qt::CaseInsensitive))
+            if (e.Package == QLatin1String("tut") &&
+                e.Caption.startsWith(group + QStringLiteral(": "), Qt::CaseInsensitive))
                 names << e.Caption.mid(group.size() + 2);
         }
         names.sort(Qt::CaseInsensitive);
@@ -649,7 +674,8 @@ void frmTutStart::lstTutPic_Click() {
     if (cboTutPic->currentText() == OwnGroupName()) {
         ref = u'$' + pic;
     } else {
-        const int32_t i = FindTutor(QStringLiteral("tut"), QString(), (cboTutPic->currentText() + QStringLiteral(": ") + pic).toLower());
+        const int32_t i = FindTutor(QStringLiteral("tut"), QString(),
+                                    (cboTutPic->currentText() + QStringLiteral(": ") + pic).toLower());
         if (i > 0) ref = gMergeDir[size_t(i)].Name;
     }
     gTutorium.TutorPic = ShowTutorPicRef(ref, imgTutPic) ? ref : QString();
@@ -660,15 +686,16 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
     const QString ext = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     const QString target = TutOwnPicFileName(name, ext);
     if (target.isEmpty()) {
-        MsgBox(LocText(QStringLiteral("Dieser Name kann nicht als Dateiname verwendet werden.")), vbOKOnly | vbExclamation,
-               LocText(QStringLiteral("Fehler")));
+        MsgBox(LocText(QStringLiteral("Dieser Name kann nicht als Dateiname verwendet werden.")),
+               vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
         return false;
     }
     QDir().mkpath(gUser.PicPath);
     const QString path = QDir(gUser.PicPath).filePath(target);
     QFile::remove(path);
     if (!QFile::copy(source, path)) {
-        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
+        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation,
+               LocText(QStringLiteral("Fehler")));
         return false;
     }
     return true;
@@ -686,13 +713,15 @@ void frmTutStart::cmdTutOwnPic_Click() {
     const QString source = ShowOpenDialog(args);
     if (source.isEmpty()) return;
     if (!QFileInfo::exists(source)) {
-        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
+        MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation,
+               LocText(QStringLiteral("Fehler")));
         return;
     }
     const QFileInfo info(source);
     SetOptStr(Opt_TutOwnPicFolder, info.absolutePath() + u'/');
-    const QString answer = InputBox(LocText(QStringLiteral("Unter welchem Namen soll dieses Bild gespeichert und angezeigt werden?")),
-                                    LocText(QStringLiteral("Bild benennen")), info.completeBaseName());
+    const QString answer =
+        InputBox(LocText(QStringLiteral("Unter welchem Namen soll dieses Bild gespeichert und angezeigt werden?")),
+                 LocText(QStringLiteral("Bild benennen")), info.completeBaseName());
     if (!answer.isEmpty()) TakeInOwnPic(source, answer);
     FillTutorPics();
 }

@@ -26,9 +26,9 @@ constexpr int32_t Opt_TutStartRefuseMax = 82200;
 constexpr int32_t Opt_TutStartSysRow = 82201;
 constexpr int32_t Opt_TutStartPicGroupIdx = 82202;
 constexpr int32_t Opt_TutStartPicIdx = 82203;
-constexpr int32_t Opt_FiSortTut = 15009;         // the order of new material
+constexpr int32_t Opt_FiSortTut = 15009;  // the order of new material
 constexpr int32_t Opt_FieldTemplate1 = 35041;
-constexpr int32_t Opt_TutOwnPicFolder = 85050;   // folder of the last picture taken in
+constexpr int32_t Opt_TutOwnPicFolder = 85050;  // folder of the last picture taken in
 
 // The share of a lesson set back that the preview simulates: the mean of the two
 // boxes, limited to 0 .. 40 and 0 .. 100; a text that is no number counts as 25.

@@ -203,11 +203,14 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     f3dCalendarUsed->setGeometry(6, 292, 370, 80);
     f3dCalendarUsed->setMouseTracking(true);
     f3dCalendarUsed->installEventFilter(this);
-    lblDoTodayCapt = MakeLabel(f3dCalendarUsed, "lblDoTodayCapt", LocText(QStringLiteral("Soll für heute:")), {6, 4, 220, 20});
+    lblDoTodayCapt =
+        MakeLabel(f3dCalendarUsed, "lblDoTodayCapt", LocText(QStringLiteral("Soll für heute:")), {6, 4, 220, 20});
     lblDoToday = MakeLabel(f3dCalendarUsed, "lblDoToday", QString(), {264, 4, 96, 20});
-    lblDoNextCapt = MakeLabel(f3dCalendarUsed, "lblDoNextCapt", LocText(QStringLiteral("Soll für nächstes Mal:")), {6, 28, 220, 20});
+    lblDoNextCapt = MakeLabel(f3dCalendarUsed, "lblDoNextCapt", LocText(QStringLiteral("Soll für nächstes Mal:")),
+                              {6, 28, 220, 20});
     lblDoNext = MakeLabel(f3dCalendarUsed, "lblDoNext", QString(), {264, 28, 96, 20});
-    lblDayMove = MakeLabel(f3dCalendarUsed, "lblDayMove", LocText(QStringLiteral("Ende des Tutoriums:")), {6, 52, 220, 20});
+    lblDayMove =
+        MakeLabel(f3dCalendarUsed, "lblDayMove", LocText(QStringLiteral("Ende des Tutoriums:")), {6, 52, 220, 20});
     lblDoMove = MakeLabel(f3dCalendarUsed, "lblDoMove", QString(), {264, 52, 96, 20});
     for (QLabel* l : {lblDoToday, lblDoNext, lblDoMove}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     picStatus = new TutStatusBar(tab0);
@@ -230,7 +233,8 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     picBox->setMouseTracking(true);
     picBox->installEventFilter(this);
     cmdSkip = MakeButton(tab1, "cmdSkip", LocText(QStringLiteral("Lektion &überspringen")), {224, 252, 152, 26});
-    cmdChangeCalendar = MakeButton(tab1, "cmdChangeCalendar", LocText(QStringLiteral("Zeit&plan ändern")), {224, 280, 152, 26});
+    cmdChangeCalendar =
+        MakeButton(tab1, "cmdChangeCalendar", LocText(QStringLiteral("Zeit&plan ändern")), {224, 280, 152, 26});
     cmdChangeTut = MakeButton(tab1, "cmdChangeTut", LocText(QStringLiteral("Tutor &wechseln")), {224, 308, 152, 26});
     cmdGiveUp = MakeButton(tab1, "cmdGiveUp", LocText(QStringLiteral("Tut&orium aufgeben")), {224, 336, 152, 26});
     cboTutUnitCont = new QComboBox(tab1);
@@ -281,8 +285,9 @@ void frmTutUnit::resizeEvent(QResizeEvent* event) {
     QWidget* page = tabTutUnit->currentWidget();
     // A tab strip not yet on screen has not laid out its pages: their height is
     // estimated from the tab row then.
-    const int inner = page && tabTutUnit->isVisible() ? page->height()
-                                                     : tabTutUnit->height() - tabTutUnit->tabBar()->sizeHint().height() - 4;
+    const int inner = page && tabTutUnit->isVisible()
+                          ? page->height()
+                          : tabTutUnit->height() - tabTutUnit->tabBar()->sizeHint().height() - 4;
     FitTabShape(lblShpTutUnit[size_t(std::clamp(tabTutUnit->currentIndex(), 0, 1))], tabTutUnit);
     const int bottom = tabTutUnit->y() + tabTutUnit->height();
     cmdTutor->move(cmdTutor->x(), bottom - cmdTutor->height() + 1);
@@ -322,7 +327,8 @@ void frmTutUnit::FitTabShape(QLabel* label, QTabWidget* tab) {
     // The background fills the page below the tab row.
     if (!label || !tab) return;
     QWidget* page = label->parentWidget();
-    const QSize size = page && tab->isVisible() ? page->size() : tab->size() - QSize(4, tab->tabBar()->sizeHint().height() + 4);
+    const QSize size =
+        page && tab->isVisible() ? page->size() : tab->size() - QSize(4, tab->tabBar()->sizeHint().height() + 4);
     label->setGeometry(0, 0, size.width(), size.height());
     label->lower();
 }
@@ -362,10 +368,11 @@ void frmTutUnit::Form_Activate() {
 }
 
 void frmTutUnit::LeaveDamagedCourse() {
-    MsgBox(LocText(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt und kann nicht fortgesetzt werden.")) +
-               kCrLf + kCrLf +
-               LocText(QStringLiteral("Die Datei bleibt unverändert. Sie können die Vokabeln selbst auswählen.")),
-           vbExclamation, LocText(QStringLiteral("Tutorium")));
+    MsgBox(
+        LocText(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt und kann nicht fortgesetzt werden.")) +
+            kCrLf + kCrLf +
+            LocText(QStringLiteral("Die Datei bleibt unverändert. Sie können die Vokabeln selbst auswählen.")),
+        vbExclamation, LocText(QStringLiteral("Tutorium")));
     TutUnitRefreshPending = false;
     HideUnit();
     // The selection window takes this one's place; the file's choice of the Tutorium
@@ -441,7 +448,8 @@ void frmTutUnit::BarMouseMove(int x) {
         ShowEndDate();
         return;
     }
-    lblDayMove->setText(FormatMsg(LocText(QStringLiteral("Soll für den ~1:")), {DateToText(gTutorium.StartDay + best - 1)}));
+    lblDayMove->setText(
+        FormatMsg(LocText(QStringLiteral("Soll für den ~1:")), {DateToText(gTutorium.StartDay + best - 1)}));
     lblDoMove->setText(TutPercentText(gTutorium.DayTargets[size_t(best)]));
 }
 
@@ -488,18 +496,19 @@ void frmTutUnit::vsbChapDir_Change() {
 }
 
 void frmTutUnit::picChapDir_Click() {
-    MsgBox(LocText(QStringLiteral("Anders als bei der 'Kapitelauswahl' müssen Sie in einem Tutorium die Vokabeln nicht "
-                                  "selbst auswählen: diese Auswahl trifft Ihr Tutor für Sie!")) +
-               QStringLiteral(" ") +
-               LocText(QStringLiteral("Er sorgt dabei automatisch für eine gute Mischung aus neuen Vokabeln und "
-                                      "Wiederholungslektionen.")) +
-               kCrLf + kCrLf +
-               LocText(QStringLiteral("Wenn Sie die vom Tutor ausgewählten Vokabeln trainieren möchten, klicken Sie bitte "
-                                      "auf Weiter (>) und wählen Sie einen Trainingstyp für die Vokabeln aus.")) +
-               QStringLiteral(" ") +
-               LocText(QStringLiteral("Um selbst Vokabeln für eine Lektion auszuwählen, klicken Sie auf "
-                                      "'Kapitelauswahl'!")),
-           vbOKOnly);
+    MsgBox(
+        LocText(QStringLiteral("Anders als bei der 'Kapitelauswahl' müssen Sie in einem Tutorium die Vokabeln nicht "
+                               "selbst auswählen: diese Auswahl trifft Ihr Tutor für Sie!")) +
+            QStringLiteral(" ") +
+            LocText(QStringLiteral("Er sorgt dabei automatisch für eine gute Mischung aus neuen Vokabeln und "
+                                   "Wiederholungslektionen.")) +
+            kCrLf + kCrLf +
+            LocText(QStringLiteral("Wenn Sie die vom Tutor ausgewählten Vokabeln trainieren möchten, klicken Sie bitte "
+                                   "auf Weiter (>) und wählen Sie einen Trainingstyp für die Vokabeln aus.")) +
+            QStringLiteral(" ") +
+            LocText(QStringLiteral("Um selbst Vokabeln für eine Lektion auszuwählen, klicken Sie auf "
+                                   "'Kapitelauswahl'!")),
+        vbOKOnly);
 }
 
 void frmTutUnit::picChapDir_MouseMove(int y) {
@@ -560,9 +569,10 @@ void frmTutUnit::cmdSkip_Click() {
     if (busyDepth_ > 0) return;
     if (SkipCount < 2) {
         const QString q =
-            LocText(QStringLiteral("Wenn Sie eine Lektion überspringen, geht der Tutor davon aus, dass Sie alle Vokabeln "
-                                   "dieser Lektion gut beherrschen, und rückt diese Vokabeln im Tutorsystem jeweils ein "
-                                   "Feld weiter.")) +
+            LocText(
+                QStringLiteral("Wenn Sie eine Lektion überspringen, geht der Tutor davon aus, dass Sie alle Vokabeln "
+                               "dieser Lektion gut beherrschen, und rückt diese Vokabeln im Tutorsystem jeweils ein "
+                               "Feld weiter.")) +
             kCrLf + kCrLf +
             LocText(QStringLiteral("Sind Sie sicher, dass Sie die anstehende Tutoriums-Lektion überspringen möchten?"));
         if (MsgBox(q, vbYesNoCancel, LocText(QStringLiteral("Lektion überspringen"))) != vbYes) return;
@@ -587,11 +597,11 @@ void frmTutUnit::cmdSkip_Click() {
 
 void frmTutUnit::cmdGiveUp_Click() {
     if (busyDepth_ > 0) return;
-    const QString q = LocText(QStringLiteral("Warnung: Mit dieser Funktion wird das Tutorium endgültig abgeschlossen und "
-                                             "ausgewertet.")) +
-                      QStringLiteral(" ") +
-                      LocText(QStringLiteral("Es kann später nicht mehr fortgesetzt werden!")) + kCrLf + kCrLf +
-                      LocText(QStringLiteral("Möchten Sie das Tutorium wirklich aufgeben?"));
+    const QString q =
+        LocText(QStringLiteral("Warnung: Mit dieser Funktion wird das Tutorium endgültig abgeschlossen und "
+                               "ausgewertet.")) +
+        QStringLiteral(" ") + LocText(QStringLiteral("Es kann später nicht mehr fortgesetzt werden!")) + kCrLf + kCrLf +
+        LocText(QStringLiteral("Möchten Sie das Tutorium wirklich aufgeben?"));
     if (MsgBox(q, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Tutorium aufgeben"))) != vbYes) return;
     if (!LoadTutorium()) {
         LeaveDamagedCourse();

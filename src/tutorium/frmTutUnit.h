@@ -49,7 +49,7 @@ public:
     QPushButton* cmdCrit = nullptr;
     QTabWidget* tabTutUnit = nullptr;
     std::array<QLabel*, 2> lblShpTutUnit{};  // the background of each tab
-    PictureBox* picChapDir = nullptr;  // the chapter view of the lesson's entries
+    PictureBox* picChapDir = nullptr;        // the chapter view of the lesson's entries
     QScrollBar* vsbChapDir = nullptr;
     QLabel* lblProgress = nullptr;
     QLabel* lblDone = nullptr;

@@ -133,8 +133,9 @@ QString CheckRemoteFolder(const QString& remote, const QString& userFolder, cons
     return QString();
 }
 
-bool CopyAccountGroups(const QString& source, const QString& target, const std::array<bool, kAccountGroupCount + 1>& ticked,
-                       bool overwrite, QLabel* status, qint64 askAbove, int* copied) {
+bool CopyAccountGroups(const QString& source, const QString& target,
+                       const std::array<bool, kAccountGroupCount + 1>& ticked, bool overwrite, QLabel* status,
+                       qint64 askAbove, int* copied) {
     QString src = source, dst = target;
     AddBackslash(src);
     AddBackslash(dst);
@@ -172,8 +173,8 @@ bool CopyAccountGroups(const QString& source, const QString& target, const std::
     const bool cancelled = copy();
     if (copied) *copied = done;
     if (!skipped.isEmpty())
-        MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) + QStringLiteral("\n\n") +
-                   skipped.join(QStringLiteral("\n")),
+        MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) +
+                   QStringLiteral("\n\n") + skipped.join(QStringLiteral("\n")),
                vbOKOnly | vbInformation);
     return cancelled;
 }

@@ -54,5 +54,6 @@ constexpr qint64 kLargestOwnFile = (qint64(1) << 31) - 1;
 // written through: it is left out and named in one message at the end. True when
 // the learner cancelled. *copied receives the number of folders copied (Data/
 // and the groups' folders), 0 when every one was left out.
-bool CopyAccountGroups(const QString& source, const QString& target, const std::array<bool, kAccountGroupCount + 1>& ticked,
-                       bool overwrite, QLabel* status, qint64 askAbove = 0, int* copied = nullptr);
+bool CopyAccountGroups(const QString& source, const QString& target,
+                       const std::array<bool, kAccountGroupCount + 1>& ticked, bool overwrite, QLabel* status,
+                       qint64 askAbove = 0, int* copied = nullptr);

@@ -17,10 +17,10 @@ namespace {
 
 // The constants of the score check code. They are fixed for the life of every
 // stored user file: changing one makes every stored score code fail.
-constexpr int kMult = 31;          // character multiplier: 255 * 31 + i stays in 16 bits up to i = 24,862
-const QString kPad = "5081";       // pad text, four digits
+constexpr int kMult = 31;            // character multiplier: 255 * 31 + i stays in 16 bits up to i = 24,862
+const QString kPad = "5081";         // pad text, four digits
 constexpr double kRotation = 0.382;  // where the digit string is cut for its rotation
-constexpr int kBase = 32;          // 999 div 32 = 31, so two characters of 32 cover 0..999
+constexpr int kBase = 32;            // 999 div 32 = 31, so two characters of 32 cover 0..999
 // 32 characters that lower-casing leaves unchanged, without '"' and ','.
 const QString kAlphabet = "q7w2e9r4t6y1u8i3o5p0asdfghjklzxc";
 

@@ -35,7 +35,9 @@ QString Quotient(double dividend, double divisor, int decimals) {
     return text;
 }
 
-QString AllLanguagesName() { return QStringLiteral(" - ") + LocText(QStringLiteral("alle Sprachen")) + QStringLiteral(" - "); }
+QString AllLanguagesName() {
+    return QStringLiteral(" - ") + LocText(QStringLiteral("alle Sprachen")) + QStringLiteral(" - ");
+}
 
 std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) {
     std::vector<FolderStat> rows(1);
@@ -43,7 +45,8 @@ std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) 
     QString folder = trainingPath;
     AddBackslash(folder);
     const QDir dir(ToFsPath(folder));
-    for (const QString& name : dir.entryList({QStringLiteral("*.tro")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted)) {
+    for (const QString& name :
+         dir.entryList({QStringLiteral("*.tro")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted)) {
         const QString partner = folder + name.left(name.size() - 4) + QStringLiteral(".trt");
         if (!FileExists(partner)) continue;
         GroupLoad(1, folder + name);
@@ -81,9 +84,9 @@ std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) 
 }
 
 int32_t MilestoneToCongratulate(int32_t sessions, int32_t lastMilestone) {
-    static const int32_t kMilestones[] = {25,   50,   75,   100,  150,   200,   250,   300,   400,    500,
-                                          600,  700,  800,  900,  1000,  1250,  1500,  1750,  2000,   2500,
-                                          3000, 3500, 4000, 4500, 5000,  6000,  7000,  8000,  9000,   10000,
+    static const int32_t kMilestones[] = {25,    50,    75,    100,   150,   200,   250,   300,  400,  500,
+                                          600,   700,   800,   900,   1000,  1250,  1500,  1750, 2000, 2500,
+                                          3000,  3500,  4000,  4500,  5000,  6000,  7000,  8000, 9000, 10000,
                                           15000, 20000, 25000, 30000, 40000, 50000, 100000};
     int32_t best = 0;
     for (int32_t m : kMilestones)
@@ -125,9 +128,10 @@ QString FailedLoginText(double failedAt, double now) {
         first = FormatMsg(LocText(QStringLiteral("Hinweis: Heute um ~1 Uhr")), {time});
     }
     return first + " " +
-           FormatMsg(LocText(QStringLiteral("hat jemand versucht, sich mit Ihrem Kürzel in den ~1 einzuloggen, aber ein "
-                                            "falsches Passwort eingegeben.")),
-                     {QStringLiteral("Glossamarunder")}) +
+           FormatMsg(
+               LocText(QStringLiteral("hat jemand versucht, sich mit Ihrem Kürzel in den ~1 einzuloggen, aber ein "
+                                      "falsches Passwort eingegeben.")),
+               {QStringLiteral("Glossamarunder")}) +
            " \n\n" +
            LocText(QStringLiteral("Ändern Sie ggf. Ihr Passwort, um Ihre Lernergebnisse vor unerwünschtem Zugriff zu "
                                   "schützen!"));

@@ -111,9 +111,7 @@ QString SlowScrollToText(float seconds) {
     return OptNumText(float(std::floor(hundredths)));
 }
 
-float SlowScrollFromText(const QString& text) {
-    return OptTextToSng(text, 50) / 100.0f;
-}
+float SlowScrollFromText(const QString& text) { return OptTextToSng(text, 50) / 100.0f; }
 
 QString UnitCaptionFor(const QString& field, const QString& text) {
     if (field == QLatin1String("txtBreakSec"))

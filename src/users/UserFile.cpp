@@ -65,8 +65,8 @@ void CreateUserFolders(const UserRec& rec) {
     if (!QFileInfo(userFolder).isDir()) {
         CreateFolderPath(gUserRootPath, false);
         struct stat rootInfo {};
-        const bool ownRoot = ::stat(QFile::encodeName(gUserRootPath).constData(), &rootInfo) == 0 &&
-                             rootInfo.st_uid == ::geteuid();
+        const bool ownRoot =
+            ::stat(QFile::encodeName(gUserRootPath).constData(), &rootInfo) == 0 && rootInfo.st_uid == ::geteuid();
         ::mkdir(QFile::encodeName(userFolder).constData(), ownRoot ? 0700 : 0777);
     }
     CreateFolderPath(rec.DataPath, false);

@@ -52,20 +52,20 @@ QString DecodeUserText(const QString& text) {
         if (i + 1 >= text.size()) break;  // an escape at the very end is dropped
         const QChar next = text[++i];
         switch (next.unicode()) {
-        case '0': out += QChar(0); break;
-        case '1': out += kEscape; break;
-        case '2': out += QChar(26); break;
-        case '3': out += QChar('"'); break;
-        case 'U': {
-            bool ok = false;
-            const ushort code = text.mid(i + 1, 4).toUShort(&ok, 16);
-            if (ok && i + 4 < text.size()) {
-                out += QChar(code);
-                i += 4;
+            case '0': out += QChar(0); break;
+            case '1': out += kEscape; break;
+            case '2': out += QChar(26); break;
+            case '3': out += QChar('"'); break;
+            case 'U': {
+                bool ok = false;
+                const ushort code = text.mid(i + 1, 4).toUShort(&ok, 16);
+                if (ok && i + 4 < text.size()) {
+                    out += QChar(code);
+                    i += 4;
+                }
+                break;
             }
-            break;
-        }
-        default: break;  // an unknown escape is dropped with its character
+            default: break;  // an unknown escape is dropped with its character
         }
     }
     return out;

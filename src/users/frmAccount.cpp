@@ -71,8 +71,8 @@ frmAccount::~frmAccount() {
 }
 
 frmAccount::frmAccount(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmAccount");
     setWindowTitle(QStringLiteral("Benutzerkonto exportieren und importieren"));
     setWindowModality(Qt::ApplicationModal);
@@ -84,13 +84,13 @@ frmAccount::frmAccount(QWidget* parent)
     PlaceTwips(lblAccount[1], 6840, 240, 2000, 255);
     cmdExport = new QPushButton(QStringLiteral("&Exportieren -->"), this);
     cmdExport->setObjectName("cmdExport");
-    cmdExport->setToolTip(QStringLiteral(
-        "Kopiert die ausgewählten Daten vom lokalen Benutzerkonto in das externe Benutzerkonto"));
+    cmdExport->setToolTip(
+        QStringLiteral("Kopiert die ausgewählten Daten vom lokalen Benutzerkonto in das externe Benutzerkonto"));
     PlaceTwips(cmdExport, 3600, 240, 1455, 495);
     cmdImport = new QPushButton(QStringLiteral("<-- &Importieren"), this);
     cmdImport->setObjectName("cmdImport");
-    cmdImport->setToolTip(QStringLiteral(
-        "Kopiert die ausgewählten Daten vom externen Benutzerkonto in das lokale Benutzerkonto"));
+    cmdImport->setToolTip(
+        QStringLiteral("Kopiert die ausgewählten Daten vom externen Benutzerkonto in das lokale Benutzerkonto"));
     PlaceTwips(cmdImport, 5280, 240, 1455, 495);
     auto* lblPath = MakeLabel(this, "lblPath", QStringLiteral("Verzeichnis:"));
     PlaceTwips(lblPath, 240, 840, 1300, 285);
@@ -239,8 +239,8 @@ void frmAccount::ShowSelectedSizes() {
             lblSize[size_t(g) + 8 * a]->setText(SizeDisplay(groupSize_[a][size_t(g)]) + QStringLiteral(" KB"));
             if (IsChecked(chkGroup[size_t(g) + 8 * a])) selected += groupSize_[a][size_t(g)];
         }
-        lblTotalSize[a]->setText(FormatMsg(LocText(QStringLiteral("~1  von  ~2 KB")),
-                                           {SizeDisplay(selected), SizeDisplay(totalSize_[a])}));
+        lblTotalSize[a]->setText(
+            FormatMsg(LocText(QStringLiteral("~1  von  ~2 KB")), {SizeDisplay(selected), SizeDisplay(totalSize_[a])}));
         lblTotalSize[a]->repaint();
     }
 }
@@ -303,8 +303,9 @@ void frmAccount::cmdExport_Click() {
         return;
     }
     if (!CopyGroups(0, AccountFolder(0), AccountFolder(1)))
-        lblStatus->setText(copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")), {GetOptStr(Opt_AccountRemote)})
-                                       : LocText(QStringLiteral("Nichts exportiert: jeder Ordner wurde ausgelassen.")));
+        lblStatus->setText(
+            copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Exportiert nach ~1")), {GetOptStr(Opt_AccountRemote)})
+                        : LocText(QStringLiteral("Nichts exportiert: jeder Ordner wurde ausgelassen.")));
     ShowAccount(1);
 }
 
@@ -319,8 +320,9 @@ void frmAccount::cmdImport_Click() {
         return;
     }
     if (!CopyGroups(1, AccountFolder(1), AccountFolder(0)))
-        lblStatus->setText(copied_ > 0 ? FormatMsg(LocText(QStringLiteral("Importiert aus ~1")), {GetOptStr(Opt_AccountRemote)})
-                                       : LocText(QStringLiteral("Nichts importiert: jeder Ordner wurde ausgelassen.")));
+        lblStatus->setText(copied_ > 0
+                               ? FormatMsg(LocText(QStringLiteral("Importiert aus ~1")), {GetOptStr(Opt_AccountRemote)})
+                               : LocText(QStringLiteral("Nichts importiert: jeder Ordner wurde ausgelassen.")));
     ShowAccount(0);
 }
 
@@ -337,9 +339,8 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
     EnableCommands(false);
     std::array<bool, kAccountGroupCount + 1> ticked{};
     for (int g = 1; g <= kAccountGroupCount; ++g) ticked[size_t(g)] = IsChecked(chkGroup[size_t(g + 8 * direction)]);
-    const bool cancelled =
-        CopyAccountGroups(source, target, ticked, IsChecked(chkOverwrite), lblStatus, direction == 1 ? kLargestOwnFile : 0,
-                          &copied_);
+    const bool cancelled = CopyAccountGroups(source, target, ticked, IsChecked(chkOverwrite), lblStatus,
+                                             direction == 1 ? kLargestOwnFile : 0, &copied_);
     if (direction == 1) {
         // Whatever came in replaces the record in memory at once (with the score
         // check), so that no later save writes the old record over the imported file.

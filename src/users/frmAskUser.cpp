@@ -237,9 +237,7 @@ void frmAskUser::cmdOK_Click() {
     ShowNewUser();
 }
 
-void frmAskUser::ShowNewUser() {
-    MainShowWithCmdGen(&frmNewUser::Default(), "frmNewUser");
-}
+void frmAskUser::ShowNewUser() { MainShowWithCmdGen(&frmNewUser::Default(), "frmNewUser"); }
 
 void frmAskUser::txtPassword_Enter() {
     const QString typed = txtPassword->text();
@@ -285,8 +283,7 @@ void frmAskUser::WrongPassword() {
     update();
     // The refused user's file keeps the time of the refusal (the user information
     // window reports it); nothing else of the account changes.
-    if (!TesterSignIn && !pending_.rec.ShortName.isEmpty())
-        StoreFailedLogin(pending_.rec.ShortName, NowDayNumber());
+    if (!TesterSignIn && !pending_.rec.ShortName.isEmpty()) StoreFailedLogin(pending_.rec.ShortName, NowDayNumber());
     pending_ = UserLoad{};
     SetFocusSafe(txtUser);
 }

@@ -55,6 +55,6 @@ private:
 
     bool TesterSignIn = false;
     int TriesLeft = 0;
-    UserLoad pending_;          // the user read for the password check, not yet gUser
+    UserLoad pending_;           // the user read for the password check, not yet gUser
     bool unloadByCode_ = false;  // the window is closed by the program, not by the user
 };

@@ -148,7 +148,8 @@ frmNewUser::frmNewUser(QWidget* parent) : QWidget(parent) {
 void frmNewUser::Form_Load() {
     LocForm(this);
     lblInfo->setText(
-        LocText(QStringLiteral("Damit das Programm Ihre persönlichen Lernergebnisse für Sie festhalten kann,§nu0009§")) +
+        LocText(
+            QStringLiteral("Damit das Programm Ihre persönlichen Lernergebnisse für Sie festhalten kann,§nu0009§")) +
         ' ' +
         LocText(QStringLiteral("geben Sie bitte Ihren Namen und ein Kürzel ein (z.B. Ihre Initialen), mit dem Sie "
                                "sich bei jedem Programmstart identifizieren können!§nu000A§")) +
@@ -203,8 +204,7 @@ bool frmNewUser::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn) {
         // Each box selects its whole text when it gets the focus.
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     if (event->type() == QEvent::KeyPress && watched != parentWidget() &&
         Form_KeyPress(static_cast<QKeyEvent*>(event)->key()))
@@ -219,9 +219,7 @@ bool frmNewUser::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNewUser::txt_Change() {
-    lblProceed->setVisible(!txtName->text().isEmpty() && !txtShortcut->text().isEmpty());
-}
+void frmNewUser::txt_Change() { lblProceed->setVisible(!txtName->text().isEmpty() && !txtShortcut->text().isEmpty()); }
 
 void frmNewUser::ClearBoxes() {
     txtName->clear();
@@ -246,15 +244,13 @@ void frmNewUser::cmdBack_Click() {
     SetMenuStep(0);
 }
 
-void frmNewUser::SetMenuStep(int step) {
-    MainSetMenuStep(false, step);
-}
+void frmNewUser::SetMenuStep(int step) { MainSetMenuStep(false, step); }
 
 void frmNewUser::cmdOK_Click() {
     QString s = txtShortcut->text();
     if (s.isEmpty()) {
-        MsgBox(LocText(QStringLiteral("Bitte geben Sie ein Kürzel (z.B. Ihre Initialen) ein!§nu000C§")),
-               vbExclamation, Title());
+        MsgBox(LocText(QStringLiteral("Bitte geben Sie ein Kürzel (z.B. Ihre Initialen) ein!§nu000C§")), vbExclamation,
+               Title());
         return;
     }
     if (IsTesterName(s)) {
@@ -288,9 +284,9 @@ void frmNewUser::cmdOK_Click() {
                    vbOKOnly);
             return;
         }
-        const int answer = MsgBox(
-            LocText(QStringLiteral("Dieses Kürzel existiert bereits! Soll es überschrieben werden?§nu0012§")),
-            vbYesNoCancel, LocText(QStringLiteral("Warnung§nu0013§")));
+        const int answer =
+            MsgBox(LocText(QStringLiteral("Dieses Kürzel existiert bereits! Soll es überschrieben werden?§nu0012§")),
+                   vbYesNoCancel, LocText(QStringLiteral("Warnung§nu0013§")));
         if (answer == vbCancel) return;
         if (answer == vbNo) {
             TakeUserRec(gUser, std::move(load), true, true);
@@ -308,12 +304,12 @@ void frmNewUser::cmdOK_Click() {
     if (!txtPassword->text().isEmpty()) {
         const QString question =
             LocText(QStringLiteral("Warnung§nu0013§")) + "\n\n" +
-            LocText(QStringLiteral("Sie haben ein Passwort eingegeben, um Ihre Ergebnisse zu schützen.§nu0014§")) + ' ' +
+            LocText(QStringLiteral("Sie haben ein Passwort eingegeben, um Ihre Ergebnisse zu schützen.§nu0014§")) +
+            ' ' +
             LocText(QStringLiteral("Notieren Sie sich dieses Passwort an sicherer Stelle. Wenn Sie es vergessen, "
                                    "können Sie nicht mehr auf Ihre Lernergebnisse und Einstellungen "
                                    "zugreifen.§nu0015§")) +
-            "\n\n" +
-            LocText(QStringLiteral("Sind Sie sicher, dass Sie dieses Passwort verwenden möchten?§nu0016§"));
+            "\n\n" + LocText(QStringLiteral("Sind Sie sicher, dass Sie dieses Passwort verwenden möchten?§nu0016§"));
         if (MsgBox(question, vbYesNo + vbExclamation + vbDefaultButton2, Title()) != vbYes) {
             txtPassword->clear();
             txtPassword2->clear();

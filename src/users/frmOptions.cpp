@@ -136,8 +136,8 @@ QLabel* frmOptions::ColorLabel(QWidget* parent, const char* name, std::vector<in
 }
 
 frmOptions::frmOptions(QWidget* parent)
-    : OkCancelDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                 Qt::WindowCloseButtonHint) {
+    : OkCancelDialog(parent,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmOptions");
     setWindowTitle(QStringLiteral("Optionen zum Vokabeltraining"));
     setWindowModality(Qt::ApplicationModal);
@@ -145,8 +145,8 @@ frmOptions::frmOptions(QWidget* parent)
     tabOpt = new QTabWidget(this);
     tabOpt->setObjectName("tabOpt");
     const std::pair<QWidget* (frmOptions::*)(), const char*> tabs[] = {
-        {&frmOptions::BuildLayoutTab, "&Layout"},       {&frmOptions::BuildDisplayTab, "&Anzeige"},
-        {&frmOptions::BuildControlTab, "&Steuerung"},   {&frmOptions::BuildMediaTab, "Media"},
+        {&frmOptions::BuildLayoutTab, "&Layout"},        {&frmOptions::BuildDisplayTab, "&Anzeige"},
+        {&frmOptions::BuildControlTab, "&Steuerung"},    {&frmOptions::BuildMediaTab, "Media"},
         {&frmOptions::BuildFunctionsTab, "&Funktionen"}, {&frmOptions::BuildMusicTab, "Musik"}};
     int n = 0;
     for (auto [build, caption] : tabs) {
@@ -193,15 +193,22 @@ frmOptions::frmOptions(QWidget* parent)
     connect(cmdPrefs, &QPushButton::clicked, this, &frmOptions::cmdPrefs_Click);
     connect(cmdMusicAdd, &QPushButton::clicked, this, &frmOptions::cmdMusicAdd_Click);
     connect(chkHighlight, &QCheckBox::toggled, this, [this] { ShowHighlight(); });
-    connect(tabOpt, &QTabWidget::currentChanged, this,
-            [this](int tab) { if (tab >= 0 && tab < 6) PlaceTabBack(lblShpOpt[size_t(tab)], tabOpt); });
+    connect(tabOpt, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab >= 0 && tab < 6) PlaceTabBack(lblShpOpt[size_t(tab)], tabOpt);
+    });
 
     // The dependency rules.
     for (QCheckBox* box : {chkInputOn, chkSysChange, chkShowBox, chkBreakOn})
         connect(box, &QCheckBox::toggled, this, [this] { ShowDependencies(); });
-    connect(chkSysChange, &QCheckBox::toggled, this, [this](bool on) { if (!on) SetCheckBox(chkSysChangeSave, false); });
-    connect(chkSysChangeShow, &QCheckBox::toggled, this, [this](bool on) { if (on) SetCheckBox(chkBoxAnim, false); });
-    connect(chkBoxAnim, &QCheckBox::toggled, this, [this](bool on) { if (on) SetCheckBox(chkSysChangeShow, false); });
+    connect(chkSysChange, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) SetCheckBox(chkSysChangeSave, false);
+    });
+    connect(chkSysChangeShow, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) SetCheckBox(chkBoxAnim, false);
+    });
+    connect(chkBoxAnim, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) SetCheckBox(chkSysChangeShow, false);
+    });
     connect(chkMusicTrain, &QCheckBox::toggled, this, [this] { ShowMusicTypes(); });
     connect(cboPosQA, &QComboBox::currentIndexChanged, this, [this] { FillPosRTF(); });
     connect(cboPosMC, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -217,10 +224,12 @@ frmOptions::frmOptions(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         QLineEdit* min = txtExpMin[size_t(i)];
         QLineEdit* max = txtExpMax[size_t(i)];
-        connect(updExpMinUp[size_t(i)], &QToolButton::clicked, this, [this, min] { ExpSpin(min, true, kExpMinFallback); });
+        connect(updExpMinUp[size_t(i)], &QToolButton::clicked, this,
+                [this, min] { ExpSpin(min, true, kExpMinFallback); });
         connect(updExpMinDown[size_t(i)], &QToolButton::clicked, this,
                 [this, min] { ExpSpin(min, false, kExpMinFallback); });
-        connect(updExpMaxUp[size_t(i)], &QToolButton::clicked, this, [this, max] { ExpSpin(max, true, kExpMaxFallback); });
+        connect(updExpMaxUp[size_t(i)], &QToolButton::clicked, this,
+                [this, max] { ExpSpin(max, true, kExpMaxFallback); });
         connect(updExpMaxDown[size_t(i)], &QToolButton::clicked, this,
                 [this, max] { ExpSpin(max, false, kExpMaxFallback); });
     }
@@ -278,7 +287,8 @@ void frmOptions::OptionsSet() {
     for (const CheckBind& bind : checks_) SetCheckBox(bind.box, GetOptBool(bind.key));
     ShowMusicTypes();
     for (int t = 1; t <= 9 && t <= lstMusicTrainType->count(); ++t)
-        lstMusicTrainType->item(t - 1)->setCheckState(GetOptBool(Opt_MusicTrainType0 + t) ? Qt::Checked : Qt::Unchecked);
+        lstMusicTrainType->item(t - 1)->setCheckState(GetOptBool(Opt_MusicTrainType0 + t) ? Qt::Checked
+                                                                                          : Qt::Unchecked);
 
     SetComboIndex(cboPosControl, GetOptInt(kOptPosControlAbf));
     SetComboIndex(cboPosQA, GetOptInt(kOptPosQA));
@@ -315,8 +325,11 @@ void frmOptions::OptionsGet() {
         SetOptBool(Opt_MusicTrainType0 + t, lstMusicTrainType->item(t - 1)->checkState() == Qt::Checked);
 
     const std::pair<QComboBox*, std::vector<int32_t>> positions[] = {
-        {cboPosControl, {kOptPosControlAbf, kOptPosControlCon}}, {cboPosQA, {kOptPosQA}}, {cboPosRTF, {kOptPosRTF}},
-        {cboPosMC, {kOptPosMC}}, {cboPosBox, {kOptPosBoxAbf, kOptPosBoxCon}},
+        {cboPosControl, {kOptPosControlAbf, kOptPosControlCon}},
+        {cboPosQA, {kOptPosQA}},
+        {cboPosRTF, {kOptPosRTF}},
+        {cboPosMC, {kOptPosMC}},
+        {cboPosBox, {kOptPosBoxAbf, kOptPosBoxCon}},
         {cboPosStat, {kOptPosStatAbf, kOptPosStatCon}}};
     for (const auto& [box, keys] : positions)
         for (int32_t key : keys) SetOptInt(key, int16_t(box->currentIndex()));
@@ -427,8 +440,8 @@ void frmOptions::ShowHighlight() {
     const bool on = IsChecked(chkHighlight);
     const QColor back = ToQColor(MapSysColor(on ? kSysHighlight : kSysButtonFace, false));
     const QColor fore = ToQColor(MapSysColor(on ? kSysHighlightText : kSysButtonText, false));
-    const QString sheet = on ? QStringLiteral("background-color: %1; color: %2;").arg(back.name(), fore.name())
-                             : QString();
+    const QString sheet =
+        on ? QStringLiteral("background-color: %1; color: %2;").arg(back.name(), fore.name()) : QString();
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property("Tag").toString().toLower() == QLatin1String("highlight")) w->setStyleSheet(sheet);
 }

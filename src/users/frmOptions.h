@@ -39,8 +39,8 @@ public:
     QComboBox *cboPosQA = nullptr, *cboStyleQA = nullptr, *cboPosRTF = nullptr, *cboStyleRTF = nullptr,
               *cboPosMC = nullptr, *cboStyleMC = nullptr, *cboPosControl = nullptr, *cboPosBox = nullptr,
               *cboStyleBox = nullptr, *cboPosStat = nullptr, *cboStyleStat = nullptr, *cboMCLayout = nullptr;
-    QLabel *lblColQA = nullptr, *lblColRTF = nullptr, *lblColMC = nullptr, *lblColBox = nullptr,
-           *lblColStat = nullptr, *lblColHead = nullptr, *lblColClick = nullptr;
+    QLabel *lblColQA = nullptr, *lblColRTF = nullptr, *lblColMC = nullptr, *lblColBox = nullptr, *lblColStat = nullptr,
+           *lblColHead = nullptr, *lblColClick = nullptr;
     QLineEdit *txtMCSizeH = nullptr, *txtMCSizeV = nullptr;
     QCheckBox *chkShowBox = nullptr, *chkShowStat = nullptr, *chkPosQADict = nullptr;
     // Tab 1 "&Anzeige".
@@ -51,8 +51,8 @@ public:
               *txtDeskSizeYCon = nullptr;
     QComboBox *cboDispInfoAbf = nullptr, *cboDispInfoCon = nullptr, *cboDispSentAbf = nullptr,
               *cboDispSentCon = nullptr, *cboEqualizeScale = nullptr;
-    QCheckBox *chkBoxShowNums = nullptr, *chkBoxAnim = nullptr, *chkSlowScrollUse = nullptr,
-              *chkShowChapter = nullptr, *chkAlignSent = nullptr, *chkInfoSymbols = nullptr;
+    QCheckBox *chkBoxShowNums = nullptr, *chkBoxAnim = nullptr, *chkSlowScrollUse = nullptr, *chkShowChapter = nullptr,
+              *chkAlignSent = nullptr, *chkInfoSymbols = nullptr;
     QLineEdit *txtBoxAnimLen = nullptr, *txtSlowScrollTime = nullptr;
     QLabel* lblBoxAnimUnit = nullptr;
     // Tab 2 "&Steuerung".
@@ -67,10 +67,10 @@ public:
     QComboBox* cboFrmMedShowPos = nullptr;
     QLineEdit *txtPlayAudioDelay = nullptr, *txtPlayAudioDelayClick = nullptr, *txtFrmMedShowSize = nullptr;
     // Tab 4 "&Funktionen".
-    QCheckBox *chkSysChange = nullptr, *chkSysChangeShow = nullptr, *chkSysChangeSave = nullptr,
-              *chkBreakOn = nullptr, *chkBreakGong = nullptr;
-    QLineEdit *txtSysChangeGoal = nullptr, *txtSpellMisMin = nullptr, *txtSpellMisMax = nullptr,
-              *txtBreakMin = nullptr, *txtBreakSec = nullptr, *txtAutoSaveUnitMin = nullptr;
+    QCheckBox *chkSysChange = nullptr, *chkSysChangeShow = nullptr, *chkSysChangeSave = nullptr, *chkBreakOn = nullptr,
+              *chkBreakGong = nullptr;
+    QLineEdit *txtSysChangeGoal = nullptr, *txtSpellMisMin = nullptr, *txtSpellMisMax = nullptr, *txtBreakMin = nullptr,
+              *txtBreakSec = nullptr, *txtAutoSaveUnitMin = nullptr;
     QLabel *lblBreakMinUnit = nullptr, *lblBreakSecUnit = nullptr, *lblAutoSaveUnit = nullptr;
     QComboBox *cboMisCountFirst = nullptr, *cboWindowMaximize = nullptr;
     // Tab 5 "Musik".

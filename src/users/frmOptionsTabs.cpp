@@ -21,8 +21,7 @@ const QString kFrameStyles =
 const QString kAlignments = QStringLiteral(
     "Oben linksbündig#Oben zentriert#Oben rechtsbündig#Mitte linksbündig#Mitte zentriert#Mitte rechtsbündig#"
     "Unten linksbündig#Unten zentriert#Unten rechtsbündig");
-const QString kDisplayWhen =
-    QStringLiteral("Nie#Auf Wunsch; Feld neu layouten#Auf Wunsch; Platz freihalten#Sofort");
+const QString kDisplayWhen = QStringLiteral("Nie#Auf Wunsch; Feld neu layouten#Auf Wunsch; Platz freihalten#Sofort");
 const QString kPlayModes =
     QStringLiteral("Sofort; im Hauptfenster#Sofort; in eigenem Fenster#Erst auf Mausklick rechts / links");
 
@@ -32,8 +31,9 @@ struct AudioRow {
     const char* list;
 };
 const AudioRow kAudioRows[12] = {
-    {"Ansehen:", "(Nur per Mausklick)#Beim Aufdecken, sofort#Beim Aufdecken, verzögert#Beim Fixieren, sofort#"
-                 "Beim Fixieren, verzögert"},
+    {"Ansehen:",
+     "(Nur per Mausklick)#Beim Aufdecken, sofort#Beim Aufdecken, verzögert#Beim Fixieren, sofort#"
+     "Beim Fixieren, verzögert"},
     {"Superlearning:", "(Nur per Mausklick)#Sofort#Verzögert"},
     {"Trainieren:", "(Nur per Mausklick)#Sofort#Verzögert"},
     {"Zuordnen:", "(Nur per Mausklick)#Beim Zuordnen#Beim richtigen Zuordnen"},
@@ -61,8 +61,10 @@ QWidget* frmOptions::BuildLayoutTab() {
     auto* page = new QWidget();
     auto* grid = new QGridLayout(page);
     grid->addWidget(Caption(page, QStringLiteral("Layout der Steuerelemente beim Vokabeltraining")), 0, 0, 1, 4);
-    grid->addWidget(Caption(page, QStringLiteral(
-        "(Trainingstyp Ansehen, Superlearning, Trainieren, Zuordnen, Diktat und Multiple Choice)")), 1, 0, 1, 4);
+    grid->addWidget(
+        Caption(page, QStringLiteral(
+                          "(Trainingstyp Ansehen, Superlearning, Trainieren, Zuordnen, Diktat und Multiple Choice)")),
+        1, 0, 1, 4);
     grid->addWidget(Caption(page, QStringLiteral("Element")), 2, 0);
     grid->addWidget(Caption(page, QStringLiteral("Position")), 2, 1);
     grid->addWidget(Caption(page, QStringLiteral("Darstellung")), 2, 2);
@@ -73,19 +75,25 @@ QWidget* frmOptions::BuildLayoutTab() {
     lblColClick->setObjectName("lblColClick");
     grid->addWidget(lblColClick, 2, 4);
 
-    cboPosQA = Combo(page, "cboPosQA", QStringLiteral("Frage oben, Antwort unten#Frage unten, Antwort oben#"
-                                                      "Frage links, Antwort rechts#Frage rechts, Antwort links"), {});
+    cboPosQA = Combo(page, "cboPosQA",
+                     QStringLiteral("Frage oben, Antwort unten#Frage unten, Antwort oben#"
+                                    "Frage links, Antwort rechts#Frage rechts, Antwort links"),
+                     {});
     cboStyleQA = Combo(page, "cboStyleQA", kFrameStyles, {72010, 72011, 72012, 72013});
     lblColQA = ColorLabel(page, "lblColQA", {73001, 73002});
     cboPosRTF = Combo(page, "cboPosRTF", QString(), {});
     cboStyleRTF = Combo(page, "cboStyleRTF", QStringLiteral("Transparent#Farbig#Lückenfarbe"), {72014});
     lblColRTF = ColorLabel(page, "lblColRTF", {73003});
-    cboPosMC = Combo(page, "cboPosMC", QStringLiteral("Über Frage / Antwort#Unter Frage / Antwort#"
-                                                      "Links von Frage / Antwort#Rechts von Frage / Antwort"), {});
+    cboPosMC = Combo(page, "cboPosMC",
+                     QStringLiteral("Über Frage / Antwort#Unter Frage / Antwort#"
+                                    "Links von Frage / Antwort#Rechts von Frage / Antwort"),
+                     {});
     cboStyleMC = Combo(page, "cboStyleMC", kFrameStyles, {72015});
     lblColMC = ColorLabel(page, "lblColMC", {73004});
-    cboPosControl = Combo(page, "cboPosControl", QStringLiteral("Oben im Fenster#Unten im Fenster#"
-                                                                "Links im Fenster#Rechts im Fenster"), {});
+    cboPosControl = Combo(page, "cboPosControl",
+                          QStringLiteral("Oben im Fenster#Unten im Fenster#"
+                                         "Links im Fenster#Rechts im Fenster"),
+                          {});
     chkShowBox = Check(page, "chkShowBox", QStringLiteral("Kärtchen-&Grafik"), 71001);
     cboPosBox = Combo(page, "cboPosBox", QString(), {});
     cboStyleBox = Combo(page, "cboStyleBox", kFrameStyles, {72016});
@@ -119,13 +127,16 @@ QWidget* frmOptions::BuildLayoutTab() {
     sizeRow->addWidget(Caption(page, QStringLiteral("%")));
     sizeRow->addStretch(1);
     grid->addLayout(sizeRow, row++, 0, 1, 5);
-    chkPosQADict = Check(page, "chkPosQADict",
-                         QStringLiteral("Diktate: Frage- / Antwortfeld immer übereinander (nicht nebeneinander)"), 71003);
+    chkPosQADict =
+        Check(page, "chkPosQADict",
+              QStringLiteral("Diktate: Frage- / Antwortfeld immer übereinander (nicht nebeneinander)"), 71003);
     grid->addWidget(chkPosQADict, row++, 0, 1, 5);
-    grid->addWidget(Caption(page, QStringLiteral("Multiple Choice: Anordnung der Auswahl-Alternativen:")), row, 0, 1, 2);
+    grid->addWidget(Caption(page, QStringLiteral("Multiple Choice: Anordnung der Auswahl-Alternativen:")), row, 0, 1,
+                    2);
     QString layouts;
     for (int c = 1; c <= 5; ++c)
-        layouts += QStringLiteral("Immer in %1 %2#").arg(c).arg(c == 1 ? QStringLiteral("Spalte") : QStringLiteral("Spalten"));
+        layouts +=
+            QStringLiteral("Immer in %1 %2#").arg(c).arg(c == 1 ? QStringLiteral("Spalte") : QStringLiteral("Spalten"));
     for (int m = 3; m <= 10; ++m) layouts += QStringLiteral("Maximal %1 pro Spalte#").arg(m);
     cboMCLayout = Combo(page, "cboMCLayout", layouts, {});
     grid->addWidget(cboMCLayout, row++, 2, 1, 2);
@@ -257,40 +268,45 @@ QWidget* frmOptions::BuildControlTab() {
     chkShowSpecialChar = Check(input, "chkShowSpecialChar", QStringLiteral("Sonder&zeichen anzeigen"), 71023);
     chkAnswerLinesShow =
         Check(input, "chkAnswerLinesShow", QStringLiteral("Anzahl der gesuchten Begriffe anzeigen"), 71035);
-    cboRateStyle = Combo(input, "cboRateStyle", QStringLiteral("Als Prozentzahl#Als Farbe#In Worten#Gar nicht"), {72040});
+    cboRateStyle =
+        Combo(input, "cboRateStyle", QStringLiteral("Als Prozentzahl#Als Farbe#In Worten#Gar nicht"), {72040});
     chkRateCapitals = Check(input, "chkRateCapitals", QStringLiteral("&Groß- / Kleinschreibung beachten"), 71024);
     chkRateAccents = Check(input, "chkRateAccents", QStringLiteral("Akzente und Sonderzeichen beachten"), 71039);
     chkRateLimitUse = Check(input, "chkRateLimitUse", QStringLiteral("Eingabe wird als &richtig betrachtet ab"), 71025);
     txtRateLimit = Field(input, "txtRateLimit", 72041, false);
     chkRatePart = Check(input, "chkRatePart", QStringLiteral("&Teil-Lösung wird als 100% richtig betrachtet"), 71026);
-    cboAbfMisMode = Combo(input, "cboAbfMisMode",
-                          QStringLiteral("Durch 0% / 100% ersetzt, falls Eingabefeld leer#Immer durch 0% / 100% ersetzt#"
-                                         "Immer übernommen (keine Eingabe = 0%)"),
-                          {72120});
+    cboAbfMisMode =
+        Combo(input, "cboAbfMisMode",
+              QStringLiteral("Durch 0% / 100% ersetzt, falls Eingabefeld leer#Immer durch 0% / 100% ersetzt#"
+                             "Immer übernommen (keine Eingabe = 0%)"),
+              {72120});
     int r = 1;
     for (QWidget* w : std::initializer_list<QWidget*>{chkInputOn, chkInputMarkPerm, chkInputMarkShEnter,
                                                       chkShowSpecialChar, chkAnswerLinesShow})
         in->addWidget(w, r++, 0, 1, 3);
     in->addWidget(Caption(input, QStringLiteral("&Wertung anzeigen"), true), r, 0);
     in->addWidget(cboRateStyle, r++, 1, 1, 2);
-    in->addWidget(Caption(input, QStringLiteral("Tipp: Mit Shift + Enter erhalten Sie eine vorläufige Bewertung")),
-                  r++, 0, 1, 3);
+    in->addWidget(Caption(input, QStringLiteral("Tipp: Mit Shift + Enter erhalten Sie eine vorläufige Bewertung")), r++,
+                  0, 1, 3);
     in->addWidget(chkRateCapitals, r++, 0, 1, 3);
     in->addWidget(chkRateAccents, r++, 0, 1, 3);
     in->addWidget(chkRateLimitUse, r, 0);
     in->addWidget(txtRateLimit, r, 1);
     in->addWidget(Caption(input, QStringLiteral("%")), r++, 2);
     in->addWidget(chkRatePart, r++, 0, 1, 3);
-    in->addWidget(Caption(input, QStringLiteral(
-        "Die Bewertung der Tastatureingabe wird durch Klicken auf 'Falsch' / 'Richtig' / 'Gelernt'")), r++, 0, 1, 3);
+    in->addWidget(
+        Caption(input,
+                QStringLiteral(
+                    "Die Bewertung der Tastatureingabe wird durch Klicken auf 'Falsch' / 'Richtig' / 'Gelernt'")),
+        r++, 0, 1, 3);
     in->addWidget(cboAbfMisMode, r++, 0, 1, 3);
     grid->addWidget(input, 0, 0, 3, 1);
 
     auto* block = new QGroupBox(QStringLiteral("Schaltflächenblock"), page);
     auto* bl = new QGridLayout(block);
-    cboControlVis = Combo(block, "cboControlVis",
-                          QStringLiteral("Nur die wichtigsten#Nur die gerade aktiven#Alle (aktive und nichtaktive)"),
-                          {72119});
+    cboControlVis =
+        Combo(block, "cboControlVis",
+              QStringLiteral("Nur die wichtigsten#Nur die gerade aktiven#Alle (aktive und nichtaktive)"), {72119});
     bl->addWidget(Caption(block, QStringLiteral("Schaltflächen anzeigen:")), 0, 0);
     bl->addWidget(cboControlVis, 0, 1);
     int b = 1;
@@ -313,8 +329,8 @@ QWidget* frmOptions::BuildControlTab() {
     grid->addWidget(gaps, 1, 1);
     auto* puzzles = new QGroupBox(QStringLiteral("Trainingstyp Kreuzworträtsel"), page);
     auto* pl = new QVBoxLayout(puzzles);
-    pl->addWidget(
-        Check(puzzles, "chkCrossSkipChars", QStringLiteral("Bereits ausgefüllte Felder beim Tippen überspringen"), 71037));
+    pl->addWidget(Check(puzzles, "chkCrossSkipChars",
+                        QStringLiteral("Bereits ausgefüllte Felder beim Tippen überspringen"), 71037));
     grid->addWidget(puzzles, 2, 1);
     auto* connect = new QGroupBox(QStringLiteral("Trainingstyp Zuordnen"), page);
     auto* cl = new QVBoxLayout(connect);
@@ -335,8 +351,8 @@ QWidget* frmOptions::BuildMediaTab() {
         auto* caption = Caption(audio, QString::fromUtf8(kAudioRows[j].caption));
         caption->setObjectName(QStringLiteral("lblAudioPlayMode_%1").arg(j));
         const QByteArray name = QStringLiteral("cboAudioPlayMode_%1").arg(j).toLatin1();
-        cboAudioPlayMode[size_t(j)] = Combo(audio, name.constData(), QString::fromUtf8(kAudioRows[j].list),
-                                            {int32_t(72160 + j)});
+        cboAudioPlayMode[size_t(j)] =
+            Combo(audio, name.constData(), QString::fromUtf8(kAudioRows[j].list), {int32_t(72160 + j)});
         al->addWidget(caption, j, 0);
         al->addWidget(cboAudioPlayMode[size_t(j)], j, 1);
     }
@@ -396,7 +412,8 @@ QWidget* frmOptions::BuildFunctionsTab() {
 
     auto* mis = new QGroupBox(QStringLiteral("Fehler"), page);
     auto* ml = new QGridLayout(mis);
-    QCheckBox* throwBack = Check(mis, "chkMisThrowBack", QStringLiteral("Bei Fehler zur&ück auf den ersten Stapel"), 71045);
+    QCheckBox* throwBack =
+        Check(mis, "chkMisThrowBack", QStringLiteral("Bei Fehler zur&ück auf den ersten Stapel"), 71045);
     Tag(throwBack);
     ml->addWidget(throwBack, 0, 0, 1, 4);
     ml->addWidget(Check(mis, "chkMisExtra", QStringLiteral("Strenge Fehlerbewertung (Fehler zählen doppelt)"), 71052),
@@ -429,22 +446,25 @@ QWidget* frmOptions::BuildFunctionsTab() {
     txtBreakSec = Field(breaks, "txtBreakSec", 74010, true);
     lblBreakSecUnit = Caption(breaks, QStringLiteral("Sekunden"));
     lblBreakSecUnit->setObjectName("lblBreakSecUnit");
-    for (QWidget* w : std::initializer_list<QWidget*>{chkBreakOn, txtBreakMin, lblBreakMinUnit, txtBreakSec,
-                                                      lblBreakSecUnit})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{chkBreakOn, txtBreakMin, lblBreakMinUnit, txtBreakSec, lblBreakSecUnit})
         brow->addWidget(w);
     brow->addStretch(1);
     bcol->addLayout(brow);
-    chkBreakGong = Check(breaks, "chkBreakGong", QStringLiteral("Signal am &Ende der Pause (Data\\Wav\\Gong...wav)"), 71041);
+    chkBreakGong =
+        Check(breaks, "chkBreakGong", QStringLiteral("Signal am &Ende der Pause (Data\\Wav\\Gong...wav)"), 71041);
     bcol->addWidget(chkBreakGong);
     bl->addLayout(bcol);
     grid->addWidget(breaks, 1, 0, 1, 2);
 
     auto* tut = new QGroupBox(QStringLiteral("Tutorium"), page);
     auto* tl = new QVBoxLayout(tut);
-    tl->addWidget(Check(tut, "chkTutIncludeNew", QStringLiteral("Neue Vokabeln in laufende Tutorien aufnehmen"), 71048));
+    tl->addWidget(
+        Check(tut, "chkTutIncludeNew", QStringLiteral("Neue Vokabeln in laufende Tutorien aufnehmen"), 71048));
     tl->addWidget(Check(tut, "chkTutRemarkOn", QStringLiteral("Sprüche &kommentieren den Lernfortschritt"), 71049));
     tl->addWidget(Check(tut, "chkTutBlink", QStringLiteral("Dateinamen sind unterstrichen und blinken"), 71050));
-    tl->addWidget(Check(tut, "chkTutFillLearned", QStringLiteral("Tutorien am Ende mit Wiederholungen auffüllen"), 71053));
+    tl->addWidget(
+        Check(tut, "chkTutFillLearned", QStringLiteral("Tutorien am Ende mit Wiederholungen auffüllen"), 71053));
     grid->addWidget(tut, 2, 0);
 
     auto* other = new QGroupBox(QStringLiteral("Sonstiges"), page);
@@ -474,8 +494,8 @@ QWidget* frmOptions::BuildMusicTab() {
     auto* pl = new QVBoxLayout(play);
     chkMusicTrain = Check(play, "chkMusicTrain", QStringLiteral("Während des Vokabeltrainings"), 71060);
     Tag(chkMusicTrain);
-    lblMusicTrainType = Caption(
-        play, QStringLiteral("Bitte markieren Sie die Trainingstypen, die mit Musik unterlegt werden sollen:"));
+    lblMusicTrainType =
+        Caption(play, QStringLiteral("Bitte markieren Sie die Trainingstypen, die mit Musik unterlegt werden sollen:"));
     lblMusicTrainType->setObjectName("lblMusicTrainType");
     lblMusicTrainType->setWordWrap(true);
     lstMusicTrainType = new QListWidget(play);
@@ -483,7 +503,8 @@ QWidget* frmOptions::BuildMusicTab() {
     chkMusicBreak = Check(play, "chkMusicBreak", QStringLiteral("Während der Trainings-Pausen"), 71061);
     chkMusicBreakFinish =
         Check(play, "chkMusicBreakFinish", QStringLiteral("Pausen verlängern bis zum Ende des Musikstücks"), 71062);
-    chkMusicRest = Check(play, "chkMusicRest", QStringLiteral("Während der übrigen Arbeit mit dem Glossamarunder"), 71063);
+    chkMusicRest =
+        Check(play, "chkMusicRest", QStringLiteral("Während der übrigen Arbeit mit dem Glossamarunder"), 71063);
     for (QWidget* w : std::initializer_list<QWidget*>{chkMusicTrain, lblMusicTrainType, lstMusicTrainType,
                                                       chkMusicBreak, chkMusicBreakFinish, chkMusicRest})
         pl->addWidget(w);
@@ -500,4 +521,3 @@ QWidget* frmOptions::BuildMusicTab() {
     grid->addWidget(cmdMusicAdd, 4, 1, Qt::AlignRight);
     return page;
 }
-

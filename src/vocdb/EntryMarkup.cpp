@@ -31,21 +31,21 @@ uint16_t TagsAt(const char16_t* s, qsizetype n) {
     };
     if (n < 4) return 0;
     switch (s[1]) {
-    case u'e': return is(MarkupTag::Ent) ? MarkupIndex::Ent : 0;
-    case u'p': return is(MarkupTag::Phr) ? MarkupIndex::Phr : 0;
-    case u'l': return is(MarkupTag::LinStart) ? MarkupIndex::LinStart : 0;
-    case u'g': return is(MarkupTag::Gap) ? MarkupIndex::Gap : 0;
-    case u'a': return is(MarkupTag::Add) ? MarkupIndex::Add : 0;
-    case u'm': return is(MarkupTag::Med) ? MarkupIndex::Med : 0;
-    case u'/':
-        switch (s[2]) {
-        case u'l': return is(MarkupTag::LinEnd) ? MarkupIndex::LinEnd : 0;
-        case u'g': return is(MarkupTag::GapEnd) ? MarkupIndex::GapEnd : 0;
-        case u'a': return is(MarkupTag::AddEnd) ? MarkupIndex::AddEnd : 0;
-        case u'm': return is(MarkupTag::MedEnd) ? MarkupIndex::MedEnd : 0;
+        case u'e': return is(MarkupTag::Ent) ? MarkupIndex::Ent : 0;
+        case u'p': return is(MarkupTag::Phr) ? MarkupIndex::Phr : 0;
+        case u'l': return is(MarkupTag::LinStart) ? MarkupIndex::LinStart : 0;
+        case u'g': return is(MarkupTag::Gap) ? MarkupIndex::Gap : 0;
+        case u'a': return is(MarkupTag::Add) ? MarkupIndex::Add : 0;
+        case u'm': return is(MarkupTag::Med) ? MarkupIndex::Med : 0;
+        case u'/':
+            switch (s[2]) {
+                case u'l': return is(MarkupTag::LinEnd) ? MarkupIndex::LinEnd : 0;
+                case u'g': return is(MarkupTag::GapEnd) ? MarkupIndex::GapEnd : 0;
+                case u'a': return is(MarkupTag::AddEnd) ? MarkupIndex::AddEnd : 0;
+                case u'm': return is(MarkupTag::MedEnd) ? MarkupIndex::MedEnd : 0;
+                default: return 0;
+            }
         default: return 0;
-        }
-    default: return 0;
     }
 }
 
@@ -133,9 +133,9 @@ QString GetColStyleTag(int32_t col, const StyleSource& styles) {
 QString MakeEmptyVocText(int32_t col) {
     QString t = GetColStyleTag(col);
     if (t.isEmpty()) t = MarkupTag::StyBase;
-    const QString m = kCrLf + MarkupTag::Ent + kCrLf + QLatin1Char(' ') + MarkupTag::Wrd + kCrLf +
-                      QLatin1String("  ") + MarkupTag::Lin + t + QLatin1Char(' ') + MarkupTag::LinEnd + kCrLf +
-                      QLatin1Char(' ') + MarkupTag::WrdEnd + kCrLf + MarkupTag::EntEnd;
+    const QString m = kCrLf + MarkupTag::Ent + kCrLf + QLatin1Char(' ') + MarkupTag::Wrd + kCrLf + QLatin1String("  ") +
+                      MarkupTag::Lin + t + QLatin1Char(' ') + MarkupTag::LinEnd + kCrLf + QLatin1Char(' ') +
+                      MarkupTag::WrdEnd + kCrLf + MarkupTag::EntEnd;
     return MakeKeyText(m, col) + m;
 }
 

@@ -43,19 +43,16 @@ inline constexpr QLatin1String Lt("<lt>");
 inline constexpr QLatin1String Gt("<gt>");
 inline constexpr QLatin1String Srt("<srt>");
 // Result parts by kind: 0 given, 1 right, 2 wrong, 3 information, 4 puzzle clue.
-inline constexpr QLatin1String Result[5] = {QLatin1String("<giv>"), QLatin1String("<rig>"),
-                                            QLatin1String("<wro>"), QLatin1String("<inf>"),
-                                            QLatin1String("<puz>")};
+inline constexpr QLatin1String Result[5] = {QLatin1String("<giv>"), QLatin1String("<rig>"), QLatin1String("<wro>"),
+                                            QLatin1String("<inf>"), QLatin1String("<puz>")};
 inline constexpr QLatin1String ResultEnd[5] = {QLatin1String("</giv>"), QLatin1String("</rig>"),
                                                QLatin1String("</wro>"), QLatin1String("</inf>"),
                                                QLatin1String("</puz>")};
 // Media references by kind: 0 sound, 1 picture, 2 video, 3 text, 4 transcription.
-inline constexpr QLatin1String Media[5] = {QLatin1String("<aud>"), QLatin1String("<pic>"),
-                                           QLatin1String("<vid>"), QLatin1String("<txt>"),
-                                           QLatin1String("<pho>")};
-inline constexpr QLatin1String MediaEnd[5] = {QLatin1String("</aud>"), QLatin1String("</pic>"),
-                                              QLatin1String("</vid>"), QLatin1String("</txt>"),
-                                              QLatin1String("</pho>")};
+inline constexpr QLatin1String Media[5] = {QLatin1String("<aud>"), QLatin1String("<pic>"), QLatin1String("<vid>"),
+                                           QLatin1String("<txt>"), QLatin1String("<pho>")};
+inline constexpr QLatin1String MediaEnd[5] = {QLatin1String("</aud>"), QLatin1String("</pic>"), QLatin1String("</vid>"),
+                                              QLatin1String("</txt>"), QLatin1String("</pho>")};
 }  // namespace MarkupTag
 
 // The first place at or after from where the tag (or any Latin-1 text) stands in
@@ -98,9 +95,13 @@ public:
     };
     static qsizetype Length(Kind k) {
         switch (k) {
-        case LinStart: return 4;
-        case Ent: case Phr: case Gap: case Add: case Med: return 5;
-        default: return 6;
+            case LinStart: return 4;
+            case Ent:
+            case Phr:
+            case Gap:
+            case Add:
+            case Med: return 5;
+            default: return 6;
         }
     }
 
@@ -126,7 +127,7 @@ public:
 
 private:
     QStringView text_;
-    std::vector<qsizetype> lt_;     // the places of "<", ascending (count_ of them)
+    std::vector<qsizetype> lt_;    // the places of "<", ascending (count_ of them)
     std::vector<uint16_t> kinds_;  // per place, the tags that begin there
     qsizetype count_ = 0;
 };

@@ -12,26 +12,26 @@
 constexpr int kParsedSlots = 5;
 
 struct ParsedLine {
-    QString Text;       // separator, style tags and text; gaps as "<gapN>" ... "</gap>"
-    int32_t Kind = 0;   // 0 main line, 1 comment line, 3 form or exercise line
-    int32_t PartNo = 0; // number of the main line it belongs to (0 before the first)
-    QString MediaText;  // the media blocks split off the line
-    int32_t OwnGap = 0; // index in Gaps of the line's own additional text
+    QString Text;        // separator, style tags and text; gaps as "<gapN>" ... "</gap>"
+    int32_t Kind = 0;    // 0 main line, 1 comment line, 3 form or exercise line
+    int32_t PartNo = 0;  // number of the main line it belongs to (0 before the first)
+    QString MediaText;   // the media blocks split off the line
+    int32_t OwnGap = 0;  // index in Gaps of the line's own additional text
 };
 
 struct ParsedGap {
-    QString AddText;     // content of the "<add>" of the gap or line
-    int32_t Line = 0;    // the line it belongs to
-    int32_t GapNo = 0;   // the gap number of a real gap; 0 for a line's own text
-    QString InfState;    // one character per "<inf>" in AddText
-    int32_t OrderNo = 0; // position in GapOrder; 0 when not visited
+    QString AddText;      // content of the "<add>" of the gap or line
+    int32_t Line = 0;     // the line it belongs to
+    int32_t GapNo = 0;    // the gap number of a real gap; 0 for a line's own text
+    QString InfState;     // one character per "<inf>" in AddText
+    int32_t OrderNo = 0;  // position in GapOrder; 0 when not visited
 };
 
 struct MediaLink {
-    int32_t PartKind = 0;   // 0 the line, 1 a result part, 2 a gap's content
-    int32_t Index = 0;      // line number, index in Gaps, or gap number
-    int32_t ResultKind = 0; // result kind 0 to 4 for PartKind 1
-    int32_t Number = 0;     // running number of the media-bearing parts of that kind
+    int32_t PartKind = 0;    // 0 the line, 1 a result part, 2 a gap's content
+    int32_t Index = 0;       // line number, index in Gaps, or gap number
+    int32_t ResultKind = 0;  // result kind 0 to 4 for PartKind 1
+    int32_t Number = 0;      // running number of the media-bearing parts of that kind
 };
 
 struct ParsedSlot {
@@ -47,9 +47,9 @@ struct ParsedSlot {
 };
 
 struct GapNumberRec {
-    int32_t Gap = 0;   // index in Gaps of the slot
+    int32_t Gap = 0;  // index in Gaps of the slot
     int32_t Slot = 0;
-    QString MediaText; // the media blocks split off the gap's content
+    QString MediaText;  // the media blocks split off the gap's content
 };
 
 extern std::array<ParsedSlot, kParsedSlots> gParsed;

@@ -21,8 +21,8 @@ const QString kDesc = QStringLiteral(" DESC");
 
 // The sort engine's placeholders that name no column.
 bool IsPseudoPlaceholder(const QString& p) {
-    static const QStringList pseudo = {"{[Rnd-Var]}",     "{[Rnd-Fix]}",         "{[User-Value]}",
-                                       "{[User-Age]}",    "{[User-LastLearn]}", "{[User-Book]}"};
+    static const QStringList pseudo = {"{[Rnd-Var]}",  "{[Rnd-Fix]}",        "{[User-Value]}",
+                                       "{[User-Age]}", "{[User-LastLearn]}", "{[User-Book]}"};
     return pseudo.contains(p);
 }
 
@@ -226,7 +226,8 @@ QString NamesToColRefs(const QString& text) {
 
 TemplateElem& AddFieldListItem() {
     ++gTemplateElemCount;
-    if (gTemplateElemCount > int32_t(gTemplateElems.size()) - 1) gTemplateElems.resize(size_t(gTemplateElemCount + 5 + 1));
+    if (gTemplateElemCount > int32_t(gTemplateElems.size()) - 1)
+        gTemplateElems.resize(size_t(gTemplateElemCount + 5 + 1));
     TemplateElem& e = gTemplateElems[size_t(gTemplateElemCount)];
     e = TemplateElem();
     return e;

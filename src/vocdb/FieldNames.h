@@ -16,8 +16,8 @@ class DbDatabase;
 class QComboBox;
 
 // The key column of every table, and the suffix of a category's link column.
-extern const QString gKeyField;   // "Nr"
-extern const QString kLinkSuffix; // "_Nr"
+extern const QString gKeyField;    // "Nr"
+extern const QString kLinkSuffix;  // "_Nr"
 
 // Options of the field lists. List n (1 to 8): available in the file 35040 + n, in
 // use in the file 35032 + n, in use for the user 15007 + n.

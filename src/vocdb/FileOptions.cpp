@@ -195,8 +195,9 @@ void ShowSelCount(QAbstractButton* lastSelection, QLabel* label) {
     const int32_t count =
         lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : gVocCount;
     gSelCount = count;
-    const QString caption = count == 1 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
-                                       : FormatMsg(LocText(QStringLiteral("Vokabelauswahl: ~1 Vokabeln§xm12DF§")), {count});
+    const QString caption = count == 1
+                                ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
+                                : FormatMsg(LocText(QStringLiteral("Vokabelauswahl: ~1 Vokabeln§xm12DF§")), {count});
     if (label != nullptr) label->setText(caption);
     UpdateStatusLine();
 }

@@ -29,31 +29,28 @@ int32_t TagCharset(const QString& param) {
 }  // namespace
 
 FoldLists FoldListsFor(int32_t charset) {
-    const QString accentFrom161 =
-        QStringLiteral("áàâãåçðéèêëíìîïñóòôõøúùûýÿÁÀÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ");
-    const QString accentTo161 =
-        QStringLiteral("aaaaacdeeeeiiiinooooouuuyyAAAAACDEEEEIIIINOOOOOUUUY");
+    const QString accentFrom161 = QStringLiteral("áàâãåçðéèêëíìîïñóòôõøúùûýÿÁÀÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ");
+    const QString accentTo161 = QStringLiteral("aaaaacdeeeeiiiinooooouuuyyAAAAACDEEEEIIIINOOOOOUUUY");
     switch (charset) {
-    case 0: return {};
-    case 161:
-        return {accentFrom161, accentTo161, QStringLiteral("ä æ ö ü ß Ä Æ Ö Ü "),
-                QStringLiteral("aeaeoeuessAeAeOeUe")};
-    case 162: return {QStringLiteral("ðýÐÝ"), QStringLiteral("dyDY"), {}, {}};
-    case 178:
-        return {QStringLiteral("áãåðíìñóòõøúÁÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ"),
-                QStringLiteral("aaadiinoooouAAAACDEEEEIIIINOOOOOUUUY"),
-                QStringLiteral("ä æ ö ß Ä Æ Ö Ü "), QStringLiteral("aeaeoessAeAeOeUe")};
-    case 186:
-        return {QStringLiteral("áàâãçðèêëíìîïñòôøúùûýÿÁÀÂÃÇÐÈÊËÍÌÎÏÑÒÔØÚÙÛÝ"),
-                QStringLiteral("aaaacdeeeiiiinooouuuyyAAAACDEEEIIIINOOOUUUY"),
-                QStringLiteral("æ œ Æ Œ "), QStringLiteral("aeoeAeOe")};
-    case 238:
-        return {QStringLiteral("àãåðèêìïñòøùûÿÀÃÅÈÊÌÏÑÒØÙÛ"),
-                QStringLiteral("aaadeeiinoouuyAAAEEIINOOUU"), QStringLiteral("æ œ Æ Œ "),
-                QStringLiteral("aeoeAeOe")};
-    default:
-        return {accentFrom161, accentTo161, QStringLiteral("ä æ ö œ ü ß Ä Æ Ö Œ Ü "),
-                QStringLiteral("aeaeoeoeuessAeAeOeOeUe")};
+        case 0: return {};
+        case 161:
+            return {accentFrom161, accentTo161, QStringLiteral("ä æ ö ü ß Ä Æ Ö Ü "),
+                    QStringLiteral("aeaeoeuessAeAeOeUe")};
+        case 162: return {QStringLiteral("ðýÐÝ"), QStringLiteral("dyDY"), {}, {}};
+        case 178:
+            return {QStringLiteral("áãåðíìñóòõøúÁÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ"),
+                    QStringLiteral("aaadiinoooouAAAACDEEEEIIIINOOOOOUUUY"), QStringLiteral("ä æ ö ß Ä Æ Ö Ü "),
+                    QStringLiteral("aeaeoessAeAeOeUe")};
+        case 186:
+            return {QStringLiteral("áàâãçðèêëíìîïñòôøúùûýÿÁÀÂÃÇÐÈÊËÍÌÎÏÑÒÔØÚÙÛÝ"),
+                    QStringLiteral("aaaacdeeeiiiinooouuuyyAAAACDEEEIIIINOOOUUUY"), QStringLiteral("æ œ Æ Œ "),
+                    QStringLiteral("aeoeAeOe")};
+        case 238:
+            return {QStringLiteral("àãåðèêìïñòøùûÿÀÃÅÈÊÌÏÑÒØÙÛ"), QStringLiteral("aaadeeiinoouuyAAAEEIINOOUU"),
+                    QStringLiteral("æ œ Æ Œ "), QStringLiteral("aeoeAeOe")};
+        default:
+            return {accentFrom161, accentTo161, QStringLiteral("ä æ ö œ ü ß Ä Æ Ö Œ Ü "),
+                    QStringLiteral("aeaeoeoeuessAeAeOeOeUe")};
     }
 }
 
@@ -90,8 +87,8 @@ QString MakeKeyText(const QString& text, int32_t column, int16_t& charset, int16
     auto convert = [&](QStringView text) {
         run.resize(0);
         run.append(text);
-        FoldSpecFontText(run, styles.Backwards(style), key, mask, style, tagCharset != 0, charset,
-                         lists.AccentFrom, lists.AccentTo, lists.PairFrom, lists.PairTo, styles);
+        FoldSpecFontText(run, styles.Backwards(style), key, mask, style, tagCharset != 0, charset, lists.AccentFrom,
+                         lists.AccentTo, lists.PairFrom, lists.PairTo, styles);
     };
     // Behind the ">" of the next line tag at or after from, or -1.
     auto enterLine = [&](qsizetype from) -> qsizetype {

@@ -58,9 +58,10 @@ bool SetPersonalPaths(const QString& fileId) {
     gFiPath.clear();
     gVocListPath.clear();
     if (!gUser.ShortName.isEmpty()) {
-        MsgBox(LocText(QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
-                              "Daten geöffnet: Ihre Lernergebnisse und persönlichen Einstellungen werden für diese "
-                              "Datei weder geladen noch gespeichert.§vf0002§")),
+        MsgBox(LocText(
+                   QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
+                                  "Daten geöffnet: Ihre Lernergebnisse und persönlichen Einstellungen werden für diese "
+                                  "Datei weder geladen noch gespeichert.§vf0002§")),
                vbExclamation);
     }
     return false;
@@ -155,7 +156,8 @@ void CloseVocFile() {
         const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
         gOpenResult = OpenVocDB(gVocDb, path, true);
         if (gOpenResult < 0)
-            MsgBox(LocText(QStringLiteral("Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.§xm12AF§")));
+            MsgBox(LocText(
+                QStringLiteral("Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.§xm12AF§")));
         if (gOpenMode > 1) SavePropCount();
         CloseVocDB(true);
     }

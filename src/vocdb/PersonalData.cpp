@@ -134,7 +134,8 @@ void CreateFiOptions() {
     SetOptInt(Opt_FiPrvZoom, 100);
     SetOptInt(Opt_FiPrvZoom2, 100);
     SetOptInt(Opt_FiPrvFrontBack, 0);
-    for (int i = 0; i < kEdFlagCount; ++i) SetOptBool(Opt_FiEdApplyFilter + i, GetOptBool(Opt_EdDefaultApplyFilter + i));
+    for (int i = 0; i < kEdFlagCount; ++i)
+        SetOptBool(Opt_FiEdApplyFilter + i, GetOptBool(Opt_EdDefaultApplyFilter + i));
     for (int i = 0; i < kEdLineCount; ++i) SetOptInt(Opt_FiEdVokLines + i, GetOptInt(Opt_EdLinesDefault1 + i));
     SetOptSng(Opt_FiEdSplit1, GetOptSng(Opt_EdSplitDefault1));
     SetOptSng(Opt_FiEdSplit2, GetOptSng(Opt_EdSplitDefault2));
@@ -349,17 +350,18 @@ int16_t MakeUserDataTable() {
         // have gaps (or one very high number) gets no rows for numbers nobody has.
         InOneTransaction([] {
             std::vector<int32_t> numbers;
-            DbRecordset entries = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
-                                                           .arg(DbQuoteName(gKeyField), DbQuoteName(kVocTable)));
+            DbRecordset entries = gVocDb.OpenRecordset(
+                QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(DbQuoteName(gKeyField), DbQuoteName(kVocTable)));
             for (; !entries.Eof(); entries.MoveNext()) {
                 const DbValue v = entries.Value(0);
-                if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= gMaxVocNr) numbers.push_back(int32_t(v.asInteger()));
+                if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= gMaxVocNr)
+                    numbers.push_back(int32_t(v.asInteger()));
             }
             entries.Close();
-            const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                                       .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField),
-                                            DbQuoteName(gUserDataValueCol), DbQuoteName(gUserDataAgeCol),
-                                            DbQuoteName(gUserDataBookCol));
+            const QString insert =
+                QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+                    .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField), DbQuoteName(gUserDataValueCol),
+                         DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol));
             for (const int32_t n : numbers)
                 gVocDb.Execute(insert, {DbValue(n), DbValue(int(GetVocValue(n))), DbValue(int(EntryAge(n))),
                                         DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" "))});

@@ -44,12 +44,9 @@ QString LineCaption(const ParsedSlot& slot, int32_t line) {
     const ParsedLine& l = slot.Lines[line];
     const bool word = line <= slot.WordLineCount;
     QString name;
-    if (l.Kind == 1)
-        name = word ? QStringLiteral("W-Anm§xm100D§") : QStringLiteral("S-Anm§xm1011§");
-    else if (l.Kind == 3)
-        name = word ? QStringLiteral("Form§xm100F§") : QStringLiteral("Übung§xm1013§");
-    else
-        name = word ? QStringLiteral("Wort§xm100C§") : QStringLiteral("Satz§xm1010§");
+    if (l.Kind == 1) name = word ? QStringLiteral("W-Anm§xm100D§") : QStringLiteral("S-Anm§xm1011§");
+    else if (l.Kind == 3) name = word ? QStringLiteral("Form§xm100F§") : QStringLiteral("Übung§xm1013§");
+    else name = word ? QStringLiteral("Wort§xm100C§") : QStringLiteral("Satz§xm1010§");
     QString caption = LocText(name);
     if (!(l.Kind == 3 && !word)) caption += QLatin1Char(' ') + QString::number(l.PartNo);
     return caption;
@@ -129,9 +126,8 @@ void ParseGapResults(int32_t s, int32_t b, int32_t g, bool addEmpty) {
         if (k == 0 && box.Count[0] > 0) continue;  // a given text is never doubled
         ++box.Total;
         const int32_t n = box.Count[k];
-        const QString sp = n > 0 ? GetStyAt(box.Parts[k][n].Text, box.Parts[k][n].Text.size(),
-                                            QStringLiteral("0"))
-                                 : ColStyleParam(s);
+        const QString sp =
+            n > 0 ? GetStyAt(box.Parts[k][n].Text, box.Parts[k][n].Text.size(), QStringLiteral("0")) : ColStyleParam(s);
         ResultPart& part = AppendPart(box, k);
         part.Text = GetResultSep(b, k, n + 1);
         if (sp != QLatin1String("0")) part.Text += MarkupTag::StyOpen + sp + QLatin1Char('>');
@@ -157,8 +153,8 @@ QString GetResultSep(int32_t b, int32_t kind, int32_t n) {
     return MarkupTag::Sep + prev.mid(from, e - from) + MarkupTag::SepEnd;
 }
 
-void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_t resultKind,
-                   int32_t resultNo, bool setCaption, QLabel* label) {
+void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_t resultKind, int32_t resultNo,
+                   bool setCaption, QLabel* label) {
     if (b < 0 || b >= kMediaBoxes) return;
     if (gMediaLayerCapacity < 1) GrowMedTable(5);
     MediaBox& box = gMediaBoxes[b];
@@ -192,21 +188,19 @@ void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_
     if (setCaption) {
         QString caption = LocText(QStringLiteral("Media:§xm100B§")) + QLatin1Char(' ');
         if (lineKnown) caption += LineCaption(slot, line);
-        if ((partKind == 1 || partKind == 2) && gap >= 1 && gap <= slot.GapCount &&
-            slot.Gaps[gap].GapNo > 0) {
+        if ((partKind == 1 || partKind == 2) && gap >= 1 && gap <= slot.GapCount && slot.Gaps[gap].GapNo > 0) {
             int32_t onLine = 0;
             for (int32_t j = 1; j <= gap; ++j)
                 if (slot.Gaps[j].Line == line && slot.Gaps[j].GapNo > 0) ++onLine;
-            caption += QStringLiteral(", ") + LocText(QStringLiteral("Lücke§xm1014§")) +
-                       QLatin1Char(' ') + QString::number(onLine);
+            caption += QStringLiteral(", ") + LocText(QStringLiteral("Lücke§xm1014§")) + QLatin1Char(' ') +
+                       QString::number(onLine);
         }
         if (partKind == 1) {
             caption += QStringLiteral(": ");
             if (resultKind >= 0 && resultKind < kResultKinds) caption += gResultCaptions[resultKind];
             if (resultKind != 0) caption += QLatin1Char(' ') + QString::number(resultNo);
         }
-        caption += QStringLiteral(" (") + GetOptStr(s == 1 ? Opt_LangName1 : Opt_LangName2) +
-                   QLatin1Char(')');
+        caption += QStringLiteral(" (") + GetOptStr(s == 1 ? Opt_LangName1 : Opt_LangName2) + QLatin1Char(')');
         if (label) label->setText(caption);
     }
 
@@ -245,9 +239,8 @@ void ResetResultParts() {
     gMediaLayerCapacity = 0;
     GrowBoxTables(10);
     GrowMedTable(5);
-    const QString captions[kResultKinds] = {
-        QStringLiteral("Vorgeben§xm1024§"), QStringLiteral("Richtig§xm1025§"),
-        QStringLiteral("Falsch§xm1026§"), QStringLiteral("Info§xm1027§"),
-        QStringLiteral("Rätsel§xm1028§")};
+    const QString captions[kResultKinds] = {QStringLiteral("Vorgeben§xm1024§"), QStringLiteral("Richtig§xm1025§"),
+                                            QStringLiteral("Falsch§xm1026§"), QStringLiteral("Info§xm1027§"),
+                                            QStringLiteral("Rätsel§xm1028§")};
     for (int k = 0; k < kResultKinds; ++k) gResultCaptions[k] = LocText(captions[k]);
 }

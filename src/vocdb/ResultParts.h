@@ -23,8 +23,8 @@ struct ResultPart {
 };
 
 struct ResultBox {
-    int32_t Total = 0;                         // parts read or added by the last split
-    std::array<int32_t, kResultKinds> Count{}; // parts per result kind
+    int32_t Total = 0;                          // parts read or added by the last split
+    std::array<int32_t, kResultKinds> Count{};  // parts per result kind
     // Per result kind, parts 1 to Count (element 0 unused; capacity + 1 places).
     std::array<std::vector<ResultPart>, kResultKinds> Parts;
 };
@@ -53,8 +53,8 @@ QString GetResultSep(int32_t box, int32_t kind, int32_t n);
 // resultNo select the part in the box, filled by ParseGapResults before), 2 a
 // gap's content (index = gap number); negative: no place. With setCaption the
 // label (may be null) gets the caption naming the place.
-void ReadPartMedia(int32_t slot, int32_t box, int32_t partKind, int32_t index, int32_t resultKind,
-                   int32_t resultNo, bool setCaption, QLabel* label);
+void ReadPartMedia(int32_t slot, int32_t box, int32_t partKind, int32_t index, int32_t resultKind, int32_t resultNo,
+                   bool setCaption, QLabel* label);
 
 // Set a capacity, keeping contents; tables never shrink.
 void GrowBoxTables(int32_t capacity);

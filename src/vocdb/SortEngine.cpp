@@ -76,38 +76,38 @@ bool PrepareKeys(const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& 
         bool exact = false;
         bool needsField = true;
         switch (key.Kind) {
-        case kKindKey:
-        case kKindFilter:
-        case kKindSort:
-        case kKindLink: group = SortGroup::Whole; break;
-        case kKindEdited:
-        case kKindNumber: group = SortGroup::Number; break;
-        case kKindLang:
-            group = SortGroup::Text;
-            exact = langExact;
-            break;
-        case kKindRange:
-        case kKindKeyword: group = SortGroup::Text; break;
-        case kSortKindUserValue:
-        case kSortKindUserBook:
-            group = SortGroup::Whole;
-            needsField = false;
-            break;
-        case kSortKindUserAge:
-        case kSortKindUserLastLearn:
-        case kSortKindRndFix:
-        case kSortKindRndVar:
-            group = SortGroup::Number;
-            needsField = false;
-            break;
-        case kSortKindCategory:
-            group = SortGroup::Text;
-            r.table = key.Name;
-            r.field = rs.FieldIndex(GetLinkFieldName(key.Name));
-            if (r.field < 0) return false;
-            needsField = false;
-            break;
-        default: return false;
+            case kKindKey:
+            case kKindFilter:
+            case kKindSort:
+            case kKindLink: group = SortGroup::Whole; break;
+            case kKindEdited:
+            case kKindNumber: group = SortGroup::Number; break;
+            case kKindLang:
+                group = SortGroup::Text;
+                exact = langExact;
+                break;
+            case kKindRange:
+            case kKindKeyword: group = SortGroup::Text; break;
+            case kSortKindUserValue:
+            case kSortKindUserBook:
+                group = SortGroup::Whole;
+                needsField = false;
+                break;
+            case kSortKindUserAge:
+            case kSortKindUserLastLearn:
+            case kSortKindRndFix:
+            case kSortKindRndVar:
+                group = SortGroup::Number;
+                needsField = false;
+                break;
+            case kSortKindCategory:
+                group = SortGroup::Text;
+                r.table = key.Name;
+                r.field = rs.FieldIndex(GetLinkFieldName(key.Name));
+                if (r.field < 0) return false;
+                needsField = false;
+                break;
+            default: return false;
         }
         if (needsField) {
             r.field = rs.FieldIndex(key.Name);
@@ -139,40 +139,39 @@ void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, int32_t p,
         KeyReader& r = readers[size_t(k)];
         const DbValue& v = values[k];
         switch (r.kind) {
-        case kKindKey:
-        case kKindFilter:
-        case kKindSort:
-        case kKindLink: work.SetWhole(k, p, NullToLong(v)); break;
-        case kKindEdited: work.SetNumber(k, p, float(NullToDate(v))); break;
-        case kKindNumber: work.SetNumber(k, p, NullToSng(v)); break;
-        case kKindLang:
-            // Key texts in a code page compare by the letters they hold.
-            if (r.keyCharset != 0)
-                work.SetText(k, p, ShownText(QString(), r.keyCharset, NullToStr(v).left(kTextKeyLength)));
-            else
-                work.SetText(k, p, NullToStr(v).left(kTextKeyLength));
-            break;
-        case kKindRange:
-        case kKindKeyword: work.SetText(k, p, NullToStr(v).left(kTextKeyLength)); break;
-        case kSortKindCategory: {
-            const int32_t element = NullToLong(v);
-            auto it = r.linked.find(element);
-            if (it == r.linked.end())
-                it = r.linked.insert(element, GetLinkedText(r.table, element, r.table, false).left(kTextKeyLength));
-            work.SetText(k, p, *it);
-            break;
-        }
-        case kSortKindUserValue: work.SetWhole(k, p, GetVocValue(nr)); break;
-        case kSortKindUserBook: work.SetWhole(k, p, GetVocBook(nr)); break;
-        case kSortKindUserLastLearn: work.SetNumber(k, p, float(LastLearnDay(nr))); break;
-        case kSortKindUserAge: {
-            const int32_t day = LastLearnDay(nr);
-            work.SetNumber(k, p, day <= 0 ? kNeverLearnedAge : float(today - day));
-            break;
-        }
-        case kSortKindRndFix: work.SetNumber(k, p, RndOf(uint64_t(int64_t(nr)))); break;
-        case kSortKindRndVar: work.SetNumber(k, p, Rnd()); break;
-        default: RaiseError(errInvalidProcCall);
+            case kKindKey:
+            case kKindFilter:
+            case kKindSort:
+            case kKindLink: work.SetWhole(k, p, NullToLong(v)); break;
+            case kKindEdited: work.SetNumber(k, p, float(NullToDate(v))); break;
+            case kKindNumber: work.SetNumber(k, p, NullToSng(v)); break;
+            case kKindLang:
+                // Key texts in a code page compare by the letters they hold.
+                if (r.keyCharset != 0)
+                    work.SetText(k, p, ShownText(QString(), r.keyCharset, NullToStr(v).left(kTextKeyLength)));
+                else work.SetText(k, p, NullToStr(v).left(kTextKeyLength));
+                break;
+            case kKindRange:
+            case kKindKeyword: work.SetText(k, p, NullToStr(v).left(kTextKeyLength)); break;
+            case kSortKindCategory: {
+                const int32_t element = NullToLong(v);
+                auto it = r.linked.find(element);
+                if (it == r.linked.end())
+                    it = r.linked.insert(element, GetLinkedText(r.table, element, r.table, false).left(kTextKeyLength));
+                work.SetText(k, p, *it);
+                break;
+            }
+            case kSortKindUserValue: work.SetWhole(k, p, GetVocValue(nr)); break;
+            case kSortKindUserBook: work.SetWhole(k, p, GetVocBook(nr)); break;
+            case kSortKindUserLastLearn: work.SetNumber(k, p, float(LastLearnDay(nr))); break;
+            case kSortKindUserAge: {
+                const int32_t day = LastLearnDay(nr);
+                work.SetNumber(k, p, day <= 0 ? kNeverLearnedAge : float(today - day));
+                break;
+            }
+            case kSortKindRndFix: work.SetNumber(k, p, RndOf(uint64_t(int64_t(nr)))); break;
+            case kSortKindRndVar: work.SetNumber(k, p, Rnd()); break;
+            default: RaiseError(errInvalidProcCall);
         }
     }
 }
@@ -188,18 +187,16 @@ struct VocKeyRows {
 VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
     QStringList columns = {DbQuoteName(gKeyField)};
     for (const KeyReader& r : readers) {
-        if (r.column.isEmpty())
-            columns << QStringLiteral("NULL");
+        if (r.column.isEmpty()) columns << QStringLiteral("NULL");
         else if (IsTextKind(r.kind))
             columns << QStringLiteral("substr(%1, 1, %2)").arg(DbQuoteName(r.column)).arg(kTextKeyLength);
-        else
-            columns << DbQuoteName(r.column);
+        else columns << DbQuoteName(r.column);
     }
     VocKeyRows rows;
     rows.width = readers.size();
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                              .arg(columns.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
-                                                   DbQuoteName(gKeyField)));
+    DbRecordset rs = gVocDb.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(columns.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField)));
     for (; !rs.Eof(); rs.MoveNext()) {
         rows.nr.push_back(NullToLong(rs.Value(0)));
         for (size_t k = 0; k < rows.width; ++k) rows.values.push_back(rs.Value(int(k) + 1));
@@ -213,8 +210,8 @@ VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
 class KeyReading {
 public:
     KeyReading(SortWork& work, std::vector<KeyReader> readers, bool readable)
-        : work_(work), readers_(std::move(readers)), failed_(!readable),
-          today_(int32_t(std::floor(TodayDayNumber()))) {}
+        : work_(work), readers_(std::move(readers)), failed_(!readable), today_(int32_t(std::floor(TodayDayNumber()))) {
+    }
     const std::vector<KeyReader>& Readers() const { return readers_; }
     // The values of the current row of a table recordset.
     void Row(const DbRecordset& rs, int32_t p, int32_t nr) {
@@ -367,9 +364,7 @@ bool HasCategoryKey() {
     return false;
 }
 
-bool OnlyNrAscending() {
-    return gSortKeyCount == 1 && gSortKeys[1].Name == gKeyField && !gSortKeys[1].Desc;
-}
+bool OnlyNrAscending() { return gSortKeyCount == 1 && gSortKeys[1].Name == gKeyField && !gSortKeys[1].Desc; }
 
 // Reads the keys (and, for a sort of all entries, the list) inside one transaction,
 // so that the file is locked once for the whole reading.
@@ -383,10 +378,8 @@ void ReadList(DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& readi
         return;
     }
     const VocKeyRows rows = ReadKeyRows(listOnly ? std::vector<KeyReader>() : reading.Readers());
-    if (allEntries)
-        FillAllEntries(rows, values);
-    else
-        CleanList(rs, &rows, values);
+    if (allEntries) FillAllEntries(rows, values);
+    else CleanList(rs, &rows, values);
 }
 
 // cleanList false: a sort that reads no key leaves the list as it is, numbers

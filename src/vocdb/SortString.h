@@ -9,7 +9,7 @@
 #include <cstdint>
 
 struct SortKey {
-    QString Name;      // column, category or special name; "1" and "2" already mapped
+    QString Name;       // column, category or special name; "1" and "2" already mapped
     bool Desc = false;  // " DESC" followed the key
     int16_t Kind = -1;  // what the name denotes (SortKeyKind.h)
 };

@@ -13,8 +13,7 @@ void SortWork::AddKey(SortGroup group, bool desc, bool exact) {
     if (key.group == SortGroup::Text) {
         key.rankSegment = exactTexts_ + segments_[2];
         key.segment = key.exact ? exactTexts_++ : segments_[2]++;
-    } else
-        key.segment = segments_[int(group)]++;
+    } else key.segment = segments_[int(group)]++;
     keys_.push_back(key);
     Resize(n_);
 }
@@ -38,10 +37,8 @@ void SortWork::SetNumber(int k, int32_t p, float value) { numbers_[At(keys_[size
 void SortWork::SetText(int k, int32_t p, const QString& value) {
     if (ranked_) return;  // the texts are gone once ranked
     const Key& key = keys_[size_t(k)];
-    if (key.exact)
-        exact_[At(key, p)] = value;
-    else
-        folded_[At(key, p)] = value.toUtf8();
+    if (key.exact) exact_[At(key, p)] = value;
+    else folded_[At(key, p)] = value.toUtf8();
 }
 
 int SortWork::CompareTexts(const Key& key, size_t ia, size_t ib) const {
@@ -106,10 +103,8 @@ void SortWork::RankTexts() {
         rankedKey_[k] = true;
         // The texts of this key are not needed any more.
         for (size_t i = 0; i < n; ++i) {
-            if (key.exact)
-                exact_[At(key, int32_t(i) + 1)] = QString();
-            else
-                folded_[At(key, int32_t(i) + 1)] = QByteArray();
+            if (key.exact) exact_[At(key, int32_t(i) + 1)] = QString();
+            else folded_[At(key, int32_t(i) + 1)] = QByteArray();
         }
     }
     ranked_ = true;
@@ -120,17 +115,17 @@ int SortWork::Compare(int32_t a, int32_t b) const {
         const size_t ia = At(key, a), ib = At(key, b);
         int c = 0;
         switch (key.group) {
-        case SortGroup::Whole: c = (wholes_[ia] > wholes_[ib]) - (wholes_[ia] < wholes_[ib]); break;
-        case SortGroup::Number: c = (numbers_[ia] > numbers_[ib]) - (numbers_[ia] < numbers_[ib]); break;
-        case SortGroup::Text:
-            if (ranked_ && rankedKey_[size_t(&key - keys_.data())]) {
-                const size_t base = size_t(key.rankSegment) * size_t(n_);
-                const int32_t x = ranks_[base + size_t(a - 1)], y = ranks_[base + size_t(b - 1)];
-                c = (x > y) - (x < y);
-            } else {
-                c = CompareTexts(key, ia, ib);
-            }
-            break;
+            case SortGroup::Whole: c = (wholes_[ia] > wholes_[ib]) - (wholes_[ia] < wholes_[ib]); break;
+            case SortGroup::Number: c = (numbers_[ia] > numbers_[ib]) - (numbers_[ia] < numbers_[ib]); break;
+            case SortGroup::Text:
+                if (ranked_ && rankedKey_[size_t(&key - keys_.data())]) {
+                    const size_t base = size_t(key.rankSegment) * size_t(n_);
+                    const int32_t x = ranks_[base + size_t(a - 1)], y = ranks_[base + size_t(b - 1)];
+                    c = (x > y) - (x < y);
+                } else {
+                    c = CompareTexts(key, ia, ib);
+                }
+                break;
         }
         if (c != 0) return key.desc ? -c : c;
     }
@@ -155,7 +150,8 @@ void SortNetwork(std::vector<int32_t>& order, const SortWork& work) {
     }
     // The rank in the high half, the position in the low half.
     std::vector<uint64_t> v(size_t(n) + 1);
-    for (int64_t i = 1; i <= n; ++i) v[size_t(i)] = uint64_t(rank[size_t(order[size_t(i)])]) << 32 | uint32_t(order[size_t(i)]);
+    for (int64_t i = 1; i <= n; ++i)
+        v[size_t(i)] = uint64_t(rank[size_t(order[size_t(i)])]) << 32 | uint32_t(order[size_t(i)]);
     uint64_t* a = v.data();
     int64_t w = 1;
     do {

@@ -41,7 +41,7 @@ private:
         SortGroup group;
         bool desc;
         bool exact;
-        int segment;  // which segment of its group's array
+        int segment;      // which segment of its group's array
         int rankSegment;  // text keys: which segment of ranks_
     };
     int CompareTexts(const Key& key, size_t ia, size_t ib) const;

@@ -19,9 +19,9 @@ class QLabel;
 
 // The record of the open file. An empty record holds three empty texts and False.
 struct OpenFileRec {
-    QString Name;        // file name without ".vt2"; "" when no file is open
-    QString Folder;      // folder of the file, ending in a separator
-    QString LangFolder;  // name of the language folder
+    QString Name;          // file name without ".vt2"; "" when no file is open
+    QString Folder;        // folder of the file, ending in a separator
+    QString LangFolder;    // name of the language folder
     bool Private = false;  // the file lies below the user's private vocabulary root
 };
 
@@ -35,17 +35,17 @@ constexpr int16_t kOpenWriteRefused = -2;  // writing refused, open read-only
 constexpr int16_t kOpenFailed = -1;        // not opened
 constexpr int16_t kOpenNoWorkspace = -3;   // the engine's workspace was not obtained
 
-extern DbDatabase gVocDb;       // the open database; valid while a file is open
-extern bool gWorkspaceOpen;     // the engine's workspace has been taken
-extern OpenFileRec gOpenFile;   // the open file
-extern int16_t gOpenMode;       // 1 read-only, 2 writable, 0 closed
-extern int16_t gOpenResult;     // result of the last OpenVocDB of the open file
+extern DbDatabase gVocDb;      // the open database; valid while a file is open
+extern bool gWorkspaceOpen;    // the engine's workspace has been taken
+extern OpenFileRec gOpenFile;  // the open file
+extern int16_t gOpenMode;      // 1 read-only, 2 writable, 0 closed
+extern int16_t gOpenResult;    // result of the last OpenVocDB of the open file
 // gVocCount, the number of entries of the open file, is in VocCount.h.
 
 // Flags of the open file, cleared when a file is loaded (gMedFoldersChanged is in
 // MedFolderFlag.h).
 extern bool gMedNotFoundOff;  // the missing-media window is not shown again
-extern bool gSelMade;   // a selection of entries was made
+extern bool gSelMade;         // a selection of entries was made
 extern bool gLoadFailed;      // LoadFile failed to open the file
 
 // Opens the file at path into db: with the write flag exclusively and writable,
@@ -80,8 +80,8 @@ bool IsRecordsetOpen(const DbRecordset& rs);
 bool TableExists(const QString& name);
 
 // Keys of the file options (option group 3) named by the vocabulary-file code.
-constexpr int32_t Opt_FiTutRunning = 11004;    // Boolean (group 1): a Tutorium is running
-constexpr int32_t Opt_IMESupport0 = 31002;     // Boolean, 31002 to 31004 for column 0, languages 1, 2
+constexpr int32_t Opt_FiTutRunning = 11004;  // Boolean (group 1): a Tutorium is running
+constexpr int32_t Opt_IMESupport0 = 31002;   // Boolean, 31002 to 31004 for column 0, languages 1, 2
 constexpr int32_t Opt_IMESupport1 = 31003;
 constexpr int32_t Opt_IMESupport2 = 31004;
 constexpr int32_t Opt_AlignMirror0 = 31005;    // Boolean, 31005 to 31007
@@ -107,15 +107,15 @@ constexpr int32_t Opt_SpecialChars1 = 35016;
 constexpr int32_t Opt_SpecialChars2 = 35017;
 constexpr int32_t Opt_TrainTypes = 35018;
 constexpr int32_t Opt_TrainCont = 35019;
-constexpr int32_t Opt_MedFolder0 = 35020;      // String, 35020 to 35024 for media kinds 0 to 4
+constexpr int32_t Opt_MedFolder0 = 35020;  // String, 35020 to 35024 for media kinds 0 to 4
 constexpr int32_t Opt_MedFolder4 = 35024;
-constexpr int32_t Opt_FieldList = 35031;       // String: placeholders of all columns
-constexpr int32_t Opt_FromText = 35032;        // String: FROM text joining the list tables
-constexpr int32_t Opt_Sort = 35033;            // String: in-use lists 1 to 8 are 35033 to 35040
+constexpr int32_t Opt_FieldList = 35031;  // String: placeholders of all columns
+constexpr int32_t Opt_FromText = 35032;   // String: FROM text joining the list tables
+constexpr int32_t Opt_Sort = 35033;       // String: in-use lists 1 to 8 are 35033 to 35040
 constexpr int32_t Opt_SortTut = 35034;
 constexpr int32_t Opt_Chapter = 35035;
 constexpr int32_t Opt_ViewCols = 35038;
 constexpr int32_t Opt_ViewCols2 = 35039;
 constexpr int32_t Opt_ViewCols3 = 35040;
-constexpr int32_t Opt_UnitSetup0 = 35049;      // String, 35049 to 35089
-constexpr int32_t Opt_FileId = 35090;          // String: identity of the file
+constexpr int32_t Opt_UnitSetup0 = 35049;  // String, 35049 to 35089
+constexpr int32_t Opt_FileId = 35090;      // String: identity of the file

@@ -74,8 +74,8 @@ void GrowVocList(int32_t n) {
     }
 }
 
-void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating,
-                    int32_t lastLearn, int32_t sysPos, int32_t bookmark) {
+void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
+                    int32_t sysPos, int32_t bookmark) {
     // Check every byte before anything changes, so a bad value leaves the entry whole.
     const VocListEntry e{ToByte(selected), ToByte(bookmark), ToByte(value), ToByte(rateCount),
                          ToByte(rating),   lastLearn,        sysPos};

@@ -50,8 +50,8 @@ int64_t VocListBytesHeld();
 // them and getters return 0. A number above gVocListSize grows the list first, for
 // setters and getters alike, so a value booked for an entry added after the list
 // was sized is kept. Byte fields take 0..255; other values raise error 6.
-void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating,
-                    int32_t lastLearn, int32_t sysPos, int32_t bookmark);
+void SetVocListItem(int32_t n, int32_t selected, int32_t value, int32_t rateCount, int32_t rating, int32_t lastLearn,
+                    int32_t sysPos, int32_t bookmark);
 void SetVocSel(int32_t n, int32_t flag);
 uint8_t GetVocSel(int32_t n);
 void SetVocBook(int32_t n, int32_t flag);

@@ -88,8 +88,8 @@ QString KeepBrokenCopy(const QString& path) {
 void ReportBrokenVocList(const QString& path, const QString& copy) {
     QString text = FormatMsg(
         LocText(QStringLiteral("Die persönliche Vokabelliste \"~1\" ist beschädigt: Sie ist kürzer als ihre "
-                       "Einträge oder konnte nicht gelesen werden. Die vollständig gelesenen Einträge "
-                       "werden verwendet, die übrigen beginnen neu.§vf0003§")),
+                               "Einträge oder konnte nicht gelesen werden. Die vollständig gelesenen Einträge "
+                               "werden verwendet, die übrigen beginnen neu.§vf0003§")),
         {path});
     if (!copy.isEmpty())
         text += QLatin1Char(' ') +
@@ -210,8 +210,8 @@ bool WriteRecords(SaveWorkFile& file) {
     bool numbersRead = false;
     bool known = false;
 
-    QByteArray run;       // records waiting to be written ...
-    qint64 runAt = 0;     // ... from this offset
+    QByteArray run;    // records waiting to be written ...
+    qint64 runAt = 0;  // ... from this offset
     const auto flush = [&]() -> bool {
         if (run.isEmpty()) return true;
         if (file.pos() != runAt && !file.seek(runAt)) return false;
@@ -335,8 +335,7 @@ void WriteVocListTo(const QString& path) {
         SaveWorkFile file(ToFsPath(path));
         const bool opened = file.open(QIODevice::WriteOnly);
         const WorkFileHold hold(file);
-        if (!opened || !WriteRecords(file) || !file.commit())
-            RaiseError(errPathFileAccess, path);
+        if (!opened || !WriteRecords(file) || !file.commit()) RaiseError(errPathFileAccess, path);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory, path);
     }

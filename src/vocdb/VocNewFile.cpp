@@ -90,8 +90,8 @@ void MoveIntoPlace(const QString& built, const QString& fsPath) {
 }
 
 // The tables, properties and styles of the new file, in the order of creation.
-void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, const QString& fileName,
-               QString name1, QString name2) {
+void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, const QString& fileName, QString name1,
+               QString name2) {
     MakeColName(name1, 1);
     MakeColName(name2, 2);
     // Column names are one name to the engine without regard to case.
@@ -126,7 +126,8 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
     const QDateTime now = QDateTime::currentDateTime();
     const double day = DateToDayNumber(now.date());
     const double seconds = now.time().msecsSinceStartOfDay() / 1000.0;
-    SetDefaultFileOptions(langFolder, MakeFileId(langFolder, fileName, day, int32_t(seconds)), day, CLng(seconds * 100));
+    SetDefaultFileOptions(langFolder, MakeFileId(langFolder, fileName, day, int32_t(seconds)), day,
+                          CLng(seconds * 100));
     gCurLangRec.clear();
     UpdateStatusLine();
 
@@ -143,8 +144,8 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
 
 }  // namespace
 
-void NewDatabase(const QString& folder, const QString& fileName, const QString& langFolder,
-                 const QString& langName1, const QString& langName2) {
+void NewDatabase(const QString& folder, const QString& fileName, const QString& langFolder, const QString& langName1,
+                 const QString& langName2) {
     const QString path = JoinPath(folder, fileName);
     const QString fsPath = ToFsPath(path);
     QString built;

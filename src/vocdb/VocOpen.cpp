@@ -23,10 +23,7 @@ namespace {
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
-
-bool ReadExclusiveMarker() {
-    return QFileInfo::exists(ToFsPath(gCfgPath + QStringLiteral("ReadExclusive.dat")));
-}
+bool ReadExclusiveMarker() { return QFileInfo::exists(ToFsPath(gCfgPath + QStringLiteral("ReadExclusive.dat"))); }
 
 void ShowWriteRefused() {
     MsgBox(LocText("Schreibzugriff verweigert!§xm12BB§") + kCrLf2 +
@@ -44,37 +41,40 @@ QString DamageText(DbFileDamage damage, const QString& cannot) {
     QString lead = LocText(QStringLiteral("Keine Vokabeldatei!"));
     QString why;
     switch (damage) {
-    case DbFileDamage::Empty:
-        lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
-        why = LocText(QStringLiteral("Die Datei ist leer."));
-        break;
-    case DbFileDamage::OldEngine:
-        why = LocText(QStringLiteral("Die Datei hat das Datenbankformat der früheren Windows-Fassung, das dieses "
-                                     "Programm nicht liest."));
-        break;
-    case DbFileDamage::NoDatabase:
-        why = LocText(QStringLiteral("Die Datei enthält keine Datenbank; sie ist eine Datei anderer Art."));
-        break;
-    case DbFileDamage::OtherProgram:
-        why = LocText(QStringLiteral("Die Datei ist die Datenbank eines anderen Programms."));
-        break;
-    case DbFileDamage::NewerLayout:
-        lead = LocText(QStringLiteral("Neuere Vokabeldatei!"));
-        why = LocText(QStringLiteral("Die Datei wurde von einer neueren Version des Programms geschrieben, die diese "
-                                     "Version nicht lesen kann."));
-        break;
-    case DbFileDamage::CutShort:
-        lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
-        why = LocText(QStringLiteral("Das Ende der Datei fehlt: sie wurde nicht vollständig geschrieben oder kopiert."));
-        break;
-    case DbFileDamage::Inside:
-        lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
-        why = LocText(QStringLiteral("Der Inhalt der Datei ist fehlerhaft oder wurde außerhalb des Programms "
-                                     "verändert."));
-        break;
+        case DbFileDamage::Empty:
+            lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
+            why = LocText(QStringLiteral("Die Datei ist leer."));
+            break;
+        case DbFileDamage::OldEngine:
+            why =
+                LocText(QStringLiteral("Die Datei hat das Datenbankformat der früheren Windows-Fassung, das dieses "
+                                       "Programm nicht liest."));
+            break;
+        case DbFileDamage::NoDatabase:
+            why = LocText(QStringLiteral("Die Datei enthält keine Datenbank; sie ist eine Datei anderer Art."));
+            break;
+        case DbFileDamage::OtherProgram:
+            why = LocText(QStringLiteral("Die Datei ist die Datenbank eines anderen Programms."));
+            break;
+        case DbFileDamage::NewerLayout:
+            lead = LocText(QStringLiteral("Neuere Vokabeldatei!"));
+            why =
+                LocText(QStringLiteral("Die Datei wurde von einer neueren Version des Programms geschrieben, die diese "
+                                       "Version nicht lesen kann."));
+            break;
+        case DbFileDamage::CutShort:
+            lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
+            why = LocText(
+                QStringLiteral("Das Ende der Datei fehlt: sie wurde nicht vollständig geschrieben oder kopiert."));
+            break;
+        case DbFileDamage::Inside:
+            lead = LocText(QStringLiteral("Vokabeldatei beschädigt!"));
+            why =
+                LocText(QStringLiteral("Der Inhalt der Datei ist fehlerhaft oder wurde außerhalb des Programms "
+                                       "verändert."));
+            break;
     }
-    return lead + kCrLf2 + cannot + kCrLf2 + why + kCrLf2 +
-           LocText(QStringLiteral("Die Datei bleibt, wie sie ist."));
+    return lead + kCrLf2 + cannot + kCrLf2 + why + kCrLf2 + LocText(QStringLiteral("Die Datei bleibt, wie sie ist."));
 }
 
 }  // namespace

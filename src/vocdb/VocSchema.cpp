@@ -37,12 +37,11 @@ const QString& Letters() {
 }
 
 bool IsReservedColName(const QString& name) {
-    static const QStringList reserved = {
-        "style", "voc", "filter", "sort", "edited", "min", "max", "alias", "user_data",
-        // The key column: a language of that name would clash with it.
-        "nr",
-        LocText("unterstrich§xm1003§"), LocText("nummer§xm1004§"), LocText("Wert§xm12FA§"),
-        LocText("Alter§xm12FB§"), LocText("Lesezeichen§xm12FC§")};
+    static const QStringList reserved = {"style", "voc", "filter", "sort", "edited", "min", "max", "alias", "user_data",
+                                         // The key column: a language of that name would clash with it.
+                                         "nr", LocText("unterstrich§xm1003§"), LocText("nummer§xm1004§"),
+                                         LocText("Wert§xm12FA§"), LocText("Alter§xm12FB§"),
+                                         LocText("Lesezeichen§xm12FC§")};
     for (const QString& r : reserved)
         if (name.compare(r, Qt::CaseInsensitive) == 0) return true;
     return false;
@@ -78,9 +77,7 @@ bool IsReservedTableName(const QString& name) {
 }
 
 // The column of Voc that a category of that kind adds.
-QString CategoryColumn(const QString& name, int16_t kind) {
-    return kind == kKindLink ? GetLinkFieldName(name) : name;
-}
+QString CategoryColumn(const QString& name, int16_t kind) { return kind == kKindLink ? GetLinkFieldName(name) : name; }
 
 bool HasField(const DbDatabase& db, const QString& table, const QString& field) {
     for (const QString& f : db.FieldNames(table))
@@ -149,19 +146,16 @@ void CreateListTable(const QString& name, int16_t kind) {
     def.name = name;
     def.fields = {CounterField(), Field(name, dbMemo)};
     switch (kind) {
-    case kKindNumber:
-        def.fields.push_back(Field(QStringLiteral("Min"), dbSingle));
-        def.fields.push_back(Field(QStringLiteral("Max"), dbSingle));
-        break;
-    case kKindRange:
-        def.fields.push_back(Field(QStringLiteral("Min"), dbMemo, true));
-        def.fields.push_back(Field(QStringLiteral("Max"), dbMemo, true));
-        break;
-    case kKindKeyword:
-        def.fields.push_back(Field(QStringLiteral("Alias"), dbMemo, true));
-        break;
-    default:
-        break;
+        case kKindNumber:
+            def.fields.push_back(Field(QStringLiteral("Min"), dbSingle));
+            def.fields.push_back(Field(QStringLiteral("Max"), dbSingle));
+            break;
+        case kKindRange:
+            def.fields.push_back(Field(QStringLiteral("Min"), dbMemo, true));
+            def.fields.push_back(Field(QStringLiteral("Max"), dbMemo, true));
+            break;
+        case kKindKeyword: def.fields.push_back(Field(QStringLiteral("Alias"), dbMemo, true)); break;
+        default: break;
     }
     def.indexes = {KeyIndex()};
     gVocDb.CreateTable(def);
@@ -193,7 +187,10 @@ void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapter
         db.BeginTrans();
         try {
             CreateListTable(name, kind);
-            DbFieldDef f = Field(column, kind == kKindLink ? dbLong : kind == kKindNumber ? dbSingle : dbMemo,
+            DbFieldDef f = Field(column,
+                                 kind == kKindLink     ? dbLong
+                                 : kind == kKindNumber ? dbSingle
+                                                       : dbMemo,
                                  kind == kKindRange || kind == kKindKeyword);
             db.AppendField(kVocTable, f);
             SetFieldType(db, kind, column);

@@ -9,8 +9,8 @@
 class DbDatabase;
 
 // Kinds of the columns of Voc (the Integer property FieldType of each column).
-constexpr int16_t kKindKey = 0;       // Nr
-constexpr int16_t kKindLang = 1;      // the two language columns
+constexpr int16_t kKindKey = 0;   // Nr
+constexpr int16_t kKindLang = 1;  // the two language columns
 constexpr int16_t kKindFilter = 2;
 constexpr int16_t kKindEdited = 3;
 constexpr int16_t kKindSort = 4;
@@ -29,8 +29,8 @@ extern const QString kStyleTableSql;  // the statement that creates table Style
 // file. The file is built under a temporary name beside its place and takes the name
 // only when it is complete, so a failure leaves a former file of that name whole. A
 // failure is reported; there is no result.
-void NewDatabase(const QString& folder, const QString& fileName, const QString& langFolder,
-                 const QString& langName1, const QString& langName2);
+void NewDatabase(const QString& folder, const QString& fileName, const QString& langFolder, const QString& langName1,
+                 const QString& langName2);
 // Turns name into the column name of language n (1 or 2).
 void MakeColName(QString& name, int16_t n);
 // Creates the Integer property FieldType = kind on that column of Voc.

@@ -25,8 +25,8 @@ TEST_F(AnswerFold, FoldsAccentsAndCase) {
 }
 
 TEST_F(AnswerFold, TableMapsEightyCharactersOneForOne) {
-    const QString from = QStringLiteral(
-        "ƒŠŽšžŸ¡¢£¥©ª®²³µ¹¿ÀÁÂÃÅÇÈÉÊËÌÍÎÏÐÑÒÓÔÕ×ØÙÚÛÝàáâãåçèéêëìíîïñòóôõøùúûýÿŒœÆæÄÖÜäöüß");
+    const QString from =
+        QStringLiteral("ƒŠŽšžŸ¡¢£¥©ª®²³µ¹¿ÀÁÂÃÅÇÈÉÊËÌÍÎÏÐÑÒÓÔÕ×ØÙÚÛÝàáâãåçèéêëìíîïñòóôõøùúûýÿŒœÆæÄÖÜäöüß");
     ASSERT_EQ(from.size(), 80);
     EXPECT_EQ(FoldAnswerText(from, true, false),
               QStringLiteral("fSZszY!cLYCaR23m1?AAAAACEEEEIIIIDNOOOOxOUUUYaaaaaceeeeiiiinooooouuuyyOoAaAOUaouß"));

@@ -45,8 +45,8 @@ protected:
     void SetUp() override {
         OptStore();
         // In the order of the start procedure, then the two loaded on demand.
-        for (auto load : {LoadStrings, LoadTutor, LoadDirStyle, LoadFontInst, LoadLangInfo, LoadTrain,
-                          LoadPuzzleChar, LoadSpellWrong, LoadConvert})
+        for (auto load : {LoadStrings, LoadTutor, LoadDirStyle, LoadFontInst, LoadLangInfo, LoadTrain, LoadPuzzleChar,
+                          LoadSpellWrong, LoadConvert})
             load();
         ASSERT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
     }
@@ -129,9 +129,9 @@ TEST_F(ShippedCfg, FontListAgreesWithTheFontModule) {
     for (const QString& part : list.split("###"))
         if (!part.isEmpty() && part != ", ") listed << part;
     EXPECT_GE(listed.size(), 20);
-    for (const char* font : {"bwgrkl", "sgreek", "greek", "sgfixed", "bwhebb", "shebrew", "shalom old style",
-                             "davidd__", "davidy", "elronm", "elronp", "globs3", "globsb3", "globsi3", "globsbi3",
-                             "ntextmon", "ntxtpro", "wehad", "wehm"}) {
+    for (const char* font :
+         {"bwgrkl", "sgreek", "greek", "sgfixed", "bwhebb", "shebrew", "shalom old style", "davidd__", "davidy",
+          "elronm", "elronp", "globs3", "globsb3", "globsi3", "globsbi3", "ntextmon", "ntxtpro", "wehad", "wehm"}) {
         EXPECT_TRUE(IsModuleFont(font)) << font;
         EXPECT_TRUE(listed.contains(font)) << font;
     }
@@ -146,9 +146,9 @@ TEST_F(ShippedCfg, LanguagesOfTheBuiltInNames) {
         bool rightToLeft;
     };
     const Case cases[] = {
-        {"Deutsch", 0, false},   {"Englisch", 0, false}, {"Französisch", 0, false},
-        {"Italienisch", 0, false}, {"Spanisch", 0, false}, {"Türkisch", 162, false},
-        {"Hebräisch", 177, true}, {"Griechisch", 161, false}, {"Latein", 0, false},
+        {"Deutsch", 0, false},     {"Englisch", 0, false},     {"Französisch", 0, false},
+        {"Italienisch", 0, false}, {"Spanisch", 0, false},     {"Türkisch", 162, false},
+        {"Hebräisch", 177, true},  {"Griechisch", 161, false}, {"Latein", 0, false},
     };
     EXPECT_EQ(gLangInfoCount, 9);
     for (const Case& c : cases) {
@@ -184,8 +184,8 @@ TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
     EXPECT_LE(gTrainDefaultType, 9);
 
     StrToGroup(10, gTrainDefaults[0]);
-    EXPECT_EQ(GetOptInt(102023), 4);   // entries per screen of "Ansehen"
-    EXPECT_EQ(GetOptInt(102032), 5);   // alternatives of a multiple-choice gap
+    EXPECT_EQ(GetOptInt(102023), 4);  // entries per screen of "Ansehen"
+    EXPECT_EQ(GetOptInt(102032), 5);  // alternatives of a multiple-choice gap
     EXPECT_EQ(GetOptInt(102024), 300);
     // Multiple-choice gaps take generated misspellings only where the entry gives no alternatives.
     EXPECT_TRUE(GetOptBool(101004));
@@ -252,7 +252,8 @@ TEST_F(ShippedCfg, MisspellingRulesForTheSubjectLanguages) {
         EXPECT_GT(FindSpellEntry(QString::fromUtf8(lang)), 0) << lang;
     // Greek and Hebrew entries are the ones the generator runs in their script mode.
     EXPECT_TRUE(gSpellLangNames[FindSpellEntry("Griechisch")].contains("*griechisch*"));
-    EXPECT_TRUE(gSpellLangNames[FindSpellEntry(QString::fromUtf8("Hebräisch"))].contains(QString::fromUtf8("*hebräisch*")));
+    EXPECT_TRUE(
+        gSpellLangNames[FindSpellEntry(QString::fromUtf8("Hebräisch"))].contains(QString::fromUtf8("*hebräisch*")));
     EXPECT_EQ(FindSpellEntry("Englisch"), 0);  // the default set
 }
 

@@ -61,9 +61,18 @@ TEST(ConfigTables, BrokenFileOfEachKindIsReportedWithRoutineAndPath) {
     const Case cases[] = {
         {"DirStyle.dat", "modMain.LoadDirStyle", LoadDirStyle, {kHeader, "1", DirStyleLevel(0), "\"Arial\",9,1"}},
         {"Strings.dat", "modMain.LoadStrings", LoadStrings, {kHeader, "\"a\",\"b\",\"c\""}},
-        {"Tutor.dat", "modMain.LoadTutor", LoadTutor, {kHeader, "10,15,20,30", }},
+        {"Tutor.dat",
+         "modMain.LoadTutor",
+         LoadTutor,
+         {
+             kHeader,
+             "10,15,20,30",
+         }},
         {"FontInst.dat", "modMain.LoadFontInst", LoadFontInst, {kHeader}},
-        {"LangInfo.dat", "modMain.LoadLangInfo", LoadLangInfo, {kHeader, "2", "\"/deutsch/\",0,\"äöü\",#FALSE#,#FALSE#"}},
+        {"LangInfo.dat",
+         "modMain.LoadLangInfo",
+         LoadLangInfo,
+         {kHeader, "2", "\"/deutsch/\",0,\"äöü\",#FALSE#,#FALSE#"}},
         {"Training.dat", "modMain.LoadTrain", LoadTrain, {kHeader, "3", "\"t0\",\"t1\""}},
         {"PuzzleChar.dat", "modMain.LoadPuzzleChar", LoadPuzzleChar, {kHeader, "1", "\"bwhebb\""}},
         {"SpellWrong.dat", "modMain.LoadSpellWrong", LoadSpellWrong, {kHeader, "0,2,3", "\"*deutsch*\"", "1,1,\"ie\""}},
@@ -93,23 +102,55 @@ TEST(ConfigTables, AbsurdCountsAreRefusedBeforeAllocation) {
         std::function<int64_t()> count;
     };
     const Case cases[] = {
-        {"LangInfo.dat", "modMain.LoadLangInfo", LoadLangInfo, {kHeader, big},
-         [] { return gLangInfo.size(); }, [] { return int64_t(gLangInfoCount); }},
-        {"PuzzleChar.dat", "modMain.LoadPuzzleChar", LoadPuzzleChar, {kHeader, big},
-         [] { return gPuzzleChars.size(); }, [] { return int64_t(gPuzzleCharCount); }},
-        {"Convert.dat", "modMain.LoadConvert", LoadConvert, {kHeader, big},
-         [] { return gConvertTable.size(); }, [] { return int64_t(gConvertCount); }},
+        {"LangInfo.dat",
+         "modMain.LoadLangInfo",
+         LoadLangInfo,
+         {kHeader, big},
+         [] { return gLangInfo.size(); },
+         [] { return int64_t(gLangInfoCount); }},
+        {"PuzzleChar.dat",
+         "modMain.LoadPuzzleChar",
+         LoadPuzzleChar,
+         {kHeader, big},
+         [] { return gPuzzleChars.size(); },
+         [] { return int64_t(gPuzzleCharCount); }},
+        {"Convert.dat",
+         "modMain.LoadConvert",
+         LoadConvert,
+         {kHeader, big},
+         [] { return gConvertTable.size(); },
+         [] { return int64_t(gConvertCount); }},
         // More rows than the file has bytes, though small in itself.
-        {"PuzzleChar.dat", "modMain.LoadPuzzleChar", LoadPuzzleChar, {kHeader, "500", "\"x\",0,\"y\""},
-         [] { return gPuzzleChars.size(); }, [] { return int64_t(gPuzzleCharCount); }},
-        {"PuzzleChar.dat", "modMain.LoadPuzzleChar", LoadPuzzleChar, {kHeader, "-3"},
-         [] { return gPuzzleChars.size(); }, [] { return int64_t(gPuzzleCharCount); }},
-        {"Tutor.dat", "modMain.LoadTutor", LoadTutor, {kHeader, "10,15,20,30,40", big},
-         [] { return gTutStrictLevels.size(); }, [] { return int64_t(0); }},
-        {"SpellWrong.dat", "modMain.LoadSpellWrong", LoadSpellWrong, {kHeader, "30000,30000,5"},
-         [] { return gSpellLangNames.size(); }, [] { return int64_t(0); }},
-        {"SpellWrong.dat", "modMain.LoadSpellWrong", LoadSpellWrong, {kHeader, "0,2," + big},
-         [] { return gSpellRuleFrom.size(); }, [] { return int64_t(0); }},
+        {"PuzzleChar.dat",
+         "modMain.LoadPuzzleChar",
+         LoadPuzzleChar,
+         {kHeader, "500", "\"x\",0,\"y\""},
+         [] { return gPuzzleChars.size(); },
+         [] { return int64_t(gPuzzleCharCount); }},
+        {"PuzzleChar.dat",
+         "modMain.LoadPuzzleChar",
+         LoadPuzzleChar,
+         {kHeader, "-3"},
+         [] { return gPuzzleChars.size(); },
+         [] { return int64_t(gPuzzleCharCount); }},
+        {"Tutor.dat",
+         "modMain.LoadTutor",
+         LoadTutor,
+         {kHeader, "10,15,20,30,40", big},
+         [] { return gTutStrictLevels.size(); },
+         [] { return int64_t(0); }},
+        {"SpellWrong.dat",
+         "modMain.LoadSpellWrong",
+         LoadSpellWrong,
+         {kHeader, "30000,30000,5"},
+         [] { return gSpellLangNames.size(); },
+         [] { return int64_t(0); }},
+        {"SpellWrong.dat",
+         "modMain.LoadSpellWrong",
+         LoadSpellWrong,
+         {kHeader, "0,2," + big},
+         [] { return gSpellRuleFrom.size(); },
+         [] { return int64_t(0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.join(" | ").toStdString());
@@ -183,8 +224,8 @@ TEST(ConfigTables, FontInstTextIsDecoded) {
 
 TEST(ConfigTables, TutorLevelsAndSizes) {
     TempProgramFolder prg(false);
-    WriteCfg(prg, "Tutor.dat", {kHeader, "50,35,25,15,10", "2",
-                                "\"Mittel\",80,15,60,15,30", "\"Sehr streng\",95,30,100,30,60"});
+    WriteCfg(prg, "Tutor.dat",
+             {kHeader, "50,35,25,15,10", "2", "\"Mittel\",80,15,60,15,30", "\"Sehr streng\",95,30,100,30,60"});
     ExpectQuiet(LoadTutor);
     EXPECT_EQ(gTutUnitSizes[1], 50);
     EXPECT_EQ(gTutUnitSizes[5], 10);
@@ -222,8 +263,8 @@ TEST(ConfigTables, LangInfoFlagsFromNamesBeforeVersion20022AndFromFileAfter) {
 
     // The same entry in a file of 20022 takes both flags from the file; the derived
     // names are compared with regard to case.
-    WriteCfg(prg, "LangInfo.dat", {"20000,20022", "2", "\"/hebräisch/\",177,\"àáâ\",#TRUE#,#FALSE#",
-                                   "\"/Hebräisch/\",177,\"\",0,-1"});
+    WriteCfg(prg, "LangInfo.dat",
+             {"20000,20022", "2", "\"/hebräisch/\",177,\"àáâ\",#TRUE#,#FALSE#", "\"/Hebräisch/\",177,\"\",0,-1"});
     ExpectQuiet(LoadLangInfo);
     EXPECT_TRUE(gLangInfo[1].EastAsian);
     EXPECT_FALSE(gLangInfo[1].RightToLeft);
@@ -297,9 +338,9 @@ TEST(ConfigTables, PuzzleCharsAndMissingFileEmptiesTheTable) {
 
 TEST(ConfigTables, SpellWrongRulesLandAtTheirNumbers) {
     TempProgramFolder prg(false);
-    WriteCfg(prg, "SpellWrong.dat", {kHeader, "1,2,4",
-                                     "\"*standard*\"", "1,2,\"VK\",\"21\",\"LL\",\"1\"", "1,0", "0,-1",
-                                     "\"*deutsch*\"", "1,0", "3,4,\"ie\",\"i\",\"ß\",\"ss\"", "0,0,\"x\",\"y\""});
+    WriteCfg(prg, "SpellWrong.dat",
+             {kHeader, "1,2,4", "\"*standard*\"", "1,2,\"VK\",\"21\",\"LL\",\"1\"", "1,0", "0,-1", "\"*deutsch*\"",
+              "1,0", "3,4,\"ie\",\"i\",\"ß\",\"ss\"", "0,0,\"x\",\"y\""});
     ExpectQuiet(LoadSpellWrong);
     EXPECT_EQ(gSpellLangMax, 1);
     EXPECT_EQ(gSpellGroupMax, 2);
@@ -334,7 +375,8 @@ TEST(ConfigTables, ConvertKeepsItsRowsWhenReadWithASmallerCount) {
     WriteCfg(prg, "Convert.dat", {kHeader, "5", row(1), row(2), row(3), row(4), row(5)});
     ExpectQuiet(LoadConvert);
     ASSERT_EQ(gConvertCount, 5);
-    WriteCfg(prg, "Convert.dat", {kHeader, "3", row(6), row(7), QString("\"x") + Chr(255) + "3\",\"a\",\"b\",1,2,\"c\",\"d\""});
+    WriteCfg(prg, "Convert.dat",
+             {kHeader, "3", row(6), row(7), QString("\"x") + Chr(255) + "3\",\"a\",\"b\",1,2,\"c\",\"d\""});
     ExpectQuiet(LoadConvert);
     EXPECT_EQ(gConvertCount, 3);
     ASSERT_GE(gConvertTable.size(), 6u);

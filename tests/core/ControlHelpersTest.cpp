@@ -355,9 +355,8 @@ TEST(DrawPercentBar, LightsSegmentsByThePercentage) {
         float percent, limited;
         int lit;
         const char* tip;
-    } cases[] = {{50, 50, 4, "50%"}, {100, 100, 8, "100%"}, {0, 0, 0, "0%"},
-                 {-7, 0, 0, "0%"},   {130, 100, 8, "100%"}, {12.5f, 12.5f, 1, "12%"},
-                 {NAN, 0, 0, "0%"}};  // a share of nothing
+    } cases[] = {{50, 50, 4, "50%"},    {100, 100, 8, "100%"},    {0, 0, 0, "0%"},  {-7, 0, 0, "0%"},
+                 {130, 100, 8, "100%"}, {12.5f, 12.5f, 1, "12%"}, {NAN, 0, 0, "0%"}};  // a share of nothing
     // Inner size 102 by 22 as a row: H = 20, L = 14, places 100 / 14; also as a column.
     for (bool row : {true, false}) {
         for (const Case& c : cases) {

@@ -53,13 +53,43 @@ TEST(ErrorDescription, GermanTextsByNumberOnly) {
 
 TEST(ErrorDescription, EveryNamedNumberHasItsOwnText) {
     const int32_t named[] = {
-        errReturnWithoutGosub, errInvalidProcCall, errOverflow, errOutOfMemory, errSubscriptOutOfRange,
-        errDivisionByZero, errTypeMismatch, errOutOfStringSpace, errBadFileNameOrNumber, errFileNotFound,
-        errBadFileMode, errFileAlreadyOpen, errDeviceIO, errFileAlreadyExists, errDiskFull, errInputPastEnd,
-        errTooManyFiles, errDeviceUnavailable, errPermissionDenied, errDiskNotReady, errRenameAcrossDisks,
-        errPathFileAccess, errPathNotFound, errObjectVariableNotSet, errInvalidUseOfNull, errDbCannotOpen,
-        errDbItemNotFound, errDbPropertyNotFound, errDbNoCurrentRecord, errDbFileInUse, errDbExclusiveLocked,
-        errDbNotADatabase, errDbFieldTooSmall, errDbTableExists, errDbSyntax, errDbDuplicateKey, errDbGeneric,
+        errReturnWithoutGosub,
+        errInvalidProcCall,
+        errOverflow,
+        errOutOfMemory,
+        errSubscriptOutOfRange,
+        errDivisionByZero,
+        errTypeMismatch,
+        errOutOfStringSpace,
+        errBadFileNameOrNumber,
+        errFileNotFound,
+        errBadFileMode,
+        errFileAlreadyOpen,
+        errDeviceIO,
+        errFileAlreadyExists,
+        errDiskFull,
+        errInputPastEnd,
+        errTooManyFiles,
+        errDeviceUnavailable,
+        errPermissionDenied,
+        errDiskNotReady,
+        errRenameAcrossDisks,
+        errPathFileAccess,
+        errPathNotFound,
+        errObjectVariableNotSet,
+        errInvalidUseOfNull,
+        errDbCannotOpen,
+        errDbItemNotFound,
+        errDbPropertyNotFound,
+        errDbNoCurrentRecord,
+        errDbFileInUse,
+        errDbExclusiveLocked,
+        errDbNotADatabase,
+        errDbFieldTooSmall,
+        errDbTableExists,
+        errDbSyntax,
+        errDbDuplicateKey,
+        errDbGeneric,
     };
     QSet<QString> seen;
     for (int32_t n : named) {
@@ -97,11 +127,13 @@ TEST(ReportError, HigherLevelsStaySilent) {
 // Every number that the run-time layers raise has a text of its own.
 TEST(ErrorTexts, EveryRaisedNumberHasItsOwnText) {
     const QString generic = ErrorDescription(4711);
-    for (int32_t n : {errOverflow, errSubscriptOutOfRange, errTypeMismatch, errBadFileNameOrNumber, errFileNotFound,
-                      errFileAlreadyOpen, errDeviceIO, errDiskFull, errInputPastEnd, errPermissionDenied,
-                      errPathFileAccess, errPathNotFound, errDbCannotOpen, errDbItemNotFound, errDbPropertyNotFound,
-                      errDbNoCurrentRecord, errDbFileInUse, errDbExclusiveLocked, errDbNotADatabase,
-                      errDbFieldTooSmall, errDbNoCurrentIndex, errDbUpdateWithoutEdit, errDbReadOnly, errDbCorrupt,
-                      errDbTableNotFound, errDbRecordDeleted, errDbZeroLength, errDbObjectInvalid, errDbConversion})
+    for (int32_t n : {errOverflow,         errSubscriptOutOfRange, errTypeMismatch,       errBadFileNameOrNumber,
+                      errFileNotFound,     errFileAlreadyOpen,     errDeviceIO,           errDiskFull,
+                      errInputPastEnd,     errPermissionDenied,    errPathFileAccess,     errPathNotFound,
+                      errDbCannotOpen,     errDbItemNotFound,      errDbPropertyNotFound, errDbNoCurrentRecord,
+                      errDbFileInUse,      errDbExclusiveLocked,   errDbNotADatabase,     errDbFieldTooSmall,
+                      errDbNoCurrentIndex, errDbUpdateWithoutEdit, errDbReadOnly,         errDbCorrupt,
+                      errDbTableNotFound,  errDbRecordDeleted,     errDbZeroLength,       errDbObjectInvalid,
+                      errDbConversion})
         EXPECT_NE(ErrorDescription(n), generic) << n;
 }

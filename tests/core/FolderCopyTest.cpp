@@ -77,12 +77,18 @@ TEST_F(Copying, OverwriteModes) {
         bool cancelled;
     };
     const Case cases[] = {
-        {kCopyKeep, true, 0, false, false},        {kCopyKeep, false, 0, false, false},
-        {kCopyAsk, true, vbYes, true, false},      {kCopyAsk, true, vbNo, false, false},
-        {kCopyAsk, false, vbCancel, false, true},  {kCopyIfNewer, true, 0, true, false},
-        {kCopyIfNewer, false, 0, false, false},    {kCopyAskIfOlder, true, 0, true, false},
-        {kCopyAskIfOlder, false, vbYes, true, false}, {kCopyAskIfOlder, false, vbNo, false, false},
-        {kCopyAskIfOlder, false, vbCancel, false, true}, {kCopyReplace, false, 0, true, false},
+        {kCopyKeep, true, 0, false, false},
+        {kCopyKeep, false, 0, false, false},
+        {kCopyAsk, true, vbYes, true, false},
+        {kCopyAsk, true, vbNo, false, false},
+        {kCopyAsk, false, vbCancel, false, true},
+        {kCopyIfNewer, true, 0, true, false},
+        {kCopyIfNewer, false, 0, false, false},
+        {kCopyAskIfOlder, true, 0, true, false},
+        {kCopyAskIfOlder, false, vbYes, true, false},
+        {kCopyAskIfOlder, false, vbNo, false, false},
+        {kCopyAskIfOlder, false, vbCancel, false, true},
+        {kCopyReplace, false, 0, true, false},
         {kCopyReplace, true, 0, true, false},
     };
     for (bool copy : {true, false}) {
@@ -169,8 +175,7 @@ TEST_F(Copying, LinksAreLeftOutAndNamed) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const QString text = DialogSeam::Shown()[0].text;
     EXPECT_TRUE(text.startsWith("Verknüpfungen werden nicht kopiert.")) << text.toStdString();
-    for (const char* link : {"Tot", "Verweis.txt", "Unter/Zurueck"})
-        EXPECT_TRUE(text.contains(link)) << link;
+    for (const char* link : {"Tot", "Verweis.txt", "Unter/Zurueck"}) EXPECT_TRUE(text.contains(link)) << link;
 
     QLabel l1, l2;
     int32_t t1 = 0, t2 = 0;

@@ -33,7 +33,8 @@ TEST(GuardedApplication, ARunTimeErrorFromAnEventHandlerIsShownAndTheProgramGoes
         raise = number;
         QTest::mouseClick(&button, Qt::LeftButton);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
-        EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Laufzeitfehler '%1':\r\n\r\n").arg(number) + ErrorDescription(number));
+        EXPECT_EQ(DialogSeam::Shown()[0].text,
+                  QStringLiteral("Laufzeitfehler '%1':\r\n\r\n").arg(number) + ErrorDescription(number));
     }
     EXPECT_EQ(ErrorDescription(errOverflow), QStringLiteral("Überlauf"));
     // The next click is handled as usual, and what was typed is untouched.

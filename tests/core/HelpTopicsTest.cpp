@@ -47,7 +47,7 @@ QWidget* Named(QWidget& w, const char* name) {
 
 TEST(HelpIds, TableHoldsTheContextNumbers) {
     FillHelpIds();
-    const std::pair<int, int32_t> cases[] = {{0, 0},        {1, 1000},    {4, 3100},   {13, 0},     {16, 12000},
+    const std::pair<int, int32_t> cases[] = {{0, 0},       {1, 1000},    {4, 3100},   {13, 0},     {16, 12000},
                                              {37, 31040},  {49, 31320},  {50, 0},     {83, 59500}, {107, 0},
                                              {119, 72200}, {128, 84000}, {132, 93000}};
     for (auto [topic, id] : cases) EXPECT_EQ(gHelpIds[topic], id) << topic;
@@ -63,15 +63,17 @@ TEST_F(HelpState, ChildWindowsGiveTheirTopics) {
         int32_t expected;
     };
     const Case cases[] = {
-        {"frmAbfrage", 2, 36}, {"frmAbfrage", 3, 37}, {"frmAbfrage", 5, 38}, {"frmAbfrage", 7, -1},
-        {"frmConnect", 1, 40}, {"frmConnect", 4, 41}, {"frmConnect", 6, 42}, {"frmConnect", 2, -1},
-        {"frmAskConvert", 0, 17}, {"frmAvi", 0, 53}, {"frmBreak", 0, 54}, {"frmCalendar", 0, 63},
-        {"frmConvert", 0, 18}, {"frmEvaluate", 0, 55}, {"frmExportDB", 0, 79}, {"frmFilter", 0, 29},
-        {"frmHallOfFame", 0, 127}, {"frmHint", 0, 0}, {"frmImportWeb", 0, 80}, {"frmInfoUser", 0, 126},
-        {"frmMedShow", 0, 52}, {"frmPrgInfo", 0, 131}, {"frmPrintCard", 0, 70}, {"frmPrintList", 0, 72},
-        {"frmStyle", 0, 91}, {"frmTest", 0, 0}, {"frmThanks", 0, 132}, {"frmTutEnd", 0, 66},
-        {"frmTutStart", 0, 62}, {"frmTutUnit", 0, 65}, {"frmUnit", 0, 30}, {"frmSonstwas", 0, 0},
-        {"", 0, 0},
+        {"frmAbfrage", 2, 36},   {"frmAbfrage", 3, 37},     {"frmAbfrage", 5, 38},
+        {"frmAbfrage", 7, -1},   {"frmConnect", 1, 40},     {"frmConnect", 4, 41},
+        {"frmConnect", 6, 42},   {"frmConnect", 2, -1},     {"frmAskConvert", 0, 17},
+        {"frmAvi", 0, 53},       {"frmBreak", 0, 54},       {"frmCalendar", 0, 63},
+        {"frmConvert", 0, 18},   {"frmEvaluate", 0, 55},    {"frmExportDB", 0, 79},
+        {"frmFilter", 0, 29},    {"frmHallOfFame", 0, 127}, {"frmHint", 0, 0},
+        {"frmImportWeb", 0, 80}, {"frmInfoUser", 0, 126},   {"frmMedShow", 0, 52},
+        {"frmPrgInfo", 0, 131},  {"frmPrintCard", 0, 70},   {"frmPrintList", 0, 72},
+        {"frmStyle", 0, 91},     {"frmTest", 0, 0},         {"frmThanks", 0, 132},
+        {"frmTutEnd", 0, 66},    {"frmTutStart", 0, 62},    {"frmTutUnit", 0, 65},
+        {"frmUnit", 0, 30},      {"frmSonstwas", 0, 0},     {"", 0, 0},
     };
     const int32_t previous = 77;
     for (const Case& c : cases) {
@@ -153,13 +155,34 @@ TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
 
 TEST_F(HelpState, DialogsGiveTheirTopics) {
     const std::pair<const char*, int32_t> cases[] = {
-        {"", 0},              {"frmAccount", 129},     {"frmAskUser", 25},      {"frmContUnit", 56},
-        {"frmDBCat", 98},     {"frmDBTables", 97},     {"frmDBTwins", 107},     {"frmDBView", 96},
-        {"frmDict", 125},     {"frmExamResult", 57},   {"frmInternet", 130},    {"frmMedia", 99},
-        {"frmMedNotFound", 51}, {"frmMedShow", 52},    {"frmNewShortcut", 19},  {"frmNewUser", 16},
-        {"frmOptions", 110},  {"frmOutSimple", 74},    {"frmPause", 0},         {"frmPreview", 75},
-        {"frmPrintCardInfo", 71}, {"frmPrinter", 120}, {"frmPrintListInfo", 73}, {"frmSaveAs", 82},
-        {"frmSort", 81},      {"frmTutRemark", 64},    {"frmUnbekannt", 0},     {"frmAbfrage", 0},
+        {"", 0},
+        {"frmAccount", 129},
+        {"frmAskUser", 25},
+        {"frmContUnit", 56},
+        {"frmDBCat", 98},
+        {"frmDBTables", 97},
+        {"frmDBTwins", 107},
+        {"frmDBView", 96},
+        {"frmDict", 125},
+        {"frmExamResult", 57},
+        {"frmInternet", 130},
+        {"frmMedia", 99},
+        {"frmMedNotFound", 51},
+        {"frmMedShow", 52},
+        {"frmNewShortcut", 19},
+        {"frmNewUser", 16},
+        {"frmOptions", 110},
+        {"frmOutSimple", 74},
+        {"frmPause", 0},
+        {"frmPreview", 75},
+        {"frmPrintCardInfo", 71},
+        {"frmPrinter", 120},
+        {"frmPrintListInfo", 73},
+        {"frmSaveAs", 82},
+        {"frmSort", 81},
+        {"frmTutRemark", 64},
+        {"frmUnbekannt", 0},
+        {"frmAbfrage", 0},
     };
     for (auto [name, topic] : cases) EXPECT_EQ(HelpTopicOfDialog(name), topic) << name;
     gSysEditKind = 0;

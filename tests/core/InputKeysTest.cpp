@@ -61,8 +61,8 @@ TEST(InputKeys, SpinNumKey) {
         {"7 %", vbKeyEnd, 0, 0.1f, "7 %", false},  // End alone is the box's own key
         {"7 %", vbKeyLeft, 0, 0.1f, "7 %", false},
         {"10", vbKeyHome, vbCtrlMask, 0.1f, "10", false},  // no change: left to the box
-        {"2,5 m", vbKeyUp, 0, 0.1f, "2.1 m", true},  // a comma ends the number
-        {"1e39", vbKeyDown, 0, 0.1f, "4.9", true},   // does not fit: the default
+        {"2,5 m", vbKeyUp, 0, 0.1f, "2.1 m", true},        // a comma ends the number
+        {"1e39", vbKeyDown, 0, 0.1f, "4.9", true},         // does not fit: the default
     };
     for (const Case& c : cases) {
         const KeyResult r = NumKey(c.text, c.key, c.shift, c.smallStep);

@@ -55,7 +55,11 @@ TEST(KilledCopy, WorkFilesOfKilledCopiesAreClearedAndARunningCopysIsKept) {
 
     std::mt19937 gen(5);
     for (int round = 0; round < 20; ++round) {
-        RunChildKilledAfter([&] { for (;;) CopyFileReplacing(source, target); }, useconds_t(gen() % 20000));
+        RunChildKilledAfter(
+            [&] {
+                for (;;) CopyFileReplacing(source, target);
+            },
+            useconds_t(gen() % 20000));
         const QByteArray now = Read(target);
         ASSERT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size() << " bytes";
     }
@@ -194,12 +198,11 @@ TEST(KilledCopy, WorkFilesOfEveryKilledJobGoAndTheLearnersLookAlikesStay) {
             if (!before.contains(name)) left << folder + "/" + name;
     }
     // The learner's own files of such names stay, in every folder.
-    const QStringList kept = {"Training/Lat-Cic.trt.backup",     "Data/Idx/Latein-Deutsch.idx.backup",
-                              "Media/Latein/Notiz.rtf.backup",   "Media/Aussprache.wav.kopie1",
-                              "Texte/Media/Brief.txt.sicher",    "Media/Brief.txt.sicher",
-                              "Data/Temp/WebFile.vt2.QwErTy",    "Data/Temp/Merge-MnOpQr.part",
-                              "Data/Def/.OptWin.dat.k3x9.tmp",   "Data/.Notiz.txt.abcdef.glossa",
-                              "Data/Notiz.txt.abcdef.glossa-work", "Data/.Notiz.glossa-work"};
+    const QStringList kept = {
+        "Training/Lat-Cic.trt.backup",   "Data/Idx/Latein-Deutsch.idx.backup", "Media/Latein/Notiz.rtf.backup",
+        "Media/Aussprache.wav.kopie1",   "Texte/Media/Brief.txt.sicher",       "Media/Brief.txt.sicher",
+        "Data/Temp/WebFile.vt2.QwErTy",  "Data/Temp/Merge-MnOpQr.part",        "Data/Def/.OptWin.dat.k3x9.tmp",
+        "Data/.Notiz.txt.abcdef.glossa", "Data/Notiz.txt.abcdef.glossa-work",  "Data/.Notiz.glossa-work"};
     for (const QString& name : kept) Write(target(name.toUtf8().constData()), "mine");
     // Two jobs still running, each holding its work file as the program's writers do.
     SaveWorkFile booking(target("Training/Cicero.trt"));
@@ -232,8 +235,12 @@ TEST(KilledCopy, SystemTempFolderLosesOnlyTheProgramsStaleWorkFiles) {
     const QStringList stale = {QFileInfo(NewWorkFileName(temp + "WebDir.tmp")).fileName(),
                                QFileInfo(NewWorkFileName(temp + "RecUnit.tmp")).fileName(),
                                QFileInfo(NewWorkFileName(temp + "Merge")).fileName(), "glossa-rec-x1Y2z3.wav"};
-    const QStringList kept = {".andere.k3x9.tmp",      ".copy-AbCdEf",         "Liste.trt.AbCdEf",
-                              "WebFile.vt2.Zz09aa",    "WebFile.vt2",          "glossa-rec-x1Y2z3.wav.bak",
+    const QStringList kept = {".andere.k3x9.tmp",
+                              ".copy-AbCdEf",
+                              "Liste.trt.AbCdEf",
+                              "WebFile.vt2.Zz09aa",
+                              "WebFile.vt2",
+                              "glossa-rec-x1Y2z3.wav.bak",
                               "Ordner/" + QFileInfo(NewWorkFileName(temp + "WebFile.tmp")).fileName()};
     QDir().mkpath(temp + "Ordner");
     for (const QString& name : stale + kept) Write(temp + name, "work");

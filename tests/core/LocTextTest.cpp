@@ -35,14 +35,14 @@ struct LocCase {
 TEST(LocText, StripsOnlyAProperMarker) {
     const LocCase cases[] = {
         {"Fehler§xm1020§", "Fehler"},
-        {"§xm1020§", ""},                       // a marker alone
-        {"Abc§§", "Abc"},                       // ends in two section signs
-        {"Abc§xy§", "Abc§xy§"},                 // only two characters between the signs
-        {"Abc§xyz§", "Abc"},                    // three are enough
-        {"Abc xyz§", "Abc xyz§"},               // no other section sign
-        {"a§b§", "a§b§"},                       // four characters or fewer
+        {"§xm1020§", ""},          // a marker alone
+        {"Abc§§", "Abc"},          // ends in two section signs
+        {"Abc§xy§", "Abc§xy§"},    // only two characters between the signs
+        {"Abc§xyz§", "Abc"},       // three are enough
+        {"Abc xyz§", "Abc xyz§"},  // no other section sign
+        {"a§b§", "a§b§"},          // four characters or fewer
         {"§§", "§§"},
-        {"Fehler", "Fehler"},                   // unmarked texts pass unharmed
+        {"Fehler", "Fehler"},  // unmarked texts pass unharmed
         {"C:/Vokabeln/Latein.vt2", "C:/Vokabeln/Latein.vt2"},
         {"A §xm0001§ B§xm1020§", "A §xm0001§ B"},  // only the last marker goes
     };
@@ -59,14 +59,14 @@ TEST(FormatMsg, FillsPlaceholdersInOrder) {
         {"~1 KB§xm1456§", {12}, "12 KB§xm1456§"},
         {"~1 KB§xm1456§", {}, "~1 KB§xm1456§"},
         {"~1 und ~2, wieder ~1", {"a", "b"}, "a und b, wieder a"},
-        {"~1 von ~2 (~3)", {1, 2}, "1 von 2 (~3)"},            // missing items leave placeholders
+        {"~1 von ~2 (~3)", {1, 2}, "1 von 2 (~3)"},                  // missing items leave placeholders
         {"Text: ~1", {"enthält ~2", "zwei"}, "Text: enthält zwei"},  // a later item fills what an earlier brought
-        {"Text: ~2", {"a", "enthält ~1"}, "Text: enthält ~1"},  // an earlier step is not repeated
-        {"~1", {1.5}, "1,5"},                                  // German decimal comma
+        {"Text: ~2", {"a", "enthält ~1"}, "Text: enthält ~1"},       // an earlier step is not repeated
+        {"~1", {1.5}, "1,5"},                                        // German decimal comma
         {"~1", {0.25}, "0,25"},
-        {"~1", {1234567}, "1234567"},                          // no thousands separators
+        {"~1", {1234567}, "1234567"},  // no thousands separators
         {"~1", {-3.0}, "-3"},
-        {"~1", {QVariant(0.1f)}, "0,1"},                       // a Single with its own digits
+        {"~1", {QVariant(0.1f)}, "0,1"},  // a Single with its own digits
         {"~1", {QVariant(int16_t(-7))}, "-7"},
         {"~1~2~3~4~5~6", {1, 2, 3, 4, 5, 6}, "123456"},
     };
@@ -88,11 +88,17 @@ TEST(LocBuiltinName, LooksUpByKind) {
     // Every display form equals the name; what matters is that known names pass
     // and nothing else is changed or crashes.
     const Case cases[] = {
-        {"Mittel", kBuiltinTutorLevel}, {"Mittel", kBuiltinLearnSys}, {"Mittel", 2},
+        {"Mittel", kBuiltinTutorLevel},
+        {"Mittel", kBuiltinLearnSys},
+        {"Mittel", 2},
         {"Sehr streng", kBuiltinTutorLevel},
         {"Gründliches Tutorium für schwierige Vokabeln", kBuiltinLearnSys},
-        {"* Media-Pfade", kBuiltinStyle}, {"Latein", kBuiltinLanguage}, {"latein", kBuiltinLanguage},
-        {"", kBuiltinLanguage}, {"Deutsch", -1}, {"Deutsch", 99},
+        {"* Media-Pfade", kBuiltinStyle},
+        {"Latein", kBuiltinLanguage},
+        {"latein", kBuiltinLanguage},
+        {"", kBuiltinLanguage},
+        {"Deutsch", -1},
+        {"Deutsch", 99},
     };
     for (const auto& c : cases) {
         const QString name = QString::fromUtf8(c.name);
@@ -158,8 +164,13 @@ TEST(ShowFolderSizes, WritesKilobytesIntoBothLabels) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, "0 KB"}, {1, "1 KB"}, {1023, "1 KB"}, {1535, "1 KB"}, {1536, "2 KB"},
-        {2000000, "1.953 KB"}, {2147483647, "2.097.152 KB"},
+        {0, "0 KB"},
+        {1, "1 KB"},
+        {1023, "1 KB"},
+        {1535, "1 KB"},
+        {1536, "2 KB"},
+        {2000000, "1.953 KB"},
+        {2147483647, "2.097.152 KB"},
     };
     QLabel first, second;
     for (const auto& c : cases) {
@@ -272,14 +283,12 @@ TEST_F(LocFormTest, NamePrefixDecidesWhichTextsArePassed) {
     const PrefixCase cases[] = {
         {"labX", true, false, true},   {"optX", true, false, true},   {"dbgX", true, false, true},
         {"datX", true, false, true},   {"panX", true, false, true},   {"DatY", true, false, true},
-        {"txtX", false, true, true},
-        {"picX", false, false, true},  {"lstX", false, false, true},  {"drvX", false, false, true},
-        {"dirX", false, false, true},  {"filX", false, false, true},  {"rtfX", false, false, true},
-        {"imgX", false, false, true},  {"updX", false, false, true},  {"grdX", false, false, true},
-        {"mnuX", true, false, false},
-        {"shpX", false, false, false}, {"hsbX", false, false, false}, {"vsbX", false, false, false},
-        {"dlgX", false, false, false}, {"mmcX", false, false, false}, {"netX", false, false, false},
-        {"la", false, false, false},
+        {"txtX", false, true, true},   {"picX", false, false, true},  {"lstX", false, false, true},
+        {"drvX", false, false, true},  {"dirX", false, false, true},  {"filX", false, false, true},
+        {"rtfX", false, false, true},  {"imgX", false, false, true},  {"updX", false, false, true},
+        {"grdX", false, false, true},  {"mnuX", true, false, false},  {"shpX", false, false, false},
+        {"hsbX", false, false, false}, {"vsbX", false, false, false}, {"dlgX", false, false, false},
+        {"mmcX", false, false, false}, {"netX", false, false, false}, {"la", false, false, false},
     };
     std::vector<QTextEdit*> controls;
     for (const auto& c : cases) {
@@ -312,12 +321,12 @@ TEST_F(LocFormTest, TabControlPassesCaptionToolTipAndEveryTab) {
 
 TEST_F(LocFormTest, LeavesOtherTextsAlone) {
     LocForm(&window);
-    EXPECT_EQ(cboList->itemText(0), "Eintrag§fx000B§");              // list items are data
-    EXPECT_EQ(linSep->toolTip(), "Linie§fx000D§");                   // a line has no texts
-    EXPECT_EQ(other->text(), "Frei§fx000E§");                        // an unknown kind
+    EXPECT_EQ(cboList->itemText(0), "Eintrag§fx000B§");                       // list items are data
+    EXPECT_EQ(linSep->toolTip(), "Linie§fx000D§");                            // a line has no texts
+    EXPECT_EQ(other->text(), "Frei§fx000E§");                                 // an unknown kind
     EXPECT_EQ(GetDesignProp(tmrBlink, "Caption").toString(), "Uhr§fx0015§");  // a timer
-    EXPECT_EQ(mnuEnde->toolTip(), "Schließen§fx0018§");              // menu entries: caption only
-    EXPECT_EQ(dialog->windowTitle(), "Anderes Fenster§fx0019§");    // another window
+    EXPECT_EQ(mnuEnde->toolTip(), "Schließen§fx0018§");                       // menu entries: caption only
+    EXPECT_EQ(dialog->windowTitle(), "Anderes Fenster§fx0019§");              // another window
     EXPECT_EQ(dlgLabel->text(), "Anderes§fx001A§");
 }
 

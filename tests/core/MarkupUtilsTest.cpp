@@ -6,9 +6,7 @@
 
 namespace {
 
-
-#define EXPECT_QSTR(actual, expected) \
-    EXPECT_EQ((actual).toStdString(), QString(expected).toStdString())
+#define EXPECT_QSTR(actual, expected) EXPECT_EQ((actual).toStdString(), QString(expected).toStdString())
 
 TEST(MarkupUtils, RemoveParts) {
     EXPECT_QSTR(RemoveEnclosed("a[b]c[d", "[", "]"), "ac[d");

@@ -39,9 +39,11 @@ TEST_F(Adoption, MovesFilesIntoTheirLanguageFolders) {
     Put("Latein_Notiz.txt", "z");
     Adopt();
     EXPECT_TRUE(Has("Latein/Caesar.vt2"));
-    for (const char* stays : {"Latein.vt2", "_Leer.vt2", "Latein_.vt2", "Latein_Notiz.txt"}) EXPECT_TRUE(Has(stays)) << stays;
-    EXPECT_EQ(Message(), Found(1) + "Die Vokabeldatei wurde in das Programm aufgenommen und kann jetzt verwendet "
-                                    "werden.\r\n\r\n");
+    for (const char* stays : {"Latein.vt2", "_Leer.vt2", "Latein_.vt2", "Latein_Notiz.txt"})
+        EXPECT_TRUE(Has(stays)) << stays;
+    EXPECT_EQ(Message(), Found(1) +
+                             "Die Vokabeldatei wurde in das Programm aufgenommen und kann jetzt verwendet "
+                             "werden.\r\n\r\n");
 }
 
 TEST_F(Adoption, NothingFoundShowsNothing) {
@@ -90,16 +92,19 @@ TEST_F(Adoption, LanguageLeadingOutOfTheRootFails) {
     EXPECT_FALSE(QFile::exists(prg_.file("Boese.vt2")));
     EXPECT_TRUE(Has("Latein\\.._x_Boese.vt2"));
     // A hidden file (".._Boese.vt2") is not listed; the other counts as failed.
-    EXPECT_EQ(Message(), Found(1) +
-                             "Die Vokabeldatei wurde in das Programm aufgenommen und kann jetzt verwendet werden.\r\n\r\n"
-                             "Die Vokabeldatei konnte jedoch nicht in das Programm aufgenommen werden, da ein Fehler "
-                             "aufgetreten ist: Latein\\.._x_Boese.vt2.");
+    EXPECT_EQ(Message(),
+              Found(1) +
+                  "Die Vokabeldatei wurde in das Programm aufgenommen und kann jetzt verwendet werden.\r\n\r\n"
+                  "Die Vokabeldatei konnte jedoch nicht in das Programm aufgenommen werden, da ein Fehler "
+                  "aufgetreten ist: Latein\\.._x_Boese.vt2.");
 }
 
 TEST_F(Adoption, PrivateFolderNamesThePlace) {
     prg_.write("Anwender/Maria/Vokabeln/Latein_Caesar.vt2", "c");
     DialogSeam::QueueButton(vbOK);
     AdoptNewVocFiles(gUserRootPath + "Maria/Vokabeln/");
-    EXPECT_TRUE(Message().startsWith("Der Glossamarunder hat eine neue Vokabeldatei in Ihrem privaten "
-                                     "Vokabelverzeichnis " + gUserRootPath + "Maria/Vokabeln/ gefunden."));
+    EXPECT_TRUE(
+        Message().startsWith("Der Glossamarunder hat eine neue Vokabeldatei in Ihrem privaten "
+                             "Vokabelverzeichnis " +
+                             gUserRootPath + "Maria/Vokabeln/ gefunden."));
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 struct TextCase {
     const char* text;
     double value;
@@ -22,39 +21,17 @@ struct TextCase {
 
 TEST(NumberRules, LeadingNumberReadsTheLeadingDecimalNumber) {
     const TextCase cases[] = {
-        {"42", 42},
-        {".5", 0.5},
-        {"-.25", -0.25},
-        {"5.", 5},
-        {"+7", 7},
-        {"12 Stück", 12},
-        {"1,5", 1},             // a comma ends the number
-        {"1.5.3", 1.5},         // a second point ends it
-        {"  \t 3", 3},
-        {"1 2 3", 123},         // blanks between digits are skipped
-        {"1\t2\n3", 123},       // so are tabs and line feeds
-        {"- 5", -5},
-        {"1e3", 1000},
-        {"1E+3", 1000},
-        {"2.5e-2", 0.025},
-        {"1 e 2", 100},
-        {"1D2", 100},
-        {"3E", 3},              // an exponent without digits is no exponent
-        {"12Euro", 12},
-        {"&HFF", 255},
-        {"&hff", 255},
-        {"&HFFFF", -1},         // 16-bit results are signed
-        {"&H8000", -32768},
-        {"&H10000", 65536},
-        {"&HFFFFFFFF", -1},     // 32-bit results are signed
-        {"&O17", 15},
-        {"&H", 0},
-        {"abc", 0},
-        {"", 0},
-        {".", 0},
-        {"-", 0},
-        {"+-5", 0},
-        {"#TRUE#", 0},
+        {"42", 42},         {".5", 0.5},        {"-.25", -0.25},    {"5.", 5},
+        {"+7", 7},          {"12 Stück", 12},   {"1,5", 1},  // a comma ends the number
+        {"1.5.3", 1.5},                                      // a second point ends it
+        {"  \t 3", 3},      {"1 2 3", 123},                  // blanks between digits are skipped
+        {"1\t2\n3", 123},                                    // so are tabs and line feeds
+        {"- 5", -5},        {"1e3", 1000},      {"1E+3", 1000},     {"2.5e-2", 0.025},
+        {"1 e 2", 100},     {"1D2", 100},       {"3E", 3},  // an exponent without digits is no exponent
+        {"12Euro", 12},     {"&HFF", 255},      {"&hff", 255},      {"&HFFFF", -1},  // 16-bit results are signed
+        {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1},                  // 32-bit results are signed
+        {"&O17", 15},       {"&H", 0},          {"abc", 0},         {"", 0},
+        {".", 0},           {"-", 0},           {"+-5", 0},         {"#TRUE#", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
@@ -72,8 +49,8 @@ TEST(NumberRules, LeadingNumberOverflowIsError6) {
 
 TEST(NumberRules, WholeNumberRuleRoundsHalvesToEven) {
     const std::pair<double, int> cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
-        {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {32767.4, 32767}, {-32768.5, -32768},
+        {2.5, 2},    {3.5, 4},    {-2.5, -2}, {-3.5, -4},       {0.5, 0},           {1.5, 2},
+        {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {32767.4, 32767}, {-32768.5, -32768},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(CInt(value), expected) << value;
@@ -86,8 +63,7 @@ TEST(NumberRules, WholeNumberRuleRoundsHalvesToEven) {
 TEST(NumberRules, WholeNumberOverflowIsError6) {
     for (double v : {32767.5, 32768.0, -32769.0, 1e10, std::nan("")})
         EXPECT_EQ(ErrorOf([v] { CInt(v); }), errOverflow) << v;
-    for (double v : {2147483647.5, -2147483649.0, 1e300})
-        EXPECT_EQ(ErrorOf([v] { CLng(v); }), errOverflow) << v;
+    for (double v : {2147483647.5, -2147483649.0, 1e300}) EXPECT_EQ(ErrorOf([v] { CLng(v); }), errOverflow) << v;
     EXPECT_EQ(ErrorOf([] { CSng(1e39); }), errOverflow);
     EXPECT_FLOAT_EQ(CSng(1.5), 1.5f);
 }
@@ -103,8 +79,8 @@ TEST(NumberRules, SingleText) {
         {0.0f, "0"},
         {0.5f, ".5"},
         {-0.25f, "-.25"},
-        {0.1f, ".1"},                 // the float's binary error is not shown
-        {1.0f / 3.0f, ".3333333"},    // 7 significant digits
+        {0.1f, ".1"},               // the float's binary error is not shown
+        {1.0f / 3.0f, ".3333333"},  // 7 significant digits
         {2.0f / 3.0f, ".6666667"},
         {123.456f, "123.456"},
         {-5.0f, "-5"},
@@ -112,7 +88,7 @@ TEST(NumberRules, SingleText) {
         {1234567.0f, "1234567"},
         {9999999.0f, "9999999"},
         {10000000.0f, "1E+07"},
-        {12345678.0f, "1.234568E+07"},   // more than 7 digits before the point
+        {12345678.0f, "1.234568E+07"},  // more than 7 digits before the point
         {1e20f, "1E+20"},
         {0.0001f, ".0001"},
         {1.0f / 11.0f, "9.090909E-02"},  // fixed form would need 8 digits

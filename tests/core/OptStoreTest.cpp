@@ -94,8 +94,8 @@ TEST_F(OptStoreTest, InvalidKeysChangeNothingAndReadNeutral) {
     const QString before = Snapshot();
     // Group 0, type 0, index 0, group 11, index beyond the 17 Booleans of group 1,
     // type digits 6 and 9, negative keys, group 9 (no options at all).
-    const int32_t invalidForAll[] = {10000, 11000, 10001, 111001, 11018, 16001, 19001,
-                                     -11001, -1, 0, 91001, 35091, 54001, 1234567};
+    const int32_t invalidForAll[] = {10000,  11000, 10001, 111001, 11018, 16001, 19001,
+                                     -11001, -1,    0,     91001,  35091, 54001, 1234567};
     for (const int32_t k : invalidForAll) {
         SetOptBool(k, true);
         SetOptInt(k, 99);
@@ -148,7 +148,10 @@ TEST_F(OptStoreTest, TextFormOfAGroup) {
     SetOptInt(62012, 32767);
     QStringList f = {"20000", "5", "23", "1" + QString(21, '0') + "1", "12", "-7"};
     for (int i = 2; i <= 11; ++i) f << "0";
-    f << "32767" << "0" << "0" << "0";
+    f << "32767"
+      << "0"
+      << "0"
+      << "0";
     EXPECT_EQ(GroupToStr(6), Fields(f, 2));
 
     // Group 2 has Singles: the number-text rule, no zero before the point.
@@ -173,7 +176,7 @@ TEST_F(OptStoreTest, SinglesOfAGroupTextFollowTheNumberRule) {
         for (int i = 1; i <= count[optSng]; ++i) {
             const int kind = int(gen() % 4);
             const float mantissa = float(int32_t(gen() % 2000001) - 1000000) / 1000.0f;
-            const float v = kind == 0 ? float(int32_t(gen() % 20000001) - 10000000)
+            const float v = kind == 0   ? float(int32_t(gen() % 20000001) - 10000000)
                             : kind == 1 ? mantissa
                                         : mantissa * std::pow(10.0f, float(int(gen() % 30) - 15));
             values.push_back(v);
@@ -236,7 +239,9 @@ TEST_F(OptStoreTest, SurplusValuesAreSkippedAndMissingOnesReset) {
     // Group 6 has 23 Booleans and 12 Integers; the text brings 25 and 14.
     QStringList f = {"20000", "5", "25", "1011" + QString(19, '0') + "11", "14"};
     for (int i = 1; i <= 14; ++i) f << QString::number(i * 10);
-    f << "0" << "0" << "0";
+    f << "0"
+      << "0"
+      << "0";
     StrToGroup(6, Fields(f, 2));
     EXPECT_TRUE(GetOptBool(61001));
     EXPECT_FALSE(GetOptBool(61002));
@@ -378,9 +383,12 @@ TEST_F(OptGroupFileTest, WritesTheRecordForm) {
     SetOptInt(62001, -300);
     QStringList lines = {"20000,20033", "5", "23", "0", "1"};
     for (int i = 3; i <= 23; ++i) lines << "0";
-    lines << "12" << "-300";
+    lines << "12"
+          << "-300";
     for (int i = 2; i <= 12; ++i) lines << "0";
-    lines << "0" << "0" << "0";
+    lines << "0"
+          << "0"
+          << "0";
     GroupSave(6, Path("a/b/Gruppe6.dat"));  // missing folders are created
     EXPECT_EQ(prg.read("a/b/Gruppe6.dat"), Lines(lines));
 
@@ -388,7 +396,12 @@ TEST_F(OptGroupFileTest, WritesTheRecordForm) {
     SetOptStr(55001, "a\"b" + C(0) + Chr(255) + ", " + C(26) + "€");
     GroupSave(5, Path("Gruppe5.dat"));
     const QByteArray bytes = prg.read("Gruppe5.dat");
-    EXPECT_TRUE(bytes.endsWith(QByteArray("1\r\n\"a\xff" "3b\xff" "0\xff" "1, \xff" "2\x80\"\r\n")))
+    EXPECT_TRUE(
+        bytes.endsWith(QByteArray("1\r\n\"a\xff"
+                                  "3b\xff"
+                                  "0\xff"
+                                  "1, \xff"
+                                  "2\x80\"\r\n")))
         << bytes.toStdString();
 }
 
@@ -416,7 +429,10 @@ TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
     // stays of the values the group held before.
     QStringList lines = {"20000,20011", "3", "13", "1", "0", "1"};
     for (int i = 4; i <= 13; ++i) lines << "-1";
-    lines << "2" << "7" << "-8" << "0";
+    lines << "2"
+          << "7"
+          << "-8"
+          << "0";
     prg.write("alt.dat", Lines(lines));
     GroupLoad(2, Path("alt.dat"));
     EXPECT_EQ(gFileVersion, 20011);
@@ -436,8 +452,7 @@ TEST_F(OptGroupFileTest, OldTutoriumSystemIsConverted) {
     // Before 20030 the Tutorium's tutor system was kept as: number, box count,
     // eight pairs (delay times 20, lesson system), name.
     const QString old = "3/4/60/2/90/3/180/4/540/5/0/0/0/0/0/0/0/0/Mein Tutorium";
-    const QString expected = "Mein Tutorium" + C(0) + C(0) +
-                             "4/5/2/3/1/2/10/3/3/1/3/30/4/5/2/4/0/5/10/3/5/0/";
+    const QString expected = "Mein Tutorium" + C(0) + C(0) + "4/5/2/3/1/2/10/3/3/1/3/30/4/5/2/4/0/5/10/3/5/0/";
     struct Case {
         const char* version;
         QString oldText;
@@ -479,7 +494,8 @@ TEST_F(OptGroupFileTest, OldTutoriumSystemIsConverted) {
 TEST_F(OptGroupFileTest, FailuresAreReportedAndLeaveTheDefaults) {
     QStringList shortLines = {"20000,20033", "5", "23"};
     for (int i = 1; i <= 23; ++i) shortLines << (i == 5 ? "1" : "0");
-    shortLines << "12" << "44";  // the file ends inside the Integers
+    shortLines << "12"
+               << "44";  // the file ends inside the Integers
     prg.write("kurz.dat", Lines(shortLines));
     prg.write("gross.dat", Lines({"20000,20033", "5", "0", "2", "1", "40000", "0"}));  // an Integer out of range
     GroupReset(6);

@@ -47,7 +47,8 @@ TEST(PathConfig, UserPathMissingKeepsTheDefaults) {
 TEST(PathConfig, UserPathMovesTheThreeRootsAndCreatesThem) {
     TempProgramFolder prg(false);
     const QString other = prg.path() + "elsewhere/Medien";
-    WriteLines(prg, "Data/Cfg/UserPath.dat", {"20000,20033", "\"*\\Daten\\Anwender\"", "\"" + other + "\"", "\"*/Texte//Vok\""});
+    WriteLines(prg, "Data/Cfg/UserPath.dat",
+               {"20000,20033", "\"*\\Daten\\Anwender\"", "\"" + other + "\"", "\"*/Texte//Vok\""});
     LoadUserPath();
     EXPECT_EQ(gUserRootPath, prg.path() + "Daten/Anwender/");
     EXPECT_EQ(gMediaPath, other + "/");

@@ -15,12 +15,17 @@ namespace {
 // ---- Texts only ----
 
 TEST(PathTexts, FolderNameAndExtension) {
-    struct Case { const char* path; const char* folder; const char* name; const char* ext; };
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+        const char* ext;
+    };
     const Case cases[] = {
         {"C:\\a\\", "C:\\a", "", ""},
         {"abc", "", "abc", ""},
         {"a/b\\c", "a/b", "c", ""},
-        {"a.b\\c", "a.b", "c", ""},           // a separator after the "." : no extension
+        {"a.b\\c", "a.b", "c", ""},  // a separator after the "." : no extension
         {"x.tar.gz", "", "x.tar.gz", "gz"},
         {"/home/u/Lesson.tru", "/home/u", "Lesson.tru", "tru"},
         {"Latein\\pic\\a.BMP", "Latein\\pic", "a.BMP", "BMP"},
@@ -34,7 +39,12 @@ TEST(PathTexts, FolderNameAndExtension) {
 }
 
 TEST(PathTexts, SplitPathAndLastPart) {
-    struct Case { const char* path; const char* folder; const char* name; const char* last; };
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+        const char* last;
+    };
     const Case cases[] = {
         {"C:\\Texte\\Latein\\", "C:\\Texte\\Latein\\", "", "Latein"},
         {"C:\\Texte\\Latein", "C:\\Texte\\", "Latein", "Latein"},
@@ -60,8 +70,13 @@ TEST(PathTexts, SplitPathAndLastPart) {
 
 TEST(PathTexts, AddBackslashKeepsTheStyle) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"Latein", "Latein\\"}, {"C:\\x\\", "C:\\x\\"}, {"C:\\x/", "C:\\x/"},
-        {"/home/u", "/home/u/"}, {"Texte/Latein", "Texte/Latein/"}, {"C:\\x", "C:\\x\\"},
+        {"", ""},
+        {"Latein", "Latein\\"},
+        {"C:\\x\\", "C:\\x\\"},
+        {"C:\\x/", "C:\\x/"},
+        {"/home/u", "/home/u/"},
+        {"Texte/Latein", "Texte/Latein/"},
+        {"C:\\x", "C:\\x\\"},
     };
     for (const auto& [in, want] : cases) {
         QString p = in;
@@ -71,7 +86,11 @@ TEST(PathTexts, AddBackslashKeepsTheStyle) {
 }
 
 TEST(PathTexts, JoinPath) {
-    struct Case { const char* folder; const char* name; const char* want; };
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* want;
+    };
     const Case cases[] = {
         {"C:\\Data\\", "\\x.txt", "C:\\Data\\x.txt"},
         {"C:\\Data", "D:\\y.txt", "D:\\y.txt"},
@@ -92,7 +111,11 @@ TEST(PathTexts, JoinPath) {
 }
 
 TEST(PathTexts, CleanFolderPath) {
-    struct Case { const char* text; bool colon; const char* want; };
+    struct Case {
+        const char* text;
+        bool colon;
+        const char* want;
+    };
     const Case cases[] = {
         {" Latein?<>\\\\ ", false, "Latein\\"},
         {"C:\\x", false, "C\\x\\"},
@@ -138,14 +161,14 @@ protected:
 TEST_F(PathFiles, FileAndDirExists) {
     touch("Media/Bild.bmp");
     EXPECT_TRUE(FileExists(root_ + "Media/Bild.bmp"));
-    EXPECT_TRUE(FileExists(root_ + "media\\BILD.bmp"));   // stored form, other case
-    EXPECT_FALSE(FileExists(root_ + "Media"));            // a folder is not a file
+    EXPECT_TRUE(FileExists(root_ + "media\\BILD.bmp"));  // stored form, other case
+    EXPECT_FALSE(FileExists(root_ + "Media"));           // a folder is not a file
     EXPECT_FALSE(FileExists(root_ + "Media/fehlt.bmp"));
     EXPECT_FALSE(FileExists(""));
 
     EXPECT_TRUE(DirExists(root_ + "Media"));
     EXPECT_TRUE(DirExists(root_ + "MEDIA\\"));
-    EXPECT_TRUE(DirExists(root_ + "Media/Bild.bmp"));     // the listing includes files
+    EXPECT_TRUE(DirExists(root_ + "Media/Bild.bmp"));  // the listing includes files
     EXPECT_FALSE(DirExists(root_ + "Fehlt"));
     EXPECT_FALSE(DirExists(""));
 }
@@ -192,7 +215,7 @@ TEST_F(PathFiles, MakeDirMakesOneLevel) {
     MakeDir(root_ + "media\\Neu");  // the existing folder of another case is used
     EXPECT_TRUE(isDir("Media/Neu"));
     EXPECT_FALSE(exists("media"));
-    MakeDir(root_ + "a/b");        // the parent is missing: ignored
+    MakeDir(root_ + "a/b");  // the parent is missing: ignored
     EXPECT_FALSE(exists("a"));
     MakeDir(root_ + "Media/Neu");  // exists already: ignored
     EXPECT_TRUE(isDir("Media/Neu"));
@@ -215,9 +238,9 @@ TEST_F(PathFiles, CreateFolderPathMakesEveryLevel) {
 TEST_F(PathFiles, CreateFolderPathNeedsAFullLocalPath) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(root_));
-    CreateFolderPath("Relativ\\Ordner", false);       // not a full path
-    CreateFolderPath("C:\\Daten\\Neu", false);         // a drive on another system: its levels
-    CreateFolderPath("\\\\server\\share\\Neu", false); // a network path
+    CreateFolderPath("Relativ\\Ordner", false);         // not a full path
+    CreateFolderPath("C:\\Daten\\Neu", false);          // a drive on another system: its levels
+    CreateFolderPath("\\\\server\\share\\Neu", false);  // a network path
     CreateFolderPath("//server/share/Neu", false);
     CreateFolderPath("\\GlossaOhneLaufwerk\\Neu", false);  // a drive's root folder, but which drive?
     QDir::setCurrent(before);
@@ -234,10 +257,10 @@ TEST_F(PathFiles, KillFile) {
     EXPECT_FALSE(exists("Training/a.tru"));
     EXPECT_FALSE(KillFile(root_ + "training\\b.TRU"));  // stored form, other case
     EXPECT_FALSE(exists("Training/B.tru"));
-    EXPECT_TRUE(KillFile(root_ + "Training/s*.tru"));   // refused
+    EXPECT_TRUE(KillFile(root_ + "Training/s*.tru"));  // refused
     EXPECT_TRUE(exists("Training/s*.tru"));
     EXPECT_TRUE(KillFile(root_ + "Training/fehlt.tru"));
-    EXPECT_TRUE(KillFile(root_ + "Training"));           // a folder is not deleted
+    EXPECT_TRUE(KillFile(root_ + "Training"));  // a folder is not deleted
     EXPECT_TRUE(isDir("Training"));
     EXPECT_TRUE(KillFile(""));
 }
@@ -255,7 +278,11 @@ TEST_F(PathFiles, KillUnitFile) {
 }
 
 TEST_F(PathFiles, MakeUniqueFileNameSteps) {
-    struct Case { std::vector<const char*> present; const char* name; const char* want; };
+    struct Case {
+        std::vector<const char*> present;
+        const char* name;
+        const char* want;
+    };
     const Case cases[] = {
         {{"abc.wav", "abc_001.wav"}, "abc.wav", "abc_002.wav"},
         {{"Lesson.txt"}, "Lesson.txt", "Lesson_001.txt"},  // the head keeps its case
@@ -266,7 +293,7 @@ TEST_F(PathFiles, MakeUniqueFileNameSteps) {
         {{"k_z.txt"}, "k_z.txt", "k_aa.txt"},
         {{"k_az.txt"}, "k_az.txt", "k_ba.txt"},
         {{"n_999.txt"}, "n_999.txt", "n_1000.txt"},
-        {{}, "N_AB.txt", "N_ab.txt"},            // the counter is lower-cased
+        {{}, "N_AB.txt", "N_ab.txt"},  // the counter is lower-cased
         {{"x_.txt", "x_0000.txt"}, "x_.txt", "x_0001.txt"},
         {{"ABC.WAV"}, "abc.wav", "abc_001.wav"},  // names differing in case collide
         {{"a.b.c"}, "a.b.c", "a_001.b.c"},        // the extension begins at the first "."

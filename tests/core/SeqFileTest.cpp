@@ -20,7 +20,6 @@
 
 namespace {
 
-
 std::string Bytes(const QByteArray& b) { return b.toStdString(); }
 
 // Limits the size of the files this process writes, so that a write past the
@@ -109,7 +108,8 @@ TEST_F(SeqFileTest, WriterWritesTheRecordFormByteForByte) {
     w.Close();  // ends the last record
     EXPECT_EQ(Bytes(prg.read("a.dat")),
               "20000,20033\r\n"
-              "\"Gr\xFC\xDF" "e, \x80\xFF\",-32768,2147483647\r\n"
+              "\"Gr\xFC\xDF"
+              "e, \x80\xFF\",-32768,2147483647\r\n"
               ".5,-.25,.333333333333333,-1,0,1,#FALSE#\r\n"
               "\"\"\r\n"
               "frei: \"so\", wie es steht\r\n"
@@ -190,9 +190,10 @@ TEST_F(SeqFileTest, LineStructureDoesNotMatterToTheReader) {
         "1,\"x, y\",-3.5,#TRUE#\r\n",
         "1\r\n\"x, y\"\r\n-3.5\r\n#TRUE#\r\n",
         "  1 ,\t\"x, y\"  , -3.5 ,#true#",
-        "1\n\"x, y\"\n\n-3.5,\r\n#TRUE#\n",        // LF only, an empty line, a comma at a line end
-        "1\r\"x, y\"rest,-3.5E0,-1\r\n",             // CR only; text behind a closing quote is dropped
-        "+1.0,\"x, y\",-3.50,-1\r\n\x1A" "9,9\r\n",  // character 26 ends the data
+        "1\n\"x, y\"\n\n-3.5,\r\n#TRUE#\n",  // LF only, an empty line, a comma at a line end
+        "1\r\"x, y\"rest,-3.5E0,-1\r\n",     // CR only; text behind a closing quote is dropped
+        "+1.0,\"x, y\",-3.50,-1\r\n\x1A"
+        "9,9\r\n",  // character 26 ends the data
     };
     for (const char* form : forms) {
         SeqReader r;

@@ -58,10 +58,10 @@ TEST(SettingsFiles, DecodeUndoesEncode) {
 }
 
 TEST(SettingsFiles, DecodeDropsBrokenEscapes) {
-    EXPECT_EQ(DecodeDatText(QString("abc") + kEsc), "abc");          // escape at the very end
-    EXPECT_EQ(DecodeDatText(QString("a") + kEsc + "xb"), "ab");       // unknown pair lost
+    EXPECT_EQ(DecodeDatText(QString("abc") + kEsc), "abc");      // escape at the very end
+    EXPECT_EQ(DecodeDatText(QString("a") + kEsc + "xb"), "ab");  // unknown pair lost
     EXPECT_EQ(DecodeDatText(QString("a") + kEsc + "4" + kEsc), "a");
-    EXPECT_EQ(DecodeDatText(QString(kEsc) + kEsc + "1"), "1");        // the second escape is the dropped char
+    EXPECT_EQ(DecodeDatText(QString(kEsc) + kEsc + "1"), "1");  // the second escape is the dropped char
 }
 
 TEST(SettingsFiles, EscapedTextsRoundTripThroughAFileByteForByte) {

@@ -86,7 +86,7 @@ TEST(ShippedTrainOptions, TheCardMoveOfTheBoxChartTakesAtMostAThirdOfASecond) {
     TempProgramFolder shipped;
     OptStore();
     LoadOptTrain(false);
-    EXPECT_GT(GetOptSng(74006), 0.0f);  // the move stays visible
+    EXPECT_GT(GetOptSng(74006), 0.0f);   // the move stays visible
     EXPECT_LE(GetOptSng(74006), 30.0f);  // hundredths of a second
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -219,11 +219,11 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
             for (int32_t i = 1; i <= gOptCount[group][type]; ++i) {
                 const int32_t key = group * 10000 + type * 1000 + i;
                 switch (type) {
-                case optBool: SetOptBool(key, (i + marker) % 3 == 0); break;
-                case optInt: SetOptInt(key, int16_t(marker * 100 + i)); break;
-                case optLong: SetOptLong(key, marker * 100000 + i); break;
-                case optSng: SetOptSng(key, float(marker) + i / 4.0f); break;
-                default: SetOptStr(key, QStringLiteral("Wert %1-%2").arg(marker).arg(i)); break;
+                    case optBool: SetOptBool(key, (i + marker) % 3 == 0); break;
+                    case optInt: SetOptInt(key, int16_t(marker * 100 + i)); break;
+                    case optLong: SetOptLong(key, marker * 100000 + i); break;
+                    case optSng: SetOptSng(key, float(marker) + i / 4.0f); break;
+                    default: SetOptStr(key, QStringLiteral("Wert %1-%2").arg(marker).arg(i)); break;
                 }
             }
         SetOptBool(Opt_ConvEvalMisTime, true);
@@ -318,9 +318,8 @@ TEST_F(SettingsLoaders, OptWinMigrationsByVersion) {
         bool personal, dict, account, medSymbol;
     };
     const Case cases[] = {
-        {20012, true, true, true, true},   {20018, false, true, true, true},
-        {20020, false, true, true, true},  {20022, false, false, true, true},
-        {20024, false, false, false, true}, {20025, false, false, false, false},
+        {20012, true, true, true, true},   {20018, false, true, true, true},   {20020, false, true, true, true},
+        {20022, false, false, true, true}, {20024, false, false, false, true}, {20025, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -485,19 +484,19 @@ QByteArray ShippedFile(const QString& name) {
 }
 
 const char* const kLearnNames[] = {
-    "Schnelldurchgang für sicher gelernte Vokabeln", "Schnelldurchgang für mäßig bekannte Vokabeln",
-    "Schnelldurchgang für neue/schwierige Vokabeln", "Normaldurchgang für einprägsame Vokabeln",
-    "Normaldurchgang für gewöhnliche Vokabeln",     "Normaldurchgang für schwierige Vokabeln",
-    "Gründlicher Durchgang für leichtere Vokabeln", "Gründlicher Durchgang für normale Vokabeln",
+    "Schnelldurchgang für sicher gelernte Vokabeln",   "Schnelldurchgang für mäßig bekannte Vokabeln",
+    "Schnelldurchgang für neue/schwierige Vokabeln",   "Normaldurchgang für einprägsame Vokabeln",
+    "Normaldurchgang für gewöhnliche Vokabeln",        "Normaldurchgang für schwierige Vokabeln",
+    "Gründlicher Durchgang für leichtere Vokabeln",    "Gründlicher Durchgang für normale Vokabeln",
     "Gründlicher Durchgang für schwierigere Vokabeln", "Durchgang ohne Wiederholungen",
 };
 const char* const kTutorNames[] = {
-    "Sehr kurzes Tutorium für leichte Vokabeln",   "Sehr kurzes Tutorium für mittlere Vokabeln",
+    "Sehr kurzes Tutorium für leichte Vokabeln",    "Sehr kurzes Tutorium für mittlere Vokabeln",
     "Sehr kurzes Tutorium für schwierige Vokabeln", "Kurzes Tutorium für leichte Vokabeln",
-    "Kurzes Tutorium für mittlere Vokabeln",       "Kurzes Tutorium für schwierige Vokabeln",
-    "Normales Tutorium für leichte Vokabeln",      "Normales Tutorium für mittlere Vokabeln",
-    "Normales Tutorium für schwierige Vokabeln",   "Gründliches Tutorium für leichte Vokabeln",
-    "Gründliches Tutorium für mittlere Vokabeln",  "Gründliches Tutorium für schwierige Vokabeln",
+    "Kurzes Tutorium für mittlere Vokabeln",        "Kurzes Tutorium für schwierige Vokabeln",
+    "Normales Tutorium für leichte Vokabeln",       "Normales Tutorium für mittlere Vokabeln",
+    "Normales Tutorium für schwierige Vokabeln",    "Gründliches Tutorium für leichte Vokabeln",
+    "Gründliches Tutorium für mittlere Vokabeln",   "Gründliches Tutorium für schwierige Vokabeln",
 };
 
 // The arrows of a shipped system: targets in range, the right arrows lead from
@@ -513,7 +512,8 @@ void ExpectSoundSystem(int kind, const SysRec& s) {
         EXPECT_LE(s.RightTarget[i], n + 1);
         EXPECT_GE(s.WrongTarget[i], 1);
         EXPECT_LE(s.WrongTarget[i], n + 1);
-        for (auto [target, delay] : {std::pair{s.RightTarget[i], s.RightDelay[i]}, {s.WrongTarget[i], s.WrongDelay[i]}}) {
+        for (auto [target, delay] :
+             {std::pair{s.RightTarget[i], s.RightDelay[i]}, {s.WrongTarget[i], s.WrongDelay[i]}}) {
             if (target == n + 1) {
                 EXPECT_EQ(delay, 0);
             } else {
@@ -572,7 +572,8 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     EXPECT_LT(gSysChangeDown, 1.0f);
     EXPECT_EQ(GetOptInt(Opt_AutoSaveUnitMin), 2);
     EXPECT_EQ(GetOptInt(72043), 40);  // the solution key
-    EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime) && GetOptBool(Opt_ConvEvalThisPrev) && GetOptBool(Opt_ConvEvalMisTime2));
+    EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime) && GetOptBool(Opt_ConvEvalThisPrev) &&
+                GetOptBool(Opt_ConvEvalMisTime2));
     EXPECT_EQ(GetOptStr(Opt_AccountExportFlags), "11100000");
     EXPECT_TRUE(gPrnInColor);
     EXPECT_EQ(gPrnMarginL, 0);

@@ -47,13 +47,17 @@ protected:
         FillHelpIds();
         gOpenForms.clear();
     }
-    void TearDown() override { OptStore(); gHelpTopic = 0; }
+    void TearDown() override {
+        OptStore();
+        gHelpTopic = 0;
+    }
 };
 
 }  // namespace
 
 TEST(ShortInfoTexts, QuotedTextsJoinTheirSentences) {
-    EXPECT_EQ(GetShortInfo(28), "Sprachwahl#Bitte wählen Sie eine Sprache aus der Liste, indem Sie mit der Maus darauf klicken!");
+    EXPECT_EQ(GetShortInfo(28),
+              "Sprachwahl#Bitte wählen Sie eine Sprache aus der Liste, indem Sie mit der Maus darauf klicken!");
     EXPECT_EQ(GetShortInfo(16),
               "Kurzinformationen und Hilfetext#Wenn Sie eine Funktion des Glossamarunders das erste Mal aufrufen, "
               "erscheint automatisch eine Kurzinformation zu dieser Funktion. Mit Hilfe des Info-Symbols (i) in der "
@@ -150,27 +154,69 @@ TEST_F(ShortInfo, WindowSwitchesWriteTheOptionsBack) {
 // sentence a marker of its own in the range of the short information.
 TEST(ShortInfoTexts, EveryListedTopicHasItsText) {
     const std::pair<int, const char*> topics[] = {
-        {16, "Kurzinformationen und Hilfetext"}, {17, "Daten aus Version 1 übertragen"},
-        {18, "Datenimport aus Version 1"}, {25, "Login"}, {27, "Sprachwahl"}, {28, "Sprachwahl"},
-        {29, "Vokabelauswahl"}, {30, "Trainingstyp wählen"}, {36, "Superlearning"}, {37, "Trainieren"},
-        {38, "Diktat"}, {40, "Vokabeln ansehen"}, {41, "Vokabeln zuordnen"}, {42, "Multiple Choice"},
-        {44, "Suchrätsel erstellen"}, {45, "Suchrätsel lösen"}, {46, "Kreuzworträtsel erstellen"},
-        {47, "Kreuzworträtsel lösen"}, {48, "Memo - Spielregeln"}, {49, "Memo - Bilder auswählen"},
-        {52, "Media-Anzeige"}, {54, "Entspannungspause"}, {55, "Auswertung des Vokabel-Trainings"},
-        {56, "Unterbrochene Lektion fortsetzen"}, {57, "Prüfungsergebnis"}, {62, "Tutorium beginnen"},
-        {63, "Zeitplan für das Tutorium"}, {64, "Ihr Tutor"}, {65, "Tutoriums-Lektion"},
-        {70, "Vokabelkärtchen drucken"}, {71, "Vokabelkärtchen drucken"}, {72, "Vokabelliste drucken"},
-        {73, "Vokabelliste drucken"}, {74, "Ausgabeformat einstellen"}, {75, "Druck-Vorschau"},
-        {77, "Textdatei speichern"}, {78, "Textdatei laden"}, {79, "Vokabeln exportieren"},
-        {80, "Vokabeldateien aus dem Internet laden"}, {81, "Sortierung einstellen"},
-        {89, "Einstellungen zur Vokabeldatei"}, {90, "Einstellungen zur Vokabeldatei"},
-        {91, "Schriftstile bearbeiten"}, {93, "Vokabeltabelle und Zusatzkategorien"}, {94, "Vokabeln eingeben"},
-        {95, "Einstellungen zur Vokabeleingabe"}, {96, "Ansicht"}, {97, "Zusatzkategorien erstellen / löschen"},
-        {98, "Zusatzkategorien bearbeiten"}, {99, "Media-Verweis erstellen"}, {106, "Eingabehilfen"},
-        {107, "Doppelte Vokabeleinträge suchen"}, {110, "Optionen"}, {118, "Lernsysteme bearbeiten"},
-        {119, "Tutorsysteme bearbeiten"}, {120, "Drucker-Einstellungen"}, {125, "Wörterbuch"},
-        {126, "Persönliche Lernstatistik"}, {127, "Bestenliste"}, {129, "Benutzerkonto exportieren und importieren"},
-        {130, "Glossamarunder im Internet"}, {131, "Informationen zum Programm"}, {132, "Danksagungen"},
+        {16, "Kurzinformationen und Hilfetext"},
+        {17, "Daten aus Version 1 übertragen"},
+        {18, "Datenimport aus Version 1"},
+        {25, "Login"},
+        {27, "Sprachwahl"},
+        {28, "Sprachwahl"},
+        {29, "Vokabelauswahl"},
+        {30, "Trainingstyp wählen"},
+        {36, "Superlearning"},
+        {37, "Trainieren"},
+        {38, "Diktat"},
+        {40, "Vokabeln ansehen"},
+        {41, "Vokabeln zuordnen"},
+        {42, "Multiple Choice"},
+        {44, "Suchrätsel erstellen"},
+        {45, "Suchrätsel lösen"},
+        {46, "Kreuzworträtsel erstellen"},
+        {47, "Kreuzworträtsel lösen"},
+        {48, "Memo - Spielregeln"},
+        {49, "Memo - Bilder auswählen"},
+        {52, "Media-Anzeige"},
+        {54, "Entspannungspause"},
+        {55, "Auswertung des Vokabel-Trainings"},
+        {56, "Unterbrochene Lektion fortsetzen"},
+        {57, "Prüfungsergebnis"},
+        {62, "Tutorium beginnen"},
+        {63, "Zeitplan für das Tutorium"},
+        {64, "Ihr Tutor"},
+        {65, "Tutoriums-Lektion"},
+        {70, "Vokabelkärtchen drucken"},
+        {71, "Vokabelkärtchen drucken"},
+        {72, "Vokabelliste drucken"},
+        {73, "Vokabelliste drucken"},
+        {74, "Ausgabeformat einstellen"},
+        {75, "Druck-Vorschau"},
+        {77, "Textdatei speichern"},
+        {78, "Textdatei laden"},
+        {79, "Vokabeln exportieren"},
+        {80, "Vokabeldateien aus dem Internet laden"},
+        {81, "Sortierung einstellen"},
+        {89, "Einstellungen zur Vokabeldatei"},
+        {90, "Einstellungen zur Vokabeldatei"},
+        {91, "Schriftstile bearbeiten"},
+        {93, "Vokabeltabelle und Zusatzkategorien"},
+        {94, "Vokabeln eingeben"},
+        {95, "Einstellungen zur Vokabeleingabe"},
+        {96, "Ansicht"},
+        {97, "Zusatzkategorien erstellen / löschen"},
+        {98, "Zusatzkategorien bearbeiten"},
+        {99, "Media-Verweis erstellen"},
+        {106, "Eingabehilfen"},
+        {107, "Doppelte Vokabeleinträge suchen"},
+        {110, "Optionen"},
+        {118, "Lernsysteme bearbeiten"},
+        {119, "Tutorsysteme bearbeiten"},
+        {120, "Drucker-Einstellungen"},
+        {125, "Wörterbuch"},
+        {126, "Persönliche Lernstatistik"},
+        {127, "Bestenliste"},
+        {129, "Benutzerkonto exportieren und importieren"},
+        {130, "Glossamarunder im Internet"},
+        {131, "Informationen zum Programm"},
+        {132, "Danksagungen"},
     };
     EXPECT_EQ(ShortInfoTexts().size(), std::size(topics));
     int withText = 0;

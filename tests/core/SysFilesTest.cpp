@@ -195,7 +195,8 @@ TEST_F(SysFiles, TruncatedFileKeepsTheRowsReadAndReports) {
     SetSystems(0, {StandardSys("Alt1", {3}), StandardSys("Alt2", {3})}, 2);
     QStringList lines = {"20000,20033", "3,3"};
     lines << ShortForm("Neu1", 1, {"5,0"});
-    lines << "\"Neu2\"" << "\"\"";  // ends inside the second system
+    lines << "\"Neu2\""
+          << "\"\"";  // ends inside the second system
     WriteFile("LearnSys.dat", lines);
     DialogSeam::QueueButton(vbOK);
     LoadSys(false, 0);
@@ -214,7 +215,8 @@ TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
     const Case cases[] = {
         {"count beyond the file", {"20000,20033", "2000000000,10"}},
         {"negative count", {"20000,20033", "-4,0"}},
-        {"more than 16 boxes in the full text", [] {
+        {"more than 16 boxes in the full text",
+         [] {
              QStringList l = {"20000,20033", "1,1"};
              l << ShortForm("X", 1, {"3,0"});
              l << QString("\"X") + QChar(0xFF) + "0" + QChar(0xFF) + "017/\"";
@@ -288,8 +290,8 @@ TEST(CalcSysChangeFactor, DownFactorKeepsTheTargetRate) {
         float down;
     };
     const Case cases[] = {
-        {40, 0.985185f}, {50, 1 / 1.01f}, {100, 1.0f}, {0, 100.0f / 101.0f}, {-5, 100.0f / 101.0f},
-        {1e-30f, 100.0f / 101.0f},  // the power overflows
+        {40, 0.985185f},      {50, 1 / 1.01f},       {100, 1.0f},
+        {0, 100.0f / 101.0f}, {-5, 100.0f / 101.0f}, {1e-30f, 100.0f / 101.0f},  // the power overflows
     };
     for (const Case& c : cases) {
         gSysChangeUp = 0;

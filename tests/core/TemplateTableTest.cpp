@@ -121,8 +121,7 @@ TEST_F(TemplateTable, UsersCopyIsReadWhenAsked) {
     WriteTemplates({{"Programm", "0", "0", "", "0", "", ""}});
     gUser.ShortName = "anna";
     SetUserFolders(gUser);
-    prg.write("Anwender/anna/Data/Def/Template.dat",
-              "20000,20033\r\n1\r\n\"Eigene\",0,0,\"\",0,\"\",\"\"\r\n");
+    prg.write("Anwender/anna/Data/Def/Template.dat", "20000,20033\r\n1\r\n\"Eigene\",0,0,\"\",0,\"\",\"\"\r\n");
     LoadTemplates(true);
     ASSERT_EQ(gTemplateCount, 1);
     EXPECT_EQ(gTemplates[1].Name, "Eigene");

@@ -8,13 +8,17 @@
 #include <limits>
 
 TEST(TextHelpers, ReplaceAllGoesOnAfterTheReplacement) {
-    struct Case { const char* text; const char* search; const char* repl; const char* want; };
+    struct Case {
+        const char* text;
+        const char* search;
+        const char* repl;
+        const char* want;
+    };
     const Case cases[] = {
-        {"aab", "ab", "b", "ab"},    // the inserted "b" is not searched again
-        {"aXa", "a", "aa", "aaXaa"},  // a replacement holding the search text doubles once
-        {"abc", "", "x", "abc"},      // empty search text: nothing
-        {"abcabc", "bc", "", "aa"},
-        {"ABC", "b", "x", "ABC"},     // exact comparison
+        {"aab", "ab", "b", "ab"},                               // the inserted "b" is not searched again
+        {"aXa", "a", "aa", "aaXaa"},                            // a replacement holding the search text doubles once
+        {"abc", "", "x", "abc"},                                // empty search text: nothing
+        {"abcabc", "bc", "", "aa"},  {"ABC", "b", "x", "ABC"},  // exact comparison
     };
     for (const Case& c : cases) {
         QString t = c.text;
@@ -26,7 +30,7 @@ TEST(TextHelpers, ReplaceAllGoesOnAfterTheReplacement) {
 TEST(TextHelpers, CutRangeAndSetStrLen) {
     EXPECT_EQ(CutRange("abcdef", 2, 4), "aef");
     EXPECT_EQ(CutRange("abcdef", 1, 1), "bcdef");
-    EXPECT_EQ(CutRange("abcdef", 5, 99), "abcd");  // a last position past the end cuts to the end
+    EXPECT_EQ(CutRange("abcdef", 5, 99), "abcd");   // a last position past the end cuts to the end
     EXPECT_EQ(CutRange("abcdef", 4, 3), "abcdef");  // an empty range removes nothing
 
     QString t = "abc";
@@ -53,15 +57,16 @@ TEST(TextHelpers, StartEndAndSuffix) {
 }
 
 TEST(TextHelpers, CountOccur) {
-    struct Case { const char* text; const char* search; int start, limit, want; };
+    struct Case {
+        const char* text;
+        const char* search;
+        int start, limit, want;
+    };
     const Case cases[] = {
-        {"xaxbx", "x", 2, 4, 1},
-        {"xaxbx", "x", 1, 0, 3},
-        {"aaa", "aa", 1, 0, 2},    // overlapping occurrences count
-        {"aaa", "aa", 1, 2, 1},    // the second ends after the limit
-        {"aaa", "aa", 0, 0, 2},    // start below 1 counts from the beginning
-        {"abc", "c", 9, 0, 0},
-        {"abc", "", 1, 0, 0},
+        {"xaxbx", "x", 2, 4, 1}, {"xaxbx", "x", 1, 0, 3}, {"aaa", "aa", 1, 0, 2},  // overlapping occurrences count
+        {"aaa", "aa", 1, 2, 1},                                                    // the second ends after the limit
+        {"aaa", "aa", 0, 0, 2},  // start below 1 counts from the beginning
+        {"abc", "c", 9, 0, 0},   {"abc", "", 1, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountOccur(c.text, c.search, c.start, c.limit), c.want)
@@ -70,8 +75,14 @@ TEST(TextHelpers, CountOccur) {
 
 TEST(TextHelpers, FormatThousands) {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "0"},          {-123, "-123"},          {-1234, "-1.234"},      {999, "999"},
-        {1000, "1.000"},   {123456, "123.456"},     {1234567, "1.234.567"}, {-100000, "-100.000"},
+        {0, "0"},
+        {-123, "-123"},
+        {-1234, "-1.234"},
+        {999, "999"},
+        {1000, "1.000"},
+        {123456, "123.456"},
+        {1234567, "1.234.567"},
+        {-100000, "-100.000"},
         {std::numeric_limits<int32_t>::min(), "-2.147.483.648"},
         {std::numeric_limits<int32_t>::max(), "2.147.483.647"},
     };
@@ -128,7 +139,7 @@ TEST(TextHelpers, NumericPops) {
     EXPECT_EQ(list, "");
 
     list = "2.5/3.5/-2.5/ 1 2/&H10/";
-    EXPECT_EQ(PopListInt(list), 2);   // halves to even
+    EXPECT_EQ(PopListInt(list), 2);  // halves to even
     EXPECT_EQ(PopListInt(list), 4);
     EXPECT_EQ(PopListInt(list), -2);
     EXPECT_EQ(PopListInt(list), 12);  // blanks are skipped inside a number

@@ -23,10 +23,7 @@
 #include <QTimer>
 #include <ctime>
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(ValueHelpers, ClampRaisesFirstThenLowers) {
     EXPECT_EQ(ClampLong(5, 10, 3), 3);  // minimum above maximum: the maximum wins
@@ -42,13 +39,11 @@ TEST(ValueHelpers, ReadWithDefault) {
         int16_t expected;
     };
     const Case ints[] = {
-        {"40000", 99},  // does not fit an Integer: the default
-        {"abc", 0},     // no number: 0, not the default
-        {"2.5", 2},     // halves to even
-        {"3.5", 4},
-        {" -12,7", -12},  // a comma ends the number
-        {"&HFFFF", -1},
-        {"", 0},
+        {"40000", 99},                    // does not fit an Integer: the default
+        {"abc", 0},                       // no number: 0, not the default
+        {"2.5", 2},                       // halves to even
+        {"3.5", 4},     {" -12,7", -12},  // a comma ends the number
+        {"&HFFFF", -1}, {"", 0},
     };
     for (const Case& c : ints) EXPECT_EQ(ValInt(QString::fromUtf8(c.text), 99), c.expected) << c.text;
     EXPECT_EQ(ValLong(QStringLiteral("12 Stück"), 7), 12);
@@ -259,10 +254,10 @@ TEST(WaitUntil, ClicksOnAWindowAreHandledDuringTheWait) {
     // A click already waiting in the queue, and one that comes while the wait runs.
     const QPointF at(5, 5);
     const QPointF global = queued->mapToGlobal(at);
-    QCoreApplication::postEvent(queued, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(queued, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        queued, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        queued, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QElapsedTimer clock;
     qint64 laterAt = -1;
     QTimer::singleShot(100, [&] {
@@ -279,8 +274,8 @@ TEST(WaitUntil, ClicksOnAWindowAreHandledDuringTheWait) {
     EXPECT_EQ(queuedClicks, 1);
     EXPECT_EQ(laterClicks, 1);
     EXPECT_GE(laterAt, 0);
-    EXPECT_LT(laterAt, waited);   // the click came while the wait ran
-    EXPECT_GE(waited, 250);       // and the wait went on to its moment
+    EXPECT_LT(laterAt, waited);  // the click came while the wait ran
+    EXPECT_GE(waited, 250);      // and the wait went on to its moment
 }
 
 TEST(ValueHelpers, TrainBackColorFollowsTheStatisticsStyle) {
@@ -292,11 +287,7 @@ TEST(ValueHelpers, TrainBackColorFollowsTheStatisticsStyle) {
     };
     const Case cases[] = {
         {0, RgbColor(237, 232, 213)},  // the scheme's button face
-        {1, RgbColor(237, 232, 213)},
-        {2, RgbColor(1, 2, 3)},
-        {3, RgbColor(1, 2, 3)},
-        {4, 0},
-        {-1, 0},
+        {1, RgbColor(237, 232, 213)}, {2, RgbColor(1, 2, 3)}, {3, RgbColor(1, 2, 3)}, {4, 0}, {-1, 0},
     };
     for (const Case& c : cases) {
         SetOptInt(72017, c.style);

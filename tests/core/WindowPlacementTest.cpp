@@ -33,7 +33,7 @@ struct CalcCase {
 
 TEST(CalcFormPos, KeepsTheWindowOnTheScreenWithin60Twips) {
     const CalcCase cases[] = {
-        {4000, 3000, 1000, 1000, -60, -60},      // pushed in at the top left
+        {4000, 3000, 1000, 1000, -60, -60},       // pushed in at the top left
         {4000, 3000, 15000, 11000, 11420, 8580},  // pushed in at the bottom right
         {4000, 3000, 7680, 5760, 5680, 4260},     // centred, nothing to do
         {4001, 3001, 7680, 5760, 5680, 4260},     // halves round to even
@@ -53,12 +53,8 @@ TEST(ParseTagRect, ReadsFourNumbersMissingOnesAreZero) {
         const char* tag;
         int32_t x, y, w, h;
     } cases[] = {
-        {"100,200,1000,1000", 100, 200, 1000, 1000},
-        {"1,2", 1, 2, 0, 0},
-        {"", 0, 0, 0, 0},
-        {"abc", 0, 0, 0, 0},
-        {" 7 , x,2.5,3.5,99", 7, 0, 2, 4},
-        {"-15,,30", -15, 0, 30, 0},
+        {"100,200,1000,1000", 100, 200, 1000, 1000}, {"1,2", 1, 2, 0, 0},        {"", 0, 0, 0, 0}, {"abc", 0, 0, 0, 0},
+        {" 7 , x,2.5,3.5,99", 7, 0, 2, 4},           {"-15,,30", -15, 0, 30, 0},
     };
     for (const auto& c : cases) {
         int32_t x = -1, y = -1, w = -1, h = -1;
@@ -72,10 +68,10 @@ TEST(FitRectToPicture, KeepsThePictureProportions) {
         int16_t pw, ph;
         double left, top, width, height;
     } cases[] = {
-        {200, 100, 100, 450, 1000, 500},   // wide picture: centred vertically
-        {100, 200, 350, 200, 500, 1000},   // tall picture: centred horizontally
-        {50, 50, 100, 200, 1000, 1000},    // same proportions
-        {0, 50, 100, 200, 1000, 1000},     // no picture size: the whole rectangle
+        {200, 100, 100, 450, 1000, 500},  // wide picture: centred vertically
+        {100, 200, 350, 200, 500, 1000},  // tall picture: centred horizontally
+        {50, 50, 100, 200, 1000, 1000},   // same proportions
+        {0, 50, 100, 200, 1000, 1000},    // no picture size: the whole rectangle
     };
     for (const auto& c : cases) {
         const TwipsRect r = FitRectToPicture(100, 200, 1000, 1000, c.pw, c.ph);

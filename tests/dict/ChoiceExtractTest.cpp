@@ -59,8 +59,11 @@ TEST_F(SgmlChoices, SensesLetterGroupsAndSeparators) {
         const char* trans;
         const char* sep;
         int sense, group;
-    } want[] = {{"{n}Haus{-}", ";", 1, 0},        {"{n}Gebäude{-}", ", ", 1, 0}, {"{n}Bau {k}m{-}{-}", "; ", 1, 0},
-                {"{n}Familie{-}", ";", 2, 0},      {"{n}Geschlecht{-}", ";", 3, 1}};
+    } want[] = {{"{n}Haus{-}", ";", 1, 0},
+                {"{n}Gebäude{-}", ", ", 1, 0},
+                {"{n}Bau {k}m{-}{-}", "; ", 1, 0},
+                {"{n}Familie{-}", ";", 2, 0},
+                {"{n}Geschlecht{-}", ";", 3, 1}};
     ASSERT_EQ(set.ChoiceList.size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
         EXPECT_EQ(set.ChoiceList[i].Trans, QString::fromUtf8(want[i].trans)) << i;

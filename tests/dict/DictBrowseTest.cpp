@@ -21,7 +21,8 @@ QString WriteFile(const QTemporaryDir& dir, const QStringList& words, std::vecto
     for (const QString& w : words) {
         positions.push_back(int32_t(bytes.size()) + 1);
         const int n = w == longOf ? 2 * 1024 * 1024 : 37;
-        bytes += EncodeCp1252("<entry><lemma>" + w + "</lemma> <trans>" + QString(n, QLatin1Char('x')) + "</trans></entry>\r\n");
+        bytes += EncodeCp1252("<entry><lemma>" + w + "</lemma> <trans>" + QString(n, QLatin1Char('x')) +
+                              "</trans></entry>\r\n");
     }
     const QString path = dir.filePath("b.sgml");
     QFile f(path);
@@ -46,8 +47,8 @@ TEST(DictBrowse, RowsAroundTheEntryWithEmptyRowsBeyondTheFile) {
     } cases[] = {
         {2, 5, {"Apfel", "Baum", "Dach", "Haus", "Zelt"}},
         {2, 6, {"Apfel", "Baum", "Dach", "Haus", "Zelt", ""}},  // middle row 3
-        {0, 5, {"", "", "Apfel", "Baum", "Dach"}},             // start of the file
-        {4, 5, {"Dach", "Haus", "Zelt", "", ""}},              // the last entry is listed
+        {0, 5, {"", "", "Apfel", "Baum", "Dach"}},              // start of the file
+        {4, 5, {"Dach", "Haus", "Zelt", "", ""}},               // the last entry is listed
         {3, 1, {"Haus"}},
         {3, 0, {}},
     };
@@ -125,7 +126,7 @@ TEST(DictResultLine, SourceColumnAndPadding) {
         EXPECT_LE(fm.horizontalAdvance(lines[1]), width);
         // its blanks reach to within two blanks of that place
         EXPECT_GE(fm.horizontalAdvance(lines[1]), std::min(width * 0.4, width - fm.horizontalAdvance(source) - 0.0) +
-                                                       fm.horizontalAdvance(source) - 2 * fm.horizontalAdvance(' '));
+                                                      fm.horizontalAdvance(source) - 2 * fm.horizontalAdvance(' '));
     }
 }
 

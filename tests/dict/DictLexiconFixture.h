@@ -36,9 +36,9 @@ protected:
         savedLang_ = gLangInfo;
         savedCount_ = gLangInfoCount;
         gLangInfo.assign(1, LangInfoRec{});
-        for (const auto& [names, charset] : {std::pair{"/hebräisch/althebräisch/", 177},
-                                             std::pair{"/griechisch/altgriechisch/", 161},
-                                             std::pair{"/latein/lateinisch/", 0}}) {
+        for (const auto& [names, charset] :
+             {std::pair{"/hebräisch/althebräisch/", 177}, std::pair{"/griechisch/altgriechisch/", 161},
+              std::pair{"/latein/lateinisch/", 0}}) {
             LangInfoRec r;
             r.Names = QString::fromUtf8(names);
             r.Charset = int16_t(charset);

@@ -80,7 +80,6 @@ protected:
     }
     // The English or German half of the entry shown.
     static QString ShownMeaning(const frmDict& w) { return w.rtfText[2]->toPlainText(); }
-
 };
 
 TEST_F(DictLexiconLookup, DoubleClickedWordsOfAPastedTextAreFoundAndColoured) {
@@ -331,7 +330,8 @@ TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
             const QListWidgetItem* item = list->item(i);
             const QFontMetrics m(item->font());
             for (const QChar ch : item->text())
-                EXPECT_TRUE(ch.isSpace() || m.inFont(ch)) << item->text().toStdString() << " in " << item->font().family().toStdString();
+                EXPECT_TRUE(ch.isSpace() || m.inFont(ch))
+                    << item->text().toStdString() << " in " << item->font().family().toStdString();
             const bool glyphFont = item->font().family() == ResolveFace(QStringLiteral("Bwgrkl"), 0).family ||
                                    item->font().family() == ResolveFace(QStringLiteral("Bwhebb"), 0).family;
             // The glyph font has a glyph, blank or not, for every code: a line in it

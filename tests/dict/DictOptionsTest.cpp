@@ -38,11 +38,17 @@ TEST(DictOptions, FolderFontGetKeepsOneEntryPerFolderAtTheEnd) {
     };
     const Case cases[] = {
         {"", "Latein", {"Times New Roman", 0, false}, "/Latein:Times New Roman:0:0/"},
-        {"/Latein:Arial:0:1/Griechisch:Bwgrkl:0:1/", "Latein", {"Times New Roman", 0, false},
+        {"/Latein:Arial:0:1/Griechisch:Bwgrkl:0:1/",
+         "Latein",
+         {"Times New Roman", 0, false},
          "/Griechisch:Bwgrkl:0:1/Latein:Times New Roman:0:0/"},
-        {"/Griechisch:Bwgrkl:0:1/Latein:Arial:0:1", "Latein", {"Times New Roman", 0, false},
+        {"/Griechisch:Bwgrkl:0:1/Latein:Arial:0:1",
+         "Latein",
+         {"Times New Roman", 0, false},
          "/Griechisch:Bwgrkl:0:1/Latein:Times New Roman:0:0/"},
-        {"/Altgriechisch:Bwgrkl:0:1/", "Griechisch", {"Bwgrkl", 161, true},
+        {"/Altgriechisch:Bwgrkl:0:1/",
+         "Griechisch",
+         {"Bwgrkl", 161, true},
          "/Altgriechisch:Bwgrkl:0:1/Griechisch:Bwgrkl:161:1/"},
     };
     for (const Case& c : cases) EXPECT_EQ(FolderFontGet(c.before, c.folder, c.font), c.after) << c.before.toStdString();

@@ -46,15 +46,13 @@ TEST_F(DictSearchFixture, ExactHitsComeFirstAndApproximationsOnlyWhenAsked) {
     struct Case {
         const char* term;
         bool approx;
-        int part;            // of the exact hit, 0 none
-        int32_t entry;       // its entry number
-        size_t results;      // hits and approximations listed
+        int part;        // of the exact hit, 0 none
+        int32_t entry;   // its entry number
+        size_t results;  // hits and approximations listed
     } cases[] = {
-        {"amo", false, 1, 1, 1},
-        {"AMICUS", false, 1, 2, 1},  // case does not count unless asked
-        {"x", false, 2, 1, 3},       // every entry's second half
-        {"amb", false, 0, 0, 0},
-        {"amb", true, 0, 0, 0},      // listed, none shown
+        {"amo", false, 1, 1, 1}, {"AMICUS", false, 1, 2, 1},  // case does not count unless asked
+        {"x", false, 2, 1, 3},                                // every entry's second half
+        {"amb", false, 0, 0, 0}, {"amb", true, 0, 0, 0},      // listed, none shown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.term) + (c.approx ? " approx" : ""));

@@ -72,11 +72,12 @@ TEST(TakeAllWords, ResultMessageCountsAndTime) {
 }
 
 // 12 Latin words the dictionary file knows, each with a German word of its own.
-const char* const kKnown[][2] = {{"amicus", "Freund"}, {"domus", "Haus"},   {"villa", "Landhaus"}, {"porta", "Tor"},
-                                 {"aqua", "Wasser"},   {"terra", "Erde"},   {"via", "Weg"},        {"silva", "Wald"},
-                                 {"rosa", "Rose"},     {"nauta", "Seemann"}, {"insula", "Insel"},  {"stella", "Stern"}};
-const char* const kUnknown[] = {"Cicero", "et", "in", "est", "sed", "non", "cum", "ad", "nostra", "quod", "ubi", "nunc",
-                                "tum"};
+const char* const kKnown[][2] = {{"amicus", "Freund"}, {"domus", "Haus"},   {"villa", "Landhaus"},
+                                 {"porta", "Tor"},     {"aqua", "Wasser"},  {"terra", "Erde"},
+                                 {"via", "Weg"},       {"silva", "Wald"},   {"rosa", "Rose"},
+                                 {"nauta", "Seemann"}, {"insula", "Insel"}, {"stella", "Stern"}};
+const char* const kUnknown[] = {"Cicero", "et",     "in",   "est", "sed",  "non", "cum",
+                                "ad",     "nostra", "quod", "ubi", "nunc", "tum"};
 
 class TakeAllWindow : public DictIndexFixture {
 protected:
@@ -166,7 +167,8 @@ protected:
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Latein, Deutsch FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString la = rs.Value(0).asText(), de = rs.Value(1).asText();
-            const QString laKey = la.section(QStringLiteral("\r\n"), 0, 0), deKey = de.section(QStringLiteral("\r\n"), 0, 0);
+            const QString laKey = la.section(QStringLiteral("\r\n"), 0, 0),
+                          deKey = de.section(QStringLiteral("\r\n"), 0, 0);
             EXPECT_EQ(la, laKey + "\r\n<ent>\r\n <wrd>\r\n  <lin>" + laKey + "</lin>\r\n </wrd>\r\n</ent>");
             EXPECT_EQ(de, deKey + "\r\n<ent>\r\n <wrd>\r\n  <lin>" + deKey + "</lin>\r\n </wrd>\r\n</ent>");
             rows << qMakePair(laKey, deKey);
@@ -243,7 +245,8 @@ TEST_F(TakeAllWindow, StopMidwayLeavesWholeEntriesOnly) {
         sawRunning = true;
         // Between words the status line shows the progress, not the last search's note.
         const QString status = w.lblMsg->text();
-        EXPECT_TRUE(status.startsWith(QStringLiteral("Alle übernehmen: Wort ")) && status.contains(QStringLiteral(" von 200 (")))
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Alle übernehmen: Wort ")) &&
+                    status.contains(QStringLiteral(" von 200 (")))
             << status.toStdString();
         const qsizetype dialogs = DialogSeam::Shown().size();
         EXPECT_FALSE(w.TakeOver->cmdEnterToVocAll->isVisible());

@@ -73,36 +73,101 @@ protected:
         rs.Close();
         return rows;
     }
-
 };
 
 TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
     struct Case {
         const char* what;
-        const char* folder;     // the learner's language folder, "" dictionaries only
-        const char* cols[2];    // the columns of the learner's file
-        bool folderField;       // typed into the field in the folder's font
+        const char* folder;   // the learner's language folder, "" dictionaries only
+        const char* cols[2];  // the columns of the learner's file
+        bool folderField;     // typed into the field in the folder's font
         const char* term;
-        int kind;               // of the hit taken over: 0 SGML, 1 LFG, 2 vocabulary file
-        const char* source;     // the file of the hit (its name begins so)
-        int part;               // of a vocabulary-file hit
-        const char* in[2];      // a text each column's stored entry holds
+        int kind;            // of the hit taken over: 0 SGML, 1 LFG, 2 vocabulary file
+        const char* source;  // the file of the hit (its name begins so)
+        int part;            // of a vocabulary-file hit
+        const char* in[2];   // a text each column's stored entry holds
     } cases[] = {
-        {"SGML English-German", "", {"Englisch", "Deutsch"}, false, "house", 0, "trans-en-de", 0, {"house", "Geschlecht"}},
-        {"SGML German-English", "", {"Englisch", "Deutsch"}, false, "Haus", 0, "trans-de-en", 0, {"establishment", "Haus"}},
+        {"SGML English-German",
+         "",
+         {"Englisch", "Deutsch"},
+         false,
+         "house",
+         0,
+         "trans-en-de",
+         0,
+         {"house", "Geschlecht"}},
+        {"SGML German-English",
+         "",
+         {"Englisch", "Deutsch"},
+         false,
+         "Haus",
+         0,
+         "trans-de-en",
+         0,
+         {"establishment", "Haus"}},
         {"LFG Latin-German", "Latein", {"Latein", "Deutsch"}, false, "amo", 1, "freedict", 0, {"amo", "mögen"}},
-        {"LFG into a German-Latin file", "Latein", {"Deutsch", "Latein"}, false, "amo", 1, "freedict", 0, {"mögen", "amo"}},
-        {"Latin lexicon, Latin half", "Latein", {"Latein", "Deutsch"}, false, "arbor", 2, "Lexikon", 1,
+        {"LFG into a German-Latin file",
+         "Latein",
+         {"Deutsch", "Latein"},
+         false,
+         "amo",
+         1,
+         "freedict",
+         0,
+         {"mögen", "amo"}},
+        {"Latin lexicon, Latin half",
+         "Latein",
+         {"Latein", "Deutsch"},
+         false,
+         "arbor",
+         2,
+         "Lexikon",
+         1,
          {"<lin>arbor</lin>", "<lin>Baum</lin>"}},
-        {"Latin lexicon, German half", "Latein", {"Latein", "Deutsch"}, false, "Baum", 2, "Lexikon", 2,
+        {"Latin lexicon, German half",
+         "Latein",
+         {"Latein", "Deutsch"},
+         false,
+         "Baum",
+         2,
+         "Lexikon",
+         2,
          {"<lin>arbor</lin>", "<lin>Baum</lin>"}},
-        {"Greek lexicon, Greek half", "Griechisch", {"Griechisch", "Englisch"}, true, "λόγος", 2, "Lexikon", 1,
+        {"Greek lexicon, Greek half",
+         "Griechisch",
+         {"Griechisch", "Englisch"},
+         true,
+         "λόγος",
+         2,
+         "Lexikon",
+         1,
          {"lo,goj", "something said"}},
-        {"Greek lexicon, English half", "Griechisch", {"Griechisch", "Englisch"}, false, "steal", 2, "Lexikon", 2,
+        {"Greek lexicon, English half",
+         "Griechisch",
+         {"Griechisch", "Englisch"},
+         false,
+         "steal",
+         2,
+         "Lexikon",
+         2,
          {"kle,ptw", "steal"}},
-        {"Hebrew lexicon, Hebrew half", "Hebräisch", {"Hebräisch", "Englisch"}, false, "בית", 2, "Lexikon", 1,
+        {"Hebrew lexicon, Hebrew half",
+         "Hebräisch",
+         {"Hebräisch", "Englisch"},
+         false,
+         "בית",
+         2,
+         "Lexikon",
+         1,
          {"<sty h>aylw!", "oakgrove"}},  // the first of the 50 lemmas keyed בית
-        {"Hebrew lexicon, English half", "Hebräisch", {"Hebräisch", "Englisch"}, false, "house", 2, "Lexikon", 2,
+        {"Hebrew lexicon, English half",
+         "Hebräisch",
+         {"Hebräisch", "Englisch"},
+         false,
+         "house",
+         2,
+         "Lexikon",
+         2,
          {"Byt", "house"}},
     };
     for (const Case& c : cases) {
@@ -113,7 +178,9 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         ASSERT_EQ(w.CurLangFolder, QString::fromUtf8(c.folder));
         // in a Greek or Hebrew folder the learner writes the search field in the
         // folder's glyph font, as the files do
-        const QString glyphFont = w.CurLangFolder == "Griechisch" ? "Bwgrkl" : w.CurLangFolder == "Hebräisch" ? "Bwhebb" : "";
+        const QString glyphFont = w.CurLangFolder == "Griechisch"  ? "Bwgrkl"
+                                  : w.CurLangFolder == "Hebräisch" ? "Bwhebb"
+                                                                   : "";
         if (!glyphFont.isEmpty()) {
             ClickTab(w.tabDict, 2);
             ClickCheck(w.chkRtfSearch, true);
@@ -153,7 +220,8 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
                 EXPECT_FALSE(item->text().contains(codes)) << item->text().toStdString();
             }
             const QString first = p.lstChoice->item(0)->text();
-            EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{1F00}-\\x{1FFF}\\x{05D0}-\\x{05EA}]"))))
+            EXPECT_TRUE(first.contains(
+                QRegularExpression(QStringLiteral("[\\x{0370}-\\x{03FF}\\x{1F00}-\\x{1FFF}\\x{05D0}-\\x{05EA}]"))))
                 << first.toStdString();
         }
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
@@ -162,8 +230,10 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         ASSERT_EQ(rows.size(), 1u);
         for (int k = 0; k < 2; ++k) {
             const QString stored = k == 0 ? rows[0].first : rows[0].second;
-            EXPECT_TRUE(stored.contains(QString::fromUtf8(c.in[k]))) << cols[k].toStdString() << ": " << stored.toStdString();
-            EXPECT_FALSE(stored.contains(QString::fromUtf8(c.in[1 - k]))) << cols[k].toStdString() << ": " << stored.toStdString();
+            EXPECT_TRUE(stored.contains(QString::fromUtf8(c.in[k])))
+                << cols[k].toStdString() << ": " << stored.toStdString();
+            EXPECT_FALSE(stored.contains(QString::fromUtf8(c.in[1 - k])))
+                << cols[k].toStdString() << ": " << stored.toStdString();
         }
         EXPECT_EQ(gVocCount, 1);
         // the caption beside the button names the entry written, whole and in sight
@@ -182,7 +252,8 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
         EXPECT_EQ(Rows(cols[0], cols[1]).size(), 1u);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden")) << DialogSeam::Shown()[0].text.toStdString();
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden"))
+            << DialogSeam::Shown()[0].text.toStdString();
         DialogSeam::Clear();
     }
 }
@@ -211,7 +282,8 @@ TEST_F(TakeOverHalves, HebrewFromTheKeysOrTheCharacterBarIsSearchedInReadingOrde
             ClickInto(w.rtfSearch->viewport());
             ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
             if (bar) {
-                for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) PressKey(key, Qt::ControlModifier);
+                for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4})
+                    PressKey(key, Qt::ControlModifier);
             } else {
                 TypeKeys(QString::fromUtf8("שלום"));
             }
@@ -495,8 +567,8 @@ TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
     // The caption ends in the entry's number; wrapped where the column is short, never cut.
     const QString caption = w.lblEntry->text();
     EXPECT_TRUE(caption.contains(QRegularExpression("\\(Nr\\. \\d+\\):$"))) << caption.toStdString();
-    const int needed = w.lblEntry->wordWrap() ? w.lblEntry->heightForWidth(w.lblEntry->width())
-                                              : w.lblEntry->sizeHint().height();
+    const int needed =
+        w.lblEntry->wordWrap() ? w.lblEntry->heightForWidth(w.lblEntry->width()) : w.lblEntry->sizeHint().height();
     EXPECT_LE(needed, w.lblEntry->height()) << caption.toStdString();
     if (!w.lblEntry->wordWrap()) {
         EXPECT_LE(w.lblEntry->sizeHint().width(), w.lblEntry->width());
@@ -516,7 +588,8 @@ TEST_F(TakeOverHalves, AHitShowsWholeAtTheSizeTheProgramOpens) {
     const QRect inWindow(list->mapTo(&w, QPoint(0, 0)), list->size());
     EXPECT_TRUE(w.rect().contains(inWindow)) << inWindow.y() << "+" << inWindow.height() << " in " << w.height();
     // A click on the first line's text (a long line's middle lies beyond the list).
-    ClickInto(list->viewport(), QPoint(list->viewport()->width() / 3, list->visualItemRect(list->item(0)).center().y()));
+    ClickInto(list->viewport(),
+              QPoint(list->viewport()->width() / 3, list->visualItemRect(list->item(0)).center().y()));
     ASSERT_EQ(QApplication::focusWidget(), list);
     while (list->currentRow() < sentence) PressKey(Qt::Key_Down);
     const bool ticked = list->item(sentence)->checkState() == Qt::Checked;

@@ -41,9 +41,9 @@ protected:
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, false);
-        SetOptBool(81094, true);   // keywords preselected
-        SetOptInt(82044, 1);       // at most one keyword per half
-        SetOptBool(81097, true);   // no entry twice
+        SetOptBool(81094, true);  // keywords preselected
+        SetOptInt(82044, 1);      // at most one keyword per half
+        SetOptBool(81097, true);  // no entry twice
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -121,7 +121,8 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1"));
     EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden (Nr. 1)")) << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden (Nr. 1)"))
+        << DialogSeam::Shown()[0].text.toStdString();
     // nothing ticked in one language: nothing is written, and the learner is told why
     DialogSeam::Clear();
     for (int row : {0, 1, 3})
@@ -136,12 +137,15 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
     EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("mindestens eine Zeile")) << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("mindestens eine Zeile"))
+        << DialogSeam::Shown()[0].text.toStdString();
     // a plain SQLite reader, without the program's own collation, still counts the rows
     sqlite3* plain = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(target_).constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(target_).constData(), &plain, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(plain, "SELECT count(*) FROM Voc", -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(plain);
+    ASSERT_EQ(sqlite3_prepare_v2(plain, "SELECT count(*) FROM Voc", -1, &st, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(plain);
     EXPECT_EQ(sqlite3_step(st), SQLITE_ROW) << sqlite3_errmsg(plain);
     EXPECT_EQ(sqlite3_column_int(st, 0), 1);
     sqlite3_finalize(st);
@@ -155,7 +159,8 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     QFile::remove(gCfgPath + "DicNames.dat");
     ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
     gDicPath = dic;
-    const QString path = MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
+    const QString path =
+        MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
     ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
     gOpenMode = 2;
     gOpenFile.Name = QStringLiteral("Englisch");
@@ -191,10 +196,11 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     EXPECT_EQ(rs.Value(1).asText(), "house\r\n<ent>\r\n <wrd>\r\n  <lin>house</lin>\r\n </wrd>\r\n</ent>");
     const QString de = rs.Value(2).asText();
     EXPECT_TRUE(de.startsWith("Familie")) << de.toStdString();
-    EXPECT_TRUE(de.endsWith("\r\n<ent>\r\n <wrd>"
-                            "\r\n  <lin>Familie <sty k>f<add><rig>Familie</rig><puz>Familie</puz></add></lin>"
-                            "\r\n  <lin><sep>; </sep>Haus <sty k>n<add><rig>Haus</rig><puz>Haus</puz></add></lin>"
-                            "\r\n </wrd>\r\n</ent>"))
+    EXPECT_TRUE(
+        de.endsWith("\r\n<ent>\r\n <wrd>"
+                    "\r\n  <lin>Familie <sty k>f<add><rig>Familie</rig><puz>Familie</puz></add></lin>"
+                    "\r\n  <lin><sep>; </sep>Haus <sty k>n<add><rig>Haus</rig><puz>Haus</puz></add></lin>"
+                    "\r\n </wrd>\r\n</ent>"))
         << de.toStdString();
     EXPECT_FALSE(rs.Value(3).isNull());
     rs.MoveNext();

@@ -17,28 +17,20 @@ struct KeyCase {
 
 TEST(EntryKeys, KeyComparisonCases) {
     const KeyCase cases[] = {
-        {"abc", "abc", false, false, 0},
-        {"ab-c", "abc", false, false, 0},
-        {"ab-c", "abc", false, true, 1},
-        {"strasse", "straße", false, false, 1},
-        {"straße", "strasse", false, false, -1},
-        {"ano", "año", false, false, 1},
-        {"anz", "año", false, false, 1},
-        {"apa", "año", false, false, -1},
-        {"resume", "résumé", false, false, 1},
-        {"résumé", "resume", false, false, -1},
-        {"abcd", "abc", false, false, -1},
-        {"abc", "abcd", false, false, 1},
-        {"haus", "hausboot", false, false, 1},
-        {"o'neil", "oneil", false, false, 0},
-        {"a.b.c.", "abc", false, false, 0},
-        {"baum", "apfel", false, false, -1},
+        {"abc", "abc", false, false, 0},         {"ab-c", "abc", false, false, 0},
+        {"ab-c", "abc", false, true, 1},         {"strasse", "straße", false, false, 1},
+        {"straße", "strasse", false, false, -1}, {"ano", "año", false, false, 1},
+        {"anz", "año", false, false, 1},         {"apa", "año", false, false, -1},
+        {"resume", "résumé", false, false, 1},   {"résumé", "resume", false, false, -1},
+        {"abcd", "abc", false, false, -1},       {"abc", "abcd", false, false, 1},
+        {"haus", "hausboot", false, false, 1},   {"o'neil", "oneil", false, false, 0},
+        {"a.b.c.", "abc", false, false, 0},      {"baum", "apfel", false, false, -1},
         {"Abc", "abc", true, false, 1},
     };
     for (const KeyCase& c : cases)
-        EXPECT_EQ(CompareKeys(QString::fromUtf8(c.search), QString::fromUtf8(c.headword), c.caseSensitive,
-                              c.hyphenAsBlank),
-                  c.expected)
+        EXPECT_EQ(
+            CompareKeys(QString::fromUtf8(c.search), QString::fromUtf8(c.headword), c.caseSensitive, c.hyphenAsBlank),
+            c.expected)
             << c.search << " / " << c.headword;
 }
 
@@ -83,7 +75,8 @@ TEST(EntryKeys, CompareEntryKeyMovesTheBounds) {
     EXPECT_EQ(st.High, 100);
     EXPECT_EQ(st.NearestHeadword, QStringLiteral("Haus"));
     EXPECT_EQ(st.NearestPosition, 102);
-    EXPECT_TRUE(st.NearestEntry.startsWith(QLatin1String("<entry>")) && st.NearestEntry.endsWith(QLatin1String("</entry>")));
+    EXPECT_TRUE(st.NearestEntry.startsWith(QLatin1String("<entry>")) &&
+                st.NearestEntry.endsWith(QLatin1String("</entry>")));
 
     st = StateFor(entry, 100, 0, QStringLiteral("heim"), false);
     CompareEntryKey(st);
@@ -142,7 +135,8 @@ TEST(EntryPrepare, PrepareEntryTextCases) {
         {"x<flex> (pl)</flex><flex> (3)</flex>", "x<flex> (pl)</flex>"},
         {"<dash>&mdash;</dash> x <dash>y", "<dash>-</dash> x <dash>y"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(PrepareEntryText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(PrepareEntryText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(EntryRtf, FontSizes) {
         const char *a, *b, *c;
     } cases[] = {
         {int(items.indexOf("12")), "24", "22", "15\\up11"},
-        {0, "16", "16", "11\\up8"},     // smallest: headwords as large as plain text
-        {-1, "26", "24", "16\\up12"},   // nothing chosen
+        {0, "16", "16", "11\\up8"},    // smallest: headwords as large as plain text
+        {-1, "26", "24", "16\\up12"},  // nothing chosen
         {int(items.indexOf("36")), "72", "56", "37\\up28"},
     };
     for (const Case& c : cases) {
@@ -78,7 +78,8 @@ TEST(EntryRtf, RichTextPass) {
     EXPECT_FALSE(rtf.contains(QLatin1String("hidden")));
     EXPECT_TRUE(rtf.endsWith(QLatin1String("\\plain\\f2\\fs26\\i lab\\par }")));
     // The box reads back the styles.
-    const RtfDocument doc = ParseRtfDocument(EntryRtf(QStringLiteral("<entry><lemma>Haus</lemma> <trans>house</trans></entry>"), 0, s));
+    const RtfDocument doc =
+        ParseRtfDocument(EntryRtf(QStringLiteral("<entry><lemma>Haus</lemma> <trans>house</trans></entry>"), 0, s));
     ASSERT_GE(doc.paragraphs.size(), 1u);
     ASSERT_GE(doc.paragraphs[0].runs.size(), 2u);
     const RtfRun& head = doc.paragraphs[0].runs[0];

@@ -37,8 +37,8 @@ TEST_F(DictIndexFixture, OneEntryHausGivesTheDocumentedBytes) {
         // part 1: widths 1/1/1, one record, keys at 81, records at 85, character set 0
         Le({1, 1, 1}) + LongToStr4(1) + LongToStr4(81) + LongToStr4(85) + Le({0}) + QByteArray(8, '\0') +
         // part 2: the key "x" at 91, records at 92
-        Le({1, 1, 1}) + LongToStr4(1) + LongToStr4(91) + LongToStr4(92) + Le({0}) + QByteArray(8, '\0') +
-        "Haus" + Le({0, 0, 0}) + Le({0, 4, 1}) + "x" + Le({0, 0, 0}) + Le({0, 1, 1});
+        Le({1, 1, 1}) + LongToStr4(1) + LongToStr4(91) + LongToStr4(92) + Le({0}) + QByteArray(8, '\0') + "Haus" +
+        Le({0, 0, 0}) + Le({0, 4, 1}) + "x" + Le({0, 0, 0}) + Le({0, 1, 1});
     EXPECT_EQ(IndexBytes().toHex(' '), expected.toHex(' '));
 }
 
@@ -52,7 +52,8 @@ TEST_F(DictIndexFixture, KeysOfAnEntry) {
         // word and form lines give keys; remark lines and phrases none
         {"<ent><wrd><lin>Haus</lin><lin.f><sep>, </sep>Hause</lin><lin.c>Anm</lin></wrd>"
          "<phr><lin>das Haus</lin></phr></ent>",
-         {"Haus", "Hause"}, "HausHause"},
+         {"Haus", "Hause"},
+         "HausHause"},
         // a second identical key of the entry is dropped
         {"<ent><wrd><lin>Tor</lin><lin>Tor</lin></wrd></ent>", {"Tor"}, "Tor"},
         // a key inside bytes the entry wrote points there; the other order writes both
@@ -61,7 +62,8 @@ TEST_F(DictIndexFixture, KeysOfAnEntry) {
         // media parts go; right answers of the extra part are keys, not those marked with "~"
         {"<ent><wrd><lin>amo<med><aud>a.wav</aud></med><add><rig>amare</rig><rig><sep>~</sep>x</rig>"
          "<puz>AMO</puz></add></lin></wrd></ent>",
-         {"amo", "amare", "AMO"}, "amoamareAMO"},
+         {"amo", "amare", "AMO"},
+         "amoamareAMO"},
         // a key of 200 characters is cut to 127
         {"<ent><wrd><lin>" + QString(200, 'k') + "</lin></wrd></ent>", {QString(127, 'k')}, QString(127, 'k')},
     };
@@ -211,7 +213,8 @@ TEST_F(DictIndexFixture, APipeOrALinkInTheIndexsPlaceIsNeverReadOrWrittenThrough
     const Plant plants[] = {
         {"a pipe", [](const QString& p) { return MakePipe(p); }},
         {"a link to an endless device", [](const QString& p) { return QFile::link("/dev/zero", p); }},
-        {"a link to a file", [&](const QString& p) {
+        {"a link to a file",
+         [&](const QString& p) {
              QFile f(outside);
              return f.open(QIODevice::WriteOnly) && f.write("other") == 5 && (f.close(), QFile::link(outside, p));
          }},

@@ -53,8 +53,8 @@ TEST_F(DictIndexFixture, ARunOfMillionsOfEqualKeysIsSearchedWithinABound) {
         for (int b : bytes) out += char(b);
         return out;
     };
-    const QByteArray part = le({1, 1, 4}) + LongToStr4(kCount) + LongToStr4(81) + LongToStr4(85) + le({0}) +
-                            QByteArray(8, '\0');
+    const QByteArray part =
+        le({1, 1, 4}) + LongToStr4(kCount) + LongToStr4(81) + LongToStr4(85) + le({0}) + QByteArray(8, '\0');
     QByteArray bytes = LongToStr4(20000) + LongToStr4(20033) + LongToStr4(39000) + LongToStr4(3600) +
                        QByteArray(16, '\0') + part + part + "Haus" + QByteArray(6, '\0');
     bytes.reserve(bytes.size() + qsizetype(kCount) * 6);

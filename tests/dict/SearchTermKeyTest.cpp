@@ -14,14 +14,12 @@ TEST(SearchTermKey, BareLettersOfGreekAndHebrewWords) {
         int charset;
         const char* bare;  // Unicode of the bare-letter key
     } cases[] = {
-        {"λόγος", 161, "λογος"},
-        {"Ἄνθρωπος", 161, "Ανθρωπος"},       // breathing and accent of a capital
-        {"ΐδιος", 161, "ιδιος"},             // diaeresis with tonos
-        {"Ϊ", 161, "Ι"},
-        {"ἀρχῇ", 161, "αρχη"},               // iota subscript and circumflex
-        {"אֱלֹהִים", 177, "אלהים"},           // vowel points
-        {"שָׁלוֹם", 177, "שלום"},             // shin dot
-        {"café", 0, "café"},                 // Western keys stay as they are
+        {"λόγος", 161, "λογος"}, {"Ἄνθρωπος", 161, "Ανθρωπος"},  // breathing and accent of a capital
+        {"ΐδιος", 161, "ιδιος"},                                 // diaeresis with tonos
+        {"Ϊ", 161, "Ι"},         {"ἀρχῇ", 161, "αρχη"},          // iota subscript and circumflex
+        {"אֱלֹהִים", 177, "אלהים"},                                 // vowel points
+        {"שָׁלוֹם", 177, "שלום"},                                   // shin dot
+        {"café", 0, "café"},                                     // Western keys stay as they are
     };
     for (const Case& c : cases) {
         int16_t charset = -1;

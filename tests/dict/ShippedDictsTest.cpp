@@ -35,8 +35,8 @@ TEST(ShippedDicts, CatalogueNamesSortedCodePage1252Files) {
         EXPECT_TRUE(QFileInfo(kDic + r.AbbrevFile).isFile());
         EXPECT_FALSE(r.Title.isEmpty());
     }
-    for (const char* package : {"trans-de-en", "dict-freedict-lat-deu", "sword-dict-strongs-greek",
-                                "sword-dict-strongs-hebrew", "sgml-data"})
+    for (const char* package :
+         {"trans-de-en", "dict-freedict-lat-deu", "sword-dict-strongs-greek", "sword-dict-strongs-hebrew", "sgml-data"})
         EXPECT_TRUE(QFileInfo(kDic + package + ".copyright").isFile()) << package;
 }
 
@@ -59,7 +59,8 @@ TEST(ShippedDicts, RealSearches) {
         bool found = false;
         QString list, entry;
         int32_t pos = 0;
-        SearchDictFile(kDic, c.file, QString(), c.kind, true, QString::fromUtf8(c.term), false, found, 0, list, entry, pos);
+        SearchDictFile(kDic, c.file, QString(), c.kind, true, QString::fromUtf8(c.term), false, found, 0, list, entry,
+                       pos);
         EXPECT_TRUE(found) << c.file << " " << c.term << " nearest " << list.toStdString();
         EXPECT_TRUE(entry.contains(QString::fromUtf8(c.inEntry))) << c.term << ": " << entry.left(300).toStdString();
         EXPECT_GT(pos, 0);

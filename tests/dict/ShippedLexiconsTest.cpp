@@ -54,8 +54,7 @@ TEST(ShippedLexicons, LemmasInGlyphFontCodesWithGlossAndDefinition) {
                     // The comment stands apart from the gloss wherever the lines
                     // are joined: in the key text, on screen, in print.
                     const QString key = two.left(two.indexOf(QStringLiteral("\r\n")));
-                    EXPECT_TRUE(key.contains(" " + QString::fromUtf8(c.info).left(4)))
-                        << key.toStdString();
+                    EXPECT_TRUE(key.contains(" " + QString::fromUtf8(c.info).left(4))) << key.toStdString();
                 }
             }
         }

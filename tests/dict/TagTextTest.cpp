@@ -19,7 +19,8 @@ TEST(TagText, GetTagContent) {
               QStringLiteral("y"));
     start = 1;
     EXPECT_EQ(GetTagContent(start, QStringLiteral("<a>x"), QStringLiteral("<a>"), QStringLiteral("</a>")), QString());
-    EXPECT_EQ(GetTagContent(start, QStringLiteral("<lin x"), QStringLiteral("<lin"), QStringLiteral("</lin>")), QString());
+    EXPECT_EQ(GetTagContent(start, QStringLiteral("<lin x"), QStringLiteral("<lin"), QStringLiteral("</lin>")),
+              QString());
     EXPECT_EQ(GetTagContent(start, QStringLiteral("abc"), QStringLiteral("<a>"), QStringLiteral("</a>")), QString());
 }
 
@@ -65,7 +66,7 @@ TEST(TagText, CopyFileRcCodes) {
     EXPECT_EQ(CopyFileRc(src, dir.filePath("no/such/folder/c.wav")), -2);
     EXPECT_EQ(CopyFileRc(dir.filePath("nofolder/x.wav"), dst), -2);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
-    EXPECT_EQ(CopyFileRc(src, dir.filePath("sub")), -3);  // a folder in the target's place
+    EXPECT_EQ(CopyFileRc(src, dir.filePath("sub")), -3);                          // a folder in the target's place
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no work file left
 }
 

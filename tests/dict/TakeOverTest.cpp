@@ -43,9 +43,11 @@ TEST(TakeOverCompose, WorkedExamples) {
         "<MWG>in the house<SG><TR>im Haus</TR></SG></MWG>");
     MakeChoiceLfg(lfg, e);
     t = EnterChoiceToVoc(lfg, {true}, {true, true, true, true}, 0, {});
-    EXPECT_EQ(t[0].Text[0], Crlf("| <wrd>|  <lin>house</lin>| </wrd>| <phr>|  <lin><sep><par></sep>in the house</lin>| </phr>"));
-    EXPECT_EQ(t[0].Text[1], Crlf("| <wrd>|  <lin>Haus</lin>|  <lin><sep>, </sep>Gebäude</lin>|  <lin><sep>; </sep>Heim</lin>"
-                                 "| </wrd>| <phr>|  <lin><sep><par></sep>im Haus</lin>| </phr>"));
+    EXPECT_EQ(t[0].Text[0],
+              Crlf("| <wrd>|  <lin>house</lin>| </wrd>| <phr>|  <lin><sep><par></sep>in the house</lin>| </phr>"));
+    EXPECT_EQ(t[0].Text[1],
+              Crlf("| <wrd>|  <lin>Haus</lin>|  <lin><sep>, </sep>Gebäude</lin>|  <lin><sep>; </sep>Heim</lin>"
+                   "| </wrd>| <phr>|  <lin><sep><par></sep>im Haus</lin>| </phr>"));
     // Each phrase an entry of its own.
     TakeOverOptions single;
     single.PhraseSingle = true;
@@ -69,7 +71,8 @@ TEST(TakeOverCompose, GroupsLabelsAndAnswers) {
     set.GroupCount = 2;
     // The first group (0) is taken over as well as the second.
     std::vector<TakeText> g0 = EnterChoiceToVoc(set, {true}, {true, true}, 0, {});
-    EXPECT_EQ(g0[0].Text[0], Crlf("| <wrd>|  <lin><sty f>house<sty k> noun<add><rig>house</rig><puz>house</puz><rig>house</rig></add></lin>| </wrd>"));
+    EXPECT_EQ(g0[0].Text[0], Crlf("| <wrd>|  <lin><sty f>house<sty k> "
+                                  "noun<add><rig>house</rig><puz>house</puz><rig>house</rig></add></lin>| </wrd>"));
     EXPECT_EQ(g0[0].Text[1], Crlf("| <wrd>|  <lin>Haus</lin>| </wrd>"));
     std::vector<TakeText> g1 = EnterChoiceToVoc(set, {true}, {true, true}, 1, {});
     EXPECT_TRUE(g1[0].Text[0].contains(QStringLiteral("<sty k> verb<lt>x<gt>")));
@@ -108,7 +111,9 @@ protected:
         const DbValue v = rs.Value(0);
         return v.isText() ? v.asText() : QString::number(v.asDouble());
     }
-    static int64_t Rows() { return gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(); }
+    static int64_t Rows() {
+        return gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
+    }
     QString path_;
     EnterToVocContext ctx_;
 };
@@ -128,7 +133,8 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Nr, empty);
     EXPECT_EQ(Rows(), 3);
-    EXPECT_EQ(Cell(r.Nr, "Englisch"), QStringLiteral("house") + Crlf("|<ent>| <wrd>|  <lin>house</lin>| </wrd>|</ent>"));
+    EXPECT_EQ(Cell(r.Nr, "Englisch"),
+              QStringLiteral("house") + Crlf("|<ent>| <wrd>|  <lin>house</lin>| </wrd>|</ent>"));
     EXPECT_TRUE(Cell(r.Nr, "Deutsch").startsWith(QStringLiteral("Haus\r\n<ent>")));
     EXPECT_EQ(Cell(r.Nr, "Sort").toInt(), r.Nr);
     EXPECT_EQ(Cell(r.Nr, "Filter").toInt(), 1);
@@ -176,8 +182,8 @@ TEST_F(TakeOverWriteTest, ColumnsCrossOnlyWhenNeitherLanguageMatches) {
         const char* lang0;
         const char* lang1;
         bool crossed;
-    } cases[] = {{"Englisch", "Deutsch", false}, {"Deutsch", "Englisch", true}, {"Englisch", "Latein", false},
-                 {"X", "Y", true}};
+    } cases[] = {
+        {"Englisch", "Deutsch", false}, {"Deutsch", "Englisch", true}, {"Englisch", "Latein", false}, {"X", "Y", true}};
     ctx_.NoTwins = false;
     for (const Case& c : cases) {
         ctx_.DictLang[0] = QString::fromLatin1(c.lang0);
@@ -214,7 +220,8 @@ TEST_F(TakeOverWriteTest, ReferencesNotCopiedStayOnlyWhereTheLearnersFileReaches
     ASSERT_TRUE(shared.open(QIODevice::WriteOnly));
     shared.close();
     const QString shown[2] = {
-        Crlf("house|<ent>| <wrd>|  <lin>house<med><aud>de\\gr-0032-01.wav</aud><aud>both.wav</aud></med></lin>| </wrd>|</ent>"),
+        Crlf("house|<ent>| <wrd>|  <lin>house<med><aud>de\\gr-0032-01.wav</aud><aud>both.wav</aud></med></lin>| "
+             "</wrd>|</ent>"),
         Crlf("Haus|<ent>| <wrd>|  <lin>Haus</lin>| </wrd>|</ent>")};
     ChoiceSet lines;
     for (int half = 1; half <= 2; ++half) {
@@ -264,7 +271,8 @@ TEST_F(TakeOverWriteTest, MediaNamesAreSafeAndNeverOverwrite) {
     const QString stored = Cell(r.Nr, "Englisch");
     const QString sub = QStringLiteral("%1").arg(r.Nr / 100, 4, 10, QLatin1Char('0'));
     const QString base = QStringLiteral("%1a").arg(r.Nr, 6, 10, QLatin1Char('0'));
-    EXPECT_TRUE(stored.contains("<aud>" + sub + "\\" + base + "a.wav</aud><aud>" + sub + "\\" + base + "b.wav</aud>")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("<aud>" + sub + "\\" + base + "a.wav</aud><aud>" + sub + "\\" + base + "b.wav</aud>"))
+        << stored.toStdString();
     EXPECT_FALSE(stored.contains(QStringLiteral("secret")));
     EXPECT_FALSE(stored.contains(QStringLiteral("passwd")));
     EXPECT_FALSE(stored.contains(QStringLiteral("<med></med>")));
@@ -289,7 +297,8 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
     r.Half = 2;
     lines.VocChoices.push_back(r);
     const QString shown[2] = {
-        Crlf("h|<ent>| <wrd>|  <lin>house<med><aud>a.wav</aud><aud>gone.wav</aud><pic>gone.jpg</pic></med></lin>| </wrd>|</ent>"),
+        Crlf("h|<ent>| <wrd>|  <lin>house<med><aud>a.wav</aud><aud>gone.wav</aud><pic>gone.jpg</pic></med></lin>| "
+             "</wrd>|</ent>"),
         Crlf("H|<ent>| <wrd>|  <lin>Haus</lin>| </wrd>|</ent>")};
     int asked = 0;
     ctx_.AskCopyFailure = [&](const QString&, const QString&) {
@@ -318,7 +327,8 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
 
 TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     CloseVocDB(true);
-    const QString hostile = MakeFile(QStringLiteral("Hostile.vt2"), QStringLiteral("En\"g]l;ish"), QStringLiteral("De'u[t)sch"));
+    const QString hostile =
+        MakeFile(QStringLiteral("Hostile.vt2"), QStringLiteral("En\"g]l;ish"), QStringLiteral("De'u[t)sch"));
     ASSERT_EQ(OpenVocDB(gVocDb, hostile, true), kOpenOk);
     gOpenFile.Name = QStringLiteral("Hostile");
     AddEntries(3);

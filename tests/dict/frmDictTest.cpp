@@ -191,7 +191,8 @@ TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
     TypeKeys("amo");
     QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
     ASSERT_EQ(w.lstResult->count(), 1);
-    EXPECT_TRUE(w.lstResult->item(0)->text().endsWith("(WB Latein -> Deutsch)")) << w.lstResult->item(0)->text().toStdString();
+    EXPECT_TRUE(w.lstResult->item(0)->text().endsWith("(WB Latein -> Deutsch)"))
+        << w.lstResult->item(0)->text().toStdString();
     EXPECT_TRUE(w.rtfText[1]->toPlainText().contains("lieben"));
     CloseByButton(w);
 }
@@ -259,7 +260,8 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
     CloseVocDB(true);
     frmDict& w = Open();
     ClickTab(w.tabDict, 1);
-    for (const QString& name : {QChar(160) + QString("Oeffentlich"), QChar(160) + QString("*") + QChar(160) + "Privat"}) {
+    for (const QString& name :
+         {QChar(160) + QString("Oeffentlich"), QChar(160) + QString("*") + QChar(160) + "Privat"}) {
         const QList<QListWidgetItem*> items = w.lstDict->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
         if (!items[0]->isSelected()) ClickItem(w.lstDict, w.lstDict->row(items[0]));
@@ -275,7 +277,8 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
         QStringList from;
         for (const frmDict::DictResultRec& r : w.Results())
             if (r.Exact && !r.Display.startsWith("Lexikon")) from << r.Display;
-        EXPECT_EQ(from, QStringList(QString(term) == "rosa" ? QString("*") + QChar(160) + "Privat" : QString("Oeffentlich")))
+        EXPECT_EQ(from,
+                  QStringList(QString(term) == "rosa" ? QString("*") + QChar(160) + "Privat" : QString("Oeffentlich")))
             << term;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
@@ -297,7 +300,8 @@ TEST_F(DictWindow, OverlongCatalogueValuesAreCutAndSaidSo) {
     r.Lang2 = QStringLiteral("Deutsch");
     WriteDictCatalogue(gCfgPath + "DicNames.dat", {r});
     frmDict& w = Open();
-    const QList<QListWidgetItem*> items = w.lstDict->findItems(" " + QString(kDictCatValueMax, QLatin1Char('T')), Qt::MatchExactly);
+    const QList<QListWidgetItem*> items =
+        w.lstDict->findItems(" " + QString(kDictCatValueMax, QLatin1Char('T')), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     EXPECT_TRUE(w.lblMsg->text().contains("abgeschnitten")) << w.lblMsg->text().toStdString();
     ClickInto(w.cboSearch->lineEdit());
@@ -362,8 +366,10 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
         bool exact;
     } cases[] = {
         {"", false, "Bitte geben Sie einen Suchbegriff ein!", 0, false},
-        {"amicus", true, "Bitte wählen Sie zunächst ein oder mehrere Wörterbücher bzw. Vokabeldateien aus, in denen "
-                         "nach dem Suchbegriff gesucht werden soll!", 0, false},
+        {"amicus", true,
+         "Bitte wählen Sie zunächst ein oder mehrere Wörterbücher bzw. Vokabeldateien aus, in denen "
+         "nach dem Suchbegriff gesucht werden soll!",
+         0, false},
         {"amicux", false, "", -1, false},
         {"amicus", false, "", -1, true},
     };
@@ -371,7 +377,8 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term);
         ClickTab(w.tabDict, 1);
-        ClickSelection(w.lstDict, [&](QListWidgetItem* item) { return !c.selectNone && item->text().endsWith("Deutsch"); });
+        ClickSelection(w.lstDict,
+                       [&](QListWidgetItem* item) { return !c.selectNone && item->text().endsWith("Deutsch"); });
         DialogSeam::Clear();
         if (*c.message) DialogSeam::QueueButton(vbOK);
         ClickInto(w.cboSearch->lineEdit());

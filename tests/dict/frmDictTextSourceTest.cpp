@@ -34,10 +34,11 @@ class DictTextSource : public DictIndexFixture {
 protected:
     void SetUp() override {
         DictIndexFixture::SetUp();
-        MakeDictFile({{"amicus"},
-                      {"domus<med><aud>domus.wav</aud><pic>domus.jpg</pic></med>", "aedes<med><aud>aedes.wav</aud></med>"},
-                      {"villa"}},
-                     {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
+        MakeDictFile(
+            {{"amicus"},
+             {"domus<med><aud>domus.wav</aud><pic>domus.jpg</pic></med>", "aedes<med><aud>aedes.wav</aud></med>"},
+             {"villa"}},
+            {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         gOpenFile.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
@@ -91,12 +92,9 @@ TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
         Qt::Key key;
         const char* expected;  // "" : the key inserts nothing
     } cases[] = {
-        {Qt::ControlModifier, Qt::Key_F1, "abäef"},
-        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F2, "abÖef"},
-        {Qt::ControlModifier, Qt::Key_F3, "abüef"},
-        {Qt::ControlModifier | Qt::AltModifier, Qt::Key_F3, ""},
-        {Qt::AltModifier, Qt::Key_F1, ""},
-        {Qt::NoModifier, Qt::Key_F1, ""},
+        {Qt::ControlModifier, Qt::Key_F1, "abäef"},  {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F2, "abÖef"},
+        {Qt::ControlModifier, Qt::Key_F3, "abüef"},  {Qt::ControlModifier | Qt::AltModifier, Qt::Key_F3, ""},
+        {Qt::AltModifier, Qt::Key_F1, ""},           {Qt::NoModifier, Qt::Key_F1, ""},
         {Qt::ControlModifier, Qt::Key_F12, "abüef"},  // beyond the palette: its last character
     };
     for (const Case& c : cases) {
@@ -216,7 +214,8 @@ TEST_F(DictTextSource, TermTypedInTheFolderFontIsSearched) {
     // a palette character goes to the field clicked last
     ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
     PressKey(Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_TRUE(w.rtfSearch->toPlainText().endsWith(QString::fromUtf8("ä"))) << w.rtfSearch->toPlainText().toStdString();
+    EXPECT_TRUE(w.rtfSearch->toPlainText().endsWith(QString::fromUtf8("ä")))
+        << w.rtfSearch->toPlainText().toStdString();
 }
 
 // After a term typed in the folder's font the plain field listens again: the keys
@@ -278,10 +277,10 @@ TEST_F(DictTextSource, SeparatorsOfTheTakeOverOfAllWords) {
         QChar c;
         bool sep;
     } cases[] = {
-        {QLatin1Char('-'), false}, {QLatin1Char('a'), false}, {QLatin1Char('7'), false},
-        {QLatin1Char('.'), true},  {QLatin1Char(','), true},  {QLatin1Char('?'), true},
-        {QChar(0xB7), true},       {QLatin1Char(' '), true},  {QChar(0xE4), false},
-        {QChar(0x2013), true},  // code 150 while the search field in the folder's font is off
+        {QLatin1Char('-'), false}, {QLatin1Char('a'), false}, {QLatin1Char('7'), false}, {QLatin1Char('.'), true},
+        {QLatin1Char(','), true},  {QLatin1Char('?'), true},  {QChar(0xB7), true},       {QLatin1Char(' '), true},
+        {QChar(0xE4), false},      {QChar(0x2013), true},  // code 150 while the search field in the folder's font is
+                                                           // off
     };
     for (const Case& c : cases) EXPECT_EQ(w.CharIsSep(c.c), c.sep) << int(c.c.unicode());
     // on for a language of another character set, code 150 belongs to words
@@ -296,9 +295,7 @@ TEST_F(DictTextSource, SeparatorsOfTheTakeOverOfAllWords) {
 // the text source as codes of its own code page, so a Greek word of the text is
 // looked up in a Greek vocabulary file and turns green when found.
 TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
-    const auto codes = [](const char* utf8, int page) {
-        return UnicodeToCodePageText(QString::fromUtf8(utf8), page);
-    };
+    const auto codes = [](const char* utf8, int page) { return UnicodeToCodePageText(QString::fromUtf8(utf8), page); };
     // a Greek file whose first column holds Greek code-page text
     folder_ = prg_.file("Vokabeln/Griechisch/");
     NewDatabase(folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"), QStringLiteral("Griechisch"),
@@ -334,7 +331,8 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     ClickTab(w.tabDict, 1);
     ASSERT_EQ(w.lstDict->count(), 1);
     if (!w.lstDict->item(0)->isSelected())
-        QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {}, w.lstDict->visualItemRect(w.lstDict->item(0)).center());
+        QTest::mouseClick(w.lstDict->viewport(), Qt::LeftButton, {},
+                          w.lstDict->visualItemRect(w.lstDict->item(0)).center());
     ASSERT_TRUE(w.lstDict->item(0)->isSelected());
     ClickTab(w.tabDict, 2);
     QTest::mouseClick(w.chkTextSource, Qt::LeftButton, {}, QPoint(6, 11));
@@ -345,8 +343,8 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     // the box shows the letters (the polytonic breathing has no code and is left out)
     EXPECT_EQ(box->toPlainText(), QString::fromUtf8("Haus λόγος αρχή,\nאָב Жук."));
     const QString greekWord = codes("λόγος", 1253);
-    EXPECT_EQ(w.TextSourceWords(), QStringList({"Haus", greekWord, codes("αρχή", 1253), codes("אָב", 1255),
-                                                codes("Жук", 1251)}));
+    EXPECT_EQ(w.TextSourceWords(),
+              QStringList({"Haus", greekWord, codes("αρχή", 1253), codes("אָב", 1255), codes("Жук", 1251)}));
     struct Case {
         const char* word;
         int charset;

@@ -63,5 +63,6 @@ TEST_F(CatGridTest, TheAddingRowLeftEmptyAddsNoRow) {
     }
     // Emptying a stored row's cell still clears it.
     ASSERT_TRUE(model.setData(model.index(0, text), QString(), Qt::EditRole));
-    EXPECT_EQ(Stored(QStringLiteral("SELECT CAST(COUNT(*) AS TEXT) FROM \"Thema\" WHERE \"Thema\" IS NULL")), QStringLiteral("1"));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT CAST(COUNT(*) AS TEXT) FROM \"Thema\" WHERE \"Thema\" IS NULL")),
+              QStringLiteral("1"));
 }

@@ -36,10 +36,9 @@ protected:
     }
     static QStringList TableRows(const QString& name) {
         QStringList out;
-        gVocDb.ReadRows("SELECT \"Nr\", " + DbQuoteName(name) + " FROM " + DbQuoteName(name) + " ORDER BY \"Nr\"", {},
-                        [&](const std::vector<DbValue>& r) {
-                            out << QString::number(r[0].asInteger()) + ":" + r[1].asText();
-                        });
+        gVocDb.ReadRows(
+            "SELECT \"Nr\", " + DbQuoteName(name) + " FROM " + DbQuoteName(name) + " ORDER BY \"Nr\"", {},
+            [&](const std::vector<DbValue>& r) { out << QString::number(r[0].asInteger()) + ":" + r[1].asText(); });
         return out;
     }
     static std::vector<int32_t> Counts(const CatRowList& l) {
@@ -153,7 +152,8 @@ TEST_F(CatLoadTest, HostileNamesAndHugeNumbersStayHarmless) {
     l.SetCell(1, 1, QStringLiteral("'); DROP TABLE \"Voc\"; --"));
     ASSERT_TRUE(ApplyCatChanges(l, QString()));
     EXPECT_EQ(TableRows(name), QStringList({"1:'); DROP TABLE \"Voc\"; --", "2:Z"}));
-    DbRecordset rs = gVocDb.OpenRecordset("SELECT " + DbQuoteName(link) + " FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(e)});
+    DbRecordset rs =
+        gVocDb.OpenRecordset("SELECT " + DbQuoteName(link) + " FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(e)});
     EXPECT_EQ(rs.Value(0).asInteger(), 2);
     rs.Close();
     // A name the file does not hold loads nothing.
@@ -219,7 +219,8 @@ TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
         const QStringList t = TableRows(QStringLiteral("Kapitel"));
         ASSERT_TRUE(t == QStringList({"1:A", "2:B"}) || t == QStringList({"1:B", "2:A"})) << t.join(",").toStdString();
         const int64_t a = t[0] == QStringLiteral("1:A") ? 1 : 2;
-        EXPECT_EQ(Count("SELECT count(*) FROM \"Voc\" WHERE \"Kapitel_Nr\" = " + QString::number(a)), int64_t(ofA.size()))
+        EXPECT_EQ(Count("SELECT count(*) FROM \"Voc\" WHERE \"Kapitel_Nr\" = " + QString::number(a)),
+                  int64_t(ofA.size()))
             << "round " << round;
         EXPECT_EQ(Count("SELECT count(*) FROM \"Voc\" WHERE \"Kapitel_Nr\" = " + QString::number(3 - a)),
                   int64_t(ofB.size()));

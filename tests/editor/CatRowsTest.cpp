@@ -53,8 +53,8 @@ TEST(CatRowsTest, RefListRoundTripsAndColumnKinds) {
         int col;
         int16_t kind;
         int want;
-    } cases[] = {{0, kKindLink, 0},   {1, kKindLink, 1},   {2, kKindLink, 7},    {2, kKindNumber, 2},
-                 {3, kKindNumber, 3}, {4, kKindNumber, 7}, {2, kKindRange, 4},   {3, kKindRange, 5},
+    } cases[] = {{0, kKindLink, 0},    {1, kKindLink, 1},    {2, kKindLink, 7},    {2, kKindNumber, 2},
+                 {3, kKindNumber, 3},  {4, kKindNumber, 7},  {2, kKindRange, 4},   {3, kKindRange, 5},
                  {2, kKindKeyword, 6}, {3, kKindKeyword, 7}, {4, kKindKeyword, -1}};
     for (const Case& c : cases) EXPECT_EQ(ColKind(c.col, c.kind), c.want) << c.col << " " << c.kind;
     EXPECT_EQ(SngText(2.5f), QStringLiteral("2.5"));

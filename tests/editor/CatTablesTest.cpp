@@ -19,7 +19,8 @@ TEST_F(CatTablesTest, NewNameChecks) {
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
     NewTable(gVocDb, QStringLiteral("Übung"), kKindKeyword, 0, 1, false);
     const QString ending = QStringLiteral("Die Endung _Nr ist nicht erlaubt!");
-    const QString notAllowed = QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.");
+    const QString notAllowed =
+        QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.");
     const QString taken = QStringLiteral("Es gibt bereits eine Kategorie, die so heißt!");
     struct Case {
         const char* name;
@@ -103,9 +104,9 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
     struct Case {
         QString caption;
         bool locked;
-    } cases[] = {{"Nr", true},      {"L1", true},        {"L2", true},     {gUserDataValueCol, true},
-                 {"Filter", false}, {"Kapitel_Nr", false}, {"Kapitel", true}, {"Seite", false},
-                 {gUserDataBookCol, false}};
+    } cases[] = {
+        {"Nr", true},          {"L1", true},      {"L2", true},     {gUserDataValueCol, true}, {"Filter", false},
+        {"Kapitel_Nr", false}, {"Kapitel", true}, {"Seite", false}, {gUserDataBookCol, false}};
     for (const Case& c : cases) EXPECT_EQ(IsColLocked(gVocDb, c.caption), c.locked) << c.caption.toStdString();
 
     QString mem = StoreColWidths(QString(), QStringLiteral("ntt"), {795, 2300, 2300});
@@ -182,7 +183,8 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
 TEST_F(CatTablesTest, ListValuesAreRowKeysNotPositions) {
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     for (const char* t : {"Eins", "Zwei", "Drei"})
-        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"), {DbValue(QString::fromUtf8(t))});
+        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"),
+                       {DbValue(QString::fromUtf8(t))});
     // A hole in the numbering and a row without text.
     gVocDb.Execute(QStringLiteral("DELETE FROM \"Kapitel\" WHERE \"Kapitel\" = 'Eins'"));
     gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (NULL)"));
@@ -191,7 +193,7 @@ TEST_F(CatTablesTest, ListValuesAreRowKeysNotPositions) {
     EXPECT_EQ(list[0].text, QStringLiteral("Zwei"));
     const int32_t drei = list[1].nr;
     EXPECT_EQ(CatLinkForText(list, QStringLiteral("drei")), std::optional<int32_t>(drei));  // any letter case
-    EXPECT_EQ(CatLinkForText(list, QStringLiteral("Vier")), std::nullopt);                 // keeps the old link
+    EXPECT_EQ(CatLinkForText(list, QStringLiteral("Vier")), std::nullopt);                  // keeps the old link
     EXPECT_EQ(CatTextForLink(list, drei), QStringLiteral("Drei"));
     EXPECT_EQ(CatTextForLink(list, 0), QString());
     EXPECT_EQ(CatTextForLink(list, 99), QString());

@@ -42,7 +42,8 @@ TEST(CellTextTest, TheSeparatorIsReplacedPutInFrontOrRemoved) {
         {"Haus", QString(), "Haus", "Haus"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StoreCellText(QString::fromUtf8(c.target), c.cell, QString::fromUtf8(c.stored)).toStdString(), c.result)
+        EXPECT_EQ(StoreCellText(QString::fromUtf8(c.target), c.cell, QString::fromUtf8(c.stored)).toStdString(),
+                  c.result)
             << c.target << " / " << c.stored;
 }
 

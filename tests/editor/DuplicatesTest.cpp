@@ -24,7 +24,10 @@ TEST(DuplicatesNetwork, ComparisonCountsAndOrder) {
         }
         int64_t made = 0;
         TwinSortNetwork(
-            idx, [&](int32_t a, int32_t b) { return value[size_t(a)] < value[size_t(b)] ? -1 : value[size_t(a)] > value[size_t(b)]; },
+            idx,
+            [&](int32_t a, int32_t b) {
+                return value[size_t(a)] < value[size_t(b)] ? -1 : value[size_t(a)] > value[size_t(b)];
+            },
             [&](int64_t done) {
                 made = done;
                 return true;
@@ -71,8 +74,7 @@ TEST(DuplicatesKeys, GlyphFontWordsFoldByWhatTheyShow) {
         {"<sty h>'D'br", "<sty h>'d'br", false},  // דָּבָר, דָבָר
         {"<sty h>bAj", "<sty h>baj", false},      // holam vav, alef
         {"<sty g>Qeo,j", "<sty g>qeo,j", true},   // Θεός, θεός
-        {"<sty g>lo,goj", "<sty g>lo,goJ", false},
-        {"<sty 0>Amicus", "<sty 0>amicus", true},
+        {"<sty g>lo,goj", "<sty g>lo,goJ", false}, {"<sty 0>Amicus", "<sty 0>amicus", true},
     };
     TwinOptions o;
     o.caseSensitive = false;
@@ -86,7 +88,8 @@ TEST(DuplicatesKeys, GlyphFontWordsFoldByWhatTheyShow) {
 
 TEST_F(DuplicatesTest, ThreeEqualEntriesAreMarkedOthersCleared) {
     std::vector<int32_t> nrs;
-    for (const char* w : {"b", "x", "a", "x", "c", "x", "d"}) nrs.push_back(Add(QString::fromUtf8(w), QString::fromUtf8(w)));
+    for (const char* w : {"b", "x", "a", "x", "c", "x", "d"})
+        nrs.push_back(Add(QString::fromUtf8(w), QString::fromUtf8(w)));
     gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 7"));
     // A number without a row between them.
     gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs[4])});
@@ -108,15 +111,15 @@ TEST_F(DuplicatesTest, MissingNumbersDoNotSplitEmptyKeys) {
     gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(gap)});
     const TwinRun run = FindTwins(gVocDb, {{QStringLiteral("L1"), 1}}, TwinOptions(), nullptr);
     ASSERT_EQ(run.marks.size(), 2u);
-    EXPECT_TRUE((run.marks[0].first == a && run.marks[1].first == b) || (run.marks[0].first == b && run.marks[1].first == a));
+    EXPECT_TRUE((run.marks[0].first == a && run.marks[1].first == b) ||
+                (run.marks[0].first == b && run.marks[1].first == a));
 }
 
 TEST_F(DuplicatesTest, StopLeavesVocUnchanged) {
     for (int i = 0; i < 300; ++i) Add(QStringLiteral("same"), QString());
     int calls = 0;
-    const TwinRun run = FindTwins(gVocDb, {{QStringLiteral("L1"), 1}}, TwinOptions(), [&](int stage, int) {
-        return ++calls < 3 && stage == 0;
-    });
+    const TwinRun run = FindTwins(gVocDb, {{QStringLiteral("L1"), 1}}, TwinOptions(),
+                                  [&](int stage, int) { return ++calls < 3 && stage == 0; });
     EXPECT_TRUE(run.stopped);
     EXPECT_TRUE(run.marks.empty());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\" WHERE \"Filter\" IS NOT NULL"), 0);

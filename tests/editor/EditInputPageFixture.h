@@ -80,4 +80,3 @@ protected:
     static std::string S(const DbValue& v) { return v.isNull() ? std::string() : v.asText().toStdString(); }
     EntryInputPageMaker keptMaker_ = nullptr;
 };
-

@@ -97,7 +97,8 @@ TEST_F(EditInputPageTest, GapMadeFromSelectionAndRemovedAtItsCaret) {
 }
 
 TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
-    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
@@ -112,8 +113,9 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
     QTest::keyClicks(Line(w, 1, 2), QStringLiteral("c"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
-    EXPECT_EQ(S(Cell(nr, "L1")),
-              S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>c"), QStringLiteral("<sep>, </sep>b")}))));
+    EXPECT_EQ(
+        S(Cell(nr, "L1")),
+        S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>c"), QStringLiteral("<sep>, </sep>b")}))));
     // Line 3 removed.
     QTest::mouseClick(Line(w, 1, 3)->viewport(), Qt::LeftButton);
     QTest::mouseClick(page.cmdRemoveLine, Qt::LeftButton);
@@ -195,7 +197,8 @@ TEST_F(EditInputPageTest, EnterWalksBetweenThePartsAndShiftEnterBack) {
 }
 
 TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
-    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     QLineEdit* cell = Page(w).panels[1].txtVok[1];
     QTest::mouseClick(cell, Qt::LeftButton);
@@ -207,8 +210,7 @@ TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
     QTest::keyClicks(cell, QStringLiteral("."));  // a change typed in the box
     cell->setText(QStringLiteral("\u00bb1.\u00bb"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
-    EXPECT_EQ(S(Cell(nr, "L1")),
-              S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep><tab>1.<tab></sep>b")}))));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep><tab>1.<tab></sep>b")}))));
     w.cmdOK_Click();
 }
 
@@ -230,9 +232,7 @@ TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
         {3, Qt::Key_Up, 3, 1, false},    // and back up
         {1, Qt::Key_Up, 1, 1, false},    // nothing above the first line
         {1, Qt::Key_Down, 2, 1, true},   // the separator boxes step alike
-        {3, Qt::Key_Down, 3, 2, true},
-        {3, Qt::Key_Up, 3, 1, true},
-        {2, Qt::Key_Up, 1, 1, true},
+        {3, Qt::Key_Down, 3, 2, true},  {3, Qt::Key_Up, 3, 1, true}, {2, Qt::Key_Up, 1, 1, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
@@ -259,7 +259,8 @@ TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
 }
 
 TEST_F(EditInputPageTest, EnterInAnInfoBoxStepsThroughTheInfoEntriesAndStoresThePage) {
-    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
     EditInputPage& page = Page(w);

@@ -109,7 +109,8 @@ TEST_F(EditKeepsTypedTest, LettersTypedBehindAMarkAreLettersNotMarks) {
         {"A<srt>B", 2, "A<srt>xyB"},
     };
     std::vector<int32_t> nrs;
-    for (const Case& c : cases) nrs.push_back(Add(Column({QString::fromUtf8(c.stored)}), Column({QStringLiteral("x")})));
+    for (const Case& c : cases)
+        nrs.push_back(Add(Column({QString::fromUtf8(c.stored)}), Column({QStringLiteral("x")})));
     frmDBEdit& w = Open();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].stored);
@@ -214,7 +215,8 @@ protected:
 TEST_F(EditCatValuesTest, UntouchedValuesStayAndNumbersTakeTheDecimalComma) {
     const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     const int32_t b = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
-    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2, \"Seite\" = 0.1, \"Edited\" = 5 WHERE \"Nr\" = ?", {DbValue(a)});
+    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2, \"Seite\" = 0.1, \"Edited\" = 5 WHERE \"Nr\" = ?",
+                   {DbValue(a)});
     gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 9 WHERE \"Nr\" = ?", {DbValue(b)});
     frmDBEdit* w = nullptr;
     EditCatRows* rows = OpenWithCategories(w);
@@ -298,12 +300,11 @@ TEST(CatCompleteTest, OnlyASingleLongerItemOfTheSameCaseCompletes) {
         int selStart, selLength;
     };
     const Case cases[] = {
-        {"Hau", false, false, nullptr, 0, 0},         // two items qualify
-        {"Hausb", false, false, "Hausboot", 5, 3},
-        {"Hausb", false, true, nullptr, 0, 0},        // Backspace never completes
-        {"Haus", false, false, "Hausboot", 4, 4},     // the equal item is not longer
-        {"haus", false, false, nullptr, 0, 0},        // exact case only
-        {"Dr", true, false, nullptr, 0, 0},           // a selection is left alone
+        {"Hau", false, false, nullptr, 0, 0},                                              // two items qualify
+        {"Hausb", false, false, "Hausboot", 5, 3}, {"Hausb", false, true, nullptr, 0, 0},  // Backspace never completes
+        {"Haus", false, false, "Hausboot", 4, 4},  // the equal item is not longer
+        {"haus", false, false, nullptr, 0, 0},     // exact case only
+        {"Dr", true, false, nullptr, 0, 0},        // a selection is left alone
         {"", false, false, nullptr, 0, 0},
     };
     for (const Case& c : cases) {
@@ -426,8 +427,9 @@ TEST_F(EditKeepsTypedTest, TheEditMenuCutsAndPastesInTheFocusedCellBox) {
 namespace {
 
 TEST_F(EditKeepsTypedTest, TabGoesFromWordToWordAndEmptyingALineDropsItsSeparator) {
-    const int32_t nr = Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b"), QStringLiteral("<sep>, </sep>c")}),
-                           Column({QStringLiteral("x")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b"), QStringLiteral("<sep>, </sep>c")}),
+            Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -437,8 +439,9 @@ TEST_F(EditKeepsTypedTest, TabGoesFromWordToWordAndEmptyingALineDropsItsSeparato
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("d"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 3));
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>d"),
-                                                   QStringLiteral("<sep>, </sep>c")}))));
+    EXPECT_EQ(
+        S(Cell(nr, "L1")),
+        S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>d"), QStringLiteral("<sep>, </sep>c")}))));
     // Line 3 emptied: it goes with its separator.
     Line(w, 1, 3)->selectAll();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
@@ -562,7 +565,9 @@ TEST_F(EditKeepsTypedTest, WordsAndMeaningsTypedAtTheEndInInputModeAreStoredAsTy
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
     ASSERT_TRUE(w.chkEmpty->isChecked());
     const auto keys = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
     key(Qt::Key_N, Qt::AltModifier);
     const int32_t a = w.CurVocNr;
     ASSERT_NE(a, first);

@@ -111,7 +111,7 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     TypeKeys(QStringLiteral("  ab  cd  "));
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><aud>000001a.wav</aud></med>"),
-                                                  QStringLiteral("Heim<med><pho>ab--cd.pho</pho></med>")}))));
+                                                   QStringLiteral("Heim<med><pho>ab--cd.pho</pho></med>")}))));
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
     EXPECT_EQ(Med(1).hsbMed->value(), 2);
     EXPECT_EQ(pho->text(), QStringLiteral("ab--cd"));
@@ -124,7 +124,8 @@ TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
 // The bar moved to "Neu" by hand offers a link of no owner: what is typed there is
 // stored nowhere, also after the caret stood in a new gap, whose new link has one.
 TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
-    const int32_t nr = Add(Column({QStringLiteral("Haus Dach Hof<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("Haus Dach Hof<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     ShowMedia(w);
     RichTextBox* box = Line(w, 1, 1);
@@ -153,7 +154,8 @@ TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
     TypeKeys(QStringLiteral("x.rtf"));
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(text->text(), QString());
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus <gap>Dach</gap> Hof<med><pic>h.jpg</pic></med>")}))));
+    EXPECT_EQ(S(Cell(nr, "L1")),
+              S(DbValue(Column({QStringLiteral("Haus <gap>Dach</gap> Hof<med><pic>h.jpg</pic></med>")}))));
 }
 
 TEST_F(EditMediaTest, MenuButtonWithoutATextPartSaysSo) {
@@ -342,7 +344,9 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
         const char* picture;
         const char* number;
     };
-    const Case cases[] = {{1, 1, true, "h.jpg", "1 /1"}, {2, 1, false, "p.jpg", "1 /2"}, {2, 2, false, "", "2 /2"},
+    const Case cases[] = {{1, 1, true, "h.jpg", "1 /1"},
+                          {2, 1, false, "p.jpg", "1 /2"},
+                          {2, 2, false, "", "2 /2"},
                           {1, 1, true, "h.jpg", "1 /1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "line box " << c.panel << "/" << c.row);
@@ -362,7 +366,7 @@ TEST_F(EditMediaTest, ASingleMediaPanelSwitchesOverToThePartBeingEdited) {
     TypeKeys(QStringLiteral("home.wav"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house<med><pic>p.jpg</pic></med>"),
-                                                  QStringLiteral("home<med><aud>home.wav</aud></med>")}))));
+                                                   QStringLiteral("home<med><aud>home.wav</aud></med>")}))));
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}))));
     // "OK" keeps the panel on the part the switches name now.
     QTest::mouseClick(page.cmdShow, Qt::LeftButton);
@@ -424,7 +428,8 @@ TEST_F(EditMediaTest, MovingTheLinkBarToAnOwnerInAnotherBoxKeepsTheLinkAndSelect
 // "Media-Ebene" splits the segment under the caret: the text before the mark keeps
 // its layer and media, the text behind it gets a new empty layer.
 TEST_F(EditMediaTest, AMediaLayerMarkSplitsTheSegmentAndTheNewLayerTakesItsOwnMedia) {
-    const int32_t nr = Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("Haus<med><pic>h.jpg</pic></med>")}), Column({QStringLiteral("house")}));
     Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("end")}));
     frmDBEdit& w = Open();
     ShowMedia(w);
@@ -477,6 +482,7 @@ TEST_F(EditMediaTest, TheMediaCaptionShowsWholeAt800x600) {
         if (caption->fontMetrics().horizontalAdvance(caption->text()) > caption->contentsRect().width())
             cut << caption->text() + " " + QString::number(caption->width());
     }
-    EXPECT_TRUE(seen.contains(QStringLiteral("Media: Satz 1, Lücke 1: Richtig 1 (Griechisch)"))) << seen.join(", ").toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("Media: Satz 1, Lücke 1: Richtig 1 (Griechisch)")))
+        << seen.join(", ").toStdString();
     EXPECT_EQ(cut.join(", ").toStdString(), "");
 }

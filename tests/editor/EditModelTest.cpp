@@ -48,7 +48,8 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
     ExpectConsistent(2);
     ASSERT_EQ(addScrolls.size(), 1u);
     EXPECT_EQ(addScrolls[0], Slot(1).Lines[1].OwnGap);
-    EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("d <gap>e<add><rig>E</rig></add></gap><add><inf>D</inf></add>")})));
+    EXPECT_EQ(S(MakeVocText(view, 1)),
+              S(Column({QStringLiteral("d <gap>e<add><rig>E</rig></add></gap><add><inf>D</inf></add>")})));
     // The only line: the part is left without lines and newLine 0.
     addScrolls.clear();
     RemoveLine(view, 1, 0, 1, 1);
@@ -185,7 +186,9 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
 
 TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
     SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
-    Load(Column({QStringLiteral("a")}, {QStringLiteral("x"), QStringLiteral("b <gap>c<add><rig>C</rig></add></gap> <gap>d</gap>")}), Column({}));
+    Load(Column({QStringLiteral("a")},
+                {QStringLiteral("x"), QStringLiteral("b <gap>c<add><rig>C</rig></add></gap> <gap>d</gap>")}),
+         Column({}));
     const ParsedSlot& s = Slot(1);
     int16_t second = 0;
     for (int32_t k = 1; k <= s.GapCount; ++k)

@@ -38,10 +38,10 @@ TEST_F(EditOptionsTest, PreviewStepsCountListPlacesFromTheFirstStyle) {
         int16_t minStep, maxStep, midStep;
     };
     const Case cases[] = {
-        {" 8", " 18", -2, 5, 2},   // 1.5 rounds to 2
-        {" 9", " 12", -1, 2, 0},   // 0.5 rounds to 0
-        {"80", "6", 19, -4, 8},    // no order between the boxes is enforced
-        {"10,5", "13", 0, 2, 1},   // "," is no decimal point; 13 counts as 12
+        {" 8", " 18", -2, 5, 2},  // 1.5 rounds to 2
+        {" 9", " 12", -1, 2, 0},  // 0.5 rounds to 0
+        {"80", "6", 19, -4, 8},   // no order between the boxes is enforced
+        {"10,5", "13", 0, 2, 1},  // "," is no decimal point; 13 counts as 12
     };
     for (const Case& c : cases) {
         EditOptions o;
@@ -55,7 +55,7 @@ TEST_F(EditOptionsTest, PreviewStepsCountListPlacesFromTheFirstStyle) {
 }
 
 TEST_F(EditOptionsTest, SizeBoxesSnapToTheStandardSizes) {
-    const char* cases[][2] = {{"10,5", " 10"}, {"5", " 6"}, {"100", " 80"}, {"abc", " 6"},
+    const char* cases[][2] = {{"10,5", " 10"}, {"5", " 6"},   {"100", " 80"}, {"abc", " 6"},
                               {"1e99", " 16"}, {"13", " 12"}, {" 18 ", " 18"}};
     for (const auto& c : cases) EXPECT_EQ(ValidateSizeBox(QString::fromLatin1(c[0])).toStdString(), c[1]) << c[0];
 }
@@ -82,8 +82,8 @@ TEST_F(EditOptionsTest, SavingStoresTheSettingsTheDefaultsAndTheCurrentEntry) {
     EXPECT_EQ(GetOptLong(Opt_FiEdLastNr), 1);  // an empty list
     EXPECT_TRUE(GetOptBool(Opt_FiEdEmpty));
     EXPECT_TRUE(GetOptBool(Opt_FiEdVok1 + kChkView2));
-    EXPECT_TRUE(GetOptBool(Opt_EdDefaultApplyFilter + 1));             // default copy of 11006
-    EXPECT_TRUE(GetOptBool(Opt_EdDefaultApplyFilter + 12));            // of 11017
+    EXPECT_TRUE(GetOptBool(Opt_EdDefaultApplyFilter + 1));   // default copy of 11006
+    EXPECT_TRUE(GetOptBool(Opt_EdDefaultApplyFilter + 12));  // of 11017
     EXPECT_EQ(GetOptInt(Opt_FiEdAddLines), 2);
     EXPECT_EQ(GetOptInt(Opt_EdLinesDefault1 + 2), 12);
     EXPECT_FLOAT_EQ(GetOptSng(Opt_EdFontFactorDefault), 1.2f);

@@ -72,7 +72,8 @@ TEST_F(EditOptionsWindowTest, SettingsPageHoldsItsGroups) {
     for (const auto& g : groups) {
         ASSERT_NE(g.group, nullptr) << g.title;
         EXPECT_EQ(g.group->title(), QString::fromUtf8(g.title));
-        for (QWidget* c : g.holds) EXPECT_EQ(c->parentWidget(), g.group) << g.title << " " << c->objectName().toStdString();
+        for (QWidget* c : g.holds)
+            EXPECT_EQ(c->parentWidget(), g.group) << g.title << " " << c->objectName().toStdString();
     }
     // The text modules with their switch stand on the settings page, the filter
     // switch stays with the window's table page.

@@ -66,9 +66,8 @@ private:
     frmDBEdit& editor_;
 };
 
-[[maybe_unused]] const bool kMaker = (gEntryInputPageMaker = [](frmDBEdit& e, QWidget* p) -> EntryInputPage* {
-    return new PlainInputPage(e, p);
-}, true);
+[[maybe_unused]] const bool kMaker = (
+    gEntryInputPageMaker = [](frmDBEdit& e, QWidget* p) -> EntryInputPage* { return new PlainInputPage(e, p); }, true);
 }  // namespace
 
 class EditorWindowTest : public EditorFileFixture {
@@ -380,7 +379,8 @@ TEST_F(EditorWindowTest, Pictures) {
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
-    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
+    SetOptStr(15013,
+              QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
     SetOptStr(15014, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
     for (int i = 1; i <= 12; ++i) Add(QStringLiteral("verbum %1").arg(i), QStringLiteral("Wort %1").arg(i));
     CountVocs();
@@ -420,7 +420,8 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     DialogSeam::QueueButton(vbOK);
     w.mnuBookNext->trigger();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Es konnte kein weiterer Eintrag mit Lesezeichen gefunden werden!"));
+    EXPECT_EQ(DialogSeam::Shown()[0].text,
+              QStringLiteral("Es konnte kein weiterer Eintrag mit Lesezeichen gefunden werden!"));
     EXPECT_EQ(w.CurVocNr, nrs[2]);
     // A bookmark on the first entry is found from the last one, round the end.
     w.vsbNum->setValue(0);

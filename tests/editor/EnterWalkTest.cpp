@@ -12,8 +12,10 @@ protected:
     // filled) and two phrases.
     void SetUp() override {
         EditorModelFixture::SetUp();
-        Load(Column({QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}),
-             Column({QStringLiteral("x"), QStringLiteral("y"), QString(), QString()}, {QStringLiteral("q1"), QStringLiteral("q2")}));
+        Load(Column({QStringLiteral("a"), QStringLiteral("b")},
+                    {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3")}),
+             Column({QStringLiteral("x"), QStringLiteral("y"), QString(), QString()},
+                    {QStringLiteral("q1"), QStringLiteral("q2")}));
     }
     static void At(int16_t part, int16_t line) {
         gEditPart = part;
@@ -42,11 +44,11 @@ TEST_F(EnterWalkTest, EnterAlternatesBetweenThePartsOnePhraseForwardPerPass) {
 
 TEST_F(EnterWalkTest, ShiftEnterWalksBack) {
     At(1, 1);
-    EXPECT_EQ(Walk(1, true), std::make_pair(2, 1));   // a word line: line 1 of the other part
+    EXPECT_EQ(Walk(1, true), std::make_pair(2, 1));  // a word line: line 1 of the other part
     At(1, 4);
-    EXPECT_EQ(Walk(1, true), std::make_pair(2, 5));   // phrase 2 of part 1: phrase 1 of part 2
+    EXPECT_EQ(Walk(1, true), std::make_pair(2, 5));  // phrase 2 of part 1: phrase 1 of part 2
     At(2, 5);
-    EXPECT_EQ(Walk(2, true), std::make_pair(1, 3));   // phrase 1 of part 2: phrase 1 of part 1
+    EXPECT_EQ(Walk(2, true), std::make_pair(1, 3));  // phrase 1 of part 2: phrase 1 of part 1
 }
 
 TEST_F(EnterWalkTest, NoCurrentPartStopsTheLeftPanelOnly) {

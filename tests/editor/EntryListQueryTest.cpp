@@ -32,8 +32,9 @@ TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
 
 TEST_F(EntryListQueryTest, HostilePlaceholdersNeverReachTheStatement) {
     ListQueryInput in;
-    in.viewCols = QStringLiteral("{Voc.[L1]\"; DROP TABLE Voc; --]}{x\".[y]}{Voc.[Nr]) FROM Style; --]}"
-                                 "{Style.[Nr]}{Voc.[L2]}{Voc.[nosuch]}");
+    in.viewCols = QStringLiteral(
+        "{Voc.[L1]\"; DROP TABLE Voc; --]}{x\".[y]}{Voc.[Nr]) FROM Style; --]}"
+        "{Style.[Nr]}{Voc.[L2]}{Voc.[nosuch]}");
     const ListQuery q = BuildListQuery(gVocDb, in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L2\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Nr\""));
     EntryList list;
@@ -49,9 +50,10 @@ TEST_F(EntryListQueryTest, ListCategoryJoinsFromTheSchema) {
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}");
     const ListQuery q = BuildListQuery(gVocDb, in);
-    EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"Nr\", \"Kapitel\".\"Kapitel\", \"Voc\".\"Kapitel_Nr\" FROM \"Voc\" "
-                                    "LEFT JOIN \"Kapitel\" ON \"Voc\".\"Kapitel_Nr\" = \"Kapitel\".\"Nr\" ORDER BY "
-                                    "\"Voc\".\"Nr\""));
+    EXPECT_EQ(q.sql,
+              QStringLiteral("SELECT \"Voc\".\"Nr\", \"Kapitel\".\"Kapitel\", \"Voc\".\"Kapitel_Nr\" FROM \"Voc\" "
+                             "LEFT JOIN \"Kapitel\" ON \"Voc\".\"Kapitel_Nr\" = \"Kapitel\".\"Nr\" ORDER BY "
+                             "\"Voc\".\"Nr\""));
     AddEntries(2);
     EntryList list;
     list.Load(gVocDb, q);
@@ -98,8 +100,8 @@ TEST_F(EntryListQueryTest, TheListSortsItselfAsTheEngineWould) {
     const struct {
         DbValue sort;
         int filter;
-    } rows[] = {{DbValue(5.5), 1}, {DbValue(), 1},      {DbValue(-2), 1}, {DbValue(5.5), 1}, {DbValue(3), 0},
-                {DbValue(1e9), 1}, {DbValue(int64_t(0)), 1}, {DbValue(), 1},  {DbValue(2.25), 1}, {DbValue(-2), 1}};
+    } rows[] = {{DbValue(5.5), 1}, {DbValue(), 1},           {DbValue(-2), 1}, {DbValue(5.5), 1},  {DbValue(3), 0},
+                {DbValue(1e9), 1}, {DbValue(int64_t(0)), 1}, {DbValue(), 1},   {DbValue(2.25), 1}, {DbValue(-2), 1}};
     for (const auto& r : rows) {
         const int32_t nr = Add(QStringLiteral("a"), QStringLiteral("b"));
         gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),

@@ -85,7 +85,7 @@ TEST_F(EntryRecordsTest, MissingEntryIsNotSaved) {
 
 TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
     const QString empty = QStringLiteral("<ent>\r\n <lin><wrd> </wrd></lin>\r\n</ent>");
-    const int32_t a = Add(empty, empty);           // an empty entry in the middle stays
+    const int32_t a = Add(empty, empty);  // an empty entry in the middle stays
     const int32_t b = Add(QStringLiteral("x"), QString());
     const int32_t c = Add(empty, QString());
     const int32_t d = Add(QString(), empty);

@@ -9,7 +9,6 @@
 
 #include <random>
 
-
 class EntrySaveKill : public EditorFileFixture {};
 
 TEST_F(EntrySaveKill, KilledSavesLeaveOldOrNewEntries) {

@@ -93,12 +93,9 @@ TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
         int32_t offset;  // -1: no hit
     } cases[] = {
         {"<sty h>'D'br", "'d'br", -1},  // דָבָר does not find דָּבָר
-        {"<sty h>'d'br", "'D'br", -1},
-        {"<sty h>'d'br", "'d'br", 0},
-        {"<sty h>,K,s@", ",k,s@", -1},  // כֶּסֶף and כֶסֶף
-        {"<sty g>Qeo,j", "qeo,j", 0},   // θεός finds Θεός
-        {"<sty g>lo,goj", "lo,goJ", -1},
-        {"<sty h>'d~", "^$^$", 1},      // dalet and final mem; qamats is no letter
+        {"<sty h>'d'br", "'D'br", -1},      {"<sty h>'d'br", "'d'br", 0}, {"<sty h>,K,s@", ",k,s@", -1},  // כֶּסֶף and כֶסֶף
+        {"<sty g>Qeo,j", "qeo,j", 0},                                   // θεός finds Θεός
+        {"<sty g>lo,goj", "lo,goJ", -1},    {"<sty h>'d~", "^$^$", 1},  // dalet and final mem; qamats is no letter
         {"<sty 0>Haus<sty h>d", "haus", 0},
     };
     for (const auto& c : cases) {
@@ -139,20 +136,24 @@ TEST_F(EntryScanTest, TheScopeSkipsWordsOrPhrases) {
     scope = SearchScope();
     scope.Phr = false;
     // From the "a" of the word "Haus" on: the phrase is skipped.
-    hit = ScanEntryText(text, int32_t(text.indexOf(QStringLiteral("<lin>Haus"))) + 7, ParsePattern(QStringLiteral("Haus")),
-                        scope, false);
+    hit = ScanEntryText(text, int32_t(text.indexOf(QStringLiteral("<lin>Haus"))) + 7,
+                        ParsePattern(QStringLiteral("Haus")), scope, false);
     EXPECT_EQ(hit.Start, 0);
 }
 
 TEST_F(EntryScanTest, CountBoxCharsCountsWhatABoxShows) {
-    const QString t = QStringLiteral("<lin><sep>, </sep><sty a>ab<med><aud>x</aud></med><gap>c</gap><lt><srt>d<add>zz</add>e");
+    const QString t =
+        QStringLiteral("<lin><sep>, </sep><sty a>ab<med><aud>x</aud></med><gap>c</gap><lt><srt>d<add>zz</add>e");
     EXPECT_EQ(CountBoxChars(t, 1, int32_t(t.size()) + 1), 2 + 1 + 3 + 1 + 1 + 1 + 1);
     EXPECT_EQ(CountBoxChars(QStringLiteral("ab<sty"), 1, 7), 2);  // ends at a tag without ">"
 }
 
 TEST_F(EntryScanTest, HostileTextsEndAndStayInRange) {
-    const QString texts[] = {QStringLiteral("<ent><lin>ab"), QStringLiteral("<ent><lin>a</lin><lin"),
-                             QStringLiteral("<ent><lin>a<med>b"), QStringLiteral("<<<<>>>"), QString(),
+    const QString texts[] = {QStringLiteral("<ent><lin>ab"),
+                             QStringLiteral("<ent><lin>a</lin><lin"),
+                             QStringLiteral("<ent><lin>a<med>b"),
+                             QStringLiteral("<<<<>>>"),
+                             QString(),
                              QStringLiteral("<ent><lin>a<add>b</lin>")};
     for (const QString& t : texts)
         for (const char* p : {"a", "b", "^?^?", "<", "^a"}) {
@@ -171,11 +172,13 @@ protected:
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
-        for (int nr = 1; nr <= 5; ++nr) SetEntry(nr, QStringLiteral("wort%1").arg(nr), QStringLiteral("word%1").arg(nr));
+        for (int nr = 1; nr <= 5; ++nr)
+            SetEntry(nr, QStringLiteral("wort%1").arg(nr), QStringLiteral("word%1").arg(nr));
     }
     void SetEntry(int nr, const QString& one, const QString& two, const QStringList& phrases = {}) {
         const QStringList cols = gVocDb.FieldNames(kVocTable);
-        gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ?, %2 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
+        gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ?, %2 = ? WHERE Nr = ?")
+                           .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
                        {DbValue(EditorModelFixture_Column({one}, phrases)), DbValue(EditorModelFixture_Column({two})),
                         DbValue(nr)});
     }
@@ -264,7 +267,8 @@ TEST_F(EntrySearchTest, AFilteredListPassesOverEntriesItDoesNotHold) {
 }
 
 TEST_F(EntrySearchTest, AHitInAPhraseInInputModeIsShownOneBoxLower) {
-    SetEntry(3, QStringLiteral("Haus"), QStringLiteral("house"), {QStringLiteral("Ein Haus"), QStringLiteral("Das Dach")});
+    SetEntry(3, QStringLiteral("Haus"), QStringLiteral("house"),
+             {QStringLiteral("Ein Haus"), QStringLiteral("Das Dach")});
     SearchRequest q = Request(QStringLiteral("Dach"), 2, 0);
     q.Context.InputMode = true;
     SearchResult r = RunEntrySearch(q);

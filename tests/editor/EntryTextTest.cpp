@@ -25,7 +25,7 @@ TEST(EntryText, CountLineCharsCountsOnlyLineTexts) {
     EXPECT_EQ(CountLineChars(text), 6);
     EXPECT_EQ(CountLineChars(QStringLiteral("<lin>abcd</lin>")), 4);  // no <ent>: from the start
     EXPECT_EQ(CountLineChars(QStringLiteral("<ent><linc>ab</lin><linf>c</lin></ent>")), 3);
-    EXPECT_EQ(CountLineChars(QStringLiteral("<ent><lin>abc")), 0);    // unclosed line
+    EXPECT_EQ(CountLineChars(QStringLiteral("<ent><lin>abc")), 0);  // unclosed line
 }
 
 TEST(EntryText, InputPoints) {
@@ -35,7 +35,7 @@ TEST(EntryText, InputPoints) {
         int entered;
         int points;
     } cases[] = {
-        {100, true, 1, 30}, {250, true, 1, 50}, {0, true, 1, 10},   // new entry: 10 to 50
+        {100, true, 1, 30}, {250, true, 1, 50}, {0, true, 1, 10},     // new entry: 10 to 50
         {3, false, 0, 1},   {2, false, 0, 0},   {300, false, 0, 40},  // later saves: 0 to 40
         {5, false, 0, 1},   {2, true, 1, 10},                         // 0.4 rounds to 0
     };

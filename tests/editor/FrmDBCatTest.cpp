@@ -35,7 +35,8 @@ TEST_F(FrmDBCatTest, NoCategoryClosesWithTheMessage) {
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(c->Form_Activate());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Zu dieser Vokabeldatei wurden noch keine Zusatzkategorien erstellt!"));
+    EXPECT_EQ(DialogSeam::Shown()[0].text,
+              QStringLiteral("Zu dieser Vokabeldatei wurden noch keine Zusatzkategorien erstellt!"));
 }
 
 TEST_F(FrmDBCatTest, CellBoxKeysAndTheNewRowLine) {
@@ -71,8 +72,9 @@ TEST_F(FrmDBCatTest, CellBoxKeysAndTheNewRowLine) {
     EXPECT_FALSE(c->isVisible());
     ASSERT_EQ(DialogSeam::Shown().size(), 2);
     EXPECT_EQ(DialogSeam::Shown()[1].title, QStringLiteral("Änderungen verwerfen"));
-    EXPECT_EQ(DialogSeam::Shown()[1].text,
-              QStringLiteral("Sind Sie sicher, dass Sie die Änderungen an der Zusatzkategorie 'Wort' verwerfen möchten?"));
+    EXPECT_EQ(
+        DialogSeam::Shown()[1].text,
+        QStringLiteral("Sind Sie sicher, dass Sie die Änderungen an der Zusatzkategorie 'Wort' verwerfen möchten?"));
 }
 
 TEST_F(FrmDBCatTest, MovingFurtherThanPossibleAsks) {

@@ -30,17 +30,17 @@ TEST(GapAroundTest, TheNarrowestGapAroundTheCaretOrStartingInTheSelection) {
         int32_t caret, length;
         int32_t first, last;
     } cases[] = {
-        {"a[1bc]1d", 1, 0, 0, 0},  // before the opening bracket
-        {"a[1bc]1d", 2, 0, 2, 5},  // right behind it
-        {"a[1bc]1d", 4, 0, 2, 5},  // before the closing bracket
-        {"a[1bc]1d", 5, 0, 0, 0},  // behind the gap
-        {"a[1bc]1d", 0, 2, 2, 5},  // a selection over its start
-        {"a[1bc]1d", 0, 1, 0, 0},  // a selection ending before it
+        {"a[1bc]1d", 1, 0, 0, 0},     // before the opening bracket
+        {"a[1bc]1d", 2, 0, 2, 5},     // right behind it
+        {"a[1bc]1d", 4, 0, 2, 5},     // before the closing bracket
+        {"a[1bc]1d", 5, 0, 0, 0},     // behind the gap
+        {"a[1bc]1d", 0, 2, 2, 5},     // a selection over its start
+        {"a[1bc]1d", 0, 1, 0, 0},     // a selection ending before it
         {"[1a[2b]2c]1", 4, 0, 3, 5},  // the inner gap of two
         {"[1a[2b]2c]1", 1, 0, 1, 7},  // the outer one outside the inner
-        {"]1ab[1", 2, 0, 1, 4},    // right to left: the closing bracket first
-        {"a[1b]2c", 2, 0, 0, 0},   // brackets of two numbers make no gap
-        {"[1a]1[2b]2", 0, 6, 1, 3},  // two as narrow: the first
+        {"]1ab[1", 2, 0, 1, 4},       // right to left: the closing bracket first
+        {"a[1b]2c", 2, 0, 0, 0},      // brackets of two numbers make no gap
+        {"[1a]1[2b]2", 0, 6, 1, 3},   // two as narrow: the first
     };
     for (const auto& c : cases) {
         const auto [marks, codes] = Line(QString::fromLatin1(c.drawn));

@@ -75,7 +75,8 @@ TEST_F(GapKeepTest, AGapInsideAGapComesBackAsStoredAfterAnEdit) {
 TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
     const QString a = QStringLiteral("<gap>Dach<add><rig>roof</rig></add></gap>");
     const QString b = QStringLiteral("<gap>Hof<add><rig>yard</rig></add></gap>");
-    const int32_t nr = Add(Column({QStringLiteral("Haus ") + a + QStringLiteral(" und ") + b}), Column({QStringLiteral("x")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("Haus ") + a + QStringLiteral(" und ") + b}), Column({QStringLiteral("x")}));
     Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("end")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
@@ -98,8 +99,9 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
             const ParsedGap& g = slot.Gaps[size_t(k)];
             if (g.GapNo <= 0 || g.OrderNo <= 0) continue;
             EXPECT_TRUE(slot.Lines[size_t(g.Line)].Text.contains(QStringLiteral("<gap%1>").arg(g.GapNo)))
-                << "entry of gap " << g.GapNo << " listed without its gap: "
-                << slot.Lines[size_t(g.Line)].Text.toStdString() << " info " << g.AddText.toStdString();
+                << "entry of gap " << g.GapNo
+                << " listed without its gap: " << slot.Lines[size_t(g.Line)].Text.toStdString() << " info "
+                << g.AddText.toStdString();
             infos << g.AddText;
         }
         return infos;
@@ -127,7 +129,8 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
     infos = listedGapInfos();
     ASSERT_EQ(infos.size(), 2) << infos.join('|').toStdString();
     EXPECT_EQ(infos[0], infos[1]);
-    const QString twice = QStringLiteral("<gap>Haus</gap> Dach und ") + b + QStringLiteral(" ") + b + QStringLiteral("!");
+    const QString twice =
+        QStringLiteral("<gap>Haus</gap> Dach und ") + b + QStringLiteral(" ") + b + QStringLiteral("!");
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({twice}))));
     NextEntry();
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({twice}))));
@@ -147,11 +150,13 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         std::function<void(RichTextBox*)> select;
     };
     const Case cases[] = {
-        {"Shift+Home from the end", [](RichTextBox* b) {
+        {"Shift+Home from the end",
+         [](RichTextBox* b) {
              QTest::keyClick(b, Qt::Key_End);
              QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier);
          }},
-        {"Shift+End from the start", [](RichTextBox* b) {
+        {"Shift+End from the start",
+         [](RichTextBox* b) {
              QTest::keyClick(b, Qt::Key_Home);
              QTest::keyClick(b, Qt::Key_End, Qt::ShiftModifier);
          }},
@@ -195,7 +200,8 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
     };
     const Case cases[] = {
         {"Shift+Home from the end", [](RichTextBox* b) { QTest::keyClick(b, Qt::Key_Home, Qt::ShiftModifier); }},
-        {"Shift+End from the start", [](RichTextBox* b) {
+        {"Shift+End from the start",
+         [](RichTextBox* b) {
              QTest::keyClick(b, Qt::Key_Home);
              QTest::keyClick(b, Qt::Key_End, Qt::ShiftModifier);
          }},
@@ -216,8 +222,7 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         c.select(box);
         ASSERT_EQ(box->SelLength(), 3);
         QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
-        EXPECT_EQ(S(Cell(nr, "L1")),
-                  S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
+        EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
         w.cmdOK_Click();
         delete &frmDBEdit::Default();
         CloseVocDB(true);

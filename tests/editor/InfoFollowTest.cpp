@@ -11,9 +11,10 @@ class InfoFollowTest : public EditInputPageTest {
 protected:
     // Part 1: a word line with a gap carrying its own info entry and a line entry.
     int32_t AddGapEntry() {
-        return Add(Column({QStringLiteral("Haus <gap>Dach<add><rig>roof</rig></add></gap> Hof<add><inf>Info</inf></add>"),
-                           QStringLiteral("Heim")}),
-                   Column({QStringLiteral("house<add><rig>Haus</rig></add>")}));
+        return Add(
+            Column({QStringLiteral("Haus <gap>Dach<add><rig>roof</rig></add></gap> Hof<add><inf>Info</inf></add>"),
+                    QStringLiteral("Heim")}),
+            Column({QStringLiteral("house<add><rig>Haus</rig></add>")}));
     }
     static QPoint CaretPoint(RichTextBox* box, int pos) {
         QTextCursor c(box->document());
@@ -43,7 +44,8 @@ TEST_F(InfoFollowTest, CaretIntoAndOutOfAGapShowsTheGapsOrTheLinesEntry) {
     };
     const Case cases[] = {{0, false}, {5, false}, {6, true}, {10, true}, {11, false}, {15, false}};
     auto expectEntry = [&](bool inGap) {
-        EXPECT_EQ(Caption(w, 1), inGap ? QStringLiteral("Zusatz zu Wort 1, Lücke 1 (L1)") : QStringLiteral("Zusatz zu Wort 1 (L1)"));
+        EXPECT_EQ(Caption(w, 1),
+                  inGap ? QStringLiteral("Zusatz zu Wort 1, Lücke 1 (L1)") : QStringLiteral("Zusatz zu Wort 1 (L1)"));
         EXPECT_EQ(InfoText(w, 1), inGap ? QStringLiteral("roof") : QStringLiteral("Info"));
     };
     // A click that brings the focus from another box, and a click inside the box.
@@ -84,8 +86,9 @@ TEST_F(InfoFollowTest, TextTypedInTheFollowedGapEntryIsStoredThere) {
     QTest::keyClicks(info, QStringLiteral("top"));
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")),
-              S(DbValue(Column({QStringLiteral("Haus <gap>Dach<add><rig>rooftop</rig></add></gap> Hof<add><inf>Info</inf></add>"),
-                                QStringLiteral("Heim")}))));
+              S(DbValue(Column(
+                  {QStringLiteral("Haus <gap>Dach<add><rig>rooftop</rig></add></gap> Hof<add><inf>Info</inf></add>"),
+                   QStringLiteral("Heim")}))));
 }
 
 TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
@@ -124,8 +127,9 @@ TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house<add><rig>Haustier</rig></add>")}))));
     EXPECT_EQ(S(Cell(nr, "L1")),
-              S(DbValue(Column({QStringLiteral("Haus <gap>Dach<add><rig>roof</rig></add></gap> Hof<add><inf>Info</inf></add>"),
-                                QStringLiteral("Heim")}))));
+              S(DbValue(Column(
+                  {QStringLiteral("Haus <gap>Dach<add><rig>roof</rig></add></gap> Hof<add><inf>Info</inf></add>"),
+                   QStringLiteral("Heim")}))));
     // The switches changed quietly: no new arrangement.
     EXPECT_EQ(page.ArrangeCount, arranged);
     EXPECT_TRUE(page.chkAdd1->isChecked());
@@ -185,7 +189,8 @@ TEST_F(InfoFollowTest, MovingTheInfoBarShowsTheOwnerOfTheEntryInTheLineBoxes) {
 // information the panel shows; inside the inner gap (no information of its own) the
 // line's entry shows.
 TEST_F(InfoFollowTest, TheCaretBehindAGapInsideAGapIsInTheOuterGap) {
-    Add(Column({QStringLiteral("Haus <gap>Da<gap>c<add><rig>roof</rig></add></gap>h</gap> Hof<add><inf>Info</inf></add>")}),
+    Add(Column({QStringLiteral(
+            "Haus <gap>Da<gap>c<add><rig>roof</rig></add></gap>h</gap> Hof<add><inf>Info</inf></add>")}),
         Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);

@@ -29,8 +29,8 @@ TEST(InfoPanelRowsTest, RowsRunThroughTheKindsCountingOnlyThePagesHeld) {
         int16_t kind;
         int32_t page;
     } cases[] = {
-        {plain, 1, 0, 1}, {plain, 2, 1, 1}, {plain, 3, 1, 2}, {plain, 4, 3, 1}, {plain, 5, -1, 0},
-        {short1, 3, 1, 2}, {short1, 4, 3, 1}, {short1, 5, -1, 0},
+        {plain, 1, 0, 1},  {plain, 2, 1, 1},  {plain, 3, 1, 2},  {plain, 4, 3, 1},
+        {plain, 5, -1, 0}, {short1, 3, 1, 2}, {short1, 4, 3, 1}, {short1, 5, -1, 0},
     };
     for (const auto& c : cases) {
         const RowPage r = PageOfRow(c.box, c.flat);

@@ -209,7 +209,8 @@ TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
     ASSERT_EQ(GetTag(bar), QString::fromLatin1("abc\xe1\xe2"));
     RichTextBox* box = Line(w, 1, 1);
     auto clickCell = [&](int n, Qt::KeyboardModifiers mods) {
-        QTest::mouseClick(bar, Qt::LeftButton, mods, QPoint(int(bar->ToPixels(SpecCharCellX(*bar, n))), bar->height() / 2));
+        QTest::mouseClick(bar, Qt::LeftButton, mods,
+                          QPoint(int(bar->ToPixels(SpecCharCellX(*bar, n))), bar->height() / 2));
         QApplication::processEvents();
     };
     ClickInto(box->viewport());
@@ -246,8 +247,7 @@ TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
 }
 
 TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {
-    const int32_t nr =
-        Add(Column({QStringLiteral("Haus <gap1>Dach</gap> Hof")}), Column({QStringLiteral("house")}));
+    const int32_t nr = Add(Column({QStringLiteral("Haus <gap1>Dach</gap> Hof")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
     ASSERT_GE(page.cboStyle->count(), 2);
@@ -317,7 +317,8 @@ TEST_F(InputArrangeTest, RowCaptionsShowWholeAt800x600) {
         const QString m = QStringLiteral("\r\n<ent>") + lines + QStringLiteral("\r\n</ent>");
         return MakeKeyText(m, 1) + m;
     };
-    Add(column(QStringLiteral("<wrd><lin>domus<add><giv>d</giv><rig>r</rig><wro>f</wro><inf>i</inf></add></lin><lin.c>nota<add><giv>n</giv></add></lin></wrd><phr><lin>Domus magna est.</lin>"
+    Add(column(QStringLiteral("<wrd><lin>domus<add><giv>d</giv><rig>r</rig><wro>f</wro><inf>i</inf></add></"
+                              "lin><lin.c>nota<add><giv>n</giv></add></lin></wrd><phr><lin>Domus magna est.</lin>"
                               "<lin.c>nota</lin></phr>")),
         Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open(QSize(629, 516));
@@ -437,7 +438,8 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
         ClickMenuItem(w.menuBar, w.mnuEdit, QStringLiteral("&Einfügen"));
         PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         const QString stored = Cell(nr, "L1").asText();
-        const int opens = int(stored.count(QStringLiteral("<gap"))), closes = int(stored.count(QStringLiteral("</gap>")));
+        const int opens = int(stored.count(QStringLiteral("<gap"))),
+                  closes = int(stored.count(QStringLiteral("</gap>")));
         EXPECT_EQ(opens, closes) << c.name << ": " << stored.toStdString();
         EXPECT_FALSE(stored.contains(QStringLiteral("<gap254"))) << c.name;
         EXPECT_FALSE(stored.contains(QStringLiteral("<gap255"))) << c.name;
@@ -445,7 +447,8 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
         // Marks the pasted codes do not stand for (a sort mark from code 254) stay out.
         EXPECT_FALSE(stored.contains(QStringLiteral("<srt>"))) << c.name << ": " << stored.right(120).toStdString();
         // What was pasted is there as text.
-        EXPECT_TRUE(stored.contains(QStringLiteral("Dach")) || stored.contains(QStringLiteral("ab"))) << c.name << ": " << stored.left(300).toStdString() << " box " << box->Text().left(80).toStdString();
+        EXPECT_TRUE(stored.contains(QStringLiteral("Dach")) || stored.contains(QStringLiteral("ab")))
+            << c.name << ": " << stored.left(300).toStdString() << " box " << box->Text().left(80).toStdString();
         (void)page;
     }
 }
@@ -496,8 +499,7 @@ TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrd
 // With the alternatives switched on, the preview shows right ones after "= " and
 // wrong ones after "nicht: "; without, neither.
 TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
-    Add(Column({QStringLiteral("domus")}),
-        Column({QStringLiteral("Haus<add><rig>Heim</rig><wro>Maus</wro></add>")}));
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus<add><rig>Heim</rig><wro>Maus</wro></add>")}));
     for (const bool with : {true, false}) {
         SetOptBool(Opt_EdViewWithRigWro, with);
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
@@ -639,7 +641,8 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnotherLineIsStored) {
     ASSERT_TRUE(input->Text().endsWith(QStringLiteral("Dach"))) << input->Text().toStdString();
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     const QString stored = Cell(nr, "L1").asText();
-    EXPECT_TRUE(stored.contains(QStringLiteral("Haus")) && stored.contains(QStringLiteral("Dach"))) << stored.toStdString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("Haus")) && stored.contains(QStringLiteral("Dach")))
+        << stored.toStdString();
 }
 
 // Pasting without formatting drops the marks of copied RTF: no gap comes along.

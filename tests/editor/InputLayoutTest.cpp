@@ -33,7 +33,10 @@ TEST_F(InputLayoutTest, FactorsOutsideTheirRangeGiveBoxesOfTheNearestLimit) {
     const struct {
         float factor;
         int32_t height;
-    } cases[] = {{1e30f, 1800}, {std::numeric_limits<float>::infinity(), 1800}, {0.0f, 180}, {-3.0f, 180},
+    } cases[] = {{1e30f, 1800},
+                 {std::numeric_limits<float>::infinity(), 1800},
+                 {0.0f, 180},
+                 {-3.0f, 180},
                  {std::numeric_limits<float>::quiet_NaN(), 360}};
     for (const auto& c : cases) EXPECT_EQ(LineBoxHeight(c.factor), c.height) << c.factor;
     EXPECT_EQ(ArrangeRowPanel(false, 1, 4980, 4000, 1e30f).BoxHeight, 1800);

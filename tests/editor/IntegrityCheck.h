@@ -16,10 +16,10 @@ inline std::string IntegrityCheck(const QString& path) {
         DbRegisterCollation(db);  // the indexes of the file sort by it
         sqlite3_busy_timeout(db, 2000);
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        else
-            result = sqlite3_errmsg(db);
+        else result = sqlite3_errmsg(db);
         sqlite3_finalize(st);
     }
     sqlite3_close(db);

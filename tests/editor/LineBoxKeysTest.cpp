@@ -87,12 +87,17 @@ TEST_F(LineBoxKeysTest, HomeAndEndGoToTheReadingStartAndEndOfTheLine) {
         int32_t selStart, selLength;
     };
     const Case cases[] = {
-        {"Hebrew then Latin: Home", heb + QStringLiteral("byt") + lat + QStringLiteral(" domus"), Qt::Key_Home, false, 0, 3, 0},
-        {"Hebrew then Latin: End", heb + QStringLiteral("byt") + lat + QStringLiteral(" domus"), Qt::Key_End, false, 0, 9, 0},
-        {"Hebrew then Latin: Shift+Home", heb + QStringLiteral("byt") + lat + QStringLiteral(" domus"), Qt::Key_Home, true, -1, 3, 6},
-        {"Latin then Hebrew: Home", QStringLiteral("Haus ") + heb + QStringLiteral("byt"), Qt::Key_Home, false, 7, 0, 0},
+        {"Hebrew then Latin: Home", heb + QStringLiteral("byt") + lat + QStringLiteral(" domus"), Qt::Key_Home, false,
+         0, 3, 0},
+        {"Hebrew then Latin: End", heb + QStringLiteral("byt") + lat + QStringLiteral(" domus"), Qt::Key_End, false, 0,
+         9, 0},
+        {"Hebrew then Latin: Shift+Home", heb + QStringLiteral("byt") + lat + QStringLiteral(" domus"), Qt::Key_Home,
+         true, -1, 3, 6},
+        {"Latin then Hebrew: Home", QStringLiteral("Haus ") + heb + QStringLiteral("byt"), Qt::Key_Home, false, 7, 0,
+         0},
         {"Latin then Hebrew: End", QStringLiteral("Haus ") + heb + QStringLiteral("byt"), Qt::Key_End, false, 0, 5, 0},
-        {"Latin then Hebrew: Shift+End", QStringLiteral("Haus ") + heb + QStringLiteral("byt"), Qt::Key_End, true, 0, 0, 5},
+        {"Latin then Hebrew: Shift+End", QStringLiteral("Haus ") + heb + QStringLiteral("byt"), Qt::Key_End, true, 0, 0,
+         5},
         {"Hebrew alone: Home", heb + QStringLiteral("byt"), Qt::Key_Home, false, 1, 3, 0},
         {"Hebrew alone: End", heb + QStringLiteral("byt"), Qt::Key_End, false, 1, 0, 0},
         {"mirrored Hebrew alone: Home", cp + bayit, Qt::Key_Home, false, 1, 3, 0},
@@ -123,7 +128,8 @@ TEST_F(LineBoxKeysTest, HomeAndEndGoToTheReadingStartAndEndOfTheLine) {
 // A box that is left hides its selection when another line box takes the focus (in
 // either panel); an info box taking the focus leaves the line marked.
 TEST_F(LineBoxKeysTest, ABoxLeftHidesItsSelectionUnlessItsInfoIsBeingTyped) {
-    Add(Column({QStringLiteral("Haus<add><inf>i</inf></add>"), QStringLiteral("Hof")}), Column({QStringLiteral("house")}));
+    Add(Column({QStringLiteral("Haus<add><inf>i</inf></add>"), QStringLiteral("Hof")}),
+        Column({QStringLiteral("house")}));
     frmDBEdit& w = Open(QSize(1024, 768));
     struct Case {
         const char* name;
@@ -196,9 +202,10 @@ TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
 TEST_F(LineBoxKeysTest, EnterWithCtrlOrAltStaysInTheBox) {
     // Line 2 holds code-page Hebrew in a right-to-left style (kept mirrored in its box).
     const QString cp = SetStyle(3, QStringLiteral("Arial"), true, 177);
-    const int32_t nr = Add(Column({QStringLiteral("Haus<add><inf>i1</inf></add>"),
-                                   cp + QString::fromLatin1("\xE1\xE9\xFA") + QStringLiteral("<add><inf>i2</inf></add>")}),
-                           Column({QStringLiteral("house")}));
+    const int32_t nr =
+        Add(Column({QStringLiteral("Haus<add><inf>i1</inf></add>"),
+                    cp + QString::fromLatin1("\xE1\xE9\xFA") + QStringLiteral("<add><inf>i2</inf></add>")}),
+            Column({QStringLiteral("house")}));
     frmDBEdit& w = Open(QSize(1024, 768));
     const std::string stored = S(Cell(nr, "L1"));
     const struct {

@@ -16,11 +16,11 @@ TEST(LineScrollTest, LinePanelScrollsAsLittleAsItMustOrCentres) {
         int16_t line, first;
         int16_t nearest, centred;
     } cases[] = {
-        {4, 3, 3, 2},    // in view: no scroll; centred two above
-        {2, 3, 2, 1},    // above: it becomes the first
-        {9, 3, 5, 7},    // below: it becomes the last
-        {12, 1, 8, 8},   // the end: the bar's last value
-        {1, 8, 1, 1},    // the start
+        {4, 3, 3, 2},   // in view: no scroll; centred two above
+        {2, 3, 2, 1},   // above: it becomes the first
+        {9, 3, 5, 7},   // below: it becomes the last
+        {12, 1, 8, 8},  // the end: the bar's last value
+        {1, 8, 1, 1},   // the start
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NearestFirstLine(c.line, c.first, 5, bar), c.nearest) << c.line;

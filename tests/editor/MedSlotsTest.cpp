@@ -68,8 +68,7 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
 }
 
 TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
-    Load(Column({QStringLiteral("Haus<add><inf>Info</inf></add>")},
-                {QStringLiteral("Ein <gap>Satz</gap>.")}),
+    Load(Column({QStringLiteral("Haus<add><inf>Info</inf></add>")}, {QStringLiteral("Ein <gap>Satz</gap>.")}),
          Column({QStringLiteral("house")}));
     const ParsedSlot& slot = Slot(1);
     const int32_t own = slot.Lines[1].OwnGap;
@@ -81,7 +80,8 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
     MedSlot(1, 1, 1) = QStringLiteral("i.jpg");
     StoreMedRefs(view, 1);
     EXPECT_GT(FindNewMedLink(1), 0);
-    EXPECT_NE(S(MakeVocText(view, 1)).find("<inf>Info<med><pic>i.jpg</pic></med></inf>"), std::string::npos) << S(MakeVocText(view, 1));
+    EXPECT_NE(S(MakeVocText(view, 1)).find("<inf>Info<med><pic>i.jpg</pic></med></inf>"), std::string::npos)
+        << S(MakeVocText(view, 1));
     // The gap of the sentence line.
     MedLinkAt(1, 0) = MediaLink{2, 1, 0, 0};
     CurMedLink[1] = 0;
@@ -105,13 +105,13 @@ TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {
         const char* base;
     };
     const Case cases[] = {
-        {1, {0, 1, 0, 0}, 1, "000001a"},              // word line
-        {1, {1, own, 3, 1}, 1, "000001b"},            // its info page
-        {1, {0, 2, 0, 0}, 1, "000001e"},              // sentence line
-        {1, {2, 1, 0, 0}, 1, "000001g"},              // gap in a sentence line
-        {2, {2, gap2, 0, 0}, 12, "000012t"},          // part 2: gap in a sentence line
-        {1, NoMedLink(), 1234567, "234567`"},         // no owner: code 96, last six digits
-        {2, NoMedLink(), 5, "000005m"},               // no owner in part 2: code 109
+        {1, {0, 1, 0, 0}, 1, "000001a"},       // word line
+        {1, {1, own, 3, 1}, 1, "000001b"},     // its info page
+        {1, {0, 2, 0, 0}, 1, "000001e"},       // sentence line
+        {1, {2, 1, 0, 0}, 1, "000001g"},       // gap in a sentence line
+        {2, {2, gap2, 0, 0}, 12, "000012t"},   // part 2: gap in a sentence line
+        {1, NoMedLink(), 1234567, "234567`"},  // no owner: code 96, last six digits
+        {2, NoMedLink(), 5, "000005m"},        // no owner in part 2: code 109
     };
     for (const Case& c : cases) {
         MedLinkAt(c.part, 0) = c.link;

@@ -190,8 +190,8 @@ int InkRows(const FontSpec& f, QChar c, const QImage& like) {
 // Turns the bar's page with the mouse wheel: forward for dy < 0, back for dy > 0.
 void WheelBar(PictureBox* bar, int dy) {
     const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
-    QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
     QApplication::sendEvent(bar, &e);
 }
 

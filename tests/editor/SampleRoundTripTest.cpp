@@ -29,12 +29,12 @@ protected:
 };
 
 TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
-    const char* files[][2] = {{"Latein", "Grundwortschatz"}, {"Hebräisch", "Grundwortschatz"},
-                              {"Griechisch", "Grundwortschatz"}};
+    const char* files[][2] = {
+        {"Latein", "Grundwortschatz"}, {"Hebräisch", "Grundwortschatz"}, {"Griechisch", "Grundwortschatz"}};
     for (const auto& f : files) {
         SCOPED_TRACE(f[0]);
-        LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"), QString::fromUtf8(f[1]) + ".vt2",
-                 false);
+        LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"),
+                 QString::fromUtf8(f[1]) + ".vt2", false);
         ASSERT_FALSE(gLoadFailed);
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));

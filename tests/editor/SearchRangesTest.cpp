@@ -15,8 +15,7 @@ protected:
 
 TEST_F(SearchRangesTest, CaretToTextPosCountsWhatTheBoxShows) {
     // Style tag, four letters, media block, blank, three letters, additional information.
-    const QString text =
-        QStringLiteral("<lin><sty a>Haus<med><aud>x.wav</aud></med> Dac<add><inf>i</inf></add></lin>");
+    const QString text = QStringLiteral("<lin><sty a>Haus<med><aud>x.wav</aud></med> Dac<add><inf>i</inf></add></lin>");
     const int32_t start = Pos(text, QStringLiteral("<sty")), end = Pos(text, QStringLiteral("</lin>"));
     struct Case {
         int32_t caret;
@@ -81,8 +80,9 @@ TEST_F(SearchRangesTest, PagesAndMediaElementsAreFoundByKindAndCount) {
 }
 
 TEST_F(SearchRangesTest, MediaBlocksInsideGapsAndAdditionsAreNotCounted) {
-    const QString text = QStringLiteral("a<gap>b<med><aud>g</aud></med></gap>c<add><giv><med><pic>q</pic></med></giv>"
-                                        "</add><med><pic>p</pic></med>d<med><vid>v</vid></med>");
+    const QString text = QStringLiteral(
+        "a<gap>b<med><aud>g</aud></med></gap>c<add><giv><med><pic>q</pic></med></giv>"
+        "</add><med><pic>p</pic></med>d<med><vid>v</vid></med>");
     int32_t s = 0, e = 0;
     FindMedBlockRange(text, 1, int32_t(text.size()) + 1, 1, s, e);
     EXPECT_EQ(s, Pos(text, QStringLiteral("<pic>p")));

@@ -18,7 +18,8 @@ TEST_F(TextWriterTest, MergeMedTagsPutsLayersAtTheMarksAndDropsEmptyOnesAtTheEnd
     const Case cases[] = {
         {"A</med>", "<med></med><med></med>", "A"},
         {"A</med>B", "<med><aud>x</aud></med><med></med>", "A<med><aud>x</aud></med>B"},
-        {"A</med>B", "<med><aud>x</aud></med><med><pic>p</pic></med>", "A<med><aud>x</aud></med>B<med><pic>p</pic></med>"},
+        {"A</med>B", "<med><aud>x</aud></med><med><pic>p</pic></med>",
+         "A<med><aud>x</aud></med>B<med><pic>p</pic></med>"},
         {"A", "<med><pic>p</pic></med>", "A<med><pic>p</pic></med>"},
         {"A</med>B</med>C", "<med></med>", "A<med></med>B<med></med>C"},
         // An unclosed layer counts as empty.
@@ -35,10 +36,10 @@ TEST_F(TextWriterTest, APartWithoutLinesIsAnEmptyEntryBehindAnEmptyKey) {
 }
 
 TEST_F(TextWriterTest, EveryLineGapAdditionAndMediaLayerComesBackAsStored) {
-    const QString stored = Column(
-        {QStringLiteral("<sep>, </sep>Haus<med><aud>h.wav</aud></med> klein<add><inf>Info</inf></add>"),
-         QStringLiteral("das <gap>Dach<med><pic>d.bmp</pic></med><add><rig>Decke</rig></add></gap> oben")},
-        {QStringLiteral("<sep><par></sep>Ein <gap>Satz</gap>.")});
+    const QString stored =
+        Column({QStringLiteral("<sep>, </sep>Haus<med><aud>h.wav</aud></med> klein<add><inf>Info</inf></add>"),
+                QStringLiteral("das <gap>Dach<med><pic>d.bmp</pic></med><add><rig>Decke</rig></add></gap> oben")},
+               {QStringLiteral("<sep><par></sep>Ein <gap>Satz</gap>.")});
     Load(stored, Column({QStringLiteral("house")}));
     EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     EXPECT_EQ(S(MakeVocText(view, 2)), S(Column({QStringLiteral("house")})));
@@ -149,7 +150,8 @@ TEST_F(TextWriterTest, TextNeverTakesTheFormOfANumberedGap) {
     };
     const Case cases[] = {
         {"a <gap>b<add><rig>B</rig></add></gap> c<ga<gap>p1>z", "a <gap>b<add><rig>B</rig></add></gap> c<lt>gap1>z"},
-        {"<gap>a<add><rig>A</rig></add></gap> x<ga<gap>p1>y</gap", "<gap>a<add><rig>A</rig></add></gap> x<lt>gap1>y<lt>/gap"},
+        {"<gap>a<add><rig>A</rig></add></gap> x<ga<gap>p1>y</gap",
+         "<gap>a<add><rig>A</rig></add></gap> x<lt>gap1>y<lt>/gap"},
         {"a<b <gap>c</gap> d>", "a<lt>b <gap>c</gap> d>"},
     };
     for (const Case& c : cases) {
@@ -186,8 +188,12 @@ TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
 TEST_F(TextWriterTest, HostileLinesEndAndLoseNoTypedText) {
     QString many;
     for (int i = 0; i < 300; ++i) many += QStringLiteral("<gap>g%1</gap>").arg(i);
-    const QString texts[] = {many, QStringLiteral("a<gap>b"), QStringLiteral("<sty "), QStringLiteral("x</med></med>"),
-                             QStringLiteral("a<gap"), QStringLiteral("<gap99999999999>b</gap>")};
+    const QString texts[] = {many,
+                             QStringLiteral("a<gap>b"),
+                             QStringLiteral("<sty "),
+                             QStringLiteral("x</med></med>"),
+                             QStringLiteral("a<gap"),
+                             QStringLiteral("<gap99999999999>b</gap>")};
     for (const QString& t : texts) {
         Load(Column({t}), Column({}), true);
         view.chkAutoComma = true;

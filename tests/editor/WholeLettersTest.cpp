@@ -69,10 +69,11 @@ TEST_F(WholeLettersTest, AGapOverAPointedWordTakesItsFirstVowelAndItsBracketsFac
         QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(box->SelText(), word);
     QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
-    const QString marked = drawn.left(at) + QStringLiteral("[") + word + QStringLiteral("]") + drawn.mid(at + word.size());
+    const QString marked =
+        drawn.left(at) + QStringLiteral("[") + word + QStringLiteral("]") + drawn.mid(at + word.size());
     EXPECT_EQ(Line(w, 1, 1)->Text(), marked);
     const QString stored = Heb() + Stored(kVerse).replace(Stored(kBara), QStringLiteral("<gap>") + Stored(kBara) +
-                                                                          QStringLiteral("</gap>"));
+                                                                             QStringLiteral("</gap>"));
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({stored}))));
     w.ShowVocNr(nr + 1);
     w.ShowVocNr(nr);

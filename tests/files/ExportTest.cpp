@@ -96,8 +96,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     ExportEngine engine;
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
-    const ExportRunResult r =
-        RunExport(engine, {Target("Neu", true), Target("Ziel", false)}, true, QString());
+    const ExportRunResult r = RunExport(engine, {Target("Neu", true), Target("Ziel", false)}, true, QString());
     EXPECT_EQ(r.Exported, 2);
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(gOpenFile.Name, "Quelle");  // the source is the open file again
@@ -112,10 +111,12 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     EXPECT_EQ(Sql(existing, "SELECT COUNT(DISTINCT Latein) FROM Voc"), QStringList{"30"});
     // Equal chapter rows are not added again; the new entries link the target's rows.
     EXPECT_EQ(Count(existing, "Kapitel"), 3);
-    EXPECT_EQ(Sql(existing, "SELECT Kapitel.Kapitel FROM Voc JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr "
-                            "WHERE Voc.Latein = 'amicus 25'"),
-              Sql(source, "SELECT Kapitel.Kapitel FROM Voc JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr "
-                          "WHERE Voc.Latein = 'amicus 25'"));
+    EXPECT_EQ(Sql(existing,
+                  "SELECT Kapitel.Kapitel FROM Voc JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr "
+                  "WHERE Voc.Latein = 'amicus 25'"),
+              Sql(source,
+                  "SELECT Kapitel.Kapitel FROM Voc JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr "
+                  "WHERE Voc.Latein = 'amicus 25'"));
     EXPECT_EQ(Sql(made, "SELECT CAST(Seitenzahl AS INTEGER) FROM Voc WHERE Latein = 'amicus 7'"), QStringList{"7"});
     EXPECT_EQ(Count(made, "Kapitel"), 3);
     // The new file took the source's author; the count option is stored.
@@ -209,8 +210,9 @@ TEST_F(Export, SortedAndNumberOrderExportsWriteTheSameEntries) {
         EXPECT_EQ(engine.Written(), c.sort.isEmpty() || c.target == "B" ? 28 : 0);
         CloseVocFile();
     }
-    const QString columns = "SELECT Voc.Latein, Voc.Deutsch, Kapitel.Kapitel, CAST(Voc.Seitenzahl AS INTEGER) FROM Voc "
-                            "JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr ";
+    const QString columns =
+        "SELECT Voc.Latein, Voc.Deutsch, Kapitel.Kapitel, CAST(Voc.Seitenzahl AS INTEGER) FROM Voc "
+        "JOIN Kapitel ON Voc.Kapitel_Nr = Kapitel.Nr ";
     QStringList a = Sql(byNumber, columns + "WHERE Voc.Nr > 10 ORDER BY Voc.Nr");
     QStringList b = Sql(sorted, columns + "WHERE Voc.Nr > 10 ORDER BY Voc.Nr");
     ASSERT_EQ(a.size(), 28);

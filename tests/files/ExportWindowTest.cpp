@@ -99,7 +99,7 @@ TEST_F(ExportWindow, ExportIntoNewAndChosenFileThenEscapeKeepsTheChoices) {
     Click(f.optPrivate[0]);
     QTest::keyClicks(f.txtNewFile, "Neu");
     f.lstVFile->item(1)->setSelected(true);  // "Ziel"
-    DialogSeam::QueueButton(vbOK);  // the completion message
+    DialogSeam::QueueButton(vbOK);           // the completion message
     Click(f.cmdStart);
     const QStringList shown = TakeShown();
     ASSERT_FALSE(shown.isEmpty());

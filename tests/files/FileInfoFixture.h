@@ -66,8 +66,8 @@ protected:
     }
     // The file's options as stored in it, read into option group 4 (keys + 10000).
     static void ReadStoredOptions(const QString& path) {
-        const QStringList chunks =
-            Sql(path, QStringLiteral("SELECT Name, Value FROM \"_Properties\" WHERE TableName = '' AND Name LIKE 'Seq_%'"));
+        const QStringList chunks = Sql(
+            path, QStringLiteral("SELECT Name, Value FROM \"_Properties\" WHERE TableName = '' AND Name LIKE 'Seq_%'"));
         std::map<int, QString> byNumber;
         for (const QString& c : chunks) {
             const qsizetype bar = c.indexOf(QLatin1Char('|'));

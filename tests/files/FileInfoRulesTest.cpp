@@ -27,7 +27,8 @@ TEST_F(FileInfoRules, TrainingTypesAndContentTexts) {
         int i;
         int index;
     } cases[] = {{"33330000", 0, 3}, {"12", 1, 2}, {"12", 5, 0}, {"9x", 0, 3}, {"9x", 1, 0}};
-    for (const auto& c : cases) EXPECT_EQ(TrainContIndex(QString::fromLatin1(c.option), c.i), c.index) << c.option << c.i;
+    for (const auto& c : cases)
+        EXPECT_EQ(TrainContIndex(QString::fromLatin1(c.option), c.i), c.index) << c.option << c.i;
     for (int i = 0; i < 8; ++i) {
         const QStringList items = TrainContList(i, "Latein", "Deutsch").split(QLatin1Char('#'));
         ASSERT_EQ(items.size(), 4);

@@ -84,8 +84,9 @@ TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
     EXPECT_EQ(gOpenFile.Name, "Meine Wörter");
     EXPECT_TRUE(gVocDb.IsOpen());
     CloseVocDB(true);
-    const QStringList tables = Sql(path, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
-                                         "('Voc', 'Style', '_Properties', 'sqlite_sequence') ORDER BY name");
+    const QStringList tables = Sql(path,
+                                   "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
+                                   "('Voc', 'Style', '_Properties', 'sqlite_sequence') ORDER BY name");
     EXPECT_EQ(tables.size(), 7) << tables.join(", ").toStdString();
     ReadStoredOptions(path);
     EXPECT_EQ(GetOptStr(35003 + 10000), "Latein");
@@ -205,8 +206,8 @@ TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
         return field.width() >= c->fontMetrics().horizontalAdvance(c->currentText());
     };
     for (int k = 1; k <= 2; ++k)
-        for (QComboBox* c : {f.cboMainSty[size_t(k)], f.cboMainCS[size_t(k)], f.cboIMESupport[size_t(k)],
-                             f.cboAlignMirror[size_t(k)]})
+        for (QComboBox* c :
+             {f.cboMainSty[size_t(k)], f.cboMainCS[size_t(k)], f.cboIMESupport[size_t(k)], f.cboAlignMirror[size_t(k)]})
             EXPECT_TRUE(showsWhole(c)) << c->objectName().toStdString() << " " << c->currentText().toStdString()
                                        << " in " << c->width();
     EXPECT_TRUE(showsWhole(f.cboMainCS[0])) << f.cboMainCS[0]->currentText().toStdString();

@@ -40,8 +40,9 @@ TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
         const QString path = folder + name;
         ASSERT_EQ(IntegrityCheck(path), "ok") << name.toStdString();
         // Complete: the seven example categories and the stored options with the identity.
-        EXPECT_EQ(Sql(path, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT IN "
-                            "('Voc', 'Style', '_Properties', 'sqlite_sequence')"),
+        EXPECT_EQ(Sql(path,
+                      "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT IN "
+                      "('Voc', 'Style', '_Properties', 'sqlite_sequence')"),
                   QStringList{"7"})
             << name.toStdString();
         OptStore();

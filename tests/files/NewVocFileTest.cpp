@@ -94,9 +94,10 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
     const struct {
         const char* typed;
         const char* clean;
-    } cases[] = {{"Latein", "Latein"}, {"../x", ""}, {"a/b", "a-b"}, {"  Name  ", "Name"}, {"..", ""},
-                 {"x\ny", "xy"}, {"\"?", ""}, {".hidden", ""}};
-    for (const auto& c : cases) EXPECT_EQ(CleanNewName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.clean)) << c.typed;
+    } cases[] = {{"Latein", "Latein"}, {"../x", ""},   {"a/b", "a-b"}, {"  Name  ", "Name"},
+                 {"..", ""},           {"x\ny", "xy"}, {"\"?", ""},    {".hidden", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanNewName(QString::fromUtf8(c.typed)), QString::fromUtf8(c.clean)) << c.typed;
 }
 
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
@@ -160,8 +161,9 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
     ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
     gVocDb.BeginTrans();
     for (int i = 0; i < 700; ++i)
-        gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
-                       {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus %1").arg(i)), DbValue(QStringLiteral("Freund"))});
+        gVocDb.Execute(
+            "INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
+            {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus %1").arg(i)), DbValue(QStringLiteral("Freund"))});
     gVocDb.CommitTrans();
     std::vector<std::pair<int64_t, int64_t>> steps;
     VocKeysRebuild(gVocDb, [&](int64_t done, int64_t total) { steps.push_back({done, total}); });

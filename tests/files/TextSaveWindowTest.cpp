@@ -76,9 +76,10 @@ protected:
     static void AddFixture() {
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        const QStringList a = {"<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
-                               "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
-                               "<ent><wrd><lin>puella</lin></wrd></ent>"};
+        const QStringList a = {
+            "<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
+            "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
+            "<ent><wrd><lin>puella</lin></wrd></ent>"};
         const QStringList b = {"<ent><wrd><lin>Freund</lin><lin><sep>; </sep>Gefährte</lin></wrd></ent>",
                                "<ent><wrd><lin>Haus</lin></wrd></ent>",
                                QString::fromUtf8("<ent><wrd><lin>Mädchen \u2192 Kind</lin></wrd></ent>")};
@@ -138,7 +139,8 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     // The preview shows the first entries.
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
     ASSERT_TRUE(frmMedShow::Exists());
-    EXPECT_TRUE(frmMedShow::Default().txtPreview->toPlainText().startsWith(QStringLiteral("Liste ab Nr. 5\namicus, socius\tFreund")));
+    EXPECT_TRUE(frmMedShow::Default().txtPreview->toPlainText().startsWith(
+        QStringLiteral("Liste ab Nr. 5\namicus, socius\tFreund")));
     EXPECT_TRUE(w.isVisible());
 
     const QString out = prg_.file("Texte/liste.txt");
@@ -185,9 +187,8 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
         [&](const ShownDialog&) { statusAtMessage = mdiFrame::Default().lblStatus->text(); });
     DialogSeam::QueueText(out);
     w.cmdOK_Click();
-    DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {
-        ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString();
-    });
+    DialogSeam::SetUnexpectedHandler(
+        [](const ShownDialog& d) { ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString(); });
     gStatusFile.clear();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Entries(), 3);

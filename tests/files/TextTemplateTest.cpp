@@ -70,7 +70,7 @@ TEST_F(TextTemplateTest, MarkPairs) {
         const char* begin;
         const char* end;
     } cases[] = {
-        {0, "", true, "(", ")"},     {3, "", true, "{", "}"},   {-1, "<<...>", true, "<<", ">"},
+        {0, "", true, "(", ")"},     {3, "", true, "{", "}"},    {-1, "<<...>", true, "<<", ">"},
         {-1, "X...", true, "X", ""}, {-1, "**", true, "*", "*"}, {-1, "<<...>>", false, "", ""},
         {-1, "abc", false, "", ""},
     };
@@ -83,19 +83,21 @@ TEST_F(TextTemplateTest, MarkPairs) {
     QString b, e;
     EXPECT_TRUE(GetMarkPair(false, 1, QString(), 2, b, e));
     EXPECT_TRUE(b.isEmpty() && e.isEmpty());
-    EXPECT_TRUE(MarkPairMessage(2, QStringLiteral("abc")).startsWith(QStringLiteral("Markierung der Media-Verweise abc unklar!")));
+    EXPECT_TRUE(MarkPairMessage(2, QStringLiteral("abc"))
+                    .startsWith(QStringLiteral("Markierung der Media-Verweise abc unklar!")));
 }
 
 TEST_F(TextTemplateTest, ElementListFollowsTheFileAndTheDirection) {
     const QStringList exp = BuildTemplateElems(false);
     ASSERT_GE(exp.size(), 10);
-    EXPECT_EQ(exp.mid(0, 9), (QStringList{"<TAB>", "<ENTER>", SeparatorLine(), "Latein: Stichwörter", "Latein: erster Satz",
-                                          "Latein: weitere Sätze", "Deutsch: Stichwörter", "Deutsch: erster Satz",
-                                          "Deutsch: weitere Sätze"}));
+    EXPECT_EQ(exp.mid(0, 9), (QStringList{"<TAB>", "<ENTER>", SeparatorLine(), "Latein: Stichwörter",
+                                          "Latein: erster Satz", "Latein: weitere Sätze", "Deutsch: Stichwörter",
+                                          "Deutsch: erster Satz", "Deutsch: weitere Sätze"}));
     EXPECT_TRUE(exp.contains(QStringLiteral("Eingabedatum")));
     EXPECT_EQ(exp.last(), QStringLiteral("Letztes Lerndatum"));
     const QStringList imp = BuildTemplateElems(true);
-    EXPECT_EQ(imp.mid(0, 6), (QStringList{"<TAB>", "<ENTER>", "...", SeparatorLine(), "Latein: Stichwörter", "Latein: Satz"}));
+    EXPECT_EQ(imp.mid(0, 6),
+              (QStringList{"<TAB>", "<ENTER>", "...", SeparatorLine(), "Latein: Stichwörter", "Latein: Satz"}));
     EXPECT_GT(FindTemplateElem(QStringLiteral("deutsch: stichwörter"), true), 0);
 }
 
@@ -135,7 +137,8 @@ TEST_F(TextTemplateTest, DelimitingChecks) {
         {"K1", "Die Abgrenzung des Elements Nr. 2 '[Latein: Stichwörter]' zum nächsten Element fehlt!"},
         {"{K1; }<TAB>K2<ENTER>", "Das Element Nr. 3 '[Latein: Stichwörter]' ist nicht eindeutig abgegrenzt."},
         {"K1{<TAB>S2}<TAB>K2<ENTER>",
-         "Element Nr. 4 '[Deutsch: Satz]' und Nr. 6 '[Deutsch: Stichwörter]' werden mit derselben Zeichenfolge <TAB> eingeleitet!"},
+         "Element Nr. 4 '[Deutsch: Satz]' und Nr. 6 '[Deutsch: Stichwörter]' werden mit derselben Zeichenfolge <TAB> "
+         "eingeleitet!"},
     };
     for (const auto& c : cases) {
         LayoutError err;
@@ -143,7 +146,8 @@ TEST_F(TextTemplateTest, DelimitingChecks) {
         ASSERT_FALSE(err.IsError()) << c.cont;
         CheckDelimiting(items, err);
         if (*c.messageStart) {
-            EXPECT_TRUE(err.Message.startsWith(QString::fromUtf8(c.messageStart))) << c.cont << " gave " << err.Message.toStdString();
+            EXPECT_TRUE(err.Message.startsWith(QString::fromUtf8(c.messageStart)))
+                << c.cont << " gave " << err.Message.toStdString();
         }
         EXPECT_EQ(err.Message.isEmpty(), QByteArray(c.messageStart).isEmpty()) << c.cont;
     }
@@ -183,7 +187,8 @@ TEST_F(TextTemplateTest, EntryTexts) {
         {"Er kam, sah, siegte.", 1, nl + "  <lin>Er kam, sah, siegte.</lin>"},
         {"a,b / c", 1, nl + "  <lin>a,b</lin>" + nl + "  <lin><sep> / </sep>c</lin>"},
         {"x (= <b>)", 1, nl + "  <lin>x<add><rig><lt>b<gt></rig></add></lin>"},
-        {"<med><aud>/etc/passwd</aud></med>", 1, nl + "  <lin><lt>med<gt><lt>aud<gt>/etc/passwd<lt>/aud<gt><lt>/med<gt></lin>"},
+        {"<med><aud>/etc/passwd</aud></med>", 1,
+         nl + "  <lin><lt>med<gt><lt>aud<gt>/etc/passwd<lt>/aud<gt><lt>/med<gt></lin>"},
         {"Das (Haus) brennt", 2, nl + "  <lin><sep><par></sep>Das <gap>Haus</gap> brennt</lin>"},
     };
     for (const auto& c : cases)
@@ -223,8 +228,9 @@ TEST_F(TextTemplateTest, GlyphFontSidesTakeCodesAfterTheSplit) {
     };
     for (const auto& c : cases) {
         QString refused;
-        EXPECT_EQ(TextToVocLines(QString::fromUtf8(c.text), int16_t(c.side), int16_t(c.part), r, &refused).toStdString(),
-                  c.out.toStdString())
+        EXPECT_EQ(
+            TextToVocLines(QString::fromUtf8(c.text), int16_t(c.side), int16_t(c.part), r, &refused).toStdString(),
+            c.out.toStdString())
             << c.text;
         EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
     }
@@ -267,7 +273,8 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
 TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
     for (const bool import : {false, true}) {
         const QDir dir(QStringLiteral(GLOSSA_DATA_DIR "/Data/") + (import ? "Txl" : "Txs"));
-        const QStringList files = dir.entryList({import ? QStringLiteral("*.txl") : QStringLiteral("*.txs")}, QDir::Files);
+        const QStringList files =
+            dir.entryList({import ? QStringLiteral("*.txl") : QStringLiteral("*.txs")}, QDir::Files);
         ASSERT_GE(files.size(), 3);
         BuildTemplateElems(import);
         for (const QString& f : files) {

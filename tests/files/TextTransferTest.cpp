@@ -38,9 +38,10 @@ protected:
     void AddFixture() {
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        const QStringList a = {"<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
-                               "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
-                               "<ent><wrd><lin>puella</lin></wrd></ent>"};
+        const QStringList a = {
+            "<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
+            "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
+            "<ent><wrd><lin>puella</lin></wrd></ent>"};
         const QStringList b = {"<ent><wrd><lin>Freund</lin><lin><sep>; </sep>Gefährte</lin></wrd></ent>",
                                "<ent><wrd><lin>Haus</lin></wrd></ent>",
                                QString::fromUtf8("<ent><wrd><lin>Mädchen \u2192 Kind</lin></wrd></ent>")};
@@ -151,14 +152,16 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FillEntryElemsFor(gVocDb, 2, QString::fromUtf8(c.cont), s, 7), QString::fromUtf8(c.value)) << c.cont;
-    EXPECT_EQ(FillEntryElemsFor(gVocDb, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1), QStringLiteral("amicus, socius"));
+    EXPECT_EQ(FillEntryElemsFor(gVocDb, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
+              QStringLiteral("amicus, socius"));
     {
         // Further sentences of both sides alternate, the text before the pair repeated
         // in front of each further pair.
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         auto sentences = [](const char* a, const char* b, const char* c) {
-            return QStringLiteral("<ent><wrd><lin>x</lin></wrd><phr><lin>%1</lin><lin><sep><par></sep>%2</lin>"
-                                  "<lin><sep><par></sep>%3</lin></phr></ent>")
+            return QStringLiteral(
+                       "<ent><wrd><lin>x</lin></wrd><phr><lin>%1</lin><lin><sep><par></sep>%2</lin>"
+                       "<lin><sep><par></sep>%3</lin></phr></ent>")
                 .arg(QLatin1String(a), QLatin1String(b), QLatin1String(c));
         };
         DbRecordset rs = gVocDb.OpenTable(kVocTable);
@@ -167,8 +170,9 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
         rs.Update();
         rs.Close();
-        EXPECT_EQ(FillEntryElemsFor(gVocDb, 4, QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
-                  QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
+        EXPECT_EQ(
+            FillEntryElemsFor(gVocDb, 4, QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
+            QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
     }
     QString preview;
     s.Cont = QStringLiteral("[Latein: Stichwörter]") + QString(400, 'x');
@@ -187,8 +191,8 @@ TEST_F(TextTransferTest, ImportCases) {
         QStringList side1;
     } cases[] = {
         {"a\tb\r\nc\td\r\n", 2, {"a", "c"}},
-        {"a\tb\r\nc\td", 2, {"a", "c"}},               // the last line needs no line end
-        {"x, y\tb\r\n", 1, {"x, y"}},                   // keywords split, the key holds both
+        {"a\tb\r\nc\td", 2, {"a", "c"}},  // the last line needs no line end
+        {"x, y\tb\r\n", 1, {"x, y"}},     // keywords split, the key holds both
         {"", 0, {}},
     };
     for (const Case& c : cases) {
@@ -204,9 +208,11 @@ TEST_F(TextTransferTest, ImportCases) {
 // (as the export writes it): an empty item adds no empty sentence to the entry.
 TEST_F(TextTransferTest, AnEmptyItemAddsNoEmptyLine) {
     TextTransferSettings s = Defaults();
-    s.Cont = QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<TAB>[Latein: Satz]<TAB>[Deutsch: Satz]<ENTER>");
-    const TextImportResult r =
-        Import(Write("amicus\tFreund\t\t\r\ndomus\tHaus\tDomus magna est.\tDas Haus ist gro\xC3\x9F.\r\nvia\tWeg\t \t\r\n"), s);
+    s.Cont = QStringLiteral(
+        "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<TAB>[Latein: Satz]<TAB>[Deutsch: Satz]<ENTER>");
+    const TextImportResult r = Import(
+        Write("amicus\tFreund\t\t\r\ndomus\tHaus\tDomus magna est.\tDas Haus ist gro\xC3\x9F.\r\nvia\tWeg\t \t\r\n"),
+        s);
     EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
               "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!");
     DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
@@ -233,17 +239,28 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
         QStringList side1, side2;
         int skipped = 0;  // rows counted as empty
     } cases[] = {
-        {"comma", "[Latein: Stichwörter],[Deutsch: Stichwörter]<ENTER>",
+        {"comma",
+         "[Latein: Stichwörter],[Deutsch: Stichwörter]<ENTER>",
          "\"amicus, socius\",\"Freund, Gef\xE4hrte\"\r\nvinum,Wein\r\ndux,\"der \"\"F\xFChrer\"\"\"\r\n",
-         {"amicus, socius", "vinum", "dux"}, {"Freund, Gefährte", "Wein", "der \"Führer\""}},
-        {"semicolon", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
+         {"amicus, socius", "vinum", "dux"},
+         {"Freund, Gefährte", "Wein", "der \"Führer\""}},
+        {"semicolon",
+         "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
          "\"amicus; socius\";Freund\r\n\"rosa\";\"Rose\"\r\n",
-         {"amicus; socius", "\"rosa\""}, {"Freund", "\"Rose\""}},
+         {"amicus; socius", "\"rosa\""},
+         {"Freund", "\"Rose\""}},
         // A row of nothing but separators is an empty row of the sheet, no entry.
-        {"separator rows", "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>", ";\r\nvinum;Wein\r\n;\r\n ; \r\nrosa;Rose\r\n;",
-         {"vinum", "rosa"}, {"Wein", "Rose"}, 4},
-        {"quote in a word", "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>",
-         "\"ab\"\t\"Vater\"\r\nm\"n\tMann\r\n", {"\"ab\"", "m\"n"}, {"\"Vater\"", "Mann"}},
+        {"separator rows",
+         "[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>",
+         ";\r\nvinum;Wein\r\n;\r\n ; \r\nrosa;Rose\r\n;",
+         {"vinum", "rosa"},
+         {"Wein", "Rose"},
+         4},
+        {"quote in a word",
+         "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>",
+         "\"ab\"\t\"Vater\"\r\nm\"n\tMann\r\n",
+         {"\"ab\"", "m\"n"},
+         {"\"Vater\"", "Mann"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,8 +280,8 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
 // them: every line end, the mark, Latin-1, a Latin-1 line in a UTF-8 file, empty and
 // tab-only lines; and a line without its tab, which the message names.
 TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
-    const char* words[][2] = {{"ursus", "Bär"},    {"via", "Straße"}, {"caseus", "Käse"}, {"puer", "Junge"},
-                              {"mons", "Berg"},    {"flumen", "Fluss"}, {"arbor", "Baum"}, {"dux", "Führer"},
+    const char* words[][2] = {{"ursus", "Bär"},   {"via", "Straße"},   {"caseus", "Käse"}, {"puer", "Junge"},
+                              {"mons", "Berg"},   {"flumen", "Fluss"}, {"arbor", "Baum"},  {"dux", "Führer"},
                               {"aqua", "Wasser"}, {"rosa", "Rose"}};
     QStringList side1, side2;
     for (int i = 0; i < 50; ++i) {
@@ -283,7 +300,8 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         return out;
     };
     auto none = [](int) { return false; };
-    const QString done = QStringLiteral("50 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!");
+    const QString done =
+        QStringLiteral("50 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!");
     QByteArray noTab = list("\r\n", none);
     noTab.replace(QString(side1[2] + "\t").toUtf8(), side1[2].toUtf8() + " ");
     const struct {
@@ -299,8 +317,9 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         {"mark", "\xEF\xBB\xBF" + list("\r\n", none), done},
         {"Latin-1", list("\r\n", [](int) { return true; }), done},
         {"UTF-8 with Latin-1 lines", list("\n", [](int i) { return i == 1 || i == 2; }),
-         done + "\r\n\r\nDie Textdatei ist in UTF-8 gespeichert, die Zeilen 2, 3 aber nicht: sie wurden als Windows-1252 "
-                "(westeuropäisch) gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
+         done +
+             "\r\n\r\nDie Textdatei ist in UTF-8 gespeichert, die Zeilen 2, 3 aber nicht: sie wurden als Windows-1252 "
+             "(westeuropäisch) gelesen. Bitte prüfen Sie die Vokabeln dieser Zeilen."},
         {"UTF-16 little-endian with its mark", Utf16(list("\r\n", none), false), done},
         {"UTF-16 big-endian with its mark", Utf16(list("\n", none), true), done},
         {"Latin-1 with a UTF-8 line", list("\r\n", [](int i) { return i != 7; }),
@@ -312,9 +331,10 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         {"empty and tab-only lines", "\n\t\n" + list("\n", none, {{9, "\n"}, {19, "\t\n \t \n"}, {49, "\n\t"}}),
          done + "\r\n\r\n7 leere Zeilen wurden übersprungen."},
         {"a line without its tab", noTab,
-         QStringLiteral("49 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nEin Element "
-                        "enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau keinen vorsieht (in Zeile 3). Bitte "
-                        "prüfen Sie diese Vokabeln und den angegebenen Aufbau."),
+         QStringLiteral(
+             "49 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nEin Element "
+             "enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau keinen vorsieht (in Zeile 3). Bitte "
+             "prüfen Sie diese Vokabeln und den angegebenen Aufbau."),
          2},
     };
     for (const auto& c : cases) {
@@ -345,11 +365,13 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
 // Letters the column's font cannot store are left out and named with their lines,
 // never stored as they came.
 TEST_F(TextTransferTest, CharactersTheFontCannotStoreAreNamed) {
-    const TextImportResult r = Import(Write("n\xC5\x8Dmen\tName\r\nvox\tStimme\r\nr\xC4\x93x\tK\xC3\xB6nig\r\n"), Defaults());
-    EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
-              "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nDie Zeichen „ō“, "
-              "„ē“ (U+014D, U+0113) können in der Schrift ihrer Sprache nicht gespeichert werden und wurden ausgelassen "
-              "(Zeilen 1, 3). Bitte prüfen Sie die Vokabeln dieser Zeilen.");
+    const TextImportResult r =
+        Import(Write("n\xC5\x8Dmen\tName\r\nvox\tStimme\r\nr\xC4\x93x\tK\xC3\xB6nig\r\n"), Defaults());
+    EXPECT_EQ(
+        TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
+        "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nDie Zeichen „ō“, "
+        "„ē“ (U+014D, U+0113) können in der Schrift ihrer Sprache nicht gespeichert werden und wurden ausgelassen "
+        "(Zeilen 1, 3). Bitte prüfen Sie die Vokabeln dieser Zeilen.");
     EXPECT_EQ(Column(1), (QStringList{"nmen", "vox", "rx"}));
     EXPECT_EQ(Column(2), (QStringList{"Name", "Stimme", "König"}));
 }
@@ -408,13 +430,16 @@ TEST_F(TextTransferTest, AFolderAPipeADeviceOrALinkIsRefusedByName) {
     struct Case {
         const char* name;
         const char* message;
-    } cases[] = {{"fehlt.txt", "Datei nicht gefunden!"}, {"Ordner", "keine gewöhnliche Datei"},
-                 {"pipe.txt", "keine gewöhnliche Datei"}, {"zero.txt", "keine gewöhnliche Datei"},
+    } cases[] = {{"fehlt.txt", "Datei nicht gefunden!"},
+                 {"Ordner", "keine gewöhnliche Datei"},
+                 {"pipe.txt", "keine gewöhnliche Datei"},
+                 {"zero.txt", "keine gewöhnliche Datei"},
                  {"link.txt", "keine gewöhnliche Datei"}};
     for (const Case& c : cases) {
         QString text, message;
         bool read = true;
-        EXPECT_TRUE(FinishesWithoutWaitingOn(dir + "pipe.txt", [&] { read = ReadImportText(dir + c.name, text, message); }));
+        EXPECT_TRUE(
+            FinishesWithoutWaitingOn(dir + "pipe.txt", [&] { read = ReadImportText(dir + c.name, text, message); }));
         EXPECT_FALSE(read) << c.name;
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << c.name << ": " << message.toStdString();
         EXPECT_EQ(ImportFileRefusalText(CheckImportFile(dir + c.name)), message) << c.name;

@@ -19,7 +19,8 @@
 // and the new byte.
 //
 // Build as tests/fuzz/CMakeLists.txt says and run, for example,
-//   build-fuzz/tests/fuzz/fuzz_dbopen -max_len=4096 -len_control=0 -timeout=10 -max_total_time=300 <work folder> tests/fuzz/dbopen_corpus
+//   build-fuzz/tests/fuzz/fuzz_dbopen -max_len=4096 -len_control=0 -timeout=10 -max_total_time=300 <work folder>
+//   tests/fuzz/dbopen_corpus
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbNames.h"
 #include "platform/RunTimeError.h"
@@ -50,34 +51,38 @@ QByteArray MakeBase() {
     const QString path = PathOf("base.vt2");
     {
         DbDatabase db = DbCreateDatabase(path);
-        db.Execute(QStringLiteral("CREATE TABLE Voc ([Latein] MEMO, [Deutsch] MEMO, Filter BYTE, Sort LONG, "
-                                  "Edited DATETIME)"));
+        db.Execute(
+            QStringLiteral("CREATE TABLE Voc ([Latein] MEMO, [Deutsch] MEMO, Filter BYTE, Sort LONG, "
+                           "Edited DATETIME)"));
         DbFieldDef nr;
         nr.name = QStringLiteral("Nr");
         nr.type = dbLong;
         nr.autoIncrement = true;
         db.AppendField(QStringLiteral("Voc"), nr);
         db.CreateIndex(QStringLiteral("Voc"), DbIndexDef{QStringLiteral("Nr"), {QStringLiteral("Nr")}, true, true});
-        db.CreateIndex(QStringLiteral("Voc"), DbIndexDef{QStringLiteral("Sort"), {QStringLiteral("Sort")}, false, false});
-        db.Execute(QStringLiteral("CREATE TABLE Style (Nr LONG CONSTRAINT Nr PRIMARY KEY, StyleName TEXT(32), "
-                                  "Size SINGLE, Bold BIT, Kind SHORT, Ratio DOUBLE)"));
+        db.CreateIndex(QStringLiteral("Voc"),
+                       DbIndexDef{QStringLiteral("Sort"), {QStringLiteral("Sort")}, false, false});
+        db.Execute(
+            QStringLiteral("CREATE TABLE Style (Nr LONG CONSTRAINT Nr PRIMARY KEY, StyleName TEXT(32), "
+                           "Size SINGLE, Bold BIT, Kind SHORT, Ratio DOUBLE)"));
         db.Execute(QStringLiteral("CREATE TABLE Pairs (A TEXT(4), B LONG, C MEMO, CONSTRAINT AB PRIMARY KEY (A, B))"));
         db.Execute(QStringLiteral("CREATE UNIQUE INDEX C ON Pairs (C)"));
         for (int i = 0; i < 6; ++i) {
             db.Execute(QStringLiteral("INSERT INTO Voc (Latein, Deutsch, Filter, Sort, Edited) VALUES (?, ?, ?, ?, ?)"),
                        {DbValue(QStringLiteral("amare %1 äöü").arg(i)), DbValue(QString(300 + i * 200, QChar(0x3B1))),
                         DbValue(i), DbValue(100 - i), DbValue(45000.5 + i)});
-            db.Execute(QStringLiteral("INSERT INTO Style (Nr, StyleName, Size, Bold, Kind, Ratio) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {DbValue(i + 1), DbValue(QStringLiteral("Stil %1").arg(i)), DbValue(10.5), DbValue(i % 2 == 0),
-                        DbValue(i), DbValue(0.25 * i)});
+            db.Execute(
+                QStringLiteral("INSERT INTO Style (Nr, StyleName, Size, Bold, Kind, Ratio) VALUES (?, ?, ?, ?, ?, ?)"),
+                {DbValue(i + 1), DbValue(QStringLiteral("Stil %1").arg(i)), DbValue(10.5), DbValue(i % 2 == 0),
+                 DbValue(i), DbValue(0.25 * i)});
             db.Execute(QStringLiteral("INSERT INTO Pairs (A, B, C) VALUES (?, ?, ?)"),
                        {DbValue(QStringLiteral("a%1").arg(i)), DbValue(i), DbValue(QStringLiteral("c%1").arg(i))});
         }
         db.Execute(QStringLiteral("DELETE FROM Voc WHERE Sort = 97"));
         db.Properties().Create(QStringLiteral("nSty"), dbInteger, DbValue(6));
         db.Properties().Create(QStringLiteral("Opt_1"), dbMemo, DbValue(QString(900, QLatin1Char('o'))));
-        db.FieldProperties(QStringLiteral("Voc"), QStringLiteral("Latein")).Create(QStringLiteral("Caption"), dbMemo,
-                                                                                 DbValue("Latein"));
+        db.FieldProperties(QStringLiteral("Voc"), QStringLiteral("Latein"))
+            .Create(QStringLiteral("Caption"), dbMemo, DbValue("Latein"));
         db.Close();
     }
     QFile f(path);

@@ -41,14 +41,10 @@ private:
         bool hidden, backwards;
     };
     static R Row(int32_t s) {
-        static const R rows[] = {{"", "", false, false},
-                                 {"0", "Arial", false, false},
-                                 {"h", "BWHEBB", false, true},
-                                 {"g", "bwgrkl", false, false},
-                                 {"v", "Arial", true, false},
-                                 {"s", "Shalom Old Style", false, true},
-                                 {"e", "Publika", false, false},
-                                 {"t", "greek", false, false}};
+        static const R rows[] = {{"", "", false, false},         {"0", "Arial", false, false},
+                                 {"h", "BWHEBB", false, true},   {"g", "bwgrkl", false, false},
+                                 {"v", "Arial", true, false},    {"s", "Shalom Old Style", false, true},
+                                 {"e", "Publika", false, false}, {"t", "greek", false, false}};
         return s >= 1 && s <= 7 ? rows[s] : rows[0];
     }
 };

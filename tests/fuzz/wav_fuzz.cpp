@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         return 0;
     }
-    static const QString path = QDir::tempPath() + QStringLiteral("/glossa_wav_fuzz_%1.dat").arg(QCoreApplication::applicationPid());
+    static const QString path =
+        QDir::tempPath() + QStringLiteral("/glossa_wav_fuzz_%1.dat").arg(QCoreApplication::applicationPid());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
     f.write(bytes);

@@ -38,8 +38,8 @@ int LayerOf(const std::vector<std::string>& layers, const std::string& folder) {
     int best = -1;
     for (int i = 0; i < int(layers.size()); ++i) {
         const std::string& layer = layers[i];
-        const bool holds = folder == layer || (folder.starts_with(layer) && folder.size() > layer.size() &&
-                                               folder[layer.size()] == '/');
+        const bool holds = folder == layer ||
+                           (folder.starts_with(layer) && folder.size() > layer.size() && folder[layer.size()] == '/');
         if (holds && (best < 0 || layer.size() > layers[best].size())) best = i;
     }
     return best;
@@ -70,11 +70,9 @@ std::vector<std::string> IncludeViolations(const std::vector<std::string>& layer
         const std::string target = relative.lexically_normal().generic_string();
         const int theirs = LayerOf(layers, FolderOf(target));
         const std::string where = "src/" + file + ":" + std::to_string(number) + " includes \"" + quoted + "\"";
-        if (theirs < 0)
-            violations.push_back(where + ": its folder belongs to no layer");
+        if (theirs < 0) violations.push_back(where + ": its folder belongs to no layer");
         else if (theirs > own)
-            violations.push_back(where + ": layer " + layers[theirs] + " stands above layer " +
-                                 LayerName(layers, own));
+            violations.push_back(where + ": layer " + layers[theirs] + " stands above layer " + LayerName(layers, own));
     }
     return violations;
 }
@@ -131,11 +129,11 @@ TEST(Layers, IncludesOfHigherOrUnlistedLayersAreViolations) {
         size_t violations;
     } cases[] = {
         {"core/A.cpp", "#include \"core/B.h\"\n#include \"platform/C.h\"\n#include <QString>\n", 0},
-        {"core/A.cpp", "#include \"B.h\"\n", 0},                          // a bare name is the file's own folder
+        {"core/A.cpp", "#include \"B.h\"\n", 0},                              // a bare name is the file's own folder
         {"training/query/A.cpp", "#include \"training/services/S.h\"\n", 0},  // a lower layer
         {"training/services/S.cpp", "#include \"training/query/Q.h\"\n", 1},  // the layer above
         {"core/A.cpp", "\n  #  include \"training/X.h\" // why\n", 1},
-        {"core/A.cpp", "#include \"editor/E.h\"\n", 1},                    // no layer
+        {"core/A.cpp", "#include \"editor/E.h\"\n", 1},  // no layer
         {"core/A.cpp", "#include \"../training/X.h\"\n", 1},
         {"core/A.cpp", "#include <training/X.h>\n// #include \"training/X.h\"\n", 0},
     };

@@ -171,7 +171,8 @@ TEST_F(ContUnit, ListShowsTheReadableLessonsWithTheirDetails) {
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(Items(w), QStringList({"1. Trainieren (35% bearbeitet) von heute, 17:04:12 Uhr",
                                      "2. Diktat (34% bearbeitet) von vorgestern, 17:04:12 Uhr"}));
-    EXPECT_TRUE(w.lblInfo->text().startsWith("Wenn Sie eine der abgebrochenen Lektionen")) << w.lblInfo->text().toStdString();
+    EXPECT_TRUE(w.lblInfo->text().startsWith("Wenn Sie eine der abgebrochenen Lektionen"))
+        << w.lblInfo->text().toStdString();
     // The first lesson is chosen and shown.
     EXPECT_EQ(w.lstCont->currentRow(), 0);
     EXPECT_EQ(w.lblTrainType->text(), " Trainieren");
@@ -201,7 +202,8 @@ TEST_F(ContUnit, DeleteAsksAndRemovesOnlyTheChosenFile) {
     DialogSeam::QueueButton(vbNo);
     w.cmdDelete->click();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Möchten Sie die Lektion 'Trainieren (50% bearbeitet) von gestern"))
+    EXPECT_TRUE(
+        DialogSeam::Shown()[0].text.contains("Möchten Sie die Lektion 'Trainieren (50% bearbeitet) von gestern"))
         << DialogSeam::Shown()[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(Training("Cicero_003.tru")));
     EXPECT_EQ(w.lstCont->count(), 3);
@@ -318,7 +320,8 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     main.mnuUnitContinue_Click();
     QStringList texts;
     for (const ShownDialog& d : DialogSeam::Shown()) texts << d.text;
-    EXPECT_TRUE(texts.join("|").contains("Die unterbrochene Lektion konnte nicht geladen werden!")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.join("|").contains("Die unterbrochene Lektion konnte nicht geladen werden!"))
+        << texts.join("|").toStdString();
     EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
     EXPECT_EQ(gMenuStep, 3);
     EXPECT_TRUE(QFile::exists(Training("Cicero_001.tru")));

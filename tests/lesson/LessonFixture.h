@@ -42,7 +42,8 @@ protected:
         f.cmdDirecTag = {QStringLiteral("1123"), QStringLiteral("1123")};
     }
     void TearDown() override {
-        for (const char* w : {"frmAbfrage", "frmConnect", "frmMemory", "frmCrossword"}) UnregisterForm(QLatin1String(w));
+        for (const char* w : {"frmAbfrage", "frmConnect", "frmMemory", "frmCrossword"})
+            UnregisterForm(QLatin1String(w));
         UnregisterTrainMode(QLatin1String(kTrainModeExam));
         UnregisterTrainMode(QLatin1String(kTrainModeSuper));
         if (gVocRs.IsOpen()) gVocRs.Close();

@@ -90,16 +90,15 @@ TEST(SavedUnitNames, OnlyTheLessonNamesOfTheFileCount) {
         {"cicero_999.TRU", "Cicero*.tru", true},
         {"Cicero_01.tru", "Cicero*.tru", false},
         {"Cicero_0a1.tru", "Cicero*.tru", false},
-        {"Cicero2_001.tru", "Cicero*.tru", false},     // another file whose id begins alike
+        {"Cicero2_001.tru", "Cicero*.tru", false},  // another file whose id begins alike
         {"Cicero_001.tru.bak", "Cicero*.tru", false},
         {"Cicero.tut", "Cicero*.tru", false},
         {"Cicero Lektion.tru", "Cicero*.tru", false},
-        {"Cicero_001.tru", "*.tru", false},             // no id: nothing is a lesson
-        {"x_001.tru", "../x*.tru", false},              // an id that is a path
+        {"Cicero_001.tru", "*.tru", false},  // no id: nothing is a lesson
+        {"x_001.tru", "../x*.tru", false},   // an id that is a path
         {"Cicero_001.tru", "Cicero*.dat", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsSavedUnitName(c.name, c.pattern), c.want) << c.name << " / " << c.pattern;
+    for (const Case& c : cases) EXPECT_EQ(IsSavedUnitName(c.name, c.pattern), c.want) << c.name << " / " << c.pattern;
     EXPECT_EQ(SavedUnitPattern("Cicero"), "Cicero*.tru");
     EXPECT_EQ(SavedUnitPattern("a/b"), "");
     EXPECT_EQ(SavedUnitPattern(""), "");
@@ -189,15 +188,18 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
         const char* list;
         const char* detail;
     };
-    const Day days[] = {{0, "von heute", " Heute"}, {1, "von gestern", " Gestern"}, {2, "von vorgestern", " Vorgestern"},
-                        {3, "vom 06.12.2025", " 06.12.2025"}, {-1, "vom 10.12.2025", " 10.12.2025"}};
+    const Day days[] = {{0, "von heute", " Heute"},
+                        {1, "von gestern", " Gestern"},
+                        {2, "von vorgestern", " Vorgestern"},
+                        {3, "vom 06.12.2025", " 06.12.2025"},
+                        {-1, "vom 10.12.2025", " 10.12.2025"}};
     rec.TrainType = 2;
     rec.Progress = 0;
     for (const Day& d : days) {
         rec.SaveDate = kToday - d.ago;
         rec.SaveTime = 59;
-        EXPECT_EQ(SavedUnitListText(rec, 1, kToday), QStringLiteral("1. Superlearning (0% bearbeitet) ") +
-                                                         QString::fromUtf8(d.list) + ", 00:00:59 Uhr");
+        EXPECT_EQ(SavedUnitListText(rec, 1, kToday),
+                  QStringLiteral("1. Superlearning (0% bearbeitet) ") + QString::fromUtf8(d.list) + ", 00:00:59 Uhr");
         EXPECT_EQ(SavedUnitDayText(rec.SaveDate, 59, kToday), QString::fromUtf8(d.detail) + ", 00:00:59 Uhr");
     }
 
@@ -223,7 +225,8 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
 
 TEST_F(SavedUnits, DeleteRemovesOnlyALessonFileOfTheFolder) {
     const QString t = gUser.TrainingPath;
-    for (const char* name : {"Cicero_001.tru", "Cicero_002.tru", "Cicero.tro"}) QFile(t + name).open(QIODevice::WriteOnly);
+    for (const char* name : {"Cicero_001.tru", "Cicero_002.tru", "Cicero.tro"})
+        QFile(t + name).open(QIODevice::WriteOnly);
     prg_.write("Elsewhere/Cicero_005.tru", "x");
     QFile::link(prg_.file("Elsewhere/Cicero_005.tru"), t + "Cicero_004.tru");
     EXPECT_TRUE(DeleteSavedUnit(t, "Cicero_001.tru", pattern_));
@@ -232,7 +235,8 @@ TEST_F(SavedUnits, DeleteRemovesOnlyALessonFileOfTheFolder) {
     EXPECT_FALSE(DeleteSavedUnit(t, "Cicero_004.tru", pattern_));
     EXPECT_FALSE(DeleteSavedUnit(t, "Cicero_009.tru", pattern_));
     EXPECT_FALSE(QFile::exists(t + "Cicero_001.tru"));
-    for (const char* name : {"Cicero_002.tru", "Cicero.tro", "Cicero_004.tru"}) EXPECT_TRUE(QFile::exists(t + name)) << name;
+    for (const char* name : {"Cicero_002.tru", "Cicero.tro", "Cicero_004.tru"})
+        EXPECT_TRUE(QFile::exists(t + name)) << name;
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Cicero_005.tru")));
 }
 

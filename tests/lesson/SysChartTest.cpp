@@ -16,14 +16,12 @@
 
 namespace {
 
-constexpr int32_t kBack = 0x00C000;         // green, unlike any chart colour
-constexpr int32_t kLabel = 0x0000FF;        // red labels
-constexpr int32_t kCardFront = 0x000080;    // dark red card fronts
+constexpr int32_t kBack = 0x00C000;       // green, unlike any chart colour
+constexpr int32_t kLabel = 0x0000FF;      // red labels
+constexpr int32_t kCardFront = 0x000080;  // dark red card fronts
 constexpr int32_t kCardTop = 0xFFFFFF;
 
-int32_t PixelAt(PictureBox& box, int x, int y) {
-    return PictureBox::FromQColor(QColor(box.Image().pixel(x, y)));
-}
+int32_t PixelAt(PictureBox& box, int x, int y) { return PictureBox::FromQColor(QColor(box.Image().pixel(x, y))); }
 
 // A system with n query boxes and standard arrows.
 SysRec StandardSys(int n) {
@@ -148,7 +146,10 @@ TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
     const SysChartLayout& l = gSysChartLayout;
     ASSERT_EQ(l.MostCards, 10);
 
-    struct Case { int32_t count; std::vector<int> shown; };
+    struct Case {
+        int32_t count;
+        std::vector<int> shown;
+    };
     const Case cases[] = {{12, {1, 2, 3, 4, 5, 8, 9, 10}}, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {3, {1, 2, 3}}};
     for (int box = 1; box <= 3; ++box) {
         const Case& c = cases[box - 1];
@@ -262,8 +263,8 @@ TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
                         last = x;
                     }
             ASSERT_GE(first, 0);
-            EXPECT_GT(first, 0);                 // not cut at the left edge
-            EXPECT_LT(last, pic->width() - 1);   // nor at the right one
+            EXPECT_GT(first, 0);                // not cut at the left edge
+            EXPECT_LT(last, pic->width() - 1);  // nor at the right one
             const double cellLeft = l.StackX(box) + (l.CardWidth - l.Spacing) / 2.0;
             EXPECT_GE(first, std::floor(std::max(cellLeft, 0.0)));
             EXPECT_LE(last, std::ceil(cellLeft + l.Spacing));
@@ -307,7 +308,10 @@ protected:
         SetOptBool(Opt_BoxAnim, true);
         SetOptSng(Opt_BoxAnimLen, 100);
         SetOptInt(Opt_TrainingType, 3);
-        gCardMoveClock = [this] { ++clockCalls_; return now_ += step_; };
+        gCardMoveClock = [this] {
+            ++clockCalls_;
+            return now_ += step_;
+        };
         pic_ = Picture(400, 150);
         DrawSysChart(0, pic_.get(), false);
         gBoxCount[0][1] = 4;
@@ -320,7 +324,11 @@ protected:
 };
 
 TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
-    struct Case { const char* what; std::function<void()> set; int from, to; };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        int from, to;
+    };
     const Case cases[] = {
         {"equal boxes", [] {}, 2, 2},
         {"animation off", [] { SetOptBool(Opt_BoxAnim, false); }, 1, 2},

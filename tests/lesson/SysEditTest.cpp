@@ -55,9 +55,9 @@ TEST(SysEdit, ANewBoxContinuesTheGrowthOfTheDelays) {
 
 TEST(SysEdit, NormalizeKeepsTargetsInsideAndDelaysInBounds) {
     SysRec s = FourBoxes();
-    s.RightTarget[1] = 1;   // at its own box
-    s.WrongTarget[2] = 9;   // beyond the learned box
-    s.WrongDelay[1] = 0.5f; // below a learning system's bound
+    s.RightTarget[1] = 1;    // at its own box
+    s.WrongTarget[2] = 9;    // beyond the learned box
+    s.WrongDelay[1] = 0.5f;  // below a learning system's bound
     s.BoxCount = 3;
     NormalizeSys(s, 0);
     EXPECT_EQ(s.RightTarget[1], 2);

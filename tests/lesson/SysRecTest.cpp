@@ -34,9 +34,7 @@ SysRec MakeSys(const std::vector<Box>& boxes, const QString& name = "Test") {
 
 // Standard arrows: right into the next box, wrong into the one before, box 1
 // wrong into itself.
-SysRec Standard4() {
-    return MakeSys({{4, 2, 3, 1}, {6, 3, 5, 1}, {8, 4, 7, 2}, {9, 5, 11, 3}});
-}
+SysRec Standard4() { return MakeSys({{4, 2, 3, 1}, {6, 3, 5, 1}, {8, 4, 7, 2}, {9, 5, 11, 3}}); }
 
 // A system in the old short form: old delays of boxes 1 .. n in RightDelay.
 void SetOldForm(const std::vector<float>& oldDelays) {
@@ -133,12 +131,13 @@ TEST(SysOldForm, ConvertsOldDelays) {
         std::vector<Box> expected;
     };
     const std::vector<Case> cases = {
-        {"old default tutor series, revised and divided by 20", 1, true, {60, 90, 180, 540},
+        {"old default tutor series, revised and divided by 20",
+         1,
+         true,
+         {60, 90, 180, 540},
          {{5, 2, 3, 1}, {10, 3, 3, 1}, {30, 4, 5, 2}, {0, 5, 10, 3}}},
-        {"other tutor series, only divided", 1, true, {40, 80, 120},
-         {{4, 2, 2, 1}, {6, 3, 2, 1}, {0, 4, 4, 2}}},
-        {"tutor system of a saved lesson, not divided", 1, false, {60, 90},
-         {{90, 2, 60, 1}, {0, 3, 60, 1}}},
+        {"other tutor series, only divided", 1, true, {40, 80, 120}, {{4, 2, 2, 1}, {6, 3, 2, 1}, {0, 4, 4, 2}}},
+        {"tutor system of a saved lesson, not divided", 1, false, {60, 90}, {{90, 2, 60, 1}, {0, 3, 60, 1}}},
         {"learning system", 0, true, {5, 10, 20}, {{10, 2, 5, 1}, {20, 3, 5, 1}, {0, 4, 10, 2}}},
         {"one box without delay: wrong answers also learned", 0, true, {0}, {{0, 2, 0, 2}}},
         {"one box with a delay", 0, true, {4}, {{0, 2, 4, 1}}},
@@ -231,13 +230,12 @@ TEST(SysRules, KindOrBoxOutsideTheTablesFail) {
 }
 
 TEST(SysList, RowsAndNumbers) {
-    const std::pair<int16_t, int16_t> rowToNo[] = {{0, 1}, {2, 3}, {3, 4}, {4, 4}, {6, 6},
+    const std::pair<int16_t, int16_t> rowToNo[] = {{0, 1}, {2, 3}, {3, 4},   {4, 4},   {6, 6},
                                                    {7, 7}, {8, 7}, {11, 10}, {12, 10}, {13, 11}};
     for (const auto& [row, no] : rowToNo) EXPECT_EQ(SysListToNo(0, row), no) << row;
     const std::pair<int16_t, int16_t> noToRow[] = {{1, 0}, {3, 2}, {4, 4}, {7, 8}, {10, 12}, {11, 13}};
     for (const auto& [no, row] : noToRow) EXPECT_EQ(SysNoToList(1, no), row) << no;
-    for (int16_t row = 0; row < 16; ++row)
-        EXPECT_EQ(IsSysListSep(0, row), row == 3 || row == 7 || row == 11) << row;
+    for (int16_t row = 0; row < 16; ++row) EXPECT_EQ(IsSysListSep(0, row), row == 3 || row == 7 || row == 11) << row;
     // Any other kind answers 0 or False.
     EXPECT_EQ(SysListToNo(2, 5), 0);
     EXPECT_EQ(SysNoToList(-1, 5), 0);

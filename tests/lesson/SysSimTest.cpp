@@ -35,7 +35,10 @@ int WrongAnswers() {
 
 TEST(SysSim, TheAnswerTableHoldsExactlyTheShareOfWrongAnswers) {
     gUnitSys[0] = MakeSys({{10, 2, 10, 1}});
-    struct Case { float share; int wrong; };
+    struct Case {
+        float share;
+        int wrong;
+    };
     for (const Case& c : {Case{25, 25}, Case{0, 0}, Case{100, 100}, Case{33.5f, 33}}) {
         SimulateSys(0, c.share, 24);
         EXPECT_EQ(WrongAnswers(), c.wrong) << "share " << c.share;

@@ -46,8 +46,7 @@ protected:
 TEST_F(UnitList, TranslationAsksWordLinesAndFormsOnlyWhenNothingElse) {
     b.TwoSided = true;
     f.chkShowForms[0] = true;
-    EXPECT_EQ(WordMasks(0, Entry("<lin>amo</lin><lin.f>amas</lin.f>"), Entry("<lin>lieben</lin>")),
-              QStringList{"32"});
+    EXPECT_EQ(WordMasks(0, Entry("<lin>amo</lin><lin.f>amas</lin.f>"), Entry("<lin>lieben</lin>")), QStringList{"32"});
     EXPECT_EQ(WordMasks(0, Entry("<lin.f>amas</lin.f>"), Entry("<lin>lieben</lin>")), QStringList{"3"});
 }
 
@@ -84,7 +83,8 @@ TEST_F(UnitList, WordLimitTakesTheFirstOnes) {
 
 TEST_F(UnitList, TwoSidedSentencesArePaired) {
     b.TwoSided = true;
-    const auto items = Items(1, Entry("<lin>w</lin>", "<lin>s1</lin><lin>s2</lin>"), Entry("<lin>v</lin>", "<lin>t1</lin>"));
+    const auto items =
+        Items(1, Entry("<lin>w</lin>", "<lin>s1</lin><lin>s2</lin>"), Entry("<lin>v</lin>", "<lin>t1</lin>"));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].QuSentMask, "30");  // R = "0" without "die anderen mit anzeigen"
     EXPECT_EQ(items[0].AnSentMask, "3");
@@ -124,7 +124,8 @@ TEST_F(UnitList, RowsCarryEntryAndResultRow) {
     // One entry with both parts and both directions gives four rows.
     b.TwoSided = true;
     b.ItemCount = 0;
-    const QString q = Entry("<lin>amo</lin>", "<lin>Te amo.</lin>"), a = Entry("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>");
+    const QString q = Entry("<lin>amo</lin>", "<lin>Te amo.</lin>"),
+                  a = Entry("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>");
     for (int16_t d = 0; d < 2; ++d)
         for (int j = 0; j < 2; ++j) GatherEntryTexts(f, b, 1, d, j, q, a);
     ASSERT_EQ(b.ItemCount, 4);

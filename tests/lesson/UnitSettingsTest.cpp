@@ -124,8 +124,8 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
     struct Case {
         int16_t last, file, userIndex, program, expected;
     };
-    for (const Case& c : {Case{5, 2, 1, 3, 5}, Case{0, -1, 11, 3, 6}, Case{0, -1, 0, 4, 4},
-                          Case{0, 0, 0, 0, 1}, Case{0, 12, 0, 3, 9}}) {
+    for (const Case& c : {Case{5, 2, 1, 3, 5}, Case{0, -1, 11, 3, 6}, Case{0, -1, 0, 4, 4}, Case{0, 0, 0, 0, 1},
+                          Case{0, 12, 0, 3, 9}}) {
         SetOptInt(Opt_LastTrainType, c.last);
         SetOptInt(Opt_FileTrainType, c.file);
         gUser.LastSetupIndex = c.userIndex;
@@ -149,7 +149,6 @@ TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
     EXPECT_EQ(f.SetupTexts[9], "default 9");
     EXPECT_EQ(f.SetupTexts[10], "file 10");
     StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
-    for (int k = 2001; k <= 2041; ++k)
-        EXPECT_EQ(GetOptInt(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
+    for (int k = 2001; k <= 2041; ++k) EXPECT_EQ(GetOptInt(50000 + k), (k == 2006 || k == 2022) ? 7 : 0) << k;
     for (int k = 1001; k <= 1015; ++k) EXPECT_FALSE(GetOptBool(50000 + k)) << k;
 }

@@ -158,8 +158,9 @@ TEST_F(UnitStart, NothingToLearnNamesTheMissingPartAndShowsPageZero) {
         Pair parts;
         const char* reason;
     };
-    for (const Case& c : {Case{{true, false}, "Die für diese Lektion ausgewählten Vokabeln enthalten keine Vokabeln."},
-                          Case{{true, true}, "Die für diese Lektion ausgewählten Vokabeln enthalten keine Beispielsätze."}}) {
+    for (const Case& c :
+         {Case{{true, false}, "Die für diese Lektion ausgewählten Vokabeln enthalten keine Vokabeln."},
+          Case{{true, true}, "Die für diese Lektion ausgewählten Vokabeln enthalten keine Beispielsätze."}}) {
         f.chkModusUse = c.parts;
         f.currentPage = 3;
         EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::NothingToLearn);

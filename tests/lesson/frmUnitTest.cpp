@@ -153,8 +153,9 @@ TEST_F(UnitWindow, LearningSystemListSkipsSeparators) {
     w.cboLearnSys_Click();
     EXPECT_EQ(w.cboLearnSys->currentIndex(), 4);
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 4);
-    EXPECT_EQ(w.picBox->toolTip(), "Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
-                                   "dem eingestellten Lernsystem (Simulation bei 25% falschen Antworten).");
+    EXPECT_EQ(w.picBox->toolTip(),
+              "Diese Grafik zeigt eine typische Situation im Verlauf einer Trainingslektion mit "
+              "dem eingestellten Lernsystem (Simulation bei 25% falschen Antworten).");
     w.cboLearnSys->setCurrentIndex(2);
     w.cboLearnSys->setFocus();
     QTest::keyClick(w.cboLearnSys, Qt::Key_Down);

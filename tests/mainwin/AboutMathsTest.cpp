@@ -20,13 +20,18 @@ TEST(AboutMaths, SunUpAtNoonInJuneDownAtMidnight) {
     const struct {
         double day, time;
         bool up;
-    } cases[] = {{Day(2026, 6, 21), 0.5, true},  {Day(2026, 6, 21), 0.0, false}, {Day(2026, 12, 21), 0.5, true},
-                 {Day(2026, 12, 21), 0.95, false}, {Day(1999, 6, 21), 0.5, true}};
-    for (const auto& c : cases) EXPECT_EQ(SunShadow(13.367, 52.55, c.day, c.time).sunUp, c.up) << c.day << " " << c.time;
+    } cases[] = {{Day(2026, 6, 21), 0.5, true},
+                 {Day(2026, 6, 21), 0.0, false},
+                 {Day(2026, 12, 21), 0.5, true},
+                 {Day(2026, 12, 21), 0.95, false},
+                 {Day(1999, 6, 21), 0.5, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SunShadow(13.367, 52.55, c.day, c.time).sunUp, c.up) << c.day << " " << c.time;
     // A high June sun throws a short shadow, a low December sun a long one.
     const SunShadowResult june = SunShadow(13.367, 52.55, Day(2026, 6, 21), 0.5);
     const SunShadowResult december = SunShadow(13.367, 52.55, Day(2026, 12, 21), 0.5);
-    const double shortOne = std::hypot(june.shadowX, june.shadowY), longOne = std::hypot(december.shadowX, december.shadowY);
+    const double shortOne = std::hypot(june.shadowX, june.shadowY),
+                 longOne = std::hypot(december.shadowX, december.shadowY);
     EXPECT_LT(shortOne, 1.0);
     EXPECT_GT(longOne, 3.0);
     // The hand-worked June noon: sun vector (0.1158, 0.4991, -0.8588), shadow length cot(altitude) = 0.597.

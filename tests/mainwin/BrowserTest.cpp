@@ -86,7 +86,9 @@ TEST(NetworkSortTest, SortsEveryInputAndKeepsEqualKeysApart) {
         std::sort(seen.begin(), seen.end());
         for (int p = 1; p <= count; ++p) {
             EXPECT_EQ(seen[size_t(p - 1)], p) << count;  // a permutation
-            if (p > 1) { EXPECT_LE(keys[size_t(idx[size_t(p - 1)])], keys[size_t(idx[size_t(p)])]) << count; }
+            if (p > 1) {
+                EXPECT_LE(keys[size_t(idx[size_t(p - 1)])], keys[size_t(idx[size_t(p)])]) << count;
+            }
         }
     }
 }

@@ -577,7 +577,7 @@ TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
         gBrowserState.VFileRightClick = gFileSortIdx[1];
         copyName->trigger();
         EXPECT_TRUE(QFile::exists(gVocPath + "Latein/" + c.name + ".vt2")) << c.name.toStdString();
-        EXPECT_TRUE(rowTexts().contains(c.name)) << c.name.toStdString() << ": "
-                                                 << rowTexts().join(" | ").toStdString();
+        EXPECT_TRUE(rowTexts().contains(c.name))
+            << c.name.toStdString() << ": " << rowTexts().join(" | ").toStdString();
     }
 }

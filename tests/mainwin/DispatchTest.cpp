@@ -45,9 +45,9 @@ TEST_F(DispatchTest, ClicksCallTheActiveWindowsMembers) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.window + " " + QString::number(c.image)).toStdString());
         RecordingForm* form = Register(c.window);
-        for (const QString& control : {QStringLiteral("f3dCreate"), QStringLiteral("f3dCalculating"),
-                                       QStringLiteral("f3dCrossword"), QStringLiteral("f3dSearchPuzzle"),
-                                       QStringLiteral("cmdAutoFind"), QStringLiteral("f3dChooseWmfs")})
+        for (const QString& control :
+             {QStringLiteral("f3dCreate"), QStringLiteral("f3dCalculating"), QStringLiteral("f3dCrossword"),
+              QStringLiteral("f3dSearchPuzzle"), QStringLiteral("cmdAutoFind"), QStringLiteral("f3dChooseWmfs")})
             form->AddControl(control, c.visibleControls.contains(control));
         Activate(form);
         calls.clear();
@@ -134,8 +134,9 @@ TEST_F(DispatchTest, EnterAndEscapeFollowTheVisibleImages) {
         int key = c.key;
         f.GenKey(key, c.onlyEsc);
         // "Unit Print" has no row: the click on Print is made but calls nothing.
-        const QStringList expected =
-            c.expectedCall.isEmpty() || c.expectedCall.endsWith("cmdPrint_Click") ? QStringList{} : QStringList{c.expectedCall};
+        const QStringList expected = c.expectedCall.isEmpty() || c.expectedCall.endsWith("cmdPrint_Click")
+                                         ? QStringList{}
+                                         : QStringList{c.expectedCall};
         EXPECT_EQ(calls, expected);
         EXPECT_EQ(key, c.keyAfter);
     }

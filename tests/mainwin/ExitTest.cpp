@@ -2,15 +2,14 @@
 // the main window during a training goes to the training window's cancel.
 #include "MainWindowFixture.h"
 
-
 namespace {
 class ExitTest : public MainWindowTest {
 protected:
     // The steps of the sequences, without the other observations.
     QStringList Sequence() const {
-        static const QStringList steps = {"SavePropCount", "CloseVocFile", "SaveUser", "PlayMusic -3",
-                                          "CloseMediaDevices", "DeleteTempFiles", "End", "mnuClose_Click",
-                                          "SetMenuStep 0"};
+        static const QStringList steps = {"SavePropCount", "CloseVocFile",      "SaveUser",
+                                          "PlayMusic -3",  "CloseMediaDevices", "DeleteTempFiles",
+                                          "End",           "mnuClose_Click",    "SetMenuStep 0"};
         QStringList out;
         for (const QString& s : spy)
             if (steps.contains(s)) out << s;
@@ -31,8 +30,8 @@ TEST_F(ExitTest, ExitSavesASignedInUserAndEnds) {
     ended = false;
     gUser.ShortName = "anna";
     f.mnuExit_Click();
-    EXPECT_EQ(Sequence(), (QStringList{"CloseVocFile", "SaveUser", "PlayMusic -3", "CloseMediaDevices",
-                                       "DeleteTempFiles", "End"}));
+    EXPECT_EQ(Sequence(),
+              (QStringList{"CloseVocFile", "SaveUser", "PlayMusic -3", "CloseMediaDevices", "DeleteTempFiles", "End"}));
     EXPECT_GT(gUser.LastUseAt, 40000.0);
     EXPECT_TRUE(ended);
 }
@@ -42,8 +41,8 @@ TEST_F(ExitTest, ChangeOfUserSavesAndReturnsToTheSignIn) {
     gUser.ShortName = "anna";
     gMenuStep = 2;
     f.mnuChangeUser_Click();
-    EXPECT_EQ(Sequence(), (QStringList{"mnuClose_Click", "SaveUser", "DeleteTempFiles",
-                                       "PlayMusic -3", "SetMenuStep 0"}));
+    EXPECT_EQ(Sequence(),
+              (QStringList{"mnuClose_Click", "SaveUser", "DeleteTempFiles", "PlayMusic -3", "SetMenuStep 0"}));
     EXPECT_TRUE(gUser.ShortName.isEmpty());
     EXPECT_EQ(gMenuStep, 0);
     EXPECT_FALSE(ended);
@@ -54,7 +53,7 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
         QString window;
         int trainingType;
         QStringList controls;
-        QString cancelled;  // "" : the program ends
+        QString cancelled;                   // "" : the program ends
         QString member = "mnuCancel_Click";  // what the close calls in that window
     };
     const Case cases[] = {

@@ -80,8 +80,8 @@ protected:
     mdiFrame& Frame();
 
     std::unique_ptr<TempProgramFolder> prg;
-    QStringList spy;   // the main window's steps
-    QStringList calls; // members called on recording windows
+    QStringList spy;    // the main window's steps
+    QStringList calls;  // members called on recording windows
     bool ended = false;
     QStringList registered;
 

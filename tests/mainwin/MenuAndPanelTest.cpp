@@ -34,15 +34,21 @@ TEST(MenuStatesTest, EnableTableForEveryStepAndWindow) {
         int step;
         const char* active;
         bool fileOpen, tut, saved;
-        // mnuFile mnuUnit mnuGap mnuLoad mnuClose mnuLektion mnuTutNew mnuTutUnit imgEdit mnuUnitContinue mnuInfo mnuVPath
+        // mnuFile mnuUnit mnuGap mnuLoad mnuClose mnuLektion mnuTutNew mnuTutUnit imgEdit mnuUnitContinue mnuInfo
+        // mnuVPath
         std::vector<std::string> want;
     };
-    const std::vector<const char*> names = {"mnuFile",    "mnuUnit",   "mnuGap",  "mnuLoad",
-                                            "mnuClose",   "mnuLektion", "mnuTutNew", "mnuTutUnit",
-                                            "imgEdit",    "mnuUnitContinue", "mnuInfo", "mnuVPath"};
+    const std::vector<const char*> names = {"mnuFile",  "mnuUnit",         "mnuGap",    "mnuLoad",
+                                            "mnuClose", "mnuLektion",      "mnuTutNew", "mnuTutUnit",
+                                            "imgEdit",  "mnuUnitContinue", "mnuInfo",   "mnuVPath"};
     const Case cases[] = {
         {0, "frmTitle", false, false, false, {"01", "01", "1-", "-0", "-0", "-0", "-0", "-0", "0-", "-0", "01", "0-"}},
-        {0, "frmAskUser", false, false, false, {"-0", "-0", "--", "--", "--", "--", "--", "--", "0-", "--", "-1", "--"}},
+        {0,
+         "frmAskUser",
+         false,
+         false,
+         false,
+         {"-0", "-0", "--", "--", "--", "--", "--", "--", "0-", "--", "-1", "--"}},
         {1, "", false, false, false, {"11", "01", "0-", "-1", "-0", "-0", "-0", "-0", "0-", "-0", "11", "--"}},
         {2, "frmTitle", false, false, false, {"11", "11", "0-", "-1", "-0", "-0", "-0", "-0", "0-", "-0", "11", "0-"}},
         {3, "frmFilter", true, false, true, {"11", "11", "0-", "-1", "-1", "-1", "-1", "-0", "1-", "-1", "11", "0-"}},
@@ -50,7 +56,12 @@ TEST(MenuStatesTest, EnableTableForEveryStepAndWindow) {
         {4, "frmUnit", true, false, false, {"11", "11", "0-", "-1", "-1", "-0", "-1", "-0", "1-", "-0", "11", "0-"}},
         {5, "frmAbfrage", true, false, true, {"-0", "-0", "--", "--", "--", "--", "--", "--", "0-", "--", "-1", "--"}},
         {5, "frmBreak", true, false, false, {"-0", "-0", "--", "--", "--", "--", "--", "--", "0-", "--", "-0", "--"}},
-        {5, "frmPrintList", true, false, false, {"11", "11", "0-", "-0", "-0", "-0", "-0", "-0", "0-", "-0", "11", "0-"}},
+        {5,
+         "frmPrintList",
+         true,
+         false,
+         false,
+         {"11", "11", "0-", "-0", "-0", "-0", "-0", "-0", "0-", "-0", "11", "0-"}},
     };
     for (const Case& c : cases) {
         MenuStateInput in;
@@ -104,10 +115,10 @@ TEST(TrainPanelTest, ColoursFollowMouseSelectionAndOffer) {
         int want;
     };
     const Case cases[] = {
-        {3, 3, false, 0, "1", clrPanelHover},       {3, 3, true, 0, "1", clrPanelNotChosen},
-        {3, 3, false, 3, "1", clrPanelChosen},      {3, 3, false, 3, "0", clrPanelDisabled},
-        {3, 0, false, 0, "", clrPanelDisabled},     {10, 10, false, 0, "", clrPanelHover},
-        {11, 0, false, 11, "0", clrPanelChosen},    {9, 1, false, 0, "1", clrPanelNotChosen},
+        {3, 3, false, 0, "1", clrPanelHover},    {3, 3, true, 0, "1", clrPanelNotChosen},
+        {3, 3, false, 3, "1", clrPanelChosen},   {3, 3, false, 3, "0", clrPanelDisabled},
+        {3, 0, false, 0, "", clrPanelDisabled},  {10, 10, false, 0, "", clrPanelHover},
+        {11, 0, false, 11, "0", clrPanelChosen}, {9, 1, false, 0, "1", clrPanelNotChosen},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TrainTypeColorSlot(c.i, c.hovered, c.onMain, c.selected, c.tag), c.want) << c.i << " " << c.tag;

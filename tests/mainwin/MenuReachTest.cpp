@@ -100,7 +100,6 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     EXPECT_EQ(thanks->CellsDrawn(), 160000);
     EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
-
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ void PasteIn(QWidget* w, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, OwnScriptFileCases,
     testing::Values(
-        ScriptCase{"Hebräisch", "bwhebb", true, ']' /* hataf patah */, 177,
+        ScriptCase{"Hebräisch",
+                   "bwhebb",
+                   true,
+                   ']' /* hataf patah */,
+                   177,
                    {
                        // alef, qamats (the vowel key goes behind its letter), bet
                        {"keyboard map", [](QWidget* w) { TypeIn(w, "a'b"); }, "אָב"},
@@ -103,10 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
                        {"points apart", [](QWidget* w) { TypeIn(w, "ש\u05B7\u05C1ב\u05BC\u05B8ת"); }, "שַׁבָּת"},
                        {"mapped dagesh apart", [](QWidget* w) { TypeIn(w, "b\u05BC'"); }, "בָּ"},
                        // What is typed after a paste follows it in reading order.
-                       {"pasted then typed", [](QWidget* w) { PasteIn(w, "אָ"); TypeIn(w, "b"); }, "אָב"},
+                       {"pasted then typed",
+                        [](QWidget* w) {
+                            PasteIn(w, "אָ");
+                            TypeIn(w, "b");
+                        },
+                        "אָב"},
                    }},
         // alpha with smooth breathing and acute, nu, theta, rho, omega, pi, omicron, final sigma
-        ScriptCase{"Griechisch", "bwgrkl", false, 'j' /* final sigma */, 161,
+        ScriptCase{"Griechisch",
+                   "bwgrkl",
+                   false,
+                   'j' /* final sigma */,
+                   161,
                    {
                        {"keyboard map", [](QWidget* w) { TypeIn(w, "a;nqrwpoj"); }, "ἄνθρωπος"},
                        {"Greek keys", [](QWidget* w) { TypeIn(w, "ἡμέρᾳ"); }, "ἡμέρᾳ"},

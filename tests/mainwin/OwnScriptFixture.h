@@ -116,9 +116,11 @@ protected:
         QTest::mouseClick(box->viewport(), Qt::LeftButton);
         QApplication::processEvents();
         QWidget* f = QApplication::focusWidget();
-        if (f != box) ADD_FAILURE() << "focus: " << (f ? f->metaObject()->className() : "none") << " "
-                                   << (f ? f->objectName().toStdString() : "") << " active "
-                                   << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        if (f != box)
+            ADD_FAILURE() << "focus: " << (f ? f->metaObject()->className() : "none") << " "
+                          << (f ? f->objectName().toStdString() : "") << " active "
+                          << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                                           : "none");
         return f;
     }
     static void Paste(QWidget* focus, const QString& text) {

@@ -90,7 +90,8 @@ protected:
             for (size_t i = 0; i < words.size(); ++i) {
                 const QString typed = table->data(table->index(int(i), c)).toString();
                 EXPECT_FALSE(typed.isEmpty() || typed.startsWith("---")) << typed.toStdString();
-                EXPECT_EQ(table->data(table->index(int(words.size() + i), c)).toString().toStdString(), typed.toStdString());
+                EXPECT_EQ(table->data(table->index(int(words.size() + i), c)).toString().toStdString(),
+                          typed.toStdString());
             }
         }
         EXPECT_EQ(columns, 1) << "no column of the table is headed " << lang.toStdString();
@@ -157,7 +158,8 @@ protected:
         ASSERT_GE(rows.size(), 4u);
         EXPECT_FALSE(LineCodes(rows[0][0]).isEmpty());
         for (size_t i = 1; i < 4; ++i)
-            EXPECT_EQ(LineCodes(rows[i][0]).toStdString(), LineCodes(rows[0][0]).toStdString()) << rows[i][1].toStdString();
+            EXPECT_EQ(LineCodes(rows[i][0]).toStdString(), LineCodes(rows[0][0]).toStdString())
+                << rows[i][1].toStdString();
     }
     void CopyOutAndBack(const QString& lang, const char* keys, const char* unicode) {
         ASSERT_NO_FATAL_FAILURE(SignIn());
@@ -219,7 +221,8 @@ TEST_F(OwnScriptTextTest, WhatTheFontCannotHoldIsNamedByTheImport) {
     ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
     frmDBEdit::Default().mnuOK->trigger();
     QApplication::processEvents();
-    const QString message = Import(WriteList({{"", "בְּ\u0591רֵאשִׁית", "im Anfang"}, {"", "אָב", "Vater"}, {"", "λόγος", "Wort"}}, "\n"));
+    const QString message =
+        Import(WriteList({{"", "בְּ\u0591רֵאשִׁית", "im Anfang"}, {"", "אָב", "Vater"}, {"", "λόγος", "Wort"}}, "\n"));
     EXPECT_TRUE(message.startsWith(QStringLiteral("3 Vokabeln wurden"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromUtf8("„◌\u0591“")) && message.contains(QString::fromUtf8("„λ“")) &&
                 message.contains("U+0591") && message.contains("(Zeilen 1, 3)"))

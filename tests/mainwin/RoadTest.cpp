@@ -119,7 +119,8 @@ protected:
     // The German answer of an entry: the first line of its second-language field.
     static QString AnswerOf(int32_t vocNr) {
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
-        return rs.Eof() ? QString() : rs.Value(QStringLiteral("Deutsch")).asText().section(QStringLiteral("\r\n"), 0, 0);
+        return rs.Eof() ? QString()
+                        : rs.Value(QStringLiteral("Deutsch")).asText().section(QStringLiteral("\r\n"), 0, 0);
     }
     // Types an answer, Enter grades it, Enter books it.
     // Characters beyond ASCII (the umlauts of many meanings) come as key events
@@ -130,7 +131,8 @@ protected:
             else QTest::sendKeyEvent(QTest::Click, w.rtfInput, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
         QTest::keyClick(w.rtfInput, Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(w.picText[0]), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(w.picText[0]),
+                        Qt::Key_Return);
     }
     static QLabel* Row(const std::vector<QLabel*>& rows, const QString& text) {
         for (QLabel* l : rows)
@@ -180,8 +182,8 @@ protected:
     // as a copy a learner made would be; it serves as dictionary.
     static void InstallLatinLexicon() {
         const QString target = gVocPath + "Latein/Lexikon Latein-Deutsch.vt2";
-        ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
-                                target));
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2", target));
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     // The browser: the language folder "Latein", then the file; step 3 follows.
@@ -385,7 +387,8 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     DialogSeam::QueueButton(vbNo);
     q.mnuCancel_Click();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_EQ(DialogSeam::Shown()[0].text, "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");
+    EXPECT_EQ(DialogSeam::Shown()[0].text,
+              "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");
     EXPECT_FALSE(q.isVisible());
     frmEvaluate& ev = frmEvaluate::Default();
     ASSERT_TRUE(ev.isVisible());
@@ -431,8 +434,8 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
 
 TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     const std::vector<std::pair<QString, QString>> words = {
-        {"amicus", "Freund"}, {"aqua", "Wasser"}, {"terra", "Erde"},  {"via", "Weg"},    {"rex", "König"},
-        {"puella", "Mädchen"}, {"liber", "Buch"}, {"bellum", "Krieg"}, {"urbs", "Stadt"}, {"mare", "Meer"}};
+        {"amicus", "Freund"},  {"aqua", "Wasser"}, {"terra", "Erde"},   {"via", "Weg"},    {"rex", "König"},
+        {"puella", "Mädchen"}, {"liber", "Buch"},  {"bellum", "Krieg"}, {"urbs", "Stadt"}, {"mare", "Meer"}};
     ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", words));
     const int32_t sessions = SignIn();
     ASSERT_FALSE(HasFailure());
@@ -780,7 +783,8 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
         for (int i = 0; i < p.lstChoice->count(); ++i) {
             const bool want = i == 0 || i == 2;
             if ((p.lstChoice->item(i)->checkState() == Qt::Checked) == want) continue;
-            QTest::mouseClick(p.lstChoice->viewport(), Qt::LeftButton, {}, p.lstChoice->visualItemRect(p.lstChoice->item(i)).center());
+            QTest::mouseClick(p.lstChoice->viewport(), Qt::LeftButton, {},
+                              p.lstChoice->visualItemRect(p.lstChoice->item(i)).center());
             QTest::keyClick(p.lstChoice, Qt::Key_Space);
         }
         QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
@@ -794,7 +798,8 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     DbRecordset count = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
     EXPECT_EQ(count.Value(0).asInteger(), before + 1);
     count.Close();
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
+    DbRecordset rs =
+        gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     EXPECT_EQ(rs.Value(1).asText(), "domus\r\n<ent>\r\n <wrd>\r\n  <lin>domus</lin>\r\n </wrd>\r\n</ent>");
@@ -819,8 +824,8 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
 // chapter directory counts it at once.
 TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
     const std::vector<std::pair<QString, QString>> words = {
-        {"amicus", "Freund"}, {"aqua", "Wasser"}, {"terra", "Erde"}, {"via", "Weg"},    {"rex", "König"},
-        {"puella", "Mädchen"}, {"liber", "Buch"}, {"bellum", "Krieg"}, {"urbs", "Stadt"}};
+        {"amicus", "Freund"},  {"aqua", "Wasser"}, {"terra", "Erde"},   {"via", "Weg"},   {"rex", "König"},
+        {"puella", "Mädchen"}, {"liber", "Buch"},  {"bellum", "Krieg"}, {"urbs", "Stadt"}};
     ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", words));
     SignIn();
     ASSERT_FALSE(HasFailure());

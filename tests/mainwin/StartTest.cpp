@@ -37,9 +37,8 @@ namespace {
 
 class StartTest : public MainWindowTest {};
 
-const char* const kDataFolders[] = {"Data", "Data/Dic", "Data/Pic", "Data/Wav", "Data/Mid",
-                                    "Data/Mrg", "Data/Cfg", "Data/Def", "Data/Prc", "Data/Prl",
-                                    "Data/Sty", "Data/Txl", "Data/Txs", "Data/Idx"};
+const char* const kDataFolders[] = {"Data",     "Data/Dic", "Data/Pic", "Data/Wav", "Data/Mid", "Data/Mrg", "Data/Cfg",
+                                    "Data/Def", "Data/Prc", "Data/Prl", "Data/Sty", "Data/Txl", "Data/Txs", "Data/Idx"};
 
 }  // namespace
 
@@ -49,9 +48,8 @@ TEST_F(StartTest, EmptyProgramFolderGetsEveryFolderAndTheNewUserWindow) {
     QStringList reports;
     DialogSeam::SetUnexpectedHandler([&](const ShownDialog& d) { reports << d.text; });
     Main(empty.path());
-    DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {
-        ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString();
-    });
+    DialogSeam::SetUnexpectedHandler(
+        [](const ShownDialog& d) { ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString(); });
     for (const QString& r : reports) EXPECT_TRUE(r.startsWith("Datei nicht gefunden")) << r.toStdString();
     for (const char* folder : kDataFolders) EXPECT_TRUE(QFileInfo(empty.file(folder)).isDir()) << folder;
     for (const char* folder : {"Vokabeln", "Media", "Anwender"})
@@ -146,10 +144,12 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     gPrnPageWidth = gPrnPageHeight = 0;
     Main(prg->path());
     const QStringList expected = {
-        "InitSortNames", "SetMouseBusy", "InitFolderGlobals", "LoadUserPath", "CreateDataFolders", "InstallDataPacks", "AdoptNewVocFiles",
-        "OptStore", "LoadColors", "InitStartTables", "SetHelpFile", "LoadStrings", "LoadStylesDat", "LoadSys 0", "LoadSys 1",
-        "LoadTutor", "LoadOptTrain", "LoadOptWin", "LoadPrinter", "LoadDirStyle", "LoadFontInst",
-        "LoadLangInfo", "LoadTrain", "LoadMergeDir", "LoadPuzzleChar", "LoadInstallPath", "LoadFontMapList", "SetPrinterOrient", "EnableDict", "PrintOrientation"};
+        "InitSortNames",    "SetMouseBusy",     "InitFolderGlobals", "LoadUserPath", "CreateDataFolders",
+        "InstallDataPacks", "AdoptNewVocFiles", "OptStore",          "LoadColors",   "InitStartTables",
+        "SetHelpFile",      "LoadStrings",      "LoadStylesDat",     "LoadSys 0",    "LoadSys 1",
+        "LoadTutor",        "LoadOptTrain",     "LoadOptWin",        "LoadPrinter",  "LoadDirStyle",
+        "LoadFontInst",     "LoadLangInfo",     "LoadTrain",         "LoadMergeDir", "LoadPuzzleChar",
+        "LoadInstallPath",  "LoadFontMapList",  "SetPrinterOrient",  "EnableDict",   "PrintOrientation"};
     QStringList order;
     for (const QString& step : spy)
         if (expected.contains(step)) order << step;

@@ -57,7 +57,9 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         EXPECT_EQ(!f.picLeft->isHidden(), c.trainPanel);
         EXPECT_FALSE(f.picRight->isHidden());
         EXPECT_TRUE(f.f3dTopic->isHidden());
-        if (c.step != 3) { EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title); }
+        if (c.step != 3) {
+            EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title);
+        }
         EXPECT_EQ(!gCurLangRec.isEmpty(), c.lang);
         EXPECT_EQ(!gStatusFile.isEmpty(), c.file);
         EXPECT_EQ(!gSelChapText.isEmpty(), c.sel);
@@ -91,9 +93,9 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
         bool requestLeft;
     };
     const Case cases[] = {
-        {" 1", 3, "", 3, true},            // no request form: nothing happens, it stays pending
-        {"1", 3, "", 1, false},            // back to the folder list
-        {"1", 2, "", 2, false},            // discarded at any other step
+        {" 1", 3, "", 3, true},  // no request form: nothing happens, it stays pending
+        {"1", 3, "", 1, false},  // back to the folder list
+        {"1", 2, "", 2, false},  // discarded at any other step
         {"3 5", 3, "OpenFileAt 5", 3, false},
         {"3-2", 3, "mnuLoadLast_Click 2", 3, false},
         {"3 5", 4, "", 4, false},
@@ -114,9 +116,15 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
         // As ShowMenu does: the step passed is the global, so a request's step decides the branch.
         gMenuStep = int16_t(c.step);
         f.SetMenuStep(false, gMenuStep);
-        if (!c.expectSpy.isEmpty()) { EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString(); }
-        if (c.request == "1" && c.step == 3) { EXPECT_TRUE(gOpenFile.Name.isEmpty()); }
-        if (c.request != "CorrectEntry") { EXPECT_EQ(gMenuStep, c.finalStep); }
+        if (!c.expectSpy.isEmpty()) {
+            EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString();
+        }
+        if (c.request == "1" && c.step == 3) {
+            EXPECT_TRUE(gOpenFile.Name.isEmpty());
+        }
+        if (c.request != "CorrectEntry") {
+            EXPECT_EQ(gMenuStep, c.finalStep);
+        }
         EXPECT_EQ(!gNavRequest.isEmpty(), c.requestLeft);
     }
 }
@@ -143,8 +151,8 @@ TEST_F(StepMachineTest, ShowMenuClampsByTheOpenFile) {
         int step, lo, hi, expected;
     };
     const Case cases[] = {
-        {{"", "", "", false}, 4, 3, 3, 1},              // no language folder
-        {{"", "/L/", "Latein", false}, 4, 3, 3, 2},      // no file open
+        {{"", "", "", false}, 4, 3, 3, 1},           // no language folder
+        {{"", "/L/", "Latein", false}, 4, 3, 3, 2},  // no file open
         {{"Cicero", "/L/", "Latein", false}, 5, 3, 3, 3},
         {{"Cicero", "/L/", "Latein", false}, 1, 2, 4, 2},
     };
@@ -172,14 +180,15 @@ TEST_F(StepMachineTest, TheOpenFilesHeadingGoesWithTheFile) {
         {latin, 3, "Grundwortschatz"},  // back to the selection of the same file
         {latin, 1, ""},                 // the language list
         {latin, 4, "Grundwortschatz"},
-        {latin, 2, ""},                 // the file list
+        {latin, 2, ""},  // the file list
         {latin, 4, "Grundwortschatz"},
-        {greek, 3, ""},                 // another file, opened from the menu
+        {greek, 3, ""},  // another file, opened from the menu
     };
     for (const Case& c : cases) {
         gOpenFile = c.file;
         f.SetMenuStep(false, int16_t(c.step));
-        EXPECT_EQ(f.lblVFileLoaded->text().toStdString(), c.heading.toStdString()) << c.step << " " << c.file.Name.toStdString();
+        EXPECT_EQ(f.lblVFileLoaded->text().toStdString(), c.heading.toStdString())
+            << c.step << " " << c.file.Name.toStdString();
     }
     gOpenFile = OpenFileRec();
 }

@@ -151,7 +151,8 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     mnuVFileCopyPublic_Click();
     const QStringList asked = Texts();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], "Die Datei " + gVocPath + "Latein/Cicero.vt2 existiert bereits.\n\nSoll sie überschrieben werden?");
+    EXPECT_EQ(asked[0],
+              "Die Datei " + gVocPath + "Latein/Cicero.vt2 existiert bereits.\n\nSoll sie überschrieben werden?");
     EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "public");
 
     // Yes replaces it.
@@ -159,8 +160,9 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
     mnuVFileCopyPublic_Click();
-    EXPECT_EQ(Texts().last(), "Eine öffentliche, allen Anwender zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde "
-                              "angefertigt.");
+    EXPECT_EQ(Texts().last(),
+              "Eine öffentliche, allen Anwender zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde "
+              "angefertigt.");
     EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "private");
 
     // Moving into a language folder that does not exist yet creates it in the file's own root.
@@ -222,7 +224,10 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     mnuVFileDelete_Click();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(QFile::exists(gVocPath + "Latein/Alt.vt2"));
-    gBrowserCloseFile = [] { CloseVocFile(); ClearFileRec(); };
+    gBrowserCloseFile = [] {
+        CloseVocFile();
+        ClearFileRec();
+    };
 }
 
 TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {

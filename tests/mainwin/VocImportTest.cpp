@@ -145,7 +145,10 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     DialogSeam::QueueButton(vbYes);
     EXPECT_TRUE(AskCloseFile());
     EXPECT_TRUE(closed);
-    gBrowserCloseFile = [] { CloseVocFile(); ClearFileRec(); };
+    gBrowserCloseFile = [] {
+        CloseVocFile();
+        ClearFileRec();
+    };
     DialogSeam::Clear();
 
     frmSaveAs& f = frmSaveAs::Default();
@@ -186,11 +189,11 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     };
     const Case cases[] = {
         {35020, "Bilder", prg_.file("Post/Bilder/")},  // relative: beside the source
-        {35021, "", ""},                                // empty stays empty
-        {35022, "$Pic", prg_.file("Pic/")},             // the program folder
-        {35023, "/srv/Ton", "/srv/Ton/"},               // a full path stays
+        {35021, "", ""},                               // empty stays empty
+        {35022, "$Pic", prg_.file("Pic/")},            // the program folder
+        {35023, "/srv/Ton", "/srv/Ton/"},              // a full path stays
         {35024, "../Gemeinsam", prg_.file("Gemeinsam/")},
-        {35025, "*", "*"},                              // the copy's own media folder
+        {35025, "*", "*"},  // the copy's own media folder
     };
     for (const Case& c : cases) SetOptStr(c.key, c.setting);
     SaveProp();

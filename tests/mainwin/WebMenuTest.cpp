@@ -55,7 +55,8 @@ TEST_F(WebMenuTest, InternetEntriesOpenTheirWindows) {
     ASSERT_TRUE(LoadedForm("frmImportWeb"));
     // The shipped configuration names no server: the window says so and closes.
     ASSERT_TRUE(Until([] { return !DialogSeam::Shown().isEmpty(); }));
-    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("kein Server")) << DialogSeam::Shown().last().text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown().last().text.contains("kein Server"))
+        << DialogSeam::Shown().last().text.toStdString();
     EXPECT_TRUE(Until([] { return !LoadedForm("frmImportWeb")->isVisible(); }));
     EXPECT_GE(gMenuStep, 1);
     EXPECT_LE(gMenuStep, 4);

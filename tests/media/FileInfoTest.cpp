@@ -14,14 +14,17 @@ TEST(FileInfo, ReportLinesAsTheFileHasThem) {
     prg.write("Vokabeln/Latein/Basis.vt2", QByteArray(1537, 'x'));
     const QString folder = prg.file("Vokabeln/Latein/");
     const QString bare = ComposeVFileInfo("Basis", folder, "Latein", "Deutsch", 0, "", 45000, 0, "", "", "");
-    EXPECT_EQ(bare, "Basis\r\nLatein - Deutsch\r\n\r\nErstellt am: 15.03.2023 Uhr\r\n\r\n"
-                    "Dateiname: Basis.vt2\r\nDateigröße: 2 KB\r\nSpeicherort: " + folder + "\r\n");
-    const QString full = ComposeVFileInfo("Basis.VT2", folder, "Latein", "Deutsch", 1, "Anna", 45000, 4320000,
-                                          "frei", "Grundwortschatz", "Zweite Auflage");
-    EXPECT_TRUE(full.startsWith("Basis.VT2\r\n1 Vokabel Latein - Deutsch\r\n\r\nErstellt von: Anna\r\n"
-                                "Erstellt am: 15.03.2023 12:00:00 Uhr\r\n\r\nCopyright: frei\r\n\r\n"
-                                "Inhalt: Grundwortschatz\r\n\r\nKommentar:\r\nZweite Auflage\r\n\r\n"
-                                "Dateiname: Basis.vt2\r\n"));
+    EXPECT_EQ(bare,
+              "Basis\r\nLatein - Deutsch\r\n\r\nErstellt am: 15.03.2023 Uhr\r\n\r\n"
+              "Dateiname: Basis.vt2\r\nDateigröße: 2 KB\r\nSpeicherort: " +
+                  folder + "\r\n");
+    const QString full = ComposeVFileInfo("Basis.VT2", folder, "Latein", "Deutsch", 1, "Anna", 45000, 4320000, "frei",
+                                          "Grundwortschatz", "Zweite Auflage");
+    EXPECT_TRUE(
+        full.startsWith("Basis.VT2\r\n1 Vokabel Latein - Deutsch\r\n\r\nErstellt von: Anna\r\n"
+                        "Erstellt am: 15.03.2023 12:00:00 Uhr\r\n\r\nCopyright: frei\r\n\r\n"
+                        "Inhalt: Grundwortschatz\r\n\r\nKommentar:\r\nZweite Auflage\r\n\r\n"
+                        "Dateiname: Basis.vt2\r\n"));
     prg.write("Vokabeln/Latein/Basis.vt2", QByteArray(1535, 'x'));
     EXPECT_TRUE(ComposeVFileInfo("Basis", folder, "L", "D", 1234, "", 45000, 0, "", "", "")
                     .contains("1234 Vokabeln L - D\r\n"));
@@ -37,16 +40,18 @@ TEST(FileInfo, MusicReport) {
     t.Title = "Menuett";
     t.Performer = "Glossamarunder";
     t.Duration = 65;
-    EXPECT_EQ(ComposeMusicInfo(t), "Sie hören:\r\n\r\nKomponist : Johann Sebastian Bach\r\nTitel     : Menuett\r\n"
-                                   "Interpret : Glossamarunder\r\nDauer     : 1:05\r\n\r\nDateiname : a.mid\r\n");
+    EXPECT_EQ(ComposeMusicInfo(t),
+              "Sie hören:\r\n\r\nKomponist : Johann Sebastian Bach\r\nTitel     : Menuett\r\n"
+              "Interpret : Glossamarunder\r\nDauer     : 1:05\r\n\r\nDateiname : a.mid\r\n");
     // No web address that the music file and its list do not give.
     EXPECT_FALSE(ComposeMusicInfo(t).contains("http"));
     t.Composer = "Lennon, John / McCartney, Paul";
     t.Performer = "Band";
     t.Duration = 0;
     t.Title.clear();
-    EXPECT_EQ(ComposeMusicInfo(t), "Sie hören:\r\n\r\nKomponist : Lennon, John / McCartney, Paul\r\n"
-                                   "Interpret : Band\r\n\r\nDateiname : a.mid\r\n");
+    EXPECT_EQ(ComposeMusicInfo(t),
+              "Sie hören:\r\n\r\nKomponist : Lennon, John / McCartney, Paul\r\n"
+              "Interpret : Band\r\n\r\nDateiname : a.mid\r\n");
 }
 
 TEST(FileInfo, NoMusicShowsTheHintAndNoWindow) {

@@ -352,7 +352,11 @@ TEST(QtMediaDevice, AFilmThatHangsWhileItOpensNeverHoldsTheWindow) {
 
 // A MIDI file of one short note (about a quarter of a second).
 QByteArray OneNoteMidi() {
-    QByteArray track("\x00\x90\x3C\x64" "\x30\x80\x3C\x40" "\x00\xFF\x2F\x00", 12);
+    QByteArray track(
+        "\x00\x90\x3C\x64"
+        "\x30\x80\x3C\x40"
+        "\x00\xFF\x2F\x00",
+        12);
     QByteArray midi("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60", 14);
     midi += "MTrk";
     midi += QByteArray("\x00\x00\x00", 3) + char(track.size());
@@ -423,9 +427,9 @@ TEST(ShippedSounds, AreWhatTheGeneratorBuilds) {
     gen.start("python3", {QStringLiteral(GLOSSA_SOURCE_DIR) + "/tools/make_sounds/make_sounds.py", out.path()});
     ASSERT_TRUE(gen.waitForFinished(120000)) << "the generator did not finish";
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-    for (const char* rel : {"Wav/Sound_Error.wav", "Wav/Sound_Exam.wav", "Wav/Gong1.wav", "Wav/Gong2.wav",
-                            "Wav/Gong3.wav", "Mid/Morgenruhe.mid", "Mid/Spaziergang.mid", "Mid/Abendlied.mid",
-                            "Def/Music.dat"}) {
+    for (const char* rel :
+         {"Wav/Sound_Error.wav", "Wav/Sound_Exam.wav", "Wav/Gong1.wav", "Wav/Gong2.wav", "Wav/Gong3.wav",
+          "Mid/Morgenruhe.mid", "Mid/Spaziergang.mid", "Mid/Abendlied.mid", "Def/Music.dat"}) {
         SCOPED_TRACE(rel);
         QFile shipped(ShippedDataDir() + "Data/" + rel);
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));

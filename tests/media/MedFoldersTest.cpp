@@ -65,8 +65,8 @@ TEST_F(MedFoldersTest, SettingsResolveAgainstTheirBase) {
 TEST(MediaLinks, ClimbingAndFullPathsAreNotFollowed) {
     EXPECT_EQ(MediaLinkPath("/m/", "08\\En-0807-01.wav"), "/m/08\\En-0807-01.wav");
     EXPECT_EQ(MediaLinkPath("/m/", "bild.jpg"), "/m/bild.jpg");
-    for (const char* bad : {"..\\x.wav", "a\\..\\..\\x.wav", "../x.wav", "/etc/passwd", "C:\\x.wav",
-                            "\\\\server\\x.wav"})
+    for (const char* bad :
+         {"..\\x.wav", "a\\..\\..\\x.wav", "../x.wav", "/etc/passwd", "C:\\x.wav", "\\\\server\\x.wav"})
         EXPECT_EQ(MediaLinkPath("/m/", bad), "") << bad;
 }
 

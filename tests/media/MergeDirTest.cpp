@@ -105,8 +105,8 @@ TEST_F(MergeDirTest, PackagesAreListedInNameOrderWithoutRegardToCase) {
     Write("Merge_tut.dat", Pack({{"T1", Bytes(10, 1)}}));
     Write("merge_Alpha.DAT", Pack({}));  // n = 0: listed, no entries
     Write("Merge_MEM.dat", Pack({{"M1", Bytes(5, 2)}, {"M2", Bytes(6, 3)}}));
-    Write("Merge.dat", Pack({{"X", Bytes(1, 4)}}));        // not a package file
-    Write("Other_mem.dat", Pack({{"Y", Bytes(1, 5)}}));    // neither
+    Write("Merge.dat", Pack({{"X", Bytes(1, 4)}}));      // not a package file
+    Write("Other_mem.dat", Pack({{"Y", Bytes(1, 5)}}));  // neither
     LoadMergeDir();
     EXPECT_EQ(gMergePackages, "/alpha/mem/tut/");
     ASSERT_EQ(gMergeCount, 3);
@@ -142,7 +142,9 @@ TEST_F(MergeDirTest, FilesDifferingOnlyInCaseAreOnePackageReadFromItsFile) {
 TEST_F(MergeDirTest, NamesEndAtTheFirstZeroByteAndCaptionsComeFromTheTables) {
     const QByteArray full40 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
     ASSERT_EQ(full40.size(), 40);
-    Write("Merge_mem.dat", Pack({{full40, Bytes(3, 1)}, {"ANIM0279.WMF", Bytes(3, 2)}, {QByteArray("VC010169.WMF\0XYZ", 16), Bytes(3, 3)}}));
+    Write("Merge_mem.dat", Pack({{full40, Bytes(3, 1)},
+                                 {"ANIM0279.WMF", Bytes(3, 2)},
+                                 {QByteArray("VC010169.WMF\0XYZ", 16), Bytes(3, 3)}}));
     Write("Merge_tut.dat", Pack({{"vc010169.wmf", Bytes(3, 4)}, {"PEOP0685.WMF", Bytes(3, 5)}}));
     Write("Merge_xyz.dat", Pack({{"ANIM0279.WMF", Bytes(3, 6)}}));
     LoadMergeDir();
@@ -202,7 +204,8 @@ TEST_F(MergeDirTest, CopiesExactlyThePicturesBytes) {
     // there would reach past it.
     const int lengths[] = {256, 0, 300, 1, 512, 300};
     std::vector<Pic> pics;
-    for (int i = 0; i < int(std::size(lengths)); ++i) pics.push_back({"P" + QByteArray::number(i), Bytes(lengths[i], i + 1)});
+    for (int i = 0; i < int(std::size(lengths)); ++i)
+        pics.push_back({"P" + QByteArray::number(i), Bytes(lengths[i], i + 1)});
     Write("Merge_mem.dat", Pack(pics));
     LoadMergeDir();
     for (int i = 0; i < int(std::size(lengths)); ++i) {
@@ -233,14 +236,54 @@ TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {
         std::function<QByteArray()> make;
     } cases[] = {
         {"shorter than its count", [&] { return good.left(3); }},
-        {"count beyond the file", [&] { QByteArray b = good; Patch(b, 0, 3); return b; }},
-        {"count of 2^31", [&] { QByteArray b = good; Patch(b, 0, 0x80000000u); return b; }},
-        {"start 0", [&] { QByteArray b = good; Patch(b, entry2 + 40, 0); return b; }},
-        {"range past the end", [&] { QByteArray b = good; Patch(b, entry2 + 44, 31); return b; }},
-        {"start past the end", [&] { QByteArray b = good; Patch(b, entry2 + 40, quint32(good.size()) + 1); return b; }},
-        {"length of 2^31", [&] { QByteArray b = good; Patch(b, entry2 + 44, 0xFFFFFFFFu); return b; }},
-        {"width 0", [&] { QByteArray b = good; Patch(b, entry2 + 49, 0); return b; }},
-        {"height of 2^31", [&] { QByteArray b = good; Patch(b, entry2 + 53, 0x80000000u); return b; }},
+        {"count beyond the file",
+         [&] {
+             QByteArray b = good;
+             Patch(b, 0, 3);
+             return b;
+         }},
+        {"count of 2^31",
+         [&] {
+             QByteArray b = good;
+             Patch(b, 0, 0x80000000u);
+             return b;
+         }},
+        {"start 0",
+         [&] {
+             QByteArray b = good;
+             Patch(b, entry2 + 40, 0);
+             return b;
+         }},
+        {"range past the end",
+         [&] {
+             QByteArray b = good;
+             Patch(b, entry2 + 44, 31);
+             return b;
+         }},
+        {"start past the end",
+         [&] {
+             QByteArray b = good;
+             Patch(b, entry2 + 40, quint32(good.size()) + 1);
+             return b;
+         }},
+        {"length of 2^31",
+         [&] {
+             QByteArray b = good;
+             Patch(b, entry2 + 44, 0xFFFFFFFFu);
+             return b;
+         }},
+        {"width 0",
+         [&] {
+             QByteArray b = good;
+             Patch(b, entry2 + 49, 0);
+             return b;
+         }},
+        {"height of 2^31",
+         [&] {
+             QByteArray b = good;
+             Patch(b, entry2 + 53, 0x80000000u);
+             return b;
+         }},
     };
     for (const auto& c : cases) {
         gReports.clear();

@@ -28,14 +28,17 @@ struct Group {
     int count;
 };
 
-const Group kMemGroups[] = {
-    {"Afrika", 3}, {"Ägypten", 10}, {"Arabische Staaten", 1}, {"Assyrien", 1}, {"Australien", 4},
-    {"Bali", 1}, {"Bulgarian", 1}, {"China", 5}, {"Deutschland", 10}, {"Frankreich", 12},
-    {"Griechenland", 9}, {"Grönland", 3}, {"Großbritannien", 14}, {"Hawaii", 1}, {"Indien", 1},
-    {"Irland", 1}, {"Israel", 2}, {"Italien", 20}, {"Japan", 29}, {"Kanada", 4},
-    {"Kuba", 1}, {"Lateinamerika", 2}, {"Marokko", 1}, {"Mexiko", 10}, {"Niederlande", 5},
-    {"Peru", 1}, {"Russland", 5}, {"Schweiz", 5}, {"Spanien", 5}, {"USA", 29}};
-const Group kTutGroups[] = {{"Berufe", 26}, {"Büro", 21},   {"Comic", 10},  {"Gegenstände", 29},  {"Kinder", 18},
+const Group kMemGroups[] = {{"Afrika", 3},          {"Ägypten", 10},     {"Arabische Staaten", 1},
+                            {"Assyrien", 1},        {"Australien", 4},   {"Bali", 1},
+                            {"Bulgarian", 1},       {"China", 5},        {"Deutschland", 10},
+                            {"Frankreich", 12},     {"Griechenland", 9}, {"Grönland", 3},
+                            {"Großbritannien", 14}, {"Hawaii", 1},       {"Indien", 1},
+                            {"Irland", 1},          {"Israel", 2},       {"Italien", 20},
+                            {"Japan", 29},          {"Kanada", 4},       {"Kuba", 1},
+                            {"Lateinamerika", 2},   {"Marokko", 1},      {"Mexiko", 10},
+                            {"Niederlande", 5},     {"Peru", 1},         {"Russland", 5},
+                            {"Schweiz", 5},         {"Spanien", 5},      {"USA", 29}};
+const Group kTutGroups[] = {{"Berufe", 26}, {"Büro", 21},    {"Comic", 10},  {"Gegenstände", 29},  {"Kinder", 18},
                             {"Leute", 25},  {"Monster", 23}, {"Schule", 10}, {"Strichgesicht", 5}, {"Tiere", 48}};
 
 class MergePacksTest : public testing::Test {
@@ -129,9 +132,9 @@ TEST_F(MergePacksTest, EveryCaptionedPictureIsInItsPackWithItsGroup) {
         {"tut", "anim0552.wmf", "Tiere: Ziegenbock"},
     };
     for (const auto& t : telling) {
-        const auto found = std::find_if(gMergeDir.begin() + 1, gMergeDir.begin() + gMergeCount + 1, [&](const MergeDirEntry& e) {
-            return e.Package == t.package && e.Name == t.name;
-        });
+        const auto found =
+            std::find_if(gMergeDir.begin() + 1, gMergeDir.begin() + gMergeCount + 1,
+                         [&](const MergeDirEntry& e) { return e.Package == t.package && e.Name == t.name; });
         ASSERT_NE(found, gMergeDir.begin() + gMergeCount + 1) << t.name;
         EXPECT_EQ(found->Caption, QString::fromUtf8(t.caption)) << t.name;
     }
@@ -182,8 +185,9 @@ TEST_F(MergePacksTest, EveryPictureDecodesToItsSizeAndNoTwoAreEqual) {
         else EXPECT_LT(e.Width, e.Height) << e.Name.toStdString();
         EXPECT_TRUE(ShowsSomething(image)) << e.Name.toStdString();
         const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-        const QByteArray hash = QCryptographicHash::hash(
-            QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()), QCryptographicHash::Sha1);
+        const QByteArray hash =
+            QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()),
+                                     QCryptographicHash::Sha1);
         EXPECT_FALSE(seen[e.Package].contains(hash)) << e.Name.toStdString() << " repeats a picture";
         seen[e.Package] << hash;
         sheets[e.Package] << qMakePair(image, e.Caption);

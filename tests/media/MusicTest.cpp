@@ -84,13 +84,13 @@ TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
     Track("Data/Mid/only.wav", 5000);
     LoadMusic();
     MMControl& mid = *frmTest::Default().mmcMid;
-    SetOptBool(71063, true);   // rest of the work
-    SetOptBool(71060, true);   // training ...
+    SetOptBool(71063, true);      // rest of the work
+    SetOptBool(71060, true);      // training ...
     SetOptBool(71064 + 1, true);  // ... of type 1 only
     const struct {
         int16_t situation;
         bool plays;
-    } cases[] = {{kMusicRest, true}, {kMusicBreak, false}, {1, true}, {0, true} /* type 1 */,
+    } cases[] = {{kMusicRest, true}, {kMusicBreak, false},     {1, true},          {0, true} /* type 1 */,
                  {2, false},         {12, false} /* type 9 */, {kMusicStop, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);

@@ -167,8 +167,9 @@ TEST(SampleSpeech, TheListReadsBackAndTheBisectionFindsEveryText) {
 TEST(SampleSpeech, TheListFormatSortsByTextAndRefusesOverlongRecords) {
     QByteArray bytes;
     QString error;
-    ASSERT_TRUE(WavListBytes({{"la", "la-0002-01", "via"}, {"de", "la-0001-21", "Amicus est."}, {"la", "la-0001-01", "amicus"}},
-                             bytes, error));
+    ASSERT_TRUE(
+        WavListBytes({{"la", "la-0002-01", "via"}, {"de", "la-0001-21", "Amicus est."}, {"la", "la-0001-01", "amicus"}},
+                     bytes, error));
     QTemporaryDir dir;
     QFile f(dir.filePath("WavList.dat"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -176,7 +177,8 @@ TEST(SampleSpeech, TheListFormatSortsByTextAndRefusesOverlongRecords) {
     f.close();
     const WavList list = ReadList(dir.filePath("WavList.dat"));
     ASSERT_EQ(list.N, 3);
-    const char* expected[][3] = {{"la", "la-0001-01", "amicus"}, {"de", "la-0001-21", "Amicus est."}, {"la", "la-0002-01", "via"}};
+    const char* expected[][3] = {
+        {"la", "la-0001-01", "amicus"}, {"de", "la-0001-21", "Amicus est."}, {"la", "la-0002-01", "via"}};
     for (int i = 1; i <= 3; ++i) {
         QString lang, name, text;
         ASSERT_TRUE(list.Record(i, lang, name, text));
@@ -197,11 +199,11 @@ TEST(SampleSpeech, HebrewIsHandedToTheVoiceInTheFormItReads) {
         const char16_t* pointed;
         const char16_t* spoken;
     } cases[] = {
-        {u"דָּבָר", u"דָבָר"},            // dagesh only where it changes the sound
-        {u"בְּרֵאשִׁית", u"בְּרֵאשִית"},  // shin dot dropped, dagesh of bet kept
-        {u"יִשְׂרָאֵל", u"יִסְרָאֵל"},     // sin read as samekh
-        {u"אֱלֹהִים", u"אֶלוֹהִים"},       // hataf segol as segol, holam on lamed as holam-vav
-        {u"בְּנֵי־אָדָם", u"בְּנֵי אָדָם"}, // maqaf
+        {u"דָּבָר", u"דָבָר"},          // dagesh only where it changes the sound
+        {u"בְּרֵאשִׁית", u"בְּרֵאשִית"},    // shin dot dropped, dagesh of bet kept
+        {u"יִשְׂרָאֵל", u"יִסְרָאֵל"},      // sin read as samekh
+        {u"אֱלֹהִים", u"אֶלוֹהִים"},     // hataf segol as segol, holam on lamed as holam-vav
+        {u"בְּנֵי־אָדָם", u"בְּנֵי אָדָם"},  // maqaf
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpeakableHebrew(QString::fromUtf16(c.pointed)).normalized(QString::NormalizationForm_C),

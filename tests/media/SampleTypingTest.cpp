@@ -26,9 +26,10 @@ namespace {
 // each dead key (^ ´ `) followed by a letter or the space.
 QStringList GermanKeyboard() {
     QStringList typed;
-    const QString keys = QStringLiteral("^1234567890ß´qwertzuiopü+asdfghjklöä#<yxcvbnm,.- "
-                                        "°!\"§$%&/()=?`QWERTZUIOPÜ*ASDFGHJKLÖÄ'>YXCVBNM;:_"
-                                        "²³{[]}\\@€~|µ");
+    const QString keys = QStringLiteral(
+        "^1234567890ß´qwertzuiopü+asdfghjklöä#<yxcvbnm,.- "
+        "°!\"§$%&/()=?`QWERTZUIOPÜ*ASDFGHJKLÖÄ'>YXCVBNM;:_"
+        "²³{[]}\\@€~|µ");
     for (QChar c : keys) typed << QString(c);
     const QString vowels = QStringLiteral("aeiouAEIOU");
     for (QChar v : vowels) {
@@ -99,13 +100,17 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
                         font.Name = gStyles[size_t(st)].FontName;
                         font.Charset = i < sets.size() ? sets.at(i).unicode() : 0;
                         if (!codesOf(font).contains(plain.at(i)))
-                            ++missing[QStringLiteral("%1 %2 '%3'").arg(font.Name).arg(plain.at(i).unicode()).arg(plain.at(i))];
+                            ++missing[QStringLiteral("%1 %2 '%3'")
+                                          .arg(font.Name)
+                                          .arg(plain.at(i).unicode())
+                                          .arg(plain.at(i))];
                     }
                 }
             }
         rs.Close();
         EXPECT_GT(lines, 100);
-        for (const auto& [what, count] : missing) ADD_FAILURE() << "no key sequence for " << what.toStdString() << " (" << count << " lines)";
+        for (const auto& [what, count] : missing)
+            ADD_FAILURE() << "no key sequence for " << what.toStdString() << " (" << count << " lines)";
         CloseVocFile();
     }
     gUser = gUserTemplate;

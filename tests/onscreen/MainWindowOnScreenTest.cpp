@@ -201,13 +201,18 @@ TEST_F(MainWindowOnScreen, TheStyleEditorStandsWholeWithItsButtons) {
     const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
     const QRect bar(f.picBottom->mapToGlobal(QPoint(0, 0)), f.picBottom->size());
     QStringList cut;
-    for (QWidget* c : {static_cast<QWidget*>(w.lstStyle), static_cast<QWidget*>(w.tabStyle),
-                       static_cast<QWidget*>(w.cmdAdd), static_cast<QWidget*>(w.cmdDelete),
-                       static_cast<QWidget*>(w.cmdLoadPrefs)}) {
+    for (QWidget* c :
+         {static_cast<QWidget*>(w.lstStyle), static_cast<QWidget*>(w.tabStyle), static_cast<QWidget*>(w.cmdAdd),
+          static_cast<QWidget*>(w.cmdDelete), static_cast<QWidget*>(w.cmdLoadPrefs)}) {
         const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
         if (!c->isVisible() || !screen.contains(at) || !work.contains(at) || at.intersects(bar) ||
             c->height() < c->minimumSizeHint().height())
-            cut << QStringLiteral("%1 %2,%3 %4x%5").arg(c->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+            cut << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(c->objectName())
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height());
     }
     EXPECT_EQ(cut.join(QStringLiteral("; ")).toStdString(), "")
         << " work area " << work.x() << "," << work.y() << " " << work.width() << "x" << work.height();
@@ -227,7 +232,8 @@ TEST_F(MainWindowOnScreen, TheColourDialogTakesTheKeyboardAndGivesItBack) {
     bool active = false, closedByKey = false;
     QTimer::singleShot(0, [&] {
         QColorDialog* dialog = nullptr;
-        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())); }, 5000))
+        if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())); },
+                             5000))
             return;
         active = QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, 5000);
         if (XDoTool({QStringLiteral("key"), QStringLiteral("Escape")}))

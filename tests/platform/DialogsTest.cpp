@@ -84,11 +84,11 @@ TEST(DialogSeamTest, AnswerOfTheWrongKindIsUsedUpAndGivesTheBoxItsCancelOrDefaul
     DialogSeam::QueueText("Antwort");
 
     EXPECT_EQ(MsgBox("Eins", vbYesNo | vbDefaultButton2), vbNo);  // the default button
-    EXPECT_EQ(InputBox("Zwei", "", "Vorgabe"), "");                // cancelled
+    EXPECT_EQ(InputBox("Zwei", "", "Vorgabe"), "");               // cancelled
     FileDialogArgs args;
     args.fileName = "a.vt2";
-    EXPECT_EQ(ShowOpenDialog(args), "");                           // cancelled
-    EXPECT_EQ(MsgBox("Drei", vbYesNo), vbNo);                      // the right kind again
+    EXPECT_EQ(ShowOpenDialog(args), "");       // cancelled
+    EXPECT_EQ(MsgBox("Drei", vbYesNo), vbNo);  // the right kind again
     EXPECT_EQ(InputBox("Vier"), "Antwort");
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
@@ -160,10 +160,13 @@ TEST_F(RealFileDialogTest, FilterIsShownInQtFormWithTheGivenFilterChosen) {
         {"Text|*.txt|Alle|*.*", 1, {"Text (*.txt)", "Alle (*.*)"}, "Text (*.txt)"},
         {"Text|*.txt|Alle|*.*", 2, {"Text (*.txt)", "Alle (*.*)"}, "Alle (*.*)"},
         // A name that already lists its patterns keeps only the name before them.
-        {"Vokabeldateien (*.vt2)|*.vt2|Alle Dateien (*.*)|*.*", 1,
-         {"Vokabeldateien (*.vt2)", "Alle Dateien (*.*)"}, "Vokabeldateien (*.vt2)"},
+        {"Vokabeldateien (*.vt2)|*.vt2|Alle Dateien (*.*)|*.*",
+         1,
+         {"Vokabeldateien (*.vt2)", "Alle Dateien (*.*)"},
+         "Vokabeldateien (*.vt2)"},
         // Several patterns of one filter are separated by ";" in the original form.
-        {"Unterstützte Formate (*.mid; *.wav; *.mp3)|*.mid;*.wav;*.mp3|Alle Dateien (*.*)|*.*", 1,
+        {"Unterstützte Formate (*.mid; *.wav; *.mp3)|*.mid;*.wav;*.mp3|Alle Dateien (*.*)|*.*",
+         1,
          {"Unterstützte Formate (*.mid *.wav *.mp3)", "Alle Dateien (*.*)"},
          "Unterstützte Formate (*.mid *.wav *.mp3)"},
         // Index 0 (as some callers pass) leaves the first filter chosen.

@@ -23,9 +23,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     // The root in stored form, with backslashes.
-    QString stored(const QString& relative) const {
-        return QString(root_ + '/' + relative).replace('/', '\\');
-    }
+    QString stored(const QString& relative) const { return QString(root_ + '/' + relative).replace('/', '\\'); }
 
     QTemporaryDir tmp_;
     QString root_;

@@ -10,9 +10,7 @@ namespace {
 
 constexpr int32_t kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
 
-int32_t PixelAt(const PictureBox& box, int x, int y) {
-    return PictureBox::FromQColor(QColor(box.Image().pixel(x, y)));
-}
+int32_t PixelAt(const PictureBox& box, int x, int y) { return PictureBox::FromQColor(QColor(box.Image().pixel(x, y))); }
 
 TEST(PictureBox, InnerSizeInEitherScaleMode) {
     PictureBox box;

@@ -19,7 +19,10 @@ TEST(TextDecodeTest, Utf8AndItsMarkComeBeforeTheCodePage) {
         {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + mixed.toUtf8(), mixed},
         {"mark alone", QByteArray("\xEF\xBB\xBF"), QString()},
         {"ASCII", QByteArray("plain text"), QStringLiteral("plain text")},
-        {"Windows-1252", QByteArray("Gr\xFC\xDF" "e \x96 \x80"), QString::fromUtf8("Grüße – €")},
+        {"Windows-1252",
+         QByteArray("Gr\xFC\xDF"
+                    "e \x96 \x80"),
+         QString::fromUtf8("Grüße – €")},
         // One byte that cannot stand in UTF-8 makes the whole file Windows-1252.
         {"UTF-8 then a stray byte", QString::fromUtf8("für ").toUtf8() + "\xE4", QString::fromUtf8("fÃ¼r ä")},
         {"cut sequence at the end", QByteArray("ab\xC3"), QString::fromUtf8("abÃ")},
@@ -47,10 +50,25 @@ TEST(TextDecodeTest, EachLineIsKeptAndTheOddOnesNamed) {
         std::vector<int64_t> utf8Lines = {};  // UTF-8 lines of a Latin-1 file
     } cases[] = {
         {"UTF-8, one Latin-1 line", bar + "\r\nK\xE4se\r\n" + strasse, "Bär\r\nKäse\r\nStraße", true, {2}},
-        {"with the mark, LF ends", "\xEF\xBB\xBF" "a\nK\xE4se\n" + bar + "\n", "a\nKäse\nBär\n", true, {2}},
-        {"CR ends, two odd lines", bar + "\rK\xE4se\r\xDF\r" + strasse + "\r" + bar, "Bär\rKäse\rß\rStraße\rBär", true, {2, 3}},
+        {"with the mark, LF ends",
+         "\xEF\xBB\xBF"
+         "a\nK\xE4se\n" +
+             bar + "\n",
+         "a\nKäse\nBär\n",
+         true,
+         {2}},
+        {"CR ends, two odd lines",
+         bar + "\rK\xE4se\r\xDF\r" + strasse + "\r" + bar,
+         "Bär\rKäse\rß\rStraße\rBär",
+         true,
+         {2, 3}},
         {"mostly Latin-1, one UTF-8 line", "K\xE4se\r\n\xDF\r\n" + bar, "Käse\r\nß\r\nBär", false, {}, {3}},
-        {"mostly Latin-1, UTF-8 lines", bar + "\n\xDF\n" + strasse + "\nK\xE4se\n\xDF", "Bär\nß\nStraße\nKäse\nß", false, {}, {1, 3}},
+        {"mostly Latin-1, UTF-8 lines",
+         bar + "\n\xDF\n" + strasse + "\nK\xE4se\n\xDF",
+         "Bär\nß\nStraße\nKäse\nß",
+         false,
+         {},
+         {1, 3}},
         {"a tie is UTF-8", "K\xE4se\n" + bar, "Käse\nBär", true, {1}},
     };
     for (const auto& c : cases) {

@@ -83,7 +83,8 @@ TEST_F(PrintEngineTest, CancelledCardJobLeavesNoPage) {
 
 TEST_F(PrintEngineTest, SwallowedCardsAreCountedPerSheetSide) {
     // Long texts on 8 x 12 cards at a fixed large size cannot fit.
-    for (int i = 0; i < 3; ++i) AddVoc(QString(QStringLiteral("verbum longissimum ")).repeated(30), QStringLiteral("kurz"));
+    for (int i = 0; i < 3; ++i)
+        AddVoc(QString(QStringLiteral("verbum longissimum ")).repeated(30), QStringLiteral("kurz"));
     CardPrintSettings s;
     SetCardDefaults(s);
     s.XDiv = QStringLiteral("8");
@@ -136,9 +137,11 @@ TEST_F(PrintEngineTest, ListCountThenPrintARange) {
     // Page 2 starts where the count's page 2 started.
     const QString first = PdfText(1);
     const int32_t start = lp.PageStarts[2] + 1;
-    EXPECT_TRUE(first.contains(QStringLiteral("Freund %1\n").arg(start)) || first.contains(QStringLiteral("Freund %1 ").arg(start)))
+    EXPECT_TRUE(first.contains(QStringLiteral("Freund %1\n").arg(start)) ||
+                first.contains(QStringLiteral("Freund %1 ").arg(start)))
         << start << first.left(600).toStdString();
-    EXPECT_FALSE(first.contains(QStringLiteral("Freund %1 ").arg(start - 1)) || first.contains(QStringLiteral("Freund %1\n").arg(start - 1)));
+    EXPECT_FALSE(first.contains(QStringLiteral("Freund %1 ").arg(start - 1)) ||
+                 first.contains(QStringLiteral("Freund %1\n").arg(start - 1)));
 
     // A range beyond the list prints nothing and leaves no file.
     QFile::remove(pdf_);

@@ -51,7 +51,8 @@ protected:
         gVocDb.BeginTrans();
         DbRecordset rs = gVocDb.OpenTable(kVocTable);
         const QStringList cols = gVocDb.FieldNames(kVocTable);
-        const int first = int(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\"")).Value(0).asInteger());
+        const int first =
+            int(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\"")).Value(0).asInteger());
         for (int i = first + 1; i <= first + count; ++i) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(Half(QStringLiteral("amicus %1").arg(i))));
@@ -71,7 +72,8 @@ protected:
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {pdf_});
         p.waitForFinished(30000);
-        const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+        const auto m =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
         return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
     QString PdfText(int page) const {

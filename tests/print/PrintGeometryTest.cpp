@@ -123,9 +123,10 @@ TEST(PrintTextTest, FormatCmBox) {
         const char* text;
         double lo, hi;
         const char* expected;
-    } cases[] = {{"0.25", 0, 5, ".3 cm "}, {"7", 0, 5, "5 cm "}, {"abc", 0, 5, "0 cm "}, {"1,5 cm", 0, 5, "1 cm "},
-                 {"2.04 cm ", 0, 5, "2 cm "}, {"-1", -5, 5, "-1 cm "}};
-    for (const auto& c : cases) EXPECT_EQ(FormatCmBox(QString::fromUtf8(c.text), c.lo, c.hi), QString::fromUtf8(c.expected)) << c.text;
+    } cases[] = {{"0.25", 0, 5, ".3 cm "},  {"7", 0, 5, "5 cm "},        {"abc", 0, 5, "0 cm "},
+                 {"1,5 cm", 0, 5, "1 cm "}, {"2.04 cm ", 0, 5, "2 cm "}, {"-1", -5, 5, "-1 cm "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatCmBox(QString::fromUtf8(c.text), c.lo, c.hi), QString::fromUtf8(c.expected)) << c.text;
 }
 
 TEST(PrintTextTest, CountLinesAndZoom) {
@@ -144,10 +145,15 @@ TEST(ElementTextTest, BracketReferences) {
         const char* cont;
         int32_t pos;
         const char* expected;
-    } cases[] = {{"Nr. [Num]:", 1, "Nr. 10:"}, {"Nr. [Num]:", 3, "Nr. 12:"}, {"[Nummer].", 2, "11."},
-                 {"[]abc", 1, "abc"},       {"a[b", 1, "a[b"},          {"[num]", 1, ""}};
+    } cases[] = {{"Nr. [Num]:", 1, "Nr. 10:"},
+                 {"Nr. [Num]:", 3, "Nr. 12:"},
+                 {"[Nummer].", 2, "11."},
+                 {"[]abc", 1, "abc"},
+                 {"a[b", 1, "a[b"},
+                 {"[num]", 1, ""}};
     for (const auto& c : cases)
-        EXPECT_EQ(ExpandElementRefs(QString::fromUtf8(c.cont), 10, c.pos, nullptr), QString::fromUtf8(c.expected)) << c.cont;
+        EXPECT_EQ(ExpandElementRefs(QString::fromUtf8(c.cont), 10, c.pos, nullptr), QString::fromUtf8(c.expected))
+            << c.cont;
 }
 
 // One click on an up or down button beside a card or list box: within the range a
@@ -157,23 +163,28 @@ TEST(SpinStepTest, ButtonsStepWithinTheirRanges) {
         const char* text;
         int dir, least, most;
         const char* expected;
-    } whole[] = {{"2", 1, 1, 8, "3"}, {"8", 1, 1, 8, "8"}, {"1", -1, 1, 8, "1"}, {"3", -1, 2, 12, "2"},
+    } whole[] = {{"2", 1, 1, 8, "3"},   {"8", 1, 1, 8, "8"},   {"1", -1, 1, 8, "1"},  {"3", -1, 2, 12, "2"},
                  {"2", -1, 2, 12, "2"}, {"abc", 1, 1, 8, "1"}, {"12", 1, 1, 12, "12"}};
     for (const auto& c : whole)
-        EXPECT_EQ(StepWholeText(QString::fromUtf8(c.text), c.dir, c.least, c.most), QString::fromUtf8(c.expected)) << c.text << " " << c.dir;
+        EXPECT_EQ(StepWholeText(QString::fromUtf8(c.text), c.dir, c.least, c.most), QString::fromUtf8(c.expected))
+            << c.text << " " << c.dir;
     const struct {
         const char* text;
         int dir;
         const char* expected;
-    } border[] = {{"10%", 1, "15%"}, {"40%", 1, "40%"}, {"35%", 1, "40%"}, {"37%", 1, "37%"}, {"0%", -1, "0%"},
-                  {"4%", -1, "4%"},  {"12.6%", -1, "8%"}, {"abc", 1, "5%"}};
-    for (const auto& c : border) EXPECT_EQ(StepBorderText(QString::fromUtf8(c.text), c.dir), QString::fromUtf8(c.expected)) << c.text;
+    } border[] = {{"10%", 1, "15%"}, {"40%", 1, "40%"}, {"35%", 1, "40%"},   {"37%", 1, "37%"},
+                  {"0%", -1, "0%"},  {"4%", -1, "4%"},  {"12.6%", -1, "8%"}, {"abc", 1, "5%"}};
+    for (const auto& c : border)
+        EXPECT_EQ(StepBorderText(QString::fromUtf8(c.text), c.dir), QString::fromUtf8(c.expected)) << c.text;
     const struct {
         const char* text;
         int dir;
         const char* expected;
-    } size[] = {{"12 ", 1, "14 "}, {"13", 1, "14 "}, {"80 ", 1, "80 "}, {"100", 1, "80 "}, {"6 ", -1, "6 "}, {"8 ", -1, "7 "}, {"abc", 1, "7 "}};
-    for (const auto& c : size) EXPECT_EQ(StepSizeText(QString::fromUtf8(c.text), c.dir, QStringLiteral(" ")), QString::fromUtf8(c.expected)) << c.text;
+    } size[] = {{"12 ", 1, "14 "}, {"13", 1, "14 "}, {"80 ", 1, "80 "}, {"100", 1, "80 "},
+                {"6 ", -1, "6 "},  {"8 ", -1, "7 "}, {"abc", 1, "7 "}};
+    for (const auto& c : size)
+        EXPECT_EQ(StepSizeText(QString::fromUtf8(c.text), c.dir, QStringLiteral(" ")), QString::fromUtf8(c.expected))
+            << c.text;
 }
 
 }  // namespace

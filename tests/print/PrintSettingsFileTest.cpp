@@ -255,13 +255,15 @@ TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {
 
 TEST_F(PrintFileTest, ShippedPresetsLoad) {
     const QDir prc(ShippedDataDir() + "Data/Prc"), prl(ShippedDataDir() + "Data/Prl");
-    const QStringList cards = prc.entryList({QStringLiteral("*.prc")}), lists = prl.entryList({QStringLiteral("*.prl")});
+    const QStringList cards = prc.entryList({QStringLiteral("*.prc")}),
+                      lists = prl.entryList({QStringLiteral("*.prl")});
     EXPECT_GE(cards.size(), 2);
     EXPECT_GE(lists.size(), 2);
     for (const QString& name : cards) {
         CardPrintSettings s;
         QString problem;
-        EXPECT_EQ(ReadPrcFile(prc.filePath(name), s, problem), PresetLoad::Loaded) << name.toStdString() << problem.toStdString();
+        EXPECT_EQ(ReadPrcFile(prc.filePath(name), s, problem), PresetLoad::Loaded)
+            << name.toStdString() << problem.toStdString();
         EXPECT_FALSE(s.FileDescription.isEmpty()) << name.toStdString();
         // Written again, the file is the same.
         WritePrcFile(prg_.file("again.prc"), s);
@@ -271,7 +273,8 @@ TEST_F(PrintFileTest, ShippedPresetsLoad) {
         ListPrintSettings s;
         SetListDefaults(s, 1);
         QString problem;
-        EXPECT_EQ(ReadPrlFile(prl.filePath(name), s, problem), PresetLoad::Loaded) << name.toStdString() << problem.toStdString();
+        EXPECT_EQ(ReadPrlFile(prl.filePath(name), s, problem), PresetLoad::Loaded)
+            << name.toStdString() << problem.toStdString();
         WritePrlFile(prg_.file("again.prl"), s);
         EXPECT_EQ(Bytes(prg_.file("again.prl")), Bytes(prl.filePath(name))) << name.toStdString();
     }

@@ -123,7 +123,9 @@ QStringList CutOnAnyPage(QWidget* w, QTabWidget* tabs, const char* shotName) {
     QMdiArea* area = mdiFrame::Default().mdiClient();
     QWidget* placed = w->parentWidget() ? w->parentWidget() : w;
     if (!area->viewport()->rect().contains(placed->geometry()))
-        cut << QStringLiteral("window %1 outside the work area %2").arg(QString::fromLatin1(shotName)).arg(area->width());
+        cut << QStringLiteral("window %1 outside the work area %2")
+                   .arg(QString::fromLatin1(shotName))
+                   .arg(area->width());
     return cut;
 }
 
@@ -160,12 +162,13 @@ protected:
         ClickMenuItem(mdiFrame::Default().menuBar(), menu, item->text());
     }
     void TearDown() override {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 frmPrintCard::Exists() ? &frmPrintCard::Default() : nullptr,
-                 frmPrintList::Exists() ? &frmPrintList::Default() : nullptr,
-                 frmPrintCardInfo::Exists() ? &frmPrintCardInfo::Default() : nullptr,
-                 frmPrintListInfo::Exists() ? &frmPrintListInfo::Default() : nullptr,
-                 frmPreview::Exists() ? &frmPreview::Default() : nullptr, frmPrinter::Exists() ? &frmPrinter::Default() : nullptr})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{frmPrintCard::Exists() ? &frmPrintCard::Default() : nullptr,
+                                             frmPrintList::Exists() ? &frmPrintList::Default() : nullptr,
+                                             frmPrintCardInfo::Exists() ? &frmPrintCardInfo::Default() : nullptr,
+                                             frmPrintListInfo::Exists() ? &frmPrintListInfo::Default() : nullptr,
+                                             frmPreview::Exists() ? &frmPreview::Default() : nullptr,
+                                             frmPrinter::Exists() ? &frmPrinter::Default() : nullptr})
             delete w;
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
         qputenv("HOME", keptHome_);
@@ -212,7 +215,8 @@ protected:
     static QStringList PrintedInto() {
         QStringList files;
         for (const ShownDialog& d : DialogSeam::Shown())
-            if (d.text.startsWith(QStringLiteral("Es wurde in diese Datei gedruckt:"))) files << d.text.section('\n', 2).trimmed();
+            if (d.text.startsWith(QStringLiteral("Es wurde in diese Datei gedruckt:")))
+                files << d.text.section('\n', 2).trimmed();
         return files;
     }
     QString home_;
@@ -368,8 +372,9 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     // Drag the border between elements 1 and 2 far right: it stops before element 2's end.
     const int bx = t.Row[1].BorderX;
     QTest::mousePress(w.picRow, Qt::LeftButton, {}, QPoint(bx, 10));
-    QMouseEvent move(QEvent::MouseMove, QPointF(w.picRow->width() - 2, 10), w.picRow->mapToGlobal(QPointF(w.picRow->width() - 2, 10)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(w.picRow->width() - 2, 10),
+                     w.picRow->mapToGlobal(QPointF(w.picRow->width() - 2, 10)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(w.picRow, &move);
     const int stopped = w.Settings().Row[1].BorderX;
     QTest::mouseRelease(w.picRow, Qt::LeftButton, {}, QPoint(stopped, 10));
@@ -380,8 +385,8 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
     // Released far below the picture, a drag leaves the border where it was.
     const float kept = t.Row[1].Border;
     QTest::mousePress(w.picRow, Qt::LeftButton, {}, QPoint(t.Row[1].BorderX, 10));
-    QMouseEvent back(QEvent::MouseMove, QPointF(5, 10), w.picRow->mapToGlobal(QPointF(5, 10)), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent back(QEvent::MouseMove, QPointF(5, 10), w.picRow->mapToGlobal(QPointF(5, 10)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.picRow, &back);
     QTest::mouseRelease(w.picRow, Qt::LeftButton, {}, QPoint(5, 300));
     EXPECT_FLOAT_EQ(w.Settings().Row[1].Border, kept);
@@ -470,12 +475,14 @@ TEST_F(PrintWindowTest, TestPageWithoutPrinterOrFileThenAgain) {
     });
     Menu(mdiFrame::Default().mnuPrinter);
     ASSERT_TRUE(ran);
-    EXPECT_EQ(PrintedInto(), QStringList({Home(QStringLiteral("Drucker-Testseite.pdf")), Home(QStringLiteral("Drucker-Testseite (2).pdf"))}));
+    EXPECT_EQ(PrintedInto(), QStringList({Home(QStringLiteral("Drucker-Testseite.pdf")),
+                                          Home(QStringLiteral("Drucker-Testseite (2).pdf"))}));
     QStringList errors;
     for (const ShownDialog& d : DialogSeam::Shown())
         if (d.text.contains(QStringLiteral("Fehler beim Drucken der Testseite"))) errors << d.text;
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(blocked + "/Drucker-Testseite.pdf kann nicht geschrieben werden")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(blocked + "/Drucker-Testseite.pdf kann nicht geschrieben werden"))
+        << errors[0].toStdString();
     pdf_ = Home(QStringLiteral("Drucker-Testseite (2).pdf"));
     EXPECT_EQ(PdfPages(), 1);
 }
@@ -560,7 +567,9 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
             static_cast<void>(QTest::qWaitFor([&] { return QApplication::focusWidget() == p.txtPage; }, 2000));
             QWidget* box = QApplication::focusWidget();
             ASSERT_EQ(box, p.txtPage) << (box ? box->objectName().toStdString() : "no focus") << " active: "
-                                      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+                                      << (QApplication::activeWindow()
+                                              ? QApplication::activeWindow()->objectName().toStdString()
+                                              : "none");
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, page);
             QTest::keyClick(box, Qt::Key_Return);
@@ -609,7 +618,8 @@ TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(w.txtBrdUp->text(), QStringLiteral("24 cm "));
     QTest::mouseClick(w.cmdCalcPages, Qt::LeftButton);
-    EXPECT_TRUE(w.lblCalcPages->text().startsWith(QStringLiteral("3 Vokabeln auf"))) << w.lblCalcPages->text().toStdString();
+    EXPECT_TRUE(w.lblCalcPages->text().startsWith(QStringLiteral("3 Vokabeln auf")))
+        << w.lblCalcPages->text().toStdString();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -671,10 +681,12 @@ TEST_F(PrintWindowTest, EnterInTheWorkAreaPrints) {
         int tab;
         QWidget* focus;
         bool prints;
-    } cases[] = {{true, 1, card.txtXDiv, true},        {true, 1, card.chkUpsideDown, true}, {true, 2, card.cboXAlign, true},
-                 {true, 3, card.cboFrontCont, true},   {true, 1, card.tabPrintCard, true},  {true, 4, card.txtPrcFile, false},
-                 {true, 4, card.lstPrc, false},        {false, 1, list.txtBetween, true},   {false, 2, list.txtNum, true},
-                 {false, 1, list.txtCont, true},       {false, 3, list.txtPrlFile, false},  {false, 3, list.txtFileDescription, false}};
+    } cases[] = {{true, 1, card.txtXDiv, true},      {true, 1, card.chkUpsideDown, true},
+                 {true, 2, card.cboXAlign, true},    {true, 3, card.cboFrontCont, true},
+                 {true, 1, card.tabPrintCard, true}, {true, 4, card.txtPrcFile, false},
+                 {true, 4, card.lstPrc, false},      {false, 1, list.txtBetween, true},
+                 {false, 2, list.txtNum, true},      {false, 1, list.txtCont, true},
+                 {false, 3, list.txtPrlFile, false}, {false, 3, list.txtFileDescription, false}};
     for (const auto& c : cases) {
         QWidget* window = c.cards ? static_cast<QWidget*>(&card) : static_cast<QWidget*>(&list);
         // The menu command chooses the last selection: all entries are chosen again.
@@ -686,7 +698,8 @@ TEST_F(PrintWindowTest, EnterInTheWorkAreaPrints) {
         TabTo(c.focus);
         bool printed = false;
         QTimer::singleShot(0, [&] {
-            QWidget* run = c.cards ? static_cast<QWidget*>(&frmPrintCardInfo::Default()) : static_cast<QWidget*>(&frmPrintListInfo::Default());
+            QWidget* run = c.cards ? static_cast<QWidget*>(&frmPrintCardInfo::Default())
+                                   : static_cast<QWidget*>(&frmPrintListInfo::Default());
             if (!run->isVisible()) return;
             printed = true;
             ActivateWindowOf(run);
@@ -847,7 +860,7 @@ TEST_F(PrintWindowTest, InfoImageShowsTheShortInformation) {
         }
         bool hintShown = false;
         WhenShown([&] {
-            QLabel* img = which == 0 ? frmPrintCardInfo::Default().imgHint
+            QLabel* img = which == 0   ? frmPrintCardInfo::Default().imgHint
                           : which == 1 ? frmPrintListInfo::Default().imgHint
                                        : frmPreview::Default().imgHint;
             ASSERT_TRUE(img->isVisible());
@@ -949,7 +962,9 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
         LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
         ASSERT_FALSE(gLoadFailed);
         ASSERT_GT(gVocCount, 20);
-        const QString tag = folder == "Latein" ? QStringLiteral("latin") : folder == "Griechisch" ? QStringLiteral("greek") : QStringLiteral("hebrew");
+        const QString tag = folder == "Latein"       ? QStringLiteral("latin")
+                            : folder == "Griechisch" ? QStringLiteral("greek")
+                                                     : QStringLiteral("hebrew");
         Menu(mdiFrame::Default().mnuPrintCards);
         frmPrintCard& card = frmPrintCard::Default();
         ClickTab(card.tabPrintCard, 0);

@@ -71,8 +71,8 @@ TEST_F(ColorsFile, RecordsOverrideTheirSlots) {
         {"memo spelling", "1\r\n\"memo-karten: rahmen\",0,9,8,7\r\n", clrMemoFrame, RgbColor(9, 8, 7)},
         {"memory spelling", "1\r\n\"memory-karten: rahmen\",0,9,8,7\r\n", clrMemoFrame, RgbColor(9, 8, 7)},
         {"channels above 255", "1\r\n\"bewertung: falsch\",0,300,0,999\r\n", clrRateWrong, RgbColor(255, 0, 255)},
-        {"unknown key skipped", "2\r\n\"gibt es nicht\",0,1,1,1\r\n\"bewertung: richtig\",0,7,7,7\r\n",
-         clrRateRight, RgbColor(7, 7, 7)},
+        {"unknown key skipped", "2\r\n\"gibt es nicht\",0,1,1,1\r\n\"bewertung: richtig\",0,7,7,7\r\n", clrRateRight,
+         RgbColor(7, 7, 7)},
         {"card face sets variant 2", "1\r\n\"lernsystem: kärtchen: oberseite\",0,1,2,3\r\n", CardFaceSlot(kFaceTop, 2),
          RgbColor(1, 2, 3)},
     };
@@ -98,8 +98,10 @@ TEST_F(ColorsFile, DamagedFileKeepsWhatWasReadBeforeButNotThePressedButtonCopy) 
     const Case cases[] = {
         {"too few records", "3\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n\"bewertung: falsch\",0,4,5,6\r\n"},
         {"record cut short", "2\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n\"bewertung: falsch\",0,4\r\n"},
-        {"negative system index", "2\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n\"bewertung: falsch\",128,0,0,-1\r\n"},
-        {"number too large", "2\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n\"bewertung: falsch\",0,99999,0,0\r\n"},
+        {"negative system index",
+         "2\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n\"bewertung: falsch\",128,0,0,-1\r\n"},
+        {"number too large",
+         "2\r\n\"lücken-hintergrund: aktuelle lücke\",0,1,2,3\r\n\"bewertung: falsch\",0,99999,0,0\r\n"},
     };
     for (const Case& c : cases) {
         DialogSeam::Clear();

@@ -77,13 +77,13 @@ TEST_F(ComposeTest, TaskSelection) {
         int typing, mc, cross, misGen;
         int typed, choice, crossOff;
     } cases[] = {
-        {5, 0, 100, 40, 0, 1, 3, 2, 0},   // wanted Int(0.4 × 5 + 0.5) = 2 choice gaps
-        {3, 3, 50, 0, 50, 0, 1, 0, 2},    // 22006 = 0 undoes the forced ones; 2 of 3 cross off
-        {4, 4, 100, 50, 0, 0, 2, 2, 0},   // four forced, wanted 2: two go back
-        {2, 0, 50, 0, 50, 0, 2, 0, 0},    // wanted 1: no single cross-off gap
-        {3, 0, 0, 0, 0, 0, 3, 0, 0},      // both 0: all typed
-        {3, 0, 0, 0, 100, 0, 0, 0, 3},    // typing 0: all cross off
-        {1, 0, 0, 0, 100, 0, 1, 0, 0},    // ... but never a single one
+        {5, 0, 100, 40, 0, 1, 3, 2, 0},  // wanted Int(0.4 × 5 + 0.5) = 2 choice gaps
+        {3, 3, 50, 0, 50, 0, 1, 0, 2},   // 22006 = 0 undoes the forced ones; 2 of 3 cross off
+        {4, 4, 100, 50, 0, 0, 2, 2, 0},  // four forced, wanted 2: two go back
+        {2, 0, 50, 0, 50, 0, 2, 0, 0},   // wanted 1: no single cross-off gap
+        {3, 0, 0, 0, 0, 0, 3, 0, 0},     // both 0: all typed
+        {3, 0, 0, 0, 100, 0, 0, 0, 3},   // typing 0: all cross off
+        {1, 0, 0, 0, 100, 0, 1, 0, 0},   // ... but never a single one
     };
     for (const Case& c : cases) {
         SetOptInt(Opt_GapPercTyping, int16_t(c.typing));
@@ -115,10 +115,9 @@ TEST_F(ComposeTest, GapRecordsByDisplayDigitAndScope) {
         QList<int> states;
     } cases[] = {
         {"12", 0, {-1, -1, -2}},  // digit 1: two inline gaps shown empty; the form with its solution
-        {"22", 0, {-2, -2, -2}},
-        {"00", 0, {}},
-        {"32", 1, {1, 1, -2}},     // scope 1: the inline gaps of the asked line are the tasks
-        {"32", 0, {1, -2}},        // scope 0: the asked line is one task as a whole
+        {"22", 0, {-2, -2, -2}}, {"00", 0, {}},
+        {"32", 1, {1, 1, -2}},  // scope 1: the inline gaps of the asked line are the tasks
+        {"32", 0, {1, -2}},     // scope 0: the asked line is one task as a whole
     };
     SetOptInt(Opt_GapPercTyping, 100);
     for (const Case& c : cases) {
@@ -183,8 +182,8 @@ TEST_F(ComposeTest, ChoicePieces) {
         for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) out << gTextPieces[i].text;
         return out;
     };
-    const QString three = Entry(
-        "<lin><sty i>ein <gap>Hund<add><wro>Kater</wro><wro>Maus</wro><wro>Affe</wro></add></gap></lin>");
+    const QString three =
+        Entry("<lin><sty i>ein <gap>Hund<add><wro>Kater</wro><wro>Maus</wro><wro>Affe</wro></add></gap></lin>");
     const QString tpl = Tpl("0<p>01<e><wrd>Mx3");
     struct Case {
         bool fixNum;
@@ -192,8 +191,8 @@ TEST_F(ComposeTest, ChoicePieces) {
         QStringList pieces;
     } cases[] = {
         {false, 4, 0, {"<sty i>hund", "affe", "kater", "maus"}},
-        {true, 3, 1, {"<sty i>hund", "kater", "maus"}},           // two given suffice: none generated
-        {true, 6, 1, {"<sty i>hund", "affe", "kater", "maus"}},   // a fourth would be generated ...
+        {true, 3, 1, {"<sty i>hund", "kater", "maus"}},          // two given suffice: none generated
+        {true, 6, 1, {"<sty i>hund", "affe", "kater", "maus"}},  // a fourth would be generated ...
     };
     for (const Case& c : cases) {
         SetOptBool(Opt_GapFixAltNumUse, c.fixNum);
@@ -284,8 +283,7 @@ TEST_F(ComposeTest, BlankRunsTakeTheAttributesOfTheirNeighbours) {
         {"<sty i>a ", 1},  // the previous ends with a blank: only the next counts
     };
     for (const Case& c : cases) {
-        Compose(Entry("<lin>" + c.first + "</lin><lin>b</lin>"),
-                Tpl("0<a><b> <c><p>01<e><wrd>1-1<p>01<e><wrd>2-2"));
+        Compose(Entry("<lin>" + c.first + "</lin><lin>b</lin>"), Tpl("0<a><b> <c><p>01<e><wrd>1-1<p>01<e><wrd>2-2"));
         ASSERT_EQ(gRunCount[1], 3) << c.first.toStdString();
         EXPECT_EQ(R(2).text, " ");
         EXPECT_EQ(R(2).style, c.style) << c.first.toStdString();

@@ -16,14 +16,14 @@ TEST_F(ComposeTest, SectionZeroTextsAndItems) {
         QString section0;
         QStringList runs;
     } cases[] = {
-        {"0<a>[<c>]", {}},                                    // no item, digit 0: nothing
-        {"1<a>[<c>]", {"[", "]"}},                            // digit 1: its texts stand
+        {"0<a>[<c>]", {}},          // no item, digit 0: nothing
+        {"1<a>[<c>]", {"[", "]"}},  // digit 1: its texts stand
         {"0<p>01<a>(<b>, <c>)<e><wrd>1-2", {"(", "a", ", ", "b", ")"}},
-        {kWords, {"a", "; ", "b", "c"}},                      // "<=>" takes each element's separator
+        {kWords, {"a", "; ", "b", "c"}},  // "<=>" takes each element's separator
         {"0<a>{<b>|<c>}<p>01<e><wrd>1-1<p>01<e><wrd>3-3", {"{", "a", "|", "c", "}"}},
-        {"0<p>01<a>(<c>)<e><wrd>Mx000", {}},                  // every digit 0: no element
-        {"0<p>11<a>(<c>)<e><wrd>Mx000", {"("}},               // digit1 1: its textA stands
-        {"0<p>01<e><wrd>5-9", {}},                            // beyond the lines
+        {"0<p>01<a>(<c>)<e><wrd>Mx000", {}},     // every digit 0: no element
+        {"0<p>11<a>(<c>)<e><wrd>Mx000", {"("}},  // digit1 1: its textA stands
+        {"0<p>01<e><wrd>5-9", {}},               // beyond the lines
     };
     for (const Case& c : cases) {
         Compose(three, Tpl(c.section0));
@@ -32,8 +32,7 @@ TEST_F(ComposeTest, SectionZeroTextsAndItems) {
 }
 
 TEST_F(ComposeTest, RunFieldsOfElementsAndTemplateTexts) {
-    Compose(Entry("<lin>a</lin>", "<lin>p</lin>"),
-            Tpl("0<a>A<b>B<c>C<p>01<e><wrd>1-9<p>00<e><phr>1-9"));
+    Compose(Entry("<lin>a</lin>", "<lin>p</lin>"), Tpl("0<a>A<b>B<c>C<p>01<e><wrd>1-9<p>00<e><phr>1-9"));
     ASSERT_EQ(Texts(), QStringList({"A", "a", "B", "p", "C"}));
     EXPECT_EQ(Kinds(), QList<int>({2, 1, 2, 1, 2}));
     EXPECT_EQ(R(2).lineNo, 1);
@@ -90,7 +89,7 @@ TEST_F(ComposeTest, InlineGapsWithoutGapTable) {
     EXPECT_EQ(R(3).partGroup, 2);
     EXPECT_EQ(R(3).partNo, 1);
     EXPECT_EQ(R(3).showMode, 3);
-    EXPECT_EQ(R(5).textKind2, 2);   // the gap's results carry the gap text kind
+    EXPECT_EQ(R(5).textKind2, 2);  // the gap's results carry the gap text kind
     EXPECT_EQ(R(2).textKind3, 8);
 }
 

@@ -79,29 +79,34 @@ protected:
 }  // namespace
 
 TEST(DrawColours, BlendColorMixesChannelsHalvesToEven) {
-    struct Case { int32_t a, b; float f; int32_t want; };
+    struct Case {
+        int32_t a, b;
+        float f;
+        int32_t want;
+    };
     const Case cases[] = {
         {0xFFFFFF, 0x000000, 0.5f, 0x808080},  // 127.5 -> 128
-        {0xFFFFFF, 0x000000, 0.0f, 0xFFFFFF},
-        {0xFFFFFF, 0x000000, 1.0f, 0x000000},
-        {0xFFFFFF, 0x000000, 2.0f, 0x000000},
-        {0x0000FF, 0xFF0000, 0.25f, 0x4000BF},  // red 191.25, blue 63.75
-        {0x000000, 0x000005, 0.5f, 0x000002},   // 2.5 -> 2
+        {0xFFFFFF, 0x000000, 0.0f, 0xFFFFFF}, {0xFFFFFF, 0x000000, 1.0f, 0x000000},
+        {0xFFFFFF, 0x000000, 2.0f, 0x000000}, {0x0000FF, 0xFF0000, 0.25f, 0x4000BF},  // red 191.25, blue 63.75
+        {0x000000, 0x000005, 0.5f, 0x000002},                                         // 2.5 -> 2
     };
     for (const Case& c : cases) EXPECT_EQ(BlendColor(c.a, c.b, c.f), c.want) << c.f;
 }
 
 TEST(DrawBand, ClampLineRangeByVisibilityMode) {
-    struct Case { int32_t top, bottom; bool clip; int16_t mode; bool drawn; int16_t overflow; int32_t t2, b2; };
+    struct Case {
+        int32_t top, bottom;
+        bool clip;
+        int16_t mode;
+        bool drawn;
+        int16_t overflow;
+        int32_t t2, b2;
+    };
     const Case cases[] = {
-        {900, 1100, false, 3, false, 2, 900, 1100},
-        {900, 1100, false, 2, false, 2, 900, 1100},
-        {900, 1100, false, 1, true, 2, 900, 1100},
-        {900, 1100, true, 1, true, 2, 900, 999},
-        {900, 1100, true, 3, false, 2, 900, 999},
-        {-50, 20, true, 2, true, 2, 0, 20},
-        {100, 200, false, 3, true, 0, 100, 200},
-        {1000, 1200, false, 1, false, 2, 1000, 1200},
+        {900, 1100, false, 3, false, 2, 900, 1100}, {900, 1100, false, 2, false, 2, 900, 1100},
+        {900, 1100, false, 1, true, 2, 900, 1100},  {900, 1100, true, 1, true, 2, 900, 999},
+        {900, 1100, true, 3, false, 2, 900, 999},   {-50, 20, true, 2, true, 2, 0, 20},
+        {100, 200, false, 3, true, 0, 100, 200},    {1000, 1200, false, 1, false, 2, 1000, 1200},
         {100, 200, false, 0, false, 0, 100, 200},
     };
     for (const Case& c : cases) {
@@ -116,13 +121,18 @@ TEST(DrawBand, ClampLineRangeByVisibilityMode) {
 
 TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
     OptStore();
-    struct Case { int16_t judgement, result; bool useLimit; int16_t limit; int16_t type; int want; };
+    struct Case {
+        int16_t judgement, result;
+        bool useLimit;
+        int16_t limit;
+        int16_t type;
+        int want;
+    };
     const Case cases[] = {
-        {0, 79, false, 0, 0, clrRatePartly},  {0, 79, true, 70, 0, clrRateRight},
-        {0, 49, false, 0, 0, clrRateWrong},   {0, 100, false, 0, 0, clrRateExact},
-        {0, 80, false, 0, 0, clrRateRight},   {-1, 100, false, 0, 0, clrRateWrong},
-        {1, 0, false, 0, 0, clrRateExact},    {2, 0, false, 0, 0, clrRateExact},
-        {0, 100, false, 0, 3, clrGapActive},  {-1, 0, false, 0, 3, clrRateWrong},
+        {0, 79, false, 0, 0, clrRatePartly}, {0, 79, true, 70, 0, clrRateRight}, {0, 49, false, 0, 0, clrRateWrong},
+        {0, 100, false, 0, 0, clrRateExact}, {0, 80, false, 0, 0, clrRateRight}, {-1, 100, false, 0, 0, clrRateWrong},
+        {1, 0, false, 0, 0, clrRateExact},   {2, 0, false, 0, 0, clrRateExact},  {0, 100, false, 0, 3, clrGapActive},
+        {-1, 0, false, 0, 3, clrRateWrong},
     };
     for (const Case& c : cases) {
         SetOptBool(71025, c.useLimit);
@@ -281,8 +291,7 @@ TEST_F(DrawTest, IconsAreDrawnAudioNarrowerAndBackwardsMirrored) {
     const QImage got = mirrored.copy(r);
     long diff = 0;
     for (int y = 0; y < r.height(); ++y)
-        for (int x = 0; x < r.width(); ++x)
-            diff += std::abs(qGray(want.pixel(x, y)) - qGray(got.pixel(x, y)));
+        for (int x = 0; x < r.width(); ++x) diff += std::abs(qGray(want.pixel(x, y)) - qGray(got.pixel(x, y)));
     EXPECT_LT(diff / double(r.width() * r.height()), 6.0);
     EXPECT_NE(img.copy(r), got);
 }

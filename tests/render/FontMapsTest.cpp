@@ -60,8 +60,8 @@ protected:
 }  // namespace
 
 TEST_F(FontMapsTest, ListHoldsEveryNamedMapFile) {
-    for (const char* f : {"Data/Pic/FontMap-177.rtf", "Data/Pic/FontMap-BWHEBB.gif", "Data/Pic/FontMap-.txt",
-                          "Data/Pic/Other.gif"})
+    for (const char* f :
+         {"Data/Pic/FontMap-177.rtf", "Data/Pic/FontMap-BWHEBB.gif", "Data/Pic/FontMap-.txt", "Data/Pic/Other.gif"})
         prg.write(f, "x");
     LoadFontMapList();
     EXPECT_TRUE(gFontMapList == "*177*BWHEBB*" || gFontMapList == "*BWHEBB*177*") << gFontMapList.toStdString();
@@ -195,10 +195,10 @@ TEST(FontMapWindow, MapIsShownAtNearlyItsOwnSizeAndFitsTheScreen) {
         EXPECT_GE(double(shown.width()) / map.width(), c.leastScale);
         EXPECT_NEAR(double(shown.height()) / shown.width(), double(map.height()) / map.width(), 0.005);
         // The window with its frame stays on the screen.
-        const QRect outer = inner.adjusted(-frame.width() / 2, -(frame.height() - frame.width() / 2),
-                                           frame.width() / 2, frame.width() / 2);
-        EXPECT_TRUE(screen.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
-                                            << outer.height();
+        const QRect outer = inner.adjusted(-frame.width() / 2, -(frame.height() - frame.width() / 2), frame.width() / 2,
+                                           frame.width() / 2);
+        EXPECT_TRUE(screen.contains(outer))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     }
     // A main window at the screen's edge: the map window moves inside the screen.
     const QRect screen(0, 0, 1024, 768);
@@ -253,9 +253,8 @@ TEST(ShippedFontMaps, VowelAndAccentKeysShowTheirSignsLarge) {
         ASSERT_FALSE(full.isNull());
         for (double scale : {1.0, 0.8}) {
             SCOPED_TRACE(scale);
-            const QImage img = scale == 1.0 ? full
-                                            : full.scaled(full.size() * scale, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation);
+            const QImage img =
+                scale == 1.0 ? full : full.scaled(full.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const int left = int((16 + indent[k.row] + k.index * kStep) * scale);
             const int top = int((kTop + k.row * kStep) * scale);
             const QRect below(left + int(4 * scale), top + int(24 * scale), int((kKey - 8) * scale),

@@ -117,7 +117,11 @@ TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
 }
 
 TEST(PresetNames, MakeFileNameTextKeepsOnePathElement) {
-    struct Case { QString in; int16_t max; QString want; };
+    struct Case {
+        QString in;
+        int16_t max;
+        QString want;
+    };
     const Case cases[] = {
         {" a:b*c?d<e>f|g\\h/i ", 40, "a b cd-e-f-g-h-i"},
         {QString(50, 'k'), 40, QString(40, 'k')},

@@ -36,7 +36,10 @@ TEST(PrintItems, GrowKeepsItems) {
 
 TEST(PrintItems, TemplatesFollowTheChosenParts) {
     const QString addSection = "<+><a> (<b>; <c>)<p>01<a>= <=><b><=><c><e><rig>1-999<p>01<a><=><b><=><c><e><inf>1-999";
-    struct Case { PrintItemRec item; QString want; };
+    struct Case {
+        PrintItemRec item;
+        QString want;
+    };
     const Case cases[] = {
         {Item(true, 0, true, 2, 0, 1, false, 0, {true, true, false, true}),
          "0<a><b><c><p>01<a><=><b><=><c><e><wrd>1-999<p>01<a><=><b><=><c><e><phr>1-2" + addSection + addSection +
@@ -60,15 +63,20 @@ TEST(PrintItems, TemplatesFollowTheChosenParts) {
 }
 
 TEST(PrintItems, SummaryNamesTheChosenParts) {
-    struct Case { PrintItemRec item; QString want; };
+    struct Case {
+        PrintItemRec item;
+        QString want;
+    };
     const Case cases[] = {
         {Item(true, 0, true, 3, 0, 0, true, 1, {true, true, false, true}),
          "Alle Stichwörter, maximal 3 Sätze; Lücken unmarkiert zum Ausfüllen. Media-Verweise als Symbole; "
          "Zusatzinformationen: richtige Alternativen, Info-Texte. "},
         {Item(false, 0, false, 0, 0, 0, false, 0, {}), "Lücken unmarkiert zum Ausfüllen. "},
-        {Item(true, 2, false, 0, 2, 3, false, 0, {}), "Maximal 2 Stichwörter; Lücken als graue Blöcke mit eingetragenem Text. "},
+        {Item(true, 2, false, 0, 2, 3, false, 0, {}),
+         "Maximal 2 Stichwörter; Lücken als graue Blöcke mit eingetragenem Text. "},
         {Item(true, 1, true, 1, 1, 1, true, 0, {true, false, false, false}),
-         "Maximal 1 Stichwort, maximal 1 Satz; Lücken als Unterstriche mit Vorgabetext. Media-Verweise als kleine Symbole"},
+         "Maximal 1 Stichwort, maximal 1 Satz; Lücken als Unterstriche mit Vorgabetext. Media-Verweise als kleine "
+         "Symbole"},
         {Item(false, 0, true, 0, 9, 9, false, 0, {false, true, true, true}), "Alle Sätze; Lücken . "},
     };
     gPrintItems.assign(1, {});

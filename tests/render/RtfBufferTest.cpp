@@ -39,8 +39,9 @@ TEST_F(RtfBufferTest, ColourTableGivesStyleAndMarkPerCharacter) {
     // auto; style 5; style 9 (a text-kind style); end of gap 44 (code 300); sort mark (254);
     // gap begin 12 in style 2.
     const int32_t gapBegin = StampMarkColour(StampStyleColour(0, 2), 12);
-    const QString colours = QStringLiteral(";\\red2\\green1\\blue0;\\red2\\green2\\blue0;\\red33\\green40\\blue32;"
-                                           "\\red49\\green56\\blue24;\\red%1\\green%2\\blue%3;")
+    const QString colours = QStringLiteral(
+                                ";\\red2\\green1\\blue0;\\red2\\green2\\blue0;\\red33\\green40\\blue32;"
+                                "\\red49\\green56\\blue24;\\red%1\\green%2\\blue%3;")
                                 .arg(gapBegin & 255)
                                 .arg((gapBegin >> 8) & 255)
                                 .arg((gapBegin >> 16) & 255);
@@ -127,7 +128,7 @@ TEST_F(RtfBufferTest, ReverseBackRunsIsAnInvolution) {
     b.StyleStr = QString(2, Chr(kBase)) + QString(4, Chr(kHebrew)) + QString(2, Chr(kBase));
     b.CodeStr = QString(2, Chr(0)) + Chr(3) + Chr(0) + Chr(0) + Chr(3) + QString(2, Chr(0));
     b.MarkStr = "  B  E  ";
-    b.CharsetStr = QString(8, Chr(0)) ;
+    b.CharsetStr = QString(8, Chr(0));
     const RtfBuf before = b;
     ReverseBackRuns(false);
     EXPECT_EQ(b.FlipText, "ab]dc[ef");

@@ -79,10 +79,7 @@ TEST_F(RtfRoundTripTest, CanonicalForms) {
         QString markup, canonical;
         bool dropLoneBlank;
     } cases[] = {
-        {"<sty 0>abc", "abc", false},
-        {"<sty b><sty h>x", "<sty h>x", false},
-        {"", " ", false},
-        {"", "", true},
+        {"<sty 0>abc", "abc", false}, {"<sty b><sty h>x", "<sty h>x", false}, {"", " ", false}, {"", "", true},
         {"<sty zz>x", "x", false},
     };
     for (const Case& c : cases) {

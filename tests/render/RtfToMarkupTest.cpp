@@ -85,7 +85,7 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
         {Plain("x") + std::vector<Ch>{{'a', 1, 3, 'B'}} + Plain("y"), "xay", false},
         {Plain("a") + std::vector<Ch>{{'[', 1, 3, 'B'}} + Plain("bc"), "a<gap3></gap>bc", true},
         {Plain("ab") + std::vector<Ch>{{']', 1, 2, 'E'}} + Plain("c"), "ab<gap2></gap>c", true},
-        {std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("ab") + std::vector<Ch>{{']', 1, 2 , 'E'}}, "<gap2>ab</gap>", false},
+        {std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("ab") + std::vector<Ch>{{']', 1, 2, 'E'}}, "<gap2>ab</gap>", false},
         // Two begins: the first is closed before the second.
         {std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{'[', 1, 4, 'B'}} + Plain("b") +
              std::vector<Ch>{{']', 1, 4, 'E'}},

@@ -43,8 +43,9 @@ QString Numbers(const QString& s) {
 }
 
 TEST_F(RtfWriterTest, EmptyTextIsOneBlankInTheBaseStyle) {
-    EXPECT_EQ(Rtf(""), "{{\\fonttbl{\\f1\\fcharset0 Arial;}}\r\n{\\colortbl\\red2\\green0\\blue0;}\r\n"
-                       "\\plain\\plain\\f1\\fs24\\cf0  }");
+    EXPECT_EQ(Rtf(""),
+              "{{\\fonttbl{\\f1\\fcharset0 Arial;}}\r\n{\\colortbl\\red2\\green0\\blue0;}\r\n"
+              "\\plain\\plain\\f1\\fs24\\cf0  }");
 }
 
 TEST_F(RtfWriterTest, GapRunsCarryTheirCodesInTheMarkFont) {
@@ -75,7 +76,10 @@ TEST_F(RtfWriterTest, OtherTagsShowAsText) {
     struct Case {
         const char* markup;
         const char* text;
-    } cases[] = {{"a<b", "a<b"}, {"<xyz>c", "<xyz>c"}, {"<sty >d", "<sty >d"}, {"<lt>e<gt>", "<e>"},
+    } cases[] = {{"a<b", "a<b"},
+                 {"<xyz>c", "<xyz>c"},
+                 {"<sty >d", "<sty >d"},
+                 {"<lt>e<gt>", "<e>"},
                  {"x<srt>y</med>", "x\xb0y\x95"}};
     for (const Case& c : cases)
         EXPECT_EQ(Read(Rtf(QString::fromLatin1(c.markup))).Text, DecodeCp1252(QByteArray(c.text))) << c.markup;
@@ -98,8 +102,12 @@ TEST_F(RtfWriterTest, ColoursCarryStyleErrorAndCode) {
     const int32_t last = StampStyleColour(0, gStyleCount);
     EXPECT_EQ(table, QStringLiteral("\\red%1\\green%2\\blue%3;\\red%4\\green%5\\blue%6;\\red250\\green0\\blue0;"
                                     "\\red11\\green0\\blue32;")
-                         .arg(bold & 255).arg((bold >> 8) & 255).arg(bold >> 16)
-                         .arg(last & 255).arg((last >> 8) & 255).arg(last >> 16));
+                         .arg(bold & 255)
+                         .arg((bold >> 8) & 255)
+                         .arg(bold >> 16)
+                         .arg(last & 255)
+                         .arg((last >> 8) & 255)
+                         .arg(last >> 16));
 }
 
 TEST_F(RtfWriterTest, SystemColourOfAStyleIsResolved) {

@@ -287,18 +287,12 @@ TEST_F(SpecCharBarTest, PointsAndAccentsAreDrawnLargeOnAPlaceholder) {
         const char* what;
         bool mark;
     } cases[] = {
-        {2, 0, QLatin1Char(';'), "bwhebb patah", true},
-        {2, 0, QLatin1Char('\''), "bwhebb qamats", true},
-        {2, 0, QLatin1Char('e'), "bwhebb tsere", true},
-        {2, 0, QLatin1Char('i'), "bwhebb hiriq", true},
-        {2, 0, QLatin1Char('o'), "bwhebb holam", true},
-        {2, 0, QLatin1Char('u'), "bwhebb qubuts", true},
-        {3, 0, QLatin1Char('/'), "bwgrkl accent", true},
-        {3, 0, QLatin1Char('v'), "bwgrkl breathing", true},
-        {1, 177, QChar(0xC7), "code page patah", true},
-        {1, 177, QChar(0xC8), "code page qamats", true},
-        {2, 0, QLatin1Char('b'), "bwhebb bet", false},
-        {1, 177, QChar(0xE0), "code page alef", false},
+        {2, 0, QLatin1Char(';'), "bwhebb patah", true},  {2, 0, QLatin1Char('\''), "bwhebb qamats", true},
+        {2, 0, QLatin1Char('e'), "bwhebb tsere", true},  {2, 0, QLatin1Char('i'), "bwhebb hiriq", true},
+        {2, 0, QLatin1Char('o'), "bwhebb holam", true},  {2, 0, QLatin1Char('u'), "bwhebb qubuts", true},
+        {3, 0, QLatin1Char('/'), "bwgrkl accent", true}, {3, 0, QLatin1Char('v'), "bwgrkl breathing", true},
+        {1, 177, QChar(0xC7), "code page patah", true},  {1, 177, QChar(0xC8), "code page qamats", true},
+        {2, 0, QLatin1Char('b'), "bwhebb bet", false},   {1, 177, QChar(0xE0), "code page alef", false},
     };
     for (const auto& c : cases) {
         int32_t cell = 0;
@@ -342,7 +336,7 @@ TEST_F(SpecCharBarTest, TheSetsFollowTheLineStyle) {
         {hebrewGerman, 4, LegacyBarCodes("bwgrkl"), QString(), 4},  // a Greek line: the Greek marks
         {hebrewGerman, 0, hebrewGerman.chars1, hebrewGerman.chars2, 2},
         {latinGerman, 1, latinGerman.chars1, latinGerman.chars2, 3},
-        {latinGerman, 2, LegacyBarCodes("bwhebb"), QString(), 2},   // a Hebrew style picked in a Latin file
+        {latinGerman, 2, LegacyBarCodes("bwhebb"), QString(), 2},  // a Hebrew style picked in a Latin file
     };
     for (const auto& c : cases) {
         const SpecCharSets s = SpecCharSetsForLine(c.file, c.line);

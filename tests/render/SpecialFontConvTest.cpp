@@ -12,8 +12,7 @@
 
 namespace {
 
-#define EXPECT_QSTR(actual, expected) \
-    EXPECT_EQ((actual).toStdString(), QString(expected).toStdString())
+#define EXPECT_QSTR(actual, expected) EXPECT_EQ((actual).toStdString(), QString(expected).toStdString())
 
 // Style n uses font n of the list.
 class FontStyles final : public StyleSource {
@@ -55,8 +54,8 @@ TEST_F(SpecialFontConv, TablesAreComplete) {
         const char* font;
         int charset;
         int pairs;
-    } tables[] = {{"bwgrkl", 161, 97},  {"sgreek", 161, 94},  {"greek", 161, 190},
-                  {"bwhebb", 177, 96},  {"shebrew", 177, 88}, {"shalom old style", 177, 50}};
+    } tables[] = {{"bwgrkl", 161, 97}, {"sgreek", 161, 94},  {"greek", 161, 190},
+                  {"bwhebb", 177, 96}, {"shebrew", 177, 88}, {"shalom old style", 177, 50}};
     for (const auto& t : tables) {
         const SpecFontTable* table = FindSpecFontTable(QString::fromUtf8(t.font).toUpper());
         ASSERT_NE(table, nullptr) << t.font;
@@ -116,9 +115,8 @@ TEST_F(SpecialFontConv, MaskAndPairs) {
 TEST(MapChars, TranslatesAndDrops) {
     const struct {
         QString text, from, to, out;
-    } cases[] = {{"abca", "abc", "xyz", "xyzx"}, {"abca", "ab", "xyz", "xyx"},
-                 {"", "abc", "xyz", ""},        {"abc", "", "xyz", ""},
-                 {"aba", "aab", "xyz", "xzx"},  {"abc", "abc", "x", "x"}};
+    } cases[] = {{"abca", "abc", "xyz", "xyzx"}, {"abca", "ab", "xyz", "xyx"}, {"", "abc", "xyz", ""},
+                 {"abc", "", "xyz", ""},         {"aba", "aab", "xyz", "xzx"}, {"abc", "abc", "x", "x"}};
     for (const auto& c : cases) {
         QString t = c.text;
         MapChars(t, c.from, c.to);

@@ -30,7 +30,6 @@ void ExpectReported(const QString& routine, const QString& path) {
     EXPECT_TRUE(d.text.contains(path)) << d.text.toStdString();
 }
 
-
 class StyleFiles : public testing::Test {
 protected:
     void SetUp() override {
@@ -55,11 +54,24 @@ TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
     EXPECT_EQ(gStyAdd1, 9);
     // The built-in style names, in their order: eight user styles, then the ten
     // text kinds 0 to 9 from the first text-kind style on.
-    const QString names[] = {"Standard", "Arial fett", "Arial kursiv", "Arial unterstrichen", "Arial rot",
-                             "Arial blau", "Arial blau fett", "Arial blau unterstrichen", "* Vokabeln",
-                             QString("* S") + Chr(228) + "tze", QString("* L") + Chr(252) + "cken", "* Vorgegeben",
-                             "* Richtig", "* Falsch", "* Info", QString("* R") + Chr(228) + "tsel",
-                             "* Zwischentexte", "* Media-Pfade"};
+    const QString names[] = {"Standard",
+                             "Arial fett",
+                             "Arial kursiv",
+                             "Arial unterstrichen",
+                             "Arial rot",
+                             "Arial blau",
+                             "Arial blau fett",
+                             "Arial blau unterstrichen",
+                             "* Vokabeln",
+                             QString("* S") + Chr(228) + "tze",
+                             QString("* L") + Chr(252) + "cken",
+                             "* Vorgegeben",
+                             "* Richtig",
+                             "* Falsch",
+                             "* Info",
+                             QString("* R") + Chr(228) + "tsel",
+                             "* Zwischentexte",
+                             "* Media-Pfade"};
     for (int i = 1; i <= 18; ++i) {
         const StyleRec& s = gStyles[size_t(i)];
         EXPECT_EQ(s.StyleName, names[i - 1]) << i;
@@ -117,8 +129,8 @@ TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
     // The personal file: a style matching by name and shortcut, one by name only.
     MakeStyles(3, 1);
     gStyleSetName = "personal";
-    gStyles[2].Color = 255;                  // "User 2", "a": matches
-    gStyles[3].StyleName = "User 2";         // name of style 2 with shortcut "b": no match
+    gStyles[2].Color = 255;           // "User 2", "a": matches
+    gStyles[3].StyleName = "User 2";  // name of style 2 with shortcut "b": no match
     gStyles[3].Color = 999;
     for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = 2;
     const QString path = prg.file("personal.sty");
@@ -190,7 +202,7 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         EXPECT_EQ(gParaFact, paraBefore);
         EXPECT_EQ(gStyleSetName, setBefore);
         EXPECT_EQ(ProgramStyles().Capacity(), capacity);  // nothing was allocated for a refused count
-        EXPECT_FALSE(gHasBackStyles);           // CheckBackStyles did not run
+        EXPECT_FALSE(gHasBackStyles);                     // CheckBackStyles did not run
     }
 }
 

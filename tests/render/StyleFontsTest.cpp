@@ -62,8 +62,8 @@ TEST(StyleShortcuts, FindStyleByShortcutLooksAtUserStylesOnly) {
         int16_t charset;
     };
     const Case cases[] = {
-        {"h-177", 2, 177}, {"h", 2, 0},   {"H", 1, 0},      {"g-161", 3, 161},  {"0", 1, 0},
-        {"K", 1, 0},       {"t-5", 1, 5}, {"zz", 1, 0},     {"", 1, 0},         {"x-", 4, 0},
+        {"h-177", 2, 177}, {"h", 2, 0},     {"H", 1, 0},           {"g-161", 3, 161}, {"0", 1, 0},
+        {"K", 1, 0},       {"t-5", 1, 5},   {"zz", 1, 0},          {"", 1, 0},        {"x-", 4, 0},
         {"x-1-2", 4, 1},   {"x-abc", 4, 0}, {"h-99999", 2, 32767},
     };
     MakeShortcutTable();
@@ -83,12 +83,11 @@ TEST(StyleShortcuts, ShortcutsInUseAndFreeShortcuts) {
         QString expected;
     };
     const Case cases[] = {
-        {"Q", "Q"},     // one free character: unchanged
-        {"k", "k"},     // "K" in use does not count for "k"
-        {"h", "a"},     // taken: the first free letter
-        {"Neu", "n"},   // the first free letter of the name
-        {"HGe", "e"},
-        {"?!", "a"},    // no letter or digit in the name
+        {"Q", "Q"},                 // one free character: unchanged
+        {"k", "k"},                 // "K" in use does not count for "k"
+        {"h", "a"},                 // taken: the first free letter
+        {"Neu", "n"},               // the first free letter of the name
+        {"HGe", "e"}, {"?!", "a"},  // no letter or digit in the name
         {"", "a"},
     };
     for (const Case& c : cases)
@@ -130,12 +129,16 @@ TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
     DialogSeam::QueueButton(vbOK);
     CheckStyleFonts(ProgramStyles());
     const QString text = Warning();
-    EXPECT_EQ(text, "Ihr System stellt die Schriftart Nirgendwo Hebrew nicht zur Verfügung. Die Schriftart ist aber "
-                    "zusammen mit dem " + GetPrgTitle(false, 0) + " installiert worden und befindet sich im "
-                    "Verzeichnis " + gPrgPath + ".\r\n\r\n" +
-                    LocText("Bitte installieren Sie diese Schriftart in Ihrem System (zum Beispiel mit der "
-                            "Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt oder gedruckt "
-                            "werden kann.§xm101C§"));
+    EXPECT_EQ(text,
+              "Ihr System stellt die Schriftart Nirgendwo Hebrew nicht zur Verfügung. Die Schriftart ist aber "
+              "zusammen mit dem " +
+                  GetPrgTitle(false, 0) +
+                  " installiert worden und befindet sich im "
+                  "Verzeichnis " +
+                  gPrgPath + ".\r\n\r\n" +
+                  LocText("Bitte installieren Sie diese Schriftart in Ihrem System (zum Beispiel mit der "
+                          "Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt oder gedruckt "
+                          "werden kann.§xm101C§"));
     EXPECT_EQ(gStyles[1].FontName, "Nirgendwo Hebrew");
     EXPECT_EQ(gStyles[2].FontName, "Nirgendwo Hebrew");
 }
@@ -146,8 +149,9 @@ TEST_F(StyleFonts, SeveralMissingFontsSomeCameWithTheProgram) {
     DialogSeam::QueueButton(vbOK);
     CheckStyleFonts(ProgramStyles());
     const QString text = Warning();
-    EXPECT_TRUE(text.startsWith("Ihr System stellt die Schriftarten Nirgendwo A, Nirgendwo B, Nirgendwo C nicht zur "
-                                "Verfügung. Die Schriftarten Nirgendwo A, Nirgendwo B sind aber zusammen mit dem "))
+    EXPECT_TRUE(
+        text.startsWith("Ihr System stellt die Schriftarten Nirgendwo A, Nirgendwo B, Nirgendwo C nicht zur "
+                        "Verfügung. Die Schriftarten Nirgendwo A, Nirgendwo B sind aber zusammen mit dem "))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Bitte installieren Sie diese Schriftarten in Ihrem System"));
     EXPECT_EQ(gStyles[2].FontName, "Nirgendwo B");
@@ -159,21 +163,23 @@ TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
         const char* name;
         QString installed;
         QStringList fonts;
-        QString missing;     // the fonts the message names first
-        QString came;        // the sentence on the fonts that came with the program
+        QString missing;  // the fonts the message names first
+        QString came;     // the sentence on the fonts that came with the program
         QString closing;
-        QStringList after;   // the style fonts afterwards ("" = the replacement)
+        QStringList after;  // the style fonts afterwards ("" = the replacement)
     };
     const QString by = " installiert worden und ";
     const Case cases[] = {
-        {"every missing font came with the program", "###nirgendwo a###nirgendwo b###",
+        {"every missing font came with the program",
+         "###nirgendwo a###nirgendwo b###",
          {"Nirgendwo A", "Nirgendwo B", "Nirgendwo A"},
          "Ihr System stellt die Schriftarten Nirgendwo A, Nirgendwo B nicht zur Verfügung.",
          "Die Schriftarten sind aber zusammen mit dem ~1" + by + "befinden sich im Verzeichnis ~2.",
          "Bitte installieren Sie diese Schriftarten in Ihrem System (zum Beispiel mit der Schriftverwaltung Ihrer "
          "Arbeitsumgebung), da sie sonst nicht angezeigt oder gedruckt werden können.",
          {"Nirgendwo A", "Nirgendwo B", "Nirgendwo A"}},
-        {"one of several missing fonts came with the program", "###ezra###nirgendwo hebrew###",
+        {"one of several missing fonts came with the program",
+         "###ezra###nirgendwo hebrew###",
          {"Nirgendwo X", "Nirgendwo Hebrew", "Nirgendwo X"},
          "Ihr System stellt die Schriftarten Nirgendwo X, Nirgendwo Hebrew nicht zur Verfügung.",
          "Die Schriftart Nirgendwo Hebrew ist aber zusammen mit dem ~1" + by + "befindet sich im Verzeichnis ~2.",

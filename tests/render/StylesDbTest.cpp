@@ -70,7 +70,6 @@ protected:
     DbDatabase db_;
 };
 
-
 }  // namespace
 
 TEST_F(StylesDb, SavedStylesReadBackWithCountFirstKindShortcutsAndFactors) {
@@ -107,9 +106,10 @@ TEST_F(StylesDb, LongNamesAndFontsAreCutToTheirColumns) {
 TEST_F(StylesDb, TableIsEmptiedFirstAndRowsArePlacedInTheirOrder) {
     MakeStyles(12, 0);
     for (int i = 1; i <= 12; ++i) gStyles[size_t(i)].FontName = "Arial";
-    const QString sql = "INSERT INTO Style (Nr, StyleName, Shortcut, FontName, Size, Color, Bold, Italic, Underline, "
-                        "StrikeThrough, Superscript, Subscript, Hidden, Backwards, FixStyle) "
-                        "VALUES (?, ?, ?, 'Arial', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')";
+    const QString sql =
+        "INSERT INTO Style (Nr, StyleName, Shortcut, FontName, Size, Color, Bold, Italic, Underline, "
+        "StrikeThrough, Superscript, Subscript, Hidden, Backwards, FixStyle) "
+        "VALUES (?, ?, ?, 'Arial', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '')";
     for (int r = 1; r <= 10; ++r)
         db_.Execute(sql, {DbValue(r * 10), DbValue("Row " + QString::number(r)), DbValue(QString(QChar('a' + r)))});
     db_.Properties().SetValue("nSty", DbValue(12));

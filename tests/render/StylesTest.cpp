@@ -47,19 +47,16 @@ TEST(StyleFontSize, SizesFollowTheFontSizeList) {
         float expected;
     };
     const Case cases[] = {
-        {12, 0, false, 0, 1, false, 12},
-        {13, 0, false, 0, 1, false, 12},   // between two listed sizes: the lower one
-        {12, 0, false, 3, 1, false, 18},   // three places up
-        {12, 2, false, 0, 2, false, 16},   // index 7 + 2
-        {12, 2, true, 0, 2, true, 10},     // two thirds of 16 is 10.67: 10
-        {12, 2, true, 0, 2, false, 16},
-        {12, -20, false, 0, 2, false, 6},  // limited to the first place
-        {12, 30, false, 0, 2, false, 80},  // and to the last
-        {12, .5f, false, 0, 2, false, 14},   // 7.5 rounds to the even 8
-        {12, 1.5f, false, 0, 2, false, 14},  // 8.5 rounds to the even 8
-        {12, -4, true, 0, 2, true, 6},     // 8 points as superscript: 6
-        {12, -4, true, 0, 2, false, 8},
-        {12, 0, false, -30, 1, false, 6},
+        {12, 0, false, 0, 1, false, 12},    {13, 0, false, 0, 1, false, 12},  // between two listed sizes: the lower one
+        {12, 0, false, 3, 1, false, 18},                                      // three places up
+        {12, 2, false, 0, 2, false, 16},                                      // index 7 + 2
+        {12, 2, true, 0, 2, true, 10},                                        // two thirds of 16 is 10.67: 10
+        {12, 2, true, 0, 2, false, 16},     {12, -20, false, 0, 2, false, 6},  // limited to the first place
+        {12, 30, false, 0, 2, false, 80},                                      // and to the last
+        {12, .5f, false, 0, 2, false, 14},                                     // 7.5 rounds to the even 8
+        {12, 1.5f, false, 0, 2, false, 14},                                    // 8.5 rounds to the even 8
+        {12, -4, true, 0, 2, true, 6},                                         // 8 points as superscript: 6
+        {12, -4, true, 0, 2, false, 8},     {12, 0, false, -30, 1, false, 6},
         {12, 5, false, 0, 99, false, 12},  // a style outside the table counts as relative size 0
     };
     for (const Case& c : cases) {

@@ -85,9 +85,8 @@ TEST_F(TemplateParse, Items) {
 TEST_F(TemplateParse, MasksOfSectionZero) {
     // Six word lines of kinds comment, main, comment, main, main, main.
     gGapCounter = 0;
-    ParseVocText(1,
-                 Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"),
-                 false, QString());
+    ParseVocText(1, Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"), false,
+                 QString());
     ASSERT_TRUE(ParseTemplate(Tpl("0<p>01<e><wrd>Mx302"), 1));
     EXPECT_EQ(gTplItems[1].mask, "233020");
 
@@ -122,10 +121,10 @@ TEST_F(TemplateParse, TrailerAndOptions) {
 
 TEST_F(TemplateParse, MalformedTemplatesFail) {
     const QString bad[] = {
-        "<+><+><+><+><+>",                   // five separators
-        Tpl("0<b>x<a>y"),                    // "<b>" before "<a>"
-        Tpl("0<c>x<b>y"),                    // "<c>" before "<b>"
-        Tpl("0<p>01<e><wrd><a>x"),           // a text marker after "<e>"
+        "<+><+><+><+><+>",                     // five separators
+        Tpl("0<b>x<a>y"),                      // "<b>" before "<a>"
+        Tpl("0<c>x<b>y"),                      // "<c>" before "<b>"
+        Tpl("0<p>01<e><wrd><a>x"),             // a text marker after "<e>"
         Tpl("", "", "", "", "", "1<b>x<a>y"),  // trailer texts out of order
     };
     for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(t, 1)) << t.toStdString();

@@ -24,7 +24,11 @@ TEST_F(ChapCountTest, ThreeEntriesGiveTheCellBytesOfTheFileFormat) {
     Learn(c, 100, 0);
     Build(QString());
     ASSERT_EQ(RowTexts(), QStringList{"Alle Vokabeln"});
-    const QByteArray cell0 = QByteArray::fromHex("03000000" "02000000" "96000000" "0A000000");
+    const QByteArray cell0 = QByteArray::fromHex(
+        "03000000"
+        "02000000"
+        "96000000"
+        "0A000000");
     EXPECT_EQ(CellFileBytes().left(16), cell0);
     const ChapDirRow& row = gChapDir[1];
     EXPECT_EQ(row.EntryCount, 3);
@@ -56,20 +60,18 @@ TEST_F(ChapCountTest, AgeSumCountsOnlyLearnedEntries) {
 }
 
 TEST_F(ChapCountTest, RestrictionKeepsAndDropsEntries) {
-    Learn(AddEntry(), 0, -1);   // never learned
-    Learn(AddEntry(), 0, 3);    // value 0, learned 3 days ago
+    Learn(AddEntry(), 0, -1);  // never learned
+    Learn(AddEntry(), 0, 3);   // value 0, learned 3 days ago
     Learn(AddEntry(), 40, 10);
     Learn(AddEntry(), 90, 60);
     struct Case {
         int valFrom, valTo, ageFrom, ageTo;
         int32_t entries;  // 0: no row at all
     } cases[] = {
-        {0, 100, 0, 9999, 4},
-        {1, 100, 0, 9999, 2},  // rating from 1 drops the entries of value 0, never-learned too
-        {0, 100, 7, 9999, 3},  // age from 7 keeps the never-learned entry
-        {0, 100, 0, 30, 2},    // age to 30 drops it
-        {0, 0, 0, 9999, 2},
-        {95, 100, 0, 9999, 0},
+        {0, 100, 0, 9999, 4}, {1, 100, 0, 9999, 2},  // rating from 1 drops the entries of value 0, never-learned too
+        {0, 100, 7, 9999, 3},                        // age from 7 keeps the never-learned entry
+        {0, 100, 0, 30, 2},                          // age to 30 drops it
+        {0, 0, 0, 9999, 2},   {95, 100, 0, 9999, 0},
     };
     for (const Case& c : cases) {
         Build(QString(), c.valFrom, c.valTo, c.ageFrom, c.ageTo);
@@ -196,7 +198,11 @@ TEST_F(ChapCountTest, ARebuildLeavesNothingOfTheBuildBefore) {
     MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "eins", {}, {}}, {3000, "fern", {}, {}}});
     const int32_t nr = AddEntry({{QStringLiteral("Kapitel_Nr"), DbValue(3000)}});
     Learn(nr, 40, 2);
-    const QByteArray one = QByteArray::fromHex("01000000" "01000000" "28000000" "02000000");
+    const QByteArray one = QByteArray::fromHex(
+        "01000000"
+        "01000000"
+        "28000000"
+        "02000000");
     Build(QStringLiteral("{Kapitel.[Kapitel]}"));
     const UsedCells before = CellsInUse(CellFileBytes());
     ASSERT_EQ(before.offsets.size(), 1u);

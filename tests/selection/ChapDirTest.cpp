@@ -25,11 +25,19 @@ TEST_F(ChapDirTest, AutomaticBlocksMakeRowsAndGroupsOfTen) {
         QString lastRow;
     } cases[] = {
         {45, 20, false, "000", {"Lektion 1", "Lektion 2", "Lektion 3"}, "Lektion 3"},
-        {250, 10, false, Repeat("0" + Repeat("1", 10), 2) + "0" + Repeat("1", 5),
-         {"Lektion 1 bis 10", "Lektion 1", "Lektion 10", "Lektion 21 bis 25", "Lektion 25"}, "Lektion 25"},
+        {250,
+         10,
+         false,
+         Repeat("0" + Repeat("1", 10), 2) + "0" + Repeat("1", 5),
+         {"Lektion 1 bis 10", "Lektion 1", "Lektion 10", "Lektion 21 bis 25", "Lektion 25"},
+         "Lektion 25"},
         {210, 10, false, Repeat("0" + Repeat("1", 10), 2) + "0", {"Lektion 11 bis 20", "Lektion 20"}, "Lektion 21"},
-        {250, 10, true, Repeat("0" + Repeat("1", 10), 2) + "0" + Repeat("1", 5),
-         {"Abschnitt 1 bis 10", "Abschnitt 3", "Abschnitt 21 bis 25"}, "Abschnitt 25"},
+        {250,
+         10,
+         true,
+         Repeat("0" + Repeat("1", 10), 2) + "0" + Repeat("1", 5),
+         {"Abschnitt 1 bis 10", "Abschnitt 3", "Abschnitt 21 bis 25"},
+         "Abschnitt 25"},
     };
     for (const Case& c : cases) {
         gVocDb.Execute("DELETE FROM Voc");
@@ -94,8 +102,8 @@ TEST_F(ChapDirTest, BlocksAreNumberedWithinEachChapter) {
     for (int i = 0; i < 35; ++i) AddEntry({{"Kapitel_Nr", DbValue(i % 3 == 0 ? 2 : 1)}});
     gVocDb.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
-    EXPECT_EQ(RowTexts(), (QStringList{"Eins", "Lektion 1", "Lektion 2", "Lektion 3", "Zwei", "Lektion 1",
-                                       "Lektion 2"}));
+    EXPECT_EQ(RowTexts(),
+              (QStringList{"Eins", "Lektion 1", "Lektion 2", "Lektion 3", "Zwei", "Lektion 1", "Lektion 2"}));
     EXPECT_EQ(gChapDir[4].EntryCount, 3);
     EXPECT_EQ(gChapDir[7].EntryCount, 2);
     EXPECT_EQ(gChapDir[4].ChapterNo[0], 1);

@@ -94,18 +94,10 @@ TEST(ChapDirView, StatisticCells) {
         QString text;
         int grade;
     } cases[] = {
-        {0, 0, 0, 0, 0, false, "0", 0},
-        {0, 0, 0, 0, 1, false, "--", 0},
-        {0, 0, 0, 0, 2, false, "--", 0},
-        {10, 0, 0, 0, 3, false, "--", 0},
-        {10, 0, 0, 0, 4, false, "--", 0},
-        {10, 10, 0, 0, 2, false, "100%", 1},
-        {3, 1, 0, 0, 2, false, "33%", 5},
-        {3, 1, 0, 0, 1, false, "1", 5},
-        {4, 2, 160, 0, 3, false, "40%", 5},
-        {4, 2, 160, 0, 3, true, "80%", 2},
-        {2, 2, 0, 30000, 4, false, "9999", 5},
-        {2, 2, 0, 10, 4, false, "5", 1},
+        {0, 0, 0, 0, 0, false, "0", 0},    {0, 0, 0, 0, 1, false, "--", 0},       {0, 0, 0, 0, 2, false, "--", 0},
+        {10, 0, 0, 0, 3, false, "--", 0},  {10, 0, 0, 0, 4, false, "--", 0},      {10, 10, 0, 0, 2, false, "100%", 1},
+        {3, 1, 0, 0, 2, false, "33%", 5},  {3, 1, 0, 0, 1, false, "1", 5},        {4, 2, 160, 0, 3, false, "40%", 5},
+        {4, 2, 160, 0, 3, true, "80%", 2}, {2, 2, 0, 30000, 4, false, "9999", 5}, {2, 2, 0, 10, 4, false, "5", 1},
     };
     for (const Case& c : cases) {
         ChapDirRow row;
@@ -243,7 +235,8 @@ TEST(LevelSuggestion, ThresholdsAndTexts) {
     for (int32_t n = 25; n <= 29; ++n) EXPECT_EQ(SuggestedLevel(2, n, 20), 0) << n;
     EXPECT_EQ(SuggestedLevel(2, 30, 20), 3);
     EXPECT_EQ(SuggestedLevel(3, 100, 0), 0);
-    EXPECT_TRUE(LevelSuggestText(2, 10).startsWith("Sie haben jetzt 10-mal mit dem Glossamarunder trainiert. Wenn Sie"));
+    EXPECT_TRUE(
+        LevelSuggestText(2, 10).startsWith("Sie haben jetzt 10-mal mit dem Glossamarunder trainiert. Wenn Sie"));
     EXPECT_TRUE(LevelSuggestText(2, 10).endsWith(
         "wechseln.\n\nMöchten Sie jetzt in den 'Normalmodus' (2-Stufen-Symbol) wechseln?"));
     EXPECT_TRUE(LevelSuggestText(3, 30).endsWith("in den 'Expertenmodus' (3-Stufen-Symbol) wechseln?"));

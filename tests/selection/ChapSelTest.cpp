@@ -13,7 +13,8 @@ class ChapSelTest : public ChapFixture {
 protected:
     // Marks the rows and runs the count and the full selection; both must agree.
     std::vector<int32_t> Select(const QStringList& marked) {
-        for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = marked.contains(gChapDir[size_t(r)].Text);
+        for (int32_t r = 1; r <= gChapDirCount; ++r)
+            gChapDir[size_t(r)].Marked = marked.contains(gChapDir[size_t(r)].Text);
         EXPECT_TRUE(ChapSelToVocSel(true, state_));
         const int32_t counted = gChapSelCount;
         EXPECT_TRUE(ChapSelToVocSel(false, state_));
@@ -32,8 +33,7 @@ TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     gVocDb.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     // Block 3 of "Eins" starts with its 21st entry, number 41.
-    for (int32_t r = 1; r <= gChapDirCount; ++r)
-        gChapDir[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
+    for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
     ASSERT_EQ(gChapDir[4].Text, "Lektion 3");
     ASSERT_TRUE(ChapSelToVocSel(false, state_));
     EXPECT_EQ(SelList(), (std::vector<int32_t>{41, 43, 45, 47, 49}));

@@ -61,9 +61,9 @@ TEST_F(ChapterCombosTest, ItemsOfAFileWithoutAndWithGroupFields) {
 TEST_F(ChapterCombosTest, LevelTextsChooseAndWriteBack) {
     WithGroupFields();
     struct Case {
-        QString levelText;      // chosen with CboChapterSet
+        QString levelText;              // chosen with CboChapterSet
         std::array<QString, 3> chosen;  // the items shown afterwards; "" none
-        QString written;        // CboChapterRead
+        QString written;                // CboChapterRead
     } cases[] = {
         {"{Kapitel.[Kapitel]}[*Group-20]", {"Kapitel", "Lektionen à 20", ""}, "{Kapitel.[Kapitel]}[*Group-20]"},
         {"[*Group-12]", {"", "", ""}, ""},

@@ -221,10 +221,9 @@ TEST_F(CritEval, RowsSelectAsTheirExamplesSay) {
 TEST_F(CritEval, SixteenModesCombineThePreviousSelection) {
     // x = {1, 2, 3, 4}; y = value above 45 = {2, 3, 4, 6, 7, 10}. Each mode selects a
     // union of the four quarters A = x and y, B = x only, C = y only, D = neither.
-    const std::map<char, Numbers> quarter = {
-        {'A', {2, 3, 4}}, {'B', {1}}, {'C', {6, 7, 10}}, {'D', {5, 8, 9}}};
-    const char* const modes[kBooleModeCount] = {"AC", "AB",  "BD", "CD", "ABC", "A", "BC", "BCD",
-                                                "D",  "BC",  "ABD", "B", "AD",  "ACD", "C", "AD"};
+    const std::map<char, Numbers> quarter = {{'A', {2, 3, 4}}, {'B', {1}}, {'C', {6, 7, 10}}, {'D', {5, 8, 9}}};
+    const char* const modes[kBooleModeCount] = {"AC", "AB", "BD",  "CD", "ABC", "A",   "BC", "BCD",
+                                                "D",  "BC", "ABD", "B",  "AD",  "ACD", "C",  "AD"};
     for (int16_t mode = 0; mode < kBooleModeCount; ++mode) {
         SetSelection({1, 2, 3, 4});
         std::set<int32_t> want;

@@ -149,12 +149,18 @@ TEST_F(CritLanguage, CriteriaNameTheirTableFieldAndType) {
         int16_t type;
     };
     const Case cases[] = {
-        {Value, "Voc", "*Value*", kCritWhole},  {Date, "Voc", "*Date*", kCritWhole},
-        {Age, "Voc", "*Date*", kCritWhole},     {Book, "Voc", "*Book*", kCritWhole},
-        {Lang1, "Voc", "Latein", kCritText},    {Edited, "Voc", "Edited", kCritReal},
-        {Key, "Voc", "Nr", kCritWhole},         {WortartNr, "Voc", "Wortart_Nr", kCritWhole},
-        {WortartName, "Wortart", "Wortart", kCritText}, {Lektion, "Voc", "Lektion", kCritReal},
-        {Bereich, "Voc", "Bereich", kCritText}, {Notiz, "Voc", "Notiz", kCritText},
+        {Value, "Voc", "*Value*", kCritWhole},
+        {Date, "Voc", "*Date*", kCritWhole},
+        {Age, "Voc", "*Date*", kCritWhole},
+        {Book, "Voc", "*Book*", kCritWhole},
+        {Lang1, "Voc", "Latein", kCritText},
+        {Edited, "Voc", "Edited", kCritReal},
+        {Key, "Voc", "Nr", kCritWhole},
+        {WortartNr, "Voc", "Wortart_Nr", kCritWhole},
+        {WortartName, "Wortart", "Wortart", kCritText},
+        {Lektion, "Voc", "Lektion", kCritReal},
+        {Bereich, "Voc", "Bereich", kCritText},
+        {Notiz, "Voc", "Notiz", kCritText},
     };
     for (const Case& c : cases) {
         ReadOne(c.row, QStringLiteral("ja"));

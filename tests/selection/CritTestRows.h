@@ -6,8 +6,19 @@
 
 namespace CritTestRows {
 enum : int16_t {
-    Value = 1, Date, Age, Book, Lang1, Lang2, Edited, Key,
-    WortartNr, WortartName, Lektion, Bereich, Notiz,
+    Value = 1,
+    Date,
+    Age,
+    Book,
+    Lang1,
+    Lang2,
+    Edited,
+    Key,
+    WortartNr,
+    WortartName,
+    Lektion,
+    Bereich,
+    Notiz,
 };
 }
 

@@ -74,9 +74,7 @@ protected:
         QApplication::processEvents();
         return f;
     }
-    static QString LastMessage() {
-        return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text;
-    }
+    static QString LastMessage() { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text; }
     static QString Notiz(int32_t nr) {
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Notiz FROM Voc WHERE Nr = ?"), {DbValue(nr)});
         return rs.Eof() ? QStringLiteral("none") : rs.Value(0).asText();

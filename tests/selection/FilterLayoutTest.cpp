@@ -62,8 +62,8 @@ TEST_F(FilterLayoutTest, HeadingsAndOptionCaptionsFitTheirPlaces) {
         if (previous) {
             const int end = previous->geometry().center().x() +
                             QFontMetrics(previous->font()).horizontalAdvance(previous->text()) / 2;
-            const int begin = heading->geometry().center().x() -
-                              QFontMetrics(heading->font()).horizontalAdvance(heading->text()) / 2;
+            const int begin =
+                heading->geometry().center().x() - QFontMetrics(heading->font()).horizontalAdvance(heading->text()) / 2;
             EXPECT_LT(end, begin) << qPrintable(previous->text() + " / " + heading->text());
         }
         previous = heading;
@@ -104,7 +104,8 @@ TEST_F(FilterLayoutTest, TheCountsRowShowsSixDigitCountsWhole) {
     // of margin on each side).
     EXPECT_TRUE(TextFits(f.txtLimit, f.txtLimit->text(), 8));
     EXPECT_TRUE(TextFits(f.lblSel, f.lblSel->text()));
-    const QWidget* row[] = {f.lblSelCapt, f.lblSel, f.lblSelCapt2, f.lblLimit, f.cboLimitCrit, f.txtLimit, f.lblLimitCapt};
+    const QWidget* row[] = {f.lblSelCapt,   f.lblSel,   f.lblSelCapt2, f.lblLimit,
+                            f.cboLimitCrit, f.txtLimit, f.lblLimitCapt};
     const QWidget* previous = nullptr;
     for (const QWidget* w : row) {
         EXPECT_TRUE(f.f3dSel->rect().contains(w->geometry())) << qPrintable(w->objectName());

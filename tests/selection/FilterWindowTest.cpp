@@ -87,9 +87,7 @@ protected:
         const ChapDirRow& row = gChapDir[size_t(r)];
         QTest::mouseClick(f.picChapDir, Qt::LeftButton, mods, QPoint(row.DrawX + 20, row.DrawY + 4));
     }
-    static QString LastMessage() {
-        return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text;
-    }
+    static QString LastMessage() { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text; }
 };
 
 TEST_F(FilterWindowTest, LevelOneShowsOnlyTheDirectory) {

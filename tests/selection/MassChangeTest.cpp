@@ -98,8 +98,8 @@ protected:
 
     // Entry nr as one text per looked-at value.
     QString Field(int32_t nr, const QString& field) const {
-        DbRecordset rs = gVocDb.OpenRecordset(
-            QStringLiteral("SELECT %1 FROM Voc WHERE Nr = ?").arg(DbQuoteName(field)), {DbValue(nr)});
+        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM Voc WHERE Nr = ?").arg(DbQuoteName(field)),
+                                              {DbValue(nr)});
         if (rs.Eof()) return QStringLiteral("none");
         const DbValue v = rs.Value(0);
         if (v.isNull()) return QStringLiteral("Null");
@@ -114,9 +114,7 @@ protected:
         for (; !rs.Eof(); rs.MoveNext())
             for (int f = 0; f < rs.FieldCount(); ++f) {
                 const DbValue v = rs.Value(f);
-                out.push_back(v.isNull() ? QStringLiteral("Null")
-                              : v.isText() ? v.asText()
-                                           : DblToText(v.asDouble()));
+                out.push_back(v.isNull() ? QStringLiteral("Null") : v.isText() ? v.asText() : DblToText(v.asDouble()));
             }
         for (int32_t n = 1; n <= gMaxVocNr; ++n)
             out.push_back(QStringLiteral("%1/%2/%3").arg(GetVocValue(n)).arg(GetVocBook(n)).arg(GetVocLastLearn(n)));
@@ -173,7 +171,11 @@ TEST_F(MassChange, RulesChangeTheSelectedEntriesAsTheirExamplesSay) {
         {Age, "- 30", "2", "- 30", learned, {"0"}},
         // Arithmetic leaves an entry never learned as it is.
         {Age, "+ 14", "1, 3", "+ 14", learned, {"never", "-17"}},
-        {Date, "= 14.01.02", "2", DateToText(jan14), [](int32_t n) { return LongToText(GetVocLastLearn(n)); },
+        {Date,
+         "= 14.01.02",
+         "2",
+         DateToText(jan14),
+         [](int32_t n) { return LongToText(GetVocLastLearn(n)); },
          {LongToText(int64_t(jan14) * kDay)}},
         {Date, "+ 14", "3", "+ 14", learned, {"11"}},
         {WortartNr, "-10", "1", "-10", field("Wortart_Nr"), {"-10"}},
@@ -243,7 +245,8 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(ChangeApply(st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Überlauf"))) << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Überlauf")))
+        << DialogSeam::Shown()[0].text.toStdString();
     EXPECT_EQ(Snapshot(), before);
     DialogSeam::Clear();
 
@@ -256,7 +259,8 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(ChangeApply(st, chg), 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Lektion"))) << DialogSeam::Shown()[0].text.toStdString();
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Lektion")))
+        << DialogSeam::Shown()[0].text.toStdString();
     EXPECT_EQ(Snapshot(), before2);
     DialogSeam::Clear();
 

@@ -35,8 +35,8 @@ PrintItemRec Format(int16_t showMean, int16_t maxMean, int16_t showSent, int16_t
 
 bool SameFields(const PrintItemRec& a, const PrintItemRec& b) {
     return a.ShowMean == b.ShowMean && a.MaxMean == b.MaxMean && a.ShowSent == b.ShowSent && a.MaxSent == b.MaxSent &&
-           a.GapCont == b.GapCont && a.GapStyle == b.GapStyle && a.ShowMed == b.ShowMed &&
-           a.MedStyle == b.MedStyle && a.ShowAdd == b.ShowAdd;
+           a.GapCont == b.GapCont && a.GapStyle == b.GapStyle && a.ShowMed == b.ShowMed && a.MedStyle == b.MedStyle &&
+           a.ShowAdd == b.ShowAdd;
 }
 
 class OutSimpleDialogTest : public testing::Test {
@@ -90,9 +90,8 @@ TEST_F(OutSimpleDialogTest, ValuesTheListsDoNotOfferAreMappedOnOkAndKeptOnCancel
     EXPECT_EQ(gPrintItems[1].GapCont, 2);
     EXPECT_EQ(gPrintItems[1].MedStyle, 1);
     EXPECT_EQ(gPrintItems[1].MaxMean, 1);
-    EXPECT_EQ(gPrintItems[1].Capt,
-              QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit eingetragenem Text. "
-                                "Media-Verweise als Symbole"));
+    EXPECT_EQ(gPrintItems[1].Capt, QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit eingetragenem Text. "
+                                                     "Media-Verweise als Symbole"));
 
     // Cancel (button, Escape, close box) after changes leaves the start format,
     // with its summary rebuilt.
@@ -109,9 +108,8 @@ TEST_F(OutSimpleDialogTest, ValuesTheListsDoNotOfferAreMappedOnOkAndKeptOnCancel
         });
         EXPECT_TRUE(SameFields(gPrintItems[1], start));
         EXPECT_EQ(gPrintItems[1].GapCont, 1);
-        EXPECT_EQ(gPrintItems[1].Capt,
-                  QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit Vorgabetext. "
-                                    "Media-Verweise als kleine Symbole"));
+        EXPECT_EQ(gPrintItems[1].Capt, QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit Vorgabetext. "
+                                                         "Media-Verweise als kleine Symbole"));
     }
 }
 

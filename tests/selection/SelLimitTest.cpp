@@ -106,8 +106,8 @@ TEST_F(SelLimitTest, NetworkSortsEveryOrder) {
 TEST(LimitText, NormalForm) {
     struct Case {
         QString typed, shown;
-    } cases[] = {{"-3.7", "4"}, {"12abc", "12"}, {"abc", "0"}, {"", "0"}, {" 25 ", "25"},
-                 {"2.5", "2"}, {"99999999999", ""}, {"2147483647", "2147483647"}};
+    } cases[] = {{"-3.7", "4"},  {"12abc", "12"}, {"abc", "0"},        {"", "0"},
+                 {" 25 ", "25"}, {"2.5", "2"},    {"99999999999", ""}, {"2147483647", "2147483647"}};
     for (const Case& c : cases) EXPECT_EQ(LimitTextValidate(c.typed), c.shown) << qPrintable(c.typed);
 }
 

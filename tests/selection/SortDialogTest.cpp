@@ -49,17 +49,28 @@ protected:
 TEST_F(SortDialogTest, ListsFollowTheFieldChoice) {
     frmSort& d = frmSort::Default();
     d.FillSortDialog(QString(), QString(), kChoice);
-    const QStringList expected = {"---------", "Nr", "Latein", "Deutsch", "---------", "---------",
-                                  "Eingabedatum", "Zufall, wechselnd", "Zufall, gleichbleibend", "---------",
-                                  "Wertung", "Alter", "Letztes Lerndatum", "Lesezeichen"};
+    const QStringList expected = {"---------",
+                                  "Nr",
+                                  "Latein",
+                                  "Deutsch",
+                                  "---------",
+                                  "---------",
+                                  "Eingabedatum",
+                                  "Zufall, wechselnd",
+                                  "Zufall, gleichbleibend",
+                                  "---------",
+                                  "Wertung",
+                                  "Alter",
+                                  "Letztes Lerndatum",
+                                  "Lesezeichen"};
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Items(d.cboSort[i]), expected) << i;
 
     // Further fields and categories of the choice come between the separators, in
     // their order; without "Edited" there is no "Eingabedatum".
     d.FillSortDialog(QString(), QString(), QStringLiteral("{Voc.[2]}{Wortart.[Wortart]}{Voc.[Notiz]}"));
     EXPECT_EQ(Items(d.cboSort[2]), (QStringList{"---------", "Deutsch", "---------", "Wortart", "Notiz", "---------",
-                                                "Zufall, wechselnd", "Zufall, gleichbleibend", "---------",
-                                                "Wertung", "Alter", "Letztes Lerndatum", "Lesezeichen"}));
+                                                "Zufall, wechselnd", "Zufall, gleichbleibend", "---------", "Wertung",
+                                                "Alter", "Letztes Lerndatum", "Lesezeichen"}));
 }
 
 TEST_F(SortDialogTest, ShowsTheKeysAndReadsThemBackUnchanged) {

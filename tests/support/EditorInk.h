@@ -1,8 +1,8 @@
 #pragma once
 // The reference for windows that show entry text outside the editor: a file's Hebrew
 // style as the Hebrew sample has it (the glyph font "Bwhebb", right to left, shortcut
-// "h") and a Greek one ("Bwgrkl", shortcut "g"), the codes the editor's box holds for an entry (drawn order, as the box shows
-// them) and the comparison of a window's ink with those codes drawn at the same place.
+// "h") and a Greek one ("Bwgrkl", shortcut "g"), the codes the editor's box holds for an entry (drawn order, as the box
+// shows them) and the comparison of a window's ink with those codes drawn at the same place.
 #include "platform/fonts/TextDraw.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/RichTextBox.h"
@@ -160,7 +160,8 @@ inline double InkMismatch(const QImage& picture, const QRect& area, const QStrin
                         int differing = 0, count = 0;
                         for (int y = -1; y <= refInk.height(); ++y)
                             for (int x = -1; x <= refInk.width(); ++x) {
-                                const QPoint w = ink.topLeft() + QPoint(x, y), f = refInk.topLeft() + QPoint(x + dx, y + dy);
+                                const QPoint w = ink.topLeft() + QPoint(x, y),
+                                             f = refInk.topLeft() + QPoint(x + dx, y + dy);
                                 const bool a = r.contains(w) && dark(window.pixel(w));
                                 const bool b = ref.rect().contains(f) && qAlpha(ref.pixel(f)) >= 128;
                                 differing += a != b;

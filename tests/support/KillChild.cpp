@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-int RunChildKilledAfter(const std::function<void()>& work, useconds_t delayUs,
-                        const std::function<bool()>& started, bool kill) {
+int RunChildKilledAfter(const std::function<void()>& work, useconds_t delayUs, const std::function<bool()>& started,
+                        bool kill) {
     const pid_t child = ::fork();
     if (child < 0) {
         ADD_FAILURE() << "no child process";

@@ -13,7 +13,8 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
     if (copyData) {
         for (const auto& entry : std::filesystem::directory_iterator(GLOSSA_DATA_DIR)) {
             if (entry.path().filename() == "Vokabeln") continue;
-            std::filesystem::copy(entry.path(), std::filesystem::path(dir_.path().toStdString()) / entry.path().filename(),
+            std::filesystem::copy(entry.path(),
+                                  std::filesystem::path(dir_.path().toStdString()) / entry.path().filename(),
                                   std::filesystem::copy_options::recursive);
         }
         // The picture library's packs are drawn at build time into the build's

@@ -61,10 +61,8 @@ inline void TypeKeys(const QString& text) {
     for (const QChar c : text) {
         QWidget* to = KeyTarget();
         ASSERT_NE(to, nullptr) << "no widget has the focus";
-        if (c.unicode() >= 32 && c.unicode() < 127)
-            QTest::keyClick(to, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.unicode() >= 32 && c.unicode() < 127) QTest::keyClick(to, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 class DialogCheck : public testing::EmptyTestEventListener {
@@ -40,8 +39,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     DialogSeam::SetTestMode(true);
     DialogSeam::SetUnexpectedHandler([](const ShownDialog& d) {
-        ADD_FAILURE() << "unexpected dialog: title \"" << d.title.toStdString() << "\", text \""
-                      << d.text.toStdString() << "\"";
+        ADD_FAILURE() << "unexpected dialog: title \"" << d.title.toStdString() << "\", text \"" << d.text.toStdString()
+                      << "\"";
     });
     testing::UnitTest::GetInstance()->listeners().Append(new DialogCheck);
     return RUN_ALL_TESTS();

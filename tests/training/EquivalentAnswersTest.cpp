@@ -72,8 +72,9 @@ protected:
         gGaps.assign(3, GapRec{});
     }
     static QString Markup(const Pair& p, const QString& codes) {
-        const QString tag = p.charset ? QStringLiteral("<sty %1-%2>").arg(gStyles[size_t(p.style)].Shortcut).arg(p.charset)
-                                      : QStringLiteral("<sty %1>").arg(gStyles[size_t(p.style)].Shortcut);
+        const QString tag = p.charset
+                                ? QStringLiteral("<sty %1-%2>").arg(gStyles[size_t(p.style)].Shortcut).arg(p.charset)
+                                : QStringLiteral("<sty %1>").arg(gStyles[size_t(p.style)].Shortcut);
         return tag + codes;
     }
     // A typed answer as the answer box holds it (right-to-left text in drawn order)
@@ -116,7 +117,8 @@ protected:
     static QString PuzzleLetters(const Pair& p, const QString& codes) {
         PuzzleState s;
         PuzzleWord w;
-        MakePuzzleLetters(s, w, QStringLiteral("<ent><wrd><lin>") + Markup(p, codes) + QStringLiteral("</lin></wrd></ent>"),
+        MakePuzzleLetters(s, w,
+                          QStringLiteral("<ent><wrd><lin>") + Markup(p, codes) + QStringLiteral("</lin></wrd></ent>"),
                           PuzzleWordOptions{});
         return w.Letters;
     }
@@ -150,7 +152,7 @@ TEST_F(EquivalentAnswers, OtherLettersStayWrongAndMarksFollowTheTypedCodes) {
     const QString drawn = MakePlainText(Markup(olam, other), false);  // "hl'wO["
     ASSERT_GE(gSpellMarks.size(), drawn.size());
     EXPECT_EQ(gSpellMarks[0], QLatin1Char('x')) << gSpellMarks.toStdString();  // he
-    EXPECT_EQ(gSpellMarks[3], gSpellMarks[4]) << gSpellMarks.toStdString();      // vav and its holam
+    EXPECT_EQ(gSpellMarks[3], gSpellMarks[4]) << gSpellMarks.toStdString();    // vav and its holam
     EXPECT_EQ(ChoiceGrade(olam, other, olam.stored), 0);
     EXPECT_NE(FieldPlain(Markup(olam, other)), FieldPlain(Markup(olam, olam.stored)));
 }

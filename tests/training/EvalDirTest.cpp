@@ -110,7 +110,7 @@ TEST(EvalDirTest, ShorteningATextToItsColumn) {
     } cases[] = {
         {100, 14, 12},  // 12 x 7 + 14 = 98 fits
         {70, 14, 8},
-        {10, 14, 0},    // the ellipsis alone is wider than the column
+        {10, 14, 0},  // the ellipsis alone is wider than the column
         {139, 0, 19},
     };
     for (const Case& c : cases) {

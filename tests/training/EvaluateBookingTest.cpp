@@ -54,7 +54,8 @@ protected:
         SetOptInt(Opt_TrainingType, type);
         SetOptLong(Opt_UnitCount, int32_t(rows.size()));
         // As the lesson leaves it: the rows that reached the learned box.
-        SetOptLong(Opt_UnitLearned, int32_t(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.box > 1; })));
+        SetOptLong(Opt_UnitLearned,
+                   int32_t(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.box > 1; })));
         SetOptLong(Opt_UnitGameValue, 12345);
         SetOptLong(Opt_UnitPoints, 77);
         GrowUnitList(int32_t(rows.size()) + 1);
@@ -97,7 +98,10 @@ TEST_F(EvalBooking, LessonValuesOfTheExamples) {
         // Equal times: no spread, time term 0.5, an error-free entry gets 100 - v / 2.
         {"equal times", 3, 10, {{1, 1, 2, 0, 1, 500}, {2, 2, 2, 0, 1, 500}, {3, 3, 2, 30, 1, 500}}, {95, 95, 68}},
         // A view lesson halves the time weight: 20 gives 10; viewed much longer loses all of it.
-        {"view", 1, 20, {{1, 1, 2, 0, 1, 100}, {2, 2, 2, 0, 1, 100}, {3, 3, 2, 0, 1, 100}, {4, 4, 2, 0, 1, 10000}},
+        {"view",
+         1,
+         20,
+         {{1, 1, 2, 0, 1, 100}, {2, 2, 2, 0, 1, 100}, {3, 3, 2, 0, 1, 100}, {4, 4, 2, 0, 1, 10000}},
          {100, 100, 100, 90}},
         // Time share 0 and every answer wrong: lesson value 0.
         {"all wrong", 3, 0, {{1, 1, 2, 100, 1, 300}}, {0}},
@@ -108,7 +112,8 @@ TEST_F(EvalBooking, LessonValuesOfTheExamples) {
         Lesson(c.type, c.rows, c.v);
         Evaluate();
         ASSERT_EQ(gResultCount, int32_t(c.values.size())) << c.what;
-        for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(gResults[i + 1].LessonValue, c.values[i]) << c.what << " " << i;
+        for (size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(gResults[i + 1].LessonValue, c.values[i]) << c.what << " " << i;
     }
     Lesson(3, {{1, 1, 2, 0, 1, 500}, {2, 2, 2, 0, 1, 500}});
     EXPECT_EQ(Evaluate().TimeSpread, 0.0);
@@ -116,7 +121,8 @@ TEST_F(EvalBooking, LessonValuesOfTheExamples) {
 
 TEST_F(EvalBooking, AnEntryFinishedTwiceHasOneResult) {
     // Result row 1 stands three times in the lesson list; two copies finished.
-    const std::vector<Row> rows = {{5, 1, 2, 50, 2, 400}, {5, 1, 2, 10, 1, 200}, {5, 1, 1, 100, 1, 999}, {6, 2, 2, 0, 1, 250}};
+    const std::vector<Row> rows = {
+        {5, 1, 2, 50, 2, 400}, {5, 1, 2, 10, 1, 200}, {5, 1, 1, 100, 1, 999}, {6, 2, 2, 0, 1, 250}};
     struct Case {
         int16_t type;
         int32_t time;
@@ -142,7 +148,7 @@ TEST_F(EvalBooking, BookingIntoThePersonalList) {
     struct Case {
         const char* what;
         int v, p, X;
-        int32_t err;          // error quotient of the one entry
+        int32_t err;  // error quotient of the one entry
         uint8_t oldValue, oldRating, oldCount;
         int newValue, newRating, newCount, learned;
     };
@@ -177,7 +183,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     EXPECT_EQ(gUser.StatLessons[7], 1);  // type 3
     EXPECT_EQ(gUser.StatLessons[2], 0);
     EXPECT_EQ(gUser.Sessions, gSessionStartCount + 1);
-    EXPECT_EQ(GetVocValue(4), 0);        // not finished: not booked
+    EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
     EXPECT_FALSE(gFilterDirReady);
     EXPECT_TRUE(QFileInfo::exists(gVocListPath));
     EXPECT_TRUE(QFileInfo::exists(prg_.file("Anwender/anna/Data/User.dat")));
@@ -206,11 +212,9 @@ TEST_F(EvalBooking, TrainStatsCategories) {
         std::vector<int> categories;
     };
     const Case cases[] = {
-        {false, false, false, false, 3, {0, 7}},
-        {true, true, true, true, 3, {0, 1, 2, 3, 4, 7}},
-        {false, true, false, false, 1, {0, 5}},   // exam does not count for a view lesson
-        {false, true, false, false, 9, {0, 13}},
-        {false, false, false, false, 0, {0}},
+        {false, false, false, false, 3, {0, 7}}, {true, true, true, true, 3, {0, 1, 2, 3, 4, 7}},
+        {false, true, false, false, 1, {0, 5}},  // exam does not count for a view lesson
+        {false, true, false, false, 9, {0, 13}}, {false, false, false, false, 0, {0}},
     };
     for (const Case& c : cases) {
         gUser = gUserTemplate;
@@ -232,9 +236,11 @@ TEST_F(EvalBooking, PreviewOfTheNewValue) {
         float s;
         int32_t expected;
     } cases[] = {
-        {0, 0, 0.6f, 1}, {0, 95, 0.6f, 95}, {70, 95, 1.0f, 70}, {70, 0, 0.0f, 1}, {50, 95, 0.6f, 68}, {100, 100, 0.5f, 100},
+        {0, 0, 0.6f, 1},  {0, 95, 0.6f, 95},  {70, 95, 1.0f, 70},
+        {70, 0, 0.0f, 1}, {50, 95, 0.6f, 68}, {100, 100, 0.5f, 100},
     };
-    for (const Case& c : cases) EXPECT_EQ(EvalNewValue(c.oldValue, c.lessonValue, c.s), c.expected) << c.oldValue << " " << c.lessonValue;
+    for (const Case& c : cases)
+        EXPECT_EQ(EvalNewValue(c.oldValue, c.lessonValue, c.s), c.expected) << c.oldValue << " " << c.lessonValue;
 }
 
 TEST_F(EvalBooking, ShippedSharesAndRatingValues) {

@@ -261,7 +261,8 @@ TEST_F(EvaluateWindow, OnASmallScreenTheTableLiesWholeInTheWorkArea) {
     QWidget* area = mdiFrame::Default().mdiClient()->viewport();
     const QRect visible = area->rect();
     const QRect table(w.picEvalDir->mapTo(area, QPoint(0, 0)), w.picEvalDir->size());
-    EXPECT_TRUE(visible.contains(table)) << "table " << table.x() << ".." << table.right() << ", area 0.." << visible.right();
+    EXPECT_TRUE(visible.contains(table)) << "table " << table.x() << ".." << table.right() << ", area 0.."
+                                         << visible.right();
     const EvalDirRow& r = w.Table.Row(1);
     const int barEnd = RightmostInk(w.picEvalDir, w.Table.StatLeft, w.picEvalDir->width(), r.Y, w.Table.RowHeight - 2);
     ASSERT_GT(barEnd, w.Table.StatLeft);
@@ -280,12 +281,14 @@ TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {
         bool errors, times;
         const char* info;
     } cases[] = {
-        {1, "Auswertung Vokabeln ansehen", "Auswertung des Vokabel-Trainings", "Anzahl der gelernten Vokabeln:", false, true, ""},
-        {3, "Auswertung des Vokabel-Trainings", "Auswertung des Vokabel-Trainings", "Anzahl der gelernten Vokabeln:", true, true, ""},
+        {1, "Auswertung Vokabeln ansehen", "Auswertung des Vokabel-Trainings", "Anzahl der gelernten Vokabeln:", false,
+         true, ""},
+        {3, "Auswertung des Vokabel-Trainings", "Auswertung des Vokabel-Trainings",
+         "Anzahl der gelernten Vokabeln:", true, true, ""},
         {8, "Auswertung des Suchrätsels", "Auswertung des Suchrätsels", "Anzahl der gefundenen Vokabeln:", true, false,
          "lblInfoSearchPuzzle"},
-        {9, "Auswertung des Kreuzworträtsels", "Auswertung des Kreuzworträtsels", "Anzahl der eingetragenen Vokabeln:",
-         true, false, "lblInfoCrossword"},
+        {9, "Auswertung des Kreuzworträtsels", "Auswertung des Kreuzworträtsels",
+         "Anzahl der eingetragenen Vokabeln:", true, false, "lblInfoCrossword"},
     };
     for (const Case& c : cases) {
         // Nothing finished in the lesson.
@@ -336,7 +339,8 @@ TEST_F(EvaluateWindow, ASecondActivationKeepsTheTable) {
 
 TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
     QStringList texts;
-    const QString longText = QStringLiteral("Gallia est omnis divisa in partes tres quarum unam incolunt Belgae aliam Aquitani");
+    const QString longText =
+        QStringLiteral("Gallia est omnis divisa in partes tres quarum unam incolunt Belgae aliam Aquitani");
     for (int i = 0; i < 60; ++i) texts << (i == 0 ? longText : QStringLiteral("via %1").arg(i));
     AddTexts(texts);
     Lesson(3, 60, 60);
@@ -445,7 +449,8 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     const QString word = QStringLiteral("lo/goj");
     DbRecordset rs = gVocDb.OpenTable(kVocTable);
     rs.AddNew();
-    rs.SetValue(cols_[0], DbValue(QStringLiteral("logoj\r\n<ent><wrd><lin><sty %1>%2</lin></wrd></ent>").arg(style).arg(word)));
+    rs.SetValue(cols_[0],
+                DbValue(QStringLiteral("logoj\r\n<ent><wrd><lin><sty %1>%2</lin></wrd></ent>").arg(style).arg(word)));
     rs.SetValue(cols_[1], DbValue(QStringLiteral("Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>")));
     rs.Update();
     rs.Close();
@@ -483,8 +488,7 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
 // editor's box holds for the entry, each point on its letter.
 TEST_F(EvaluateWindow, HebrewEntriesReadAsInTheEditor) {
     ScriptStyles styles;
-    const QStringList words = {QString::fromUtf8("בַּיִת"), QString::fromUtf8("שָׁלוֹם"),
-                               QString::fromUtf8("בְּרֵאשִׁית בָּרָא")};
+    const QStringList words = {QString::fromUtf8("בַּיִת"), QString::fromUtf8("שָׁלוֹם"), QString::fromUtf8("בְּרֵאשִׁית בָּרָא")};
     DbRecordset rs = gVocDb.OpenTable(kVocTable);
     for (const QString& word : words) {
         rs.AddNew();

@@ -25,8 +25,8 @@ TEST(ExamGrade, GradeTableBoundaries) {
     const struct {
         int percent;
         const char* grade;
-    } cases[] = {{100, "1"}, {95, "1"}, {94, "1-"}, {93, "1-"}, {92, "1-2"}, {87, "2+"}, {86, "2"},
-                 {75, "3+"}, {60, "4"}, {51, "5+"}, {48, "5"}, {47, "5-"}, {46, "5-"}, {45, "6"}, {0, "6"}};
+    } cases[] = {{100, "1"}, {95, "1"},  {94, "1-"}, {93, "1-"}, {92, "1-2"}, {87, "2+"}, {86, "2"}, {75, "3+"},
+                 {60, "4"},  {51, "5+"}, {48, "5"},  {47, "5-"}, {46, "5-"},  {45, "6"},  {0, "6"}};
     for (const auto& c : cases) EXPECT_EQ(ExamGradeOf(c.percent, ExamGradeList()), c.grade) << c.percent;
     // A shorter list spreads over its own items.
     EXPECT_EQ(ExamGradeOf(70, "1/2/3/"), "2");
@@ -48,10 +48,9 @@ protected:
         gConItemCount = 0;
     }
     // Shows the window; the check runs while it is open, then it is closed.
-    static void Shown(const std::function<void(frmExamResult&)>& check,
-                      const std::function<void(frmExamResult&)>& close = [](frmExamResult& w) {
-                          w.cmdCancel->click();
-                      }) {
+    static void Shown(
+        const std::function<void(frmExamResult&)>& check,
+        const std::function<void(frmExamResult&)>& close = [](frmExamResult& w) { w.cmdCancel->click(); }) {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             frmExamResult& w = frmExamResult::Default();

@@ -106,15 +106,18 @@ TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
         int32_t from, to;
     };
     // During the test: tasks 2 and 5 remain.
-    const Case running[] = {{ExamNav::NextOpen, 1, 2}, {ExamNav::NextOpen, 3, 5}, {ExamNav::NextOpen, 5, 6},
+    const Case running[] = {{ExamNav::NextOpen, 1, 2}, {ExamNav::NextOpen, 3, 5},  {ExamNav::NextOpen, 5, 6},
                             {ExamNav::PrevOpen, 5, 2}, {ExamNav::PrevOpen, 2, 0},  {ExamNav::Previous, 3, 2},
                             {ExamNav::LastOpen, 1, 5}, {ExamNav::FirstOpen, 4, 2}, {ExamNav::First, 4, 1},
                             {ExamNav::Next, 5, 6},     {ExamNav::Last, 1, 5}};
     for (const Case& c : running) EXPECT_EQ(ExamNavTarget(c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
     // Evaluated: tasks 2 and 4 are wrong.
     SetOptBool(Opt_UnitIsTest, false);
-    const Case evaluated[] = {{ExamNav::NextOpen, 2, 4}, {ExamNav::NextOpen, 4, 6}, {ExamNav::PrevOpen, 4, 2},
-                              {ExamNav::LastOpen, 5, 4}, {ExamNav::FirstOpen, 5, 2}};
+    const Case evaluated[] = {{ExamNav::NextOpen, 2, 4},
+                              {ExamNav::NextOpen, 4, 6},
+                              {ExamNav::PrevOpen, 4, 2},
+                              {ExamNav::LastOpen, 5, 4},
+                              {ExamNav::FirstOpen, 5, 2}};
     for (const Case& c : evaluated) EXPECT_EQ(ExamNavTarget(c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
 }
 
@@ -181,9 +184,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     bool shown = false;
     const int32_t percent = int32_t(std::floor(2.0 / 3.0 * (100 + second) / 2.0 + 0.5));
     WhileResultShown(
-        [percent] {
-            EXPECT_EQ(frmExamResult::Default().lblResult->text(), ExamGradeOf(percent, ExamGradeList()));
-        },
+        [percent] { EXPECT_EQ(frmExamResult::Default().lblResult->text(), ExamGradeOf(percent, ExamGradeList())); },
         shown);
     w.cmdExamEval->click();
     EXPECT_TRUE(shown);

@@ -58,8 +58,8 @@ TEST_F(HallOfFameTest, ScoreTextsOfTheCategories) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 125, " 2:05"}, {1, 59, " 0:59"}, {1, 60, " 1:00"}, {1, 0, " 0:00"},
-        {0, 1234567, "1.234.567"}, {2, 999, "999"}, {5, 0, "0"},
+        {1, 125, " 2:05"},         {1, 59, " 0:59"}, {1, 60, " 1:00"}, {1, 0, " 0:00"},
+        {0, 1234567, "1.234.567"}, {2, 999, "999"},  {5, 0, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(FameScoreText(c.category, c.value), c.text) << c.value;
 
@@ -88,8 +88,8 @@ TEST_F(HallOfFameTest, RanksEachUserOncePerCategoryTiesByFolderName) {
     for (int i = 0; i < 10; ++i) MakeUser(QStringLiteral("u%1").arg(i), i < 5 ? 100 : 50, 10 - i, i);
     const FameTable t = CalcHallOfFame(ReadFameRecs());
     EXPECT_EQ(t.ranks, 10);
-    EXPECT_EQ(Names(t, 0), (QStringList{"u0 Full", "u1 Full", "u2 Full", "u3 Full", "u4 Full", "u5 Full",
-                                        "u6 Full", "u7 Full", "u8 Full", "u9 Full"}));
+    EXPECT_EQ(Names(t, 0), (QStringList{"u0 Full", "u1 Full", "u2 Full", "u3 Full", "u4 Full", "u5 Full", "u6 Full",
+                                        "u7 Full", "u8 Full", "u9 Full"}));
     EXPECT_EQ(t.score[0][0], "100");
     EXPECT_EQ(Names(t, 1).first(), "u0 Full");
     EXPECT_EQ(t.score[1][0], " 0:10");

@@ -56,7 +56,8 @@ TEST(InfoUserStats, FailedSignInNotice) {
     EXPECT_EQ(FailedLoginText(0, now), "");
     EXPECT_EQ(FailedLoginText(-(now - 1), now), "");
     EXPECT_TRUE(FailedLoginText(now - 10.0 / 1440, now).startsWith("Hinweis: Heute um 11:50:00 Uhr hat jemand"));
-    EXPECT_TRUE(FailedLoginText(now - 2, now).startsWith("Hinweis: Am " + DateToText(Today() - 2) + " um 12:00:00 Uhr"));
+    EXPECT_TRUE(
+        FailedLoginText(now - 2, now).startsWith("Hinweis: Am " + DateToText(Today() - 2) + " um 12:00:00 Uhr"));
 }
 
 TEST(InfoUserStats, InventedValuesFillTheHistory) {

@@ -123,12 +123,14 @@ TEST_F(KeptTextTest, DamagedKeptTextsRestoreWhatTheyCan) {
         {"cut after the first field", QString("0") + kEnd + "alt", false, "other", 9, 9},
         {"cut inside the masks", QString("-1") + kEnd + "2", true, "other", 9, 9},
         {"no field at all", QString("0"), false, "other", 9, 9},
-        {"kind flag garbled and trailing fields", QString("0") + kEnd + "a" + kEnd + "b" + kEnd + "c" + kEnd + "i" + kEnd +
-                                                      "x" + kEnd + "j" + kEnd + "2.6" + kEnd + "more" + kEnd + "more" + kEnd,
+        {"kind flag garbled and trailing fields",
+         QString("0") + kEnd + "a" + kEnd + "b" + kEnd + "c" + kEnd + "i" + kEnd + "x" + kEnd + "j" + kEnd + "2.6" +
+             kEnd + "more" + kEnd + "more" + kEnd,
          false, "a", 0, 3},
         {"flag with blanks", QString(" 0 ") + kEnd, false, "other", 9, 9},
-        {"kind flags beyond 16 bits are bounded", QString("0") + kEnd + "a" + kEnd + "b" + kEnd + "c" + kEnd + "i" +
-                                                      kEnd + "1e30" + kEnd + "j" + kEnd + "-70000" + kEnd,
+        {"kind flags beyond 16 bits are bounded",
+         QString("0") + kEnd + "a" + kEnd + "b" + kEnd + "c" + kEnd + "i" + kEnd + "1e30" + kEnd + "j" + kEnd +
+             "-70000" + kEnd,
          false, "a", 32767, -32768},
     };
     for (const Case& c : cases) {

@@ -30,8 +30,7 @@ TEST_F(LessonTiming, ShiftLimitStartCarriesWholeDays) {
     struct Case {
         int32_t time, seconds, dayAdded, timeAfter;
     };
-    for (const Case& c : {Case{80000, 90000, 1, 83600}, Case{85000, 90000, 2, 2200},
-                          Case{100, 0, 0, 100}}) {
+    for (const Case& c : {Case{80000, 90000, 1, 83600}, Case{85000, 90000, 2, 2200}, Case{100, 0, 0, 100}}) {
         SetOptLong(Opt_UnitSessionDate, 45000);
         SetOptLong(Opt_UnitSessionTime, c.time);
         ShiftLimitStart(c.seconds);
@@ -140,8 +139,8 @@ TEST_F(LessonTiming, ExamClockWorkTempo) {
         int used;  // seconds of the 1000 s limit used
         const char* tempo;
     };
-    for (const Case& c : {Case{20, 100, "200%"}, Case{0, 100, "0%"}, Case{50, 0, " 0%"},
-                          Case{90, 900, "100%"}, Case{100, 50, "999%"}}) {
+    for (const Case& c : {Case{20, 100, "200%"}, Case{0, 100, "0%"}, Case{50, 0, " 0%"}, Case{90, 900, "100%"},
+                          Case{100, 50, "999%"}}) {
         HoldLessonClock(45000, 36000 + c.used);
         StartLimit(1000);
         SetOptSng(Opt_UnitRating, c.progress);

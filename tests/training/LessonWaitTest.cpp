@@ -59,7 +59,7 @@ TEST_F(LessonWait, TheNextQuestionIsPaintedWithin50msOfEnterAndItsSoundKeepsItsD
     SetOptBool(Opt_InputOn, true);
     SetOptBool(Opt_BoxAnim, false);
     SetOptInt(Opt_AudioPlayMode0 + 2, 1);  // the asked word's sound at once
-    SetOptSng(74008, 0.3f);                 // the sound's start delay (Opt_PlayAudioDelayClick)
+    SetOptSng(74008, 0.3f);                // the sound's start delay (Opt_PlayAudioDelayClick)
     frmAbfrage& w = Show(800, 600);
     ASSERT_TRUE(w.EntryShown);
 
@@ -126,9 +126,7 @@ protected:
 // A right answer is painted in its colours at once; the card move of the box chart
 // follows, a screen's moves at the speed of its number of entries.
 TEST_F(ConnectWait, TheJudgedFieldIsPaintedBeforeTheCardMoveWhichRunsAtTheScreensSpeed) {
-    const struct {
-        int16_t type, pairs;
-    } cases[] = {{6, 1}, {4, 5}};
+    const struct { int16_t type, pairs; } cases[] = {{6, 1}, {4, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         frmConnect& w = Start(c.type, c.pairs);

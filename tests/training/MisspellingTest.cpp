@@ -76,19 +76,19 @@ TEST_F(Misspelling, NothingWantedLoadsNothing) {
 }
 
 TEST_F(Misspelling, RulesOfTheLanguageApply) {
-    InstallRules({{"*standard*", {{{"x", "y"}}, {}, {}}},
-                  {"*deutsch*", {{{"au", "ua"}}, {{"h", "k"}}, {{"s ", "ss2"}}}}});
+    InstallRules(
+        {{"*standard*", {{{"x", "y"}}, {}, {}}}, {"*deutsch*", {{{"au", "ua"}}, {{"h", "k"}}, {{"s ", "ss2"}}}}});
     struct Case {
         QString word, language;
         int min, max, count;
         QString result;
     } cases[] = {
-        {"Haus", "Deutsch ", 1, 1, 1, "Huas"},           // one change, language trimmed, any case
-        {"Haus", "deutsch", 3, 3, 1, "Kuass"},           // a change from every group, capital kept
-        {"box", "englisch", 1, 1, 1, "boy"},             // the default entry
-        {"Baum", "englisch", 1, 1, 1, ""},               // no rule applies: never the word itself
+        {"Haus", "Deutsch ", 1, 1, 1, "Huas"},               // one change, language trimmed, any case
+        {"Haus", "deutsch", 3, 3, 1, "Kuass"},               // a change from every group, capital kept
+        {"box", "englisch", 1, 1, 1, "boy"},                 // the default entry
+        {"Baum", "englisch", 1, 1, 1, ""},                   // no rule applies: never the word itself
         {"<sty g>haus", "deutsch", 1, 1, 1, "<sty g>huas"},  // style tags stay
-        {"a<lt>au<gt>", "deutsch", 1, 1, 1, "a<lt>ua<gt>"},   // escapes count as one character
+        {"a<lt>au<gt>", "deutsch", 1, 1, 1, "a<lt>ua<gt>"},  // escapes count as one character
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeMisspelling(c.word, c.language, int16_t(c.min), int16_t(c.max), int16_t(c.count)), c.result)
@@ -137,9 +137,9 @@ TEST_F(Misspelling, ClassesBoundariesAndCapitals) {
     struct Case {
         QString word, result;
     } cases[] = {
-        {"Sommer", "Somer"},     // a doubled consonant
+        {"Sommer", "Somer"},  // a doubled consonant
         {"Ball", "Bal"},
-        {"Ma", "Am"},            // capital at the boundary kept by the blank rule
+        {"Ma", "Am"},  // capital at the boundary kept by the blank rule
     };
     for (const Case& c : cases) {
         Randomize(1);
@@ -258,8 +258,8 @@ std::vector<AskedText> AskedTexts(const SampleFile& file, const SampleScript* sc
 // Three misspellings of text, each different from it and from the others.
 void ExpectThreeDistinct(const QString& text, const QString& language) {
     const QStringList parts = MakeMisspelling(text, language, 1, 2, 3).split(kSep);
-    EXPECT_EQ(parts.size(), 3) << language.toStdString() << " \"" << text.toStdString() << "\": "
-                               << parts.join(" | ").toStdString();
+    EXPECT_EQ(parts.size(), 3) << language.toStdString() << " \"" << text.toStdString()
+                               << "\": " << parts.join(" | ").toStdString();
     for (const QString& p : parts) EXPECT_NE(p, text) << language.toStdString();
     EXPECT_EQ(QSet<QString>(parts.begin(), parts.end()).size(), parts.size()) << text.toStdString();
 }
@@ -273,31 +273,31 @@ TEST_F(Misspelling, ShippedRulesServeTheSampleFilesAndCommonWords) {
     gSpellLangMax = 0;
     const struct Case {
         const char* file;
-        const char* font;  // the legacy font of language 1, "" for none
+        const char* font;     // the legacy font of language 1, "" for none
         QStringList common1;  // common words of language 1 (Unicode)
     } cases[] = {
-        {"Latein/Grundwortschatz", "",
-         {"et", "est", "non", "in", "ad", "cum", "sed", "qui", "quod", "esse", "res", "rex", "homo", "dies",
-          "tempus", "corpus", "nomen", "mater", "pater", "bellum", "magnus", "bonus", "multus", "omnis", "videre",
-          "dicere", "facere", "habere", "venire", "amare"}},
-        {"Griechisch/Grundwortschatz", "bwgrkl",
-         {"καί", "ὁ", "ἡ", "τό", "ἐν", "εἰς", "ἐκ", "οὐ", "λέγω", "εἰμί", "ἔχω", "γίνομαι", "ποιέω", "ὁράω",
-          "ἀκούω", "ἡμέρα", "ψυχή", "καρδία", "ὕδωρ", "φῶς", "ζωή", "δόξα", "πνεῦμα", "πατήρ", "μήτηρ", "γῆ",
-          "ἀγαθός", "καλός", "μέγας", "πᾶς"}},
-        {"Hebräisch/Grundwortschatz", "bwhebb",
-         {"אָב", "אֵם", "בֵּן", "בַּת", "אִישׁ", "אִשָּׁה", "יוֹם", "לַיְלָה", "שָׁנָה", "עִיר", "בַּיִת", "דֶּרֶךְ",
-          "מַיִם", "אֶרֶץ", "שָׁמַיִם", "לֵב", "יָד", "רֹאשׁ", "עַיִן", "פֶּה", "דָּבָר", "שֵׁם", "קוֹל", "טוֹב",
-          "גָּדוֹל", "אָמַר", "הָלַךְ", "נָתַן", "רָאָה", "שָׁמַע"}},
+        {"Latein/Grundwortschatz", "", {"et",     "est",    "non",    "in",     "ad",     "cum",   "sed",    "qui",
+                                        "quod",   "esse",   "res",    "rex",    "homo",   "dies",  "tempus", "corpus",
+                                        "nomen",  "mater",  "pater",  "bellum", "magnus", "bonus", "multus", "omnis",
+                                        "videre", "dicere", "facere", "habere", "venire", "amare"}},
+        {"Griechisch/Grundwortschatz",
+         "bwgrkl",
+         {"καί", "ὁ",       "ἡ",      "τό",    "ἐν",    "εἰς",   "ἐκ",     "οὐ",     "λέγω",  "εἰμί",
+          "ἔχω", "γίνομαι", "ποιέω",  "ὁράω",  "ἀκούω", "ἡμέρα", "ψυχή",   "καρδία", "ὕδωρ",  "φῶς",
+          "ζωή", "δόξα",    "πνεῦμα", "πατήρ", "μήτηρ", "γῆ",    "ἀγαθός", "καλός",  "μέγας", "πᾶς"}},
+        {"Hebräisch/Grundwortschatz",
+         "bwhebb",
+         {"אָב", "אֵם", "בֵּן",  "בַּת",  "אִישׁ", "אִשָּׁה", "יוֹם", "לַיְלָה", "שָׁנָה", "עִיר",  "בַּיִת", "דֶּרֶךְ", "מַיִם", "אֶרֶץ", "שָׁמַיִם",
+          "לֵב", "יָד", "רֹאשׁ", "עַיִן", "פֶּה",  "דָּבָר", "שֵׁם",  "קוֹל",  "טוֹב", "גָּדוֹל", "אָמַר", "הָלַךְ", "נָתַן", "רָאָה", "שָׁמַע"}},
     };
-    const QStringList german = {"schön", "Buch", "Tür", "Baum", "Frau", "Öl", "Haus", "Kind", "Hund", "Katze",
-                                "Mutter", "Vater", "Wasser", "Brot", "Tisch", "Stuhl", "Straße", "Schule", "Zeit",
-                                "Jahr", "Tag", "Nacht", "gehen", "sehen", "sprechen", "fahren", "groß", "klein",
-                                "alt", "neu"};
+    const QStringList german = {"schön",    "Buch",   "Tür",    "Baum",  "Frau",   "Öl",    "Haus",  "Kind",
+                                "Hund",     "Katze",  "Mutter", "Vater", "Wasser", "Brot",  "Tisch", "Stuhl",
+                                "Straße",   "Schule", "Zeit",   "Jahr",  "Tag",    "Nacht", "gehen", "sehen",
+                                "sprechen", "fahren", "groß",   "klein", "alt",    "neu"};
     for (const Case& c : cases) {
         SampleFile file;
         QString error;
-        ASSERT_TRUE(ReadSampleSource(QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc/") + c.file + ".txt", file,
-                                     error))
+        ASSERT_TRUE(ReadSampleSource(QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc/") + c.file + ".txt", file, error))
             << error.toStdString();
         SampleScript script;
         const bool legacy = *c.font != 0;

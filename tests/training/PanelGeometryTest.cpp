@@ -6,9 +6,13 @@
 namespace {
 
 TEST(PanelGeometry, SnapsTwipsToWholePixelsByMode) {
-    struct Case { float value; int16_t mode; int32_t expected; };
-    for (const Case& c : {Case{100, 0, 105}, Case{100, -1, 90}, Case{100, 1, 105}, Case{105, 1, 105},
-                          Case{97, 0, 90}, Case{0, 1, 0}}) {
+    struct Case {
+        float value;
+        int16_t mode;
+        int32_t expected;
+    };
+    for (const Case& c :
+         {Case{100, 0, 105}, Case{100, -1, 90}, Case{100, 1, 105}, Case{105, 1, 105}, Case{97, 0, 90}, Case{0, 1, 0}}) {
         EXPECT_EQ(SnapTwipsX(c.value, c.mode), c.expected) << c.value << " mode " << c.mode;
         EXPECT_EQ(SnapTwipsY(c.value, c.mode), c.expected) << c.value << " mode " << c.mode;
     }
@@ -85,7 +89,10 @@ TEST(PanelGeometry, OneColumnStacksTheBoxAsTallAsTheButtonsEightPixelsApart) {
 }
 
 TEST(PanelGeometry, EnlargedBoxFallsBackToOneColumnWhenTooNarrow) {
-    struct Case { int16_t statPos; bool controlsBeforeStats; };
+    struct Case {
+        int16_t statPos;
+        bool controlsBeforeStats;
+    };
     for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
         PanelInput in = Panel(2, 173 + 36 + 100, 900);  // room for one column, not two
         in.boxPos = 1;

@@ -90,10 +90,10 @@ TEST(PartMediaOptions, SituationAndPlayModeFollowTypeSideAndOptionValue) {
         int16_t type, sideFlag, situation;
         int16_t modes[5];  // play mode for option values 0..4
     } cases[] = {
-        {1, 1, 0, {0, 1, 2, 1, 2}},  {1, 2, 0, {0, 1, 2, 1, 2}}, {2, 1, 1, {0, 1, 2, 2, 2}},
-        {3, 1, 2, {0, 1, 2, 2, 2}},  {4, 1, 3, {0, 1, 1, 1, 1}}, {5, 2, 4, {0, 1, 1, 1, 1}},
-        {6, 1, 5, {0, 1, 2, 2, 2}},  {6, 0, 6, {0, 1, 1, 1, 1}}, {7, 1, 7, {0, 1, 2, 2, 2}},
-        {8, 1, 8, {0, 1, 1, 1, 1}},  {8, 2, 9, {0, 1, 1, 1, 1}}, {9, 1, 10, {0, 1, 1, 1, 1}},
+        {1, 1, 0, {0, 1, 2, 1, 2}},   {1, 2, 0, {0, 1, 2, 1, 2}}, {2, 1, 1, {0, 1, 2, 2, 2}},
+        {3, 1, 2, {0, 1, 2, 2, 2}},   {4, 1, 3, {0, 1, 1, 1, 1}}, {5, 2, 4, {0, 1, 1, 1, 1}},
+        {6, 1, 5, {0, 1, 2, 2, 2}},   {6, 0, 6, {0, 1, 1, 1, 1}}, {7, 1, 7, {0, 1, 2, 2, 2}},
+        {8, 1, 8, {0, 1, 1, 1, 1}},   {8, 2, 9, {0, 1, 1, 1, 1}}, {9, 1, 10, {0, 1, 1, 1, 1}},
         {9, -1, 11, {0, 1, 1, 1, 1}}, {0, 1, 2, {0, 1, 2, 2, 2}}, {11, 2, 2, {0, 1, 2, 2, 2}},
     };
     for (const auto& c : cases) {
@@ -106,9 +106,9 @@ TEST(PartMediaOptions, SituationAndPlayModeFollowTypeSideAndOptionValue) {
         int16_t type;
         const char* window;
         int16_t kind;
-    } windows[] = {{1, "frmConnect", 2}, {4, "frmConnect", 2}, {6, "frmConnect", 2}, {2, "frmAbfrage", 2},
+    } windows[] = {{1, "frmConnect", 2}, {4, "frmConnect", 2}, {6, "frmConnect", 2},   {2, "frmAbfrage", 2},
                    {3, "frmAbfrage", 2}, {5, "frmAbfrage", 2}, {8, "frmCrossword", 1}, {9, "frmCrossword", 1},
-                   {7, "frmMemory", 1},  {0, "frmMemory", 1},  {10, "frmMemory", 1}, {-1, "frmMemory", 1}};
+                   {7, "frmMemory", 1},  {0, "frmMemory", 1},  {10, "frmMemory", 1},   {-1, "frmMemory", 1}};
     for (const auto& w : windows) {
         EXPECT_EQ(TrainingWindowName(w.type), w.window) << w.type;
         EXPECT_EQ(TrainingWindowKind(w.type), w.kind) << w.type;
@@ -155,12 +155,12 @@ TEST_F(PartMediaTest, TheTimerPlaysOnlyForAWellFormedRequestWhileTheTrainingIsSh
         {" 1/ 0/ 1/ 1", 3, true, false, true},
         {" 2/-1/ 2/ 2", 5, true, false, true},
         {"1/0/1/1", 2, true, false, true},
-        {" 1/ 0/ 1/ 1", 3, false, false, false},   // training window hidden
-        {" 1/ 0/ 1/ 1", 3, true, true, false},     // relaxation break shown
-        {" 1/ 0/ 1/ 1", 7, true, false, false},    // memory game: its window does not exist
-        {" 3/ 0/ 1/ 1", 3, true, false, false},    // only text slots 1 and 2
+        {" 1/ 0/ 1/ 1", 3, false, false, false},  // training window hidden
+        {" 1/ 0/ 1/ 1", 3, true, true, false},    // relaxation break shown
+        {" 1/ 0/ 1/ 1", 7, true, false, false},   // memory game: its window does not exist
+        {" 3/ 0/ 1/ 1", 3, true, false, false},   // only text slots 1 and 2
         {" 0/ 0/ 1/ 1", 3, true, false, false},
-        {" 1/ 0/ 0/ 1", 3, true, false, false},    // no part
+        {" 1/ 0/ 0/ 1", 3, true, false, false},  // no part
         {"", 3, true, false, false},
         {"abc", 3, true, false, false},
         {" 1/ 0", 3, true, false, false},

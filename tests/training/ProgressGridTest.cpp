@@ -49,11 +49,9 @@ TEST_F(ProgressGridTest, SheetsAndArrangementFollowTasksAndPicture) {
         int blocks, columns, rows;
     };
     const Case cases[] = {
-        {200, 150, 20, 1, 1, 1},
-        {200, 150, 21, 2, 2, 1},
-        {800, 120, 80, 4, 4, 1},   // wide: a row of sheets
-        {60, 600, 60, 3, 1, 6},    // tall: rows are added while the sheets keep their size
-        {100, 400, 20, 1, 1, 2},   // even beyond the number of sheets
+        {200, 150, 20, 1, 1, 1}, {200, 150, 21, 2, 2, 1}, {800, 120, 80, 4, 4, 1},  // wide: a row of sheets
+        {60, 600, 60, 3, 1, 6},   // tall: rows are added while the sheets keep their size
+        {100, 400, 20, 1, 1, 2},  // even beyond the number of sheets
     };
     for (const Case& c : cases) {
         PictureBox pic;

@@ -45,7 +45,7 @@ TEST_F(PuzzleClue, PointerExactlyOverClickableParts) {
         int32_t x, y;
         bool inside;
     };
-    const Point points[] = {{10, 20, true}, {50, 40, true}, {30, 30, true}, {9, 30, false},
+    const Point points[] = {{10, 20, true},  {50, 40, true},  {30, 30, true}, {9, 30, false},
                             {51, 30, false}, {30, 19, false}, {30, 41, false}};
     for (int16_t kind : {3, 4, 5}) {
         Only(Part(kind, -1));

@@ -6,8 +6,6 @@
 
 #include <string>
 
-
-
 // Every placed word reads its letters along its step inside the field, with blocks
 // before and after it in a crossword; nothing lies outside the field.
 inline void ExpectSoundLayout(const PuzzleState& s, bool wordSearch, const std::string& what) {
@@ -51,4 +49,3 @@ inline int Placeable(const PuzzleState& s) {
     for (int i = 1; i <= s.WordCount(); ++i) count += s.Words[size_t(i)].Length >= 2;
     return count;
 }
-

@@ -194,7 +194,8 @@ protected:
         const int16_t st = LetterStyleIndex(*s, 2, 0);
         for (int i = 1; i <= 20; ++i) s->Words[size_t(i)].LetterStyles = QString(s->Words[size_t(i)].Length, QChar(st));
         if (escapes) {
-            s->Words[1].ListText = QString::fromLatin1("a\"b") + QChar(0) + QChar(26) + QChar(255) + QChar(10) + QChar(13);
+            s->Words[1].ListText =
+                QString::fromLatin1("a\"b") + QChar(0) + QChar(26) + QChar(255) + QChar(10) + QChar(13);
             s->Words[2].PartMask = QStringLiteral("12\r\n3");
         }
         PuzzleGenOptions o;

@@ -40,10 +40,8 @@ std::unique_ptr<PuzzleState> Crossword(int shape) {
     s->Words.assign(1, PuzzleWord());
     s->Words.push_back(Word("HAUS", 2, 1, 1, 0));
     s->Words.push_back(Word("HUND", 2, 1, 0, 1));
-    if (shape == 8)
-        s->Words.push_back(Word("NEST", 4, 3, 1, 1));
-    else
-        s->Words.push_back(Word("SEE", 5, 1, 0, 1));
+    if (shape == 8) s->Words.push_back(Word("NEST", 4, 3, 1, 1));
+    else s->Words.push_back(Word("SEE", 5, 1, 0, 1));
     for (size_t i = 1; i < s->Words.size(); ++i) {
         const PuzzleWord& w = s->Words[i];
         EnterWord(*s, w, true);
@@ -170,8 +168,8 @@ TEST(PuzzlePrintNumbers, NumberCellsInReadingOrderAndShared) {
 
     struct Case {
         int sx, sy, element;
-    } arrows[] = {{1, 0, 2}, {1, 1, 3}, {0, 1, 4}, {-1, 1, 5}, {-1, 0, 6}, {-1, -1, 7}, {0, -1, 8}, {1, -1, 9},
-                  {0, 0, 0}, {2, 0, 0}};
+    } arrows[] = {{1, 0, 2},   {1, 1, 3},  {0, 1, 4},  {-1, 1, 5}, {-1, 0, 6},
+                  {-1, -1, 7}, {0, -1, 8}, {1, -1, 9}, {0, 0, 0},  {2, 0, 0}};
     for (const auto& c : arrows) EXPECT_EQ(DirectionArrow(c.sx, c.sy), c.element) << c.sx << "," << c.sy;
 }
 
@@ -270,8 +268,8 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
         const char* font;
         double size;
     } cases[] = {
-        {1, 7, 0, "Arial", 12},   {2, 7, 2, "Times", 16}, {2, 20, 9, "Times", 80}, {2, 3, -9, "Times", 6},
-        {3, 7, 0, "Keep", 99},    {254, 7, 0, "Keep", 99}, {255, 7, 0, "Keep", 99},
+        {1, 7, 0, "Arial", 12}, {2, 7, 2, "Times", 16},  {2, 20, 9, "Times", 80}, {2, 3, -9, "Times", 6},
+        {3, 7, 0, "Keep", 99},  {254, 7, 0, "Keep", 99}, {255, 7, 0, "Keep", 99},
     };
     for (const auto& c : cases) {
         gStyles[2].Size = c.relative;
@@ -307,15 +305,15 @@ TEST_F(PuzzlePrintGrid, FieldStaysCentredWithinTheMargins) {
         int shape, cols, rows;
         double width, height;  // the room asked for, cm
     } cases[] = {
-        {4, 12, 4, 30, 30}, {8, 12, 4, 30, 30}, {6, 12, 4, 30, 30},  // as wide as the margins allow
-        {4, 8, 14, 30, 30}, {8, 8, 14, 30, 30}, {6, 8, 14, 30, 30},  // many rows
-        {6, 10, 6, 10, 10}, {4, 10, 6, 10, 10},                       // a smaller room
+        {4, 12, 4, 30, 30},  {8, 12, 4, 30, 30}, {6, 12, 4, 30, 30},  // as wide as the margins allow
+        {4, 8, 14, 30, 30},  {8, 8, 14, 30, 30}, {6, 8, 14, 30, 30},  // many rows
+        {6, 10, 6, 10, 10},  {4, 10, 6, 10, 10},                      // a smaller room
         {6, 20, 20, 30, 12}, {6, 5, 1, 30, 30},                       // height-bound; a single row
     };
     constexpr double kTol = 0.06;  // a pixel and a line's half width
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "shape " << c.shape << ", " << c.cols << " x " << c.rows << " in "
-                                        << c.width << " x " << c.height);
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << ", " << c.cols << " x " << c.rows << " in " << c.width
+                                        << " x " << c.height);
         auto s = Field(c.shape, c.cols, c.rows);
         PuzzlePrintPanel p = Panel();
         p.Width = BoxNumberText(c.width);

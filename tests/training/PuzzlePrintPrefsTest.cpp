@@ -88,7 +88,7 @@ TEST(PuzzlePrintPrefs, LimitPrintSize) {
     m.PageH = kA4H;
     m.Maximum = true;
     LimitPrintSize(m);
-    EXPECT_EQ(m.Width, QStringLiteral(" 16"));    // 21 - 3 - 2
+    EXPECT_EQ(m.Width, QStringLiteral(" 16"));     // 21 - 3 - 2
     EXPECT_EQ(m.Height, QStringLiteral(" 25.7"));  // 29.7002 - 2 - 2, cut to millimetres
     EXPECT_TRUE(m.SizeLocked);
     m.Maximum = false;

@@ -67,8 +67,8 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 gUnitList[size_t(i)].Direction = dir;
             }
             for (int16_t shape : {4, 6, 8}) {
-                const std::string what = std::string(rel) + " direction " + std::to_string(dir) + " shape " +
-                                         std::to_string(shape);
+                const std::string what =
+                    std::string(rel) + " direction " + std::to_string(dir) + " shape " + std::to_string(shape);
                 auto s = std::make_unique<PuzzleState>();
                 SetCellShape(*s, shape);
                 PuzzleWordOptions wo;
@@ -194,7 +194,9 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
             // square shape itself at about half.
             EXPECT_GE(connected, kDraws / 2) << what;
             if (shape == 4) squareDensity = density;
-            else EXPECT_GT(density, squareDensity * 0.7) << what << " density " << density << " square " << squareDensity;
+            else
+                EXPECT_GT(density, squareDensity * 0.7)
+                    << what << " density " << density << " square " << squareDensity;
         }
         gVocRs.Close();
         CloseVocFile();
@@ -232,8 +234,8 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
             GrowUnitList(words + 1);
             SetOptLong(Opt_UnitCount, words);
             for (const int16_t shape : c.shapes) {
-                const std::string what = std::string(c.file) + " " + std::to_string(words) + " words shape " +
-                                         std::to_string(shape);
+                const std::string what =
+                    std::string(c.file) + " " + std::to_string(words) + " words shape " + std::to_string(shape);
                 int connected = 0;
                 for (int draw = 0; draw < kDraws; ++draw) {
                     Randomize(uint64_t(draw) * 17 + uint64_t(words) + 3);
@@ -275,9 +277,9 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     gVocRs = gVocDb.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
     const QString greek = GetOptStr(Opt_LangName1);
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek +
-                                          QStringLiteral("\" LIKE ?"),
-                                          {DbValue(QStringLiteral("%lo,goj( &ou( o`%"))});
+    DbRecordset rs =
+        gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek + QStringLiteral("\" LIKE ?"),
+                             {DbValue(QStringLiteral("%lo,goj( &ou( o`%"))});
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     rs.Close();
@@ -293,7 +295,8 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
         std::array<int32_t, 3> sides{};
         EXPECT_TRUE(LoadPuzzleWords(*s, wo, sides));
         if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logos"));
-        else EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
+        else
+            EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
     }
     gVocRs.Close();
     CloseVocFile();

@@ -83,7 +83,8 @@ void PrintFromPreviewInto(const QString& pdf, bool& named, std::function<void(QW
         if (looked) looked(preview);
         QToolButton* print = nullptr;
         for (QToolButton* b : preview->findChildren<QToolButton*>())
-            if (b->defaultAction() && b->defaultAction()->text().contains(QRegularExpression(QStringLiteral("^(Print|Drucken)"))))
+            if (b->defaultAction() &&
+                b->defaultAction()->text().contains(QRegularExpression(QStringLiteral("^(Print|Drucken)"))))
                 print = b;
         if (!print) {
             ADD_FAILURE() << "no print button in the preview";
@@ -101,7 +102,8 @@ void PrintFromPreviewInto(const QString& pdf, bool& named, std::function<void(QW
             // A machine with a printer opens the dialog on it: the learner picks the
             // PDF file in the list of printers, which opens the file box.
             auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            if (printers && !box->isEnabled()) ClickListItem(printers, printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+            if (printers && !box->isEnabled())
+                ClickListItem(printers, printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
             TypeOver(box, pdf);
             if (beforeOk) beforeOk();
             ClickVisible(buttons->button(QDialogButtonBox::Ok));
@@ -547,7 +549,8 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         QStringList typed, expected;
         for (int32_t i = 1; i <= 5; ++i) typed << w.S().Words[size_t(i)].Letters;
         // A cell shows no points: the samekh with dagesh ("S") goes in as the bare one.
-        for (const char* word : hebrew) expected << QString::fromLatin1(word).replace(QLatin1Char('S'), QLatin1Char('s'));
+        for (const char* word : hebrew)
+            expected << QString::fromLatin1(word).replace(QLatin1Char('S'), QLatin1Char('s'));
         typed.sort();
         expected.sort();
         EXPECT_EQ(typed, expected);
@@ -619,8 +622,9 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
             const QImage& picture = w.picText[size_t(k)]->Image();
             const QRect inner = picture.rect().adjusted(2, 2, -2, -2);
             EXPECT_LT(InkMismatch(picture, inner, EditorBoxCodes(markup)), 0.15);
-            EXPECT_GT(InkMismatch(picture, inner, CodesForUnicode(ScriptStyles::Font(10), text, CodeOrder::Reading).codes),
-                      0.3);
+            EXPECT_GT(
+                InkMismatch(picture, inner, CodesForUnicode(ScriptStyles::Font(10), text, CodeOrder::Reading).codes),
+                0.3);
             ++panels;
         }
     }
@@ -632,7 +636,7 @@ namespace {
 // Words of a word search in a script of its own, listed from language half 1.
 struct ScriptWordsCase {
     const char* name;
-    bool hebrew;               // else Greek
+    bool hebrew;  // else Greek
     const char* words[5];
 };
 void PrintTo(const ScriptWordsCase& c, std::ostream* os) { *os << c.name; }
@@ -733,9 +737,7 @@ const ScriptWordsCase kScriptWords[] = {
 // The word search's list of words to find shows pointed Hebrew and accented Greek
 // as the editor does: each item's ink is that of the codes the editor's box holds
 // for its entry, in the entry's own font.
-TEST_P(PuzzleScriptWords, WordsToFindReadAsInTheEditor) {
-    ExpectListReadsAsInTheEditor(StartSearch());
-}
+TEST_P(PuzzleScriptWords, WordsToFindReadAsInTheEditor) { ExpectListReadsAsInTheEditor(StartSearch()); }
 
 // A word search kept half-way lists its words as before when it is continued: the
 // lesson file keeps their codes, the styles come from their entries again.
@@ -852,8 +854,8 @@ TEST_F(PuzzleWindow, PrintPanelOfEachTypePrintsThePage) {
                 previewShown = true;
                 // The preview's print button is the first of its tool bar, never in its overflow.
                 QToolBar* bar = preview->findChild<QToolBar*>();
-                EXPECT_TRUE(bar && !bar->actions().isEmpty() && bar->actions().first()->text().contains(
-                                                                    QRegularExpression(QStringLiteral("Print|Druck"))));
+                EXPECT_TRUE(bar && !bar->actions().isEmpty() &&
+                            bar->actions().first()->text().contains(QRegularExpression(QStringLiteral("Print|Druck"))));
             },
             // Looked at while the page prints, once the print dialog is answered: no
             // second print can start meanwhile.
@@ -1319,11 +1321,11 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
         const QString q = QString::fromLatin1(wd[0]);
         rs.Edit();
         rs.SetValue(cols[0], DbValue(QStringLiteral(
-                                 "%1\r\n<ent><wrd><lin>%1<add><inf>Eselsbruecke %1</inf></add></lin></wrd>"
-                                 "<phr><lin>Hic est %1, quem omnes cives urbis nostrae bene noverunt et semper "
-                                 "laudaverunt.</lin><lin>Ibi est %1, quem nemo nostrum umquam in foro aut in "
-                                 "templo vidit.</lin></phr></ent>")
-                                 .arg(q)));
+                                         "%1\r\n<ent><wrd><lin>%1<add><inf>Eselsbruecke %1</inf></add></lin></wrd>"
+                                         "<phr><lin>Hic est %1, quem omnes cives urbis nostrae bene noverunt et semper "
+                                         "laudaverunt.</lin><lin>Ibi est %1, quem nemo nostrum umquam in foro aut in "
+                                         "templo vidit.</lin></phr></ent>")
+                                         .arg(q)));
         rs.Update();
         rs.MoveNext();
     }

@@ -107,8 +107,17 @@ protected:
 
 TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
     struct Case {
-        const char* name; int16_t judgement; bool first; int16_t box; bool misExtra; int16_t countFirst;
-        int16_t toBox; int32_t delay; int32_t errSum; int32_t points; int32_t learned;
+        const char* name;
+        int16_t judgement;
+        bool first;
+        int16_t box;
+        bool misExtra;
+        int16_t countFirst;
+        int16_t toBox;
+        int32_t delay;
+        int32_t errSum;
+        int32_t points;
+        int32_t learned;
     };
     const Case cases[] = {
         {"Falsch", -1, false, 3, false, 1, 1, 2, 200, -5, 0},
@@ -197,7 +206,12 @@ TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
 }
 
 TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
-    struct Case { int16_t grade; bool limitUse; int16_t limit; int16_t result; };
+    struct Case {
+        int16_t grade;
+        bool limitUse;
+        int16_t limit;
+        int16_t result;
+    };
     for (const Case c : {Case{79, false, 0, -1}, Case{80, false, 0, 1}, Case{100, false, 0, 1}, Case{101, false, 0, -1},
                          Case{85, true, 90, -1}, Case{90, true, 90, 1}}) {
         SetOptBool(kRateLimitUse, c.limitUse);
@@ -298,7 +312,11 @@ TEST_F(QueryBookingTest, GapsOnOneLineShareTheirJudgement) {
 }
 
 TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
-    struct Case { int16_t grade1; int16_t grade2; int16_t judgement; };
+    struct Case {
+        int16_t grade1;
+        int16_t grade2;
+        int16_t judgement;
+    };
     for (const Case c : {Case{90, 60, -1}, Case{90, 80, 1}, Case{101, 100, -1}}) {
         Entry(3, false, {1, 2});
         q.WindowMode = -2;

@@ -37,8 +37,11 @@ namespace {
 // ---- Logic without the window
 
 TEST(ChoiceKeys, LettersDigitsFirstThenSmallThenCapitals) {
-    const struct { QChar key; int32_t pos; } cases[] = {
-        {'1', 1}, {'9', 9}, {'0', 10}, {'a', 11}, {'z', 36}, {'A', 37}, {'Z', 62}, {'.', 0}, {' ', 0}, {QChar(0xE4), 0}};
+    const struct {
+        QChar key;
+        int32_t pos;
+    } cases[] = {{'1', 1},  {'9', 9},  {'0', 10}, {'a', 11}, {'z', 36},
+                 {'A', 37}, {'Z', 62}, {'.', 0},  {' ', 0},  {QChar(0xE4), 0}};
     for (const auto& c : cases) EXPECT_EQ(ChoiceKeyPos(c.key), c.pos) << QString(c.key).toStdString();
     EXPECT_EQ(ChoiceLineText(3, "Haus"), QString::fromUtf8("<sep>3.\u00a0</sep><gap>Haus</gap>"));
     EXPECT_EQ(ChoiceLineText(11, "x"), QString::fromUtf8("<sep>a.\u00a0</sep><gap>x</gap>"));
@@ -50,14 +53,16 @@ TEST(ChoiceKeys, LettersDigitsFirstThenSmallThenCapitals) {
 TEST(ChoiceKeys, NearestDragGapWithinItsHeight) {
     // Two stretches of drag gaps 5 and 6, 200 twips high.
     const std::vector<DragStretch> s = {{100, 600, 0, 200, 5}, {1000, 1500, 0, 200, 6}};
-    const struct { int32_t x, y, focused, expected; } cases[] = {
-        {300, 100, 0, 5},     // inside the first
-        {1200, 100, 5, 6},    // inside the second
-        {1200, 100, 6, 0},    // already focused
-        {1700, 100, 5, 6},    // 200 right of it: h^2 >= d^2
-        {1701, 100, 5, 0},    // one twip further: too far
-        {800, 100, 0, 5},     // half way: the first at equal distance
-        {300, 400, 0, 5},     // 200 below
+    const struct {
+        int32_t x, y, focused, expected;
+    } cases[] = {
+        {300, 100, 0, 5},   // inside the first
+        {1200, 100, 5, 6},  // inside the second
+        {1200, 100, 6, 0},  // already focused
+        {1700, 100, 5, 6},  // 200 right of it: h^2 >= d^2
+        {1701, 100, 5, 0},  // one twip further: too far
+        {800, 100, 0, 5},   // half way: the first at equal distance
+        {300, 400, 0, 5},   // 200 below
         {300, 401, 0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(NearestDragGap(s, c.x, c.y, c.focused), c.expected) << c.x << "," << c.y;
@@ -417,7 +422,11 @@ TEST_F(QueryChoice, TheDragImageFollowsTheMouse) {
 }
 
 TEST_F(QueryChoice, DoubleClickTakesAnAlternativeBack) {
-    struct Case { int16_t kind; bool filled; QString after; };
+    struct Case {
+        int16_t kind;
+        bool filled;
+        QString after;
+    };
     for (const Case& c : {Case{2, true, "gegeben"}, Case{3, true, "gegeben"}, Case{1, true, "es"}}) {
         SCOPED_TRACE(c.kind);
         frmAbfrage& w = Show();
@@ -443,7 +452,10 @@ TEST_F(QueryChoice, DoubleClickTakesAnAlternativeBack) {
 }
 
 TEST_F(QueryChoice, NarrowFieldsListOneAlternativePerLineWideOnesSideBySide) {
-    struct Case { int width, height; bool oneLine; };
+    struct Case {
+        int width, height;
+        bool oneLine;
+    };
     for (const Case& c : {Case{120, 400, false}, Case{700, 120, true}}) {
         frmAbfrage& w = Show();
         MakeChoiceGap(1, 2, three_, 1);
@@ -469,7 +481,13 @@ TEST_F(QueryChoice, NarrowFieldsListOneAlternativePerLineWideOnesSideBySide) {
 TEST_F(QueryChoice, ThePointerShowsWhatAClickPlays) {
     frmAbfrage& w = Show();
     // One laid-out part at (10, 10)-(60, 30) of the question's text, of a kind and a media set.
-    struct Case { const char* name; int16_t kind; int16_t mediaSet; bool showPho; bool icon; };
+    struct Case {
+        const char* name;
+        int16_t kind;
+        int16_t mediaSet;
+        bool showPho;
+        bool icon;
+    };
     const Case cases[] = {
         {"media symbol", 3, -1, false, true},
         {"hidden learning aid", 4, -1, false, true},

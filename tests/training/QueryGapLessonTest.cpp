@@ -73,7 +73,8 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
 
     ASSERT_EQ(gGapCount, 7);
     int kinds[4] = {};
-    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g) ++kinds[std::clamp<int>(gGaps[size_t(g)].state, 0, 3)];
+    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
+        ++kinds[std::clamp<int>(gGaps[size_t(g)].state, 0, 3)];
     EXPECT_EQ(kinds[1], 3);
     EXPECT_EQ(kinds[2], 2);
     EXPECT_EQ(kinds[3], 2);

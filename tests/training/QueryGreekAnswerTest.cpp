@@ -146,7 +146,7 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
         QString marks;
     } cases[] = {
         {"Bwhebb", QStringLiteral(";'eiou")},  // patah, qamats, tsere, hiriq, holam, qubuts
-        {"Bwgrkl", QStringLiteral("/v=|")},     // acute, breathing, circumflex, iota subscript
+        {"Bwgrkl", QStringLiteral("/v=|")},    // acute, breathing, circumflex, iota subscript
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.font);

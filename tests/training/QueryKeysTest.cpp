@@ -35,20 +35,26 @@ KeyContext Context() {
 }  // namespace
 
 TEST(QueryKeys, KeyEventsBecomeCodesByTheKeyPlace) {
-    struct Case { int key; Qt::KeyboardModifiers mods; const char* text; quint32 scan; int16_t code; };
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        quint32 scan;
+        int16_t code;
+    };
     const Case cases[] = {
-        {Qt::Key_Exclam, Qt::ShiftModifier, "!", 0, 49},        // German and US Shift+1
-        {Qt::Key_QuoteDbl, Qt::ShiftModifier, "\"", 0, 50},     // German Shift+2
-        {Qt::Key_At, Qt::ShiftModifier, "@", 0, 50},            // US Shift+2
-        {Qt::Key_section, Qt::ShiftModifier, "§", 0, 51},       // German Shift+3
-        {Qt::Key_Equal, Qt::ShiftModifier, "=", 0, 48},         // German Shift+0
-        {Qt::Key_ParenRight, Qt::ShiftModifier, ")", 19, 48},   // US Shift+0 by its place
-        {Qt::Key_Ampersand, Qt::ShiftModifier, "&", 16, 55},    // US Shift+7 by its place
+        {Qt::Key_Exclam, Qt::ShiftModifier, "!", 0, 49},       // German and US Shift+1
+        {Qt::Key_QuoteDbl, Qt::ShiftModifier, "\"", 0, 50},    // German Shift+2
+        {Qt::Key_At, Qt::ShiftModifier, "@", 0, 50},           // US Shift+2
+        {Qt::Key_section, Qt::ShiftModifier, "§", 0, 51},      // German Shift+3
+        {Qt::Key_Equal, Qt::ShiftModifier, "=", 0, 48},        // German Shift+0
+        {Qt::Key_ParenRight, Qt::ShiftModifier, ")", 19, 48},  // US Shift+0 by its place
+        {Qt::Key_Ampersand, Qt::ShiftModifier, "&", 16, 55},   // US Shift+7 by its place
         {Qt::Key_1, Qt::NoModifier, "1", 10, 49},
-        {Qt::Key_1, Qt::KeypadModifier, "1", 87, 97},           // number block stays apart
+        {Qt::Key_1, Qt::KeypadModifier, "1", 87, 97},  // number block stays apart
         {Qt::Key_A, Qt::ShiftModifier, "A", 0, 65},
         {Qt::Key_F3, Qt::ControlModifier, "", 0, 114},
-        {Qt::Key_F13, Qt::NoModifier, "", 0, 0},                // F13 and above: nothing
+        {Qt::Key_F13, Qt::NoModifier, "", 0, 0},  // F13 and above: nothing
         {Qt::Key_Return, Qt::NoModifier, "\r", 0, 13},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeOf(c.key, c.mods, QString::fromUtf8(c.text), c.scan), c.code) << c.text;
@@ -94,7 +100,11 @@ TEST(QueryKeys, BoxKeysEnterAndTab) {
     KeyContext c = Context();
     bool held = false;
     c.judgeByKey = true;
-    struct Case { int16_t code; int16_t shift; int32_t box; };
+    struct Case {
+        int16_t code;
+        int16_t shift;
+        int32_t box;
+    };
     for (const Case k : {Case{65, vbShiftMask, 17}, Case{48, vbShiftMask, 0}, Case{51, vbShiftMask, 3},
                          Case{66, vbShiftMask, -1}, Case{51, 0, -1}, Case{51, vbShiftMask | vbCtrlMask, -1}}) {
         int16_t code = k.code;
@@ -143,7 +153,11 @@ TEST(QueryKeys, TabWrapsOverTheActiveGaps) {
     gGapBase = 1;
     gGapCount = 4;  // gaps 2..5; gap 4 is not to be answered
     for (int i : {2, 3, 5}) GapKind(gGaps[size_t(i)]) = 1;
-    struct Case { int32_t focus; bool back; int32_t to; };
+    struct Case {
+        int32_t focus;
+        bool back;
+        int32_t to;
+    };
     for (const Case c : {Case{5, false, 2}, Case{2, true, 5}, Case{3, false, 5}, Case{0, false, 2}, Case{0, true, 5}})
         EXPECT_EQ(TabTarget(c.focus, c.back), c.to) << c.focus << c.back;
     GapKind(gGaps[2]) = GapKind(gGaps[5]) = 0;

@@ -73,9 +73,9 @@ protected:
     // The German answer of the entry on display.
     static QString AnswerOf(int32_t vocNr) {
         switch (vocNr) {
-        case 1: return QStringLiteral("Freund");
-        case 2: return QStringLiteral("Haus");
-        default: return QStringLiteral("Weg");
+            case 1: return QStringLiteral("Freund");
+            case 2: return QStringLiteral("Haus");
+            default: return QStringLiteral("Weg");
         }
     }
     // Types text into the answer box key by key.

@@ -104,12 +104,18 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
 TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
     frmAbfrage& w = Show();
     GapRec& g = gGaps[size_t(gFocusGap)];
-    struct Case { bool limitUse; int16_t limit, grade; QString word; QString tag; int32_t colour; };
+    struct Case {
+        bool limitUse;
+        int16_t limit, grade;
+        QString word;
+        QString tag;
+        int32_t colour;
+    };
     const Case cases[] = {
-        {false, 80, 100, "richtig", "Right", kGreen},     {false, 80, 80, "fast richtig", "Right", kGreen},
-        {false, 80, 79, "fehlerhaft", "Wrong", kRed},      {false, 80, 50, "fehlerhaft", "Wrong", kRed},
-        {false, 80, 49, "falsch", "Wrong", kRed},          {true, 90, 85, "fehlerhaft", "Wrong", kRed},
-        {true, 90, 90, "fast richtig", "Right", kGreen},   {false, 80, 101, "falsch", "Wrong", kRed},
+        {false, 80, 100, "richtig", "Right", kGreen},    {false, 80, 80, "fast richtig", "Right", kGreen},
+        {false, 80, 79, "fehlerhaft", "Wrong", kRed},    {false, 80, 50, "fehlerhaft", "Wrong", kRed},
+        {false, 80, 49, "falsch", "Wrong", kRed},        {true, 90, 85, "fehlerhaft", "Wrong", kRed},
+        {true, 90, 90, "fast richtig", "Right", kGreen}, {false, 80, 101, "falsch", "Wrong", kRed},
     };
     for (const Case& c : cases) {
         SetOptBool(Opt_RateLimitUse, c.limitUse);
@@ -342,7 +348,8 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     gNavRequest = "x";
     mdiFrame::Default().imgGen_Click(10);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_EQ(DialogSeam::Shown()[0].text, "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");
+    EXPECT_EQ(DialogSeam::Shown()[0].text,
+              "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.EntryShown);
@@ -482,7 +489,13 @@ TEST_F(QueryLessonWindow, PauseStopsTheClocksUntilTheLearnerGoesOn) {
 }
 
 TEST(QueryHints, RevealTheNextCharacterOrWord) {
-    struct Case { QString answer, solution; bool word; QString result; int32_t caret; bool revealed; };
+    struct Case {
+        QString answer, solution;
+        bool word;
+        QString result;
+        int32_t caret;
+        bool revealed;
+    };
     const Case cases[] = {
         {"Hau", "Haus", false, "Haus", 4, true},
         {"Hxus", "Haus", false, "Haxus", 2, true},

@@ -21,7 +21,8 @@ protected:
         QueryWindowFixture::SetUp();
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
-        StartLesson(3, {{"x\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "x\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"}});
+        StartLesson(3,
+                    {{"x\r\n<ent><wrd><lin>amicus</lin></wrd></ent>", "x\r\n<ent><wrd><lin>Freund</lin></wrd></ent>"}});
     }
 };
 
@@ -60,8 +61,9 @@ TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) 
     // A long palette, as the Latin and German presets give.
     // The palette offers the answer's language only: the whole set is language 2's.
     SetOptStr(Opt_SpecialChars1, QString());
-    SetOptStr(Opt_SpecialChars2, QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"
-                                                "\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
+    SetOptStr(Opt_SpecialChars2,
+              QStringLiteral("\u00E4\u00F6\u00FC\u00DF\u00E9\u00E8\u00EA\u00E1\u00E0\u00E2\u00ED\u00EC"
+                             "\u00C4\u00D6\u00DC\u00F3\u00F2\u00F4\u00FA\u00F9"));
     SetOptBool(Opt_ShowSpecialChar, true);
     FontSpec font;
     font.Name = gStyles[1].FontName;
@@ -78,9 +80,9 @@ TEST_F(PanelRoom, TheAnswerBoxKeepsRoomForTwentyLettersAndThePaletteMovesBelow) 
         EXPECT_GE(box.width(), int(twenty * 0.95)) << c.width;
         ASSERT_TRUE(w.picSpecialChar->isVisibleTo(&w)) << c.width;
         EXPECT_FALSE(box.intersects(palette)) << c.width;
-        EXPECT_EQ(palette.top() >= box.bottom(), c.below) << c.width << ": box " << box.x() << "," << box.y() << " "
-                                                         << box.width() << "x" << box.height() << ", palette "
-                                                         << palette.x() << "," << palette.y() << " " << palette.width();
+        EXPECT_EQ(palette.top() >= box.bottom(), c.below)
+            << c.width << ": box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+            << ", palette " << palette.x() << "," << palette.y() << " " << palette.width();
         // Nothing else covers the row: the question field keeps clear of box and palette.
         EXPECT_FALSE(w.picText[0]->geometry().intersects(box)) << c.width;
         EXPECT_FALSE(w.picText[0]->geometry().intersects(palette)) << c.width;

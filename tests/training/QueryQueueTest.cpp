@@ -74,7 +74,10 @@ TEST(QueryQueue, PutBackListGivesItsFirstRowFirst) {
 }
 
 TEST(QueryQueue, PlacesAJudgedEntryNearItsDelay) {
-    struct Case { int32_t delay; std::set<int32_t> items; };
+    struct Case {
+        int32_t delay;
+        std::set<int32_t> items;
+    };
     for (const Case& c : {Case{5, {5, 6, 7}}, Case{1, {2, 3}}}) {
         std::set<int32_t> seen;
         for (uint64_t seed = 1; seed <= 200; ++seed) {

@@ -85,8 +85,7 @@ TEST_F(ScriptTyping, EveryWayOfEnteringAWordStoresItsCodes) {
         QString bar;
         std::function<void(frmAbfrage&)> enter;
     } cases[] = {
-        {"Latin keys", "Bwhebb", true, adam, QString(),
-         [](frmAbfrage&) { TypeKeys(QStringLiteral("a'd'~")); }},
+        {"Latin keys", "Bwhebb", true, adam, QString(), [](frmAbfrage&) { TypeKeys(QStringLiteral("a'd'~")); }},
         {"Hebrew keys", "Bwhebb", true, adam, QString(),
          [](frmAbfrage&) { TypeKeys(QStringLiteral("\u05D0\u05B8\u05D3\u05B8\u05DD")); }},
         {"alef with qamats in one key", "Bwhebb", true, adam, QString(),

@@ -21,7 +21,9 @@ namespace {
 QueryWindowFixture::Entry FormsEntry(int lines, bool sounds) {
     QString text = "x\r\n<ent><wrd>";
     for (int i = 1; i <= lines; ++i) {
-        const QString media = !sounds ? QString() : i % 2 ? "<med><aud>a.wav</aud></med>" : "<med><aud>b.wav</aud></med>";
+        const QString media = !sounds ? QString()
+                              : i % 2 ? "<med><aud>a.wav</aud></med>"
+                                      : "<med><aud>b.wav</aud></med>";
         text += QStringLiteral("<lin.f>amo%1%2</lin>").arg(i).arg(media);
     }
     text += "</wrd></ent>";
@@ -193,8 +195,9 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     SetOptInt(Opt_AudioPlayMode0 + 4, 1);  // dictation: at once
     SetOptSng(74008, 0);
     SetOptSng(Opt_SlowScrollTime, 0);
-    const QString word = "x\r\n<ent><wrd><lin>amo<med><aud>a.wav</aud></med></lin>"
-                         "<lin>amas<med><aud>b.wav</aud></med></lin></wrd></ent>";
+    const QString word =
+        "x\r\n<ent><wrd><lin>amo<med><aud>a.wav</aud></med></lin>"
+        "<lin>amas<med><aud>b.wav</aud></med></lin></wrd></ent>";
     QueryWindowFixture::Entry e{word, "x\r\n<ent><wrd><lin>ich liebe</lin><lin>du liebst</lin></wrd></ent>"};
     e.quWordMask = e.anWordMask = QStringLiteral("33");
     StartLesson(5, {e});

@@ -48,7 +48,11 @@ protected:
 }  // namespace
 
 TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
-    struct Case { double seconds; float keyTime; int32_t added; };
+    struct Case {
+        double seconds;
+        float keyTime;
+        int32_t added;
+    };
     for (const Case c : {Case{12.5, 2.0f, 1050}, Case{75, 0, 6000}, Case{1.0, 3.0f, 100}}) {
         SetOptLong(Opt_UnitGameValue, 7);
         gCurEntry.TimeSum = 3;
@@ -182,7 +186,11 @@ TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
     EXPECT_EQ(gUnitList[3].ErrSum, 100);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 
-    struct Case { int32_t gameValue; int32_t learned; int32_t points; };
+    struct Case {
+        int32_t gameValue;
+        int32_t learned;
+        int32_t points;
+    };
     for (const Case c : {Case{8000, 3, 45}, Case{3000, 3, 30}, Case{250, 3, 2}}) {
         SetOptLong(Opt_UnitGameValue, c.gameValue);
         SetOptLong(Opt_UnitLearned, c.learned);

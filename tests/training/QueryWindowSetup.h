@@ -41,8 +41,8 @@ inline QString WordSide(const QString& word) {
 // The first n (up to 5) Latin entries with their German answers: amicus, domus,
 // via, aqua, terra.
 inline std::vector<EntrySides> LatinEntries(int n) {
-    const char* const latin[5][2] = {{"amicus", "Freund"}, {"domus", "Haus"}, {"via", "Weg"},
-                                     {"aqua", "Wasser"},   {"terra", "Erde"}};
+    const char* const latin[5][2] = {
+        {"amicus", "Freund"}, {"domus", "Haus"}, {"via", "Weg"}, {"aqua", "Wasser"}, {"terra", "Erde"}};
     std::vector<EntrySides> entries;
     for (int i = 0; i < n && i < 5; ++i)
         entries.push_back({WordSide(QString::fromUtf8(latin[i][0])), WordSide(QString::fromUtf8(latin[i][1]))});

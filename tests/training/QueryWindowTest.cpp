@@ -219,7 +219,11 @@ TEST_F(QueryWindow, WithoutSpecialCharactersTheAnswerBoxTakesTheRow) {
 }
 
 TEST_F(QueryWindow, HiddenSentencesEnableTheSentenceButtonsOfTheQuestion) {
-    struct Case { int16_t dispSent; QString sentMask; bool next, all; };
+    struct Case {
+        int16_t dispSent;
+        QString sentMask;
+        bool next, all;
+    };
     for (const Case& c : {Case{1, "3", true, false}, Case{2, "33", true, true}, Case{0, "33", false, false},
                           Case{3, "3", false, false}}) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;

@@ -97,8 +97,7 @@ TEST_F(RelaxBreakTest, ClosingTheWindowEndsTheBreakAtTheNextTick) {
     SetOptBool(Opt_MusicBreak, true);
     RelaxBreak b(hooks);
     b.Start(-1, true);
-    EXPECT_TRUE(frmBreak::Default().lblHaveABreak->text().endsWith(
-        QString::fromUtf8("während die Musik spielt.")));
+    EXPECT_TRUE(frmBreak::Default().lblHaveABreak->text().endsWith(QString::fromUtf8("während die Musik spielt.")));
     frmBreak::Default().close();
     EXPECT_TRUE(b.Running());
     b.tmrBreak_Timer();

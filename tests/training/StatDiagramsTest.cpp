@@ -36,13 +36,13 @@ TEST(StatDiagrams, PresetsAreReadAndFittedToThePicture) {
     pic.resize(200, 100);
     FitDiaToPic(0, &pic);
     EXPECT_EQ(gDiaXPresets[0][1].length, 170);
-    EXPECT_EQ(gDiaXPresets[0][1].left, -17);   // per cent of the length
+    EXPECT_EQ(gDiaXPresets[0][1].left, -17);  // per cent of the length
     EXPECT_EQ(gDiaXPresets[0][1].right, 17);
     EXPECT_EQ(gDiaYPresets[0][5].length, 80);
     EXPECT_EQ(gDiaSeries[0].size(), 181u);
     FitDiaToPic(2, &pic);
     EXPECT_EQ(gDiaXPresets[2][1].length, 166);
-    EXPECT_EQ(gDiaXPresets[2][1].right, 8);    // per mille for days
+    EXPECT_EQ(gDiaXPresets[2][1].right, 8);  // per mille for days
 }
 
 TEST(StatDiagrams, Labels) {
@@ -50,8 +50,8 @@ TEST(StatDiagrams, Labels) {
         int64_t value;
         const char* label;
     };
-    const Y ys[] = {{2000000, "2 M"},    {10000, "10 T"},       {2500000, "2500 T"}, {5000, "5000"},
-                    {1000000000, "1000 M"}, {25000, "25 T"}, {1000, "1000"}, {0, "0"}};
+    const Y ys[] = {{2000000, "2 M"},       {10000, "10 T"}, {2500000, "2500 T"}, {5000, "5000"},
+                    {1000000000, "1000 M"}, {25000, "25 T"}, {1000, "1000"},      {0, "0"}};
     for (const Y& y : ys) EXPECT_EQ(DiaYLabel(y.value), y.label) << y.value;
     EXPECT_EQ(DiaXLabel(0, 20, 23.5), "20%");
     EXPECT_EQ(DiaXLabel(1, 1250, 2350), "12");

@@ -56,9 +56,13 @@ TEST(SuperSchedule, AStepEndsAtItsStampOrAfterTwoMinutes) {
         bool over;
     };
     const Case cases[] = {
-        {0, 7, 99, 0, 10, false}, {0, 7, 101, 0, 10, true}, {1, 7, 150, 0, 10, false}, {2, 7, 301, 0, 10, true},
+        {0, 7, 99, 0, 10, false},
+        {0, 7, 101, 0, 10, true},
+        {1, 7, 150, 0, 10, false},
+        {2, 7, 301, 0, 10, true},
         // The clock was set back a day: the stamps lie far ahead, the cap ends the step.
-        {1, 6, 150, 1000, 1119, false}, {1, 6, 150, 1000, 1121, true},
+        {1, 6, 150, 1000, 1119, false},
+        {1, 6, 150, 1000, 1121, true},
         // Set forward: the step is over at once.
         {0, 8, 10, 0, 0.1, true},
     };

@@ -42,8 +42,9 @@ protected:
 };
 
 TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
-    Parse(1, "<ent><wrd><lin.c>c</lin><lin>a</lin><lin.f>f</lin><lin>b</lin></wrd>"
-             "<phr><lin>s1</lin><lin.c>sc</lin><lin>s2</lin></phr></ent>");
+    Parse(1,
+          "<ent><wrd><lin.c>c</lin><lin>a</lin><lin.f>f</lin><lin>b</lin></wrd>"
+          "<phr><lin>s1</lin><lin.c>sc</lin><lin>s2</lin></phr></ent>");
     // A words mask shorter than the word lines gives "0" for the rest; a comment
     // line of the words a blank, of the sentences "0".
     EXPECT_EQ(MakePartMaskOf("32", "33", 1), " 320303");
@@ -54,9 +55,14 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
 }
 
 TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
-    const QString answer = "<ent><wrd><lin>amare<add><rig>diligere</rig><wro>amor</wro></add></lin>"
-                           "<lin>amavi</lin></wrd></ent>";
-    struct Case { QString partMask; int32_t items; QList<int16_t> lines; };
+    const QString answer =
+        "<ent><wrd><lin>amare<add><rig>diligere</rig><wro>amor</wro></add></lin>"
+        "<lin>amavi</lin></wrd></ent>";
+    struct Case {
+        QString partMask;
+        int32_t items;
+        QList<int16_t> lines;
+    };
     for (const Case& c : {Case{"33", 3, {1, 1, 2}}, Case{"30", 2, {0, 0}}, Case{"00", 0, {}}}) {
         Parse(2, answer);
         gTextBoxes[2].Side = 2;
@@ -92,8 +98,9 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
 }
 
 TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
-    Parse(1, "<ent><wrd><lin>w<add><inf>wi</inf></add></lin></wrd>"
-             "<phr><lin>s1<add><inf>a</inf></add></lin><lin>s2<add><inf>b</inf></add></lin></phr></ent>");
+    Parse(1,
+          "<ent><wrd><lin>w<add><inf>wi</inf></add></lin></wrd>"
+          "<phr><lin>s1<add><inf>a</inf></add></lin><lin>s2<add><inf>b</inf></add></lin></phr></ent>");
     const ParsedSlot& p = gParsed[1];
     auto states = [&] {
         QString s;
@@ -157,15 +164,17 @@ TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
     TextBoxRec& b = gTextBoxes[1];
-    b.Text = "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
-             "<lin>skip</lin></wrd></ent>";
+    b.Text =
+        "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
+        "<lin>skip</lin></wrd></ent>";
     b.WordMask = "333";
     MakeSolutionEntry(1);
-    EXPECT_EQ(b.Text, "\r\n<ent>\r\n <wrd>"
-                      "\r\n  <lin>amo</lin>"
-                      "\r\n  <lin><sep> / </sep><sty 0>amas</lin>"
-                      "\r\n  <lin><sep><par></sep>forma</lin>"
-                      "\r\n </wrd>\r\n</ent>");
+    EXPECT_EQ(b.Text,
+              "\r\n<ent>\r\n <wrd>"
+              "\r\n  <lin>amo</lin>"
+              "\r\n  <lin><sep> / </sep><sty 0>amas</lin>"
+              "\r\n  <lin><sep><par></sep>forma</lin>"
+              "\r\n </wrd>\r\n</ent>");
     EXPECT_EQ(b.WordMask, "333");
     EXPECT_EQ(b.ShowSent, -1);
     EXPECT_EQ(b.IsForms, 0);

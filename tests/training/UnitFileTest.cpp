@@ -220,7 +220,10 @@ void ExpectEntryEqual(const UnitEntry& a, const UnitEntry& b) {
 }  // namespace
 
 TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
-    struct Case { int16_t type; int16_t mode; };
+    struct Case {
+        int16_t type;
+        int16_t mode;
+    };
     for (const Case c : {Case{3, 0}, Case{3, 1}, Case{5, 1}, Case{1, 0}, Case{4, 1}}) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " mode " << c.mode);
         MakeLesson(c.type, c.mode);
@@ -360,7 +363,13 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
 }
 
 TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
-    struct Case { int32_t saveDay; int32_t sessionDay; int32_t saveTime; int32_t sessionTime; int32_t limit; };
+    struct Case {
+        int32_t saveDay;
+        int32_t sessionDay;
+        int32_t saveTime;
+        int32_t sessionTime;
+        int32_t limit;
+    };
     // Saved the day the period began: 50000 - 40000 s used; a year later: no limit left.
     for (const Case c : {Case{46000, 46000, 50000, 40000, 10000}, Case{46001, 46000, 100, 86300, 19800},
                          Case{46365, 46000, 0, 0, 0}}) {
@@ -423,12 +432,12 @@ QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLi
     auto line = [&text](const QString& v) { text += v.toLatin1() + "\r\n"; };
     for (const char* v : {"46000", "100", "46000", "200", "1", "#FALSE#", "0", "0", "0"}) line(v);
     line('"' + EncodeDatText(GroupToStr(kOptGroupUnit)) + '"');
-    line("0");                                 // rows
-    line("5");                                 // boxes
-    for (int i = 0; i < 5; ++i) line("10");    // old delays
-    for (int i = 0; i < 6; ++i) line("1,2");   // box counts
-    line("0");                                 // queue
-    line("1");                                 // matching items
+    line("0");                                // rows
+    line("5");                                // boxes
+    for (int i = 0; i < 5; ++i) line("10");   // old delays
+    for (int i = 0; i < 6; ++i) line("1,2");  // box counts
+    line("0");                                // queue
+    line("1");                                // matching items
     for (const char* v : {"1", "2", "3", "4", "5", "6", "\"eins\"", "\"zwei\""}) line(v);
     if (version > 20028) line("\"drei\"");
     line("7");
@@ -449,7 +458,12 @@ QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLi
 }  // namespace
 
 TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
-    struct Case { int32_t version; const char* third; bool sysText; int16_t view; };
+    struct Case {
+        int32_t version;
+        const char* third;
+        bool sysText;
+        int16_t view;
+    };
     for (const Case c : {Case{20028, "", false, 3}, Case{20029, "drei", false, 3}, Case{20030, "drei", true, 3},
                          Case{20033, "drei", true, 2}}) {
         SCOPED_TRACE(c.version);

@@ -26,7 +26,8 @@ protected:
         rec.DayPoints[size_t(slot)] = points;
     }
     UserDiagram Calc(int period, int graph, bool weekly, int statistic = 0) {
-        return CalcUserDiagram(rec, pic.Image().width(), pic.Image().height(), period, graph, statistic, weekly, kToday);
+        return CalcUserDiagram(rec, pic.Image().width(), pic.Image().height(), period, graph, statistic, weekly,
+                               kToday);
     }
     // The pixel column of a day in the diagram.
     static int Column(const UserDiagram& d, int32_t day) {
@@ -67,8 +68,7 @@ TEST_F(UserDiagramTest, WeeklySumsInTheWeekView) {
     Day(2, kToday - 5, 15);
     Day(3, kToday - 1, 22);
     const UserDiagram d = Calc(0, 0, true);
-    for (int32_t day = kToday - 6; day <= kToday; ++day)
-        EXPECT_EQ(d.series[size_t(Column(d, day) - d.x0)], 12) << day;
+    for (int32_t day = kToday - 6; day <= kToday; ++day) EXPECT_EQ(d.series[size_t(Column(d, day) - d.x0)], 12) << day;
     EXPECT_EQ(d.series[size_t(Column(d, kToday - 7) - d.x0)], 10);
     const QString tip = UserDiaTooltip(d, Column(d, kToday), 0, 0, true);
     EXPECT_TRUE(tip.contains(" - ")) << tip.toStdString();

@@ -31,7 +31,8 @@ TEST(TutSortNetwork, SortsEveryZeroOneInputUpTo16) {
             }
             SortTutResults(L, values);
             for (int32_t i = 1; i < N; ++i)
-                ASSERT_LE(values[size_t(L[size_t(i)])], values[size_t(L[size_t(i + 1)])]) << "N " << N << " bits " << bits;
+                ASSERT_LE(values[size_t(L[size_t(i)])], values[size_t(L[size_t(i + 1)])])
+                    << "N " << N << " bits " << bits;
             std::vector<int32_t> seen(L.begin() + 1, L.end());
             std::sort(seen.begin(), seen.end());
             for (int32_t i = 1; i <= N; ++i) ASSERT_EQ(seen[size_t(i - 1)], i);
@@ -83,9 +84,9 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     gTutorium.UnitSize = 5;
     gTutorium.RatingLimit = 50;
     FillWindow(5, 3);
-    gTutPos[2].Box = 0;                 // from the stock: box 1 when it stays
-    gTutPos[4] = {-4, 3};               // another sub-lesson
-    gTutPos[5] = {5, 5};                // a learned filler
+    gTutPos[2].Box = 0;    // from the stock: box 1 when it stays
+    gTutPos[4] = {-4, 3};  // another sub-lesson
+    gTutPos[5] = {5, 5};   // a learned filler
     SetVocSysPos(5, State(5, 5));
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}}, 2);  // box 2 of 3: not through
     gResults[3].Box = 4;
@@ -141,12 +142,11 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
         int32_t wanted, taken;
     };
     const Case cases[] = {
-        {15, 16},  // taken: the one above is free
-        {15, 14},  // 15 and 16 taken: one below
-        {16, 18},  // 16, 17, 15 taken: 18
-        {3, 11},   // inside the window: the first row after it
-        {3, 12},
-        {40, 40},  // beyond the table: it grows
+        {15, 16},            // taken: the one above is free
+        {15, 14},            // 15 and 16 taken: one below
+        {16, 18},            // 16, 17, 15 taken: 18
+        {3, 11},             // inside the window: the first row after it
+        {3, 12},  {40, 40},  // beyond the table: it grows
     };
     int32_t nr = 1;
     for (const Case& c : cases) {

@@ -85,18 +85,12 @@ TEST_F(TutCharactersTest, ClausesCompareRoundedWholeNumbers) {
     const Case cases[] = {
         {20.5f, 0, 0, "HL > 20", false},  // 20.5 rounds to 20
         {21.5f, 0, 0, "HL > 20", true},   // 21.5 rounds to 22
-        {5, 0, 0, "HL = 05", true},
-        {0, 0, 0, "HL = 0", true},
-        {-3, 0, 0, "HL = -3", true},
-        {-3, 0, 0, "HL < 0", true},
-        {0, 45000, 45001, "HD > ND", true},
-        {0, 45000, 45000, "HD <> ND", false},
-        {0, 45000, 45001, "HD <> ND", true},
-        {0, 45000, 45000, "HD => ND", true},
-        {0, 45000, 45000, "HD >= ND", true},
-        {0, 45000, 44999, "HD >= ND", false},
-        {0, 45000, 44999, "HD <= ND", true},
-        {0, 0, 0, "XY = 0", true},  // no code: SD
+        {5, 0, 0, "HL = 05", true},          {0, 0, 0, "HL = 0", true},
+        {-3, 0, 0, "HL = -3", true},         {-3, 0, 0, "HL < 0", true},
+        {0, 45000, 45001, "HD > ND", true},  {0, 45000, 45000, "HD <> ND", false},
+        {0, 45000, 45001, "HD <> ND", true}, {0, 45000, 45000, "HD => ND", true},
+        {0, 45000, 45000, "HD >= ND", true}, {0, 45000, 44999, "HD >= ND", false},
+        {0, 45000, 44999, "HD <= ND", true}, {0, 0, 0, "XY = 0", true},  // no code: SD
     };
     for (const Case& c : cases) {
         Set("HL", c.hl);
@@ -113,11 +107,13 @@ TEST_F(TutCharactersTest, RemarksExpandPlaceholdersThenConditionalParts) {
     Set("ZD", 45000);  // 15.03.2023
     Set("ST", 2);
     QString remark;
-    ASSERT_TRUE(TutTextQualifies(QStringLiteral("Da bist Du also wieder, [NA]. Ich habe seit dem [ZD] vergeblich auf Dich "
-                                                "gewartet - [ST] [{ST > 1} Tage|Tag]!"),
-                                 remark));
+    ASSERT_TRUE(
+        TutTextQualifies(QStringLiteral("Da bist Du also wieder, [NA]. Ich habe seit dem [ZD] vergeblich auf Dich "
+                                        "gewartet - [ST] [{ST > 1} Tage|Tag]!"),
+                         remark));
     EXPECT_EQ(ExpandTutRemark(remark, QStringLiteral(" Anna "), QString()),
-              QStringLiteral("Da bist Du also wieder, Anna. Ich habe seit dem 15.03.2023 vergeblich auf Dich gewartet - 2 Tage!"));
+              QStringLiteral(
+                  "Da bist Du also wieder, Anna. Ich habe seit dem 15.03.2023 vergeblich auf Dich gewartet - 2 Tage!"));
     Set("ST", 1);
     EXPECT_TRUE(ExpandTutRemark(remark, QStringLiteral("Anna"), QString()).endsWith(QStringLiteral("- 1 Tag!")));
 
@@ -138,7 +134,8 @@ TEST_F(TutCharactersTest, RemarksExpandPlaceholdersThenConditionalParts) {
               QStringLiteral("Anwender, nun streng Dich mal an!"));
     Set("HL", 20.5f);
     EXPECT_EQ(ExpandTutRemark(QStringLiteral("a[{HL > 20} b] c [HL]"), "", ""), QStringLiteral("a c 20.5"));
-    EXPECT_EQ(ExpandTutRemark(QStringLiteral("[NA]!"), QStringLiteral("x[{ [NA] y"), QString()), QStringLiteral("x[{ [NA] y!"));
+    EXPECT_EQ(ExpandTutRemark(QStringLiteral("[NA]!"), QStringLiteral("x[{ [NA] y"), QString()),
+              QStringLiteral("x[{ [NA] y!"));
     EXPECT_EQ(ExpandTutRemark(QStringLiteral("[TU] [NA]"), QStringLiteral("[{HL > 1} a]"), QStringLiteral("L[{.vt2")),
               QStringLiteral("L"));  // the name's "[{" reaches the next "}" and "]": a false clause
 }

@@ -105,7 +105,7 @@ TEST_F(TutCheckTest, CodeValuesCountStudyDaysWithinThePlan) {
     const Case cases[] = {
         {45010, 11, 55, 50 - 30 + 1, 6, 5},
         {45000, 1, 5, 5 - 30 + 1, 1, 5},
-        {44990, -9, 5, 5 - 30 + 1, 0, 5},      // before the plan: no study day yet
+        {44990, -9, 5, 5 - 30 + 1, 0, 5},       // before the plan: no study day yet
         {45040, 41, 100, 100 - 30 + 1, 10, 5},  // after the plan: all of them
     };
     std::vector<int16_t> marks(21, 0);

@@ -71,8 +71,10 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     std::iota(second.begin() + 12, second.end(), 26);
     EXPECT_EQ(Selected(), second);
     EXPECT_EQ(gTutorium.UsedCount, 0);
-    EXPECT_TRUE(v.Description.contains(QStringLiteral("12") + kNb + QStringLiteral("von") + kNb + QStringLiteral("Fläche") + kNb + "1"));
-    EXPECT_TRUE(v.Description.contains(QStringLiteral("13") + kNb + QStringLiteral("vom") + kNb + QStringLiteral("Vorrat")));
+    EXPECT_TRUE(v.Description.contains(QStringLiteral("12") + kNb + QStringLiteral("von") + kNb +
+                                       QStringLiteral("Fläche") + kNb + "1"));
+    EXPECT_TRUE(
+        v.Description.contains(QStringLiteral("13") + kNb + QStringLiteral("vom") + kNb + QStringLiteral("Vorrat")));
 }
 
 TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
@@ -95,7 +97,7 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
                              "(A)" + kNb + "10" + kNb + "vom" + kNb + "Vorrat," + crlf +                       //
                              "(B)" + kNb + "8" + kNb + "von" + kNb + "Fläche" + kNb + "1," + crlf +            //
                              "(B)" + kNb + "7" + kNb + "von" + kNb + "Fläche" + kNb + "3." + crlf +            //
-                             "Unterlektion A: 10" + kNb + "Vokabeln." + crlf + crlf +                           //
+                             "Unterlektion A: 10" + kNb + "Vokabeln." + crlf + crlf +                          //
                              "Insgesamt werden in diesem Tutorium 40 Vokabeln mit dem Tutorsystem 'Tutor' behandelt. "
                              "Sie haben bisher 1.234 Punkte gesammelt.";
     EXPECT_EQ(v.Description, expected);

@@ -12,11 +12,11 @@ class TutEndTest : public TutFixture {};
 TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
     AddEntries(6);
     gUnitSys[1] = TutorSys(4);
-    SetVocSysPos(1, 1);                         // still in the stock: neither
-    SetVocSysPos(2, State(2, 7));               // asked
-    SetVocSysPos(3, State(5, 3));               // learned
+    SetVocSysPos(1, 1);            // still in the stock: neither
+    SetVocSysPos(2, State(2, 7));  // asked
+    SetVocSysPos(3, State(5, 3));  // learned
     SetVocSysPos(4, State(5, 4));
-    SetVocSysPos(5, 0);                         // taken out
+    SetVocSysPos(5, 0);  // taken out
     SetVocSysPos(6, -1);
     struct Case {
         int32_t progress;

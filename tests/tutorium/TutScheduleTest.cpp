@@ -29,8 +29,10 @@ TEST_F(TutScheduleTest, MessagesForBehindAheadAndTheEndOfThePlan) {
         int32_t b, a;
     };
     const Case cases[] = {
-        {44992, 28000, "Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 8 Vokabeln trainieren!", 30000, 40000},
-        {44992, 29750, "Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 1 Vokabel trainieren!", 30000, 40000},
+        {44992, 28000, "Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 8 Vokabeln trainieren!", 30000,
+         40000},
+        {44992, 29750, "Um im Zeitplan zu bleiben, müssen Sie heute noch mindestens 1 Vokabel trainieren!", 30000,
+         40000},
         {44992, 29990, "", 30000, 40000},
         {44992, 30000, "Sie liegen im Zeitplan.", 30000, 40000},
         {44999, 50000, "Heute ist der letzte Tag des Tutoriums.", 100000, 100000},

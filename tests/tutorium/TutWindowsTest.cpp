@@ -377,12 +377,19 @@ TEST(TutWindowParts, PictureNamesAndTheNamesAPictureIsTakenInUnder) {
         const char* file;
     };
     const Case cases[] = {
-        {"Anna", ".JPG", "Tutor_Anna.JPG"}, {"Anna.jpg", ".JPG", "Tutor_Anna.jpg"}, {"Anna", "", "Tutor_Anna"},
-        {"../Anna", ".jpg", ""},            {"a/b", ".jpg", ""},                    {"a\\b", ".jpg", ""},
-        {"An*na", ".jpg", ""},              {"An?na", ".jpg", ""},                  {"C:Anna", ".jpg", ""},
+        {"Anna", ".JPG", "Tutor_Anna.JPG"},
+        {"Anna.jpg", ".JPG", "Tutor_Anna.jpg"},
+        {"Anna", "", "Tutor_Anna"},
+        {"../Anna", ".jpg", ""},
+        {"a/b", ".jpg", ""},
+        {"a\\b", ".jpg", ""},
+        {"An*na", ".jpg", ""},
+        {"An?na", ".jpg", ""},
+        {"C:Anna", ".jpg", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TutOwnPicFileName(QString::fromLatin1(c.answer), QString::fromLatin1(c.ext)), QString::fromLatin1(c.file))
+        EXPECT_EQ(TutOwnPicFileName(QString::fromLatin1(c.answer), QString::fromLatin1(c.ext)),
+                  QString::fromLatin1(c.file))
             << c.answer;
 }
 
@@ -429,7 +436,8 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     w.tabTutor->setCurrentIndex(2);
     QStringList names;
     for (int i = 0; i < w.lstTutPic->count(); ++i) names << w.lstTutPic->item(i)->text();
-    EXPECT_EQ(names, QStringList({QStringLiteral("Max"), kOwn + QStringLiteral("Anna"), kOwn + QStringLiteral("Lena")}));
+    EXPECT_EQ(names,
+              QStringList({QStringLiteral("Max"), kOwn + QStringLiteral("Anna"), kOwn + QStringLiteral("Lena")}));
     w.lstTutPic->setCurrentRow(0);
     EXPECT_EQ(gTutorium.TutorPic, QStringLiteral("$Max"));
     DialogSeam::Clear();
@@ -506,7 +514,8 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     QTest::qWait(100);
     ASSERT_EQ(TutStatusCount, 1);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(text, TutRemarkDisplayText(TutStatusList[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(text,
+              TutRemarkDisplayText(TutStatusList[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), gSessionStartCount);
     unit.hide();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
@@ -527,7 +536,8 @@ TEST(TutWindowParts, TheMonthGridOfThePlan) {
     ASSERT_TRUE(g.CellOf(1, r, c));
     EXPECT_EQ(c, 3);
     EXPECT_EQ(g.DayAt(r, c), 1);
-    EXPECT_EQ(g.Text[size_t(r) * 8 + size_t(c)], QStringLiteral("  5 ") + QChar(0x2022) + QChar(0x2022) + QChar(0x2022));
+    EXPECT_EQ(g.Text[size_t(r) * 8 + size_t(c)],
+              QStringLiteral("  5 ") + QChar(0x2022) + QChar(0x2022) + QChar(0x2022));
     // 1 April starts a row of its own.
     ASSERT_TRUE(g.CellOf(28, r, c));
     EXPECT_EQ(g.DayAt(r, c), 28);
@@ -585,8 +595,8 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     SetVocSysPos(1, State(2, 3));
     SetVocSysPos(2, 4);
     SetVocSysPos(4, 2);
-    const std::vector<int32_t> before = {GetVocSysPos(1), GetVocSysPos(2), GetVocSysPos(3), GetVocSysPos(4),
-                                         GetVocSysPos(5), GetVocSysPos(6)};
+    const std::vector<int32_t> before = {GetVocSysPos(1), GetVocSysPos(2), GetVocSysPos(3),
+                                         GetVocSysPos(4), GetVocSysPos(5), GetVocSysPos(6)};
     TutIsNew = false;
     TutBeingStarted = false;
     frmTutStart& w = frmTutStart::Default();
@@ -699,7 +709,8 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     // Each message comes once: the window is not shown a second time on its way out.
     ASSERT_EQ(DialogSeam::Shown().size(), 2u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
-    EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt")));
+    EXPECT_TRUE(
+        DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt")));
     EXPECT_FALSE(unit.isVisible());
     EXPECT_EQ(gMenuStep, 3);
     EXPECT_EQ(GetOptInt(Opt_FiVal), 2);

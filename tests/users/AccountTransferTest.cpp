@@ -56,8 +56,8 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 TEST(AccountTransfer, SizeDisplayInWholeKilobytes) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "0"},       {1, "1"},       {1023, "1"},
-                                                     {1535, "1"},    {1536, "2"},    {1048576, "1.024"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"},    {1, "1"},    {1023, "1"},
+                                                     {1535, "1"}, {1536, "2"}, {1048576, "1.024"}};
     for (auto [bytes, shown] : cases) EXPECT_EQ(SizeDisplay(bytes), shown) << bytes;
 }
 
@@ -68,7 +68,8 @@ TEST(AccountTransfer, RemoteFolderMayNotMeetTheUsersFolder) {
     QDir().mkpath(tmp.path() + "/stick/copy");
     ASSERT_TRUE(QFile::link(own, tmp.path() + "/stick/linked"));
     EXPECT_TRUE(CheckRemoteFolder(tmp.path() + "/stick/copy", own, users).isEmpty());
-    for (const QString& bad : {own, own + "Data/", users, users + "other/", tmp.path() + "/", tmp.path() + "/stick/linked/"})
+    for (const QString& bad :
+         {own, own + "Data/", users, users + "other/", tmp.path() + "/", tmp.path() + "/stick/linked/"})
         EXPECT_FALSE(CheckRemoteFolder(bad, own, users).isEmpty()) << bad.toStdString();
 }
 
@@ -103,7 +104,7 @@ TEST(AccountTransfer, LinksOnEitherSideAreNeitherFollowedNorWrittenThrough) {
 
     struct Case {
         const char* what;
-        const char* link;    // in the remote account, pointing to elsewhere
+        const char* link;  // in the remote account, pointing to elsewhere
         bool exporting;
         const char* mustNotExist;  // in elsewhere (export) or in own (import)
     };
@@ -291,7 +292,8 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     const QString remote = outside.path() + "/stick/";
     Write(remote + "Training/plain.tro", "plain");
     // Written byte for byte, so that no library tidies the name.
-    std::ofstream(QFile::encodeName(remote + "Training/x\\..\\..\\..\\..\\sentinel\\keep.txt").toStdString()) << "overwritten";
+    std::ofstream(QFile::encodeName(remote + "Training/x\\..\\..\\..\\..\\sentinel\\keep.txt").toStdString())
+        << "overwritten";
     ASSERT_TRUE(QFile::link(sentinel, remote + "Vokabeln"));
     QDir().mkpath(remote + "Data");
     ASSERT_TRUE(MakeSparseFile(remote + "Data/User.dat", qint64(1) << 30));
@@ -309,7 +311,7 @@ TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
     Open();
     DialogSeam::QueueButton(vbOK);  // the names of what was left out
     DialogSeam::QueueButton(vbOK);  // the linked folder left out
-    w.cmdImport->click();  // a second mouse click so soon would count as a double click
+    w.cmdImport->click();           // a second mouse click so soon would count as a double click
     ASSERT_EQ(DialogSeam::Shown().size(), 3);
     EXPECT_TRUE(DialogSeam::Shown()[1].text.contains("sentinel")) << DialogSeam::Shown()[1].text.toStdString();
     EXPECT_TRUE(DialogSeam::Shown()[2].text.contains("Vokabeln")) << DialogSeam::Shown()[2].text.toStdString();

@@ -16,8 +16,16 @@ const QString kAlphabet = "q7w2e9r4t6y1u8i3o5p0asdfghjklzxc";
 
 TEST(DigestTest, ScoreCodeIsDeterministicTextOfTheAlphabet) {
     EXPECT_TRUE(MakeDigest(QString()).isEmpty());
-    const QString texts[] = {"0", "7", "ab", "abc", "abcd", "000000000", "123456789012345678901234567890",
-                             "-2147483648-2147483648", QString(99, '9'), QString(5000, QChar(0xFF))};
+    const QString texts[] = {"0",
+                             "7",
+                             "ab",
+                             "abc",
+                             "abcd",
+                             "000000000",
+                             "123456789012345678901234567890",
+                             "-2147483648-2147483648",
+                             QString(99, '9'),
+                             QString(5000, QChar(0xFF))};
     for (const QString& text : texts) {
         const QString code = MakeDigest(text);
         SCOPED_TRACE(text.left(30).toStdString());
@@ -126,9 +134,8 @@ TEST(DigestTest, CostParametersBeyondWhatTheProgramWritesAreRefusedAtOnce) {
 
     // A digest within the margin, made with one pass more than the program uses, still signs in.
     char out[crypto_pwhash_STRBYTES];
-    ASSERT_EQ(crypto_pwhash_str(out, "x", 1, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
-                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
-              0);
+    ASSERT_EQ(
+        crypto_pwhash_str(out, "x", 1, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1, crypto_pwhash_MEMLIMIT_INTERACTIVE), 0);
     EXPECT_TRUE(PasswordMatches(QString::fromLatin1(out), "x"));
     EXPECT_TRUE(PasswordMatches(good, "x"));
 }

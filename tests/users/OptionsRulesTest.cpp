@@ -34,8 +34,8 @@ TEST(OptionsRules, FontSizesSnapAndStepThroughTheList) {
         const char* up;
         const char* down;
     } cases[] = {
-        {"13", 8, " 12", " 14", " 11"},  {"3", 8, " 6", " 7", " 6"},    {"100", 18, " 80", " 80", " 72"},
-        {"1e39", 8, " 8", " 9", " 7"},   {"", 18, " 6", " 7", " 6"},     {"18", 18, " 18", " 20", " 16"},
+        {"13", 8, " 12", " 14", " 11"}, {"3", 8, " 6", " 7", " 6"}, {"100", 18, " 80", " 80", " 72"},
+        {"1e39", 8, " 8", " 9", " 7"},  {"", 18, " 6", " 7", " 6"}, {"18", 18, " 18", " 20", " 16"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SnapFontSizeText(c.text, c.fallback), c.snapped) << c.text;
@@ -94,9 +94,9 @@ TEST(OptionsRules, PositionListsAndConflicts) {
     const struct {
         bool box;
         int b, s, other;
-    } cases[] = {{true, 0, 0, 1},  {false, 0, 0, 2}, {true, 1, 0, 1}, {false, 1, 0, 4}, {true, 2, 1, 2},
-                 {false, 2, 1, 0}, {true, 3, 2, 1},  {false, 3, 2, 2}, {true, 4, 2, 1}, {false, 4, 2, 1},
-                 {true, 2, 2, -1}, {false, 0, 2, -1}};
+    } cases[] = {{true, 0, 0, 1}, {false, 0, 0, 2}, {true, 1, 0, 1},  {false, 1, 0, 4},
+                 {true, 2, 1, 2}, {false, 2, 1, 0}, {true, 3, 2, 1},  {false, 3, 2, 2},
+                 {true, 4, 2, 1}, {false, 4, 2, 1}, {true, 2, 2, -1}, {false, 0, 2, -1}};
     for (const auto& c : cases) EXPECT_EQ(PosConflictFix(c.box, c.b, c.s), c.other) << c.b << "/" << c.s;
 }
 

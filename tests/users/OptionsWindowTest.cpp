@@ -134,8 +134,10 @@ TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
     EXPECT_EQ(GetOptInt(72186), 1);
     EXPECT_TRUE(GetOptBool(71046));
     EXPECT_TRUE(GetOptBool(71063));
-    EXPECT_TRUE(FromFile([] { return GetOptBool(71002) && !GetOptBool(71012) && !GetOptBool(71020) &&
-                                     GetOptInt(72186) == 1 && GetOptBool(71046) && GetOptBool(71063); }));
+    EXPECT_TRUE(FromFile([] {
+        return GetOptBool(71002) && !GetOptBool(71012) && !GetOptBool(71020) && GetOptInt(72186) == 1 &&
+               GetOptBool(71046) && GetOptBool(71063);
+    }));
 }
 
 TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {

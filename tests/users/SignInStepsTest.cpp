@@ -105,9 +105,7 @@ protected:
     }
     // The main window went to step 1, the language folders (with one language
     // folder or none the list goes on at once to step 2, its files).
-    bool AtLanguageFolders() const {
-        return host->spy.contains("SetMenuStep 1") && (gMenuStep == 1 || gMenuStep == 2);
-    }
+    bool AtLanguageFolders() const { return host->spy.contains("SetMenuStep 1") && (gMenuStep == 1 || gMenuStep == 2); }
     int StepAt(const QString& step) const { return int(host->spy.indexOf(step)); }
     static bool IsActiveChild(QWidget* form) {
         QMdiSubWindow* sub = mdiFrame::Default().mdiClient()->activeSubWindow();
@@ -131,8 +129,8 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         host->spy.clear();
         bool sawStepZero = false;
         signIns.push_back([&](frmAskUser& w) {
-            sawStepZero = gMenuStep == 0 && w.windowModality() == Qt::ApplicationModal &&
-                          frmTitle::Default().isVisible();
+            sawStepZero =
+                gMenuStep == 0 && w.windowModality() == Qt::ApplicationModal && frmTitle::Default().isVisible();
             SignInAs(c.name, c.password)(w);
         });
         Start();

@@ -66,9 +66,7 @@ protected:
         ReadUserFile(r, prg.file("Anwender/" + name + "/Data/User.dat"), digest);
         return r;
     }
-    static QString LastMessage() {
-        return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().back().text;
-    }
+    static QString LastMessage() { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().back().text; }
 };
 
 }  // namespace
@@ -236,9 +234,10 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
 
     DialogSeam::QueueButton(vbOK);
     Type(w.txtUser, "zoe");
-    EXPECT_EQ(LastMessage(), "Ein Anwender mit diesem Kürzel ist dem Glossamarunder noch nicht bekannt. Wenn Sie "
-                             "dennoch mitspielen möchten, klicken Sie bitte auf die Schaltfläche 'Mitspieler hat kein "
-                             "Kürzel'!");
+    EXPECT_EQ(LastMessage(),
+              "Ein Anwender mit diesem Kürzel ist dem Glossamarunder noch nicht bekannt. Wenn Sie "
+              "dennoch mitspielen möchten, klicken Sie bitte auf die Schaltfläche 'Mitspieler hat kein "
+              "Kürzel'!");
     EXPECT_TRUE(w.isVisible());
     QTest::mouseClick(w.cmdNewUser, Qt::LeftButton);
     EXPECT_EQ(gUser.ShortName, "$zoe");

@@ -29,9 +29,7 @@ struct Report {
     QString routine;
 };
 std::vector<Report> gReports;
-void Record(int16_t, int32_t number, const QString& routine, const QString&) {
-    gReports.push_back({number, routine});
-}
+void Record(int16_t, int32_t number, const QString& routine, const QString&) { gReports.push_back({number, routine}); }
 
 class UserFileTest : public testing::Test {
 protected:
@@ -122,11 +120,13 @@ UserRec FilledRecord(int seed) {
     r.RecentFiles[8] = "0$Hebräisch$ÿ1 escape.vt2";
     r.RecentFiles[9] = "0$Latein$not stored.vt2";
     r.RecentFiles[10] = "0$Latein$not stored either.vt2";
-    for (int n = 0; n <= kFuncKeyTexts; ++n) r.FuncKeyTexts[n] = QString("F%1 \"text\", ").arg(n) + QChar(0) + QChar(26);
+    for (int n = 0; n <= kFuncKeyTexts; ++n)
+        r.FuncKeyTexts[n] = QString("F%1 \"text\", ").arg(n) + QChar(0) + QChar(26);
     r.MainWinPlacement = {2, 1200, 900, 12120, 9120};
     r.HiddenTemplates = QString(QChar(129)) + "karte" + QChar(129);
     r.LastSetupIndex = 17;
-    for (int n = 0; n <= kLessonSetups; ++n) r.LessonSetups[n] = QString("%1").arg(n) + QChar(1) + (seed < 0 ? "x,y\r\nz" : "x,y z");
+    for (int n = 0; n <= kLessonSetups; ++n)
+        r.LessonSetups[n] = QString("%1").arg(n) + QChar(1) + (seed < 0 ? "x,y\r\nz" : "x,y z");
     for (int n = 0; n <= kReservedLongs; ++n) r.Reserved[n] = n * n - 7;
     return r;
 }
@@ -139,18 +139,36 @@ QStringList StoredItems(const UserRec& r) {
       << QString::number(r.FailedLoginAt, 'g', 15) << QString::number(r.LastUseAt, 'g', 15)
       << QString::number(r.LastMilestone) << QString::number(r.Sessions);
     for (int i = 0; i < kStatCategories; ++i)
-        s << QString("%1 %2 %3 %4 %5").arg(r.StatLessons[i]).arg(r.StatTime[i]).arg(r.StatEntries[i])
-                 .arg(r.StatRating[i]).arg(r.StatPoints[i]);
+        s << QString("%1 %2 %3 %4 %5")
+                 .arg(r.StatLessons[i])
+                 .arg(r.StatTime[i])
+                 .arg(r.StatEntries[i])
+                 .arg(r.StatRating[i])
+                 .arg(r.StatPoints[i]);
     s << QString("%1 %2 %3 %4").arg(r.LearnedCount).arg(r.EnteredCount).arg(r.EntryBonus).arg(r.V1Imported);
-    s << QString("%1 %2 %3 %4 %5 %6").arg(r.DictSearches).arg(r.DictScrolls).arg(r.DictLookups).arg(r.HelpCalls)
-             .arg(r.V1FileCount).arg(r.V1EntryCount);
+    s << QString("%1 %2 %3 %4 %5 %6")
+             .arg(r.DictSearches)
+             .arg(r.DictScrolls)
+             .arg(r.DictLookups)
+             .arg(r.HelpCalls)
+             .arg(r.V1FileCount)
+             .arg(r.V1EntryCount);
     for (int j = 0; j <= kTopicCount; ++j)
         s << QString("t%1 %2 %3 %4").arg(j).arg(r.TopicFirstUse[j]).arg(r.TopicVisits[j]).arg(r.TopicTime[j]);
     s << QString::number(r.DayIndex);
     for (int k = 0; k <= kDaySlots; ++k)
-        s << QString("d%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11").arg(k).arg(r.DayDate[k]).arg(r.DaySessions[k])
-                 .arg(r.DayLessons[k]).arg(r.DayTime[k]).arg(r.DayEntries[k]).arg(r.DayLearned[k])
-                 .arg(r.DayRating[k]).arg(r.DayPoints[k]).arg(r.DayEntered[k]).arg(r.DayBonus[k]);
+        s << QString("d%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
+                 .arg(k)
+                 .arg(r.DayDate[k])
+                 .arg(r.DaySessions[k])
+                 .arg(r.DayLessons[k])
+                 .arg(r.DayTime[k])
+                 .arg(r.DayEntries[k])
+                 .arg(r.DayLearned[k])
+                 .arg(r.DayRating[k])
+                 .arg(r.DayPoints[k])
+                 .arg(r.DayEntered[k])
+                 .arg(r.DayBonus[k]);
     for (const QString& f : r.RecentFiles) s << f;
     for (const QString& f : r.FuncKeyTexts) s << f;
     for (int32_t v : r.MainWinPlacement) s << QString::number(v);
@@ -307,8 +325,8 @@ TEST_F(UserFileTest, OlderFilesAndLongerListsLoad) {
         QList<QByteArray> file;
         bool reservedKept;
         bool topicsKept;
-    } cases[] = {{"v20022", v20022, false, true}, {"topics140", topics140, true, true},
-                 {"format150", format150, true, false}};
+    } cases[] = {
+        {"v20022", v20022, false, true}, {"topics140", topics140, true, true}, {"format150", format150, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile f(path);
@@ -375,7 +393,9 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
     const struct {
         const char* name;
         QByteArray bytes;
-    } cases[] = {{"truncated", good.left(good.size() / 2)}, {"huge count", hugeCount}, {"binary", binary},
+    } cases[] = {{"truncated", good.left(good.size() / 2)},
+                 {"huge count", hugeCount},
+                 {"binary", binary},
                  {"header only", "20000,20033\r\n"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,8 +449,18 @@ TEST_F(UserFileTest, MissingFileIsReportedAndNotBackedUp) {
 }
 
 TEST_F(UserFileTest, HostileShortNamesNeverReachTheFileSystem) {
-    const QString names[] = {"..", ".", "../x", "a/b", "a\\b", "123456789", " anna", "anna ", "a\tb",
-                             QString("a") + QChar(0) + "b", QString("a\nb"), QString("x") + QChar(0x85)};
+    const QString names[] = {"..",
+                             ".",
+                             "../x",
+                             "a/b",
+                             "a\\b",
+                             "123456789",
+                             " anna",
+                             "anna ",
+                             "a\tb",
+                             QString("a") + QChar(0) + "b",
+                             QString("a\nb"),
+                             QString("x") + QChar(0x85)};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(IsSafeShortName(name));
@@ -531,7 +561,9 @@ TEST_F(UserFileTest, FailedSignInIsStoredWithoutTouchingTheRest) {
     const QList<QByteArray> a = before.split('\n'), b = after.split('\n');
     ASSERT_EQ(a.size(), b.size());
     for (int i = 0; i < a.size(); ++i)
-        if (i != 5) { EXPECT_EQ(a[i], b[i]) << i; }
+        if (i != 5) {
+            EXPECT_EQ(a[i], b[i]) << i;
+        }
 }
 
 TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
@@ -577,8 +609,7 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     LoadUser(gUser, "anna", true, false);
     EXPECT_EQ(gUser.ShortName, "anna");
     for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
-    for (const QString& f : staleJobs)
-        EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
+    for (const QString& f : staleJobs) EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
     EXPECT_TRUE(QFile::exists(data + running));
     EXPECT_TRUE(QFile::exists(data + "Notiz.tmp"));
     EXPECT_TRUE(QFile::exists(prg.file("Anwender/anna/Training/Latein.trt.backup")));
@@ -601,9 +632,27 @@ TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotSh
         const char* name;
         QList<QByteArray> file;
         int topicsKept;
-    } cases[] = {{"negative", [&] { auto l = lines; l[37] = "-5\r"; return l; }(), 132},
-                 {"zero", [&] { auto l = lines; l[37] = "0\r"; return l; }(), 132},
-                 {"one short", [&] { auto l = lines; l[37] = "131\r"; return l; }(), 132},
+    } cases[] = {{"negative",
+                  [&] {
+                      auto l = lines;
+                      l[37] = "-5\r";
+                      return l;
+                  }(),
+                  132},
+                 {"zero",
+                  [&] {
+                      auto l = lines;
+                      l[37] = "0\r";
+                      return l;
+                  }(),
+                  132},
+                 {"one short",
+                  [&] {
+                      auto l = lines;
+                      l[37] = "131\r";
+                      return l;
+                  }(),
+                  132},
                  {"one more", oneMore, 132},
                  {"line missing", lineMissing, 131}};
     for (const auto& c : cases) {
@@ -660,8 +709,8 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         const char* name;
         int number;
     } cases[] = {
-        {"file", 70},    // "Zugriff verweigert": it leads out of the users folder
-        {"near", 75},    // "Fehler beim Zugriff auf Pfad/Datei", as the reader answers
+        {"file", 70},  // "Zugriff verweigert": it leads out of the users folder
+        {"near", 75},  // "Fehler beim Zugriff auf Pfad/Datei", as the reader answers
         {"folder", 70},
     };
     for (const auto& c : cases) {

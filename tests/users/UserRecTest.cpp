@@ -24,14 +24,11 @@ TEST_F(UserRecTest, FolderTreeOfAUser) {
     SetUserFolders(gUser);
     const QString u = prg.path() + "Anwender/anna/";
     const std::pair<const QString*, QString> folders[] = {
-        {&gUser.DataPath, u + "Data/"},          {&gUser.DefPath, u + "Data/Def/"},
-        {&gUser.PicPath, u + "Data/Pic/"},       {&gUser.PrcPath, u + "Data/Prc/"},
-        {&gUser.PrlPath, u + "Data/Prl/"},       {&gUser.StyPath, u + "Data/Sty/"},
-        {&gUser.TxlPath, u + "Data/Txl/"},       {&gUser.TxsPath, u + "Data/Txs/"},
-        {&gUser.TempPath, u + "Data/Temp/"},     {&gUser.MidPath, u + "Data/Mid/"},
-        {&gUser.IdxPath, u + "Data/Idx/"},       {&gUser.VocPath, u + "Vokabeln/"},
-        {&gUser.TrainingPath, u + "Training/"},  {&gUser.MediaPath, u + "Media/"},
-        {&gUser.TextsPath, u + "Texte/"},
+        {&gUser.DataPath, u + "Data/"},         {&gUser.DefPath, u + "Data/Def/"}, {&gUser.PicPath, u + "Data/Pic/"},
+        {&gUser.PrcPath, u + "Data/Prc/"},      {&gUser.PrlPath, u + "Data/Prl/"}, {&gUser.StyPath, u + "Data/Sty/"},
+        {&gUser.TxlPath, u + "Data/Txl/"},      {&gUser.TxsPath, u + "Data/Txs/"}, {&gUser.TempPath, u + "Data/Temp/"},
+        {&gUser.MidPath, u + "Data/Mid/"},      {&gUser.IdxPath, u + "Data/Idx/"}, {&gUser.VocPath, u + "Vokabeln/"},
+        {&gUser.TrainingPath, u + "Training/"}, {&gUser.MediaPath, u + "Media/"},  {&gUser.TextsPath, u + "Texte/"},
     };
     for (const auto& [field, expected] : folders) EXPECT_EQ(field->toStdString(), expected.toStdString());
     EXPECT_FALSE(QDir(u).exists());  // nothing is created
@@ -46,8 +43,8 @@ TEST_F(UserRecTest, FoldersFollowTheUsersRoot) {
 }
 
 TEST_F(UserRecTest, ShortNamesThatLeaveTheUsersFolderAreRefused) {
-    for (const QString& name : {QString(".."), QString("."), QString("../x"), QString("a/b"),
-                               QString("a\\..\\b"), QString("x") + QChar(0)}) {
+    for (const QString& name :
+         {QString(".."), QString("."), QString("../x"), QString("a/b"), QString("a\\..\\b"), QString("x") + QChar(0)}) {
         UserRec rec;
         rec.ShortName = name;
         rec.DataPath = "stale/";

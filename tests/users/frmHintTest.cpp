@@ -194,8 +194,8 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         int32_t topic;
         bool off, autoOff, loginHintGone;
     };
-    const Case cases[] = {{16, true, false, true}, {25, false, true, true}, {28, false, true, false},
-                          {28, false, false, false}};
+    const Case cases[] = {
+        {16, true, false, true}, {25, false, true, true}, {28, false, true, false}, {28, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
         QDir().mkpath(gDefPath);

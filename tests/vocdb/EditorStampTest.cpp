@@ -64,8 +64,8 @@ TEST_F(EditorStampTest, StampEditorListsEachAliasOnce) {
         const char* alias;
         const char* field;
     };
-    for (const Step& s : {Step{"AM", "\"AM\""}, Step{"AM", "\"AM\""}, Step{"B", "\"AM\", \"B\""},
-                          Step{"AM", "\"AM\", \"B\""}}) {
+    for (const Step& s :
+         {Step{"AM", "\"AM\""}, Step{"AM", "\"AM\""}, Step{"B", "\"AM\", \"B\""}, Step{"AM", "\"AM\", \"B\""}}) {
         rs.Edit();
         StampEditor(rs, s.alias);
         rs.Update();

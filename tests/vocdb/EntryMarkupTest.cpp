@@ -35,8 +35,7 @@ TEST_F(EntryMarkup, ColumnStyleTag) {
 
 TEST_F(EntryMarkup, EmptyHalf) {
     SetColumn(1, 1, 0);
-    EXPECT_EQ(MakeEmptyVocText(1),
-              " \r\n<ent>\r\n <wrd>\r\n  <lin><sty 0> </lin>\r\n </wrd>\r\n</ent>");
+    EXPECT_EQ(MakeEmptyVocText(1), " \r\n<ent>\r\n <wrd>\r\n  <lin><sty 0> </lin>\r\n </wrd>\r\n</ent>");
     SetColumn(2, 3, 177);
     EXPECT_TRUE(MakeEmptyVocText(2).startsWith(" \r\n<ent>\r\n <wrd>\r\n  <lin><sty h-177> </lin>"));
     SetColumn(2, 4, 0);  // a hidden main style

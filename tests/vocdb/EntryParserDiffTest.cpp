@@ -31,16 +31,19 @@ protected:
 };
 
 const char* const kTags[] = {
-    "<ent>", "</ent>", "<wrd>", "</wrd>", "<phr>", "</phr>", "<lin>", "<lin.c>", "<lin.f>", "<lin.x>", "<lin",
-    "</lin>", "<sep>", "</sep>", "<sty 0>", "<sty 1>", "<sty h>", "<sty g-161>", "<sty v>", "<sty s-177>",
-    "<sty e>", "<sty t>", "<sty d-177>", "<sty 0-99999999999>", "<sty ", "<gap>", "<gap7>", "<gap", "</gap>",
-    "</gap", "<add>", "</add>", "<med>", "</med>", "</med", "<medx>", "<par>", "<tab>", "<lt>", "<gt>", "<srt>",
-    "<giv>", "</giv>", "<rig>", "</rig>", "<wro>", "</wro>", "<inf>", "</inf>", "<puz>", "</puz>", "<aud>",
-    "</aud>", "<pic>", "</pic>", "<", ">", "<>", "\r\n", "<x>"};
+    "<ent>",   "</ent>",      "<wrd>",   "</wrd>",      "<phr>",   "</phr>",  "<lin>",       "<lin.c>",
+    "<lin.f>", "<lin.x>",     "<lin",    "</lin>",      "<sep>",   "</sep>",  "<sty 0>",     "<sty 1>",
+    "<sty h>", "<sty g-161>", "<sty v>", "<sty s-177>", "<sty e>", "<sty t>", "<sty d-177>", "<sty 0-99999999999>",
+    "<sty ",   "<gap>",       "<gap7>",  "<gap",        "</gap>",  "</gap",   "<add>",       "</add>",
+    "<med>",   "</med>",      "</med",   "<medx>",      "<par>",   "<tab>",   "<lt>",        "<gt>",
+    "<srt>",   "<giv>",       "</giv>",  "<rig>",       "</rig>",  "<wro>",   "</wro>",      "<inf>",
+    "</inf>",  "<puz>",       "</puz>",  "<aud>",       "</aud>",  "<pic>",   "</pic>",      "<",
+    ">",       "<>",          "\r\n",    "<x>"};
 
-const char16_t* const kTexts[] = {
-    u"abc", u"Haus", u" ", u"x", u"é", u"äöüß", u"ÄÆÖŒÜ", u"æœ", u"Ðý", u"áàâ", u"abgdez", u"$^%&",
-    u"Œ[]", u"æÆøØ", u"\u05D0\u05D1", u"\u0100", u"12.5", u"-", u",", u"e", u"n", u"lin", u"gap", u"med", u"add"};
+const char16_t* const kTexts[] = {u"abc",          u"Haus",   u" ",    u"x",      u"é",    u"äöüß", u"ÄÆÖŒÜ",
+                                  u"æœ",           u"Ðý",     u"áàâ",  u"abgdez", u"$^%&", u"Œ[]",  u"æÆøØ",
+                                  u"\u05D0\u05D1", u"\u0100", u"12.5", u"-",      u",",    u"e",    u"n",
+                                  u"lin",          u"gap",    u"med",  u"add"};
 
 class MarkupGen {
 public:
@@ -87,10 +90,10 @@ public:
         for (int k = 1 + Pick(4); k > 0; --k) {
             const int at = Pick(int(m.size()) + 1);
             switch (Pick(4)) {
-            case 0: m.remove(at, 1 + Pick(6)); break;
-            case 1: m.insert(at, Tag()); break;
-            case 2: m.insert(at, Text()); break;
-            default: m.insert(at, m.mid(Pick(int(m.size()) + 1), Pick(20))); break;
+                case 0: m.remove(at, 1 + Pick(6)); break;
+                case 1: m.insert(at, Tag()); break;
+                case 2: m.insert(at, Text()); break;
+                default: m.insert(at, m.mid(Pick(int(m.size()) + 1), Pick(20))); break;
             }
         }
         return m;
@@ -102,9 +105,9 @@ public:
     }
     QString Any() {
         switch (Pick(3)) {
-        case 0: return Entry();
-        case 1: return Damaged();
-        default: return Soup();
+            case 0: return Entry();
+            case 1: return Damaged();
+            default: return Soup();
         }
     }
 
@@ -121,13 +124,21 @@ QStringList Seen(const std::array<ParsedSlot, kParsedSlots>& parsed, int32_t cou
     for (int32_t i = 1; i <= p.LineCount; ++i) {
         const ParsedLine& l = p.Lines[size_t(i)];
         out << QStringLiteral("line %1 kind %2 part %3 own %4 [%5] [%6]")
-                   .arg(i).arg(l.Kind).arg(l.PartNo).arg(l.OwnGap).arg(l.Text, l.MediaText);
+                   .arg(i)
+                   .arg(l.Kind)
+                   .arg(l.PartNo)
+                   .arg(l.OwnGap)
+                   .arg(l.Text, l.MediaText);
     }
     out << QStringLiteral("gaps %1").arg(p.GapCount);
     for (int32_t k = 1; k <= p.GapCount; ++k) {
         const ParsedGap& g = p.Gaps[size_t(k)];
         out << QStringLiteral("gap %1 line %2 no %3 order %4 [%5] [%6]")
-                   .arg(k).arg(g.Line).arg(g.GapNo).arg(g.OrderNo).arg(g.AddText, g.InfState);
+                   .arg(k)
+                   .arg(g.Line)
+                   .arg(g.GapNo)
+                   .arg(g.OrderNo)
+                   .arg(g.AddText, g.InfState);
     }
     QStringList order;
     for (int32_t k = 1; k <= p.GapOrderCount; ++k) order << QString::number(p.GapOrder[size_t(k)]);
@@ -139,7 +150,10 @@ QStringList Seen(const std::array<ParsedSlot, kParsedSlots>& parsed, int32_t cou
     out << QStringLiteral("counter %1").arg(counter);
     for (int32_t g = 1; g <= counter && g < int32_t(numbers.size()); ++g)
         out << QStringLiteral("number %1 gap %2 slot %3 [%4]")
-                   .arg(g).arg(numbers[size_t(g)].Gap).arg(numbers[size_t(g)].Slot).arg(numbers[size_t(g)].MediaText);
+                   .arg(g)
+                   .arg(numbers[size_t(g)].Gap)
+                   .arg(numbers[size_t(g)].Slot)
+                   .arg(numbers[size_t(g)].MediaText);
     for (int32_t other : {1, 2})
         if (!parsed[size_t(other)].Gaps.empty())
             out << QStringLiteral("gap 0 of %1 order %2").arg(other).arg(parsed[size_t(other)].Gaps[0].OrderNo);

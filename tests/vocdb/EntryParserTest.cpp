@@ -27,8 +27,7 @@ protected:
     }
 };
 
-const QString kThreeLines =
-    "<ent><wrd><lin>a</lin><lin>b</lin></wrd><phr><lin>c</lin></phr></ent>";
+const QString kThreeLines = "<ent><wrd><lin>a</lin><lin>b</lin></wrd><phr><lin>c</lin></phr></ent>";
 
 TEST_F(EntryParser, WordAndPhraseLines) {
     const ParsedSlot& p = Parse(1, "key\r\n" + kThreeLines);
@@ -69,8 +68,7 @@ TEST_F(EntryParser, EmptyInputLinesOfTheEditor) {
 }
 
 TEST_F(EntryParser, GapsAreNumberedAcrossHalves) {
-    const ParsedSlot& p =
-        Parse(1, "<ent><wrd><lin>x<gap>Haus<add><rig>Heim</rig></add></gap>y</lin></wrd></ent>");
+    const ParsedSlot& p = Parse(1, "<ent><wrd><lin>x<gap>Haus<add><rig>Heim</rig></add></gap>y</lin></wrd></ent>");
     ASSERT_EQ(p.LineCount, 1);
     EXPECT_EQ(p.Lines[1].Text, "x<gap1>Haus</gap>y");
     ASSERT_EQ(p.GapCount, 2);
@@ -88,9 +86,9 @@ TEST_F(EntryParser, GapsAreNumberedAcrossHalves) {
 }
 
 TEST_F(EntryParser, PartNumbersAndLineKinds) {
-    const ParsedSlot& p = Parse(
-        1, "<ent><wrd><lin.c>c0</lin><lin>w1</lin><lin.f>f2</lin><lin.x>c2</lin></wrd>"
-           "<phr><lin.c>c0</lin><lin>s1</lin></phr></ent>");
+    const ParsedSlot& p = Parse(1,
+                                "<ent><wrd><lin.c>c0</lin><lin>w1</lin><lin.f>f2</lin><lin.x>c2</lin></wrd>"
+                                "<phr><lin.c>c0</lin><lin>s1</lin></phr></ent>");
     QList<int32_t> kinds;
     for (int32_t i = 1; i <= p.LineCount; ++i) kinds << p.Lines[i].Kind;
     EXPECT_EQ(kinds, QList<int32_t>({1, 0, 3, 1, 1, 0}));
@@ -108,8 +106,7 @@ TEST_F(EntryParser, VisitingOrderOfAdditionalTexts) {
     EXPECT_EQ(p.Gaps[3].AddText, "<giv>g</giv>");
     EXPECT_EQ(p.Gaps[2].InfState, "22");
     EXPECT_EQ(p.Gaps[1].InfState, "");
-    EXPECT_EQ(QList<int32_t>(p.GapOrder.begin() + 1, p.GapOrder.begin() + 1 + p.GapOrderCount),
-              QList<int32_t>({3, 2}));
+    EXPECT_EQ(QList<int32_t>(p.GapOrder.begin() + 1, p.GapOrder.begin() + 1 + p.GapOrderCount), QList<int32_t>({3, 2}));
     EXPECT_EQ(p.Gaps[1].OrderNo, 0);
     EXPECT_EQ(p.Gaps[2].OrderNo, 2);
 
@@ -191,19 +188,19 @@ TEST_F(EntryParser, MalformedMarkupIsReadAsFarAsItGoes) {
         QString text;
         QStringList lines;
     } cases[] = {
-        {"<lin>a</lin>", {}},                                         // no "<ent>"
-        {"<ent><wrd><lin>a<gap>b</lin>", {"ab"}},                      // gap without end
-        {"<ent><lin>a<gap>b<gap>c<gap></lin>", {"abc"}},               // several of them
+        {"<lin>a</lin>", {}},                                                // no "<ent>"
+        {"<ent><wrd><lin>a<gap>b</lin>", {"ab"}},                            // gap without end
+        {"<ent><lin>a<gap>b<gap>c<gap></lin>", {"abc"}},                     // several of them
         {"<ent><lin>a<gap>b<add><rig>c</gap>d</lin>", {"a<gap1>b</gap>d"}},  // add without end
-        {"<ent><lin>a<add><rig>c</rig></lin>", {"a"}},               // own add without end
-        {"<ent><lin>a<med><aud>x</lin>", {"a"}},                       // med without end
-        {"<ent><lin>a", {""}},                                         // line without end
-        {"<ent><lin", {""}},                                           // line tag without ">"
-        {"<ent><lin><sty h", {""}},                                    // unclosed style tag
-        {"<ent><lin>a</lin><", {"a"}},                                 // tag at the very end
-        {"<ent><lin>a<gap2>b</gap></lin>", {"a<gap2>b</gap>"}},        // stored numbered gap is text
+        {"<ent><lin>a<add><rig>c</rig></lin>", {"a"}},                       // own add without end
+        {"<ent><lin>a<med><aud>x</lin>", {"a"}},                             // med without end
+        {"<ent><lin>a", {""}},                                               // line without end
+        {"<ent><lin", {""}},                                                 // line tag without ">"
+        {"<ent><lin><sty h", {""}},                                          // unclosed style tag
+        {"<ent><lin>a</lin><", {"a"}},                                       // tag at the very end
+        {"<ent><lin>a<gap2>b</gap></lin>", {"a<gap2>b</gap>"}},              // stored numbered gap is text
         {"<ent><lin>a<gap>b<gap>c</gap>d</gap></lin>", {"a<gap1>b<gap2>c</gap>d</gap>"}},
-        {"<ent><lin>a<lin>b</lin>", {"a<lin>b"}},                    // lines do not nest
+        {"<ent><lin>a<lin>b</lin>", {"a<lin>b"}},  // lines do not nest
     };
     for (const auto& c : cases) {
         gGapCounter = 0;
@@ -219,9 +216,10 @@ TEST_F(EntryParser, MalformedMarkupIsReadAsFarAsItGoes) {
 }
 
 TEST_F(EntryParser, LineSeparatorsForNewLines) {
-    const ParsedSlot& p = Parse(
-        1, "<ent><wrd><lin>a</lin><lin><sep>, </sep>b</lin><lin><sep>; </sep>c</lin></wrd>"
-           "<phr><lin><sep><par></sep>s</lin><lin><sep><par></sep>t</lin><lin><sep> / </sep>u</lin></phr></ent>");
+    const ParsedSlot& p =
+        Parse(1,
+              "<ent><wrd><lin>a</lin><lin><sep>, </sep>b</lin><lin><sep>; </sep>c</lin></wrd>"
+              "<phr><lin><sep><par></sep>s</lin><lin><sep><par></sep>t</lin><lin><sep> / </sep>u</lin></phr></ent>");
     EXPECT_EQ(GetLineSep(1, false, 1), "");
     EXPECT_EQ(GetLineSep(1, false, 2), "<sep>, </sep>");
     EXPECT_EQ(GetLineSep(1, false, 4), "<sep>; </sep>");

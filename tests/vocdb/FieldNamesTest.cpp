@@ -118,8 +118,9 @@ TEST_F(JoinTest, LinkCategoriesJoinInOrderAndTheTextRuns) {
     NewTable(gVocDb, "Kapitel", kKindLink, 2, 2, false);
     NewTable(gVocDb, "Stichwort", kKindKeyword, 1, 2, false);
     NewTable(gVocDb, "Thema", kKindLink, 2, 2, false);
-    EXPECT_EQ(GetOptStr(Opt_FromText), "(Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]) "
-                                       "LEFT JOIN [Thema] ON Voc.[Thema_Nr] = Thema.[Nr]");
+    EXPECT_EQ(GetOptStr(Opt_FromText),
+              "(Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]) "
+              "LEFT JOIN [Thema] ON Voc.[Thema_Nr] = Thema.[Nr]");
     AddEntries(3);
     EXPECT_EQ(RowsOfJoin(), 3);
     DbRecordset rs = gVocDb.OpenRecordset("SELECT Kapitel.[Kapitel] FROM " + GetOptStr(Opt_FromText));
@@ -133,8 +134,9 @@ TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
     NewTable(gVocDb, "Mein Thema", kKindLink, 2, 2, false);
     NewTable(gVocDb, "x=1 OR 1", kKindLink, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(GetOptStr(Opt_FromText), "(Voc LEFT JOIN [Mein Thema] ON Voc.[Mein Thema_Nr] = [Mein Thema].[Nr]) "
-                                       "LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
+    EXPECT_EQ(GetOptStr(Opt_FromText),
+              "(Voc LEFT JOIN [Mein Thema] ON Voc.[Mein Thema_Nr] = [Mein Thema].[Nr]) "
+              "LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
     AddEntries(2);
     EXPECT_EQ(RowsOfJoin(), 2);
     NewTable(gVocDb, "Index", kKindLink, 2, 2, false);

@@ -212,12 +212,9 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
         const char* after;
     };
     const Case cases[] = {
-        {"Fra-Der-20020202-020202-QBW", "", "çÇëËïÏœŒ"},
-        {"Fra-Gru-20020202-020202-QBW", "", "çÇëËïÏœŒ"},
-        {"Spa-Der-20020202-020202-QBW", "", "ñÑ¡¿"},
-        {"Spa-Gru-20020202-020202-QBW", "", "ñÑ¡¿"},
-        {"Spa-Gru-20020202-020202-QBW", "éá", "éá"},
-        {"Ita-Gru-20020202-020202-QBW", "", ""},
+        {"Fra-Der-20020202-020202-QBW", "", "çÇëËïÏœŒ"}, {"Fra-Gru-20020202-020202-QBW", "", "çÇëËïÏœŒ"},
+        {"Spa-Der-20020202-020202-QBW", "", "ñÑ¡¿"},     {"Spa-Gru-20020202-020202-QBW", "", "ñÑ¡¿"},
+        {"Spa-Gru-20020202-020202-QBW", "éá", "éá"},     {"Ita-Gru-20020202-020202-QBW", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -11,10 +11,8 @@ QString Half(const QString& lines) { return "key\r\n<ent><wrd>" + lines + "</wrd
 class KeyText : public EntryModelTest {
 protected:
     // 1 base, 2 hidden, 3 Hebrew special font, 4 Greek plain font.
-    TestStyleTable styles_{{{"0", "Arial"},
-                            {"v", "Arial", true},
-                            {"h", "BWHEBB", false, true},
-                            {"g", "Times New Roman"}}};
+    TestStyleTable styles_{
+        {{"0", "Arial"}, {"v", "Arial", true}, {"h", "BWHEBB", false, true}, {"g", "Times New Roman"}}};
 };
 
 TEST_F(KeyText, VisibleWordLinesUpToTheFirstParagraph) {
@@ -91,10 +89,8 @@ TEST_F(KeyText, KeysAreShownInTheCodePageOfTheirSpecialFont) {
         int16_t mainStyle, columnCharset;
         int32_t expected;
     } cases[] = {
-        {"special Hebrew font", 3, 0, 177},
-        {"plain font", 1, 0, 0},
-        {"Times New Roman", 4, 0, 0},
-        {"the column's own character set wins", 3, 161, 161},
+        {"special Hebrew font", 3, 0, 177},    {"plain font", 1, 0, 0},
+        {"Times New Roman", 4, 0, 0},          {"the column's own character set wins", 3, 161, 161},
         {"a style beyond the table", 9, 0, 0},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,6 @@
 #include <functional>
 #include <random>
 
-
 #include <sys/stat.h>
 
 namespace {
@@ -69,8 +68,8 @@ TEST_F(PersonalData, IdentityMustBeOneFileName) {
 // the .tro file is written only by SaveFi, and loads back the same.
 TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     OpenWithUser(5);
-    SetOptBool(81062, true);   // user default of the first editor flag
-    SetOptBool(81074, true);   // and of the last
+    SetOptBool(81062, true);  // user default of the first editor flag
+    SetOptBool(81074, true);  // and of the last
     SetOptInt(82037, 7);
     SetOptSng(84011, 0.4f);
     SetOptLong(83001, 250);
@@ -163,7 +162,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
     EXPECT_EQ(gVocListSize, 4);
     EXPECT_EQ(GetVocValue(1), 11);
-    EXPECT_EQ(GetVocValue(4), 0);   // its record was cut
+    EXPECT_EQ(GetVocValue(4), 0);           // its record was cut
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
 }
 
@@ -244,7 +243,11 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
         std::function<void()> block, unblock;
     };
     const Case cases[] = {
-        {"the list's name is taken by a folder", [&] { QFile::remove(list); QDir().mkpath(list); },
+        {"the list's name is taken by a folder",
+         [&] {
+             QFile::remove(list);
+             QDir().mkpath(list);
+         },
          [&] { QDir(list).removeRecursively(); }},
         {"the Training folder is a link out of the users folder",
          [&] {
@@ -404,8 +407,8 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     EXPECT_FALSE(gVocDb.IsOpen());  // closed for the caller to reopen
     ASSERT_EQ(OpenVocDB(gVocDb, folder_ + "Cicero.vt2", true), kOpenOk);
     const QList<QStringList> expected = {
-        {"1", "70", "9999", " "}, {"2", "0", "0", " "}, {"3", "0", "3", " "},
-        {"4", "0", "9999", "X"}, {"5", "0", "9999", " "},
+        {"1", "70", "9999", " "}, {"2", "0", "0", " "},    {"3", "0", "3", " "},
+        {"4", "0", "9999", "X"},  {"5", "0", "9999", " "},
     };
     EXPECT_EQ(UserDataRows(), expected);
     EXPECT_EQ(gVocDb.FieldNames("User_Data"), (QStringList{"Nr", "Wert", "Alter", "Lesezeichen"}));

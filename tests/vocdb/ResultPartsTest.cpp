@@ -45,8 +45,7 @@ TEST_F(ResultParts, SplitAndAddEmptyParts) {
     EXPECT_EQ(b.Parts[2][1].Text, "<sep></sep><sty h-177>");
 
     // A given part is never doubled; a new part keeps the last style of the one before.
-    ParseVocText(1, "<ent><wrd><lin>a<add><giv>g</giv><rig><sty x>r</rig></add></lin></wrd></ent>",
-                 false, "");
+    ParseVocText(1, "<ent><wrd><lin>a<add><giv>g</giv><rig><sty x>r</rig></add></lin></wrd></ent>", false, "");
     ParseGapResults(1, 1, 1, true);
     EXPECT_EQ(Counts(1), QList<int32_t>({1, 2, 1, 1, 1}));
     EXPECT_EQ(gResultBoxes[1].Parts[1][2].Text, "<sep>, </sep><sty x>");
@@ -85,8 +84,7 @@ TEST_F(ResultParts, MediaLayers) {
                  "<ent><lin>x<med><aud>a.wav</aud><pic>b.bmp</pic></med>"
                  "<med><aud>c.wav</aud></med></lin></ent>",
                  false, "");
-    EXPECT_EQ(gParsed[1].Lines[1].MediaText,
-              "<med><aud>a.wav</aud><pic>b.bmp</pic></med><med><aud>c.wav</aud></med>");
+    EXPECT_EQ(gParsed[1].Lines[1].MediaText, "<med><aud>a.wav</aud><pic>b.bmp</pic></med><med><aud>c.wav</aud></med>");
     ReadPartMedia(1, 1, 0, 1, 0, 0, false, nullptr);
     ASSERT_EQ(gMediaBoxes[1].LayerCount, 2);
     EXPECT_EQ(Files(1, 1), QStringList({"a.wav", "b.bmp", "", "", ""}));

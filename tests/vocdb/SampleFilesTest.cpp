@@ -60,7 +60,9 @@ QString ValueText(const DbValue& v) {
 }
 
 // A Hebrew point or a Greek mark of a decoded text, by kind.
-bool IsHebrewPoint(QChar c) { return (c.unicode() >= 0x05B0 && c.unicode() <= 0x05BC) || c.unicode() == 0x05C1 || c.unicode() == 0x05C2; }
+bool IsHebrewPoint(QChar c) {
+    return (c.unicode() >= 0x05B0 && c.unicode() <= 0x05BC) || c.unicode() == 0x05C1 || c.unicode() == 0x05C2;
+}
 bool IsGreekAccent(QChar c) { return c.unicode() == 0x0300 || c.unicode() == 0x0301 || c.unicode() == 0x0342; }
 bool IsGreekBreathing(QChar c) { return c.unicode() == 0x0313 || c.unicode() == 0x0314; }
 
@@ -129,8 +131,8 @@ QString ExpectedKey(const QStringList& words, bool fold) {
     QString key = words.join(QStringLiteral(", "));
     key.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     if (!fold) return key;
-    static const QList<std::pair<QString, QString>> pairs = {
-        {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"}, {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}};
+    static const QList<std::pair<QString, QString>> pairs = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"},
+                                                             {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}};
     for (const auto& [from, to] : pairs) key.replace(from, to);
     return WithoutMarks(key);
 }
@@ -159,7 +161,8 @@ void CheckMarks(const QString& font, const QString& text) {
             }
             if (!vowels.contains(w[0])) continue;
             const QString start = w.left(w.size() > 1 && vowels.contains(w[1]) ? 4 : 2);
-            EXPECT_TRUE(std::any_of(start.begin(), start.end(), IsGreekBreathing)) << "no breathing: " << w.toStdString();
+            EXPECT_TRUE(std::any_of(start.begin(), start.end(), IsGreekBreathing))
+                << "no breathing: " << w.toStdString();
         }
     }
 }
@@ -186,11 +189,18 @@ protected:
         c.options = GroupToStr(3);
         for (int32_t i = 1; i <= gStyleCount; ++i) {
             const StyleRec& s = gStyles[size_t(i)];
-            c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(s.StyleName, s.Shortcut, s.FontName).arg(s.Size).arg(s.Color).arg(MakeStyleFlags(ProgramStyles(), i) + (s.Backwards ? "B" : "") + (s.Bold ? "b" : "") + (s.Italic ? "i" : "") + (s.Hidden ? "h" : ""));
+            c.styles << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(s.StyleName, s.Shortcut, s.FontName)
+                            .arg(s.Size)
+                            .arg(s.Color)
+                            .arg(MakeStyleFlags(ProgramStyles(), i) + (s.Backwards ? "B" : "") + (s.Bold ? "b" : "") +
+                                 (s.Italic ? "i" : "") + (s.Hidden ? "h" : ""));
         }
         if (TableExists(QStringLiteral("Kapitel"))) {
             DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Kapitel ORDER BY Nr"));
-            for (; !rs.Eof(); rs.MoveNext()) c.chapters << ValueText(rs.Value(QStringLiteral("Nr"))) + " " + ValueText(rs.Value(QStringLiteral("Kapitel")));
+            for (; !rs.Eof(); rs.MoveNext())
+                c.chapters << ValueText(rs.Value(QStringLiteral("Nr"))) + " " +
+                                  ValueText(rs.Value(QStringLiteral("Kapitel")));
             rs.Close();
         }
         DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
@@ -225,7 +235,8 @@ TEST_F(SampleFilesTest, RebuiltFromTheirSourcesTheyEqualTheShippedFiles) {
         EXPECT_EQ(S(shipped.options), S(fresh.options));
         EXPECT_EQ(S(shipped.styles), S(fresh.styles));
         EXPECT_EQ(S(shipped.chapters), S(fresh.chapters));
-        ASSERT_EQ(shipped.rows.size(), fresh.rows.size()) << "the shipped file is out of date: build target sample_files";
+        ASSERT_EQ(shipped.rows.size(), fresh.rows.size())
+            << "the shipped file is out of date: build target sample_files";
         for (size_t i = 0; i < fresh.rows.size(); ++i) EXPECT_EQ(S(shipped.rows[i]), S(fresh.rows[i]));
     }
 }
@@ -290,8 +301,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
                 if (legacy && side == 1)
                     EXPECT_EQ(S(CodePageTextToUnicode(key, CodePageOfCharset(script.TableCharset))),
                               S(WithoutMarks(ExpectedKey(e.Words1, false))));
-                else
-                    EXPECT_EQ(S(key), S(ExpectedKey(side == 1 ? e.Words1 : e.Words2, legacy)));
+                else EXPECT_EQ(S(key), S(ExpectedKey(side == 1 ? e.Words1 : e.Words2, legacy)));
             }
         }
         rs.Close();
@@ -326,8 +336,8 @@ TEST_F(SampleFilesTest, ASourceTheToolCannotBuildStopsTheBuildWithItsLine) {
         QString error;
         const QString target = prg_.file("out/Latein/Bad.vt2");
         OptStore();
-        const bool built = ReadSampleSource(prg_.file("src/Latein/Bad.txt"), source, error) &&
-                           BuildSampleFile(source, target, error);
+        const bool built =
+            ReadSampleSource(prg_.file("src/Latein/Bad.txt"), source, error) && BuildSampleFile(source, target, error);
         EXPECT_FALSE(built);
         EXPECT_TRUE(error.contains(QString::fromUtf8(b.message))) << error.toStdString();
         EXPECT_FALSE(QFileInfo::exists(target));

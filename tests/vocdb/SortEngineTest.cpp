@@ -26,9 +26,9 @@ struct Entry {
     const char* lat;
     const char* deu;
     int filter;
-    double edited;  // 0: Null
-    int wortart;    // 0: Null
-    float lektion;  // < 0: Null
+    double edited;      // 0: Null
+    int wortart;        // 0: Null
+    float lektion;      // < 0: Null
     const char* notiz;  // nullptr: Null
     int value;
     int book;
@@ -185,10 +185,8 @@ TEST_F(SortEngineTest, AscendingListByNrIsLeftAsItIsWithoutTouchingTheGenerator)
         SortVocs(c.sort, false);
         EXPECT_EQ(List(), c.expected);
         for (int32_t i = gSelCount + 1; i <= int32_t(c.start.size()); ++i) EXPECT_EQ(gSelList[i], 0) << i;
-        if (c.seeds)
-            EXPECT_NE(Rnd(), next);
-        else
-            EXPECT_EQ(Rnd(), next);
+        if (c.seeds) EXPECT_NE(Rnd(), next);
+        else EXPECT_EQ(Rnd(), next);
     }
 }
 
@@ -228,9 +226,7 @@ TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {
 
 TEST_F(SortEngineTest, KeysThatCannotBeReadLeaveTheListUnsortedAndShowNothing) {
     const char* sorts[] = {
-        "{Voc.[Gibtsnicht]}",
-        "{Voc.[1]}{Voc.[Gibtsnicht] DESC}",
-        "{Voc.[Nr\"; DROP TABLE Voc; --]}",
+        "{Voc.[Gibtsnicht]}", "{Voc.[1]}{Voc.[Gibtsnicht] DESC}", "{Voc.[Nr\"; DROP TABLE Voc; --]}",
         "{Style.[Style]}",  // a table, but no category of Voc
     };
     for (const char* sort : sorts) {
@@ -345,11 +341,9 @@ TEST_F(SortEngineTest, LinkedTextReadsUpToTenTablesAndClosesThem) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Wortart", 2, "Wortart", "Nomen"},
-        {"Wortart", 3, "Nr", "3"},
-        {"Wortart", 99, "Wortart", ""},          // no such row
-        {"Wortart", 1, "Gibtsnicht", ""},        // no such column
-        {"Gibtsnicht", 1, "Gibtsnicht", ""},     // no such table: not counted as open
+        {"Wortart", 2, "Wortart", "Nomen"},  {"Wortart", 3, "Nr", "3"}, {"Wortart", 99, "Wortart", ""},  // no such row
+        {"Wortart", 1, "Gibtsnicht", ""},     // no such column
+        {"Gibtsnicht", 1, "Gibtsnicht", ""},  // no such table: not counted as open
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetLinkedText(c.table, c.nr, c.column, false), QString::fromUtf8(c.expected)) << c.table;

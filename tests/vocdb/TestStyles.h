@@ -24,8 +24,7 @@ class TestStyleTable final : public StyleSource {
 public:
     // rows[0] is style 1; user styles are 1 to firstTextKind - 1 (all when 0).
     explicit TestStyleTable(std::vector<TestStyle> rows, int32_t firstTextKind = 0)
-        : rows_(std::move(rows)),
-          firstTextKind_(firstTextKind > 0 ? firstTextKind : int32_t(rows_.size()) + 1) {
+        : rows_(std::move(rows)), firstTextKind_(firstTextKind > 0 ? firstTextKind : int32_t(rows_.size()) + 1) {
         SetStyleSource(this);
     }
     ~TestStyleTable() override { SetStyleSource(nullptr); }

@@ -49,7 +49,8 @@ protected:
     }
 
     // Makes folder_ & name with NewDatabase; no dialog may show.
-    QString MakeFile(const QString& name = QStringLiteral("Cicero.vt2"), const QString& lang1 = QStringLiteral("Latein"),
+    QString MakeFile(const QString& name = QStringLiteral("Cicero.vt2"),
+                     const QString& lang1 = QStringLiteral("Latein"),
                      const QString& lang2 = QStringLiteral("Deutsch")) {
         NewDatabase(folder_, name, QStringLiteral("Latein"), lang1, lang2);
         return folder_ + name;

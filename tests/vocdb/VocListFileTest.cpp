@@ -102,8 +102,8 @@ TEST_F(VocListFileTest, EveryFieldSurvivesASaveAndALoad) {
 }
 
 TEST_F(VocListFileTest, TheHighestByteOfANumberIsTakenAsAtMost127) {
-    prg.write(listRel, Bytes({32, 200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
-                              0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    prg.write(listRel, Bytes({32, 200, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,  //
+                              0,  0,   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_TRUE(ReadVocListFile(gVocListPath, 0));
     EXPECT_EQ(gFileFormat, 32 + 256 * 127);
     EXPECT_EQ(gVocListSize, 1);

@@ -48,8 +48,8 @@ protected:
         ASSERT_EQ(gVocListSize, plain.size) << when;
         for (int32_t n = 1; n <= plain.size; ++n) {
             const VocListEntry& e = plain.entries[size_t(n)];
-            const VocListEntry got{GetVocSel(n),       GetVocBook(n),      GetVocValue(n), GetVocRateCount(n),
-                                   GetVocRating(n),    GetVocLastLearn(n), GetVocSysPos(n)};
+            const VocListEntry got{GetVocSel(n),    GetVocBook(n),      GetVocValue(n), GetVocRateCount(n),
+                                   GetVocRating(n), GetVocLastLearn(n), GetVocSysPos(n)};
             ASSERT_EQ(got, e) << when << ", entry " << n;
         }
     }
@@ -69,10 +69,10 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
         std::mt19937 rng(seed);
         const auto pick = [&]() -> int32_t {
             switch (rng() % 4) {
-                case 0: return int32_t(rng() % 40);                                    // the first entries
+                case 0: return int32_t(rng() % 40);                                      // the first entries
                 case 1: return kPage * int32_t(1 + rng() % 6) + int32_t(rng() % 5) - 2;  // page edges
                 case 2: return int32_t(rng() % (8 * kPage));
-                default: return int32_t(rng() % 200'000);                               // far out
+                default: return int32_t(rng() % 200'000);  // far out
             }
         };
         for (int step = 0; step < 3000; ++step) {
@@ -85,8 +85,10 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
                     break;
                 case 1:
                     SetVocListItem(n, v & 1, v % 101, v, 255 - v, v * 8640, v - 1, (v >> 1) & 1);
-                    if (n >= 1) plain.At(n) = VocListEntry{uint8_t(v & 1), uint8_t((v >> 1) & 1), uint8_t(v % 101),
-                                                           uint8_t(v), uint8_t(255 - v), v * 8640, v - 1};
+                    if (n >= 1)
+                        plain.At(n) = VocListEntry{uint8_t(v & 1), uint8_t((v >> 1) & 1), uint8_t(v % 101),
+                                                   uint8_t(v),     uint8_t(255 - v),      v * 8640,
+                                                   v - 1};
                     break;
                 case 2:
                     SetVocSel(n, v & 1);

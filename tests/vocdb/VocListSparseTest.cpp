@@ -32,7 +32,7 @@ protected:
         gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Nr, Word) VALUES (?, ?)"), {DbValue(nr), DbValue("verbum")});
     }
     struct stat Stat() const {
-        struct stat st{};
+        struct stat st {};
         EXPECT_EQ(::stat(QFile::encodeName(gVocListPath).constData(), &st), 0);
         return st;
     }
@@ -47,7 +47,7 @@ protected:
     bool HolesKept() const {
         const QByteArray probe = QFile::encodeName(prg.file("probe"));
         const int fd = ::open(probe.constData(), O_CREAT | O_RDWR, 0600);
-        struct stat st{};
+        struct stat st {};
         const bool ok = fd >= 0 && ::ftruncate(fd, 16 << 20) == 0 && ::fstat(fd, &st) == 0 && st.st_blocks == 0;
         if (fd >= 0) ::close(fd);
         ::unlink(probe.constData());
@@ -86,14 +86,18 @@ TEST_F(VocListSparseTest, OneVeryHighEntryNumberCostsNeitherDiskNorMemory) {
     EXPECT_EQ(gVocListSize, kFar);
     EXPECT_EQ(Stat().st_size, (int64_t(kFar) + 1) * 12);
     const bool holes = HolesKept();
-    if (holes) { EXPECT_LT(Stat().st_blocks * 512, 1 << 20); }
+    if (holes) {
+        EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
+    }
     EXPECT_LT(VocListBytesHeld(), 1 << 20);
 
     SetVocListItem(kFar, 1, 80, 3, 4, 334368000, 200000007, 1);
     SetVocValue(5, 70);
     AddEntries(1);  // Nr kFar + 1, new to the Tutorium
     SaveVocList();
-    if (holes) { EXPECT_LT(Stat().st_blocks * 512, 1 << 20); }
+    if (holes) {
+        EXPECT_LT(Stat().st_blocks * 512, 1 << 20);
+    }
     EXPECT_EQ(Record(kFar + 1).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));
     EXPECT_EQ(Record(kFar).left(4), QByteArray("\x03\x50\x03\x04", 4));
 
@@ -143,7 +147,9 @@ TEST_F(VocListSparseTest, AFullyWrittenListOfAGappedFileBecomesSparse) {
     for (const int32_t n : {0, 1, 29, 1023, kHigh})  // the entries and the page they share
         EXPECT_EQ(saved.mid(12 * n, 12), full.mid(12 * n, 12)) << n;
     EXPECT_EQ(saved.mid(12 * 2000, 12), QByteArray(12, '\0'));  // a page without an entry
-    if (HolesKept()) { EXPECT_LT(Stat().st_blocks * 512, 64 << 10); }
+    if (HolesKept()) {
+        EXPECT_LT(Stat().st_blocks * 512, 64 << 10);
+    }
 }
 
 // Lists without long gaps of numbers nobody has are written as every record in
@@ -151,16 +157,14 @@ TEST_F(VocListSparseTest, AFullyWrittenListOfAGappedFileBecomesSparse) {
 TEST_F(VocListSparseTest, ListsWithoutLongGapsAreWrittenAsEveryRecord) {
     struct Case {
         const char* name;
-        int firstEntries;                   // entries when the list is made
-        int laterEntries;                   // entries added afterwards (new to the Tutorium)
-        std::function<void()> change;       // results booked before the save
+        int firstEntries;              // entries when the list is made
+        int laterEntries;              // entries added afterwards (new to the Tutorium)
+        std::function<void()> change;  // results booked before the save
     };
     const Case cases[] = {
         {"a new list", 3000, 0, [] {}},
         {"entries added later, pages of new entries", 100, 4000, [] {}},
-        {"results here and there",
-         3000,
-         0,
+        {"results here and there", 3000, 0,
          [] {
              for (int32_t n = 1; n <= 3000; n += 7) SetVocListItem(n, n & 1, n % 101, 1, 2, n * 8640, n % 5 - 1, 1);
          }},
@@ -253,7 +257,7 @@ TEST_F(VocListSparseTest, APipeOrALinkInTheListsPlaceIsNeitherWaitedOnNorWritten
         EXPECT_EQ(GetVocValue(2), 41);
         EXPECT_EQ(prg.read("Anwender/anna/other.dat"), "other");
         EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/new.dat")));
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(::lstat(place.constData(), &st), 0);
         EXPECT_EQ(S_ISFIFO(st.st_mode), kind == std::string("pipe"));
     }
@@ -276,10 +280,12 @@ TEST_F(VocListSparseTest, TheCopyOfABrokenSparseListKeepsItsHoles) {
     EXPECT_EQ(GetVocValue(kFar), 61);
 
     const QString copy = gVocListPath + ".bak";
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
     EXPECT_EQ(st.st_size, (int64_t(kFar) + 1) * 12 + 6);
-    if (HolesKept()) { EXPECT_LT(st.st_blocks * 512, 1 << 20); }
+    if (HolesKept()) {
+        EXPECT_LT(st.st_blocks * 512, 1 << 20);
+    }
     QFile bak(copy);
     ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
     ASSERT_TRUE(bak.seek(qint64(kFar) * 12));

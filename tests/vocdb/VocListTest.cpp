@@ -15,9 +15,7 @@ protected:
         gMaxVocNr = 0;
         GrowVocList(5);
     }
-    void TearDown() override {
-        ClearVocList();
-    }
+    void TearDown() override { ClearVocList(); }
 };
 
 }  // namespace
@@ -29,7 +27,7 @@ TEST_F(VocListTest, GrowingGivesNewEntriesAndKeepsTheOldOnes) {
     EXPECT_EQ(gVocListSize, 8);
     EXPECT_EQ(GetVocValue(3), 40);
     for (int32_t n = 1; n <= 8; ++n) EXPECT_EQ(GetVocSysPos(n), -1) << n;  // new to the Tutorium
-    GrowVocList(4);  // never shrinks
+    GrowVocList(4);                                                        // never shrinks
     EXPECT_EQ(gVocListSize, 8);
 }
 
@@ -50,8 +48,7 @@ TEST_F(VocListTest, EverySetterBeyondTheListGrowsItAndKeepsTheValue) {
         {"Rating", [](int32_t n) { SetVocRating(n, 3); }, [](int32_t n) { return GetVocRating(n); }, 3},
         {"LastLearn", [](int32_t n) { SetVocLastLearn(n, 334368000); }, [](int32_t n) { return GetVocLastLearn(n); },
          334368000},
-        {"SysPos", [](int32_t n) { SetVocSysPos(n, 300000002); }, [](int32_t n) { return GetVocSysPos(n); },
-         300000002},
+        {"SysPos", [](int32_t n) { SetVocSysPos(n, 300000002); }, [](int32_t n) { return GetVocSysPos(n); }, 300000002},
         {"Item", [](int32_t n) { SetVocListItem(n, 1, 60, 2, 4, 86400, 0, 1); },
          [](int32_t n) { return GetVocValue(n); }, 60},
     };

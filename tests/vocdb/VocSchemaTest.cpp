@@ -243,9 +243,9 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Taken, reserved and malformed names are reported; nothing is created.
-    for (const QString& name : {QStringLiteral("Sort"), QStringLiteral("Style"), QStringLiteral("voc"),
-                                QStringLiteral("User_Data"), QStringLiteral("a]b"), QStringLiteral("Edited"), QString(),
-                                kDbPropertiesTable}) {
+    for (const QString& name :
+         {QStringLiteral("Sort"), QStringLiteral("Style"), QStringLiteral("voc"), QStringLiteral("User_Data"),
+          QStringLiteral("a]b"), QStringLiteral("Edited"), QString(), kDbPropertiesTable}) {
         DialogSeam::QueueButton(vbOK);
         NewTable(gVocDb, name, kKindKeyword, 2, 2, false);
         const QStringList shown = TakeShown();

@@ -14,11 +14,17 @@ struct FileWriter {
 };
 
 const FileWriter kFiles[] = {
-    {"Colors-A.dat", WriteColorsDat},   {"Strings.dat", WriteStringsDat},   {"Tutor.dat", WriteTutorDat},
-    {"DirStyle.dat", WriteDirStyleDat}, {"FontInst.dat", WriteFontInstDat},
-    {"LangInfo.dat", WriteLangInfoDat}, {"Training.dat", WriteTrainingDat},
-    {"PuzzleChar.dat", WritePuzzleCharDat}, {"SpellWrong.dat", WriteSpellWrongDat},
-    {"Convert.dat", WriteConvertDat},   {"Web.dat", WriteWebDat},
+    {"Colors-A.dat", WriteColorsDat},
+    {"Strings.dat", WriteStringsDat},
+    {"Tutor.dat", WriteTutorDat},
+    {"DirStyle.dat", WriteDirStyleDat},
+    {"FontInst.dat", WriteFontInstDat},
+    {"LangInfo.dat", WriteLangInfoDat},
+    {"Training.dat", WriteTrainingDat},
+    {"PuzzleChar.dat", WritePuzzleCharDat},
+    {"SpellWrong.dat", WriteSpellWrongDat},
+    {"Convert.dat", WriteConvertDat},
+    {"Web.dat", WriteWebDat},
 };
 
 }  // namespace

@@ -15,16 +15,11 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {"Arial", 10, true, false, false, 4, 2, 22, 0},
-    {"Arial", 9, false, false, false, 3, 1, 19, 16},
-    {"Arial", 8, false, false, false, 2, 1, 17, 32},
-    {"Arial", 8, false, false, false, 1, 1, 16, 48},
-    {"Arial", 8, false, false, false, 1, 1, 16, 64},
-    {"Arial", 8, false, false, false, 1, 1, 16, 80},
-    {"Arial", 8, false, false, false, 1, 1, 16, 96},
-    {"Arial", 8, false, false, false, 1, 1, 16, 112},
-    {"Arial", 8, false, false, false, 1, 1, 16, 128},
-    {"Arial", 8, false, false, false, 1, 1, 16, 144},
+    {"Arial", 10, true, false, false, 4, 2, 22, 0},   {"Arial", 9, false, false, false, 3, 1, 19, 16},
+    {"Arial", 8, false, false, false, 2, 1, 17, 32},  {"Arial", 8, false, false, false, 1, 1, 16, 48},
+    {"Arial", 8, false, false, false, 1, 1, 16, 64},  {"Arial", 8, false, false, false, 1, 1, 16, 80},
+    {"Arial", 8, false, false, false, 1, 1, 16, 96},  {"Arial", 8, false, false, false, 1, 1, 16, 112},
+    {"Arial", 8, false, false, false, 1, 1, 16, 128}, {"Arial", 8, false, false, false, 1, 1, 16, 144},
 };
 
 }  // namespace

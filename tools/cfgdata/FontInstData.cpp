@@ -9,17 +9,40 @@ namespace {
 
 const char* const kFonts[] = {
     // Windows names served by their metric twins, and the twins themselves.
-    "Arial", "Times New Roman", "Courier New", "MS Sans Serif",
-    "Liberation Sans", "Liberation Serif", "Liberation Mono",
-    "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono",
+    "Arial",
+    "Times New Roman",
+    "Courier New",
+    "MS Sans Serif",
+    "Liberation Sans",
+    "Liberation Serif",
+    "Liberation Mono",
+    "DejaVu Sans",
+    "DejaVu Serif",
+    "DejaVu Sans Mono",
     // Unicode fonts for the subject languages.
-    "Ezra SIL", "Galatia SIL",
+    "Ezra SIL",
+    "Galatia SIL",
     // Legacy Greek fonts.
-    "bwgrkl", "SGreek", "Greek", "SGFixed",
+    "bwgrkl",
+    "SGreek",
+    "Greek",
+    "SGFixed",
     // Legacy Hebrew fonts.
-    "bwhebb", "SHebrew", "Shalom Old Style",
-    "DavidD__", "DavidY", "ElronM", "ElronP", "Globs3", "GlobsB3", "GlobsI3", "GlobsBI3",
-    "NTextMon", "NTxtPro", "WeHad", "WeHM",
+    "bwhebb",
+    "SHebrew",
+    "Shalom Old Style",
+    "DavidD__",
+    "DavidY",
+    "ElronM",
+    "ElronP",
+    "Globs3",
+    "GlobsB3",
+    "GlobsI3",
+    "GlobsBI3",
+    "NTextMon",
+    "NTxtPro",
+    "WeHad",
+    "WeHM",
 };
 
 }  // namespace

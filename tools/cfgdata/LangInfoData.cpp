@@ -25,7 +25,8 @@ const Lang kLangs[] = {
     // The alphabet with its final forms, then the vowel points (the three hataf
     // vowels after sheva), dagesh and the shin and sin dots.
     {"/hebräisch/althebräisch/neuhebräisch/", 177, 1255,
-     "אבגדהוזחטיךכלםמןנסעףפץצקרשת" "\u05B0\u05B1\u05B2\u05B3\u05B4\u05B5\u05B6\u05B7\u05B8\u05B9\u05BB\u05BC\u05C1\u05C2",
+     "אבגדהוזחטיךכלםמןנסעףפץצקרשת"
+     "\u05B0\u05B1\u05B2\u05B3\u05B4\u05B5\u05B6\u05B7\u05B8\u05B9\u05BB\u05BC\u05C1\u05C2",
      false, true},
     // The alphabet with final sigma, then the vowels with tonos and diaeresis.
     {"/griechisch/altgriechisch/neugriechisch/", 161, 1253, "αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώϊϋ", false, false},

@@ -29,6 +29,7 @@ struct Entry {
     std::vector<Rule> groups[3];
 };
 
+// clang-format off
 const Entry kEntries[] = {
     // Entry 0: the default for every language without its own entry (English,
     // French, Italian, Spanish, Turkish, ...): typing slips that look like words.
@@ -117,6 +118,7 @@ const Entry kEntries[] = {
        {"d", "D"}, {"M", "m"}, {"N", "n"}, {"L", "l"}, {"Y", "y"}, {"V", "v"}, {"F", "f"}, {"C", "c"},
        {"Q", "q"}, {"S", "s"}, {"Z", "z"}, {"J", "j"}, {"m ", "~2"}, {"n ", "!2"}, {"y ", "2"}, {"%", "$"}, {"^", "$"}}}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -6,7 +6,12 @@ void WriteStringsDat(const QString& path) {
         QStringLiteral("Glossamarunder"),
         QStringLiteral("Hebräisch · Griechisch · Lateinisch"),
         QStringLiteral("2.00.0033"),
-        QString(), QString(), QString(), QString(), QString(), QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
     };
     SeqWriter out;
     out.Open(path);

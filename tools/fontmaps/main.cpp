@@ -64,8 +64,7 @@ void DrawKeyFrame(QPainter& p, QRectF r) {
 void DrawKeyText(QPainter& p, const FontSpec& font, const QString& codes, double x, bool alignRight, double top,
                  int height, QColor colour, const QImage& img) {
     LegacyEntry mark;
-    if (IsLegacyGlyphFont(font.Name) && codes.size() == 1)
-        mark = LegacyTableEntry(font.Name.toLower(), Asc(codes[0]));
+    if (IsLegacyGlyphFont(font.Name) && codes.size() == 1) mark = LegacyTableEntry(font.Name.toLower(), Asc(codes[0]));
     // A code the font gives no letter stays off the map rather than showing an empty box.
     if (IsLegacyGlyphFont(font.Name) && codes.size() == 1 && mark.cls == LegacyClass::None) return;
     if (mark.cls == LegacyClass::Mark) {

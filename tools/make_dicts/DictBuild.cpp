@@ -115,8 +115,8 @@ bool CheckDictFile(const QString& path, int kind, int& count, QString& error) {
 
 QString DictSafeText(const QString& text, bool sgml) {
     static const std::pair<char16_t, const char*> kNames[] = {
-        {u'α', "alpha"}, {u'β', "beta"}, {u'γ', "gamma"}, {u'δ', "delta"}, {u'λ', "lambda"}, {u'μ', "my"},
-        {u'π', "pi"},    {u'σ', "sigma"}, {u'ω', "omega"}, {u'Ω', "Omega"}, {u'Δ', "Delta"}, {u'Σ', "Sigma"},
+        {u'α', "alpha"}, {u'β', "beta"},  {u'γ', "gamma"}, {u'δ', "delta"}, {u'λ', "lambda"}, {u'μ', "my"},
+        {u'π', "pi"},    {u'σ', "sigma"}, {u'ω', "omega"}, {u'Ω', "Omega"}, {u'Δ', "Delta"},  {u'Σ', "Sigma"},
     };
     QString out;
     out.reserve(text.size() + 8);

@@ -32,8 +32,8 @@ bool ReadTransList(const QString& path, bool germanFirst, std::vector<BuiltEntry
 // dropped), and the numbered senses with their translations.
 struct LatinArticle {
     QString Headword;
-    QString Forms;     // "abaci Gen."
-    QString Grammar;   // "Subst., Sg., m"
+    QString Forms;    // "abaci Gen."
+    QString Grammar;  // "Subst., Sg., m"
     std::vector<QStringList> Senses;
 };
 bool ReadFreedictLatin(const QString& dictPath, const QString& indexPath, std::vector<LatinArticle>& out,

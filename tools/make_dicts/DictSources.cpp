@@ -4,10 +4,12 @@
 
 const std::vector<DictSource>& DictSources() {
     static const std::vector<DictSource> sources = {
-        {QStringLiteral("trans-de-en"), {QStringLiteral("/usr/share/trans/de-en")},
+        {QStringLiteral("trans-de-en"),
+         {QStringLiteral("/usr/share/trans/de-en")},
          QStringLiteral("/usr/share/doc/trans-de-en/copyright")},
         {QStringLiteral("dict-freedict-lat-deu"),
-         {QStringLiteral("/usr/share/dictd/freedict-lat-deu.dict.dz"), QStringLiteral("/usr/share/dictd/freedict-lat-deu.index")},
+         {QStringLiteral("/usr/share/dictd/freedict-lat-deu.dict.dz"),
+          QStringLiteral("/usr/share/dictd/freedict-lat-deu.index")},
          QStringLiteral("/usr/share/doc/dict-freedict-lat-deu/copyright")},
         {QStringLiteral("sword-dict-strongs-greek"),
          {QStringLiteral("/usr/share/sword/modules/lexdict/zld/strongsgreek/dict.idx"),

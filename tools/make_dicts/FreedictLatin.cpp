@@ -140,15 +140,18 @@ std::vector<BuiltEntry> LatinLfgEntries(const std::vector<LatinArticle>& article
     for (const LatinArticle& a : articles) {
         QString fg = QStringLiteral("<LF><WORD>") + DictSafeText(a.Headword, false) + QStringLiteral("</WORD></LF>");
         QString t = QStringLiteral("<DE id=%1><FG>").arg(++id) + fg + QStringLiteral("</FG>");
-        if (!a.Forms.isEmpty()) t += QStringLiteral("<NOTE>") + DictSafeText(a.Forms, false) + QStringLiteral("</NOTE>");
-        if (!a.Grammar.isEmpty()) t += QStringLiteral("<GR>") + DictSafeText(a.Grammar, false) + QStringLiteral("</GR>");
+        if (!a.Forms.isEmpty())
+            t += QStringLiteral("<NOTE>") + DictSafeText(a.Forms, false) + QStringLiteral("</NOTE>");
+        if (!a.Grammar.isEmpty())
+            t += QStringLiteral("<GR>") + DictSafeText(a.Grammar, false) + QStringLiteral("</GR>");
         // A blank between the grammar note and the translations, as the dictionary
         // files have it; without it the shown entry runs "m" and "Freund" together.
         if (!a.Forms.isEmpty() || !a.Grammar.isEmpty()) t += QLatin1Char(' ');
         t += QStringLiteral("<SG>");
         for (size_t s = 0; s < a.Senses.size(); ++s) {
             if (a.Senses.size() > 1) t += QStringLiteral("<S id=%1>").arg(s + 1);
-            for (const QString& tr : a.Senses[s]) t += QStringLiteral("<TR>") + DictSafeText(tr, false) + QStringLiteral("</TR>");
+            for (const QString& tr : a.Senses[s])
+                t += QStringLiteral("<TR>") + DictSafeText(tr, false) + QStringLiteral("</TR>");
         }
         t += QStringLiteral("</SG></DE>");
         BuiltEntry e;

@@ -72,10 +72,13 @@ bool BuildLexicon(const QString& prg, const LexiconFile& file, bool greek, QStri
     source.Lang2 = QStringLiteral("Englisch");
     source.Font = greek ? QStringLiteral("bwgrkl") : QStringLiteral("bwhebb");
     source.Id = greek ? QStringLiteral("Gri-Lex-20020202-020202-SWG") : QStringLiteral("Heb-Lex-20020202-020202-SWH");
-    source.Content = greek ? QStringLiteral("Griechisch-englisches Lexikon: Grundformen mit englischer Bedeutung und kurzer Erklärung.")
-                           : QStringLiteral("Hebräisch-englisches Lexikon: Grundformen ohne Vokalzeichen mit englischer Bedeutung.");
-    source.Copyright = QStringLiteral("Gemeinfrei (public domain), aus dem Debian-Paket ") +
-                       (greek ? QStringLiteral("sword-dict-strongs-greek") : QStringLiteral("sword-dict-strongs-hebrew"));
+    source.Content =
+        greek ? QStringLiteral(
+                    "Griechisch-englisches Lexikon: Grundformen mit englischer Bedeutung und kurzer Erklärung.")
+              : QStringLiteral("Hebräisch-englisches Lexikon: Grundformen ohne Vokalzeichen mit englischer Bedeutung.");
+    source.Copyright =
+        QStringLiteral("Gemeinfrei (public domain), aus dem Debian-Paket ") +
+        (greek ? QStringLiteral("sword-dict-strongs-greek") : QStringLiteral("sword-dict-strongs-hebrew"));
     SampleScript script;
     SampleScriptOf(source.Font, script);
     int skipped = 0;
@@ -99,10 +102,15 @@ bool BuildLexicon(const QString& prg, const LexiconFile& file, bool greek, QStri
         entry.Comment2 = Clean(e.Info);
         source.Entries.push_back(entry);
     }
-    if (skipped) std::printf("%s: %d lemmas without codes in the glyph font left out\n", qPrintable(file.Name), skipped);
+    if (skipped)
+        std::printf("%s: %d lemmas without codes in the glyph font left out\n", qPrintable(file.Name), skipped);
     // The lexicon ships every entry of its source, or the build stops.
     if (int(source.Entries.size()) != sourceCount) {
-        error = QStringLiteral("%1: %2 entries made of the %3 of %4").arg(file.Name).arg(source.Entries.size()).arg(sourceCount).arg(module);
+        error = QStringLiteral("%1: %2 entries made of the %3 of %4")
+                    .arg(file.Name)
+                    .arg(source.Entries.size())
+                    .arg(sourceCount)
+                    .arg(module);
         return false;
     }
     return Build(prg, file, source, error);
@@ -117,7 +125,8 @@ bool BuildLexiconFiles(const QString& prg, const std::vector<LatinArticle>& lati
     source.Lang1 = QStringLiteral("Latein");
     source.Lang2 = QStringLiteral("Deutsch");
     source.Id = QStringLiteral("Lat-Lex-20020202-020202-FDL");
-    source.Content = QStringLiteral("Lateinisch-deutsches Wörterbuch: Grundformen mit Formen, Wortart und Bedeutungen.");
+    source.Content =
+        QStringLiteral("Lateinisch-deutsches Wörterbuch: Grundformen mit Formen, Wortart und Bedeutungen.");
     source.Copyright = QStringLiteral("GNU GPL 3 oder später, FreeDict, aus dem Debian-Paket dict-freedict-lat-deu");
     for (const LatinArticle& a : latin) {
         SampleEntry entry;

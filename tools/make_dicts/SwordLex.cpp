@@ -40,7 +40,8 @@ QString Cut(const QString& t, int max) {
 
 // A place-holder record for a number the source leaves out ("Not Used").
 bool IsPlaceholder(const QString& text) {
-    return !text.contains(QLatin1String("<orth>")) && Plain(text).compare(QLatin1String("Not Used"), Qt::CaseInsensitive) == 0;
+    return !text.contains(QLatin1String("<orth>")) &&
+           Plain(text).compare(QLatin1String("Not Used"), Qt::CaseInsensitive) == 0;
 }
 
 // The definition of a Greek entry: from its first <def> to the entry's end. Some
@@ -48,7 +49,8 @@ bool IsPlaceholder(const QString& text) {
 // with their transcription and pronunciation) and open a second <def>; those
 // forms are left out, the text around them kept.
 QString GreekBody(const QString& text) {
-    static const QRegularExpression orig(QStringLiteral("<orig>.*?</orig>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression orig(QStringLiteral("<orig>.*?</orig>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression form(QStringLiteral("<(orth|pron)[^>]*>.*?</\\1>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     const qsizetype from = text.indexOf(QLatin1String("<def>"));
@@ -63,7 +65,8 @@ QString GreekBody(const QString& text) {
 bool ParseEntry(const QString& text, bool greek, LexEntry& e) {
     static const QRegularExpression orth(QStringLiteral("<orth>(.*?)</orth>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression def(QStringLiteral("<def>(.*?)</def>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression def(QStringLiteral("<def>(.*?)</def>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression super(QStringLiteral("<hi rend=\"super\">.*?</hi>"));
     static const QRegularExpression italic(QStringLiteral("<hi rend=\"italic\">(.*?)</hi>"));
     static const QRegularExpression bold(QStringLiteral("<hi rend=\"bold\">(.*?)</hi>"));
@@ -151,8 +154,8 @@ bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& 
             b.resize(qsizetype(len));
         }
         quint32 eo, es;
-        if (b.size() < 4 || entry >= qFromLittleEndian<quint32>(b.constData()) || !Pair(b, 4 + qint64(entry) * 8, eo, es) ||
-            qint64(eo) + es > b.size())
+        if (b.size() < 4 || entry >= qFromLittleEndian<quint32>(b.constData()) ||
+            !Pair(b, 4 + qint64(entry) * 8, eo, es) || qint64(eo) + es > b.size())
             continue;
         QString text = QString::fromUtf8(b.mid(eo, es));
         while (text.endsWith(QChar(0))) text.chop(1);  // the entries end with a NUL

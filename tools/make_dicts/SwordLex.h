@@ -8,13 +8,12 @@
 #include <vector>
 
 struct LexEntry {
-    QString Lemma;    // Unicode, as the module writes it
-    QString Gloss;    // the English gloss
-    QString Info;     // a short definition ("" none)
+    QString Lemma;  // Unicode, as the module writes it
+    QString Gloss;  // the English gloss
+    QString Info;   // a short definition ("" none)
 };
 
 // Reads the module in folder; greek chooses how the gloss is taken from the entry.
 // sourceCount is the number of entries the module holds (records that only mark a
 // number as unused are not entries), to be compared with what is shipped.
-bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& out, int& sourceCount,
-                      QString& error);
+bool ReadSwordLexicon(const QString& folder, bool greek, std::vector<LexEntry>& out, int& sourceCount, QString& error);

@@ -122,16 +122,20 @@ bool ReadTransList(const QString& path, bool germanFirst, std::vector<BuiltEntry
         QString t = QStringLiteral("<entry><lemma.grp><lemma>") + lemma + QStringLiteral("</lemma></lemma.grp>");
         auto senseText = [](const Sense& s) {
             QString r;
-            if (!s.Head.Gram.isEmpty()) r += QStringLiteral(" <gram>") + DictSafeText(s.Head.Gram, true) + QStringLiteral("</gram>");
-            if (!s.Head.Note.isEmpty()) r += QStringLiteral(" <note>") + DictSafeText(s.Head.Note, true) + QStringLiteral("</note>");
-            if (!s.Head.Dom.isEmpty()) r += QStringLiteral(" <dom>") + DictSafeText(s.Head.Dom, true) + QStringLiteral("</dom>");
+            if (!s.Head.Gram.isEmpty())
+                r += QStringLiteral(" <gram>") + DictSafeText(s.Head.Gram, true) + QStringLiteral("</gram>");
+            if (!s.Head.Note.isEmpty())
+                r += QStringLiteral(" <note>") + DictSafeText(s.Head.Note, true) + QStringLiteral("</note>");
+            if (!s.Head.Dom.isEmpty())
+                r += QStringLiteral(" <dom>") + DictSafeText(s.Head.Dom, true) + QStringLiteral("</dom>");
             r += QLatin1Char(' ') + s.Trans.join(QStringLiteral("<sep.semicolon>"));
             return r;
         };
         if (senses.size() == 1) {
             t += senseText(senses[0]);
         } else {
-            for (const Sense& s : senses) t += QStringLiteral(" <sense.1.grp>") + senseText(s) + QStringLiteral("</sense.1.grp>");
+            for (const Sense& s : senses)
+                t += QStringLiteral(" <sense.1.grp>") + senseText(s) + QStringLiteral("</sense.1.grp>");
         }
         e.Text = t + QStringLiteral("</entry>");
         out.push_back(std::move(e));

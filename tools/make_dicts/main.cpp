@@ -106,9 +106,12 @@ int main(int argc, char** argv) {
         if (!CopyOver(s.Copyright, dic + s.Package + ".copyright")) return Fail("cannot copy " + s.Copyright);
 
     std::vector<DictCatRec> rows = {
-        {"trans-de-en.sgml", "trans-abk.rtf", QString::fromUtf8("Wörterbuch Deutsch -> Englisch"), "Deutsch", "Englisch", 0},
-        {"trans-en-de.sgml", "trans-abk.rtf", QString::fromUtf8("Wörterbuch Englisch -> Deutsch"), "Englisch", "Deutsch", 0},
-        {"freedict-la-de.lfg", "freedict-la-abk.rtf", QString::fromUtf8("Wörterbuch Latein -> Deutsch"), "Latein", "Deutsch", 1},
+        {"trans-de-en.sgml", "trans-abk.rtf", QString::fromUtf8("Wörterbuch Deutsch -> Englisch"), "Deutsch",
+         "Englisch", 0},
+        {"trans-en-de.sgml", "trans-abk.rtf", QString::fromUtf8("Wörterbuch Englisch -> Deutsch"), "Englisch",
+         "Deutsch", 0},
+        {"freedict-la-de.lfg", "freedict-la-abk.rtf", QString::fromUtf8("Wörterbuch Latein -> Deutsch"), "Latein",
+         "Deutsch", 1},
     };
     WriteDictCatalogue(cfg + "DicNames.dat", rows);
 

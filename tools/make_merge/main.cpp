@@ -32,7 +32,8 @@ QString BuildPackage(const MergeDraw& draw, const QString& package, QList<MergeP
         const QString caption = CaptionOf(package, row.Name);
         const QString group = caption.left(caption.indexOf(QLatin1String(": ")));
         const MergeGroupLook* look = MergeGroupLookOf(package, group);
-        if (caption.isEmpty() || !look) return QStringLiteral("%1 has no caption or group in package %2").arg(row.Name, package);
+        if (caption.isEmpty() || !look)
+            return QStringLiteral("%1 has no caption or group in package %2").arg(row.Name, package);
         const QString motif = QString::fromUtf8(row.Motif);
         const QString missing = draw.MissingGlyphs(motif);
         if (!missing.isEmpty()) return QStringLiteral("%1: the emoji font lacks %2").arg(row.Name, missing);
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
         const QString error = BuildPackage(draw, package, pictures);
         if (!error.isEmpty()) return Fail(error);
         const QString path = folder + QStringLiteral("/Merge_") + package + QStringLiteral(".dat");
-        if (!WriteFileReplacing(path, MergePackBytes(pictures))) return Fail(QStringLiteral("cannot write %1").arg(path));
+        if (!WriteFileReplacing(path, MergePackBytes(pictures)))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
     }
     return 0;
 }

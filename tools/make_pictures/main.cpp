@@ -65,40 +65,46 @@ void Arrow(QPainter& p, const QRectF& r, bool right) {
 // Solve, Input, Pause, Back.
 Symbol CommandSymbol(int k) {
     switch (k) {
-    case 1: return [](QPainter& p, const QRectF& r) { Arrow(p, r, true); };
-    case 2: return [](QPainter& p, const QRectF& r) {
-        QPainterPath path;
-        path.moveTo(r.left(), r.center().y());
-        path.lineTo(r.left() + r.width() * 0.38, r.bottom() - 2);
-        path.lineTo(r.right(), r.top() + 2);
-        p.drawPath(path);
-    };
-    case 3: return [](QPainter& p, const QRectF& r) {
-        p.setBrush(kInk);
-        const double w = r.width() / 4;
-        const double h[3] = {0.45, 0.8, 0.6};
-        for (int i = 0; i < 3; ++i)
-            p.drawRect(QRectF(r.left() + i * 1.4 * w, r.bottom() - r.height() * h[i], w * 0.9, r.height() * h[i]));
-    };
-    case 4: return [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("a?"), 13); };
-    case 5: return [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("W?"), 12); };
-    case 6: return [](QPainter& p, const QRectF& r) {
-        p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.35, r.width(), r.height() * 0.4));
-        p.drawRect(QRectF(r.left() + 4, r.top(), r.width() - 8, r.height() * 0.35));
-        p.drawRect(QRectF(r.left() + 4, r.top() + r.height() * 0.75, r.width() - 8, r.height() * 0.25));
-    };
-    case 7: return [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("!"), 18); };
-    case 8: return [](QPainter& p, const QRectF& r) {
-        p.drawRoundedRect(QRectF(r.left(), r.top() + 4, r.width(), r.height() - 8), 2, 2);
-        for (int i = 0; i < 4; ++i) p.drawPoint(QPointF(r.left() + 3 + i * 4, r.center().y() - 2));
-        p.drawLine(QPointF(r.left() + 4, r.center().y() + 3), QPointF(r.right() - 4, r.center().y() + 3));
-    };
-    case 9: return [](QPainter& p, const QRectF& r) {
-        p.setBrush(kInk);
-        p.drawRect(QRectF(r.left() + 3, r.top(), 4, r.height()));
-        p.drawRect(QRectF(r.right() - 7, r.top(), 4, r.height()));
-    };
-    default: return [](QPainter& p, const QRectF& r) { Arrow(p, r, false); };
+        case 1: return [](QPainter& p, const QRectF& r) { Arrow(p, r, true); };
+        case 2:
+            return [](QPainter& p, const QRectF& r) {
+                QPainterPath path;
+                path.moveTo(r.left(), r.center().y());
+                path.lineTo(r.left() + r.width() * 0.38, r.bottom() - 2);
+                path.lineTo(r.right(), r.top() + 2);
+                p.drawPath(path);
+            };
+        case 3:
+            return [](QPainter& p, const QRectF& r) {
+                p.setBrush(kInk);
+                const double w = r.width() / 4;
+                const double h[3] = {0.45, 0.8, 0.6};
+                for (int i = 0; i < 3; ++i)
+                    p.drawRect(
+                        QRectF(r.left() + i * 1.4 * w, r.bottom() - r.height() * h[i], w * 0.9, r.height() * h[i]));
+            };
+        case 4: return [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("a?"), 13); };
+        case 5: return [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("W?"), 12); };
+        case 6:
+            return [](QPainter& p, const QRectF& r) {
+                p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.35, r.width(), r.height() * 0.4));
+                p.drawRect(QRectF(r.left() + 4, r.top(), r.width() - 8, r.height() * 0.35));
+                p.drawRect(QRectF(r.left() + 4, r.top() + r.height() * 0.75, r.width() - 8, r.height() * 0.25));
+            };
+        case 7: return [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("!"), 18); };
+        case 8:
+            return [](QPainter& p, const QRectF& r) {
+                p.drawRoundedRect(QRectF(r.left(), r.top() + 4, r.width(), r.height() - 8), 2, 2);
+                for (int i = 0; i < 4; ++i) p.drawPoint(QPointF(r.left() + 3 + i * 4, r.center().y() - 2));
+                p.drawLine(QPointF(r.left() + 4, r.center().y() + 3), QPointF(r.right() - 4, r.center().y() + 3));
+            };
+        case 9:
+            return [](QPainter& p, const QRectF& r) {
+                p.setBrush(kInk);
+                p.drawRect(QRectF(r.left() + 3, r.top(), 4, r.height()));
+                p.drawRect(QRectF(r.right() - 7, r.top(), 4, r.height()));
+            };
+        default: return [](QPainter& p, const QRectF& r) { Arrow(p, r, false); };
     }
 }
 
@@ -171,8 +177,8 @@ QImage Title() {
         const double base = 330 + layer * 45;
         path.moveTo(0, 490);
         for (int x = 0; x <= 628; x += 4)
-            path.lineTo(x, base - 28 * std::sin(x / (70.0 + 25 * layer) + layer * 1.7) -
-                               12 * std::sin(x / 23.0 + layer));
+            path.lineTo(x,
+                        base - 28 * std::sin(x / (70.0 + 25 * layer) + layer * 1.7) - 12 * std::sin(x / 23.0 + layer));
         path.lineTo(628, 490);
         p.setBrush(hills[layer]);
         p.drawPath(path);
@@ -218,7 +224,8 @@ void InfoPictures(const QString& pic) {
             p.drawEllipse(QRectF(8, 8, 2, 2));
         },
         [](QPainter& p) {  // remaining time: an hourglass
-            QPolygonF glass({QPointF(4, 2), QPointF(14, 2), QPointF(9, 9), QPointF(14, 16), QPointF(4, 16), QPointF(9, 9)});
+            QPolygonF glass(
+                {QPointF(4, 2), QPointF(14, 2), QPointF(9, 9), QPointF(14, 16), QPointF(4, 16), QPointF(9, 9)});
             p.drawPolygon(glass);
             p.setBrush(kInk);
             p.drawPolygon(QPolygonF({QPointF(6, 15), QPointF(12, 15), QPointF(9, 11)}));
@@ -255,8 +262,8 @@ void InfoPictures(const QString& pic) {
                              QPointF(8, 12), QPointF(13, 12)}));
     p.setBrush(kInk);
     p.setPen(QPen(kInk, 1.5));
-    p.drawPolygon(QPolygonF({QPointF(15, 19), QPointF(18, 19), QPointF(23, 15), QPointF(23, 29), QPointF(18, 25),
-                             QPointF(15, 25)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(15, 19), QPointF(18, 19), QPointF(23, 15), QPointF(23, 29), QPointF(18, 25), QPointF(15, 25)}));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(22, 17, 6, 10), -60 * 16, 120 * 16);
     p.drawArc(QRectF(22, 14, 10, 16), -60 * 16, 120 * 16);
@@ -281,11 +288,13 @@ int main(int argc, char** argv) {
     }
     const std::pair<const char*, Symbol> tools[] = {
         {"Dict", [](QPainter& p, const QRectF& r) { Text(p, r, QStringLiteral("Aa"), 12); }},
-        {"Correct", [](QPainter& p, const QRectF& r) {
+        {"Correct",
+         [](QPainter& p, const QRectF& r) {
              p.drawLine(r.bottomLeft() + QPointF(2, -2), r.topRight() + QPointF(-2, 2));
              p.drawLine(r.bottomLeft() + QPointF(2, -2), r.bottomLeft() + QPointF(7, -3));
          }},
-        {"Edit", [](QPainter& p, const QRectF& r) {
+        {"Edit",
+         [](QPainter& p, const QRectF& r) {
              for (int i = 0; i < 3; ++i)
                  p.drawLine(QPointF(r.left(), r.top() + 3 + i * 6), QPointF(r.right() - 6, r.top() + 3 + i * 6));
              p.drawLine(QPointF(r.right() - 3, r.bottom()), QPointF(r.right(), r.top() + 8));
@@ -298,15 +307,16 @@ int main(int argc, char** argv) {
     }
     // Full-screen switch: 0 panels hidden (arrows inwards), 1 panels shown (outwards).
     for (int item = 0; item <= 1; ++item) {
-        Save(Button(32, false, [item](QPainter& p, const QRectF& r) {
-                 p.drawRect(r.adjusted(3, 5, -3, -5));
-                 const double y = r.center().y();
-                 const double d = item == 1 ? 1 : -1;
-                 p.drawLine(QPointF(r.left() - 2, y), QPointF(r.left() + 4, y));
-                 p.drawLine(QPointF(r.right() + 2, y), QPointF(r.right() - 4, y));
-                 p.drawLine(QPointF(r.left() + 1 + d, y - 3), QPointF(r.left() + 1 - d * 2, y));
-                 p.drawLine(QPointF(r.right() - 1 - d, y - 3), QPointF(r.right() - 1 + d * 2, y));
-             }),
+        Save(Button(32, false,
+                    [item](QPainter& p, const QRectF& r) {
+                        p.drawRect(r.adjusted(3, 5, -3, -5));
+                        const double y = r.center().y();
+                        const double d = item == 1 ? 1 : -1;
+                        p.drawLine(QPointF(r.left() - 2, y), QPointF(r.left() + 4, y));
+                        p.drawLine(QPointF(r.right() + 2, y), QPointF(r.right() - 4, y));
+                        p.drawLine(QPointF(r.left() + 1 + d, y - 3), QPointF(r.left() + 1 - d * 2, y));
+                        p.drawLine(QPointF(r.right() - 1 - d, y - 3), QPointF(r.right() - 1 + d * 2, y));
+                    }),
              bar + QStringLiteral("FullScreen%1.png").arg(item));
     }
     // Program levels: one, two or three bars; the current level lit.

@@ -214,9 +214,9 @@ bool SampleScriptOf(const QString& font, SampleScript& out) {
     return false;
 }
 
-bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
-                    int32_t column, QString& half, QString& error, const QString& soundStem,
-                    const QString& langCode, const QString& comment) {
+bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script, int32_t column,
+                    QString& half, QString& error, const QString& soundStem, const QString& langCode,
+                    const QString& comment) {
     const QString styleTag = GetColStyleTag(column);
     // The recording link that ends line i of the words or phrases.
     auto link = [&](int i, bool phrase, QString& out) {
@@ -226,7 +226,8 @@ bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const 
             error = "no recording name for line " + QString::number(i) + " of " + soundStem;
             return false;
         }
-        out = MarkupTag::Med + MarkupTag::Media[0] + SampleSoundLink(langCode, name) + MarkupTag::MediaEnd[0] + MarkupTag::MedEnd;
+        out = MarkupTag::Med + MarkupTag::Media[0] + SampleSoundLink(langCode, name) + MarkupTag::MediaEnd[0] +
+              MarkupTag::MedEnd;
         return true;
     };
     QString m = "\r\n" + MarkupTag::Ent + "\r\n " + MarkupTag::Wrd;
@@ -240,7 +241,8 @@ bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const 
         // The comment follows the words on their line: a blank parts them, in the
         // display, in print and in the key text.
         QString content;
-        if (!LineContent(MarkupTag::Sep + " " + MarkupTag::SepEnd, styleTag, comment, nullptr, content, error)) return false;
+        if (!LineContent(MarkupTag::Sep + " " + MarkupTag::SepEnd, styleTag, comment, nullptr, content, error))
+            return false;
         m += "\r\n  " + MarkupTag::LinC + content + MarkupTag::LinEnd;
     }
     m += "\r\n " + MarkupTag::WrdEnd;
@@ -395,7 +397,7 @@ bool ListSampleSounds(const SampleFile& source, std::vector<SampleSound>& out, Q
         for (const SampleSegment& s : segments) {
             QString part, bad;
             const bool ok = lang1 && !script.LegacyFont.isEmpty() ? EncodeSampleText(script, s.Text, part, bad)
-                                                                 : EncodePlain(s.Text, part, bad);
+                                                                  : EncodePlain(s.Text, part, bad);
             if (!ok) {
                 error = "no code for \"" + bad + "\" in \"" + text + "\"";
                 return false;

@@ -11,8 +11,8 @@
 
 // How the text of language 1 is stored and shown.
 struct SampleScript {
-    QString LegacyFont;   // "" (plain Windows-1252 text), "bwhebb" or "bwgrkl"
-    QString StyleName;    // the user style added for language 1 ("" none)
+    QString LegacyFont;  // "" (plain Windows-1252 text), "bwhebb" or "bwgrkl"
+    QString StyleName;   // the user style added for language 1 ("" none)
     QString Shortcut;
     QString FontName;
     float SizeSteps = 0;  // relative to the base style
@@ -31,10 +31,10 @@ bool EncodeSampleText(const SampleScript& script, const QString& text, QString& 
 
 // The stored value of one half: key text, CR LF, the markup with the word lines and
 // the phrase lines, each line opened by styleTag. Text is encoded by the script
-// (nullptr: plain Windows-1252 text). A comment ends the word lines as a comment line. With a recording stem (SampleSoundStem) every
-// line ends with the link to its recording (SampleSoundLink) in the language code.
-bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script,
-                    int32_t column, QString& half, QString& error, const QString& soundStem = QString(),
+// (nullptr: plain Windows-1252 text). A comment ends the word lines as a comment line. With a recording stem
+// (SampleSoundStem) every line ends with the link to its recording (SampleSoundLink) in the language code.
+bool MakeSampleHalf(const QStringList& words, const QStringList& phrases, const SampleScript* script, int32_t column,
+                    QString& half, QString& error, const QString& soundStem = QString(),
                     const QString& langCode = QString(), const QString& comment = QString());
 
 // ---- Recordings of the sample files
@@ -66,7 +66,7 @@ struct SampleSound {
     QString LangCode;
     QString Name;
     QString Codes;
-    QString FontName;     // "" plain Windows-1252 text
+    QString FontName;  // "" plain Windows-1252 text
     bool Backwards = false;
 };
 // The recordings of a sample file, in the order of its entries; false with a message.

@@ -24,8 +24,8 @@ struct SamplePhrase {
 };
 
 struct SampleEntry {
-    int Line = 0;      // line of the source file, for messages
-    int Chapter = 0;   // 1-based index into SampleFile::Chapters, 0 when none
+    int Line = 0;     // line of the source file, for messages
+    int Chapter = 0;  // 1-based index into SampleFile::Chapters, 0 when none
     QStringList Words1;
     QStringList Words2;
     std::vector<SamplePhrase> Phrases;

@@ -39,16 +39,15 @@ std::set<QString> InstalledVoices(const QString& espeak, QString& error) {
 bool Speak(const QString& espeak, const QString& voice, const QString& text, const QString& path, QString& error) {
     const QString temp = path + ".part";
     QProcess p;
-    p.start(espeak, {QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-v"), voice,
-                     QStringLiteral("-s"), QStringLiteral("130"), QStringLiteral("-w"), temp,
-                     QStringLiteral("--stdin")});
+    p.start(espeak, {QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-v"), voice, QStringLiteral("-s"),
+                     QStringLiteral("130"), QStringLiteral("-w"), temp, QStringLiteral("--stdin")});
     p.write(text.toUtf8() + "\n");
     p.closeWriteChannel();
     const bool ran = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!ran || QFileInfo(temp).size() <= 44) {
         QFile::remove(temp);
-        error = "espeak-ng made no recording of \"" + text + "\" (" + path + "): " +
-                QString::fromUtf8(p.readAllStandardError()).trimmed();
+        error = "espeak-ng made no recording of \"" + text + "\" (" + path +
+                "): " + QString::fromUtf8(p.readAllStandardError()).trimmed();
         return false;
     }
     QFile::remove(path);
@@ -83,22 +82,26 @@ QString SpeakableHebrew(const QString& text) {
         bool holam = false;
         for (QChar m : marks) {
             switch (m.unicode()) {
-            case 0x05C1: break;                           // shin dot: shin is the voice's reading
-            case 0x05C2: base = QChar(0x05E1); break;     // sin dot: read as samekh
-            case 0x05BC:                                  // dagesh
-                if (QStringLiteral("\u05D1\u05DB\u05DA\u05E4\u05E3").contains(base)) dagesh = m;
-                break;
-            case 0x05B1: rest += QChar(0x05B6); break;    // hataf segol as segol
-            case 0x05B3: rest += QChar(0x05B2); break;    // hataf qamats as hataf patah
-            case 0x05B9:                                  // holam
-                if (base == QChar(0x05D5)) rest += m;
-                else holam = true;
-                break;
-            case 0x05B0: case 0x05B2: case 0x05B4: case 0x05B5: case 0x05B6: case 0x05B7: case 0x05B8:
-            case 0x05BB:
-                rest += m;
-                break;
-            default: break;  // cantillation, meteg, rafe
+                case 0x05C1: break;                        // shin dot: shin is the voice's reading
+                case 0x05C2: base = QChar(0x05E1); break;  // sin dot: read as samekh
+                case 0x05BC:                               // dagesh
+                    if (QStringLiteral("\u05D1\u05DB\u05DA\u05E4\u05E3").contains(base)) dagesh = m;
+                    break;
+                case 0x05B1: rest += QChar(0x05B6); break;  // hataf segol as segol
+                case 0x05B3: rest += QChar(0x05B2); break;  // hataf qamats as hataf patah
+                case 0x05B9:                                // holam
+                    if (base == QChar(0x05D5)) rest += m;
+                    else holam = true;
+                    break;
+                case 0x05B0:
+                case 0x05B2:
+                case 0x05B4:
+                case 0x05B5:
+                case 0x05B6:
+                case 0x05B7:
+                case 0x05B8:
+                case 0x05BB: rest += m; break;
+                default: break;  // cantillation, meteg, rafe
             }
         }
         out += base + dagesh + rest;
@@ -117,8 +120,9 @@ QString SpeechVoice(const QString& langCode) {
 
 bool BuildSpeech(const QString& espeak, const QString& srcFolder, const QString& outFolder, QString& error) {
     if (espeak.isEmpty() || !QFileInfo(espeak).isExecutable()) {
-        error = "the speech synthesiser espeak-ng is missing: install the Debian package espeak-ng "
-                "(tools/setup.sh installs it)";
+        error =
+            "the speech synthesiser espeak-ng is missing: install the Debian package espeak-ng "
+            "(tools/setup.sh installs it)";
         return false;
     }
     QStringList sources;

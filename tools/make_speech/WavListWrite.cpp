@@ -47,7 +47,7 @@ bool WavListBytes(std::vector<WavListRecord> records, QByteArray& out, QString& 
         }
 
     const int32_t n = int32_t(records.size());
-    const int32_t table = 29;                 // right behind the head
+    const int32_t table = 29;                  // right behind the head
     const int32_t base = table + 4 * (n + 2);  // the texts behind the offsets of records 0 .. N + 1
     int32_t length = 0;
     for (const QByteArray& t : texts) length += int32_t(t.size());

@@ -58,9 +58,7 @@ struct Counts {
 };
 
 // The stored value of one language half: key text, line break, markup.
-QString Half(const QString& word) {
-    return word + "\r\n<ent><wrd><lin>" + word + "</lin></wrd></ent>";
-}
+QString Half(const QString& word) { return word + "\r\n<ent><wrd><lin>" + word + "</lin></wrd></ent>"; }
 
 // Fills a list table with count rows named prefix and their number; the kind's own
 // columns get the row's range or alias.

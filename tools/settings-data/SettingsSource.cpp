@@ -109,8 +109,8 @@ void ReadSystemSource(const QString& path, int kind, int learnCount) {
             const int16_t lessonSys = kind == 1 ? int16_t(Whole(path, line, line.fields[6], 1, learnCount)) : 0;
             boxes.back().push_back({line, line.fields[2], line.fields[4], line.fields[3], line.fields[5], lessonSys});
         } else {
-            Fail(path, line, "expected builtin, system, info or a box line of " +
-                                 QString::number(kind == 1 ? 7 : 6) + " fields");
+            Fail(path, line,
+                 "expected builtin, system, info or a box line of " + QString::number(kind == 1 ? 7 : 6) + " fields");
         }
     }
     if (builtIn < 0 || builtIn > int(systems.size())) throw SourceError(path + ": builtin count missing or too large");

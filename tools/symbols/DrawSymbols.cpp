@@ -14,8 +14,7 @@ namespace {
 
 const QColor kInk(43, 74, 122);
 
-bool Save(const QString& folder, const QString& name, int w, int h,
-          const std::function<void(QPainter&)>& draw) {
+bool Save(const QString& folder, const QString& name, int w, int h, const std::function<void(QPainter&)>& draw) {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -91,7 +90,7 @@ void Transcription(QPainter& p) {
     const QColor ink(106, 43, 122);
     p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(7, 5), QPointF(2, 27));   // the slashes of a phonetic transcription
+    p.drawLine(QPointF(7, 5), QPointF(2, 27));  // the slashes of a phonetic transcription
     p.drawLine(QPointF(30, 5), QPointF(25, 27));
     // a schwa between them
     QPainterPath q;

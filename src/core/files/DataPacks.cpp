@@ -235,7 +235,7 @@ void PutNumber(QByteArray& out, qint64 offset, int32_t value) {
 }  // namespace
 
 QStringList DataPackNames() {
-    return {QStringLiteral("DemoPackDat-A"), QStringLiteral("DemoPackVoc-A"), QStringLiteral("DemoPackVocCD-A"),
+    return {QStringLiteral("DemoPackDat-A"),    QStringLiteral("DemoPackVoc-A"), QStringLiteral("DemoPackVocCD-A"),
             QStringLiteral("DemoPackVocWeb-A"), QStringLiteral("DemoPackDic-A"), QStringLiteral("DataPackMid")};
 }
 

@@ -28,14 +28,14 @@ QStringList DataPackNames();
 void InstallDataPacks();
 // Unpacks one pack into gPrgPath and deletes it. A missing pack does nothing; a
 // bad pack or a failure shows "Fehler in modMain.InstallDataPackUnpack!" and
-// writes nothing; a bad pack is set aside, one that failed to be written stays. An entry whose target exists is skipped when its minimum version is
-// 0 or the target's settings header has at least that version; otherwise the
-// target is replaced (written beside it and renamed over it).
+// writes nothing; a bad pack is set aside, one that failed to be written stays. An entry whose target exists is skipped
+// when its minimum version is 0 or the target's settings header has at least that version; otherwise the target is
+// replaced (written beside it and renamed over it).
 void InstallDataPackUnpack(const QString& path);
 
 // One file to pack.
 struct DataPackItem {
-    QString name;        // path relative to the program folder
+    QString name;  // path relative to the program folder
     QByteArray data;
     int32_t minVersion = 0;
 };

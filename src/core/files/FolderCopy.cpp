@@ -74,10 +74,11 @@ Decision Ask(const QString& text, const QString& title, const QString& f) {
 // A file larger than any the program writes itself is copied only when the user wants it.
 Decision AskLarge(const QString& f, qint64 bytes) {
     const QString megabytes = QString::number((bytes + (1 << 20) - 1) >> 20);
-    switch (MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 ist ~2 MB groß, größer als jede Datei, die das Programm "
-                                                    "selbst schreibt. Soll sie trotzdem kopiert werden?")),
-                             {f, megabytes}),
-                   vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Große Datei kopieren?")))) {
+    switch (
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 ist ~2 MB groß, größer als jede Datei, die das Programm "
+                                                "selbst schreibt. Soll sie trotzdem kopiert werden?")),
+                         {f, megabytes}),
+               vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Große Datei kopieren?")))) {
         case vbYes: return Decision::Write;
         case vbNo: return Decision::Leave;
         default: return Decision::Cancel;
@@ -128,8 +129,8 @@ void ReportSkippedLinks(const QStringList& links) {
     constexpr int kShown = 10;
     QString list = links.mid(0, kShown).join(QStringLiteral("\n"));
     if (links.size() > kShown) list += QStringLiteral("\n…");
-    MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) +
-               QStringLiteral("\n\n") + list,
+    MsgBox(LocText(QStringLiteral("Verknüpfungen werden nicht kopiert. Ausgelassen wurden:")) + QStringLiteral("\n\n") +
+               list,
            vbOKOnly | vbInformation);
 }
 
@@ -242,9 +243,9 @@ void FolderSize(const QString& folder, int32_t& total1, QLabel* label1, int32_t&
                  QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
                 if (IsPlainName(d)) work.append(work[w] + d + '/');
         } catch (const RunTimeError& e) {
-            ReportError(1, e.number(), QStringLiteral("modMain.FolderSize"),
-                        FormatMsg(LocText(QStringLiteral("Fehler beim Errechnen der Größe des Ordners ~1§xm1454§")),
-                                  {dir}));
+            ReportError(
+                1, e.number(), QStringLiteral("modMain.FolderSize"),
+                FormatMsg(LocText(QStringLiteral("Fehler beim Errechnen der Größe des Ordners ~1§xm1454§")), {dir}));
         }
     }
     ShowFolderSizes(total1, label1, total2, label2);

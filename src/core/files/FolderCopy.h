@@ -9,11 +9,11 @@ class QLabel;
 
 // What FolderCopy does when a target file exists.
 enum FolderCopyMode : int16_t {
-    kCopyKeep = 0,         // the file is not copied
-    kCopyAsk = 1,          // ask for each file: Yes replaces, No leaves, Cancel ends the copy
-    kCopyIfNewer = 2,      // replace when the source is newer, else leave
-    kCopyAskIfOlder = 3,   // replace when the source is as new or newer, else ask
-    kCopyReplace = 4,      // always replace
+    kCopyKeep = 0,        // the file is not copied
+    kCopyAsk = 1,         // ask for each file: Yes replaces, No leaves, Cancel ends the copy
+    kCopyIfNewer = 2,     // replace when the source is newer, else leave
+    kCopyAskIfOlder = 3,  // replace when the source is as new or newer, else ask
+    kCopyReplace = 4,     // always replace
 };
 
 // Copies (copyFiles True) or moves the files of source into target, with the

@@ -127,10 +127,10 @@ void AdoptNewVocFiles(const QString& folder) {
     if (n.found == 0) return;
 
     const bool isPublic = folder.compare(gVocPath, Qt::CaseInsensitive) == 0;
-    const QString place = FormatMsg(
-        LocText(isPublic ? QStringLiteral("im öffentlichen Vokabelverzeichnis ~1§xm12C3§")
-                         : QStringLiteral("in Ihrem privaten Vokabelverzeichnis ~1§xm12C4§")),
-        {folder});
+    const QString place =
+        FormatMsg(LocText(isPublic ? QStringLiteral("im öffentlichen Vokabelverzeichnis ~1§xm12C3§")
+                                   : QStringLiteral("in Ihrem privaten Vokabelverzeichnis ~1§xm12C4§")),
+                  {folder});
     QString msg = n.found == 1
                       ? FormatMsg(LocText(QStringLiteral("Der ~1 hat eine neue Vokabeldatei ~2 gefunden.§xm12C5§")),
                                   {GetPrgTitle(false, 0), place})
@@ -154,10 +154,13 @@ void AdoptNewVocFiles(const QString& folder) {
         "Die Vokabeldateien mussten umbenannt werden, da eine gleichnamige Datei bereits existiert.§xm12D1§",
         "~1 Vokabeldateien mussten umbenannt werden, da eine gleichnamige Datei bereits existiert.§xm12D2§"};
     static const char* const kFailed[4] = {
-        "Die Vokabeldatei konnte jedoch nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: ~1.§xm12D3§",
+        "Die Vokabeldatei konnte jedoch nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: "
+        "~1.§xm12D3§",
         "1 Vokabeldatei konnte nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: ~1.§xm12D4§",
-        "Die Vokabeldateien konnten jedoch nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: ~1.§xm12D5§",
-        "~1 Vokabeldateien konnten nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: ~2.§xm12D6§"};
+        "Die Vokabeldateien konnten jedoch nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: "
+        "~1.§xm12D5§",
+        "~1 Vokabeldateien konnten nicht in das Programm aufgenommen werden, da ein Fehler aufgetreten ist: "
+        "~2.§xm12D6§"};
     if (n.adopted > 0) msg += CountSentence(n.adopted, n.found, kAdopted) + QStringLiteral("\r\n\r\n");
     if (n.deleted > 0) msg += CountSentence(n.deleted, n.found, kDeleted) + QStringLiteral("\r\n\r\n");
     if (n.numbered > 0) msg += CountSentence(n.numbered, n.found, kNumbered) + QStringLiteral("\r\n\r\n");

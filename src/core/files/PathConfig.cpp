@@ -103,8 +103,6 @@ QString ExpandInstPath(const QString& path, bool markChanged) {
     return JoinPath(base, rest);
 }
 
-QString ForceSuffix(const QString& text, const QString& suffix) {
-    return StripSuffix(text, suffix) + suffix;
-}
+QString ForceSuffix(const QString& text, const QString& suffix) { return StripSuffix(text, suffix) + suffix; }
 
 void EnableDict() { gDictEnabled = true; }

@@ -19,9 +19,7 @@ namespace {
 
 bool IsSep(QChar c) { return c == '\\' || c == '/'; }
 
-qsizetype LastSep(const QString& path) {
-    return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
-}
+qsizetype LastSep(const QString& path) { return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')); }
 
 // The last "\"; in a path without any "\" (a Linux path) the last "/".
 qsizetype LastBackslash(const QString& path) {
@@ -30,9 +28,7 @@ qsizetype LastBackslash(const QString& path) {
 }
 
 // A Linux-style path: it begins with "/", or it separates with "/" only.
-bool UsesSlash(const QString& path) {
-    return path.startsWith('/') || (path.contains('/') && !path.contains('\\'));
-}
+bool UsesSlash(const QString& path) { return path.startsWith('/') || (path.contains('/') && !path.contains('\\')); }
 
 QChar SepFor(const QString& path) { return UsesSlash(path) ? QChar('/') : QChar('\\'); }
 
@@ -43,9 +39,7 @@ QString GetPathFolder(const QString& path) {
     return p < 0 ? QString() : path.left(p);
 }
 
-QString GetPathFileName(const QString& path) {
-    return path.mid(LastSep(path) + 1);
-}
+QString GetPathFileName(const QString& path) { return path.mid(LastSep(path) + 1); }
 
 void SplitPath(const QString& path, QString& folder, QString& name) {
     const qsizetype p = LastBackslash(path);
@@ -219,8 +213,8 @@ namespace {
 class UsedNames {
 public:
     explicit UsedNames(const QString& folder) {
-        const QStringList entries = QDir(ToFsPath(folder)).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            QDir(ToFsPath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& e : entries) {
             names_.insert(e.toCaseFolded());
             const qsizetype dot = e.indexOf('.');
@@ -242,10 +236,17 @@ private:
 bool IsNameChar(char16_t c) {
     if (c < 32) return false;
     switch (c) {
-    case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': case '.':
-        return false;
-    default:
-        return true;
+        case '\\':
+        case '/':
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
+        case '.': return false;
+        default: return true;
     }
 }
 
@@ -256,8 +257,14 @@ bool IsNameChar(char16_t c) {
 QString StepCounter(QString counter) {
     for (qsizetype i = counter.size() - 1; i >= 0; --i) {
         const char16_t c = counter[i].unicode();
-        if (c == '9') { counter[i] = '0'; continue; }
-        if (c == 'z') { counter[i] = 'a'; continue; }
+        if (c == '9') {
+            counter[i] = '0';
+            continue;
+        }
+        if (c == 'z') {
+            counter[i] = 'a';
+            continue;
+        }
         char16_t next = char16_t(c + 1);
         while (!IsNameChar(next)) ++next;
         counter[i] = QChar(next);
@@ -269,8 +276,8 @@ QString StepCounter(QString counter) {
 
 // A name that is to be one path element: no separators, no drive colon, not "." or "..".
 bool IsOneElement(const QString& name) {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('\\') &&
-           !name.contains('/') && !name.contains(':');
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('\\') && !name.contains('/') &&
+           !name.contains(':');
 }
 
 }  // namespace

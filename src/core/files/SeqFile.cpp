@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr char kEndOfData = 26;        // the original reader stopped at this byte
+constexpr char kEndOfData = 26;  // the original reader stopped at this byte
 constexpr qsizetype kFlushSize = 65536;
 
 QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
@@ -37,29 +37,29 @@ QString FolderOf(const QString& path) { return QFileInfo(path).path(); }
 // Run-time number of a failed open for reading.
 int32_t OpenReadError(int err, const QString& path) {
     switch (err) {
-    case ENOENT: return FolderExists(FolderOf(path)) ? errFileNotFound : errPathNotFound;
-    case ENOTDIR: return errPathNotFound;
-    case EACCES:
-    case EPERM: return errPermissionDenied;
-    case EIO: return errDeviceIO;
-    default: return errPathFileAccess;
+        case ENOENT: return FolderExists(FolderOf(path)) ? errFileNotFound : errPathNotFound;
+        case ENOTDIR: return errPathNotFound;
+        case EACCES:
+        case EPERM: return errPermissionDenied;
+        case EIO: return errDeviceIO;
+        default: return errPathFileAccess;
     }
 }
 
 // Run-time number of a failed create, write, sync or rename.
 int32_t WriteError(int err) {
     switch (err) {
-    case ENOENT:
-    case ENOTDIR: return errPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY: return errPermissionDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return errDiskFull;
-    case EIO: return errDeviceIO;
-    default: return errPathFileAccess;
+        case ENOENT:
+        case ENOTDIR: return errPathNotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY: return errPermissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return errDiskFull;
+        case EIO: return errDeviceIO;
+        default: return errPathFileAccess;
     }
 }
 
@@ -129,8 +129,7 @@ const QRegularExpression& DbWorkName() {
 // creations, conversions and compactions go too, with their journals and logs. A
 // running job holds its work file locked, so it stays.
 void ClearStaleWorkFiles(const QString& folder) {
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
@@ -283,8 +282,7 @@ void SeqWriter::Close() {
     // The data must be on the disk before the new name points at it. The file is
     // renamed while it is still held, so no cleaner takes it for a leftover.
     if (::fsync(d->fd) != 0) d->Fail(WriteError(errno));
-    if (::rename(NativePath(d->temp).constData(), NativePath(d->target).constData()) != 0)
-        d->Fail(WriteError(errno));
+    if (::rename(NativePath(d->temp).constData(), NativePath(d->target).constData()) != 0) d->Fail(WriteError(errno));
     ::close(d->fd);  // the data is on the disk already
     d->fd = -1;
     // The new name itself must survive a crash as well.

@@ -38,14 +38,14 @@ public:
     // character 26 cannot stand inside a quoted value, so they raise error 5
     // rather than write a file that reads back wrong.
     void Str(const QString& value);
-    void Int(int32_t value);          // Integer or Long
-    void Sng(float value);            // number-text rule, 7 digits
-    void Dbl(double value);           // number-text rule, 15 digits
-    void Bool(bool value);            // -1 or 0
-    void BoolOne(bool value);         // 1 or 0, for the files that keep flags so
-    void BoolWord(bool value);        // #TRUE# or #FALSE#, for the files that keep flags so
-    void EndRecord();                 // CR LF
-    void Header();                    // the record 20000,20033
+    void Int(int32_t value);    // Integer or Long
+    void Sng(float value);      // number-text rule, 7 digits
+    void Dbl(double value);     // number-text rule, 15 digits
+    void Bool(bool value);      // -1 or 0
+    void BoolOne(bool value);   // 1 or 0, for the files that keep flags so
+    void BoolWord(bool value);  // #TRUE# or #FALSE#, for the files that keep flags so
+    void EndRecord();           // CR LF
+    void Header();              // the record 20000,20033
     // Writes a whole line as it stands, followed by CR LF (Print # form).
     void Line(const QString& text);
     void Close();  // ends the last record if open, flushes, moves the file into place
@@ -86,19 +86,19 @@ public:
     SeqReader(const SeqReader&) = delete;
     SeqReader& operator=(const SeqReader&) = delete;
 
-    void Open(const QString& path);  // path in file-system form
+    void Open(const QString& path);             // path in file-system form
     void OpenBytes(const QByteArray& content);  // reads from memory (tests, packed data)
-    bool AtEnd() const;  // nothing is left to read (EOF in the original)
+    bool AtEnd() const;                         // nothing is left to read (EOF in the original)
     // The bytes not yet read: a count read from the file can be checked against
     // what really follows it.
     qint64 BytesLeft() const;
 
-    QString Str();      // a value as text (quoted or not)
-    int16_t Int();      // leading-number rule, whole-number rule
+    QString Str();  // a value as text (quoted or not)
+    int16_t Int();  // leading-number rule, whole-number rule
     int32_t Long();
     float Sng();
     double Dbl();
-    bool Bool();        // any non-zero number is True
+    bool Bool();  // any non-zero number is True
     // Reads the header into gFileFormat and gFileVersion.
     void Header();
     // Reads the header into the given variables, leaving the globals alone.

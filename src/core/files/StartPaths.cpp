@@ -44,9 +44,8 @@ void InitFolderGlobals(const QString& prgPath) {
 
 void CreateDataFolders() {
     CreateFolderPath(gUserRootPath, false);
-    for (const QString* folder : {&gDataPath, &gDicPath, &gPicPath, &gWavPath, &gMidPath, &gMrgPath,
-                                  &gCfgPath, &gDefPath, &gPrcPath, &gPrlPath, &gStyPath, &gTxlPath,
-                                  &gTxsPath, &gIdxPath})
+    for (const QString* folder : {&gDataPath, &gDicPath, &gPicPath, &gWavPath, &gMidPath, &gMrgPath, &gCfgPath,
+                                  &gDefPath, &gPrcPath, &gPrlPath, &gStyPath, &gTxlPath, &gTxsPath, &gIdxPath})
         MakeDir(*folder);
     CreateFolderPath(gMediaPath, false);
     CreateFolderPath(gVocPath, false);

@@ -23,9 +23,7 @@ QString RealPath(const QString& path) {
     }
 }
 
-bool IsWithin(const QString& path, const QString& root) {
-    return path == root || path.startsWith(root + '/');
-}
+bool IsWithin(const QString& path, const QString& root) { return path == root || path.startsWith(root + '/'); }
 
 }  // namespace
 

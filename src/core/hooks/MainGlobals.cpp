@@ -15,9 +15,9 @@ void MainSetMenuStep(bool doEventsFirst, int step) {
 }
 
 QString TrainTypeName(int type) {
-    static const char* const names[] = {"Ansehen", "Superlearning", "Trainieren", "Zuordnen",
-                                        "Diktat", "Multiple Choice", "Memo", "Suchrätsel",
-                                        "Kreuzworträtsel", "Kärtchen", "Liste"};
+    static const char* const names[] = {"Ansehen",         "Superlearning",   "Trainieren", "Zuordnen",
+                                        "Diktat",          "Multiple Choice", "Memo",       "Suchrätsel",
+                                        "Kreuzworträtsel", "Kärtchen",        "Liste"};
     if (type < 1 || type > 11) return QString();
     return QString::fromUtf8(names[type - 1]);
 }

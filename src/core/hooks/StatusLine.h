@@ -4,8 +4,8 @@
 // window sets the hook that rebuilds the line when it is linked in.
 #include <QString>
 
-extern QString gCurLangRec;   // the name of the current language folder
-extern QString gStatusFile;   // the name of the open vocabulary file
+extern QString gCurLangRec;  // the name of the current language folder
+extern QString gStatusFile;  // the name of the open vocabulary file
 // The chosen chapters (gSelChapText) and their count (gSelShownCount) belong to the selection.
 extern QString gStatusTrain;  // the name of the running training type
 extern bool gStatusTut;       // the running lesson is a Tutorium lesson

@@ -22,8 +22,7 @@ void CheckCfgCount(int64_t count, int64_t minimum, const CfgFile& file) {
         RaiseError(errSubscriptOutOfRange, QString::number(count));
 }
 
-bool RunCfgLoader(const QString& fileName, const QString& routine,
-                  const std::function<void(CfgFile&)>& body) {
+bool RunCfgLoader(const QString& fileName, const QString& routine, const std::function<void(CfgFile&)>& body) {
     const QString path = gCfgPath + fileName;
     int32_t number = 0;
     try {

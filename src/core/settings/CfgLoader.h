@@ -33,5 +33,4 @@ void CheckCfgCount(int64_t count, int64_t minimum, const CfgFile& file);
 
 // Opens gCfgPath + fileName and runs body on it. Any failure is reported at level 0
 // with the routine and the file's path as detail; returns false then.
-bool RunCfgLoader(const QString& fileName, const QString& routine,
-                  const std::function<void(CfgFile&)>& body);
+bool RunCfgLoader(const QString& fileName, const QString& routine, const std::function<void(CfgFile&)>& body);

@@ -20,8 +20,8 @@
 // Display style of one level of the chapter tree.
 struct DirStyleRec {
     QString FontName;
-    float BaseSize = 0;   // size in the file
-    float Size = 0;       // effective size, set by the chapter tree from BaseSize
+    float BaseSize = 0;  // size in the file
+    float Size = 0;      // effective size, set by the chapter tree from BaseSize
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;

@@ -9,6 +9,6 @@ constexpr int32_t Opt_MusicBreakFinish = 71062;  // Boolean: breaks last to the 
 constexpr int32_t Opt_MusicRest = 71063;         // Boolean: music during the rest of the work
 constexpr int32_t Opt_MusicTrainType0 = 71064;   // Boolean: + training type 1..9, music in that type
 // The titles switched off, "*name*name*" ("*" alone for none).
-constexpr int32_t Opt_MusicTitlesTrain = 75001;  // String: excluded titles of the program's music folder
-constexpr int32_t Opt_MusicTitlesBreak = 75002;  // String: excluded titles of the user's music folder
+constexpr int32_t Opt_MusicTitlesTrain = 75001;   // String: excluded titles of the program's music folder
+constexpr int32_t Opt_MusicTitlesBreak = 75002;   // String: excluded titles of the user's music folder
 constexpr int32_t Opt_MusicImportFolder = 85040;  // String: folder of the last imported title (window option)

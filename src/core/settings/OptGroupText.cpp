@@ -242,16 +242,28 @@ QString GroupToStr(int group) {
                 out.Put(sep);
                 break;
             case optInt:
-                for (int32_t i = 1; i <= n; ++i) { out.Long(gOptInt[s + i]); out.Put(sep); }
+                for (int32_t i = 1; i <= n; ++i) {
+                    out.Long(gOptInt[s + i]);
+                    out.Put(sep);
+                }
                 break;
             case optLong:
-                for (int32_t i = 1; i <= n; ++i) { out.Long(gOptLong[s + i]); out.Put(sep); }
+                for (int32_t i = 1; i <= n; ++i) {
+                    out.Long(gOptLong[s + i]);
+                    out.Put(sep);
+                }
                 break;
             case optSng:
-                for (int32_t i = 1; i <= n; ++i) { out.Sng(gOptSng[s + i]); out.Put(sep); }
+                for (int32_t i = 1; i <= n; ++i) {
+                    out.Sng(gOptSng[s + i]);
+                    out.Put(sep);
+                }
                 break;
             default:
-                for (int32_t i = 1; i <= n; ++i) { out.Escaped(gOptStr[s + i]); out.Put(sep); }
+                for (int32_t i = 1; i <= n; ++i) {
+                    out.Escaped(gOptStr[s + i]);
+                    out.Put(sep);
+                }
                 break;
         }
     }

@@ -14,17 +14,16 @@ using Table = std::array<std::array<int32_t, kOptTypes + 1>, kOptGroups + 1>;
 constexpr Table MakeCounts() {
     Table c{};
     const int32_t rows[kOptGroups + 1][kOptTypes] = {
-        {0, 0, 0, 0, 0},
-        {17, 26, 19, 5, 83},    // 1 personal settings for the open vocabulary file
-        {11, 20, 18, 6, 3},     // 2 state of the running lesson
-        {8, 11, 6, 0, 90},      // 3 options of the open vocabulary file
-        {8, 11, 6, 0, 90},      // 4 the same for a second file read without opening it
-        {15, 41, 0, 0, 1},      // 5 general lesson setup
-        {23, 12, 0, 0, 0},      // 6 lesson setup of one training type and content
-        {84, 187, 8, 10, 3},    // 7 training options
-        {180, 210, 8, 25, 58},  // 8 window and program options
-        {0, 0, 0, 0, 0},        // 9 nothing
-        {15, 41, 0, 0, 1},      // 10 defaults of group 5
+        {0, 0, 0, 0, 0},       {17, 26, 19, 5, 83},  // 1 personal settings for the open vocabulary file
+        {11, 20, 18, 6, 3},                          // 2 state of the running lesson
+        {8, 11, 6, 0, 90},                           // 3 options of the open vocabulary file
+        {8, 11, 6, 0, 90},                           // 4 the same for a second file read without opening it
+        {15, 41, 0, 0, 1},                           // 5 general lesson setup
+        {23, 12, 0, 0, 0},                           // 6 lesson setup of one training type and content
+        {84, 187, 8, 10, 3},                         // 7 training options
+        {180, 210, 8, 25, 58},                       // 8 window and program options
+        {0, 0, 0, 0, 0},                             // 9 nothing
+        {15, 41, 0, 0, 1},                           // 10 defaults of group 5
     };
     for (int g = 1; g <= kOptGroups; ++g)
         for (int t = 1; t <= kOptTypes; ++t) {

@@ -50,11 +50,12 @@ void LoadPrinter(bool useUserCopy) {
     static QSet<QString> named;
     if (!named.contains(path)) {
         named.insert(path);
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 enthält nicht bedruckbare Ränder außerhalb von 0 bis 5 cm. "
-                                                 "Sie wurden auf diesen Bereich begrenzt; bitte prüfen Sie sie im Menü "
-                                                 "\"Drucker\".")),
-                         {QDir::toNativeSeparators(ToFsPath(path))}),
-               vbExclamation);
+        MsgBox(
+            FormatMsg(LocText(QStringLiteral("Die Datei ~1 enthält nicht bedruckbare Ränder außerhalb von 0 bis 5 cm. "
+                                             "Sie wurden auf diesen Bereich begrenzt; bitte prüfen Sie sie im Menü "
+                                             "\"Drucker\".")),
+                      {QDir::toNativeSeparators(ToFsPath(path))}),
+            vbExclamation);
     }
     if (useUserCopy) SavePrinter(true);
 }

@@ -60,8 +60,7 @@ QString GetSettingsFolder(bool useUserCopy, const QString& fileName) {
 
 QString GetSettingsSaveFolder(bool useUserCopy) {
     if (!useUserCopy) return gDefPath;
-    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty())
-        RaiseError(errPathNotFound, "no user is signed in");
+    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) RaiseError(errPathNotFound, "no user is signed in");
     // A folder that cannot be made shows up as error 76 when the file is opened.
     CreateFolderPath(gUser.DefPath, false);
     return gUser.DefPath;

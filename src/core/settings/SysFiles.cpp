@@ -46,9 +46,7 @@ void ReadShortForm(SeqReader& in, int kind) {
 
 }  // namespace
 
-QString SysFileName(int kind) {
-    return kind == 1 ? QStringLiteral("TutSys.dat") : QStringLiteral("LearnSys.dat");
-}
+QString SysFileName(int kind) { return kind == 1 ? QStringLiteral("TutSys.dat") : QStringLiteral("LearnSys.dat"); }
 
 void LoadSys(bool useUserCopy, int kind) {
     if (!ValidKind(kind)) return;
@@ -67,8 +65,7 @@ void LoadSys(bool useUserCopy, int kind) {
         count = in.Long();
         const int16_t builtIn = in.Int();
         // A count that the file cannot hold is refused before the table grows.
-        if (count < 0 || count > kMaxSystems || count > QFileInfo(fsPath).size())
-            RaiseError(errInputPastEnd, path);
+        if (count < 0 || count > kMaxSystems || count > QFileInfo(fsPath).size()) RaiseError(errInputPastEnd, path);
         gSysCount[kind] = count;
         gSysBuiltinCount[kind] = builtIn;
         GrowSysTable(count);

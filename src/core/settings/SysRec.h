@@ -16,17 +16,17 @@
 constexpr int kSysMaxBoxes = 16;
 
 struct SysRec {
-    QString Name;  // built-in systems carry German names, shown through LocBuiltinName (kind 1)
-    QString Info;  // description
+    QString Name;          // built-in systems carry German names, shown through LocBuiltinName (kind 1)
+    QString Info;          // description
     int32_t BoxCount = 0;  // query boxes, 1 to 16
     // Per box 1 .. BoxCount; index 0 stands for the stock box and stays 0. Values
     // above BoxCount are kept so that lowering and raising the count brings them back.
-    std::array<float, kSysMaxBoxes + 1> RightDelay{};    // wait after a right answer in box i
-    std::array<float, kSysMaxBoxes + 1> WrongDelay{};    // wait after a wrong answer in box i
+    std::array<float, kSysMaxBoxes + 1> RightDelay{};     // wait after a right answer in box i
+    std::array<float, kSysMaxBoxes + 1> WrongDelay{};     // wait after a wrong answer in box i
     std::array<int16_t, kSysMaxBoxes + 1> RightTarget{};  // i+1 .. n+1
     std::array<int16_t, kSysMaxBoxes + 1> WrongTarget{};  // 1 .. n+1, never the stock box
     std::array<int16_t, kSysMaxBoxes + 1> LessonSys{};    // tutor systems: learning system of box i's lesson
-    float Final = 0;  // stored, written and compared; no box rule reads it
+    float Final = 0;                                      // stored, written and compared; no box rule reads it
 
     bool operator==(const SysRec&) const = default;
 };

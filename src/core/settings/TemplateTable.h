@@ -12,8 +12,8 @@ struct TemplateRec {
     QString Text1;
     int16_t Number = 0;
     QString Text2;
-    QString List1;  // item list of Text1 in lower case
-    QString List2;  // item list of Text2 in lower case
+    QString List1;          // item list of Text1 in lower case
+    QString List2;          // item list of Text2 in lower case
     bool Selected = false;  // not switched off by the user
     QString Text3;
 };

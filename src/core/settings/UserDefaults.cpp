@@ -41,8 +41,7 @@ void ResetUserDefaults(UserRec& user) {
     // Centred on the screen; a screen smaller than the window keeps its title
     // bar on the screen.
     user.MainWinPlacement = {0, std::max(0, (screenWidth - kMdiDefaultWidth) / 2),
-                             std::max(0, (screenHeight - kMdiDefaultHeight) / 2), kMdiDefaultWidth,
-                             kMdiDefaultHeight};
+                             std::max(0, (screenHeight - kMdiDefaultHeight) / 2), kMdiDefaultWidth, kMdiDefaultHeight};
     user.HiddenTemplates.clear();
     user.Reserved.fill(0);
 }

@@ -18,10 +18,9 @@ QString gVocListPath;
 namespace {
 
 void ClearUserFolders(UserRec& rec) {
-    for (QString* folder : {&rec.DataPath, &rec.DefPath, &rec.StyPath, &rec.PicPath, &rec.PrcPath,
-                            &rec.PrlPath, &rec.TxlPath, &rec.TxsPath, &rec.TempPath, &rec.MidPath,
-                            &rec.IdxPath, &rec.TrainingPath, &rec.VocPath, &rec.MediaPath,
-                            &rec.TextsPath})
+    for (QString* folder : {&rec.DataPath, &rec.DefPath, &rec.StyPath, &rec.PicPath, &rec.PrcPath, &rec.PrlPath,
+                            &rec.TxlPath, &rec.TxsPath, &rec.TempPath, &rec.MidPath, &rec.IdxPath, &rec.TrainingPath,
+                            &rec.VocPath, &rec.MediaPath, &rec.TextsPath})
         folder->clear();
 }
 

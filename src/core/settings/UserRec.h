@@ -7,20 +7,20 @@
 #include <array>
 #include <cstdint>
 
-constexpr int kStatCategories = 25;   // statistics categories 0..24
-constexpr int kTopicCount = 132;      // help topics 1..132 (slot 0 unused)
-constexpr int kDaySlots = 400;        // day history slots 1..400 (slot 0 unused)
-constexpr int kRecentFiles = 10;      // recent files 1..10 (only 1..8 are stored)
-constexpr int kFuncKeyTexts = 12;     // function-key texts 0..12
-constexpr int kLessonSetups = 40;     // lesson setups 0..40
-constexpr int kReservedLongs = 14;    // reserved values 0..14
+constexpr int kStatCategories = 25;  // statistics categories 0..24
+constexpr int kTopicCount = 132;     // help topics 1..132 (slot 0 unused)
+constexpr int kDaySlots = 400;       // day history slots 1..400 (slot 0 unused)
+constexpr int kRecentFiles = 10;     // recent files 1..10 (only 1..8 are stored)
+constexpr int kFuncKeyTexts = 12;    // function-key texts 0..12
+constexpr int kLessonSetups = 40;    // lesson setups 0..40
+constexpr int kReservedLongs = 14;   // reserved values 0..14
 
 struct UserRec {
     int32_t UserId = 0;
     QString ShortName;        // the name of the user's folder; never stored
     QString StoredShortName;  // the short name as written at creation
     QString FullName;
-    QString PasswordDigest;   // empty: no password
+    QString PasswordDigest;  // empty: no password
     double CreatedAt = 0;
     double LoginAt = 0;
     double FailedLoginAt = 0;  // > 0 not yet reported, < 0 reported, 0 none
@@ -28,12 +28,12 @@ struct UserRec {
     int32_t LastMilestone = 0;
 
     // The user's folders, each ending in "/"; built by SetUserFolders, never stored.
-    QString DataPath, DefPath, StyPath, PicPath, PrcPath, PrlPath, TxlPath, TxsPath, TempPath,
-        MidPath, IdxPath, TrainingPath, VocPath, MediaPath, TextsPath;
+    QString DataPath, DefPath, StyPath, PicPath, PrcPath, PrlPath, TxlPath, TxsPath, TempPath, MidPath, IdxPath,
+        TrainingPath, VocPath, MediaPath, TextsPath;
 
     int32_t Sessions = 0;
     std::array<int32_t, kStatCategories> StatLessons{};
-    std::array<int32_t, kStatCategories> StatTime{};     // hundredths of a second
+    std::array<int32_t, kStatCategories> StatTime{};  // hundredths of a second
     std::array<int32_t, kStatCategories> StatEntries{};
     std::array<int32_t, kStatCategories> StatRating{};
     std::array<int32_t, kStatCategories> StatPoints{};
@@ -50,9 +50,9 @@ struct UserRec {
 
     std::array<int32_t, kTopicCount + 1> TopicFirstUse{};  // date x 8640; 0 never
     std::array<int16_t, kTopicCount + 1> TopicVisits{};
-    std::array<int32_t, kTopicCount + 1> TopicTime{};      // hundredths of a second
+    std::array<int32_t, kTopicCount + 1> TopicTime{};  // hundredths of a second
 
-    int16_t DayIndex = 0;  // 1..400; 0 only in an empty record
+    int16_t DayIndex = 0;                          // 1..400; 0 only in an empty record
     std::array<int32_t, kDaySlots + 1> DayDate{};  // day number; 0 slot unused
     std::array<int16_t, kDaySlots + 1> DaySessions{};
     std::array<int16_t, kDaySlots + 1> DayLessons{};
@@ -66,8 +66,8 @@ struct UserRec {
 
     std::array<QString, kRecentFiles + 1> RecentFiles;    // private flag $ language folder $ name
     std::array<QString, kFuncKeyTexts + 1> FuncKeyTexts;  // text module of function key Fn
-    std::array<int32_t, 5> MainWinPlacement{};  // state, left, top, width, height (twips)
-    QString HiddenTemplates;  // lower-case template names, each enclosed in character 129
+    std::array<int32_t, 5> MainWinPlacement{};            // state, left, top, width, height (twips)
+    QString HiddenTemplates;                              // lower-case template names, each enclosed in character 129
     int16_t LastSetupIndex = 0;
     std::array<QString, kLessonSetups + 1> LessonSetups;
     std::array<int32_t, kReservedLongs + 1> Reserved{};

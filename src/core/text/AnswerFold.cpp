@@ -11,10 +11,10 @@ constexpr int32_t Opt_RateAccents = 71039;   // accents and special characters c
 
 // Each character of the first text becomes the character at the same place of the
 // second: always one character for one.
-const QString kFoldFrom = QStringLiteral(
-    "ƒŠŽšžŸ¡¢£¥©ª®²³µ¹¿ÀÁÂÃÅÇÈÉÊËÌÍÎÏÐÑÒÓÔÕ×ØÙÚÛÝàáâãåçèéêëìíîïñòóôõøùúûýÿŒœÆæÄÖÜäöüß");
-const QString kFoldTo = QStringLiteral(
-    "fSZszY!cLYCaR23m1?AAAAACEEEEIIIIDNOOOOxOUUUYaaaaaceeeeiiiinooooouuuyyOoAaAOUaouß");
+const QString kFoldFrom =
+    QStringLiteral("ƒŠŽšžŸ¡¢£¥©ª®²³µ¹¿ÀÁÂÃÅÇÈÉÊËÌÍÎÏÐÑÒÓÔÕ×ØÙÚÛÝàáâãåçèéêëìíîïñòóôõøùúûýÿŒœÆæÄÖÜäöüß");
+const QString kFoldTo =
+    QStringLiteral("fSZszY!cLYCaR23m1?AAAAACEEEEIIIIDNOOOOxOUUUYaaaaaceeeeiiiinooooouuuyyOoAaAOUaouß");
 
 }  // namespace
 

@@ -28,8 +28,7 @@ QString PersonalVocName() { return LocText(QStringLiteral("Persönlicher Wortsch
 // the name.
 const QStringList& BuiltinNames(int16_t kind) {
     static const QStringList tutorLevels = {
-        "Völlig harmlos§xm13F7§", "Eher nett§xm13F8§", "Mittel§xm13F9§", "Anspruchsvoll§xm13FA§",
-        "Sehr streng§xm13FB§",
+        "Völlig harmlos§xm13F7§", "Eher nett§xm13F8§", "Mittel§xm13F9§", "Anspruchsvoll§xm13FA§", "Sehr streng§xm13FB§",
     };
     static const QStringList learnSystems = {
         "Schnelldurchgang für sicher gelernte Vokabeln§xm13FC§",
@@ -56,24 +55,27 @@ const QStringList& BuiltinNames(int16_t kind) {
         "Gründliches Tutorium für schwierige Vokabeln§xm1411§",
     };
     static const QStringList styles = {
-        "Standard§xm1413§", "Arial fett§xm1414§", "Arial kursiv§xm1415§", "Arial unterstrichen§xm1416§",
-        "Arial rot§xm1417§", "Arial blau§xm1418§", "Arial blau fett§xm1419§",
-        "Arial blau unterstrichen§xm141A§", "* Vokabeln§xm141B§", "* Sätze§xm141C§", "* Lücken§xm141D§",
-        "* Vorgegeben§xm141E§", "* Richtig§xm141F§", "* Falsch§xm1420§", "* Info§xm1421§",
-        "* Rätsel§xm1422§", "* Zwischentexte§xm1423§", "* Media-Pfade§xm1424§",
+        "Standard§xm1413§",        "Arial fett§xm1414§",
+        "Arial kursiv§xm1415§",    "Arial unterstrichen§xm1416§",
+        "Arial rot§xm1417§",       "Arial blau§xm1418§",
+        "Arial blau fett§xm1419§", "Arial blau unterstrichen§xm141A§",
+        "* Vokabeln§xm141B§",      "* Sätze§xm141C§",
+        "* Lücken§xm141D§",        "* Vorgegeben§xm141E§",
+        "* Richtig§xm141F§",       "* Falsch§xm1420§",
+        "* Info§xm1421§",          "* Rätsel§xm1422§",
+        "* Zwischentexte§xm1423§", "* Media-Pfade§xm1424§",
     };
     static const QStringList languages = {
-        "Deutsch§xm1425§", "Englisch§xm1426§", "Französisch§xm1427§", "Italienisch§xm1428§",
-        "Spanisch§xm1429§", "Türkisch§xm142B§", "Hebräisch§xm142C§", "Griechisch§xm142D§",
-        "Latein§xm142E§",
+        "Deutsch§xm1425§",  "Englisch§xm1426§",  "Französisch§xm1427§", "Italienisch§xm1428§", "Spanisch§xm1429§",
+        "Türkisch§xm142B§", "Hebräisch§xm142C§", "Griechisch§xm142D§",  "Latein§xm142E§",
     };
     static const QStringList none;
     switch (kind) {
-    case kBuiltinTutorLevel: return tutorLevels;
-    case kBuiltinLearnSys: return learnSystems;
-    case kBuiltinStyle: return styles;
-    case kBuiltinLanguage: return languages;
-    default: return none;
+        case kBuiltinTutorLevel: return tutorLevels;
+        case kBuiltinLearnSys: return learnSystems;
+        case kBuiltinStyle: return styles;
+        case kBuiltinLanguage: return languages;
+        default: return none;
     }
 }
 

@@ -102,7 +102,8 @@ const QHash<int32_t, QString>& Descriptions() {
         {errDbFieldRequired, "Das Feld muss einen Wert enthalten."},
         {errDbZeroLength, "Das Feld kann keine leere Zeichenfolge enthalten."},
         {errDbNumericOverflow, "Numerischer Feldüberlauf."},
-        {errDbObjectExists, "Hinzufügen nicht möglich; ein Objekt dieses Namens ist bereits in der Auflistung vorhanden."},
+        {errDbObjectExists,
+         "Hinzufügen nicht möglich; ein Objekt dieses Namens ist bereits in der Auflistung vorhanden."},
         {errDbObjectInvalid, "Objekt ungültig oder nicht mehr festgelegt."},
         {errDbConversion, "Fehler bei der Datentypumwandlung."},
     };
@@ -111,6 +112,4 @@ const QHash<int32_t, QString>& Descriptions() {
 
 }  // namespace
 
-QString ErrorDescription(int32_t number) {
-    return Descriptions().value(number, QString::fromLatin1(kGeneric));
-}
+QString ErrorDescription(int32_t number) { return Descriptions().value(number, QString::fromLatin1(kGeneric)); }

@@ -50,12 +50,22 @@ void LocTabs(QObject* obj) {
 
 void LocControl(QObject* obj) {
     switch (TextSetOf(obj->objectName())) {
-    case kCaptionToolTip: LocCaption(obj); LocToolTip(obj); break;
-    case kTextToolTip: LocTextProp(obj); LocToolTip(obj); break;
-    case kToolTip: LocToolTip(obj); break;
-    case kCaption: LocCaption(obj); break;
-    case kTab: LocCaption(obj); LocToolTip(obj); LocTabs(obj); break;
-    case kNone: break;
+        case kCaptionToolTip:
+            LocCaption(obj);
+            LocToolTip(obj);
+            break;
+        case kTextToolTip:
+            LocTextProp(obj);
+            LocToolTip(obj);
+            break;
+        case kToolTip: LocToolTip(obj); break;
+        case kCaption: LocCaption(obj); break;
+        case kTab:
+            LocCaption(obj);
+            LocToolTip(obj);
+            LocTabs(obj);
+            break;
+        case kNone: break;
     }
 }
 

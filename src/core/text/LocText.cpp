@@ -23,18 +23,18 @@ namespace {
 // without decimals, Singles with their seven significant digits.
 QString ItemText(const QVariant& item) {
     switch (item.typeId()) {
-    case QMetaType::Bool: return item.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong: return QString::number(item.toLongLong());
-    case QMetaType::ULong:
-    case QMetaType::ULongLong: return QString::number(item.toULongLong());
-    case QMetaType::Float: return LocaleNumText(LeadingNumber(SngToText(item.toFloat())));
-    case QMetaType::Double: return LocaleNumText(item.toDouble());
-    default: return item.toString();
+        case QMetaType::Bool: return item.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong: return QString::number(item.toLongLong());
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: return QString::number(item.toULongLong());
+        case QMetaType::Float: return LocaleNumText(LeadingNumber(SngToText(item.toFloat())));
+        case QMetaType::Double: return LocaleNumText(item.toDouble());
+        default: return item.toString();
     }
 }
 
@@ -42,8 +42,7 @@ QString ItemText(const QVariant& item) {
 
 QString FormatMsg(const QString& text, const QList<QVariant>& items) {
     QString result = text;
-    for (int k = 1; k <= items.size(); ++k)
-        result.replace(QChar('~') + QString::number(k), ItemText(items[k - 1]));
+    for (int k = 1; k <= items.size(); ++k) result.replace(QChar('~') + QString::number(k), ItemText(items[k - 1]));
     return result;
 }
 

@@ -29,10 +29,10 @@ void LocForm(QWidget* window);
 
 // Kinds of built-in names that data files store in German.
 enum BuiltinNameKind : int16_t {
-    kBuiltinTutorLevel = 0,   // strictness levels of the tutor
-    kBuiltinLearnSys = 1,     // built-in learning and tutor systems
-    kBuiltinStyle = 3,        // built-in text styles
-    kBuiltinLanguage = 4,     // names of languages
+    kBuiltinTutorLevel = 0,  // strictness levels of the tutor
+    kBuiltinLearnSys = 1,    // built-in learning and tutor systems
+    kBuiltinStyle = 3,       // built-in text styles
+    kBuiltinLanguage = 4,    // names of languages
 };
 // The display form of a built-in name of the given kind; any other name unchanged.
 QString LocBuiltinName(const QString& name, int16_t kind);

@@ -25,8 +25,7 @@ qsizetype LastStartAtOrBefore(const QString& text, const QString& needle, qsizet
 }
 
 bool IsNestOpening(const QString& tag) {
-    static const QStringList tags = {"<lin>", "<lin.c>", "<lin.f>", "<giv>",
-                                     "<rig>", "<wro>",   "<inf>",   "<puz>"};
+    static const QStringList tags = {"<lin>", "<lin.c>", "<lin.f>", "<giv>", "<rig>", "<wro>", "<inf>", "<puz>"};
     return tags.contains(tag);
 }
 
@@ -91,12 +90,9 @@ void EscapeTags(QString& text) {
     QString out;
     out.reserve(text.size() + 8);
     for (const QChar c : std::as_const(text)) {
-        if (c == QLatin1Char('<'))
-            out += kLt;
-        else if (c == QLatin1Char('>'))
-            out += kGt;
-        else
-            out += c;
+        if (c == QLatin1Char('<')) out += kLt;
+        else if (c == QLatin1Char('>')) out += kGt;
+        else out += c;
     }
     text = out;
 }
@@ -132,10 +128,8 @@ QString StripTags(const QString& text) {
         if (b < 0) break;  // a "<" without ">" stays, and so does everything after it
         out += QStringView(text).mid(i, a - i);
         const QStringView tag = QStringView(text).mid(a, b - a + 1);
-        if (tag == kLt)
-            out += QLatin1Char('<');
-        else if (tag == kGt)
-            out += QLatin1Char('>');
+        if (tag == kLt) out += QLatin1Char('<');
+        else if (tag == kGt) out += QLatin1Char('>');
         i = b + 1;
     }
     out += QStringView(text).mid(i);
@@ -193,8 +187,7 @@ QString RemoveRedundantSty(const QString& text) {
     return out;
 }
 
-bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag,
-                 const QString& closeTag) {
+bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag, const QString& closeTag) {
     if (openTag.isEmpty() || closeTag.isEmpty()) return false;
     // Tags ending at or before the position (1-based) start at or before index
     // position - length; tags starting at or after it start at index position - 1.
@@ -209,8 +202,7 @@ bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag
     return nextOpen < 0 || nextClose < nextOpen;
 }
 
-QString FindFirstWord(qsizetype start, const QString& text, const QString& wordList,
-                      bool missingAsEnd) {
+QString FindFirstWord(qsizetype start, const QString& text, const QString& wordList, bool missingAsEnd) {
     gFoundWord.clear();
     const qsizetype from = std::max<qsizetype>(start, 1) - 1;
     const qsizetype end = text.size() + 1;
@@ -219,12 +211,9 @@ QString FindFirstWord(qsizetype start, const QString& text, const QString& wordL
         if (word.isEmpty()) continue;  // an empty word would match everywhere
         const qsizetype p = from <= text.size() ? text.indexOf(word, from) : -1;
         qsizetype pos;
-        if (p >= 0)
-            pos = p + 1;
-        else if (missingAsEnd)
-            pos = end;
-        else
-            continue;
+        if (p >= 0) pos = p + 1;
+        else if (missingAsEnd) pos = end;
+        else continue;
         if (best == 0 || pos < best) {
             best = pos;
             gFoundWord = p >= 0 ? word : QString();

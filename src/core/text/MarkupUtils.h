@@ -33,10 +33,8 @@ QString GetStyAt(const QString& text, qsizetype position, const QString& default
 // The text without the style tags that change nothing.
 QString RemoveRedundantSty(const QString& text);
 // True when the position lies between an opening tag and its closing tag.
-bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag,
-                 const QString& closeTag);
+bool IsInsideTag(const QString& text, qsizetype position, const QString& openTag, const QString& closeTag);
 // The position (as number text) of the first occurrence at or after start of any
 // word of the "&"-separated list; a word that does not occur counts as the length
 // plus 1 when missingAsEnd is set. Sets gFoundWord.
-QString FindFirstWord(qsizetype start, const QString& text, const QString& wordList,
-                      bool missingAsEnd);
+QString FindFirstWord(qsizetype start, const QString& text, const QString& wordList, bool missingAsEnd);

@@ -111,9 +111,20 @@ double LeadingNumber(const QString& text) {
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (IsSkipped(c)) continue;
-        if ((c == '-' || c == '+') && clean.isEmpty()) { clean += c; continue; }
-        if (c.isDigit() && c.unicode() < 128) { clean += c; seenDigit = true; continue; }
-        if (c == '.' && !seenPoint) { clean += c; seenPoint = true; continue; }
+        if ((c == '-' || c == '+') && clean.isEmpty()) {
+            clean += c;
+            continue;
+        }
+        if (c.isDigit() && c.unicode() < 128) {
+            clean += c;
+            seenDigit = true;
+            continue;
+        }
+        if (c == '.' && !seenPoint) {
+            clean += c;
+            seenPoint = true;
+            continue;
+        }
         break;
     }
     if (!seenDigit) return 0;
@@ -126,7 +137,11 @@ double LeadingNumber(const QString& text) {
         bool expDigit = false;
         for (; j < n; ++j) {
             if (IsSkipped(text[j])) continue;
-            if (text[j].isDigit() && text[j].unicode() < 128) { exp += text[j]; expDigit = true; continue; }
+            if (text[j].isDigit() && text[j].unicode() < 128) {
+                exp += text[j];
+                expDigit = true;
+                continue;
+            }
             break;
         }
         if (expDigit) clean += exp;

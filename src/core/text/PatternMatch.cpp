@@ -10,8 +10,8 @@ enum class TokKind { Star, Any, Digit, Char, List };
 
 struct Token {
     TokKind kind;
-    QChar ch;            // Char
-    QString list;        // List: single characters and ranges "a-z" as triples
+    QChar ch;      // Char
+    QString list;  // List: single characters and ranges "a-z" as triples
     bool negated = false;
 };
 
@@ -35,11 +35,11 @@ bool InList(const Token& t, QChar c) {
 
 bool TokenMatches(const Token& t, QChar c) {
     switch (t.kind) {
-    case TokKind::Any: return true;
-    case TokKind::Digit: return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    case TokKind::Char: return c == t.ch;
-    case TokKind::List: return InList(t, c) != t.negated;
-    case TokKind::Star: break;
+        case TokKind::Any: return true;
+        case TokKind::Digit: return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        case TokKind::Char: return c == t.ch;
+        case TokKind::List: return InList(t, c) != t.negated;
+        case TokKind::Star: break;
     }
     return false;
 }

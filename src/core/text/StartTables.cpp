@@ -9,11 +9,20 @@ QString gAltSep;
 QString gOwnPicMark;
 
 void InitStartTables() {
-    const std::pair<const char*, int16_t> charsets[kCharsetCount] = {
-        {"?????", 2}, {"Arabisch", 178}, {"Baltisch", 186}, {"Chinesisch (traditionell)", 136},
-        {"Chinesisch (vereinfacht)", 134}, {"Griechisch", 161}, {"Hebräisch", 177}, {"Japanisch", 128},
-        {"Koreanisch", 129}, {"Kyrillisch", 204}, {"Mitteleuropäisch", 238}, {"Symbol", 2},
-        {"Türkisch", 162}, {"Western", 0}};
+    const std::pair<const char*, int16_t> charsets[kCharsetCount] = {{"?????", 2},
+                                                                     {"Arabisch", 178},
+                                                                     {"Baltisch", 186},
+                                                                     {"Chinesisch (traditionell)", 136},
+                                                                     {"Chinesisch (vereinfacht)", 134},
+                                                                     {"Griechisch", 161},
+                                                                     {"Hebräisch", 177},
+                                                                     {"Japanisch", 128},
+                                                                     {"Koreanisch", 129},
+                                                                     {"Kyrillisch", 204},
+                                                                     {"Mitteleuropäisch", 238},
+                                                                     {"Symbol", 2},
+                                                                     {"Türkisch", 162},
+                                                                     {"Western", 0}};
     for (int i = 0; i < kCharsetCount; ++i)
         gCharsets[i] = {LocText(QString::fromUtf8(charsets[i].first)), charsets[i].second};
 
@@ -24,12 +33,12 @@ void InitStartTables() {
     };
     const Kind kinds[kMediaKindCount] = {
         {{"wav", "mid", "mp3"}, "aud", "Audio-Dateien müssen die Endung .wav, .mid oder .mp3 haben!§xm5401§"},
-        {{"bmp", "jpg", "png", "gif", "wmf", "emf", "ico"}, "pic",
+        {{"bmp", "jpg", "png", "gif", "wmf", "emf", "ico"},
+         "pic",
          "Bild-Dateien müssen die Endungen .bmp, .jpg, .png, .gif, .wmf, .emf oder .ico haben!§xm5402§"},
         {{"avi"}, "vid", "Video-Dateien müssen die Endung .avi haben!§xm5403§"},
         {{"txt", "rtf"}, "txt", "Text-Dateien müssen die Endungen .txt oder .rtf haben!§xm5404§"},
-        {{"pho"}, "pho",
-         "Transkriptionen müssen in Anführungszeichen stehen und die Endung .pho haben!§xm5405§"},
+        {{"pho"}, "pho", "Transkriptionen müssen in Anführungszeichen stehen und die Endung .pho haben!§xm5405§"},
         {{"pat"}, "", "Pattern-Dateien müssen die Endung .pat haben!§xm5406§"}};
     for (int k = 0; k < kMediaKindCount; ++k) {
         MediaKindRec& rec = gMediaKinds[k];
@@ -47,7 +56,7 @@ void InitStartTables() {
 
     gRtfGapOpen = QStringLiteral("[");
     gRtfGapClose = QStringLiteral("]");
-    gRtfSortMark = QString(QChar(0xB0));  // character 176
+    gRtfSortMark = QString(QChar(0xB0));   // character 176
     gRtfMedMark = QString(QChar(0x2022));  // character 149
     gRtfMarks = gRtfGapOpen + gRtfGapClose + gRtfSortMark + gRtfMedMark;
     gAltSep = QStringLiteral("<+>\r\n");

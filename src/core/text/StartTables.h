@@ -10,19 +10,19 @@
 #include <cstdint>
 
 struct CharsetRow {
-    QString Name;     // shown name
-    int16_t Number;   // character-set number
+    QString Name;    // shown name
+    int16_t Number;  // character-set number
 };
 constexpr int kCharsetCount = 14;  // rows 0..13
 extern std::array<CharsetRow, kCharsetCount> gCharsets;
 
 struct MediaKindRec {
-    QStringList Exts;   // extensions without the dot
-    int32_t Bit = 0;    // 1, 2, 4, 8, 16, 32
+    QStringList Exts;     // extensions without the dot
+    int32_t Bit = 0;      // 1, 2, 4, 8, 16, 32
     QString Tag, TagEnd;  // "<aud>", "</aud>"; empty for the pattern kind
-    QString Message;    // shown when a file of another extension is chosen
-    QString List;       // "*wav*mid*mp3*": search "*" + ext + "*"
-    QString Pattern;    // "*.wav;*.mid;*.mp3"
+    QString Message;      // shown when a file of another extension is chosen
+    QString List;         // "*wav*mid*mp3*": search "*" + ext + "*"
+    QString Pattern;      // "*.wav;*.mid;*.mp3"
 };
 constexpr int kMediaKindCount = 6;  // kinds 0..5; kinds 0..4 have a media folder
 extern std::array<MediaKindRec, kMediaKindCount> gMediaKinds;

@@ -80,9 +80,7 @@ QString PickSgPl(const QString& singular, const QString& plural, float number) {
     return (number == 1.0f || number == -1.0f) ? singular : plural;
 }
 
-int16_t AscFirst(const QString& text) {
-    return text.isEmpty() ? 0 : int16_t(Asc(text[0]));
-}
+int16_t AscFirst(const QString& text) { return text.isEmpty() ? 0 : int16_t(Asc(text[0])); }
 
 int32_t Str4ToLong(const QString& text) {
     // Characters 4, 3, 2, 1 in that order, each added and the sum shifted by a byte
@@ -97,10 +95,15 @@ int32_t Str4ToLong(const QString& text) {
 
 int16_t GetCmpMode(int16_t charSet) {
     switch (charSet) {
-    case 128: case 129: case 134: case 136: case 161: case 177: case 178: case 204:
-        return kCompareExact;
-    default:
-        return kCompareNoCase;
+        case 128:
+        case 129:
+        case 134:
+        case 136:
+        case 161:
+        case 177:
+        case 178:
+        case 204: return kCompareExact;
+        default: return kCompareNoCase;
     }
 }
 
@@ -109,8 +112,7 @@ namespace {
 // Takes the first item off the list, with its separator. Without the separator the
 // item is the whole list when wholeIfMissing is set (the list then becomes ""),
 // else there is no item and the list stays unchanged.
-bool TakeItem(const QString& list, const QString& separator, bool wholeIfMissing,
-              QString& item, QString& rest) {
+bool TakeItem(const QString& list, const QString& separator, bool wholeIfMissing, QString& item, QString& rest) {
     const qsizetype p = separator.isEmpty() ? -1 : list.indexOf(separator, 0, Qt::CaseSensitive);
     if (p < 0) {
         if (!wholeIfMissing) return false;

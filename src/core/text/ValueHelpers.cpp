@@ -146,8 +146,7 @@ bool TextToDate(const QString& text, double& day) {
     if (!date.isValid() || year < 100) return false;
     double result = DateToDayNumber(date);
     if (m.hasCaptured(4)) {
-        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(),
-                         m.hasCaptured(6) ? m.captured(6).toInt() : 0);
+        const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.hasCaptured(6) ? m.captured(6).toInt() : 0);
         if (!time.isValid()) return false;
         const double fraction = time.msecsSinceStartOfDay() / 86400000.0;
         result = result < 0 ? result - fraction : result + fraction;

@@ -49,9 +49,8 @@ bool IsButtonKind(const QWidget* w) {
 // The value a control of this kind is designed with.
 int32_t DesignedColor(const QWidget* w, ColorProp prop) {
     const QString prefix = w->objectName().left(3).toLower();
-    const bool input = IsInputKind(w) || prefix == "txt" || prefix == "lst" || prefix == "cbo" ||
-                       prefix == "rtf" || prefix == "grd" || prefix == "dbg" || prefix == "drv" ||
-                       prefix == "dir" || prefix == "fil";
+    const bool input = IsInputKind(w) || prefix == "txt" || prefix == "lst" || prefix == "cbo" || prefix == "rtf" ||
+                       prefix == "grd" || prefix == "dbg" || prefix == "drv" || prefix == "dir" || prefix == "fil";
     switch (prop) {
         case ColorProp::BackColor: return (input || prefix == "shp") ? kSysWindow : kSysButtonFace;
         case ColorProp::ForeColor: return input ? kSysWindowText : kSysButtonText;
@@ -107,7 +106,10 @@ void Paint(QWidget* w, ColorProp prop, const QColor& c) {
         case ColorProp::BorderColor: SetRoles(w, {QPalette::WindowText}, c); break;
         case ColorProp::BackColorSel: SetRoles(w, {QPalette::Highlight}, c); break;
         case ColorProp::ForeColorSel: SetRoles(w, {QPalette::HighlightedText}, c); break;
-        case ColorProp::BackColorFixed: SetHeaderRoles(w, QPalette::Button, c); SetHeaderRoles(w, QPalette::Window, c); break;
+        case ColorProp::BackColorFixed:
+            SetHeaderRoles(w, QPalette::Button, c);
+            SetHeaderRoles(w, QPalette::Window, c);
+            break;
         case ColorProp::ForeColorFixed: SetHeaderRoles(w, QPalette::ButtonText, c); break;
         case ColorProp::GridColorFixed: break;  // kept on the control for its own drawing
         case ColorProp::BackColorBkg: SetRoles(w, {QPalette::Window}, c); break;

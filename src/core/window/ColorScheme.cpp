@@ -216,9 +216,9 @@ void ColorControl(QWidget* w) {
     } else if (prefix == "lin") {
         MapProp(w, ColorProp::BorderColor, false);
     } else if (prefix == "grd") {
-        for (ColorProp p : {ColorProp::BackColor, ColorProp::ForeColor, ColorProp::BackColorSel,
-                            ColorProp::ForeColorSel, ColorProp::BackColorFixed, ColorProp::ForeColorFixed,
-                            ColorProp::GridColorFixed, ColorProp::BackColorBkg})
+        for (ColorProp p :
+             {ColorProp::BackColor, ColorProp::ForeColor, ColorProp::BackColorSel, ColorProp::ForeColorSel,
+              ColorProp::BackColorFixed, ColorProp::ForeColorFixed, ColorProp::GridColorFixed, ColorProp::BackColorBkg})
             MapProp(w, p, false);
     }
 }

@@ -78,9 +78,7 @@ void SetOptionButton(QRadioButton* button, bool flag) {
 
 bool IsOptionOn(const QRadioButton* button) { return button->isChecked(); }
 
-void SetComboIndex(QComboBox* box, int32_t index) {
-    box->setCurrentIndex(ClampIndex(index, -1, box->count() - 1));
-}
+void SetComboIndex(QComboBox* box, int32_t index) { box->setCurrentIndex(ClampIndex(index, -1, box->count() - 1)); }
 
 void SetListIndex(QListWidget* list, int32_t index) {
     const int row = ClampIndex(index, -1, list->count() - 1);
@@ -202,8 +200,7 @@ void SetMouseBusy() {
     else QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-MouseBusyScope::MouseBusyScope()
-    : on_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+MouseBusyScope::MouseBusyScope() : on_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
     if (on_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
@@ -213,8 +210,8 @@ MouseBusyScope::~MouseBusyScope() {
 
 int16_t IntByUserLevel(int16_t beginner, int16_t normal, int16_t expert) {
     switch (GetOptInt(kOptUserLevel)) {
-    case 2: return normal;
-    case 3: return expert;
-    default: return beginner;
+        case 2: return normal;
+        case 3: return expert;
+        default: return beginner;
     }
 }

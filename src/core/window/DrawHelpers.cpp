@@ -39,8 +39,8 @@ void PaintPic(PictureBox* target, PictureBox* source, float left, float top, flo
     try {
         // A copy, so that a box can copy a part of itself.
         const QImage picture = source->Image();
-        const QRectF part(source->ToPixels(sourceLeft), source->ToPixels(sourceTop),
-                          source->ToPixels(sourceWidth), source->ToPixels(sourceHeight));
+        const QRectF part(source->ToPixels(sourceLeft), source->ToPixels(sourceTop), source->ToPixels(sourceWidth),
+                          source->ToPixels(sourceHeight));
         target->PaintPicture(picture, left, top, width, height, part);
         target->update();
     } catch (...) {

@@ -11,8 +11,7 @@ ErrorReportSeam::Listener gListener = nullptr;
 QString ErrorMessageText(int32_t number, const QString& routine, const QString& detail) {
     QString message = ErrorDescription(number);
     if (!detail.isEmpty()) message += " (" + detail + ")";
-    if (!routine.isEmpty())
-        message += "\r\n" + FormatMsg(LocText(QStringLiteral("[Routine ~1]§xm101F§")), {routine});
+    if (!routine.isEmpty()) message += "\r\n" + FormatMsg(LocText(QStringLiteral("[Routine ~1]§xm101F§")), {routine});
     return message;
 }
 

@@ -73,15 +73,11 @@ void FormUnloaded(const QString& name) {
 }
 
 bool CallFormMember(QWidget* form, const char* member) { return Invoke(form, member, {}); }
-bool CallFormMember(QWidget* form, const char* member, const QVariant& arg) {
-    return Invoke(form, member, {arg});
-}
+bool CallFormMember(QWidget* form, const char* member, const QVariant& arg) { return Invoke(form, member, {arg}); }
 bool CallFormMember(QWidget* form, const char* member, const QVariant& arg1, const QVariant& arg2) {
     return Invoke(form, member, {arg1, arg2});
 }
-bool CallFormMember(const QString& name, const char* member) {
-    return Invoke(LoadedForm(name), member, {});
-}
+bool CallFormMember(const QString& name, const char* member) { return Invoke(LoadedForm(name), member, {}); }
 bool CallFormMember(const QString& name, const char* member, const QVariant& arg) {
     return Invoke(LoadedForm(name), member, {arg});
 }

@@ -31,20 +31,18 @@ struct TopicId {
 };
 
 const TopicId kHelpIds[] = {
-    {1, 1000},   {2, 2000},   {3, 3000},   {4, 3100},   {5, 3200},   {6, 3300},   {7, 3400},
-    {8, 3500},   {9, 3600},   {10, 3700},  {11, 4000},  {12, 5000},  {15, 11000}, {16, 12000},
-    {17, 13000}, {18, 14000}, {19, 15000}, {25, 21000}, {26, 22000}, {27, 22100}, {28, 22200},
-    {29, 23000}, {30, 24000}, {35, 31000}, {36, 31020}, {37, 31040}, {38, 31060}, {39, 31100},
-    {40, 31120}, {41, 31140}, {42, 31160}, {43, 31200}, {44, 31220}, {45, 31230}, {46, 31240},
-    {47, 31250}, {48, 31300}, {49, 31320}, {51, 32000}, {52, 33000}, {53, 34000}, {54, 35000},
-    {55, 36000}, {56, 37000}, {57, 38000}, {62, 41000}, {63, 42000}, {64, 43000}, {65, 44000},
-    {66, 45000}, {70, 51100}, {71, 51200}, {72, 52100}, {73, 52200}, {74, 53000}, {75, 54000},
-    {76, 55000}, {77, 55100}, {78, 55200}, {79, 56000}, {80, 57000}, {81, 58000}, {82, 59000},
-    {83, 59500}, {88, 61000}, {89, 61100}, {90, 61200}, {91, 62000}, {92, 63000}, {93, 63100},
-    {94, 63200}, {95, 63300}, {96, 64000}, {97, 65000}, {98, 66000}, {99, 67000}, {106, 68000},
-    {110, 71000}, {117, 72000}, {118, 72100}, {119, 72200}, {120, 73000}, {125, 81000},
-    {126, 82000}, {127, 83000}, {128, 84000}, {129, 85000}, {130, 91000}, {131, 92000},
-    {132, 93000},
+    {1, 1000},    {2, 2000},    {3, 3000},    {4, 3100},    {5, 3200},    {6, 3300},    {7, 3400},    {8, 3500},
+    {9, 3600},    {10, 3700},   {11, 4000},   {12, 5000},   {15, 11000},  {16, 12000},  {17, 13000},  {18, 14000},
+    {19, 15000},  {25, 21000},  {26, 22000},  {27, 22100},  {28, 22200},  {29, 23000},  {30, 24000},  {35, 31000},
+    {36, 31020},  {37, 31040},  {38, 31060},  {39, 31100},  {40, 31120},  {41, 31140},  {42, 31160},  {43, 31200},
+    {44, 31220},  {45, 31230},  {46, 31240},  {47, 31250},  {48, 31300},  {49, 31320},  {51, 32000},  {52, 33000},
+    {53, 34000},  {54, 35000},  {55, 36000},  {56, 37000},  {57, 38000},  {62, 41000},  {63, 42000},  {64, 43000},
+    {65, 44000},  {66, 45000},  {70, 51100},  {71, 51200},  {72, 52100},  {73, 52200},  {74, 53000},  {75, 54000},
+    {76, 55000},  {77, 55100},  {78, 55200},  {79, 56000},  {80, 57000},  {81, 58000},  {82, 59000},  {83, 59500},
+    {88, 61000},  {89, 61100},  {90, 61200},  {91, 62000},  {92, 63000},  {93, 63100},  {94, 63200},  {95, 63300},
+    {96, 64000},  {97, 65000},  {98, 66000},  {99, 67000},  {106, 68000}, {110, 71000}, {117, 72000}, {118, 72100},
+    {119, 72200}, {120, 73000}, {125, 81000}, {126, 82000}, {127, 83000}, {128, 84000}, {129, 85000}, {130, 91000},
+    {131, 92000}, {132, 93000},
 };
 
 struct NameTopic {
@@ -54,20 +52,19 @@ struct NameTopic {
 
 // Child windows whose topic does not depend on their state.
 const NameTopic kChildTopics[] = {
-    {"frmAskConvert", 17}, {"frmAvi", 53},        {"frmBreak", 54},       {"frmCalendar", 63},
-    {"frmConvert", 18},    {"frmEvaluate", 55},   {"frmExportDB", 79},    {"frmFilter", 29},
-    {"frmHallOfFame", 127}, {"frmHint", 0},       {"frmImportWeb", 80},   {"frmInfoUser", 126},
-    {"frmMedShow", 52},    {"frmPrgInfo", 131},   {"frmPrintCard", 70},   {"frmPrintList", 72},
-    {"frmStyle", 91},      {"frmTest", 0},        {"frmThanks", 132},     {"frmTutEnd", 66},
-    {"frmTutStart", 62},   {"frmTutUnit", 65},    {"frmUnit", 30},
+    {"frmAskConvert", 17}, {"frmAvi", 53},       {"frmBreak", 54},   {"frmCalendar", 63},    {"frmConvert", 18},
+    {"frmEvaluate", 55},   {"frmExportDB", 79},  {"frmFilter", 29},  {"frmHallOfFame", 127}, {"frmHint", 0},
+    {"frmImportWeb", 80},  {"frmInfoUser", 126}, {"frmMedShow", 52}, {"frmPrgInfo", 131},    {"frmPrintCard", 70},
+    {"frmPrintList", 72},  {"frmStyle", 91},     {"frmTest", 0},     {"frmThanks", 132},     {"frmTutEnd", 66},
+    {"frmTutStart", 62},   {"frmTutUnit", 65},   {"frmUnit", 30},
 };
 
 const NameTopic kDialogTopics[] = {
-    {"frmAccount", 129},   {"frmAskUser", 25},    {"frmContUnit", 56},    {"frmDBCat", 98},
-    {"frmDBTables", 97},   {"frmDBTwins", 107},   {"frmDBView", 96},      {"frmDict", 125},
-    {"frmExamResult", 57}, {"frmInternet", 130},  {"frmMedia", 99},       {"frmMedNotFound", 51},
-    {"frmMedShow", 52},    {"frmNewShortcut", 19}, {"frmNewUser", 16},    {"frmOptions", 110},
-    {"frmOutSimple", 74},  {"frmPause", 0},       {"frmPreview", 75},     {"frmPrintCardInfo", 71},
+    {"frmAccount", 129},   {"frmAskUser", 25},       {"frmContUnit", 56}, {"frmDBCat", 98},
+    {"frmDBTables", 97},   {"frmDBTwins", 107},      {"frmDBView", 96},   {"frmDict", 125},
+    {"frmExamResult", 57}, {"frmInternet", 130},     {"frmMedia", 99},    {"frmMedNotFound", 51},
+    {"frmMedShow", 52},    {"frmNewShortcut", 19},   {"frmNewUser", 16},  {"frmOptions", 110},
+    {"frmOutSimple", 74},  {"frmPause", 0},          {"frmPreview", 75},  {"frmPrintCardInfo", 71},
     {"frmPrinter", 120},   {"frmPrintListInfo", 73}, {"frmSaveAs", 82},   {"frmSort", 81},
     {"frmTutRemark", 64},
 };
@@ -202,9 +199,7 @@ void CountTopicTime() {
     gClock.started = true;
 }
 
-int32_t HelpContextOf(const QWidget* window) {
-    return window ? window->property("HelpContextID").toInt() : 0;
-}
+int32_t HelpContextOf(const QWidget* window) { return window ? window->property("HelpContextID").toInt() : 0; }
 
 namespace TopicClockSeam {
 void Reset() {

@@ -22,9 +22,7 @@ std::array<int16_t, kFontSizeCount + 1> BuildFontSizes() {
     return sizes;
 }
 
-QLineEdit* EditOf(QAbstractSpinBox& box) {
-    return box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-}
+QLineEdit* EditOf(QAbstractSpinBox& box) { return box.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly); }
 
 bool IsNumberChar(QChar c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; }
 
@@ -45,10 +43,13 @@ void WriteBack(QLineEdit& box, const QString& text, int16_t& keyCode) {
 
 bool IsStepKey(int16_t keyCode) {
     switch (keyCode) {
-        case vbKeyPageUp: case vbKeyPageDown: case vbKeyEnd: case vbKeyHome: case vbKeyUp: case vbKeyDown:
-            return true;
-        default:
-            return false;
+        case vbKeyPageUp:
+        case vbKeyPageDown:
+        case vbKeyEnd:
+        case vbKeyHome:
+        case vbKeyUp:
+        case vbKeyDown: return true;
+        default: return false;
     }
 }
 
@@ -74,8 +75,8 @@ int32_t AddMonths(int32_t day, int32_t months) {
     return CLng(double(d));
 }
 
-void SpinNumKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
-                    float smallStep, float largeStep, float defaultValue) {
+void SpinNumKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
+                    float largeStep, float defaultValue) {
     QString number, unit;
     SplitUnit(box.text(), number, unit);
     const float current = ValSng(number, defaultValue);
@@ -98,8 +99,8 @@ void SpinNumKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minim
     WriteBack(box, SngToText(value) + unit, keyCode);
 }
 
-void SpinDateKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay,
-                     int32_t dayStep, int32_t monthCount, int32_t defaultDay) {
+void SpinDateKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay, int32_t dayStep,
+                     int32_t monthCount, int32_t defaultDay) {
     try {
         double read = 0;
         if (!TextToDate(box.text(), read)) RaiseError(errTypeMismatch);
@@ -131,8 +132,8 @@ void SpinDateKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t mi
     }
 }
 
-void SpinSizeKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize,
-                     int32_t smallStep, int32_t largeStep, float defaultSize) {
+void SpinSizeKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize, int32_t smallStep,
+                     int32_t largeStep, float defaultSize) {
     QString number, unit;
     SplitUnit(box.text(), number, unit);
     // Rounded as a Single, so that no typed size can overflow.
@@ -185,14 +186,14 @@ void SpinNumKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, 
     SpinNumKeyEdit(box, keyCode, shift, minimum, maximum, smallStep, largeStep, defaultValue);
 }
 
-void SpinNumKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
-                float smallStep, float largeStep, float defaultValue) {
+void SpinNumKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
+                float largeStep, float defaultValue) {
     if (QLineEdit* edit = EditOf(box))
         SpinNumKeyEdit(*edit, keyCode, shift, minimum, maximum, smallStep, largeStep, defaultValue);
 }
 
-bool SpinNumKeyChg(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
-                   float smallStep, float largeStep, float defaultValue) {
+bool SpinNumKeyChg(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
+                   float largeStep, float defaultValue) {
     const QString before = box.text();
     SpinNumKeyEdit(box, keyCode, shift, minimum, maximum, smallStep, largeStep, defaultValue);
     return box.text() != before;
@@ -204,8 +205,8 @@ bool SpinNumKeyChg(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float
     return edit && SpinNumKeyChg(*edit, keyCode, shift, minimum, maximum, smallStep, largeStep, defaultValue);
 }
 
-void SpinDateKey(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay,
-                 int32_t dayStep, int32_t monthCount, int32_t defaultDay) {
+void SpinDateKey(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay, int32_t dayStep,
+                 int32_t monthCount, int32_t defaultDay) {
     SpinDateKeyEdit(box, keyCode, shift, minDay, maxDay, dayStep, monthCount, defaultDay);
 }
 
@@ -215,8 +216,8 @@ void SpinDateKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, int32_t
         SpinDateKeyEdit(*edit, keyCode, shift, minDay, maxDay, dayStep, monthCount, defaultDay);
 }
 
-void SpinSizeKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize,
-                 int32_t smallStep, int32_t largeStep, float defaultSize) {
+void SpinSizeKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize, int32_t smallStep,
+                 int32_t largeStep, float defaultSize) {
     SpinSizeKeyEdit(box, keyCode, shift, minSize, maxSize, smallStep, largeStep, defaultSize);
 }
 

@@ -22,13 +22,13 @@ extern const std::array<int16_t, kFontSizeCount + 1> gFontSizes;
 // Down by the large step, Ctrl+End to the minimum, Ctrl+Home to the maximum; the
 // result is limited to the range and to four decimals. A box without a number
 // counts as 0, one whose number does not fit a Single as the default.
-void SpinNumKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
-                float smallStep, float largeStep, float defaultValue);
-void SpinNumKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
-                float smallStep, float largeStep, float defaultValue);
+void SpinNumKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
+                float largeStep, float defaultValue);
+void SpinNumKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
+                float largeStep, float defaultValue);
 // SpinNumKey, true when the box's text changed.
-bool SpinNumKeyChg(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
-                   float smallStep, float largeStep, float defaultValue);
+bool SpinNumKeyChg(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
+                   float largeStep, float defaultValue);
 bool SpinNumKeyChg(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float minimum, float maximum,
                    float smallStep, float largeStep, float defaultValue);
 
@@ -36,16 +36,16 @@ bool SpinNumKeyChg(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float
 // and Page Down by whole months (monthCount of them), Ctrl+End to the minimum,
 // Ctrl+Home to the maximum day. When the box holds no date, the stepping keys
 // write the default day and leave the key code.
-void SpinDateKey(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay,
-                 int32_t dayStep, int32_t monthCount, int32_t defaultDay);
+void SpinDateKey(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay, int32_t dayStep,
+                 int32_t monthCount, int32_t defaultDay);
 void SpinDateKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay,
                  int32_t dayStep, int32_t monthCount, int32_t defaultDay);
 
 // Steps a font size through the standard sizes: the steps count places of the
 // list; Ctrl+End and Ctrl+Home go to the places of the minimum and maximum size.
 // A size between two listed sizes counts as the lower one.
-void SpinSizeKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize,
-                 int32_t smallStep, int32_t largeStep, float defaultSize);
+void SpinSizeKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize, int32_t smallStep,
+                 int32_t largeStep, float defaultSize);
 void SpinSizeKey(QAbstractSpinBox& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize,
                  int32_t smallStep, int32_t largeStep, float defaultSize);
 

@@ -75,7 +75,10 @@ void ShowShortInfo(bool automatic) {
     if (automatic && (GetOptBool(kOptHintOff) || gShortInfoHolds > 0)) return;
     const bool hasText = t > 0 && !GetShortInfo(t).isEmpty();
     if (!hasText) {
-        if (!automatic) MsgBox(LocText(QStringLiteral("Zu diesem diesem Thema ist leider keine Kurzinformation vorhanden!§xm12D7§")), vbOKOnly);
+        if (!automatic)
+            MsgBox(
+                LocText(QStringLiteral("Zu diesem diesem Thema ist leider keine Kurzinformation vorhanden!§xm12D7§")),
+                vbOKOnly);
         return;
     }
     if (automatic) {

@@ -17,7 +17,6 @@ constexpr int32_t kSysButtonText = SysColor(18);
 
 constexpr int32_t RgbColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
-
 // A plain colour (0 to 0xFFFFFF) unchanged; a system colour as the plain colour
 // the desktop's colour scheme gives it now; anything else (no such system
 // colour) 0.

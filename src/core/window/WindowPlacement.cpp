@@ -91,7 +91,8 @@ void FitCenterInMdi(QWidget* form) {
     const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
     const QSize size = form->sizeHint().boundedTo(QSize(PixOf(ClientWidth()), PixOf(ClientHeight()))).expandedTo(least);
     const int32_t width = TwipsOf(size.width()), height = TwipsOf(size.height());
-    MoveTwips(form, std::max(0, (ClientWidth() - width) / 2), std::max(0, (ClientHeight() - height) / 2), width, height);
+    MoveTwips(form, std::max(0, (ClientWidth() - width) / 2), std::max(0, (ClientHeight() - height) / 2), width,
+              height);
 }
 
 void FitToMdi(QWidget* form) { MoveTwips(form, 0, 0, ClientWidth(), ClientHeight()); }
@@ -158,8 +159,8 @@ void SlideFormTo(QWidget* form, int32_t targetLeft) {
     MoveLeftPixels(placed, targetX);
 }
 
-FormRect CalcFormPosOn(int32_t screenWidth, int32_t screenHeight, int32_t width, int32_t height,
-                       int32_t centerX, int32_t centerY) {
+FormRect CalcFormPosOn(int32_t screenWidth, int32_t screenHeight, int32_t width, int32_t height, int32_t centerX,
+                       int32_t centerY) {
     double left = CLng(centerX - width / 2.0);
     double top = CLng(centerY - height / 2.0);
     if (left + width > double(screenWidth) + kScreenOverhang) left = double(screenWidth) + kScreenOverhang - width;
@@ -184,10 +185,8 @@ void PlaceTabBack(QWidget* label, QTabWidget* tab) {
         if (QWidget* container = label->parentWidget(); container && container != tab)
             origin = container->mapFromGlobal(tab->mapToGlobal(QPoint(0, 0)));
         const double ox = TwipsOf(origin.x()), oy = TwipsOf(origin.y());
-        if (where == QTabWidget::North)
-            MoveTwips(label, ox + px, oy + row + px, tabW - 2 * px, tabH - row - 2 * px);
-        else
-            MoveTwips(label, ox + px, oy + px, tabW - px, tabH - row - px);
+        if (where == QTabWidget::North) MoveTwips(label, ox + px, oy + row + px, tabW - 2 * px, tabH - row - 2 * px);
+        else MoveTwips(label, ox + px, oy + px, tabW - px, tabH - row - px);
     }
     label->lower();
 }

@@ -53,8 +53,8 @@ struct FormRect {
 // screen (it may stand out 60 twips beyond an edge at most).
 FormRect CalcFormPos(int32_t width, int32_t height, int32_t centerX, int32_t centerY);
 // The same on a screen of the given size.
-FormRect CalcFormPosOn(int32_t screenWidth, int32_t screenHeight, int32_t width, int32_t height,
-                       int32_t centerX, int32_t centerY);
+FormRect CalcFormPosOn(int32_t screenWidth, int32_t screenHeight, int32_t width, int32_t height, int32_t centerX,
+                       int32_t centerY);
 
 // Lays the label over the page area of the tab control and sends it to the back.
 void PlaceTabBack(QWidget* label, QTabWidget* tab);

@@ -33,12 +33,12 @@ namespace {
 frmHint* gFrmHint = nullptr;
 
 // The design places, in pixels (15 twips each).
-constexpr int kMargin = 16;      // 240 twips
-constexpr int kInnerWidth = 361; // 5415 twips
-constexpr int kHintTop = 40;     // 600 twips
-constexpr int kGap = 12;         // pixels between the text, the options and the bottom
-constexpr int32_t kLoginTopic = 25;      // the help topic of the sign-in window
-constexpr int kWindowOptionGroup = 8;    // the window options, where the hint switches live
+constexpr int kMargin = 16;            // 240 twips
+constexpr int kInnerWidth = 361;       // 5415 twips
+constexpr int kHintTop = 40;           // 600 twips
+constexpr int kGap = 12;               // pixels between the text, the options and the bottom
+constexpr int32_t kLoginTopic = 25;    // the help topic of the sign-in window
+constexpr int kWindowOptionGroup = 8;  // the window options, where the hint switches live
 
 QFont DialogFont(bool bold, double size = 9.75) {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -61,8 +61,8 @@ frmHint::~frmHint() {
 }
 
 frmHint::frmHint(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmHint"));
     setWindowTitle(QStringLiteral("Kurzinformation"));
     resize(393, 213);
@@ -114,9 +114,9 @@ frmHint::frmHint(QWidget* parent)
     // The window and all its controls are designed in the highlight colours.
     SetColorProp(this, ColorProp::BackColor, kSysHighlight);
     SetColorProp(this, ColorProp::ForeColor, kSysHighlightText);
-    for (QWidget* w : {static_cast<QWidget*>(lblTitle), static_cast<QWidget*>(lblHint),
-                       static_cast<QWidget*>(f3dOptions), static_cast<QWidget*>(chkHintAuto),
-                       static_cast<QWidget*>(chkHintOff)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblTitle), static_cast<QWidget*>(lblHint), static_cast<QWidget*>(f3dOptions),
+          static_cast<QWidget*>(chkHintAuto), static_cast<QWidget*>(chkHintOff)}) {
         SetColorProp(w, ColorProp::BackColor, kSysHighlight);
         SetColorProp(w, ColorProp::ForeColor, kSysHighlightText);
     }
@@ -125,8 +125,8 @@ frmHint::frmHint(QWidget* parent)
     SetColorProp(cmdOK, ColorProp::BackColor, kSysHighlight);
     SetColorProp(lblLinLine, ColorProp::BackColor, kSysHighlightText);
 
-    for (QWidget* w : {static_cast<QWidget*>(chkHintAuto), static_cast<QWidget*>(chkHintOff),
-                       static_cast<QWidget*>(cmdShowHelp)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkHintAuto), static_cast<QWidget*>(chkHintOff), static_cast<QWidget*>(cmdShowHelp)})
         w->setFont(DialogFont(false, 8.25));
     cmdOK->setFont(DialogFont(true, 8.25));
     FitWidth();

@@ -67,7 +67,8 @@ int32_t VisitedGapEntry(int16_t part, int32_t gap) {
 // The line's own info entry, or 0.
 int32_t LineInfoEntry(int16_t part, int32_t line) {
     const ParsedSlot& slot = gParsed[size_t(part)];
-    return line >= 1 && line <= slot.LineCount && size_t(line) < slot.Lines.size() ? slot.Lines[size_t(line)].OwnGap : 0;
+    return line >= 1 && line <= slot.LineCount && size_t(line) < slot.Lines.size() ? slot.Lines[size_t(line)].OwnGap
+                                                                                   : 0;
 }
 
 }  // namespace
@@ -239,10 +240,8 @@ void TrackLineCaret(EditView& view, int32_t caret) {
     }
     gCurSeg = int16_t(seg);
     if (gEditPart == 1 || gEditPart == 2) {
-        if (gap == 0)
-            view.Window.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
-        else
-            view.Window.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
+        if (gap == 0) view.Window.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
+        else view.Window.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
     }
 }
 
@@ -347,10 +346,7 @@ void NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, c
 }
 
 void FilterCellKey(int16_t& keyAscii) {
-    if (keyAscii == 13)
-        keyAscii = 182;
-    else if (keyAscii == 32)
-        keyAscii = 183;
-    else if (keyAscii == '<' || keyAscii == '>')
-        keyAscii = 187;
+    if (keyAscii == 13) keyAscii = 182;
+    else if (keyAscii == 32) keyAscii = 183;
+    else if (keyAscii == '<' || keyAscii == '>') keyAscii = 187;
 }

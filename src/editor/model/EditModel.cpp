@@ -56,7 +56,6 @@ bool ViewMovesUp(const ScrollBarRec& bar, int32_t count, int16_t visible) {
     return bar.Value == bar.Max && bar.Max > 1 && count - visible + 1 < bar.Max;
 }
 
-
 int32_t OwnEntry(int16_t part, int32_t line) {
     const ParsedSlot& slot = gParsed[size_t(part)];
     if (line < 1 || line > slot.LineCount) return 0;
@@ -215,10 +214,8 @@ void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
         moved = true;
     }
     SetAddVScroll(view, panel, p);
-    if (moved)
-        view.Window.ShowInfoRows(p, panel, 0, 1, false);
-    else
-        view.Window.ShowInfoRows(p, panel, kind, row, false);
+    if (moved) view.Window.ShowInfoRows(p, panel, 0, 1, false);
+    else view.Window.ShowInfoRows(p, panel, kind, row, false);
 }
 
 void CycleLineKind() {
@@ -228,11 +225,11 @@ void CycleLineKind() {
     if (gEditLine < 1 || gEditLine > slot.LineCount) return;
     int32_t& kind = slot.Lines[size_t(gEditLine)].Kind;
     switch (kind) {
-    case 0: kind = 3; break;
-    case 3: kind = 1; break;
-    case 1:
-    case 2: kind = 0; break;
-    default: break;
+        case 0: kind = 3; break;
+        case 3: kind = 1; break;
+        case 1:
+        case 2: kind = 0; break;
+        default: break;
     }
     NumberEntryParts(p);
 }
@@ -273,11 +270,11 @@ QString LineLabel(int16_t part, int16_t line) {
     const bool word = line <= slot.WordLineCount;
     const QString number = (l.PartNo >= 0 ? QStringLiteral(" ") : QString()) + QString::number(l.PartNo);
     switch (l.Kind) {
-    case 0: return LocText(word ? QStringLiteral("Wort") : QStringLiteral("Satz")) + number;
-    case 1: return LocText(word ? QStringLiteral("W-Anm") : QStringLiteral("S-Anm")) + number;
-    case 2: return LocText(word ? QStringLiteral("W-Anm") : QStringLiteral("S-Anm"));
-    case 3: return LocText(word ? QStringLiteral("Form") : QStringLiteral("Übung")) + number;
-    default: return number;
+        case 0: return LocText(word ? QStringLiteral("Wort") : QStringLiteral("Satz")) + number;
+        case 1: return LocText(word ? QStringLiteral("W-Anm") : QStringLiteral("S-Anm")) + number;
+        case 2: return LocText(word ? QStringLiteral("W-Anm") : QStringLiteral("S-Anm"));
+        case 3: return LocText(word ? QStringLiteral("Form") : QStringLiteral("Übung")) + number;
+        default: return number;
     }
 }
 

@@ -116,7 +116,8 @@ void SaveEditOpt(const EditOptions& o, std::optional<int32_t> currentNr) {
     for (int i = 0; i < 3; ++i) Step([&] { SetOptInt(Opt_FiEdVokLines + i, CInt(LeadingNumber(*lines[i]))); });
     Step([&] { SetOptSng(Opt_FiEdFontFactor, o.FontSizeFactor); });
     Step([&] { SetOptSng(Opt_FiEdLineFactor, o.LineHeightFactor); });
-    for (int i = 0; i < 13; ++i) Step([&] { SetOptBool(Opt_EdDefaultApplyFilter + i, GetOptBool(Opt_FiEdApplyFilter + i)); });
+    for (int i = 0; i < 13; ++i)
+        Step([&] { SetOptBool(Opt_EdDefaultApplyFilter + i, GetOptBool(Opt_FiEdApplyFilter + i)); });
     for (int i = 0; i < 3; ++i) Step([&] { SetOptInt(Opt_EdLinesDefault1 + i, GetOptInt(Opt_FiEdVokLines + i)); });
     Step([&] { SetOptSng(Opt_EdFontFactorDefault, GetOptSng(Opt_FiEdFontFactor)); });
     Step([&] { SetOptSng(Opt_EdLineFactorDefault, GetOptSng(Opt_FiEdLineFactor)); });

@@ -10,7 +10,18 @@
 #include <optional>
 
 // Panel switches in option order (11007-11016).
-enum EditPanelSwitch { kChkVok1, kChkVok2, kChkAdd1, kChkAdd2, kChkView1, kChkView2, kChkMed1, kChkMed2, kChkTab, kChkSearch };
+enum EditPanelSwitch {
+    kChkVok1,
+    kChkVok2,
+    kChkAdd1,
+    kChkAdd2,
+    kChkView1,
+    kChkView2,
+    kChkMed1,
+    kChkMed2,
+    kChkTab,
+    kChkSearch
+};
 
 struct EditOptions {
     // Settings page (group 8).

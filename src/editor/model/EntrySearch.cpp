@@ -25,19 +25,22 @@ std::vector<SearchToken> ParsePattern(const QString& text) {
         const QChar c = text[i];
         if (c == QLatin1Char('^') && i + 1 < text.size()) {
             const char16_t n = text[i + 1].unicode();
-            const int kind = n == 'a' ? 1 : n == 't' ? 2 : n == '?' ? 3 : n == '#' ? 4 : n == '$' ? 5 : n == '^' ? 0 : -1;
+            const int kind = n == 'a'   ? 1
+                             : n == 't' ? 2
+                             : n == '?' ? 3
+                             : n == '#' ? 4
+                             : n == '$' ? 5
+                             : n == '^' ? 0
+                                        : -1;
             if (kind >= 0) {
                 tokens.push_back({c, uint8_t(kind)});
                 ++i;
                 continue;
             }
         }
-        if (c == QLatin1Char('<'))
-            tokens.push_back({c, 6});
-        else if (c == QLatin1Char('>'))
-            tokens.push_back({c, 7});
-        else
-            tokens.push_back({c, 0});
+        if (c == QLatin1Char('<')) tokens.push_back({c, 6});
+        else if (c == QLatin1Char('>')) tokens.push_back({c, 7});
+        else tokens.push_back({c, 0});
     }
     return tokens;
 }
@@ -75,7 +78,8 @@ public:
     // entry); the reference to it is taken once, not at every position.
     explicit ScopeFlags(const QString& text) : flags_(Buffer()) {
         static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
-        static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd, MarkupTag::PhrEnd};
+        static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd,
+                                               MarkupTag::PhrEnd};
         const qsizetype n = text.size();
         flags_.assign(size_t(n) + 1, 0);
         const QStringView v(text);
@@ -154,20 +158,20 @@ private:
 bool TokenMatches(const SearchToken& t, QChar c, QStringView tag, bool matchCase, const QString& glyphFont) {
     const bool glyph = !glyphFont.isEmpty();
     switch (t.Kind) {
-    case 0:
-        if (!tag.isEmpty()) return false;
-        if (matchCase) return t.Char == c;
-        // Capitals of a glyph font fold by the letters shown: "D" is not "d".
-        if (glyph) return ShownKey(glyphFont, t.Char, true) == ShownKey(glyphFont, c, true);
-        return Lower(t.Char) == Lower(c);
-    case 1: return IsTag(tag, MarkupTag::Par);
-    case 2: return IsTag(tag, MarkupTag::Tab);
-    case 3: return true;
-    case 4: return tag.isEmpty() && (glyph ? ShownIsDigit(glyphFont, c) : IsDigit(c));
-    case 5: return tag.isEmpty() && (glyph ? ShownIsLetter(glyphFont, c) : IsLetter(c));
-    case 6: return IsTag(tag, MarkupTag::Lt);
-    case 7: return IsTag(tag, MarkupTag::Gt);
-    default: return false;
+        case 0:
+            if (!tag.isEmpty()) return false;
+            if (matchCase) return t.Char == c;
+            // Capitals of a glyph font fold by the letters shown: "D" is not "d".
+            if (glyph) return ShownKey(glyphFont, t.Char, true) == ShownKey(glyphFont, c, true);
+            return Lower(t.Char) == Lower(c);
+        case 1: return IsTag(tag, MarkupTag::Par);
+        case 2: return IsTag(tag, MarkupTag::Tab);
+        case 3: return true;
+        case 4: return tag.isEmpty() && (glyph ? ShownIsDigit(glyphFont, c) : IsDigit(c));
+        case 5: return tag.isEmpty() && (glyph ? ShownIsLetter(glyphFont, c) : IsLetter(c));
+        case 6: return IsTag(tag, MarkupTag::Lt);
+        case 7: return IsTag(tag, MarkupTag::Gt);
+        default: return false;
     }
 }
 
@@ -234,8 +238,8 @@ bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<
 
 }  // namespace
 
-ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchToken>& tokens,
-                      const SearchScope& scope, bool firstPos) {
+ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchToken>& tokens, const SearchScope& scope,
+                      bool firstPos) {
     ScanHit hit;
     if (tokens.empty()) return hit;
     const ScopeFlags tags(text);
@@ -251,14 +255,10 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
         const auto pos1 = int32_t(p + 1);
         int32_t skipTo = 0;
         const uint8_t in = tags.At(pos1) & outside;
-        if (in & ScopeFlags::Med)
-            skipTo = Behind(text, MarkupTag::MedEnd, pos1);
-        else if (in & ScopeFlags::Add)
-            skipTo = Behind(text, MarkupTag::AddEnd, pos1);
-        else if (in & ScopeFlags::Wrd)
-            skipTo = Behind(text, MarkupTag::WrdEnd, pos1);
-        else if (in & ScopeFlags::Phr)
-            skipTo = Behind(text, MarkupTag::PhrEnd, pos1);
+        if (in & ScopeFlags::Med) skipTo = Behind(text, MarkupTag::MedEnd, pos1);
+        else if (in & ScopeFlags::Add) skipTo = Behind(text, MarkupTag::AddEnd, pos1);
+        else if (in & ScopeFlags::Wrd) skipTo = Behind(text, MarkupTag::WrdEnd, pos1);
+        else if (in & ScopeFlags::Phr) skipTo = Behind(text, MarkupTag::PhrEnd, pos1);
         if (skipTo > 0) {
             p = skipTo - 1;
         } else {
@@ -352,32 +352,32 @@ int16_t StoredLine(int16_t part, int16_t modelLine, bool inputMode) {
 int32_t SearchStartPos(const QString& text, int16_t part, const SearchContext& c) {
     int32_t lineStart = 0, lineEnd = 0, pos = 1;
     switch (c.BoxKind) {
-    case 0:
-        StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
-        CaretToTextPos(text, lineStart, lineEnd, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
-        return pos;
-    case 1: {
-        int16_t owner = 0;
-        if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= gParsed[size_t(part)].GapCount)
-            owner = int16_t(gParsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
-        const int16_t stored = StoredLine(part, owner, c.InputMode);
-        StoredLineRange(text, stored, lineStart, lineEnd);
-        int16_t gapNo = 0;
-        int32_t gapStart = 0, gapEnd = 0, addStart = 0, addEnd = 0, start = 0, end = 0;
-        FindAddRange(text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart, addEnd);
-        FindInfoRange(text, addStart, addEnd, c.Kind, c.Line, start, end);
-        CaretToTextPos(text, start, end, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
-        return pos;
-    }
-    case 3: {
-        StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
-        int32_t start = 0, end = 0, kStart = 0, kEnd = 0;
-        FindMedBlockRange(text, lineStart, lineEnd, int16_t(c.MedLayer + 1), start, end);
-        FindMedKindRange(text, start, end, c.MedKind, 1, kStart, kEnd);
-        CaretToTextPos(text, kStart, kEnd, 0, c.SelStart, pos);
-        return pos;
-    }
-    default: return 1;
+        case 0:
+            StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+            CaretToTextPos(text, lineStart, lineEnd, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
+            return pos;
+        case 1: {
+            int16_t owner = 0;
+            if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= gParsed[size_t(part)].GapCount)
+                owner = int16_t(gParsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
+            const int16_t stored = StoredLine(part, owner, c.InputMode);
+            StoredLineRange(text, stored, lineStart, lineEnd);
+            int16_t gapNo = 0;
+            int32_t gapStart = 0, gapEnd = 0, addStart = 0, addEnd = 0, start = 0, end = 0;
+            FindAddRange(text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart, addEnd);
+            FindInfoRange(text, addStart, addEnd, c.Kind, c.Line, start, end);
+            CaretToTextPos(text, start, end, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
+            return pos;
+        }
+        case 3: {
+            StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+            int32_t start = 0, end = 0, kStart = 0, kEnd = 0;
+            FindMedBlockRange(text, lineStart, lineEnd, int16_t(c.MedLayer + 1), start, end);
+            FindMedKindRange(text, start, end, c.MedKind, 1, kStart, kEnd);
+            CaretToTextPos(text, kStart, kEnd, 0, c.SelStart, pos);
+            return pos;
+        }
+        default: return 1;
     }
 }
 
@@ -387,10 +387,10 @@ QString SearchPosLabel(int32_t nr) {
 
 QString SearchMessage(SearchStatus status) {
     switch (status) {
-    case SearchStatus::EmptyPattern: return LocText(QStringLiteral("Bitte geben Sie einen Suchtext ein!"));
-    case SearchStatus::NoCurrentEntry: return LocText(QStringLiteral("Kein aktueller Vokabeleintrag!"));
-    case SearchStatus::NotFound: return LocText(QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!"));
-    default: return QString();
+        case SearchStatus::EmptyPattern: return LocText(QStringLiteral("Bitte geben Sie einen Suchtext ein!"));
+        case SearchStatus::NoCurrentEntry: return LocText(QStringLiteral("Kein aktueller Vokabeleintrag!"));
+        case SearchStatus::NotFound: return LocText(QStringLiteral("Der gesuchte Text konnte nicht gefunden werden!"));
+        default: return QString();
     }
 }
 
@@ -448,8 +448,8 @@ private:
 void PlaceHit(const QString& text, const ScanHit& hit, bool inputMode, SearchResult& r) {
     const qsizetype ent = text.indexOf(MarkupTag::Ent);
     int32_t n = 0;
-    for (qsizetype p = text.indexOf(MarkupTag::LinStart, std::max<qsizetype>(ent, 0));
-         p >= 0 && p < hit.Start - 1; p = text.indexOf(MarkupTag::LinStart, p + 1))
+    for (qsizetype p = text.indexOf(MarkupTag::LinStart, std::max<qsizetype>(ent, 0)); p >= 0 && p < hit.Start - 1;
+         p = text.indexOf(MarkupTag::LinStart, p + 1))
         ++n;
     const bool phrase = IsInsideTag(text, hit.Start, MarkupTag::Phr, MarkupTag::PhrEnd);
     r.BoxLine = int16_t(std::min<int32_t>(phrase && inputMode ? n + 1 : n, 32767));

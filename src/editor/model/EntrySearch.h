@@ -29,35 +29,35 @@ struct SearchScope {
 };
 
 struct ScanHit {
-    int32_t Start = 0;  // 1-based position of the hit in the text; 0 none
-    int32_t Length = 0; // visible characters (the number of tokens)
+    int32_t Start = 0;   // 1-based position of the hit in the text; 0 none
+    int32_t Length = 0;  // visible characters (the number of tokens)
 };
 // Scans the text from position p (1-based). With firstPos the first turn does not
 // accept a match (so the search starts after the caret's own hit).
-ScanHit ScanEntryText(const QString& text, int32_t p, const std::vector<SearchToken>& tokens,
-                      const SearchScope& scope, bool firstPos);
+ScanHit ScanEntryText(const QString& text, int32_t p, const std::vector<SearchToken>& tokens, const SearchScope& scope,
+                      bool firstPos);
 // The number of characters the stretch [from, to) of an entry text shows in a box.
 int32_t CountBoxChars(const QString& text, int32_t from, int32_t to);
 
 // Where the search starts: the focus of the input page.
 struct SearchContext {
-    int16_t LastPart = 0;      // 0 none, 1 or 2 a language part, 3 a category box
-    int16_t BoxKind = 0;       // 0 line box, 1 info box, 3 media box
-    int16_t Line = 0;          // line box: the model line; info box: the page
-    int16_t Kind = 0;          // info box: the result kind
-    int16_t InfoEntry = 0;     // info box: the entry shown
-    int16_t MedLayer = 0;      // media box: the layer shown
-    int16_t MedKind = 0;       // media box: the slot's media kind
-    int32_t SelStart = 0;      // remembered selection in the box
-    bool SelInTextBox = false; // the selection is in the cell box
-    bool InputMode = false;    // chkEmpty
+    int16_t LastPart = 0;       // 0 none, 1 or 2 a language part, 3 a category box
+    int16_t BoxKind = 0;        // 0 line box, 1 info box, 3 media box
+    int16_t Line = 0;           // line box: the model line; info box: the page
+    int16_t Kind = 0;           // info box: the result kind
+    int16_t InfoEntry = 0;      // info box: the entry shown
+    int16_t MedLayer = 0;       // media box: the layer shown
+    int16_t MedKind = 0;        // media box: the slot's media kind
+    int32_t SelStart = 0;       // remembered selection in the box
+    bool SelInTextBox = false;  // the selection is in the cell box
+    bool InputMode = false;     // chkEmpty
 };
 
 enum class SearchStatus {
-    Nothing,        // no usable list, no entry, or no language chosen: says nothing
-    EmptyPattern,   // "Bitte geben Sie einen Suchtext ein!"
-    NoCurrentEntry, // "Kein aktueller Vokabeleintrag!"
-    NotFound,       // "Der gesuchte Text konnte nicht gefunden werden!"
+    Nothing,         // no usable list, no entry, or no language chosen: says nothing
+    EmptyPattern,    // "Bitte geben Sie einen Suchtext ein!"
+    NoCurrentEntry,  // "Kein aktueller Vokabeleintrag!"
+    NotFound,        // "Der gesuchte Text konnte nicht gefunden werden!"
     Found,
 };
 

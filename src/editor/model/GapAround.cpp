@@ -13,8 +13,7 @@ GapSpan GapAroundCaret(const QString& marks, const QString& codes, int32_t caret
             if (marks[k - 1] == QLatin1Char('E') && codes[k - 1] == codes[i - 1]) j = k;
         if (j == 0) continue;
         const int32_t lo = std::min(i, j), hi = std::max(i, j);
-        const bool around =
-            (lo <= caret && caret < hi) || (selLength > 0 && lo > caret && lo <= caret + selLength);
+        const bool around = (lo <= caret && caret < hi) || (selLength > 0 && lo > caret && lo <= caret + selLength);
         // The narrowest gap wins; of two as narrow the first.
         if (around && (best.First == 0 || hi - lo < std::abs(best.Last - best.First))) best = {lo, hi};
     }

@@ -73,7 +73,7 @@ struct RowPanelLayout {
     int32_t BoxWidth = 0;          // rich-text boxes
     int32_t ScrollLeft = 0;        // vertical scroll bar
     int32_t ScrollHeight = 0;
-    int32_t PageBarTop = 0;        // information panel: page scroll bar and its label
+    int32_t PageBarTop = 0;  // information panel: page scroll bar and its label
     int32_t PanelHeight = 0;
 };
 RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32_t height, float lineHeightFactor,
@@ -82,10 +82,10 @@ RowPanelLayout ArrangeRowPanel(bool info, int16_t existing, int32_t width, int32
 // Media panel 1 or 2 of width W: column width, pictures 2 and 3, file-name boxes.
 struct MediaLayout {
     int32_t Column = 0;
-    int32_t PictureLeft = 0;  // pictures 2 and 3
-    int32_t BoxLeft = 0;      // file-name boxes 2 and 3
-    int32_t BoxWidth = 0;     // file-name boxes 0 to 3
-    int32_t WideBoxWidth = 0; // file-name box 4
+    int32_t PictureLeft = 0;   // pictures 2 and 3
+    int32_t BoxLeft = 0;       // file-name boxes 2 and 3
+    int32_t BoxWidth = 0;      // file-name boxes 0 to 3
+    int32_t WideBoxWidth = 0;  // file-name box 4
     int32_t LayerBarWidth = 0;
     int32_t ScrollLeft = 0;
 };

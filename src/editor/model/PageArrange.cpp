@@ -28,8 +28,8 @@ struct Arranger {
     EditPanelRect Rows(bool info, int16_t index, int32_t left, int32_t top, int32_t width, int32_t& height) {
         EditPanelRect r = Place(left, top, width, height);
         auto& loaded = info ? out.LoadedAdd : out.LoadedVok;
-        const RowPanelLayout l = ArrangeRowPanel(info, loaded[size_t(index)], width, height, in.LineHeightFactor,
-                                                   in.LineBasePx);
+        const RowPanelLayout l =
+            ArrangeRowPanel(info, loaded[size_t(index)], width, height, in.LineHeightFactor, in.LineBasePx);
         loaded[size_t(index)] = l.Rows.Existing;
         (info ? out.ShownAdd : out.ShownVok)[size_t(index)] = l.Rows.Shown;
         r.Height = l.PanelHeight;
@@ -155,7 +155,8 @@ PageLayout ArrangePage(const PageInput& in) {
     }
     // 11. The search panel, anchored to the bottom.
     if (in.SearchHeight > r) sw.Search = false;
-    if (sw.Search) out.Search = EditPanelRect{true, l, a.bottom - in.SearchHeight - PxX(1), in.RightLimit - l, in.SearchHeight};
+    if (sw.Search)
+        out.Search = EditPanelRect{true, l, a.bottom - in.SearchHeight - PxX(1), in.RightLimit - l, in.SearchHeight};
     // 12, 13. Visibility follows the switches after the rows were fitted.
     out.Vok[1].Shown = sw.Vok1 || sw.Vok2;
     out.Vok[2].Shown = sw.Vok1 && sw.Vok2;

@@ -24,7 +24,7 @@ struct PageSwitches {
 
 struct PageInput {
     PageSwitches Switches;
-    int16_t LayoutVok = 1;  // cboLayoutVok: 0 side by side, 1 below where possible, 2 below
+    int16_t LayoutVok = 1;                             // cboLayoutVok: 0 side by side, 1 below where possible, 2 below
     int32_t VokLines = 5, AddLines = 7, TabLines = 3;  // the line-count boxes, 1..9
     float LineHeightFactor = 1.0f;
     // The pixels the line boxes' largest font needs with the box's margins (24 at least).

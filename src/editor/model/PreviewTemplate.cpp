@@ -1,8 +1,7 @@
 #include "editor/model/PreviewTemplate.h"
 
 QString PreviewTemplate(const PreviewChoice& c, const QString& notText) {
-    const QString main = QStringLiteral(
-        "0<a><b><c><p>01<a><=><b><=><c><e><wrd>1-999<p>01<a><=><b><=><c><e><phr>1-999");
+    const QString main = QStringLiteral("0<a><b><c><p>01<a><=><b><=><c><e><wrd>1-999<p>01<a><=><b><=><c><e><phr>1-999");
     QString info = QStringLiteral("<+>");
     if (c.RigWro || c.Inf || c.Puz) {
         info += QStringLiteral("0<a> (<b>; <c>)");
@@ -13,8 +12,9 @@ QString PreviewTemplate(const PreviewChoice& c, const QString& notText) {
         if (c.Puz) info += QStringLiteral("<p>01<a># <=><b>, <c><e><puz>1-999");
     }
     const QString media =
-        c.Med ? QStringLiteral("<+>0<a><b><c><p>01<a><c><e><pic><p>01<a><c><e><vid><p>01<a><c><e><txt><p>01<a><c><e>"
-                               "<pho><p>01<a><c><e><aud>")
+        c.Med ? QStringLiteral(
+                    "<+>0<a><b><c><p>01<a><c><e><pic><p>01<a><c><e><vid><p>01<a><c><e><txt><p>01<a><c><e>"
+                    "<pho><p>01<a><c><e><aud>")
               : QStringLiteral("<+>");
     return main + info + info + info + media + QStringLiteral("<+>1123<a><b><+>111110");
 }

@@ -122,8 +122,8 @@ void FindInfoRange(const QString& text, int32_t blockStart, int32_t blockEnd, in
     FindKindRange(text, blockStart, blockEnd, k, n, MarkupTag::Result, MarkupTag::ResultEnd, false, start, end);
 }
 
-void FindMedKindRange(const QString& text, int32_t blockStart, int32_t blockEnd, int16_t k, int16_t n,
-                      int32_t& start, int32_t& end) {
+void FindMedKindRange(const QString& text, int32_t blockStart, int32_t blockEnd, int16_t k, int16_t n, int32_t& start,
+                      int32_t& end) {
     FindKindRange(text, blockStart, blockEnd, k, n, MarkupTag::Media, MarkupTag::MediaEnd, true, start, end);
 }
 
@@ -184,7 +184,7 @@ void CaretToTextPos(const QString& text, int32_t rangeStart, int32_t rangeEnd, i
         const int32_t se = InStr(rangeStart, text, MarkupTag::SepEnd);
         position = se == 0 ? rangeEnd : se + int32_t(MarkupTag::SepEnd.size());
     }
-    static const QLatin1String kOneChar[] = {MarkupTag::Lt, MarkupTag::Gt, MarkupTag::Par, MarkupTag::Tab,
+    static const QLatin1String kOneChar[] = {MarkupTag::Lt,  MarkupTag::Gt,  MarkupTag::Par,   MarkupTag::Tab,
                                              MarkupTag::Srt, MarkupTag::Gap, MarkupTag::GapEnd};
     for (int32_t i = 0; i < c; ++i) {
         if (position >= rangeEnd) break;
@@ -210,8 +210,8 @@ void CaretToTextPos(const QString& text, int32_t rangeStart, int32_t rangeEnd, i
                 position = me == 0 || me >= rangeEnd ? rangeEnd : me + int32_t(MarkupTag::MedEnd.size());
                 break;
             }
-            const bool one = std::any_of(std::begin(kOneChar), std::end(kOneChar),
-                                         [&](QLatin1String t) { return IsTag(tag, t); });
+            const bool one =
+                std::any_of(std::begin(kOneChar), std::end(kOneChar), [&](QLatin1String t) { return IsTag(tag, t); });
             position = gt + 1;
             if (one) break;
         }
@@ -220,19 +220,20 @@ void CaretToTextPos(const QString& text, int32_t rangeStart, int32_t rangeEnd, i
 }
 
 QStringList SpecialCharItems() {
-    return {LocText(QStringLiteral("(Joker und Sonstiges:)")), LocText(QStringLiteral("Absatzmarke / Zeilenvorschub")),
-            LocText(QStringLiteral("Tabstopzeichen / Tabulator")), LocText(QStringLiteral("Beliebiges Zeichen")),
-            LocText(QStringLiteral("Beliebige Ziffer")), LocText(QStringLiteral("Beliebiger Buchstabe"))};
+    return {
+        LocText(QStringLiteral("(Joker und Sonstiges:)")),     LocText(QStringLiteral("Absatzmarke / Zeilenvorschub")),
+        LocText(QStringLiteral("Tabstopzeichen / Tabulator")), LocText(QStringLiteral("Beliebiges Zeichen")),
+        LocText(QStringLiteral("Beliebige Ziffer")),           LocText(QStringLiteral("Beliebiger Buchstabe"))};
 }
 
 QString SpecialCode(int16_t item) {
     switch (item) {
-    case 1: return QStringLiteral("^a");
-    case 2: return QStringLiteral("^t");
-    case 3: return QStringLiteral("^?");
-    case 4: return QStringLiteral("^#");
-    case 5: return QStringLiteral("^$");
-    default: return QString();
+        case 1: return QStringLiteral("^a");
+        case 2: return QStringLiteral("^t");
+        case 3: return QStringLiteral("^?");
+        case 4: return QStringLiteral("^#");
+        case 5: return QStringLiteral("^$");
+        default: return QString();
     }
 }
 

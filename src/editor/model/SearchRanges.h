@@ -24,8 +24,8 @@ void FindGapRange(const QString& text, int16_t g, int32_t lineStart, int32_t lin
 void FindMedBlockRange(const QString& text, int32_t rangeStart, int32_t rangeEnd, int16_t n, int32_t& start,
                        int32_t& end);
 // The n-th element of media kind k inside a media block.
-void FindMedKindRange(const QString& text, int32_t blockStart, int32_t blockEnd, int16_t k, int16_t n,
-                      int32_t& start, int32_t& end);
+void FindMedKindRange(const QString& text, int32_t blockStart, int32_t blockEnd, int16_t k, int16_t n, int32_t& start,
+                      int32_t& end);
 // The markup position of caret c in the box that shows the range: a cell box
 // (plain) shows the lead separator, a rich-text box the rest.
 void CaretToTextPos(const QString& text, int32_t rangeStart, int32_t rangeEnd, int16_t plain, int32_t c,

@@ -182,7 +182,8 @@ void WriteGaps(int16_t part, QString& line) {
         inner.replace(MarkupTag::Med, kMee);
         inner.replace(MarkupTag::MedEnd, kMeeEnd);
         QString out = MarkupTag::Gap + inner;
-        const QString add = gGapNumbers[size_t(g)].Slot == part ? EntryText(part, gGapNumbers[size_t(g)].Gap) : QString();
+        const QString add =
+            gGapNumbers[size_t(g)].Slot == part ? EntryText(part, gGapNumbers[size_t(g)].Gap) : QString();
         if (!add.isEmpty()) {
             // The layers of the gap's info pages stay on those pages: the line's own
             // layers go only to the line's marks.
@@ -213,8 +214,8 @@ void EscapeStrayGapNumbers(QString& line) {
 
 QString MergeMedTags(const QString& text, const QString& media) {
     QString out = text;
-    qsizetype pos = 0;         // where the next mark is looked for
-    qsizetype mpos = 0;        // where the next layer is looked for
+    qsizetype pos = 0;   // where the next mark is looked for
+    qsizetype mpos = 0;  // where the next layer is looked for
     bool marksLeft = true;
     for (;;) {
         bool layer = false;

@@ -198,7 +198,7 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
     for (int i = 0; i + 1 < a; ++i) attributes = attributes || !f.Entries[size_t(i)].Attribute.isEmpty();
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
     if (attributes) NewTable(gVocDb, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
-    if (!gVocDb.TableExists(QStringLiteral("Kapitel")) || 
+    if (!gVocDb.TableExists(QStringLiteral("Kapitel")) ||
         (attributes && !gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
 
@@ -211,8 +211,9 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
             chapter.Run({name.isEmpty() ? QStringLiteral(" ") : name});
         }
         const bool withAttribute = attributes && f.AttributeFlag > 0;
-        const QString sql = QStringLiteral("INSERT INTO Voc (%1, %2, Kapitel_Nr, Edited, Filter, Sort%3) VALUES "
-                                           "(?, ?, ?, ?, ?, ?%4)")
+        const QString sql = QStringLiteral(
+                                "INSERT INTO Voc (%1, %2, Kapitel_Nr, Edited, Filter, Sort%3) VALUES "
+                                "(?, ?, ?, ?, ?, ?%4)")
                                 .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)),
                                      withAttribute ? QStringLiteral(", Attribut") : QString(),
                                      withAttribute ? QStringLiteral(", ?") : QString());
@@ -341,9 +342,10 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         shown.Show(40);
     } catch (const RunTimeError& e) {
         ClearFileRec();
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig, beschädigt "
-                                                "oder keine Vokabeldatei der Version 1. Es wurde nichts übertragen.")),
-                         {source}) +
+        MsgBox(FormatMsg(
+                   LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig, beschädigt "
+                                          "oder keine Vokabeldatei der Version 1. Es wurde nichts übertragen.")),
+                   {source}) +
                    QStringLiteral("\n\n") + ErrorMessageText(e.number(), QString(), QString()),
                vbExclamation);
         return V1ConvertOutcome::Failed;
@@ -366,7 +368,8 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     if (name.isEmpty()) name = CleanNewName(GetPathFileName(vocName).chopped(4));
     if (name.isEmpty()) name = QStringLiteral("Vokabeln");
     targetFolder = JoinPath(r.TargetRoot, langFolder);
-    if (!targetFolder.endsWith(QLatin1Char('\\')) && !targetFolder.endsWith(QLatin1Char('/'))) AddBackslash(targetFolder);
+    if (!targetFolder.endsWith(QLatin1Char('\\')) && !targetFolder.endsWith(QLatin1Char('/')))
+        AddBackslash(targetFolder);
     CreateFolderPath(targetFolder, false);
     bool replace = false;
     if (!AskTarget(targetFolder, name, replace)) return V1ConvertOutcome::Cancelled;

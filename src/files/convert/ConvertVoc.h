@@ -26,9 +26,9 @@ extern int32_t gConvertedCount;
 
 // Where a converted file went (set on success).
 struct V1ConvertResult {
-    QString Folder;      // target folder, ending in a separator
+    QString Folder;  // target folder, ending in a separator
     QString LangFolder;
-    QString FileName;    // with ".vt2"
+    QString FileName;  // with ".vt2"
 };
 
 // progress(percent) is called as the work goes on (0 .. 100). The questions about

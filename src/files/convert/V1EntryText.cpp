@@ -185,8 +185,8 @@ void V1EntryText::SplitKeywords(QString& q, const QString& group) const {
 
     static const std::array<QString, 3> kSeps{QStringLiteral(", "), QStringLiteral("; "), kCrLf};
     const QString plain = StripTags(RemoveMedParts(q)).trimmed();
-    const bool sentenceEnd = plain.endsWith(u'.') || plain.endsWith(u'!') || plain.endsWith(u'?') ||
-                             plain.endsWith(u';');
+    const bool sentenceEnd =
+        plain.endsWith(u'.') || plain.endsWith(u'!') || plain.endsWith(u'?') || plain.endsWith(u';');
     std::array<bool, 3> candidate{};
     for (size_t i = 0; i < 3; ++i) candidate[i] = Options.SepAt[i] && (!sentenceEnd || i == 2);
 

@@ -38,8 +38,8 @@ struct V1VocFile {
     // Records 3 to 10.
     QString SoundFolder, PatternFolder, PictureFolder, VideoFolder;
     QString Lang1, Lang2;
-    int16_t ViewOption = 0;  // record 7's number (option 32007)
-    QString Special1, Special2;  // after the suffixes were cut off
+    int16_t ViewOption = 0;            // record 7's number (option 32007)
+    QString Special1, Special2;        // after the suffixes were cut off
     std::array<int16_t, 3> Charset{};  // columns 0 .. 2
     QChar CodeChar;                    // character 129 unless the file names another
     QString SortMarker = QStringLiteral("°");

@@ -50,7 +50,8 @@ bool frmAskConvert::IsDue() {
     QString folder = GetOptStr(85001);
     if (folder.isEmpty()) return false;
     AddBackslash(folder);
-    return FileExists(folder + QStringLiteral("Data/Strings.dat")) || FileExists(folder + QStringLiteral("Data\\Strings.dat"));
+    return FileExists(folder + QStringLiteral("Data/Strings.dat")) ||
+           FileExists(folder + QStringLiteral("Data\\Strings.dat"));
 }
 
 frmAskConvert::frmAskConvert(QWidget* parent) : QWidget(parent) {

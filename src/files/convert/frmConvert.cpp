@@ -162,16 +162,16 @@ void frmConvert::BuildVocTab(QWidget* p) {
     f3dOptions = MakeFrame(p, "f3dOptions", 8, 164, 528, 104);
     optPrivate[0] = Make<QRadioButton>(f3dOptions, "optPrivate_0", 8, 4, 206, 22,
                                        QStringLiteral("Als &öffentliche Vokabeldateien§cv0013§"));
-    optPrivate[0]->setToolTip(
-        LocText(QStringLiteral("Öffentliche Vokabeldateien sind allen Anwendern auf diesem System zugänglich§cv0014§")));
+    optPrivate[0]->setToolTip(LocText(
+        QStringLiteral("Öffentliche Vokabeldateien sind allen Anwendern auf diesem System zugänglich§cv0014§")));
     // The notes beside the choices need the rest of the frame's width at 800x600.
     Label2 = Make<QLabel>(f3dOptions, "Label2", 216, 4, 310, 22,
                           QStringLiteral("(allen Anwendern auf diesem System zugänglich)§cv0019§"));
     optPrivate[1] = Make<QRadioButton>(f3dOptions, "optPrivate_1", 8, 26, 206, 22,
                                        QStringLiteral("Als &private Vokabeldateien§cv0015§"));
-    optPrivate[1]->setToolTip(LocText(
-        QStringLiteral("Private Vokabeldateien werden unter Ihrem Kürzel gespeichert und sind daher nur Ihnen "
-                       "zugänglich§cv0016§")));
+    optPrivate[1]->setToolTip(
+        LocText(QStringLiteral("Private Vokabeldateien werden unter Ihrem Kürzel gespeichert und sind daher nur Ihnen "
+                               "zugänglich§cv0016§")));
     Label3 = Make<QLabel>(f3dOptions, "Label3", 216, 26, 310, 22,
                           QStringLiteral("(nur unter Ihrem Kürzel zugänglich)§cv0018§"));
     chkResults = Make<QCheckBox>(f3dOptions, "chkResults", 8, 52, 400, 22,
@@ -183,19 +183,19 @@ void frmConvert::BuildVocTab(QWidget* p) {
                             QStringLiteral("Stichwörter sind getrennt durch:§cv000F§"));
     chkSepAt[0] = Make<QCheckBox>(f3dOptions2, "chkSepAt_0", 8, 24, 110, 22, QStringLiteral("&Komma§cv000E§"));
     chkSepAt[1] = Make<QCheckBox>(f3dOptions2, "chkSepAt_1", 120, 24, 120, 22, QStringLiteral("&Semikolon§cv000D§"));
-    chkSepAt[2] = Make<QCheckBox>(f3dOptions2, "chkSepAt_2", 244, 24, 140, 22,
-                                  QStringLiteral("&Zeilenvorschub§cv000C§"));
+    chkSepAt[2] =
+        Make<QCheckBox>(f3dOptions2, "chkSepAt_2", 244, 24, 140, 22, QStringLiteral("&Zeilenvorschub§cv000C§"));
     chkNoSepInBrack = Make<QCheckBox>(f3dOptions2, "chkNoSepInBrack", 8, 46, 300, 22,
                                       QStringLiteral("In runden Klammern nicht trennen§cv000B§"));
-    lblLearnHelp = Make<QLabel>(f3dOptions2, "lblLearnHelp", 8, 74, 200, 20,
-                                QStringLiteral("Umwandlung von Lernhilfen:§cv0010§"));
+    lblLearnHelp =
+        Make<QLabel>(f3dOptions2, "lblLearnHelp", 8, 74, 200, 20, QStringLiteral("Umwandlung von Lernhilfen:§cv0010§"));
     cboLearnHelp = Make<QComboBox>(f3dOptions2, "cboLearnHelp", 210, 70, 300, 24);
     lblStatusVoc = Make<QLabel>(p, "lblStatusVoc", 8, 330, 380, 20, QStringLiteral("Status§cv0022§"));
     picStatus = Make<PictureBox>(p, "picStatus", 8, 352, 380, 18);
-    cmdConvertVoc = Make<QPushButton>(p, "cmdConvertVoc", 396, 330, 140, 26,
-                                      QStringLiteral("&Übertragung beginnen§cv001F§"));
-    cmdCancelConvertVoc = Make<QPushButton>(p, "cmdCancelConvertVoc", 396, 360, 140, 26,
-                                            QStringLiteral("&Abbrechen§cv0009§"));
+    cmdConvertVoc =
+        Make<QPushButton>(p, "cmdConvertVoc", 396, 330, 140, 26, QStringLiteral("&Übertragung beginnen§cv001F§"));
+    cmdCancelConvertVoc =
+        Make<QPushButton>(p, "cmdCancelConvertVoc", 396, 360, 140, 26, QStringLiteral("&Abbrechen§cv0009§"));
     cmdCancelConvertVoc->setEnabled(false);
 }
 
@@ -232,10 +232,10 @@ void frmConvert::BuildDataTab(QWidget* p) {
     lblDataInfo->setWordWrap(true);
     lblStatusFile = Make<QLabel>(p, "lblStatusFile", 8, 396, 380, 20, QStringLiteral("Dateiname§cv0020§"));
     lblStatusData = Make<QLabel>(p, "lblStatusData", 8, 418, 380, 20, QStringLiteral("Status§cv0021§"));
-    cmdConvertData = Make<QPushButton>(p, "cmdConvertData", 396, 330, 140, 26,
-                                       QStringLiteral("&Übertragung beginnen§cv0011§"));
-    cmdCancelConvertData = Make<QPushButton>(p, "cmdCancelConvertData", 396, 360, 140, 26,
-                                             QStringLiteral("&Abbrechen§cv000A§"));
+    cmdConvertData =
+        Make<QPushButton>(p, "cmdConvertData", 396, 330, 140, 26, QStringLiteral("&Übertragung beginnen§cv0011§"));
+    cmdCancelConvertData =
+        Make<QPushButton>(p, "cmdCancelConvertData", 396, 360, 140, 26, QStringLiteral("&Abbrechen§cv000A§"));
     cmdCancelConvertData->setEnabled(false);
 }
 
@@ -249,8 +249,9 @@ void frmConvert::Form_Load() {
     loading_ = true;
     tabConvert->setCurrentIndex(0);
     PlaceTabBack(lblShpConvert[0], tabConvert);
-    QString list = QStringLiteral("Immer in Beispielsätze#Immer in Zusatzinformationen#Teils in Sätze, teils in "
-                                  "Zusatzinfos§cv1017§");
+    QString list = QStringLiteral(
+        "Immer in Beispielsätze#Immer in Zusatzinformationen#Teils in Sätze, teils in "
+        "Zusatzinfos§cv1017§");
     FillComboList(cboLearnHelp, list, 2);
     tabConvert->hide();
     try {
@@ -389,13 +390,15 @@ void frmConvert::dirVoc_Change() {
     for (int i = 0; i < lstVoc->count(); ++i) lstVoc->item(i)->setSelected(true);
     sourceFolder_ = files.isEmpty() ? QString() : folder;
     const bool any = !files.isEmpty();
-    for (QWidget* w : {static_cast<QWidget*>(lblVoc), static_cast<QWidget*>(lstVoc),
-                       static_cast<QWidget*>(f3dOptions), static_cast<QWidget*>(cmdConvertVoc)})
+    for (QWidget* w : {static_cast<QWidget*>(lblVoc), static_cast<QWidget*>(lstVoc), static_cast<QWidget*>(f3dOptions),
+                       static_cast<QWidget*>(cmdConvertVoc)})
         w->setVisible(any);
     ShowOptions2();
 }
 
-void frmConvert::ShowOptions2() { f3dOptions2->setVisible(f3dOptions->isVisibleTo(this) && chkShowOptions->isChecked()); }
+void frmConvert::ShowOptions2() {
+    f3dOptions2->setVisible(f3dOptions->isVisibleTo(this) && chkShowOptions->isChecked());
+}
 
 void frmConvert::SetBusy(bool busy) {
     busy_ = busy;
@@ -415,8 +418,9 @@ void frmConvert::SetBusy(bool busy) {
 void frmConvert::cmdConvertVoc_Click() {
     if (busy_) return;
     if (lstVoc->count() == 0) {
-        MsgBox(LocText(QStringLiteral("In dem von Ihnen eingestellten Verzeichnis konnten keine Vokabeldateien "
-                                      "gefunden werden!§cv100A§")));
+        MsgBox(
+            LocText(QStringLiteral("In dem von Ihnen eingestellten Verzeichnis konnten keine Vokabeldateien "
+                                   "gefunden werden!§cv100A§")));
         return;
     }
     QStringList chosen;
@@ -458,11 +462,10 @@ void frmConvert::cmdConvertVoc_Click() {
         gUser.V1Imported = true;
         gUser.V1FileCount += done;
     }
-    const QString told = done == 1
-                             ? LocText(QStringLiteral("1 Vokabeldatei wurde erfolgreich übertragen.§cv100F§"))
-                             : FormatMsg(LocText(QStringLiteral("~1 Vokabeldateien wurden erfolgreich "
-                                                                "übertragen.§cv1010§")),
-                                         {done});
+    const QString told = done == 1 ? LocText(QStringLiteral("1 Vokabeldatei wurde erfolgreich übertragen.§cv100F§"))
+                                   : FormatMsg(LocText(QStringLiteral("~1 Vokabeldateien wurden erfolgreich "
+                                                                      "übertragen.§cv1010§")),
+                                               {done});
     MsgBox(told + QStringLiteral("\n\n") +
            LocText(QStringLiteral("Wenn Sie keine weiteren Vokabeldateien übertragen möchten, klicken Sie bitte in der "
                                   "Symbolleiste auf 'OK'.§cv1011§")));

@@ -31,9 +31,11 @@ QString WebFileInfoText(const WebFileEntry& e) {
     QString s;
     if (e.VocCount >= 1)
         s += QString::number(e.VocCount) + ' ' +
-             (e.VocCount == 1 ? LocText(QStringLiteral("Vokabel§iw1022§")) : LocText(QStringLiteral("Vokabeln§iw1023§"))) +
+             (e.VocCount == 1 ? LocText(QStringLiteral("Vokabel§iw1022§"))
+                              : LocText(QStringLiteral("Vokabeln§iw1023§"))) +
              kBr;
-    if (!e.Caption1.isEmpty()) s += e.Caption1 + (e.Caption2.isEmpty() ? QString() : QStringLiteral(" - ") + e.Caption2);
+    if (!e.Caption1.isEmpty())
+        s += e.Caption1 + (e.Caption2.isEmpty() ? QString() : QStringLiteral(" - ") + e.Caption2);
     s += kBr;
     s += e.Description + kBr;
     s += kBr;
@@ -79,7 +81,8 @@ QString WebNewsText(const std::vector<WebNewsItem>& news, bool newOnly, double l
         if ((it->NewsFlags & kWebShownFlag) == 0) continue;
         newest = std::max(newest, double(it->NewsDate));
         if (std::floor(double(it->NewsDate)) < std::floor(start)) continue;
-        const QString heading = FormatMsg(LocText(QStringLiteral("Nachricht vom ~1§iw102B§")), {DateOrEmpty(it->NewsDate)});
+        const QString heading =
+            FormatMsg(LocText(QStringLiteral("Nachricht vom ~1§iw102B§")), {DateOrEmpty(it->NewsDate)});
         if (6 + it->NewsText.size() + heading.size() + gathered.size() > kWebMaxNewsText) {
             gathered = QStringLiteral("[...]") + kBr + kBr + gathered;
             break;

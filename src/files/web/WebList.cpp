@@ -60,8 +60,8 @@ bool ReadWebDir(const QString& path, WebDirList& list, int32_t& errorNumber) {
         for (int32_t i = 0; i < n; ++i) {
             WebFileEntry e;
             e.Flags = in.Long();
-            QString* texts[] = {&e.Reserved, &e.Category, &e.Folder, &e.FileName, &e.Caption1,
-                                &e.Caption2, &e.Author, &e.Copyright, &e.Description};
+            QString* texts[] = {&e.Reserved, &e.Category, &e.Folder,    &e.FileName,   &e.Caption1,
+                                &e.Caption2, &e.Author,   &e.Copyright, &e.Description};
             for (QString* t : texts) *t = DecodeDatText(in.Str());
             e.VocCount = in.Long();
             e.Created = in.Sng();

@@ -19,14 +19,14 @@ constexpr int kWebMaxNewsText = 32000;
 constexpr int32_t kWebShownFlag = 2;
 
 struct WebFileEntry {
-    QString Reserved;     // holds the file's SHA-256 digest in hex
+    QString Reserved;  // holds the file's SHA-256 digest in hex
     QString Category;
-    QString Folder;       // language folder
-    QString FileName;     // name on the server, ".vp2" packed or ".vt2" plain
+    QString Folder;    // language folder
+    QString FileName;  // name on the server, ".vp2" packed or ".vt2" plain
     QString Caption1, Caption2, Author, Copyright, Description;
     int32_t VocCount = 0;
-    float Created = 0;             // day number
-    float DownloadsPerMonth = 0;   // above 1,000,000 or below 0: new
+    float Created = 0;            // day number
+    float DownloadsPerMonth = 0;  // above 1,000,000 or below 0: new
     int32_t ReservedNum = 0;
     int32_t SizeBytes = 0;
     int32_t Flags = 0;

@@ -21,13 +21,13 @@ const QCollator& TextCollator() {
 
 int CompareByKey(const WebFileEntry& a, const WebFileEntry& b, int key) {
     switch (key) {
-    case 1: return std::clamp(TextCollator().compare(a.Folder, b.Folder), -1, 1);
-    case 2: return std::clamp(TextCollator().compare(a.FileName, b.FileName), -1, 1);
-    case 3: return -CompareLong(a.VocCount, b.VocCount);
-    case 4: return -CompareSng(a.Created, b.Created);
-    case 5: return -CompareSng(a.DownloadsPerMonth, b.DownloadsPerMonth);
-    case 6: return -CompareInt(a.Loaded ? -1 : 0, b.Loaded ? -1 : 0);
-    default: return 0;
+        case 1: return std::clamp(TextCollator().compare(a.Folder, b.Folder), -1, 1);
+        case 2: return std::clamp(TextCollator().compare(a.FileName, b.FileName), -1, 1);
+        case 3: return -CompareLong(a.VocCount, b.VocCount);
+        case 4: return -CompareSng(a.Created, b.Created);
+        case 5: return -CompareSng(a.DownloadsPerMonth, b.DownloadsPerMonth);
+        case 6: return -CompareInt(a.Loaded ? -1 : 0, b.Loaded ? -1 : 0);
+        default: return 0;
     }
 }
 
@@ -90,6 +90,6 @@ QStringList WebGridCells(const WebFileEntry& e) {
 
 QStringList WebGridHeader() {
     return {LocText(QStringLiteral("Sprachordner§iw1018§")), LocText(QStringLiteral("Dateiname§iw1019§")),
-            LocText(QStringLiteral("Vokabeln§iw101A§")), LocText(QStringLiteral("Datum§iw101B§")),
-            LocText(QStringLiteral("DpM§iw101C§")), QString()};
+            LocText(QStringLiteral("Vokabeln§iw101A§")),     LocText(QStringLiteral("Datum§iw101B§")),
+            LocText(QStringLiteral("DpM§iw101C§")),          QString()};
 }

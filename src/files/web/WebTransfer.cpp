@@ -23,7 +23,7 @@ constexpr qint64 kChunk = 1024;
 // What the network may hold ahead of the reading: beyond it the server is made to
 // wait, so an endless body never fills the memory before the size cap stops it.
 constexpr qint64 kReadAhead = 256 * 1024;
-}
+}  // namespace
 
 WebTransfer::WebTransfer(QObject* parent) : QObject(parent), net_(std::make_unique<QNetworkAccessManager>()) {}
 

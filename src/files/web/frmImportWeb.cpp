@@ -109,18 +109,20 @@ void frmImportWeb::BuildControls() {
     cmdNewsNew = Make<QPushButton>(f3dGroupAndNews, "cmdNewsNew", 78, 178, 64, 24, QStringLiteral("&Neue§iw0006§"));
     for (QPushButton* b : {cmdNewsAll, cmdNewsNew})
         b->setToolTip(LocText(QStringLiteral("Zeigt Nachrichten zum Glossamarunder an§iw0007§")));
-    chkNewsAuto = Make<QCheckBox>(f3dGroupAndNews, "chkNewsAuto", 8, 206, 160, 22, QStringLiteral("Auto&matisch§iw0008§"));
+    chkNewsAuto =
+        Make<QCheckBox>(f3dGroupAndNews, "chkNewsAuto", 8, 206, 160, 22, QStringLiteral("Auto&matisch§iw0008§"));
 
     f3dWeb = MakeFrame(this, "f3dWeb");
     f3dWeb->setGeometry(8, kFormHeight - kWebHeight, kWebWidth, kWebHeight);
     Label2 = Make<QLabel>(f3dWeb, "Label2", 8, 6, 168, 18, QStringLiteral("Liste s&ortieren nach:§iw0009§"));
     for (int i = 1; i <= 2; ++i) {
-        cboSortWeb[size_t(i)] = Make<QComboBox>(f3dWeb, i == 1 ? "cboSortWeb_1" : "cboSortWeb_2", 8, 26 + (i - 1) * 28,
-                                                168, 24);
+        cboSortWeb[size_t(i)] =
+            Make<QComboBox>(f3dWeb, i == 1 ? "cboSortWeb_1" : "cboSortWeb_2", 8, 26 + (i - 1) * 28, 168, 24);
     }
     Label2->setBuddy(cboSortWeb[1]);
     lblFilter = Make<QLabel>(f3dWeb, "lblFilter", 192, 6, 200, 18, QStringLiteral("Liste filtern:§iw0010§"));
-    chkFilterDate = Make<QCheckBox>(f3dWeb, "chkFilterDate", 192, 26, 140, 22, QStringLiteral("Nur ab dem &Datum§iw0011§"));
+    chkFilterDate =
+        Make<QCheckBox>(f3dWeb, "chkFilterDate", 192, 26, 140, 22, QStringLiteral("Nur ab dem &Datum§iw0011§"));
     txtDate = Make<QLineEdit>(f3dWeb, "txtDate", 336, 26, 88, 22);
     txtDate->setText(QStringLiteral("01.05.2002"));
     chkFilterNew = Make<QCheckBox>(f3dWeb, "chkFilterNew", 192, 54, 300, 22,
@@ -155,8 +157,9 @@ void frmImportWeb::BuildControls() {
         const int y = 22 + r * 17;
         *captLabels[r] = Make<QLabel>(f3dWebFile, capts[r], 8, y, 80, 17, QString::fromUtf8(texts[r]));
         for (int c = 0; c < 2; ++c) {
-            QLabel* v = Make<QLabel>(f3dWebFile, (QString::fromLatin1(valueNames[r]) + '_' + QString::number(c)).toLatin1(),
-                                     88 + c * 68, y, 64, 17, QStringLiteral("0"));
+            QLabel* v =
+                Make<QLabel>(f3dWebFile, (QString::fromLatin1(valueNames[r]) + '_' + QString::number(c)).toLatin1(),
+                             88 + c * 68, y, 64, 17, QStringLiteral("0"));
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             (*values[r])[size_t(c)] = v;
         }
@@ -180,7 +183,8 @@ void frmImportWeb::BuildControls() {
     picStatusSum = Make<PictureBox>(f3dStatus, "picStatusSum", 8, 102, 216, 16);
     lblStatusSum->hide();
     picStatusSum->hide();
-    lblInfoTitle = Make<QLabel>(f3dStatus, "lblInfoTitle", 8, 40, 216, 18, QStringLiteral("Wichtiger Hinweis:§iw001C§"));
+    lblInfoTitle =
+        Make<QLabel>(f3dStatus, "lblInfoTitle", 8, 40, 216, 18, QStringLiteral("Wichtiger Hinweis:§iw001C§"));
     lblInfoTitle->setFont(bold);
     lblInfo = Make<QLabel>(f3dStatus, "lblInfo", 8, 58, 216, 114);
     lblInfo->setWordWrap(true);
@@ -217,9 +221,9 @@ void frmImportWeb::Form_Load() {
     lblInfo->setText(LocText(QStringLiteral(
         "Die hier angebotenen Vokabeldateien wurden von Anwendern für Anwender erstellt. Es kann daher keine Gewähr "
         "dafür übernommen werden, dass die darin enthaltenen Vokabeln fehlerfrei sind.§iw1012§")));
-    chkNewsAuto->setToolTip(LocText(QStringLiteral(
-        "Aktivieren Sie diese Option, um beim Starten dieser Importfunktion automatisch die letzten "
-        "Glossamarunder-Nachrichten angezeigt zu bekommen.§iw1014§")));
+    chkNewsAuto->setToolTip(LocText(
+        QStringLiteral("Aktivieren Sie diese Option, um beim Starten dieser Importfunktion automatisch die letzten "
+                       "Glossamarunder-Nachrichten angezeigt zu bekommen.§iw1014§")));
     lblNoFiles->setText(LocText(QStringLiteral(
         "Zu den aktuellen Einstellungen sind keine Dateien vorhanden. Wählen Sie bitte die gewünschten Kategorien aus "
         "bzw. deaktivieren Sie den Filter, um Vokabeldateien anzeigen zu lassen.§iw1015§")));
@@ -345,7 +349,8 @@ int32_t frmImportWeb::DownloadFile(const QUrl& url, const QString& target, qint6
             float percent = float(double(received) / double(expectedSize) * 100.0);
             DrawPercentBar(picStatus, percent, true);
         } else {
-            lblBytes->setText(FormatMsg(LocText(QStringLiteral("~1 Bytes geladen§iw100F§")), {QString::number(received)}));
+            lblBytes->setText(
+                FormatMsg(LocText(QStringLiteral("~1 Bytes geladen§iw100F§")), {QString::number(received)}));
         }
     };
     // A list is a settings-style file; a vocabulary file may not pass its listed size.
@@ -498,8 +503,7 @@ void frmImportWeb::Form_Resize() {
     const int x = w - f3dStatus->width() - 8;
     f3dWeb->move(f3dWeb->x(), h - f3dWeb->height());
     f3dStatus->move(x, h - f3dStatus->height());
-    f3dWebFile->setGeometry(x, f3dWebFile->y(), f3dWebFile->width(),
-                            std::max(f3dStatus->y() - f3dWebFile->y() - 8, 8));
+    f3dWebFile->setGeometry(x, f3dWebFile->y(), f3dWebFile->width(), std::max(f3dStatus->y() - f3dWebFile->y() - 8, 8));
     lblFileInfo->resize(lblFileInfo->width(), std::max(f3dWebFile->height() - lblFileInfo->y() - 8, 8));
     grdWeb->resize(std::max(x - grdWeb->x() - 16, 16), std::max(f3dWeb->y() - grdWeb->y() - 16, 16));
     if (!list_.Files.empty()) FillWebGrid();

@@ -113,15 +113,15 @@ private:
     int InstallEntry(const WebFileEntry& entry, const QString& root, const QUrl& base);
 
     WebDirList list_;
-    std::vector<int> order_;   // sort index
-    std::vector<int> shown_;   // shown index
+    std::vector<int> order_;  // sort index
+    std::vector<int> shown_;  // shown index
     std::unique_ptr<WebTransfer> net_;
-    bool busy_ = false;         // controls filled by code: their handlers do nothing
+    bool busy_ = false;  // controls filled by code: their handlers do nothing
     bool open_ = false;
     bool folderListFlag_ = false;
     bool installing_ = false;
-    bool listRead_ = false;     // a list was read in this showing
-    int showing_ = 0;           // counts showings: a fetch knows when the window closed meanwhile
-    float openingDate_ = 0;     // today, noted at the showing
-    float lastCall_ = 0;        // the stored date of the previous showing, for new news
+    bool listRead_ = false;  // a list was read in this showing
+    int showing_ = 0;        // counts showings: a fetch knows when the window closed meanwhile
+    float openingDate_ = 0;  // today, noted at the showing
+    float lastCall_ = 0;     // the stored date of the previous showing, for new news
 };

@@ -101,7 +101,7 @@ void frmImportWeb::FillWebGrid() {
     const int wFolder = std::max(share / 2, head(0));
     const int wName = std::max(share - wFolder, head(1));
     const int widths[] = {wFolder, wName, wCount, wDate, wDpm, wLoaded};
-    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
+    const Qt::Alignment aligns[] = {Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignRight,
                                     Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter};
     for (int c = 0; c < 6; ++c) grdWeb->setColumnWidth(c, widths[c]);
     for (size_t r = 0; r < shown_.size(); ++r) {

@@ -76,10 +76,10 @@ void frmInternet::Form_Load() {
     PlaceHintImg(this, imgHint);
     const QString title = GetPrgTitle(false, 0);
     setWindowTitle(FormatMsg(LocText(QStringLiteral("~1 im Internet§in1003§")), {title}));
-    lblInfo->setText(FormatMsg(
-        LocText(QStringLiteral("Neuigkeiten, Hilfe, Updates und Downloads zum ~1 finden Sie unter der "
-                               "Internetadresse§in1004§")),
-        {title}));
+    lblInfo->setText(
+        FormatMsg(LocText(QStringLiteral("Neuigkeiten, Hilfe, Updates und Downloads zum ~1 finden Sie unter der "
+                                         "Internetadresse§in1004§")),
+                  {title}));
     lblImportWeb->setText(LocText(QStringLiteral(
         "Um weitere Vokabeldateien aus dem Internet zu importieren, können Sie auch die Funktion 'Vokabeldatei / "
         "Importieren / Vokabeldateien aus dem Internet' verwenden.§in1002§")));

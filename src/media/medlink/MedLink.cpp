@@ -50,13 +50,11 @@ QString FileExt(const QString& name) {
 // Why a file could not be written, in the user's words.
 QString WriteFailure(const QFileDevice& f) {
     switch (f.error()) {
-    case QFileDevice::ResourceError:
-        return LocText(QStringLiteral("der Datenträger ist voll"));
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return LocText(QStringLiteral("der Ordner fehlt oder ist schreibgeschützt"));
-    default:
-        return LocText(QStringLiteral("beim Schreiben trat ein Fehler auf"));
+        case QFileDevice::ResourceError: return LocText(QStringLiteral("der Datenträger ist voll"));
+        case QFileDevice::OpenError:
+        case QFileDevice::PermissionsError:
+            return LocText(QStringLiteral("der Ordner fehlt oder ist schreibgeschützt"));
+        default: return LocText(QStringLiteral("beim Schreiben trat ein Fehler auf"));
     }
 }
 
@@ -89,7 +87,8 @@ QString WriteTextKind(const QString& path, const MedTakeOver& t) {
 
 // Tells why the text was not saved; the dialog keeps it in its box.
 void ShowTextNotSaved(const QString& file, const QString& why) {
-    MsgBox(FormatMsg(LocText(QStringLiteral("Der Text konnte nicht in der Datei ~1 gespeichert werden: ~2")), {file, why}) +
+    MsgBox(FormatMsg(LocText(QStringLiteral("Der Text konnte nicht in der Datei ~1 gespeichert werden: ~2")),
+                     {file, why}) +
                "\r\n\r\n" +
                LocText(QStringLiteral("Er bleibt im Textfeld. Speichern Sie ihn unter einem anderen Namen im "
                                       "Media-Verzeichnis oder brechen Sie ab.")),
@@ -118,7 +117,9 @@ QString MedKindMessage(int kind) {
     return kind < 0 || kind > 5 ? QString() : LocText(QString::fromUtf8(kKinds[kind].message));
 }
 
-QString MedKindDefaultExt(int kind) { return kind < 0 || kind > 5 ? QString() : QString::fromLatin1(kKinds[kind].defaultExt); }
+QString MedKindDefaultExt(int kind) {
+    return kind < 0 || kind > 5 ? QString() : QString::fromLatin1(kKinds[kind].defaultExt);
+}
 
 QString MedKindPattern(int kind) {
     QStringList parts;
@@ -219,72 +220,72 @@ QString TakeOverKind(const MedTakeOver& t, bool* textNotSaved) {
     };
 
     switch (t.choice) {
-    case MedChoice::None:
-        return QString();
-    case MedChoice::Keep: {
-        // Overwriting acts only on a previous file inside the kind's folder; keeping
-        // leaves the previous file and link as they are.
-        if (oldLink.isEmpty()) return QString();
-        if (oldFull.isEmpty() || !PathInsideFolder(oldFull, folder)) {
-            if (k == 3 && t.textToWrite) return textRefused(oldLink, OutsideFolder(folder));
-            return oldLink;
-        }
-        if (k == 3) {
-            if (t.textToWrite)
-                if (const QString why = WriteTextKind(oldFull, t); !why.isEmpty()) return textRefused(oldFull, why);
+        case MedChoice::None: return QString();
+        case MedChoice::Keep: {
+            // Overwriting acts only on a previous file inside the kind's folder; keeping
+            // leaves the previous file and link as they are.
+            if (oldLink.isEmpty()) return QString();
+            if (oldFull.isEmpty() || !PathInsideFolder(oldFull, folder)) {
+                if (k == 3 && t.textToWrite) return textRefused(oldLink, OutsideFolder(folder));
+                return oldLink;
+            }
+            if (k == 3) {
+                if (t.textToWrite)
+                    if (const QString why = WriteTextKind(oldFull, t); !why.isEmpty()) return textRefused(oldFull, why);
+                return MakeRelativeLink(oldFull, k);
+            }
+            if (!t.overwrite || newFull.isEmpty() || newFull == oldFull) return oldLink;
+            if (!CopyMedFile(newFull, oldFull)) return oldLink;
             return MakeRelativeLink(oldFull, k);
         }
-        if (!t.overwrite || newFull.isEmpty() || newFull == oldFull) return oldLink;
-        if (!CopyMedFile(newFull, oldFull)) return oldLink;
-        return MakeRelativeLink(oldFull, k);
-    }
-    case MedChoice::Copy: {
-        QString dir = t.copyFolder;
-        if (!PathInsideFolder(JoinPath(dir, QStringLiteral("x")), folder)) {
-            if (k == 3) return textRefused(JoinPath(dir, t.copyName), OutsideFolder(folder));
-            MsgBox(FormatMsg(LocText(QStringLiteral(
-                                 "Neue Media-Dateien können nur im Media-Verzeichnis ~1 gespeichert werden.")),
-                             {folder}),
-                   vbExclamation);
-            return oldLink;
+        case MedChoice::Copy: {
+            QString dir = t.copyFolder;
+            if (!PathInsideFolder(JoinPath(dir, QStringLiteral("x")), folder)) {
+                if (k == 3) return textRefused(JoinPath(dir, t.copyName), OutsideFolder(folder));
+                MsgBox(FormatMsg(LocText(QStringLiteral(
+                                     "Neue Media-Dateien können nur im Media-Verzeichnis ~1 gespeichert werden.")),
+                                 {folder}),
+                       vbExclamation);
+                return oldLink;
+            }
+            QString name = t.copyName;
+            if (!name.contains('.')) {
+                const QString newName = newFull.mid(std::max(newFull.lastIndexOf('/'), newFull.lastIndexOf('\\')) + 1);
+                QString ext = GetDotExt(newName);
+                if (ext.isEmpty() || ext.compare(QLatin1String(".tmp"), Qt::CaseInsensitive) == 0)
+                    ext = MedKindDefaultExt(k);
+                name += ext;
+            }
+            if (k != 3 && newFull.isEmpty()) return oldLink;
+            const QString unique = MakeUniqueFileName(dir, name);
+            if (unique.isEmpty()) {
+                if (k == 3)
+                    return textRefused(
+                        JoinPath(dir, name),
+                        LocText(QStringLiteral("der Ordner hat keinen freien Namen dieser Form mehr oder "
+                                               "kann nicht angelegt werden")));
+                ShowCopyFailed(newFull);
+                return oldLink;
+            }
+            const QString target = JoinPath(dir, unique);
+            if (!PathInsideFolder(target, folder)) {
+                if (k == 3) return textRefused(target, OutsideFolder(folder));
+                ShowCopyFailed(newFull);
+                return oldLink;
+            }
+            if (k == 3) {
+                if (const QString why = WriteTextKind(target, t); !why.isEmpty()) return textRefused(target, why);
+            } else if (!CopyMedFile(newFull, target)) {
+                return oldLink;
+            }
+            return MakeRelativeLink(target, k);
         }
-        QString name = t.copyName;
-        if (!name.contains('.')) {
-            const QString newName = newFull.mid(std::max(newFull.lastIndexOf('/'), newFull.lastIndexOf('\\')) + 1);
-            QString ext = GetDotExt(newName);
-            if (ext.isEmpty() || ext.compare(QLatin1String(".tmp"), Qt::CaseInsensitive) == 0)
-                ext = MedKindDefaultExt(k);
-            name += ext;
+        case MedChoice::Refer: {
+            // The player follows only links inside the kind's folder.
+            if (k == 3 && newFull.isEmpty()) return QString();
+            if (newFull.isEmpty() || !PathInsideFolder(newFull, folder)) return oldLink;
+            return MakeRelativeLink(newFull, k);
         }
-        if (k != 3 && newFull.isEmpty()) return oldLink;
-        const QString unique = MakeUniqueFileName(dir, name);
-        if (unique.isEmpty()) {
-            if (k == 3)
-                return textRefused(JoinPath(dir, name),
-                                   LocText(QStringLiteral("der Ordner hat keinen freien Namen dieser Form mehr oder "
-                                                          "kann nicht angelegt werden")));
-            ShowCopyFailed(newFull);
-            return oldLink;
-        }
-        const QString target = JoinPath(dir, unique);
-        if (!PathInsideFolder(target, folder)) {
-            if (k == 3) return textRefused(target, OutsideFolder(folder));
-            ShowCopyFailed(newFull);
-            return oldLink;
-        }
-        if (k == 3) {
-            if (const QString why = WriteTextKind(target, t); !why.isEmpty()) return textRefused(target, why);
-        } else if (!CopyMedFile(newFull, target)) {
-            return oldLink;
-        }
-        return MakeRelativeLink(target, k);
-    }
-    case MedChoice::Refer: {
-        // The player follows only links inside the kind's folder.
-        if (k == 3 && newFull.isEmpty()) return QString();
-        if (newFull.isEmpty() || !PathInsideFolder(newFull, folder)) return oldLink;
-        return MakeRelativeLink(newFull, k);
-    }
     }
     return oldLink;
 }

@@ -42,8 +42,7 @@ QString MedKindPattern(int kind);
 QString MedBaseNameOf(int32_t entryNr, QChar partLetter);
 
 // Sets the inputs of the dialog as the editor does before showing it.
-void PrepMedDialog(const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind,
-                   const QString& partRtf);
+void PrepMedDialog(const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind, const QString& partRtf);
 
 // The kind's media folder of the open file, ending in a separator.
 QString MedKindFolder(int kind);

@@ -78,7 +78,7 @@ std::vector<int32_t> OscillationColumns(QIODevice& file, const WavScan& scan, in
     if (width <= 0 || step <= 0) return ys;
     const int64_t n = int64_t(scan.dataSize) - 1;
     const int64_t fileSize = file.size();
-    const float factor = scan.bits == 16 ? float(amplitude) / 32768.0f
+    const float factor = scan.bits == 16  ? float(amplitude) / 32768.0f
                          : scan.bits == 8 ? float(amplitude) / 128.0f
                                           : float(amplitude) / 16.0f;
     QByteArray window;
@@ -162,8 +162,8 @@ void Patch(QByteArray& head, int64_t pos, int32_t value) {
 }
 }  // namespace
 
-WavCutResult CutWaveFile(const QString& sourcePath, int32_t width, int32_t lo, int32_t hi,
-                         const QString& restPath, const QString& partPath) {
+WavCutResult CutWaveFile(const QString& sourcePath, int32_t width, int32_t lo, int32_t hi, const QString& restPath,
+                         const QString& partPath) {
     FileRefusal why = FileRefusal::None;
     qint64 size = 0;
     const int sfd = OpenRegularFile(ToFsPath(sourcePath), kMaxSoundFileSize, &why, &size);

@@ -23,14 +23,14 @@ QByteArray LongToWavNum(int32_t value);
 
 // What the header scan found; positions are 0-based file offsets.
 struct WavScan {
-    int32_t riffSize = 0;     // r
-    int32_t fmtSize = 0;      // f
+    int32_t riffSize = 0;  // r
+    int32_t fmtSize = 0;   // f
     int16_t formatTag = 0;
     bool stereo = false;
     int16_t bits = 0;
-    int32_t dataSize = 0;     // d
-    int64_t dataSizePos = 0;  // offset of the data size field
-    int64_t firstSample = 0;  // offset of the first sample byte
+    int32_t dataSize = 0;       // d
+    int64_t dataSizePos = 0;    // offset of the data size field
+    int64_t firstSample = 0;    // offset of the first sample byte
     int64_t factCountPos = -1;  // offset of the "fact" sample count, -1 without one
     int32_t factCount = -1;
 };
@@ -60,5 +60,5 @@ enum class WavCutResult { Ok, NotCuttable, Failed };
 // Writes the source without the marked part into restPath and the marked part
 // alone into partPath, each a new file (a file or link of that name is removed
 // first; nothing is written through a link), readable by the owner only.
-WavCutResult CutWaveFile(const QString& sourcePath, int32_t width, int32_t lo, int32_t hi,
-                         const QString& restPath, const QString& partPath);
+WavCutResult CutWaveFile(const QString& sourcePath, int32_t width, int32_t lo, int32_t hi, const QString& restPath,
+                         const QString& partPath);

@@ -60,7 +60,8 @@ bool WavList::Load(const QString& path) {
         const int64_t off = Be(bytes_, t - 1 + 4 * i), offNext = Be(bytes_, t - 1 + 4 * (i + 1));
         if (off < 0 || offNext < 0) continue;
         const int64_t start = b + off, length = offNext - off;
-        if (start >= x || start + length > x || length < 1 || length > kMaxRecord || start - 1 + length > size) continue;
+        if (start >= x || start + length > x || length < 1 || length > kMaxRecord || start - 1 + length > size)
+            continue;
         RecPlace& r = recs_[size_t(i)];
         r.start = uint32_t(start - 1);
         r.length = uint16_t(length);
@@ -213,8 +214,8 @@ bool IsSafeWavName(const QString& name) {
 
 QString WavLangCaption(const QString& code) {
     static const std::pair<const char*, const char*> kNames[] = {
-        {"de", "Deutsch"},     {"en", "Englisch"}, {"fr", "Französisch"}, {"it", "Italienisch"}, {"sp", "Spanisch"},
-        {"tr", "Türkisch"},    {"he", "Hebräisch"}, {"gr", "Griechisch"},  {"la", "Latein"}};
+        {"de", "Deutsch"},  {"en", "Englisch"},  {"fr", "Französisch"}, {"it", "Italienisch"}, {"sp", "Spanisch"},
+        {"tr", "Türkisch"}, {"he", "Hebräisch"}, {"gr", "Griechisch"},  {"la", "Latein"}};
     const QString lower = code.toLower();
     for (const auto& [c, name] : kNames)
         if (lower == QLatin1String(c)) return LocBuiltinName(QString::fromUtf8(name), 4);

@@ -38,8 +38,7 @@ public:
     WavListRec Read(int32_t n) const;
     // Searches for text ("Haus [2]" skips the first qualifying "Haus") among the
     // records of the checked languages that are words or sentences as asked.
-    WavFindResult Find(const QString& text, const std::set<QString>& checkedLangs, bool words,
-                       bool sentences) const;
+    WavFindResult Find(const QString& text, const std::set<QString>& checkedLangs, bool words, bool sentences) const;
 
 private:
     // Where record n lies in bytes_, found once at loading; length 0 for a record out

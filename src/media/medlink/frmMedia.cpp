@@ -82,8 +82,7 @@ frmMedia::~frmMedia() {
     if (gMediaForm == this) gMediaForm = nullptr;
 }
 
-frmMedia::frmMedia(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmMedia::frmMedia(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmMedia");
     setWindowTitle(QStringLiteral("Vokabelteil mit Media-Dateien verknüpfen"));
     setWindowModality(Qt::ApplicationModal);
@@ -234,7 +233,8 @@ void frmMedia::Form_Load() {
     }
     ApplyColors(this);
     PlaceHintImg(this, imgHint);
-    for (const QString& item : LocText(QStringLiteral("Alle Dateien (*.*)#Alle Media-Dateien#Dieser Media-Typ")).split('#'))
+    for (const QString& item :
+         LocText(QStringLiteral("Alle Dateien (*.*)#Alle Media-Dateien#Dieser Media-Typ")).split('#'))
         cboPattern->addItem(item);
     cboPattern->setCurrentIndex(2);
     LoadWavList(gCfgPath + QStringLiteral("WavList.dat"));
@@ -336,17 +336,10 @@ void frmMedia::dirMed_Change() {
 void frmMedia::cboPattern_Click() {
     QString pattern;
     switch (cboPattern->currentIndex()) {
-    case 0:
-        pattern = QStringLiteral("*.*");
-        break;
-    case 1:
-        pattern = MedKindPattern(-1);
-        break;
-    case 2:
-        pattern = MedKindPattern(std::min(CurKind, 3));
-        break;
-    default:
-        return;
+        case 0: pattern = QStringLiteral("*.*"); break;
+        case 1: pattern = MedKindPattern(-1); break;
+        case 2: pattern = MedKindPattern(std::min(CurKind, 3)); break;
+        default: return;
     }
     const QString keep = filMed->currentItem() ? filMed->currentItem()->text() : QString();
     filMed->clear();
@@ -388,7 +381,8 @@ void frmMedia::filMed_Click() {
         if (optRef[k]->isChecked()) optCopy[k]->setChecked(true);
     }
     const QString proposal = txtFilName[k]->text();
-    txtFilName[k]->setText(proposal.left(proposal.indexOf('.') < 0 ? proposal.size() : proposal.indexOf('.')) + "." + e);
+    txtFilName[k]->setText(proposal.left(proposal.indexOf('.') < 0 ? proposal.size() : proposal.indexOf('.')) + "." +
+                           e);
     if (!gMedLinkOld[size_t(k)].isEmpty()) cmdRestore->show();
     DisplayMed(full, k, true);
 }
@@ -398,8 +392,9 @@ void frmMedia::ShowReplaceOpt(int kind, bool overwrite) {
     optReplace[kind]->show();
     txtReplace[kind]->show();
     overwrite_[size_t(kind)] = overwrite;
-    const QString caption = overwrite ? LocText(QStringLiteral("Überschreiben"))
-                                      : LocText(QStringLiteral("Bis&herige %1-Datei").arg(QString::fromLatin1(kKindWord[kind])));
+    const QString caption =
+        overwrite ? LocText(QStringLiteral("Überschreiben"))
+                  : LocText(QStringLiteral("Bis&herige %1-Datei").arg(QString::fromLatin1(kKindWord[kind])));
     optReplace[kind]->setText(caption + ":");
     txtReplace[kind]->setText(MedFilePath(gMedLinkOld[size_t(kind)], kind));
     txtReplace[kind]->setCursorPosition(int(txtReplace[kind]->text().size()));
@@ -419,19 +414,13 @@ void frmMedia::DisplayMed(const QString& path, int k, bool play) {
     const bool exists = !FileNameOf(path).isEmpty() && !full.isEmpty() && FileExists(full);
     if (!exists) {
         switch (k) {
-        case 0:
-            ClearAudio();
-            break;
-        case 1:
-            imgDisplay->hide();
-            break;
-        case 2:
-            picVideo->update();
-            break;
-        default:
-            rtfInput->clear();
-            textLoadedFrom_.clear();
-            break;
+            case 0: ClearAudio(); break;
+            case 1: imgDisplay->hide(); break;
+            case 2: picVideo->update(); break;
+            default:
+                rtfInput->clear();
+                textLoadedFrom_.clear();
+                break;
         }
         return;
     }
@@ -476,7 +465,8 @@ void frmMedia::DisplayMed(const QString& path, int k, bool play) {
             dev.Notify = true;
             dev.Wait = false;
             dev.Command("play");
-            while (dev.Mode() == kMciModePlay && isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            while (dev.Mode() == kMciModePlay && isVisible())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         } catch (...) {
             // A sound that cannot be played is skipped; the dialog's choice is unchanged.
             try {
@@ -544,7 +534,7 @@ void frmMedia::cmdOK_Click() {
         t.kind = k;
         if (k < 4) {
             t.choice = !optReplace[k]->isHidden() && optReplace[k]->isChecked() ? MedChoice::Keep
-                       : optCopy[k]->isChecked()                               ? MedChoice::Copy
+                       : optCopy[k]->isChecked()                                ? MedChoice::Copy
                        : !optRef[k]->isHidden() && optRef[k]->isChecked()       ? MedChoice::Refer
                                                                                 : MedChoice::None;
             t.overwrite = overwrite_[size_t(k)];
@@ -644,7 +634,8 @@ bool frmMedia::eventFilter(QObject* watched, QEvent* event) {
         for (int k = 0; k < 4; ++k)
             if (watched == txtFilName[k] || watched == txtPath[k]) {
                 auto* box = static_cast<QLineEdit*>(watched);
-                QMetaObject::invokeMethod(box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
                 optCopy[k]->setChecked(true);
             }
     }

@@ -163,8 +163,8 @@ private:
     void Toggle(QPushButton* button, void (RichTextBox::*set)(bool));
     bool listsMovedByDialog_ = false;
     int suppress_ = 0;
-    bool textTyped_ = false;       // the text box holds text the user typed
-    QString textLoadedFrom_;       // the file the text box was loaded from
+    bool textTyped_ = false;  // the text box holds text the user typed
+    QString textLoadedFrom_;  // the file the text box was loaded from
     bool activating_ = false;
     bool recordFailed_ = false;  // the held record button started no recording
     std::array<bool, 4> overwrite_{};

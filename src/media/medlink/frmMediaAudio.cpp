@@ -168,8 +168,8 @@ QWidget* frmMedia::BuildAudioTab() {
     chkPlayBackRecording = new QCheckBox(
         LocText(QStringLiteral("&Neue Aufnahme automatisch nach einer Sekunde wiedergeben")), f3dAudioOpt);
     chkPlayBackRecording->setObjectName("chkPlayBackRecording");
-    chkSoundFromFil =
-        new QCheckBox(LocText(QStringLiteral("Audio-&Datei bei Klick auf die Dateiliste sofort abspielen")), f3dAudioOpt);
+    chkSoundFromFil = new QCheckBox(
+        LocText(QStringLiteral("Audio-&Datei bei Klick auf die Dateiliste sofort abspielen")), f3dAudioOpt);
     chkSoundFromFil->setObjectName("chkSoundFromFil");
     og->addWidget(optOscStyle[0], 0, 0);
     og->addWidget(optOscStyle[1], 1, 0);
@@ -317,28 +317,26 @@ bool frmMedia::AudioEventFilter(QObject* watched, QEvent* event) {
     if (watched != picOscillation) return false;
     // Only mouse events are taken as such: the picture gets paint and other events too.
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto* m = static_cast<QMouseEvent*>(event);
-        picOscillation_MouseDown(m->button(), picOscillation->FromPixels(m->position().x()));
-        return true;
-    }
-    case QEvent::MouseMove: {
-        const auto* m = static_cast<QMouseEvent*>(event);
-        picOscillation_MouseMove(m->buttons(), picOscillation->FromPixels(m->position().x()));
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        picOscillation_MouseUp();
-        return true;
-    default:
-        return false;
+        case QEvent::MouseButtonPress: {
+            const auto* m = static_cast<QMouseEvent*>(event);
+            picOscillation_MouseDown(m->button(), picOscillation->FromPixels(m->position().x()));
+            return true;
+        }
+        case QEvent::MouseMove: {
+            const auto* m = static_cast<QMouseEvent*>(event);
+            picOscillation_MouseMove(m->buttons(), picOscillation->FromPixels(m->position().x()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease: picOscillation_MouseUp(); return true;
+        default: return false;
     }
 }
 
 void frmMedia::CutWave() {
     if (CutStartX <= kMarkUnset || CutEndX <= kMarkUnset) {
-        MsgBox(LocText(QStringLiteral("Bitte markieren Sie zunächst einen Ausschnitt, indem Sie mit der linken und der "
-                                      "rechten Maustaste auf die Grafik klicken!")));
+        MsgBox(
+            LocText(QStringLiteral("Bitte markieren Sie zunächst einen Ausschnitt, indem Sie mit der linken und der "
+                                   "rechten Maustaste auf die Grafik klicken!")));
         CutRestFile.clear();
         CutPartFile.clear();
         return;

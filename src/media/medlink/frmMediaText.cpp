@@ -216,9 +216,8 @@ void frmMedia::ShowSelFormat() {
         int found = -1;
         for (int32_t s = 1; s < gStyAdd1 && s <= gStyleCount; ++s) {
             const StyleRec& st = gStyles[size_t(s)];
-            if (st.Bold == *bold && st.Italic == *italic && st.Underline == *underline &&
-                st.StrikeThrough == *strike && st.FontName == *font &&
-                GetStyleFontSize(ProgramStyles(), s, 0, true) == *size &&
+            if (st.Bold == *bold && st.Italic == *italic && st.Underline == *underline && st.StrikeThrough == *strike &&
+                st.FontName == *font && GetStyleFontSize(ProgramStyles(), s, 0, true) == *size &&
                 (st.Color < 0 || st.Color == *colour)) {
                 found = std::clamp<int>(s - 1, 0, cboStyle->count() - 1);
                 break;
@@ -239,8 +238,8 @@ void frmMedia::RestoreTextFormat() {
     const std::optional<bool> states[5] = {rtfInput->SelBold(), rtfInput->SelItalic(), rtfInput->SelUnderline(),
                                            rtfInput->SelStrikeThru(), rtfInput->SelBullet()};
     void (RichTextBox::*setters[5])(bool) = {&RichTextBox::setSelBold, &RichTextBox::setSelItalic,
-                                              &RichTextBox::setSelUnderline, &RichTextBox::setSelStrikeThru,
-                                              &RichTextBox::setSelBullet};
+                                             &RichTextBox::setSelUnderline, &RichTextBox::setSelStrikeThru,
+                                             &RichTextBox::setSelBullet};
     for (int i = 0; i < 5; ++i) {
         const bool stored = GetOptBool(81164 + i);
         if (stored != states[i].value_or(false)) {

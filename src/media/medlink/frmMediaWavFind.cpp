@@ -116,11 +116,12 @@ void frmMedia::cmdWavFindUse_Click() {
         FileExists(JoinPath(WavLangFolders[0], f)))
         folder = WavLangFolders[0];
     if (folder.isEmpty()) {
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 konnte nicht gefunden werden.")) + " ", {f}) +
-               FormatMsg(LocText(QStringLiteral("Bitte stellen Sie das Verzeichnis ein, in dem ~1 gefunden werden kann.")) +
-                             " ",
-                         {f}) +
-               LocText(QStringLiteral("Klicken Sie anschließend erneut auf 'Übernehmen'.")));
+        MsgBox(
+            FormatMsg(LocText(QStringLiteral("Die Datei ~1 konnte nicht gefunden werden.")) + " ", {f}) +
+            FormatMsg(
+                LocText(QStringLiteral("Bitte stellen Sie das Verzeichnis ein, in dem ~1 gefunden werden kann.")) + " ",
+                {f}) +
+            LocText(QStringLiteral("Klicken Sie anschließend erneut auf 'Übernehmen'.")));
         return;
     }
     if (k > 0) WavLangFolders[k] = folder;

@@ -53,7 +53,8 @@ std::map<FileKey, Stamp>& Known() {
     if (!k.loaded) {
         k.loaded = true;
         for (const DbFileStamp& s : k.store.Load())
-            k.files[{dev_t(s.dev), ino_t(s.ino)}] = Stamp{off_t(s.size), FromNanos(s.mtimeNs), FromNanos(s.ctimeNs), {}};
+            k.files[{dev_t(s.dev), ino_t(s.ino)}] =
+                Stamp{off_t(s.size), FromNanos(s.mtimeNs), FromNanos(s.ctimeNs), {}};
     }
     return k.files;
 }

@@ -157,7 +157,8 @@ void DbCheckedStore::Update(F&& change) {
         }
         // The work file may have been renamed into place by another writer between
         // the open and the lock; only a work file still under its name is written.
-        struct stat held {}, named {};
+        struct stat held {
+        }, named{};
         if (::fstat(fd, &held) != 0 || ::lstat(temp.constData(), &named) != 0 || held.st_dev != named.st_dev ||
             held.st_ino != named.st_ino) {
             ::close(fd);

@@ -73,16 +73,11 @@ char32_t Fold(char32_t c) { return c < 0x10000 ? QChar(char16_t(c)).toCaseFolded
 Primary PrimaryOf(char32_t c) {
     if (c < kTableEnd) return PrimaryTable()[c];
     Primary p;
-    if (c >= 0x10000)
-        p.w[0] = Weight(kOther, c);
-    else if (QChar(char16_t(c)).isMark())
-        p.n = 0;  // points and accents decide only between otherwise equal texts
-    else if (QChar(char16_t(c)).isLetter())
-        p.w[0] = Weight(kLetter, Fold(c));
-    else if (QChar(char16_t(c)).isDigit())
-        p.w[0] = Weight(kDigit, c);
-    else
-        p.w[0] = Weight(kPunct, c);
+    if (c >= 0x10000) p.w[0] = Weight(kOther, c);
+    else if (QChar(char16_t(c)).isMark()) p.n = 0;  // points and accents decide only between otherwise equal texts
+    else if (QChar(char16_t(c)).isLetter()) p.w[0] = Weight(kLetter, Fold(c));
+    else if (QChar(char16_t(c)).isDigit()) p.w[0] = Weight(kDigit, c);
+    else p.w[0] = Weight(kPunct, c);
     return p;
 }
 

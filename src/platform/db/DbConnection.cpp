@@ -148,16 +148,15 @@ void RecoverCrashRemnants(const QString& path, DbFileLock& lock, bool exclusive)
     if (!exclusive) lock.BackToShared();
 }
 
-
 // length(x) of the connection: the characters of the whole text. SQLite's own stops
 // at the first NUL character, so a check of a text field's size would let a longer
 // text with a NUL in it pass. Blobs count their bytes, other values their text.
 void FullLength(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_value* v = argv[0];
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: sqlite3_result_null(ctx); return;
-    case SQLITE_BLOB: sqlite3_result_int64(ctx, sqlite3_value_bytes(v)); return;
-    default: break;
+        case SQLITE_NULL: sqlite3_result_null(ctx); return;
+        case SQLITE_BLOB: sqlite3_result_int64(ctx, sqlite3_value_bytes(v)); return;
+        default: break;
     }
     const auto* p = sqlite3_value_text(v);
     const int n = sqlite3_value_bytes(v);
@@ -309,10 +308,8 @@ void DbConnection::Validate() {
             RaiseError(errDbCorrupt, QStringLiteral("damaged: ") + path_);
     }
     DbCheckFileForm(*this);
-    if (!readOnly_)
-        DbForgetWhole(path_);  // until the writer closes cleanly
-    else if (!known)
-        DbRememberChecked(lock_.Handle(), before);
+    if (!readOnly_) DbForgetWhole(path_);  // until the writer closes cleanly
+    else if (!known) DbRememberChecked(lock_.Handle(), before);
     whole_ = true;
     openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
 }
@@ -342,8 +339,7 @@ DbValue DbConnection::BoundedCheck() {
     try {
         return PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
     } catch (const RunTimeError&) {
-        if (budget.hit)
-            RaiseError(errDbCorrupt, QStringLiteral("damaged or changed while it was checked: ") + path_);
+        if (budget.hit) RaiseError(errDbCorrupt, QStringLiteral("damaged or changed while it was checked: ") + path_);
         throw;
     }
 }
@@ -489,14 +485,14 @@ int DbConnection::Authorize(void* self, int action, const char* a1, const char* 
     // parses the table statements of callers and writes them in its own form), and so
     // do transactions; pragmas, attached files, views and triggers are not for callers.
     switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE: return SQLITE_OK;
-    case SQLITE_READ:
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE: break;
-    default: return SQLITE_DENY;
+        case SQLITE_SELECT:
+        case SQLITE_FUNCTION:
+        case SQLITE_RECURSIVE: return SQLITE_OK;
+        case SQLITE_READ:
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE: break;
+        default: return SQLITE_DENY;
     }
     // The engine's properties and SQLite's own tables (table list, counters: entry
     // numbers must never come back) are out of reach.
@@ -509,8 +505,8 @@ int DbConnection::Authorize(void* self, int action, const char* a1, const char* 
     // A counter is given by the engine and never changed afterwards.
     if (action == SQLITE_UPDATE && a2) {
         int autoIncrement = 0;
-        if (sqlite3_table_column_metadata(c->db_, "main", a1, a2, nullptr, nullptr, nullptr, nullptr,
-                                          &autoIncrement) == SQLITE_OK &&
+        if (sqlite3_table_column_metadata(c->db_, "main", a1, a2, nullptr, nullptr, nullptr, nullptr, &autoIncrement) ==
+                SQLITE_OK &&
             autoIncrement) {
             DbNoteDenial(errDbFieldNotUpdatable);
             return SQLITE_DENY;
@@ -518,8 +514,6 @@ int DbConnection::Authorize(void* self, int action, const char* a1, const char* 
     }
     return SQLITE_OK;
 }
-
-
 
 // ---------------------------------------------------------------------------
 // Statements of the engine.

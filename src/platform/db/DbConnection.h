@@ -183,6 +183,6 @@ private:
     std::unordered_map<QString, std::shared_ptr<DbStatement>> commands_;
     std::vector<DbCursor*> cursors_;
     int64_t schemaVersion_ = -1;
-    std::map<QString, DbTableDef> tables_;  // key: name in lower case
+    std::map<QString, DbTableDef> tables_;      // key: name in lower case
     std::unique_ptr<DbCountAhead> countAhead_;  // the counting beside the check, while the file is open
 };

@@ -56,34 +56,34 @@ DbValue DbToFieldValue(const DbFieldDef& f, const DbValue& v, DbFit fit) {
         return v;
     }
     switch (f.type) {
-    case dbNone: return v;
-    case dbText:
-    case dbMemo: {
-        if (v.isBlob()) NoConversion(f);
-        QString t = v.isText() ? v.asText() : NumberText(v);
-        if (t.isEmpty() && !f.allowZeroLength) RaiseError(errDbZeroLength, f.name);
-        if (f.type == dbText && t.size() > f.Size()) {
-            if (fit == DbFit::Refuse) RaiseError(errDbFieldTooSmall, f.name);
-            t.truncate(f.Size());
+        case dbNone: return v;
+        case dbText:
+        case dbMemo: {
+            if (v.isBlob()) NoConversion(f);
+            QString t = v.isText() ? v.asText() : NumberText(v);
+            if (t.isEmpty() && !f.allowZeroLength) RaiseError(errDbZeroLength, f.name);
+            if (f.type == dbText && t.size() > f.Size()) {
+                if (fit == DbFit::Refuse) RaiseError(errDbFieldTooSmall, f.name);
+                t.truncate(f.Size());
+            }
+            return DbValue(t);
         }
-        return DbValue(t);
-    }
-    case dbBoolean: {
-        const DbValue n = AsNumber(f, v);
-        return DbValue(int64_t(n.asDouble() != 0 ? -1 : 0));
-    }
-    case dbByte: return Whole(f, AsNumber(f, v), 0, 255);
-    case dbInteger:
-        return Whole(f, AsNumber(f, v), std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    case dbLong:
-        return Whole(f, AsNumber(f, v), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    case dbSingle: {
-        const double d = AsNumber(f, v).asDouble();
-        if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX)) Overflow(f);
-        return DbValue(double(float(d)));
-    }
-    case dbDouble:
-    case dbDate: return DbValue(AsNumber(f, v).asDouble());
+        case dbBoolean: {
+            const DbValue n = AsNumber(f, v);
+            return DbValue(int64_t(n.asDouble() != 0 ? -1 : 0));
+        }
+        case dbByte: return Whole(f, AsNumber(f, v), 0, 255);
+        case dbInteger:
+            return Whole(f, AsNumber(f, v), std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+        case dbLong:
+            return Whole(f, AsNumber(f, v), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        case dbSingle: {
+            const double d = AsNumber(f, v).asDouble();
+            if (std::isfinite(d) && std::fabs(d) > double(FLT_MAX)) Overflow(f);
+            return DbValue(double(float(d)));
+        }
+        case dbDouble:
+        case dbDate: return DbValue(AsNumber(f, v).asDouble());
     }
     return v;
 }
@@ -101,22 +101,22 @@ DbValue DbFromStorage(DbType type, const DbValue& stored) {
         return d >= double(lo) && d <= double(hi) ? DbValue(int64_t(d)) : DbValue();
     };
     switch (type) {
-    case dbBoolean:
-        if (stored.isNumber()) return DbValue(int64_t(stored.asDouble() != 0 ? -1 : 0));
-        return DbValue();
-    case dbByte: return whole(0, 255);
-    case dbInteger: return whole(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    case dbLong: return whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    case dbSingle:
-    case dbDouble:
-    case dbDate:
-        if (stored.isNumber()) return DbValue(stored.asDouble());
-        return DbValue();
-    case dbText:
-    case dbMemo:
-        if (stored.isNumber()) return DbValue(NumberText(stored));
-        if (stored.isBlob()) return DbValue(QString::fromUtf8(stored.asBlob()));
-        return stored;
-    default: return stored;
+        case dbBoolean:
+            if (stored.isNumber()) return DbValue(int64_t(stored.asDouble() != 0 ? -1 : 0));
+            return DbValue();
+        case dbByte: return whole(0, 255);
+        case dbInteger: return whole(std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+        case dbLong: return whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        case dbSingle:
+        case dbDouble:
+        case dbDate:
+            if (stored.isNumber()) return DbValue(stored.asDouble());
+            return DbValue();
+        case dbText:
+        case dbMemo:
+            if (stored.isNumber()) return DbValue(NumberText(stored));
+            if (stored.isBlob()) return DbValue(QString::fromUtf8(stored.asBlob()));
+            return stored;
+        default: return stored;
     }
 }

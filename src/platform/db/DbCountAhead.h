@@ -47,12 +47,12 @@ private:
     void Stop();
 
     std::mutex mutex_;
-    sqlite3* db_ = nullptr;     // under mutex_: the worker's connection while a statement may run
-    bool stopped_ = false;      // under mutex_
-    bool listed_ = false;       // under mutex_: tables_ holds the file's tables
-    std::set<QString> tables_;  // under mutex_: names in lower case
+    sqlite3* db_ = nullptr;              // under mutex_: the worker's connection while a statement may run
+    bool stopped_ = false;               // under mutex_
+    bool listed_ = false;                // under mutex_: tables_ holds the file's tables
+    std::set<QString> tables_;           // under mutex_: names in lower case
     std::map<QString, int64_t> counts_;  // under mutex_
-    bool ended_ = false;        // under mutex_: the worker is done with its connection
+    bool ended_ = false;                 // under mutex_: the worker is done with its connection
     std::condition_variable changed_;
     std::thread worker_;
 };

@@ -30,37 +30,37 @@ void DbDatabase::Execute(const QString& sql, const std::vector<DbValue>& params)
     if (ddl.kind == DbDdlStatement::Vacuum) RaiseError(errDbNotSupported, sql);
     if (ddl.kind != DbDdlStatement::Other && !params.empty()) RaiseError(errDbTooFewParameters, sql);
     switch (ddl.kind) {
-    case DbDdlStatement::CreateTable:
-        DbCreateTable(c, ddl.table);
-        c.recordsAffected = 0;
-        return;
-    case DbDdlStatement::AddColumn: {
-        DbConnection::Savepoint sp(c);
-        DbAppendField(c, ddl.table.name, ddl.table.fields.front());
-        for (const DbIndexDef& ix : ddl.table.indexes) DbCreateIndex(c, ddl.table.name, ix);
-        sp.Commit();
-        c.recordsAffected = 0;
-        return;
-    }
-    case DbDdlStatement::CreateIndex:
-        DbCreateIndex(c, ddl.table.name, ddl.index);
-        c.recordsAffected = 0;
-        return;
-    case DbDdlStatement::DropTable:
-        if (!c.FindTableDef(ddl.table.name)) RaiseError(errDbTableNotFound, ddl.table.name);
-        DbDeleteTable(c, ddl.table.name);
-        c.recordsAffected = 0;
-        return;
-    case DbDdlStatement::DropIndex:
-        DbDeleteIndex(c, ddl.table.name, ddl.index.name);
-        c.recordsAffected = 0;
-        return;
-    case DbDdlStatement::DropColumn:
-        DbDeleteField(c, ddl.table.name, ddl.table.fields.front().name);
-        c.recordsAffected = 0;
-        return;
-    case DbDdlStatement::Vacuum:
-    case DbDdlStatement::Other: break;
+        case DbDdlStatement::CreateTable:
+            DbCreateTable(c, ddl.table);
+            c.recordsAffected = 0;
+            return;
+        case DbDdlStatement::AddColumn: {
+            DbConnection::Savepoint sp(c);
+            DbAppendField(c, ddl.table.name, ddl.table.fields.front());
+            for (const DbIndexDef& ix : ddl.table.indexes) DbCreateIndex(c, ddl.table.name, ix);
+            sp.Commit();
+            c.recordsAffected = 0;
+            return;
+        }
+        case DbDdlStatement::CreateIndex:
+            DbCreateIndex(c, ddl.table.name, ddl.index);
+            c.recordsAffected = 0;
+            return;
+        case DbDdlStatement::DropTable:
+            if (!c.FindTableDef(ddl.table.name)) RaiseError(errDbTableNotFound, ddl.table.name);
+            DbDeleteTable(c, ddl.table.name);
+            c.recordsAffected = 0;
+            return;
+        case DbDdlStatement::DropIndex:
+            DbDeleteIndex(c, ddl.table.name, ddl.index.name);
+            c.recordsAffected = 0;
+            return;
+        case DbDdlStatement::DropColumn:
+            DbDeleteField(c, ddl.table.name, ddl.table.fields.front().name);
+            c.recordsAffected = 0;
+            return;
+        case DbDdlStatement::Vacuum:
+        case DbDdlStatement::Other: break;
     }
     DbStatement st(c.Handle(), sql);  // a caller's statement: the engine's tables stay out of reach
     if (st.IsReadOnly() && st.ColumnCount() > 0)

@@ -189,10 +189,8 @@ public:
         def.name = Name();
         Punct("(");
         for (;;) {
-            if (PeekKeyword("CONSTRAINT") || PeekKeyword("PRIMARY") || PeekKeyword("UNIQUE"))
-                TableConstraint(def);
-            else
-                def.fields.push_back(Column(def));
+            if (PeekKeyword("CONSTRAINT") || PeekKeyword("PRIMARY") || PeekKeyword("UNIQUE")) TableConstraint(def);
+            else def.fields.push_back(Column(def));
             if (Punct(")", true)) break;
             Punct(",");
         }
@@ -337,12 +335,9 @@ private:
         table = Name();
         ix.fields = NameList();
         if (Keyword("WITH")) {
-            if (Keyword("PRIMARY"))
-                ix.primary = ix.unique = true;
-            else if (Keyword("DISALLOW") || Keyword("IGNORE"))
-                Expect("NULL");
-            else
-                SyntaxError(QStringLiteral("index option expected"));
+            if (Keyword("PRIMARY")) ix.primary = ix.unique = true;
+            else if (Keyword("DISALLOW") || Keyword("IGNORE")) Expect("NULL");
+            else SyntaxError(QStringLiteral("index option expected"));
         }
         return ix;
     }
@@ -354,16 +349,16 @@ private:
 
 QString TypeSql(const DbFieldDef& f) {
     switch (f.type) {
-    case dbBoolean: return QStringLiteral("BIT");
-    case dbByte: return QStringLiteral("BYTE");
-    case dbInteger: return QStringLiteral("SHORT");
-    case dbLong: return QStringLiteral("LONG");
-    case dbSingle: return QStringLiteral("SINGLE");
-    case dbDouble: return QStringLiteral("DOUBLE");
-    case dbDate: return QStringLiteral("DATETIME");
-    case dbText: return QStringLiteral("TEXT(%1)").arg(f.Size());
-    case dbMemo: return QStringLiteral("LONGTEXT");
-    default: RaiseError(errDbDdlSyntax, QStringLiteral("field type %1").arg(int(f.type)));
+        case dbBoolean: return QStringLiteral("BIT");
+        case dbByte: return QStringLiteral("BYTE");
+        case dbInteger: return QStringLiteral("SHORT");
+        case dbLong: return QStringLiteral("LONG");
+        case dbSingle: return QStringLiteral("SINGLE");
+        case dbDouble: return QStringLiteral("DOUBLE");
+        case dbDate: return QStringLiteral("DATETIME");
+        case dbText: return QStringLiteral("TEXT(%1)").arg(f.Size());
+        case dbMemo: return QStringLiteral("LONGTEXT");
+        default: RaiseError(errDbDdlSyntax, QStringLiteral("field type %1").arg(int(f.type)));
     }
 }
 

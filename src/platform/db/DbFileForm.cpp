@@ -10,10 +10,11 @@
 #include <QRegularExpression>
 
 QString DbPropertiesTableSql() {
-    return QStringLiteral("CREATE TABLE %1 (\"TableName\" TEXT NOT NULL COLLATE NOCASE, "
-                          "\"FieldName\" TEXT NOT NULL COLLATE NOCASE, \"Name\" TEXT NOT NULL, "
-                          "\"Type\" INTEGER NOT NULL, \"Value\", "
-                          "UNIQUE (\"TableName\", \"FieldName\", \"Name\"))")
+    return QStringLiteral(
+               "CREATE TABLE %1 (\"TableName\" TEXT NOT NULL COLLATE NOCASE, "
+               "\"FieldName\" TEXT NOT NULL COLLATE NOCASE, \"Name\" TEXT NOT NULL, "
+               "\"Type\" INTEGER NOT NULL, \"Value\", "
+               "UNIQUE (\"TableName\", \"FieldName\", \"Name\"))")
         .arg(DbQuoteName(kDbPropertiesTable));
 }
 
@@ -57,8 +58,8 @@ void DbCheckFileForm(DbConnection& c) {
     std::vector<SchemaRow> rows;
     {
         DbConnection::Cached st(c, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"));
-        while (st->Step()) rows.push_back({st->ColumnText(0), st->ColumnText(1), st->ColumnText(2),
-                                           !st->ColumnIsNull(2)});
+        while (st->Step())
+            rows.push_back({st->ColumnText(0), st->ColumnText(1), st->ColumnText(2), !st->ColumnIsNull(2)});
     }
     bool properties = false;
     QHash<QString, QString> indexSql;  // stored name -> the statement the engine writes for it

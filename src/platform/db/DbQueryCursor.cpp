@@ -124,10 +124,8 @@ bool DbQueryCursor::MoveLast() {
 
 bool DbQueryCursor::MoveNext() {
     bool found = false;
-    if (pos_ == Pos::BeforeFirst)
-        found = GoTo(0, 1);
-    else if (pos_ != Pos::AfterLast)
-        found = GoTo(at_ + 1, 1);
+    if (pos_ == Pos::BeforeFirst) found = GoTo(0, 1);
+    else if (pos_ != Pos::AfterLast) found = GoTo(at_ + 1, 1);
     if (!found) {
         pos_ = Pos::AfterLast;
         at_ = qsizetype(rows_.size());
@@ -137,10 +135,8 @@ bool DbQueryCursor::MoveNext() {
 
 bool DbQueryCursor::MovePrevious() {
     bool found = false;
-    if (pos_ == Pos::AfterLast)
-        found = MoveLast();
-    else if (pos_ != Pos::BeforeFirst)
-        found = GoTo(at_ - 1, -1);
+    if (pos_ == Pos::AfterLast) found = MoveLast();
+    else if (pos_ != Pos::BeforeFirst) found = GoTo(at_ - 1, -1);
     if (!found) {
         pos_ = Pos::BeforeFirst;
         at_ = -1;

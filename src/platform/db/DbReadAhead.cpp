@@ -43,10 +43,10 @@ struct DbReadAheadFile {
     sqlite3_file base;
     sqlite3_file* real;
     bool on;
-    sqlite3_int64 size;   // of the file when the reading in blocks began
+    sqlite3_int64 size;  // of the file when the reading in blocks began
     unsigned char* block;
     sqlite3_int64 blockStart;
-    int blockBytes;       // 0: no block held
+    int blockBytes;  // 0: no block held
     // The last read of the pass, and how many reads before it each began where the
     // one before it ended (up) or ended where it began (down).
     sqlite3_int64 lastStart, lastEnd;
@@ -77,10 +77,8 @@ bool InBlock(const DbReadAheadFile* p, sqlite3_int64 offset, int amount) {
 // lengthens the run; any other begins a new one.
 void NoteRead(DbReadAheadFile* p, sqlite3_int64 offset, int amount) {
     const bool up = offset == p->lastEnd, down = offset + amount == p->lastStart;
-    if ((up || down) && p->run > 0 && up == p->up)
-        p->run = p->run < 8 ? p->run + 1 : 8;
-    else
-        p->run = up || down ? 1 : 0;
+    if ((up || down) && p->run > 0 && up == p->up) p->run = p->run < 8 ? p->run + 1 : 8;
+    else p->run = up || down ? 1 : 0;
     p->up = up;
     p->lastStart = offset;
     p->lastEnd = offset + amount;
@@ -301,8 +299,8 @@ const char* DbReadAheadVfs() {
 
 DbReadAhead::DbReadAhead(sqlite3* db) {
     sqlite3_file* f = nullptr;
-    if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
-        !f->pMethods || f->pMethods != Methods(f->pMethods->iVersion))
+    if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
+        f->pMethods != Methods(f->pMethods->iVersion))
         return;
     DbReadAheadFile* p = Of(f);
     if (p->on) return;  // an outer scope reads in blocks already

@@ -167,9 +167,9 @@ const DbFieldDef& DbRecordset::Field(const QString& name) const {
 
 void DbRecordset::RequireRow() const {
     switch (D().cursor->Position()) {
-    case DbCursor::Pos::OnRow: return;
-    case DbCursor::Pos::Deleted: RaiseError(errDbRecordDeleted);
-    default: RaiseError(errDbNoCurrentRecord);
+        case DbCursor::Pos::OnRow: return;
+        case DbCursor::Pos::Deleted: RaiseError(errDbRecordDeleted);
+        default: RaiseError(errDbNoCurrentRecord);
     }
 }
 

@@ -172,10 +172,8 @@ void DbAppendField(DbConnection& c, const QString& table, const DbFieldDef& fiel
     DbConnection::Savepoint sp(c);
     DbForgetProperties(c, oldDef.name, field.name);
     // SQLite adds plain columns in place; a key or a Null-refusing column needs a new table.
-    if (field.autoIncrement || field.required)
-        Rebuild(c, oldDef, newDef);
-    else
-        c.Exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(DbQuoteName(oldDef.name), DbColumnSql(field)));
+    if (field.autoIncrement || field.required) Rebuild(c, oldDef, newDef);
+    else c.Exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(DbQuoteName(oldDef.name), DbColumnSql(field)));
     sp.Commit();
     c.ForgetSchema();
 }
@@ -198,10 +196,8 @@ void DbCreateIndex(DbConnection& c, const QString& table, const DbIndexDef& inde
     DbValidateTableDef(newDef);
     DbConnection::Internal in(c);
     DbConnection::Savepoint sp(c);
-    if (ix.primary)
-        Rebuild(c, oldDef, newDef);  // the primary key is part of the table's own text
-    else
-        c.Exec(DbCreateIndexSql(oldDef.name, ix));
+    if (ix.primary) Rebuild(c, oldDef, newDef);  // the primary key is part of the table's own text
+    else c.Exec(DbCreateIndexSql(oldDef.name, ix));
     sp.Commit();
     c.ForgetSchema();
 }

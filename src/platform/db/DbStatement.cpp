@@ -94,17 +94,17 @@ int DbStatement::ColumnCount() const { return sqlite3_column_count(st_); }
 
 DbValue DbColumnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return DbValue(int64_t(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return DbValue(sqlite3_column_double(st, i));
-    case SQLITE_TEXT: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return DbValue(QString::fromUtf8(p, sqlite3_column_bytes(st, i)));
-    }
-    case SQLITE_BLOB: {
-        const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
-        return DbValue(QByteArray(p, sqlite3_column_bytes(st, i)));
-    }
-    default: return DbValue();
+        case SQLITE_INTEGER: return DbValue(int64_t(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT: return DbValue(sqlite3_column_double(st, i));
+        case SQLITE_TEXT: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            return DbValue(QString::fromUtf8(p, sqlite3_column_bytes(st, i)));
+        }
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+            return DbValue(QByteArray(p, sqlite3_column_bytes(st, i)));
+        }
+        default: return DbValue();
     }
 }
 

@@ -87,10 +87,8 @@ void DbTableCursor::RefreshOrder() {
     atValid_ = false;
     if (pos_ == Pos::OnRow || pos_ == Pos::Deleted) {
         const qsizetype at = FindInOrder(cur_);
-        if (at >= 0)
-            orderPos_ = at;
-        else
-            pos_ = Pos::Deleted;  // gone meanwhile: moves go on from its old place
+        if (at >= 0) orderPos_ = at;
+        else pos_ = Pos::Deleted;  // gone meanwhile: moves go on from its old place
         orderPos_ = std::min<qsizetype>(orderPos_, qsizetype(order_.size()));
     }
 }
@@ -149,8 +147,7 @@ bool DbTableCursor::MovePrevious() {
         found = MoveLast();
     } else if (pos_ != Pos::BeforeFirst) {
         if (byRowId_) {
-            found =
-                LoadFrom(QStringLiteral(" WHERE %1 < ? ORDER BY %1 DESC LIMIT 1").arg(rowId_), {DbValue(cur_)}, -1);
+            found = LoadFrom(QStringLiteral(" WHERE %1 < ? ORDER BY %1 DESC LIMIT 1").arg(rowId_), {DbValue(cur_)}, -1);
         } else {
             RefreshOrder();
             found = LoadAt(orderPos_ - 1);

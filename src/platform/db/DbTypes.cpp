@@ -2,15 +2,15 @@
 
 int DbFieldDef::Size() const {
     switch (type) {
-    case dbBoolean:
-    case dbByte: return 1;
-    case dbInteger: return 2;
-    case dbLong:
-    case dbSingle: return 4;
-    case dbDouble:
-    case dbDate: return 8;
-    case dbText: return size > 0 ? size : kDbDefaultTextSize;
-    default: return 0;
+        case dbBoolean:
+        case dbByte: return 1;
+        case dbInteger: return 2;
+        case dbLong:
+        case dbSingle: return 4;
+        case dbDouble:
+        case dbDate: return 8;
+        case dbText: return size > 0 ? size : kDbDefaultTextSize;
+        default: return 0;
     }
 }
 
@@ -51,16 +51,16 @@ bool DbSameName(const QString& a, const QString& b) {
 
 QString DbTypeName(DbType type) {
     switch (type) {
-    case dbBoolean: return QStringLiteral("Boolean");
-    case dbByte: return QStringLiteral("Byte");
-    case dbInteger: return QStringLiteral("Integer");
-    case dbLong: return QStringLiteral("Long");
-    case dbSingle: return QStringLiteral("Single");
-    case dbDouble: return QStringLiteral("Double");
-    case dbDate: return QStringLiteral("Date");
-    case dbText: return QStringLiteral("Text");
-    case dbMemo: return QStringLiteral("Memo");
-    default: return QStringLiteral("Value");
+        case dbBoolean: return QStringLiteral("Boolean");
+        case dbByte: return QStringLiteral("Byte");
+        case dbInteger: return QStringLiteral("Integer");
+        case dbLong: return QStringLiteral("Long");
+        case dbSingle: return QStringLiteral("Single");
+        case dbDouble: return QStringLiteral("Double");
+        case dbDate: return QStringLiteral("Date");
+        case dbText: return QStringLiteral("Text");
+        case dbMemo: return QStringLiteral("Memo");
+        default: return QStringLiteral("Value");
     }
 }
 

@@ -10,17 +10,17 @@ thread_local DbValueMap* tCurrent = nullptr;
 
 DbValue FromSqlite(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return DbValue(int64_t(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return DbValue(sqlite3_value_double(v));
-    case SQLITE_TEXT: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return DbValue(QString::fromUtf8(p, sqlite3_value_bytes(v)));
-    }
-    case SQLITE_BLOB: {
-        const char* p = static_cast<const char*>(sqlite3_value_blob(v));
-        return DbValue(QByteArray(p, sqlite3_value_bytes(v)));
-    }
-    default: return DbValue();
+        case SQLITE_INTEGER: return DbValue(int64_t(sqlite3_value_int64(v)));
+        case SQLITE_FLOAT: return DbValue(sqlite3_value_double(v));
+        case SQLITE_TEXT: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return DbValue(QString::fromUtf8(p, sqlite3_value_bytes(v)));
+        }
+        case SQLITE_BLOB: {
+            const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+            return DbValue(QByteArray(p, sqlite3_value_bytes(v)));
+        }
+        default: return DbValue();
     }
 }
 

@@ -53,9 +53,9 @@ int DbMoveWorkFileIntoPlace(const QString& work, const QString& target, bool rep
 QString DbWorkFileName(const QString& target, const QString& kind) {
     const QFileInfo fi(target);
     for (;;) {
-        const QString name = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
-                             QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
-                             kind;
+        const QString name =
+            fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
+            QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + kind;
         if (!Exists(name)) return name;
     }
 }

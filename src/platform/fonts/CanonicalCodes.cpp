@@ -49,10 +49,8 @@ QList<Letter> LegacyLetters(const QString& legacyName, const QString& codes, con
 QList<Letter> CodePageLetters(const ResolvedFace& face, const QString& codes, const QList<int>& order) {
     QList<Letter> out;
     for (int i : order) {
-        if (CodeToDisplayChar(face, codes[i]).isMark() && !out.isEmpty())
-            out.last().at.append(i);
-        else
-            out.append({{i}, false});
+        if (CodeToDisplayChar(face, codes[i]).isMark() && !out.isEmpty()) out.last().at.append(i);
+        else out.append({{i}, false});
     }
     return out;
 }

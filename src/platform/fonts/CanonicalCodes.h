@@ -13,9 +13,9 @@
 #include <QString>
 
 struct CanonicalText {
-    QString codes;            // the canonical codes, in the order the codes were given
-    QList<int> letterOfCode;  // per canonical code: the number of the letter it belongs to
-    QList<int> letterOfInput; // per given code: the number of its letter
+    QString codes;             // the canonical codes, in the order the codes were given
+    QList<int> letterOfCode;   // per canonical code: the number of the letter it belongs to
+    QList<int> letterOfInput;  // per given code: the number of its letter
 };
 
 // The canonical form of codes in the font of a run, held in the given order.

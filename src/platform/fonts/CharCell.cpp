@@ -146,7 +146,8 @@ QImage MarkPicture(const QImage& bar, FontSpec font, QChar mark, QChar base, boo
     const QRectF circle(-r, -r, 2 * r, 2 * r);
     const QRectF whole = markBox | circle;
     const double scale = std::min(1.0, (room - 1) / whole.height());
-    QImage picture = Scratch(bar, int(std::ceil(whole.width() * scale)) + 2, int(std::ceil(whole.height() * scale)) + 2);
+    QImage picture =
+        Scratch(bar, int(std::ceil(whole.width() * scale)) + 2, int(std::ceil(whole.height() * scale)) + 2);
     {
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
@@ -186,7 +187,8 @@ CharCell MeasureCharCell(const QImage& bar, const FontSpec& font, QChar c, int b
     k.font = font;
     QChar base;
     bool markAfter = true;
-    if (PlaceholderBase(k.font, c, base, markAfter)) k.picture = MarkPicture(bar, k.font, c, base, markAfter, barHeight - 3);
+    if (PlaceholderBase(k.font, c, base, markAfter))
+        k.picture = MarkPicture(bar, k.font, c, base, markAfter, barHeight - 3);
     if (k.picture.isNull()) MeasureInk(bar, c, barHeight, k);
     if (kept.size() >= 512) kept.clear();
     kept.insert(key, k);
@@ -195,8 +197,9 @@ CharCell MeasureCharCell(const QImage& bar, const FontSpec& font, QChar c, int b
 
 void DrawCharCell(QPainter& painter, const CharCell& k, QChar c, double centre, int barHeight) {
     if (!k.picture.isNull()) {
-        painter.drawImage(QPointF(std::round(centre - k.picture.width() / 2.0), std::round((barHeight - k.picture.height()) / 2.0)),
-                          k.picture);
+        painter.drawImage(
+            QPointF(std::round(centre - k.picture.width() / 2.0), std::round((barHeight - k.picture.height()) / 2.0)),
+            k.picture);
         return;
     }
     // The ink centred in its cell, and moved down or up into the bar where it would

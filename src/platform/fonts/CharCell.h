@@ -13,7 +13,7 @@
 class QPainter;
 
 struct CharCell {
-    FontSpec font;   // the font the character is drawn in (smaller when it was too tall)
+    FontSpec font;  // the font the character is drawn in (smaller when it was too tall)
     double advance = 0;
     QRect ink;       // where a letter's ink lies, relative to its drawing corner
     QImage picture;  // a mark on its placeholder, cropped to its ink; null for letters

@@ -21,18 +21,17 @@ QChar CodeToDisplayChar(const ResolvedFace& face, QChar code) {
     if (!IsCode(code)) return code;
     const int byte = Asc(code);
     switch (face.kind) {
-    case FaceKind::Legacy:
-        // The generated fonts hold each code at its Western character; the unused
-        // Western codes at their private-use characters.
-        return QChar(CodePageToUnicode(1252, byte));
-    case FaceKind::Esperanto: {
-        const qsizetype k = kEsperantoCodes.indexOf(code);
-        if (k >= 0) return kEsperantoLetters[k];
-        return QChar(CodePageToUnicode(1252, byte));
-    }
-    case FaceKind::Ordinary:
-    case FaceKind::CodePageFont:
-        break;
+        case FaceKind::Legacy:
+            // The generated fonts hold each code at its Western character; the unused
+            // Western codes at their private-use characters.
+            return QChar(CodePageToUnicode(1252, byte));
+        case FaceKind::Esperanto: {
+            const qsizetype k = kEsperantoCodes.indexOf(code);
+            if (k >= 0) return kEsperantoLetters[k];
+            return QChar(CodePageToUnicode(1252, byte));
+        }
+        case FaceKind::Ordinary:
+        case FaceKind::CodePageFont: break;
     }
     return QChar(CodePageToUnicode(face.codePage, byte));
 }
@@ -43,9 +42,7 @@ int DisplayCharToCode(const ResolvedFace& face, QChar shown) {
         if (k >= 0) return Asc(kEsperantoCodes[k]);
         if (kEsperantoCodes.contains(shown)) return -1;  // those codes show the letters
     }
-    const int cp = face.kind == FaceKind::Ordinary || face.kind == FaceKind::CodePageFont
-                       ? face.codePage
-                       : 1252;
+    const int cp = face.kind == FaceKind::Ordinary || face.kind == FaceKind::CodePageFont ? face.codePage : 1252;
     return UnicodeToCodePage(cp, shown.unicode());
 }
 
@@ -79,8 +76,7 @@ DisplayString BuildDisplayString(const FontSpec& font, const QString& codes, Cod
         // its own order (letter, then its marks) while the clusters stay in drawn order.
         const bool reverse = order == CodeOrder::Reading;
         QString drawn(n, Qt::Uninitialized);
-        for (qsizetype d = 0; d < n; ++d)
-            drawn[d] = CodeToDisplayChar(face, codes[reverse ? n - 1 - d : d]);
+        for (qsizetype d = 0; d < n; ++d) drawn[d] = CodeToDisplayChar(face, codes[reverse ? n - 1 - d : d]);
         QList<int> source(n);  // display unit -> drawn position
         for (qsizetype d = 0; d < n; ++d) source[d] = int(d);
         if (face.kind != FaceKind::Legacy) {

@@ -20,8 +20,7 @@ struct DisplayString {
 
 // Builds the display string of a run. For a Backwards run in reading order the codes
 // are first reversed, so the result is what the layout will later draw.
-DisplayString BuildDisplayString(const FontSpec& font, const QString& codes,
-                                 CodeOrder order = CodeOrder::Drawn);
+DisplayString BuildDisplayString(const FontSpec& font, const QString& codes, CodeOrder order = CodeOrder::Drawn);
 
 // The Unicode character of one code in a face (no controls, no reordering).
 QChar CodeToDisplayChar(const ResolvedFace& face, QChar code);

@@ -9,6 +9,7 @@ namespace {
 // Tables written from the public definitions of the Windows code pages; bytes 0 to
 // 127 are ASCII in all of them. Code page 1255 includes 0xCA (holam haser for vav).
 // Code page 1250, bytes 128 to 255.
+// clang-format off
 constexpr char16_t kCp1250[128] = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -160,18 +161,19 @@ constexpr char16_t kCp874[128] = {
     0x0E50, 0x0E51, 0x0E52, 0x0E53, 0x0E54, 0x0E55, 0x0E56, 0x0E57,
     0x0E58, 0x0E59, 0x0E5A, 0x0E5B, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,
 };
+// clang-format on
 
 const char16_t* HighTable(int codePage) {
     switch (codePage) {
-    case 1250: return kCp1250;
-    case 1251: return kCp1251;
-    case 1253: return kCp1253;
-    case 1254: return kCp1254;
-    case 1255: return kCp1255;
-    case 1256: return kCp1256;
-    case 1257: return kCp1257;
-    case 874: return kCp874;
-    default: return nullptr;  // 1252 and unknown pages: the Windows-1252 table
+        case 1250: return kCp1250;
+        case 1251: return kCp1251;
+        case 1253: return kCp1253;
+        case 1254: return kCp1254;
+        case 1255: return kCp1255;
+        case 1256: return kCp1256;
+        case 1257: return kCp1257;
+        case 874: return kCp874;
+        default: return nullptr;  // 1252 and unknown pages: the Windows-1252 table
     }
 }
 
@@ -179,16 +181,16 @@ const char16_t* HighTable(int codePage) {
 
 int CodePageOfCharset(int charset) {
     switch (charset) {
-    case 0: return 1252;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 238: return 1250;
-    case 222: return 874;
-    default: return 0;
+        case 0: return 1252;
+        case 161: return 1253;
+        case 162: return 1254;
+        case 177: return 1255;
+        case 178: return 1256;
+        case 186: return 1257;
+        case 204: return 1251;
+        case 238: return 1250;
+        case 222: return 874;
+        default: return 0;
     }
 }
 
@@ -248,4 +250,3 @@ QString UnicodeToCodePageText(const QString& text, int codePage) {
     }
     return out;
 }
-

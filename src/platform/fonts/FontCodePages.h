@@ -33,4 +33,3 @@ int UnicodeToCodePage(int codePage, char16_t u);
 // Unicode, and back. Back: characters without a byte become "?".
 QString CodePageTextToUnicode(const QString& text, int codePage);
 QString UnicodeToCodePageText(const QString& text, int codePage);
-

@@ -15,10 +15,13 @@ namespace {
 // and Greek fonts whose text is already in its code page; the font module maps
 // their codes to Unicode letters when it draws.
 constexpr std::array kModuleFonts = {
-    "bwgrkl", "sgreek", "greek", "sgfixed",                                 // Greek
-    "bwhebb", "shebrew", "shalom old style",                                // Hebrew, legacy codes
-    "davidd__", "davidy", "elronm", "elronp", "globs3", "globsb3", "globsi3",
-    "globsbi3", "ntextmon", "ntxtpro", "wehad", "wehm",                     // Hebrew, code page 1255
+    "bwgrkl",   "sgreek",   "greek",
+    "sgfixed",                                   // Greek
+    "bwhebb",   "shebrew",  "shalom old style",  // Hebrew, legacy codes
+    "davidd__", "davidy",   "elronm",
+    "elronp",   "globs3",   "globsb3",
+    "globsi3",  "globsbi3", "ntextmon",
+    "ntxtpro",  "wehad",    "wehm",  // Hebrew, code page 1255
 };
 
 struct Twin {
@@ -36,9 +39,8 @@ constexpr std::array kTwins = {
 bool HasFamily(const QString& family) {
     LoadNotedProgramFonts();
     const QStringList families = QFontDatabase::families();
-    return std::any_of(families.begin(), families.end(), [&](const QString& f) {
-        return f.compare(family, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(families.begin(), families.end(),
+                       [&](const QString& f) { return f.compare(family, Qt::CaseInsensitive) == 0; });
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ constexpr std::array kLegacyFonts = {
 
 // Hebrew fonts whose codes are code page 1255, and the Greek one with code page 1253.
 constexpr std::array kHebrewCodePageFonts = {
-    "davidd__", "davidy", "elronm", "elronp", "globs3", "globsb3", "globsi3",
-    "globsbi3", "ntextmon", "ntxtpro", "wehad", "wehm",
+    "davidd__", "davidy",   "elronm",   "elronp",  "globs3", "globsb3",
+    "globsi3",  "globsbi3", "ntextmon", "ntxtpro", "wehad",  "wehm",
 };
 
 const QString kHebrewFace = QStringLiteral("Ezra SIL");
@@ -75,8 +75,7 @@ bool FamilyHasCharacter(const QString& family, QChar c) {
 // private-use characters of unused bytes.
 bool NeedsNoGlyph(QChar c) {
     const auto cat = c.category();
-    return cat == QChar::Other_Control || cat == QChar::Other_Format ||
-           cat == QChar::Other_PrivateUse || c == u' ';
+    return cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Other_PrivateUse || c == u' ';
 }
 
 }  // namespace

@@ -12,17 +12,17 @@
 #include <QString>
 
 enum class FaceKind {
-    Ordinary,    // any other font: code page of the character set
-    CodePageFont,// a font whose codes are one fixed code page whatever the character set
-    Legacy,      // a legacy glyph font: codes drawn literally in its generated font
-    Esperanto,   // Western codes with the twelve Esperanto letters
+    Ordinary,      // any other font: code page of the character set
+    CodePageFont,  // a font whose codes are one fixed code page whatever the character set
+    Legacy,        // a legacy glyph font: codes drawn literally in its generated font
+    Esperanto,     // Western codes with the twelve Esperanto letters
 };
 
 struct ResolvedFace {
     FaceKind kind = FaceKind::Ordinary;
-    QString family;     // the family that draws the run
-    int codePage = 1252;// how codes map to Unicode (1252 for legacy fonts: drawn literally)
-    QString legacyName; // lower-case legacy font name for Legacy, else empty
+    QString family;       // the family that draws the run
+    int codePage = 1252;  // how codes map to Unicode (1252 for legacy fonts: drawn literally)
+    QString legacyName;   // lower-case legacy font name for Legacy, else empty
 };
 
 // Resolves a font name and a run character set to the face that draws it.

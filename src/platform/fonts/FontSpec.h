@@ -9,9 +9,9 @@
 class QPaintDevice;
 
 struct FontSpec {
-    QString Name;            // font name as stored ("Arial", "bwhebb", ...)
-    int Charset = 0;         // character set of the codes (0 Western, 161 Greek, 177 Hebrew, ...)
-    double Size = 10;        // points
+    QString Name;      // font name as stored ("Arial", "bwhebb", ...)
+    int Charset = 0;   // character set of the codes (0 Western, 161 Greek, 177 Hebrew, ...)
+    double Size = 10;  // points
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;

@@ -67,8 +67,7 @@ int RegisterProgramFonts(const QString& programFolder) {
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) continue;  // a broken file: its legacy font falls back to the SIL faces
         LoadedFiles().insert(path);
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            LoadedFamilies().insert(family);
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id)) LoadedFamilies().insert(family);
         ++loaded;
     }
     if (loaded > 0) ++gGeneration;

@@ -165,7 +165,8 @@ void GuardTyping(QWidget* widget) {
 }
 
 void StoreSpec(QWidget* widget, const FontSpec& font) {
-    const QVariantList shownFont{font.Name, font.Charset, font.Size, font.Bold, font.Italic, font.Underline, font.Strike};
+    const QVariantList shownFont{font.Name,   font.Charset,   font.Size,  font.Bold,
+                                 font.Italic, font.Underline, font.Strike};
     widget->setProperty(kShownFontProperty, shownFont);
     if (auto* c = qobject_cast<QComboBox*>(widget))
         if (QLineEdit* line = c->lineEdit()) line->setProperty(kShownFontProperty, shownFont);

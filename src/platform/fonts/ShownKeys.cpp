@@ -41,12 +41,9 @@ std::unique_ptr<GlyphFont> MakeGlyphFont(const QString& legacyName) {
             const LegacyEntry e = LegacyTableEntry(legacyName, c);
             const QString shown = Shown(e, fold);
             QChar key;
-            if (e.cls == LegacyClass::None || shown.isEmpty())
-                key = QChar(char16_t(kUnknownKeys + c));
-            else if (shown.size() == 1)
-                key = shown[0];
-            else
-                key = QChar(char16_t(kSequenceKeys + firstCode.value(shown, c)));
+            if (e.cls == LegacyClass::None || shown.isEmpty()) key = QChar(char16_t(kUnknownKeys + c));
+            else if (shown.size() == 1) key = shown[0];
+            else key = QChar(char16_t(kSequenceKeys + firstCode.value(shown, c)));
             if (!firstCode.contains(shown)) firstCode.insert(shown, c);
             f->keys[fold][size_t(c)] = key;
             if (!fold) f->first[size_t(c)] = e.display.isEmpty() ? QChar() : e.display[0];

@@ -38,8 +38,8 @@ QFont DeviceFont(const QFont& font, const QPaintDevice* device) {
 // Lays out the display string as one line that is never wrapped, in a
 // left-to-right paragraph (the platform's automatic direction would turn a line
 // that starts with a Hebrew letter into a right-to-left paragraph).
-void LayOut(QTextLayout& layout, const DisplayString& ds, const FontSpec& font,
-            const QPaintDevice* device, const QList<QTextLayout::FormatRange>& formats) {
+void LayOut(QTextLayout& layout, const DisplayString& ds, const FontSpec& font, const QPaintDevice* device,
+            const QList<QTextLayout::FormatRange>& formats) {
     layout.setText(ds.text);
     layout.setFont(DeviceFont(MakeQFont(font, ds.face.family), device));
     QTextOption option;
@@ -105,8 +105,7 @@ QList<QTextLayout::FormatRange> RedFormats(const DisplayString& ds, const QList<
     QList<int> units;
     const int n = int(ds.unitOfCode.size());
     for (const CodeRange& r : red)
-        for (int i = std::max(0, r.start); i < std::min(n, r.start + r.length); ++i)
-            units.append(ds.unitOfCode[i]);
+        for (int i = std::max(0, r.start); i < std::min(n, r.start + r.length); ++i) units.append(ds.unitOfCode[i]);
     std::sort(units.begin(), units.end());
     units.erase(std::unique(units.begin(), units.end()), units.end());
     QList<QTextLayout::FormatRange> formats;
@@ -124,13 +123,12 @@ QList<QTextLayout::FormatRange> RedFormats(const DisplayString& ds, const QList<
 
 }  // namespace
 
-void BuildTextLayout(QTextLayout& layout, const FontSpec& font, const QString& codes,
-                     const QPaintDevice* device, CodeOrder order) {
+void BuildTextLayout(QTextLayout& layout, const FontSpec& font, const QString& codes, const QPaintDevice* device,
+                     CodeOrder order) {
     LayOut(layout, BuildDisplayString(font, codes, order), font, device, {});
 }
 
-double TextWidth(const FontSpec& font, const QString& codes, const TextDevice& device,
-                 CodeOrder order) {
+double TextWidth(const FontSpec& font, const QString& codes, const TextDevice& device, CodeOrder order) {
     if (codes.isEmpty()) return 0;
     const auto layout = KeptLayout(BuildDisplayString(font, codes, order), font, device.device);
     return ToUnits(layout->lineAt(0).horizontalAdvance(), device);
@@ -178,8 +176,7 @@ double DrawText(QPainter& painter, const FontSpec& font, const QString& codes, Q
     if (sx > 0 && sy > 0) painter.scale(1.0 / sx, 1.0 / sy);
     if (ds.face.kind == FaceKind::Legacy && PaintsPdf(painter))
         DrawLayoutAsPdfText(painter, layout, font, UnicodeForCodes(font, codes, order));
-    else
-        layout.draw(&painter, QPointF(0, 0));
+    else layout.draw(&painter, QPointF(0, 0));
     painter.restore();
     const double advance = layout.lineAt(0).horizontalAdvance();
     return sx > 0 ? advance / sx : advance;

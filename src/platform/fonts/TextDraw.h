@@ -31,5 +31,5 @@ double DrawText(QPainter& painter, const FontSpec& font, const QString& codes, Q
 
 // The single-line layout that TextWidth measures and DrawText paints, built for a
 // device (nullptr: the screen); for tests and callers that need glyph positions.
-void BuildTextLayout(QTextLayout& layout, const FontSpec& font, const QString& codes,
-                     const QPaintDevice* device, CodeOrder order);
+void BuildTextLayout(QTextLayout& layout, const FontSpec& font, const QString& codes, const QPaintDevice* device,
+                     CodeOrder order);

@@ -78,11 +78,13 @@ QString NamedCharacters(const QString& chars, int* count) {
         const QString one = c.isMark() ? QString(QChar(0x25CC)) + c : QString(c);
         if (shown.contains(one)) continue;
         shown << one;
-        numbers << QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        numbers << QStringLiteral("U+") +
+                       QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     }
     if (count != nullptr) *count = int(shown.size());
     if (shown.isEmpty()) return {};
-    const QString quoted = QString(QChar(0x201E)) + shown.join(QString(QChar(0x201C)) + QStringLiteral(", ") + QChar(0x201E)) + QChar(0x201C);
+    const QString quoted = QString(QChar(0x201E)) +
+                           shown.join(QString(QChar(0x201C)) + QStringLiteral(", ") + QChar(0x201E)) + QChar(0x201C);
     return quoted + QStringLiteral(" (") + numbers.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 

@@ -104,8 +104,7 @@ int Fit(const LegacyEntry& mark, const LegacyEntry& letter, bool hebrew) {
 
 // The mark codes that show marks on a letter, best-fitting and largest first;
 // marks without a code are added to unencodable.
-QList<int> MarkCodes(const QString& font, const LegacyEntry& letter, QString marks, bool hebrew,
-                     QString& unencodable) {
+QList<int> MarkCodes(const QString& font, const LegacyEntry& letter, QString marks, bool hebrew, QString& unencodable) {
     QList<int> codes;
     while (!marks.isEmpty()) {
         int best = -1;
@@ -181,10 +180,8 @@ QString LegacyDrawnCodes(const QString& font, const QString& text, QString& unen
         QString before;
         QString after;
         for (int code : MarkCodes(font, entry, Minus(marks, covered), hebrew, unencodable)) {
-            if (LegacyTableEntry(font, code).attach == LegacyAttach::Next)
-                before += Chr(code);
-            else
-                after += Chr(code);
+            if (LegacyTableEntry(font, code).attach == LegacyAttach::Next) before += Chr(code);
+            else after += Chr(code);
         }
         pieces.append(before + Chr(letter) + after);
     }
@@ -229,12 +226,9 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
         QString apart;  // marks the page holds as characters of their own
         for (qsizetype i = 1; i < parts.size(); ++i) {
             const QString joined = (letter + parts[i]).normalized(QString::NormalizationForm_C);
-            if (joined.size() == 1 && DisplayCharToCode(face, joined[0]) >= 0)
-                letter = joined;
-            else if (DisplayCharToCode(face, parts[i]) >= 0)
-                apart += parts[i];
-            else
-                out.unencodable += parts[i];
+            if (joined.size() == 1 && DisplayCharToCode(face, joined[0]) >= 0) letter = joined;
+            else if (DisplayCharToCode(face, parts[i]) >= 0) apart += parts[i];
+            else out.unencodable += parts[i];
         }
         logical += Chr(DisplayCharToCode(face, letter[0]));
         for (const QChar m : apart) logical += Chr(DisplayCharToCode(face, m));
@@ -260,10 +254,8 @@ QString UnicodeForCodes(const FontSpec& font, const QString& codes, CodeOrder or
             clusters.append(e.display + pendingNext);
             pendingNext.clear();
         } else if (e.cls == LegacyClass::Mark) {
-            if (e.attach == LegacyAttach::Next || clusters.isEmpty())
-                pendingNext += e.display;
-            else
-                clusters.last() += e.display;
+            if (e.attach == LegacyAttach::Next || clusters.isEmpty()) pendingNext += e.display;
+            else clusters.last() += e.display;
         }
     }
     if (!pendingNext.isEmpty()) clusters.append(pendingNext);

@@ -90,8 +90,7 @@ void MMControl::Open() {
         connect(backend_.get(), &MediaBackend::PlayFailed, this, &MMControl::OnPlayFailed);
     }
     const QString path = ToFsPath(FileName);
-    const bool recording = DeviceType.compare("WaveAudio", Qt::CaseInsensitive) == 0 &&
-                           !QFileInfo(path).exists();
+    const bool recording = DeviceType.compare("WaveAudio", Qt::CaseInsensitive) == 0 && !QFileInfo(path).exists();
     if (!recording && !QFileInfo(path).isFile()) RaiseError(errFileNotFound, FileName);
     QString why;
     const bool video = DeviceType.compare("AviVideo", Qt::CaseInsensitive) == 0;
@@ -123,7 +122,8 @@ void MMControl::Close() {
 void MMControl::EndPending(int16_t code) {
     if (!notifyPending_) return;
     notifyPending_ = false;
-    QMetaObject::invokeMethod(this, [this, code] { emit Done(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, code] { emit Done(code); }, Qt::QueuedConnection);
 }
 
 // Returns when the play has ended; only device and timer events are handled

@@ -31,8 +31,8 @@ public:
 
     QString DeviceType;  // "WaveAudio", "AviVideo" or "" (chosen from the file)
     QString FileName;
-    bool Notify = false;     // for the next command only
-    bool Wait = false;       // for the next command only
+    bool Notify = false;  // for the next command only
+    bool Wait = false;    // for the next command only
     bool Shareable = false;
     int16_t TimeFormat = 0;  // 0 milliseconds
     int32_t From = -1;       // part to play, for the next "play" only; -1 unset

@@ -21,11 +21,11 @@
 #include <vector>
 
 namespace {
-constexpr int kFrameBytes = 4;                              // 16-bit stereo
-constexpr int kBlockFrames = 512;                           // rendered at a time, about 12 ms
+constexpr int kFrameBytes = 4;                                         // 16-bit stereo
+constexpr int kBlockFrames = 512;                                      // rendered at a time, about 12 ms
 constexpr int64_t kBufferBytes = MidiStream::kRate * kFrameBytes / 4;  // a quarter second ahead
-constexpr int kMaxSeconds = 20 * 60;                        // a file that never ends is cut here
-constexpr int kTailSeconds = 1;                             // lets the last notes fade out
+constexpr int kMaxSeconds = 20 * 60;                                   // a file that never ends is cut here
+constexpr int kTailSeconds = 1;                                        // lets the last notes fade out
 constexpr int kNullTickMs = 20;
 
 void Quiet(int, const char*, void*) {}
@@ -62,8 +62,8 @@ struct MidiShared {
     std::vector<char> buffer;  // rendered samples not yet taken
     size_t head = 0;           // first sample not yet taken
     bool stop = false;
-    bool rendered = false;     // the piece is rendered to its end (or failed)
-    QString failure;           // why the synthesizer gave up
+    bool rendered = false;  // the piece is rendered to its end (or failed)
+    QString failure;        // why the synthesizer gave up
     std::atomic<int32_t> lengthMs{0};
 
     size_t Available() const { return buffer.size() - head; }
@@ -116,9 +116,8 @@ void Render(const std::shared_ptr<MidiShared>& state, const QByteArray& midi, co
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(state->m);
-                state->cv.wait(lock, [&] {
-                    return state->stop || int64_t(state->Available()) + blockBytes <= kBufferBytes;
-                });
+                state->cv.wait(lock,
+                               [&] { return state->stop || int64_t(state->Available()) + blockBytes <= kBufferBytes; });
                 if (state->stop) break;
             }
             if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) tail -= kBlockFrames;
@@ -249,7 +248,8 @@ void MidiStream::Play() {
                 std::lock_guard<std::mutex> lock(d->shared->m);
                 if (!d->shared->rendered || d->shared->Available() > 0) return;
             }
-            QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Finish(); }, Qt::QueuedConnection);
         });
         d->sink->start(d->device.get());
         return;

@@ -339,7 +339,8 @@ private:
         }
         if (unanswered_++ == 0) busyClock_.start();
         SoundWorker* w = worker_;
-        QMetaObject::invokeMethod(w, [w, request] { request(w); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w, request] { request(w); }, Qt::QueuedConnection);
     }
     bool EnsureWorker() {
         if (worker_ && unanswered_ > 0 && busyClock_.elapsed() > kHangingMs) RetireWorker(true);
@@ -350,17 +351,16 @@ private:
         connect(worker_, &SoundWorker::Answered, this, [this] {
             if (unanswered_ > 0 && --unanswered_ > 0) busyClock_.start();
         });
-        connect(worker_, &SoundWorker::Loaded, this,
-                [this](quint64 ticket, bool ok, qint64 ms, const QString& why) {
-                    if (ticket != ticket_) return;
-                    loaded_ = true;
-                    loadGuard_.stop();
-                    const bool lengthLearned = soundMs_ <= 0 && headerMs_ <= 0 && ms > 0;
-                    soundMs_ = ms;
-                    if (!ok) SoundFailed(why.isEmpty() ? QStringLiteral("cannot be played") : why);
-                    else if (playing_ && lengthLearned) RestartEndGuard();
-                    if (loadLoop_) loadLoop_->quit();
-                });
+        connect(worker_, &SoundWorker::Loaded, this, [this](quint64 ticket, bool ok, qint64 ms, const QString& why) {
+            if (ticket != ticket_) return;
+            loaded_ = true;
+            loadGuard_.stop();
+            const bool lengthLearned = soundMs_ <= 0 && headerMs_ <= 0 && ms > 0;
+            soundMs_ = ms;
+            if (!ok) SoundFailed(why.isEmpty() ? QStringLiteral("cannot be played") : why);
+            else if (playing_ && lengthLearned) RestartEndGuard();
+            if (loadLoop_) loadLoop_->quit();
+        });
         SoundWorker* w = worker_;
         connect(worker_, &SoundWorker::FrameReady, this, [this, w](quint64 ticket) {
             if (w != worker_ || ticket != ticket_) return;
@@ -387,7 +387,8 @@ private:
         disconnect(worker_, nullptr, this, nullptr);
         if (!hanging) {
             SoundWorker* w = worker_;
-            QMetaObject::invokeMethod(w, [w] { w->Unload(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                w, [w] { w->Unload(); }, Qt::QueuedConnection);
         }
         RetireSoundWorker(worker_, hanging);
         worker_ = nullptr;

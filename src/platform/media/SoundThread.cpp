@@ -79,8 +79,8 @@ void SoundWorker::Load(quint64 ticket, const QString& fsPath, bool video) {
     player_->setSource(QUrl::fromLocalFile(fsPath));
     WaitLoaded();
     const auto s = player_->mediaStatus();
-    const bool failed = player_->error() != QMediaPlayer::NoError || s == QMediaPlayer::InvalidMedia ||
-                        s == QMediaPlayer::LoadingMedia;
+    const bool failed =
+        player_->error() != QMediaPlayer::NoError || s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::LoadingMedia;
     emit Loaded(ticket, !failed, player_->duration(), failed ? player_->errorString() : QString());
     emit Answered();
 }
@@ -137,9 +137,8 @@ void SoundWorker::Rewind() {
 void SoundWorker::WaitLoaded() {
     auto done = [this] {
         const auto s = player_->mediaStatus();
-        return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia ||
-               s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::EndOfMedia ||
-               player_->error() != QMediaPlayer::NoError;
+        return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::BufferedMedia ||
+               s == QMediaPlayer::EndOfMedia || player_->error() != QMediaPlayer::NoError;
     };
     if (done()) return;
     QEventLoop loop;
@@ -174,8 +173,11 @@ void RetireSoundWorker(SoundWorker* worker, bool hanging) {
     if (hanging) ++gHanging;
     // The player is deleted in its own thread; the thread ends once the calls
     // before this one have returned.
-    QMetaObject::invokeMethod(worker, [worker] {
-        worker->disconnect();
-        QThread::currentThread()->quit();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker,
+        [worker] {
+            worker->disconnect();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
 }

@@ -43,8 +43,8 @@ WavInfo ParseWavHeader(const QByteArray& head, int64_t fileSize) {
             info.sampleRate = static_cast<int32_t>(U32(head, body + 4));
             info.byteRate = static_cast<int32_t>(U32(head, body + 8));
             info.bitsPerSample = static_cast<int16_t>(U16(head, body + 14));
-            if ((format != 1 && format != 3 && format != 0xFFFE) || info.channels <= 0 ||
-                info.sampleRate <= 0 || info.byteRate <= 0)
+            if ((format != 1 && format != 3 && format != 0xFFFE) || info.channels <= 0 || info.sampleRate <= 0 ||
+                info.byteRate <= 0)
                 return info;
             haveFormat = true;
         } else if (id == "data") {
@@ -72,8 +72,7 @@ WavInfo ReadWavInfo(const QString& fsPath) {
     return ParseWavHeader(head, size);
 }
 
-bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels, int32_t sampleRate,
-                  QString* error) {
+bool WriteWavFile(const QString& fsPath, const QByteArray& pcm, int16_t channels, int32_t sampleRate, QString* error) {
     QByteArray out;
     out.reserve(44 + pcm.size());
     auto u32 = [&](uint32_t v) {

@@ -24,9 +24,8 @@ struct CodeRun {
     FontSpec font;
     QTextCharFormat format;  // of its first code
     QString codes;
-    QString unicode;         // in reading order
+    QString unicode;  // in reading order
 };
-
 
 bool SameFont(const FontSpec& a, const FontSpec& b) {
     return a.Name == b.Name && a.Charset == b.Charset && a.Backwards == b.Backwards;
@@ -38,9 +37,7 @@ bool HebrewGlyphFont(const ResolvedFace& face) {
 
 // A run whose codes are held in drawn order: a Backwards style, or a Hebrew glyph
 // font (typed right to left as the letters are drawn).
-bool HeldDrawn(const FontSpec& font) {
-    return font.Backwards || HebrewGlyphFont(ResolveFace(font.Name, font.Charset));
-}
+bool HeldDrawn(const FontSpec& font) { return font.Backwards || HebrewGlyphFont(ResolveFace(font.Name, font.Charset)); }
 
 QString Reversed(QString s) {
     std::reverse(s.begin(), s.end());
@@ -105,7 +102,8 @@ std::vector<std::vector<CodeRun>> SelectionLines(const QTextEdit* box) {
         for (const boxtext::BoxChar& ch : b.chars) {
             if (ch.docPos < from || ch.docPos >= to) continue;
             const FontSpec font = boxtext::FontOfRun(ch.format);
-            if (runs.empty() || !SameFont(runs.back().font, font)) runs.push_back({font, ch.format, QString(), QString()});
+            if (runs.empty() || !SameFont(runs.back().font, font))
+                runs.push_back({font, ch.format, QString(), QString()});
             runs.back().codes += ch.code;
         }
         for (CodeRun& r : runs) r.unicode = UnicodeForCodes(r.font, r.codes, CodeOrder::Drawn);
@@ -169,7 +167,8 @@ QString UnicodeRtf(const std::vector<std::vector<CodeRun>>& lines) {
                 return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
             });
             body += QStringLiteral("{") + (rtl ? QStringLiteral("\\rtlch") : QStringLiteral("\\ltrch")) +
-                    QStringLiteral("\\f") + QString::number(f) + QStringLiteral("\\fs") + QString::number(HalfPoints(r.format));
+                    QStringLiteral("\\f") + QString::number(f) + QStringLiteral("\\fs") +
+                    QString::number(HalfPoints(r.format));
             if (r.format.fontWeight() >= QFont::DemiBold) body += QStringLiteral("\\b");
             if (r.format.fontItalic()) body += QStringLiteral("\\i");
             if (r.format.fontUnderline()) body += QStringLiteral("\\ul");
@@ -178,7 +177,8 @@ QString UnicodeRtf(const std::vector<std::vector<CodeRun>>& lines) {
     }
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl");
     for (qsizetype i = 0; i < fonts.size(); ++i)
-        out += QStringLiteral("{\\f") + QString::number(i) + QStringLiteral("\\fnil\\fcharset0 ") + fonts[i] + QStringLiteral(";}");
+        out += QStringLiteral("{\\f") + QString::number(i) + QStringLiteral("\\fnil\\fcharset0 ") + fonts[i] +
+               QStringLiteral(";}");
     return out + QStringLiteral("}\r\n") + body + QStringLiteral("}");
 }
 
@@ -191,7 +191,8 @@ QString UnicodeHtml(const std::vector<std::vector<CodeRun>>& lines) {
                     QStringLiteral("'\">") + r.unicode.toHtmlEscaped() + QStringLiteral("</span>");
         }
     }
-    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body + QStringLiteral("</body></html>");
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + body +
+           QStringLiteral("</body></html>");
 }
 
 QString LinesText(const std::vector<std::vector<CodeRun>>& lines) {

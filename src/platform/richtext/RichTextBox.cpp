@@ -53,7 +53,6 @@ using boxtext::kPropOffsetTwips;
 // The family that draws a run.
 QString FaceFamily(const QString& fontName, int charset) { return RunFace(fontName, charset).family; }
 
-
 void SetOffsetTwips(QTextCharFormat& f, int32_t twips) {
     f.setProperty(kPropOffsetTwips, twips);
     // Shown as a baseline shift in percent of the font size (20 twips a point).
@@ -94,7 +93,9 @@ RtfCharFormat FromQt(const QTextCharFormat& f) {
 // is read and written keeps the text's own alignment.
 constexpr const char* kMirrorAlign = "glossaMirrorAlign";
 bool MirrorsAlignment(const QTextEdit* box) { return box->property(kMirrorAlign).toBool(); }
-int Swapped(int alignment, bool mirror) { return mirror && (alignment == 0 || alignment == 1) ? 1 - alignment : alignment; }
+int Swapped(int alignment, bool mirror) {
+    return mirror && (alignment == 0 || alignment == 1) ? 1 - alignment : alignment;
+}
 Qt::Alignment QtAlignment(int alignment, bool mirror) {
     const int a = Swapped(alignment, mirror);
     return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -196,7 +197,7 @@ void SelectCodes(QTextEdit* box, const std::vector<BoxBlock>& blocks, CodePos a,
 }
 
 struct CodeParagraph {
-    int alignment = -1;  // -1: the block's own
+    int alignment = -1;                                     // -1: the block's own
     std::vector<std::pair<QTextCharFormat, QString>> runs;  // formats and codes
 };
 
@@ -771,12 +772,12 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     }
     int16_t key = 0;
     switch (e->key()) {
-    case Qt::Key_Backspace: key = 8; break;
-    case Qt::Key_Tab: key = 9; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: key = 13; break;
-    case Qt::Key_Escape: key = 27; break;
-    default: break;
+        case Qt::Key_Backspace: key = 8; break;
+        case Qt::Key_Tab: key = 9; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key = 13; break;
+        case Qt::Key_Escape: key = 27; break;
+        default: break;
     }
     const QString t = e->text();
     const bool typed = key == 0 && t.size() == 1 && t[0] >= QLatin1Char(' ') && t[0] != QChar(127) &&
@@ -789,14 +790,20 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
         // shows only with a further mark (a dagesh before the shin dot) waits for it.
         const QString marks = pendingMarks_ + t[0];
         switch (TypeMarksOnLetter(this, marks)) {
-        case MarkOnLetter::Joined: pendingMarks_.clear(); e->accept(); return;
-        case MarkOnLetter::Waits: pendingMarks_ = marks; e->accept(); return;
-        case MarkOnLetter::Refused:
-            pendingMarks_.clear();
-            e->accept();
-            RefuseCharacters(marks);
-            return;
-        case MarkOnLetter::NotHere: break;
+            case MarkOnLetter::Joined:
+                pendingMarks_.clear();
+                e->accept();
+                return;
+            case MarkOnLetter::Waits:
+                pendingMarks_ = marks;
+                e->accept();
+                return;
+            case MarkOnLetter::Refused:
+                pendingMarks_.clear();
+                e->accept();
+                RefuseCharacters(marks);
+                return;
+            case MarkOnLetter::NotHere: break;
         }
     }
     if (typed) {
@@ -974,7 +981,8 @@ void RichTextBox::PasteUnicode(const QString& text) {
     // A NUL or another control character is never text.
     QString shown;
     for (const QChar c : text)
-        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
+            c == QLatin1Char('\n'))
             shown += c;
     const QStringList paragraphs = WithParagraphs(shown).split(QChar::ParagraphSeparator);
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
@@ -993,9 +1001,8 @@ void RichTextBox::PasteUnicode(const QString& text) {
 bool RichTextBox::InSelection(const QPoint& viewportPos) const {
     const QTextCursor c = textCursor();
     if (!c.hasSelection()) return false;
-    const int pos = document()->documentLayout()->hitTest(viewportPos + QPoint(horizontalScrollBar()->value(),
-                                                                                verticalScrollBar()->value()),
-                                                            Qt::ExactHit);
+    const int pos = document()->documentLayout()->hitTest(
+        viewportPos + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), Qt::ExactHit);
     return pos >= c.selectionStart() && pos < c.selectionEnd();
 }
 

@@ -109,7 +109,7 @@ private:
     QString pendingMarks_;
     void RefusePendingMarks();
 
-    std::optional<QPoint> dragFrom_;  // a press into the selection that may start a drag
-    bool dropping_ = false;           // another program's text is being dropped
+    std::optional<QPoint> dragFrom_;             // a press into the selection that may start a drag
+    bool dropping_ = false;                      // another program's text is being dropped
     std::optional<QTextCharFormat> dropFormat_;  // the typing format of an empty box a drop goes into
 };

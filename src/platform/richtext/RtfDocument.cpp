@@ -34,19 +34,42 @@ int HexValue(QChar c) {
 constexpr int kMaxDepth = 200;
 
 bool IsSkippedDestination(const QString& w) {
-    static const QSet<QString> kWords = {
-        QStringLiteral("stylesheet"), QStringLiteral("info"),       QStringLiteral("pict"),
-        QStringLiteral("object"),     QStringLiteral("header"),     QStringLiteral("footer"),
-        QStringLiteral("headerl"),    QStringLiteral("headerr"),    QStringLiteral("headerf"),
-        QStringLiteral("footerl"),    QStringLiteral("footerr"),    QStringLiteral("footerf"),
-        QStringLiteral("listtable"),  QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"),
-        QStringLiteral("generator"),  QStringLiteral("xmlnstbl"),   QStringLiteral("themedata"),
-        QStringLiteral("colorschememapping"), QStringLiteral("latentstyles"), QStringLiteral("datastore"),
-        QStringLiteral("fldinst"),    QStringLiteral("filetbl"),    QStringLiteral("revtbl"),
-        QStringLiteral("footnote"),   QStringLiteral("annotation"), QStringLiteral("bkmkstart"),
-        QStringLiteral("bkmkend"),    QStringLiteral("pntext"),     QStringLiteral("pntxta"),
-        QStringLiteral("pntxtb"),     QStringLiteral("mmathPr"),    QStringLiteral("operator"),
-        QStringLiteral("author"),     QStringLiteral("title"),      QStringLiteral("comment")};
+    static const QSet<QString> kWords = {QStringLiteral("stylesheet"),
+                                         QStringLiteral("info"),
+                                         QStringLiteral("pict"),
+                                         QStringLiteral("object"),
+                                         QStringLiteral("header"),
+                                         QStringLiteral("footer"),
+                                         QStringLiteral("headerl"),
+                                         QStringLiteral("headerr"),
+                                         QStringLiteral("headerf"),
+                                         QStringLiteral("footerl"),
+                                         QStringLiteral("footerr"),
+                                         QStringLiteral("footerf"),
+                                         QStringLiteral("listtable"),
+                                         QStringLiteral("listoverridetable"),
+                                         QStringLiteral("rsidtbl"),
+                                         QStringLiteral("generator"),
+                                         QStringLiteral("xmlnstbl"),
+                                         QStringLiteral("themedata"),
+                                         QStringLiteral("colorschememapping"),
+                                         QStringLiteral("latentstyles"),
+                                         QStringLiteral("datastore"),
+                                         QStringLiteral("fldinst"),
+                                         QStringLiteral("filetbl"),
+                                         QStringLiteral("revtbl"),
+                                         QStringLiteral("footnote"),
+                                         QStringLiteral("annotation"),
+                                         QStringLiteral("bkmkstart"),
+                                         QStringLiteral("bkmkend"),
+                                         QStringLiteral("pntext"),
+                                         QStringLiteral("pntxta"),
+                                         QStringLiteral("pntxtb"),
+                                         QStringLiteral("mmathPr"),
+                                         QStringLiteral("operator"),
+                                         QStringLiteral("author"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("comment")};
     return kWords.contains(w);
 }
 
@@ -245,7 +268,7 @@ private:
             Byte(9, QChar());
         } else {
             static const std::map<QString, int> kChars = {
-                {QStringLiteral("lquote"), 145}, {QStringLiteral("rquote"), 146}, {QStringLiteral("ldblquote"), 147},
+                {QStringLiteral("lquote"), 145},    {QStringLiteral("rquote"), 146}, {QStringLiteral("ldblquote"), 147},
                 {QStringLiteral("rdblquote"), 148}, {QStringLiteral("bullet"), 149}, {QStringLiteral("endash"), 150},
                 {QStringLiteral("emdash"), 151}};
             const auto it = kChars.find(w);
@@ -358,7 +381,8 @@ QString EscapeName(const QString& name) {
     QString out;
     for (const QChar c : name) {
         const int code = Asc(c);
-        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) out += QLatin1Char('\\') + QString(c);
+        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + QString(c);
         else if (c == QLatin1Char(';') || code < 32 || code > 127) out += Hex(code);
         else out += c;
     }
@@ -418,7 +442,8 @@ QString WriteRtfDocument(const RtfDocument& doc) {
                 const int code = DisplayCharToCode(face, c);
                 if (code < 0) body += QStringLiteral("\\u") + QString::number(int16_t(c.unicode())) + QLatin1Char('?');
                 else if (code < 32 || code > 127) body += Hex(code);
-                else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\')) body += QLatin1Char('\\') + QString(c);
+                else if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\\'))
+                    body += QLatin1Char('\\') + QString(c);
                 else body += c;
             }
         }
@@ -427,12 +452,13 @@ QString WriteRtfDocument(const RtfDocument& doc) {
 
     QString out = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl");
     for (size_t i = 0; i < fonts.size(); ++i)
-        out += QStringLiteral("{\\f") + QString::number(i) + QStringLiteral("\\fcharset") + QString::number(fonts[i].second) +
-               QLatin1Char(' ') + EscapeName(fonts[i].first) + QStringLiteral(";}");
+        out += QStringLiteral("{\\f") + QString::number(i) + QStringLiteral("\\fcharset") +
+               QString::number(fonts[i].second) + QLatin1Char(' ') + EscapeName(fonts[i].first) + QStringLiteral(";}");
     out += QStringLiteral("}\r\n{\\colortbl;");
     for (const int32_t c : colours)
-        out += QStringLiteral("\\red") + QString::number(c & 255) + QStringLiteral("\\green") + QString::number((c >> 8) & 255) +
-               QStringLiteral("\\blue") + QString::number((c >> 16) & 255) + QLatin1Char(';');
+        out += QStringLiteral("\\red") + QString::number(c & 255) + QStringLiteral("\\green") +
+               QString::number((c >> 8) & 255) + QStringLiteral("\\blue") + QString::number((c >> 16) & 255) +
+               QLatin1Char(';');
     out += QStringLiteral("}\r\n") + body + QStringLiteral("}");
     return out;
 }

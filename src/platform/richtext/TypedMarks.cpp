@@ -20,7 +20,6 @@ namespace {
 using boxtext::BoxChar;
 using boxtext::FaceOf;
 
-
 LegacyEntry EntryOf(const BoxChar& ch, const QString& legacyName) {
     const ResolvedFace face = FaceOf(ch.format);
     if (face.kind != FaceKind::Legacy || face.legacyName != legacyName) return {};

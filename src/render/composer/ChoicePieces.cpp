@@ -24,8 +24,8 @@ std::vector<WrongTerm> gWrongTerms;
 
 namespace {
 
-const char* const kMediaTags[5][2] = {{"<aud>", "</aud>"}, {"<pic>", "</pic>"}, {"<vid>", "</vid>"},
-                                      {"<txt>", "</txt>"}, {"<pho>", "</pho>"}};
+const char* const kMediaTags[5][2] = {
+    {"<aud>", "</aud>"}, {"<pic>", "</pic>"}, {"<vid>", "</vid>"}, {"<txt>", "</txt>"}, {"<pho>", "</pho>"}};
 
 // The media texts of a result part: the non-empty texts of its media blocks.
 QString PartMediaTexts(const ResultPart& part) {

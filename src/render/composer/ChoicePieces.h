@@ -64,7 +64,7 @@ struct ChoiceSource {
     bool hasResults = false;  // the result tables (box 0) hold the gap's result part
     int32_t elementNo = 0;
     int16_t side = 0;
-    QString language;         // language of generated misspellings
+    QString language;  // language of generated misspellings
 };
 
 // Completes the gap record: solution, starting texts, media, alternatives,

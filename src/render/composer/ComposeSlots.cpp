@@ -68,10 +68,8 @@ void ApplySrtMarks(RunRec& r) {
         for (qsizetype p = r.text.indexOf(QLatin1String("<srt>")); p >= 0;
              p = r.text.indexOf(QLatin1String("<srt>"), i)) {
             out += QStringView(r.text).mid(i, p - i);
-            if (o.srtMode == 2)
-                out += o.srtText;
-            else if (o.srtMode != 0)
-                out += QLatin1String("<srt>");
+            if (o.srtMode == 2) out += o.srtText;
+            else if (o.srtMode != 0) out += QLatin1String("<srt>");
             i = p + 5;
         }
         out += QStringView(r.text).mid(i);
@@ -82,16 +80,13 @@ void ApplySrtMarks(RunRec& r) {
 
 QString MediaRunText(const QString& path, int16_t kind) {
     switch (gTplOptions.medDisplay) {
-    case 2: {
-        const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-        return path.mid(cut + 1);
-    }
-    case 3:
-        return path;
-    case 4:
-        return GetMedFullPath(path, kind);
-    default:
-        return QString();
+        case 2: {
+            const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+            return path.mid(cut + 1);
+        }
+        case 3: return path;
+        case 4: return GetMedFullPath(path, kind);
+        default: return QString();
     }
 }
 

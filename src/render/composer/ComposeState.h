@@ -36,18 +36,18 @@ struct CurRunState {
     int16_t paraNo = 1;
     int16_t tabCol = 0;
     int16_t visible = -1;
-    QString text;      // the text to emit next
+    QString text;           // the text to emit next
     int16_t showDigit = 0;  // 4: every new run is invisible
-    QString itemText;  // text of AddPartRun and AddPlainRun
+    QString itemText;       // text of AddPartRun and AddPlainRun
     bool marksOn = false;
     QString marksLeft;  // the remaining mark text while marks are on
     bool runEmitted = false;
 };
 
 struct LevelState {
-    QString text;          // the element text of the level
-    int32_t firstEl = 0;   // first element of the item's range
-    int32_t curEl = 0;     // current element
+    QString text;         // the element text of the level
+    int32_t firstEl = 0;  // first element of the item's range
+    int32_t curEl = 0;    // current element
     int32_t contentStart = 0;
     int32_t headStart = 0, headEnd = 0, betweenStart = 0, betweenEnd = 0;
 };

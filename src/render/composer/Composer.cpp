@@ -169,8 +169,8 @@ void ComposeSection(int s, int32_t resultPart) {
                 for (int32_t n = first; n <= last; ++n) {
                     lv.curEl = n;
                     looked = true;
-                    const int16_t C = it.masked ? (n <= status.size() ? DigitValue(status[n - 1]) : int16_t(0))
-                                                : int16_t(3);
+                    const int16_t C =
+                        it.masked ? (n <= status.size() ? DigitValue(status[n - 1]) : int16_t(0)) : int16_t(3);
                     itemShown = C != 2;
                     if (itemShown) anyShown = true;
                     lv.text = C == 0 || C == 1 ? QString() : box.Parts[size_t(k)][size_t(n)].Text;
@@ -255,12 +255,9 @@ QString RecordText(const GapRec& g) {
     if (g.state == -2) return g.solution;
     if (g.state == -1) return QString();
     switch (gTplTrailer.gapShow) {
-    case 1:
-        return g.displayText;
-    case 2:
-        return g.solution;
-    default:
-        return QString();
+        case 1: return g.displayText;
+        case 2: return g.solution;
+        default: return QString();
     }
 }
 
@@ -295,10 +292,8 @@ void ComposeElement(const ElementCtx& ctx) {
         const bool scopeOk = (gComp.gapScope == 0 && ctx.digit != 3) || gComp.gapScope == 1;
         if (end < 0 || n < 1 || tr.gapActive != 1 || !scopeOk) {
             // Not a gap: its tags go, its content stays.
-            if (end < 0)
-                t.remove(a, gt - a + 1);
-            else
-                t = t.left(a) + t.mid(gt + 1, end - gt - 1) + t.mid(end + 6);
+            if (end < 0) t.remove(a, gt - a + 1);
+            else t = t.left(a) + t.mid(gt + 1, end - gt - 1) + t.mid(end + 6);
             continue;
         }
         const QString content = t.mid(gt + 1, end - gt - 1);
@@ -330,7 +325,8 @@ void ComposeElement(const ElementCtx& ctx) {
             }
         }
         const QString after = t.mid(end + 6);
-        const QString styleAtEnd = QLatin1String("<sty ") + GetStyAt(t, end + 1, QStringLiteral("0")) + QLatin1Char('>');
+        const QString styleAtEnd =
+            QLatin1String("<sty ") + GetStyAt(t, end + 1, QStringLiteral("0")) + QLatin1Char('>');
 
         if (!before.isEmpty()) {
             SetPartRun(0, ctx.e);
@@ -364,8 +360,7 @@ void ComposeElement(const ElementCtx& ctx) {
         ++gComp.gapCursor;
         if (gComp.gapCursor <= lastGap) {
             wholeRec = gComp.gapCursor;
-            if (gComp.gapMode == 1)
-                CompleteRecord(wholeRec, l1.text, QString(), line.OwnGap, 0, ctx.e, ctx.e);
+            if (gComp.gapMode == 1) CompleteRecord(wholeRec, l1.text, QString(), line.OwnGap, 0, ctx.e, ctx.e);
             const QString tags = CollectMedTags(l1.text);
             GapRec& g = gGaps[size_t(wholeRec)];
             QString shown = RecordText(g);
@@ -467,7 +462,9 @@ bool IsBlank(const QString& t) {
     return true;
 }
 
-bool StyleItalic(int16_t s) { return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Italic; }
+bool StyleItalic(int16_t s) {
+    return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Italic;
+}
 
 void ClosingPasses() {
     const int32_t n = gComp.runCount;
@@ -539,10 +536,8 @@ void ClosingPasses() {
             if (a.paraNo != b.paraNo || a.tabCol != b.tabCol || a.tabGroup != b.tabGroup) continue;
             if (a.visible != -1 || b.visible != -1 || a.style < 1 || b.style < 1) continue;
             if (a.partGroup == 0 && b.partGroup == 0 && !StyleItalic(a.style) && StyleItalic(b.style)) {
-                if (a.text.endsWith(QLatin1Char(' ')))
-                    a.text[a.text.size() - 1] = nbsp;
-                else if (b.text.startsWith(QLatin1Char(' ')))
-                    b.text[0] = nbsp;
+                if (a.text.endsWith(QLatin1Char(' '))) a.text[a.text.size() - 1] = nbsp;
+                else if (b.text.startsWith(QLatin1Char(' '))) b.text[0] = nbsp;
             } else if (a.partGroup == 1 && b.partGroup == 1 && StyleItalic(a.style) && !StyleItalic(b.style) &&
                        (a.text == QLatin1String("syn:") || a.text == QLatin1String("opp:")) &&
                        b.text.startsWith(QLatin1Char(' '))) {
@@ -597,22 +592,16 @@ void ClosingPasses() {
         const int32_t nx = next <= total ? next : 0;
         bool usePrev = prev > 0, useNext = nx > 0;
         if (usePrev && useNext) {
-            if (Run(prev).paraNo == r.paraNo)
-                useNext = Run(nx).paraNo == r.paraNo;
-            else
-                usePrev = false;
+            if (Run(prev).paraNo == r.paraNo) useNext = Run(nx).paraNo == r.paraNo;
+            else usePrev = false;
             if (usePrev && useNext) {
-                if (!Run(prev).text.endsWith(QLatin1Char(' ')))
-                    useNext = !Run(nx).text.startsWith(QLatin1Char(' '));
-                else
-                    usePrev = false;
+                if (!Run(prev).text.endsWith(QLatin1Char(' '))) useNext = !Run(nx).text.startsWith(QLatin1Char(' '));
+                else usePrev = false;
             }
         }
         int32_t src = 0;
-        if (r.kind == 3 && r.mediaKind == 0)
-            src = useNext ? nx : usePrev ? prev : 0;
-        else
-            src = usePrev ? prev : useNext ? nx : 0;
+        if (r.kind == 3 && r.mediaKind == 0) src = useNext ? nx : usePrev ? prev : 0;
+        else src = usePrev ? prev : useNext ? nx : 0;
         if (src > 0) {
             const RunRec& s = Run(src);
             r.style = s.style;
@@ -639,10 +628,8 @@ QString NumberMedTags(const QString& text, int level, bool medFirst) {
     out.reserve(t.size() + 24);
     auto addTag = [&out](int n) {
         out += QLatin1String("</med");
-        if (n < 10)
-            out += QChar(u'0' + n);
-        else
-            out += QString::number(n);
+        if (n < 10) out += QChar(u'0' + n);
+        else out += QString::number(n);
         out += QLatin1Char('>');
     };
     int n = 1;

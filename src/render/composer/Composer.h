@@ -13,8 +13,7 @@
 // a task as a whole, 1: its inline gaps are tasks, other: inline gaps never are.
 // Afterwards gRunCount(slot) and gSlotMediaCount(slot) hold the result (0 after a
 // failure, for example a malformed template).
-void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t side, int16_t endMark,
-                    int16_t gapScope);
+void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope);
 
 // The element text with its media tags "</med>" numbered "</med1>", "</med2>", ...
 // and one numbered tag appended when none ends it; with medFirst a tag goes in

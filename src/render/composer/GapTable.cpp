@@ -33,18 +33,13 @@ bool HasWrong(const ParsedSlot& p, int32_t part) {
 }
 
 void SetState(GapRec& g, int16_t d, bool hasWrong) {
-    if (d == 3)
-        g.state = hasWrong ? 2 : 0;
-    else if (d == 1)
-        g.state = -1;
-    else if (d == 2 || d == 4)
-        g.state = -2;
+    if (d == 3) g.state = hasWrong ? 2 : 0;
+    else if (d == 1) g.state = -1;
+    else if (d == 2 || d == 4) g.state = -2;
 }
 
 // A random position 0..n-1 of a list (Int(n × r) + 1, limited to 1..n).
-size_t RandomPos(size_t n) {
-    return size_t(ClampLong(int32_t(float(n) * Rnd()) + 1, 1, int32_t(n)) - 1);
-}
+size_t RandomPos(size_t n) { return size_t(ClampLong(int32_t(float(n) * Rnd()) + 1, 1, int32_t(n)) - 1); }
 
 // Picks `times` random entries of the list and gives them the state.
 void PickStates(std::vector<int32_t>& list, int32_t times, int16_t state) {
@@ -133,8 +128,7 @@ void SelectGapTasks() {
         }
         const int32_t wanted = int32_t(std::floor(percMC / 100.0 * gGapCount + 0.5));
         const int32_t nForced = int32_t(forced.size());
-        if (wanted < nForced)
-            PickStates(forced, nForced - wanted, 0);
+        if (wanted < nForced) PickStates(forced, nForced - wanted, 0);
         else if (GetOptInt(Opt_AltMisGen) != 0 && nForced < wanted)
             PickStates(candidates, ClampLong(wanted - nForced, 0, int32_t(candidates.size())), 2);
     } else {

@@ -4,7 +4,6 @@
 // gap's task, typed, multiple choice or cross-off, by the lesson's options.
 #include <cstdint>
 
-
 // Fills gGaps from gGapBase + 1 for the composition's slot, side and scope;
 // gGapCount becomes the number of records.
 void CollectGaps();

@@ -124,22 +124,22 @@ struct Generator {
                 continue;
             }
             switch (pc.unicode()) {
-            case 'V':
-                if (!cls.vowels.contains(tc)) return false;
-                break;
-            case 'K':
-                if (!cls.consonants.contains(tc)) return false;
-                break;
-            case 'L':
-                if (!cls.lConsonants.contains(tc) || (!l.isNull() && tc != l)) return false;
-                l = tc;
-                break;
-            case 'W':
-                if (!cls.wVowels.contains(tc) || (!w.isNull() && tc != w)) return false;
-                w = tc;
-                break;
-            default:
-                if (pc != tc) return false;
+                case 'V':
+                    if (!cls.vowels.contains(tc)) return false;
+                    break;
+                case 'K':
+                    if (!cls.consonants.contains(tc)) return false;
+                    break;
+                case 'L':
+                    if (!cls.lConsonants.contains(tc) || (!l.isNull() && tc != l)) return false;
+                    l = tc;
+                    break;
+                case 'W':
+                    if (!cls.wVowels.contains(tc) || (!w.isNull() && tc != w)) return false;
+                    w = tc;
+                    break;
+                default:
+                    if (pc != tc) return false;
             }
         }
         for (qsizetype j = 0; j < p.size(); ++j)
@@ -268,8 +268,7 @@ void MakeStyMask(QString& mask, const QString& text, qsizetype length) {
     }
 }
 
-QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum,
-                        int16_t count) {
+QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum, int16_t count) {
     if (word.isEmpty() || count <= 0) return QString();
     if (gSpellLangMax < 1) {
         gMisspellSep = QStringLiteral("<+>\r\n");

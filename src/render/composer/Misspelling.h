@@ -13,8 +13,7 @@ extern QString gMisspellSep;
 // gMisspellSep; "" for an empty word or a count of 0 or less. Loads the rules at
 // the first use. Throws std::runtime_error when no usable rule table exists (the
 // composer's failure path catches it).
-QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum,
-                        int16_t count);
+QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum, int16_t count);
 
 // length blanks with "s" over every style tag ("<sty " to the next ">") of text.
 void MakeStyMask(QString& mask, const QString& text, qsizetype length);

@@ -130,8 +130,7 @@ struct Grader {
             it.checkValue = total / 2.0 > matched ? -1 : 0;
             if (total != 0 && M != 0)
                 it.rank = int16_t(std::nearbyint(double(matched) / total * 100 + double(L) / M * 20));
-            else
-                it.rank = -1;
+            else it.rank = -1;
         }
         return open;
     }
@@ -208,10 +207,8 @@ struct Grader {
             int32_t err = 0, sep = 0, total = N - n + 1;
             for (const Gram& g : grams[n]) {
                 if (g.count > 0) {
-                    if (HasSeparator(g.text))
-                        sep += g.count;
-                    else if (g.claim != -1)
-                        MarkGram(g.text);
+                    if (HasSeparator(g.text)) sep += g.count;
+                    else if (g.claim != -1) MarkGram(g.text);
                 }
                 err += std::abs(g.count);
             }
@@ -223,10 +220,8 @@ struct Grader {
                 err += Item(k).missing[n];
             }
             float s;
-            if (total > 0)
-                s = std::clamp(float(100.0 - double(err) / total * 100.0), 0.0f, 100.0f);
-            else
-                s = n == 1 ? 100.0f : float(prevRounded);
+            if (total > 0) s = std::clamp(float(100.0 - double(err) / total * 100.0), 0.0f, 100.0f);
+            else s = n == 1 ? 100.0f : float(prevRounded);
             score = float(score + kWeights[n] * s);
             prevRounded = std::nearbyint(s);
         }

@@ -46,8 +46,8 @@ qsizetype FirstPresent(std::initializer_list<qsizetype> ps, qsizetype fallback) 
 
 // Texts "<a>", "<b>", "<c>" up to the end marker `end` (its position, the end of
 // the text when it is missing).
-bool ParseTexts(QStringView t, qsizetype a, qsizetype b, qsizetype c, qsizetype end, QString& textA,
-                QString& textB, QString& textC) {
+bool ParseTexts(QStringView t, qsizetype a, qsizetype b, qsizetype c, qsizetype end, QString& textA, QString& textB,
+                QString& textC) {
     if (c >= 0 && !Cut(t, c, end, textC)) return false;
     if (b >= 0 && !Cut(t, b, FirstPresent({c}, end), textB)) return false;
     if (a >= 0 && !Cut(t, a, FirstPresent({b, c}, end), textA)) return false;
@@ -144,10 +144,8 @@ bool ParseTemplateItem(const QString& t, int section, int32_t slot) {
     if (mx < 0) return true;
     it.masked = true;
     if (section == 0 && slot >= 0 && slot < kParsedSlots) {
-        if (it.selector == QLatin1String("<wrd>"))
-            it.mask = BuildMask(t.mid(mx + 2), false, slot);
-        else if (it.selector == QLatin1String("<phr>"))
-            it.mask = BuildMask(t.mid(mx + 2), true, slot);
+        if (it.selector == QLatin1String("<wrd>")) it.mask = BuildMask(t.mid(mx + 2), false, slot);
+        else if (it.selector == QLatin1String("<phr>")) it.mask = BuildMask(t.mid(mx + 2), true, slot);
     }
     return true;
 }

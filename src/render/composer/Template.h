@@ -11,10 +11,10 @@
 #include <vector>
 
 struct TemplateSection {
-    int16_t digit = 0;  // 1: the section's own texts stand even without content
-    QString textA;      // before the content
-    QString textB;      // between the contents of two items
-    QString textC;      // after the content
+    int16_t digit = 0;                      // 1: the section's own texts stand even without content
+    QString textA;                          // before the content
+    QString textB;                          // between the contents of two items
+    QString textC;                          // after the content
     int32_t firstItem = -1, lastItem = -1;  // in gTplItems; -1 without items
 };
 
@@ -26,17 +26,17 @@ struct TemplateItem {
     QString textC;       // after the last element
     QString selector;    // "<wrd>", "<phr>", "<giv>" ... "<pho>", with the brackets
     int32_t rangeFrom = -1, rangeTo = -1;
-    QString mask;        // section 0 with "Mx": the display digit of every entry line
+    QString mask;  // section 0 with "Mx": the display digit of every entry line
     bool masked = false;
 };
 
 struct GapTrailer {
-    int16_t gapActive = 0;    // 1: "<gapN>" tags of element text are gaps
-    int16_t gapKindCode = -1; // -1 or 2: second text kind of a gap's result runs
-    int16_t gapShow = 0;      // 0 nothing, 1 given part or display text, 2 the solution
-    int16_t gapShowMode = 0;  // showMode of the runs that show a gap's text
-    QString textA;            // before every gap
-    QString textB;            // after every gap
+    int16_t gapActive = 0;     // 1: "<gapN>" tags of element text are gaps
+    int16_t gapKindCode = -1;  // -1 or 2: second text kind of a gap's result runs
+    int16_t gapShow = 0;       // 0 nothing, 1 given part or display text, 2 the solution
+    int16_t gapShowMode = 0;   // showMode of the runs that show a gap's text
+    QString textA;             // before every gap
+    QString textB;             // after every gap
 };
 
 struct TemplateOptions {

@@ -17,9 +17,7 @@ DrawTarget::DrawTarget(PictureBox& box) : box_(&box), backColour_(box.BackColor(
     Begin();
 }
 
-DrawTarget::DrawTarget(QImage& image, int32_t backColour) : image_(&image), backColour_(backColour) {
-    Begin();
-}
+DrawTarget::DrawTarget(QImage& image, int32_t backColour) : image_(&image), backColour_(backColour) { Begin(); }
 
 DrawTarget::DrawTarget(QPainter& printerPainter) : painter_(&printerPainter), printer_(true) {
     // The painter keeps its transform for the caller; the page is drawn in twips.
@@ -60,8 +58,7 @@ void DrawTarget::Cls() {
 
 void DrawTarget::FillBox(double x1, double y1, double x2, double y2, int32_t colour) {
     const double u = Pixel();
-    const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)),
-                   QPointF(std::max(x1, x2) + u, std::max(y1, y2) + u));
+    const QRectF r(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2) + u, std::max(y1, y2) + u));
     painter_->fillRect(r, ToColor(colour));
 }
 
@@ -82,10 +79,8 @@ void DrawTarget::Line(double x1, double y1, double x2, double y2, int32_t colour
     painter_->setPen(QPen(ToColor(colour), 0));
     // Pixel centres lie half a pixel into each pixel.
     const double h = Pixel() / 2;
-    if (x1 == x2 && y1 == y2)
-        painter_->drawPoint(QPointF(x1 + h, y1 + h));
-    else
-        painter_->drawLine(QPointF(x1 + h, y1 + h), QPointF(x2 + h, y2 + h));
+    if (x1 == x2 && y1 == y2) painter_->drawPoint(QPointF(x1 + h, y1 + h));
+    else painter_->drawLine(QPointF(x1 + h, y1 + h), QPointF(x2 + h, y2 + h));
     painter_->restore();
 }
 

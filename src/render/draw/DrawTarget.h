@@ -61,9 +61,9 @@ private:
     void Begin();
     PictureBox* box_ = nullptr;
     QImage* image_ = nullptr;
-    QPainter* painter_ = nullptr;       // the painter in use
-    std::unique_ptr<QPainter> owned_;   // for the box and the image
+    QPainter* painter_ = nullptr;      // the painter in use
+    std::unique_ptr<QPainter> owned_;  // for the box and the image
     bool printer_ = false;
     int32_t backColour_ = 0xFFFFFF;
-    double scale_ = 1;                  // device pixels per drawing unit
+    double scale_ = 1;  // device pixels per drawing unit
 };

@@ -45,8 +45,7 @@ int32_t BlendColor(int32_t colourA, int32_t colourB, float factor) {
     return mixed;
 }
 
-bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overflow, bool clip,
-                    int16_t visMode) {
+bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overflow, bool clip, int16_t visMode) {
     if (!(bottom <= limit && top >= 0)) overflow = 2;
     const bool touches = top < limit && bottom >= 0;
     const bool inside = bottom < limit && top >= 0;

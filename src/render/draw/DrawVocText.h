@@ -34,16 +34,16 @@
 class QScrollBar;
 
 // Drawing state of the whole program.
-extern bool gDrawBusy;           // a drawing is in progress (a nested call returns)
-extern int16_t gDrawOverflow;    // 2: an element reached beyond the band; 1: the drawing failed
-extern bool gScrollUpdating;     // the scroll bar is being set up by the program
+extern bool gDrawBusy;         // a drawing is in progress (a nested call returns)
+extern int16_t gDrawOverflow;  // 2: an element reached beyond the band; 1: the drawing failed
+extern bool gScrollUpdating;   // the scroll bar is being set up by the program
 // The gap with the input focus and the alternative marked current (training windows).
 extern int32_t gCurGap;
 extern int32_t gCurChoice;
 
 // What DrawVocText and RenderVocText are told about one drawing.
 struct DrawVocArgs {
-    int16_t side = 0;     // 1, 2 entry side; 4 the alternatives slot; other values: no side rules
+    int16_t side = 0;  // 1, 2 entry side; 4 the alternatives slot; other values: no side rules
     int16_t slot = 0;
     bool toPrinter = false;
     DrawTarget* target = nullptr;
@@ -70,8 +70,7 @@ void RenderVocText(const DrawVocArgs& args, float factor, int32_t backColour);
 void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position);
 // Whether an element from top to bottom (relative to the band) is drawn; sets
 // overflow to 2 when it is not wholly inside; with clip limits it to the band.
-bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overflow, bool clip,
-                    int16_t visMode);
+bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overflow, bool clip, int16_t visMode);
 // The mix of two colours: factor 0 gives colourA, 1 colourB.
 int32_t BlendColor(int32_t colourA, int32_t colourB, float factor);
 // The rating colour slot of a judged gap (see GapRatingSlot in the source).

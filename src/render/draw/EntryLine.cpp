@@ -50,7 +50,8 @@ EntryLine BuildLine(const QString& codes, const QString& styles, const QString& 
     line.codes = codes;
     int32_t lastStyle = -1, lastSet = -1;
     for (qsizetype i = 0; i < line.codes.size(); ++i) {
-        if (line.codes.at(i) == QLatin1Char('\r') || line.codes.at(i) == QLatin1Char('\n')) line.codes[i] = QLatin1Char(' ');
+        if (line.codes.at(i) == QLatin1Char('\r') || line.codes.at(i) == QLatin1Char('\n'))
+            line.codes[i] = QLatin1Char(' ');
         const int32_t st = i < styles.size() ? styles.at(i).unicode() : 0;
         const int32_t cs = i < charsets.size() ? charsets.at(i).unicode() : 0;
         if (line.runs.empty() || st != lastStyle || cs != lastSet) {
@@ -73,7 +74,8 @@ EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
                      [&](int32_t st, int32_t cs) { return StyleFont(st, fallbackStyle, cs); });
 }
 
-EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets, const FontSpec& fallback) {
+EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets,
+                        const FontSpec& fallback) {
     return BuildLine(codes, styles, charsets, [&](int32_t st, int32_t cs) {
         if (IsStyle(st)) return StyleFont(st, 0, cs);
         FontSpec f = fallback;
@@ -122,8 +124,9 @@ QString EntryLineUnicode(const EntryLine& line) {
 
 double EntryLineWidth(const EntryLine& line, LineStretch stretch, double size, const TextDevice& device) {
     double w = 0;
-    ForEachPiece(line, stretch, size,
-                 [&](const FontSpec& font, const QString& codes) { w += TextWidth(font, codes, device, CodeOrder::Drawn); });
+    ForEachPiece(line, stretch, size, [&](const FontSpec& font, const QString& codes) {
+        w += TextWidth(font, codes, device, CodeOrder::Drawn);
+    });
     return w;
 }
 

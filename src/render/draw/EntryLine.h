@@ -18,13 +18,13 @@ class QPainter;
 
 struct EntryLine {
     struct Run {
-        int start = 0;   // in codes
+        int start = 0;  // in codes
         int length = 0;
-        FontSpec font;   // size 0: the size is given when measuring or drawing
+        FontSpec font;  // size 0: the size is given when measuring or drawing
     };
-    QString codes;            // drawn order, line breaks as blanks
+    QString codes;  // drawn order, line breaks as blanks
     std::vector<Run> runs;
-    bool backwards = false;   // every run writes right to left: reading starts at the right
+    bool backwards = false;  // every run writes right to left: reading starts at the right
 };
 
 // A stretch of an entry line's codes (start, length) in drawn order.

@@ -41,13 +41,15 @@ void EntryLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const double size = LineSize(opt);
     const double height = EntryLineHeight(line, Whole(line), size);
     const bool selected = opt.state.testFlag(QStyle::State_Selected);
-    const QPalette::ColorGroup group = opt.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    const QPalette::ColorGroup group =
+        opt.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     painter->save();
     painter->setClipRect(text);
     painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     // A margin as the view gives its own text.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    DrawEntryLine(*painter, line, Whole(line), size, QPointF(text.left() + margin, text.top() + (text.height() - height) / 2));
+    DrawEntryLine(*painter, line, Whole(line), size,
+                  QPointF(text.left() + margin, text.top() + (text.height() - height) / 2));
     painter->restore();
 }
 

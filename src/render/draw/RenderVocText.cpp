@@ -223,10 +223,8 @@ struct Pass {
         if (!icon) return;
         const double s = f.Kind == 3 && f.MedKind == 0 ? 1 / 1.4 : 1.0;
         const int32_t left = X(f.X), right = X(f.Right);
-        if (f.Font.Backwards)
-            t.Picture(*icon, right - ix, top, s * (left + 2 * ix - right), bottom - top);
-        else
-            t.Picture(*icon, left + ix, top, s * (right - left - 2 * ix), bottom - top);
+        if (f.Font.Backwards) t.Picture(*icon, right - ix, top, s * (left + 2 * ix - right), bottom - top);
+        else t.Picture(*icon, left + ix, top, s * (right - left - 2 * ix), bottom - top);
     }
 
     void Item(const FragmentRec& f, bool lineTwo) {

@@ -9,8 +9,8 @@
 struct FontRec {
     QString Name;
     int16_t Charset = 0;
-    float Size = 0;      // points
-    int32_t Color = 0;   // RGB, or a system colour as in the style
+    float Size = 0;     // points
+    int32_t Color = 0;  // RGB, or a system colour as in the style
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;

@@ -47,7 +47,7 @@ private:
 struct FragmentRec {
     int32_t X = 0;
     int32_t Y = 0;
-    QString Text;   // "" for a symbol
+    QString Text;  // "" for a symbol
     QString Marks;
     int16_t Style = 0;
     FontRec Font;
@@ -55,8 +55,8 @@ struct FragmentRec {
     int32_t Bottom = 0;
     int16_t Band = 0;
     int16_t Line = 0;
-    int16_t Column = 0;   // tab column of the cell; 0 outside cells
-    int16_t Table = 0;    // table number when Column is above 0
+    int16_t Column = 0;  // tab column of the cell; 0 outside cells
+    int16_t Table = 0;   // table number when Column is above 0
     int16_t Kind = 0;
     int16_t Slot = 0;
     int16_t Origin = 0;
@@ -132,19 +132,19 @@ struct LayoutLists {
 };
 
 struct SlotLayout : LayoutLists {
-    bool Overflow = false;     // the text is taller than the height given
-    int32_t UsedHeight = 0;    // bottom of the text after vertical alignment
-    int32_t BoxHeight = 0;     // the height the call was given
+    bool Overflow = false;   // the text is taller than the height given
+    int32_t UsedHeight = 0;  // bottom of the text after vertical alignment
+    int32_t BoxHeight = 0;   // the height the call was given
     int32_t ScrollPos = 0;
-    bool ScrollSet = false;    // the scroll bar is set up for this layout
+    bool ScrollSet = false;  // the scroll bar is set up for this layout
     int16_t SizeStep = 0;
 };
 
 extern std::array<SlotLayout, kTextSlots> gSlotLayouts;
-extern int16_t gLayoutStep;      // size step of the slot layout saved last
-extern int32_t gLayoutHeight;    // bottom of the text of the last pass, before vertical alignment
-extern bool gLayoutOverflow;     // set when a call ends at its smallest allowed step
-extern bool gAnswerLineMode;     // list printing: a stretch "_" becomes an answer line
+extern int16_t gLayoutStep;    // size step of the slot layout saved last
+extern int32_t gLayoutHeight;  // bottom of the text of the last pass, before vertical alignment
+extern bool gLayoutOverflow;   // set when a call ends at its smallest allowed step
+extern bool gAnswerLineMode;   // list printing: a stretch "_" becomes an answer line
 
 // Lays out the runs of a slot into gSlotLayouts(slot) for a box of the given width
 // and height, searching between minStep and maxStep for the largest size step at
@@ -152,6 +152,5 @@ extern bool gAnswerLineMode;     // list printing: a stretch "_" becomes an answ
 // vAlign 0 top, 1 bottom, 2 centred. toPrinter measures on the printer in twips,
 // otherwise on the hidden measuring box in pixels. lineSpacing is limited to 0..10
 // in place. withGaps reserves room for gaps and writes the gaps' layout fields.
-void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
-                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
-                   bool withGaps);
+void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign, int16_t sizeStep,
+                   int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing, bool withGaps);

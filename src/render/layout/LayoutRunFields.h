@@ -6,7 +6,7 @@
 inline int32_t& RunWidth(RunRec& r) { return r.lay1; }
 inline int32_t& RunNaturalWidth(RunRec& r) { return r.lay2; }  // before widening for a gap
 inline int32_t& RunHeight(RunRec& r) { return r.lay3; }
-inline int32_t& RunCharEnd(RunRec& r) { return r.lay4; }       // characters of runs 1..this one
+inline int32_t& RunCharEnd(RunRec& r) { return r.lay4; }  // characters of runs 1..this one
 
 // -1 text of an entry part, 0 template text or separator, 1 a symbol or media run
 // of a template section.
@@ -25,6 +25,4 @@ inline int16_t RunItemNo(int16_t slot, const RunRec& r) {
 }
 
 // Media links shown as symbols, hidden-result and end-mark runs: placed as pictures.
-inline bool RunIsSymbol(const RunRec& r) {
-    return (r.kind == 3 && r.showMode < 2) || r.kind == 4 || r.kind == 5;
-}
+inline bool RunIsSymbol(const RunRec& r) { return (r.kind == 3 && r.showMode < 2) || r.kind == 4 || r.kind == 5; }

@@ -83,10 +83,8 @@ void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, 
     SlotLayout& layout = gSlotLayouts[size_t(slot)];
     try {
         if ((slot == 1 && GetOptBool(Opt_AlignMirror1)) || (slot == 2 && GetOptBool(Opt_AlignMirror2))) {
-            if (hAlign == 0)
-                hAlign = 1;
-            else if (hAlign == 1)
-                hAlign = 0;
+            if (hAlign == 0) hAlign = 1;
+            else if (hAlign == 1) hAlign = 0;
         }
         const int32_t runCount = gRunCount[size_t(slot)];
         if (runCount > 32767) RaiseError(6);
@@ -136,9 +134,10 @@ void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, 
                     SaveSlotLines(pass, slot, call.sizeStep);
                     return;
                 }
-                const int32_t stopRun = pass.end == PassEnd::AllPlaced ? pass.runCount
-                                                                       : std::clamp(pass.run, 1, pass.runCount);
-                frac = std::clamp(double(RunCharEnd(pass.Run(stopRun))) / RunCharEnd(pass.Run(pass.runCount)), 0.0, 1.0);
+                const int32_t stopRun =
+                    pass.end == PassEnd::AllPlaced ? pass.runCount : std::clamp(pass.run, 1, pass.runCount);
+                frac =
+                    std::clamp(double(RunCharEnd(pass.Run(stopRun))) / RunCharEnd(pass.Run(pass.runCount)), 0.0, 1.0);
                 call.maxStep = std::max<int16_t>(int16_t(call.sizeStep - 1), call.minStep);
             } else {
                 if (call.sizeStep >= call.maxStep) {

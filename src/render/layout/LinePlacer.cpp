@@ -248,8 +248,8 @@ struct Placer {
             }
         }
 
-        const bool fits = p.rewrapFrom > 0 || right <= p.right ||
-                          (!symbol && text.size() == 1 && p.x == 0 && RunNaturalWidth(r) < 0);
+        const bool fits =
+            p.rewrapFrom > 0 || right <= p.right || (!symbol && text.size() == 1 && p.x == 0 && RunNaturalWidth(r) < 0);
         if (fits) {
             if (!symbol && text == "_" && gAnswerLineMode) {
                 const double w = TextWidth("_");
@@ -353,10 +353,8 @@ struct Placer {
         int32_t lo = 1, hi = int32_t(text.size());
         while (lo < hi) {
             const int32_t mid = (lo + hi + 1) / 2;
-            if (TextWidth(text.left(mid)) <= space)
-                lo = mid;
-            else
-                hi = mid - 1;
+            if (TextWidth(text.left(mid)) <= space) lo = mid;
+            else hi = mid - 1;
         }
         const QString head = text.left(lo);
         StartFragment(head, marks.left(lo));
@@ -391,8 +389,7 @@ struct Placer {
         if (steps == 0 && r.tabGroup > p.curTable) steps = 1;
         if (p.curTable > 0 && r.tabGroup == p.curTable)
             p.y = p.lastTop + (p.lineBottom - p.lastTop) * steps;  // a further row of the same table
-        else
-            p.y = CLng(p.call.lineSpacing * (p.lineBottom - p.lastTop) * steps + p.lastTop);
+        else p.y = CLng(p.call.lineSpacing * (p.lineBottom - p.lastTop) * steps + p.lastTop);
         p.x = 0;
         p.curPara = r.paraNo;
         p.lineTop = p.lastTop = p.y;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kBaseLine = 0.81;         // share of a band's height above the base line
+constexpr double kBaseLine = 0.81;  // share of a band's height above the base line
 constexpr double kBelowBaseLine = 1 - kBaseLine;
 constexpr int16_t kNoTextFragment = 1000;  // size difference of a gap without text
 
@@ -42,8 +42,8 @@ void ReverseBackwardsGroups(OneBasedList<FragmentRec>& frags) {
         // A group end that is itself right-to-left stands alone, so the blank
         // between two elements stays between them.
         int32_t q = p;
-        while (!GroupEnd(frags[p]) && q + 1 <= frags.Count() && frags[q + 1].Font.Backwards && frags[q + 1].Band == frags[p].Band &&
-               !GroupEnd(frags[q + 1]))
+        while (!GroupEnd(frags[p]) && q + 1 <= frags.Count() && frags[q + 1].Font.Backwards &&
+               frags[q + 1].Band == frags[p].Band && !GroupEnd(frags[q + 1]))
             ++q;
         for (int32_t i = p; i <= q; ++i) {
             frags[i].Text = Reversed(frags[i].Text);
@@ -150,12 +150,9 @@ void AlignBaseLines(OneBasedList<FragmentRec>& frags) {
                     o = kBaseLine * hBand > h ? CLng(kBaseLine * hBand - h) : 0;
                 } else {
                     double shift;
-                    if (f.Font.Subscript)
-                        shift = 1.5 * h * kBelowBaseLine + hBand - h;
-                    else if (f.Font.Superscript)
-                        shift = kBaseLine * hBand - 1.5 * h * kBaseLine;
-                    else
-                        shift = kBaseLine * hBand - kBaseLine * h;
+                    if (f.Font.Subscript) shift = 1.5 * h * kBelowBaseLine + hBand - h;
+                    else if (f.Font.Superscript) shift = kBaseLine * hBand - 1.5 * h * kBaseLine;
+                    else shift = kBaseLine * hBand - kBaseLine * h;
                     o = std::clamp(CLng(shift), t - f.Y, b - f.Bottom);
                 }
                 f.Y += o;

@@ -30,12 +30,12 @@ int SymbolPicture(const RunRec& r) {
     if (r.kind == 4) return 5;
     if (r.kind == 5) return 7;
     switch (r.mediaKind) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 6;
-    default: return 0;
+        case 0: return 1;
+        case 1: return 2;
+        case 2: return 3;
+        case 3: return 4;
+        case 4: return 6;
+        default: return 0;
     }
 }
 

@@ -21,16 +21,14 @@ namespace {
 
 struct PresetKind {
     const char* ext;
-    const char* folder;     // under Data/
-    int32_t standardOption; // 0: none
+    const char* folder;      // under Data/
+    int32_t standardOption;  // 0: none
     QString UserRec::*personal;
 };
 
 const PresetKind kKinds[kPresetKinds] = {
-    {".sty", "Sty/", 0, &UserRec::StyPath},
-    {".prc", "Prc/", 85042, &UserRec::PrcPath},
-    {".prl", "Prl/", 85044, &UserRec::PrlPath},
-    {".txl", "Txl/", 85047, &UserRec::TxlPath},
+    {".sty", "Sty/", 0, &UserRec::StyPath},     {".prc", "Prc/", 85042, &UserRec::PrcPath},
+    {".prl", "Prl/", 85044, &UserRec::PrlPath}, {".txl", "Txl/", 85047, &UserRec::TxlPath},
     {".txs", "Txs/", 85048, &UserRec::TxsPath},
 };
 
@@ -111,8 +109,7 @@ void FileListKillElement(int16_t kind, const QString& name, QListWidget* list, Q
     try {
         if (FileExists(path)) {
             const QString question = FormatMsg(
-                LocText("Möchten Sie die persönlichen Einstellungen mit dem Namen '~1' wirklich löschen?"),
-                {name});
+                LocText("Möchten Sie die persönlichen Einstellungen mit dem Namen '~1' wirklich löschen?"), {name});
             if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText("Warnung")) == vbYes) {
                 KillFile(path);
                 FillPresetList(kind, list, button);

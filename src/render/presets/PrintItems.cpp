@@ -27,9 +27,9 @@ void GrowPrintItems(int32_t n) {
 
 void WritePrintItem(SeqWriter& out, int32_t index) {
     const PrintItemRec& p = Item(index);
-    const int16_t values[] = {Flag(p.ShowMean), p.MaxMean, Flag(p.ShowSent), p.MaxSent, p.GapCont, p.GapStyle,
-                              Flag(p.ShowMed), p.MedStyle, Flag(p.ShowAdd[1]), Flag(p.ShowAdd[2]),
-                              Flag(p.ShowAdd[3])};
+    const int16_t values[] = {Flag(p.ShowMean),   p.MaxMean,          Flag(p.ShowSent),  p.MaxSent,
+                              p.GapCont,          p.GapStyle,         Flag(p.ShowMed),   p.MedStyle,
+                              Flag(p.ShowAdd[1]), Flag(p.ShowAdd[2]), Flag(p.ShowAdd[3])};
     for (int16_t v : values) {
         out.Int(v);
         out.EndRecord();

@@ -14,18 +14,18 @@ class SeqWriter;
 
 // One print item; Booleans are held as Integers (-1 True, 0 False).
 struct PrintItemRec {
-    int16_t ShowMean = 0;   // keywords shown
-    int16_t MaxMean = 0;    // 0 all, else at most that many keywords
-    int16_t ShowSent = 0;   // sentences shown
-    int16_t MaxSent = 0;    // 0 all, else at most that many sentences
-    int16_t GapCont = 0;    // 0 empty to be filled in, 1 a given text, 2 the entered text
-    int16_t GapStyle = 0;   // 0 unmarked, 1 underline, 2 frame, 3 grey block
-    int16_t ShowMed = 0;    // media references shown
-    int16_t MedStyle = 0;   // 0 small symbols, 1 symbols, 2 file names, 3 short path, 4 full path
+    int16_t ShowMean = 0;  // keywords shown
+    int16_t MaxMean = 0;   // 0 all, else at most that many keywords
+    int16_t ShowSent = 0;  // sentences shown
+    int16_t MaxSent = 0;   // 0 all, else at most that many sentences
+    int16_t GapCont = 0;   // 0 empty to be filled in, 1 a given text, 2 the entered text
+    int16_t GapStyle = 0;  // 0 unmarked, 1 underline, 2 frame, 3 grey block
+    int16_t ShowMed = 0;   // media references shown
+    int16_t MedStyle = 0;  // 0 small symbols, 1 symbols, 2 file names, 3 short path, 4 full path
     // Additional information: [0] the switch for the whole, [1] right
     // alternatives, [2] wrong alternatives, [3] info texts.
     std::array<int16_t, 4> ShowAdd{};
-    QString Capt;           // the summary (CalcOutSimpleCapt)
+    QString Capt;  // the summary (CalcOutSimpleCapt)
 };
 
 // The print items of cards, lists and text export: element 0 is the input of the

@@ -98,8 +98,7 @@ void StyleEditRestore() {
 namespace {
 // Gives the style of that name and old shortcut the new one in a work copy, so
 // that the copy agrees with the file after a replacement.
-void RenameShortcutInCopy(const QString& name, const QString& styleName, const QString& oldCut,
-                          const QString& newCut) {
+void RenameShortcutInCopy(const QString& name, const QString& styleName, const QString& oldCut, const QString& newCut) {
     const QString path = StyleWorkPath(name);
     if (!FileExists(path)) return;
     // The copy is read into a table of its own: the styles in use stay as they are.

@@ -24,8 +24,8 @@ QString VocField(DbDatabase& db, const QString& name) {
 bool EntriesUseShortcut(DbDatabase& db, const QString& lang1, const QString& lang2, const QString& shortcut) {
     const QString f1 = VocField(db, lang1), f2 = VocField(db, lang2);
     bool found = false;
-    const QString sql = "SELECT 1 FROM Voc WHERE instr(" + f1 + ", ?) > 0 OR instr(" + f1 + ", ?) > 0 OR instr(" +
-                        f2 + ", ?) > 0 OR instr(" + f2 + ", ?) > 0 LIMIT 1";
+    const QString sql = "SELECT 1 FROM Voc WHERE instr(" + f1 + ", ?) > 0 OR instr(" + f1 + ", ?) > 0 OR instr(" + f2 +
+                        ", ?) > 0 OR instr(" + f2 + ", ?) > 0 LIMIT 1";
     const DbValue plain(PlainTag(shortcut)), charset(CharsetTag(shortcut));
     db.ReadRows(sql, {plain, charset, plain, charset}, [&](const std::vector<DbValue>&) { found = true; });
     return found;

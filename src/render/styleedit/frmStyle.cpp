@@ -56,8 +56,7 @@ QColor ToQColor(int32_t colour) {
 }
 
 void SetSampleColour(QLabel* sample, int32_t colour) {
-    sample->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                              .arg(ToQColor(colour).name()));
+    sample->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(ToQColor(colour).name()));
     sample->setProperty("colour", colour);
 }
 
@@ -77,9 +76,9 @@ struct Guard {
 
 const char* const kAttrCaptions[8] = {"&Fett",         "&Kursiv",       "&Unterstrichen", "&Durchgestrichen",
                                       "&Hochgestellt", "&Tiefgestellt", "Ver&borgen",     "Rück&wärts"};
-const char* const kFactorLabels[7] = {"Vokabeleingabe:",      "Training / Diktat:", "Ansehen / Zuordnen:",
-                                      "Memo-Spiel / Rätsel:", "Vokabelkärtchen:",   "Vokabelliste:",
-                                      "Kreuzworträtsel:"};
+const char* const kFactorLabels[7] = {
+    "Vokabeleingabe:",  "Training / Diktat:", "Ansehen / Zuordnen:", "Memo-Spiel / Rätsel:",
+    "Vokabelkärtchen:", "Vokabelliste:",      "Kreuzworträtsel:"};
 }  // namespace
 
 frmStyle& frmStyle::Default() {
@@ -253,8 +252,8 @@ void frmStyle::BuildPropsPage(QWidget* page) {
     for (int i = 0; i < 11; ++i)
         connect(chkFixStyle[i], &QCheckBox::clicked, this, [this, i] { chkFixStyle_Click(i); });
     // Any key in these boxes marks the styles as changed.
-    for (QWidget* w : {static_cast<QWidget*>(txtStyle), static_cast<QWidget*>(txtName),
-                       static_cast<QWidget*>(txtSize), static_cast<QWidget*>(lstFonts)})
+    for (QWidget* w : {static_cast<QWidget*>(txtStyle), static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtSize),
+                       static_cast<QWidget*>(lstFonts)})
         OnKeyDown(w, [this](int16_t&, int16_t) { MarkStylesChanged(); });
     txtShortcut->installEventFilter(this);
     for (QLineEdit* box : {txtStyle, txtName, txtSize}) box->installEventFilter(this);
@@ -311,9 +310,11 @@ void frmStyle::BuildFilePage(QWidget* page) {
     cmdLoadSty->setObjectName("cmdLoadSty");
     cmdSaveSty = new QPushButton(LocText(QStringLiteral("S&peichern")), page);
     cmdSaveSty->setObjectName("cmdSaveSty");
-    cmdPrefs = new QPushButton(LocText(QStringLiteral("Als Voreinstellungen für &neue Vokabeldateien speichern")), page);
+    cmdPrefs =
+        new QPushButton(LocText(QStringLiteral("Als Voreinstellungen für &neue Vokabeldateien speichern")), page);
     cmdPrefs->setObjectName("cmdPrefs");
-    cmdPrefs->setToolTip(LocText(QStringLiteral("Speichert die aktuelle Einstellung als Voreinstellung für neue Vokabeldateien")));
+    cmdPrefs->setToolTip(
+        LocText(QStringLiteral("Speichert die aktuelle Einstellung als Voreinstellung für neue Vokabeldateien")));
     grid->addWidget(Caption(QStringLiteral("Verfügbare Einstellungen laden:"), lstSty, page), 0, 0);
     grid->addWidget(lstSty, 1, 0);
     grid->addWidget(cmdLoadSty, 2, 0, Qt::AlignLeft);
@@ -450,8 +451,8 @@ void frmStyle::ShowStyleProps() {
     } else {
         SetRelSize(st.Size);
     }
-    const bool attrs[8] = {st.Bold, st.Italic, st.Underline, st.StrikeThrough,
-                           st.SuperScript, st.SubScript, st.Hidden, st.Backwards};
+    const bool attrs[8] = {st.Bold,        st.Italic,    st.Underline, st.StrikeThrough,
+                           st.SuperScript, st.SubScript, st.Hidden,    st.Backwards};
     for (int i = 0; i < 8; ++i) chkStyle[i]->setChecked(attrs[i]);
     EnableStyleControls();
     SetModeControls();
@@ -462,9 +463,9 @@ void frmStyle::EnableStyleControls() {
     const StyleRec& st = gStyles[size_t(SelStyle)];
     if (SelStyle < gStyAdd1) {
         for (QCheckBox* c : chkStyle) c->setEnabled(true);
-        for (QWidget* w : {static_cast<QWidget*>(lstFonts), static_cast<QWidget*>(txtName),
-                           static_cast<QWidget*>(lstSize), static_cast<QWidget*>(txtSize),
-                           static_cast<QWidget*>(lstSizeRel), static_cast<QWidget*>(txtSizeRel)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(lstFonts), static_cast<QWidget*>(txtName), static_cast<QWidget*>(lstSize),
+              static_cast<QWidget*>(txtSize), static_cast<QWidget*>(lstSizeRel), static_cast<QWidget*>(txtSizeRel)})
             w->setEnabled(true);
         SetSampleColour(lblColorSample, st.Color);
         return;
@@ -642,8 +643,8 @@ void frmStyle::chkStyle_Click(int i) {
     if (ShowingStyle || SelStyle < 1) return;
     MarkStylesChanged();
     StyleRec& st = gStyles[size_t(SelStyle)];
-    bool* attrs[8] = {&st.Bold, &st.Italic, &st.Underline, &st.StrikeThrough,
-                      &st.SuperScript, &st.SubScript, &st.Hidden, &st.Backwards};
+    bool* attrs[8] = {&st.Bold,        &st.Italic,    &st.Underline, &st.StrikeThrough,
+                      &st.SuperScript, &st.SubScript, &st.Hidden,    &st.Backwards};
     *attrs[i] = chkStyle[i]->isChecked();
     DrawStylePreview();
 }
@@ -679,9 +680,9 @@ void frmStyle::cmdAdd_Click() {
 void frmStyle::cmdDelete_Click() {
     if (SelStyle <= 1 || SelStyle >= gStyAdd1) return;
     const QString name = LocBuiltinName(gStyles[size_t(SelStyle)].StyleName, 3);
-    if (MsgBox(FormatMsg(LocText(QStringLiteral("Sind Sie sicher, dass Sie den Schriftstil ~1 löschen wollen?")),
-                         {name}),
-               vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
+    if (MsgBox(
+            FormatMsg(LocText(QStringLiteral("Sind Sie sicher, dass Sie den Schriftstil ~1 löschen wollen?")), {name}),
+            vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
         return;
     MarkStylesChanged();
     DeleteUserStyle(SelStyle);
@@ -722,7 +723,8 @@ bool frmStyle::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && box != txtFileDescription)
-            QMetaObject::invokeMethod(box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { SelectAllText(box); }, Qt::QueuedConnection);
     }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

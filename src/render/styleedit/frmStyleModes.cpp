@@ -138,10 +138,12 @@ void frmStyle::cmdLoadPrefs_Click() {
         return;
     }
     const QString text =
-        FormatMsg(LocText(QStringLiteral(
-                      "Diese Funktion setzt alle Schriftstile der Vokabeldatei auf die Voreinstellungen des ~1 zurück.")),
-                  {GetPrgTitle(false, 1)}) +
-        " " + LocText(QStringLiteral("Alle bisherigen Änderungen an den Schriftstilen gehen dabei verloren.")) + " " + ask;
+        FormatMsg(
+            LocText(QStringLiteral(
+                "Diese Funktion setzt alle Schriftstile der Vokabeldatei auf die Voreinstellungen des ~1 zurück.")),
+            {GetPrgTitle(false, 1)}) +
+        " " + LocText(QStringLiteral("Alle bisherigen Änderungen an den Schriftstilen gehen dabei verloren.")) + " " +
+        ask;
     if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
     MarkStylesChanged();
     LoadStylesDat(false, ProgramStyles());
@@ -234,8 +236,9 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
             FormatMsg(LocText(QStringLiteral("Das Kürzel '~1' wird bereits von einem anderen Schriftstil verwendet.")),
                       {wanted}) +
             " " +
-            FormatMsg(LocText(QStringLiteral("Das nächste freie Kürzel wäre '~1'. Möchten Sie dieses Kürzel verwenden?")),
-                      {cand});
+            FormatMsg(
+                LocText(QStringLiteral("Das nächste freie Kürzel wäre '~1'. Möchten Sie dieses Kürzel verwenden?")),
+                {cand});
         if (MsgBox(text, vbYesNoCancel | vbQuestion, LocText(QStringLiteral("Menü-Kürzel ändern"))) != vbYes) return;
     }
     const QString newCut = cand;
@@ -244,8 +247,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
     bool used = false;
     SetMouseBusy();
     try {
-        if (gVocDb.IsOpen())
-            used = EntriesUseShortcutInOpenFile(old);
+        if (gVocDb.IsOpen()) used = EntriesUseShortcutInOpenFile(old);
     } catch (...) {
         // Entries that cannot be searched may use it: the learner is asked as if they did.
         used = true;

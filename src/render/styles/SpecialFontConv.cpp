@@ -17,24 +17,35 @@ namespace {
 // and accents are not listed and disappear.
 const std::array<SpecFontTable, 6>& Tables() {
     static const std::array<SpecFontTable, 6> tables = {{
-    {QStringLiteral("bwgrkl"), 161,
-     QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789!@#Ð$¿%À^&*()\\^Á½¾ÆÏÉÊËÔÕÖ×´ÈÌ¸ÇÍÑÒÓ¹"),
-     QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[]](())*-;,.:**&'/\\<=>{|}~';?!:@^_`\"")},
-    {QStringLiteral("sgreek"), 161,
-     QStringLiteral("a#bgdezh$qJiklmncoprjstufxyw^%ABGDEZHQIKLMNCOPRSTUFXYW 0123456789Œ[]Ÿ‚-;,.:!*&Èƒ<†>{|}~§\u0081™›œ\"‚"),
-     QStringLiteral("ááâãäåæççèèéêëìíîïðñòóôõö÷øùùùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[])*-;,.::*&'/<=>{|}~'?:%#\"!")},
-    {QStringLiteral("greek"), 161,
-     QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789()*,-.:;<=>?[]_`¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýƒ„…†‡ˆ‰Š‹ŒŽ˜™š›œžŸ\u008D\u008F\u0090\u009D"),
-     QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789()*,-.:;<=>?[]_`ááááááááááááááááááááááññççççççççççççççççççççççïïïïïïïïõõõõõõõõõõõõõõùùùùùùùùùùùùùùùùùùùùùùåïéééééééééééåååååååéééå")},
-    {QStringLiteral("bwhebb"), 177,
-     QStringLiteral("abBgGdDhHwWAzZxjJyY$^%&kKlL~mM!nNsS[@pP#cCqQrRXfFvVtT 0123456789¸º»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×¹"),
-     QStringLiteral("àááââããääåååææçèèééêêêêëëììíîîïððññòóôôõöö÷÷øøùùùùùúú 0123456789!#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\"")},
-    {QStringLiteral("shebrew"), 177,
-     QStringLiteral(")bBgGdDhHwWUOzZxX+=yY\\!|kKlL{mM}nNsS(vVpPjcCqQrR#J&>$<tT 0123456789%*-/?@[]_`~¡ƒ‚†‡…›™.'"),
-     QStringLiteral("àááââããääååååææççèèééêêêëëììíîîïððññòóóôôõöö÷÷øøùùùùùùúú 0123456789%*-/?@[]_`~!/*=&|%::'")},
-    {QStringLiteral("shalom old style"), 177,
-     QStringLiteral("aAZbgdhvoVzceyFKklMmNnsiPpXxqrwSDt ? j'J.,:;/\\[]|?"),
-     QStringLiteral("àààáâãäåååæçèééêëìíîïðñòóôõö÷øùùùú ? -´-.,:;/\\()!?")},
+        {QStringLiteral("bwgrkl"), 161,
+         QStringLiteral(
+             "abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789!@#Ð$¿%À^&*()\\^Á½¾ÆÏÉÊËÔÕÖ×´ÈÌ¸ÇÍÑÒÓ¹"),
+         QStringLiteral(
+             "áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[]](())*-;,.:**&'/\\<=>{|}~';?!:@^_`\"")},
+        {QStringLiteral("sgreek"), 161,
+         QStringLiteral(
+             "a#bgdezh$qJiklmncoprjstufxyw^%ABGDEZHQIKLMNCOPRSTUFXYW 0123456789Œ[]Ÿ‚-;,.:!*&Èƒ<†>{|}~§\u0081™›œ\"‚"),
+         QStringLiteral(
+             "ááâãäåæççèèéêëìíîïðñòóôõö÷øùùùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[])*-;,.::*&'/<=>{|}~'?:%#\"!")},
+        {QStringLiteral("greek"), 161,
+         QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW "
+                        "0123456789()*,-.:;<=>?[]_`"
+                        "¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùú"
+                        "ûüýƒ„…†‡ˆ‰Š‹ŒŽ˜™š›œžŸ\u008D\u008F\u0090\u009D"),
+         QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ "
+                        "0123456789()*,-.:;<=>?[]_`"
+                        "ááááááááááááááááááááááññççççççççççççççççççççççïïïïïïïïõõõõõõõõõõõõõõùùùùùùùùùùùùùùùùùùùùùùåïéé"
+                        "éééééééééåååååååéééå")},
+        {QStringLiteral("bwhebb"), 177,
+         QStringLiteral(
+             "abBgGdDhHwWAzZxjJyY$^%&kKlL~mM!nNsS[@pP#cCqQrRXfFvVtT 0123456789¸º»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×¹"),
+         QStringLiteral(
+             "àááââããääåååææçèèééêêêêëëììíîîïððññòóôôõöö÷÷øøùùùùùúú 0123456789!#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\"")},
+        {QStringLiteral("shebrew"), 177,
+         QStringLiteral(")bBgGdDhHwWUOzZxX+=yY\\!|kKlL{mM}nNsS(vVpPjcCqQrR#J&>$<tT 0123456789%*-/?@[]_`~¡ƒ‚†‡…›™.'"),
+         QStringLiteral("àááââããääååååææççèèééêêêëëììíîîïððññòóóôôõöö÷÷øøùùùùùùúú 0123456789%*-/?@[]_`~!/*=&|%::'")},
+        {QStringLiteral("shalom old style"), 177, QStringLiteral("aAZbgdhvoVzceyFKklMmNnsiPpXxqrwSDt ? j'J.,:;/\\[]|?"),
+         QStringLiteral("àààáâãäåååæçèééêëìíîïðñòóôõö÷øùùùú ? -´-.,:;/\\()!?")},
 
     }};
     return tables;
@@ -43,16 +54,14 @@ const std::array<SpecFontTable, 6>& Tables() {
 // Fonts whose text is already in its code page.
 bool IsPlainHebrewFont(const QString& f) {
     static const QStringList fonts = {
-        QStringLiteral("davidd__"), QStringLiteral("davidy"),   QStringLiteral("elronm"),
-        QStringLiteral("elronp"),   QStringLiteral("globs3"),   QStringLiteral("globsb3"),
-        QStringLiteral("globsi3"),  QStringLiteral("globsbi3"), QStringLiteral("ntextmon"),
-        QStringLiteral("ntxtpro"),  QStringLiteral("wehad"),    QStringLiteral("wehm")};
+        QStringLiteral("davidd__"), QStringLiteral("davidy"),  QStringLiteral("elronm"),  QStringLiteral("elronp"),
+        QStringLiteral("globs3"),   QStringLiteral("globsb3"), QStringLiteral("globsi3"), QStringLiteral("globsbi3"),
+        QStringLiteral("ntextmon"), QStringLiteral("ntxtpro"), QStringLiteral("wehad"),   QStringLiteral("wehm")};
     return fonts.contains(f);
 }
 
 bool IsEsperantoFont(const QString& f) {
-    return f == QLatin1String("ariel sudeuro") || f == QLatin1String("publika") ||
-           f == QLatin1String("times sudeuro");
+    return f == QLatin1String("ariel sudeuro") || f == QLatin1String("publika") || f == QLatin1String("times sudeuro");
 }
 
 bool FileHasEsperanto() {
@@ -70,9 +79,8 @@ const SpecFontTable* FindSpecFontTable(const QString& fontName) {
     return nullptr;
 }
 
-void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText,
-                      int32_t style, bool noAccentFold, int32_t charset,
-                      const QString& accentFrom, const QString& accentTo,
+void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText, int32_t style,
+                      bool noAccentFold, int32_t charset, const QString& accentFrom, const QString& accentTo,
                       const QString& pairFrom, const QString& pairTo, const StyleSource& styles) {
     // The font name of each style is lower-cased once, not for every run of text.
     struct LowerName {
@@ -89,15 +97,13 @@ void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& m
     const QString& f = cached.lower;
     if (charset == 161 || charset == 177) {
         const SpecFontTable* table = FindSpecFontTable(f);
-        if (table && table->Charset == charset)
-            MapChars(text, table->From, table->To);
+        if (table && table->Charset == charset) MapChars(text, table->From, table->To);
         else if (!(charset == 161 ? f == QLatin1String("sgfixed") : IsPlainHebrewFont(f)))
             MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
     } else if (charset != 0) {
         MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
     } else if (IsEsperantoFont(f) && FileHasEsperanto()) {
-        ReplaceCharsByPairs(text, QStringLiteral("æÆøØ¶¦¼¬þÞýÝ"),
-                            QStringLiteral("cxCxgxGxhxHxjxJxsxSxuxUx"));
+        ReplaceCharsByPairs(text, QStringLiteral("æÆøØ¶¦¼¬þÞýÝ"), QStringLiteral("cxCxgxGxhxHxjxJxsxSxuxUx"));
     }
     AppendFoldedRun(text, maskFlag, keyText, maskText);
 }
@@ -139,8 +145,8 @@ struct FoldTable {
 
 }  // namespace
 
-void MapFontChars(QString& text, bool off, const QString& accentFrom, const QString& accentTo,
-                  const QString& pairFrom, const QString& pairTo) {
+void MapFontChars(QString& text, bool off, const QString& accentFrom, const QString& accentTo, const QString& pairFrom,
+                  const QString& pairTo) {
     if (off) return;
     static FoldTable table;
     if (!table.Matches(accentFrom, accentTo, pairFrom, pairTo)) table.Build(accentFrom, accentTo, pairFrom, pairTo);
@@ -174,10 +180,10 @@ void MapFontChars(QString& text, bool off, const QString& accentFrom, const QStr
     for (qsizetype i = first; i < size; ++i) {
         const QChar c = text[i];
         switch (actionOf(c, to)) {
-        case FoldTable::Keep: out.append(c); break;
-        case FoldTable::One: out.append(QChar(to)); break;
-        case FoldTable::Drop: break;
-        case FoldTable::Pair: out.append(QStringView(pairTo).mid(to, 2)); break;
+            case FoldTable::Keep: out.append(c); break;
+            case FoldTable::One: out.append(QChar(to)); break;
+            case FoldTable::Drop: break;
+            case FoldTable::Pair: out.append(QStringView(pairTo).mid(to, 2)); break;
         }
     }
     text.swap(out);
@@ -188,10 +194,8 @@ void ReplaceCharsByPairs(QString& text, const QString& chars, const QString& pai
     out.reserve(text.size());
     for (const QChar c : std::as_const(text)) {
         const qsizetype n = chars.indexOf(c);
-        if (n >= 0)
-            out.append(pairs.mid(2 * n, 2).trimmed());
-        else
-            out.append(c);
+        if (n >= 0) out.append(pairs.mid(2 * n, 2).trimmed());
+        else out.append(c);
     }
     text = out;
 }

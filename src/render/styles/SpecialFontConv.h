@@ -26,17 +26,15 @@ const SpecFontTable* FindSpecFontTable(const QString& fontName);
 // keyText (and a mask of the same length to maskText). text receives the converted
 // run. noAccentFold switches the accent folding off. The style's font is read in
 // styles.
-void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText,
-                      int32_t style, bool noAccentFold, int32_t charset,
-                      const QString& accentFrom, const QString& accentTo,
-                      const QString& pairFrom, const QString& pairTo,
-                      const StyleSource& styles = CurrentStyles());
+void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText, int32_t style,
+                      bool noAccentFold, int32_t charset, const QString& accentFrom, const QString& accentTo,
+                      const QString& pairFrom, const QString& pairTo, const StyleSource& styles = CurrentStyles());
 
 // Accent folding: a character of accentFrom becomes the character at its place in
 // accentTo; a character of pairFrom (each followed by a blank there) becomes the
 // two characters at its place in pairTo. Nothing happens when off is true.
-void MapFontChars(QString& text, bool off, const QString& accentFrom, const QString& accentTo,
-                  const QString& pairFrom, const QString& pairTo);
+void MapFontChars(QString& text, bool off, const QString& accentFrom, const QString& accentTo, const QString& pairFrom,
+                  const QString& pairTo);
 
 // Character n of chars becomes the trimmed characters 2n-1 and 2n of pairs.
 void ReplaceCharsByPairs(QString& text, const QString& chars, const QString& pairs);

@@ -114,7 +114,8 @@ void LoadStyles(const QString& path, bool merge, StyleTable& t) {
             const int32_t last = std::min(t.Count, t.Capacity());
             for (const StyleRec& rec : recs)
                 for (int32_t j = 1; j <= last; ++j)
-                    if (t.Styles[size_t(j)].StyleName == rec.StyleName && t.Styles[size_t(j)].Shortcut == rec.Shortcut) {
+                    if (t.Styles[size_t(j)].StyleName == rec.StyleName &&
+                        t.Styles[size_t(j)].Shortcut == rec.Shortcut) {
                         t.Styles[size_t(j)] = rec;
                         break;
                     }

@@ -32,24 +32,27 @@ QString MissingFontsMessage(const QStringList& missing, const QStringList& withP
     const QString withText = withProgram.join(QStringLiteral(", "));
     const QString title = GetPrgTitle(false, 0);
     const QString folder = gPrgPath;
-    QString msg = FormatMsg(
-        LocText(missing.size() > 1 ? QStringLiteral("Ihr System stellt die Schriftarten ~1 nicht zur Verfügung.§xm1015§")
-                                   : QStringLiteral("Ihr System stellt die Schriftart ~1 nicht zur Verfügung.§xm1016§")),
-        {missingText});
+    QString msg =
+        FormatMsg(LocText(missing.size() > 1
+                              ? QStringLiteral("Ihr System stellt die Schriftarten ~1 nicht zur Verfügung.§xm1015§")
+                              : QStringLiteral("Ihr System stellt die Schriftart ~1 nicht zur Verfügung.§xm1016§")),
+                  {missingText});
     msg += QChar(' ');
     const bool sameList = withText == missingText;
     if (withProgram.size() > 1) {
-        msg += sameList
-                   ? FormatMsg(LocText(QStringLiteral("Die Schriftarten sind aber zusammen mit dem ~1 installiert worden "
-                                                      "und befinden sich im Verzeichnis ~2.§xm1018§")),
-                               {title, folder})
-                   : FormatMsg(LocText(QStringLiteral("Die Schriftarten ~1 sind aber zusammen mit dem ~2 installiert "
-                                                      "worden und befinden sich im Verzeichnis ~3.§xm1017§")),
-                               {withText, title, folder});
+        msg +=
+            sameList
+                ? FormatMsg(LocText(QStringLiteral("Die Schriftarten sind aber zusammen mit dem ~1 installiert worden "
+                                                   "und befinden sich im Verzeichnis ~2.§xm1018§")),
+                            {title, folder})
+                : FormatMsg(LocText(QStringLiteral("Die Schriftarten ~1 sind aber zusammen mit dem ~2 installiert "
+                                                   "worden und befinden sich im Verzeichnis ~3.§xm1017§")),
+                            {withText, title, folder});
         msg += QStringLiteral("\r\n\r\n");
-        msg += LocText(QStringLiteral("Bitte installieren Sie diese Schriftarten in Ihrem System (zum Beispiel mit "
-                                      "der Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt "
-                                      "oder gedruckt werden können.§xm1019§"));
+        msg +=
+            LocText(QStringLiteral("Bitte installieren Sie diese Schriftarten in Ihrem System (zum Beispiel mit "
+                                   "der Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt "
+                                   "oder gedruckt werden können.§xm1019§"));
     } else if (withProgram.size() == 1) {
         msg += sameList
                    ? FormatMsg(LocText(QStringLiteral("Die Schriftart ist aber zusammen mit dem ~1 installiert worden "
@@ -59,9 +62,10 @@ QString MissingFontsMessage(const QStringList& missing, const QStringList& withP
                                                       "worden und befindet sich im Verzeichnis ~3.§xm101A§")),
                                {withText, title, folder});
         msg += QStringLiteral("\r\n\r\n");
-        msg += LocText(QStringLiteral("Bitte installieren Sie diese Schriftart in Ihrem System (zum Beispiel mit der "
-                                      "Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt oder "
-                                      "gedruckt werden kann.§xm101C§"));
+        msg +=
+            LocText(QStringLiteral("Bitte installieren Sie diese Schriftart in Ihrem System (zum Beispiel mit der "
+                                   "Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt oder "
+                                   "gedruckt werden kann.§xm101C§"));
     } else {
         msg += FormatMsg(LocText(QStringLiteral("Der ~1 hat sie durch die Schriftart ~2 ersetzt.§xm101D§")),
                          {title, replacement});

@@ -4,8 +4,12 @@
 #include "render/styles/Styles.h"
 
 int32_t StyleTableSource::StyleCount() const { return table_.Count; }
-QString StyleTableSource::Shortcut(int32_t style) const { return Has(style) ? table_.Styles[size_t(style)].Shortcut : QString(); }
-QString StyleTableSource::FontName(int32_t style) const { return Has(style) ? table_.Styles[size_t(style)].FontName : QString(); }
+QString StyleTableSource::Shortcut(int32_t style) const {
+    return Has(style) ? table_.Styles[size_t(style)].Shortcut : QString();
+}
+QString StyleTableSource::FontName(int32_t style) const {
+    return Has(style) ? table_.Styles[size_t(style)].FontName : QString();
+}
 bool StyleTableSource::Hidden(int32_t style) const { return Has(style) && table_.Styles[size_t(style)].Hidden; }
 bool StyleTableSource::Backwards(int32_t style) const { return Has(style) && table_.Styles[size_t(style)].Backwards; }
 int32_t StyleTableSource::FindByShortcut(const QString& param) const { return FindStyleByShortcut(table_, param); }

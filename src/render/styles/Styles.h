@@ -54,15 +54,15 @@ struct StyleRec {
 // own that is handed to what makes and draws its lines.
 struct StyleTable {
     std::vector<StyleRec> Styles = std::vector<StyleRec>(2);
-    int32_t Count = 0;       // styles in use: 1 to Count
-    int16_t Add1 = 0;        // number of the first text-kind style
-    QString Name;            // description of the loaded set
-    QString Shortcuts;       // the shortcuts of styles 1 to Count, joined
+    int32_t Count = 0;  // styles in use: 1 to Count
+    int16_t Add1 = 0;   // number of the first text-kind style
+    QString Name;       // description of the loaded set
+    QString Shortcuts;  // the shortcuts of styles 1 to Count, joined
     // Paragraph factors 1 to 7 (element 0 unused): 1 entry input, 2 training and
     // dictation, 3 viewing and matching, 4 memory game and puzzles, 5 cards, 6
     // lists, 7 crossword.
     std::array<float, kParaFactCount + 1> ParaFact{};
-    bool Back = false;       // a user style has the backwards attribute
+    bool Back = false;  // a user style has the backwards attribute
 
     // The number of styles the table can hold.
     int32_t Capacity() const { return int32_t(Styles.size()) - 1; }

@@ -38,10 +38,8 @@ bool BoolOf(const DbRecordset& rs, const QString& field) { return NullToLong(Req
 
 // Sets a database property, creating it when the file lacks it.
 void SetProp(DbProperties& props, const QString& name, DbType type, const DbValue& value) {
-    if (props.Exists(name))
-        props.SetValue(name, value);
-    else
-        props.Create(name, type, value);
+    if (props.Exists(name)) props.SetValue(name, value);
+    else props.Create(name, type, value);
 }
 
 // Empties the table: every place gets an empty record, so nothing of the styles
@@ -65,8 +63,9 @@ void ReadStyles(DbDatabase& db, StyleTable& t) {
     t.Count = count;
     t.Add1 = int16_t(add1);
 
-    DbRecordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                                          .arg(DbQuoteName(kStyleTableName), DbQuoteName(kStyleTableName, QStringLiteral("Nr"))));
+    DbRecordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                             .arg(DbQuoteName(kStyleTableName), DbQuoteName(kStyleTableName, QStringLiteral("Nr"))));
     // Rows are placed by their order, not by their Nr; rows beyond the count are
     // read and not counted.
     for (int32_t p = 1; !rs.Eof(); ++p) {

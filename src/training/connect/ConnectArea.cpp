@@ -227,9 +227,8 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     }
     p.setPen(QPen(frame, frameWidth));
     p.setBrush(back);
-    p.drawRoundedRect(QRectF(r).adjusted(frameWidth / 2.0, frameWidth / 2.0, -frameWidth / 2.0 - 0.5,
-                                         -frameWidth / 2.0 - 0.5),
-                      4, 4);
+    p.drawRoundedRect(
+        QRectF(r).adjusted(frameWidth / 2.0, frameWidth / 2.0, -frameWidth / 2.0 - 0.5, -frameWidth / 2.0 - 0.5), 4, 4);
 
     // Key captions and marks in the window's text colour, readable on every
     // field colour of the scheme.

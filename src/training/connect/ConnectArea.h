@@ -19,13 +19,13 @@ class ConnectArea : public QWidget {
 public:
     explicit ConnectArea(QWidget* parent = nullptr);
 
-    int16_t Screen = 0;       // the screen shown
-    int16_t Type = 4;         // training type 1, 4 or 6
-    int16_t ViewMode = 3;     // type 1: sides shown before a click (bit 1 left, bit 2 right)
-    int32_t Selected = 0;     // left place chosen for a link (0 none)
-    int32_t SelectedRight = 0;// right place chosen first (0 none)
-    bool ShowAnswers = false; // type 6 after the judgement, exam review: right answers marked
-    bool AlphaKeys = true;    // key captions "1", "a" beside the fields
+    int16_t Screen = 0;         // the screen shown
+    int16_t Type = 4;           // training type 1, 4 or 6
+    int16_t ViewMode = 3;       // type 1: sides shown before a click (bit 1 left, bit 2 right)
+    int32_t Selected = 0;       // left place chosen for a link (0 none)
+    int32_t SelectedRight = 0;  // right place chosen first (0 none)
+    bool ShowAnswers = false;   // type 6 after the judgement, exam review: right answers marked
+    bool AlphaKeys = true;      // key captions "1", "a" beside the fields
 
     // The learner's actions: a link from a left to a right place (type 4), a pick
     // of a right place (type 6), a click on a side of a field (type 1).

@@ -81,13 +81,14 @@ struct Filler {
     }
 
     // answers: the plain answers (FieldPlain) and their sides.
-    void FromMisspellings(std::vector<Made>& out, int32_t count, const std::vector<std::pair<QString, int16_t>>& answers) {
+    void FromMisspellings(std::vector<Made>& out, int32_t count,
+                          const std::vector<std::pair<QString, int16_t>>& answers) {
         // Each answer in turn gives misspellings until enough are made.
         for (int round = 0; round < 3 && int32_t(out.size()) < count && !answers.empty(); ++round) {
             for (const auto& [answer, side] : answers) {
                 if (int32_t(out.size()) >= count) break;
-                const int32_t want = std::max<int32_t>(1, (count - int32_t(out.size()) + int32_t(answers.size()) - 1) /
-                                                              int32_t(answers.size()));
+                const int32_t want = std::max<int32_t>(
+                    1, (count - int32_t(out.size()) + int32_t(answers.size()) - 1) / int32_t(answers.size()));
                 QString made;
                 try {
                     made = MakeMisspelling(answer, side == 1 ? s.Lang1 : s.Lang2, s.MisMin, s.MisMax,
@@ -127,9 +128,11 @@ struct Filler {
             out.push_back({text, false, src.VocNr});
         };
         for (int pass = wantCat.isEmpty() ? 1 : 0; pass < 2 && int32_t(out.size()) < count; ++pass) {
-            for (int32_t t = 0; t < 4 * count && int32_t(out.size()) < count; ++t) consider(sources[size_t(RandomBelow(n))], pass);
+            for (int32_t t = 0; t < 4 * count && int32_t(out.size()) < count; ++t)
+                consider(sources[size_t(RandomBelow(n))], pass);
             const int32_t start = RandomBelow(n);
-            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k) consider(sources[size_t((start + k) % n)], pass);
+            for (int32_t k = 0; k < n && int32_t(out.size()) < count; ++k)
+                consider(sources[size_t((start + k) % n)], pass);
         }
     }
 };
@@ -143,7 +146,8 @@ ConnectSettings ConnectSettings::FromOptions() {
     s.Type = GetOptInt(Opt_TrainingType);
     s.Pairs = int16_t(s.Type == 6 ? 1 : ClampPairs(GetOptInt(Opt_ConPairs)));
     s.WrongL = int16_t(s.Type == 4 ? std::clamp<int32_t>(GetOptInt(Opt_ConWrongL), 0, 20 - s.Pairs) : 0);
-    s.WrongR = int16_t(s.Type == 1 ? 0 : std::clamp<int32_t>(GetOptInt(Opt_ConWrongR), 0, s.Type == 6 ? 19 : 20 - s.Pairs));
+    s.WrongR =
+        int16_t(s.Type == 1 ? 0 : std::clamp<int32_t>(GetOptInt(Opt_ConWrongR), 0, s.Type == 6 ? 19 : 20 - s.Pairs));
     s.MisGen = GetOptInt(Opt_AltMisGen) != 0;
     s.UseGiven = s.Type != 1 && GetOptBool(Opt_AltWrong);
     s.Exam = GetOptInt(Opt_UnitMode) == 1;
@@ -203,10 +207,12 @@ QStringList WrongOfSide(const QString& markup) {
         // Only the line's own additional information: a gap's alternatives
         // stand for the gap, not for the whole words.
         const QString own = RemovePartsFromStart(line, QLatin1String("<gap"), QLatin1String("</gap>"));
-        for (qsizetype a = own.indexOf(QStringLiteral("<add>")); a >= 0; a = own.indexOf(QStringLiteral("<add>"), a + 5)) {
+        for (qsizetype a = own.indexOf(QStringLiteral("<add>")); a >= 0;
+             a = own.indexOf(QStringLiteral("<add>"), a + 5)) {
             const qsizetype aEnd = own.indexOf(QStringLiteral("</add>"), a);
             const QString add = own.mid(a + 5, aEnd < 0 ? -1 : aEnd - a - 5);
-            for (qsizetype k = add.indexOf(QStringLiteral("<wro>")); k >= 0; k = add.indexOf(QStringLiteral("<wro>"), k + 5)) {
+            for (qsizetype k = add.indexOf(QStringLiteral("<wro>")); k >= 0;
+                 k = add.indexOf(QStringLiteral("<wro>"), k + 5)) {
                 const qsizetype kEnd = add.indexOf(QStringLiteral("</wro>"), k);
                 if (kEnd < 0) break;
                 const QString text = RemoveMedParts(RemoveLeadSep(add.mid(k + 5, kEnd - k - 5))).trimmed();
@@ -257,8 +263,8 @@ int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSou
     return screen;
 }
 
-void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources,
-                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers) {
+void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items,
+                 int16_t screen, bool keepOthers) {
     if (!keepOthers) DropOtherScreens(-1);
     const int32_t count = int32_t(items.size());
     const int32_t wrongL = s.Type == 4 ? s.WrongL : 0;
@@ -321,8 +327,8 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     const auto leftMade = fill(leftFill, wrongL, leftSide, false, givenL);
     const auto rightMade = fill(rightFill, wrongR, int16_t(3 - leftSide), s.MisGen, givenR);
     for (size_t k = 0; k < leftMade.size(); ++k)
-        AddField(screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated, leftMade[k].given,
-                 leftMade[k].vocNr);
+        AddField(screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated,
+                 leftMade[k].given, leftMade[k].vocNr);
     // Too few texts: the places of the right side close up behind the answers.
     std::vector<int32_t> rightPlaces(right.begin() + count, right.end());
     if (rightMade.size() < rightPlaces.size()) {
@@ -452,7 +458,8 @@ ConField FieldAt(int16_t screen, int16_t side, int32_t place) {
 
 int32_t PlacesOn(int16_t screen, int16_t side) {
     int32_t most = 0;
-    for (int32_t i : ItemsOfScreen(screen)) most = std::max<int32_t>(most, Item(i).Ints[side == 1 ? kConLeft : kConRight]);
+    for (int32_t i : ItemsOfScreen(screen))
+        most = std::max<int32_t>(most, Item(i).Ints[side == 1 ? kConLeft : kConRight]);
     const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
     for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
         const ConLinkRec& l = gConLinks[size_t(i)];

@@ -74,21 +74,21 @@ enum ConLinkKind : int16_t { kConFieldLeft = 1, kConFieldRight = 2, kConLink = 3
 // One entry of the vocabulary file as a source of field texts.
 struct ConnectSource {
     int32_t VocNr = 0;
-    std::array<QString, 3> Words;  // 1, 2: the words of each side (markup)
+    std::array<QString, 3> Words;      // 1, 2: the words of each side (markup)
     std::array<QStringList, 3> Wrong;  // 1, 2: the wrong alternatives given on each side
-    QString CatKey;                 // its values in the preferred categories
+    QString CatKey;                    // its values in the preferred categories
 };
 
 // What a lesson of the matching window is built with.
 struct ConnectSettings {
     int16_t Type = 4;
-    int16_t Pairs = 8;    // items per screen
-    int16_t WrongL = 0;   // fields without partner on the left
-    int16_t WrongR = 0;   // on the right; type 6 the wrong alternatives
-    bool MisGen = false;  // generated misspellings instead of other entries
+    int16_t Pairs = 8;      // items per screen
+    int16_t WrongL = 0;     // fields without partner on the left
+    int16_t WrongR = 0;     // on the right; type 6 the wrong alternatives
+    bool MisGen = false;    // generated misspellings instead of other entries
     bool UseGiven = false;  // the entries' given wrong alternatives first
     bool Exam = false;
-    QString Lang1, Lang2; // language names for the misspelling generator
+    QString Lang1, Lang2;  // language names for the misspelling generator
     int16_t MisMin = 1, MisMax = 2;
     // The settings of the running lesson from its keys.
     static ConnectSettings FromOptions();
@@ -116,8 +116,8 @@ int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSou
 // Builds screen number `screen` for the given items (indexes of gConItems): places
 // on both sides and the fields without partner. Earlier screens' fields and links
 // are dropped unless keepOthers.
-void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources,
-                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers);
+void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items,
+                 int16_t screen, bool keepOthers);
 
 // Learning lesson of types 4 and 6: the next rows from the query queue (drawing
 // from the stock into box 1 when a place is empty), up to `pairs` distinct rows;

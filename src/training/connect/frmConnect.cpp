@@ -58,11 +58,11 @@
 
 namespace {
 
-constexpr int32_t Opt_PosControlCon = 72002;  // Integer: side of the button block
-constexpr int32_t Opt_PosBoxCon = 72007;      // Integer: place of the box chart
-constexpr int32_t Opt_PosStatCon = 72009;     // Integer: place of the statistics field
-constexpr int32_t Opt_DeskSizeXCon = 72033;   // Integer: largest used width (pixels)
-constexpr int32_t Opt_DeskSizeYCon = 72034;   // Integer: largest used height (pixels)
+constexpr int32_t Opt_PosControlCon = 72002;     // Integer: side of the button block
+constexpr int32_t Opt_PosBoxCon = 72007;         // Integer: place of the box chart
+constexpr int32_t Opt_PosStatCon = 72009;        // Integer: place of the statistics field
+constexpr int32_t Opt_DeskSizeXCon = 72033;      // Integer: largest used width (pixels)
+constexpr int32_t Opt_DeskSizeYCon = 72034;      // Integer: largest used height (pixels)
 constexpr int32_t Opt_ConnectAlphaKeys = 71036;  // Boolean: keys with digits and letters
 
 frmConnect* gInstance = nullptr;
@@ -387,7 +387,10 @@ void frmConnect::NextLearningScreen() {
     for (int32_t i : ItemsOfScreen(CurrentScreen())) lastRows.push_back(gConItems[size_t(i)].Longs[kConRow]);
     const float speed = CardMoveSpeed();
     const std::vector<int32_t> rows = NextQueueRows(
-        Settings.Pairs, [this, speed] { if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, speed, false); },
+        Settings.Pairs,
+        [this, speed] {
+            if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, speed, false);
+        },
         lastRows);
     std::vector<int32_t> items;
     for (int32_t row : rows)
@@ -461,7 +464,8 @@ void frmConnect::UpdateInfo() {
         const bool on = !captions[size_t(row)].isEmpty();
         const QString text = on ? LocText(captions[size_t(row)]) : QString();
         lblInfoCapt[size_t(row)]->setText(on ? text + QLatin1Char(':') : QString());
-        if (on && symbols) imgInfoCapt[size_t(row)]->setPixmap(frmTest::Default().imgInfo[size_t(picture[size_t(row)])]);
+        if (on && symbols)
+            imgInfoCapt[size_t(row)]->setPixmap(frmTest::Default().imgInfo[size_t(picture[size_t(row)])]);
         imgInfoCapt[size_t(row)]->setToolTip(text);
         lblInfo[size_t(row)]->setToolTip(text);
         for (QLabel* l : {lblInfo[size_t(row)], lblLinInfoHor[size_t(row)], lblLinInfoVert[size_t(row)]})
@@ -476,9 +480,9 @@ void frmConnect::UpdateInfo() {
     if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));
     const int16_t screen = CurrentScreen();
     if (FixedScreens())
-        lblScreen->setText(LocText(QStringLiteral("Bildschirm")) + QStringLiteral(" %1 / %2").arg(screen).arg(LastScreen()));
-    else
-        lblScreen->setText(LocText(QStringLiteral("Fehler")) + QStringLiteral(": %1").arg(WrongLinkCount(screen)));
+        lblScreen->setText(LocText(QStringLiteral("Bildschirm")) +
+                           QStringLiteral(" %1 / %2").arg(screen).arg(LastScreen()));
+    else lblScreen->setText(LocText(QStringLiteral("Fehler")) + QStringLiteral(": %1").arg(WrongLinkCount(screen)));
 }
 
 void frmConnect::UpdateButtons() {

@@ -80,9 +80,9 @@ void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const Q
             const QStringList fields = db->FieldNames(kVocTable);
             if (!fields.contains(lang1) || !fields.contains(lang2))
                 RaiseError(errDbItemNotFound, fields.contains(lang1) ? lang2 : lang1);
-            const QString head = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
-                                     .arg(DbQuoteName(gKeyField), DbQuoteName(lang1), DbQuoteName(lang2),
-                                          DbQuoteName(kVocTable));
+            const QString head =
+                QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
+                    .arg(DbQuoteName(gKeyField), DbQuoteName(lang1), DbQuoteName(lang2), DbQuoteName(kVocTable));
             std::unordered_map<int32_t, std::vector<int32_t>> rowsOf;
             for (int32_t i = 1; i <= t.Count; ++i) rowsOf[t.Row(i).VocNr].push_back(i);
             std::vector<int32_t> numbers;
@@ -252,7 +252,9 @@ QString EvalTimeText(int32_t hundredths) {
 }
 
 EvalCell EvalCellOf(const EvalDirRow& r, int column, int32_t tutLast) {
-    auto rated = [](int32_t v) { return EvalCell{QString::number(v) + QLatin1Char('%'), GradeColorSlot(ChapGradeOfPercent(v))}; };
+    auto rated = [](int32_t v) {
+        return EvalCell{QString::number(v) + QLatin1Char('%'), GradeColorSlot(ChapGradeOfPercent(v))};
+    };
     switch (column) {
         case kColErr: return {QString::number(r.ErrQuot) + QLatin1Char('%'), 0};
         case kColTime: return {EvalTimeText(r.Time), 0};

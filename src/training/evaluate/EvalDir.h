@@ -19,30 +19,38 @@ class DbDatabase;
 struct EvalDirRow {
     int32_t VocNr = 0;
     int32_t ErrQuot = 0;
-    int32_t Time = 0;          // hundredths of a second
+    int32_t Time = 0;  // hundredths of a second
     int32_t LessonValue = 0;
-    int32_t OldValue = 0;      // the entry's value before booking (0 never rated)
+    int32_t OldValue = 0;  // the entry's value before booking (0 never rated)
     int32_t NewValue = 0;
     bool Finished = false;
-    int16_t TutBefore = 0;     // Tutorium boxes before and after
+    int16_t TutBefore = 0;  // Tutorium boxes before and after
     int16_t TutAfter = 0;
     uint8_t Bookmark = 0;
-    std::array<QString, 3> Text;       // sides 1 and 2: key texts, by which the table sorts
-    std::array<QString, 3> Field;      // the language fields as read, laid out when the row is first shown
-    std::array<EntryLine, 3> Display;  // what the table draws; empty codes: the key text
-    bool LaidOut = false;              // Display made from Field
-    std::array<int32_t, 3> Width{};    // width of each text in the table font
+    std::array<QString, 3> Text;              // sides 1 and 2: key texts, by which the table sorts
+    std::array<QString, 3> Field;             // the language fields as read, laid out when the row is first shown
+    std::array<EntryLine, 3> Display;         // what the table draws; empty codes: the key text
+    bool LaidOut = false;                     // Display made from Field
+    std::array<int32_t, 3> Width{};           // width of each text in the table font
     std::array<int16_t, 3> Kept{-1, -1, -1};  // leading characters that fit; -1 not yet computed
     bool Shown = false;
-    int32_t Offset = 0;        // from the top of the whole table
-    int32_t TextX = 0;         // left edge of text 1 when last drawn
-    int32_t Y = 0;             // top of the row in the picture when last drawn
+    int32_t Offset = 0;  // from the top of the whole table
+    int32_t TextX = 0;   // left edge of text 1 when last drawn
+    int32_t Y = 0;       // top of the row in the picture when last drawn
 };
 
 // Column codes of the sort: the six figures, then the texts, bookmark and number.
 enum EvalDirColumn : int16_t {
-    kColErr = 0, kColTime = 1, kColLesson = 2, kColOld = 3, kColNew = 4, kColTut = 5,
-    kColText1 = -1, kColText2 = -2, kColBook = -3, kColVocNr = -4,
+    kColErr = 0,
+    kColTime = 1,
+    kColLesson = 2,
+    kColOld = 3,
+    kColNew = 4,
+    kColTut = 5,
+    kColText1 = -1,
+    kColText2 = -2,
+    kColBook = -3,
+    kColVocNr = -4,
 };
 
 // Fixed geometry in pixels of the table's picture box.
@@ -52,22 +60,22 @@ constexpr int kEvalBookWidth = 16;
 constexpr int kEvalStatWidth = 45;
 
 struct EvalDirTable {
-    std::vector<EvalDirRow> Rows{1};      // rows 1..Count
+    std::vector<EvalDirRow> Rows{1};  // rows 1..Count
     int32_t Count = 0;
     int32_t Capacity = 0;
-    std::vector<int32_t> Order{0};        // display position -> row
-    std::vector<int32_t> Recorded{0};     // row -> display position recorded by a sort
+    std::vector<int32_t> Order{0};     // display position -> row
+    std::vector<int32_t> Recorded{0};  // row -> display position recorded by a sort
     int16_t LastSortColumn = 0;
     bool Reverse = false;
     std::array<bool, 6> ColumnShown{};
-    std::vector<int32_t> Drawn;           // rows drawn last, in drawing order
-    int32_t GuideY = 0;                   // 0: no guide line
+    std::vector<int32_t> Drawn;  // rows drawn last, in drawing order
+    int32_t GuideY = 0;          // 0: no guide line
     bool Drawing = false;
     bool Scrolling = false;
     int32_t RowHeight = 0;
     double FontSize = 8;
     int32_t TableHeight = 0;
-    int64_t Measures = 0;                 // texts fitted to their column so far (a scroll measures none)
+    int64_t Measures = 0;  // texts fitted to their column so far (a scroll measures none)
     // Layout of the last drawing; TextColWidth -1 before the first.
     int32_t TextLeft = 0, TextWidth = 0, TextColWidth = -1, StatLeft = 0;
 
@@ -91,8 +99,8 @@ void SizeEvalDir(EvalDirTable& table, int32_t n);
 // and quoted; a missing entry gets empty texts) and their widths through
 // measure(side, text). A missing field or a failure while reading the texts
 // leaves the texts read so far.
-void FillEvalRows(EvalDirTable& table, DbDatabase* db, const QString& lang1, const QString& lang2,
-                  bool tutorium, const std::function<int32_t(int side, const QString&)>& measure);
+void FillEvalRows(EvalDirTable& table, DbDatabase* db, const QString& lang1, const QString& lang2, bool tutorium,
+                  const std::function<int32_t(int side, const QString&)>& measure);
 
 // Makes the shown texts of a row (Display) from its fields, once; the window lays a
 // row out when it first draws it, so a long lesson parses only the rows in view.

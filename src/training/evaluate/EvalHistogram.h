@@ -12,9 +12,9 @@ class PictureBox;
 struct EvalStats;
 
 struct EvalHistogram {
-    int32_t X0 = 0;                // plot origin in the box
+    int32_t X0 = 0;  // plot origin in the box
     int32_t Y0 = 0;
-    DiaAxisRec X;                  // x and y axis as drawn
+    DiaAxisRec X;  // x and y axis as drawn
     DiaAxisRec Y;
     int32_t YPreset = 0;           // row of the y presets taken
     int32_t XPreset = 0;           // time axis: row of the x presets taken (errors: 0)

@@ -26,8 +26,7 @@ int64_t Round(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 // A Long that grows past its range is an overflow, as it would be in the user file.
 void AddChecked(int32_t& to, int64_t amount) {
     const int64_t sum = int64_t(to) + amount;
-    if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min())
-        RaiseError(errOverflow);
+    if (sum > std::numeric_limits<int32_t>::max() || sum < std::numeric_limits<int32_t>::min()) RaiseError(errOverflow);
     to = int32_t(sum);
 }
 
@@ -110,9 +109,10 @@ int32_t CollectEvalResults() {
         else if (r.RowCount > 0) t = std::floor(t / r.RowCount + 0.5);
         r.Time = int32_t(std::clamp<double>(t, 0, std::numeric_limits<int32_t>::max()));
         if (a < 1) r.ErrQuot = 0;
-        else r.ErrQuot = int32_t(std::clamp<int64_t>(a > 1 ? Round(double(err[size_t(k)]) / double(a)) : err[size_t(k)],
-                                                     std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+        else
+            r.ErrQuot =
+                int32_t(std::clamp<int64_t>(a > 1 ? Round(double(err[size_t(k)]) / double(a)) : err[size_t(k)],
+                                            std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
         if (r.Box > n) ++learned;
     }
     SetOptLong(Opt_UnitLearned, std::max(learned, 1));
@@ -208,8 +208,7 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
                showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
-    if (type == 7)
-        AddTrainStats(0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
+    if (type == 7) AddTrainStats(0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
     else
         AddTrainStats(1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
                       showPho, isTut, type);

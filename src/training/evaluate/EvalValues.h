@@ -13,11 +13,11 @@ extern bool gEvalDone;
 
 // The lesson statistics of the evaluation window, recomputed at every lesson end.
 struct EvalStats {
-    int32_t Learned = 0;     // finished entries as counted (may be 0)
-    float MeanErr = 0;       // mean error quotient of the finished entries
-    float MeanTime = 0;      // mean time in hundredths of a second
-    double TimeSpread = 0;   // 1.2 x the standard deviation of the times
-    float ShownErr = 0;      // the two means as shown, before they are limited to the axes
+    int32_t Learned = 0;    // finished entries as counted (may be 0)
+    float MeanErr = 0;      // mean error quotient of the finished entries
+    float MeanTime = 0;     // mean time in hundredths of a second
+    double TimeSpread = 0;  // 1.2 x the standard deviation of the times
+    float ShownErr = 0;     // the two means as shown, before they are limited to the axes
     float ShownTime = 0;
     std::array<bool, 2> DiaShown{true, true};  // error histogram, time histogram
 };

@@ -39,7 +39,7 @@ namespace {
 frmEvaluate* gEvaluate = nullptr;
 
 constexpr int kFormWidth = 720, kFormHeight = 600;
-constexpr int kColA = 16, kColB = 370;   // the two columns of the overview page
+constexpr int kColA = 16, kColB = 370;  // the two columns of the overview page
 constexpr int kCaptWidth = 262, kValueWidth = 58;
 constexpr int kDiaTop = 150, kDiaWidth = 320, kDiaHeight = 190;
 
@@ -131,11 +131,13 @@ void frmEvaluate::BuildOverviewPage() {
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     lblTitle->setFont(big);
-    lblLearnedCapt = MakeLabel(p, "lblLearnedCapt", QStringLiteral("Anzahl der gelernten Vokabeln:"), kColA, 52, kCaptWidth);
+    lblLearnedCapt =
+        MakeLabel(p, "lblLearnedCapt", QStringLiteral("Anzahl der gelernten Vokabeln:"), kColA, 52, kCaptWidth);
     lblLearned = MakeLabel(p, "lblLearned", QString(), kColA + kCaptWidth, 52, kValueWidth);
     lblPointsCapt = MakeLabel(p, "lblPointsCapt", QStringLiteral("Punkte in dieser Lektion:"), kColB, 52, kCaptWidth);
     lblPoints = MakeLabel(p, "lblPoints", QString(), kColB + kCaptWidth, 52, kValueWidth);
-    lblMisAvgCapt = MakeLabel(p, "lblMisAvgCapt", QStringLiteral("Durchschnittlicher Fehlerquotient:"), kColA, 80, kCaptWidth, 34);
+    lblMisAvgCapt =
+        MakeLabel(p, "lblMisAvgCapt", QStringLiteral("Durchschnittlicher Fehlerquotient:"), kColA, 80, kCaptWidth, 34);
     lblMisAvg = MakeLabel(p, "lblMisAvg", QString(), kColA + kCaptWidth, 80, 40, 34);
     lblMisAvg->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblMisAvgPerc = MakeLabel(p, "lblMisAvgPerc", QStringLiteral("%"), kColA + kCaptWidth + 42, 80, 18, 34);
@@ -151,7 +153,8 @@ void frmEvaluate::BuildOverviewPage() {
     const char* axes[2] = {"X = Fehlerquotient; Y = Vokabeln", "X = Zeit in Sekunden; Y = Vokabeln"};
     for (int d = 0; d < 2; ++d) {
         const int x = d == 0 ? kColA : kColB;
-        lblDiagram[size_t(d)] = MakeLabel(p, CtlName("lblDiagram", d), QString::fromUtf8(titles[d]), x, kDiaTop - 20, kDiaWidth);
+        lblDiagram[size_t(d)] =
+            MakeLabel(p, CtlName("lblDiagram", d), QString::fromUtf8(titles[d]), x, kDiaTop - 20, kDiaWidth);
         QFont bold = lblDiagram[size_t(d)]->font();
         bold.setBold(true);
         lblDiagram[size_t(d)]->setFont(bold);
@@ -160,7 +163,8 @@ void frmEvaluate::BuildOverviewPage() {
         pic->SetScaleMode(vbPixels);
         pic->setGeometry(x, kDiaTop, kDiaWidth, kDiaHeight);
         picDiagram[size_t(d)] = pic;
-        lblAxis[size_t(d)] = MakeLabel(p, CtlName("lblAxis", d), QString::fromUtf8(axes[d]), x, kDiaTop + kDiaHeight + 4, kDiaWidth, 36);
+        lblAxis[size_t(d)] =
+            MakeLabel(p, CtlName("lblAxis", d), QString::fromUtf8(axes[d]), x, kDiaTop + kDiaHeight + 4, kDiaWidth, 36);
         lblAxis[size_t(d)]->setWordWrap(true);
         lblAxis[size_t(d)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -183,14 +187,16 @@ void frmEvaluate::BuildOverviewPage() {
 
 void frmEvaluate::BuildEntriesPage() {
     QWidget* p = pageEntries;
-    lblShareCapt1 = MakeLabel(p, "lblShareCapt1", QStringLiteral("Die Lektionswertung einer Vokabel setzt sich zusammen aus:"),
-                              kColA, 6, 330, 32);
+    lblShareCapt1 =
+        MakeLabel(p, "lblShareCapt1", QStringLiteral("Die Lektionswertung einer Vokabel setzt sich zusammen aus:"),
+                  kColA, 6, 330, 32);
     lblShareCapt1->setWordWrap(true);
     hsbMisTime = MakeSlider(p, "hsbMisTime", kEvalTimeShareDesign, kColA, 40);
     lblMisShare = MakeLabel(p, "lblMisShare", QStringLiteral("90% Fehlerquotient"), kColA, 60, 150);
     lblTimeShare = MakeLabel(p, "lblTimeShare", QStringLiteral("10% Beantwortungszeit"), kColA + 150, 60, 150);
     lblTimeShare->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblShareCapt2 = MakeLabel(p, "lblShareCapt2", QStringLiteral("In die Gesamtwertung der Vokabel fließen ein:"), kColB, 6, 320, 32);
+    lblShareCapt2 = MakeLabel(p, "lblShareCapt2", QStringLiteral("In die Gesamtwertung der Vokabel fließen ein:"),
+                              kColB, 6, 320, 32);
     lblShareCapt2->setWordWrap(true);
     hsbThisPrev = MakeSlider(p, "hsbThisPrev", kEvalPrevShareDesign, kColB, 40);
     lblThisShare = MakeLabel(p, "lblThisShare", QStringLiteral("40% diese Lektion"), kColB, 60, 150);
@@ -209,13 +215,13 @@ void frmEvaluate::BuildEntriesPage() {
         lblLang[size_t(k)]->setToolTip(QStringLiteral("[Klick = sortieren]"));
     }
     const char* heads[6] = {"Fehler", "Zeit", "Lekt.", "Alt", "Neu", "Tutor"};
-    const char* tips[6] = {
-        "Fehlerquotient der Vokabel in dieser Lektion [Klick = sortieren]",
-        "Beantwortungszeit, die Sie bis zum Anzeigen der Lösung durchschnittlich benötigt haben (in Sekunden) [Klick = sortieren]",
-        "Wertung der Vokabel in dieser Lektion [Klick = sortieren]",
-        "Bisherige Gesamtwertung der Vokabel [Klick = sortieren]",
-        "Neue Gesamtwertung der Vokabel [Klick = sortieren]",
-        "Tutoriumsfach vorher und nachher [Klick = sortieren]"};
+    const char* tips[6] = {"Fehlerquotient der Vokabel in dieser Lektion [Klick = sortieren]",
+                           "Beantwortungszeit, die Sie bis zum Anzeigen der Lösung durchschnittlich benötigt haben (in "
+                           "Sekunden) [Klick = sortieren]",
+                           "Wertung der Vokabel in dieser Lektion [Klick = sortieren]",
+                           "Bisherige Gesamtwertung der Vokabel [Klick = sortieren]",
+                           "Neue Gesamtwertung der Vokabel [Klick = sortieren]",
+                           "Tutoriumsfach vorher und nachher [Klick = sortieren]"};
     for (int c = 0; c < 6; ++c) {
         lblColumn[size_t(c)] = MakeLabel(p, CtlName("lblColumn", c), QString::fromUtf8(heads[c]), 0, headTop, 44, 18);
         lblColumn[size_t(c)]->setAlignment(Qt::AlignCenter);
@@ -250,7 +256,8 @@ void frmEvaluate::Form_Load() {
     picDiagram[1]->setToolTip(LocText(QStringLiteral(
         "Diese Grafik fasst zusammen, wie lange Sie die Vokabeln während der Lektion bearbeitet haben.")));
     lblAxis[0]->setToolTip(
-        LocText(QStringLiteral("Diese Grafik fasst zusammen, wie viele Fehler Sie beim Training gemacht haben.")) + " " +
+        LocText(QStringLiteral("Diese Grafik fasst zusammen, wie viele Fehler Sie beim Training gemacht haben.")) +
+        " " +
         LocText(QStringLiteral("Ein Balken bei 20%, der '12 Vokabeln hoch' ist, zeigt z.B. an, dass Sie 12 der "
                                "trainierten Vokabeln zu 20% falsch beantwortet haben.")));
     lblInfoConnect->setText(LocText(QStringLiteral(
@@ -391,8 +398,8 @@ void frmEvaluate::SetCaptions(int type) {
     // The averages: a view lesson has no error average; its time average takes
     // the error average's place, else the time average stands under the points.
     const bool view = type == 1;
-    for (QWidget* w : {static_cast<QWidget*>(lblMisAvgCapt), static_cast<QWidget*>(lblMisAvg),
-                       static_cast<QWidget*>(lblMisAvgPerc)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblMisAvgCapt), static_cast<QWidget*>(lblMisAvg), static_cast<QWidget*>(lblMisAvgPerc)})
         w->setVisible(!view);
     MoveLeft(lblTimeAvgCapt, view ? lblMisAvgCapt->x() : lblPointsCapt->x());
     MoveLeft(lblTimeAvg, view ? lblMisAvg->x() + lblMisAvg->width() - lblTimeAvg->width() : lblPoints->x());

@@ -51,7 +51,7 @@ public:
     QScrollBar* vsbEvalDir = nullptr;
     QLabel* lblVocID = nullptr;
     QLabel* lblBook = nullptr;
-    std::array<QLabel*, 3> lblLang{};     // 1 and 2
+    std::array<QLabel*, 3> lblLang{};  // 1 and 2
     std::array<QLabel*, 6> lblColumn{};
     QScrollBar* hsbMisTime = nullptr;
     QScrollBar* hsbThisPrev = nullptr;

@@ -91,9 +91,11 @@ void frmEvaluate::SetEvalDirFont() {
 void frmEvaluate::FillEvalDir() {
     SetEvalDirFont();
     const double size = Table.FontSize;
-    const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)), TableFont(size, SideCharset(2))};
+    const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
+                                           TableFont(size, SideCharset(2))};
     FillEvalRows(Table, gVocDb.IsOpen() ? &gVocDb : nullptr, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
-                 Table.ColumnShown[5], [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
+                 Table.ColumnShown[5],
+                 [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
     Table.TextColWidth = -1;
 }
 
@@ -127,8 +129,7 @@ void frmEvaluate::DrawShownText(QPainter& painter, EvalDirRow& row, int k, int32
             kept = EvalFitLen(shown.codes, row.Width[size_t(k)], colWidth, Measure(plain, ellipsis), [&](int m) {
                 return Round(row.Width[size_t(k)] - EvalTextWidth(shown, length - m, Table.FontSize));
             });
-        else
-            kept = int16_t(std::min<qsizetype>(length, 32767));
+        else kept = int16_t(std::min<qsizetype>(length, 32767));
     }
     const bool cut = kept < length;
     const double cutWidth = cut ? TextWidth(plain, ellipsis) : 0;
@@ -169,7 +170,8 @@ void frmEvaluate::DrawEvalDir() {
     for (int k = 1; k <= 2; ++k) {
         QLabel* lang = lblLang[size_t(k)];
         lang->setText(GetOptStr(k == 1 ? Opt_LangName1 : Opt_LangName2));
-        lang->setGeometry(px + textX + (k == 2 ? l.ColWidth + 10 : 0), lang->y(), std::max(10, l.ColWidth), lang->height());
+        lang->setGeometry(px + textX + (k == 2 ? l.ColWidth + 10 : 0), lang->y(), std::max(10, l.ColWidth),
+                          lang->height());
     }
     for (int c = 0, k = 0; c < 6; ++c) {
         QLabel* head = lblColumn[size_t(c)];
@@ -240,8 +242,7 @@ void frmEvaluate::DrawEvalDir() {
                 if (row.Width[size_t(k)] > l.ColWidth)
                     kept = EvalFitLen(text, row.Width[size_t(k)], l.ColWidth, Measure(sideFont[size_t(k)], ellipsis),
                                       [&](int m) { return Measure(sideFont[size_t(k)], text.right(m)); });
-                else
-                    kept = int16_t(std::min<qsizetype>(text.size(), 32767));
+                else kept = int16_t(std::min<qsizetype>(text.size(), 32767));
             }
             const QString printed = kept < text.size() ? text.left(kept) + ellipsis : text;
             double x = textX + (k == 2 ? l.ColWidth + 10 : 0);
@@ -263,14 +264,15 @@ void frmEvaluate::DrawEvalDir() {
             const int32_t colour = cell.Slot ? gColors[size_t(cell.Slot)] : 0;
             if (colour != 0 && o.ValueMode != 1) {
                 const int h = Table.RowHeight - 2 + (o.ValueMode != 2 ? 1 : 0);
-                painter.fillRect(QRect(QPoint(x + 2, row.Y - 2), QPoint(x + 42, row.Y - 2 + h)), PictureBox::ToQColor(colour));
+                painter.fillRect(QRect(QPoint(x + 2, row.Y - 2), QPoint(x + 42, row.Y - 2 + h)),
+                                 PictureBox::ToQColor(colour));
             }
             if (!(colour != 0 && o.ValueMode == 2)) {
                 painter.setPen(textColour);
                 if (c == kColTut)
-                    DrawText(painter, plain, cell.Text, QPointF(x + (kEvalStatWidth - Measure(plain, cell.Text)) / 2.0 + 1, row.Y));
-                else
-                    DrawText(painter, plain, ChapStatCellPrint(cell.Text), QPointF(x, row.Y));
+                    DrawText(painter, plain, cell.Text,
+                             QPointF(x + (kEvalStatWidth - Measure(plain, cell.Text)) / 2.0 + 1, row.Y));
+                else DrawText(painter, plain, ChapStatCellPrint(cell.Text), QPointF(x, row.Y));
             }
             x += kEvalStatWidth;
         }

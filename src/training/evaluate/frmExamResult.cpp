@@ -75,8 +75,7 @@ frmExamResult::~frmExamResult() {
 }
 
 frmExamResult::frmExamResult(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmExamResult");
     setWindowTitle(QStringLiteral("Prüfungsergebnis"));
     auto* top = new QVBoxLayout(this);
@@ -162,8 +161,9 @@ void frmExamResult::Form_Activate() {
         default: break;  // Superlearning and the rest keep the text
     }
     lblResult->setText(ExamGradeOf(gExamPercent, ExamGradeList()));
-    lblResult->setToolTip(LocText(QStringLiteral("Notenschlüssel: 1 = sehr gut; 2 = gut; 3 = befriedigend; "
-                                                 "4 = ausreichend; 5 = mangelhaft; 6 = ungenügend§ae1002§")));
+    lblResult->setToolTip(
+        LocText(QStringLiteral("Notenschlüssel: 1 = sehr gut; 2 = gut; 3 = befriedigend; "
+                               "4 = ausreichend; 5 = mangelhaft; 6 = ungenügend§ae1002§")));
     SetDlgHelpTopic(this);
     // The texts are in: the window takes the room its layout asks (nothing clipped),
     // and the info symbol goes to the corner of that final width.

@@ -65,7 +65,8 @@ QString MemoBackItemsText(const MemoGame& g, int side) {
     const int32_t count = side == 0 ? g.QBackCount : g.ABackCount;
     const auto& items = side == 0 ? g.QBackItem : g.ABackItem;
     QString t;
-    for (int32_t n = 1; n <= kMemoMaxBacks; ++n) t += QString::number(n <= count ? items[size_t(n)] : 0) + QLatin1Char('/');
+    for (int32_t n = 1; n <= kMemoMaxBacks; ++n)
+        t += QString::number(n <= count ? items[size_t(n)] : 0) + QLatin1Char('/');
     return t;
 }
 

@@ -61,15 +61,15 @@ int MemoAidCommand(int16_t keyCode, int16_t shift, const std::array<int16_t, 19>
     for (int n = 1; n <= 18; ++n) {
         if (keys[size_t(n)] != keyCode || shifts[size_t(n)] != shift) continue;
         switch (n) {
-        case 9: return 0;
-        case 10: return 1;
-        case 13: return 2;
-        case 14: return 3;
-        case 11: return 10;
-        case 12: return 11;
-        case 15: return 12;
-        case 16: return 13;
-        default: return -1;
+            case 9: return 0;
+            case 10: return 1;
+            case 13: return 2;
+            case 14: return 3;
+            case 11: return 10;
+            case 12: return 11;
+            case 15: return 12;
+            case 16: return 13;
+            default: return -1;
         }
     }
     return -2;

@@ -11,13 +11,13 @@ struct MemoGame;
 constexpr float kMemoGapFactor = 0.100000024f;
 
 struct MemoDealInput {
-    int32_t width = 0, height = 0;  // inner size of the board in pixels
-    int32_t pairs = 0;              // entries of the lesson
-    int16_t blockSize = 1;          // 1 to 5: blocks of b x b equal cards
-    bool inBands = false;           // "In Querstreifen" instead of "Zufällig verteilt"
-    float ratio = float(2.0 / 3.0); // height-to-width ratio of the cards
-    int32_t qCount = 1, aCount = 1; // back pictures per side, at least 1
-    bool seedFromClock = true;      // tests seed the generator themselves
+    int32_t width = 0, height = 0;   // inner size of the board in pixels
+    int32_t pairs = 0;               // entries of the lesson
+    int16_t blockSize = 1;           // 1 to 5: blocks of b x b equal cards
+    bool inBands = false;            // "In Querstreifen" instead of "Zufällig verteilt"
+    float ratio = float(2.0 / 3.0);  // height-to-width ratio of the cards
+    int32_t qCount = 1, aCount = 1;  // back pictures per side, at least 1
+    bool seedFromClock = true;       // tests seed the generator themselves
 };
 
 // Deals the board. False, with the board left as it was, when the area is too

@@ -18,9 +18,18 @@ namespace {
 constexpr int32_t kPlaceValues = 6;
 constexpr int32_t kSeatValues = 6;
 
-void Line(SeqWriter& out, int32_t v) { out.Int(v); out.EndRecord(); }
-void Text(SeqWriter& out, const QString& v) { out.Str(EncodeDatText(v)); out.EndRecord(); }
-void Flag(SeqWriter& out, bool v) { out.Str(BoolToStr(v)); out.EndRecord(); }
+void Line(SeqWriter& out, int32_t v) {
+    out.Int(v);
+    out.EndRecord();
+}
+void Text(SeqWriter& out, const QString& v) {
+    out.Str(EncodeDatText(v));
+    out.EndRecord();
+}
+void Flag(SeqWriter& out, bool v) {
+    out.Str(BoolToStr(v));
+    out.EndRecord();
+}
 
 // A value outside its range refuses the part.
 int32_t Checked(int32_t v, int32_t lo, int32_t hi) {
@@ -64,7 +73,8 @@ bool SaveUnitMemo(const MemoGame& g, SeqWriter& out) {
         Line(out, places);
         for (int32_t k = 1; k <= places; ++k) {
             const MemoCard& c = g.Cards[size_t(k)];
-            for (int32_t v : {int32_t(c.Col), int32_t(c.Row), c.Entry, int32_t(c.Back), int32_t(c.Side), int32_t(c.Turned)})
+            for (int32_t v :
+                 {int32_t(c.Col), int32_t(c.Row), c.Entry, int32_t(c.Back), int32_t(c.Side), int32_t(c.Turned)})
                 Line(out, v);
         }
         Line(out, kMemoSeats);

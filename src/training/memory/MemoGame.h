@@ -11,11 +11,11 @@
 
 // One place of the board.
 struct MemoCard {
-    int16_t Col = 0;     // column, 0 leftmost; -1 once the card left the board
-    int16_t Row = 0;     // row, 0 top; -1 when its pair was completed by the Tipp command
-    int32_t Left = 0, Top = 0, Width = 0, Height = 0;                // card on the board, pixels
-    int32_t PicLeft = 0, PicTop = 0, PicWidth = 0, PicHeight = 0;    // its back inside the card
-    int32_t Entry = 0;   // position in the lesson list, 0 an empty place
+    int16_t Col = 0;                                   // column, 0 leftmost; -1 once the card left the board
+    int16_t Row = 0;                                   // row, 0 top; -1 when its pair was completed by the Tipp command
+    int32_t Left = 0, Top = 0, Width = 0, Height = 0;  // card on the board, pixels
+    int32_t PicLeft = 0, PicTop = 0, PicWidth = 0, PicHeight = 0;  // its back inside the card
+    int32_t Entry = 0;                                             // position in the lesson list, 0 an empty place
     int16_t Back = 0;    // n > 0 question-back picture n, n < 0 answer-back picture -n
     int16_t Side = 0;    // 0 question card, 1 answer card
     int16_t Turned = 0;  // how often the card was turned face up
@@ -23,12 +23,12 @@ struct MemoCard {
 
 // One of the four seats; the texts are those the seat's panel shows.
 struct MemoSeat {
-    QString Tag;          // short name of the seat's user ("$..." a guest, "" free)
-    QString Name;         // shown name
+    QString Tag;                           // short name of the seat's user ("$..." a guest, "" free)
+    QString Name;                          // shown name
     QString Found = QStringLiteral("0");   // pairs found, decimal text
     QString Points = QStringLiteral("0");  // points, decimal text (" 17" once it scored)
-    int32_t PlayerTime = 0;  // hundredths of a second
-    bool Free = true;        // the join button is shown
+    int32_t PlayerTime = 0;                // hundredths of a second
+    bool Free = true;                      // the join button is shown
 };
 
 constexpr int kMemoSeats = 4;

@@ -13,9 +13,9 @@ void PaintMemoCard(QPainter& p, const MemoCard& c, int16_t state, const MemoColo
     const QColor& back = hatched && c.Side == 0 ? colours.back2 : colours.back1;
     const QRect r(c.Left, c.Top, c.Width, c.Height);
     switch (state) {
-    case 0: p.fillRect(r, colours.face); break;
-    case 4: p.fillRect(r, colours.rightPair); break;
-    default: p.fillRect(r, back); break;
+        case 0: p.fillRect(r, colours.face); break;
+        case 4: p.fillRect(r, colours.rightPair); break;
+        default: p.fillRect(r, back); break;
     }
     if (state == 3 || state == 4) {
         p.setPen(colours.frame);
@@ -23,7 +23,8 @@ void PaintMemoCard(QPainter& p, const MemoCard& c, int16_t state, const MemoColo
     }
     if (state != 1) return;
     if (!hatched) {
-        if (c.PicWidth >= 1 && c.PicHeight >= 1) p.drawImage(QRect(c.PicLeft, c.PicTop, c.PicWidth, c.PicHeight), *picture);
+        if (c.PicWidth >= 1 && c.PicHeight >= 1)
+            p.drawImage(QRect(c.PicLeft, c.PicTop, c.PicWidth, c.PicHeight), *picture);
         return;
     }
     // Lines down to the left, 3 pixels apart, starting along the top edge and then

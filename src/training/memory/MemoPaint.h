@@ -10,9 +10,9 @@ class QPainter;
 struct MemoCard;
 
 struct MemoColours {
-    QColor face;       // the button face: an empty place
-    QColor back1;      // card background
-    QColor back2;      // background of hatched question cards
+    QColor face;   // the button face: an empty place
+    QColor back1;  // card background
+    QColor back2;  // background of hatched question cards
     QColor frame;
     QColor hatch;
     QColor rightPair;  // a found pair

@@ -4,7 +4,9 @@
 #include "core/text/ValueHelpers.h"
 #include "training/memory/MemoGame.h"
 
-QString MemoSeatCaption(int i) { return LocText(QStringLiteral("Spieler")) + QLatin1Char(' ') + QString::number(i + 1); }
+QString MemoSeatCaption(int i) {
+    return LocText(QStringLiteral("Spieler")) + QLatin1Char(' ') + QString::number(i + 1);
+}
 
 bool JoinSeat(MemoGame& g, int i, const QString& shortName, const QString& name) {
     if (i < 1 || i >= kMemoSeats || shortName.isEmpty()) return false;

@@ -9,7 +9,7 @@ struct MemoGame;
 // What a turning did, for the window to draw and show.
 struct MemoTurnResult {
     enum Kind { Ignored, Deleted, First, Second, Pair } kind = Ignored;
-    int32_t points = 0;   // points credited for the pair, 0 when none
+    int32_t points = 0;  // points credited for the pair, 0 when none
     bool credited = false;
 };
 

@@ -54,12 +54,12 @@ namespace {
 
 frmMemory* gInstance = nullptr;
 
-constexpr int kMargin = 8;        // outer margin, pixels
-constexpr int kFieldTop = 8;      // top of the text fields (120 twips)
-constexpr int kBoardGap = 16;     // between text fields and board
-constexpr int kPlayerWidth = 107; // the seat frame (1605 twips)
-constexpr int kSeatTop = 72;      // top of seat 0 in the seat frame
-constexpr int kSeatPitch = 68;    // seats lie 68 pixels apart
+constexpr int kMargin = 8;         // outer margin, pixels
+constexpr int kFieldTop = 8;       // top of the text fields (120 twips)
+constexpr int kBoardGap = 16;      // between text fields and board
+constexpr int kPlayerWidth = 107;  // the seat frame (1605 twips)
+constexpr int kSeatTop = 72;       // top of seat 0 in the seat frame
+constexpr int kSeatPitch = 68;     // seats lie 68 pixels apart
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
@@ -166,18 +166,20 @@ void frmMemory::BuildSeats() {
         cmdExit[size_t(i)] = MakeButton(f3dPlayer, QStringLiteral("cmdExit(%1)").arg(i), QStringLiteral("x"));
         cmdExit[size_t(i)]->setGeometry(kPlayerWidth - 20, y, 20, 20);
         cmdExit[size_t(i)]->setToolTip(QStringLiteral("Spiel verlassen"));
-        lblFoundText[size_t(i)] = MakeLabel(f3dPlayer, QStringLiteral("lblFoundText(%1)").arg(i), QStringLiteral("Paare:"));
+        lblFoundText[size_t(i)] =
+            MakeLabel(f3dPlayer, QStringLiteral("lblFoundText(%1)").arg(i), QStringLiteral("Paare:"));
         lblFoundText[size_t(i)]->setGeometry(4, y + 22, 60, 18);
         lblFound[size_t(i)] = MakeLabel(f3dPlayer, QStringLiteral("lblFound(%1)").arg(i), QStringLiteral("0"));
         lblFound[size_t(i)]->setGeometry(64, y + 22, 40, 18);
         lblFound[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblPointsText[size_t(i)] = MakeLabel(f3dPlayer, QStringLiteral("lblPointsText(%1)").arg(i), QStringLiteral("Punkte:"));
+        lblPointsText[size_t(i)] =
+            MakeLabel(f3dPlayer, QStringLiteral("lblPointsText(%1)").arg(i), QStringLiteral("Punkte:"));
         lblPointsText[size_t(i)]->setGeometry(4, y + 40, 60, 18);
         lblPoints[size_t(i)] = MakeLabel(f3dPlayer, QStringLiteral("lblPoints(%1)").arg(i), QStringLiteral("0"));
         lblPoints[size_t(i)]->setGeometry(64, y + 40, 40, 18);
         lblPoints[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cmdPlayer[size_t(i)] = MakeButton(f3dPlayer, QStringLiteral("cmdPlayer(%1)").arg(i),
-                                          QStringLiteral("Spieler &%1").arg(i + 1));
+        cmdPlayer[size_t(i)] =
+            MakeButton(f3dPlayer, QStringLiteral("cmdPlayer(%1)").arg(i), QStringLiteral("Spieler &%1").arg(i + 1));
         cmdPlayer[size_t(i)]->setGeometry(0, y, kPlayerWidth, 24);
         cmdPlayer[size_t(i)]->setFocusPolicy(Qt::TabFocus);
         connect(cmdExit[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdExit_Click(i); });
@@ -231,9 +233,9 @@ void frmMemory::BuildMenus() {
     mnuInfoFile = mnuInfo->addAction(QStringLiteral("Vokabeldatei - I&nfo"));
     mnuInfoMusic = mnuInfo->addAction(QStringLiteral("&Musikstück"));
     // Each item calls the main window's item of the same name.
-    const std::pair<QAction*, const char*> items[] = {{help, "mnuHelpContext"}, {contents, "mnuHelpContents"},
-                                                     {index, "mnuHelpIndex"},  {mnuInfoAbbrev, "mnuInfoAbbrev"},
-                                                     {mnuInfoFile, "mnuInfoFile"}, {mnuInfoMusic, "mnuInfoMusic"}};
+    const std::pair<QAction*, const char*> items[] = {{help, "mnuHelpContext"},     {contents, "mnuHelpContents"},
+                                                      {index, "mnuHelpIndex"},      {mnuInfoAbbrev, "mnuInfoAbbrev"},
+                                                      {mnuInfoFile, "mnuInfoFile"}, {mnuInfoMusic, "mnuInfoMusic"}};
     for (auto [action, name] : items) {
         const QString main = QString::fromLatin1(name);
         connect(action, &QAction::triggered, this, [main] { RunMainCommand(main); });
@@ -268,8 +270,9 @@ void frmMemory::Form_Load() {
     ApplyColors(this);
     // The board between the cards has the colour of an empty place.
     picCard->SetBackColor(MapSysColor(kSysButtonFace, false));
-    QString blocks = LocText(QStringLiteral("Einzeln#Blöcke mit 2 x 2 gleichen#Blöcke mit 3 x 3 gleichen#"
-                                            "Blöcke mit 4 x 4 gleichen#Blöcke mit 5 x 5 gleichen"));
+    QString blocks =
+        LocText(QStringLiteral("Einzeln#Blöcke mit 2 x 2 gleichen#Blöcke mit 3 x 3 gleichen#"
+                               "Blöcke mit 4 x 4 gleichen#Blöcke mit 5 x 5 gleichen"));
     FillComboList(cboBlocks, blocks, 0);
     FillPictureList();
     for (int i = 0; i < 2; ++i) picText[size_t(i)]->setCursor(Qt::ArrowCursor);
@@ -445,9 +448,9 @@ void frmMemory::DrawCard(int32_t place, int16_t state) {
     if (place < 1 || place > g.BoardPlaces) return;
     const int32_t pic = Hatched() ? 0 : MemoBackPicture(g, place);
     const QImage img = pic > 0 ? BackImage(pic) : QImage();
-    const MemoColours colours{Colour(kSysButtonFace),   Colour(gColors[clrMemoBack1]), Colour(gColors[clrMemoBack2]),
-                              Colour(gColors[clrMemoFrame]), Colour(gColors[clrMemoHatch]),
-                              Colour(gColors[clrMemoRightPair])};
+    const MemoColours colours{Colour(kSysButtonFace),        Colour(gColors[clrMemoBack1]),
+                              Colour(gColors[clrMemoBack2]), Colour(gColors[clrMemoFrame]),
+                              Colour(gColors[clrMemoHatch]), Colour(gColors[clrMemoRightPair])};
     QPainter p(&picCard->Image());
     PaintMemoCard(p, g.Cards[size_t(place)], state, colours, img.isNull() ? nullptr : &img);
     p.end();
@@ -483,8 +486,8 @@ void frmMemory::MarkCurPlayer(int16_t seat) {
 
 void frmMemory::ShowPlayerSeat(int seat, bool taken) {
     const size_t i = size_t(seat);
-    for (QWidget* w : std::initializer_list<QWidget*>{lblName[i], lblPoints[i], lblPointsText[i], lblFound[i],
-                                                      lblFoundText[i]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblName[i], lblPoints[i], lblPointsText[i], lblFound[i], lblFoundText[i]})
         w->setVisible(taken);
     cmdExit[i]->setVisible(taken && seat > 0);
     cmdPlayer[i]->setVisible(!taken);

@@ -35,12 +35,12 @@
 namespace {
 
 // Window options of the memory window.
-constexpr int32_t Opt_MemoBlocks = 82186;     // Integer: list index of the block size
-constexpr int32_t Opt_MemoOrder = 82187;      // Integer: 0 at random, 1 in bands
-constexpr int32_t Opt_MemoTextSize = 82188;   // Integer: ticked text-field size 0..4
-constexpr int32_t Opt_MemoBackKind = 82189;   // Integer: 0 hatched, 1 pictures
-constexpr int32_t Opt_MemoQBacks = 85035;     // String: list positions of the question backs
-constexpr int32_t Opt_MemoABacks = 85036;     // String: ... of the answer backs
+constexpr int32_t Opt_MemoBlocks = 82186;    // Integer: list index of the block size
+constexpr int32_t Opt_MemoOrder = 82187;     // Integer: 0 at random, 1 in bands
+constexpr int32_t Opt_MemoTextSize = 82188;  // Integer: ticked text-field size 0..4
+constexpr int32_t Opt_MemoBackKind = 82189;  // Integer: 0 hatched, 1 pictures
+constexpr int32_t Opt_MemoQBacks = 85035;    // String: list positions of the question backs
+constexpr int32_t Opt_MemoABacks = 85036;    // String: ... of the answer backs
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
@@ -71,9 +71,11 @@ void frmMemory::BuildBackChoice() {
     imgWmfs = MakeLabel(f3dChooseWmfs, QStringLiteral("imgWmfs"));
     imgWmfs->setScaledContents(true);
     SetTag(imgWmfs, QStringLiteral("4110, 540, 2700, 2700"));
-    lblForQuestions = MakeLabel(f3dChooseWmfs, QStringLiteral("lblForQuestions"), QStringLiteral("Rückseite der Fragekärtchen"));
+    lblForQuestions =
+        MakeLabel(f3dChooseWmfs, QStringLiteral("lblForQuestions"), QStringLiteral("Rückseite der Fragekärtchen"));
     lblForQuestions->setGeometry(8, 224, 300, 20);
-    lblForAnswers = MakeLabel(f3dChooseWmfs, QStringLiteral("lblForAnswers"), QStringLiteral("Rückseite der Antwortkärtchen"));
+    lblForAnswers =
+        MakeLabel(f3dChooseWmfs, QStringLiteral("lblForAnswers"), QStringLiteral("Rückseite der Antwortkärtchen"));
     lblForAnswers->setGeometry(8, 318, 300, 20);
     for (int n = 1; n <= kMemoMaxBacks; ++n) {
         imgForQ[size_t(n)] = MakeLabel(f3dChooseWmfs, QStringLiteral("imgForQ(%1)").arg(n));
@@ -236,7 +238,8 @@ void frmMemory::AddBack(int side) {
                                   QLatin1Char(',') + num(h));
     const MemoPicSize s = LibrarySize(ChosenPic);
     try {
-        FitToTagRect(images[size_t(n)], int16_t(std::clamp(s.width, 0, 32767)), int16_t(std::clamp(s.height, 0, 32767)));
+        FitToTagRect(images[size_t(n)], int16_t(std::clamp(s.width, 0, 32767)),
+                     int16_t(std::clamp(s.height, 0, 32767)));
     } catch (...) {
         // A picture that cannot be placed keeps its former place; the game is not touched.
     }

@@ -68,9 +68,7 @@ bool EntryExists(int32_t pos) {
     return !gVocRs.NoMatch();
 }
 
-int32_t VocNrOf(int32_t pos) {
-    return pos >= 1 && pos < int32_t(gUnitList.size()) ? gUnitList[size_t(pos)].VocNr : 0;
-}
+int32_t VocNrOf(int32_t pos) { return pos >= 1 && pos < int32_t(gUnitList.size()) ? gUnitList[size_t(pos)].VocNr : 0; }
 
 }  // namespace
 
@@ -120,7 +118,9 @@ void frmMemory::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A matched command is consumed, also one that does nothing here.
-    QPushButton* b = button >= 10 ? cmdAddSent[size_t(button - 10)] : button >= 0 ? cmdAddInfo[size_t(button)] : nullptr;
+    QPushButton* b = button >= 10  ? cmdAddSent[size_t(button - 10)]
+                     : button >= 0 ? cmdAddInfo[size_t(button)]
+                                   : nullptr;
     if (b && IsButtonActive(b)) b->click();
     event->accept();
 }
@@ -145,42 +145,42 @@ void frmMemory::TurnPlace(int32_t place) {
         const int32_t pairs = GetOptLong(Opt_UnitCount);
         const MemoTurnResult r = TurnCard(g, place, pairs, EntryExists);
         switch (r.kind) {
-        case MemoTurnResult::Ignored: return;
-        case MemoTurnResult::Deleted: {
-            MsgBox(LocText(QStringLiteral("Der Vokabeleintrag dieser Karte wurde gelöscht!")), vbOKOnly);
-            const int32_t entry = g.Cards[size_t(place)].Entry;
-            for (int32_t k = 1; k <= g.BoardPlaces; ++k)
-                if (g.Cards[size_t(k)].Entry == entry) DrawCard(k, 0);
-            ShowPairsLeft();
-            return;
-        }
-        case MemoTurnResult::First:
-        case MemoTurnResult::Second: DrawCard(place, 3); break;
-        case MemoTurnResult::Pair: {
-            for (int i = 0; i < 2; ++i) picText[size_t(i)]->SetBackColor(gColors[clrMemoRightPair]);
-            DrawCard(place, 4);
-            DrawCard(g.OpenCards[1], 4);
-            LoadCardText(g.OpenCards[1], 1);
-            mnuCardsWmf->setText(QStringLiteral("&Bilder"));
-            RefreshCardsMenu();
-            ShowPairsLeft();
-            if (r.credited) {
-                const size_t cur = size_t(g.CurPlayer);
-                lblFound[cur]->setText(g.Seats[cur].Found);
-                lblPoints[cur]->setText(g.Seats[cur].Points);
-                QString t = LocText(QStringLiteral("~1 Punkte"));
-                FormatMsg(t, {QString::number(r.points)});
-                lblPointsGiven->setText(t);
-                QPalette pal = lblPointsGiven->palette();
-                pal.setColor(QPalette::Window, PictureBox::ToQColor(gColors[clrMemoRightPair]));
-                lblPointsGiven->setPalette(pal);
-                const QLabel* text = lblPointsText[cur];
-                lblPointsGiven->move(text->x(), text->y() - (lblPointsGiven->height() - text->height()) / 2);
-                lblPointsGiven->show();
-                lblPointsGiven->raise();
+            case MemoTurnResult::Ignored: return;
+            case MemoTurnResult::Deleted: {
+                MsgBox(LocText(QStringLiteral("Der Vokabeleintrag dieser Karte wurde gelöscht!")), vbOKOnly);
+                const int32_t entry = g.Cards[size_t(place)].Entry;
+                for (int32_t k = 1; k <= g.BoardPlaces; ++k)
+                    if (g.Cards[size_t(k)].Entry == entry) DrawCard(k, 0);
+                ShowPairsLeft();
+                return;
             }
-            break;
-        }
+            case MemoTurnResult::First:
+            case MemoTurnResult::Second: DrawCard(place, 3); break;
+            case MemoTurnResult::Pair: {
+                for (int i = 0; i < 2; ++i) picText[size_t(i)]->SetBackColor(gColors[clrMemoRightPair]);
+                DrawCard(place, 4);
+                DrawCard(g.OpenCards[1], 4);
+                LoadCardText(g.OpenCards[1], 1);
+                mnuCardsWmf->setText(QStringLiteral("&Bilder"));
+                RefreshCardsMenu();
+                ShowPairsLeft();
+                if (r.credited) {
+                    const size_t cur = size_t(g.CurPlayer);
+                    lblFound[cur]->setText(g.Seats[cur].Found);
+                    lblPoints[cur]->setText(g.Seats[cur].Points);
+                    QString t = LocText(QStringLiteral("~1 Punkte"));
+                    FormatMsg(t, {QString::number(r.points)});
+                    lblPointsGiven->setText(t);
+                    QPalette pal = lblPointsGiven->palette();
+                    pal.setColor(QPalette::Window, PictureBox::ToQColor(gColors[clrMemoRightPair]));
+                    lblPointsGiven->setPalette(pal);
+                    const QLabel* text = lblPointsText[cur];
+                    lblPointsGiven->move(text->x(), text->y() - (lblPointsGiven->height() - text->height()) / 2);
+                    lblPointsGiven->show();
+                    lblPointsGiven->raise();
+                }
+                break;
+            }
         }
         LoadCardText(place, g.OpenCount);
         const int32_t vocNr = VocNrOf(g.Cards[size_t(place)].Entry);
@@ -375,11 +375,13 @@ void frmMemory::mnuCancel_Click() {
         } catch (const RunTimeError&) {
         }
     };
-    if (!keep) step([&] {
+    if (!keep)
+        step([&] {
             SetMouseBusy();
             RateAndBook();
         });
-    if (keep) step([&] {
+    if (keep)
+        step([&] {
             AutoSaveMemo();
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & 1));
         });

@@ -94,7 +94,8 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     TextBoxRec& box = gTextBoxes[size_t(b)];
     int16_t hidden = 0;
     const QString phrases = MemoShownSentences(box, GetOptInt(Opt_DispSentAbf), hidden);
-    const QString tpl = MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
+    const QString tpl =
+        MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
     ComposeVocText(s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side, full ? hidden : int16_t(0), box.IsForms);
     int32_t aids = 0;

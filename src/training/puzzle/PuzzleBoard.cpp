@@ -160,8 +160,9 @@ void PuzzleBoard::paintEvent(QPaintEvent*) {
                     const QPointF n = CellCentre(x + kDx[b], y + kDy[b]);
                     const QPointF mid((c.x() + n.x()) / 2, (c.y() + n.y()) / 2);
                     if (!on) continue;  // a cleared bit is simply not drawn again
-                    g.setPen(QPen(WordSearch ? MarkColour(SchemeColor(clrCrossLink), fill) : SchemeColor(clrCrossNoLink),
-                                  WordSearch ? CellW / 2 : 1, Qt::SolidLine, Qt::RoundCap));
+                    g.setPen(
+                        QPen(WordSearch ? MarkColour(SchemeColor(clrCrossLink), fill) : SchemeColor(clrCrossNoLink),
+                             WordSearch ? CellW / 2 : 1, Qt::SolidLine, Qt::RoundCap));
                     if (WordSearch) g.drawLine(c, mid);
                 }
             }

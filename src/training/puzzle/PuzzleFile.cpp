@@ -67,8 +67,8 @@ void WritePuzzlePart(SeqWriter& out, const PuzzleState& s) {
         Rec(out, {w.ViewCol});
         Rec(out, {w.ViewRow});
         RecBool(out, w.Reversed);
-        for (int32_t v : {w.StartX, w.StartY, w.StepX, w.StepY, w.Direction, w.MarkX, w.MarkY, w.MarkStepX,
-                          w.MarkStepY, w.MarkLength})
+        for (int32_t v : {w.StartX, w.StartY, w.StepX, w.StepY, w.Direction, w.MarkX, w.MarkY, w.MarkStepX, w.MarkStepY,
+                          w.MarkLength})
             Rec(out, {v});
         RecStr(out, w.PartMask);
     }
@@ -182,8 +182,8 @@ void ReadPuzzlePart(SeqReader& in, PuzzleState& s, int32_t maxCount) {
     s.FieldY0 = in.Int();
     s.FieldW1 = in.Int();
     s.FieldH1 = in.Int();
-    Check(InGrid(s.FieldX0) && InGrid(s.FieldY0) && s.FieldW1 >= 0 && s.FieldH1 >= 0 &&
-              InGrid(s.FieldX0 + s.FieldW1) && InGrid(s.FieldY0 + s.FieldH1),
+    Check(InGrid(s.FieldX0) && InGrid(s.FieldY0) && s.FieldW1 >= 0 && s.FieldH1 >= 0 && InGrid(s.FieldX0 + s.FieldW1) &&
+              InGrid(s.FieldY0 + s.FieldH1),
           "field");
     for (int v = 0; v < 4; ++v) {
         const size_t vi = size_t(v);

@@ -12,7 +12,7 @@ constexpr int kWindowWords = 4;      // words whose placements are listed per st
 constexpr int kCellsPerLetter = 24;  // crossing cells tried per letter of a word
 constexpr int kFreeTries = 24;       // random free places tried per word
 constexpr int kMaxIndexed = 256;
-constexpr size_t kLookAhead = 64;   // further words asked for a crossing when the window has none
+constexpr size_t kLookAhead = 64;  // further words asked for a crossing when the window has none
 
 int32_t Pack(int x, int y) { return (y << 16) | x; }
 }  // namespace
@@ -269,12 +269,10 @@ void PuzzleGenerator::ListCandidates(int32_t word, bool freeToo) {
         const struct {
             int x, y, view;
             bool rev;
-        } spots[] = {{rev0 ? minX_ + L - 1 : minX_, maxY_ + 3, 0, rev0},
-                     {rev0 ? midX + L - 1 : midX, maxY_ + 3, 0, rev0},
-                     {rev0 ? minX_ + L - 1 : minX_, minY_ - 3, 0, rev0},
-                     {maxX_ + 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1},
-                     {maxX_ + 3, rev1 ? midY + L - 1 : midY, 1, rev1},
-                     {minX_ - 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1}};
+        } spots[] = {
+            {rev0 ? minX_ + L - 1 : minX_, maxY_ + 3, 0, rev0}, {rev0 ? midX + L - 1 : midX, maxY_ + 3, 0, rev0},
+            {rev0 ? minX_ + L - 1 : minX_, minY_ - 3, 0, rev0}, {maxX_ + 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1},
+            {maxX_ + 3, rev1 ? midY + L - 1 : midY, 1, rev1},   {minX_ - 3, rev1 ? minY_ + L - 1 : minY_, 1, rev1}};
         for (const auto& spot : spots) consider(spot.x, spot.y, spot.view, spot.rev);
     }
     if (top.empty()) return;
@@ -375,8 +373,7 @@ int64_t PuzzleGenerator::RunAttempt() {
         // Rank by falling score, equal scores at random.
         std::vector<std::pair<std::pair<int32_t, float>, int32_t>> rank;
         rank.reserve(size_t(cands_.Count));
-        for (int32_t i = 1; i <= cands_.Count; ++i)
-            rank.push_back({{cands_.Candidates[size_t(i)].score, Rnd()}, i});
+        for (int32_t i = 1; i <= cands_.Count; ++i) rank.push_back({{cands_.Candidates[size_t(i)].score, Rnd()}, i});
         std::sort(rank.begin(), rank.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (int32_t i = 1; i <= cands_.Count; ++i) cands_.CandidateKeys[size_t(i)] = rank[size_t(i - 1)].second;
         const Candidate& c = cands_.Candidates[size_t(cands_.CandidateKeys[1])];

@@ -65,11 +65,11 @@ struct CandidateArrays {
 void EnsureCandidateRoom(CandidateArrays& c, int32_t n);
 
 struct PuzzleGenOptions {
-    bool UseAll = true;        // grow the field to place every word
-    int16_t FieldW = 25;       // fill mode: field size in cells
+    bool UseAll = true;   // grow the field to place every word
+    int16_t FieldW = 25;  // fill mode: field size in cells
     int16_t FieldH = 25;
-    bool AllowTwins = false;   // words may lie side by side
-    bool Reverse = false;      // letters may run backwards
+    bool AllowTwins = false;  // words may lie side by side
+    bool Reverse = false;     // letters may run backwards
     bool WordSearch = false;
 };
 

@@ -17,16 +17,15 @@ struct ElementList {
 };
 
 const ElementList kSquare[] = {
-    {1, "(1,0)-(1,1); (1,1)-(0,1); (0,1)-(0,0); (0,0)-(1,0)"},
-    {2, "(1, 1/3)-(9/7, 1/2); (9/7, 1/2)-(1, 2/3)"},
-    {4, "(2/3, 1)-(1/2, 9/7); (1/2, 9/7)-(1/3, 1)"},
-    {6, "(0, 2/3)-(-2/7, 1/2); (-2/7, 1/2)-(0, 1/3)"},
+    {1, "(1,0)-(1,1); (1,1)-(0,1); (0,1)-(0,0); (0,0)-(1,0)"}, {2, "(1, 1/3)-(9/7, 1/2); (9/7, 1/2)-(1, 2/3)"},
+    {4, "(2/3, 1)-(1/2, 9/7); (1/2, 9/7)-(1/3, 1)"},           {6, "(0, 2/3)-(-2/7, 1/2); (-2/7, 1/2)-(0, 1/3)"},
     {8, "(1/3, 0)-(1/2, -2/7); (1/2, -2/7)-(2/3, 0)"},
 };
 
 const ElementList kHexagon[] = {
-    {1, "(1, 1/4)-(1, 3/4); (1, 3/4)-(1/2, 1); (1/2, 1)-(0, 3/4); (0, 3/4)-(0, 1/4); (0, 1/4)-(1/2, 0); "
-        "(1/2, 0)-(1, 1/4)"},
+    {1,
+     "(1, 1/4)-(1, 3/4); (1, 3/4)-(1/2, 1); (1/2, 1)-(0, 3/4); (0, 3/4)-(0, 1/4); (0, 1/4)-(1/2, 0); "
+     "(1/2, 0)-(1, 1/4)"},
     {2, "(1, 5/12)-(7/6, 1/2); (7/6, 1/2)-(1, 7/12)"},
     {3, "(5/6, 5/6)-(5/6, 1); (5/6, 1)-(2/3, 11/12)"},
     {4, "(1/3, 11/12)-(1/6, 1); (1/6, 1)-(1/6, 5/6)"},
@@ -36,9 +35,10 @@ const ElementList kHexagon[] = {
 };
 
 const ElementList kOctagon[] = {
-    {1, "(1, 2378/8119)-(1, 2378/3363); (1, 2378/3363)-(2378/3363, 1); (2378/3363, 1)-(2378/8119, 1); "
-        "(2378/8119, 1)-(0, 2378/3363); (0, 2378/3363)-(0, 2378/8119); (0, 2378/8119)-(2378/8119, 0); "
-        "(2378/8119, 0)-(2378/3363, 0); (2378/3363, 0)-(1, 2378/8119)"},
+    {1,
+     "(1, 2378/8119)-(1, 2378/3363); (1, 2378/3363)-(2378/3363, 1); (2378/3363, 1)-(2378/8119, 1); "
+     "(2378/8119, 1)-(0, 2378/3363); (0, 2378/3363)-(0, 2378/8119); (0, 2378/8119)-(2378/8119, 0); "
+     "(2378/8119, 0)-(2378/3363, 0); (2378/3363, 0)-(1, 2378/8119)"},
     {2, "(1, 3499/8119)-(4616/4123, 1/2); (4616/4123, 1/2)-(1, 1121/1970)"},
     {3, "(1257/1393, 5741/7134)-(485/517, 485/517); (485/517, 485/517)-(5741/7134, 1257/1393)"},
     {4, "(1121/1970, 1)-(1/2, 4616/4123); (1/2, 4616/4123)-(3499/8119, 1)"},
@@ -57,8 +57,7 @@ void FillLists(PrintGeom& g, const ElementList (&lists)[N]) {
 }
 
 // Intersection parameter u of p + u*d with the straight line through a-b.
-bool CrossParam(double px, double py, double dx, double dy, double ax, double ay, double bx, double by,
-                double& u) {
+bool CrossParam(double px, double py, double dx, double dy, double ax, double ay, double bx, double by, double& u) {
     const double ex = bx - ax, ey = by - ay;
     const double den = dx * ey - dy * ex;
     if (std::fabs(den) < 1e-12) return false;
@@ -121,10 +120,10 @@ double HatchParam(int k) {
 
 int HatchDensity(int index) {
     switch (index) {
-    case 1: return 7;
-    case 2: return 15;
-    case 3: return 31;
-    default: return 3;
+        case 1: return 7;
+        case 2: return 15;
+        case 3: return 31;
+        default: return 3;
     }
 }
 
@@ -143,9 +142,15 @@ void MakeHatchLines(const HatchPattern& hatch, const PrintElement& outline, int3
             bool ok = true;
             for (int side = 0; side < 2; ++side) {
                 const int edge = hatch.Clip[c][side];
-                if (edge < 1 || edge > outline.SegCount) { ok = false; break; }
+                if (edge < 1 || edge > outline.SegCount) {
+                    ok = false;
+                    break;
+                }
                 const PrintSegment& e = outline.Seg[edge];
-                if (!CrossParam(px, py, dx, dy, e.SegX1, e.SegY1, e.SegX2, e.SegY2, u[side])) { ok = false; break; }
+                if (!CrossParam(px, py, dx, dy, e.SegX1, e.SegY1, e.SegX2, e.SegY2, u[side])) {
+                    ok = false;
+                    break;
+                }
             }
             if (!ok) continue;
             lo = std::max(lo, std::min(u[0], u[1]));
@@ -166,10 +171,8 @@ void SetupPrintGeometry(PrintGeom& g, int fieldW1, int fieldH1, int cellShape) {
     for (auto& e : g.Elements) e.SegCount = 0;
     if (cellShape == 6) {
         const float k = 2.0f * std::sqrt(3.0f) / 3.0f;
-        if (k * float(g.CellH) >= float(g.CellW))
-            g.CellH = Round(float(g.CellW) / k);
-        else
-            g.CellW = Round(k * float(g.CellH));
+        if (k * float(g.CellH) >= float(g.CellW)) g.CellH = Round(float(g.CellW) / k);
+        else g.CellW = Round(k * float(g.CellH));
         g.ColStepX = g.CellW;
         g.ColStepY = 0;
         g.RowStepX = -Round(g.CellW / 2.0);
@@ -224,8 +227,7 @@ void DrawElement(const PrintGeom& g, int element, int32_t x, int32_t y, int32_t 
     int width = hatch ? g.LineHatch : g.LineOuter;
     if (g.InColor && sink.SetColor) sink.SetColor(colour);
     for (int i = 1; i <= n; ++i) {
-        if (element == 1)
-            width = (i <= mask.size() && mask[i - 1] == QLatin1Char('1')) ? g.LineOuter : g.LineInner;
+        if (element == 1) width = (i <= mask.size() && mask[i - 1] == QLatin1Char('1')) ? g.LineOuter : g.LineInner;
         if (width <= 0) continue;
         const PrintSegment& s = e.Seg[i];
         sink.Line(width, x + s.SegX1, y + s.SegY1, x + s.SegX2, y + s.SegY2);

@@ -20,7 +20,7 @@ constexpr int kPrintElementCount = 15;
 constexpr int kPrintSegmentMax = 32;
 
 struct PrintElement {
-    int SegCount = 0;  // 0: the element draws nothing
+    int SegCount = 0;                                      // 0: the element draws nothing
     std::array<PrintSegment, kPrintSegmentMax + 1> Seg{};  // used from 1
 };
 
@@ -39,12 +39,8 @@ struct PrintGeom {
     std::array<PrintElement, kPrintElementCount + 1> Elements{};  // used from 1
 
     // The top-left corner of the box of cell (x, y) of a field starting at (x0, y0).
-    int32_t BoxX(int x, int y, int x0, int y0) const {
-        return OriginX + (x - x0) * ColStepX + (y - y0) * RowStepX;
-    }
-    int32_t BoxY(int x, int y, int x0, int y0) const {
-        return OriginY + (x - x0) * ColStepY + (y - y0) * RowStepY;
-    }
+    int32_t BoxX(int x, int y, int x0, int y0) const { return OriginX + (x - x0) * ColStepX + (y - y0) * RowStepX; }
+    int32_t BoxY(int x, int y, int x0, int y0) const { return OriginY + (x - x0) * ColStepY + (y - y0) * RowStepY; }
 };
 
 // A coordinate: a decimal number or a fraction "a/b" (the numerator may be

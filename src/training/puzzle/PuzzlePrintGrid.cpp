@@ -145,8 +145,7 @@ int GridPrintRun::FitSize(FontSpec font, const QString& text, double factor) con
         font.Size = gFontSizes[size_t(i)];
         if (factor * g_.TextMaxW > TextWidth(font, text, dev) && factor * g_.TextMaxH > TextHeight(font, dev, text))
             found = i;
-        else
-            break;
+        else break;
     }
     return found;
 }
@@ -164,10 +163,8 @@ void GridPrintRun::PrintCell(int x, int y, QChar text, int styleCode, bool numbe
     const uint8_t links = s_.Cell(3, y, x);
     for (int i = 0; i < 8; ++i)
         if (links & (1 << i)) mask[i] = QLatin1Char('0');
-    if (s_.CellShape == 4)
-        mask = QString() + mask[0] + mask[2] + mask[4] + mask[6];
-    else if (s_.CellShape == 6)
-        mask = mask.left(3) + mask.mid(4, 3);
+    if (s_.CellShape == 4) mask = QString() + mask[0] + mask[2] + mask[4] + mask[6];
+    else if (s_.CellShape == 6) mask = mask.left(3) + mask.mid(4, 3);
     bool outline = true;
     if (search_) {
         if (p_.SearchLetters == 0) outline = mask.contains(QLatin1Char('0'));
@@ -247,8 +244,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
 
     // The field's drawn width stands centred in the width MaxW right of the left
     // margin; for square and octagonal cells that is FieldW1 pitches and one box.
-    g_.OriginX = int32_t(
-        std::nearbyint((g_.MaxW - (span.Right - span.Left)) / 2.0 - span.Left + marginLeft - offsetX));
+    g_.OriginX = int32_t(std::nearbyint((g_.MaxW - (span.Right - span.Left)) / 2.0 - span.Left + marginLeft - offsetX));
     g_.OriginY = marginTop - offsetY;
 
     // Letter size: the largest at which "M" fits the text room with some overlap allowed.
@@ -276,10 +272,10 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
                 code = p_.SearchLetters <= 1 ? entered : solution;
             } else {
                 switch (p_.Content) {
-                case 0: code = solution == kCellBlock ? kCellBlock : kCellBlank; break;
-                case 1: code = entered == solution ? entered : kCellBlank; break;
-                case 2: code = entered; break;
-                default: code = solution; break;
+                    case 0: code = solution == kCellBlock ? kCellBlock : kCellBlank; break;
+                    case 1: code = entered == solution ? entered : kCellBlank; break;
+                    case 2: code = entered; break;
+                    default: code = solution; break;
                 }
             }
             const int style = s_.Cell(4, y, x);
@@ -290,9 +286,9 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
                 if (code != kCellBlock || p_.Blacks == 0 || p_.Blacks == 1 || (p_.NumFields < 4 && numberCell))
                     PrintCell(x, y, QChar(ushort(code)), style, numberCell);
             }
-            const bool bridges = s_.CellShape == 8 && x < s_.RowLast[0][size_t(y)] &&
-                                 ((search_ && (p_.SearchLetters == 0 || p_.SearchLetters == 4)) ||
-                                  (!search_ && p_.Blacks == 2));
+            const bool bridges =
+                s_.CellShape == 8 && x < s_.RowLast[0][size_t(y)] &&
+                ((search_ && (p_.SearchLetters == 0 || p_.SearchLetters == 4)) || (!search_ && p_.Blacks == 2));
             if (bridges) {
                 const uint8_t a = s_.Cell(3, y, x), b = s_.Cell(3, y, x + 1);
                 if ((a & 2) && !(b & 8))
@@ -349,14 +345,10 @@ void PrintAreaOffset(const QPrinter& printer, bool landscape, int32_t& offsetX, 
     const double scale = res / kTwipsPerInch;
     const QRectF printable = printer.pageLayout().paintRectPixels(int(res));
     const double scaleW = printable.width() / scale, scaleH = printable.height() / scale;
-    if (gPrnMarginL > 0)
-        offsetX = int32_t(std::nearbyint((landscape ? gPrnMarginB : gPrnMarginL) * kCm));
-    else
-        offsetX = int32_t(std::nearbyint((gPrnPageWidth - scaleW) / 2));
-    if (gPrnMarginT > 0)
-        offsetY = int32_t(std::nearbyint((landscape ? gPrnMarginL : gPrnMarginT) * kCm));
-    else
-        offsetY = int32_t(std::nearbyint((gPrnPageHeight - scaleH) / 2));
+    if (gPrnMarginL > 0) offsetX = int32_t(std::nearbyint((landscape ? gPrnMarginB : gPrnMarginL) * kCm));
+    else offsetX = int32_t(std::nearbyint((gPrnPageWidth - scaleW) / 2));
+    if (gPrnMarginT > 0) offsetY = int32_t(std::nearbyint((landscape ? gPrnMarginL : gPrnMarginT) * kCm));
+    else offsetY = int32_t(std::nearbyint((gPrnPageHeight - scaleH) / 2));
 }
 
 std::vector<NumberCell> ListNumberCells(const PuzzleState& s) {

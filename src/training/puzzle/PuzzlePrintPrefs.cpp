@@ -14,7 +14,6 @@ QStringList Utf8List(std::initializer_list<const char*> items) {
     return out;
 }
 
-
 // Takes a list index only when the list has it.
 void SetIndex(int value, const QStringList& list, int& index) {
     if (value >= 0 && value < list.size()) index = value;
@@ -43,8 +42,8 @@ constexpr double kCmTwips = 567.0;
 }  // namespace
 
 const QStringList& PrintContentList() {
-    static const QStringList l = Utf8List(
-        {"Leer zum Ausfüllen", "Nur richtige Einträge", "Alle Einträge", "Vollständige Lösung"});
+    static const QStringList l =
+        Utf8List({"Leer zum Ausfüllen", "Nur richtige Einträge", "Alle Einträge", "Vollständige Lösung"});
     return l;
 }
 const QStringList& PrintBlacksList() {
@@ -89,9 +88,7 @@ const QStringList& PrintHatchLinesList() {
     return l;
 }
 
-QString BoxNumberText(double value) {
-    return value >= 0 ? QLatin1Char(' ') + DblToText(value) : DblToText(value);
-}
+QString BoxNumberText(double value) { return value >= 0 ? QLatin1Char(' ') + DblToText(value) : DblToText(value); }
 
 QString WidthComboText(const QStringList& entries, double value) {
     for (const QString& e : entries)
@@ -100,28 +97,17 @@ QString WidthComboText(const QStringList& entries, double value) {
 }
 
 QString PrintPrefsText(const PuzzlePrintPanel& p) {
-    const double values[22] = {double(p.Content),
-                               double(p.Blacks),
-                               double(p.NumFields),
-                               double(p.SearchLetters),
-                               double(p.SearchMarks),
-                               p.Maximum ? 1.0 : 0.0,
-                               p.Landscape ? 1.0 : 0.0,
-                               LeadingNumber(p.Width),
-                               LeadingNumber(p.Height),
-                               LeadingNumber(p.BorderSolid),
-                               LeadingNumber(p.BorderSoft),
-                               LeadingNumber(p.Hatch),
-                               double(p.HatchLines),
-                               LeadingNumber(p.FontSize),
-                               LeadingNumber(p.Cols),
-                               LeadingNumber(p.RowDist),
-                               double(p.SearchText),
-                               p.Line ? 1.0 : 0.0,
-                               LeadingNumber(p.BrdLeft),
-                               LeadingNumber(p.BrdRight),
-                               LeadingNumber(p.BrdUp),
-                               LeadingNumber(p.BrdDown)};
+    const double values[22] = {double(p.Content),           double(p.Blacks),
+                               double(p.NumFields),         double(p.SearchLetters),
+                               double(p.SearchMarks),       p.Maximum ? 1.0 : 0.0,
+                               p.Landscape ? 1.0 : 0.0,     LeadingNumber(p.Width),
+                               LeadingNumber(p.Height),     LeadingNumber(p.BorderSolid),
+                               LeadingNumber(p.BorderSoft), LeadingNumber(p.Hatch),
+                               double(p.HatchLines),        LeadingNumber(p.FontSize),
+                               LeadingNumber(p.Cols),       LeadingNumber(p.RowDist),
+                               double(p.SearchText),        p.Line ? 1.0 : 0.0,
+                               LeadingNumber(p.BrdLeft),    LeadingNumber(p.BrdRight),
+                               LeadingNumber(p.BrdUp),      LeadingNumber(p.BrdDown)};
     QString out;
     for (double v : values) out += DblToText(v) + QLatin1Char('/');
     return out;
@@ -165,8 +151,7 @@ void LimitPrintSize(PuzzlePrintPanel& p) {
         std::swap(p.BrdLeft, p.BrdUp);
         std::swap(p.BrdRight, p.BrdDown);
     }
-    const double across =
-        std::floor((p.PageW / kCmTwips - LeadingNumber(p.BrdLeft) - LeadingNumber(p.BrdRight)) * 10);
+    const double across = std::floor((p.PageW / kCmTwips - LeadingNumber(p.BrdLeft) - LeadingNumber(p.BrdRight)) * 10);
     const double down = std::floor((p.PageH / kCmTwips - LeadingNumber(p.BrdUp) - LeadingNumber(p.BrdDown)) * 10);
     if (p.Maximum) {
         p.Width = BoxNumberText(across / 10);

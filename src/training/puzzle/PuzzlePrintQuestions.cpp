@@ -10,8 +10,8 @@ CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCel
     for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         const int cx = w.StartX - w.StepX, cy = w.StartY - w.StepY;
-        const auto at = std::find_if(numbers.begin(), numbers.end(),
-                                     [&](const NumberCell& c) { return c.X == cx && c.Y == cy; });
+        const auto at =
+            std::find_if(numbers.begin(), numbers.end(), [&](const NumberCell& c) { return c.X == cx && c.Y == cy; });
         if (at == numbers.end()) continue;
         const int16_t number = int16_t(at - numbers.begin() + 1);
         const int d = DirectionOfStep(w.StepX, w.StepY);

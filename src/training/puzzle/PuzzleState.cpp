@@ -9,12 +9,8 @@ int32_t gPuzzleUnplaced = 0;
 QString gPuzzleCalcState;
 
 PuzzleState::PuzzleState()
-    : Grid(size_t(kGridLayers) * kGridSide * kGridSide, kCellOutside),
-      Words(2),
-      LetterStyleNr(kMaxLetterStyles + 1, 0),
-      LetterCharset(kMaxLetterStyles + 1, 0),
-      LitX(11, 0),
-      LitY(11, 0) {
+    : Grid(size_t(kGridLayers) * kGridSide * kGridSide, kCellOutside), Words(2), LetterStyleNr(kMaxLetterStyles + 1, 0),
+      LetterCharset(kMaxLetterStyles + 1, 0), LitX(11, 0), LitY(11, 0) {
     std::fill(Grid.begin() + ptrdiff_t(4) * kGridSide * kGridSide, Grid.end(), kStyleNone);
     for (int v = 0; v < 4; ++v) {
         RowFirst[size_t(v)].assign(kGridSide, int16_t(ViewCols[size_t(v)] + 1));
@@ -34,19 +30,43 @@ int PuzzleState::WordCount() const {
 
 void ViewOfCell(int view, int x, int y, int& row, int& col) {
     switch (view) {
-    case 0: row = y; col = x; break;
-    case 1: row = x; col = y; break;
-    case 2: row = y - x + 250; col = x; break;
-    default: row = x + y - 1; col = x; break;
+        case 0:
+            row = y;
+            col = x;
+            break;
+        case 1:
+            row = x;
+            col = y;
+            break;
+        case 2:
+            row = y - x + 250;
+            col = x;
+            break;
+        default:
+            row = x + y - 1;
+            col = x;
+            break;
     }
 }
 
 void CellOfView(int view, int row, int col, int& x, int& y) {
     switch (view) {
-    case 0: x = col; y = row; break;
-    case 1: x = row; y = col; break;
-    case 2: x = col; y = row + col - 250; break;
-    default: x = col; y = row - col + 1; break;
+        case 0:
+            x = col;
+            y = row;
+            break;
+        case 1:
+            x = row;
+            y = col;
+            break;
+        case 2:
+            x = col;
+            y = row + col - 250;
+            break;
+        default:
+            x = col;
+            y = row - col + 1;
+            break;
     }
 }
 
@@ -71,9 +91,7 @@ uint8_t LinkBit(int sx, int sy) {
     return sx > 0 ? 128 : 32;
 }
 
-int16_t ShapeRowOffset(int16_t shape, int y, int y0) {
-    return shape == 6 ? int16_t((y - y0 + 1) / 2) : int16_t(0);
-}
+int16_t ShapeRowOffset(int16_t shape, int y, int y0) { return shape == 6 ? int16_t((y - y0 + 1) / 2) : int16_t(0); }
 
 void SetCellShape(PuzzleState& s, int16_t shape) {
     s.CellShape = shape == 6 || shape == 8 ? shape : int16_t(4);

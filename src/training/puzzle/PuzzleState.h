@@ -27,27 +27,27 @@ constexpr uint8_t kStyleBorder = 255;
 struct PuzzleWord {
     int32_t EntryNr = 0;
     int16_t Errors = 0;
-    QString Letters;          // the letters in reading order; parts of one entry joined by character 1
+    QString Letters;  // the letters in reading order; parts of one entry joined by character 1
     QString LettersRev;
-    QString LetterStyles;     // per letter: its index in the letter styles
+    QString LetterStyles;  // per letter: its index in the letter styles
     QString LetterStylesRev;
     int16_t Length = 0;
-    QString ListText;         // word search: the text it is listed under (codes in drawn order)
-    QString ListStyles;       // per code of ListText: its style and character-set number as a
-    QString ListCharsets;     // character code (the lesson file does not keep them)
-    int16_t Score = 0;        // -1: fewer than two letters, never placed
+    QString ListText;      // word search: the text it is listed under (codes in drawn order)
+    QString ListStyles;    // per code of ListText: its style and character-set number as a
+    QString ListCharsets;  // character code (the lesson file does not keep them)
+    int16_t Score = 0;     // -1: fewer than two letters, never placed
     bool Complete = false;
-    int32_t UnitIndex = 0;    // row of the lesson list
+    int32_t UnitIndex = 0;  // row of the lesson list
     int16_t View = 0;
     int16_t ViewCol = 0;
     int16_t ViewRow = 0;
     bool Reversed = false;
-    int16_t StartX = 0;       // first letter (0: not placed)
+    int16_t StartX = 0;  // first letter (0: not placed)
     int16_t StartY = 0;
     int16_t StepX = 0;
     int16_t StepY = 0;
     int16_t Direction = 0;
-    int16_t MarkX = 0;        // word search: the learner's marking (0: not found)
+    int16_t MarkX = 0;  // word search: the learner's marking (0: not found)
     int16_t MarkY = 0;
     int16_t MarkStepX = 0;
     int16_t MarkStepY = 0;

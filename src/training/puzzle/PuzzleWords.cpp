@@ -69,7 +69,8 @@ qsizetype FirstMeaningEnd(const QString& plain, const QString& styles) {
 }
 
 bool StyleBackwards(int16_t styleNr) {
-    return styleNr >= 1 && styleNr <= gStyleCount && size_t(styleNr) < gStyles.size() && gStyles[size_t(styleNr)].Backwards;
+    return styleNr >= 1 && styleNr <= gStyleCount && size_t(styleNr) < gStyles.size() &&
+           gStyles[size_t(styleNr)].Backwards;
 }
 
 // The plain text shows right-to-left stretches as drawn; a puzzle word holds its

@@ -105,7 +105,9 @@ void frmCrossword::BuildControls() {
     picCrossword->State = State.get();
     picCrossword->hide();
     picCrossword->installEventFilter(this);
-    picCrossword->onPress = [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers m) { BoardPress(x, y, b, m); };
+    picCrossword->onPress = [this](int x, int y, Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        BoardPress(x, y, b, m);
+    };
     picCrossword->onDrag = [this](int x, int y) { BoardDrag(x, y); };
     picCrossword->onRelease = [this](int x, int y) { BoardRelease(x, y); };
 
@@ -128,7 +130,8 @@ void frmCrossword::BuildControls() {
         });
     }
     optType[0]->setChecked(true);
-    chkOptionsShow = Named(new QCheckBox(QStringLiteral("&Optionen anzeigen"), f3dCreate), QStringLiteral("chkOptionsShow"));
+    chkOptionsShow =
+        Named(new QCheckBox(QStringLiteral("&Optionen anzeigen"), f3dCreate), QStringLiteral("chkOptionsShow"));
     chkOptionsShow->setGeometry(16, 72, 300, 22);
     f3dOptions = Named(new QFrame(f3dCreate), QStringLiteral("f3dOptions"));
     f3dOptions->setGeometry(8, 98, 454, 250);
@@ -197,8 +200,8 @@ void frmCrossword::BuildControls() {
         // Dragging the thumb redraws as it moves; the renderer setting up the bar
         // causes no second drawing.
         connect(vsbText[size_t(i)], &QScrollBar::valueChanged, this, [this, i] { vsbText_Change(i); });
-        lblWordsLeft[size_t(i)] = Named(new QLabel(QStringLiteral("25 Wörter"), f3dCrossword),
-                                        QStringLiteral("lblWordsLeft(%1)").arg(i));
+        lblWordsLeft[size_t(i)] =
+            Named(new QLabel(QStringLiteral("25 Wörter"), f3dCrossword), QStringLiteral("lblWordsLeft(%1)").arg(i));
         lblWordsLeft[size_t(i)]->resize(160, 18);
     }
     for (int i = 0; i < 10; ++i) {
@@ -233,8 +236,8 @@ void frmCrossword::BuildControls() {
     cmdAutoFind->setGeometry(8, 190, 160, 26);
     cmdAutoFind->setFocusPolicy(Qt::NoFocus);
     connect(cmdAutoFind, &QPushButton::clicked, this, [this] { cmdAutoFind_Click(); });
-    cmdBackToSearch = Named(new QPushButton(QStringLiteral("&Zurücknehmen"), f3dSearchPuzzle),
-                            QStringLiteral("cmdBackToSearch"));
+    cmdBackToSearch =
+        Named(new QPushButton(QStringLiteral("&Zurücknehmen"), f3dSearchPuzzle), QStringLiteral("cmdBackToSearch"));
     cmdBackToSearch->setGeometry(8, 190, 160, 26);
     cmdBackToSearch->setFocusPolicy(Qt::NoFocus);
     cmdBackToSearch->hide();
@@ -291,10 +294,8 @@ void frmCrossword::ShowPuzzleMenus(bool on) {
     QMenuBar* bar = MainWindow()->menuBar();
     const QList<QAction*> own = {mnuUnit->menuAction(), mnuMistakes->menuAction(), mnuFont->menuAction(),
                                  mnuText->menuAction(), mnuSettings->menuAction()};
-    if (on)
-        mainMenus_.Show(bar, own);
-    else
-        mainMenus_.Hide(bar, own);
+    if (on) mainMenus_.Show(bar, own);
+    else mainMenus_.Hide(bar, own);
 }
 
 void frmCrossword::Form_Load() {

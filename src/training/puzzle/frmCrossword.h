@@ -81,8 +81,8 @@ public:
     // ---- Print panel
     QFrame* f3dPrint = nullptr;
     QComboBox *cboContent = nullptr, *cboBlacks = nullptr, *cboNumFields = nullptr, *cboSearchLetters = nullptr,
-              *cboSearchMarks = nullptr, *cboSearchText = nullptr, *cboBorderSolid = nullptr,
-              *cboBorderSoft = nullptr, *cboHatch = nullptr, *cboHatchLines = nullptr;
+              *cboSearchMarks = nullptr, *cboSearchText = nullptr, *cboBorderSolid = nullptr, *cboBorderSoft = nullptr,
+              *cboHatch = nullptr, *cboHatchLines = nullptr;
     QLineEdit *txtWidth = nullptr, *txtHeight = nullptr, *txtBrdLeft = nullptr, *txtBrdRight = nullptr,
               *txtBrdUp = nullptr, *txtBrdDown = nullptr, *txtFontSize = nullptr, *txtCols = nullptr,
               *txtRowDist = nullptr;

@@ -182,7 +182,8 @@ void frmCrossword::DrawCalcPreview() {
     pix.fill(Qt::transparent);
     if (!cells.empty()) {
         const double size = std::min(pix.width() / (maxX - minX + 1), pix.height() / (maxY - minY + 1));
-        const double left = (pix.width() - (maxX - minX + 1) * size) / 2, top = (pix.height() - (maxY - minY + 1) * size) / 2;
+        const double left = (pix.width() - (maxX - minX + 1) * size) / 2,
+                     top = (pix.height() - (maxY - minY + 1) * size) / 2;
         QPainter g(&pix);
         g.setPen(size >= 4 ? QPen(Qt::gray) : Qt::NoPen);
         g.setBrush(Qt::white);
@@ -344,7 +345,7 @@ void frmCrossword::RefreshBoard() {
             if (!s.DirUsed[size_t(d)]) continue;
             const int32_t w = WordOfDirection(d);
             picText[size_t(d)]->setStyleSheet(d == s.CursorDir ? QStringLiteral("border: 2px solid black;")
-                                                                : QString());
+                                                               : QString());
             if (w == 0 || w == s.PanelWord[size_t(d)]) continue;
             s.PanelWord[size_t(d)] = w;
             DrawClue(d + 1, 0);
@@ -363,9 +364,9 @@ void frmCrossword::RefreshBoard() {
             }
             QLabel* label = lblWordsLeft[size_t(d)];
             const QString words = left == 1 ? QStringLiteral("1 Wort") : QStringLiteral("%1 Wörter").arg(left);
-            const QStringList forms = solved ? QStringList{QStringLiteral("Alles ausgefüllt!"), QStringLiteral("Fertig!")}
-                                             : QStringList{QStringLiteral("%1 (F%2)").arg(words).arg(d + 2), words,
-                                                           QString::number(left)};
+            const QStringList forms =
+                solved ? QStringList{QStringLiteral("Alles ausgefüllt!"), QStringLiteral("Fertig!")}
+                       : QStringList{QStringLiteral("%1 (F%2)").arg(words).arg(d + 2), words, QString::number(left)};
             label->setStyleSheet(solved ? QStringLiteral("font-weight: bold; color: #006400;") : QString());
             SetFittingCaption(label, forms);
         }
@@ -490,14 +491,17 @@ bool frmCrossword::BoardKey(int key, Qt::KeyboardModifiers mods, const QString& 
     PuzzleState& s = S();
     const bool shift = mods & Qt::ShiftModifier;
     switch (key) {
-    case Qt::Key_Left: MoveCursor(-1, 0, shift); return true;
-    case Qt::Key_Right: MoveCursor(1, 0, shift); return true;
-    case Qt::Key_Up: MoveCursor(0, -1, shift); return true;
-    case Qt::Key_Down: MoveCursor(0, 1, shift); return true;
-    case Qt::Key_F2: case Qt::Key_F3: case Qt::Key_F4: case Qt::Key_F5:
-        if (!IsSearch()) SetCursorDirection(key - Qt::Key_F2);
-        return true;
-    default: break;
+        case Qt::Key_Left: MoveCursor(-1, 0, shift); return true;
+        case Qt::Key_Right: MoveCursor(1, 0, shift); return true;
+        case Qt::Key_Up: MoveCursor(0, -1, shift); return true;
+        case Qt::Key_Down: MoveCursor(0, 1, shift); return true;
+        case Qt::Key_F2:
+        case Qt::Key_F3:
+        case Qt::Key_F4:
+        case Qt::Key_F5:
+            if (!IsSearch()) SetCursorDirection(key - Qt::Key_F2);
+            return true;
+        default: break;
     }
     if (IsSearch()) return false;
     if (key == Qt::Key_Backspace) {
@@ -622,7 +626,8 @@ void frmCrossword::AddListItem(QListWidget* list, const PuzzleWord& word) {
 EntryLine frmCrossword::ListLine(const PuzzleWord& word) const {
     // A word whose styles are unknown shows its codes in the column's style.
     FontSpec fallback = listFont_;
-    fallback.Backwards = listStyle_ >= 1 && size_t(listStyle_) < gStyles.size() && gStyles[size_t(listStyle_)].Backwards;
+    fallback.Backwards =
+        listStyle_ >= 1 && size_t(listStyle_) < gStyles.size() && gStyles[size_t(listStyle_)].Backwards;
     return MakeEntryLine(word.ListText, word.ListStyles, word.ListCharsets, fallback);
 }
 
@@ -647,8 +652,8 @@ void frmCrossword::lstToFind_Click() {
     const int32_t word = FindListedWord(s, ListItemCodes(lstToFind->currentItem()));
     if (marking && word > 0) {
         const PuzzleWord& w = s.Words[size_t(word)];
-        const bool exact = s.CursorX == w.StartX && s.CursorY == w.StartY && sx == w.StepX && sy == w.StepY &&
-                           length == w.Length;
+        const bool exact =
+            s.CursorX == w.StartX && s.CursorY == w.StartY && sx == w.StepX && sy == w.StepY && length == w.Length;
         if (mnuShowMistakes->isChecked() && !exact) {
             // The sound alone is easily missed: the caption says it too, until a word is found.
             Sound(1);
@@ -791,7 +796,7 @@ void frmCrossword::cmdSolveWord_Click() {
     AddLessonTime();
     PuzzleState& s = S();
     SolveWord(s, s.PanelWord[size_t(s.CursorDir & 3)] > 0 ? s.PanelWord[size_t(s.CursorDir & 3)]
-                                                         : WordOfDirection(s.CursorDir));
+                                                          : WordOfDirection(s.CursorDir));
     FindCursorWords(s);
     CheckCursorWords(s);
     PlayCrossAn();
@@ -903,8 +908,8 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         float spacing = 1;
         const int inset = 3;
         LayoutVocText(int16_t(clue), std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
-                      std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep,
-                      minStep, maxStep, false, spacing, false);
+                      std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep, minStep,
+                      maxStep, false, spacing, false);
         // -1 keeps the bar's relative place (a revealed aid changes the height),
         // 1 scrolls to the end (a revealed sentence comes into view).
         if (scrollMode == 1) SetTextScroll(int16_t(clue), bar, 1);

@@ -103,21 +103,31 @@ void frmCrossword::BuildPrintPanel() {
     f->resize(kPrintPageWidth, 546);
     scroll->setWidget(f);
     Label(f, "Rätselfeld", 8, 4);
-    cboContent = Labelled(f, "Te&xtfelder:", 8, 30, Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200));
-    cboBlacks = Labelled(f, "'Schwarze' Felder:", 8, 58, Combo(f, QStringLiteral("cboBlacks"), PrintBlacksList(), false, 160, 58, 200));
-    cboNumFields = Labelled(f, "&Zahlenfelder:", 8, 86, Combo(f, QStringLiteral("cboNumFields"), PrintNumFieldsList(), false, 160, 86, 200));
-    cboSearchLetters = Labelled(f, "Buchstaben:", 8, 30, Combo(f, QStringLiteral("cboSearchLetters"), PrintSearchLettersList(), false, 160, 30, 200));
-    cboSearchMarks = Labelled(f, "Markierungen:", 8, 58, Combo(f, QStringLiteral("cboSearchMarks"), PrintSearchMarksList(), false, 160, 58, 200));
-    cboBorderSolid = Labelled(f, "&Äußere Rahmen:", 8, 118, Combo(f, QStringLiteral("cboBorderSolid"), PrintBorderSolidList(), true, 160, 118, 130));
+    cboContent = Labelled(f, "Te&xtfelder:", 8, 30,
+                          Combo(f, QStringLiteral("cboContent"), PrintContentList(), false, 160, 30, 200));
+    cboBlacks = Labelled(f, "'Schwarze' Felder:", 8, 58,
+                         Combo(f, QStringLiteral("cboBlacks"), PrintBlacksList(), false, 160, 58, 200));
+    cboNumFields = Labelled(f, "&Zahlenfelder:", 8, 86,
+                            Combo(f, QStringLiteral("cboNumFields"), PrintNumFieldsList(), false, 160, 86, 200));
+    cboSearchLetters =
+        Labelled(f, "Buchstaben:", 8, 30,
+                 Combo(f, QStringLiteral("cboSearchLetters"), PrintSearchLettersList(), false, 160, 30, 200));
+    cboSearchMarks = Labelled(f, "Markierungen:", 8, 58,
+                              Combo(f, QStringLiteral("cboSearchMarks"), PrintSearchMarksList(), false, 160, 58, 200));
+    cboBorderSolid = Labelled(f, "&Äußere Rahmen:", 8, 118,
+                              Combo(f, QStringLiteral("cboBorderSolid"), PrintBorderSolidList(), true, 160, 118, 130));
     cboBorderSolid->setEditText(QStringLiteral("4 (mittel)"));
-    cboBorderSoft = Labelled(f, "Rahmen in &Wörtern:", 8, 146, Combo(f, QStringLiteral("cboBorderSoft"), PrintBorderSoftList(), true, 160, 146, 130));
+    cboBorderSoft = Labelled(f, "Rahmen in &Wörtern:", 8, 146,
+                             Combo(f, QStringLiteral("cboBorderSoft"), PrintBorderSoftList(), true, 160, 146, 130));
     cboBorderSoft->setEditText(QString::fromUtf8("1 (dünn)"));
-    cboHatch = Labelled(f, "Schraffur:", 8, 174, Combo(f, QStringLiteral("cboHatch"), PrintHatchList(), true, 160, 174, 130));
+    cboHatch =
+        Labelled(f, "Schraffur:", 8, 174, Combo(f, QStringLiteral("cboHatch"), PrintHatchList(), true, 160, 174, 130));
     cboHatch->setEditText(QString::fromUtf8("1 (dünn)"));
     Label(f, "Linienstärke / Liniendichte", 8, 202, 400);
     cboHatchLines = Combo(f, QStringLiteral("cboHatchLines"), PrintHatchLinesList(), false, 160, 226, 130);
     cboHatchLines->setCurrentIndex(1);
-    txtWidth = Labelled(f, "Maximale &Breite / Höhe:", 8, 260, Box(f, QStringLiteral("txtWidth"), QStringLiteral(" 20"), 160, 260));
+    txtWidth = Labelled(f, "Maximale &Breite / Höhe:", 8, 260,
+                        Box(f, QStringLiteral("txtWidth"), QStringLiteral(" 20"), 160, 260));
     Label(f, "cm  /", 214, 260, 40);
     txtHeight = Box(f, QStringLiteral("txtHeight"), QStringLiteral(" 20"), 254, 260);
     Label(f, "cm", 308, 260, 30);
@@ -146,10 +156,12 @@ void frmCrossword::BuildPrintPanel() {
     }
     Label(f, "Fragen", 8, 434);
     cboSearchText = Combo(f, QStringLiteral("cboSearchText"), PrintSearchTextList(), false, 160, 434, 200);
-    txtFontSize = Labelled(f, "Schriftgr&öße:", 8, 462, Box(f, QStringLiteral("txtFontSize"), QStringLiteral("12"), 160, 462));
+    txtFontSize =
+        Labelled(f, "Schriftgr&öße:", 8, 462, Box(f, QStringLiteral("txtFontSize"), QStringLiteral("12"), 160, 462));
     txtCols = Box(f, QStringLiteral("txtCols"), QStringLiteral(" 1"), 310, 462);
     Label(f, "Kolum&nen:", 226, 462, 82)->setBuddy(txtCols);
-    txtRowDist = Labelled(f, "Ze&ilenabstand:", 8, 490, Box(f, QStringLiteral("txtRowDist"), QStringLiteral(" .2"), 160, 490));
+    txtRowDist =
+        Labelled(f, "Ze&ilenabstand:", 8, 490, Box(f, QStringLiteral("txtRowDist"), QStringLiteral(" .2"), 160, 490));
     Label(f, "cm zusätzlich", 214, 490, 140);
     chkLine = new QCheckBox(QStringLiteral("Senkre&chte Trennlinie"), f);
     chkLine->setObjectName(QStringLiteral("chkLine"));
@@ -209,10 +221,10 @@ void frmCrossword::BuildPrintPanel() {
         float lo, hi, small, large, onError;
         bool limitSize;
     };
-    const Limits limits[] = {{txtWidth, 0, 100, 0.5f, 5, 20, true},    {txtHeight, 0, 100, 0.5f, 5, 20, true},
-                             {txtBrdLeft, 0, 20, 0.1f, 1, 3, true},    {txtBrdRight, 0, 20, 0.1f, 1, 2, true},
-                             {txtBrdUp, 0, 20, 0.1f, 1, 2, true},      {txtBrdDown, 0, 20, 0.1f, 1, 2, true},
-                             {txtCols, 1, 4, 1, 1, 1, false},          {txtRowDist, -5, 5, 0.1f, 1, 0, false},
+    const Limits limits[] = {{txtWidth, 0, 100, 0.5f, 5, 20, true},     {txtHeight, 0, 100, 0.5f, 5, 20, true},
+                             {txtBrdLeft, 0, 20, 0.1f, 1, 3, true},     {txtBrdRight, 0, 20, 0.1f, 1, 2, true},
+                             {txtBrdUp, 0, 20, 0.1f, 1, 2, true},       {txtBrdDown, 0, 20, 0.1f, 1, 2, true},
+                             {txtCols, 1, 4, 1, 1, 1, false},           {txtRowDist, -5, 5, 0.1f, 1, 0, false},
                              {txtFieldSizeX, 5, 200, 1, 10, 25, false}, {txtFieldSizeY, 5, 200, 1, 10, 25, false}};
     for (const Limits& l : limits) {
         l.box->installEventFilter(this);
@@ -225,7 +237,8 @@ void frmCrossword::BuildPrintPanel() {
         });
     }
     txtFontSize->installEventFilter(this);
-    OnKeyDown(txtFontSize, [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
+    OnKeyDown(txtFontSize,
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
     // The font size becomes the largest listed size not above the typed one.
     connect(txtFontSize, &QLineEdit::editingFinished, this, [this] {
         static const QRegularExpression number(QStringLiteral("^\\s*[-+]?\\s*(\\d|\\.\\d)"));
@@ -333,14 +346,14 @@ constexpr int32_t Opt_CrossPrintBorderSolid = 85005, Opt_CrossPrintBorderSoft = 
 QComboBox* const* ListOf(const frmCrossword& w, int i) {
     static QComboBox* none = nullptr;
     switch (i) {
-    case 0: return &w.cboContent;
-    case 1: return &w.cboBlacks;
-    case 2: return &w.cboNumFields;
-    case 3: return &w.cboSearchLetters;
-    case 4: return &w.cboSearchMarks;
-    case 5: return &w.cboHatchLines;
-    case 7: return &w.cboSearchText;
-    default: return &none;
+        case 0: return &w.cboContent;
+        case 1: return &w.cboBlacks;
+        case 2: return &w.cboNumFields;
+        case 3: return &w.cboSearchLetters;
+        case 4: return &w.cboSearchMarks;
+        case 5: return &w.cboHatchLines;
+        case 7: return &w.cboSearchText;
+        default: return &none;
     }
 }
 
@@ -351,10 +364,8 @@ QString SngBox(float v) { return v >= 0 ? QLatin1Char(' ') + SngToText(v) : SngT
 void frmCrossword::LoadPrintOptions() {
     PrefsBusy = true;
     chkMaximum->setChecked(GetOptBool(Opt_CrossPrintMaximum));
-    if (GetOptBool(Opt_CrossPrintLandscape))
-        optLandscape->setChecked(true);
-    else if (GetOptBool(Opt_CrossPrintPortrait))
-        optPortrait->setChecked(true);
+    if (GetOptBool(Opt_CrossPrintLandscape)) optLandscape->setChecked(true);
+    else if (GetOptBool(Opt_CrossPrintPortrait)) optPortrait->setChecked(true);
     chkLine->setChecked(GetOptBool(Opt_CrossPrintLine));
     for (int i = 0; i < 8; ++i) {
         const int16_t v = GetOptInt(Opt_CrossPrintContent + i);
@@ -388,8 +399,8 @@ void frmCrossword::SavePrintOptions() {
         }
         SetOptInt(Opt_CrossPrintContent + i, int16_t((*ListOf(*this, i))->currentIndex()));
     }
-    const QLineEdit* boxes[8] = {txtWidth, txtHeight, txtFontSize, txtRowDist, txtBrdLeft, txtBrdRight, txtBrdUp,
-                                 txtBrdDown};
+    const QLineEdit* boxes[8] = {txtWidth,   txtHeight,   txtFontSize, txtRowDist,
+                                 txtBrdLeft, txtBrdRight, txtBrdUp,    txtBrdDown};
     for (int i = 0; i < 8; ++i) SetOptSng(Opt_CrossPrintWidth + i, float(LeadingNumber(boxes[i]->text())));
     SetOptStr(Opt_CrossPrintBorderSolid, cboBorderSolid->currentText());
     SetOptStr(Opt_CrossPrintBorderSoft, cboBorderSoft->currentText());
@@ -418,8 +429,8 @@ void frmCrossword::cmdPrint2_Click() {
     NumberCells = ListNumberCells(S());
     LimitPrintSize();
     const bool search = IsSearch();
-    for (QWidget* w : {static_cast<QWidget*>(cboContent), static_cast<QWidget*>(cboBlacks),
-                       static_cast<QWidget*>(cboNumFields)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cboContent), static_cast<QWidget*>(cboBlacks), static_cast<QWidget*>(cboNumFields)})
         w->setVisible(!search);
     for (QWidget* w : {static_cast<QWidget*>(cboSearchLetters), static_cast<QWidget*>(cboSearchMarks),
                        static_cast<QWidget*>(cboSearchText)})
@@ -453,8 +464,7 @@ void frmCrossword::SetPrintMarks(int how) {
         const bool marked = w.MarkX != 0 && w.MarkY != 0;
         const bool right = marked && w.MarkX == w.StartX && w.MarkY == w.StartY && w.MarkStepX == w.StepX &&
                            w.MarkStepY == w.StepY && w.MarkLength == w.Length;
-        if (how == 3)
-            MarkWordLinks(s, w.StartX, w.StartY, w.StepX, w.StepY, w.Length);
+        if (how == 3) MarkWordLinks(s, w.StartX, w.StartY, w.StepX, w.StepY, w.Length);
         else if ((how == 1 && right) || ((how == 2 || how < 0) && marked))
             MarkWordLinks(s, w.MarkX, w.MarkY, w.MarkStepX, w.MarkStepY, w.MarkLength);
     }
@@ -487,8 +497,7 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
     cmdPrintCrossword->setEnabled(true);
     cmdPrintQuestions->setEnabled(true);
     cmdBack->setEnabled(true);
-    if (result == GridPrintResult::Failed)
-        MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);
+    if (result == GridPrintResult::Failed) MsgBox(LocText(QStringLiteral("Fehler beim Drucken")), vbOKOnly);
     return result;
 }
 

@@ -174,8 +174,8 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 // Drawn as the list shows it; the blanks that keep list texts apart stay off paper.
                 const EntryLine text = ListLine(w);
                 const LineStretch stretch{0, int(w.ListText.trimmed().size())};
-                const int32_t h = int32_t(std::max(EntryLineHeight(text, stretch, textFont.Size, dev),
-                                                   TextHeight(textFont, dev, QString())));
+                const int32_t h = int32_t(
+                    std::max(EntryLineHeight(text, stretch, textFont.Size, dev), TextHeight(textFont, dev, QString())));
                 spot = flow.Place(h);
                 if (spot.Page > page) {
                     columnLines();

@@ -18,9 +18,7 @@ QString ChoiceKeyLetters() {
     return LocText(QStringLiteral("1234567890abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 }
 
-int32_t ChoiceKeyPos(QChar key) {
-    return int32_t(ChoiceKeyLetters().indexOf(key, 0, Qt::CaseSensitive)) + 1;
-}
+int32_t ChoiceKeyPos(QChar key) { return int32_t(ChoiceKeyLetters().indexOf(key, 0, Qt::CaseSensitive)) + 1; }
 
 QString ChoiceLineText(int32_t k, const QString& alternative) {
     const QString letters = ChoiceKeyLetters();
@@ -32,9 +30,10 @@ QString ChoiceLineText(int32_t k, const QString& alternative) {
 QString ChoiceTemplate(bool narrow) {
     const QString separator = narrow ? QStringLiteral("\r\n") : QStringLiteral("   ");
     return QStringLiteral("0<a><b><c><p>01<a><=><b>") + separator +
-           QStringLiteral("<=><c><e><wrd>1-999"
-                          "<+><a><b><c><+><a><b><c><+><a><b><c><+><a><b><c>"
-                          "<+>1023<a><b><+>000010");
+           QStringLiteral(
+               "<=><c><e><wrd>1-999"
+               "<+><a><b><c><+><a><b><c><+><a><b><c><+><a><b><c>"
+               "<+>1023<a><b><+>000010");
 }
 
 int32_t ChoiceTargetGap() {
@@ -125,8 +124,7 @@ DragImagePlan PlanDragImage(const SlotLayout& layout, int32_t item) {
             x += 6;
             line = f.Band;
         }
-        const int32_t lineTop =
-            f.Band >= 1 && f.Band <= layout.Bands.Count() ? layout.Bands[f.Band].Top : f.Y;
+        const int32_t lineTop = f.Band >= 1 && f.Band <= layout.Bands.Count() ? layout.Bands[f.Band].Top : f.Y;
         plan.texts.push_back({n, x, f.Y - lineTop});
         x += f.Right - f.X;
     }

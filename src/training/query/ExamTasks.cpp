@@ -24,26 +24,26 @@ bool Stops(int32_t i) {
 int32_t ExamNavTarget(ExamNav nav, int32_t current) {
     const int32_t count = GetOptLong(Opt_UnitCount);
     switch (nav) {
-    case ExamNav::NextOpen:
-        for (int32_t i = current + 1; i <= count + 1; ++i)
-            if (Stops(i)) return i;
-        return 0;
-    case ExamNav::PrevOpen:
-        for (int32_t i = current - 1; i >= 0; --i)
-            if (Stops(i)) return i;
-        return 0;
-    case ExamNav::Previous: return current - 1;
-    case ExamNav::LastOpen:
-        for (int32_t i = count; i >= 0; --i)
-            if (Stops(i)) return i;
-        return 0;
-    case ExamNav::FirstOpen:
-        for (int32_t i = 1; i <= count + 1; ++i)
-            if (Stops(i)) return i;
-        return 0;
-    case ExamNav::First: return 1;
-    case ExamNav::Next: return current + 1;
-    case ExamNav::Last: return count;
+        case ExamNav::NextOpen:
+            for (int32_t i = current + 1; i <= count + 1; ++i)
+                if (Stops(i)) return i;
+            return 0;
+        case ExamNav::PrevOpen:
+            for (int32_t i = current - 1; i >= 0; --i)
+                if (Stops(i)) return i;
+            return 0;
+        case ExamNav::Previous: return current - 1;
+        case ExamNav::LastOpen:
+            for (int32_t i = count; i >= 0; --i)
+                if (Stops(i)) return i;
+            return 0;
+        case ExamNav::FirstOpen:
+            for (int32_t i = 1; i <= count + 1; ++i)
+                if (Stops(i)) return i;
+            return 0;
+        case ExamNav::First: return 1;
+        case ExamNav::Next: return current + 1;
+        case ExamNav::Last: return count;
     }
     return 0;
 }
@@ -78,8 +78,8 @@ ExamEvaluation EvaluateExam() {
     SetOptLong(Opt_UnitPoints, r.points);
     const int32_t tasks = GetOptLong(Opt_UnitCount);
     if (tasks > 0 && r.graded > 0)
-        r.percent = std::clamp<int32_t>(
-            int32_t(std::floor(double(r.answered) / tasks * r.sum / r.graded + 0.5)), 0, 100);
+        r.percent =
+            std::clamp<int32_t>(int32_t(std::floor(double(r.answered) / tasks * r.sum / r.graded + 0.5)), 0, 100);
     gExamPercent = r.percent;
     return r;
 }

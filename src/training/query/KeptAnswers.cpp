@@ -116,7 +116,8 @@ void ReadKeptText(const GapRec& g, bool firstGap, bool& partsRebuilt, QString& q
             if (!fields.Next(field)) return;
             // The kind flag comes from a lesson file: bounded before it becomes a 16-bit number.
             const float kind = ValSng(field, 0);
-            item.answerLine = std::isnan(kind) ? int16_t(0) : int16_t(std::clamp(std::nearbyint(kind), -32768.0f, 32767.0f));
+            item.answerLine =
+                std::isnan(kind) ? int16_t(0) : int16_t(std::clamp(std::nearbyint(kind), -32768.0f, 32767.0f));
             gAnswerItemCount = std::max<int32_t>(gAnswerItemCount, i);
         }
     }

@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr int32_t kOptSplitFate = 71028;     // Boolean: split an entry with mixed results
-constexpr int32_t kOptSysChange = 71042;     // Boolean: adapt the learning system's delays
-constexpr int32_t kOptMisThrowBack = 71045;  // Boolean: a wrong answer falls as far as the arrows go
-constexpr int32_t kOptAbfMisMode = 72120;    // Integer: how a typed grade becomes a percent
-constexpr int32_t kOptMisCountFirst = 72150; // Integer: first wrong answer 0 free, 1 full, 2 half
+constexpr int32_t kOptSplitFate = 71028;      // Boolean: split an entry with mixed results
+constexpr int32_t kOptSysChange = 71042;      // Boolean: adapt the learning system's delays
+constexpr int32_t kOptMisThrowBack = 71045;   // Boolean: a wrong answer falls as far as the arrows go
+constexpr int32_t kOptAbfMisMode = 72120;     // Integer: how a typed grade becomes a percent
+constexpr int32_t kOptMisCountFirst = 72150;  // Integer: first wrong answer 0 free, 1 full, 2 half
 
 // Whole number, halves to the even neighbour.
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
@@ -37,14 +37,12 @@ struct Booking {
     int32_t d = 0;       // repeat delay
     bool first = false;  // first query of the row
     bool silent = false;
-    float b = 0;         // point bonus of the box
+    float b = 0;  // point bonus of the box
     float R = 0, W = 0, L = 0;
     QString all, words, sentences;
     BookingResult result;
 
-    int32_t WrongBox() const {
-        return GetOptBool(kOptMisThrowBack) ? GetSysFallBox(0, f) : sys.WrongTarget[size_t(f)];
-    }
+    int32_t WrongBox() const { return GetOptBool(kOptMisThrowBack) ? GetSysFallBox(0, f) : sys.WrongTarget[size_t(f)]; }
     void AddPoints(float delta) {
         SetOptLong(Opt_UnitPoints, Round(double(GetOptLong(Opt_UnitPoints)) + double(delta)));
     }
@@ -70,7 +68,10 @@ struct Booking {
 
     void TargetFromJudgement() {
         switch (q.EntryJudgement) {
-            case 2: t = n + 1; d = 0; break;
+            case 2:
+                t = n + 1;
+                d = 0;
+                break;
             case 1:
                 t = std::clamp<int32_t>(sys.RightTarget[size_t(f)], 1, n + 1);
                 d = t <= n ? Round(sys.RightDelay[size_t(f)]) : 0;
@@ -187,8 +188,8 @@ struct Booking {
         Move(int16_t(f), int16_t(t));
         gBoxCount[0][size_t(f)] -= 1;
         if (t == 0) {
-            SetOptStr(Opt_UnitAddedList, GetOptStr(Opt_UnitAddedList) + QLatin1Char(' ') + QString::number(pos) +
-                                             QStringLiteral(" /"));
+            SetOptStr(Opt_UnitAddedList,
+                      GetOptStr(Opt_UnitAddedList) + QLatin1Char(' ') + QString::number(pos) + QStringLiteral(" /"));
             SetOptLong(Opt_UnitAdded, GetOptLong(Opt_UnitAdded) + 1);
         } else if (t == n + 1) {
             SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
@@ -207,7 +208,11 @@ struct Booking {
         auto newRow = [&](QChar letter) {
             return hooks.requeueEntry ? hooks.requeueEntry(pos, words, sentences, letter) : pos;
         };
-        struct Part { bool present; int32_t to; float points; };
+        struct Part {
+            bool present;
+            int32_t to;
+            float points;
+        };
         // Right or wrong lines whose arrow leads to the learned box were turned into
         // learned lines: their points go with the learned part, or a right answer
         // into the learned box would earn nothing.

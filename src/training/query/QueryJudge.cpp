@@ -54,8 +54,7 @@ void FillInFate(int32_t i, bool rawScore) {
                 grade = CanonicalMarkup(GapTypedText(g).trimmed()) == CanonicalMarkup(GapSolutionText(g).trimmed())
                             ? 100
                             : 0;
-            else
-                grade = rawScore ? -1 : 101;
+            else grade = rawScore ? -1 : 101;
             // A placed term can be changed until the gap is finished: the grade
             // follows the term standing in the gap now.
             GapFirstGrade(g) = grade;
@@ -65,10 +64,8 @@ void FillInFate(int32_t i, bool rawScore) {
             if (GapFirstGrade(g) < 0) {
                 SpellCheck(GapTypedText(g), i, GapSide(g));
                 int16_t grade;
-                if (rawScore)
-                    grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
-                else
-                    grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
+                if (rawScore) grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
+                else grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
                 GapFirstGrade(g) = grade;
                 GapGraded(g) = 0;
             }
@@ -159,13 +156,9 @@ void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
     const auto w = q.Fate.count(QLatin1Char('w'));
     const auto r = q.Fate.count(QLatin1Char('r'));
     const auto l = q.Fate.count(QLatin1Char('l'));
-    if (r + l < w)
-        q.EntryJudgement = -1;
-    else if (r + l > w)
-        q.EntryJudgement = 1;
-    else if (gaps == 0)
-        q.EntryJudgement = 1;
-    else
-        q.EntryJudgement = IsGradeAccepted(int32_t(sum / gaps)) ? 1 : -1;
+    if (r + l < w) q.EntryJudgement = -1;
+    else if (r + l > w) q.EntryJudgement = 1;
+    else if (gaps == 0) q.EntryJudgement = 1;
+    else q.EntryJudgement = IsGradeAccepted(int32_t(sum / gaps)) ? 1 : -1;
     if (q.EntryJudgement == 1 && l > r) q.EntryJudgement = 2;
 }

@@ -11,10 +11,10 @@
 
 // The query window's state that judgement and booking read and change.
 struct QueryLesson {
-    int16_t WindowMode = -1;      // 2 Superlearning, 5 dictation, -1 self-judged, -2 typed answers
-    bool SolutionShown = false;   // the solution of the current entry is on display
-    int32_t RememberedGap = 0;    // gap number kept beside gFocusGap
-    bool PartsRebuilt = false;    // the entry is answered in an answer field (gPartsRebuilt)
+    int16_t WindowMode = -1;     // 2 Superlearning, 5 dictation, -1 self-judged, -2 typed answers
+    bool SolutionShown = false;  // the solution of the current entry is on display
+    int32_t RememberedGap = 0;   // gap number kept beside gFocusGap
+    bool PartsRebuilt = false;   // the entry is answered in an answer field (gPartsRebuilt)
     // Lines of text column 1 of the entry on display: their count, how many of them
     // belong to the words part, and each line's kind (index 1..LineCount) as the
     // composer gives it; kinds 1 and 2 are skipped when an entry is split.

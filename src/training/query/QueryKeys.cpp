@@ -24,13 +24,17 @@ constexpr quint32 kScanDigit0 = 19;
 int16_t ShiftedDigit(int key) {
     switch (key) {
         case Qt::Key_Exclam: return 49;
-        case Qt::Key_QuoteDbl: case Qt::Key_At: return 50;
-        case Qt::Key_section: case Qt::Key_NumberSign: return 51;
+        case Qt::Key_QuoteDbl:
+        case Qt::Key_At: return 50;
+        case Qt::Key_section:
+        case Qt::Key_NumberSign: return 51;
         case Qt::Key_Dollar: return 52;
         case Qt::Key_Percent: return 53;
-        case Qt::Key_Ampersand: case Qt::Key_AsciiCircum: return 54;
+        case Qt::Key_Ampersand:
+        case Qt::Key_AsciiCircum: return 54;
         case Qt::Key_Slash: return 55;
-        case Qt::Key_ParenLeft: case Qt::Key_Asterisk: return 56;
+        case Qt::Key_ParenLeft:
+        case Qt::Key_Asterisk: return 56;
         case Qt::Key_ParenRight: return 57;
         case Qt::Key_Equal: return 48;
         default: return 0;
@@ -119,8 +123,8 @@ int32_t TabTarget(int32_t focusGap, bool backward) {
     }
 }
 
-int16_t SuggestJudgement(bool solutionShown, bool gapFocused, bool selfJudged, bool ratingRight,
-                         int16_t entryJudgement, bool& focusAnswerBox) {
+int16_t SuggestJudgement(bool solutionShown, bool gapFocused, bool selfJudged, bool ratingRight, int16_t entryJudgement,
+                         bool& focusAnswerBox) {
     focusAnswerBox = false;
     if (!solutionShown) return 0;
     if (gapFocused) {

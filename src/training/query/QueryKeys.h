@@ -33,19 +33,19 @@ void LoadCommandKeys(KeyContext& context);
 bool JudgeByKey(bool solutionShown, bool focusOnText);
 
 struct KeyOutcome {
-    int16_t record = 0;        // 1 start the recording, -1 stop it
-    int16_t command = 0;       // 1..18: run that command's button (when usable)
-    int32_t box = -1;          // 0..n + 1: put the entry into that box (PutIntoBox)
-    bool solve = false;        // Enter: run "Lösung" when usable
-    int16_t tab = 0;           // 1 Tab, -1 Shift+Tab: move the focus to TabTarget
+    int16_t record = 0;   // 1 start the recording, -1 stop it
+    int16_t command = 0;  // 1..18: run that command's button (when usable)
+    int32_t box = -1;     // 0..n + 1: put the entry into that box (PutIntoBox)
+    bool solve = false;   // Enter: run "Lösung" when usable
+    int16_t tab = 0;      // 1 Tab, -1 Shift+Tab: move the focus to TabTarget
 };
 
 // Decides what a key does, in the order: recording key (also on key up), command
 // table (the lowest command wins; a judging command only when judging by key is
 // allowed), box keys Shift+48..49+n, Enter, Tab. A key that is taken gets the
 // code 0, also when its command cannot run. recordKeyHeld is the window's flag.
-KeyOutcome KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown, const KeyContext& context,
-                      bool& recordKeyHeld, bool hasGaps);
+KeyOutcome KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown, const KeyContext& context, bool& recordKeyHeld,
+                      bool hasGaps);
 
 // The gap Tab (forward) or Shift+Tab moves the focus to: the next active gap of
 // the entry from the focused gap, wrapping round; without a focused gap from
@@ -56,5 +56,5 @@ int32_t TabTarget(int32_t focusGap, bool backward);
 // ratingRight: the rating row's Tag is "Right"; entryJudgement from CalcTMFate.
 // focusAnswerBox receives whether the window then gives the answer box the focus
 // (SetInputFocus with True).
-int16_t SuggestJudgement(bool solutionShown, bool gapFocused, bool selfJudged, bool ratingRight,
-                         int16_t entryJudgement, bool& focusAnswerBox);
+int16_t SuggestJudgement(bool solutionShown, bool gapFocused, bool selfJudged, bool ratingRight, int16_t entryJudgement,
+                         bool& focusAnswerBox);

@@ -48,24 +48,24 @@ PanelRect PlaceChoiceField(PanelRect& area, int16_t posMC, int16_t sizeH, int16_
     const int32_t w = Round(double(sizeV) / 100 * area.Width);
     PanelRect field;
     switch (posMC) {
-    case 0:
-        field = {area.Left, area.Top, area.Width, h};
-        area.Top += h + GapY();
-        area.Height -= h + GapY();
-        break;
-    case 1:
-        field = {area.Left, area.Top + area.Height - h, area.Width, h};
-        area.Height -= h + GapY();
-        break;
-    case 2:
-        field = {area.Left, area.Top, w, area.Height};
-        area.Left += w + GapX();
-        area.Width -= w + GapX();
-        break;
-    default:
-        field = {area.Left + area.Width - w, area.Top, w, area.Height};
-        area.Width -= w + GapX();
-        break;
+        case 0:
+            field = {area.Left, area.Top, area.Width, h};
+            area.Top += h + GapY();
+            area.Height -= h + GapY();
+            break;
+        case 1:
+            field = {area.Left, area.Top + area.Height - h, area.Width, h};
+            area.Height -= h + GapY();
+            break;
+        case 2:
+            field = {area.Left, area.Top, w, area.Height};
+            area.Left += w + GapX();
+            area.Width -= w + GapX();
+            break;
+        default:
+            field = {area.Left + area.Width - w, area.Top, w, area.Height};
+            area.Width -= w + GapX();
+            break;
     }
     return field;
 }
@@ -130,9 +130,8 @@ int32_t ScrollTargetFor(int32_t offset, int32_t textHeight, int32_t fieldHeight,
     return Round(barMax * share);
 }
 
-SolveCaption DecideSolveCaption(int32_t unsolved, int32_t unjudged, int16_t windowMode,
-                                bool solveShowsSent, bool sentButtonEnabled, bool solveShowsInfo,
-                                bool aidButtonEnabled) {
+SolveCaption DecideSolveCaption(int32_t unsolved, int32_t unjudged, int16_t windowMode, bool solveShowsSent,
+                                bool sentButtonEnabled, bool solveShowsInfo, bool aidButtonEnabled) {
     if (unsolved > 0 || (windowMode != -1 && unjudged > 0)) return SolveCaption::Unchanged;
     if (solveShowsSent && sentButtonEnabled) return SolveCaption::Sentence;
     if (solveShowsInfo && aidButtonEnabled) return SolveCaption::Aid;

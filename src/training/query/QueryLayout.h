@@ -21,9 +21,9 @@ struct QueryAreas {
 struct QueryAreaInput {
     int16_t windowMode = -2;  // -2, -1, 2, 5
     bool anyTranslation = false, anyForms = false;
-    bool specialChars = false;      // the file has special characters and the palette is on
-    bool examTest = false;          // an exam not yet evaluated
-    bool gapChoices = false;        // the lesson asks choice or cross-off gaps
+    bool specialChars = false;  // the file has special characters and the palette is on
+    bool examTest = false;      // an exam not yet evaluated
+    bool gapChoices = false;    // the lesson asks choice or cross-off gaps
 };
 
 QueryAreas DecideAreas(const QueryAreaInput& in);
@@ -79,6 +79,5 @@ inline bool ScrollNeededFor(int32_t target, int32_t start) { return target - sta
 
 // What the solve button shows when no gap is open.
 enum class SolveCaption { Unchanged, Sentence, Aid, Disabled, OK };
-SolveCaption DecideSolveCaption(int32_t unsolved, int32_t unjudged, int16_t windowMode,
-                                bool solveShowsSent, bool sentButtonEnabled, bool solveShowsInfo,
-                                bool aidButtonEnabled);
+SolveCaption DecideSolveCaption(int32_t unsolved, int32_t unjudged, int16_t windowMode, bool solveShowsSent,
+                                bool sentButtonEnabled, bool solveShowsInfo, bool aidButtonEnabled);

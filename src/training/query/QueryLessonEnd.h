@@ -7,9 +7,9 @@
 #include <functional>
 
 enum class KeepUnit {
-    Keep,     // save the lesson for later
-    DontKeep, // the lesson file goes
-    GoOn,     // the learner cancelled (or the lesson cannot be kept): the lesson goes on
+    Keep,      // save the lesson for later
+    DontKeep,  // the lesson file goes
+    GoOn,      // the learner cancelled (or the lesson cannot be kept): the lesson goes on
 };
 
 // Step of the cancel command that decides about the lesson file: a correction

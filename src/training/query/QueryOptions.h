@@ -1,20 +1,20 @@
 #pragma once
 // Training options (group 7) and file options (group 3) that the query window reads.
 #include "core/hooks/MainGlobals.h"  // Opt_InputOn
-#include "core/settings/OptKeys.h"        // Opt_AnswerLinesShow
-#include "vocdb/VocDb.h"         // Opt_SpecialChars1, Opt_SpecialChars2
+#include "core/settings/OptKeys.h"   // Opt_AnswerLinesShow
+#include "vocdb/VocDb.h"             // Opt_SpecialChars1, Opt_SpecialChars2
 
 #include <cstdint>
 
-constexpr int32_t Opt_ShowBox = 71001;           // Boolean: box chart shown
-constexpr int32_t Opt_ShowStat = 71002;          // Boolean: statistics field shown
-constexpr int32_t Opt_PosQADict = 71003;         // Boolean: dictation stacks question and answer
-constexpr int32_t Opt_InfoSymbols = 71014;       // Boolean: info lines captioned by pictures
-constexpr int32_t Opt_ShowSpecialChar = 71023;   // Boolean: special-character palette shown
-constexpr int32_t Opt_SolveOmit = 71029;         // Boolean: judging allowed before the solution
-constexpr int32_t Opt_SolveShowsSent = 71032;    // Boolean: the solve button uncovers sentences
-constexpr int32_t Opt_SolveShowsInfo = 71033;    // Boolean: the solve button uncovers learning aids
-constexpr int32_t Opt_ControlsBackFwd = 71034;   // Boolean: judgement buttons read "Vor" / "Zurück"
+constexpr int32_t Opt_ShowBox = 71001;          // Boolean: box chart shown
+constexpr int32_t Opt_ShowStat = 71002;         // Boolean: statistics field shown
+constexpr int32_t Opt_PosQADict = 71003;        // Boolean: dictation stacks question and answer
+constexpr int32_t Opt_InfoSymbols = 71014;      // Boolean: info lines captioned by pictures
+constexpr int32_t Opt_ShowSpecialChar = 71023;  // Boolean: special-character palette shown
+constexpr int32_t Opt_SolveOmit = 71029;        // Boolean: judging allowed before the solution
+constexpr int32_t Opt_SolveShowsSent = 71032;   // Boolean: the solve button uncovers sentences
+constexpr int32_t Opt_SolveShowsInfo = 71033;   // Boolean: the solve button uncovers learning aids
+constexpr int32_t Opt_ControlsBackFwd = 71034;  // Boolean: judgement buttons read "Vor" / "Zurück"
 
 constexpr int32_t Opt_PosControlAbf = 72001;     // Integer: side of the button block 0..3
 constexpr int32_t Opt_PosQA = 72003;             // Integer: question and answer 0..3
@@ -46,7 +46,7 @@ constexpr int32_t Opt_ExpMaxAbf = 74002;       // Single: largest text size in p
 constexpr int32_t Opt_SlowScrollTime = 74005;  // Single: seconds of a smooth scroll
 
 // Group 3, options of the open vocabulary file.
-constexpr int32_t Opt_MainSty1 = 32002;       // Integer: main style of language 1
-constexpr int32_t Opt_MainSty2 = 32003;       // Integer: main style of language 2
-constexpr int32_t Opt_CharSet1 = 32005;       // Integer: character set of language 1
-constexpr int32_t Opt_CharSet2 = 32006;       // Integer: character set of language 2
+constexpr int32_t Opt_MainSty1 = 32002;  // Integer: main style of language 1
+constexpr int32_t Opt_MainSty2 = 32003;  // Integer: main style of language 2
+constexpr int32_t Opt_CharSet1 = 32005;  // Integer: character set of language 1
+constexpr int32_t Opt_CharSet2 = 32006;  // Integer: character set of language 2

@@ -55,8 +55,7 @@ int32_t TakePutBack(QString& list, int32_t& count) {
     return row;
 }
 
-int32_t PlaceInQueue(std::vector<int32_t>& queue, int32_t& length, int32_t delay, int32_t listPos,
-                     bool superlearning) {
+int32_t PlaceInQueue(std::vector<int32_t>& queue, int32_t& length, int32_t delay, int32_t listPos, bool superlearning) {
     if (delay <= 0) return 0;
     const float spread = float(delay) / (superlearning ? 3.0f : 5.0f) + 1.0f;
     const int32_t offset = int32_t(std::floor(Rnd() * spread));

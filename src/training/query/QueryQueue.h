@@ -26,5 +26,4 @@ int32_t TakePutBack(QString& list, int32_t& count);
 // slot from the target wins, forward before backward. Grows the queue to the slot
 // plus 10 when needed and lengthens it to the slot. Returns the slot; a delay of 0
 // or less inserts nothing and returns 0.
-int32_t PlaceInQueue(std::vector<int32_t>& queue, int32_t& length, int32_t delay, int32_t listPos,
-                     bool superlearning);
+int32_t PlaceInQueue(std::vector<int32_t>& queue, int32_t& length, int32_t delay, int32_t listPos, bool superlearning);

@@ -23,11 +23,11 @@ extern bool gBreakCancel;
 
 // What the training window does around a break.
 struct BreakHooks {
-    std::function<void()> pauseTimers;    // stop the window's timers
-    std::function<void()> hideWindow;     // hide the training window
-    std::function<void()> showWindow;     // show it again through the main window
-    std::function<void()> resumeTimers;   // run its timers again (shifts the stamps)
-    std::function<void()> redrawBoxes;    // draw the box chart again
+    std::function<void()> pauseTimers;                                 // stop the window's timers
+    std::function<void()> hideWindow;                                  // hide the training window
+    std::function<void()> showWindow;                                  // show it again through the main window
+    std::function<void()> resumeTimers;                                // run its timers again (shifts the stamps)
+    std::function<void()> redrawBoxes;                                 // draw the box chart again
     std::function<void(int16_t target, bool silent)> completeBooking;  // the held-back booking
 };
 

@@ -41,8 +41,13 @@ int16_t PaletteCharset(int32_t cell, int32_t count1, int16_t charset1, int16_t c
 
 bool CharsetHasCase(int16_t charset) {
     switch (charset) {
-    case 0: case 161: case 162: case 186: case 204: case 238: return true;
-    default: return false;
+        case 0:
+        case 161:
+        case 162:
+        case 186:
+        case 204:
+        case 238: return true;
+        default: return false;
     }
 }
 

@@ -66,8 +66,7 @@ namespace {
 frmAbfrage* gInstance = nullptr;
 
 // The six kinds of information of the info rows, in the order of their pictures.
-const char* const kInfoTexts[6] = {"Bearbeitet", "Punkte", "Bewertung", "Restzeit", "Arbeitstempo",
-                                   "Gesamtwertung"};
+const char* const kInfoTexts[6] = {"Bearbeitet", "Punkte", "Bewertung", "Restzeit", "Arbeitstempo", "Gesamtwertung"};
 
 QLabel* MakeLabel(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
@@ -164,8 +163,8 @@ void frmAbfrage::BuildControls() {
         lblLinInfoHor[size_t(i)]->setGeometry(6, y + 19, kInfoPanelPixels - 17, 1);
         lblLinInfoVert[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoVert(%1)").arg(i));
         lblLinInfoVert[size_t(i)]->setGeometry(kInfoPanelPixels - 9, y, 1, 20);
-        for (QLabel* l : {lblInfoCapt[size_t(i)], imgInfoCapt[size_t(i)], lblInfo[size_t(i)],
-                          lblLinInfoHor[size_t(i)], lblLinInfoVert[size_t(i)]})
+        for (QLabel* l : {lblInfoCapt[size_t(i)], imgInfoCapt[size_t(i)], lblInfo[size_t(i)], lblLinInfoHor[size_t(i)],
+                          lblLinInfoVert[size_t(i)]})
             l->hide();
     }
     cmdExamEval = MakeButton(f3dInfo, QStringLiteral("cmdExamEval"), QStringLiteral("Auswerten"));
@@ -187,22 +186,23 @@ void frmAbfrage::BuildControls() {
     }
     cmdSolve2 = MakeButton(f3dControls, QStringLiteral("cmdSolve2"), QStringLiteral("L*"),
                            QStringLiteral("Ganze Lösung zeigen"));
-    cmdRight2 = MakeButton(f3dControls, QStringLiteral("cmdRight2"), QStringLiteral("R*"),
-                           QStringLiteral("Alles richtig"));
-    cmdWrong2 = MakeButton(f3dControls, QStringLiteral("cmdWrong2"), QStringLiteral("F*"),
-                           QStringLiteral("Alles falsch"));
-    cmdLearned2 = MakeButton(f3dControls, QStringLiteral("cmdLearned2"), QStringLiteral("G*"),
-                             QStringLiteral("Alles gelernt"));
+    cmdRight2 =
+        MakeButton(f3dControls, QStringLiteral("cmdRight2"), QStringLiteral("R*"), QStringLiteral("Alles richtig"));
+    cmdWrong2 =
+        MakeButton(f3dControls, QStringLiteral("cmdWrong2"), QStringLiteral("F*"), QStringLiteral("Alles falsch"));
+    cmdLearned2 =
+        MakeButton(f3dControls, QStringLiteral("cmdLearned2"), QStringLiteral("G*"), QStringLiteral("Alles gelernt"));
     int x = 8;
     for (QPushButton* b : {cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) {
         b->setGeometry(x, 130, 31, 24);
         x += 34;
     }
-    const QString infoTips[4] = {QStringLiteral("Nächste Lernhilfe der Frage"), QStringLiteral("Nächste Lernhilfe der Lösung"),
-                                 QStringLiteral("Alle Lernhilfen der Frage"), QStringLiteral("Alle Lernhilfen der Lösung")};
-    const QString sentTips[4] = {QStringLiteral("Nächster Beispielsatz der Frage"),
-                                 QStringLiteral("Nächster Beispielsatz der Lösung"),
-                                 QStringLiteral("Alle Beispielsätze der Frage"), QStringLiteral("Alle Beispielsätze der Lösung")};
+    const QString infoTips[4] = {
+        QStringLiteral("Nächste Lernhilfe der Frage"), QStringLiteral("Nächste Lernhilfe der Lösung"),
+        QStringLiteral("Alle Lernhilfen der Frage"), QStringLiteral("Alle Lernhilfen der Lösung")};
+    const QString sentTips[4] = {
+        QStringLiteral("Nächster Beispielsatz der Frage"), QStringLiteral("Nächster Beispielsatz der Lösung"),
+        QStringLiteral("Alle Beispielsätze der Frage"), QStringLiteral("Alle Beispielsätze der Lösung")};
     for (int k = 0; k < 4; ++k) {
         cmdAddInfo[size_t(k)] = MakeButton(f3dControls, QStringLiteral("cmdAddInfo(%1)").arg(k),
                                            k < 2 ? QStringLiteral("i") : QStringLiteral("i*"), infoTips[k]);
@@ -296,8 +296,7 @@ void frmAbfrage::showEvent(QShowEvent* event) {
 void frmAbfrage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // Coming back from a dialog only refreshes captions and buttons.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !settingUp_)
-        Form_Activate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !settingUp_) Form_Activate();
 }
 
 void frmAbfrage::resizeEvent(QResizeEvent* event) {
@@ -354,7 +353,8 @@ void frmAbfrage::Form_Activate() {
                        LocBuiltinName(gStyles[size_t(i)].StyleName, kBuiltinStyle));
             a->setVisible(true);
         }
-        for (qsizetype i = LastMenuStyle; i < mnuSelStyle->actions().size(); ++i) mnuSelStyle->actions()[i]->setVisible(false);
+        for (qsizetype i = LastMenuStyle; i < mnuSelStyle->actions().size(); ++i)
+            mnuSelStyle->actions()[i]->setVisible(false);
         StyleItems = int32_t(mnuSelStyle->actions().size());
 
         const bool exam = GetOptInt(Opt_UnitMode) == 1;
@@ -397,8 +397,8 @@ void frmAbfrage::Form_Activate() {
             SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
         } else {
             gGapBase = gGapUsed = 0;
-            for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue,
-                                Opt_UnitQueueLen, Opt_UnitLastPos, Opt_UnitAdded})
+            for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
+                                Opt_UnitLastPos, Opt_UnitAdded})
                 SetOptLong(key, 0);
             SetOptSng(Opt_UnitRating, 0);
             SetOptStr(Opt_UnitAddedList, QString());
@@ -418,8 +418,8 @@ void frmAbfrage::Form_Activate() {
         SetOptLong(Opt_UnitSessionDate, opened.day);
         SetOptLong(Opt_UnitSessionTime, int32_t(opened.secondsOfDay));
         tmrExam->setInterval(100);
-        const bool clock = GetOptInt(Opt_TrainingType) == 2 ||
-                           (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
+        const bool clock =
+            GetOptInt(Opt_TrainingType) == 2 || (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
         if (clock) tmrExam->start();
         else tmrExam->stop();
         gDrawBusy = false;
@@ -574,7 +574,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
 // Captions, pictures and visibility of the info rows for the rows handed out.
 void frmAbfrage::ShowRows() {
     const std::array<int16_t, 6> rows = {gInfoRowDone, gInfoRowPoints, gInfoRowRating,
-                                         gInfoRowRest, gInfoRowTempo, gInfoRowTotal};
+                                         gInfoRowRest, gInfoRowTempo,  gInfoRowTotal};
     const bool symbols = GetOptBool(Opt_InfoSymbols);
     std::array<bool, 6> used{};
     for (QLabel* l : lblInfo) l->clear();
@@ -608,7 +608,8 @@ void frmAbfrage::InitTrainButtons() {
 void frmAbfrage::SetSpecialCharFont(int32_t position, int32_t count1) {
     FontSpec font = ShownFont(picSpecialChar);
     auto styleFont = [](int16_t style) {
-        return style >= 1 && style < int16_t(gStyles.size()) ? gStyles[size_t(style)].FontName : QStringLiteral("Arial");
+        return style >= 1 && style < int16_t(gStyles.size()) ? gStyles[size_t(style)].FontName
+                                                             : QStringLiteral("Arial");
     };
     // Without characters of language 1 the first cell is already language 2's.
     if (position == count1 + 1) {

@@ -135,7 +135,7 @@ public:
     int32_t EventGuard = 0;
     int16_t SizeStepMin = 0, SizeStepMax = 0, SizeStepStart = 0;
     int16_t LayoutStepMin = 0, LayoutStepMax = 0, LayoutStepStart = 0;
-    std::array<int16_t, 5> AlignHor{}, AlignVer{};  // text boxes 1..4
+    std::array<int16_t, 5> AlignHor{}, AlignVer{};      // text boxes 1..4
     std::array<int32_t, 5> BoxMarginX{}, BoxMarginY{};  // picture index 0..3
     // Per text field 1..5: extents of the focused gap and the scroll of a focus move.
     std::array<std::array<int32_t, 3>, 6> RangeTop{}, RangeBottom{};
@@ -244,18 +244,17 @@ public:
     // ---- Next entry and queue
     void AskNextVoc();
     void QueueEntry(int32_t& delay, int32_t& listPos);
-    void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults,
-                      const QString& letter);
+    void RequeueEntry(int32_t listPos, const QString& wordResults, const QString& sentResults, const QString& letter);
 
     // ---- Choice and drag gaps: the multiple-choice field, the mouse in the text fields
-    PictureBox* picDrag = nullptr;  // the dragged alternative, above the window
-    bool GapHit = false;            // the last mouse-down in field 1 or 2 hit a gap
-    int16_t ChoiceGrab = 0;         // alternative grabbed by the last mouse-down in field 4
-    int32_t GrabX = 0, GrabY = 0;   // where in its first stretch (twips)
-    int32_t MouseX = 0, MouseY = 0; // last mouse position in the window (twips)
-    int32_t RelX = 0, RelY = 0;     // the same relative to the inner area of field 1
+    PictureBox* picDrag = nullptr;    // the dragged alternative, above the window
+    bool GapHit = false;              // the last mouse-down in field 1 or 2 hit a gap
+    int16_t ChoiceGrab = 0;           // alternative grabbed by the last mouse-down in field 4
+    int32_t GrabX = 0, GrabY = 0;     // where in its first stretch (twips)
+    int32_t MouseX = 0, MouseY = 0;   // last mouse position in the window (twips)
+    int32_t RelX = 0, RelY = 0;       // the same relative to the inner area of field 1
     std::array<bool, 4> MouseOver{};  // per picText index: the mouse lies over its inner area
-    bool DragOverText = false;      // the current drag has been over field 1
+    bool DragOverText = false;        // the current drag has been over field 1
     void ShowChoice(int32_t gap);
     bool ChooseByKey(QChar key);
     void picText_MouseDown(int16_t index, int16_t button, int16_t shift, double x, double y);
@@ -268,15 +267,15 @@ public:
     void BuildDragImage();
 
     // ---- The lesson: answers, judgement, keys, solutions, aids, end and pause
-    bool FocusOnText = false;     // the keyboard focus belongs to the question field
-    int16_t InputStyle = 1;       // style of the answer box's selection, -1 mixed
-    QString LastCheckedText;      // plain answer graded by the last marking step
-    bool ShowRating = false;      // the rating row shows the focused gap's rating
-    bool MarkBusy = false;        // the marking step is running
-    bool RecordKeyHeld = false;   // the recording key is held down
+    bool FocusOnText = false;        // the keyboard focus belongs to the question field
+    int16_t InputStyle = 1;          // style of the answer box's selection, -1 mixed
+    QString LastCheckedText;         // plain answer graded by the last marking step
+    bool ShowRating = false;         // the rating row shows the focused gap's rating
+    bool MarkBusy = false;           // the marking step is running
+    bool RecordKeyHeld = false;      // the recording key is held down
     QString MarkedRtf, UnmarkedRtf;  // the answer box as the marking step wrote it, and without the marks
-    QueryLesson Lesson;           // judgement state shared with the booking
-    QueryPause PauseState;        // what a pause keeps
+    QueryLesson Lesson;              // judgement state shared with the booking
+    QueryPause PauseState;           // what a pause keeps
     QMenu *mnuUnit = nullptr, *mnuPref = nullptr, *mnuTut = nullptr, *mnuHelp = nullptr;
     QAction *mnuCancel = nullptr, *mnuOptions = nullptr, *mnuTutRemove = nullptr;
     QAction *mnuHelpContext = nullptr, *mnuHelpContents = nullptr, *mnuHelpIndex = nullptr;

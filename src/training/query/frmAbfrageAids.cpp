@@ -122,10 +122,9 @@ void frmAbfrage::ShowLessonMenus(bool on) {
         mainMenus_.Show(bar, own);
         mnuTut->menuAction()->setVisible(GetOptBool(Opt_UnitIsTut));
         // The information items follow the main window's: shown when the file has them.
-        const std::pair<QAction*, QAction*> mirrors[] = {
-            {mnuInfoFile, MainMenuItem(QStringLiteral("mnuInfoFile"))},
-            {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
-            {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
+        const std::pair<QAction*, QAction*> mirrors[] = {{mnuInfoFile, MainMenuItem(QStringLiteral("mnuInfoFile"))},
+                                                         {mnuInfoAbbrev, MainMenuItem(QStringLiteral("mnuInfoAbbrev"))},
+                                                         {mnuInfoMusic, MainMenuItem(QStringLiteral("mnuInfoMusic"))}};
         for (auto [mine, main] : mirrors) mine->setVisible(main && main->isVisible());
         SetFontMapMenus(mnuSepFontMap, mnuFontMap);
         return;
@@ -179,7 +178,8 @@ void frmAbfrage::StartRecording() {
         if (QFileInfo(fsPath).isSymLink()) QFile::remove(fsPath);
         StartRecord(path);
     } catch (const RunTimeError& e) {
-        ReportError(1, e.number(), QStringLiteral("frmAbfrage.StartRecording"), LocText(QStringLiteral("Fehler bei der Aufnahme")));
+        ReportError(1, e.number(), QStringLiteral("frmAbfrage.StartRecording"),
+                    LocText(QStringLiteral("Fehler bei der Aufnahme")));
     }
 }
 
@@ -205,7 +205,8 @@ void frmAbfrage::mnuTutRemove_Click() {
         Sound(1);
         return;
     }
-    if (MsgBox(LocText(QStringLiteral("Möchten Sie diese Vokabel aus dem Tutorium streichen?")), vbYesNoCancel) != vbYes)
+    if (MsgBox(LocText(QStringLiteral("Möchten Sie diese Vokabel aus dem Tutorium streichen?")), vbYesNoCancel) !=
+        vbYes)
         return;
     SetVocSysPos(gCurEntry.VocNr, 0);
     if (WindowMode == 2) SuperJudgement = 2;

@@ -70,24 +70,24 @@ void ShowRatingOf(frmAbfrage& w, int32_t g) {
     }
     label->setAutoFillBackground(true);
     switch (GetOptInt(Opt_RateStyle)) {
-    case 0:
-        SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
-        label->setText(percent);
-        SetColorProp(label, ColorProp::ForeColor, textColour);
-        label->setToolTip(title);
-        break;
-    case 1:
-        SetColorProp(label, ColorProp::BackColor, gColors[size_t(slot)]);
-        label->setText(QStringLiteral(" "));
-        label->setToolTip(title + QStringLiteral(": ") + percent);
-        break;
-    case 2:
-        SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
-        label->setText(LocText(word));
-        SetColorProp(label, ColorProp::ForeColor, textColour);
-        label->setToolTip(title + QStringLiteral(": ") + percent);
-        break;
-    default: break;
+        case 0:
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            label->setText(percent);
+            SetColorProp(label, ColorProp::ForeColor, textColour);
+            label->setToolTip(title);
+            break;
+        case 1:
+            SetColorProp(label, ColorProp::BackColor, gColors[size_t(slot)]);
+            label->setText(QStringLiteral(" "));
+            label->setToolTip(title + QStringLiteral(": ") + percent);
+            break;
+        case 2:
+            SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
+            label->setText(LocText(word));
+            SetColorProp(label, ColorProp::ForeColor, textColour);
+            label->setToolTip(title + QStringLiteral(": ") + percent);
+            break;
+        default: break;
     }
     SetTag(label, accepted ? QStringLiteral("Right") : QStringLiteral("Wrong"));
 }
@@ -225,8 +225,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
                     ShowRatingOf(*this, int32_t(std::nearbyint(std::clamp(gSpellScore, 0.0f, 100.0f))));
-                else
-                    ShowPercent();
+                else ShowPercent();
             }
             // The answer is one line: Shift+Enter never breaks it.
             keyCode = 0;

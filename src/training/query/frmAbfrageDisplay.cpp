@@ -233,8 +233,8 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 PictureBox* f = picText[0];
                 const int32_t innerW = PixToTwipsX(int32_t(f->ScaleWidth()));
                 const int32_t innerH = PixToTwipsY(int32_t(f->ScaleHeight()));
-                const int32_t left = TwipsLeft(f) + PixToTwipsX(BoxMarginX[0] + GapLineStart[1]) +
-                                     CLng((TwipsWidth(f) - innerW) / 2.0);
+                const int32_t left =
+                    TwipsLeft(f) + PixToTwipsX(BoxMarginX[0] + GapLineStart[1]) + CLng((TwipsWidth(f) - innerW) / 2.0);
                 const int32_t top = TwipsTop(f) + PixToTwipsY(RangeTop[1][0] - ScrollOffset[1] + BoxMarginY[0]) +
                                     CLng((TwipsHeight(f) - innerH) / 2.0);
                 MoveTwips(rtfInput, left, top, PixToTwipsX(std::max(GapLineLength[1] - 1, 4)),

@@ -54,9 +54,7 @@ void Step(F&& f) {
     }
 }
 
-void BackToSelection() {
-    MainShowMenu(3, 3);
-}
+void BackToSelection() { MainShowMenu(3, 3); }
 
 }  // namespace
 

@@ -58,12 +58,12 @@ int32_t SearchTask(int32_t from, int32_t to) {
 int32_t ExamTarget(int k) {
     const int32_t cur = GetOptLong(Opt_UnitLastPos), count = GetOptLong(Opt_UnitCount);
     switch (k) {
-    case 1: return cur >= count ? 0 : SearchTask(cur + 1, count + 1);
-    case 2: return SearchTask(cur - 1, 0);
-    case 3: return cur - 1;
-    case 4: return SearchTask(count, 0);
-    case 5: return SearchTask(1, count + 1);
-    default: return 1;
+        case 1: return cur >= count ? 0 : SearchTask(cur + 1, count + 1);
+        case 2: return SearchTask(cur - 1, 0);
+        case 3: return cur - 1;
+        case 4: return SearchTask(count, 0);
+        case 5: return SearchTask(1, count + 1);
+        default: return 1;
     }
 }
 
@@ -253,8 +253,8 @@ void frmAbfrage::ClearEntryDisplay() {
     LastCheckedText.clear();
     MarkedRtf.clear();
     UnmarkedRtf.clear();
-    for (QWidget* w : {static_cast<QWidget*>(picAvi), static_cast<QWidget*>(imgBitmap),
-                       static_cast<QWidget*>(rtfDisplay)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(picAvi), static_cast<QWidget*>(imgBitmap), static_cast<QWidget*>(rtfDisplay)})
         w->hide();
     ClearMedShow();
     ShowRating = false;
@@ -276,8 +276,8 @@ void frmAbfrage::MarkJudgeButtons(bool clearOnly) {
             } else {
                 bool focusText = false;
                 const bool ratingRight = GetTag(lblInfo[size_t(gInfoRowRating)]) == QLatin1String("Right");
-                suggest = SuggestJudgement(true, gFocusGap != 0, WindowMode == -1, ratingRight,
-                                           Lesson.EntryJudgement, focusText);
+                suggest = SuggestJudgement(true, gFocusGap != 0, WindowMode == -1, ratingRight, Lesson.EntryJudgement,
+                                           focusText);
                 if (focusText) SetInputFocus(true);
             }
         }

@@ -58,74 +58,74 @@ void frmAbfrage::ConnectLessonHandlers() {
 
 bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        // A key the focused control leaves goes on to the window: seen once only.
-        if (watched == this) return false;
-        auto* ke = static_cast<QKeyEvent*>(event);
-        int16_t code = QueryKeyCode(*ke);
-        const int16_t shift = ShiftOf(ke->modifiers());
-        if (code == 0) return false;
-        // An empty answer box holds one blank in its style: the first key replaces it.
-        if (watched == rtfInput && rtfInput->Text() == QLatin1String(" ")) ShowStyle();
-        Form_KeyDown(code, shift);
-        if (code == 0) return true;
-        if (watched == rtfInput) {
-            rtfInput_KeyDown(code, shift);
+        case QEvent::KeyPress: {
+            // A key the focused control leaves goes on to the window: seen once only.
+            if (watched == this) return false;
+            auto* ke = static_cast<QKeyEvent*>(event);
+            int16_t code = QueryKeyCode(*ke);
+            const int16_t shift = ShiftOf(ke->modifiers());
+            if (code == 0) return false;
+            // An empty answer box holds one blank in its style: the first key replaces it.
+            if (watched == rtfInput && rtfInput->Text() == QLatin1String(" ")) ShowStyle();
+            Form_KeyDown(code, shift);
             if (code == 0) return true;
+            if (watched == rtfInput) {
+                rtfInput_KeyDown(code, shift);
+                if (code == 0) return true;
+            }
+            const QString text = ke->text();
+            if (text.size() == 1 && text[0] >= QLatin1Char(' ')) {
+                int16_t ascii = int16_t(Asc(text[0]));
+                Form_KeyPress(ascii);
+            }
+            return false;
         }
-        const QString text = ke->text();
-        if (text.size() == 1 && text[0] >= QLatin1Char(' ')) {
-            int16_t ascii = int16_t(Asc(text[0]));
-            Form_KeyPress(ascii);
+        case QEvent::KeyRelease: {
+            if (watched == this) return false;
+            auto* ke = static_cast<QKeyEvent*>(event);
+            int16_t code = QueryKeyCode(*ke);
+            const int16_t shift = ShiftOf(ke->modifiers());
+            if (code == 0) return false;
+            Form_KeyUp(code, shift);
+            if (watched == rtfInput && code != 0) rtfInput_KeyUp(code, shift);
+            return false;
         }
-        return false;
-    }
-    case QEvent::KeyRelease: {
-        if (watched == this) return false;
-        auto* ke = static_cast<QKeyEvent*>(event);
-        int16_t code = QueryKeyCode(*ke);
-        const int16_t shift = ShiftOf(ke->modifiers());
-        if (code == 0) return false;
-        Form_KeyUp(code, shift);
-        if (watched == rtfInput && code != 0) rtfInput_KeyUp(code, shift);
-        return false;
-    }
-    case QEvent::FocusIn:
-        if (watched == rtfInput) rtfInput_GotFocus();
-        else if (watched == picText[0]) FocusOnText = true;
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (watched == rtfInput->viewport()) {
-            rtfInput_MouseUp();
-            rtfInput_Click();
+        case QEvent::FocusIn:
+            if (watched == rtfInput) rtfInput_GotFocus();
+            else if (watched == picText[0]) FocusOnText = true;
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (watched == rtfInput->viewport()) {
+                rtfInput_MouseUp();
+                rtfInput_Click();
+            }
+            return false;
+        case QEvent::MouseButtonDblClick:
+            if (watched == rtfInput->viewport()) rtfInput_DblClick();
+            return false;
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (watched == picBox && me->button() == Qt::LeftButton) {
+                picBox_MouseDown(1, ShiftOf(me->modifiers()), picBox->FromPixels(me->position().x()),
+                                 picBox->FromPixels(me->position().y()));
+                return true;
+            }
+            if (watched == imgBitmap) {
+                imgBitmap_Click();
+                return true;
+            }
+            return false;
         }
-        return false;
-    case QEvent::MouseButtonDblClick:
-        if (watched == rtfInput->viewport()) rtfInput_DblClick();
-        return false;
-    case QEvent::MouseButtonPress: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (watched == picBox && me->button() == Qt::LeftButton) {
-            picBox_MouseDown(1, ShiftOf(me->modifiers()), picBox->FromPixels(me->position().x()),
-                             picBox->FromPixels(me->position().y()));
-            return true;
-        }
-        if (watched == imgBitmap) {
-            imgBitmap_Click();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::Show:
-        if (watched == this) {
-            RegisterLessonHooks();
-            ShowLessonMenus(true);
-        }
-        return false;
-    case QEvent::Hide:
-        if (watched == this) ShowLessonMenus(false);
-        return false;
-    default: return false;
+        case QEvent::Show:
+            if (watched == this) {
+                RegisterLessonHooks();
+                ShowLessonMenus(true);
+            }
+            return false;
+        case QEvent::Hide:
+            if (watched == this) ShowLessonMenus(false);
+            return false;
+        default: return false;
     }
 }
 
@@ -168,24 +168,24 @@ void frmAbfrage::RunCommand(int16_t n) {
     const bool super = WindowMode == 2;
     QPushButton* button = nullptr;
     switch (n) {
-    case 1: button = super ? cmdSuperPauseResume : cmdSolve; break;
-    case 2: button = super ? cmdSuperWrong : cmdWrong; break;
-    case 3: button = super ? cmdSuperRight : cmdRight; break;
-    case 4: button = super ? cmdSuperLearned : cmdLearned; break;
-    case 5: button = cmdSolve2; break;
-    case 6: button = cmdWrong2; break;
-    case 7: button = cmdRight2; break;
-    case 8: button = cmdLearned2; break;
-    case 9: button = cmdAddInfo[0]; break;
-    case 10: button = cmdAddInfo[1]; break;
-    case 11: button = cmdAddSent[0]; break;
-    case 12: button = cmdAddSent[1]; break;
-    case 13: button = cmdAddInfo[2]; break;
-    case 14: button = cmdAddInfo[3]; break;
-    case 15: button = cmdAddSent[2]; break;
-    case 16: button = cmdAddSent[3]; break;
-    case 18: button = cmdReplay; break;
-    default: break;
+        case 1: button = super ? cmdSuperPauseResume : cmdSolve; break;
+        case 2: button = super ? cmdSuperWrong : cmdWrong; break;
+        case 3: button = super ? cmdSuperRight : cmdRight; break;
+        case 4: button = super ? cmdSuperLearned : cmdLearned; break;
+        case 5: button = cmdSolve2; break;
+        case 6: button = cmdWrong2; break;
+        case 7: button = cmdRight2; break;
+        case 8: button = cmdLearned2; break;
+        case 9: button = cmdAddInfo[0]; break;
+        case 10: button = cmdAddInfo[1]; break;
+        case 11: button = cmdAddSent[0]; break;
+        case 12: button = cmdAddSent[1]; break;
+        case 13: button = cmdAddInfo[2]; break;
+        case 14: button = cmdAddInfo[3]; break;
+        case 15: button = cmdAddSent[2]; break;
+        case 16: button = cmdAddSent[3]; break;
+        case 18: button = cmdReplay; break;
+        default: break;
     }
     if (button && IsButtonActive(button)) button->click();
 }

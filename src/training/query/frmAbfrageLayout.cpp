@@ -122,12 +122,14 @@ QWidget* frmAbfrage::Field(int16_t field) const {
 
 int32_t frmAbfrage::UsableWidth(int16_t pic) const {
     if (pic < 0 || pic > 4 || !picText[size_t(pic)]) return 0;
-    return std::max<int32_t>(Round(picText[size_t(pic)]->ScaleWidth() - 2 * BoxMarginX[size_t(std::min<int16_t>(pic, 3))]), 1);
+    return std::max<int32_t>(
+        Round(picText[size_t(pic)]->ScaleWidth() - 2 * BoxMarginX[size_t(std::min<int16_t>(pic, 3))]), 1);
 }
 
 int32_t frmAbfrage::UsableHeight(int16_t pic) const {
     if (pic < 0 || pic > 4 || !picText[size_t(pic)]) return 0;
-    return std::max<int32_t>(Round(picText[size_t(pic)]->ScaleHeight() - 2 * BoxMarginY[size_t(std::min<int16_t>(pic, 3))]), 1);
+    return std::max<int32_t>(
+        Round(picText[size_t(pic)]->ScaleHeight() - 2 * BoxMarginY[size_t(std::min<int16_t>(pic, 3))]), 1);
 }
 
 void frmAbfrage::Positions() {
@@ -167,8 +169,8 @@ void frmAbfrage::Positions() {
 
         // The palette moves below the box when the box would keep less than its least room.
         const int32_t paletteNatural = areas.inputShown ? MeasureSpecialChars() : 0;
-        const int32_t boxMin = PixToTwipsX(AnswerBoxMinWidth()) +
-                               (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
+        const int32_t boxMin =
+            PixToTwipsX(AnswerBoxMinWidth()) + (GetOptBool(Opt_AnswerLinesShow) ? TwipsWidth(lblAnswerLines) : 0);
         PaletteBelow = PaletteBelowBox(paletteNatural, W, boxMin, gapX, anyTranslation);
         const int32_t rowHeight =
             PaletteBelow ? lineHeight + PixToTwipsY(2) + TwipsHeight(picSpecialChar) : inputHeight;
@@ -215,11 +217,18 @@ void frmAbfrage::Positions() {
         }
         MoveTwips(picText[0], fields.question.Left, fields.question.Top, fields.question.Width, fields.question.Height);
         if (areas.solutionShown)
-            MoveTwips(picText[1], fields.solution.Left, fields.solution.Top, fields.solution.Width, fields.solution.Height);
+            MoveTwips(picText[1], fields.solution.Left, fields.solution.Top, fields.solution.Width,
+                      fields.solution.Height);
 
-        const struct { int pic; int32_t style; int32_t colour; } looks[] = {
-            {0, Opt_StyleQuestionAbf, Opt_ColQAAbf}, {1, Opt_StyleAnswerAbf, Opt_ColQACon}, {3, Opt_StyleMC, Opt_ColMC}};
-        for (const auto& look : looks) StyleField(picText[size_t(look.pic)], GetOptInt(look.style), GetOptLong(look.colour));
+        const struct {
+            int pic;
+            int32_t style;
+            int32_t colour;
+        } looks[] = {{0, Opt_StyleQuestionAbf, Opt_ColQAAbf},
+                     {1, Opt_StyleAnswerAbf, Opt_ColQACon},
+                     {3, Opt_StyleMC, Opt_ColMC}};
+        for (const auto& look : looks)
+            StyleField(picText[size_t(look.pic)], GetOptInt(look.style), GetOptLong(look.colour));
         for (int i : {0, 1}) {
             BoxMarginX[size_t(i)] = FieldMargin(picText[size_t(i)]->ScaleWidth());
             BoxMarginY[size_t(i)] = FieldMargin(picText[size_t(i)]->ScaleHeight());
@@ -437,11 +446,11 @@ void frmAbfrage::SetSolveCaption() {
     const bool aid = cmdAddInfo[0]->isEnabled() || cmdAddInfo[1]->isEnabled();
     switch (DecideSolveCaption(UnsolvedGaps, UnjudgedGaps, WindowMode, GetOptBool(Opt_SolveShowsSent), sent,
                                GetOptBool(Opt_SolveShowsInfo), aid)) {
-    case SolveCaption::Unchanged: break;
-    case SolveCaption::Sentence: cmdSolve->setText(QStringLiteral("&Beispielsatz")); break;
-    case SolveCaption::Aid: cmdSolve->setText(QStringLiteral("&Lernhilfe")); break;
-    case SolveCaption::Disabled: cmdSolve->setEnabled(false); break;
-    case SolveCaption::OK: cmdSolve->setText(QStringLiteral("&OK")); break;
+        case SolveCaption::Unchanged: break;
+        case SolveCaption::Sentence: cmdSolve->setText(QStringLiteral("&Beispielsatz")); break;
+        case SolveCaption::Aid: cmdSolve->setText(QStringLiteral("&Lernhilfe")); break;
+        case SolveCaption::Disabled: cmdSolve->setEnabled(false); break;
+        case SolveCaption::OK: cmdSolve->setText(QStringLiteral("&OK")); break;
     }
 }
 

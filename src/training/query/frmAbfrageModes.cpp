@@ -24,11 +24,13 @@ void frmAbfrage::InstallSuperExamHooks() {
     // Superlearning shows the solution and books through the second button set,
     // as if the learner pressed those buttons.
     auto press = [](QPushButton* frmAbfrage::*button) {
-        if (frmAbfrage::Exists()) emit (frmAbfrage::Default().*button)->clicked(false);
+        if (frmAbfrage::Exists()) emit(frmAbfrage::Default().*button)->clicked(false);
     };
     gQueryHooks.superShowSolution = [press] { press(&frmAbfrage::cmdSolve2); };
     gQueryHooks.superBook = [press](int16_t judgement) {
-        press(judgement == -1 ? &frmAbfrage::cmdWrong2 : judgement == 2 ? &frmAbfrage::cmdLearned2 : &frmAbfrage::cmdRight2);
+        press(judgement == -1  ? &frmAbfrage::cmdWrong2
+              : judgement == 2 ? &frmAbfrage::cmdLearned2
+                               : &frmAbfrage::cmdRight2);
     };
     gQueryHooks.superSchedule = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().ScheduleSuper();
@@ -48,7 +50,9 @@ void frmAbfrage::InstallSuperExamHooks() {
     gQueryHooks.preserveData = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().PreserveData();
     };
-    gQueryHooks.relaxBreak = []() -> RelaxBreak* { return frmAbfrage::Exists() ? frmAbfrage::Default().Relax() : nullptr; };
+    gQueryHooks.relaxBreak = []() -> RelaxBreak* {
+        return frmAbfrage::Exists() ? frmAbfrage::Default().Relax() : nullptr;
+    };
     BookAfterBreak = [this](int16_t target, bool silent) { ToDo(target, silent, true); };
     gQueryHooks.progressGrid = [](int32_t task) {
         if (frmAbfrage::Exists()) DrawProgressGrid(frmAbfrage::Default().picBox, GetOptLong(Opt_UnitCount), task, true);

@@ -53,25 +53,21 @@ public:
             if (watched == w_->picText[size_t(i)]) index = int16_t(i);
         if (index < 0) return false;
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease: {
-            const auto* me = static_cast<QMouseEvent*>(event);
-            const double x = me->position().x(), y = me->position().y();
-            const int16_t shift = ShiftCode(me->modifiers());
-            if (event->type() == QEvent::MouseButtonPress)
-                w_->picText_MouseDown(index, ButtonCode(me->button()), shift, x, y);
-            else if (event->type() == QEvent::MouseMove)
-                w_->picText_MouseMove(index, ButtonCode(me->buttons()), shift, x, y);
-            else
-                w_->picText_MouseUp(index, ButtonCode(me->button()), shift, x, y);
-            return false;
-        }
-        case QEvent::MouseButtonDblClick:
-            w_->picText_DblClick(index);
-            return false;
-        default:
-            return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonRelease: {
+                const auto* me = static_cast<QMouseEvent*>(event);
+                const double x = me->position().x(), y = me->position().y();
+                const int16_t shift = ShiftCode(me->modifiers());
+                if (event->type() == QEvent::MouseButtonPress)
+                    w_->picText_MouseDown(index, ButtonCode(me->button()), shift, x, y);
+                else if (event->type() == QEvent::MouseMove)
+                    w_->picText_MouseMove(index, ButtonCode(me->buttons()), shift, x, y);
+                else w_->picText_MouseUp(index, ButtonCode(me->button()), shift, x, y);
+                return false;
+            }
+            case QEvent::MouseButtonDblClick: w_->picText_DblClick(index); return false;
+            default: return false;
         }
     }
 
@@ -193,8 +189,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
                 const bool showPho = GetOptBool(Opt_UnitShowPho);
                 for (const FragmentRec& f : layout.Fragments) {
                     if (f.ShowSymbol == 0 || px < f.X || px > f.Right || py < f.Y || py > f.Bottom) continue;
-                    if ((f.Kind >= 3 && f.Kind <= 5) ||
-                        (f.Ref3 >= 1 && (showPho || HasPlayableMedia(j, f.Ref3)))) {
+                    if ((f.Kind >= 3 && f.Kind <= 5) || (f.Ref3 >= 1 && (showPho || HasPlayableMedia(j, f.Ref3)))) {
                         media = true;
                         break;
                     }
@@ -225,8 +220,8 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
             for (const GapBoxRec& s : text.GapBoxes) {
                 const GapRec* g = GapAt(s.GapNo);
                 if (!g || GapKind(*g) != 3) continue;
-                stretches.push_back({PixToTwipsX(s.Left), PixToTwipsX(s.Right), PixToTwipsY(s.Top),
-                                     PixToTwipsY(s.Bottom), s.GapNo});
+                stretches.push_back(
+                    {PixToTwipsX(s.Left), PixToTwipsX(s.Right), PixToTwipsY(s.Top), PixToTwipsY(s.Bottom), s.GapNo});
             }
             const int32_t target = NearestDragGap(stretches, RelX, RelY, gFocusGap);
             if (target > 0) FillInFocus(target);

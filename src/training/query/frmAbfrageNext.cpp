@@ -46,9 +46,7 @@ bool EntryExists(int32_t vocNr) {
     return !gVocRs.NoMatch();
 }
 
-QString FieldText(int32_t optKey) {
-    return NullToStr(gVocRs.Value(GetOptStr(optKey)));
-}
+QString FieldText(int32_t optKey) { return NullToStr(gVocRs.Value(GetOptStr(optKey))); }
 
 int32_t CountThrees(const QString& text) { return int32_t(text.count(QLatin1Char('3'))); }
 }  // namespace
@@ -61,23 +59,23 @@ void frmAbfrage::AskNextVoc() {
     try {
         bool stop = false;
         switch (QueryState) {
-        case 0:
-            if (gQueryHooks.superShowSolution) gQueryHooks.superShowSolution();
-            QueryState = 1;
-            if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
-            return;
-        case 1:
-            if (gQueryHooks.superBook) gQueryHooks.superBook(SuperJudgement);
-            if (Ending) return;
-            break;
-        case 2:
-            SuperStampDay[0] = SuperStampDay[3];
-            SuperStampSeconds[0] = SuperStampSeconds[3];
-            SuperFadeOut = false;
-            DisplayEntry();
-            AfterDisplay();
-            return;
-        default: break;
+            case 0:
+                if (gQueryHooks.superShowSolution) gQueryHooks.superShowSolution();
+                QueryState = 1;
+                if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+                return;
+            case 1:
+                if (gQueryHooks.superBook) gQueryHooks.superBook(SuperJudgement);
+                if (Ending) return;
+                break;
+            case 2:
+                SuperStampDay[0] = SuperStampDay[3];
+                SuperStampSeconds[0] = SuperStampSeconds[3];
+                SuperFadeOut = false;
+                DisplayEntry();
+                AfterDisplay();
+                return;
+            default: break;
         }
         PickNextEntry(stop);
         if (stop) return;
@@ -344,7 +342,8 @@ void frmAbfrage::AfterDisplay() {
         SuperStampSeconds[size_t(k)] = SuperStampSeconds[size_t(k - 1)];
         AddToStamp(SuperStampDay[size_t(k)], SuperStampSeconds[size_t(k)], 0, GetOptSng(Opt_SuperTime1 + k % 3));
         if (k == 1)
-            AddToStamp(SuperStampDay[1], SuperStampSeconds[1], 0, GetOptSng(Opt_SuperTime5) * gCurEntry.AnReadLen / 100);
+            AddToStamp(SuperStampDay[1], SuperStampSeconds[1], 0,
+                       GetOptSng(Opt_SuperTime5) * gCurEntry.AnReadLen / 100);
     }
     if (gQueryHooks.checkAutoSave) gQueryHooks.checkAutoSave();
     QueryState = 0;

@@ -62,7 +62,8 @@ int32_t frmAbfrage::MeasureSpecialChars() {
     double widest = TextWidth(arial, QStringLiteral("0"), TextDevice{&bar, 0});
     for (int32_t c = 1; c <= n; ++c) {
         SetSpecialCharFont(c, m);
-        widest = std::max(widest, MeasureCharCell(bar, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar)).Width());
+        widest = std::max(
+            widest, MeasureCharCell(bar, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar)).Width());
     }
     SpecialCharWidth = PaletteCellWidth(widest);
     return PixToTwipsX(4) + PixToTwipsX(n * SpecialCharWidth);
@@ -83,7 +84,8 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
             // A row of its own under the box: the box keeps the whole row.
             paletteWidth = std::max(std::min(natural, width), PixToTwipsX(12));
             const int32_t x = atRight ? left + width - paletteWidth : left + (width - paletteWidth) / 2;
-            MoveTwips(picSpecialChar, x, top + offset + height + PixToTwipsY(2), paletteWidth, TwipsHeight(picSpecialChar));
+            MoveTwips(picSpecialChar, x, top + offset + height + PixToTwipsY(2), paletteWidth,
+                      TwipsHeight(picSpecialChar));
             HomeWidth = width;
         } else {
             paletteWidth = PaletteWidth(n, SpecialCharWidth, width, atRight);

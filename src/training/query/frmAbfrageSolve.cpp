@@ -217,8 +217,7 @@ void frmAbfrage::SolveChar(bool wholeWord) {
     const QString answer = RtfBufToVocText(false, true);
     const HintResult hint = RevealHint(answer, GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
     if (!hint.revealed) Sound(1);
-    VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0,
-                 false);
+    VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0, false);
     rtfInput->setSelStart(std::max(hint.caret, 0));
     rtfInput->setSelLength(0);
 }

@@ -27,8 +27,8 @@ void frmAbfrage::tmrSuper_Timer() {
         return;
     }
     const LessonInstant now = LessonClockNow();
-    if (!SuperStepOver({SuperStampDay, SuperStampSeconds}, QueryState, now.day, float(now.secondsOfDay),
-                       SuperStepMono, now.mono))
+    if (!SuperStepOver({SuperStampDay, SuperStampSeconds}, QueryState, now.day, float(now.secondsOfDay), SuperStepMono,
+                       now.mono))
         return;
     tmrSuper->stop();
     AskNextVoc();

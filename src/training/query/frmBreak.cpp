@@ -66,7 +66,8 @@ frmBreak::frmBreak(QWidget* parent) : QWidget(parent) {
 void frmBreak::Form_Load() {
     LocForm(this);
     lblMoreBreaksInfo->setText(
-        LocText(QStringLiteral("Nach dieser Pause werden keine weiteren Pausen mehr automatisch vorgeschlagen.§ab1001§")) +
+        LocText(
+            QStringLiteral("Nach dieser Pause werden keine weiteren Pausen mehr automatisch vorgeschlagen.§ab1001§")) +
         ' ' +
         LocText(QStringLiteral("Um die Lernpausen wieder zu aktivieren, verwenden Sie bitte das Menü 'Einstellungen / "
                                "Optionen', Register 'Funktionen'.§ab1002§")));
@@ -87,7 +88,8 @@ void frmBreak::Form_Activate() {
         {seconds});
     text += ' ';
     if (GetOptBool(Opt_BreakGong))
-        text += LocText(QStringLiteral("Schließen Sie Ihre Augen und entspannen Sie sich. Mit dem Gong geht es weiter.§ab1004§"));
+        text += LocText(
+            QStringLiteral("Schließen Sie Ihre Augen und entspannen Sie sich. Mit dem Gong geht es weiter.§ab1004§"));
     else if (GetOptBool(Opt_MusicBreak))
         text += LocText(
             QStringLiteral("Schließen Sie Ihre Augen und entspannen Sie sich, während die Musik spielt.§ab1005§"));
@@ -108,9 +110,7 @@ void frmBreak::Form_Activate() {
     f3dBreak->show();
 }
 
-void frmBreak::CentreFrame() {
-    f3dBreak->move((width() - f3dBreak->width()) / 2, (height() - f3dBreak->height()) / 2);
-}
+void frmBreak::CentreFrame() { f3dBreak->move((width() - f3dBreak->width()) / 2, (height() - f3dBreak->height()) / 2); }
 
 void frmBreak::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -128,9 +128,9 @@ void frmBreak::cmdCancel_Click() { gBreakCancel = true; }
 
 void frmBreak::keyPressEvent(QKeyEvent* event) {
     if (MainWindow()) {
-        int key = event->key() == Qt::Key_Escape ? 27
+        int key = event->key() == Qt::Key_Escape                                      ? 27
                   : (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) ? 13
-                                                                                       : 0;
+                                                                                      : 0;
         if (key) {
             MainGenKey(key, false);
             return;

@@ -41,7 +41,7 @@ int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_
     const auto& runs = gRuns[size_t(textSlot)];
     for (int32_t r = 1; r <= count && r < int32_t(runs.size()); ++r) {
         const RunRec& run = runs[size_t(r)];
-        const bool inSection = section == 0 ? run.lineNo >= 1 && run.lineNo <= words
+        const bool inSection = section == 0   ? run.lineNo >= 1 && run.lineNo <= words
                                : section == 1 ? run.lineNo > words
                                               : true;
         if (!inSection || run.mediaSet < 1 || !SetHasMedia(textSlot, run.mediaSet)) continue;

@@ -41,8 +41,7 @@ void SetRowBack(QLabel* label, int32_t colour) {
 int32_t SuperRemaining() {
     const int32_t n = gUnitSys[0].BoxCount;
     const double perChars = GetOptSng(Opt_SuperTime5);
-    const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) +
-                         GetOptSng(Opt_SuperTime3);
+    const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) + GetOptSng(Opt_SuperTime3);
     const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity());
     double r = 0;
     for (int32_t i = 1; i <= count; ++i) {
@@ -77,8 +76,7 @@ bool ShowExamClock(QWidget* window) {
     if (!test && type != 2) {
         if (tmrExam) tmrExam->stop();
         if (QLabel* stop = InfoRow(window, gInfoStopRow)) {
-            stop->setText(type != 1 && GetOptInt(Opt_UnitMode) == 1 ? QString()
-                                                                    : QStringLiteral("0:00:00"));
+            stop->setText(type != 1 && GetOptInt(Opt_UnitMode) == 1 ? QString() : QStringLiteral("0:00:00"));
             stop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetRowBack(stop, MapSysColor(kSysButtonFace, false));
         }

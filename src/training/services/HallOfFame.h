@@ -13,13 +13,13 @@
 struct FameRec {
     QString Name;
     int32_t Lessons = 0;
-    int32_t TrainTime = 0;     // hundredths of a second
-    int32_t Trained = 0;       // entries trained
-    int32_t Learned = 0;       // entries learned
-    int32_t Rating = 0;        // sum of lesson values
-    int32_t Points = 0;        // training points
-    int32_t Entered = 0;       // entries entered
-    int32_t EntryBonus = 0;    // bonus points for entering entries
+    int32_t TrainTime = 0;   // hundredths of a second
+    int32_t Trained = 0;     // entries trained
+    int32_t Learned = 0;     // entries learned
+    int32_t Rating = 0;      // sum of lesson values
+    int32_t Points = 0;      // training points
+    int32_t Entered = 0;     // entries entered
+    int32_t EntryBonus = 0;  // bonus points for entering entries
 };
 
 constexpr int kFameCategories = 6;

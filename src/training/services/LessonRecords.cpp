@@ -39,7 +39,8 @@ void GrowTable(std::vector<T>& table, int32_t n) {
     if (!table.empty() && size_t(n) <= table.size() - 1) return;
     // The tables grow by a few rows at a time while a lesson is built; room for
     // half as much again keeps the rows from being moved at every step.
-    if (size_t(n) + 1 > table.capacity()) table.reserve(std::max(size_t(n) + 1, table.capacity() + table.capacity() / 2));
+    if (size_t(n) + 1 > table.capacity())
+        table.reserve(std::max(size_t(n) + 1, table.capacity() + table.capacity() / 2));
     table.resize(size_t(n) + 1);
 }
 

@@ -40,9 +40,13 @@ int32_t RoundByMode(float value, int16_t mode) { return int32_t(ByMode(double(va
 
 int16_t GetAlignHor(int16_t code) {
     switch (code) {
-    case 1: case 4: case 7: return 2;
-    case 2: case 5: case 8: return 1;
-    default: return 0;
+        case 1:
+        case 4:
+        case 7: return 2;
+        case 2:
+        case 5:
+        case 8: return 1;
+        default: return 0;
     }
 }
 
@@ -86,7 +90,7 @@ PanelPlacement PlacePanelParts(const PanelInput& in) {
     const int32_t leastC = asColumn ? in.leastWidth : in.leastHeight;
     const int32_t marginA = asColumn ? marginTop : marginLeft;
     const int32_t marginC = asColumn ? marginLeft : marginTop;
-    const double boxLimit = asColumn ? 1.5 : 3.0;    // box length / panel breadth, at most
+    const double boxLimit = asColumn ? 1.5 : 3.0;          // box length / panel breadth, at most
     const double boxLeast = asColumn ? 1.0 / 3 : 1 / 1.5;  // ... at least when short of room
 
     const int32_t across = std::max(ctrlC, statC);
@@ -125,7 +129,9 @@ PanelPlacement PlacePanelParts(const PanelInput& in) {
     const int32_t edge = far ? marginC + availC - M : marginC;
 
     // Parts in panel coordinates: along, across, length along, breadth across.
-    struct Placed { int32_t a, c, la, lc; };
+    struct Placed {
+        int32_t a, c, la, lc;
+    };
     Placed box{0, edge, boxA, M}, stat{0, 0, statA, statC}, ctrl{0, 0, ctrlA, ctrlC};
     if (columns == 2) {
         if (in.boxPos > 1) {
@@ -160,8 +166,8 @@ PanelPlacement PlacePanelParts(const PanelInput& in) {
     out.stats = rect(stat);
     out.controls = rect(ctrl);
     if (asColumn) {
-        out.area = {in.side == 2 ? marginLeft + M + in.distance : marginLeft, marginTop,
-                    availWidth - M - in.distance, availHeight};
+        out.area = {in.side == 2 ? marginLeft + M + in.distance : marginLeft, marginTop, availWidth - M - in.distance,
+                    availHeight};
     } else {
         out.area = {marginLeft, in.side == 0 ? marginTop + M + in.distance : marginTop, availWidth,
                     availHeight - M - in.distance};

@@ -31,10 +31,10 @@ struct PanelInput {
     int32_t innerWidth = 0, innerHeight = 0;
     int32_t maxWidth = 0, maxHeight = 0;  // largest used size
     int32_t marginLeft = 0, marginRight = 0, marginTop = 0, marginBottom = 0;
-    int32_t distance = 0;  // between the panel and the text area
+    int32_t distance = 0;                     // between the panel and the text area
     int32_t leastWidth = 0, leastHeight = 0;  // least text area
-    int16_t boxPos = 0;   // box chart 0..4
-    int16_t statPos = 0;  // statistics field 0..2
+    int16_t boxPos = 0;                       // box chart 0..4
+    int16_t statPos = 0;                      // statistics field 0..2
     // Current sizes of the button block and the statistics field.
     int32_t ctrlWidth = 0, ctrlHeight = 0;
     int32_t statWidth = 0, statHeight = 0;

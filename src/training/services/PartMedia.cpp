@@ -45,16 +45,14 @@ QString SignedText(int number) {
 }
 }  // namespace
 
-void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
-                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
+void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side, int16_t windowKind,
+                 int16_t soundMode, int16_t pictureMode, QWidget* window) {
     Q_UNUSED(side);
     if (textSlot < 0 || textSlot >= kTextSlots) return;
     // The composer's count limits the composed media; the parser's layers are
     // bounded by their own table (PartFile).
     if (!fromParser && part > gSlotMediaCount[textSlot]) return;
-    auto play = [&](int16_t k) {
-        PlayMed(textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window);
-    };
+    auto play = [&](int16_t k) { PlayMed(textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window); };
     if (fromParser) {
         if (kind >= 0 && HasFile(textSlot, kind, part, true)) play(kind);
         return;
@@ -81,41 +79,41 @@ void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser,
 int16_t AudioSituation(int16_t trainingType, int16_t sideFlag) {
     const bool first = sideFlag == 1;
     switch (trainingType) {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 3;
-    case 5: return 4;
-    case 6: return first ? 5 : 6;
-    case 7: return 7;
-    case 8: return first ? 8 : 9;
-    case 9: return first ? 10 : 11;
-    default: return 2;
+        case 1: return 0;
+        case 2: return 1;
+        case 4: return 3;
+        case 5: return 4;
+        case 6: return first ? 5 : 6;
+        case 7: return 7;
+        case 8: return first ? 8 : 9;
+        case 9: return first ? 10 : 11;
+        default: return 2;
     }
 }
 
 int16_t AudioPlayMode(int16_t situation, int16_t optionValue) {
     if (optionValue == 0) return 0;
     switch (situation) {
-    case 0: return optionValue == 1 || optionValue == 3 ? 1 : 2;
-    case 1:
-    case 2:
-    case 5:
-    case 7: return optionValue == 1 ? 1 : 2;
-    default: return 1;
+        case 0: return optionValue == 1 || optionValue == 3 ? 1 : 2;
+        case 1:
+        case 2:
+        case 5:
+        case 7: return optionValue == 1 ? 1 : 2;
+        default: return 1;
     }
 }
 
 QString TrainingWindowName(int16_t trainingType) {
     switch (trainingType) {
-    case 1:
-    case 4:
-    case 6: return QStringLiteral("frmConnect");
-    case 2:
-    case 3:
-    case 5: return QStringLiteral("frmAbfrage");
-    case 8:
-    case 9: return QStringLiteral("frmCrossword");
-    default: return QStringLiteral("frmMemory");
+        case 1:
+        case 4:
+        case 6: return QStringLiteral("frmConnect");
+        case 2:
+        case 3:
+        case 5: return QStringLiteral("frmAbfrage");
+        case 8:
+        case 9: return QStringLiteral("frmCrossword");
+        default: return QStringLiteral("frmMemory");
     }
 }
 

@@ -19,8 +19,8 @@ constexpr int16_t kMedText = 3;
 // played last. fromParser reads the parser's table instead of the composer's.
 // side is the caller's side number (carried, not used for playing). windowKind,
 // soundMode, pictureMode and window are handed to PlayMed.
-void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
-                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window);
+void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side, int16_t windowKind,
+                 int16_t soundMode, int16_t pictureMode, QWidget* window);
 
 // Plays a part's media as the options of the current training situation ask: a
 // sound at once, or later through frmTest.tmrMedia; pictures, videos and texts

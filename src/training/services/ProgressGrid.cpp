@@ -30,7 +30,7 @@ void FillColours() {
     auto plain = [](int32_t c) { return GetRgbColor(MapSysColor(c, false)); };
     gGridColours[0] = plain(kSysButtonFace);
     const int slotOf[] = {clrExamPaper, clrExamPaperFrame, clrExamUndone, clrExamBegun, clrExamDone,
-                         clrRateExact, clrRateRight, clrRatePartly, clrRateWrong, clrExamCurrent};
+                          clrRateExact, clrRateRight,      clrRatePartly, clrRateWrong, clrExamCurrent};
     for (int i = 0; i < 10; ++i) gGridColours[size_t(i) + 1] = plain(gColors[size_t(slotOf[i])]);
 }
 
@@ -210,10 +210,10 @@ void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
     g.offsetY = Round(0.025 * sh + g.offsetY);
     g.sheetLeft = g.sheetRight = Round(3 / 29.7 * g.blockW);
     g.sheetTop = g.sheetBottom = Round(1.5 / 29.7 * g.blockH);
-    const int32_t pitchX = Whole((g.blockW - g.sheetRight - g.sheetLeft) / (kCellGapX * (kCellCols - 1) + kCellCols) *
-                                 (kCellGapX + 1));
-    const int32_t pitchY = Whole((g.blockH - g.sheetBottom - g.sheetTop) / (kCellGapY * (kCellRows - 1) + kCellRows) *
-                                 (kCellGapY + 1));
+    const int32_t pitchX =
+        Whole((g.blockW - g.sheetRight - g.sheetLeft) / (kCellGapX * (kCellCols - 1) + kCellCols) * (kCellGapX + 1));
+    const int32_t pitchY =
+        Whole((g.blockH - g.sheetBottom - g.sheetTop) / (kCellGapY * (kCellRows - 1) + kCellRows) * (kCellGapY + 1));
     g.cellGapX = pitchX == 1 ? 0 : std::max(1, Whole(kCellGapX * pitchX / 1.15));
     g.cellW = std::max(1, pitchX - g.cellGapX);
     g.cellGapY = pitchY == 1 ? 0 : std::max(1, Whole(kCellGapY * pitchY / 1.5));

@@ -11,15 +11,15 @@ class PictureBox;
 // The layout of the last full drawing; the hit test reads it.
 struct GridLayout {
     bool valid = false;
-    int32_t n = 0;            // number of cells
+    int32_t n = 0;  // number of cells
     int32_t blocks = 0;
     int32_t columns = 0, rows = 0;
     int32_t blockW = 0, blockH = 0;
-    int32_t gapX = 0, gapY = 0;          // between blocks
-    int32_t offsetX = 0, offsetY = 0;    // of the block area in the picture
+    int32_t gapX = 0, gapY = 0;        // between blocks
+    int32_t offsetX = 0, offsetY = 0;  // of the block area in the picture
     int32_t sheetLeft = 0, sheetRight = 0, sheetTop = 0, sheetBottom = 0;
     int32_t cellW = 0, cellH = 0, cellGapX = 0, cellGapY = 0;
-    int32_t current = 0;      // the current task drawn last
+    int32_t current = 0;  // the current task drawn last
 };
 extern GridLayout gGrid;
 

@@ -19,7 +19,7 @@ std::array<int16_t, kDiaKinds> gDiaYPresetCount{};
 DiaAxisRec gDiaX;
 DiaAxisRec gDiaY;
 std::array<std::vector<int32_t>, 3> gDiaSeries = {std::vector<int32_t>(2), std::vector<int32_t>(2),
-                                                   std::vector<int32_t>(2)};
+                                                  std::vector<int32_t>(2)};
 
 namespace {
 
@@ -34,8 +34,8 @@ const char* const kXPresets[kDiaKinds][kDiaXRows] = {
      "-.5,999.5,000,-1,1,0,50,0,200,0"},
     {"-50,250,000,-4,4,0,100,0,100,0", "-50,450,000,-4,4,0,100,0,100,0", "-50,750,000,-4,4,0,100,0,500,0",
      "-50,1150,000,-4,4,0,100,0,500,0", "-50,2350,000,-4,4,0,100,0,500,0", "-50,4750,000,-4,4,0,200,0,1000,0",
-     "-50,9550,000,-4,4,0,500,0,2000,0", "-50,19150,000,-4,4,0,1000,0,5000,0",
-     "-50,38350,000,-4,4,0,2000,0,10000,0", "-50,99950,000,-4,4,0,5000,0,20000,0"},
+     "-50,9550,000,-4,4,0,500,0,2000,0", "-50,19150,000,-4,4,0,1000,0,5000,0", "-50,38350,000,-4,4,0,2000,0,10000,0",
+     "-50,99950,000,-4,4,0,5000,0,20000,0"},
     {"-.5,7.5,000,-50,50,0,1,0,7,0", "-3.5,28.5,000,-10,10,-3,1,0,7,0", "-10.5,84.5,000,-2,2,-7,7,0,28,0",
      "-.5,392.5,000,-1,1,0,7,0,56,0", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
@@ -139,7 +139,8 @@ void FitDiaToPic(int kind, const PictureBox* pic) {
     const int64_t last = Round(0.9 * sw);
     if (int64_t(gDiaSeries[0].size()) - 1 < last)
         for (auto& s : gDiaSeries) s.assign(size_t(last) + 1, 0);
-    for (int r = 1; r <= gDiaYPresetCount[size_t(kind)]; ++r) gDiaYPresets[size_t(kind)][size_t(r)].length = ToInt(sh * 0.8);
+    for (int r = 1; r <= gDiaYPresetCount[size_t(kind)]; ++r)
+        gDiaYPresets[size_t(kind)][size_t(r)].length = ToInt(sh * 0.8);
 }
 
 QString DiaXLabel(int kind, double value, double axisMax) {
@@ -219,8 +220,8 @@ void SmoothDiaSeries(int series) {
         for (int j = i + a; j <= i + b; ++j) {
             if (j < 0 || j > L) continue;
             const float w = (1.0f - std::cos(2.0f * float(M_PI) * float(j - i - a) / float(b - a))) / 2.0f;
-            t[size_t(j)] = static_cast<int32_t>(std::clamp<int64_t>(Round(double(w) * s[size_t(i)] + t[size_t(j)]),
-                                                                    INT32_MIN, INT32_MAX));
+            t[size_t(j)] = static_cast<int32_t>(
+                std::clamp<int64_t>(Round(double(w) * s[size_t(i)] + t[size_t(j)]), INT32_MIN, INT32_MAX));
         }
     }
     std::copy(t.begin(), t.end(), s.begin());

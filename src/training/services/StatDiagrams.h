@@ -14,17 +14,17 @@
 class PictureBox;
 
 struct DiaAxisRec {
-    float min = 0;          // value at the origin
-    float max = 0;          // value at the end
-    int16_t length = 0;     // pixels (set by FitDiaToPic)
-    int16_t right = 0;      // extent of a bar or bump right of a value's position
-    int16_t left = 0;       // ... and left of it (negative)
+    float min = 0;       // value at the origin
+    float max = 0;       // value at the end
+    int16_t length = 0;  // pixels (set by FitDiaToPic)
+    int16_t right = 0;   // extent of a bar or bump right of a value's position
+    int16_t left = 0;    // ... and left of it (negative)
     float minorStart = 0;
     float minorStep = 0;
     float labelStart = 0;
     float labelStep = 0;
-    int32_t counter = 0;    // the callers' working counter
-    float scale = 0;        // value units per pixel
+    int32_t counter = 0;  // the callers' working counter
+    float scale = 0;      // value units per pixel
 };
 
 constexpr int kDiaKinds = 3;

@@ -27,9 +27,7 @@ const ParsedSlot* Parsed(int32_t textSlot) {
 
 bool Learnable(int32_t kind) { return kind == 0 || kind == 3; }
 
-TextBoxRec* Box(int32_t slot) {
-    return slot >= 0 && slot < kTextBoxSlots ? &gTextBoxes[size_t(slot)] : nullptr;
-}
+TextBoxRec* Box(int32_t slot) { return slot >= 0 && slot < kTextBoxSlots ? &gTextBoxes[size_t(slot)] : nullptr; }
 
 // The default style tag of a side; the tag of style 1 when the side has none.
 QString SideStyleTag(int16_t side) {

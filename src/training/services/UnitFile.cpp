@@ -49,10 +49,22 @@ bool HasExamPart(int16_t type) { return type == 1 || GetOptInt(Opt_UnitMode) == 
 
 // --- writing ---
 
-void WriteLine(SeqWriter& out, int32_t v) { out.Int(v); out.EndRecord(); }
-void WriteSng(SeqWriter& out, float v) { out.Sng(v); out.EndRecord(); }
-void WriteText(SeqWriter& out, const QString& v) { out.Str(EncodeDatText(v)); out.EndRecord(); }
-void WriteBool(SeqWriter& out, bool v) { out.BoolWord(v); out.EndRecord(); }
+void WriteLine(SeqWriter& out, int32_t v) {
+    out.Int(v);
+    out.EndRecord();
+}
+void WriteSng(SeqWriter& out, float v) {
+    out.Sng(v);
+    out.EndRecord();
+}
+void WriteText(SeqWriter& out, const QString& v) {
+    out.Str(EncodeDatText(v));
+    out.EndRecord();
+}
+void WriteBool(SeqWriter& out, bool v) {
+    out.BoolWord(v);
+    out.EndRecord();
+}
 
 void WriteEntry(SeqWriter& out, const UnitEntry& e) {
     for (int32_t v : {e.VocNr, int32_t(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int32_t(e.Direction),
@@ -428,10 +440,8 @@ bool SaveUnit(QString& path) {
         }
         if (HasExamPart(type)) WriteExamPart(out, type);
         if (GetOptBool(Opt_UnitIsTut)) {
-            if (gUnitFileParts.saveTutPos)
-                gUnitFileParts.saveTutPos(out);
-            else
-                WriteLine(out, 0);
+            if (gUnitFileParts.saveTutPos) gUnitFileParts.saveTutPos(out);
+            else WriteLine(out, 0);
         }
         if (!IsGameType(type)) {
             gSys = gUnitSys[0];
@@ -475,20 +485,23 @@ bool LoadUnit(const QString& folder, const QString& name) {
 
 int AskSaveUnit() {
     const QString text = GetOptBool(Opt_UnitIsTut)
-                             ? QStringLiteral("Möchten Sie diese Tutoriums-Lektion speichern und beim nächsten Aufruf "
-                                              "des Tutoriums fortsetzen?")
-                             : QStringLiteral("Möchten Sie diese Lektion speichern und später an dieser Stelle "
-                                              "fortsetzen?");
+                             ? QStringLiteral(
+                                   "Möchten Sie diese Tutoriums-Lektion speichern und beim nächsten Aufruf "
+                                   "des Tutoriums fortsetzen?")
+                             : QStringLiteral(
+                                   "Möchten Sie diese Lektion speichern und später an dieser Stelle "
+                                   "fortsetzen?");
     return MsgBox(text, vbYesNoCancel | vbDefaultButton3, TrainName(GetOptInt(Opt_TrainingType)));
 }
 
 void ShowUnitNotKept() {
     const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !gFiPath.isEmpty();
-    const QString why = idUsable
-                            ? QStringLiteral("Für diese Vokabeldatei sind bereits 999 Lektionen gespeichert. Bitte "
-                                             "setzen Sie eine gespeicherte Lektion fort oder löschen Sie eine.")
-                            : QStringLiteral("Die Kennung der Vokabeldatei ist ungültig, daher kann für sie keine "
-                                             "Lektionsdatei angelegt werden.");
+    const QString why = idUsable ? QStringLiteral(
+                                       "Für diese Vokabeldatei sind bereits 999 Lektionen gespeichert. Bitte "
+                                       "setzen Sie eine gespeicherte Lektion fort oder löschen Sie eine.")
+                                 : QStringLiteral(
+                                       "Die Kennung der Vokabeldatei ist ungültig, daher kann für sie keine "
+                                       "Lektionsdatei angelegt werden.");
     MsgBox(QStringLiteral("Diese Lektion kann nicht gespeichert werden. ") + why, vbExclamation,
            TrainName(GetOptInt(Opt_TrainingType)));
 }

@@ -43,9 +43,12 @@ struct Unit {
     const char* singular;
     const char* plural;
 };
-const Unit kUnits[6] = {{"Punkt", "Punkte"},   {"Minute", "Minuten"},
-                        {"Vokabel", "Vokabeln"}, {"Vokabel", "Vokabeln"},
-                        {"Wertungspunkt", "Wertungspunkte"}, {"Vokabel", "Vokabeln"}};
+const Unit kUnits[6] = {{"Punkt", "Punkte"},
+                        {"Minute", "Minuten"},
+                        {"Vokabel", "Vokabeln"},
+                        {"Vokabel", "Vokabeln"},
+                        {"Wertungspunkt", "Wertungspunkte"},
+                        {"Vokabel", "Vokabeln"}};
 
 }  // namespace
 

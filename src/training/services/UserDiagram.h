@@ -24,7 +24,7 @@ struct UserDiagram {
     int x0 = 0, y0 = 0;         // the axes' origin
     DiaAxisRec xAxis, yAxis;
     int32_t baseline = 0;
-    std::vector<int64_t> series;  // pixel 0 .. x axis length
+    std::vector<int64_t> series;                    // pixel 0 .. x axis length
     std::vector<int32_t> dayAtPixel, valueAtPixel;  // columns 0 .. width + 1
     std::vector<UserDiaShape> shapes;
 };

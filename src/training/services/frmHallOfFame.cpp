@@ -24,7 +24,7 @@ namespace {
 frmHallOfFame* gHallOfFame = nullptr;
 
 constexpr int kFormWidth = 400, kFormHeight = 380;  // the window's size in pixels
-constexpr int kRowHeight = 24;  // pixels between rank rows
+constexpr int kRowHeight = 24;                      // pixels between rank rows
 constexpr int kBoardLeft = 24, kBoardTop = 60, kBoardWidth = 352;
 constexpr int kCaptTop = kBoardTop + 10;
 constexpr int kFirstRowTop = kCaptTop + 30;
@@ -84,8 +84,7 @@ void frmHallOfFame::MakeRankRows(int count) {
         const int top = kFirstRowTop + r * kRowHeight;
         lblNum.push_back(MakeLabel(this, QStringLiteral("lblNum_%1").arg(r), kNumLeft, top, 48, Qt::AlignRight));
         lblName.push_back(MakeLabel(this, QStringLiteral("lblName_%1").arg(r), kNameLeft, top, 160, Qt::AlignLeft));
-        lblScore.push_back(
-            MakeLabel(this, QStringLiteral("lblScore_%1").arg(r), kScoreLeft, top, 104, Qt::AlignRight));
+        lblScore.push_back(MakeLabel(this, QStringLiteral("lblScore_%1").arg(r), kScoreLeft, top, 104, Qt::AlignRight));
         for (QLabel* l : {lblNum.back(), lblName.back(), lblScore.back()}) {
             l->raise();
             l->setVisible(isVisible());
@@ -98,9 +97,9 @@ void frmHallOfFame::Form_Load() {
     CenterInMdi(this);
     ApplyColors(this);
     settingCombo_ = true;
-    QString list = LocText(QStringLiteral(
-        "Die höchste Punktzahl#Am längsten gelernt#Am meisten trainiert#Die meisten Vokabeln gelernt#"
-        "Die meisten Wertungspunkte#Die meisten Vokabeln eingegeben§hf1000§"));
+    QString list = LocText(
+        QStringLiteral("Die höchste Punktzahl#Am längsten gelernt#Am meisten trainiert#Die meisten Vokabeln gelernt#"
+                       "Die meisten Wertungspunkte#Die meisten Vokabeln eingegeben§hf1000§"));
     FillComboList(cboHallOfFame, list, 0);
     settingCombo_ = false;
 }
@@ -164,8 +163,8 @@ void frmHallOfFame::cmdOK_Click() {
 void frmHallOfFame::keyPressEvent(QKeyEvent* event) {
     if (MainWindow()) {
         int key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ? 13
-                  : event->key() == Qt::Key_Escape                                 ? 27
-                                                                                   : 0;
+                  : event->key() == Qt::Key_Escape                                ? 27
+                                                                                  : 0;
         if (key) {
             MainGenKey(key, false);
             return;

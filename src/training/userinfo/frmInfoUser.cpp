@@ -50,8 +50,8 @@ namespace {
 
 frmInfoUser* gFrmInfoUser = nullptr;
 
-constexpr int32_t kOptInfoStatTab = 82155, kOptInfoYAxis = 82156, kOptInfoGraphType = 82157,
-                  kOptInfoPeriod = 82158, kOptInfoWeekly = 81150;
+constexpr int32_t kOptInfoStatTab = 82155, kOptInfoYAxis = 82156, kOptInfoGraphType = 82157, kOptInfoPeriod = 82158,
+                  kOptInfoWeekly = 81150;
 
 QLabel* Value(QGridLayout* grid, QWidget* parent, int row, const char* name, const QString& caption) {
     grid->addWidget(new QLabel(caption, parent), row, 0);
@@ -190,13 +190,15 @@ frmInfoUser::frmInfoUser(QWidget* parent) : QWidget(parent) {
     dl->addWidget(picDiagram, 2, 0);
     auto* side = new QVBoxLayout();
     side->addWidget(new QLabel(QStringLiteral("Y-Achse"), dev));
-    const char* captions[6] = {"&Punktzahl", "&Lernzeit (Minuten)", "Lernstoff (&Vokabeln)", "Gelernte Vokabeln",
-                               "&Wertungspunkte", "Eingegebene Vo&kabeln"};
+    const char* captions[6] = {"&Punktzahl",        "&Lernzeit (Minuten)", "Lernstoff (&Vokabeln)",
+                               "Gelernte Vokabeln", "&Wertungspunkte",     "Eingegebene Vo&kabeln"};
     for (int i = 0; i < 6; ++i) {
         optYAxis[size_t(i)] = new QRadioButton(QString::fromUtf8(captions[i]), dev);
         optYAxis[size_t(i)]->setObjectName(QStringLiteral("optYAxis_%1").arg(i));
         side->addWidget(optYAxis[size_t(i)]);
-        connect(optYAxis[size_t(i)], &QRadioButton::toggled, this, [this](bool on) { if (on) DiaCalc(); });
+        connect(optYAxis[size_t(i)], &QRadioButton::toggled, this, [this](bool on) {
+            if (on) DiaCalc();
+        });
     }
     chkWeekly = new QCheckBox(QStringLiteral("Wochen &zusammenfassen"), dev);
     chkWeekly->setObjectName("chkWeekly");
@@ -382,7 +384,8 @@ void frmInfoUser::ShowChangeFrame(bool shown) {
     const bool hasPassword = !gUser.PasswordDigest.isEmpty();
     lblOldPassword->setVisible(shown && hasPassword);
     txtOldPassword->setVisible(shown && hasPassword);
-    cmdChangeName->setText(shown ? QStringLiteral("... doch nicht ändern") : QStringLiteral("Namen und Passwort ändern"));
+    cmdChangeName->setText(shown ? QStringLiteral("... doch nicht ändern")
+                                 : QStringLiteral("Namen und Passwort ändern"));
     if (!shown) {
         for (QLineEdit* box : {txtName, txtOldPassword, txtPassword, txtPassword2}) box->clear();
         lblName->setText(gUser.FullName);
@@ -424,8 +427,8 @@ void frmInfoUser::cmdChange_Click() {
         return;
     }
     auto keepOld = [&]() {
-        return MsgBox(LocText(QStringLiteral("Möchten Sie Ihr altes Passwort behalten?")),
-                      vbYesNo | vbDefaultButton2, caption) == vbYes;
+        return MsgBox(LocText(QStringLiteral("Möchten Sie Ihr altes Passwort behalten?")), vbYesNo | vbDefaultButton2,
+                      caption) == vbYes;
     };
     if (changePassword && typed.isEmpty()) {
         if (MsgBox(LocText(QStringLiteral("Möchten Sie wirklich den Passwortschutz für Ihre Lernergebnisse aufheben?")),
@@ -552,7 +555,8 @@ void frmInfoUser::closeEvent(QCloseEvent* event) {
 bool frmInfoUser::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picDiagram && event->type() == QEvent::MouseMove) {
         const int x = int(std::lround(static_cast<QMouseEvent*>(event)->position().x()));
-        picDiagram->SetToolTipText(UserDiaTooltip(dia_, x, tabGraphType->currentIndex(), YAxisIndex(), IsChecked(chkWeekly)));
+        picDiagram->SetToolTipText(
+            UserDiaTooltip(dia_, x, tabGraphType->currentIndex(), YAxisIndex(), IsChecked(chkWeekly)));
     } else if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { SelectAllText(box); });
     }

@@ -37,8 +37,8 @@ public:
     QTabWidget* tabStatistic = nullptr;
     QLabel *lblFirstLogin = nullptr, *lblSit = nullptr, *lblUnit = nullptr, *lblWordsAvg = nullptr, *lblTime = nullptr,
            *lblPoints = nullptr, *lblVoc = nullptr, *lblVocPoints = nullptr, *lblPointsSum = nullptr,
-           *lblUnit2 = nullptr, *lblWordsAvg2 = nullptr, *lblTime2 = nullptr, *lblnVoc = nullptr,
-           *lblLearned = nullptr, *lblVal = nullptr, *lblAge = nullptr, *lblUnits = nullptr;
+           *lblUnit2 = nullptr, *lblWordsAvg2 = nullptr, *lblTime2 = nullptr, *lblnVoc = nullptr, *lblLearned = nullptr,
+           *lblVal = nullptr, *lblAge = nullptr, *lblUnits = nullptr;
     QComboBox *cboTrainType = nullptr, *cboFolder = nullptr;
     PictureBox* picDiagram = nullptr;
     QTabBar *tabPeriod = nullptr, *tabGraphType = nullptr;

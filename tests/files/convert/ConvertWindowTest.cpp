@@ -186,7 +186,6 @@ TEST_F(ConvertWindow, TheFileMenuShowsTheWindowInsideTheWorkArea) {
                 << around->metaObject()->className() << " of height " << around->height();
         }
     }
-    for (QLabel* l : {f.Label2, f.Label3})
-        EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+    for (QLabel* l : {f.Label2, f.Label3}) EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
     delete &frame;
 }

@@ -23,8 +23,14 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
     V1FixtureVoc voc;
     voc.Chapters = {QStringLiteral("Eins"), QStringLiteral("Zwei")};
     for (int i = 0; i < 200; ++i)
-        voc.Entries.push_back({QStringLiteral("verbum %1, verbi").arg(i), QStringLiteral("Wort %1").arg(i), 1 + i % 2,
-                               i % 3 == 0, i % 5 == 0, QStringLiteral("s"), {}, {}});
+        voc.Entries.push_back({QStringLiteral("verbum %1, verbi").arg(i),
+                               QStringLiteral("Wort %1").arg(i),
+                               1 + i % 2,
+                               i % 3 == 0,
+                               i % 5 == 0,
+                               QStringLiteral("s"),
+                               {},
+                               {}});
     ASSERT_TRUE(voc.Save(source + "caesar.voc"));
     const QString folder = gVocPath + "Latein/";
     std::mt19937 gen(61);

@@ -26,8 +26,7 @@ protected:
         source_ = prg_.file("Alt/Vokabeln/");
         QDir().mkpath(source_);
     }
-    V1ConvertOutcome Run(const V1FixtureVoc& voc, const QString& name = QStringLiteral("caesar"),
-                         bool results = true) {
+    V1ConvertOutcome Run(const V1FixtureVoc& voc, const QString& name = QStringLiteral("caesar"), bool results = true) {
         EXPECT_TRUE(voc.Save(source_ + name + ".voc"));
         V1ConvertRequest r;
         r.SourceFolder = source_;
@@ -67,7 +66,8 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     EXPECT_EQ(Tree(), QStringList{"Latein/caesar.vt2"});
     EXPECT_EQ(Sql(path, "SELECT Nr, Kapitel FROM Kapitel ORDER BY Nr"),
               QStringList({"1|Gallischer Krieg", "2|Bürgerkrieg"}));
-    const QStringList rows = Sql(path, "SELECT Nr, Kapitel_Nr, Attribut, Filter, Sort, Latein, Deutsch FROM Voc ORDER BY Nr");
+    const QStringList rows =
+        Sql(path, "SELECT Nr, Kapitel_Nr, Attribut, Filter, Sort, Latein, Deutsch FROM Voc ORDER BY Nr");
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows[0].startsWith("1|1|s|1|1|")) << rows[0].toStdString();
     EXPECT_TRUE(rows[0].contains("<lin>amicus</lin>\r\n  <lin><sep>, </sep>amici</lin>")) << rows[0].toStdString();

@@ -31,8 +31,7 @@ TEST(V1EntryText, KeywordLinesBySeparators) {
         bool noSepInBrack;
         const char* words;  // the word section between "<wrd>" and "</wrd>"
     } cases[] = {
-        {"a, b; c", true,
-         "\r\n  <lin>a</lin>\r\n  <lin><sep>, </sep>b</lin>\r\n  <lin><sep>; </sep>c</lin>"},
+        {"a, b; c", true, "\r\n  <lin>a</lin>\r\n  <lin><sep>, </sep>b</lin>\r\n  <lin><sep>; </sep>c</lin>"},
         // A text ending like a sentence is split only at line breaks.
         {"Veni, vidi, vici.", true, "\r\n  <lin>Veni, vidi, vici.</lin>"},
         {"eins, zwei\r\ndrei.", true, "\r\n  <lin>eins, zwei</lin>\r\n  <lin><sep><par></sep>drei.</lin>"},
@@ -44,9 +43,9 @@ TEST(V1EntryText, KeywordLinesBySeparators) {
     for (const Case& c : cases) {
         V1TextOptions o;
         o.NoSepInBrack = c.noSepInBrack;
-        EXPECT_EQ(Convert(QString::fromUtf8(c.text), {}, 0, o),
-                  QStringLiteral("\r\n<ent>\r\n <wrd>") + QString::fromUtf8(c.words) +
-                      QStringLiteral("\r\n </wrd>\r\n</ent>"))
+        EXPECT_EQ(Convert(QString::fromUtf8(c.text), {}, 0, o), QStringLiteral("\r\n<ent>\r\n <wrd>") +
+                                                                    QString::fromUtf8(c.words) +
+                                                                    QStringLiteral("\r\n </wrd>\r\n</ent>"))
             << c.text;
     }
 }
@@ -85,13 +84,12 @@ TEST(V1EntryText, StylesAndTheCharacterSetOfGreekAndHebrew) {
     EXPECT_TRUE(greek.contains(QStringLiteral("<lin><sty 0-161>"))) << greek.toStdString();
     EXPECT_TRUE(greek.contains(QStringLiteral("<sep>, </sep><sty 0-161>"))) << greek.toStdString();
     // Hebrew (177) with a style switch: the next line inherits the switched style.
-    const QString hebrew =
-        Convert(Code('f') + QString::fromLatin1("\xf9\xec\xe5\xed, \xe0\xe1"), {}, 177);
+    const QString hebrew = Convert(Code('f') + QString::fromLatin1("\xf9\xec\xe5\xed, \xe0\xe1"), {}, 177);
     EXPECT_TRUE(hebrew.contains(QStringLiteral("<lin><sty f-177>"))) << hebrew.toStdString();
     EXPECT_TRUE(hebrew.contains(QStringLiteral("<sep>, </sep><sty f-177>"))) << hebrew.toStdString();
     // Latin: a style switch and a gap.
-    const QString latin = Convert(QStringLiteral("puer") + Code('k') + QStringLiteral("i") + Code(' ') +
-                                  Code('(') + QStringLiteral("x") + Code(')'));
+    const QString latin = Convert(QStringLiteral("puer") + Code('k') + QStringLiteral("i") + Code(' ') + Code('(') +
+                                  QStringLiteral("x") + Code(')'));
     EXPECT_TRUE(latin.contains(QStringLiteral("puer<sty k>i<sty 0><gap>x</gap>"))) << latin.toStdString();
 }
 

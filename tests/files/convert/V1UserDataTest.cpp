@@ -38,11 +38,11 @@ protected:
         u.S = {7, 3, 600, 40, 2, 90};
         u.E1 = 25;
         u.E2 = 50;
-        u.V[2] = 1;     // card-box graphic
-        u.V[20] = 95;   // target error rate, above 90
-        u.V[52] = 9;    // rating display, above 3
+        u.V[2] = 1;    // card-box graphic
+        u.V[20] = 95;  // target error rate, above 90
+        u.V[52] = 9;   // rating display, above 3
         u.V[58] = 1;
-        u.V[59] = 1;    // alignment 6 + 2
+        u.V[59] = 1;               // alignment 6 + 2
         u.F = {0, 0, 5000, 0, 0};  // break every 0 minutes for 5000 seconds
         return u;
     }

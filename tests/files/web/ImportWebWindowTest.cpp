@@ -112,9 +112,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return w.cmdStart->isEnabled() && !w.cmdStop->isVisible(); }, 10000))
             << "the transfer did not end";
     }
-    static QString LastMessage() {
-        return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text;
-    }
+    static QString LastMessage() { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text; }
 };
 
 TEST_F(ImportWebWindowTest, ChosenFilesAreCheckedAndStored) {
@@ -232,7 +230,8 @@ TEST_F(ImportWebWindowTest, ListsThatCannotBeReadCloseTheWindow) {
         {"an error page", {404, "<html>gone</html>"}, "nicht aus dem Internet geladen"},
         {"a list claiming 2^31 - 1 entries", {200, huge}, "frmImportWeb.WebDirLoadError"},
         {"a cut list", {200, huge.left(10)}, "frmImportWeb.WebDirLoadError"},
-        {"a page instead of the list", {200, "<html>\n<head>\n<title>Wartung</title>\n</head>\n<body>Bitte später</body>\n</html>\n"},
+        {"a page instead of the list",
+         {200, "<html>\n<head>\n<title>Wartung</title>\n</head>\n<body>Bitte später</body>\n</html>\n"},
          "frmImportWeb.WebDirLoadError"},
     };
     for (const Case& c : cases) {
@@ -294,8 +293,9 @@ TEST_F(ImportWebWindowTest, NoServerADeadServerAndTheStopButton) {
     EXPECT_TRUE(LastMessage().startsWith("Das Verzeichnis der im Internet verfügbaren Vokabeldateien konnte nicht"))
         << LastMessage().toStdString();
     // The failure tells how to connect by hand and where else to find the files.
-    EXPECT_TRUE(LastMessage().contains("stellen Sie 'von Hand' eine Verbindung mit dem Internet her, indem Sie Ihren "
-                                       "Browser starten"))
+    EXPECT_TRUE(
+        LastMessage().contains("stellen Sie 'von Hand' eine Verbindung mit dem Internet her, indem Sie Ihren "
+                               "Browser starten"))
         << LastMessage().toStdString();
     EXPECT_TRUE(LastMessage().contains("https://example.invalid/")) << LastMessage().toStdString();
     QTest::qWait(300);
@@ -324,7 +324,8 @@ TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
         columns += w.grdWeb->columnWidth(c);
         const QString head = w.grdWeb->horizontalHeaderItem(c) ? w.grdWeb->horizontalHeaderItem(c)->text() : QString();
         const int margin = w.grdWeb->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w.grdWeb);
-        EXPECT_GE(w.grdWeb->columnWidth(c), w.grdWeb->horizontalHeader()->fontMetrics().horizontalAdvance(head) + 2 * margin)
+        EXPECT_GE(w.grdWeb->columnWidth(c),
+                  w.grdWeb->horizontalHeader()->fontMetrics().horizontalAdvance(head) + 2 * margin)
             << head.toStdString();
     }
     EXPECT_LE(columns, w.grdWeb->viewport()->width());
@@ -332,7 +333,8 @@ TEST_F(ImportWebWindowTest, ListFitsTheWorkAreaAt800x600) {
     EXPECT_LE(w.lblFileName->fontMetrics().horizontalAdvance(w.lblFileName->text()), w.lblFileName->width());
     EXPECT_EQ(w.lblFileName->toolTip(), "Griechisch - homer-ilias-erster-gesang.vt2");
     const QRect inside = w.rect();
-    for (QWidget* part : std::initializer_list<QWidget*>{w.grdWeb, w.f3dGroupAndNews, w.f3dWeb, w.f3dWebFile, w.f3dStatus})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{w.grdWeb, w.f3dGroupAndNews, w.f3dWeb, w.f3dWebFile, w.f3dStatus})
         EXPECT_TRUE(inside.contains(QRect(part->mapTo(&w, QPoint(0, 0)), part->size())))
             << part->objectName().toStdString() << " at " << part->x() << "," << part->y() << " " << part->width()
             << "x" << part->height() << " in " << inside.width() << "x" << inside.height();

@@ -30,8 +30,8 @@ inline void WriteWebDir(const QString& path, const std::vector<WebFileEntry>& fi
     out.EndRecord();
     for (const WebFileEntry& e : files) {
         out.Int(e.Flags);
-        for (const QString* t : {&e.Reserved, &e.Category, &e.Folder, &e.FileName, &e.Caption1, &e.Caption2,
-                                 &e.Author, &e.Copyright, &e.Description})
+        for (const QString* t : {&e.Reserved, &e.Category, &e.Folder, &e.FileName, &e.Caption1, &e.Caption2, &e.Author,
+                                 &e.Copyright, &e.Description})
             out.Str(EncodeDatText(*t));
         out.Int(e.VocCount);
         out.Sng(e.Created);
@@ -133,8 +133,7 @@ private:
         const Answer a = answers.value(path, Answer{404, "not found", false, false});
         if (a.silent) return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + (a.status == 200 ? " OK" : " Error") +
-                          "\r\nContent-Length: " + QByteArray::number(a.body.size()) +
-                          "\r\nConnection: close\r\n\r\n";
+                          "\r\nContent-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
         s->write(head + (a.cut ? a.body.left(a.body.size() / 2) : a.body));
         s->flush();
         s->disconnectFromHost();
@@ -172,4 +171,3 @@ private:
     }
     QtMessageHandler previous_;
 };
-

@@ -43,7 +43,8 @@ TEST_F(WebListTest, ListReadsEntriesCategoriesAndNews) {
     EXPECT_EQ(list.News[0].NewsText, "Hallo");
     // Nothing unsafe is ever shown.
     for (const WebFileEntry& e : list.Files)
-        EXPECT_EQ(IsWebFileShown(e, "*Schule*schule*Alt*", -1, false), e.Offerable && e.Flags == 2) << e.FileName.toStdString();
+        EXPECT_EQ(IsWebFileShown(e, "*Schule*schule*Alt*", -1, false), e.Offerable && e.Flags == 2)
+            << e.FileName.toStdString();
 }
 
 TEST_F(WebListTest, HostileCountsAndShortFilesAreRefused) {
@@ -71,7 +72,8 @@ TEST_F(WebListTest, HostileCountsAndShortFilesAreRefused) {
     prg_.write("Temp/WebDir.tmp", "<html>404</html>");
     EXPECT_FALSE(ReadWebDir(path_, list, error));
     // A page of as many lines as an empty list has values is no list either.
-    prg_.write("Temp/WebDir.tmp", "<html>\n<head>\n<title>Wartung</title>\n</head>\n<body>Bitte später</body>\n</html>\n");
+    prg_.write("Temp/WebDir.tmp",
+               "<html>\n<head>\n<title>Wartung</title>\n</head>\n<body>Bitte später</body>\n</html>\n");
     EXPECT_FALSE(ReadWebDir(path_, list, error));
     EXPECT_FALSE(ReadWebDir(prg_.file("Temp/none.tmp"), list, error));
     EXPECT_EQ(error, 53);
@@ -133,7 +135,8 @@ TEST(WebTableTest, FilterAndGridTexts) {
         float perMonth;
         const char* shown;
     };
-    for (const Case& c : {Case{1000000.0f, "1.000.000"}, Case{1000001.0f, "NEU"}, Case{-1.0f, "NEU"}, Case{12.7f, "12"}}) {
+    for (const Case& c :
+         {Case{1000000.0f, "1.000.000"}, Case{1000001.0f, "NEU"}, Case{-1.0f, "NEU"}, Case{12.7f, "12"}}) {
         e.DownloadsPerMonth = c.perMonth;
         EXPECT_EQ(WebGridCells(e)[4], c.shown) << c.perMonth;
     }
@@ -187,7 +190,8 @@ TEST(WebDetailsTest, NewsSinceTheLastCallAndTheCap) {
     EXPECT_EQ(newest, 40000);
     // News of the last-call day itself count as new; the heading names that day.
     const QString fresh = WebNewsText(news, true, 40000, newest);
-    EXPECT_TRUE(fresh.startsWith("Glossamarunder-Nachrichten seit dem letzten Aufruf am " + DateToText(40000) + ":\r\n\r\n" + h2))
+    EXPECT_TRUE(fresh.startsWith("Glossamarunder-Nachrichten seit dem letzten Aufruf am " + DateToText(40000) +
+                                 ":\r\n\r\n" + h2))
         << fresh.toStdString();
     EXPECT_TRUE(WebNewsText(news, true, 40001, newest).isEmpty());
     // A last call not after 1 January 2002: no heading.

@@ -55,7 +55,10 @@ TEST_F(WebPackTest, StreamsUnpackByTheirRuns) {
         {"starts with tokens", PackVp2(2, 1, 1, {{"ab"}}, QByteArray("\x00\x01", 2)), "ab"},
         {"index 0 with the top bit writes nothing", PackVp2(2, 1, 1, {{"ab"}}, QByteArray("\x00\x80\x01", 3)), "ab"},
         {"empty table: indexes up to N write nothing", PackVp2(2, 1, 1, {}, QByteArray("\x01q\x02\x01r", 5)), "qr"},
-        {"two-byte fields from N = 256", PackVp2(256, 2, 1, {{"t1", "t2", "t3", "t4", "t5"}}, QByteArray("\x00\x80\x05\x00\x01", 5)) + QByteArray(1300, '\0'), "t5t1"},
+        {"two-byte fields from N = 256",
+         PackVp2(256, 2, 1, {{"t1", "t2", "t3", "t4", "t5"}}, QByteArray("\x00\x80\x05\x00\x01", 5)) +
+             QByteArray(1300, '\0'),
+         "t5t1"},
         {"table cut by the end of the file", QByteArray("VP2A") + BigEndian(2, 4) + char(1) + char(1), ""},
         {"no literal width", PackVp2(2, 1, 0, {{"ab"}}, QByteArray("\x01\x01", 2)), "abab"},
     };
@@ -85,7 +88,8 @@ TEST_F(WebPackTest, BadHeadersAndBrokenStreamsLeaveNoFile) {
         {"N of 2^31", QByteArray("VP2A") + BigEndian(0x80000000u, 4) + QByteArray(40, '\0')},
         {"N of 0", QByteArray("VP2A") + BigEndian(0, 4) + QByteArray(20, '\0')},
         {"count width 4", PackVp2(2, 4, 1, {}, QByteArray("\x01x", 2)).replace(8, 1, "\x04")},
-        {"group of count 0", QByteArray("VP2A") + BigEndian(2, 4) + char(1) + char(1) + char(2) + char(0) + "ab" + char(0) + QByteArray(10, '\0')},
+        {"group of count 0", QByteArray("VP2A") + BigEndian(2, 4) + char(1) + char(1) + char(2) + char(0) + "ab" +
+                                 char(0) + QByteArray(10, '\0')},
         {"more tokens than N", PackVp2(2, 1, 1, {{"a", "b", "c"}}, QByteArray("\x00\x01", 2))},
         {"index above N", PackVp2(2, 1, 1, {{"ab"}}, QByteArray("\x00\x03", 2))},
         {"literal cut by the end", kExample.left(22)},

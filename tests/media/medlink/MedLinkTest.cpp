@@ -128,8 +128,8 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
     Write(outside_ + "x.wav", "RIFF");
     QFile::link(outside_ + "x.wav", MedKindFolder(0) + "link.wav");
     const QStringList before = OutsideState();
-    const QString links[] = {"..\\..\\outside\\x.rtf", "C:\\x.wav", "\\\\server\\x", outside_ + "x.wav", "link.wav",
-                             "../../outside/x.rtf"};
+    const QString links[] = {"..\\..\\outside\\x.rtf", "C:\\x.wav", "\\\\server\\x",
+                             outside_ + "x.wav",       "link.wav",  "../../outside/x.rtf"};
     for (const QString& link : links) {
         EXPECT_EQ(MedFilePath(link, 0), "") << link.toStdString();
         for (int k = 0; k < 4; ++k) {

@@ -39,8 +39,8 @@ inline QByteArray Wav(const QByteArray& data, int16_t bits = 16, int16_t channel
 // A voice-recording list: record 0 is the codes, the others "lang\0file\0text".
 inline QByteArray WavListFile(const QList<QByteArray>& records) {
     const int n = int(records.size()) - 1;
-    const uint32_t t = 29;                        // 1-based position of the offset table
-    const uint32_t b = t + 4 * uint32_t(n + 2);   // base of the texts
+    const uint32_t t = 29;                       // 1-based position of the offset table
+    const uint32_t b = t + 4 * uint32_t(n + 2);  // base of the texts
     QByteArray table, texts;
     for (const QByteArray& r : records) {
         table += Be32(uint32_t(texts.size()));

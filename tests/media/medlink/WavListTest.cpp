@@ -75,8 +75,9 @@ TEST_F(WavListTest, WordsAndSentencesByTheFileNameEnding) {
 }
 
 TEST_F(WavListTest, RecordsOutOfBoundsOrUnsafeReadEmptyOrAreNeverListed) {
-    const WavList list = Make({"de/", Rec("de", "a", "Abend"), Rec("de", "b", QByteArray(1100, 'B')),
-                               Rec("de", "../../etc/passwd", "Baum"), Rec("../x", "c", "Berg"), Rec("de", "d", "Dach")});
+    const WavList list =
+        Make({"de/", Rec("de", "a", "Abend"), Rec("de", "b", QByteArray(1100, 'B')),
+              Rec("de", "../../etc/passwd", "Baum"), Rec("../x", "c", "Berg"), Rec("de", "d", "Dach")});
     EXPECT_EQ(list.Read(2).text, "");  // over 1024 bytes
     EXPECT_EQ(list.Read(99).text, "");
     EXPECT_EQ(list.Read(-1).text, "");
@@ -101,7 +102,8 @@ TEST_F(WavListTest, MissingOrEmptyListsAreNotLoaded) {
 // Head, count and offset values of 2^31 or more, and a count the file cannot hold:
 // the list is refused or its records read as empty; nothing raises and the search ends.
 TEST_F(WavListTest, HostileHeadAndOffsetValuesNeitherRaiseNorHang) {
-    const QByteArray good = WavListFile({"de/", Rec("de", "a", "Abend"), Rec("de", "b", "Baum"), Rec("de", "d", "Dach")});
+    const QByteArray good =
+        WavListFile({"de/", Rec("de", "a", "Abend"), Rec("de", "b", "Baum"), Rec("de", "d", "Dach")});
     struct Case {
         const char* what;
         int at;
@@ -109,9 +111,12 @@ TEST_F(WavListTest, HostileHeadAndOffsetValuesNeitherRaiseNorHang) {
         bool loads;
     };
     const Case cases[] = {
-        {"count 2^31", 8, 0x80000000u, false},      {"count 2^31-1", 8, 0x7FFFFFFFu, false},
-        {"count beyond the table", 8, 40, false},   {"table 2^32-1", 12, 0xFFFFFFFFu, false},
-        {"base 2^31", 20, 0x80000000u, false},      {"end 2^31", 24, 0x80000000u, false},
+        {"count 2^31", 8, 0x80000000u, false},
+        {"count 2^31-1", 8, 0x7FFFFFFFu, false},
+        {"count beyond the table", 8, 40, false},
+        {"table 2^32-1", 12, 0xFFFFFFFFu, false},
+        {"base 2^31", 20, 0x80000000u, false},
+        {"end 2^31", 24, 0x80000000u, false},
         {"record 2 offset 2^31", 28 + 8, 0x80000000u, true},
     };
     for (const Case& c : cases) {
@@ -159,7 +164,8 @@ TEST_F(WavListTest, AMillionRecordsAreSearchedWithoutAWait) {
 
 TEST(WavFindLangs, OptionTextRoundTrips) {
     const QString opt = MakeWavFindLangs({"de", "en"}, {true, false}, {"/media/de/", ""});
-    const WavLangState de = ParseWavFindLang(opt, "de"), en = ParseWavFindLang(opt, "en"), la = ParseWavFindLang(opt, "la");
+    const WavLangState de = ParseWavFindLang(opt, "de"), en = ParseWavFindLang(opt, "en"),
+                       la = ParseWavFindLang(opt, "la");
     EXPECT_TRUE(de.known && de.checked);
     EXPECT_EQ(de.folder, "/media/de/");
     EXPECT_TRUE(en.known && !en.checked);

@@ -306,8 +306,9 @@ TEST_F(frmMediaTest, TheDialogOpensWithinTheScreen) {
     frmMedia& dlg = Open({});
     QApplication::processEvents();
     const QRect room = dlg.screen()->availableGeometry();
-    EXPECT_TRUE(room.contains(dlg.frameGeometry())) << dlg.frameGeometry().x() << "," << dlg.frameGeometry().y() << " "
-                                                    << dlg.frameGeometry().width() << "x" << dlg.frameGeometry().height();
+    EXPECT_TRUE(room.contains(dlg.frameGeometry()))
+        << dlg.frameGeometry().x() << "," << dlg.frameGeometry().y() << " " << dlg.frameGeometry().width() << "x"
+        << dlg.frameGeometry().height();
     EXPECT_TRUE(room.contains(dlg.cmdOK->mapToGlobal(dlg.cmdOK->rect().bottomRight())));
 }
 

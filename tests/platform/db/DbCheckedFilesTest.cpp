@@ -35,7 +35,8 @@ protected:
         db.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Latein MEMO)"));
         db.BeginTrans();
         for (int i = 1; i <= 300; ++i)
-            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue(QString(300, QChar('a' + i % 26)))});
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"),
+                       {DbValue(QString(300, QChar('a' + i % 26)))});
         db.CommitTrans();
         db.Close();
     }
@@ -115,7 +116,8 @@ TEST_F(DbCheckedFiles, LargeFileIsCountedBesideItsCheckUnlessTheCheckFails) {
         DbDatabase db = DbOpenDatabase(path_, true, false);
         db.BeginTrans();
         for (int i = 0; i < 4000; ++i)
-            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue(QString(300, QChar('a' + i % 26)))});
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"),
+                       {DbValue(QString(300, QChar('a' + i % 26)))});
         db.CommitTrans();
         db.Close();
     }
@@ -274,26 +276,30 @@ TEST_F(DbCheckedStoreTest, BrokenOrHostileStoreIsIgnored) {
         {"count wrong", [&] { WriteStore(header + line + "\nend 2\n"); }},
         {"field missing", [&] { WriteStore(header + line.left(line.lastIndexOf(' ')) + "\nend 1\n"); }},
         {"field not a number", [&] { WriteStore(header + line + "x\nend 1\n"); }},
-        {"negative size", [&] {
+        {"negative size",
+         [&] {
              QList<QByteArray> f = line.split(' ');
              f[2] = "-" + f[2];
              WriteStore(header + f.join(' ') + "\nend 1\n");
          }},
         {"same file twice", [&] { WriteStore(header + line + '\n' + line + "\nend 2\n"); }},
         {"other version", [&] { WriteStore(QByteArray(good).replace("files 1", "files 2")); }},
-        {"huge", [&] {
+        {"huge",
+         [&] {
              QByteArray big = header;
              while (big.size() <= DbCheckedStore::kMaxBytes) big += line + '\n';
              WriteStore(big + "end 1\n");
          }},
-        {"link to a good store", [&] {
+        {"link to a good store",
+         [&] {
              const QString other = dir_.filePath(QStringLiteral("other"));
              QFile::remove(other);
              WriteStore(good);
              ASSERT_TRUE(QFile::rename(store_, other));
              ASSERT_EQ(::symlink(QFile::encodeName(other).constData(), QFile::encodeName(store_).constData()), 0);
          }},
-        {"pipe", [&] {
+        {"pipe",
+         [&] {
              QFile::remove(store_);
              ASSERT_EQ(::mkfifo(QFile::encodeName(store_).constData(), 0600), 0);
          }},

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 class DbCompact : public testing::Test {
 protected:
     void SetUp() override {

@@ -75,7 +75,8 @@ protected:
         db.Execute(QStringLiteral("CREATE TABLE Wortart (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Name TEXT(50))"));
         db.BeginTrans();
         for (int i = 1; i <= kRows; ++i)
-            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue(QString(300, QChar('a' + i % 26)))});
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"),
+                       {DbValue(QString(300, QChar('a' + i % 26)))});
         for (int i = 1; i <= 7; ++i) db.Execute(QStringLiteral("INSERT INTO Kapitel (Name) VALUES ('k')"));
         for (int i = 1; i <= 3; ++i) db.Execute(QStringLiteral("INSERT INTO Wortart (Name) VALUES ('w')"));
         db.CommitTrans();

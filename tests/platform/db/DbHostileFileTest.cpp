@@ -40,8 +40,9 @@ void RawEdit(const QString& path, const char* sql) {
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
     char* error = nullptr;
-    const int rc = sqlite3_exec(raw, (QByteArray("PRAGMA writable_schema = ON; PRAGMA ignore_check_constraints = ON; ") + sql).constData(), nullptr,
-                                nullptr, &error);
+    const int rc = sqlite3_exec(
+        raw, (QByteArray("PRAGMA writable_schema = ON; PRAGMA ignore_check_constraints = ON; ") + sql).constData(),
+        nullptr, nullptr, &error);
     EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(raw);
@@ -94,9 +95,11 @@ protected:
         nr.autoIncrement = true;
         db.AppendField(QStringLiteral("Voc"), nr);
         db.CreateIndex(QStringLiteral("Voc"), DbIndexDef{QStringLiteral("Nr"), {QStringLiteral("Nr")}, true, true});
-        db.CreateIndex(QStringLiteral("Voc"), DbIndexDef{QStringLiteral("Sort"), {QStringLiteral("Sort")}, false, false});
-        db.Execute(QStringLiteral("CREATE TABLE Style (Nr LONG CONSTRAINT Nr PRIMARY KEY, StyleName TEXT(8), "
-                                  "Size SINGLE)"));
+        db.CreateIndex(QStringLiteral("Voc"),
+                       DbIndexDef{QStringLiteral("Sort"), {QStringLiteral("Sort")}, false, false});
+        db.Execute(
+            QStringLiteral("CREATE TABLE Style (Nr LONG CONSTRAINT Nr PRIMARY KEY, StyleName TEXT(8), "
+                           "Size SINGLE)"));
         for (int i = 1; i <= 40; ++i) {
             db.Execute(QStringLiteral("INSERT INTO Voc (Latein, Deutsch, Filter, Sort) VALUES (?, ?, ?, ?)"),
                        {DbValue(QStringLiteral("amare %1").arg(i)), DbValue(QString(200, QChar(0xE4))), DbValue(i % 7),
@@ -129,16 +132,17 @@ TEST_F(DbHostileFile, FilesChangedByHandAreRefusedAtTheOpen) {
          "UPDATE sqlite_master SET sql = replace(sql, '\"Value\", ', '') WHERE name = '_Properties'",
          errDbNotADatabase},
         {"size check removed",
-         "UPDATE sqlite_master SET sql = replace(sql, 'CONSTRAINT \"StyleName:Size\" CHECK (length(\"StyleName\") <= 8)',"
+         "UPDATE sqlite_master SET sql = replace(sql, 'CONSTRAINT \"StyleName:Size\" CHECK (length(\"StyleName\") <= "
+         "8)',"
          " '') WHERE name = 'Style'",
          errDbNotADatabase},
-        {"size check widened",
-         "UPDATE sqlite_master SET sql = replace(sql, '<= 8)', '<= 80)') WHERE name = 'Style'", errDbNotADatabase},
+        {"size check widened", "UPDATE sqlite_master SET sql = replace(sql, '<= 8)', '<= 80)') WHERE name = 'Style'",
+         errDbNotADatabase},
         {"column of a kind the engine does not know",
          "UPDATE sqlite_master SET sql = replace(sql, '\"Size\" SINGLE', '\"Size\" BLOB') WHERE name = 'Style'",
          errDbNotADatabase},
-        {"text order removed",
-         "UPDATE sqlite_master SET sql = replace(sql, 'COLLATE GENERAL', '') WHERE name = 'Voc'", errDbNotADatabase},
+        {"text order removed", "UPDATE sqlite_master SET sql = replace(sql, 'COLLATE GENERAL', '') WHERE name = 'Voc'",
+         errDbNotADatabase},
         {"table of another program", "CREATE TABLE Other (a, b)", errDbNotADatabase},
         {"index on an expression", "CREATE INDEX \"Voc.Lower\" ON Voc (lower(Latein))", errDbNotADatabase},
         {"index of another form", "CREATE INDEX \"Voc.Part\" ON Voc (Sort) WHERE Sort > 3", errDbNotADatabase},
@@ -184,7 +188,7 @@ TEST_F(DbHostileFile, ValuesOfTheWrongKindReadInTheFieldsKind) {
     EXPECT_TRUE(voc.Value(QStringLiteral("Filter")).isNull());
     voc.MoveNext();
     EXPECT_EQ(voc.Value(QStringLiteral("Latein")), DbValue("42"));
-    EXPECT_TRUE(voc.Value(QStringLiteral("Sort")).isNull());  // beyond a Long
+    EXPECT_TRUE(voc.Value(QStringLiteral("Sort")).isNull());    // beyond a Long
     EXPECT_TRUE(voc.Value(QStringLiteral("Filter")).isNull());  // beyond a Byte
     DbRecordset style = db.OpenTable(QStringLiteral("Style"));
     EXPECT_TRUE(style.Value(QStringLiteral("Size")).isNull());
@@ -321,29 +325,28 @@ TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
                  {DanglingLink, "dangling link"},
                  {LinkToDevice, "link to a device"},
                  {Folder, "folder"}};
-    const struct {
-        bool exclusive, readOnly;
-    } opens[] = {{false, true}, {true, true}, {true, false}};
+    const struct { bool exclusive, readOnly; } opens[] = {{false, true}, {true, true}, {true, false}};
     for (const char* ending : {"-journal", "-wal", "-shm"}) {
         const QString companion = path + QLatin1String(ending);
         const QByteArray native = QFile::encodeName(companion);
         for (const auto& k : kinds) {
             SCOPED_TRACE(std::string(ending) + ", " + k.name);
             switch (k.kind) {
-            case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
-            case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
-            case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
-            case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
-            case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
+                case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
+                case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
+                case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
+                case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
+                case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
             }
             struct stat planted {};
             ASSERT_EQ(::lstat(native.constData(), &planted), 0);
             for (const auto& o : opens) {
                 int error = 0;
                 QString detail;
-                EXPECT_TRUE(FinishesWithoutWaitingOn(k.kind == Pipe ? companion : Path("no pipe"), [&] {
-                    error = ErrorOf([&] { DbOpenDatabase(path, o.exclusive, o.readOnly); }, &detail);
-                })) << "read-only " << o.readOnly;
+                EXPECT_TRUE(FinishesWithoutWaitingOn(
+                    k.kind == Pipe ? companion : Path("no pipe"),
+                    [&] { error = ErrorOf([&] { DbOpenDatabase(path, o.exclusive, o.readOnly); }, &detail); }))
+                    << "read-only " << o.readOnly;
                 EXPECT_EQ(error, errDbCannotOpen) << "read-only " << o.readOnly;
                 EXPECT_TRUE(detail.endsWith(companion)) << detail.toStdString();
             }
@@ -402,11 +405,11 @@ TEST_F(DbHostileFile, CompanionsPlantedAfterTheOpenAreRefusedAtTheNextRead) {
                 SCOPED_TRACE(std::string(ending) + ", " + k.name + (readOnly ? ", read-only" : ", writable"));
                 if (besideLog) WriteBytes(log, QByteArray(32, '\0'));
                 switch (k.kind) {
-                case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
-                case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
-                case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
-                case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
-                case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
+                    case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
+                    case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
+                    case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
+                    case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
+                    case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
                 }
                 struct stat planted {};
                 ASSERT_EQ(::lstat(native.constData(), &planted), 0);
@@ -457,10 +460,9 @@ TEST_F(DbHostileFile, FilesWhoseEmptyTextCheckUsesTheTextOrderKeepOpening) {
         DbDatabase db = DbOpenDatabase(path, true, false);
         db.AppendField(QStringLiteral("Style"), textField("Note"));
         for (const char* field : {"Label", "Note"})
-            EXPECT_EQ(ErrorOf([&] {
-                          db.Execute(QStringLiteral("INSERT INTO Style (Nr, %1) VALUES (99, '')").arg(field));
-                      }),
-                      errDbZeroLength)
+            EXPECT_EQ(
+                ErrorOf([&] { db.Execute(QStringLiteral("INSERT INTO Style (Nr, %1) VALUES (99, '')").arg(field)); }),
+                errDbZeroLength)
                 << field;
         db.Close();
     }

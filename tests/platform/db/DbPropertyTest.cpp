@@ -13,7 +13,6 @@
 
 namespace {
 
-
 class DbProperty : public testing::Test {
 protected:
     void SetUp() override {

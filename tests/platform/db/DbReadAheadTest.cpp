@@ -60,7 +60,8 @@ protected:
                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
         sqlite3_finalize(st);
         sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
-        if (sqlite3_step(st) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         return out;
     }
@@ -143,9 +144,10 @@ TEST_F(DbReadAheadTest, ChangesBetweenPassesAndASecondFileAreReadAsTheyStand) {
     const QStringList before = ReadAll(db);
     sqlite3* writer = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, "UPDATE Voc SET Latein = 'neu' WHERE Nr = 200; INSERT INTO Voc (Latein) VALUES ('x')",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(writer, "UPDATE Voc SET Latein = 'neu' WHERE Nr = 200; INSERT INTO Voc (Latein) VALUES ('x')",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(writer);
     const QStringList after = ReadAll(db);
     ASSERT_EQ(after.size(), before.size() + 1);
@@ -175,9 +177,19 @@ TEST_F(DbReadAheadTest, DamagedFilesAreStillRefusedWhenReadInBlocks) {
         std::function<void(QFile&)> damage;
         bool readByTheCheck;  // else refused before the check reads the pages
     } cases[] = {
-        {"scribbled", [&](QFile& f) { f.seek(size / 2 / 4096 * 4096 + 100); f.write(QByteArray(6000, '\xA5')); }, true},
+        {"scribbled",
+         [&](QFile& f) {
+             f.seek(size / 2 / 4096 * 4096 + 100);
+             f.write(QByteArray(6000, '\xA5'));
+         },
+         true},
         {"cut", [&](QFile& f) { f.resize(size - 5 * 4096); }, false},
-        {"zeroed end", [&](QFile& f) { f.seek(size - 64 * 1024); f.write(QByteArray(64 * 1024, '\0')); }, true},
+        {"zeroed end",
+         [&](QFile& f) {
+             f.seek(size - 64 * 1024);
+             f.write(QByteArray(64 * 1024, '\0'));
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

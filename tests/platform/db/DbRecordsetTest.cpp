@@ -14,7 +14,6 @@
 
 namespace {
 
-
 class DbRecordsetTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -514,7 +513,8 @@ TEST_F(DbRecordsetTest, FiftyThousandEntries) {
 TEST_F(DbRecordsetTest, ReadRowsGivesWhatARecordsetGives) {
     AddEntries({QStringLiteral("amare"), QStringLiteral("laudare"), QStringLiteral("monere")});
     db_.Execute(QStringLiteral("UPDATE Voc SET Flag = 1, Size = 1.5, Edited = 45000.25 WHERE Nr = 2"));
-    const QString sql = QStringLiteral("SELECT Nr, Latein, Flag, Size, Edited, Kapitel_Nr, 1 + 1 FROM Voc WHERE Nr > ? ORDER BY Nr");
+    const QString sql =
+        QStringLiteral("SELECT Nr, Latein, Flag, Size, Edited, Kapitel_Nr, 1 + 1 FROM Voc WHERE Nr > ? ORDER BY Nr");
     std::vector<std::vector<DbValue>> expected;
     for (DbRecordset rs = db_.OpenRecordset(sql, {DbValue(1)}); !rs.Eof(); rs.MoveNext()) {
         std::vector<DbValue> row;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 DbFieldDef Field(const QString& name, DbType type, bool autoIncrement = false, bool allowZeroLength = false) {
     DbFieldDef f;
     f.name = name;

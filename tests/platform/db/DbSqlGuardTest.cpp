@@ -44,8 +44,9 @@ TEST_F(DbSqlGuard, TextsLongerThanTheirFieldAreRefusedWithOrWithoutNul) {
         SCOPED_TRACE(c.text.size());
         EXPECT_EQ(ErrorOf([&] { db_.Execute(QStringLiteral("INSERT INTO T (Name) VALUES (?)"), {DbValue(c.text)}); }),
                   c.error);
-        EXPECT_EQ(ErrorOf([&] { db_.Execute(QStringLiteral("UPDATE T SET Name = ? WHERE Nr = 1"), {DbValue(c.text)}); }),
-                  c.error);
+        EXPECT_EQ(
+            ErrorOf([&] { db_.Execute(QStringLiteral("UPDATE T SET Name = ? WHERE Nr = 1"), {DbValue(c.text)}); }),
+            c.error);
         EXPECT_EQ(Name(1), c.error ? Name(1) : c.text);
     }
     EXPECT_EQ(Name(1), "ab" + nul + "de");
@@ -57,7 +58,8 @@ TEST_F(DbSqlGuard, TextsLongerThanTheirFieldAreRefusedWithOrWithoutNul) {
 }
 
 TEST_F(DbSqlGuard, CountersCannotBeChangedBySql) {
-    for (const char* sql : {"UPDATE T SET Nr = 99", "UPDATE T SET Nr = Nr + 1 WHERE Nr = 1", "UPDATE T SET Name = 'x', Nr = 7"})
+    for (const char* sql :
+         {"UPDATE T SET Nr = 99", "UPDATE T SET Nr = Nr + 1 WHERE Nr = 1", "UPDATE T SET Name = 'x', Nr = 7"})
         EXPECT_EQ(ErrorOf([&] { db_.Execute(QString::fromLatin1(sql)); }), errDbFieldNotUpdatable) << sql;
     EXPECT_EQ(Name(1), "abc");
     EXPECT_EQ(Name(99), "<none>");

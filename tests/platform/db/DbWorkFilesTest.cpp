@@ -30,7 +30,8 @@ protected:
         db.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Latein MEMO)"));
         db.BeginTrans();
         for (int i = 1; i <= 400; ++i)
-            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue(QString(500, QChar('a' + i % 26)))});
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"),
+                       {DbValue(QString(500, QChar('a' + i % 26)))});
         db.CommitTrans();
         db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr % 3 = 0"));  // something to compact away
         db.Close();

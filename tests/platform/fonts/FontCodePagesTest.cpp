@@ -19,7 +19,7 @@ TEST(FontCodePages, CharsetsAndKnownLetters) {
     EXPECT_EQ(CodePageToUnicode(1254, 240), u'\u011F');  // g with breve
     EXPECT_EQ(CodePageToUnicode(1251, 192), u'\u0410');
     EXPECT_EQ(CodePageOfCharset(222), 874);
-    EXPECT_EQ(CodePageToUnicode(874, 0xA1), u'\u0E01');  // ko kai
+    EXPECT_EQ(CodePageToUnicode(874, 0xA1), u'\u0E01');   // ko kai
     EXPECT_EQ(CodePageToUnicode(1253, 0xAA), u'\uF7AA');  // unused byte: private use
     EXPECT_EQ(CodePageToUnicode(1255, 0x8A), u'\uF78A');
     EXPECT_EQ(CodePageToUnicode(1252, 0x80), u'\u20AC');

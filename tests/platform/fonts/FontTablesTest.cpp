@@ -115,7 +115,7 @@ TEST(FontTables, EveryHebrewPointAndGreekMarkHasACode) {
             << std::hex << int(point);
     }
     // Dagesh/mappiq, shin and sin dot, holam male, shureq in the letter codes.
-    const char16_t* pointed[] = {u"\u05D1\u05BC", u"\u05D4\u05BC", u"\u05E9\u05C1", u"\u05E9\u05C2",
+    const char16_t* pointed[] = {u"\u05D1\u05BC",       u"\u05D4\u05BC", u"\u05E9\u05C1", u"\u05E9\u05C2",
                                  u"\u05E9\u05BC\u05C1", u"\u05D5\u05B9", u"\u05D5\u05BC", u"\u05EA\u05BC"};
     for (const char16_t* p : pointed)
         EXPECT_FALSE(CodesShowing("bwhebb", QString::fromUtf16(p), LegacyClass::Base).isEmpty())
@@ -228,7 +228,8 @@ TEST(FontTables, APointTypedAfterItsLetterGivesTheLetterWithIt) {
         {'b', 'x', -1},      // no mark
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LegacyCodeWithMark("bwhebb", c.letter, QChar(c.mark)), c.expected) << char(c.letter) << " " << int(c.mark);
+        EXPECT_EQ(LegacyCodeWithMark("bwhebb", c.letter, QChar(c.mark)), c.expected)
+            << char(c.letter) << " " << int(c.mark);
     EXPECT_EQ(LegacyCodeWithMark("arial", 'b', QChar(0x05BC)), -1);
 }
 

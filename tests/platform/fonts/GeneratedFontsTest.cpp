@@ -36,7 +36,7 @@ QByteArray ReadAll(const QString& path) {
 
 QString Python() {
     return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                  : QStringLiteral("python3");
+                                                                 : QStringLiteral("python3");
 }
 
 TEST(GeneratedFonts, AreUpToDateWithTheirTables) {
@@ -147,12 +147,8 @@ TEST(GeneratedFonts, EveryDefinedCodeDrawsItsGlyph) {
         const char* name;
         const char* required;  // codes that must have an identity
     } fonts[] = {
-        {"bwhebb", ";',e.io0123456789"},
-        {"shebrew", "aAeEiou;:0123456789"},
-        {"shalom old style", "-+=#`~!0123456789"},
-        {"bwgrkl", ",./v`0123456789"},
-        {"sgreek", "/\\=)(+0123456789"},
-        {"greek", "v#/^\\0123456789"},
+        {"bwhebb", ";',e.io0123456789"}, {"shebrew", "aAeEiou;:0123456789"}, {"shalom old style", "-+=#`~!0123456789"},
+        {"bwgrkl", ",./v`0123456789"},   {"sgreek", "/\\=)(+0123456789"},    {"greek", "v#/^\\0123456789"},
     };
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.name);
@@ -196,10 +192,11 @@ TEST(GeneratedFonts, MarksSitOnTheLetterTheyAreDrawnWith) {
         Where where;
     };
     const Case cases[] = {
-        {"bwhebb", "b.", Below},  {"bwhebb", "n>", Below},  {"bwhebb", "dI", Below}, {"bwhebb", "r]", Below},
-        {"bwhebb", "w\"", Below}, {"bwhebb", "bo", Above},  {"bwhebb", "l{", Above}, {"bwhebb", "BU", Below},
-        {"bwgrkl", "a,", Above},  {"bwgrkl", "w=", Above},  {"bwgrkl", "i[", Above}, {"bwgrkl", "h|", Below},
-        {"bwgrkl", "u?", Above},  {"bwgrkl", "VE", BeforeCapital}, {"bwgrkl", "_W", BeforeCapital},
+        {"bwhebb", "b.", Below}, {"bwhebb", "n>", Below},         {"bwhebb", "dI", Below},
+        {"bwhebb", "r]", Below}, {"bwhebb", "w\"", Below},        {"bwhebb", "bo", Above},
+        {"bwhebb", "l{", Above}, {"bwhebb", "BU", Below},         {"bwgrkl", "a,", Above},
+        {"bwgrkl", "w=", Above}, {"bwgrkl", "i[", Above},         {"bwgrkl", "h|", Below},
+        {"bwgrkl", "u?", Above}, {"bwgrkl", "VE", BeforeCapital}, {"bwgrkl", "_W", BeforeCapital},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.font) + " " + c.drawn);
@@ -225,10 +222,8 @@ TEST(GeneratedFonts, MarksSitOnTheLetterTheyAreDrawnWith) {
         EXPECT_GE(second.center().x(), first.left() - tolerance);
         EXPECT_LE(second.center().x(), first.right() + tolerance);
         // y grows downwards; small letters reach about half the em (2048) above the line
-        if (c.where == Below)
-            EXPECT_GT(second.top(), 0) << "under the line";
-        else
-            EXPECT_LT(second.bottom(), -1000) << "over a small letter";
+        if (c.where == Below) EXPECT_GT(second.top(), 0) << "under the line";
+        else EXPECT_LT(second.bottom(), -1000) << "over a small letter";
     }
 }
 

@@ -94,9 +94,8 @@ TEST(PdfTextTest, LegacyFontRunsCarryTheirUnicodeAndLookAsDrawnInTheirFont) {
         const QString codes = CodesForUnicode(font, word, CodeOrder::Drawn).codes;
         ASSERT_FALSE(codes.isEmpty());
         const QPointF at(300, 300);
-        const QString now = WritePdf(dir, QStringLiteral("now.pdf"), [&](QPainter& p) {
-            DrawText(p, font, codes, at, {}, CodeOrder::Drawn);
-        });
+        const QString now = WritePdf(dir, QStringLiteral("now.pdf"),
+                                     [&](QPainter& p) { DrawText(p, font, codes, at, {}, CodeOrder::Drawn); });
         const QString text = PdfToText(now);
         EXPECT_EQ(Letters(text), Letters(word)) << text.toStdString();
         EXPECT_FALSE(HasLatinLetter(text)) << text.toStdString();
@@ -161,8 +160,8 @@ TEST(PdfTextTest, RedStretchesStayRedAndOtherDevicesDrawGlyphs) {
         DrawText(p, font, codes, QPointF(300, 300), {{0, 2}}, CodeOrder::Drawn);
     });
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-singlefile"),
-                                              pdf, pdf + QStringLiteral(".page")});
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                              QStringLiteral("-singlefile"), pdf, pdf + QStringLiteral(".page")});
     render.waitForFinished(30000);
     const QImage page(pdf + QStringLiteral(".page.ppm"));
     ASSERT_FALSE(page.isNull());

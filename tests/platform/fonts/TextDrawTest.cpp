@@ -66,8 +66,7 @@ std::vector<WidthCase> WidthCases() {
 }
 
 // Draws the text as the drawing code will: a Backwards run reversed into drawn order.
-double DrawnAdvance(QPaintDevice& device, double unitsPerInch, const WidthCase& c,
-                    QPointF at = QPointF(100, 100)) {
+double DrawnAdvance(QPaintDevice& device, double unitsPerInch, const WidthCase& c, QPointF at = QPointF(100, 100)) {
     QPainter p(&device);
     if (unitsPerInch > 0) {
         const double s = device.logicalDpiX() / unitsPerInch;
@@ -135,18 +134,16 @@ std::vector<double> CodeXs(const FontSpec& font, const QString& codes, CodeOrder
 TEST(TextDraw, DrawnOrderRisesAndForwardHebrewFalls) {
     // Drawn-order Backwards runs are painted left to right as given.
     for (const FontSpec& f : {Spec("bwhebb", 0, true), Spec("Arial", 177, true), Spec("Arial", 0, true)}) {
-        const QString codes = f.Charset == 177 ? Codes({0xFA, 0xE9, 0xF9, 0xE0, 0xF8, 0xE1})
-                                               : QStringLiteral("twlk$rb");
+        const QString codes =
+            f.Charset == 177 ? Codes({0xFA, 0xE9, 0xF9, 0xE0, 0xF8, 0xE1}) : QStringLiteral("twlk$rb");
         const auto xs = CodeXs(f, codes, CodeOrder::Drawn);
         for (size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]) << f.Name.toStdString();
     }
     // Forward code-page Hebrew keeps the platform's bidi: logical order runs right to left.
-    const auto xs = CodeXs(Spec("Arial", 177), Codes({0xE1, 0xF8, 0xE0, 0xF9, 0xE9, 0xFA}),
-                           CodeOrder::Reading);
+    const auto xs = CodeXs(Spec("Arial", 177), Codes({0xE1, 0xF8, 0xE0, 0xF9, 0xE9, 0xFA}), CodeOrder::Reading);
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_LT(xs[i], xs[i - 1]);
     // ... inside a left-to-right paragraph: a Latin word before it stays on the left.
-    const auto mixed = CodeXs(Spec("Arial", 177), QStringLiteral("ab ") + Codes({0xE1, 0xF8}),
-                              CodeOrder::Reading);
+    const auto mixed = CodeXs(Spec("Arial", 177), QStringLiteral("ab ") + Codes({0xE1, 0xF8}), CodeOrder::Reading);
     EXPECT_LT(mixed[0], mixed[1]);
     EXPECT_LT(mixed[1], mixed[4]);
 }

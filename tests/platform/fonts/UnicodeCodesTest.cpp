@@ -146,9 +146,9 @@ TEST(UnicodeCodes, PunctuationTakesTheFormTheFontHas) {
     const struct {
         FontSpec font;
         QString letter;
-    } fonts[] = {{Spec("bwhebb"), U(u"ב")}, {Spec("shebrew"), U(u"ב")}, {Spec("shalom old style"), U(u"ב")},
-                 {Spec("Arial", 177), U(u"ב")}, {Spec("bwgrkl"), U(u"λ")}, {Spec("sgreek"), U(u"λ")},
-                 {Spec("greek"), U(u"λ")}, {Spec("Arial", 161), U(u"λ")}};
+    } fonts[] = {{Spec("bwhebb"), U(u"ב")},     {Spec("shebrew"), U(u"ב")},   {Spec("shalom old style"), U(u"ב")},
+                 {Spec("Arial", 177), U(u"ב")}, {Spec("bwgrkl"), U(u"λ")},    {Spec("sgreek"), U(u"λ")},
+                 {Spec("greek"), U(u"λ")},      {Spec("Arial", 161), U(u"λ")}};
     int takenInAnotherForm = 0;
     for (const auto& f : fonts) {
         for (const QString& group : forms) {
@@ -190,8 +190,7 @@ TEST(UnicodeCodes, EveryCodeOfTheGreekAndHebrewFontsComesBackFromWhatItShows) {
             const LegacyEntry e = LegacyTableEntry(font, code);
             if (e.cls == LegacyClass::None) continue;
             QString drawn(Chr(code));
-            if (e.cls == LegacyClass::Mark)
-                drawn = e.attach == LegacyAttach::Next ? drawn + capital : carrier + drawn;
+            if (e.cls == LegacyClass::Mark) drawn = e.attach == LegacyAttach::Next ? drawn + capital : carrier + drawn;
             const QString shown = ShownUnicode(font, drawn, hebrew);
             const UnicodeCodes back = CodesForUnicode(Spec(name), shown);
             EXPECT_TRUE(back.ok()) << name << " " << code;

@@ -42,23 +42,25 @@ QString HexBytes(const QByteArray& bytes) {
 // RTF as a word processor puts it beside the plain text: Unicode escapes in a font
 // the program does not know, with a NUL behind the document.
 QString EscapedRtf(const QString& word) {
-    return QStringLiteral("{\\rtf1\\ansi\\deff4\\adeflang1025{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"
-                          "{\\f4\\fnil\\fprq2\\fcharset0 Gamma Serif;}}{\\*\\generator Writer}\\pard\\plain \\ltrpar"
-                          "{\\rtlch\\af4\\alang1037 \\ltrch\\lang1037\\loch\\f4 ") +
+    return QStringLiteral(
+               "{\\rtf1\\ansi\\deff4\\adeflang1025{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"
+               "{\\f4\\fnil\\fprq2\\fcharset0 Gamma Serif;}}{\\*\\generator Writer}\\pard\\plain \\ltrpar"
+               "{\\rtlch\\af4\\alang1037 \\ltrch\\lang1037\\loch\\f4 ") +
            UnicodeEscapes(word) + QStringLiteral("}\\par}") + QChar(0);
 }
 
 // RTF in a Hebrew or Greek code page, as another word processor writes it.
 QString CodePageRtf(int charset, const QByteArray& bytes) {
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fbidi \\froman\\fcharset") +
-           QString::number(charset) + QStringLiteral("\\fprq2 Times New Roman;}}\\pard\\rtlpar\\qr{\\rtlch\\fcs1 \\af0 \\f0 ") +
-           HexBytes(bytes) + QStringLiteral("}\\par}");
+           QString::number(charset) +
+           QStringLiteral("\\fprq2 Times New Roman;}}\\pard\\rtlpar\\qr{\\rtlch\\fcs1 \\af0 \\f0 ") + HexBytes(bytes) +
+           QStringLiteral("}\\par}");
 }
 
 // RTF of a document written in a glyph font: its codes, its plain text those codes.
 QString GlyphFontRtf(const char* font, const QString& codes) {
-    return QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset2 ") + font + QStringLiteral(";}}\\f0 ") + codes +
-           QStringLiteral("\\par}");
+    return QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset2 ") + font + QStringLiteral(";}}\\f0 ") +
+           codes + QStringLiteral("\\par}");
 }
 
 std::unique_ptr<RichTextBox> BoxIn(const char* font, int charset) {
@@ -146,7 +148,8 @@ TEST(BoxClipboardTest, AWordProcessorsRtfReadsAsItsLines) {
     // Its first line pasted into a Hebrew box stores what the plain word stores.
     auto box = BoxIn("Bwhebb", 0);
     auto* m = new QMimeData;
-    m->setData(QStringLiteral("text/rtf"), EncodeCp1252(rtf.left(rtf.indexOf(QLatin1String("\n\\par "))) + QStringLiteral("}")));
+    m->setData(QStringLiteral("text/rtf"),
+               EncodeCp1252(rtf.left(rtf.indexOf(QLatin1String("\n\\par "))) + QStringLiteral("}")));
     QApplication::clipboard()->setMimeData(m);
     box->paste();
     EXPECT_EQ(box->Text(), CodesForText(FontSpec{QStringLiteral("Bwhebb")}, U("שָׁלוֹם")).codes);
@@ -178,7 +181,8 @@ std::unique_ptr<RichTextBox> BoxOf(const std::vector<BoxRun>& runs) {
 
 // The codes a run holds for a word: drawn order where the box draws as it holds.
 QString Held(const char* font, int charset, bool backwards, const QString& word) {
-    return CodesForUnicode(FontSpec{font, charset, 10, false, false, false, false, backwards}, word, CodeOrder::Drawn).codes;
+    return CodesForUnicode(FontSpec{font, charset, 10, false, false, false, false, backwards}, word, CodeOrder::Drawn)
+        .codes;
 }
 
 TEST(BoxClipboardTest, CopyOffersEachLineInReadingOrder) {
@@ -191,20 +195,26 @@ TEST(BoxClipboardTest, CopyOffersEachLineInReadingOrder) {
         std::vector<BoxRun> runs;
         QString read;
     } cases[] = {
-        {"one glyph-font run", {{"Bwhebb", 0, false, Held("Bwhebb", 0, false, name + " " + peace)}}, name + " " + peace},
+        {"one glyph-font run",
+         {{"Bwhebb", 0, false, Held("Bwhebb", 0, false, name + " " + peace)}},
+         name + " " + peace},
         {"glyph-font words apart",
-         {{"Bwhebb", 0, false, Held("Bwhebb", 0, false, peace)}, {"Arial", 0, false, " "},
+         {{"Bwhebb", 0, false, Held("Bwhebb", 0, false, peace)},
+          {"Arial", 0, false, " "},
           {"Bwhebb", 0, false, Held("Bwhebb", 0, false, name)}},
          name + " " + peace},
         {"Backwards code-page words, comma in the standard style",
-         {{"Arial", 177, true, Held("Arial", 177, true, peace)}, {"Arial", 0, false, " ,"},
+         {{"Arial", 177, true, Held("Arial", 177, true, peace)},
+          {"Arial", 0, false, " ,"},
           {"Arial", 177, true, Held("Arial", 177, true, name)}},
          name + ", " + peace},
         {"Hebrew inside a German line",
-         {{"Arial", 0, false, "Gott "}, {"Bwhebb", 0, false, Held("Bwhebb", 0, false, name + " " + peace)},
+         {{"Arial", 0, false, "Gott "},
+          {"Bwhebb", 0, false, Held("Bwhebb", 0, false, name + " " + peace)},
           {"Arial", 0, false, " ist"}},
          "Gott " + name + " " + peace + " ist"},
-        {"Greek and German", {{"Bwgrkl", 0, false, Held("Bwgrkl", 0, false, word)}, {"Arial", 0, false, " Wort"}},
+        {"Greek and German",
+         {{"Bwgrkl", 0, false, Held("Bwgrkl", 0, false, word)}, {"Arial", 0, false, " Wort"}},
          word + " Wort"},
     };
     for (const Case& c : cases) {
@@ -215,7 +225,8 @@ TEST(BoxClipboardTest, CopyOffersEachLineInReadingOrder) {
         const QString rtf = QString::fromLatin1(m->data(QStringLiteral("text/rtf")));
         EXPECT_EQ(RtfUnicode(rtf), want) << c.what << ": " << rtf.toStdString();
         EXPECT_FALSE(rtf.contains(QLatin1String("Bw"), Qt::CaseInsensitive)) << c.what << ": " << rtf.toStdString();
-        EXPECT_EQ(QTextDocumentFragment::fromHtml(m->html()).toPlainText(), want) << c.what << ": " << m->html().toStdString();
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(m->html()).toPlainText(), want)
+            << c.what << ": " << m->html().toStdString();
         // Inside the program the codes go as they are.
         RichTextBox other;
         QApplication::clipboard()->setMimeData(SelectionMime(*box));

@@ -63,8 +63,9 @@ TEST(RichTextBoxTest, EveryColourAndAttributeSurvivesTextRtf) {
 
 TEST(RichTextBoxTest, CodePageRunsShowUnicodeAndHoldTheirBytes) {
     RichTextBox box;
-    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial;}{\\f1\\fcharset177 Arial;}{\\f2 Bwhebb;}}"
-                   "{\\colortbl;}\\f0 \\'e1\\'e2\\f1\\'f9\\'c8\\f2 b'}");
+    box.setTextRTF(
+        "{\\rtf1{\\fonttbl{\\f0\\fcharset161 Arial;}{\\f1\\fcharset177 Arial;}{\\f2 Bwhebb;}}"
+        "{\\colortbl;}\\f0 \\'e1\\'e2\\f1\\'f9\\'c8\\f2 b'}");
     EXPECT_EQ(box.toPlainText(), QString::fromUtf8("αβש\u05B8b'"));
     EXPECT_EQ(box.Text(), QString(Chr(0xE1)) + Chr(0xE2) + Chr(0xF9) + Chr(0xC8) + "b'");
     const QString rtf = box.TextRTF();
@@ -115,11 +116,11 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         QChar typed;
         int code;  // -1: refused
     } cases[] = {
-        {"bwgrkl", 0, alpha, 'a'},         {"sgreek", 0, alpha, 'a'},        {"greek", 0, alpha, 'a'},
-        {"bwhebb", 0, bet, 'b'},           {"shebrew", 0, bet, 'b'},         {"shalom old style", 0, bet, 'b'},
-        {"bwgrkl", 0, bet, -1},            {"shebrew", 0, alpha, -1},        {"Arial", 161, alpha, 0xE1},
-        {"Arial", 177, bet, 0xE1},         {"Arial", 177, alpha, -1},        {"davidy", 0, bet, 0xE1},
-        {"sgfixed", 0, alpha, 0xE1},       {"Arial", 0, alpha, -1},          {"bwgrkl", 0, QChar('q'), 'q'},
+        {"bwgrkl", 0, alpha, 'a'},   {"sgreek", 0, alpha, 'a'}, {"greek", 0, alpha, 'a'},
+        {"bwhebb", 0, bet, 'b'},     {"shebrew", 0, bet, 'b'},  {"shalom old style", 0, bet, 'b'},
+        {"bwgrkl", 0, bet, -1},      {"shebrew", 0, alpha, -1}, {"Arial", 161, alpha, 0xE1},
+        {"Arial", 177, bet, 0xE1},   {"Arial", 177, alpha, -1}, {"davidy", 0, bet, 0xE1},
+        {"sgfixed", 0, alpha, 0xE1}, {"Arial", 0, alpha, -1},   {"bwgrkl", 0, QChar('q'), 'q'},
     };
     // The signals sounded, as a standard vector: Qt compares two empty lists through
     // memcmp with a null pointer, which the sanitizer refuses.
@@ -241,8 +242,9 @@ TEST(RichTextBoxTest, PositionsCountParagraphBreaksAsCrLf) {
 
 TEST(RichTextBoxTest, MixedSelectionReadsAsNull) {
     RichTextBox box;
-    box.setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red1\\green2\\blue3;}"
-                   "\\f0\\fs20\\b\\cf1 ab\\plain\\f1\\fs20 cd\\par\\qc ef}");
+    box.setTextRTF(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}{\\colortbl;\\red1\\green2\\blue3;}"
+        "\\f0\\fs20\\b\\cf1 ab\\plain\\f1\\fs20 cd\\par\\qc ef}");
     box.setSelStart(0);
     box.setSelLength(2);
     EXPECT_EQ(box.SelBold(), true);
@@ -281,9 +283,24 @@ TEST(RichTextBoxTest, LoadAndSaveFiles) {
 
 TEST(RtfDocumentTest, BrokenInputIsReadWithoutFault) {
     const QString cases[] = {
-        "{", "}", "\\", "{\\", "{\\'", "{\\'4", "\\u", "\\u-", "{\\u99999999999999999 x}", "{\\fs99999999999 x}",
-        "{\\fonttbl{\\f0 A", "{\\colortbl\\red999;", "}}}}{{{x", QString(20000, QLatin1Char('{')) + "deep",
-        QString(5000, QLatin1Char('}')), "{\\*\\x{\\*\\y}}z}", "{\\f-5 \\cf-3 \\'zz a}", "plain text\r\nline two",
+        "{",
+        "}",
+        "\\",
+        "{\\",
+        "{\\'",
+        "{\\'4",
+        "\\u",
+        "\\u-",
+        "{\\u99999999999999999 x}",
+        "{\\fs99999999999 x}",
+        "{\\fonttbl{\\f0 A",
+        "{\\colortbl\\red999;",
+        "}}}}{{{x",
+        QString(20000, QLatin1Char('{')) + "deep",
+        QString(5000, QLatin1Char('}')),
+        "{\\*\\x{\\*\\y}}z}",
+        "{\\f-5 \\cf-3 \\'zz a}",
+        "plain text\r\nline two",
         "{\\rtf1 \\uc99999 \\u65 abc}",
     };
     for (const QString& rtf : cases) {
@@ -311,9 +328,9 @@ TEST(RichTextBoxTest, MarksTypedApartStoreTheCodesOfTheWholeLetter) {
     } cases[] = {
         {"bwgrkl", "\u03C9\u0314\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},  // breathing, then accent
         {"bwgrkl", "\u03C9\u0301\u0314\u03C1\u03B1", "\u1F65\u03C1\u03B1"},  // accent, then breathing
-        {"bwgrkl", "\u1F61\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},         // accent onto a breathing letter
+        {"bwgrkl", "\u1F61\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},        // accent onto a breathing letter
         {"sgreek", "\u03C9\u0314\u0301\u03C1\u03B1", "\u1F65\u03C1\u03B1"},
-        {"bwgrkl", "\u03B1\u0313\u0342", "\u1F06"},                              // smooth breathing and circumflex
+        {"bwgrkl", "\u03B1\u0313\u0342", "\u1F06"},  // smooth breathing and circumflex
         {"bwgrkl", "\u03BB\u03BF\u0301\u03B3\u03BF\u03C2", "\u03BB\u03CC\u03B3\u03BF\u03C2"},
     };
     for (const Case& c : cases) {

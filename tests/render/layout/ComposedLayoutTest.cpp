@@ -35,8 +35,9 @@ protected:
 const QString kWords = "0<a><b><c><p>01<a><=><b><=><c><e><wrd>1-999";
 
 TEST_F(ComposedLayoutTest, EachChoiceAlternativeGetsItsOwnBox) {
-    const QString tpl = "0<a><b><c><p>01<a><=><b>   <=><c><e><wrd>1-999<+><a><b><c><+><a><b><c><+><a><b><c>"
-                        "<+><a><b><c><+>1023<a><b><+>000010";
+    const QString tpl =
+        "0<a><b><c><p>01<a><=><b>   <=><c><e><wrd>1-999<+><a><b><c><+><a><b><c><+><a><b><c>"
+        "<+><a><b><c><+>1023<a><b><+>000010";
     Compose(Entry(QString::fromUtf8("<lin><sep>1.\u00a0</sep><gap>Haus</gap></lin>"
                                     "<lin><sep>2.\u00a0</sep><gap>Hof und Garten</gap></lin>")),
             tpl, 0, 0, 0, 4);
@@ -68,7 +69,8 @@ TEST_F(ComposedLayoutTest, AnAskedGapGetsRoomAndABox) {
 }
 
 TEST_F(ComposedLayoutTest, RightToLeftElementsKeepTheirOrderAndAreReversedInPlace) {
-    Compose(Entry("<lin><sty H-0>abc</lin><lin><sty H-0>de</lin>"), Tpl("0<a><b><c><p>01<a><=><b> <=><c><e><wrd>1-999"));
+    Compose(Entry("<lin><sty H-0>abc</lin><lin><sty H-0>de</lin>"),
+            Tpl("0<a><b><c><p>01<a><=><b> <=><c><e><wrd>1-999"));
     const SlotLayout& l = Lay(1, 1000);
     QStringList texts;
     for (const FragmentRec& f : l.Fragments) texts << f.Text;

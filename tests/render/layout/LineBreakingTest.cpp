@@ -87,9 +87,9 @@ TEST_F(LayoutTest, LineSpacingSpreadsParagraphsAndLineBreaksButNotWraps) {
     const Case cases[] = {
         {{{"a\r\nb"}}, 1000, 1, h},
         {{{"a\r\nb"}}, 1000, 1.5f, CLng(1.5 * h)},
-        {{{"a"}, {"b", 1, 3}}, 1000, 1, 2 * h},              // paragraph 2 is empty
+        {{{"a"}, {"b", 1, 3}}, 1000, 1, 2 * h},  // paragraph 2 is empty
         {{{"a"}, {"b", 1, 3}}, 1000, 1.5f, CLng(1.5 * h * 2)},
-        {{{"aaa bbb"}}, W("aaa ") + 1, 1.5f, h},            // a wrap stays tight
+        {{{"aaa bbb"}}, W("aaa ") + 1, 1.5f, h},  // a wrap stays tight
     };
     for (const Case& c : cases) {
         SetRuns(1, c.runs);

@@ -16,8 +16,9 @@ TEST_F(LayoutTest, FragmentExtentsEqualTheAdvancesTheFontModuleDraws) {
     RegisterProgramFonts(ShippedDataDir());
     gStyles[4].FontName = "bwhebb";  // right-to-left, bold, in a legacy glyph font
     for (int16_t step : {-2, 0, 3}) {
-        SetRuns(1, {{"Der Hund "}, {"bellt", 2}, {" laut und lange im Garten, "}, {"lwøf ;rEb", 4},
-                    {" yrIf$ ", 3}, {"kurz"}});
+        SetRuns(
+            1,
+            {{"Der Hund "}, {"bellt", 2}, {" laut und lange im Garten, "}, {"lwøf ;rEb", 4}, {" yrIf$ ", 3}, {"kurz"}});
         const SlotLayout& l = Lay(1, 260, 10000, 0, 0, 1, false, step);
         ASSERT_GT(l.Bands.Count(), 1);
         QImage& image = frmTest::Default().picDummy->Image();

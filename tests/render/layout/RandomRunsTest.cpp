@@ -9,8 +9,8 @@ using namespace layouttest;
 TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
     std::mt19937 rng(20261212);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const QString pieces[] = {"a", "Wort ", " ", "", "lang und breit ", "\r\n", "x\r\ny", "Donaudampfschiff",
-                              "_", "  ", "b,rDf"};
+    const QString pieces[] = {"a", "Wort ", " ",    "", "lang und breit ", "\r\n", "x\r\ny", "Donaudampfschiff",
+                              "_", "  ",    "b,rDf"};
     for (int round = 0; round < 400; ++round) {
         const int n = pick(1, 14);
         gRuns[1].assign(size_t(n) + 1, RunRec{});

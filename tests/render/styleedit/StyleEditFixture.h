@@ -39,9 +39,9 @@ protected:
         const QStringList cols = gVocDb.FieldNames(QStringLiteral("Voc"));
         gVocDb.BeginTrans();
         for (qsizetype i = 0; i < std::max(lang1.size(), lang2.size()); ++i)
-            gVocDb.Execute("INSERT INTO Voc ([" + cols[0] + "], [" + cols[1] + "]) VALUES (?, ?)",
-                           {DbValue(i < lang1.size() ? lang1[i] : QString()),
-                            DbValue(i < lang2.size() ? lang2[i] : QString())});
+            gVocDb.Execute(
+                "INSERT INTO Voc ([" + cols[0] + "], [" + cols[1] + "]) VALUES (?, ?)",
+                {DbValue(i < lang1.size() ? lang1[i] : QString()), DbValue(i < lang2.size() ? lang2[i] : QString())});
         gVocDb.CommitTrans();
         SaveStylesToDbOfOpenFile();
         CloseVocDB(true);
@@ -61,9 +61,7 @@ protected:
         DbDatabase db = DbOpenDatabase(path, false, false);
         const QStringList cols = db.FieldNames(QStringLiteral("Voc"));
         db.ReadRows("SELECT [" + cols[0] + "], [" + cols[1] + "] FROM Voc ORDER BY rowid", {},
-                    [&](const std::vector<DbValue>& row) {
-                        out << Text(row[0]) << Text(row[1]);
-                    });
+                    [&](const std::vector<DbValue>& row) { out << Text(row[0]) << Text(row[1]); });
         db.Close();
         return out;
     }

@@ -24,7 +24,8 @@ TEST_F(StyleEditRules, RelativeSizesReadAsTheyAreWritten) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{0, "Standard"}, {3, "Standard + 3"}, {-3, "Standard - 3"}, {10, "Standard + 10"}, {-10, "Standard - 10"}};
+    } cases[] = {
+        {0, "Standard"}, {3, "Standard + 3"}, {-3, "Standard - 3"}, {10, "Standard + 10"}, {-10, "Standard - 10"}};
     for (const auto& c : cases) {
         EXPECT_EQ(FormatRelSize(c.value, word), QString::fromUtf8(c.text));
         EXPECT_EQ(ParseRelSize(QString::fromUtf8(c.text), word), c.value) << c.text;
@@ -49,7 +50,8 @@ TEST_F(StyleEditRules, ListHasThreeSeparatorsAndMapsRowsToStyles) {
         EXPECT_TRUE(IsSeparatorRow(sep));
         EXPECT_EQ(StyleOfRow(sep), 0);
     }
-    const std::pair<int, int32_t> rowStyle[] = {{0, 1}, {7, 8}, {9, 9}, {11, 11}, {13, 12}, {17, 16}, {19, 17}, {20, 18}};
+    const std::pair<int, int32_t> rowStyle[] = {{0, 1},   {7, 8},   {9, 9},   {11, 11},
+                                                {13, 12}, {17, 16}, {19, 17}, {20, 18}};
     for (auto [row, style] : rowStyle) {
         EXPECT_EQ(StyleOfRow(row), style) << row;
         EXPECT_EQ(RowOfStyle(style), row) << style;

@@ -219,9 +219,8 @@ TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyle
     LoadStylesDat(false, ProgramStyles());
     const QString x = gStyles[3].Shortcut;
     ASSERT_FALSE(GetStyShortcuts(ProgramStyles()).contains('y'));
-    const QString path = MakeLoadedFile(
-        {"<sty " + x + ">amo</sty>", "nihil", "<sty " + x + "-177>λόγος</sty>"},
-        {"lieben", "<sty " + x + ">nichts</sty> <sty " + x + ">x</sty>", ""});
+    const QString path = MakeLoadedFile({"<sty " + x + ">amo</sty>", "nihil", "<sty " + x + "-177>λόγος</sty>"},
+                                        {"lieben", "<sty " + x + ">nichts</sty> <sty " + x + ">x</sty>", ""});
     const QString name = gStyles[3].StyleName;
     frmStyle& w = Open(QStringLiteral("DBEdit"));
     DialogSeam::QueueButton(vbYes);

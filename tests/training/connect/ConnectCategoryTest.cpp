@@ -42,8 +42,10 @@ protected:
         for (int i = 1; i <= kEntries; ++i) {
             const int c = ChapterOf(i);
             rs.AddNew();
-            rs.SetValue(QStringLiteral("Latein"), DbValue(QStringLiteral("<ent><wrd><lin>lat%1</lin></wrd></ent>").arg(i)));
-            rs.SetValue(QStringLiteral("Deutsch"), DbValue(QStringLiteral("<ent><wrd><lin>deu%1</lin></wrd></ent>").arg(i)));
+            rs.SetValue(QStringLiteral("Latein"),
+                        DbValue(QStringLiteral("<ent><wrd><lin>lat%1</lin></wrd></ent>").arg(i)));
+            rs.SetValue(QStringLiteral("Deutsch"),
+                        DbValue(QStringLiteral("<ent><wrd><lin>deu%1</lin></wrd></ent>").arg(i)));
             rs.SetValue(QStringLiteral("Kapitel_Nr"), DbValue(c));
             rs.SetValue(QStringLiteral("Seite"), DbValue(double(10 * c)));
             rs.SetValue(QStringLiteral("Stufe"), DbValue(levels[c - 1]));

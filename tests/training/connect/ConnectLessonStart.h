@@ -22,8 +22,8 @@ struct ConnectLessonStart {
     int16_t pairs = 6;
     int16_t wrongLeft = 0;
     int16_t wrongRight = 3;
-    int words = 10;                  // entries offered, at most 12
-    std::optional<bool> cardMove;    // the box chart's card move (a quarter of a second); unset leaves it
+    int words = 10;                // entries offered, at most 12
+    std::optional<bool> cardMove;  // the box chart's card move (a quarter of a second); unset leaves it
     // With a vocabulary file open, the window reads its entries from the file: the
     // names of its language columns, and the preferred categories of alternatives.
     QString lang1, lang2, catMatch;
@@ -64,9 +64,9 @@ inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
     gUnitQueue.assign(40, 0);
     frmConnect& w = frmConnect::Default();
     w.Sources.clear();
-    static const char* const kWords[][2] = {{"amica", "Freundin"}, {"amicus", "Freund"}, {"aqua", "Wasser"},
-                                            {"bellum", "Krieg"},   {"cibus", "Speise"},  {"deus", "Gott"},
-                                            {"domus", "Haus"},     {"equus", "Pferd"},   {"filia", "Tochter"},
+    static const char* const kWords[][2] = {{"amica", "Freundin"},  {"amicus", "Freund"}, {"aqua", "Wasser"},
+                                            {"bellum", "Krieg"},    {"cibus", "Speise"},  {"deus", "Gott"},
+                                            {"domus", "Haus"},      {"equus", "Pferd"},   {"filia", "Tochter"},
                                             {"gladius", "Schwert"}, {"hortus", "Garten"}, {"ignis", "Feuer"}};
     for (int i = 0; i < c.words && i < 12; ++i) {
         ConnectSource s;

@@ -193,17 +193,20 @@ TEST(ConnectMarkupTest, WordsLeaveOutAdditionsAndWrongAlternativesAreReadFromThe
     const Case cases[] = {
         {"Haus\r\n<ent><wrd><lin>Haus<add><rig>Gebäude</rig><wro>Maus</wro><wro><sep>, </sep>Laus</wro>"
          "<inf>Wohnung</inf></add></lin></wrd></ent>",
-         "Haus", {"Maus", "Laus"}},
+         "Haus",
+         {"Maus", "Laus"}},
         // Two word lines: each line's alternatives; media and separators dropped,
         // style tags kept; a repeated alternative once.
         {"<ent><wrd><lin><sty 1>amo<add><wro><sty 1>amor<med><aud>a.wav</aud></med></wro></add></lin>"
          "<lin><sep>, </sep>amare<add><wro>amor</wro><wro>ama</wro></add></lin></wrd>"
          "<phr><lin>amo te<add><wro>odi</wro></add></lin></phr></ent>",
-         "<sty 1>amo; amare", {"<sty 1>amor", "amor", "ama"}},
+         "<sty 1>amo; amare",
+         {"<sty 1>amor", "amor", "ama"}},
         // A gap's alternatives stand for the gap only; comment lines do not count.
         {"<ent><wrd><lin>ama<gap>re<add><wro>ri</wro></add></gap></lin><lin.c>Verb<add><wro>x</wro></add></lin>"
          "</wrd></ent>",
-         "ama<gap>re</gap>", {}},
+         "ama<gap>re</gap>",
+         {}},
         {"<ent><wrd><lin>leer<add><wro><sep>, </sep> </wro></add></lin></wrd></ent>", "leer", {}},
     };
     for (const Case& c : cases) {
@@ -226,7 +229,8 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
     auto fieldsOf = [](int16_t screen, int16_t kind) {
         std::vector<ConLinkRec> out;
         for (int32_t i = 1; i <= gConLinkCount; ++i)
-            if (gConLinks[size_t(i)].Long1 == screen && gConLinks[size_t(i)].Int1 == kind) out.push_back(gConLinks[size_t(i)]);
+            if (gConLinks[size_t(i)].Long1 == screen && gConLinks[size_t(i)].Int1 == kind)
+                out.push_back(gConLinks[size_t(i)]);
         return out;
     };
     for (const bool use : {true, false}) {
@@ -260,7 +264,8 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         settings = ConnectSettings::FromOptions();
         const int16_t screen = LearningScreen();
         QSet<int32_t> onScreen;
-        for (int32_t i : ItemsOfScreen(screen)) onScreen.insert(gUnitList[size_t(gConItems[size_t(i)].Longs[kConRow])].VocNr);
+        for (int32_t i : ItemsOfScreen(screen))
+            onScreen.insert(gUnitList[size_t(gConItems[size_t(i)].Longs[kConRow])].VocNr);
         for (const int16_t kind : {kConFieldLeft, kConFieldRight}) {
             const std::vector<ConLinkRec> fields = fieldsOf(screen, kind);
             ASSERT_EQ(fields.size(), kind == kConFieldLeft ? 2u : 3u);
@@ -341,7 +346,8 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
     const auto boxes = gBoxCount;
     // Screen 1 all right, screen 2: one wrong first, the rest never linked.
-    for (int32_t i : ItemsOfScreen(1)) LinkFields(1, gConItems[size_t(i)].Ints[kConLeft], gConItems[size_t(i)].Ints[kConRight]);
+    for (int32_t i : ItemsOfScreen(1))
+        LinkFields(1, gConItems[size_t(i)].Ints[kConLeft], gConItems[size_t(i)].Ints[kConRight]);
     const int32_t first = ItemsOfScreen(2)[0];
     const int32_t r = gConItems[size_t(first)].Ints[kConRight];
     LinkFields(2, gConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
@@ -441,12 +447,13 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
         DrawCardText(pc, markup, 1, 16, QPointF(10, 10));
         pc.end();
         int ink = 0;
-        EXPECT_EQ(InkDifference(card, card.rect(), Qt::black,
-                                [&](QPainter& p) {
-                                    DrawText(p, ScriptStyles::Font(16), EditorBoxCodes(markup), QPointF(10, 10), {},
-                                             CodeOrder::Drawn);
-                                },
-                                &ink),
+        EXPECT_EQ(InkDifference(
+                      card, card.rect(), Qt::black,
+                      [&](QPainter& p) {
+                          DrawText(p, ScriptStyles::Font(16), EditorBoxCodes(markup), QPointF(10, 10), {},
+                                   CodeOrder::Drawn);
+                      },
+                      &ink),
                   0);
         EXPECT_GT(ink, 20);
     }

@@ -20,8 +20,8 @@ protected:
             const char* package;
             const char* caption;
             int w, h;
-        } pictures[] = {{"mem", "Zebra", 100, 50}, {"mem", "äpfel", 80, 80}, {"tut", "Affe", 10, 10},
-                        {"mem", "Apfelbaum", 60, 90}, {"mem", "", 5, 5},   {"mem", "birne", 40, 40},
+        } pictures[] = {{"mem", "Zebra", 100, 50},    {"mem", "äpfel", 80, 80}, {"tut", "Affe", 10, 10},
+                        {"mem", "Apfelbaum", 60, 90}, {"mem", "", 5, 5},        {"mem", "birne", 40, 40},
                         {"mem", "Öl", 30, 60}};
         for (const auto& p : pictures) {
             MergeDirEntry e;
@@ -47,7 +47,8 @@ MemoPicSize SizeOf(int32_t i) {
 }  // namespace
 
 TEST_F(MemoBacksTest, CaptionsInGermanOrderWithoutCase) {
-    EXPECT_EQ(MemoBackCaptions(), QStringList({QString::fromUtf8("äpfel"), "Apfelbaum", "birne", QString::fromUtf8("Öl"), "Zebra"}));
+    EXPECT_EQ(MemoBackCaptions(),
+              QStringList({QString::fromUtf8("äpfel"), "Apfelbaum", "birne", QString::fromUtf8("Öl"), "Zebra"}));
     EXPECT_EQ(MemoBackIndex("Zebra"), 1);
     EXPECT_EQ(MemoBackIndex("zebra"), 0);
     EXPECT_EQ(MemoBackIndex("Affe"), 0);  // another package

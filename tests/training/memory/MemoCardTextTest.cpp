@@ -15,13 +15,17 @@ TEST(MemoCardTextTest, HalvesAndMarksByDirectionAndContent) {
         int16_t kind;
     };
     const Case cases[] = {
-        {0, 0, 0, 0.2f, "lat", "Q", 1},  {0, 0, 1, 0.2f, "deu", "A", 2},
-        {1, 0, 0, 0.9f, "deu", "Q", 1},  {1, 0, 1, 0.9f, "lat", "A", 2},
-        {2, 0, 0, 0.3f, "deu", "Q", 1},  {2, 0, 0, 0.7f, "lat", "Q", 1},
+        {0, 0, 0, 0.2f, "lat", "Q", 1},
+        {0, 0, 1, 0.2f, "deu", "A", 2},
+        {1, 0, 0, 0.9f, "deu", "Q", 1},
+        {1, 0, 1, 0.9f, "lat", "A", 2},
+        {2, 0, 0, 0.3f, "deu", "Q", 1},
+        {2, 0, 0, 0.7f, "lat", "Q", 1},
         {2, 0, 1, 0.3f, "lat", "A", 2},
         // Forms and gaps: both cards show the question half; a gap entry (1)
         // keeps the question's marks on the answer card, forms (2) the answer's.
-        {0, 1, 1, 0.2f, "lat", "Q", 2},  {0, 2, 1, 0.2f, "lat", "A", 2},
+        {0, 1, 1, 0.2f, "lat", "Q", 2},
+        {0, 2, 1, 0.2f, "lat", "A", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dir << "/" << c.isForms << "/" << c.side << "/" << c.r);
@@ -78,7 +82,8 @@ TEST(MemoCardTextTest, CommandKeysPressTheirButtons) {
     std::array<int16_t, 19> keys{}, shifts{};
     for (int n = 1; n <= 18; ++n) keys[size_t(n)] = int16_t(111 + n);  // F1 = 112 ...
     shifts[16] = 1;
-    const std::pair<int, int> expect[] = {{9, 0}, {10, 1}, {13, 2}, {14, 3}, {11, 10}, {12, 11}, {15, 12}, {3, -1}, {17, -1}};
+    const std::pair<int, int> expect[] = {{9, 0},   {10, 1},  {13, 2}, {14, 3}, {11, 10},
+                                          {12, 11}, {15, 12}, {3, -1}, {17, -1}};
     for (auto [n, button] : expect) EXPECT_EQ(MemoAidCommand(int16_t(111 + n), 0, keys, shifts), button) << n;
     EXPECT_EQ(MemoAidCommand(127, 1, keys, shifts), 13);  // command 16 with Shift
     EXPECT_EQ(MemoAidCommand(127, 0, keys, shifts), -2);  // without Shift it matches nothing

@@ -242,9 +242,8 @@ TEST(MemoRatingTest, ErrorValuesBoxesAndCounts) {
         bool drawn;
     };
     const Case cases[] = {
-        {1, 1, true, false, 0, 1, 4, true},   {4, 3, true, false, 200, 3, 4, true},
-        {3, 2, false, false, 0, 1, 0, true},  {2, 1, true, true, 0, 1, 0, true},
-        {0, 0, false, false, 0, 1, 0, false}, {6, 5, true, false, 400, 5, 4, true},
+        {1, 1, true, false, 0, 1, 4, true}, {4, 3, true, false, 200, 3, 4, true}, {3, 2, false, false, 0, 1, 0, true},
+        {2, 1, true, true, 0, 1, 0, true},  {0, 0, false, false, 0, 1, 0, false}, {6, 5, true, false, 400, 5, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.qTurned << "/" << c.aTurned);
@@ -314,7 +313,10 @@ TEST(MemoSeatsTest, GuestsTwinsAndBooking) {
 class MemoFileTest : public testing::Test {
 protected:
     QTemporaryDir dir;
-    void SetUp() override { DialogSeam::SetTestMode(true); DialogSeam::Clear(); }
+    void SetUp() override {
+        DialogSeam::SetTestMode(true);
+        DialogSeam::Clear();
+    }
 
     QByteArray Save(const MemoGame& g) {
         const QString path = dir.filePath("part.txt");
@@ -372,9 +374,12 @@ TEST_F(MemoFileTest, DamagedPartsAreRefused) {
         QByteArray value;
     };
     const Case cases[] = {
-        {"back count 7", 2, "7\r"},         {"place off the board", 8, "4\r"},
-        {"row off the board", 9, "1\r"},    {"entry beyond the pairs", 10, "3\r"},
-        {"side 2", 12, "2\r"},              {"places not the board's", 7, "6\r"},
+        {"back count 7", 2, "7\r"},
+        {"place off the board", 8, "4\r"},
+        {"row off the board", 9, "1\r"},
+        {"entry beyond the pairs", 10, "3\r"},
+        {"side 2", 12, "2\r"},
+        {"places not the board's", 7, "6\r"},
         {"places beyond the file", 5, "4000\r"},
         {"pairs left beyond the pairs", 4, "3\r"},
     };

@@ -398,7 +398,8 @@ TEST_F(MemoryWindow, TheChoiceOfBacksFitsAt800x600WithNoRowCoveringAnother) {
         {"arrangement", w.f3dChooseWmfs->findChild<QFrame*>("f3dOrder")->geometry()}};
     for (int i = 0; i < 4; ++i) parts.push_back({w.cmdWmf[size_t(i)]->text(), w.cmdWmf[size_t(i)]->geometry()});
     for (size_t a = 0; a < parts.size(); ++a) {
-        EXPECT_TRUE(QRect(QPoint(0, 0), w.f3dChooseWmfs->size()).contains(parts[a].second)) << parts[a].first.toStdString();
+        EXPECT_TRUE(QRect(QPoint(0, 0), w.f3dChooseWmfs->size()).contains(parts[a].second))
+            << parts[a].first.toStdString();
         for (size_t b = a + 1; b < parts.size(); ++b)
             EXPECT_FALSE(parts[a].second.intersects(parts[b].second))
                 << parts[a].first.toStdString() << " covers " << parts[b].first.toStdString();
