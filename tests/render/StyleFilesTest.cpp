@@ -238,6 +238,57 @@ TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
     EXPECT_TRUE(DialogSeam::Shown().first().text.contains("modMain.SaveStyles"));
 }
 
+// A user's own style set that cannot be read (empty, cut short) gives the program's
+// set, not the styles of the user signed in before, with one message naming it; it
+// stays byte for byte through the saves that follow until it reads whole again.
+TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) {
+    gUser.ShortName = "anna";
+    SetUserFolders(gUser);
+    LoadStylesDat(false, ProgramStyles());
+    gStyles[1].FontName = "Times New Roman";
+    SaveStylesDat(true, ProgramStyles());
+    const QString userFile = gUser.DefPath + "Styles.dat";
+    QFile in(userFile);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray whole = in.readAll();
+    in.close();
+    for (const int percent : {0, 5, 25, 50, 75, 95}) {
+        SCOPED_TRACE(percent);
+        const QByteArray cut = whole.left(whole.size() * percent / 100);
+        QFile out(userFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(cut);
+        out.close();
+        gStyles[1].FontName = "Courier New";  // the styles of the user loaded before
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        LoadStylesDat(true, ProgramStyles());
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
+        EXPECT_EQ(gStyles[1].FontName, "Arial");
+        EXPECT_EQ(gStyleCount, 18);
+        LoadStylesDat(true, ProgramStyles());  // loaded again: no second message
+        EXPECT_EQ(DialogSeam::Shown().size(), 1);
+        gStyles[1].FontName = "Verdana";
+        SaveStylesDat(true, ProgramStyles());
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), cut);
+        in.close();
+    }
+    QFile out(userFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(whole);
+    out.close();
+    DialogSeam::Clear();
+    LoadStylesDat(true, ProgramStyles());
+    EXPECT_EQ(gStyles[1].FontName, "Times New Roman");
+    gStyles[1].FontName = "Verdana";
+    SaveStylesDat(true, ProgramStyles());
+    LoadStylesDat(true, ProgramStyles());
+    EXPECT_EQ(gStyles[1].FontName, "Verdana");
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
 TEST_F(StyleFiles, LoadStyAddTakesTheTextKindStylesOfStylesDat) {
     // Styles.dat with 12 styles of which 9 to 12 are text-kind styles.
     MakeStyles(8, 4);

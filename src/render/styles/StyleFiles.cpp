@@ -2,9 +2,11 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "render/styles/Styles.h"
@@ -80,7 +82,7 @@ qint64 FileBytes(const QString& fsPath) { return QFileInfo(fsPath).size(); }
 
 }  // namespace
 
-void LoadStyles(const QString& path, bool merge, StyleTable& t) {
+bool LoadStyles(const QString& path, bool merge, StyleTable& t, bool report) {
     try {
         // The whole set is read first and taken only when it is whole: a truncated or
         // damaged file leaves the styles in use as they were, behind its message.
@@ -122,11 +124,13 @@ void LoadStyles(const QString& path, bool merge, StyleTable& t) {
         }
         t.ParaFact = paraFact;
         CheckBackStyles(t);
+        return true;
     } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.LoadStyles"), path);
+        if (report) ReportError(0, e.number(), QStringLiteral("modMain.LoadStyles"), path);
     } catch (const std::bad_alloc&) {
-        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyles"), path);
+        if (report) ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyles"), path);
     }
+    return false;
 }
 
 void SaveStyles(const QString& path, StyleTable& t) {
@@ -157,7 +161,24 @@ void SaveStyles(const QString& path, StyleTable& t) {
 }
 
 void LoadStylesDat(bool userCopy, StyleTable& table) {
-    LoadStyles(GetSettingsFolder(userCopy, kStylesDat) + kStylesDat, false, table);
+    const QString path = GetSettingsFolder(userCopy, kStylesDat) + kStylesDat;
+    const bool usersOwn = userCopy && !gUser.DefPath.isEmpty() && path == gUser.DefPath + kStylesDat;
+    if (!usersOwn) {
+        if (userCopy) ForgetUnreadUserFile(kStylesDat);
+        LoadStyles(path, false, table);
+        return;
+    }
+    if (LoadStyles(path, false, table, false)) {
+        ForgetUnreadUserFile(kStylesDat);
+        return;
+    }
+    // The user's own set is damaged: he gets the program's set, not the styles of
+    // whoever was signed in before, and his file is kept as it is (never saved over)
+    // until it reads whole again.
+    QByteArray bytes;
+    ReadPlainFile(ToFsPath(path), kMaxSettingsFileSize, bytes);  // what it held, for naming new damage once
+    if (KeepUnreadUserFile(kStylesDat, path, bytes)) ReportUnreadableUserFile(path);
+    LoadStyles(gDefPath + kStylesDat, false, table);
 }
 
 void SaveStylesDat(bool userCopy, StyleTable& table) {
@@ -168,6 +189,7 @@ void SaveStylesDat(bool userCopy, StyleTable& table) {
         ReportError(0, e.number(), QStringLiteral("modMain.SaveStyles"), kStylesDat);
         return;
     }
+    if (userCopy && IsKeptUnreadUserFile(kStylesDat, folder + kStylesDat)) return;
     SaveStyles(folder + kStylesDat, table);
 }
 

@@ -8,7 +8,8 @@
 struct StyleTable;
 
 // Loads "Styles.dat" as the whole style set: the user's copy when userCopy is set
-// and the user has one, else the program's default.
+// and the user has one, else the program's default. A user's own copy that cannot
+// be read gives the program's set with a message and is not saved over.
 void LoadStylesDat(bool userCopy, StyleTable& table);
 // Saves the style set as "Styles.dat" into the user's settings folder (userCopy)
 // or into the program's default settings folder.

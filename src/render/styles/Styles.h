@@ -103,8 +103,9 @@ void CheckBackStyles(StyleTable& table);
 
 // Reads a style-set file. Without merge it replaces the whole set; with merge
 // each style of the file replaces only the style of equal name and shortcut, and
-// the paragraph factors are taken. Failures are reported ("modMain.LoadStyles").
-void LoadStyles(const QString& path, bool merge, StyleTable& table);
+// the paragraph factors are taken. Failures are reported ("modMain.LoadStyles")
+// unless report is false; a failure changes nothing. True when the file was read.
+bool LoadStyles(const QString& path, bool merge, StyleTable& table, bool report = true);
 // Writes the whole set as a style-set file, creating missing folders first.
 // Failures are reported ("modMain.SaveStyles").
 void SaveStyles(const QString& path, StyleTable& table);
