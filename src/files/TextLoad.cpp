@@ -41,6 +41,22 @@ bool ColumnEmpty(const QString& stored, int side) {
            t == QStringLiteral("<ent>\r\n</ent>");
 }
 
+// The message text with every ~N replaced by item N in one pass, so that a "~" in
+// a text of the file or of the main part stays as it stands.
+QString FillOnce(const QString& pattern, const QStringList& items) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const int k = i + 1 < pattern.size() && pattern[i] == u'~' ? pattern[i + 1].digitValue() : -1;
+        if (k >= 1 && k <= items.size()) {
+            out += items[k - 1];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 // A personal value to set once the entries are committed.
 struct PersonalChange {
     int32_t nr;
@@ -68,11 +84,18 @@ public:
         }
         // One entry a line: the entry ends in a line end and the next begins with an element.
         lineBased_ = items_.size() > 3 && items_[2].Lead.isEmpty() && items_.back().Lead.endsWith(QLatin1Char('\n'));
-        // The texts that part elements inside one line (a spreadsheet's ";"): a line of
-        // nothing else is an empty row, not an entry.
+        // Exactly one line an entry: no other text of the main part holds a line break,
+        // so an element never reads past the end of its line.
+        oneLine_ = lineBased_ && items_.back().Lead == QLatin1String("\r\n");
+        for (size_t i = 2; i + 1 < items_.size() && oneLine_; ++i)
+            oneLine_ = !items_[i].Lead.contains(QLatin1Char('\n')) && !items_[i].Lead.contains(QLatin1Char('\r'));
+        // The texts that part elements inside one line (a spreadsheet's ";", the " = "
+        // of a typed list): a line of nothing else is an empty row, not an entry. They
+        // are kept without their blanks, since the blanks around them are passed over
+        // on their own.
         for (size_t i = 3; i < items_.size(); ++i) {
-            const QString& lead = items_[i].Lead;
-            if (!lead.trimmed().isEmpty() && !lead.contains(QLatin1Char('\n')) && !lead.contains(QLatin1Char('\r')))
+            const QString lead = items_[i].Lead.trimmed();
+            if (!lead.isEmpty() && !lead.contains(QLatin1Char('\n')) && !lead.contains(QLatin1Char('\r')))
                 separators_.push_back(lead);
         }
     }
@@ -125,8 +148,8 @@ public:
         }
         res.count = count_;
         res.skippedLines = skipped_;
-        res.oddItems = oddItems_;
-        res.firstOddLine = firstOddLine_;
+        res.leftOutLines = std::move(leftOutLines_);
+        res.leftOutReason = leftOutReason_;
         res.refusedChars = refusedChars_;
         res.refusedLines = refusedLines_;
         res.outcome = count_ < 1 ? TextImportResult::NothingFound : TextImportResult::Imported;
@@ -189,7 +212,7 @@ private:
     // pos is such a cell, text gets its content, at and the result are FindLead's for
     // the place after the closing quote, and after is that place; else after is 0.
     // Other quoted items stay as they stand: a quote may be a letter of a glyph font.
-    int QuotedCell(QStringView body, qsizetype pos, QString& text, qsizetype& at, qsizetype& after) const {
+    int QuotedCell(QStringView body, qsizetype pos, QString& text, qsizetype& at, qsizetype& after) {
         after = 0;
         if (pos >= body.size() || body[pos] != u'"') return -1;
         qsizetype q = pos + 1;
@@ -210,7 +233,7 @@ private:
             needed = !items_[i].Lead.isEmpty() && inner.contains(items_[i].Lead);
         if (!needed) return -1;
         qsizetype leadAt = -1;
-        const int f = FindLead(body, q + 1, leadAt);
+        const int f = FindLead(body.left(SearchEnd(body, q + 1)), q + 1, leadAt);
         if (f >= 0 ? leadAt != q + 1 : q + 1 != body.size()) return -1;
         text = inner.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
         at = leadAt;
@@ -218,7 +241,35 @@ private:
         return f;
     }
 
-    // Reads the body; true when stopped.
+    // Where the search for the next separator from pos ends: with one entry a line,
+    // behind the line end, so that an element never takes in the next line.
+    qsizetype SearchEnd(QStringView body, qsizetype pos) {
+        if (!oneLine_) return body.size();
+        const qsizetype end = LineEnd(body, pos);
+        return std::min<qsizetype>(body.size(), end + 2);
+    }
+
+    // The place of the next line end (CR LF) at or after pos, or the end of the body.
+    qsizetype LineEnd(QStringView body, qsizetype pos) {
+        if (pos < lineFrom_ || pos > lineEnd_) {
+            lineFrom_ = pos;
+            const qsizetype e = body.indexOf(QStringView(u"\r\n"), pos);
+            lineEnd_ = e < 0 ? body.size() : e;
+        }
+        return lineEnd_;
+    }
+
+    // Whether the entry may end after the current item: one of its followers ends it.
+    bool CouldEnd() const {
+        const int32_t count = int32_t(items_.size()) - 1;
+        for (const FollowerRec& f : *followers_)
+            if (f.NewEntry || f.Item == count) return true;
+        return false;
+    }
+
+    // Reads the body; true when stopped. The element texts of an entry are kept
+    // until the entry is complete: an entry that does not fit the main part is not
+    // stored at all (its lines are counted), one that fits is stored as a whole.
     bool Read(QStringView body) {
         const int32_t count = int32_t(items_.size()) - 1;
         int32_t cur = 2;
@@ -226,33 +277,48 @@ private:
         qsizetype pos = 0;
         int32_t shown = -1;
         for (;;) {
-            if (starts && lineBased_) SkipBlankLines(body, pos);
+            if (starts) {
+                Flush();
+                if (lineBased_) SkipBlankLines(body, pos);
+                entryAt_ = pos;
+            }
             SetFollowers(cur);
-            if (followers_->empty()) return false;
+            if (followers_->empty()) break;
             qsizetype at = -1;
             QString piece;
-            pieceAt_ = pos;
+            const qsizetype pieceAt = pos;
             qsizetype after = 0;
             int f = QuotedCell(body, pos, piece, at, after);
-            if (after == 0) f = FindLead(body, pos, at);
-            int32_t next = 0;
-            bool nextStarts = false;
+            if (after == 0) f = FindLead(body.left(SearchEnd(body, pos)), pos, at);
             if (f < 0) {
-                if (pos >= body.size()) return false;
+                if (pos >= body.size() && after == 0) {
+                    // Nothing left: the entry read so far ends here, if the main part lets it.
+                    if (oneLine_ && !entry_.empty() && !CouldEnd()) MissingSeparator(cur, pieceAt);
+                    break;
+                }
+                if (oneLine_ && after == 0 && LineEnd(body, pos) < body.size()) {
+                    // The line ends before the separator that must follow: it does not fit.
+                    const qsizetype end = LineEnd(body, pos);
+                    Keep(cur, body.mid(pos, end - pos).toString(), pieceAt, end, false);
+                    MissingSeparator(cur, pieceAt);
+                    Flush();
+                    pos = end + 2;
+                    cur = 2;
+                    starts = true;
+                    continue;
+                }
+                // The rest of the file is the text of this element.
                 if (after == 0) piece = body.mid(pos).toString();
-                pos = body.size();
-            } else {
-                if (after == 0) piece = body.mid(pos, at - pos).toString();
-                const FollowerRec& follower = (*followers_)[size_t(f)];
-                pos = at + follower.Lead.size();
-                next = follower.Item;
-                nextStarts = follower.NewEntry;
+                Keep(cur, piece, pieceAt, body.size(), after > 0);
+                if (oneLine_ && !CouldEnd()) MissingSeparator(cur, pieceAt);
+                break;
             }
-            if (starts) StartEntry();
-            Store(items_[size_t(cur)], piece);
-            if (f < 0) return false;
-            cur = next;
-            starts = nextStarts;
+            if (after == 0) piece = body.mid(pos, at - pos).toString();
+            Keep(cur, piece, pieceAt, at, after > 0);
+            const FollowerRec& follower = (*followers_)[size_t(f)];
+            pos = at + follower.Lead.size();
+            cur = follower.Item;
+            starts = follower.NewEntry;
             if (cur == count && items_[2].Lead.isEmpty()) {
                 cur = 2;
                 starts = true;
@@ -262,6 +328,8 @@ private:
                 if (job_.Progress && job_.Progress(count_)) return true;
             }
         }
+        Flush();
+        return false;
     }
 
     // Passes over empty lines, lines of blanks and tabs, and lines of nothing but
@@ -285,13 +353,81 @@ private:
         }
     }
 
+    // Keeps the text of item cur read at pieceAt (ending before end) for the entry.
     // An element text that holds a line break or a tab where the main part uses them
-    // to part elements most likely swallowed a neighbour: it is counted and the
-    // first one's line kept for the message.
-    void CheckOdd(const QString& text) {
-        if (!(leadsBreak_ && text.contains(QLatin1Char('\n'))) && !(leadsTab_ && text.contains(QLatin1Char('\t'))))
-            return;
-        if (oddItems_++ == 0) firstOddLine_ = LineOfPiece();
+    // to part elements has taken in a neighbour: the entry does not fit. A cell in
+    // quotes holds what its writer put there.
+    void Keep(int32_t cur, const QString& text, qsizetype pieceAt, qsizetype end, bool quoted) {
+        const TemplateItemRec& it = items_[size_t(cur)];
+        if (!quoted && it.Kind != kElemSkip && it.Elem != 0) {
+            const bool tab = leadsTab_ && text.contains(QLatin1Char('\t'));
+            if (tab || (leadsBreak_ && text.contains(QLatin1Char('\n'))))
+                NotFitting(pieceAt,
+                           FillOnce(tab ? LocText(QStringLiteral("enthält das Element ~1 einen Tabulator, wo der "
+                                                                 "Aufbau keinen vorsieht."))
+                                        : LocText(QStringLiteral("enthält das Element ~1 einen Zeilenumbruch, wo der "
+                                                                 "Aufbau keinen vorsieht.")),
+                                    {it.Text}));
+        }
+        entry_.push_back({cur, text, pieceAt});
+        entryEnd_ = end;
+    }
+
+    // The separator that must follow item cur is missing in the line of pieceAt.
+    void MissingSeparator(int32_t cur, qsizetype pieceAt) {
+        const QString& lead = followers_->back().Lead;
+        QString what;
+        if (lead == QLatin1String("\t")) what = LocText(QStringLiteral("der Tabulator (<TAB>)"));
+        else if (lead == QLatin1String("\r\n")) what = LocText(QStringLiteral("das Zeilenende (<ENTER>)"));
+        else what = FillOnce(LocText(QStringLiteral("die Zeichenfolge „~1“")), {Shown(lead)});
+        const TemplateItemRec& it = items_[size_t(cur)];
+        NotFitting(pieceAt, it.Elem != 0
+                                ? FillOnce(LocText(QStringLiteral("fehlt nach dem Element ~1 ~2.")), {it.Text, what})
+                                : FillOnce(LocText(QStringLiteral("fehlt ~1.")), {what}));
+    }
+
+    // Marks the entry as not fitting; the first reason of the run is kept, with
+    // the line it stands in and the beginning of that line.
+    void NotFitting(qsizetype pieceAt, const QString& why) {
+        entryBad_ = true;
+        if (!leftOutReason_.isEmpty() || !leftOutLines_.empty()) return;
+        const qsizetype at = bodyStart_ + pieceAt;
+        const qsizetype from = at > 0 ? text_->lastIndexOf(QLatin1Char('\n'), at - 1) + 1 : 0;
+        qsizetype to = text_->indexOf(QLatin1String("\r\n"), from);
+        if (to < 0) to = text_->size();
+        QString line = text_->mid(from, std::min<qsizetype>(to - from, 41));
+        if (to - from > 40) {
+            line.truncate(line.at(39).isHighSurrogate() ? 39 : 40);
+            line += QChar(0x2026);
+        }
+        leftOutReason_ = FillOnce(LocText(QStringLiteral("In Zeile ~1 („~2“) ~3")),
+                                  {QString::number(LineAt(pieceAt)), Shown(line), why});
+    }
+
+    // A text of the file as a message shows it: tabs and line ends as the main
+    // part writes them.
+    static QString Shown(QString text) {
+        return text.replace(QLatin1String("\r\n"), QLatin1String("<ENTER>"))
+            .replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
+    }
+
+    // Stores the entry read, or counts its lines as left out when it does not fit.
+    void Flush() {
+        if (entry_.empty()) return;
+        if (entryBad_) {
+            const int64_t first = LineAt(entryAt_);
+            const int64_t last = LineAt(std::max(entryAt_, entryEnd_ - 1));
+            for (int64_t l = first; l <= last; ++l) leftOutLines_.push_back(l);
+        } else {
+            StartEntry();
+            for (const Piece& p : entry_) {
+                pieceAt_ = p.at;
+                Store(items_[size_t(p.item)], p.text);
+            }
+            WriteEntry();
+        }
+        entry_.clear();
+        entryBad_ = false;
     }
 
     // Characters an element held that its side's font cannot store: named with the
@@ -299,15 +435,17 @@ private:
     void NoteRefused(const QString& chars) {
         for (const QChar c : chars)
             if (!refusedChars_.contains(c)) refusedChars_ += c;
-        const int64_t line = LineOfPiece();
+        const int64_t line = LineAt(pieceAt_);
         if (refusedLines_.empty() || refusedLines_.back() != line) refusedLines_.push_back(line);
     }
 
-    // The line of the file (from 1) in which the element read last begins.
-    int64_t LineOfPiece() {
-        const qsizetype at = bodyStart_ + pieceAt_;
-        if (at < countedTo_) countedTo_ = 0, linesBefore_ = 0;
-        linesBefore_ += QStringView(*text_).mid(countedTo_, at - countedTo_).count(QLatin1Char('\n'));
+    // The line of the file (from 1) that holds the place pos of the body. The count
+    // goes on from the place asked last, forward or back.
+    int64_t LineAt(qsizetype pos) {
+        const qsizetype at = bodyStart_ + pos;
+        const QStringView text(*text_);
+        if (at >= countedTo_) linesBefore_ += text.mid(countedTo_, at - countedTo_).count(QLatin1Char('\n'));
+        else linesBefore_ -= text.mid(at, countedTo_ - at).count(QLatin1Char('\n'));
         countedTo_ = at;
         return 1 + linesBefore_;
     }
@@ -369,7 +507,6 @@ private:
     }
 
     void Store(const TemplateItemRec& it, const QString& text) {
-        if (it.Kind != kElemSkip && it.Elem != 0) CheckOdd(text);
         switch (it.Kind) {
             case kElemLang: {
                 // An empty item (a list's sentence column left blank) is passed over: it
@@ -459,13 +596,25 @@ private:
     QString texts_[2][2];
     bool touched_[2] = {false, false};
     std::vector<PersonalChange> personal_;
-    bool leadsBreak_ = false, leadsTab_ = false, lineBased_ = false;
+    bool leadsBreak_ = false, leadsTab_ = false, lineBased_ = false, oneLine_ = false;
     const QString* text_ = nullptr;
     qsizetype bodyStart_ = 0, pieceAt_ = 0;
-    int32_t skipped_ = 0, oddItems_ = 0;
-    int64_t firstOddLine_ = 0;
-    qsizetype countedTo_ = 0;  // the line count below reaches up to here
+    int32_t skipped_ = 0;
+    qsizetype countedTo_ = 0;  // the line count of LineAt reaches up to here
     int64_t linesBefore_ = 0;
+    qsizetype lineFrom_ = 0, lineEnd_ = -1;  // LineEnd's last answer holds from lineFrom_ on
+    // The entry being read: its element texts, where it began and where its last
+    // text ended, and whether it does not fit the main part.
+    struct Piece {
+        int32_t item;
+        QString text;
+        qsizetype at;
+    };
+    std::vector<Piece> entry_;
+    qsizetype entryAt_ = 0, entryEnd_ = 0;
+    bool entryBad_ = false;
+    std::vector<int64_t> leftOutLines_;
+    QString leftOutReason_;
     QString refusedChars_;
     std::vector<int64_t> refusedLines_;
 };
@@ -529,11 +678,26 @@ QString LineList(const std::vector<int64_t>& lines) {
 }  // namespace
 
 QString TextImportMessage(const TextImportResult& r, const QString& path) {
+    // The lines that did not fit, how many, which, and why the first did not.
+    QString leftOut;
+    if (!r.leftOutLines.empty()) {
+        const size_t n = r.leftOutLines.size();
+        leftOut = "\r\n\r\n" +
+                  (n == 1 ? LocText(QStringLiteral("1 Zeile passt nicht zum angegebenen Aufbau und wurde nicht "
+                                                   "eingelesen."))
+                          : FormatMsg(LocText(QStringLiteral("~1 Zeilen passen nicht zum angegebenen Aufbau und wurden "
+                                                             "nicht eingelesen (Zeilen ~2).")),
+                                      {QString::number(n), LineList(r.leftOutLines)})) +
+                  " " + r.leftOutReason + " " +
+                  (n == 1 ? LocText(QStringLiteral("Bitte prüfen Sie diese Zeile und den angegebenen Aufbau."))
+                          : LocText(QStringLiteral("Bitte prüfen Sie diese Zeilen und den angegebenen Aufbau.")));
+    }
     switch (r.outcome) {
         case TextImportResult::NothingFound:
-            return LocText(
-                QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der Textdatei "
-                               "mit dem von Ihnen angegebenen Aufbau übereinstimmt!"));
+            return LocText(QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der "
+                                          "Textdatei mit dem von Ihnen angegebenen Aufbau übereinstimmt!")) +
+                   (leftOut.isEmpty() ? QString()
+                                      : leftOut + " " + LocText(QStringLiteral("Die Vokabeldatei ist unverändert.")));
         case TextImportResult::Stopped:
             return LocText(QStringLiteral("Das Einlesen wurde abgebrochen; die Vokabeldatei ist unverändert."));
         case TextImportResult::Failed: return LocText(QStringLiteral("Die Vokabeldatei ist unverändert."));
@@ -546,22 +710,12 @@ QString TextImportMessage(const TextImportResult& r, const QString& path) {
             : FormatMsg(
                   LocText(QStringLiteral("~1 Vokabeln wurden aus der Textdatei ~2 in die Vokabeldatei importiert!")),
                   {QString::number(r.count), path});
+    out += leftOut;
     if (r.skippedLines > 0)
         out += "\r\n\r\n" + (r.skippedLines == 1
                                  ? LocText(QStringLiteral("1 leere Zeile wurde übersprungen."))
                                  : FormatMsg(LocText(QStringLiteral("~1 leere Zeilen wurden übersprungen.")),
                                              {QString::number(r.skippedLines)}));
-    if (r.oddItems > 0)
-        out +=
-            "\r\n\r\n" +
-            FormatMsg(
-                r.oddItems == 1
-                    ? LocText(QStringLiteral("Ein Element enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau "
-                                             "keinen vorsieht (in Zeile ~2)."))
-                    : LocText(QStringLiteral("~1 Elemente enthalten einen Zeilenumbruch oder Tabulator, wo der Aufbau "
-                                             "keinen vorsieht (das erste in Zeile ~2).")),
-                {QString::number(r.oddItems), QString::number(r.firstOddLine)}) +
-            " " + LocText(QStringLiteral("Bitte prüfen Sie diese Vokabeln und den angegebenen Aufbau."));
     if (!r.oddEncodingLines.empty())
         out +=
             "\r\n\r\n" +

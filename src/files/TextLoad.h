@@ -38,10 +38,11 @@ struct TextImportResult {
     QString detail;  // what failed
     // Empty lines and lines of blanks and tabs passed over between entries.
     int32_t skippedLines = 0;
-    // Element texts holding a line break or a tab where the main part has none
-    // between elements, and the line of the first of them.
-    int32_t oddItems = 0;
-    int64_t firstOddLine = 0;
+    // Lines that do not fit the main part (a separator missing, or a tab or line
+    // break where the main part has none): none of their text is stored. The lines
+    // in order, and why the first of them does not fit (a sentence).
+    std::vector<int64_t> leftOutLines;
+    QString leftOutReason;
     // Lines of a UTF-8 file that were no UTF-8 and were read as Windows-1252.
     std::vector<int64_t> oddEncodingLines;
     // Lines of a Windows-1252 file that were UTF-8 and were read as UTF-8.

@@ -59,16 +59,20 @@ constexpr int32_t kOptTxlStandard = 85047;
 constexpr int32_t kOptTxsStandard = 85048;
 const QString kStdMark = QString(QChar(160)) + QStringLiteral("(Standard)");
 const QString kFilter = QStringLiteral("Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+// The import also reads lists that a spreadsheet saved as CSV.
+const QString kImportFilter = QStringLiteral(
+    "Text- und CSV-Dateien (*.txt;*.csv)|*.txt;*.csv|Textdateien (*.txt)|*.txt|CSV-Dateien (*.csv)|*.csv|"
+    "Alle Dateien (*.*)|*.*");
 
-// The file dialog of the export or import: text files, opened in the folder last
-// used for that direction (optLastFolder) while it exists, else in the user's text
-// folder, which is made when missing.
-FileDialogArgs TextFileDialogArgs(const QString& title, int32_t optLastFolder) {
+// The file dialog of the export or import: text files (of filter), opened in the
+// folder last used for that direction (optLastFolder) while it exists, else in the
+// user's text folder, which is made when missing.
+FileDialogArgs TextFileDialogArgs(const QString& title, int32_t optLastFolder, const QString& filter = kFilter) {
     const QString texts = gUser.TextsPath;
     QDir().mkpath(ToFsPath(texts));
     FileDialogArgs a;
     a.title = LocText(title);
-    a.filter = LocText(kFilter);
+    a.filter = LocText(filter);
     a.defaultExt = QStringLiteral(".txt");
     a.initDir = texts;
     const QString last = GetOptStr(optLastFolder);
@@ -690,7 +694,7 @@ void frmTextSave::TextLoadSub() {
         SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
         for (int32_t k = 1; k <= gSelCount; ++k) job.OverwriteList.push_back(gSelList[k]);
     }
-    const FileDialogArgs a = TextFileDialogArgs(QStringLiteral("Textdatei importieren"), kOptTxlFolder);
+    const FileDialogArgs a = TextFileDialogArgs(QStringLiteral("Textdatei importieren"), kOptTxlFolder, kImportFilter);
     for (;;) {
         job.Path = ShowOpenDialog(a);
         if (job.Path.isEmpty()) return;

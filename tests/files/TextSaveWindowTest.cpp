@@ -226,6 +226,58 @@ TEST_F(TextSaveWindowTest, LayoutErrorSelectsTheFaultySpot) {
     SaveShot(w.window(), QStringLiteral("textload_overwrite"));
 }
 
+// A list saved by a spreadsheet as CSV with ";", read first with the built-in tab
+// layout: the file box offers CSV files, nothing is stored, the message names the
+// line and the missing tab, and the window stays open; with ";" typed into the main
+// part the same file is read.
+TEST_F(TextSaveWindowTest, ACsvListUnderTheTabLayoutIsNamedThenReadWithItsOwn) {
+    mdiFrame::Default().mnuTxtLoad->trigger();
+    frmTextSave& w = frmTextSave::Default();
+    ASSERT_TRUE(w.isVisible());
+    w.tabText->setCurrentIndex(1);
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>"));
+    const QString list = prg_.file("Texte/liste.csv");
+    QDir().mkpath(prg_.file("Texte"));
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("amare;lieben\r\nvidere;sehen\r\n");
+    }
+    DialogSeam::Clear();
+    DialogSeam::QueueText(list);
+    DialogSeam::QueueButton(vbOK);
+    w.cmdOK_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 2);
+    EXPECT_EQ(DialogSeam::Shown().first().kind, ShownDialog::OpenFile);
+    EXPECT_TRUE(DialogSeam::Shown().first().filter.startsWith(
+        QStringLiteral("Text- und CSV-Dateien (*.txt;*.csv)|*.txt;*.csv|")))
+        << DialogSeam::Shown().first().filter.toStdString();
+    const QString message = DialogSeam::Shown().last().text;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Es wurden keine Vokabeln gefunden.")));
+    EXPECT_TRUE(message.contains(QStringLiteral(
+        "In Zeile 1 („amare;lieben“) fehlt nach dem Element [Latein: Stichwörter] der Tabulator (<TAB>).")))
+        << message.toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Entries(), 0);
+
+    // The learner builds the main part anew with ";" in place of the tab.
+    Type(w.txtCont, QString());
+    Pick(w, QStringLiteral("Latein: Stichwörter"));
+    w.txtCont->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.txtCont, QStringLiteral(";"));
+    Pick(w, QStringLiteral("Deutsch: Stichwörter"));
+    Pick(w, QStringLiteral("<ENTER>"));
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>"));
+    DialogSeam::Clear();
+    DialogSeam::QueueText(list);
+    DialogSeam::QueueButton(vbOK);
+    w.cmdOK_Click();
+    ASSERT_EQ(DialogSeam::Shown().size(), 2);
+    EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith(QStringLiteral("2 Vokabeln wurden aus der Textdatei")));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Entries(), 2);
+}
+
 TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
     AddFixture();
     mdiFrame::Default().mnuTxtSave->trigger();

@@ -277,9 +277,118 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
     }
 }
 
+// Lists typed or saved in ways that do not all fit the layout, against a real
+// vocabulary file: a line of nothing but the separator or blanks is an empty line;
+// a line that does not fit (a separator missing or one too many) is stored nowhere
+// and named with why; the lines that fit are stored as they stand.
+TEST_F(TextTransferTest, LinesThatDoNotFitTheLayoutAreLeftOut) {
+    const QString tabs = BuiltInCont();
+    const QString equals = QStringLiteral("[Latein: Stichwörter] = [Deutsch: Stichwörter]<ENTER>");
+    const QString csv = QStringLiteral("[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>");
+    const QString sentences = QStringLiteral(
+        "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]{<TAB>[Latein: Satz]<TAB>[Deutsch: Satz]}<ENTER>");
+    const QString nothing = QStringLiteral(
+        "Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der Textdatei mit dem von Ihnen "
+        "angegebenen Aufbau übereinstimmt!");
+    const struct {
+        const char* name;
+        QString cont;
+        const char* file;
+        QStringList side1, side2;
+        int skipped;
+        std::vector<int64_t> leftOut;
+        QString message = {};  // checked when given
+    } cases[] = {
+        {"a line of the separator alone",
+         equals,
+         "amare = lieben\r\n = \r\n=\r\n  =  \r\nvidere = sehen\r\n = ",
+         {"amare", "videre"},
+         {"lieben", "sehen"},
+         4,
+         {},
+         "2 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n4 leere Zeilen wurden "
+         "übersprungen."},
+        {"blank lines",
+         tabs,
+         "\r\n \t \r\namare\tlieben\r\n\r\n\t\r\nvidere\tsehen",
+         {"amare", "videre"},
+         {"lieben", "sehen"},
+         4,
+         {}},
+        {"a semicolon list under the tab layout",
+         tabs,
+         "amare;lieben\r\nvidere;sehen\r\nesse;sein\r\n",
+         {},
+         {},
+         0,
+         {1, 2, 3},
+         nothing +
+             "\r\n\r\n3 Zeilen passen nicht zum angegebenen Aufbau und wurden nicht eingelesen (Zeilen 1, 2, 3). In "
+             "Zeile 1 („amare;lieben“) fehlt nach dem Element [Latein: Stichwörter] der Tabulator (<TAB>). Bitte "
+             "prüfen Sie diese Zeilen und den angegebenen Aufbau. Die Vokabeldatei ist unverändert."},
+        {"a semicolon list of one line without a line end", tabs, "amare;lieben", {}, {}, 0, {1}},
+        {"lines that fit and lines that do not",
+         tabs,
+         "amare\tlieben\r\nvidere sehen\r\nesse\tsein\r\nire\tgehen\tlaufen\r\ndare\tgeben\r\nvenire",
+         {"amare", "esse", "dare"},
+         {"lieben", "sein", "geben"},
+         0,
+         {2, 4, 6},
+         "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n3 Zeilen passen nicht "
+         "zum angegebenen Aufbau und wurden nicht eingelesen (Zeilen 2, 4, 6). In Zeile 2 („videre sehen“) fehlt "
+         "nach dem Element [Latein: Stichwörter] der Tabulator (<TAB>). Bitte prüfen Sie diese Zeilen und den "
+         "angegebenen Aufbau."},
+        {"a separator too many",
+         tabs,
+         "ire\tgehen\tlaufen\r\ndare\tgeben\r\n",
+         {"dare"},
+         {"geben"},
+         0,
+         {1},
+         "1 Vokabel wurde aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n1 Zeile passt nicht "
+         "zum angegebenen Aufbau und wurde nicht eingelesen. In Zeile 1 („ire<TAB>gehen<TAB>laufen“) enthält das "
+         "Element [Deutsch: Stichwörter] einen Tabulator, wo der Aufbau keinen vorsieht. Bitte prüfen Sie diese Zeile "
+         "und den angegebenen Aufbau."},
+        {"a sentence pair cut short",
+         sentences,
+         "amare\tlieben\tAmo.\tIch liebe.\r\nesse\tsein\tSum.\r\nire\tgehen\r\n",
+         {"amare", "ire"},
+         {"lieben", "gehen"},
+         0,
+         {2},
+         "2 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n1 Zeile passt nicht "
+         "zum angegebenen Aufbau und wurde nicht eingelesen. In Zeile 2 („esse<TAB>sein<TAB>Sum.“) fehlt nach dem "
+         "Element [Latein: Satz] der Tabulator (<TAB>). Bitte prüfen Sie diese Zeile und den angegebenen Aufbau."},
+        {"a semicolon list under its own layout",
+         csv,
+         "amare;lieben\r\n\"amicus; socius\";Freund\r\n;\r\nesse;sein",
+         {"amare", "amicus; socius", "esse"},
+         {"lieben", "Freund", "sein"},
+         1,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseVocDB(true);
+        path_ = MakeOpenFile(QStringLiteral("N%1.vt2").arg(files_));
+        TextTransferSettings s = Defaults();
+        s.Cont = c.cont;
+        const TextImportResult r = Import(Write(c.file), s);
+        EXPECT_EQ(r.outcome, c.side1.isEmpty() ? TextImportResult::NothingFound : TextImportResult::Imported);
+        EXPECT_EQ(r.count, c.side1.size());
+        EXPECT_EQ(r.skippedLines, c.skipped);
+        EXPECT_EQ(r.leftOutLines, c.leftOut);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(), c.message.toStdString());
+        }
+        EXPECT_EQ(Column(1), c.side1);
+        EXPECT_EQ(Column(2), c.side2);
+    }
+}
+
 // The same 50 pairs saved as a word list in the ways editors and spreadsheets save
 // them: every line end, the mark, Latin-1, a Latin-1 line in a UTF-8 file, empty and
-// tab-only lines; and a line without its tab, which the message names.
+// tab-only lines; and a line without its tab, which is left out and named.
 TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
     const char* words[][2] = {{"ursus", "Bär"},   {"via", "Straße"},   {"caseus", "Käse"}, {"puer", "Junge"},
                               {"mons", "Berg"},   {"flumen", "Fluss"}, {"arbor", "Baum"},  {"dux", "Führer"},
@@ -309,7 +418,7 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         const char* name;
         QByteArray bytes;
         QString message;
-        int merged = -1;  // the entry that took in its neighbour
+        int leftOut = -1;  // the pair whose line did not fit
     } cases[] = {
         {"CR LF", list("\r\n", none), done},
         {"LF", list("\n", none), done},
@@ -333,9 +442,10 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
          done + "\r\n\r\n7 leere Zeilen wurden übersprungen."},
         {"a line without its tab", noTab,
          QStringLiteral(
-             "49 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nEin Element "
-             "enthält einen Zeilenumbruch oder Tabulator, wo der Aufbau keinen vorsieht (in Zeile 3). Bitte "
-             "prüfen Sie diese Vokabeln und den angegebenen Aufbau."),
+             "49 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n1 Zeile passt "
+             "nicht zum angegebenen Aufbau und wurde nicht eingelesen. In Zeile 3 („caseus 3 Käse 3“) fehlt nach dem "
+             "Element [Latein: Stichwörter] der Tabulator (<TAB>). Bitte prüfen Sie diese Zeile und den angegebenen "
+             "Aufbau."),
          2},
     };
     for (const auto& c : cases) {
@@ -345,21 +455,13 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
         const TextImportResult r = Import(Write(c.bytes), Defaults());
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(), c.message.toStdString());
         QStringList want1 = side1, want2 = side2;
-        if (c.merged >= 0) {
-            // The line without a tab and the next line became one entry.
-            want1[c.merged] += " " + side2[c.merged] + " " + side1[c.merged + 1];
-            want1.removeAt(c.merged + 1);
-            want2.removeAt(c.merged);
+        if (c.leftOut >= 0) {
+            // The line without a tab is stored nowhere; the next line is an entry of its own.
+            want1.removeAt(c.leftOut);
+            want2.removeAt(c.leftOut);
         }
-        const QStringList got1 = Column(1), got2 = Column(2);
-        if (c.merged >= 0) {
-            ASSERT_EQ(got1.size(), 49);
-            EXPECT_TRUE(got1[c.merged].startsWith(side1[c.merged])) << got1[c.merged].toStdString();
-            EXPECT_EQ(got1.mid(c.merged + 1), want1.mid(c.merged + 1));
-        } else {
-            EXPECT_EQ(got1, want1);
-        }
-        EXPECT_EQ(got2, want2);
+        EXPECT_EQ(Column(1), want1);
+        EXPECT_EQ(Column(2), want2);
     }
 }
 
