@@ -29,16 +29,13 @@ int16_t CharsetFor(QChar c, int16_t current, int16_t preferred) {
 
 }  // namespace
 
-std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred) {
+std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred, QString* leftOut) {
     std::vector<PastedRun> runs;
     int16_t current = 0;
-    const auto add = [&](QChar c) {
-        const int16_t cs = CharsetFor(c, current, preferred);
-        if (cs < 0) return false;
+    const auto append = [&](int16_t cs, const QString& codes) {
         if (runs.empty() || cs != current) runs.push_back({cs, QString()});
         current = cs;
-        runs.back().Codes += Chr(CodeIn(cs, c));
-        return true;
+        runs.back().Codes += codes;
     };
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -49,17 +46,23 @@ std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred) {
             runs.back().Codes += QLatin1String("\r\n");
             continue;
         }
-        if (add(c)) continue;
-        // A letter with marks no code page here has as one: the letter and the marks
-        // its code page has. A Greek vowel with an accent of the old script keeps
-        // it as the one accent of the modern script.
+        // A letter with marks no code page here holds as one character goes into
+        // the code page of its letter through the one conversion of the fonts:
+        // the letter with the marks that page has; the others are left out.
         const QString parts = QString(c).normalized(QString::NormalizationForm_D);
-        if (parts.size() < 2) continue;
-        const bool accented =
-            parts.contains(QChar(0x0300)) || parts.contains(QChar(0x0301)) || parts.contains(QChar(0x0342));
-        const QString tonos = (QString(parts[0]) + QChar(0x0301)).normalized(QString::NormalizationForm_C);
-        if (accented && tonos.size() == 1 && add(tonos[0])) continue;
-        for (const QChar p : parts) add(p);
+        const int16_t cs = CharsetFor(c, current, preferred);
+        const int16_t letterCs = cs < 0 && parts.size() > 1 ? CharsetFor(parts[0], current, preferred) : cs;
+        if (letterCs < 0) {
+            if (leftOut != nullptr) *leftOut += c;
+            continue;
+        }
+        if (cs >= 0) {
+            append(cs, QString(Chr(CodeIn(cs, c))));
+            continue;
+        }
+        const UnicodeCodes u = CodesForUnicode(FontSpec{QStringLiteral("Arial"), letterCs}, QString(c));
+        append(letterCs, u.codes);
+        if (leftOut != nullptr) *leftOut += u.unencodable;
     }
     return runs;
 }

@@ -2,8 +2,9 @@
 // Plain text from the clipboard as the text source holds it: the box holds codes,
 // one byte of its run's character set each, so a Greek, Hebrew or Cyrillic letter
 // goes into a run of its own code page (Greek 161, Hebrew 177, ...) rather than
-// being lost. A letter with marks its code page lacks (polytonic Greek accents,
-// Hebrew cantillation) keeps the letter and the marks the code page has.
+// being lost. A letter with marks its code page lacks (polytonic Greek breathings
+// and accents, Hebrew cantillation) keeps the letter and the marks the code page
+// has, through the one conversion of the fonts.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -15,5 +16,6 @@ struct PastedRun {
 
 // The runs of text in order. Western text stays in character set 0; preferred (the
 // folder language's character set) is tried first for a character Western lacks.
-// Characters no code page here holds are left out.
-std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred = 0);
+// Characters and marks no code page here holds are left out and, when leftOut is
+// given, added to it.
+std::vector<PastedRun> PastedTextRuns(const QString& text, int16_t preferred = 0, QString* leftOut = nullptr);

@@ -1,7 +1,6 @@
 #include "dict/SearchTermKey.h"
 
 #include "dict/PastedText.h"
-#include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/UnicodeCodes.h"
 
@@ -16,24 +15,14 @@ QString SearchTermCodes(const QString& term, int16_t preferredCharset, int16_t& 
 }
 
 QString BareLetterKey(const QString& key, int16_t charset) {
-    const int page = CodePageOfCharset(charset);
-    if (charset == 0 || page == 0) return key;
-    QString out;
-    out.reserve(key.size());
-    for (const QChar c : key) {
-        if (!HasCode1252(c)) {
-            out += c;
-            continue;
-        }
-        const QChar u(CodePageToUnicode(page, Asc(c)));
-        // A mark of its own (a vowel point, a spacing accent) has no base letter.
-        const QChar::Category cat = u.category();
-        if (cat == QChar::Mark_NonSpacing || cat == QChar::Symbol_Modifier) continue;
-        const QString parts = QString(u).normalized(QString::NormalizationForm_D);
-        const int base = parts.size() > 1 ? UnicodeToCodePage(page, parts[0].unicode()) : -1;
-        out += base >= 0 ? Chr(base) : c;
-    }
-    return out;
+    if (charset == 0 || CodePageOfCharset(charset) == 0) return key;
+    // The letters of the key without their points and accents (a spacing accent,
+    // standing alone, goes too), back through the one conversion of the fonts.
+    const FontSpec font{QStringLiteral("Arial"), charset};
+    QString bare;
+    for (const QChar u : UnicodeForCodes(font, key).normalized(QString::NormalizationForm_D))
+        if (!u.isMark() && u.category() != QChar::Symbol_Modifier) bare += u;
+    return CodesForUnicode(font, bare).codes;
 }
 
 QString CodesToUnicode(const QString& codes, int16_t charset) {

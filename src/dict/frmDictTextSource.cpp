@@ -566,10 +566,13 @@ void frmDict::cmdClipText_Click() {
     // codes of their own code page, each stretch in its character set.
     const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
     RichTextBox* box = rtfText[3];
-    for (const PastedRun& run : PastedTextRuns(text, folderCharset)) {
+    QString leftOut;
+    for (const PastedRun& run : PastedTextRuns(text, folderCharset, &leftOut)) {
         box->setSelCharset(run.Charset);
         box->setSelText(run.Codes);
     }
+    // What no code page holds (a breathing, an accent of the old Greek script) is named.
+    RefuseCharacters(leftOut);
 }
 
 void frmDict::cmdClipRTF_Click() {

@@ -86,13 +86,14 @@ TEST_F(DictLexiconLookup, DoubleClickedWordsOfAPastedTextAreFoundAndColoured) {
     struct Case {
         const char* folder;
         const char* text;     // pasted as plain text
-        const char* clicked;  // the word as the text source shows it (one accent kept)
+        const char* clicked;  // the word as the text source shows it (the acute kept)
         const char* meaning;  // in the half shown beside the lemma
     } cases[] = {
         // tonos as the pasted text has it; the lexicon's key has bare letters
         {"Griechisch", "Ἐν ἀρχῇ ἦν ὁ λόγος, καὶ ὁ λόγος ἦν πρὸς τὸν θεόν.", "λόγος", "something said"},
-        // a word with a grave accent and one with breathing and acute
-        {"Griechisch", "καὶ θεὸς ἦν ὁ ἄνθρωπος.", "θεός", "deity"},
+        // a word with a grave accent (the code page has none: the letters stay) and
+        // one with breathing and acute
+        {"Griechisch", "καὶ θεὸς ἦν ὁ ἄνθρωπος.", "θεος", "deity"},
         {"Griechisch", "καὶ θεὸς ἦν ὁ ἄνθρωπος.", "άνθρωπος", "man-faced"},
         // a capital at the start of a sentence
         {"Griechisch", "Ἀγάπη μακροθυμεῖ.", "Αγάπη", "love"},
@@ -131,7 +132,8 @@ TEST_F(DictLexiconLookup, SecondWordIsFoundWhileAnEntryIsShown) {
     DoubleClickWord(w.rtfText[3], QString::fromUtf8("θεόν"));
     // the accusative is no lemma: nothing exact, the word keeps its colour
     EXPECT_NE(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
-    DoubleClickWord(w.rtfText[3], QString::fromUtf8("πρός"));
+    // the grave of the pasted text is no accent of the code page: the letters stay
+    DoubleClickWord(w.rtfText[3], QString::fromUtf8("προς"));
     ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
     EXPECT_TRUE(w.Results()[size_t(w.lstResult->currentRow())].Exact);
     EXPECT_EQ(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
@@ -154,7 +156,7 @@ TEST_F(DictLexiconLookup, TakeAllFindsTheLemmasOfAPastedGreekText) {
     const struct {
         const char* word;
         bool found;
-    } cases[] = {{"λόγος", true}, {"πρός", true}, {"θεόν", false}};
+    } cases[] = {{"λόγος", true}, {"προς", true}, {"θεόν", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         const qsizetype at = box->toPlainText().indexOf(QString::fromUtf8(c.word));

@@ -7,13 +7,16 @@
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ShortInfo.h"
+#include "platform/Dialogs.h"
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/fonts/ShowText.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "selection/frmSort.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -263,6 +266,26 @@ TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
     QTest::keyClick(QApplication::focusWidget(), ';');
     EXPECT_EQ(f.SpecialChars(1), before + ";");
     EXPECT_TRUE(everyMarkOnABase(f.txtSpecialChar[1]->text())) << f.txtSpecialChar[1]->text().toStdString();
+}
+
+// A letter pasted into the character box keeps its points: shin with its shin dot
+// is the one code of both, not shin and a refused dot.
+TEST_F(FileInfoWindow, ALetterPastedIntoTheCharacterBoxKeepsItsPoints) {
+    gOpenFile.LangFolder = QString::fromUtf8("Hebräisch");
+    OpenFileInfo(1);
+    frmFileInfo& f = frmFileInfo::Default();
+    const QString before = f.SpecialChars(1);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(f.txtSpecialChar[1], Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtSpecialChar[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    DialogSeam::Clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("\u05E9\u05C1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.SpecialChars(1), before + "v");
+    EXPECT_EQ(UnicodeForCodes(ShownFont(f.txtSpecialChar[1]), QStringLiteral("v")), QString::fromUtf8("\u05E9\u05C1"));
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {

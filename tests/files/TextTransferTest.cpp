@@ -465,17 +465,17 @@ TEST_F(TextTransferTest, WordListsOfEveryLineEndAndEncoding) {
     }
 }
 
-// Letters the column's font cannot store are left out and named with their lines,
-// never stored as they came.
+// Characters the column's font cannot store are left out and named with their
+// lines, never stored as they came; a letter whose mark the font lacks (a Latin
+// long vowel) keeps its letter.
 TEST_F(TextTransferTest, CharactersTheFontCannotStoreAreNamed) {
     const TextImportResult r =
-        Import(Write("n\xC5\x8Dmen\tName\r\nvox\tStimme\r\nr\xC4\x93x\tK\xC3\xB6nig\r\n"), Defaults());
-    EXPECT_EQ(
-        TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
-        "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nDie Zeichen „ō“, "
-        "„ē“ (U+014D, U+0113) können in der Schrift ihrer Sprache nicht gespeichert werden und wurden ausgelassen "
-        "(Zeilen 1, 3). Bitte prüfen Sie die Vokabeln dieser Zeilen.");
-    EXPECT_EQ(Column(1), (QStringList{"nmen", "vox", "rx"}));
+        Import(Write("n\xC5\x8Dmen\tName\r\nvox\tStimme\r\nr\xC4\x93x\xD0\x96\tK\xC3\xB6nig\r\n"), Defaults());
+    EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
+              "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\nDie Zeichen "
+              "„\u25CC\u0304“, „Ж“ (U+0304, U+0416) können in der Schrift ihrer Sprache nicht gespeichert werden "
+              "und wurden ausgelassen (Zeilen 1, 3). Bitte prüfen Sie die Vokabeln dieser Zeilen.");
+    EXPECT_EQ(Column(1), (QStringList{"nomen", "vox", "rex"}));
     EXPECT_EQ(Column(2), (QStringList{"Name", "Stimme", "König"}));
 }
 

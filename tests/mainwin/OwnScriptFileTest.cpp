@@ -260,25 +260,28 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
     EXPECT_EQ(checked, 2);
 }
 
-TEST_F(OwnScriptFileTest, ACharacterTheFontCannotHoldIsNamedAndTheRestKept) {
+// A letter with a mark the Western code page lacks (a Latin long vowel) keeps its
+// letter, typed or pasted; the mark is left out and named.
+TEST_F(OwnScriptFileTest, AMarkTheFontCannotHoldIsNamedAndItsLetterKept) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile("Latein", "Latein", "Deutsch"));
     EXPECT_EQ(GetOptInt(Opt_CharSet0), 0);
     QWidget* focus = Focus(1);
+    const QString macron = QString::fromUtf8("„\u25CC\u0304“");
     DialogSeam::QueueButton(vbOK);
     Keys(focus, QString::fromUtf8("cōnsul"));
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages()[0].contains(QString::fromUtf8("„ō“"))) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains(macron)) << Messages()[0].toStdString();
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     Paste(focus, QString::fromUtf8(" rēx"));
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages()[0].contains(QString::fromUtf8("„ē“"))) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains(macron)) << Messages()[0].toStdString();
     Keys(Focus(2), "Konsul");
     NextEntry();
     const auto rows = Rows("Latein", "Deutsch");
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(LineCodes(rows[0][0]).toStdString(), "cnsul rx");
+    EXPECT_EQ(LineCodes(rows[0][0]).toStdString(), "consul rex");
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST_F(OwnScriptTextTest, KeysAfterARefusedOneArriveAndOneNoticeNamesIt) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) notices << m;
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0]->text().contains(QString::fromUtf8("„ō“"))) << notices[0]->text().toStdString();
+    EXPECT_TRUE(notices[0]->text().contains(QString::fromUtf8("„\u25CC\u0304“"))) << notices[0]->text().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), focus)
         << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "no window");
     notices[0]->close();
@@ -288,7 +288,7 @@ TEST_F(OwnScriptTextTest, KeysAfterARefusedOneArriveAndOneNoticeNamesIt) {
     NextEntry();
     const auto rows = Rows("Latein", "Deutsch");
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(LineCodes(rows[0][0]).toStdString(), "nmen nminis cnsul");
+    EXPECT_EQ(LineCodes(rows[0][0]).toStdString(), "nomen nominis consul");
 }
 
 }  // namespace

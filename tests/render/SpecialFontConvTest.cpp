@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 #define EXPECT_QSTR(actual, expected) EXPECT_EQ((actual).toStdString(), QString(expected).toStdString())
@@ -49,22 +51,73 @@ protected:
     }
 };
 
-TEST_F(SpecialFontConv, TablesAreComplete) {
-    const struct {
-        const char* font;
-        int charset;
-        int pairs;
-    } tables[] = {{"bwgrkl", 161, 97}, {"sgreek", 161, 94},  {"greek", 161, 190},
-                  {"bwhebb", 177, 96}, {"shebrew", 177, 88}, {"shalom old style", 177, 50}};
-    for (const auto& t : tables) {
-        const SpecFontTable* table = FindSpecFontTable(QString::fromUtf8(t.font).toUpper());
-        ASSERT_NE(table, nullptr) << t.font;
-        EXPECT_EQ(table->Charset, t.charset);
-        EXPECT_EQ(table->From.size(), t.pairs) << t.font;
-        EXPECT_EQ(table->To.size(), t.pairs) << t.font;
-        for (QChar c : table->From + table->To) EXPECT_TRUE(HasCode1252(c)) << t.font;
+// The key lists the glyph fonts have always had: the character at place n of From
+// becomes the one at place n of To (the first place counts), a code missing from
+// From is dropped. Keys in files and dictionary indexes were made by them.
+struct KeyList {
+    const char* font;
+    int charset;
+    QString From, To;
+};
+
+const std::vector<KeyList>& KeyLists() {
+    // clang-format off
+    static const std::vector<KeyList> lists = {
+        {"bwgrkl", 161,
+         QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789!@#Ð$¿%À^&*()\\^Á½¾ÆÏÉÊËÔÕÖ×´ÈÌ¸ÇÍÑÒÓ¹"),
+         QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[]](())*-;,.:**&'/\\<=>{|}~';?!:@^_`\"")},
+        {"sgreek", 161,
+         QStringLiteral("a#bgdezh$qJiklmncoprjstufxyw^%ABGDEZHQIKLMNCOPRSTUFXYW 0123456789Œ[]Ÿ‚-;,.:!*&Èƒ<†>{|}~§\u0081™›œ\"‚"),
+         QStringLiteral("ááâãäåæççèèéêëìíîïðñòóôõö÷øùùùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[])*-;,.::*&'/<=>{|}~'?:%#\"!")},
+        {"greek", 161,
+         QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW " "0123456789()*,-.:;<=>?[]_`" "¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùú" "ûüýƒ„…†‡ˆ‰Š‹ŒŽ˜™š›œžŸ\u008D\u008F\u0090\u009D"),
+         QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ " "0123456789()*,-.:;<=>?[]_`" "ááááááááááááááááááááááññççççççççççççççççççççççïïïïïïïïõõõõõõõõõõõõõõùùùùùùùùùùùùùùùùùùùùùùåïéé" "éééééééééåååååååéééå")},
+        {"bwhebb", 177,
+         QStringLiteral("abBgGdDhHwWAzZxjJyY$^%&kKlL~mM!nNsS[@pP#cCqQrRXfFvVtT 0123456789¸º»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×¹"),
+         QStringLiteral("àááââããääåååææçèèééêêêêëëììíîîïððññòóôôõöö÷÷øøùùùùùúú 0123456789!#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\"")},
+        {"shebrew", 177,
+         QStringLiteral(")bBgGdDhHwWUOzZxX+=yY\\!|kKlL{mM}nNsS(vVpPjcCqQrR#J&>$<tT 0123456789%*-/?@[]_`~¡ƒ‚†‡…›™.'"),
+         QStringLiteral("àááââããääååååææççèèééêêêëëììíîîïððññòóóôôõöö÷÷øøùùùùùùúú 0123456789%*-/?@[]_`~!/*=&|%::'")},
+    };
+    // clang-format on
+    return lists;
+}
+
+// The keys of the glyph fonts come from what each code shows; for these five
+// fonts that is their key list, code for code.
+TEST_F(SpecialFontConv, KeysOfTheGlyphFontsAreTheirKeyLists) {
+    for (const KeyList& l : KeyLists()) {
+        const SpecFontTable* table = FindSpecFontTable(QString::fromLatin1(l.font).toUpper());
+        ASSERT_NE(table, nullptr) << l.font;
+        EXPECT_EQ(table->Charset, l.charset);
+        for (int code = 0; code < 256; ++code) {
+            QString expected(Chr(code));
+            MapChars(expected, l.From, l.To);
+            EXPECT_QSTR(Fold(QString::fromLatin1(l.font), QString(Chr(code)), l.charset), expected)
+                << l.font << " code " << code;
+        }
     }
     EXPECT_EQ(FindSpecFontTable("Arial"), nullptr);
+}
+
+// "shalom old style" had a key list that dropped its letters with a point (bet with
+// dagesh, shin with its dot, vav with holam) and its digits: a pointed word lost
+// letters in its key. Now its letters with points give their letters, so the
+// pointed and the unpointed spelling have one key, and the digits stay.
+TEST_F(SpecialFontConv, ShalomOldStyleKeysKeepLettersWithPointsAndDigits) {
+    const QString font = QStringLiteral("shalom old style");
+    // shalom: shin with its dot, lamed, vav with holam, final mem / the same unpointed
+    EXPECT_QSTR(Fold(font, "WlOM", 177), Codes({249, 236, 229, 237}));
+    EXPECT_QSTR(Fold(font, "wlvM", 177), Codes({249, 236, 229, 237}));
+    EXPECT_QSTR(Fold(font, "BGT 1948", 177), Codes({225, 226, 250}) + " 1948");
+    // the pairs of its old list still hold
+    const QString from = QStringLiteral("aAZbgdhvoVzceyFKklMmNnsiPpXxqrwSDt ? j'J.,:;/\\[]|?");
+    const QString to = QStringLiteral("àààáâãäåååæçèééêëìíîïðñòóôõö÷øùùùú ? -´-.,:;/\\()!?");
+    for (const QChar c : from) {
+        QString expected(c);
+        MapChars(expected, from, to);
+        EXPECT_QSTR(Fold(font, QString(c), 177), expected) << Asc(c);
+    }
 }
 
 TEST_F(SpecialFontConv, SpecialFontsConvertToCodePageLetters) {

@@ -1,5 +1,8 @@
 #include "platform/fonts/LegacyTables.h"
 
+#include "platform/Win1252.h"
+#include "platform/fonts/FontCodePages.h"
+
 #include <QHash>
 
 namespace {
@@ -93,4 +96,24 @@ QString LegacyBarCodes(const QString& legacyName) {
     if (legacyName == QLatin1String("bwhebb")) return QStringLiteral(";',ei]\\/ou.");
     if (legacyName == QLatin1String("bwgrkl")) return QStringLiteral(",./v`;:=[]-?<>+|j");
     return {};
+}
+
+int LegacyScriptCodePage(const QString& legacyName) {
+    if (LegacyCodeOfLetter(legacyName, QChar(0x05D0)) >= 0) return 1255;  // alef
+    if (LegacyCodeOfLetter(legacyName, QChar(0x03B1)) >= 0) return 1253;  // alpha
+    return 0;
+}
+
+QString LegacyCodePageLetters(const QString& legacyName, int code) {
+    const LegacyEntry e = LegacyTableEntry(legacyName, code);
+    const int page = LegacyScriptCodePage(legacyName);
+    if (e.cls != LegacyClass::Base || page == 0) return {};
+    QString out;
+    for (const QChar u : e.display.normalized(QString::NormalizationForm_D)) {
+        if (u.isMark()) continue;
+        const int byte = UnicodeToCodePage(page, u.unicode());
+        if (byte < 0 || !IsDefinedByte(page, byte)) return {};
+        out += Chr(byte);
+    }
+    return out;
 }

@@ -42,3 +42,13 @@ int LegacyCodeWithMark(const QString& legacyName, int letterCode, QChar mark);
 // each accent, diaeresis (alone and with the accents), iota subscript, final sigma.
 // "" for other fonts.
 QString LegacyBarCodes(const QString& legacyName);
+
+// The code page of the script a legacy font writes (1255 Hebrew, 1253 Greek), or 0.
+int LegacyScriptCodePage(const QString& legacyName);
+
+// The letters, digits or punctuation a code of a legacy font shows, without its
+// points, accents and breathings, as characters of the script's code page (each
+// held as the Windows-1252 character of its byte): bet with dagesh gives bet, a
+// Greek capital with its breathing the capital. Empty for a mark, a code without an
+// identity and a character the code page lacks.
+QString LegacyCodePageLetters(const QString& legacyName, int code);

@@ -1,10 +1,10 @@
 #include "platform/fonts/ShowText.h"
 
-#include "platform/SignalSound.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/LetterJoin.h"
 #include "platform/fonts/TypedCodes.h"
 
 #include <QAbstractButton>
@@ -38,7 +38,7 @@ enum class Stand { Other, Letter, MarkOnPrev, MarkOnNext };
 
 Stand StandOf(const ResolvedFace& face, QChar c) {
     if (face.kind == FaceKind::Legacy) {
-        const LegacyEntry e = LegacyTableEntry(face.legacyName, c.unicode());
+        const LegacyEntry e = LegacyTableEntry(face.legacyName, DisplayCharToCode(face, c));
         if (e.cls == LegacyClass::Base) return Stand::Letter;
         if (e.cls != LegacyClass::Mark) return Stand::Other;
         return e.attach == LegacyAttach::Next ? Stand::MarkOnNext : Stand::MarkOnPrev;
@@ -78,40 +78,99 @@ QString WithoutCircles(const QString& text, int* cursor) {
     return out;
 }
 
-// What an edited text shows once every character went through the code of the
-// widget's face: a Greek or Hebrew letter typed into a glyph font becomes the
-// font's code (shown as that code), a character without a code is left out.
-// cursor (a position in shown) moves with the characters before it.
-QString ThroughCodes(const FontSpec& font, const QString& shown, int* cursor, bool* refused) {
+// Where the letter at the end of display text begins, with the marks drawn on it
+// (in a glyph font in drawn order: the marks standing before a capital, the letter,
+// the marks after it); -1 when the text does not end in a letter.
+qsizetype LetterAtEnd(const ResolvedFace& face, const QString& display) {
+    qsizetype k = display.size();
+    while (k > 0 && StandOf(face, display[k - 1]) == Stand::MarkOnPrev) --k;
+    if (k == 0 || StandOf(face, display[k - 1]) != Stand::Letter) return -1;
+    --k;
+    while (k > 0 && StandOf(face, display[k - 1]) == Stand::MarkOnNext) --k;
+    return k;
+}
+
+// Puts marks typed or pasted after the letter at the end of out onto that letter,
+// through the one conversion from Unicode. False when out ends in no letter or the
+// font shows no such letter (out is then unchanged).
+bool JoinOntoLetter(const FontSpec& font, const ResolvedFace& face, QString& out, const QString& marks,
+                    QString* refused) {
+    const qsizetype k = LetterAtEnd(face, out);
+    if (k < 0) return false;
+    QString codes;
+    if (face.kind == FaceKind::Legacy) {
+        codes = JoinMarksOnLetter(font, DisplayToCodes(face, out.mid(k)), marks).codes;
+    } else {
+        // A code page keeps the letter without the marks it lacks.
+        const UnicodeCodes u = CodesForText(font, out.mid(k) + marks, CodeOrder::Drawn);
+        codes = u.codes;
+        *refused += u.unencodable;
+    }
+    if (codes.isEmpty()) return false;
+    out = out.left(k) + CodesToDisplay(face, codes);
+    return true;
+}
+
+// A stretch of characters the face does not show (a word pasted or typed in
+// Unicode) in the codes of the face, appended to out: the whole stretch goes
+// through the one conversion, so that its marks join their letters (shin with its
+// shin dot is one code, not shin and a refused dot), and marks at its start join
+// the letter before it. Marks that join no letter take each its own code where
+// the font has one (the points listed in a character box).
+void ConvertStretch(const FontSpec& font, const ResolvedFace& face, const QString& stretch, QString& out,
+                    QString* refused) {
+    qsizetype lead = 0;
+    while (lead < stretch.size() && stretch[lead].isMark()) ++lead;
+    if (lead > 0 && !JoinOntoLetter(font, face, out, stretch.left(lead), refused)) {
+        for (qsizetype i = 0; i < lead; ++i) {
+            const QString codes = CodesForTypedChar(font, stretch[i]);
+            if (codes.isEmpty()) *refused += stretch[i];
+            else out += CodesToDisplay(face, codes);
+        }
+    }
+    if (lead == stretch.size()) return;
+    const UnicodeCodes u = CodesForText(font, stretch.mid(lead), CodeOrder::Drawn);
+    out += CodesToDisplay(face, u.codes);
+    *refused += u.unencodable;
+}
+
+// What an edited text shows once it went through the codes of the widget's face:
+// the characters the face shows stay (the codes themselves in a glyph font), each
+// stretch of others becomes codes as a whole (ConvertStretch). cursor (a position in
+// shown) moves with the characters before it; refused gets what has no code.
+QString ThroughCodes(const FontSpec& font, const QString& shown, int* cursor, QString* refused) {
     const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    const auto own = [&face](QChar c) {
+        return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
+               DisplayCharToCode(face, c) >= 0;
+    };
     QString out;
     out.reserve(shown.size());
-    const int at = cursor != nullptr ? *cursor : 0;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QChar c = shown[i];
-        if (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            out += c;
+    const qsizetype at = cursor != nullptr ? *cursor : -1;
+    qsizetype moved = -1;
+    for (qsizetype i = 0; i < shown.size();) {
+        if (i == at) moved = out.size();
+        if (own(shown[i])) {
+            out += shown[i++];
             continue;
         }
-        const QString codes = CodesForTypedChar(font, c);
-        if (codes.isEmpty()) {
-            *refused = true;
-            if (cursor != nullptr && i < at) --*cursor;
-            continue;
-        }
-        if (cursor != nullptr && i < at) *cursor += int(codes.size()) - 1;
-        out += CodesToDisplay(face, codes);
+        qsizetype j = i;
+        while (j < shown.size() && !own(shown[j])) ++j;
+        ConvertStretch(font, face, shown.mid(i, j - i), out, refused);
+        if (at > i && at <= j) moved = out.size();
+        i = j;
     }
+    if (cursor != nullptr) *cursor = int(moved < 0 ? out.size() : moved);
     return out;
 }
 
-// Every edit of an editable widget goes through ThroughCodes; a refused
-// character is answered with the error signal.
+// Every edit of an editable widget goes through ThroughCodes; what has no code is
+// answered with the error signal and named.
 template <class Edit>
 void GuardLineEdit(Edit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
         const FontSpec font = ShownFont(e);
-        bool refused = false;
+        QString refused;
         int cursor = e->cursorPosition();
         const bool circles = MarksOnCircle(e);
         QString fixed = ThroughCodes(font, circles ? WithoutCircles(text, &cursor) : text, &cursor, &refused);
@@ -120,7 +179,7 @@ void GuardLineEdit(Edit* e) {
             e->setText(fixed);
             e->setCursorPosition(cursor);
         }
-        if (refused) Sound(1);
+        RefuseCharacters(refused);
     });
 }
 
@@ -130,7 +189,7 @@ void GuardTextEdit(Edit* e, QWidget* owner) {
     QObject::connect(e, &Edit::textChanged, e, [e, owner, busy] {
         if (*busy) return;
         const QString text = e->toPlainText();
-        bool refused = false;
+        QString refused;
         QTextCursor c = e->textCursor();
         int cursor = c.position();
         const QString fixed = ThroughCodes(ShownFont(owner), text, &cursor, &refused);
@@ -142,7 +201,7 @@ void GuardTextEdit(Edit* e, QWidget* owner) {
             e->setTextCursor(c);
             *busy = false;
         }
-        if (refused) Sound(1);
+        RefuseCharacters(refused);
     });
 }
 

@@ -21,12 +21,15 @@ int CodeForTyped(const FontSpec& font, QChar typed) {
     return DisplayCharToCode(face, typed);
 }
 
-QString CodesForTypedChar(const FontSpec& font, QChar typed) {
+QString CodesForTypedChar(const FontSpec& font, QChar typed, QString* leftOut) {
     const int code = CodeForTyped(font, typed);
     if (code >= 0) return QString(Chr(code));
-    if (ResolveFace(font.Name, font.Charset).kind != FaceKind::Legacy) return {};
     const UnicodeCodes u = CodesForUnicode(font, QString(typed), CodeOrder::Drawn);
-    return u.ok() ? u.codes : QString();
+    if (ResolveFace(font.Name, font.Charset).kind == FaceKind::Legacy) return u.ok() ? u.codes : QString();
+    // A code page keeps the letter without the marks it lacks.
+    if (u.codes.isEmpty()) return {};
+    if (leftOut != nullptr) *leftOut = u.unencodable;
+    return u.codes;
 }
 
 QString CodesForTyped(const FontSpec& font, const QString& typed, bool* ok) {

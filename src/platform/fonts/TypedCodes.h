@@ -13,8 +13,10 @@ int CodeForTyped(const FontSpec& font, QChar typed);
 
 // The codes of one typed character in a font: its own code, or for a letter with
 // accents or points (a Greek vowel with its accent from a dead key) the codes of the
-// letter and its marks in the order the box holds them; empty when it has none.
-QString CodesForTypedChar(const FontSpec& font, QChar typed);
+// letter and its marks in the order the box holds them; empty when it has none. In
+// a code page a letter with a mark the page lacks keeps its letter; leftOut (when
+// given) gets the marks left out.
+QString CodesForTypedChar(const FontSpec& font, QChar typed, QString* leftOut = nullptr);
 
 // The codes of a pasted text; ok is false when a character had no code (the
 // result then holds the codes of the characters before it).

@@ -214,11 +214,12 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
             logical += Chr(code);
             continue;
         }
-        // A Greek or Hebrew letter (any page but the Western one) with marks the
-        // page does not hold as one character keeps its letter with the marks the
-        // page has; the others are left out and named.
+        // A letter with marks the page does not hold as one character keeps its
+        // letter with the marks the page has (Greek without its breathing, Latin
+        // without its macron); the others are left out and named, so the learner
+        // reads the word and knows what is missing rather than losing the letter.
         const QString parts = QString(c).normalized(QString::NormalizationForm_D);
-        if (face.codePage == 1252 || parts.size() < 2 || DisplayCharToCode(face, parts[0]) < 0) {
+        if (parts.size() < 2 || DisplayCharToCode(face, parts[0]) < 0) {
             out.unencodable += c;
             continue;
         }

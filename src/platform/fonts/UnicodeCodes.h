@@ -12,7 +12,8 @@
 // is followed by its vowel codes; a Backwards run in reading order (as the entry
 // markup stores it) holds the letters in reading order, each vowel code before its
 // letter. Greek: mark codes follow a small letter and stand before a capital.
-// Other fonts: each character the byte of the run's code page.
+// Other fonts: each character the byte of the run's code page; a letter with a
+// mark the page lacks keeps its letter, and only the mark is left out (and listed).
 #include "platform/fonts/FontSpec.h"
 
 #include <QString>

@@ -807,12 +807,15 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
         }
     }
     if (typed) {
-        const QString codes = CodesForTypedChar(boxtext::FontOfRun(textCursor().charFormat()), t[0]);
+        QString leftOut;
+        const QString codes = CodesForTypedChar(boxtext::FontOfRun(textCursor().charFormat()), t[0], &leftOut);
         if (codes.isEmpty()) {
             e->accept();
             RefuseCharacters(t.left(1));
             return;
         }
+        // A code page keeps the letter of a key whose mark it lacks and names the mark.
+        RefuseCharacters(leftOut);
         if (codes.size() > 1) {
             const QString pieces = t.left(1).normalized(QString::NormalizationForm_D);
             if (pieces.size() > 1) {

@@ -2,62 +2,59 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
-#include "render/styles/MapChars.h"
+#include "platform/Win1252.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/LegacyTables.h"
 #include "render/styles/StyleSource.h"
 
-#include <QStringList>
+#include <QHash>
 
 #include <array>
 
 namespace {
 
-// The tables as the fonts define them, in Windows-1252 characters. The targets
-// 224 to 250 are the Hebrew letters alef to tav of code page 1255, 193 to 217 and
-// 225 to 249 the Greek capital and small letters of code page 1253. Vowel signs
-// and accents are not listed and disappear.
-const std::array<SpecFontTable, 6>& Tables() {
-    static const std::array<SpecFontTable, 6> tables = {{
-        {QStringLiteral("bwgrkl"), 161,
-         QStringLiteral(
-             "abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW 0123456789!@#Ð$¿%À^&*()\\^Á½¾ÆÏÉÊËÔÕÖ×´ÈÌ¸ÇÍÑÒÓ¹"),
-         QStringLiteral(
-             "áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[]](())*-;,.:**&'/\\<=>{|}~';?!:@^_`\"")},
-        {QStringLiteral("sgreek"), 161,
-         QStringLiteral(
-             "a#bgdezh$qJiklmncoprjstufxyw^%ABGDEZHQIKLMNCOPRSTUFXYW 0123456789Œ[]Ÿ‚-;,.:!*&Èƒ<†>{|}~§\u0081™›œ\"‚"),
-         QStringLiteral(
-             "ááâãäåæççèèéêëìíîïðñòóôõö÷øùùùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ 0123456789+[])*-;,.::*&'/<=>{|}~'?:%#\"!")},
-        {QStringLiteral("greek"), 161,
-         QStringLiteral("abgdezhqiklmnxoprjstufcywABGDEZHQIKLMNXOPRSTUFCYW "
-                        "0123456789()*,-.:;<=>?[]_`"
-                        "¡¢£¤¥¦§¨©ª«¬\u00AD®¯°±²³´µ¶·¸¹º»¼½¾¿ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞßàáâãäåæçèéêëìíîïðñòóôõö÷øùú"
-                        "ûüýƒ„…†‡ˆ‰Š‹ŒŽ˜™š›œžŸ\u008D\u008F\u0090\u009D"),
-         QStringLiteral("áâãäåæçèéêëìíîïðñòóôõö÷øùÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÓÔÕÖ×ØÙ "
-                        "0123456789()*,-.:;<=>?[]_`"
-                        "ááááááááááááááááááááááññççççççççççççççççççççççïïïïïïïïõõõõõõõõõõõõõõùùùùùùùùùùùùùùùùùùùùùùåïéé"
-                        "éééééééééåååååååéééå")},
-        {QStringLiteral("bwhebb"), 177,
-         QStringLiteral(
-             "abBgGdDhHwWAzZxjJyY$^%&kKlL~mM!nNsS[@pP#cCqQrRXfFvVtT 0123456789¸º»¼½¾¿ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×¹"),
-         QStringLiteral(
-             "àááââããääåååææçèèééêêêêëëììíîîïððññòóôôõöö÷÷øøùùùùùúú 0123456789!#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\"")},
-        {QStringLiteral("shebrew"), 177,
-         QStringLiteral(")bBgGdDhHwWUOzZxX+=yY\\!|kKlL{mM}nNsS(vVpPjcCqQrR#J&>$<tT 0123456789%*-/?@[]_`~¡ƒ‚†‡…›™.'"),
-         QStringLiteral("àááââããääååååææççèèééêêêëëììíîîïððññòóóôôõöö÷÷øøùùùùùùúú 0123456789%*-/?@[]_`~!/*=&|%::'")},
-        {QStringLiteral("shalom old style"), 177, QStringLiteral("aAZbgdhvoVzceyFKklMmNnsiPpXxqrwSDt ? j'J.,:;/\\[]|?"),
-         QStringLiteral("àààáâãäåååæçèééêëìíîïðñòóôõö÷øùùùú ? -´-.,:;/\\()!?")},
+// Codes the key leaves out although the font shows them: the maqaf, which joins
+// Hebrew words, and the bracket that begins a gap in "bwgrkl" (its closing one
+// stays), as the keys of the glyph fonts have always been built, so that keys in
+// files and dictionary indexes made before still match.
+bool LeftOutOfKey(const QString& legacyName, int code) {
+    if (legacyName == QLatin1String("bwgrkl") && code == 206) return true;
+    return LegacyTableEntry(legacyName, code).display == QString(QChar(0x05BE));
+}
 
-    }};
+// The key tables of the six glyph fonts, made from the fonts' own display tables:
+// each code becomes the letters it shows in the script's code page; points, accents
+// and breathings disappear.
+const QHash<QString, SpecFontTable>& Tables() {
+    static const QHash<QString, SpecFontTable> tables = [] {
+        QHash<QString, SpecFontTable> t;
+        for (const char* name : {"bwgrkl", "sgreek", "greek", "bwhebb", "shebrew", "shalom old style"}) {
+            SpecFontTable table;
+            table.FontName = QString::fromLatin1(name);
+            table.Charset = LegacyScriptCodePage(table.FontName) == 1255 ? 177 : 161;
+            for (int code = 0; code < 256; ++code)
+                if (!LeftOutOfKey(table.FontName, code))
+                    table.Letters[size_t(code)] = LegacyCodePageLetters(table.FontName, code);
+            t.insert(table.FontName, table);
+        }
+        return t;
+    }();
     return tables;
 }
 
-// Fonts whose text is already in its code page.
-bool IsPlainHebrewFont(const QString& f) {
-    static const QStringList fonts = {
-        QStringLiteral("davidd__"), QStringLiteral("davidy"),  QStringLiteral("elronm"),  QStringLiteral("elronp"),
-        QStringLiteral("globs3"),   QStringLiteral("globsb3"), QStringLiteral("globsi3"), QStringLiteral("globsbi3"),
-        QStringLiteral("ntextmon"), QStringLiteral("ntxtpro"), QStringLiteral("wehad"),   QStringLiteral("wehm")};
-    return fonts.contains(f);
+// Each code of text by the table; characters without an entry are dropped.
+void ConvertByTable(QString& text, const SpecFontTable& table) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : std::as_const(text))
+        if (HasCode1252(c)) out += table.Letters[size_t(Asc(c))];
+    text.swap(out);
+}
+
+// Fonts whose text is already in the code page of the character set.
+bool IsCodePageFont(const QString& f, int32_t charset) {
+    const ResolvedFace face = ResolveFace(f, charset);
+    return face.kind == FaceKind::CodePageFont && face.codePage == (charset == 161 ? 1253 : 1255);
 }
 
 bool IsEsperantoFont(const QString& f) {
@@ -73,10 +70,11 @@ bool FileHasEsperanto() {
 }  // namespace
 
 const SpecFontTable* FindSpecFontTable(const QString& fontName) {
-    const QString f = fontName.toLower();
-    for (const SpecFontTable& t : Tables())
-        if (t.FontName == f) return &t;
-    return nullptr;
+    const auto& tables = Tables();
+    auto it = tables.find(fontName.toLower());
+    // A program family name stands for the legacy font it draws.
+    if (it == tables.end()) it = tables.find(ResolveFace(fontName, 0).legacyName);
+    return it == tables.end() ? nullptr : &*it;
 }
 
 void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& maskText, int32_t style,
@@ -97,9 +95,8 @@ void FoldSpecFontText(QString& text, bool maskFlag, QString& keyText, QString& m
     const QString& f = cached.lower;
     if (charset == 161 || charset == 177) {
         const SpecFontTable* table = FindSpecFontTable(f);
-        if (table && table->Charset == charset) MapChars(text, table->From, table->To);
-        else if (!(charset == 161 ? f == QLatin1String("sgfixed") : IsPlainHebrewFont(f)))
-            MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
+        if (table && table->Charset == charset) ConvertByTable(text, *table);
+        else if (!IsCodePageFont(f, charset)) MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
     } else if (charset != 0) {
         MapFontChars(text, noAccentFold, accentFrom, accentTo, pairFrom, pairTo);
     } else if (IsEsperantoFont(f) && FileHasEsperanto()) {

@@ -7,16 +7,16 @@
 #include "render/styles/StyleSource.h"
 
 #include <QString>
+
+#include <array>
 #include <cstdint>
 
-// One conversion table of a special font: the character at position n of From
-// becomes the character at position n of To (first occurrence counts); characters
-// missing from From are dropped.
+// The key table of a glyph font, made from the font's display table: what each
+// code becomes in the key (its letters in the code page, or nothing).
 struct SpecFontTable {
     QString FontName;  // lower case
     int32_t Charset;   // 161 Greek, 177 Hebrew
-    QString From;
-    QString To;
+    std::array<QString, 256> Letters;
 };
 
 // The table of a font (name compared in lower case), or nullptr.

@@ -1,20 +1,22 @@
 // The code pages and the legacy font tables: every byte survives the way to the
-// screen and back, the legacy letters agree with the key-text conversion, and the
-// typing and widget paths give codes back.
+// screen and back, and the typing and widget paths give codes back.
+#include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TypedCodes.h"
-#include "render/styles/MapChars.h"
-#include "render/styles/SpecialFontConv.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -42,25 +44,6 @@ TEST(FontTables, EveryByteOfEveryCodePageSurvivesDisplay) {
             ASSERT_EQ(ds.text.size(), 256);  // one unit per code
             EXPECT_EQ(DisplayToCodes(ds.face, ds.text), all);
             EXPECT_EQ(CodesForTyped(font, ds.text.mid(32)), all.mid(32));
-        }
-    }
-}
-
-TEST(FontTables, LegacyLettersAgreeWithTheKeyTextConversion) {
-    for (const char* name : {"bwhebb", "bwgrkl", "sgreek", "greek", "shebrew", "shalom old style"}) {
-        SCOPED_TRACE(name);
-        const SpecFontTable* conv = FindSpecFontTable(QString::fromLatin1(name));
-        ASSERT_NE(conv, nullptr);
-        const int cp = conv->Charset == 177 ? 1255 : 1253;
-        for (QChar code : conv->From) {
-            QString expected(code);
-            MapChars(expected, conv->From, conv->To);
-            const LegacyEntry e = LegacyTableEntry(QString::fromLatin1(name), Asc(code));
-            ASSERT_EQ(e.cls, LegacyClass::Base) << Asc(code);
-            QString letters;
-            for (QChar u : e.display)
-                if (!u.isMark()) letters += Chr(UnicodeToCodePage(cp, u.unicode()));
-            EXPECT_EQ(letters, expected) << "code " << Asc(code);
         }
     }
 }
@@ -208,6 +191,83 @@ TEST(FontTables, ShownTextReadsBackAsTheSameCodes) {
     ShowText(&edit, Spec("Arial", 177), QString(Chr(0xE0)));
     edit.setText(edit.text() + QChar(0x05D1));
     EXPECT_EQ(ShownCodes(&edit), QString(Chr(0xE0)) + Chr(0xE1));
+}
+
+// A key that types a letter with a mark: a code page that lacks the mark keeps the
+// letter and names the mark; one that has the letter only in pieces takes them.
+TEST(FontTables, ATypedLetterWhoseMarkTheCodePageLacksKeepsItsLetter) {
+    const struct {
+        FontSpec font;
+        char16_t typed;
+        const char* codes;
+        const char16_t* leftOut;
+    } cases[] = {
+        {Spec("Arial", 161), 0x1F00, "\xE1", u"\u0313"},        // alpha with smooth breathing
+        {Spec("Arial", 161), 0x1F71, "\xDC", u""},              // alpha with oxia: the tonos letter
+        {Spec("Arial", 161), 0x1FF7, "\xF9", u"\u0342\u0345"},  // omega with circumflex and subscript
+        {Spec("Arial", 0), 0x014D, "o", u"\u0304"},             // o with macron
+        {Spec("Arial", 177), 0xFB2C, "\xF9\xCC\xD1", u""},      // shin with dagesh and shin dot
+        {Spec("Arial", 0), 0x05D0, "", u""},                    // alef: no letter of the page
+    };
+    for (const auto& c : cases) {
+        QString leftOut;
+        EXPECT_EQ(CodesForTypedChar(c.font, QChar(c.typed), &leftOut), QString::fromLatin1(c.codes))
+            << c.font.Charset << " U+" << std::hex << int(c.typed);
+        EXPECT_EQ(leftOut, QString::fromUtf16(c.leftOut)) << std::hex << int(c.typed);
+    }
+}
+
+// Text pasted into a plain line edit in a font (the character box of the new-file
+// window) goes through the one conversion as a whole: a letter keeps its marks
+// (shin with its dot is one code of the glyph font), marks pasted after a letter
+// join it, and a code page keeps a letter whose mark it lacks and names the mark.
+TEST(FontTables, TextPastedIntoALineEditKeepsTheMarksOnTheirLetters) {
+    struct Case {
+        FontSpec font;
+        QString before;  // codes the box holds
+        const char16_t* pasted;
+        const char* codes;      // codes the box holds then (nullptr: not compared)
+        const char16_t* shows;  // those codes as Unicode
+        const char16_t* named;  // characters named as left out
+    };
+    const Case cases[] = {
+        {Spec("bwhebb", 0), "", u"\u05E9\u05C1", "v", u"\u05E9\u05C1", u""},
+        {Spec("bwhebb", 0), "X", u"\u05C1", "v", u"\u05E9\u05C1", u""},
+        {Spec("bwhebb", 0), "", u"\u05D1\u05BC\u05B8", "B'", u"\u05D1\u05BC\u05B8", u""},
+        {Spec("bwhebb", 0), "", u"\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD", nullptr,
+         u"\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD", u""},
+        {Spec("bwgrkl", 0), "", u"\u1F08\u03C1\u03C7\u1FC7", nullptr, u"\u1F08\u03C1\u03C7\u1FC7", u""},
+        {Spec("Arial", 177), "", u"\u05E9\u05C1", "\xF9\xD1", u"\u05E9\u05C1", u""},
+        {Spec("Arial", 161), "", u"\u1F08\u03B2\u03C1\u03B1\u03AC\u03BC \u03C4\u1FF7",
+         "\xC1\xE2\xF1\xE1\xDC\xEC \xF4\xF9", u"\u0391\u03B2\u03C1\u03B1\u03AC\u03BC \u03C4\u03C9",
+         u"\u0313\u0342\u0345"},
+        {Spec("Arial", 161), QString(Chr(0xE1)), u"\u0301", "\xDC", u"\u03AC", u""},
+        {Spec("Arial", 0), "", u"c\u014Dnsul", "consul", u"consul", u"\u0304"},
+    };
+    QLineEdit edit;
+    for (const Case& c : cases) {
+        const QString pasted = QString::fromUtf16(c.pasted);
+        SCOPED_TRACE(c.font.Name.toStdString() + " " + pasted.toStdString());
+        ShowText(&edit, c.font, c.before);
+        DialogSeam::Clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        const QString codes = ShownCodes(&edit);
+        if (c.codes != nullptr) {
+            EXPECT_EQ(codes, QString::fromLatin1(c.codes));
+        }
+        EXPECT_EQ(UnicodeForCodes(c.font, codes).toStdString(),
+                  QString::fromUtf16(c.shows).normalized(QString::NormalizationForm_C).toStdString());
+        const QString named = QString::fromUtf16(c.named);
+        if (named.isEmpty()) {
+            EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+        } else {
+            ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+            EXPECT_TRUE(DialogSeam::Shown().back().text.contains(NamedCharacters(named)))
+                << DialogSeam::Shown().back().text.toStdString();
+        }
+    }
+    DialogSeam::Clear();
 }
 
 // A dagesh, shin or sin dot typed after its letter turns the letter's code into the

@@ -128,6 +128,8 @@ TEST(UnicodeCodes, WhatHasNoCodeIsReportedAndLeftOut) {
         {Spec("Arial", 161), u"Ἀβραάμ τῷ", "\xC1\xE2\xF1\xE1\xDC\xEC \xF4\xF9", u"\u0313\u0342\u0345"},
         {Spec("Arial", 161), u"ᾅ", "\xDC", u"\u0314\u0345"},
         {Spec("Arial", 177), u"בְּ\u0591ר", "\xE1\xC0\xCC\xF8", u"\u0591"},
+        // the same in the Western page: a Latin long vowel keeps its letter
+        {Spec("Arial", 0), u"c\u014Dnsul r\u0113x", "consul rex", u"\u0304\u0304"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(U(c.unicode).toStdString());
