@@ -5,7 +5,8 @@
 // the same word typed in another mark order or decomposed is found, the codes of
 // points and accents that are punctuation keys (a comma, a quote, "<", "#") are
 // never read as the criteria language's signs, and comparisons ignore capitals as
-// a reader sees them (Θ and θ).
+// a reader sees them (Θ and θ). The key texts a file holds in front of the markup
+// (the codes, or the Hebrew code page's letters without points) do not matter.
 #include "core/settings/OptKeys.h"
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
@@ -38,16 +39,8 @@ protected:
         gOpenFile.Name = QStringLiteral("Tanach");
         // The styles of the file: Hebrew right to left in its glyph font, Greek in its
         // own; both sides keep character set 0.
-        gStyles.assign(6, StyleRec{});
-        const char* shortcuts[] = {"", "0", "h", "g"};
-        const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl"};
-        for (int s = 1; s <= 3; ++s) {
-            gStyles[size_t(s)].Shortcut = QString::fromLatin1(shortcuts[s]);
-            gStyles[size_t(s)].FontName = QString::fromLatin1(fonts[s]);
-        }
+        UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
         gStyles[kHebrew].Backwards = true;
-        gStyleCount = 3;
-        gStyAdd1 = 4;
         SetOptInt(Opt_MainSty0 + 1, kHebrew);
         SetOptInt(Opt_MainSty0 + 2, kGreek);
         SetOptInt(Opt_CharSet0 + 1, 0);
