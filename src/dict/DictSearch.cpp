@@ -11,6 +11,7 @@
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/ShownKeys.h"
+#include "platform/fonts/TypedCodes.h"
 #include "vocdb/KeyText.h"
 
 #include <exception>
@@ -33,15 +34,24 @@ int KeyCharset(int16_t partCharset, const QString& folder, bool folderLanguage) 
 
 }  // namespace
 
-QString DictDisplayKey(const QString& key, int charset) {
+QString DictDisplayKey(const QString& key, int charset, const FontSpec& glyphFont) {
+    if (!glyphFont.Name.isEmpty()) {
+        qsizetype end = key.size();
+        if (key.endsWith(QLatin1Char(']'))) {
+            const qsizetype mark = key.lastIndexOf(QStringLiteral("\u00A0["));
+            if (mark >= 0) end = mark;
+        }
+        return UnicodeForCodes(glyphFont, key.left(end), CodeOrder::Reading) + key.mid(end);
+    }
     if (charset == 0) return key;
     return CodesToDisplay(ResolveFace(QStringLiteral("Arial"), charset), key);
 }
 
-QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact, bool& damaged) {
+QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact, bool& damaged,
+                          bool keepCase) {
     QStringList first;
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString key = exact ? keys[i] : keys[i].toLower();
+        const QString key = exact || keepCase ? keys[i] : keys[i].toLower();
         const QString found = IndexSearch(idx, part, key, exact);
         // A readable index always gives a hit or its nearest key.
         if (found.isEmpty()) {
@@ -165,15 +175,28 @@ void DictSearch::SearchVocFile(const DictSearchTerm& term, const QString& termCo
         // or vowel points as it stands in a text, its bare letters, as the keys of
         // the glyph fonts hold them.
         QStringList keys;
-        if (term.FromFolderField || termCharset != 0) keys << termCodes;
-        if (!term.FromFolderField) {
-            const QString key = MakeKeyText("<ent><wrd><lin>" + termCodes + "</lin></wrd></ent>", part, cs, restart);
-            keys << (key == "----------" ? term.Text : key);
+        const FontSpec& glyph = info.GlyphFont[part - 1];
+        if (!glyph.Name.isEmpty()) {
+            // The part's keys are the codes of a glyph font, ordered by what they
+            // show: the term is looked for as its codes in that font, as typing it
+            // there gives them (Latin letters typed as the font's own codes).
+            const QString shown = (term.FromFolderField ? term.Shown : term.Text).trimmed();
+            const UnicodeCodes codes = CodesForText(glyph, shown, CodeOrder::Reading);
+            // A letter the font cannot show is in none of its keys.
+            if (!codes.ok() || codes.codes.isEmpty()) continue;
+            keys << codes.codes;
+        } else {
+            if (term.FromFolderField || termCharset != 0) keys << termCodes;
+            if (!term.FromFolderField) {
+                const QString key =
+                    MakeKeyText("<ent><wrd><lin>" + termCodes + "</lin></wrd></ent>", part, cs, restart);
+                keys << (key == "----------" ? term.Text : key);
+            }
+            keys << BareLetterKey(keys.front(), term.FromFolderField ? cs : termCharset);
+            keys.removeDuplicates();
         }
-        keys << BareLetterKey(keys.front(), term.FromFolderField ? cs : termCharset);
-        keys.removeDuplicates();
         bool damaged = false;
-        const QStringList items = SearchVocKeys(idx, part, keys, term.CaseSensitive, damaged);
+        const QStringList items = SearchVocKeys(idx, part, keys, term.CaseSensitive, damaged, !glyph.Name.isEmpty());
         if (damaged) {
             // The next search checks the index again and builds it anew.
             if (IndexDamaged) IndexDamaged(source);
@@ -203,7 +226,8 @@ void DictSearch::SearchVocFile(const DictSearchTerm& term, const QString& termCo
             r.PartShowCharset[0] = KeyCharset(info.CharSet1, LangFolder, IsFolderLanguage(info.LangName1));
             r.PartShowCharset[1] = KeyCharset(info.CharSet2, LangFolder, IsFolderLanguage(info.LangName2));
             r.KeyCharset = r.PartShowCharset[part - 1];
-            r.ListText = (r.Exact ? "" : "-----  ") + DictDisplayKey(f.mid(3).join('/'), r.KeyCharset);
+            r.KeyGlyphFont = glyph;
+            r.ListText = (r.Exact ? "" : "-----  ") + DictDisplayKey(f.mid(3).join('/'), r.KeyCharset, glyph);
             out.Results.push_back(r);
         }
     }

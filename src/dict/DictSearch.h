@@ -5,6 +5,7 @@
 // the window (an index checked or built with its questions and progress) comes in
 // through hooks.
 #include "dict/IndexBuild.h"
+#include "platform/fonts/FontSpec.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ struct DictResultRec {
     int32_t RecNr = 0;
     int32_t EntryNr = 0;
     int KeyCharset = 0;  // the code page the keys are shown in
+    // A part whose keys are the codes of a legacy glyph font: that font (shown by
+    // what its codes show); Name empty otherwise.
+    FontSpec KeyGlyphFont;
     // A vocabulary file's parts 1 and 2: the code page its index makes their keys
     // with, and the one they are shown in.
     int16_t PartCharset[2] = {0, 0};
@@ -48,6 +52,10 @@ struct DictSearchSource {
 struct DictSearchTerm {
     QString Text;                  // the plain field's letters, or the key from the field in the folder's font
     bool FromFolderField = false;  // Text is a key made from the field in the folder's font
+    // What the field in the folder's font shows (Unicode): parts whose keys are the
+    // codes of a glyph font are searched by it. Empty for the plain field, whose
+    // Text is what it shows.
+    QString Shown;
     bool CaseSensitive = false;
     bool Approx = false;  // approximations are results too
     // Both search fields are in use (the field in the folder's font is shown, the
@@ -93,9 +101,14 @@ private:
 
 // The shown form of a key: keys of the Greek and Hebrew glyph fonts hold the
 // letters of their code page, which lists show as those letters.
-QString DictDisplayKey(const QString& key, int charset);
+// Keys of a part in a legacy glyph font (glyphFont named) show what their codes
+// show; a run mark behind a key («\u00A0[2]») stays.
+QString DictDisplayKey(const QString& key, int charset, const FontSpec& glyphFont = {});
 
 // The index items of the first of the keys with an exact hit in one part of a
 // vocabulary file's index; without one, the neighbours of the first key. damaged
 // is set when the index cannot be read there.
-QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact, bool& damaged);
+// Keys are lower-cased first unless exact or keepCase (keys of glyph-font codes,
+// whose capitals are other letters).
+QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys, bool exact, bool& damaged,
+                          bool keepCase = false);

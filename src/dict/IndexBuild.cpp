@@ -15,6 +15,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "platform/fonts/FontResolver.h"
 #include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 #include "vocdb/FieldNames.h"
@@ -165,11 +166,18 @@ int64_t BlockSortSteps(int32_t n) {
 
 bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea, int16_t mode,
                        const std::function<bool(int64_t, int64_t)>& afterPass) {
-    // The keys stay in memory: under the text mode they are folded once, so every
-    // comparison is a plain byte comparison in the same order. The network moves
-    // small items that carry the first eight key bytes, so most comparisons need
-    // no look at the key area at all.
-    const QByteArray area = mode == kCompareExact ? keyArea : IndexKeyFold(keyArea);
+    // The text mode folds as every part of a Western character set does.
+    const IndexKeyWeights* weights = mode == kCompareExact ? nullptr : IndexKeyOrderOf(0, QString()).NoCase;
+    return BlockExchangeSort(keys, n, keyArea, weights, afterPass);
+}
+
+bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea,
+                       const IndexKeyWeights* weights, const std::function<bool(int64_t, int64_t)>& afterPass) {
+    // The keys stay in memory: they are weighed once, so every comparison is a
+    // plain byte comparison in the same order. The network moves small items that
+    // carry the first eight key bytes, so most comparisons need no look at the key
+    // area at all.
+    const QByteArray area = IndexKeyWeigh(keyArea, weights);
     const char* base = area.constData();
     struct Item {
         uint64_t prefix;
@@ -212,6 +220,19 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
 
 namespace {
 
+// The font of a part's main style when the part's keys are the codes of a legacy
+// glyph font: its character set is 0, so the key builder leaves the codes as they
+// are. Name empty for any other part.
+FontSpec PartGlyphFont(const StyleSource& styles, int32_t mainStyle, int16_t charSet) {
+    FontSpec font;
+    if (charSet != 0 || mainStyle < 1 || mainStyle > styles.StyleCount()) return font;
+    const QString name = styles.FontName(mainStyle);
+    if (!IsLegacyGlyphFont(name)) return font;
+    font.Name = name;
+    font.Backwards = styles.Backwards(mainStyle);
+    return font;
+}
+
 // The keys of both parts, taken in one pass over table Voc.
 struct ScanResult {
     IdxPartBuild parts[2];
@@ -246,9 +267,9 @@ void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styl
 
 // Sorts one part and appends its key and record areas to the file image and its
 // head to head. False when stopped.
-bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QByteArray& image, QByteArray& head,
-               QLabel* progress) {
-    const int16_t mode = GetCmpMode(charSet);
+bool WritePart(int part, int16_t charSet, const QString& glyphFont, IdxPartBuild& build, int32_t maxNr,
+               QByteArray& image, QByteArray& head, QLabel* progress) {
+    const IndexKeyWeights* order = IndexKeyOrderOf(charSet, glyphFont).Sort;
     const int32_t keyPos = int32_t(image.size()) + 1;
     const int32_t n = int32_t(build.Keys.size()) - 1;
     const int32_t recPos = keyPos + int32_t(build.KeyArea.size());
@@ -259,12 +280,13 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
     head += char(wN);
     head += LongToStr4(n) + LongToStr4(keyPos) + LongToStr4(recPos);
     head += char(std::clamp<int>(charSet, 0, 255));
-    head += QByteArray(8, '\0');
+    head += char(IndexGlyphFontNumber(glyphFont));
+    head += QByteArray(7, '\0');
 
     const int basePercent = part == 1 ? 0 : 50;
     ShowProgress(progress, QString::number(basePercent) + "%");
     int shown = basePercent;
-    const bool sorted = BlockExchangeSort(build.Keys, n, build.KeyArea, mode, [&](int64_t done, int64_t total) {
+    const bool sorted = BlockExchangeSort(build.Keys, n, build.KeyArea, order, [&](int64_t done, int64_t total) {
         if (total > 0) {
             const int percent = int(done * 50 / total) + basePercent;
             if (percent != shown) {
@@ -296,7 +318,11 @@ bool WritePart(int part, int16_t charSet, IdxPartBuild& build, int32_t maxNr, QB
 // is set when the index cannot be read or its records are damaged.
 // The index is read only from a regular file in the index's own place: a link, a
 // pipe or a device there counts as a damaged index, which a build replaces.
-int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, bool& damaged) {
+// An index whose parts name other glyph fonts than the file's sides now have (one
+// built before its keys were ordered by what they show, or before a side's font
+// changed) is out of date as well.
+int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, const IndexInfo& info,
+                       bool& damaged) {
     damaged = true;
     const IndexReader file = IndexOpen(path);
     IndexHead h1, h2;
@@ -304,6 +330,9 @@ int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTi
     damaged = false;
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
+        return kIdxOutOfDate;
+    if (IndexGlyphFontNumber(h1.GlyphFont) != IndexGlyphFontNumber(info.GlyphFont[0].Name) ||
+        IndexGlyphFontNumber(h2.GlyphFont) != IndexGlyphFontNumber(info.GlyphFont[1].Name))
         return kIdxOutOfDate;
     damaged = !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
     return damaged ? kIdxOutOfDate : kIdxOk;
@@ -328,11 +357,21 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
         for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
+        // The file's styles are read into a table of their own: the program's stay
+        // those of the learner's file, which windows draw with while the build
+        // lets them repaint.
+        StyleTable styles;
+        LoadStylesFromDB(db, db.Name(), styles);
+        const int16_t sets[2] = {info.CharSet1, info.CharSet2};
+        for (int part = 1; part <= 2; ++part)
+            info.GlyphFont[part - 1] =
+                PartGlyphFont(StyleTableSource(styles), GetOptInt(Opt_SecMainSty0 + part), sets[part - 1]);
+
         // Whatever stands in the index's place counts, a dangling link too: it is
         // removed itself before a build, so that nothing is written through it.
         const bool exists = PathEntryExists(info.IdxPath);
         info.Damaged = false;
-        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime, info.Damaged);
+        if (exists && !rebuild) return CheckIndexFile(info.IdxPath, changeDate, changeTime, info, info.Damaged);
         ForgetIndexMap(info.IdxPath);  // the index is written anew
         if (exists) {
             ::unlink(QFile::encodeName(info.IdxPath).constData());
@@ -343,20 +382,15 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
 
         ShowProgress(progress, "0%");
         if (onBuildStart) onBuildStart();
-        // The file's styles are read into a table of their own: the program's stay
-        // those of the learner's file, which windows draw with while the build
-        // lets them repaint.
-        StyleTable styles;
-        LoadStylesFromDB(db, db.Name(), styles);
         QByteArray head = LongToStr4(kIdxFormat) + LongToStr4(kIdxVersion) + LongToStr4(changeDate) +
                           LongToStr4(changeTime) + QByteArray(16, '\0');
         QByteArray image(kIdxHeadSize, '\0');
-        const int16_t sets[2] = {info.CharSet1, info.CharSet2};
         ScanResult scan;
         ScanKeys(db, sets, StyleTableSource(styles), scan);
         bool stopped = scan.stopped;
         for (int part = 1; part <= 2 && !stopped; ++part)
-            stopped = !WritePart(part, sets[part - 1], scan.parts[part - 1], scan.maxNr, image, head, progress);
+            stopped = !WritePart(part, sets[part - 1], info.GlyphFont[part - 1].Name, scan.parts[part - 1], scan.maxNr,
+                                 image, head, progress);
         if (stopped) {
             ShowProgress(progress, "");
             return kIdxStopped;

@@ -4,6 +4,8 @@
 // the entry-markup key builder, so a search term prepared the same way finds them.
 // The index is built in memory and written through a temporary file that takes its
 // name only when complete: a stop or a crash leaves the old index or none.
+#include "dict/IndexFile.h"
+#include "platform/fonts/FontSpec.h"
 #include "render/styles/StyleSource.h"
 
 #include <QByteArray>
@@ -17,6 +19,7 @@ class DbDatabase;
 class QLabel;
 
 // Options of the indexed file, read into the second-file group (45xxx = 35xxx + 10000).
+constexpr int32_t Opt_SecMainSty0 = 42001;
 constexpr int32_t Opt_SecCharSet0 = 42004;
 constexpr int32_t Opt_SecCharSet1 = 42005;
 constexpr int32_t Opt_SecCharSet2 = 42006;
@@ -50,6 +53,10 @@ struct IndexInfo {
     int16_t CharSet0 = 0, CharSet1 = 0, CharSet2 = 0;  // general, part 1, part 2
     int16_t MedNameMode = 0;
     bool Damaged = false;  // the check found the index damaged (it counts as out of date)
+    // Per part (0: part 1): the font of its main style when its keys are the codes of
+    // a legacy glyph font (character set 0; Name empty otherwise). A term is turned
+    // into its codes, keys into what they show.
+    FontSpec GlyphFont[2];
 };
 
 // Checks, builds or rebuilds the index of the open vocabulary database db (whose
@@ -101,4 +108,8 @@ int64_t BlockSortSteps(int32_t n);
 // fixed block-exchange network. afterPass gets the compare-exchanges done and the
 // total after each pass and returns false to stop; the result is then false.
 bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea, int16_t mode,
+                       const std::function<bool(int64_t done, int64_t total)>& afterPass = {});
+// The same in the order of byte weights (nullptr: the bytes themselves).
+bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea,
+                       const IndexKeyWeights* weights,
                        const std::function<bool(int64_t done, int64_t total)>& afterPass = {});

@@ -2,6 +2,9 @@
 
 #include "core/text/TextHelpers.h"
 #include "platform/RegularFile.h"
+#include "platform/Win1252.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/fonts/ShownKeys.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -52,6 +55,29 @@ const std::array<uint8_t, 256>& FoldTable() {
         return t;
     }();
     return table;
+}
+
+// The legacy glyph fonts by the numbers index heads name them with (0: none).
+const std::array<const char*, 7> kGlyphFontNumbers = {"",        "bwhebb", "bwgrkl",          "sgreek",
+                                                      "shebrew", "greek",  "shalom old style"};
+
+QString GlyphFontOfNumber(uint8_t n) {
+    return n < kGlyphFontNumbers.size() ? QString::fromLatin1(kGlyphFontNumbers[n]) : QString();
+}
+
+// The weights of a glyph font's codes: the rank of what each code shows (the key
+// of ShownKeys) among all its keys in Unicode order, so that Hebrew and Greek keys
+// stand in the order of their letters.
+IndexKeyWeights GlyphWeights(const QString& legacyName, bool foldCase) {
+    std::array<QChar, 256> keys;
+    for (int c = 0; c < 256; ++c) keys[size_t(c)] = ShownKey(legacyName, Chr(c), foldCase);
+    std::vector<QChar> distinct(keys.begin(), keys.end());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    IndexKeyWeights w{};
+    for (int c = 0; c < 256; ++c)
+        w[size_t(c)] = uint8_t(std::lower_bound(distinct.begin(), distinct.end(), keys[size_t(c)]) - distinct.begin());
+    return w;
 }
 
 }  // namespace
@@ -262,6 +288,7 @@ bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, Index
     head.KeyPos = BytesToLong(b + 7, 4);
     head.RecPos = BytesToLong(b + 11, 4);
     head.CharSet = uint8_t(b[15]);
+    head.GlyphFont = GlyphFontOfNumber(uint8_t(b[16]));
     if (head.WO < 1 || head.WO > 4 || head.WL != 1 || head.WN < 1 || head.WN > 4) return false;
     if (head.RecCount < 0 || head.KeyPos <= kIdxHeadSize || head.RecPos < head.KeyPos) return false;
     // The record area, slot 0 included, must end within the file.
@@ -323,7 +350,7 @@ bool ReadDictIndexRec(const IndexReader& file, const IndexHead& head, int32_t re
 }
 
 bool IndexPartIntact(const IndexReader& file, const IndexHead& head) {
-    const int16_t mode = GetCmpMode(head.CharSet);
+    const IndexKeyWeights* order = IndexPartOrder(head).Sort;
     // The key before, copied: the reader's bytes last until its next read.
     std::array<char, kIdxKeyMax> prev{};
     int prevLen = -1;
@@ -332,7 +359,7 @@ bool IndexPartIntact(const IndexReader& file, const IndexHead& head) {
         int keyLen = 0;
         int32_t entry = 0;
         if (!ReadDictIndexRec(file, head, r, key, keyLen, entry) || entry < 0) return false;
-        if (prevLen >= 0 && IndexKeyCompare(prev.data(), prevLen, key, keyLen, mode) > 0) return false;
+        if (prevLen >= 0 && IndexKeyCompare(prev.data(), prevLen, key, keyLen, order) > 0) return false;
         std::memcpy(prev.data(), key, size_t(keyLen));
         prevLen = keyLen;
     }
@@ -353,6 +380,51 @@ int IndexKeyCompare(const char* a, int la, const char* b, int lb, int16_t mode) 
     }
     return la - lb;
 }
+
+int IndexKeyCompare(const char* a, int la, const char* b, int lb, const IndexKeyWeights* weights) {
+    if (!weights) return IndexKeyCompare(a, la, b, lb, kCompareExact);
+    const int n = la < lb ? la : lb;
+    for (int i = 0; i < n; ++i) {
+        const int x = (*weights)[uint8_t(a[i])], y = (*weights)[uint8_t(b[i])];
+        if (x != y) return x - y;
+    }
+    return la - lb;
+}
+
+QByteArray IndexKeyWeigh(const QByteArray& key, const IndexKeyWeights* weights) {
+    if (!weights) return key;
+    QByteArray out = key;
+    for (char& c : out) c = char((*weights)[uint8_t(c)]);
+    return out;
+}
+
+uint8_t IndexGlyphFontNumber(const QString& fontName) {
+    if (!IsLegacyGlyphFont(fontName)) return 0;
+    const QString legacy = ResolveFace(fontName, 0).legacyName;
+    for (size_t n = 1; n < kGlyphFontNumbers.size(); ++n)
+        if (legacy == QLatin1String(kGlyphFontNumbers[n])) return uint8_t(n);
+    return 0;
+}
+
+IndexKeyOrder IndexKeyOrderOf(int16_t charSet, const QString& glyphFont) {
+    const uint8_t n = IndexGlyphFontNumber(glyphFont);
+    if (n == 0) {
+        IndexKeyOrder o;
+        o.NoCase = &FoldTable();
+        o.Sort = GetCmpMode(charSet) == kCompareExact ? nullptr : o.NoCase;
+        return o;
+    }
+    // Made once per font, on first use.
+    static std::array<IndexKeyWeights, 7> folded, exact;
+    static std::array<std::once_flag, 7> made;
+    std::call_once(made[n], [&] {
+        folded[n] = GlyphWeights(GlyphFontOfNumber(n), true);
+        exact[n] = GlyphWeights(GlyphFontOfNumber(n), false);
+    });
+    return {&folded[n], &folded[n], &exact[n]};
+}
+
+IndexKeyOrder IndexPartOrder(const IndexHead& head) { return IndexKeyOrderOf(head.CharSet, head.GlyphFont); }
 
 int IndexKeyCompare(const QByteArray& a, const QByteArray& b, int16_t mode) {
     return IndexKeyCompare(a.constData(), int(a.size()), b.constData(), int(b.size()), mode);

@@ -11,6 +11,12 @@
 // length (1 byte) and the entry number (wN bytes), little-endian. Positions count
 // from 1.
 //
+// A part whose keys are the codes of a legacy Hebrew or Greek glyph font (a side
+// whose key texts the key builder does not turn into a code page) names that font
+// by its number in the byte behind its character set; its keys stand in the order
+// of what the codes show, capitals folded by the letters shown. The byte is 0 for
+// every other part, as in indexes written before.
+//
 // Index files lie in a folder every user writes, so nothing read from one is
 // trusted: every count, width and offset is checked against the file's size before
 // it is used, and a file that fails a check counts as damaged.
@@ -42,6 +48,7 @@ struct IndexHead {
     int32_t KeyPos = 0;  // 1-based
     int32_t RecPos = 0;  // 1-based
     int16_t CharSet = 0;
+    QString GlyphFont;  // the legacy glyph font whose codes the keys are ("" none)
     // Bytes of the key area (record-area position - key-area position).
     int64_t KeyAreaLength() const { return int64_t(RecPos) - KeyPos; }
 };
@@ -124,6 +131,31 @@ int IndexKeyCompare(const QByteArray& a, const QByteArray& b, int16_t mode);
 int IndexKeyCompare(const char* a, int la, const char* b, int lb, int16_t mode);
 // The lower-case form of a key under the text compare mode (code-page letters).
 QByteArray IndexKeyFold(const QByteArray& key);
+
+// The number by which a part's head names a legacy glyph font, 0 for any other
+// font. The numbers are written into index files and never change.
+uint8_t IndexGlyphFontNumber(const QString& fontName);
+
+// Weights of the 256 key bytes: two keys compare as the weights of their bytes,
+// byte by byte, then by length.
+using IndexKeyWeights = std::array<uint8_t, 256>;
+// How the keys of a part compare (nullptr: the bytes themselves).
+struct IndexKeyOrder {
+    const IndexKeyWeights* Sort = nullptr;    // the order the part is sorted in
+    const IndexKeyWeights* NoCase = nullptr;  // equal without regard to capitals
+    const IndexKeyWeights* Exact = nullptr;   // equal with regard to capitals
+};
+// The order of a part of a character set whose keys are codes of glyphFont (a
+// legacy glyph font by any of its names; "" for none): a glyph font's codes by
+// what they show, capitals folded by the letters shown (Θ and θ, never a
+// breathing and a final sigma), codes that show the same alike; else the compare
+// mode of the character set.
+IndexKeyOrder IndexKeyOrderOf(int16_t charSet, const QString& glyphFont);
+IndexKeyOrder IndexPartOrder(const IndexHead& head);
+// Compares two keys by weights (nullptr: bytes). Negative, 0 or positive.
+int IndexKeyCompare(const char* a, int la, const char* b, int lb, const IndexKeyWeights* weights);
+// A key with each byte replaced by its weight (nullptr: the key as it is).
+QByteArray IndexKeyWeigh(const QByteArray& key, const IndexKeyWeights* weights);
 
 // The file name of the index of a vocabulary file: its file id and ".idx" when the
 // id is one plain name component (no separator, no "." or "..", no drive colon, no

@@ -60,7 +60,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     const IndexReader file = IndexOpen(path);
     IndexHead head;
     if (!IndexReadHead(file, part, head)) return {};
-    const int16_t mode = GetCmpMode(head.CharSet);
+    const IndexKeyOrder order = IndexPartOrder(head);
     const QByteArray t = EncodeCp1252(term);
     const char* key = nullptr;
     int keyLen = 0;
@@ -69,7 +69,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     while (low + 1 < high) {
         const int32_t probe = Middle(low, high);
         if (!ReadDictIndexRec(file, head, probe, key, keyLen, entry)) return {};
-        const int c = IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), mode);
+        const int c = IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), order.Sort);
         if (c < 0) low = probe;
         else if (c > 0) high = probe;
         else {
@@ -82,7 +82,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
         // The run of keys equal to the term without regard to case.
         auto sameKey = [&](int32_t r) {
             return ReadDictIndexRec(file, head, r, key, keyLen, entry) &&
-                   IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), kCompareNoCase) == 0;
+                   IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), order.NoCase) == 0;
         };
         // A run is walked at most kMaxKeyRun records each way: no dictionary holds
         // that many equal keys, and a planted index of millions would hold the window.
@@ -92,7 +92,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
         while (high + 1 <= head.RecCount && high - hit < kMaxKeyRun && sameKey(high + 1)) ++high;
         for (int32_t r = low; r <= high; ++r) {
             if (!ReadDictIndexRec(file, head, r, key, keyLen, entry)) return result;
-            if (exact && QByteArray::fromRawData(key, keyLen) != t) continue;
+            if (exact && IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), order.Exact) != 0) continue;
             AppendItem(result, '=', part, r, entry, key, keyLen, high > low ? r - low + 1 : 0);
         }
         if (!result.isEmpty()) return result;
@@ -104,7 +104,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
         choice = high;
         if (!ReadDictIndexRec(file, head, high, key, keyLen, entry)) return {};
         const int n = std::min<int>(keyLen, int(t.size()));
-        if (IndexKeyCompare(key, n, t.constData(), int(t.size()), kCompareNoCase) != 0) choice = low;
+        if (IndexKeyCompare(key, n, t.constData(), int(t.size()), order.NoCase) != 0) choice = low;
     }
     choice = head.RecCount < 1 ? 0 : std::clamp(choice, 1, head.RecCount);
     if (!ReadDictIndexRec(file, head, choice, key, keyLen, entry)) return {};

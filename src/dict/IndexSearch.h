@@ -11,8 +11,9 @@
 // for every record whose key equals the term (a run of equal keys marks each key
 // with a no-break space and "[place]"; at most 1000 records each way of the one
 // the bisection meets), or one "~" item for the nearest record when there is no
-// hit. With exact, only keys equal to the term byte for byte count. "" when the
-// index cannot be read or is damaged.
+// hit. With exact, only keys equal to the term byte for byte count (in a part of a
+// glyph font: codes that show the same). The part's order is that of its head
+// (IndexPartOrder). "" when the index cannot be read or is damaged.
 QString IndexSearch(const QString& path, int part, const QString& term, bool exact);
 
 // One line of the browse list.

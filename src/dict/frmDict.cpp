@@ -496,7 +496,8 @@ void frmDict::SearchHistoryAdd(const QString& term) {
 void frmDict::cmdSearch_Click() {
     if (Indexing) return;
     SearchInRtf = SearchInRtf && RtfSearchOn();
-    const QString term = SearchInRtf ? SearchTermFromRtf() : SearchFieldText().trimmed();
+    QString shownTerm;
+    const QString term = SearchInRtf ? SearchTermFromRtf(&shownTerm) : SearchFieldText().trimmed();
     if (term.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Bitte geben Sie einen Suchbegriff ein!§di1017§")), vbOKOnly);
         FocusSearchField();
@@ -527,6 +528,7 @@ void frmDict::cmdSearch_Click() {
     DictSearchTerm t;
     t.Text = term;
     t.FromFolderField = SearchInRtf;
+    t.Shown = shownTerm;
     t.CaseSensitive = chkCapitals->isChecked();
     t.Approx = chkApprox->isChecked();
     t.TwoFields = RtfSearchOn() && SearchFieldText() != rtfSearch->toPlainText();
@@ -814,7 +816,7 @@ void frmDict::FillBrowseList(const DictResultRec& r) {
     for (int line = 1; line <= rows; ++line) {
         if (!filled[size_t(line)]) continue;
         BrowseLines.push_back(lines[size_t(line)]);
-        lstScroll->addItem(DictDisplayKey(lines[size_t(line)].Display, r.KeyCharset));
+        lstScroll->addItem(DictDisplayKey(lines[size_t(line)].Display, r.KeyCharset, r.KeyGlyphFont));
         if (line == middle) lstScroll->setCurrentRow(lstScroll->count() - 1);
     }
 }

@@ -213,7 +213,9 @@ private:
     // shown, else at the top beside the folder box.
     void PlaceEntryColumn(bool belowBar);
     void RtfSearchSetStyle();
-    QString SearchTermFromRtf();
+    // The key of the term in the field in the folder's font; shown gets what the
+    // field shows (Unicode).
+    QString SearchTermFromRtf(QString* shown = nullptr);
     // Puts a looked-up word into the rich-text search field.
     void SetRtfSearchWord(const QString& word, int16_t charset);
     void FillFolders();

@@ -22,6 +22,7 @@
 #include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/AnswerCanon.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfInput.h"
 #include "render/RtfToMarkup.h"
@@ -343,13 +344,15 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     Style1Restore();
 }
 
-QString frmDict::SearchTermFromRtf() {
+QString frmDict::SearchTermFromRtf(QString* shown) {
     Style1Set();
     ReadRTF(rtfSearch->TextRTF());
     const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false, false) + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t charset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0, restart = 0;
     // The blank that keeps the field's format is no part of the term.
     const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();
+    // What the field shows, for the files whose keys are glyph-font codes.
+    if (shown) *shown = ShownHalfText(markup, false, FontSpec{}).simplified();
     Style1Restore();
     return key;
 }

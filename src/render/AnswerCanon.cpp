@@ -2,9 +2,13 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/ShownKeys.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -72,4 +76,75 @@ QString CaseFoldedMarkup(const QString& markup) {
     return ConvertMarkupText(markup, [](const FontSpec& font, const QString& text) {
         return HasShownKeys(font.Name) ? ShownKeys(font.Name, text, true) : text.toLower();
     });
+}
+
+namespace {
+
+// Whether the codes of a font show something else than their Windows-1252
+// characters: a legacy glyph font, or a run in another code page.
+bool ShowsOtherThan1252(const FontSpec& font) {
+    if (HasShownKeys(font.Name)) return true;
+    const int page = CodePageOfCharset(font.Charset);
+    return page != 0 && page != 1252;
+}
+
+// The Unicode that codes show in a font, line breaks and other control codes kept
+// where they stand (they show nothing in a glyph font).
+QString ShownRun(const FontSpec& font, const QString& codes) {
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= codes.size(); ++i) {
+        if (i < codes.size() && codes[i].unicode() >= 32) continue;
+        out += UnicodeForCodes(font, codes.mid(from, i - from), CodeOrder::Reading);
+        if (i < codes.size()) out += codes[i];
+        from = i + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyFont) {
+    QString out;
+    out.reserve(stored.size());
+    // The key text before the markup holds codes, no tags.
+    const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
+    if (ent > 0) out += ShowsOtherThan1252(keyFont) ? ShownRun(keyFont, stored.left(ent)) : stored.left(ent);
+    FontSpec font = StyleSpec(1, 0);
+    bool other = ShowsOtherThan1252(font);
+    // The codes of the style in force, turned into what they show together, so that
+    // a point stays with its letter across "<lt>" and "<gt>".
+    QString codes;
+    auto flush = [&] {
+        if (codes.isEmpty()) return;
+        out += ShownRun(font, codes);
+        codes.clear();
+    };
+    const qsizetype n = stored.size();
+    qsizetype i = std::max<qsizetype>(ent, 0);
+    while (i < n) {
+        const QChar c = stored[i];
+        const qsizetype close = c == QLatin1Char('<') ? stored.indexOf(QLatin1Char('>'), i + 1) : -1;
+        if (close < 0) {  // text, an unclosed "<" included
+            if (other) codes += c;
+            else out += c;
+            ++i;
+            continue;
+        }
+        const QStringView tag = QStringView(stored).mid(i, close - i + 1);
+        i = close + 1;
+        if (other && (tag == u"<lt>" || tag == u"<gt>")) {
+            codes += tag[1] == QLatin1Char('l') ? QLatin1Char('<') : QLatin1Char('>');
+            continue;
+        }
+        flush();
+        if (tag.startsWith(u"<sty ")) {
+            const int32_t style = FindStyleByShortcut(ProgramStyles(), tag.mid(5, tag.size() - 6).toString());
+            font = StyleSpec(style, gLastCharset);
+            other = ShowsOtherThan1252(font);
+        }
+        if (keepTags) out += tag;
+    }
+    flush();
+    return out;
 }

@@ -25,3 +25,12 @@ QString CanonicalMarkup(const QString& markup);
 // glyph font as the keys of what it shows with capitals folded (ShownKeys), other
 // text in lower case; tags stay.
 QString CaseFoldedMarkup(const QString& markup);
+
+// What a stored half shows as text, for comparing it with text a learner typed:
+// its key text (before "<ent>") as the codes of keyFont show it, then the markup,
+// each stretch by the font of the style in force there. The codes of a legacy
+// glyph font or of another code page than Western become the Unicode they show
+// (letters with their marks, in reading order; "<lt>" and "<gt>" among them are the
+// codes they stand for); Western text stays as it is. keepTags keeps the other
+// tags; without it they are left out as RemoveEnclosed leaves them out.
+QString ShownHalfText(const QString& stored, bool keepTags, const FontSpec& keyFont);

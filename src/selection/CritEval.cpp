@@ -3,6 +3,8 @@
 // texts through GetLinkedText; the new selection is written only after the walk.
 #include "selection/CritEval.h"
 
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/PatternMatch.h"
@@ -12,7 +14,11 @@
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "platform/fonts/ShownKeys.h"
+#include "platform/fonts/UnicodeCodes.h"
+#include "render/AnswerCanon.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/KeyText.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/VocDb.h"
@@ -22,6 +28,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <vector>
@@ -41,6 +48,12 @@ struct Reader {
     // the pattern begins with before its first wildcard (a quick refusal).
     bool withTags = false;
     QString prefix;
+    // A language side (1, 2) written in a legacy glyph font: its texts are tested by the
+    // Unicode they show, against the bounds as the learner wrote them, both in
+    // canonical decomposition (a letter, then its points or accents, each a
+    // character of its own, in one order however they were typed).
+    int16_t side = 0;  // 0: any other row
+    QString text1, text2;
 };
 
 // The criteria of gCritTable, prepared for the walk: the columns of Voc to read and
@@ -51,6 +64,77 @@ struct WalkPlan {
     // Per category table, the texts of its rows read so far (few rows, many entries).
     QHash<QString, QHash<int32_t, QString>> categoryTexts;
 };
+
+// The language side (1 or 2) a row tests when that side's main style is in a
+// legacy glyph font, else 0: its codes stand for Hebrew or Greek letters and marks,
+// which no Latin rule of case, order or wildcards may touch.
+int16_t GlyphSideOf(const CritRow& c) {
+    if (c.RowKind != kCritLang || c.ValueType != kCritText) return 0;
+    for (int16_t side = 1; side <= 2; ++side)
+        if (c.FieldName.compare(GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2), Qt::CaseInsensitive) == 0)
+            return HasShownKeys(SideAnswerFont(side).Name) ? side : 0;
+    return 0;
+}
+
+// What a stored half of a glyph side shows, for the tests: the markup as it shows,
+// behind the key text of its word lines as they show (the stored key text may hold
+// them as a code page's letters without their points; it is made anew from the
+// codes, which the side's main style shows).
+QString ShownSideText(const QString& stored, int16_t side, bool keepTags) {
+    const qsizetype ent = stored.indexOf(QLatin1String("<ent>"));
+    const FontSpec font = SideAnswerFont(side);
+    if (ent < 0) return ShownHalfText(stored, keepTags, font);
+    const QString markup = stored.mid(ent);
+    int16_t charset = 0, restart = -2;
+    QString key = MakeKeyText(markup, side, charset, restart);
+    if (key == QLatin1String("----------")) key.clear();
+    return ShownHalfText(key + QStringLiteral("\r\n") + markup, keepTags, font);
+}
+
+bool IsHebrewOrGreek(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x0370 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
+           (u >= 0xFB1D && u <= 0xFB4F);
+}
+
+// A bound of a glyph side's row as the learner wrote it, in canonical
+// decomposition: Hebrew and Greek letters with their marks as they stand. A bound
+// without any is typed with the Latin keys, which type the font's codes in every
+// box in that font: each run of Latin letters stands for what its codes show, as
+// long as every one of them shows something. Signs, wildcards, digits and tags
+// stay.
+QString ShownBound(const FontSpec& font, const QString& text) {
+    QString out;
+    if (std::any_of(text.cbegin(), text.cend(), IsHebrewOrGreek)) {
+        out = text;
+    } else {
+        QString run;
+        auto flush = [&] {
+            if (run.isEmpty()) return;
+            const QString shown = UnicodeForCodes(font, run, CodeOrder::Reading);
+            bool whole = true;
+            for (QChar c : run) whole = whole && !UnicodeForCodes(font, QString(c), CodeOrder::Reading).isEmpty();
+            out += whole ? shown : run;
+            run.clear();
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            const qsizetype close = c == QLatin1Char('<') ? text.indexOf(QLatin1Char('>'), i + 1) : -1;
+            if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))) {
+                run += c;
+            } else if (close >= 0) {  // a tag of the markup stays as it is
+                flush();
+                out += QStringView(text).mid(i, close - i + 1);
+                i = close;
+            } else {
+                flush();
+                out += c;
+            }
+        }
+        flush();
+    }
+    return out.normalized(QString::NormalizationForm_D);
+}
 
 int ColumnOf(WalkPlan& plan, const QString& name) {
     qsizetype i = plan.columns.indexOf(name);
@@ -92,8 +176,14 @@ WalkPlan PlanWalk() {
             r.source = Source::Column;
             if (!vocFields.contains(c.FieldName, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, c.FieldName);
             r.column = ColumnOf(plan, c.FieldName);
-            if (c.ValueType == kCritText && c.LowTest == kTestEqual) {
+            if (c.ValueType == kCritText && c.LowTest == kTestEqual)
                 r.withTags = c.Text1.contains(QLatin1Char('<')) || c.Text1.contains(QLatin1Char('>'));
+            r.side = GlyphSideOf(c);
+            if (r.side != 0) {
+                const FontSpec font = SideAnswerFont(r.side);
+                r.text1 = ShownBound(font, c.Text1);
+                r.text2 = ShownBound(font, c.Text2);
+            } else if (c.ValueType == kCritText && c.LowTest == kTestEqual) {
                 const qsizetype wild = c.Text1.indexOf(QRegularExpression(QStringLiteral("[*?#\\[]")));
                 r.prefix = c.Text1.left(wild < 0 ? c.Text1.size() : wild);
             }
@@ -117,17 +207,19 @@ bool TestBounds(T v, int16_t low, int16_t high, T b1, T b2) {
     return y;
 }
 
-bool TestText(const QString& s, const CritRow& c) {
+// Tests a text with the criterion's bounds: a pattern for equality, the collation
+// otherwise.
+bool TestText(const QString& s, const CritRow& c, const QString& text1, const QString& text2) {
     bool y = true;
     switch (c.LowTest) {
-        case kTestEqual: y = MatchPattern(s, c.Text1); break;
-        case kTestNotEqual: y = DbCollationCompare(s, c.Text1) != 0; break;
-        case kTestAtLeast: y = DbCollationCompare(s, c.Text1) >= 0; break;
-        case kTestAbove: y = DbCollationCompare(s, c.Text1) > 0; break;
+        case kTestEqual: y = MatchPattern(s, text1); break;
+        case kTestNotEqual: y = DbCollationCompare(s, text1) != 0; break;
+        case kTestAtLeast: y = DbCollationCompare(s, text1) >= 0; break;
+        case kTestAbove: y = DbCollationCompare(s, text1) > 0; break;
         default: break;
     }
-    if (y && c.HighTest == kTestAtMost) y = DbCollationCompare(s, c.Text2) <= 0;
-    if (y && c.HighTest == kTestBelow) y = DbCollationCompare(s, c.Text2) < 0;
+    if (y && c.HighTest == kTestAtMost) y = DbCollationCompare(s, text2) <= 0;
+    if (y && c.HighTest == kTestBelow) y = DbCollationCompare(s, text2) < 0;
     return y;
 }
 
@@ -175,6 +267,13 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
                 if (it == r.texts->constEnd())
                     it = r.texts->insert(link, GetLinkedText(c.TableName, link, c.FieldName, false));
                 s = *it;
+            } else if (r.side != 0) {
+                // Decomposed, the collation weighs accents and points only between
+                // otherwise equal texts, and a pattern's "?" and lists take one
+                // letter or one mark.
+                s = ShownSideText(NullToStr(rs.Value(r.column)), r.side, r.withTags)
+                        .normalized(QString::NormalizationForm_D);
+                return TestText(s, c, r.text1, r.text2);
             } else {
                 s = NullToStr(rs.Value(r.column));
                 if (!r.withTags) {
@@ -183,7 +282,7 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
                     s = RemoveEnclosed(s, QStringLiteral("<"), QStringLiteral(">"));
                 }
             }
-            return TestText(s, c);
+            return TestText(s, c, c.Text1, c.Text2);
         }
     }
 }
