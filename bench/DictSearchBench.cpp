@@ -10,6 +10,7 @@
 #include "platform/Win1252.h"
 
 #include "RatioReporter.h"
+#include "BuildPaths.h"
 
 #include <QCoreApplication>
 #include <QFile>

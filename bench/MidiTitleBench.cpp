@@ -8,6 +8,7 @@
 // and the program's time is set against one frame of a 60 Hz screen.
 #include "platform/media/MMControl.h"
 #include "platform/media/MidiRender.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

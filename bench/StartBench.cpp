@@ -22,6 +22,7 @@
 #include "mainwin/mdiFrame.h"
 
 #include "RatioReporter.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QDir>

@@ -28,6 +28,7 @@
 #include "dict/TakeOverWrite.h"
 #include "dict/frmDict.h"
 #include "platform/Win1252.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 #include "support/ErrorOf.h"
 #include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

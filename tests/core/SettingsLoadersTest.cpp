@@ -421,18 +421,95 @@ TEST_F(SettingsLoaders, PrinterSettingsRoundTripAndFallBackToTheDefaults) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
-TEST_F(SettingsLoaders, BrokenPrinterFileIsSilentAndKeepsWhatWasRead) {
-    prg.write("Data/Def/Printer.dat", "20000,20033\r\n1.5,2.5\r\n");
+// The program's own file cut short, of another form or missing is silent and takes
+// nothing: the settings stay as they were, none half-read.
+TEST_F(SettingsLoaders, BrokenProgramPrinterFileIsSilentAndTakesNothing) {
+    gPrnMarginL = 3;
     gPrnMarginT = 7;
     gPrnInColor = true;
-    LoadPrinter(false);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 1.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 2.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 7);
-    EXPECT_TRUE(gPrnInColor);
+    for (const QByteArray& bytes : {QByteArray("20000,20033\r\n1.5,2.5\r\n"), QByteArray(),
+                                    QByteArray("20000,20033\r\n1.5,2.5\r\n1,1\r\n0\r\n7\r\n")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        prg.write("Data/Def/Printer.dat", bytes);
+        LoadPrinter(false);
+        EXPECT_FLOAT_EQ(gPrnMarginL, 3);
+        EXPECT_FLOAT_EQ(gPrnMarginT, 7);
+        EXPECT_TRUE(gPrnInColor);
+    }
     QFile::remove(prg.file("Data/Def/Printer.dat"));
     LoadPrinter(false);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 1.5f);
+    EXPECT_FLOAT_EQ(gPrnMarginL, 3);
+    // A user without a file of his own reads the program's: he gets no values of
+    // whoever was loaded before.
+    SignIn("cara");
+    LoadPrinter(true);
+    EXPECT_FLOAT_EQ(gPrnMarginL, 0);
+    EXPECT_FLOAT_EQ(gPrnMarginT, 0);
+    EXPECT_FALSE(gPrnInColor);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+// A user's own printer file that cannot be read whole (empty, cut short, a byte
+// damaged) gives the program's values, not those of the user loaded before, with
+// one message naming it, and stays byte for byte through the saves that follow.
+TEST_F(SettingsLoaders, UsersDamagedPrinterFileGivesTheDefaultsAndIsNeverSavedOver) {
+    const auto set = [](float margin, bool color) {
+        gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = margin;
+        gPrnInColor = color;
+    };
+    set(1, false);
+    SavePrinter(false);
+    SignIn("bea");
+    set(2, true);
+    SavePrinter(true);
+    const QString userFile = gUser.DefPath + "Printer.dat";
+    const QByteArray whole = prg.read("Anwender/bea/Data/Def/Printer.dat");
+    ASSERT_FALSE(whole.isEmpty());
+    std::vector<std::pair<QString, QByteArray>> damages = {{"empty", QByteArray()}};
+    for (const int percent : {10, 30, 50, 70, 90, 95})
+        damages.push_back({QStringLiteral("cut at %1 %").arg(percent), whole.left(whole.size() * percent / 100)});
+    for (qsizetype at = 0; at < whole.size(); ++at) {
+        QByteArray flipped = whole;
+        flipped[at] = char(flipped[at] ^ (1 << (at % 8)));
+        damages.push_back({QStringLiteral("byte %1 flipped").arg(at), flipped});
+    }
+    int refused = 0;
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what.toStdString());
+        prg.write("Anwender/bea/Data/Def/Printer.dat", bytes);
+        set(3, true);  // the user loaded before
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        LoadPrinter(true);
+        const bool damaged = DialogSeam::Shown().size() == 1 && DialogSeam::Shown()[0].text.contains("beschädigt");
+        // Cut short it is always refused; a flipped byte may still read as a file of
+        // the form (a margin out of range is then limited, with its own message).
+        EXPECT_TRUE(damaged || what.startsWith("byte"));
+        if (!damaged) {
+            for (float m : {gPrnMarginL, gPrnMarginR, gPrnMarginT, gPrnMarginB}) EXPECT_NE(m, 3.0f);
+            continue;
+        }
+        ++refused;
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
+        EXPECT_FLOAT_EQ(gPrnMarginL, 1);
+        EXPECT_FLOAT_EQ(gPrnMarginB, 1);
+        EXPECT_FALSE(gPrnInColor);
+        LoadPrinter(true);  // loaded again: no second message
+        EXPECT_EQ(DialogSeam::Shown().size(), 1);
+        set(4, true);
+        SavePrinter(true);
+        EXPECT_EQ(prg.read("Anwender/bea/Data/Def/Printer.dat"), bytes);
+    }
+    EXPECT_GT(refused, 7);
+    // Written whole again by hand, it reads as before and is saved again.
+    prg.write("Anwender/bea/Data/Def/Printer.dat", whole);
+    DialogSeam::Clear();
+    LoadPrinter(true);
+    EXPECT_FLOAT_EQ(gPrnMarginL, 2);
+    EXPECT_TRUE(gPrnInColor);
+    set(0.5f, true);
+    SavePrinter(true);
+    EXPECT_NE(prg.read("Anwender/bea/Data/Def/Printer.dat"), whole);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 

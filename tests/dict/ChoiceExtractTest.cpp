@@ -5,6 +5,7 @@
 #include "dict/ChoiceSgml.h"
 #include "dict/ChoiceVoc.h"
 #include "dict/DictFileRules.h"
+#include "BuildPaths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "vocdb/LoadFile.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QDir>

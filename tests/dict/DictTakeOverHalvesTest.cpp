@@ -24,6 +24,7 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "support/WindowShot.h"
+#include "BuildPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,6 +12,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "platform/db/DbRecordset.h"
+#include "BuildPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>

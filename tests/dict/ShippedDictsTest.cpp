@@ -7,6 +7,7 @@
 #include "dict/DictCatalogue.h"
 #include "dict/DictFileSearch.h"
 #include "platform/Dialogs.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

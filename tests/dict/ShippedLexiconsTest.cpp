@@ -9,6 +9,7 @@
 #include "platform/db/DbRecordset.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -18,6 +18,7 @@
 #include "mainwin/mdiFrame.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/richtext/RichTextBox.h"
+#include "BuildPaths.h"
 
 #include <QAction>
 #include <QApplication>

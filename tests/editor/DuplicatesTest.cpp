@@ -57,15 +57,7 @@ TEST(DuplicatesKeys, CompareAndNormalise) {
 // "D" (dalet with dagesh) and "d" (dalet) differ, Greek Θ and θ are one letter.
 TEST(DuplicatesKeys, GlyphFontWordsFoldByWhatTheyShow) {
     KeptStyleTable kept;
-    gStyles.assign(4, StyleRec{});
-    const char* shortcuts[] = {"", "0", "h", "g"};
-    const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl"};
-    for (int st = 1; st <= 3; ++st) {
-        gStyles[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
-        gStyles[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
-    }
-    gStyleCount = 3;
-    gStyAdd1 = 4;
+    UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
     const struct {
         const char* a;
         const char* b;

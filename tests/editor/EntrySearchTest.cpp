@@ -77,16 +77,8 @@ TEST_F(EntryScanTest, PatternsMatchVisibleCharactersOnly) {
 // takes a final letter but no vowel point.
 TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
     KeptStyleTable kept;
-    gStyles.assign(4, StyleRec{});
-    const char* shortcuts[] = {"", "0", "h", "g"};
-    const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl"};
-    for (int st = 1; st <= 3; ++st) {
-        gStyles[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
-        gStyles[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
-    }
+    UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
     gStyles[2].Backwards = true;
-    gStyleCount = 3;
-    gStyAdd1 = 4;
     const struct {
         const char* text;
         const char* pattern;

@@ -18,6 +18,7 @@
 #include "vocdb/VocCount.h"
 #include "support/WindowShot.h"
 #include "core/hooks/StatusLine.h"
+#include "BuildPaths.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -9,6 +9,7 @@
 #include "files/TextSettings.h"
 #include "files/TextTemplate.h"
 #include "files/TextVocLines.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 

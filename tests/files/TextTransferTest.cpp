@@ -11,6 +11,7 @@
 #include "vocdb/KeyText.h"
 #include "support/HostileFiles.h"
 #include "support/KillChild.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

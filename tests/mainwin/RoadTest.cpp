@@ -55,6 +55,7 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
+#include "BuildPaths.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 #include "platform/media/SoundThread.h"
 #include "platform/media/WavFile.h"
 #include "support/TempProgramFolder.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "support/TempProgramFolder.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QDirIterator>

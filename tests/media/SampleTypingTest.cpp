@@ -12,6 +12,7 @@
 #include "support/TempProgramFolder.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
+#include "BuildPaths.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

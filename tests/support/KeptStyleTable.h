@@ -5,6 +5,9 @@
 // to after TearDown.
 #include "render/styles/Styles.h"
 
+#include <initializer_list>
+#include <utility>
+
 class KeptStyleTable {
 public:
     KeptStyleTable() : kept_(ProgramStyles()) {}
@@ -15,3 +18,18 @@ public:
 private:
     StyleTable kept_;
 };
+
+// Makes the program's style table hold just the given styles, numbered from 1 as
+// (shortcut, font name) pairs, with the slot for a style added by the editor
+// after them; the styles a test needs beyond that it sets itself.
+inline void UseStyles(std::initializer_list<std::pair<const char*, const char*>> styles) {
+    gStyles.assign(styles.size() + 2, StyleRec{});
+    size_t st = 1;
+    for (const auto& [shortcut, font] : styles) {
+        gStyles[st].Shortcut = QString::fromLatin1(shortcut);
+        gStyles[st].FontName = QString::fromLatin1(font);
+        ++st;
+    }
+    gStyleCount = int(styles.size());
+    gStyAdd1 = int16_t(styles.size() + 1);
+}

@@ -1,6 +1,7 @@
 #include "support/TempProgramFolder.h"
 
 #include "core/files/StartPaths.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QFile>

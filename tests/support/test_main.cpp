@@ -7,6 +7,7 @@
 #include "core/window/GuardedApplication.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/ProgramFonts.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 
 #include "SampleBuild.h"
 #include "SampleSource.h"
+#include "BuildPaths.h"
 
 #include <QSet>
 #include <QStringList>

@@ -3,6 +3,7 @@
 // empty) and the shipped sample files all the same.
 #include "PlainSqliteCheck.h"
 #include "VocFileFixture.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
+#include "BuildPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -68,6 +68,20 @@ int32_t LoadWhole(const QString& file, int group, void (*apply)(int32_t), QByteA
     }
 }
 
+}  // namespace
+
+bool KeepUnreadUserFile(const QString& fileName, const QString& path, const QByteArray& bytes) {
+    const KeptFile before = KeptUnread().value(fileName);
+    KeptUnread().insert(fileName, {path, bytes});
+    return before.path != path || before.bytes != bytes;
+}
+
+void ForgetUnreadUserFile(const QString& fileName) { KeptUnread().remove(fileName); }
+
+bool IsKeptUnreadUserFile(const QString& fileName, const QString& path) {
+    return KeptUnread().value(fileName).path == path;
+}
+
 void ReportUnreadableUserFile(const QString& file) {
     MsgBox(FormatMsg(LocText(QStringLiteral("Ihre Einstellungen in \"~1\" sind beschädigt oder können nicht gelesen "
                                             "werden. Es gelten die Vorgaben. Die Datei bleibt unverändert und wird "
@@ -77,16 +91,14 @@ void ReportUnreadableUserFile(const QString& file) {
            vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
-}  // namespace
-
 void LoadGroupTextFile(bool useUserCopy, const QString& fileName, int group, const char* routine,
                        void (*apply)(int32_t version), const QString& path) {
     const QString file = path.isEmpty() ? SettingsLoadPath(useUserCopy, fileName) : path;
     const bool forUser = useUserCopy && path.isEmpty();
     const bool usersOwn = forUser && !gUser.DefPath.isEmpty() && file == gUser.DefPath + fileName;
-    const KeptFile keptBefore = forUser ? KeptUnread().take(fileName) : KeptFile{};
     QByteArray bytes;
     const int32_t failure = LoadWhole(file, group, apply, bytes);
+    if (forUser && (failure == 0 || !usersOwn)) ForgetUnreadUserFile(fileName);
     if (failure == 0) return;
     if (!usersOwn) {
         ReportError(0, failure, routine, file);
@@ -94,9 +106,7 @@ void LoadGroupTextFile(bool useUserCopy, const QString& fileName, int group, con
         if (forUser) GroupReset(group);
         return;
     }
-    KeptUnread().insert(fileName, {file, bytes});
-    // The same damage loaded again (a dialog cancelled) says nothing new.
-    if (keptBefore.path != file || keptBefore.bytes != bytes) ReportUnreadableUserFile(file);
+    if (KeepUnreadUserFile(fileName, file, bytes)) ReportUnreadableUserFile(file);
     // The user's defaults are those of the program; an unreadable default file was
     // reported at the start.
     QByteArray defaults;
@@ -107,7 +117,7 @@ void SaveGroupTextFile(bool useUserCopy, const QString& fileName, int group, con
     QString file = SettingsSavePathForReport(useUserCopy, fileName);
     try {
         file = GetSettingsSaveFolder(useUserCopy) + fileName;
-        if (useUserCopy && KeptUnread().value(fileName).path == file) return;
+        if (useUserCopy && IsKeptUnreadUserFile(fileName, file)) return;
         const QString text = GroupToStr(group);
         SeqWriter out;
         out.Open(ToFsPath(file));

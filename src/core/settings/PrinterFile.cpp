@@ -9,6 +9,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 
 #include <QDir>
@@ -24,25 +25,73 @@ namespace {
 
 const QString kPrinterFile = QStringLiteral("Printer.dat");
 
+// What "Printer.dat" holds.
+struct PrinterValues {
+    float margins[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    bool inColor = false;
+};
+
+// Reads the whole file: the header, the five values, each record ended by its line
+// end, and nothing but blanks and line ends after them. Raises the reader's error
+// for a file cut short or of another form. bytes: what the file held.
+PrinterValues ReadWholePrinterFile(const QString& fsPath, QByteArray& bytes) {
+    FileRefusal why = FileRefusal::None;
+    if (!ReadPlainFile(fsPath, kMaxSettingsFileSize, bytes, &why))
+        RaiseError(why == FileRefusal::Missing ? errFileNotFound : errPathFileAccess, fsPath);
+    SeqReader in;
+    in.OpenBytes(bytes);
+    in.Header();
+    PrinterValues v;
+    for (float& m : v.margins) m = in.Sng();
+    v.inColor = in.Bool();
+    if (!bytes.right(in.BytesLeft()).trimmed().isEmpty()) RaiseError(errTypeMismatch, fsPath);
+    // The last value ends with its line end, as the file is written: without it the
+    // value may be cut ("-" of "-1").
+    qsizetype last = bytes.size();
+    while (last > 0 && (bytes[last - 1] == ' ' || bytes[last - 1] == '\t')) --last;
+    if (last == 0 || bytes[last - 1] != '\n') RaiseError(errInputPastEnd, fsPath);
+    return v;
+}
+
+// Reads the file into v; the failure's number, or 0.
+int32_t LoadWholePrinterFile(const QString& path, PrinterValues& v, QByteArray& bytes) {
+    try {
+        v = ReadWholePrinterFile(ToFsPath(path), bytes);
+        return 0;
+    } catch (const RunTimeError& e) {
+        return e.number();
+    }
+}
+
 }  // namespace
 
 void LoadPrinter(bool useUserCopy) {
     const QString path = SettingsLoadPath(useUserCopy, kPrinterFile);
+    const bool usersOwn = useUserCopy && !gUser.DefPath.isEmpty() && path == gUser.DefPath + kPrinterFile;
+    // Only a whole file is taken. The program's own file keeps what the settings
+    // held when it cannot be read, as before; a user gets no values of whoever was
+    // loaded before: his own damaged file gives the program's values (or none) with
+    // a message and is never saved over.
+    PrinterValues v;
+    QByteArray bytes;
+    const int32_t failure = LoadWholePrinterFile(path, v, bytes);
+    if (useUserCopy && (failure == 0 || !usersOwn)) ForgetUnreadUserFile(kPrinterFile);
+    if (failure != 0) {
+        if (!useUserCopy) return;
+        if (usersOwn && KeepUnreadUserFile(kPrinterFile, path, bytes)) ReportUnreadableUserFile(path);
+        QByteArray defaults;
+        if (!usersOwn || LoadWholePrinterFile(SettingsLoadPath(false, kPrinterFile), v, defaults) != 0)
+            v = PrinterValues{};
+    }
+    gPrnMarginL = v.margins[0];
+    gPrnMarginR = v.margins[1];
+    gPrnMarginT = v.margins[2];
+    gPrnMarginB = v.margins[3];
+    gPrnInColor = v.inColor;
     // The printing lays every page out from these margins: a value outside the
     // range the printer settings allow would shift or cut whole pages.
     bool kept = false;
-    try {
-        SeqReader in;
-        in.Open(ToFsPath(path));
-        in.Header();
-        for (float* m : {&gPrnMarginL, &gPrnMarginR, &gPrnMarginT, &gPrnMarginB}) {
-            *m = in.Sng();
-            kept = KeepPrnMarginInRange(*m) || kept;
-        }
-        gPrnInColor = in.Bool();
-    } catch (const RunTimeError&) {
-        // Without a readable file the values read so far stay; nothing is shown.
-    }
+    for (float* m : {&gPrnMarginL, &gPrnMarginR, &gPrnMarginT, &gPrnMarginB}) kept = KeepPrnMarginInRange(*m) || kept;
     if (!kept) return;
     // The program's own file may be write-protected and is read at every start and
     // sign-in: it is named once a run. A user's file gets the limited values back,
@@ -64,6 +113,7 @@ void SavePrinter(bool useUserCopy) {
     QString file = SettingsSavePathForReport(useUserCopy, kPrinterFile);
     try {
         file = GetSettingsSaveFolder(useUserCopy) + kPrinterFile;
+        if (useUserCopy && IsKeptUnreadUserFile(kPrinterFile, file)) return;
         SeqWriter out;
         out.Open(ToFsPath(file));
         out.Header();

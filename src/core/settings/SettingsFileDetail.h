@@ -21,6 +21,19 @@ inline QString SettingsSavePathForReport(bool useUserCopy, const QString& fileNa
     return (useUserCopy ? gUser.DefPath : gDefPath) + fileName;
 }
 
+// A user's own settings file that could not be read whole is kept as it is until a
+// load reads it whole again: no save writes over it. Keeps the file (its name, the
+// path it was read from and what it held) and says whether this damage is new, so
+// that loading the same damage again (a dialog cancelled) names it only once.
+bool KeepUnreadUserFile(const QString& fileName, const QString& path, const QByteArray& bytes);
+// Forgets the kept file of that name: it was read whole.
+void ForgetUnreadUserFile(const QString& fileName);
+// True when the file at path is a kept one and must not be saved over.
+bool IsKeptUnreadUserFile(const QString& fileName, const QString& path);
+// Tells the user that his settings in the file are damaged, that the defaults hold
+// and that the file stays as it is.
+void ReportUnreadableUserFile(const QString& file);
+
 // The settings files that hold one option group as one escaped text after their
 // header (OptWin.dat, OptTrain-A.dat).
 //

@@ -32,8 +32,9 @@ void LoadOptWin(bool useUserCopy);
 // option that records it was done), then writes option group 8 to "OptWin.dat".
 void SaveOptWin(bool useUserCopy);
 
-// Reads "Printer.dat" into the printer settings; a failure is silent and keeps
-// the values read before it.
+// Reads "Printer.dat" into the printer settings, only a whole file. A failure of
+// the program's own file is silent and keeps the settings as they were; a user's
+// damaged file gives the program's values with a message and is not saved over.
 void LoadPrinter(bool useUserCopy);
 // Writes the printer settings to "Printer.dat".
 void SavePrinter(bool useUserCopy);

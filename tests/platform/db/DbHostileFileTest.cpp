@@ -113,6 +113,45 @@ protected:
         db.Close();
         return path;
     }
+
+    // What a hostile program plants as a companion of a file (its journal, log or the
+    // log's index): each must be refused without changing it or what it points to.
+    enum PlantKind { Pipe, LinkToFile, DanglingLink, LinkToDevice, Folder };
+    struct PlantCase {
+        PlantKind kind;
+        const char* name;
+    };
+    static constexpr PlantCase kPlantKinds[] = {{Pipe, "pipe"},
+                                                {LinkToFile, "link to a file"},
+                                                {DanglingLink, "dangling link"},
+                                                {LinkToDevice, "link to a device"},
+                                                {Folder, "folder"}};
+    // The outside file a planted link points to.
+    QString Elsewhere() const { return Path(QStringLiteral("elsewhere.dat")); }
+    const QByteArray kElsewhereBytes = QByteArray(8192, 'x');
+
+    struct stat Plant(PlantKind kind, const QString& companion) {
+        switch (kind) {
+            case Pipe: EXPECT_TRUE(MakePipe(companion)); break;
+            case LinkToFile: EXPECT_TRUE(QFile::link(Elsewhere(), companion)); break;
+            case DanglingLink: EXPECT_TRUE(QFile::link(Path("missing/log"), companion)); break;
+            case LinkToDevice: EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
+            case Folder: EXPECT_TRUE(QDir().mkdir(companion)); break;
+        }
+        struct stat planted {};
+        EXPECT_EQ(::lstat(QFile::encodeName(companion).constData(), &planted), 0);
+        return planted;
+    }
+    // The planted thing and what a link points to are as they were; then it goes.
+    void ExpectUntouchedAndRemove(PlantKind kind, const QString& companion, const struct stat& planted) {
+        EXPECT_EQ(ReadBytes(Elsewhere()), kElsewhereBytes);
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(companion).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, planted.st_mode);
+        EXPECT_EQ(after.st_ino, planted.st_ino);
+        EXPECT_FALSE(QFileInfo::exists(Path("missing")));
+        ASSERT_TRUE(kind == Folder ? QDir().rmdir(companion) : QFile::remove(companion));
+    }
     QTemporaryDir dir_;
 };
 
@@ -313,33 +352,14 @@ TEST_F(DbHostileFile, EmptyFilesFoldersAndOtherKindsOfFile) {
 TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
     const QString path = MakeFile();
     const QByteArray before = ReadBytes(path);
-    const QString elsewhere = Path("elsewhere.dat");
-    const QByteArray elsewhereBytes(8192, 'x');
-    WriteBytes(elsewhere, elsewhereBytes);
-    enum Kind { Pipe, LinkToFile, DanglingLink, LinkToDevice, Folder };
-    const struct {
-        Kind kind;
-        const char* name;
-    } kinds[] = {{Pipe, "pipe"},
-                 {LinkToFile, "link to a file"},
-                 {DanglingLink, "dangling link"},
-                 {LinkToDevice, "link to a device"},
-                 {Folder, "folder"}};
+    WriteBytes(Elsewhere(), kElsewhereBytes);
     const struct { bool exclusive, readOnly; } opens[] = {{false, true}, {true, true}, {true, false}};
     for (const char* ending : {"-journal", "-wal", "-shm"}) {
         const QString companion = path + QLatin1String(ending);
-        const QByteArray native = QFile::encodeName(companion);
-        for (const auto& k : kinds) {
+        for (const auto& k : kPlantKinds) {
             SCOPED_TRACE(std::string(ending) + ", " + k.name);
-            switch (k.kind) {
-                case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
-                case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
-                case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
-                case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
-                case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
-            }
             struct stat planted {};
-            ASSERT_EQ(::lstat(native.constData(), &planted), 0);
+            ASSERT_NO_FATAL_FAILURE(planted = Plant(k.kind, companion));
             for (const auto& o : opens) {
                 int error = 0;
                 QString detail;
@@ -351,13 +371,7 @@ TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
                 EXPECT_TRUE(detail.endsWith(companion)) << detail.toStdString();
             }
             EXPECT_EQ(ReadBytes(path), before);
-            EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
-            struct stat after {};
-            ASSERT_EQ(::lstat(native.constData(), &after), 0);
-            EXPECT_EQ(after.st_mode, planted.st_mode);
-            EXPECT_EQ(after.st_ino, planted.st_ino);
-            EXPECT_FALSE(QFileInfo::exists(Path("missing")));
-            ASSERT_TRUE(k.kind == Folder ? QDir().rmdir(companion) : QFile::remove(companion));
+            ASSERT_NO_FATAL_FAILURE(ExpectUntouchedAndRemove(k.kind, companion, planted));
         }
     }
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
@@ -377,18 +391,7 @@ TEST_F(DbHostileFile, CompanionsThatAreNoPlainFilesAreRefusedBeforeTheOpen) {
 TEST_F(DbHostileFile, CompanionsPlantedAfterTheOpenAreRefusedAtTheNextRead) {
     const QString path = MakeFile();
     const QByteArray before = ReadBytes(path);
-    const QString elsewhere = Path("elsewhere.dat");
-    const QByteArray elsewhereBytes(8192, 'x');
-    WriteBytes(elsewhere, elsewhereBytes);
-    enum Kind { Pipe, LinkToFile, DanglingLink, LinkToDevice, Folder };
-    const struct {
-        Kind kind;
-        const char* name;
-    } kinds[] = {{Pipe, "pipe"},
-                 {LinkToFile, "link to a file"},
-                 {DanglingLink, "dangling link"},
-                 {LinkToDevice, "link to a device"},
-                 {Folder, "folder"}};
+    WriteBytes(Elsewhere(), kElsewhereBytes);
     const QString log = path + QStringLiteral("-wal");
     for (const bool readOnly : {true, false}) {
         DbDatabase db = DbOpenDatabase(path, false, readOnly);
@@ -399,20 +402,12 @@ TEST_F(DbHostileFile, CompanionsPlantedAfterTheOpenAreRefusedAtTheNextRead) {
         ASSERT_EQ(readSome(), QStringLiteral("amare 7"));
         for (const char* ending : {"-journal", "-wal", "-shm"}) {
             const QString companion = path + QLatin1String(ending);
-            const QByteArray native = QFile::encodeName(companion);
             const bool besideLog = companion.endsWith(QLatin1String("-shm"));
-            for (const auto& k : kinds) {
+            for (const auto& k : kPlantKinds) {
                 SCOPED_TRACE(std::string(ending) + ", " + k.name + (readOnly ? ", read-only" : ", writable"));
                 if (besideLog) WriteBytes(log, QByteArray(32, '\0'));
-                switch (k.kind) {
-                    case Pipe: ASSERT_TRUE(MakePipe(companion)); break;
-                    case LinkToFile: ASSERT_TRUE(QFile::link(elsewhere, companion)); break;
-                    case DanglingLink: ASSERT_TRUE(QFile::link(Path("missing/log"), companion)); break;
-                    case LinkToDevice: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), companion)); break;
-                    case Folder: ASSERT_TRUE(QDir().mkdir(companion)); break;
-                }
                 struct stat planted {};
-                ASSERT_EQ(::lstat(native.constData(), &planted), 0);
+                ASSERT_NO_FATAL_FAILURE(planted = Plant(k.kind, companion));
                 int error = 0;
                 QString detail;
                 EXPECT_TRUE(FinishesWithoutWaitingOn(k.kind == Pipe ? companion : Path("no pipe"),
@@ -420,13 +415,7 @@ TEST_F(DbHostileFile, CompanionsPlantedAfterTheOpenAreRefusedAtTheNextRead) {
                 EXPECT_EQ(error, errDbCannotOpen);
                 EXPECT_TRUE(detail.endsWith(companion)) << detail.toStdString();
                 EXPECT_EQ(ReadBytes(path), before);
-                EXPECT_EQ(ReadBytes(elsewhere), elsewhereBytes);
-                struct stat after {};
-                ASSERT_EQ(::lstat(native.constData(), &after), 0);
-                EXPECT_EQ(after.st_mode, planted.st_mode);
-                EXPECT_EQ(after.st_ino, planted.st_ino);
-                EXPECT_FALSE(QFileInfo::exists(Path("missing")));
-                ASSERT_TRUE(k.kind == Folder ? QDir().rmdir(companion) : QFile::remove(companion));
+                ASSERT_NO_FATAL_FAILURE(ExpectUntouchedAndRemove(k.kind, companion, planted));
                 if (besideLog) {
                     ASSERT_TRUE(QFile::remove(log));
                 }

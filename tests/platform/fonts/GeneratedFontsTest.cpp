@@ -6,6 +6,7 @@
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/fonts/TextDraw.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

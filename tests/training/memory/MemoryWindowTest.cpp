@@ -41,6 +41,7 @@
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
 #include "support/WindowShot.h"
+#include "BuildPaths.h"
 
 #include <QApplication>
 #include <QDir>
