@@ -264,9 +264,11 @@ void TurnSpecCharPage(PictureBox& box, int step) {
     if (step > 0 && !page.after) return;
     if (step < 0 && !page.before) return;
     // Forward: the first character not shown; back: a page's worth before, the
-    // arrow to the next page included.
+    // arrows of that page included. The first page has no arrow back and holds a
+    // character more: a page that starts within its reach goes back to it.
     const int32_t n = int32_t((sets.chars1 + sets.chars2).size());
-    int32_t first = step > 0 ? page.first + page.shown : std::max<int32_t>(0, page.first - (page.Cells() - 2));
+    const int32_t cells = page.Cells();
+    int32_t first = step > 0 ? page.first + page.shown : page.first <= cells - 1 ? 0 : page.first - (cells - 2);
     if (first >= n) first = n - 1;
     page.first = first;
     KeepPage(box, page, cellWidth);

@@ -3,6 +3,8 @@
 // the additional information rebuilt from its pages.
 #include "EditorModelFixture.h"
 
+#include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "vocdb/KeyText.h"
 
 namespace {
@@ -125,6 +127,39 @@ TEST_F(TextWriterTest, AutomaticKeywordsSplitAWordLineAtCommaAndSemicolon) {
         EXPECT_EQ(S(MakeVocText(view, 1)), S(Column(c.stored))) << S(c.line);
         view.chkAutoComma = false;
         EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({c.line}))) << S(c.line);
+    }
+}
+
+// In a glyph font "," and ";" are the codes of an accent or a vowel point: a word
+// that ends in one before a blank (ἀρχή ψυχή, רוּחַ) stays on its line whole, while
+// Latin text beside it still parts at its commas.
+TEST_F(TextWriterTest, AutomaticKeywordsLeaveTheMarksOfGlyphFontsAlone) {
+    KeptStyleTable kept;
+    gStyles.assign(4, StyleRec{});
+    const char* shortcuts[] = {"", "0", "g", "h"};
+    const char* fonts[] = {"", "Arial", "Bwgrkl", "Bwhebb"};
+    for (int st = 1; st <= 3; ++st) {
+        gStyles[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
+        gStyles[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
+    }
+    gStyleCount = 3;
+    gStyAdd1 = 4;
+    struct Case {
+        QString line;
+        QStringList stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<sty g>avrch, yuch,"), {QStringLiteral("<sty g>avrch, yuch,")}},
+        {QStringLiteral("<sty g>a; b"), {QStringLiteral("<sty g>a; b")}},
+        {QStringLiteral("<sty h>x;Wr; b"), {QStringLiteral("<sty h>x;Wr; b")}},
+        {QStringLiteral("<sty g>lo,goj<sty 0>, Wort, Rede"),
+         {QStringLiteral("<sty g>lo,goj<sty 0>"), QStringLiteral("<sep>, </sep><sty 0>Wort"),
+          QStringLiteral("<sep>, </sep><sty 0>Rede")}},
+    };
+    for (const Case& c : cases) {
+        Load(Column({c.line}), Column({}), true);
+        view.chkAutoComma = true;
+        EXPECT_EQ(S(MakeVocText(view, 1)), S(Column(c.stored))) << S(c.line);
     }
 }
 

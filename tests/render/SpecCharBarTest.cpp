@@ -260,6 +260,34 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
     EXPECT_EQ(GetTag(&box), second);
 }
 
+// One click on the arrow back of the second page shows the first page again,
+// whose first cell is its first character, not another arrow.
+TEST_F(SpecCharBarTest, TheArrowBackOfTheSecondPageShowsTheFirstPage) {
+    QString greek;  // the answer bar's Greek marks of the glyph font, and its letters
+    for (const char c : {',', '.', '/', 'v', '`', ';', ':', '=', '[', ']', '-', '?', '<', '>', '+', '|', 'j'})
+        greek += QLatin1Char(c);
+    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    for (const int width : {120, 160, 200}) {
+        SCOPED_TRACE(width);
+        box.resize(width, 24);
+        int32_t cell = 0;
+        DrawSpecChars(box, greek, QString(), 3, 1, 0, 0, cell);
+        const QString first = GetTag(&box);
+        ASSERT_LT(first.size(), greek.size());
+        ClickCatcher catcher;
+        catcher.box = &box;
+        box.installEventFilter(&catcher);
+        auto clickCell = [&](int k) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(k * cell + cell / 2, 10)); };
+        clickCell(int(first.size()));  // the arrow to the second page
+        ASSERT_NE(GetTag(&box), first);
+        clickCell(0);  // the arrow back
+        EXPECT_EQ(GetTag(&box), first);
+        clickCell(0);
+        EXPECT_EQ(catcher.picked, greek.left(1));
+        box.removeEventFilter(&catcher);
+    }
+}
+
 // The ink a cell of the bar holds: dark (the character) and light grey (the
 // placeholder circle), as bounding boxes.
 struct CellInkBoxes {

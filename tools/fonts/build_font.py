@@ -151,16 +151,61 @@ def top_centre(src, u):
     return (min(xs) + max(xs)) / 2
 
 
+# The small vowels that take an iota subscript and the source's own glyphs of
+# each with it: they tell where the source puts the subscript under its letter.
+IOTA_SUBSCRIPT = 0x037A
+WITH_IOTA = {0x03B1: 0x1FB3, 0x03B7: 0x1FC3, 0x03C9: 0x1FF3}
+# Room between the line and the top of the iota subscript, in ems. The source
+# leaves about half of it, which closes at screen sizes: the subscript then joins
+# the leg of eta above it and reads as part of the letter.
+IOTA_GAP = 0.09
+# How far a second copy of the subscript's outline stands to the right of the
+# first, in ems: the two together draw its thin stem about a pixel wide at screen
+# sizes, where alone it came out a faint grey smear (the font holds no hints).
+IOTA_BOLD = 0.03
+
+
+def iota_subscript_offset(src):
+    """Where the iota subscript goes: (dx, dy) that move the spacing form so that
+    it stands under the small vowel to its left (the origin is the vowel's right
+    edge) as the source composes alpha, eta and omega with it, on average, and a
+    clear gap below the line. None if the source composes none of them."""
+    glyf = src.font['glyf']
+    iota = src.cmap.get(IOTA_SUBSCRIPT)
+    offsets = []
+    for letter, composed in WITH_IOTA.items():
+        if letter not in src.cmap or composed not in src.cmap:
+            continue
+        g = glyf[src.cmap[composed]]
+        if not g.isComposite():
+            continue
+        at = {c.glyphName: c.x for c in g.components}
+        if src.cmap[letter] in at and iota in at:
+            offsets.append(at[iota] - at[src.cmap[letter]] - src.advance(letter))
+    if not offsets:
+        return None
+    top = src.bounds(IOTA_SUBSCRIPT)[3]
+    gap = src.font['head'].unitsPerEm * IOTA_GAP
+    return sum(offsets) / len(offsets), -gap - top
+
+
 def greek_mark_parts(src, chars, capital, below):
     """A Greek mark from the spacing form of the source: centred over the small
-    letter to its left, or (before a capital) a glyph of its own width. A mark
-    below (the iota subscript) is centred by its stem: centred by its box, the stem
-    came under the left stem of eta and read as a longer leg of the letter."""
+    letter to its left, or (before a capital) a glyph of its own width. The iota
+    subscript stands under the letter where the source composes it, but lower:
+    a blank row parts it from the letter at screen sizes, so that it never runs
+    into a leg of eta and reads as a mark of its own."""
     spacing = GREEK_SPACING.get(tuple(chars))
     if spacing is None or spacing not in src.cmap:
         return None, 0
     if capital:
         return [src.record(spacing)], src.advance(spacing)
+    if below and spacing == IOTA_SUBSCRIPT:
+        offset = iota_subscript_offset(src)
+        if offset is not None:
+            bold = src.font['head'].unitsPerEm * IOTA_BOLD
+            dx, dy = offset
+            return [src.record(spacing, dx - bold / 2, dy), src.record(spacing, dx + bold / 2, dy)], 0
     b = src.bounds(spacing)
     centre = top_centre(src, spacing) if below else (b[0] + b[2]) / 2
     return [src.record(spacing, -mean_advance(src, GREEK_VOWELS) / 2 - centre)], 0

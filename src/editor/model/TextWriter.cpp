@@ -3,6 +3,9 @@
 #include "core/text/MarkupUtils.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "platform/fonts/FontResolver.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
@@ -112,7 +115,19 @@ bool InsideParens(const QString& text, qsizetype s) {
     return next < 0 || close < next;
 }
 
-// Splits the line at its keyword separators ", " and "; " into lines of kind 0.
+// Whether a style tag names a style in a legacy glyph font. There "," and ";"
+// are codes of accents and vowel points (ἀρχή ψυχή is "avrch, yuch,"), not
+// the comma and semicolon that part keywords.
+bool GlyphFontTag(const QString& tag) {
+    if (!tag.startsWith(MarkupTag::StyOpen) || !tag.endsWith(QLatin1Char('>'))) return false;
+    const QString param = tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1);
+    const int32_t st = FindStyleByShortcut(ProgramStyles(), param);
+    return st >= 1 && st <= gStyleCount && size_t(st) < gStyles.size() &&
+           IsLegacyGlyphFont(gStyles[size_t(st)].FontName);
+}
+
+// Splits the line at its keyword separators ", " and "; " into lines of kind 0;
+// in a glyph font's text they are letters' marks before a blank and stay.
 void SplitKeywords(QString& line) {
     if (EndsSentence(line)) return;
     const qsizetype sep = line.indexOf(MarkupTag::SepEnd);
@@ -128,7 +143,7 @@ void SplitKeywords(QString& line) {
         const qsizetype lt = line.lastIndexOf(QLatin1Char('<'), s);
         const bool inTag = lt >= 0 && line.lastIndexOf(QLatin1Char('>'), s) < lt;
         const QString style = inTag ? QString() : StyleAt(line, s);
-        if (inTag || InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit) {
+        if (inTag || InsideGap(line, s) || InsideParens(line, s) || style == kNoSplit || GlyphFontTag(style)) {
             from = s + 2;
             continue;
         }

@@ -228,10 +228,10 @@ TEST(GeneratedFonts, MarksSitOnTheLetterTheyAreDrawnWith) {
     }
 }
 
-// Codes drawn large through the program's drawing at (40, 40) on a transparent
-// image of screen resolution.
-QImage DrawnLarge(const FontSpec& font, const QString& codes) {
-    QImage img(700, 700, QImage::Format_ARGB32_Premultiplied);
+// Codes drawn through the program's drawing at (40, 40) on a transparent image of
+// screen resolution.
+QImage DrawnAt(const FontSpec& font, const QString& codes) {
+    QImage img(int(font.Size * 3) + 80, int(font.Size * 3) + 80, QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(3780);
     img.setDotsPerMeterY(3780);
     img.fill(Qt::transparent);
@@ -243,42 +243,53 @@ QImage DrawnLarge(const FontSpec& font, const QString& codes) {
 
 bool Inked(const QImage& img, int x, int y) { return qAlpha(img.pixel(x, y)) > 127; }
 
-// The iota subscript drawn with alpha, eta and omega after their circumflex (as
-// in the words that end in them): ink of its own under the line, within the
-// letter's width and clear of the letter's legs where they come down to the line,
-// so that it reads as a mark of its own and not as a longer leg of the letter.
-TEST(GeneratedFonts, TheIotaSubscriptStandsUnderAlphaEtaAndOmegaApartFromTheirLegs) {
-    const FontSpec font{QStringLiteral("Bwgrkl"), 0, 200};
-    const QImage device = DrawnLarge(font, QString());
-    const int baseline = 40 + int(std::lround(TextAscent(font, {&device, 0})));
-    for (const char* letter : {"a", "h", "w"}) {
-        SCOPED_TRACE(letter);
-        const QImage bare = DrawnLarge(font, QString::fromLatin1(letter) + "/");
-        const QImage with = DrawnLarge(font, QString::fromLatin1(letter) + "/|");
-        int left = bare.width(), right = -1, iotaTop = -1;
-        for (int y = 0; y < bare.height(); ++y)
-            for (int x = 0; x < bare.width(); ++x) {
-                if (Inked(bare, x, y)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
+// The iota subscript of each Greek glyph font drawn under alpha, eta and omega,
+// large and at the sizes of the editor and the answer box: its ink stands under
+// the line and within the letter's width, and in every column it inks, the letter's
+// ink ends at least a blank row above it. Drawn into eta's legs or its descender,
+// the subscript reads as part of the letter and is lost at screen sizes.
+TEST(GeneratedFonts, TheIotaSubscriptStandsBelowTheInkOfItsLetter) {
+    const struct {
+        const char* font;
+        char iota;
+    } fonts[] = {{"Bwgrkl", '|'}, {"Greek", '|'}, {"SGreek", '\''}};
+    for (const auto& f : fonts) {
+        for (const double size : {10.0, 12.0, 14.0, 200.0}) {
+            const FontSpec font{QString::fromLatin1(f.font), 0, size};
+            const QImage device = DrawnAt(font, QString());
+            const int baseline = 40 + int(std::lround(TextAscent(font, {&device, 0})));
+            for (const char letter : {'a', 'h', 'w'}) {
+                SCOPED_TRACE(std::string(f.font) + " " + letter + " at " + std::to_string(size));
+                const QImage bare = DrawnAt(font, QString(QLatin1Char(letter)));
+                const QImage with = DrawnAt(font, QString(QLatin1Char(letter)) + QLatin1Char(f.iota));
+                int left = bare.width(), right = -1, iotaTop = bare.height();
+                std::vector<int> letterBottom(size_t(bare.width()), -1), iotaFirst(size_t(bare.width()), -1);
+                for (int y = 0; y < bare.height(); ++y)
+                    for (int x = 0; x < bare.width(); ++x) {
+                        if (Inked(bare, x, y)) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                            letterBottom[size_t(x)] = y;
+                        }
+                        if (Inked(with, x, y) && !Inked(bare, x, y)) {
+                            iotaTop = std::min(iotaTop, y);
+                            if (iotaFirst[size_t(x)] < 0) iotaFirst[size_t(x)] = y;
+                        }
+                    }
+                ASSERT_LT(iotaTop, bare.height()) << "no ink of the iota";
+                EXPECT_GT(iotaTop, baseline) << "under the line";
+                for (int x = 0; x < bare.width(); ++x) {
+                    if (iotaFirst[size_t(x)] < 0) continue;
+                    EXPECT_GE(x, left) << "within the letter";
+                    EXPECT_LE(x, right) << "within the letter";
+                    // The letter in this column and its neighbours (antialiasing joins them).
+                    int above = -1;
+                    for (int n = std::max(0, x - 1); n <= std::min(bare.width() - 1, x + 1); ++n)
+                        above = std::max(above, letterBottom[size_t(n)]);
+                    EXPECT_LT(above + 1, iotaFirst[size_t(x)]) << "no blank row above the iota in column " << x;
                 }
-                if (Inked(with, x, y) && !Inked(bare, x, y) && iotaTop < 0) iotaTop = y;
             }
-        ASSERT_GE(iotaTop, 0) << "no ink of the iota";
-        EXPECT_GT(iotaTop, baseline) << "under the line";
-        // The columns of its stem (its top rows) and those of the letter a little
-        // above the line (a leg of eta, the sides of alpha and omega).
-        const int legRow = baseline - int(std::lround((baseline - 40) * 0.12));
-        int stemLeft = bare.width(), stemRight = -1;
-        for (int y = iotaTop; y < iotaTop + 6; ++y)
-            for (int x = 0; x < bare.width(); ++x)
-                if (Inked(with, x, y) && !Inked(bare, x, y)) {
-                    stemLeft = std::min(stemLeft, x);
-                    stemRight = std::max(stemRight, x);
-                }
-        EXPECT_GE(stemLeft, left);
-        EXPECT_LE(stemRight, right);
-        for (int x = stemLeft; x <= stemRight; ++x) EXPECT_FALSE(Inked(bare, x, legRow)) << "under a leg, x " << x;
+        }
     }
 }
 
