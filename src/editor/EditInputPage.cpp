@@ -15,16 +15,19 @@
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
 #include "platform/PictureBox.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/EditorState.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -356,6 +359,15 @@ bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
             if (ref.Kind >= 0 && watched == box->viewport()) {
                 box->setFocus(Qt::MouseFocusReason);
                 if (!box->hasFocus()) BoxFocused(ref);
+                // The blank an empty line shows is no text of the learner's: what is
+                // dropped takes its place, as a paste or the first key does.
+                const auto* drop = static_cast<QDropEvent*>(event);
+                const QMimeData* data = drop->mimeData();
+                if (box->Text() == QLatin1String(" ") && !box->isReadOnly() && drop->source() != watched &&
+                    data != nullptr && (data->hasText() || HasClipboardRtf(data))) {
+                    box->selectAll();
+                    box->setSelText(QString());
+                }
             }
         }
     }

@@ -645,6 +645,74 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnotherLineIsStored) {
         << stored.toStdString();
 }
 
+// A Hebrew or Greek word dropped from another program into the empty input line
+// of a glyph-font column replaces the blank the line shows, as a paste does: the
+// stored line is the pasted one, with no blank in front.
+TEST_F(InputArrangeTest, AWordDroppedIntoAnEmptyLineIsStoredAsThePastedOne) {
+    ASSERT_GE(gStyleCount, 3);
+    const auto keptStyles = gStyles;
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    gStyles[3].Backwards = false;
+    const bool keptBack = gHasBackStyles;
+    gHasBackStyles = true;
+    SetOptInt(Opt_MainSty0 + 1, 2);
+    SetOptInt(Opt_MainSty0 + 2, 3);
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const QString grk = QStringLiteral("<sty ") + gStyles[3].Shortcut + QStringLiteral(">");
+    const QString a = Column({heb + QStringLiteral("l")}), b = Column({grk + QStringLiteral("l")});
+    const int32_t nr = Add(a, b);
+    // The route puts the word into the empty second line of the panel; the stored column.
+    enum Route { Paste, Drop };
+    auto store = [&](Route route, int panel, const QString& word) {
+        if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
+        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"L1\" = ?, \"L2\" = ? WHERE \"Nr\" = ?"),
+                       {DbValue(a), DbValue(b), DbValue(nr)});
+        frmDBEdit& w = Open();
+        ClickCheck(w.chkEmpty, true);
+        RichTextBox* line = Line(w, panel, 2);
+        EXPECT_TRUE(line->isVisible() && line->isEnabled());
+        EXPECT_EQ(line->Text(), QStringLiteral(" "));
+        auto* data = new QMimeData;
+        data->setText(word);
+        if (route == Paste) {
+            ClickInto(line->viewport());
+            QApplication::clipboard()->setMimeData(data);
+            PressKey(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            ClickInto(Line(w, panel, 1)->viewport());
+            const QPoint at = line->viewport()->rect().center();
+            const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line->viewport(), &enter);
+            QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line->viewport(), &move);
+            QDropEvent drop(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(line->viewport(), &drop);
+            delete data;
+        }
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        return S(Cell(nr, panel == 1 ? "L1" : "L2"));
+    };
+    const struct {
+        const char* name;
+        int panel;
+        QString word;
+        QString line;  // the stored line that holds the word, behind its separator
+    } cases[] = {
+        {"Hebrew", 1, QStringLiteral("\u05D3\u05BC\u05B8\u05D1\u05B8\u05E8"), heb + QStringLiteral("'D'br")},
+        {"Greek", 2, QStringLiteral("\u1F00\u03C1\u03C7\u03AE"), grk + QStringLiteral("avrch,")},
+    };
+    for (const auto& c : cases) {
+        const std::string pasted = store(Paste, c.panel, c.word);
+        EXPECT_NE(pasted.find("</sep>" + c.line.toStdString() + "</lin>"), std::string::npos) << c.name << pasted;
+        EXPECT_EQ(store(Drop, c.panel, c.word), pasted) << c.name;
+    }
+    gStyles = keptStyles;
+    gHasBackStyles = keptBack;
+}
+
 // Pasting without formatting drops the marks of copied RTF: no gap comes along.
 TEST_F(InputArrangeTest, PasteWithoutFormattingDropsTheMarks) {
     const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
