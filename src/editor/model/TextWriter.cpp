@@ -3,7 +3,6 @@
 #include "core/text/MarkupUtils.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
-#include "platform/fonts/FontResolver.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
@@ -120,10 +119,8 @@ bool InsideParens(const QString& text, qsizetype s) {
 // the comma and semicolon that part keywords.
 bool GlyphFontTag(const QString& tag) {
     if (!tag.startsWith(MarkupTag::StyOpen) || !tag.endsWith(QLatin1Char('>'))) return false;
-    const QString param = tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1);
-    const int32_t st = FindStyleByShortcut(ProgramStyles(), param);
-    return st >= 1 && st <= gStyleCount && size_t(st) < gStyles.size() &&
-           IsLegacyGlyphFont(gStyles[size_t(st)].FontName);
+    return StyleInGlyphFont(ProgramStyles(),
+                            tag.mid(MarkupTag::StyOpen.size(), tag.size() - MarkupTag::StyOpen.size() - 1));
 }
 
 // Splits the line at its keyword separators ", " and "; " into lines of kind 0;

@@ -326,6 +326,7 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         V1EntryText conv;
         conv.Options = r.Text;
         conv.SetFile(f.CodeChar, f.SortMarker);
+        conv.SetStyles(f.Styles);
         const int a = f.EntryRecords;
         halves.resize(size_t(a));
         for (int i = 0; i + 1 < a; ++i) {

@@ -1,6 +1,7 @@
 #include "files/convert/V1EntryText.h"
 
 #include "core/text/MarkupUtils.h"
+#include "render/styles/StyleFonts.h"
 #include "vocdb/KeyText.h"
 
 namespace {
@@ -57,6 +58,16 @@ QString DropStackedStyles(QString q) {
 void V1EntryText::SetFile(QChar codeChar, const QString& sortMarker) {
     e_ = codeChar;
     sortMarker_ = sortMarker;
+}
+
+void V1EntryText::SetStyles(const std::vector<StyleRec>& styles) {
+    styles_ = StyleTable();
+    if (styles.size() < 2) return;
+    styles_.Styles = styles;
+    // The base style is the one the code " " switches to: its tag reads "<sty 0>".
+    styles_.Styles[1].Shortcut = QStringLiteral("0");
+    styles_.Count = int32_t(styles.size()) - 1;
+    styles_.Add1 = int16_t(styles_.Count + 1);  // a version-1 file holds at most 1000 styles
 }
 
 void V1EntryText::BuildGroups(const QString& mediaList) {
@@ -222,6 +233,13 @@ void V1EntryText::SplitKeywords(QString& q, const QString& group) const {
             const qsizetype closeBefore = q.lastIndexOf(QLatin1Char(')'), x);
             refuse = closeAfter >= 0 && (openAfter < 0 || closeAfter < openAfter) && openBefore >= 0 &&
                      closeBefore < openBefore;
+        }
+        // In a glyph font ", " and "; " are an accent or a vowel point before a blank.
+        if (!refuse && which < 2) {
+            const qsizetype sty = q.lastIndexOf(QLatin1String("<sty "), x);
+            const qsizetype styEnd = sty < 0 ? -1 : q.indexOf(QLatin1Char('>'), sty);
+            const QString param = styEnd < 0 || styEnd > x ? QStringLiteral("0") : q.mid(sty + 5, styEnd - sty - 5);
+            refuse = StyleInGlyphFont(styles_, param);
         }
         if (refuse) {
             s = x + 1;

@@ -5,6 +5,8 @@
 // the media names in a separate list. The text before the first learning aid becomes
 // the word section, split into keyword lines at the separators the user chose; each
 // learning aid becomes an example sentence or a part of the extra information.
+#include "render/styles/Styles.h"
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -24,6 +26,9 @@ public:
 
     // The code character and sort marker of the file being converted.
     void SetFile(QChar codeChar, const QString& sortMarker);
+    // The styles of the file being converted (element 0 unused, 1 the base style):
+    // in a style with a glyph font, ", " and "; " are marks and part no keywords.
+    void SetStyles(const std::vector<StyleRec>& styles);
     // The stored form of the half: key text followed by the markup. side is 1 or 2;
     // keyCharset is the character set the key text is folded with (column 0's).
     QString ConvertEntryText(const QString& text, const QString& mediaList, int16_t charset, int side,
@@ -37,6 +42,7 @@ private:
 
     QChar e_ = QChar(0x81);
     QString sortMarker_ = QStringLiteral("°");
+    StyleTable styles_;
     std::vector<QString> groups_;
     size_t nextGroup_ = 0;
     // Work record of the half.

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/FontPresence.h"
+#include "platform/fonts/FontResolver.h"
 #include "render/styles/Styles.h"
 
 #include <QStringList>
@@ -122,6 +123,13 @@ int32_t FindStyleByShortcut(const StyleTable& t, const QString& param) {
     for (int32_t i = 1; i <= last; ++i)
         if (t.Styles[size_t(i)].Shortcut == shortcut) return i;
     return 1;
+}
+
+bool StyleInGlyphFont(const StyleTable& t, const QString& param) {
+    const int16_t keptCharset = gLastCharset;
+    const int32_t st = FindStyleByShortcut(t, param);
+    gLastCharset = keptCharset;
+    return st >= 1 && st <= LastStyle(t) && IsLegacyGlyphFont(t.Styles[size_t(st)].FontName);
 }
 
 QString GetStyShortcuts(const StyleTable& t) {

@@ -22,6 +22,11 @@ void CheckStyleFonts(StyleTable& table);
 // that shortcut (case counts). Text-kind styles are never found.
 int32_t FindStyleByShortcut(const StyleTable& table, const QString& param);
 
+// Whether the style named by a style-tag parameter (as FindStyleByShortcut reads
+// it) is written in a legacy glyph font. There "," ";" and the like are codes of
+// accents and vowel points, not punctuation. gLastCharset is left as it was.
+bool StyleInGlyphFont(const StyleTable& table, const QString& param);
+
 // The shortcuts of styles 1 to the table's count, joined in order.
 QString GetStyShortcuts(const StyleTable& table);
 

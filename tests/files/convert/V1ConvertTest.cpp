@@ -145,6 +145,23 @@ TEST_F(V1Convert, GreekAndHebrewFilesKeepTheirCharacterSets) {
     }
 }
 
+// In a style with a Greek or Hebrew glyph font ", " and "; " are an accent or a
+// vowel point: the file's line keeps them; Latin beside it is still split.
+TEST_F(V1Convert, GlyphFontWordsKeepTheirMarksWhileLatinIsSplit) {
+    V1FixtureVoc v;
+    v.StyleFonts = {QStringLiteral("Arial"), QStringLiteral("bwgrkl"), QStringLiteral("bwhebb")};
+    v.Entries = {{QStringLiteral("domus, ") + Code('f') + QStringLiteral("avrch, yuch,"),
+                  QStringLiteral("Haus; ") + Code('k') + QStringLiteral("B;y;t; ')b")}};
+    ASSERT_EQ(Run(v, QStringLiteral("glyph")), V1ConvertOutcome::Converted);
+    const QString path = gVocPath + v.Lang1 + "/glyph.vt2";
+    const QStringList rows = Sql(path, QStringLiteral("SELECT \"%1\" || '|' || \"%2\" FROM Voc").arg(v.Lang1, v.Lang2));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("<lin>domus</lin>\r\n  <lin><sep>, </sep><sty f>avrch, yuch,</lin>")))
+        << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("<lin>Haus</lin>\r\n  <lin><sep>; </sep><sty k>B;y;t; ')b</lin>")))
+        << rows[0].toStdString();
+}
+
 TEST_F(V1Convert, SuffixesAndConversionSettingsOfTheSpecialCharacters) {
     V1VocFile f;
     QString s = QStringLiteral("äöü") + Chr(1) + Chr(255);

@@ -50,6 +50,55 @@ TEST(V1EntryText, KeywordLinesBySeparators) {
     }
 }
 
+// The file's styles: base style (shortcut " " in version 1, "0" in its tags), "g"
+// in the Greek glyph font, "h" in the Hebrew one, "k" in a Latin font.
+std::vector<StyleRec> GlyphStyles(const QString& baseFont) {
+    std::vector<StyleRec> styles(5);
+    const char* shortcuts[] = {" ", "g", "h", "k"};
+    const QString fonts[] = {baseFont, QStringLiteral("bwgrkl"), QStringLiteral("bwhebb"), QStringLiteral("Arial")};
+    for (size_t i = 1; i < styles.size(); ++i) {
+        styles[i].Shortcut = QString::fromLatin1(shortcuts[i - 1]);
+        styles[i].FontName = fonts[i - 1];
+    }
+    return styles;
+}
+
+// ", " and "; " in a glyph font's text are marks before a blank: the line is not
+// split there, whatever else is split around it.
+TEST(V1EntryText, SeparatorsInAGlyphFontStayMarks) {
+    struct Case {
+        const char* name;
+        QString baseFont;
+        QString text;
+        int16_t charset;
+        QString words;  // the word section between "<wrd>" and "</wrd>"
+    } cases[] = {
+        {"Greek style", QStringLiteral("Arial"), Code('g') + QStringLiteral("avrch, yuch,"), 0,
+         QStringLiteral("\r\n  <lin><sty g>avrch, yuch,</lin>")},
+        {"Hebrew style with a character set", QStringLiteral("Arial"), Code('h') + QStringLiteral("B;y;t; ')b"), 177,
+         QStringLiteral("\r\n  <lin><sty h-177>B;y;t; ')b</lin>")},
+        {"base style in a glyph font", QStringLiteral("bwgrkl"), QStringLiteral("avrch, yuch,"), 0,
+         QStringLiteral("\r\n  <lin>avrch, yuch,</lin>")},
+        {"Latin then Greek", QStringLiteral("Arial"),
+         QStringLiteral("domus; ") + Code('g') + QStringLiteral("avrch, yuch,"), 0,
+         QStringLiteral("\r\n  <lin>domus</lin>\r\n  <lin><sep>; </sep><sty g>avrch, yuch,</lin>")},
+        {"Greek then Latin style", QStringLiteral("Arial"),
+         Code('g') + QStringLiteral("avrch, ") + Code('k') + QStringLiteral("a, b"), 0,
+         QStringLiteral("\r\n  <lin><sty g>avrch, <sty k>a</lin>\r\n  <lin><sep>, </sep><sty k>b</lin>")},
+        {"a line break still parts", QStringLiteral("Arial"), Code('g') + QStringLiteral("avrch,\r\nyuch,"), 0,
+         QStringLiteral("\r\n  <lin><sty g>avrch,</lin>\r\n  <lin><sep><par></sep><sty g>yuch,</lin>")},
+    };
+    for (const Case& c : cases) {
+        V1EntryText conv;
+        conv.SetFile(Chr(129), QStringLiteral("°"));
+        conv.SetStyles(GlyphStyles(c.baseFont));
+        EXPECT_EQ(
+            Markup(conv.ConvertEntryText(c.text, {}, c.charset, 1, c.charset)).toStdString(),
+            (QStringLiteral("\r\n<ent>\r\n <wrd>") + c.words + QStringLiteral("\r\n </wrd>\r\n</ent>")).toStdString())
+            << c.name;
+    }
+}
+
 TEST(V1EntryText, MediaGroupsAreTakenInOrderByMarksAndTheEnd) {
     const QString media = QStringLiteral("s1\r\ns2\r\ns3$p1$");
     const QString out = Convert(QStringLiteral("a") + Code('*') + QStringLiteral(" b") + Code('*'), media);

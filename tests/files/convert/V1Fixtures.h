@@ -57,6 +57,7 @@ struct V1FixtureVoc {
     QStringList Chapters;                 // without the closing record
     QStringList ChapterChoice{QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     int Styles = 3;
+    QStringList StyleFonts;  // the fonts of the first styles; the others are "Arial"
     // Counts that the file claims instead of the real ones.
     std::optional<int> ClaimedEntries, ClaimedChapters;
     std::optional<long> ClaimedStyles;
@@ -82,7 +83,7 @@ struct V1FixtureVoc {
         static const double kSizes[] = {12, 14, 10, 8, 20};
         for (int s = 0; s < Styles; ++s) {
             w.Str(QStringLiteral("Stil %1").arg(s + 1)).Str(QString(QLatin1Char(kShortcuts[s % 5]))).End();
-            w.Str(QStringLiteral("Arial")).Num(kSizes[s % 5]).Num(0).End();
+            w.Str(s < StyleFonts.size() ? StyleFonts[s] : QStringLiteral("Arial")).Num(kSizes[s % 5]).Num(0).End();
             w.Num(s == 1 ? 1 : 0).Num(s == 2 ? 1 : 0).Num(0).Num(0).End();
             w.Num(0).Num(0).Num(0).Num(0).End();
             w.Str(QString()).Str(QString()).Num(0).End();
