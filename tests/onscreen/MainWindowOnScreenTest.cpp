@@ -115,8 +115,7 @@ protected:
     // A child window placed in the work area: within its height and centred across
     // it (a window whose least width exceeds the area's stands out equally on both sides).
     static bool Placed(const QRect& at, const QRect& area) {
-        return at.top() >= area.top() && at.bottom() <= area.bottom() &&
-               std::abs((at.left() - area.left()) - (area.right() - at.right())) <= 1;
+        return area.contains(at) && std::abs((at.left() - area.left()) - (area.right() - at.right())) <= 1;
     }
     static QString Rect(const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
