@@ -358,6 +358,10 @@ void frmDict::cboFolder_Click() {
     const int cs = cboCharset->findData(int(f.CharSet));
     cboCharset->setCurrentIndex(std::max(cs, 0));
     chkRtfSearch->setChecked(f.RtfSearch);
+    // A folder whose language has a field of its own starts with that field in use,
+    // so the caret stands where a word of the language is typed; the plain field
+    // is in use once the learner types or picks a term there.
+    SearchInRtf = f.RtfSearch;
     FolderLoading = false;
     QFont sf = cboSearch->font();
     sf.setFamily(f.RtfSearch ? f.Font : font().family());

@@ -4,6 +4,8 @@
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/HelpTopics.h"
+#include "core/window/ShortInfo.h"
+#include "core/window/ShortInfoHold.h"
 #include "dict/IndexBuild.h"
 #include "files/frmFileInfo.h"
 #include "vocdb/VocDb.h"
@@ -34,8 +36,15 @@ void OpenFileInfo(int16_t mode) {
     // The help topic of the window follows its mode.
     if (!gHelpStateReaders.fileInfoMode) gHelpStateReaders.fileInfoMode = [] { return int(gFileInfoMode); };
     frmFileInfo& form = frmFileInfo::Default();
-    if (MainWindow()) MainShowWithCmdGen(&form, QStringLiteral("frmFileInfo"));
-    else form.show();
-    form.Form_Activate();
+    {
+        // The short information of the window waits until the window is filled for
+        // its mode and stands in its place, so that it is never shown over a window
+        // still showing what it held before.
+        const ShortInfoHold hold;
+        if (MainWindow()) MainShowWithCmdGen(&form, QStringLiteral("frmFileInfo"));
+        else form.show();
+        form.Form_Activate();
+    }
     SetMouseNormal();
+    if (MainWindow()) ShowShortInfo(true);
 }

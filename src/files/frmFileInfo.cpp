@@ -138,10 +138,14 @@ QWidget* frmFileInfo::BuildLangPage() {
                                LocText(QStringLiteral("Sprache")),
                                LocText(QStringLiteral("Schriftstil")),
                                LocText(QStringLiteral("Skript")),
-                               LocText(QStringLiteral("Sonderzeichen")),
+                               LocText(QStringLiteral("Sonder\u00ADzeichen")),
                                LocText(QStringLiteral("IME")),
                                LocText(QStringLiteral("Ausrichtung"))};
-    for (int c = 1; c < heads.size(); ++c) g->addWidget(new QLabel(heads[c], page), 0, c);
+    for (int c = 1; c < heads.size(); ++c) {
+        auto* head = new QLabel(heads[c], page);
+        head->setWordWrap(true);
+        g->addWidget(head, 0, c, Qt::AlignBottom);
+    }
     for (int k = 1; k <= 2; ++k) {
         g->addWidget(new QLabel(QStringLiteral("%1.").arg(k), page), k, 0);
         txtLang[size_t(k)] = Named(new QLineEdit(page), Indexed("txtLang", k));

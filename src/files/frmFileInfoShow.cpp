@@ -40,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 
 void frmFileInfo::FramePos() {
@@ -312,6 +313,13 @@ void frmFileInfo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void frmFileInfo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Placed as it is shown, so that it never appears where it stood last or where
+    // the main window's area puts a new child.
+    if (!event->spontaneous()) FramePos();
 }
 
 void frmFileInfo::resizeEvent(QResizeEvent* event) {

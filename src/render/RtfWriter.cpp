@@ -75,6 +75,20 @@ int16_t LeadingInteger(const QString& t) {
     return int16_t(std::clamp(negative ? -n : n, -32768, 32767));
 }
 
+// The style tag that the gap tags opening at pos lead into, or "" when text or any
+// other tag comes first: "<gap><sty h>" opens a gap on text of style h.
+QString StyleTagAfterGapStarts(const QString& text, qsizetype pos) {
+    while (pos < text.size() && text.at(pos) == QLatin1Char('<')) {
+        const qsizetype gt = text.indexOf(QLatin1Char('>'), pos + 1);
+        if (gt < 0) return {};
+        const QString tag = text.mid(pos, gt - pos + 1);
+        if (tag.startsWith(MarkupTag::StyOpen) && tag.size() > 6) return tag;
+        if (!tag.startsWith(MarkupTag::GapStart)) return {};
+        pos = gt + 1;
+    }
+    return {};
+}
+
 QString Assemble(const QString& fontTable, const QString& colourTable, const QString& body) {
     return QStringLiteral("{{\\fonttbl") + fontTable + QStringLiteral("}\r\n{\\colortbl") + colourTable +
            QStringLiteral("}\r\n\\plain") + body + QLatin1Char('}');
@@ -245,6 +259,12 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         pending = ch;
         flush(code);
     };
+    auto setStyle = [&](const QString& tag) {
+        flush(0);
+        style = FindStyleByShortcut(t, tag.mid(5, tag.size() - 6));
+        charset = gLastCharset;
+        backwards = StyleOf(t, style).Backwards;
+    };
     auto bracketFont = [&]() {
         const QString f = StyleOf(t, style).FontName.toUpper();
         return fontBrackets && (f == QLatin1String("BWHEBB") || f == QLatin1String("BWGRKL"));
@@ -270,10 +290,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         const QString tag = text.mid(lt, gt - lt + 1);
         pos = gt + 1;
         if (tag.startsWith(MarkupTag::StyOpen) && tag.size() > 6) {
-            flush(0);
-            style = FindStyleByShortcut(t, tag.mid(5, tag.size() - 6));
-            charset = gLastCharset;
-            backwards = StyleOf(t, style).Backwards;
+            setStyle(tag);
         } else if (tag == MarkupTag::MedEnd) {
             writeMark(QString(Chr(149)), 255);
         } else if (tag == MarkupTag::Srt) {
@@ -281,6 +298,11 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
         } else if (tag.startsWith(MarkupTag::GapStart)) {
             const int16_t gapNumber = LeadingInteger(tag.mid(4, tag.size() - 5));
             openGaps.push_back(gapNumber);
+            // A gap whose text begins with a change of style opens in that style: its
+            // bracket goes with the text it opens, so that before a right-to-left
+            // text it stands at that text's right, as the gap command puts it.
+            const QString opened = StyleTagAfterGapStarts(text, pos);
+            if (!opened.isEmpty()) setStyle(opened);
             if (bracketFont()) writeMark(QString(Chr(backwards ? 208 : 206)), 0);
             else writeMark(QString(QLatin1Char(backwards ? ']' : '[')), gapNumber);
         } else if (tag == MarkupTag::GapEnd) {

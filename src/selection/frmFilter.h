@@ -117,6 +117,9 @@ public:
     QFrame* lblShpCrit = nullptr;
     // Width of the criteria frame in change mode.
     static constexpr int kChangeFrameWidth = 580;
+    // Width of the frames beside the upright buttons: the design's, or what the
+    // bottom frame's rows need in the window's font when that is more.
+    int frameWidth_ = 0;
     // The caller is the editor and asked for a mass change.
     static bool ChangeModeOn();
     void cmdChangeApply_Click();

@@ -3,6 +3,7 @@
 
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "selection/SelLimit.h"
 #include "selection/UprightButton.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QLineEdit>
@@ -80,6 +82,13 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
     BuildCritFrame();
     BuildSelFrame();
     BuildChangeFrame();
+    // The frames take the width the bottom frame's rows need, so that every text
+    // of the counts row shows whole.
+    frameWidth_ = std::max(kFrameWidth, f3dSel->minimumSizeHint().width());
+    for (QWidget* frame : {static_cast<QWidget*>(f3dChapDir), static_cast<QWidget*>(f3dCrit),
+                           static_cast<QWidget*>(f3dSel), static_cast<QWidget*>(f3dOptions)})
+        frame->resize(frameWidth_, frame->height());
+    resize(kStripWidth + 2 + frameWidth_ + 2, height());
 
     cmdCheat = new QPushButton(QStringLiteral("Werte erfinden"), this);
     cmdCheat->setObjectName("cmdCheat");
@@ -89,7 +98,7 @@ frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
 
 QSize frmFilter::sizeHint() const {
     // In change mode the criteria frame takes the place of the upright buttons and is wider.
-    const int width = ChangeModeOn() ? 2 + kChangeFrameWidth + 2 : kStripWidth + 2 + kFrameWidth + 2;
+    const int width = ChangeModeOn() ? 2 + kChangeFrameWidth + 2 : kStripWidth + 2 + frameWidth_ + 2;
     return {width, std::max(height(), 300)};
 }
 
@@ -288,9 +297,23 @@ void frmFilter::BuildSelFrame() {
     lblLimit = Label(f3dSel, "lblLimit", QStringLiteral("da&von:"));
     cboLimitCrit = Combo(f3dSel, "cboLimitCrit");
     // The list's lines of dashes would make the box as wide as the row: it takes
-    // what the counts leave.
+    // what the counts leave, but never less than its longest row shows whole.
     cboLimitCrit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboLimitCrit->setMinimumContentsLength(6);
+    {
+        int widest = 0;
+        for (const QString& row : LimitListText().split(QLatin1Char('#')))
+            if (!row.startsWith(QLatin1Char('-')))
+                widest = std::max(widest, cboLimitCrit->fontMetrics().horizontalAdvance(row));
+        QStyleOptionComboBox opt;
+        opt.initFrom(cboLimitCrit);
+        opt.editable = false;
+        cboLimitCrit->setMinimumWidth(cboLimitCrit->style()
+                                          ->sizeFromContents(QStyle::CT_ComboBox, &opt,
+                                                             QSize(widest, cboLimitCrit->fontMetrics().height()),
+                                                             cboLimitCrit)
+                                          .width());
+    }
     lblLimit->setBuddy(cboLimitCrit);
     connect(cboLimitCrit, &QComboBox::currentIndexChanged, this, [this] { cboLimitCrit_Click(); });
     txtLimit = Box(f3dSel, "txtLimit", QStringLiteral("25"));

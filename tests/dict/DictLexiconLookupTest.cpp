@@ -120,6 +120,36 @@ TEST_F(DictLexiconLookup, DoubleClickedWordsOfAPastedTextAreFoundAndColoured) {
     }
 }
 
+// Opened from the file of a language folder, the window has the caret in the field
+// of the folder's language where that language has a field of its own, else in the
+// plain field; the keys typed then go there.
+TEST_F(DictLexiconLookup, TheCaretStandsInTheFieldOfTheOpenFilesLanguage) {
+    const struct {
+        const char* folder;
+        bool ownField;
+        const char* typed;  // keys of a Western keyboard
+        const char* shown;  // the field's codes, right to left in a Hebrew one
+    } cases[] = {{"Hebräisch", true, "mlk", "klm"},
+                 {"Griechisch", true, "logoj", "logoj"},
+                 {"Latein", false, "amicus", "amicus"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder);
+        OpenLearnersFile(folder, folder, QStringLiteral("Deutsch"));
+        frmDict& w = Open();
+        ASSERT_EQ(w.CurLangFolder, folder);
+        ASSERT_EQ(w.rtfSearch->isVisible(), c.ownField);
+        EXPECT_EQ(QApplication::focusWidget(), c.ownField ? static_cast<QWidget*>(w.rtfSearch) : w.cboSearch);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        if (c.ownField) {
+            EXPECT_EQ(w.rtfSearch->Text().trimmed(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(w.cboSearch->currentText(), QString());
+        } else {
+            EXPECT_EQ(w.cboSearch->currentText(), QString::fromLatin1(c.shown));
+        }
+    }
+}
+
 // With a two-sided entry shown, a further word of the text source is still searched
 // in both halves.
 TEST_F(DictLexiconLookup, SecondWordIsFoundWhileAnEntryIsShown) {

@@ -158,15 +158,43 @@ TEST_F(EditMediaTest, TheLinkBarMovedToNewByHandStoresNothing) {
               S(DbValue(Column({QStringLiteral("Haus <gap>Dach</gap> Hof<med><pic>h.jpg</pic></med>")}))));
 }
 
-TEST_F(EditMediaTest, MenuButtonWithoutATextPartSaysSo) {
+// The menu buttons serve the text part the learner chose: with none chosen (the
+// entry just loaded) a click on either opens nothing and asks nothing; once a line
+// of a part has the caret, the button opens the media dialog for it.
+TEST_F(EditMediaTest, TheMenuButtonsServeOnlyAChosenTextPart) {
     Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
-    Open();
-    gEditPart = 0;
+    frmDBEdit& w = Open();
+    ShowMedia(w);
+    for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
+    SetOptBool(kOptHintOff, true);
+    w.resize(1000, 880);  // the entry loaded anew: no part chosen
+    QApplication::processEvents();
     DialogSeam::Clear();
-    DialogSeam::QueueButton(vbOK);
-    EditMedia::Current()->cmdMed1_Click();
-    ASSERT_EQ(DialogSeam::Shown().size(), 1u);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld")));
+    bool opened = false;
+    // Clicks a menu button; the media dialog, when it opens, is cancelled.
+    auto clickMenu = [&](int panel) {
+        opened = false;
+        QTimer::singleShot(0, [&] {
+            if (!frmMedia::Exists() || !frmMedia::Default().isVisible()) return;
+            opened = true;
+            QTest::mouseClick(frmMedia::Default().cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(Med(panel).cmdMed, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    for (int panel = 1; panel <= 2; ++panel) {
+        SCOPED_TRACE(panel);
+        clickMenu(panel);
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown()[0].text.toStdString();
+    }
+    for (int part = 1; part <= 2; ++part) {
+        SCOPED_TRACE(part);
+        QTest::mouseClick(Line(w, part, 1)->viewport(), Qt::LeftButton);
+        clickMenu(part);
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown()[0].text.toStdString();
+    }
 }
 
 TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {

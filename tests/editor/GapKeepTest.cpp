@@ -184,6 +184,34 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
     }
 }
 
+// A gap marked on the first letter of a right-to-left word encloses that letter,
+// with its brackets facing it, right after marking and again whenever the entry is
+// shown (the stored line opens the gap before the word's style).
+TEST_F(GapKeepTest, AGapOnTheFirstLetterOfARightToLeftWordShowsAroundThatLetter) {
+    const KeptStyleTable keep;  // put back however the test ends
+    gStyles[2].FontName = QStringLiteral("bwhebb");
+    gStyles[2].Backwards = true;
+    gHasBackStyles = true;
+    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const int32_t nr = Add(Column({heb + QStringLiteral("byt")}), Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open();
+    w.ShowVocNr(nr);
+    RichTextBox* box = Line(w, 1, 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    ASSERT_EQ(box->Text(), QStringLiteral("tyb")) << "drawn order";
+    // The reading start is the right edge; one letter to the left is the first letter.
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(box->SelText(), QStringLiteral("b"));
+    QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+    EXPECT_EQ(box->Text(), QStringLiteral("ty[b]"));
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("b</gap>yt")}))));
+    // The entry shown anew, from what is stored.
+    w.ShowVocNr(nr);
+    EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("ty[b]"));
+    w.cmdOK_Click();
+}
+
 // The same gap over a word just typed into an empty line of a right-to-left
 // column: the freshly typed letters are selected and enclosed as well.
 TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {

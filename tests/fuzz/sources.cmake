@@ -153,7 +153,6 @@ set(FUZZ_LIB_SOURCES
   src/render/composer/Misspelling.cpp
   src/render/composer/SpellCheck.cpp
   src/render/composer/Template.cpp
-  src/render/styles/MapChars.cpp
   src/render/styles/SpecialFontConv.cpp
   src/render/styles/StyleFonts.cpp
   src/render/styles/StyleSource.cpp

@@ -10,9 +10,13 @@
 #include "mainwin/VocBrowser.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
+#include "core/window/frmHint.h"
+#include "files/frmFileInfo.h"
 #include "render/styleedit/frmStyle.h"
+#include "selection/frmFilter.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "support/UserInput.h"
 #include "support/WindowShot.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/VocDb.h"
@@ -21,12 +25,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -76,26 +83,53 @@ protected:
                         QStringLiteral("2"), QStringLiteral("1")});
     }
 
-    // Signs a user in and opens a small Latin file of the shared folder.
-    void OpenFile(mdiFrame& f) {
+    // Signs a user in and opens a small file of the shared folder of a language
+    // (Latin unless named); the selection window then shows.
+    void OpenFile(mdiFrame& f, const QString& lang = QStringLiteral("Latein")) {
         LoadStylesDat(false, ProgramStyles());
         gUser.ShortName = QStringLiteral("anna");
         gUser.FullName = QStringLiteral("Anna Muster");
         SetUserFolders(gUser);
-        const QString folder = gVocPath + QStringLiteral("Latein/");
+        const QString folder = gVocPath + lang + QLatin1Char('/');
         QDir().mkpath(folder);
-        NewDatabase(folder, QStringLiteral("Cicero.vt2"), QStringLiteral("Latein"), QStringLiteral("Latein"),
-                    QStringLiteral("Deutsch"));
+        NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(gVocDb, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
-        SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero"));
+        SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
         SaveProp();
         CloseVocDB(true);
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
         SetOptBool(81135, true);
-        OpenVFile(folder, QStringLiteral("Latein"), QStringLiteral("Cicero"), false);
+        OpenVFile(folder, lang, QStringLiteral("Cicero"), false);
         ASSERT_EQ(gOpenFile.Name, QStringLiteral("Cicero"));
         f.SetMenuStep(false, 3);
+    }
+
+    // The work area of the main window (its child-window area) on the screen.
+    static QRect WorkArea(mdiFrame& f) {
+        QWidget* area = f.findChild<QMdiArea*>()->viewport();
+        return {area->mapToGlobal(QPoint(0, 0)), area->size()};
+    }
+    // A child window's place on the screen, with its frameless sub-window.
+    static QRect OnScreen(QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+    // A child window placed in the work area: within its height and centred across
+    // it (a window whose least width exceeds the area's stands out equally on both sides).
+    static bool Placed(const QRect& at, const QRect& area) {
+        return area.contains(at) && std::abs((at.left() - area.left()) - (area.right() - at.right())) <= 1;
+    }
+    static QString Rect(const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    // A picture of the whole screen, windows of their own (a hint) included.
+    static void SaveScreen(const QString& name) {
+        if (ShotFolder().isEmpty()) return;
+        QDir().mkpath(ShotFolder());
+        QApplication::processEvents();
+        QApplication::primaryScreen()->grabWindow(0).save(ShotFolder() + QLatin1Char('/') + name +
+                                                          QStringLiteral(".png"));
+    }
+    static QString Shot(const QString& what, const QString& lang) {
+        return what + QLatin1Char('-') + lang.left(3).toLower() + (ManagerFrames() ? "-openbox" : "-bare");
     }
 
     // Shows the main window as the program opens it and waits until a window
@@ -217,6 +251,90 @@ TEST_F(MainWindowOnScreen, TheStyleEditorStandsWholeWithItsButtons) {
     EXPECT_EQ(cut.join(QStringLiteral("; ")).toStdString(), "")
         << " work area " << work.x() << "," << work.y() << " " << work.width() << "x" << work.height();
     SaveShot(&f, ManagerFrames() ? QStringLiteral("style-editor-openbox") : QStringLiteral("style-editor-bare"));
+}
+
+// The selection window, as the program shows it for a file of each language,
+// stands in the work area with its counts row whole: every limit beside "davon"
+// shows its whole text.
+TEST_F(MainWindowOnScreen, TheSelectionWindowShowsItsCountsRowWhole) {
+    mdiFrame& f = mdiFrame::Default();
+    ASSERT_NO_FATAL_FAILURE(ShowMain(f));
+    for (const QString& lang :
+         {QStringLiteral("Latein"), QString::fromUtf8("Hebräisch"), QStringLiteral("Griechisch")}) {
+        SCOPED_TRACE(lang.toStdString());
+        ASSERT_NO_FATAL_FAILURE(OpenFile(f, lang));
+        frmFilter& w = frmFilter::Default();
+        auto across = [&] {
+            const QRect at = OnScreen(&w), area = WorkArea(f);
+            return at.left() >= area.left() && at.right() <= area.right();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && across(); }, 5000))
+            << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
+        QStringList cut;
+        ClickInto(w.cboLimitCrit);
+        PressKey(Qt::Key_Escape);
+        PressKey(Qt::Key_Home);
+        for (int row = 0; row < w.cboLimitCrit->count(); ++row, PressKey(Qt::Key_Down)) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(w.cboLimitCrit);
+            const QRect field =
+                w.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w.cboLimitCrit);
+            if (w.cboLimitCrit->fontMetrics().horizontalAdvance(w.cboLimitCrit->currentText()) > field.width())
+                cut << w.cboLimitCrit->currentText();
+            if (w.cboLimitCrit->currentIndex() == 2) SaveScreen(Shot(QStringLiteral("selection"), lang));
+        }
+        EXPECT_EQ(cut.join(", ").toStdString(), "");
+        PressKey(Qt::Key_Home);
+        f.mnuClose->trigger();
+        QApplication::processEvents();
+    }
+}
+
+// The new-file window of the file menu stands whole in the work area from the
+// moment it shows, filled for the new file, also while its short information
+// stands over it the first time; the same once the learner closed that.
+TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
+    mdiFrame& f = mdiFrame::Default();
+    ASSERT_NO_FATAL_FAILURE(ShowMain(f));
+    for (const QString& lang :
+         {QStringLiteral("Latein"), QString::fromUtf8("Hebräisch"), QStringLiteral("Griechisch")}) {
+        SCOPED_TRACE(lang.toStdString());
+        ASSERT_NO_FATAL_FAILURE(OpenFile(f, lang));
+        SetOptBool(81135, false);     // short information shows by itself
+        SetOptStr(85026, QString());  // every topic due once more
+        QString underHint, nameUnderHint;
+        bool hintSeen = false;
+        // The hint is looked at and closed once it stands on the screen.
+        QTimer watch;
+        watch.setInterval(50);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (hintSeen || !frmHint::Exists() || !frmHint::Default().isVisible()) return;
+            hintSeen = true;
+            if (frmFileInfo::Exists() && frmFileInfo::Default().isVisible()) {
+                const QRect at = OnScreen(&frmFileInfo::Default());
+                if (!Placed(at, WorkArea(f))) underHint = Rect(at) + " in " + Rect(WorkArea(f));
+                nameUnderHint = frmFileInfo::Default().txtLang[1]->text();
+            }
+            SaveScreen(Shot(QStringLiteral("newfile-hint"), lang));
+            QTest::mouseClick(frmHint::Default().cmdOK, Qt::LeftButton);
+        });
+        watch.start();
+        f.mnuFileNew->trigger();
+        ASSERT_TRUE(frmFileInfo::Exists());
+        frmFileInfo& w = frmFileInfo::Default();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+        watch.stop();
+        EXPECT_TRUE(hintSeen) << "no short information came";
+        EXPECT_EQ(underHint.toStdString(), "");
+        EXPECT_EQ(nameUnderHint, lang) << "the window was not filled for the new file under its hint";
+        QApplication::processEvents();
+        EXPECT_TRUE(Placed(OnScreen(&w), WorkArea(f)))
+            << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
+        SaveScreen(Shot(QStringLiteral("newfile"), lang));
+        SetOptBool(81135, true);
+        PressKey(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
+    }
 }
 
 // The colour dialog of the style editor takes the keyboard when it opens, with or

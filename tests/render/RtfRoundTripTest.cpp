@@ -47,6 +47,8 @@ const QString kEntries[] = {
     QStringLiteral("H<sty u>2<sty 0>O<sty s>3"),
     QStringLiteral("<sty g>abg<sty c-161>") + Chr(0xE1) + QStringLiteral("<srt>") + Chr(0xE2),
     QStringLiteral("<gap11><sty b>x<lt></gap><sty c-177>") + Chr(0xE0) + QStringLiteral("</med>"),
+    QStringLiteral("<gap12><sty h>b</gap>yt"),
+    QStringLiteral("x <gap12><gap13><sty h>b</gap>y</gap>t"),
     QStringLiteral("tab") + Chr(9) + "euro" + Chr(0x80) + "e" + Chr(0xE9),
 };
 

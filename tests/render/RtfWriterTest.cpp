@@ -63,6 +63,36 @@ TEST_F(RtfWriterTest, BackwardsGapIsReversed) {
     EXPECT_EQ(Numbers(b.StyleStr), "2 2 2 2 2");
 }
 
+// A gap whose text begins with a change into a right-to-left style (as the editor
+// stores a gap on a word's first letter: "<gap><sty h>b</gap>yt") stands with that
+// text: its opening bracket at the text's right, in the box's drawn order, with the
+// letters it encloses, and with the glyph font's own brackets where those are asked for.
+TEST_F(RtfWriterTest, AGapOpeningARightToLeftTextStandsAtItsRight) {
+    const struct {
+        const char* markup;
+        const char* drawn;
+        const char* marks;
+    } cases[] = {
+        {"<gap3><sty h>b</gap>yt", "ty[b]", "  E B"},
+        {"<gap3><sty h>byt</gap>", "[tyb]", "E   B"},
+        {"x <gap3><sty h>b</gap>yt", "x ty[b]", "    E B"},
+        {"<gap3><gap4><sty h>b</gap>y</gap>t", "t[y[b]]", " E E BB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const RtfBuf& b = Read(Rtf(QString::fromLatin1(c.markup)));
+        EXPECT_EQ(b.Text, QString::fromLatin1(c.drawn));
+        EXPECT_EQ(b.MarkStr, QString::fromLatin1(c.marks));
+        for (qsizetype i = 0; i < b.StyleStr.size(); ++i) {
+            if (b.Text[i] == QLatin1Char('[') || b.Text[i] == QLatin1Char(']')) {
+                EXPECT_EQ(Asc(b.StyleStr[i]), kHebrew) << "bracket " << i << " takes the style of its text";
+            }
+        }
+    }
+    // The dictionary's glyph-font brackets: 208 opens, 206 closes a right-to-left gap.
+    EXPECT_EQ(Read(Rtf("<gap3><sty h>b</gap>yt", true)).Text, QStringLiteral("ty") + Chr(206) + "b" + Chr(208));
+}
+
 TEST_F(RtfWriterTest, FontBracketsAreWrittenInTheStyleFontWithoutCodes) {
     const RtfBuf& b = Read(Rtf("<sty h><gap3>abc</gap>", true));
     EXPECT_EQ(b.Text, QString(Chr(206)) + "cba" + Chr(208));

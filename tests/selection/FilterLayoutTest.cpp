@@ -4,6 +4,7 @@
 #include "ChapFixture.h"
 
 #include "platform/Dialogs.h"
+#include "support/UserInput.h"
 #include "selection/frmFilter.h"
 #include "vocdb/VocDb.h"
 
@@ -13,6 +14,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -115,6 +118,35 @@ TEST_F(FilterLayoutTest, TheCountsRowShowsSixDigitCountsWhole) {
         previous = w;
     }
     EXPECT_TRUE(TextFits(f.lblLimitCapt, f.lblLimitCapt->text().remove(QLatin1Char('&'))));
+    // Every limit the learner picks by keys beside "davon" shows whole in its box,
+    // with those counts, in the window at the width it asks for.
+    f.resize(f.sizeHint().width(), 560);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&f);
+    ClickInto(f.cboLimitCrit);  // opens the list
+    PressKey(Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboLimitCrit);
+    PressKey(Qt::Key_Home);
+    QStringList seen, cut;
+    for (int guard = 0; guard < f.cboLimitCrit->count(); ++guard) {
+        QApplication::processEvents();
+        const QString text = f.cboLimitCrit->currentText();
+        if (!seen.contains(text)) {
+            seen << text;
+            QStyleOptionComboBox opt;
+            opt.initFrom(f.cboLimitCrit);
+            const QRect field = f.cboLimitCrit->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                                        QStyle::SC_ComboBoxEditField, f.cboLimitCrit);
+            if (f.cboLimitCrit->fontMetrics().horizontalAdvance(text) > field.width())
+                cut << QStringLiteral("%1 (%2 px)").arg(text).arg(field.width());
+            if (f.lblLimitCapt->isVisible()) {
+                EXPECT_TRUE(f.f3dSel->rect().contains(f.lblLimitCapt->geometry())) << qPrintable(text);
+            }
+        }
+        PressKey(Qt::Key_Down);
+    }
+    EXPECT_EQ(seen.size(), 10) << seen.join(", ").toStdString();
+    EXPECT_EQ(cut.join(", ").toStdString(), "");
 }
 
 }  // namespace
