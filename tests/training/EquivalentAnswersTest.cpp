@@ -59,16 +59,8 @@ protected:
         OptStore();
         LoadLangInfo();
         LoadPuzzleChar();
-        gStyles.assign(6, StyleRec{});
-        const char* shortcuts[] = {"", "0", "h", "g", "c"};
-        const char* fonts[] = {"", "Arial", "Bwhebb", "Bwgrkl", "Arial"};
-        for (int s = 1; s <= 4; ++s) {
-            gStyles[size_t(s)].Shortcut = QString::fromLatin1(shortcuts[s]);
-            gStyles[size_t(s)].FontName = QString::fromLatin1(fonts[s]);
-        }
+        UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
         gStyles[kHebrew].Backwards = true;
-        gStyleCount = 4;
-        gStyAdd1 = 5;
         gGaps.assign(3, GapRec{});
     }
     static QString Markup(const Pair& p, const QString& codes) {

@@ -78,10 +78,14 @@ void LoadPrinter(bool useUserCopy) {
     if (useUserCopy && (failure == 0 || !usersOwn)) ForgetUnreadUserFile(kPrinterFile);
     if (failure != 0) {
         if (!useUserCopy) return;
-        if (usersOwn && KeepUnreadUserFile(kPrinterFile, path, bytes)) ReportUnreadableUserFile(path);
-        QByteArray defaults;
-        if (!usersOwn || LoadWholePrinterFile(SettingsLoadPath(false, kPrinterFile), v, defaults) != 0)
-            v = PrinterValues{};
+        // v holds nothing read: a user without a file of his own, whose program's
+        // file failed, gets no margins; his own damaged file gives the program's values,
+        // or none when that file fails too (its failure is the program's, silent above).
+        if (usersOwn) {
+            if (KeepUnreadUserFile(kPrinterFile, path, bytes)) ReportUnreadableUserFile(path);
+            QByteArray defaults;
+            LoadWholePrinterFile(SettingsLoadPath(false, kPrinterFile), v, defaults);
+        }
     }
     gPrnMarginL = v.margins[0];
     gPrnMarginR = v.margins[1];
