@@ -334,6 +334,9 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
             << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
         SaveScreen(Shot(QStringLiteral("newfile"), lang));
         SetOptBool(81135, true);
+        // Without a window manager the window is activated again through the X server:
+        // the keyboard comes back once its answer has arrived (a bounded wait for that).
+        ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, 5000)) << "the keyboard came back nowhere";
         PressKey(Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
     }
