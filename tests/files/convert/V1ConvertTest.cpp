@@ -164,8 +164,9 @@ TEST_F(V1Convert, GlyphFontWordsKeepTheirMarksWhileLatinIsSplit) {
 
 // A word text that ends like a sentence is parted only at line breaks. In a glyph
 // font's style a code ends it by what it shows: "h;" is Greek eta with breathing
-// and accent, "rWx;" Hebrew ruach with its patah, so the Latin separator before
-// them still parts the keywords; the Greek full stop ")" ends a sentence.
+// and accent, "tB'v;" Hebrew shabbat (drawn order) ending in the patah of its shin,
+// so the Latin separator before them still parts the keywords; the Greek full stop
+// ")" ends a sentence.
 TEST_F(V1Convert, AGlyphFontLineEndsLikeASentenceByWhatItsCodesShow) {
     V1FixtureVoc v;
     v.StyleFonts = {QStringLiteral("Arial"), QStringLiteral("bwgrkl"), QStringLiteral("bwhebb")};
@@ -175,8 +176,8 @@ TEST_F(V1Convert, AGlyphFontLineEndsLikeASentenceByWhatItsCodesShow) {
     } cases[] = {
         {Code('f') + "eiv" + base + ", " + Code('f') + "h;",
          "<lin><sty f>eiv<sty 0></lin>\r\n  <lin><sep>, </sep><sty f>h;</lin>"},
-        {Code('k') + "n,p,S" + base + "; " + Code('k') + "rWx;",
-         "<lin><sty k>n,p,S<sty 0></lin>\r\n  <lin><sep>; </sep><sty k>rWx;</lin>"},
+        {Code('k') + "vp,n," + base + "; " + Code('k') + "tB'v;",
+         "<lin><sty k>vp,n,<sty 0></lin>\r\n  <lin><sep>; </sep><sty k>tB'v;</lin>"},
         {Code('f') + "le,gei" + base + ", " + Code('f') + "e;rcetai)",
          "<lin><sty f>le,gei<sty 0>, <sty f>e;rcetai)</lin>"},
         {QStringLiteral("domus, ") + Code('f') + "oi=koj" + base + ".", "<lin>domus, <sty f>oi=koj<sty 0>.</lin>"},
