@@ -200,7 +200,7 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
         EXPECT_GT(Frame(f).top(), 0) << "a title bar";
         EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
         // The whole screen, so that the window's frame shows against its edges.
-        SaveScreen(QStringLiteral("main-restored-%1-openbox").arg(round));
+        SaveScreenShot(QStringLiteral("main-restored-%1-openbox").arg(round));
         if (round == 2) break;
         ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized() && f.size() == maximised; }, 10000))
