@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <vector>
 
 bool MoveToReadingEdge(QTextEdit& box, bool toEnd, bool wholeBox, bool keepAnchor) {
@@ -19,9 +20,7 @@ bool MoveToReadingEdge(QTextEdit& box, bool toEnd, bool wholeBox, bool keepAncho
         const QTextFragment fr = it.fragment();
         drawn.insert(drawn.end(), size_t(fr.length()), boxtext::HeldInDrawnOrder(fr.charFormat()));
     }
-    bool any = false;
-    for (const bool d : drawn) any = any || d;
-    if (!any) return false;
+    if (std::find(drawn.begin(), drawn.end(), true) == drawn.end()) return false;
     const int n = int(drawn.size());
     int at = toEnd ? n : 0;
     if (!toEnd && drawn.front()) {
