@@ -337,8 +337,13 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         // Without a window manager the window is activated again through the X server:
         // the keyboard comes back once its answer has arrived (a bounded wait for that).
         ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, 5000)) << "the keyboard came back nowhere";
+        QWidget* typing = KeyTarget();
+        const std::string where = typing->objectName().toStdString() + " in " +
+                                  typing->window()->objectName().toStdString() +
+                                  (w.isAncestorOf(typing) ? "" : ", outside the new-file window") +
+                                  (typing->window()->isVisible() ? "" : ", a hidden window");
         PressKey(Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000)) << "Escape typed in " << where;
     }
 }
 
