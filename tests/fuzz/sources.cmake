@@ -133,6 +133,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/media/WavFile.cpp
   src/platform/richtext/BoxClipboard.cpp
   src/platform/richtext/BoxText.cpp
+  src/platform/richtext/ReadingEdges.cpp
   src/platform/richtext/RichTextBox.cpp
   src/platform/richtext/RtfDocument.cpp
   src/platform/richtext/TypedMarks.cpp

@@ -332,10 +332,12 @@ TEST_F(RealBoxTest, AnswerLettersPressTheirButtons) {
         int answer = 0;
         const bool found = ActOnModal([&] { answer = MsgBox(QStringLiteral("Weiter?"), c.style); },
                                       [&](QWidget* box) {
+                                          // The learner types once the box has the keyboard.
+                                          if (!QTest::qWaitForWindowActive(box, 5000)) return false;
                                           QWidget* focused = QApplication::focusWidget();
                                           QTest::keyClick(focused ? focused : box, c.key, c.modifiers);
                                           // A pressed button shows itself down a moment before it answers.
-                                          if (!QTest::qWaitFor([&] { return !box->isVisible(); }, 2000)) box->close();
+                                          if (!QTest::qWaitFor([&] { return !box->isVisible(); }, 5000)) box->close();
                                           return true;
                                       });
         EXPECT_TRUE(found) << "no box came up";
