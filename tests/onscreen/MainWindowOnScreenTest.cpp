@@ -207,6 +207,8 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
             << f.frameGeometry().bottom();
         EXPECT_GT(Frame(f).top(), 0) << "a title bar";
         EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
+        // The whole screen, so that the window's frame shows against its edges.
+        SaveScreen(QStringLiteral("main-restored-%1-openbox").arg(round));
         if (round == 2) break;
         ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized() && f.size() == maximised; }, 10000))
@@ -332,8 +334,16 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
             << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
         SaveScreen(Shot(QStringLiteral("newfile"), lang));
         SetOptBool(81135, true);
+        // Without a window manager the window is activated again through the X server:
+        // the keyboard comes back once its answer has arrived (a bounded wait for that).
+        ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, 5000)) << "the keyboard came back nowhere";
+        QWidget* typing = KeyTarget();
+        const std::string where = typing->objectName().toStdString() + " in " +
+                                  typing->window()->objectName().toStdString() +
+                                  (w.isAncestorOf(typing) ? "" : ", outside the new-file window") +
+                                  (typing->window()->isVisible() ? "" : ", a hidden window");
         PressKey(Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000)) << "Escape typed in " << where;
     }
 }
 
