@@ -196,6 +196,9 @@ public:
     void cboFurtherFilter_Click();
     void cmdReset_Click();
     void NumBoxValidate(QLineEdit* box);
+    // The rating and age bounds a build would take from the controls now: rating
+    // from, to, age from, to.
+    std::array<int32_t, 4> RestrictionBounds();
     void NumBoxKeyDown(QLineEdit* box, int16_t& keyCode, int16_t shift);
 
     // The criteria panel.
@@ -279,6 +282,9 @@ private:
     int16_t critRows_ = 8;
     int32_t valueRanges_ = 0;
     std::vector<uint8_t> chapSelPattern_;  // the marks of the last count, one per row
+    // The bounds of the last build: a number box left with the bounds the directory
+    // shows asks for no rebuild.
+    std::array<int32_t, 4> builtBounds_{};
     int32_t chapAnchor_ = 0;
     int32_t helpLineX_ = 0;
     int32_t helpLineY_ = 0;

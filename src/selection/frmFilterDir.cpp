@@ -9,6 +9,7 @@
 #include "core/text/Random.h"
 #include "core/window/ControlHelpers.h"
 #include "platform/PictureBox.h"
+#include "selection/ChapCount.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
 #include "selection/ChapterCombos.h"
@@ -27,6 +28,12 @@
 void frmFilter::ChapDirCallCreate() {
     ::ChapDirCallCreate(ReadChapState());
     CalcChapDirPos(false);
+    builtBounds_ = RestrictionBounds();
+}
+
+std::array<int32_t, 4> frmFilter::RestrictionBounds() {
+    const DirRestriction r = ReadDirRestriction(ReadChapState());
+    return {r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo};
 }
 
 namespace {

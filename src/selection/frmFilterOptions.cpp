@@ -187,6 +187,10 @@ NumBoxRule RuleOf(const frmFilter& f, const QLineEdit* box) {
 void frmFilter::NumBoxValidate(QLineEdit* box) {
     const NumBoxRule rule = RuleOf(*this, box);
     ClampTextBox(*box, rule.Min, rule.Max, rule.Default);
+    // A box left with the bounds the directory was built with changes nothing: the
+    // directory and the chapters marked in it stay, and the click that left the
+    // box (often one on a chapter) acts on them. Emptying it here would lose both.
+    if (gChapDirCount > 0 && !chap_.RebuildPending && RestrictionBounds() == builtBounds_) return;
     ShowRecalcNotice();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
+#include "support/UserInput.h"
 #include "users/SignIn.h"
 #include "vocdb/VocDb.h"
 
@@ -272,13 +273,31 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     EXPECT_EQ(f.txtAgeTo->text(), "9999");
     QTest::mouseClick(f.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_GT(gChapDirCount, 0);
-    // Leaving each box unchanged asks for the rebuild too.
+    // A box left with the bound the directory was built with keeps the directory
+    // and the chapters marked in it: the click on a chapter that leaves the box
+    // marks that chapter at once.
+    ClickText(f, QStringLiteral("Nomen"));
     for (QLineEdit* box : {f.txtValFrom, f.txtValTo, f.txtAgeFrom, f.txtAgeTo}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_GT(DrawnRow(QStringLiteral("Verben")), 0);
+        const bool was = gChapDir[size_t(DrawnRow(QStringLiteral("Verben")))].Marked;
+        ClickInto(box);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ClickText(f, QStringLiteral("Verben"));
+        ASSERT_GT(gChapDirCount, 0) << "the directory was emptied";
+        EXPECT_NE(gChapDir[size_t(DrawnRow(QStringLiteral("Verben")))].Marked, was) << "the click was not taken";
+        EXPECT_TRUE(gChapDir[size_t(DrawnRow(QStringLiteral("Nomen")))].Marked) << "a mark was lost";
+    }
+    // A new bound asks for the rebuild, also the old one typed again after a rebuild.
+    for (const char* bound : {"50", "100"}) {
+        SCOPED_TRACE(bound);
+        ClickInto(f.txtValTo);
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QString::fromLatin1(bound));
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(gChapDirCount, 0);
         QTest::mouseClick(f.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         ASSERT_GT(gChapDirCount, 0);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Tab);
-        EXPECT_EQ(gChapDirCount, 0) << qPrintable(box->objectName());
     }
 
     // "Große Schrift" moves 12 to 16, "Kleine Schrift" keeps 13 at 12.
