@@ -302,7 +302,12 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         QTimer watch;
         watch.setInterval(50);
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (hintSeen || !frmHint::Exists() || !frmHint::Default().isVisible()) return;
+            // A learner reads the hint before closing it: it is closed once it has the
+            // keyboard. Closed sooner, the window system's activation of it can arrive
+            // after it is gone, which no learner can bring about.
+            if (hintSeen || !frmHint::Exists() || !frmHint::Default().isVisible() ||
+                !frmHint::Default().isActiveWindow())
+                return;
             hintSeen = true;
             if (frmFileInfo::Exists() && frmFileInfo::Default().isVisible()) {
                 const QRect at = OnScreen(&frmFileInfo::Default());
