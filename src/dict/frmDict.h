@@ -31,6 +31,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class PictureBox;
+class QKeyEvent;
 class RichTextBox;
 
 class frmDict : public QWidget {
@@ -115,6 +116,7 @@ public:
     bool TermOfFolderScript = false;                  // the plain field's term is in the folder's code page
     bool RtfSearchActive = false;                     // rtfSearch had the focus or a click after cboSearch
     bool FocusBySelf = false;                         // the window moves the focus itself: keep the caret
+    bool RtfSearchKeyBusy = false;                    // RtfSearchEditKey is handing a key to the field
     bool TextDblClick = false;                        // a double click in an entry box or the text source
     int32_t SearchSelStart = 0, SearchSelLength = 0;  // caret of cboSearch
     QString LookupWord;
@@ -157,8 +159,13 @@ public:
     // row is chosen.
     bool LookUpWordFrom(int index, const QString& word, int16_t charset = 0);
     void rtfSearch_KeyPress(int16_t& keyAscii);
+    // Lend style 1 the search field's font and direction, and give it back; the
+    // two nest, the outermost pair saving and restoring the style.
     void Style1Set();
     void Style1Restore();
+    // Lets the search field handle a key that reads the direction of its text
+    // (Home, End, Backspace, Delete) with its style in force. True when it did.
+    bool RtfSearchEditKey(QKeyEvent* e);
     // The words of the text source in order, cut at CharIsSep (for the take-over
     // of all words).
     QStringList TextSourceWords() const;
@@ -261,6 +268,7 @@ private:
     DictShownEntry Shown;
     StyleRec Style1Saved;
     bool BackStyleSaved = false;
+    int Style1Depth = 0;  // Style1Set calls not yet restored
     DbDatabase DictVocDb;
     QString DictVocPath;
     bool DictOwnFile = false;  // DictVocPath is the learner's open file

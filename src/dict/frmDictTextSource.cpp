@@ -128,8 +128,9 @@ private:
                 return false;
             case QEvent::KeyPress: {
                 auto* ke = static_cast<QKeyEvent*>(e);
+                if (w_.RtfSearchKeyBusy) return false;
                 if (ChoosesField(ke->key())) w_.SearchInRtf = true;
-                return w_.SpecialCharKey(ke->key(), ke->modifiers());
+                return w_.SpecialCharKey(ke->key(), ke->modifiers()) || w_.RtfSearchEditKey(ke);
             }
             default: return false;
         }
@@ -245,6 +246,7 @@ void frmDict::SearchSelSave() {
 
 void frmDict::Style1Set() {
     if (gStyles.size() < 2) ProgramStyles().Grow(1);
+    if (Style1Depth++ > 0) return;
     Style1Saved = gStyles[1];
     BackStyleSaved = gHasBackStyles;
     StyleRec& s = gStyles[1];
@@ -258,8 +260,35 @@ void frmDict::Style1Set() {
 }
 
 void frmDict::Style1Restore() {
+    if (Style1Depth == 0 || --Style1Depth > 0) return;
     gStyles[1] = Style1Saved;
     gHasBackStyles = BackStyleSaved;
+}
+
+bool frmDict::RtfSearchEditKey(QKeyEvent* e) {
+    const int key = e->key();
+    if (RtfSearchKeyBusy ||
+        (key != Qt::Key_Home && key != Qt::Key_End && key != Qt::Key_Backspace && key != Qt::Key_Delete))
+        return false;
+    // The blank that gave a new term the search font is no part of the term: once a
+    // letter stands beside it, it goes, so that Home and End reach the term's own ends.
+    const QString text = rtfSearch->Text();
+    if (text.size() > 1 && text[0] == QLatin1Char(' ')) {
+        const int32_t start = rtfSearch->SelStart(), length = rtfSearch->SelLength();
+        rtfSearch->setSelStart(0);
+        rtfSearch->setSelLength(1);
+        rtfSearch->setSelText(QString());
+        const int32_t from = std::max(start - 1, 0);
+        rtfSearch->setSelStart(from);
+        rtfSearch->setSelLength(std::max(start + length - 1 - from, 0));
+    }
+    // The field's text is read right to left only while its style is lent to style 1.
+    RtfSearchKeyBusy = true;
+    Style1Set();
+    QCoreApplication::sendEvent(rtfSearch, e);
+    Style1Restore();
+    RtfSearchKeyBusy = false;
+    return true;
 }
 
 void frmDict::FolderLanguageSet() {
@@ -550,6 +579,9 @@ void frmDict::TextSourceFontSet() {
     box->setSelUnderline(false);
     box->setSelStrikeThru(false);
     box->setSelBullet(false);
+    // Plain black: text pasted behind a word found green would come in green, every
+    // word of it looking found already.
+    box->setSelColor(0);
 }
 
 void frmDict::cmdTextClear_Click() {

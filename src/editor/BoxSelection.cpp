@@ -1,15 +1,10 @@
-// Home and End by reading order, and the hidden selection of boxes left.
+// The hidden selection of boxes left.
 #include "editor/BoxSelection.h"
 
-#include "platform/richtext/BoxText.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QPalette>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QVariant>
-
-#include <vector>
 
 namespace {
 
@@ -18,26 +13,6 @@ constexpr const char* kHighlightProp = "shownHighlight";
 constexpr const char* kHighlightedTextProp = "shownHighlightedText";
 
 }  // namespace
-
-void MoveToReadingEdge(RichTextBox& box, bool toEnd, bool keepAnchor) {
-    QTextCursor c = box.textCursor();
-    const QTextBlock block = c.block();
-    // Per character of the line: held in drawn order or not.
-    std::vector<bool> drawn;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fr = it.fragment();
-        drawn.insert(drawn.end(), size_t(fr.length()), boxtext::HeldInDrawnOrder(fr.charFormat()));
-    }
-    const int n = int(drawn.size());
-    int at = toEnd ? n : 0;
-    if (n > 0 && !toEnd && drawn.front()) {
-        while (at < n && drawn[size_t(at)]) ++at;
-    } else if (n > 0 && toEnd && drawn.back()) {
-        while (at > 0 && drawn[size_t(at - 1)]) --at;
-    }
-    c.setPosition(block.position() + at, keepAnchor ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-    box.setTextCursor(c);
-}
 
 void SetHideSelection(RichTextBox& box, bool on) {
     if (HidesSelection(box) == on) return;

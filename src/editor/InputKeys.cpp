@@ -1,11 +1,10 @@
 // The keys of the input page's boxes: typing into a line or info box, the automatic
 // empty row of the input mode, the separator characters of the cell boxes, and
-// Enter, Up, Down, Home and End stepping through lines and info pages.
+// Enter, Up and Down stepping through lines and info pages.
 #include "editor/EditInputPage.h"
 
 #include "core/settings/OptStore.h"
 #include "core/window/ControlHelpers.h"
-#include "editor/BoxSelection.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
@@ -200,15 +199,6 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
         if (ref.Kind == 0) return LineStep(ref, key, shift, false);
         if (ref.Kind == 1 && gCurKind >= 0) return InfoStep(ref, key, shift);
-    }
-    if (ref.Kind == 0 && (key == Qt::Key_Home || key == Qt::Key_End) && !(e->modifiers() & Qt::ControlModifier)) {
-        // Home and End go to where the line's reading begins and ends, also when it
-        // begins or ends with a right-to-left run, so that Shift+Home after typing a
-        // word selects the word as it does in a left-to-right line.
-        if (RichTextBox* box = RichBox(ref)) {
-            MoveToReadingEdge(*box, key == Qt::Key_End, shift);
-            return true;
-        }
     }
     return false;
 }

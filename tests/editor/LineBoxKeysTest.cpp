@@ -7,6 +7,7 @@
 #include "core/settings/OptStore.h"
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
+#include "support/ReadingEdgeKeys.h"
 #include "vocdb/VocDb.h"
 
 #include <QImage>
@@ -122,6 +123,45 @@ TEST_F(LineBoxKeysTest, HomeAndEndGoToTheReadingStartAndEndOfTheLine) {
         EXPECT_EQ(box->SelStart(), c.selStart) << box->Text().toStdString();
         EXPECT_EQ(box->SelLength(), c.selLength);
     }
+    w.cmdOK_Click();
+}
+
+// A word typed into the empty line or the empty given-text page of a new entry,
+// Home or End, one letter more: the letter is stored where the keys put the caret,
+// before the first letter typed or after the last, in a right-to-left column as in
+// a left-to-right one.
+TEST_F(LineBoxKeysTest, TheLetterTypedAfterHomeOrEndIsStoredAtTheWordsStartOrEnd) {
+    const int32_t keptMain = GetOptInt(Opt_MainSty0 + 1);
+    const std::vector<reading_edge::Script> scripts = reading_edge::Scripts();
+    QString tags[3];
+    for (size_t i = 0; i < scripts.size(); ++i)
+        tags[i] = SetStyle(int(i) + 2, QString::fromLatin1(scripts[i].font), scripts[i].backwards);
+    Add(Column({QStringLiteral("x")}), Column({QStringLiteral("y")}));
+    frmDBEdit& w = Open();
+    // Input mode: a new entry shows its empty pages too.
+    QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
+    for (const bool info : {false, true})
+        for (size_t i = 0; i < scripts.size(); ++i)
+            for (const reading_edge::Keys& k : reading_edge::KeyCases()) {
+                const reading_edge::Script& s = scripts[i];
+                SCOPED_TRACE(std::string(info ? "given text, " : "line, ") + s.name + ", " + k.name);
+                // The column is written in the script's style.
+                SetOptInt(Opt_MainSty0 + 1, int16_t(i + 2));
+                // "+" gives a new entry with the caret in its first, empty line box.
+                QTest::mouseClick(w.cmdAddEntry, Qt::LeftButton);
+                const int32_t nr = w.CurVocNr;
+                ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 1));
+                if (info) ClickInto(Page(w).panels[1].rtfAdd[0]->viewport());
+                reading_edge::TypeAround(s, k);
+                // Shift+Tab (Enter in the info box) leaves the box: its text is stored.
+                PressKey(info ? Qt::Key_Return : Qt::Key_Backtab, info ? Qt::NoModifier : Qt::ShiftModifier);
+                const QString typed = tags[i] + reading_edge::Expected(s, k.lands);
+                if (info)
+                    EXPECT_TRUE(Cell(nr, "L1").asText().contains("<giv><sep></sep>" + typed + "</giv>"))
+                        << S(Cell(nr, "L1"));
+                else EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({typed}))));
+            }
+    SetOptInt(Opt_MainSty0 + 1, keptMain);
     w.cmdOK_Click();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
+#include "support/ReadingEdgeKeys.h"
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
 
@@ -141,15 +142,30 @@ TEST_F(ScriptTyping, EditingKeysRemoveWholeLettersInReadingDirection) {
     ASSERT_EQ(w.rtfInput->Text(), QStringLiteral("~'d'a'"));
     QTest::keyClick(Typing(), Qt::Key_Backspace);
     EXPECT_EQ(w.rtfInput->Text(), QStringLiteral("d'a'"));
-    QTest::keyClick(Typing(), Qt::Key_End);
+    QTest::keyClick(Typing(), Qt::Key_Home);
     QTest::keyClick(Typing(), Qt::Key_Delete);
     EXPECT_EQ(w.rtfInput->Text(), QStringLiteral("d'"));
     // At the word's start in reading order Backspace has nothing before it.
     QTest::keyClick(Typing(), Qt::Key_Backspace);
     EXPECT_EQ(w.rtfInput->Text(), QStringLiteral("d'"));
-    QTest::keyClick(Typing(), Qt::Key_Home);
+    QTest::keyClick(Typing(), Qt::Key_End);
     QTest::keyClick(Typing(), Qt::Key_Backspace);
     EXPECT_EQ(w.rtfInput->Text(), QString());
+}
+
+// Home goes before the first letter typed and End after the last, in a right-to-left
+// answer as in a left-to-right one: the letter typed next lands there in the answer
+// handed in, and Shift with either key selects what was typed.
+TEST_F(ScriptTyping, HomeAndEndGoToTheStartAndEndOfWhatWasTyped) {
+    for (const reading_edge::Script& s : reading_edge::Scripts())
+        for (const reading_edge::Keys& k : reading_edge::KeyCases()) {
+            SCOPED_TRACE(std::string(s.name) + ", " + k.name);
+            frmAbfrage& w = Ask(s.font, s.backwards, s.wordCodes, QString());
+            ASSERT_EQ(Typing(), w.rtfInput);
+            reading_edge::TypeAround(s, k);
+            EXPECT_EQ(HandIn(w),
+                      "<sty " + gStyles[size_t(kScript)].Shortcut + ">" + reading_edge::Expected(s, k.lands));
+        }
 }
 
 }  // namespace

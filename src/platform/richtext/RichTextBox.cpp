@@ -14,6 +14,7 @@
 #include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/BoxText.h"
 #include "platform/richtext/MirroredAlignment.h"
+#include "platform/richtext/ReadingEdges.h"
 #include "platform/richtext/RtfDocument.h"
 #include "platform/richtext/TypedMarks.h"
 #include "platform/richtext/WholeLetters.h"
@@ -785,6 +786,15 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     const bool modifierOnly = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control || e->key() == Qt::Key_Alt ||
                               e->key() == Qt::Key_AltGr || e->key() == Qt::Key_Meta;
     if (!modifierOnly && !(typed && t[0].isMark())) RefusePendingMarks();
+    // Home and End go to where the reading of the line (with Ctrl: of the box)
+    // begins and ends, also in a line held in drawn order.
+    if ((e->key() == Qt::Key_Home || e->key() == Qt::Key_End) &&
+        !(wordMods & ~(Qt::ShiftModifier | Qt::ControlModifier)) &&
+        MoveToReadingEdge(*this, e->key() == Qt::Key_End, wordMods & Qt::ControlModifier,
+                          wordMods & Qt::ShiftModifier)) {
+        e->accept();
+        return;
+    }
     if (typed && t[0].isMark()) {
         // A point, accent or breathing goes onto its letter; one that the font
         // shows only with a further mark (a dagesh before the shin dot) waits for it.

@@ -64,9 +64,13 @@ bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
             auto* ke = static_cast<QKeyEvent*>(event);
             int16_t code = QueryKeyCode(*ke);
             const int16_t shift = ShiftOf(ke->modifiers());
+            // An empty answer box holds one blank in its style: the first key replaces
+            // it, also a letter of a Hebrew or Greek keyboard, which has no key code.
+            const bool typesLetter = ke->text().size() == 1 && ke->text()[0] > QLatin1Char(' ') &&
+                                     !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (watched == rtfInput && (code != 0 || typesLetter) && rtfInput->Text() == QLatin1String(" "))
+                ShowStyle();
             if (code == 0) return false;
-            // An empty answer box holds one blank in its style: the first key replaces it.
-            if (watched == rtfInput && rtfInput->Text() == QLatin1String(" ")) ShowStyle();
             Form_KeyDown(code, shift);
             if (code == 0) return true;
             if (watched == rtfInput) {
