@@ -2,6 +2,7 @@
 
 #include "core/text/NumberRules.h"
 #include "render/presets/PrintItems.h"
+#include "print/ListPrintSettings.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ int32_t CardPrintSettings::SheetsFor(int32_t entries) const {
 
 double BorderPercent(const QString& text) {
     const int cut = text.indexOf('%');
-    return LeadingNumber(cut < 0 ? text : text.left(cut));
+    return BoxDecimal(cut < 0 ? text : text.left(cut));
 }
 
 void SetDefaultPrintItem(int32_t index) {

@@ -14,6 +14,7 @@
 #include "render/styles/Styles.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "vocdb/EntryParser.h"
+#include "print/ListPrintSettings.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -42,8 +43,8 @@ CardPrinter::CardPrinter(const CardPrintSettings& s, const CardGeometry& g, cons
                          int32_t count)
     : s_(s), g_(g), list_(list), count_(count) {
     const int16_t base = SizeIndexOf(gStyles.size() > 1 ? gStyles[1].Size : 10);
-    minStep_ = int16_t(SizeIndexOf(LeadingNumber(s.ExpMin)) - base);
-    maxStep_ = int16_t(SizeIndexOf(LeadingNumber(s.ExpMax)) - base);
+    minStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMin)) - base);
+    maxStep_ = int16_t(SizeIndexOf(BoxDecimal(s.ExpMax)) - base);
     startStep_ = int16_t(std::nearbyint((minStep_ + maxStep_) / 2.0));
 }
 

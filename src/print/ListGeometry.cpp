@@ -10,7 +10,7 @@
 
 namespace {
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
-int32_t CmBox(const QString& text) { return CmToTwips(float(LeadingNumber(text))); }
+int32_t CmBox(const QString& text) { return CmToTwips(float(BoxCm(text))); }
 int16_t SizeIndex(double points) {
     float size = float(points);
     return GetFontSizeIndex(size);
@@ -46,7 +46,7 @@ QString PrintListPrep(const ListPrintSettings& s, const PageMetrics& page, float
         g.ElemW[size_t(k - 1)] = g.ElemX[size_t(k)] - g.ElemX[size_t(k - 1)] - g.ElemGap;
         marks += g.ElemW[size_t(k - 1)] < kMinElemTwips ? QChar('x') : QChar(' ');
     }
-    g.SizeStep = int16_t(SizeIndex(LeadingNumber(s.FontSize)) - SizeIndex(baseSize));
+    g.SizeStep = int16_t(SizeIndex(BoxDecimal(s.FontSize)) - SizeIndex(baseSize));
     g.RowGap = CmBox(s.RowDist);
     const double num = LeadingNumber(s.Num);
     g.StartNum = std::isfinite(num) && std::fabs(num) <= 1e9 ? Round(num) : 1;

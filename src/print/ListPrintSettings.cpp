@@ -33,15 +33,33 @@ void SetListDefaults(ListPrintSettings& s, float listParaFact) {
     SetDefaultRow(s);
 }
 
-double BoxCm(const QString& text) { return LeadingNumber(text); }
+QString BoxPointText(const QString& text) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0 || text.contains(QLatin1Char('.'))) return text;
+    QString point = text;
+    point[comma] = QLatin1Char('.');
+    return point;
+}
+
+QString ZeroBeforePoint(const QString& text) {
+    if (text.startsWith(QLatin1Char('.'))) return QLatin1Char('0') + text;
+    if (text.startsWith(QLatin1String("-."))) return QLatin1String("-0") + text.mid(1);
+    return text;
+}
+
+double BoxDecimal(const QString& text) { return LeadingNumber(BoxPointText(text)); }
+
+QString BoxDecimalText(float value) { return ZeroBeforePoint(SngToText(value)); }
+
+double BoxCm(const QString& text) { return BoxDecimal(text); }
 
 QString FormatCmBox(const QString& text, double lo, double hi) {
-    double v = LeadingNumber(text);
+    double v = BoxCm(text);
     if (!std::isfinite(v)) v = 0;
     v = std::clamp(v, lo, hi);
     // Tenths of a centimetre, a half rounded up.
     const double tenths = std::floor(v * 10 + 0.5) / 10;
-    return SngToText(float(tenths)) + QStringLiteral(" cm ");
+    return BoxDecimalText(float(tenths)) + QStringLiteral(" cm ");
 }
 
 namespace {
@@ -63,7 +81,7 @@ QString CheckListRanges(const ListPrintSettings& s) {
     }
     if (std::fabs(s.Row[size_t(n)].Border - 1.0f) > 1e-4f)
         return QStringLiteral("das letzte Element endet nicht am Rand");
-    const double size = LeadingNumber(s.FontSize);
+    const double size = BoxDecimal(s.FontSize);
     if (size < 6 || size > 80) return QStringLiteral("Schriftgröße %1 (erlaubt 6 bis 80)").arg(s.FontSize.trimmed());
     const struct {
         const QString& text;
@@ -71,17 +89,19 @@ QString CheckListRanges(const ListPrintSettings& s) {
         const char* name;
         // Lengths that depend on the paper are kept in the window's limits when the
         // setting is shown (ListLimits); here they only have to be lengths at all.
-    } lengths[] = {{s.Distance, 0, kMaxPaperCm, "Kolumnenabstand"},
-                   {s.Between, 0, kMaxPaperCm, "Elementabstand"},
-                   {s.BrdLeft, 0, kMaxPaperCm, "linker Rand"},
-                   {s.BrdRight, 0, kMaxPaperCm, "rechter Rand"},
-                   {s.BrdUp, 0, kMaxPaperCm, "oberer Rand"},
-                   {s.BrdDown, 0, kMaxPaperCm, "unterer Rand"},
-                   {s.RowDist, -5, 5, "Zeilenabstand"},
-                   {s.ParaFact, 0, 10, "Zeilenfaktor"},
-                   {s.Num, -1e9, 1e9, "Nummerierung"}};
+        // Each is read as the window reads it: the numbering is a whole number.
+        double (*read)(const QString&);
+    } lengths[] = {{s.Distance, 0, kMaxPaperCm, "Kolumnenabstand", BoxCm},
+                   {s.Between, 0, kMaxPaperCm, "Elementabstand", BoxCm},
+                   {s.BrdLeft, 0, kMaxPaperCm, "linker Rand", BoxCm},
+                   {s.BrdRight, 0, kMaxPaperCm, "rechter Rand", BoxCm},
+                   {s.BrdUp, 0, kMaxPaperCm, "oberer Rand", BoxCm},
+                   {s.BrdDown, 0, kMaxPaperCm, "unterer Rand", BoxCm},
+                   {s.RowDist, -5, 5, "Zeilenabstand", BoxCm},
+                   {s.ParaFact, 0, 10, "Zeilenfaktor", BoxDecimal},
+                   {s.Num, -1e9, 1e9, "Nummerierung", LeadingNumber}};
     for (const auto& l : lengths) {
-        const double v = LeadingNumber(l.text);
+        const double v = l.read(l.text);
         if (!std::isfinite(v) || v < l.lo || v > l.hi)
             return QStringLiteral("%1: %2").arg(QString::fromUtf8(l.name), l.text.trimmed());
     }

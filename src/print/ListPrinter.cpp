@@ -11,6 +11,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/presets/PrintItems.h"
 #include "platform/RunTimeError.h"
+#include "print/ListPrintSettings.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr int32_t kBlack = 0;
 ListPrinter::ListPrinter(const ListPrintSettings& s, const ListGeometry& g, const std::vector<int32_t>& list,
                          int32_t count)
     : s_(s), g_(g), list_(list), count_(count) {
-    const double f = LeadingNumber(s.ParaFact);
+    const double f = BoxDecimal(s.ParaFact);
     paraFact_ = std::isfinite(f) ? float(std::clamp(f, 0.0, 10.0)) : 1.0f;
 }
 

@@ -4,6 +4,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/text/NumberRules.h"
 #include "render/presets/PrintItems.h"
+#include "print/ListPrintSettings.h"
 
 #include <algorithm>
 #include <exception>
@@ -38,7 +39,7 @@ QString CheckCardRanges(const CardPrintSettings& s) {
     // As in the window, each size is limited by itself: a smallest size above the
     // largest is a setting the learner can make and save.
     for (const QString& size : {s.ExpMin, s.ExpMax}) {
-        const double v = LeadingNumber(size);
+        const double v = BoxDecimal(size);
         if (!(v >= kMinCardSize && v <= kMaxCardSize))
             return QStringLiteral("Schriftgröße %1 (erlaubt 6 bis 80)").arg(size.trimmed());
     }

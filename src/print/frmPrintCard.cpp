@@ -19,6 +19,7 @@
 #include "platform/FsPath.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "print/ListPrintSettings.h"
 #include "print/PrcFile.h"
 #include "print/PrintGlobals.h"
 #include "print/PrintTexts.h"
@@ -246,9 +247,9 @@ void frmPrintCard::BuildPages() {
     OnKeyDown(txtYDiv,
               [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, kMaxYDiv, 1, 2, 2); });
     OnKeyDown(txtExpMin,
-              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
+              [this](int16_t& code, int16_t shift) { SpinDecimalSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
     OnKeyDown(txtExpMax,
-              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
+              [this](int16_t& code, int16_t shift) { SpinDecimalSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
 
     connect(cmdPortrait, &QPushButton::clicked, this, [this] {
         orientation_ = 1;
@@ -357,7 +358,7 @@ void frmPrintCard::ValidateBox(QLineEdit* box) {
                          std::isfinite(p) ? std::clamp<double>(std::nearbyint(p * 1e4) / 1e4, 0, kMaxCardBorder) : 0) +
                      "%");
     } else {
-        const double v = LeadingNumber(box->text());
+        const double v = BoxDecimal(box->text());
         box->setText(SizeText(std::isfinite(v) ? float(std::clamp(v, kMinCardSize, kMaxCardSize))
                                                : (box == txtExpMin ? 8.0f : 18.0f)));
     }
@@ -440,7 +441,7 @@ void frmPrintCard::DrawLayoutPreview() {
         for (int k = 1; k < y; ++k) p.drawLine(QPointF(0, std::floor(ch * k)), QPointF(W, std::floor(ch * k)));
         for (int k = 1; k < x; ++k) p.drawLine(QPointF(std::floor(cw * k), 0), QPointF(std::floor(cw * k), H));
     }
-    float lo = float(LeadingNumber(s.ExpMin)), hi = float(LeadingNumber(s.ExpMax));
+    float lo = float(BoxDecimal(s.ExpMin)), hi = float(BoxDecimal(s.ExpMax));
     const double a = GetFontSizeIndex(lo), b = GetFontSizeIndex(hi);
     const double f = (((b / 2 + a) / 24 - 0.5) * 40 + 60) / 100;
     const double bw = std::floor((cw - 2 * mx) * f), bh = std::floor((ch - 2 * my) * f / 2);

@@ -211,9 +211,10 @@ void frmPrintList::BuildPages() {
         connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
     }
     OnKeyDown(txtFontSize,
-              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
+              [this](int16_t& code, int16_t shift) { SpinDecimalSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
     // Up and Down step the boxes by the small step, Page Up and Page Down by the
     // large one, Ctrl+End and Ctrl+Home give the ends; leaving the box limits them.
+    // Every box but the numbering takes a decimal number.
     const struct {
         QLineEdit* box;
         float lo, hi, small, large, fallback;
@@ -223,12 +224,14 @@ void frmPrintList::BuildPages() {
     for (const auto& sp : spins) {
         QLineEdit* box = sp.box;
         const auto c = sp;
-        OnKeyDown(box, [box, c](int16_t& code, int16_t shift) {
-            SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
+        const bool decimal = box != txtNum;
+        OnKeyDown(box, [box, c, decimal](int16_t& code, int16_t shift) {
+            if (decimal) SpinDecimalKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
+            else SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
         });
     }
     OnKeyDown(txtBetween, [this](int16_t& code, int16_t shift) {
-        SpinNumKey(*txtBetween, code, shift, 0, float(hsbBetween->maximum() / 10.0), 0.1f, 1, 0.5f);
+        SpinDecimalKey(*txtBetween, code, shift, 0, float(hsbBetween->maximum() / 10.0), 0.1f, 1, 0.5f);
     });
     // Every change of a box's text makes a page count void.
     for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown,
@@ -403,12 +406,12 @@ void frmPrintList::LimitBox(QLineEdit* box) {
         limit(box, &ListLimits::RowDist);
         ResetPageCount();
     } else if (box == txtFontSize) {
-        float size = float(LeadingNumber(box->text()));
+        float size = float(BoxDecimal(box->text()));
         box->setText(QString::number(gFontSizes[size_t(GetFontSizeIndex(size))]));
         DrawPageSketch();
     } else if (box == txtParaFact) {
-        ClampTextBox(*box, 0, 10, 1);
-        gParaFact[6] = float(LeadingNumber(box->text()));
+        ClampDecimalBox(*box, 0, 10, 1);
+        gParaFact[6] = float(BoxDecimal(box->text()));
         ResetPageCount();
     } else if (box == txtNum) {
         ClampTextBox(*box, -1e9f, 1e9f, 1);
@@ -600,7 +603,7 @@ void frmPrintList::DrawPageSketch() {
     p.setPen(QColor(0x90, 0x90, 0x90));
     p.drawRect(0, 0, int(W) - 1, int(H) - 1);
     const double top = (g.TextTop + g.OffsetTop) * fy, bottom = (g.TextBottom + g.OffsetTop) * fy;
-    const double rowH = std::max(2.0, (LeadingNumber(s.FontSize) * 20 * 1.4 + std::max(0, g.RowGap)) * fy);
+    const double rowH = std::max(2.0, (BoxDecimal(s.FontSize) * 20 * 1.4 + std::max(0, g.RowGap)) * fy);
     bool narrow = false;
     for (int c = 1; c <= s.Cols; ++c) {
         const double colLeft = ((g.ColWidth + g.ColGap) * (c - 1) + g.TextLeft + g.OffsetLeft) * fx;

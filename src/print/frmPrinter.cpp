@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "print/PrintTarget.h"
 #include "print/PrintUi.h"
+#include "print/SpinSteps.h"
 #include "print/TestPage.h"
 #include "platform/FocusReturn.h"
 
@@ -63,7 +64,7 @@ frmPrinter::frmPrinter(QWidget* parent)
         MakeLabel(this, "lblMargin", LocText(QString::fromUtf8(labels[i])), x, y, 58)->setBuddy(*boxes[i]);
         QLineEdit* box = *boxes[i];
         SelectAllOnFocus(box);
-        OnKeyDown(box, [box](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, 0, 5, 0.1f, 1, 0.5f); });
+        OnKeyDown(box, [box](int16_t& code, int16_t shift) { SpinDecimalKey(*box, code, shift, 0, 5, 0.1f, 1, 0.5f); });
         connect(box, &QLineEdit::editingFinished, this, [box] { box->setText(FormatCmBox(box->text(), 0, 5)); });
     }
     chkPrintInColor =
@@ -105,10 +106,10 @@ void frmPrinter::ShowMargins() {
 }
 
 void frmPrinter::StoreMargins() {
-    gPrnMarginL = float(LeadingNumber(txtMarginL->text()));
-    gPrnMarginR = float(LeadingNumber(txtMarginR->text()));
-    gPrnMarginT = float(LeadingNumber(txtMarginT->text()));
-    gPrnMarginB = float(LeadingNumber(txtMarginB->text()));
+    gPrnMarginL = float(BoxCm(txtMarginL->text()));
+    gPrnMarginR = float(BoxCm(txtMarginR->text()));
+    gPrnMarginT = float(BoxCm(txtMarginT->text()));
+    gPrnMarginB = float(BoxCm(txtMarginB->text()));
     gPrnInColor = chkPrintInColor->isChecked();
 }
 

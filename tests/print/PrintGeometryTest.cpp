@@ -6,7 +6,10 @@
 #include "print/ListGeometry.h"
 #include "print/PrintTexts.h"
 #include "print/SpinSteps.h"
+#include "core/text/NumberRules.h"
+#include "platform/KeyDown.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,10 +126,97 @@ TEST(PrintTextTest, FormatCmBox) {
         const char* text;
         double lo, hi;
         const char* expected;
-    } cases[] = {{"0.25", 0, 5, ".3 cm "},  {"7", 0, 5, "5 cm "},        {"abc", 0, 5, "0 cm "},
-                 {"1,5 cm", 0, 5, "1 cm "}, {"2.04 cm ", 0, 5, "2 cm "}, {"-1", -5, 5, "-1 cm "}};
+    } cases[] = {
+        {"0.25", 0, 5, "0.3 cm "},
+        {"7", 0, 5, "5 cm "},
+        {"abc", 0, 5, "0 cm "},
+        {"2.04 cm ", 0, 5, "2 cm "},
+        {"-1", -5, 5, "-1 cm "},
+        // A German learner's decimal comma is the decimal point.
+        {"1,5 cm", 0, 5, "1.5 cm "},
+        {"0,5", 0, 5, "0.5 cm "},
+        {",5", 0, 5, "0.5 cm "},
+        {"-0,5", -5, 5, "-0.5 cm "},
+        {"1,25", 0, 5, "1.3 cm "},
+        {"9,9", 0, 5, "5 cm "},
+        // What the window wrote before reads as it did, and gets its zero.
+        {".5 cm ", 0, 5, "0.5 cm "},
+        {"-.5 cm ", -5, 5, "-0.5 cm "},
+        {"1.0 cm", 0, 5, "1 cm "},
+        // A text with a point keeps the old reading, a comma after it ends the number.
+        {"1.5,7 cm", 0, 5, "1.5 cm "},
+        {"1,5.7 cm", 0, 5, "1 cm "},
+    };
     for (const auto& c : cases)
         EXPECT_EQ(FormatCmBox(QString::fromUtf8(c.text), c.lo, c.hi), QString::fromUtf8(c.expected)) << c.text;
+}
+
+// The texts of shipped and saved settings files read exactly as the leading-number
+// rule reads them; only a comma without a point reads differently.
+TEST(PrintTextTest, DecimalBoxesReadOldTextsAsBefore) {
+    for (const char* old :
+         {".5 cm ", "1.0 cm", "3 cm ", "2 cm ", ".4 cm ",  "1.5 cm ",  "-.5 cm ", ".08", "1",    "12",
+          "10 ",    "24 ",    "10%",   "6%",    "0.5 cm ", "27.7 cm ", "",        "abc", "&H10", "1E2"}) {
+        const QString text = QString::fromUtf8(old);
+        EXPECT_EQ(BoxDecimal(text), LeadingNumber(text)) << old;
+    }
+    const struct {
+        const char* text;
+        double value;
+    } typed[] = {{"0,5", 0.5},   {"1,5 cm", 1.5}, {",5", 0.5},   {"-0,5 cm ", -0.5}, {" 2,25", 2.25},
+                 {"1,5,7", 1.5}, {"1.5,7", 1.5},  {"cm 1,5", 0}, {"1,", 1},          {"10,5 ", 10.5}};
+    for (const auto& t : typed) EXPECT_DOUBLE_EQ(BoxDecimal(QString::fromUtf8(t.text)), t.value) << t.text;
+    EXPECT_DOUBLE_EQ(BorderPercent(QStringLiteral("12,5%")), 12.5);
+    EXPECT_DOUBLE_EQ(BorderPercent(QStringLiteral("10%")), 10);
+
+    const struct {
+        float value;
+        const char* text;
+    } written[] = {{0.5f, "0.5"}, {-0.5f, "-0.5"}, {1, "1"}, {0, "0"}, {12.25f, "12.25"}, {-3, "-3"}};
+    for (const auto& w : written) EXPECT_EQ(BoxDecimalText(w.value), QString::fromUtf8(w.text)) << w.text;
+}
+
+// The keys and the limiting of a decimal box read the comma too and write the
+// zero before the point; keys that step nothing leave the box and the key alone.
+TEST(PrintTextTest, DecimalBoxKeysAndLimits) {
+    const struct {
+        const char* text;
+        int16_t key, shift;
+        float lo, hi;
+        const char* expected;
+        bool handled;
+    } keys[] = {
+        {"1,5 cm ", vbKeyUp, 0, 0, 10, "1.6 cm ", true},
+        {"0,5", vbKeyDown, 0, -5, 5, "0.4", true},
+        {"0.4 cm ", vbKeyUp, 0, 0, 10, "0.5 cm ", true},
+        {"-0,4 cm ", vbKeyDown, 0, -5, 5, "-0.5 cm ", true},
+        {",5 cm ", vbKeyPageUp, 0, 0, 10, "1.5 cm ", true},
+        {"1,5 cm ", vbKeyEnd, vbCtrlMask, 0, 10, "0 cm ", true},
+        {"1,5 cm ", vbKeyLeft, 0, 0, 10, "1,5 cm ", false},
+        {"10 cm ", vbKeyUp, 0, 0, 10, "10 cm ", true},
+        {"10 cm ", vbKeyDown, vbShiftMask, 0, 10, "10 cm ", false},
+    };
+    for (const auto& k : keys) {
+        QLineEdit box(QString::fromUtf8(k.text));
+        int16_t code = k.key;
+        SpinDecimalKey(box, code, k.shift, k.lo, k.hi, 0.1f, 1, 1);
+        EXPECT_EQ(box.text(), QString::fromUtf8(k.expected)) << k.text;
+        EXPECT_EQ(code == 0, k.handled) << k.text;
+    }
+    QLineEdit size(QStringLiteral("11,9"));
+    int16_t code = vbKeyUp;
+    SpinDecimalSizeKey(size, code, 0, 6, 80, 1, 3, 12);
+    EXPECT_EQ(size.text(), QStringLiteral("14")) << "11.9 is the size 12, one up is 14";
+
+    const struct {
+        const char* text;
+        const char* expected;
+    } clamps[] = {{"1,5", "1.5"}, {"0,05", "0.05"}, {",8", "0.8"}, {"12", "10"}, {"abc", "0"}, {"1.2", "1.2"}};
+    for (const auto& c : clamps) {
+        QLineEdit box(QString::fromUtf8(c.text));
+        ClampDecimalBox(box, 0, 10, 1);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.expected)) << c.text;
+    }
 }
 
 TEST(PrintTextTest, CountLinesAndZoom) {

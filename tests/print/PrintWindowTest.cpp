@@ -24,6 +24,11 @@
 #include "print/frmPrintList.h"
 #include "print/frmPrintListInfo.h"
 #include "print/TestPage.h"
+#include "print/ListGeometry.h"
+#include "print/PrcFile.h"
+#include "print/PrlFile.h"
+#include "core/text/Units.h"
+#include "render/styles/Styles.h"
 #include "print/frmPrinter.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
@@ -416,12 +421,13 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
         const struct {
             QLineEdit* box;
             const char* typed;
-        } typed[] = {{w.txtMarginL, "1.0"}, {w.txtMarginR, "0.5"}, {w.txtMarginT, "0.5"}, {w.txtMarginB, "0.5"}};
+        } typed[] = {{w.txtMarginL, "1.0"}, {w.txtMarginR, "0,5"}, {w.txtMarginT, "0.5"}, {w.txtMarginB, "0.5"}};
         for (const auto& t : typed) {
             TypeOver(t.box, QString::fromLatin1(t.typed));
             PressKey(Qt::Key_Tab);
         }
         EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
+        EXPECT_EQ(w.txtMarginR->text(), QStringLiteral("0.5 cm ")) << "a decimal comma, and a zero before the point";
         SaveShot(w.window(), QStringLiteral("printer"));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
@@ -621,6 +627,110 @@ TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
     EXPECT_TRUE(w.lblCalcPages->text().startsWith(QStringLiteral("3 Vokabeln auf")))
         << w.lblCalcPages->text().toStdString();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+// A German learner types decimal commas into the boxes of the list settings: each
+// box shows the number with a point, the scroll bar, the printed row and the
+// limits of the opposite border use it, and a saved setting reads it back.
+TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
+    gUser.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    const auto type = [&w](QLineEdit* box, const char* text) {
+        TurnTo(w.tabPrintList, box);
+        TypeOver(box, QString::fromLatin1(text));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        PressKey(Qt::Key_Tab);
+    };
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+    } typed[] = {{w.txtBetween, "1,5", "1.5 cm "},
+                 {w.txtRowDist, "-0,5 cm", "-0.5 cm "},
+                 {w.txtParaFact, "1,5", "1.5"},
+                 {w.txtBrdRight, "20", "19 cm "},
+                 {w.txtBrdLeft, "2,5", "2.5 cm "}};
+    for (const auto& t : typed) {
+        type(t.box, t.typed);
+        EXPECT_EQ(t.box->text(), QString::fromLatin1(t.shown)) << t.typed;
+    }
+    EXPECT_FLOAT_EQ(gParaFact[6], 1.5f);
+    // The right border leaves 2 cm of the page beside the left one of 2.5 cm.
+    const double pageCm = TwipsToCm(PageMetrics().Width);
+    EXPECT_NEAR(BoxCm(w.txtBrdRight->text()), pageCm - 2 - 2.5, 0.051) << w.txtBrdRight->text().toStdString();
+    type(w.txtBrdRight, ",5");
+    EXPECT_EQ(w.txtBrdRight->text(), QStringLiteral("0.5 cm "));
+    // Up in a box that still holds the typed comma steps from 0.5.
+    TurnTo(w.tabPrintList, w.txtBetween);
+    TypeOver(w.txtBetween, QStringLiteral("0,5"));
+    PressKey(Qt::Key_Up);
+    EXPECT_EQ(w.txtBetween->text(), QStringLiteral("0.6"));
+    type(w.txtBetween, "1,5");
+    ASSERT_EQ(w.txtBetween->text(), QStringLiteral("1.5 cm "));
+    EXPECT_EQ(w.hsbBetween->value(), 15);
+    SaveShot(w.window(), QStringLiteral("list_decimal_comma"));
+
+    const ListPrintSettings s = w.Settings();
+    ListGeometry g;
+    gPrnMarginL = gPrnMarginT = 0;
+    PrintListPrep(s, PageMetrics(), 12, g);
+    EXPECT_EQ(g.ElemGap, CmToTwips(1.5f));
+    EXPECT_EQ(g.RowGap, CmToTwips(-0.5f));
+    EXPECT_EQ(g.TextLeft, CmToTwips(2.5f) - 1 - g.OffsetLeft);
+    EXPECT_EQ(g.TextRight, g.PaperWidth - CmToTwips(0.5f) - 1 - g.OffsetLeft);
+
+    // Saved under a name, the file keeps the texts with a point and reads back.
+    TurnTo(w.tabPrintList, w.txtPrlFile);
+    TypeOver(w.txtPrlFile, QStringLiteral("Komma"));
+    QTest::mouseClick(w.cmdSavePrl, Qt::LeftButton);
+    const QString file = ToFsPath(PresetPersonalFolder(2) + QStringLiteral("Komma.prl"));
+    ASSERT_TRUE(QFile::exists(file));
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.contains("\"12\",\"1.5 cm \"")) << bytes.left(200).toStdString();
+    EXPECT_TRUE(bytes.contains("\"-0.5 cm \"")) << bytes.left(200).toStdString();
+    ListPrintSettings r;
+    QString problem;
+    ASSERT_EQ(ReadPrlFile(file, r, problem), PresetLoad::Loaded) << problem.toStdString();
+    EXPECT_DOUBLE_EQ(BoxCm(r.Between), 1.5);
+    EXPECT_DOUBLE_EQ(BoxCm(r.BrdRight), 0.5);
+    EXPECT_DOUBLE_EQ(BoxCm(r.RowDist), -0.5);
+    EXPECT_DOUBLE_EQ(BoxDecimal(r.ParaFact), 1.5);
+}
+
+// The card settings read a decimal comma in a card margin and a font size; a
+// saved setting keeps the margin with a point.
+TEST_F(PrintWindowTest, DecimalCommasInTheCardBoxes) {
+    gUser.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+    AddVocs(3);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintCards);
+    frmPrintCard& w = frmPrintCard::Default();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+    } typed[] = {{w.txtXBorder, "0,5", "0.5%"}, {w.txtYBorder, "12,5%", "12.5%"}, {w.txtExpMax, "10,5", "10 "}};
+    for (const auto& t : typed) {
+        TurnTo(w.tabPrintCard, t.box);
+        TypeOver(t.box, QString::fromLatin1(t.typed));
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(t.box->text(), QString::fromLatin1(t.shown)) << t.typed;
+    }
+    TurnTo(w.tabPrintCard, w.txtPrcFile);
+    TypeOver(w.txtPrcFile, QStringLiteral("Komma"));
+    QTest::mouseClick(w.cmdSavePrc, Qt::LeftButton);
+    const QString file = ToFsPath(PresetPersonalFolder(1) + QStringLiteral("Komma.prc"));
+    CardPrintSettings r;
+    QString problem;
+    ASSERT_EQ(ReadPrcFile(file, r, problem), PresetLoad::Loaded) << problem.toStdString();
+    EXPECT_EQ(r.XBorder, QStringLiteral("0.5%"));
+    EXPECT_DOUBLE_EQ(BorderPercent(r.XBorder), 0.5);
+    EXPECT_DOUBLE_EQ(BorderPercent(r.YBorder), 12.5);
 }
 
 // At 800 x 600 with both side panels the work area is 480 pixels wide: both
