@@ -550,6 +550,9 @@ void frmDict::TextSourceFontSet() {
     box->setSelUnderline(false);
     box->setSelStrikeThru(false);
     box->setSelBullet(false);
+    // Plain black: text pasted behind a word found green would come in green, every
+    // word of it looking found already.
+    box->setSelColor(0);
 }
 
 void frmDict::cmdTextClear_Click() {

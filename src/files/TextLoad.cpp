@@ -89,6 +89,13 @@ public:
         oneLine_ = lineBased_ && items_.back().Lead == QLatin1String("\r\n");
         for (size_t i = 2; i + 1 < items_.size() && oneLine_; ++i)
             oneLine_ = !items_[i].Lead.contains(QLatin1Char('\n')) && !items_[i].Lead.contains(QLatin1Char('\r'));
+        // Entries made of lines (one entry a line among them): every line break of an
+        // entry is one the main part names, so an element's text ends in its line, and
+        // a new entry begins at a line start (the main part begins with an element) or
+        // at the text that introduces it. After an entry that does not fit, reading
+        // finds its way back at the next line.
+        byLines_ = leadsBreak_ && (lineBased_ || !items_[2].Lead.isEmpty());
+        for (size_t i = 2; i < items_.size(); ++i) longestLead_ = std::max(longestLead_, items_[i].Lead.size());
         // The texts that part elements inside one line (a spreadsheet's ";", the " = "
         // of a typed list): a line of nothing else is an empty row, not an entry. They
         // are kept without their blanks, since the blanks around them are passed over
@@ -241,12 +248,22 @@ private:
         return f;
     }
 
-    // Where the search for the next separator from pos ends: with one entry a line,
-    // behind the line end, so that an element never takes in the next line.
+    // Where the search for the next separator from pos ends: for a text that ends
+    // in its line, behind the line end (far enough for a separator that begins
+    // there), so that an element never takes in the next line.
     qsizetype SearchEnd(QStringView body, qsizetype pos) {
-        if (!oneLine_) return body.size();
+        if (!inLine_) return body.size();
         const qsizetype end = LineEnd(body, pos);
-        return std::min<qsizetype>(body.size(), end + 2);
+        return std::min<qsizetype>(body.size(), end + std::max<qsizetype>(2, longestLead_));
+    }
+
+    // Whether the text of item cur ends in its line: with one entry a line every
+    // item's, with entries of several lines an element's (a skipped text "..." may
+    // span lines).
+    bool EndsInLine(int32_t cur) const {
+        if (oneLine_) return true;
+        const TemplateItemRec& it = items_[size_t(cur)];
+        return byLines_ && it.Elem != 0 && it.Kind != kElemSkip;
     }
 
     // The place of the next line end (CR LF) at or after pos, or the end of the body.
@@ -288,29 +305,46 @@ private:
             QString piece;
             const qsizetype pieceAt = pos;
             qsizetype after = 0;
+            inLine_ = EndsInLine(cur);
             int f = QuotedCell(body, pos, piece, at, after);
             if (after == 0) f = FindLead(body.left(SearchEnd(body, pos)), pos, at);
+            if (inLine_ && after == 0 && pos < body.size()) {
+                const qsizetype end = LineEnd(body, pos);
+                if (end < body.size() && (f >= 0 ? at > end : lineBased_ || !OnlyBlanks(body.mid(end)))) {
+                    // The line ends before the separator that must follow: the entry
+                    // does not fit up to here, and reading goes on at the next line.
+                    Keep(cur, body.mid(pos, end - pos).toString(), pieceAt, end + 2, false);
+                    MissingSeparator(cur, pieceAt);
+                    pos = end + 2;
+                    if (lineBased_) {
+                        Flush();
+                        cur = 2;
+                        starts = true;
+                    } else {
+                        // The text up to the next entry's introducing text belongs to
+                        // the entry left out.
+                        cur = count;
+                        starts = false;
+                    }
+                    continue;
+                }
+                // Blank lines at the end of the file are no text of the last element.
+                if (f < 0 && end < body.size()) {
+                    Keep(cur, body.mid(pos, end - pos).toString(), pieceAt, end, false);
+                    if (!CouldEnd()) MissingSeparator(cur, pieceAt);
+                    break;
+                }
+            }
             if (f < 0) {
                 if (pos >= body.size() && after == 0) {
                     // Nothing left: the entry read so far ends here, if the main part lets it.
-                    if (oneLine_ && !entry_.empty() && !CouldEnd()) MissingSeparator(cur, pieceAt);
+                    if (byLines_ && !entry_.empty() && !CouldEnd()) MissingSeparator(cur, pieceAt);
                     break;
-                }
-                if (oneLine_ && after == 0 && LineEnd(body, pos) < body.size()) {
-                    // The line ends before the separator that must follow: it does not fit.
-                    const qsizetype end = LineEnd(body, pos);
-                    Keep(cur, body.mid(pos, end - pos).toString(), pieceAt, end, false);
-                    MissingSeparator(cur, pieceAt);
-                    Flush();
-                    pos = end + 2;
-                    cur = 2;
-                    starts = true;
-                    continue;
                 }
                 // The rest of the file is the text of this element.
                 if (after == 0) piece = body.mid(pos).toString();
                 Keep(cur, piece, pieceAt, body.size(), after > 0);
-                if (oneLine_ && !CouldEnd()) MissingSeparator(cur, pieceAt);
+                if (byLines_ && !CouldEnd()) MissingSeparator(cur, pieceAt);
                 break;
             }
             if (after == 0) piece = body.mid(pos, at - pos).toString();
@@ -370,7 +404,21 @@ private:
                                     {it.Text}));
         }
         entry_.push_back({cur, text, pieceAt});
-        entryEnd_ = end;
+        if (it.Elem == 0 && entryBad_) {
+            // The text up to the next entry of an entry left out: its lines count up
+            // to the last that holds more than blanks.
+            qsizetype n = text.size();
+            while (n > 0 && text[n - 1].isSpace()) --n;
+            entryEnd_ = std::max(entryEnd_, pieceAt + n);
+        } else {
+            entryEnd_ = end;
+        }
+    }
+
+    static bool OnlyBlanks(QStringView text) {
+        for (QChar c : text)
+            if (!c.isSpace()) return false;
+        return true;
     }
 
     // The separator that must follow item cur is missing in the line of pieceAt.
@@ -596,7 +644,9 @@ private:
     QString texts_[2][2];
     bool touched_[2] = {false, false};
     std::vector<PersonalChange> personal_;
-    bool leadsBreak_ = false, leadsTab_ = false, lineBased_ = false, oneLine_ = false;
+    bool leadsBreak_ = false, leadsTab_ = false, lineBased_ = false, oneLine_ = false, byLines_ = false;
+    bool inLine_ = false;  // the current item's text ends in its line
+    qsizetype longestLead_ = 0;
     const QString* text_ = nullptr;
     qsizetype bodyStart_ = 0, pieceAt_ = 0;
     int32_t skipped_ = 0;

@@ -1,6 +1,7 @@
 #include "lesson/TrainAvail.h"
 
 #include "core/window/FormRegistry.h"
+#include "training/services/PartMedia.h"
 
 #include <QSet>
 
@@ -11,20 +12,9 @@ QSet<QString>& Modes() {
 }
 }  // namespace
 
-QString TrainWindowName(int t) {
-    switch (t) {
-        case 1:
-        case 4:
-        case 6: return QStringLiteral("frmConnect");
-        case 2:
-        case 3:
-        case 5: return QStringLiteral("frmAbfrage");
-        case 7: return QStringLiteral("frmMemory");
-        case 8:
-        case 9: return QStringLiteral("frmCrossword");
-        default: return QString();
-    }
-}
+// The training windows themselves name the window of each type; numbers outside
+// 1..9 name none here, so that no lesson starts into a window by default.
+QString TrainWindowName(int t) { return t >= 1 && t <= 9 ? TrainingWindowName(int16_t(t)) : QString(); }
 
 bool TrainTypeAvailable(int t) {
     const QString window = TrainWindowName(t);

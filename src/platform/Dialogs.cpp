@@ -136,6 +136,8 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
         case vbInformation: box.setIcon(QMessageBox::Information); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
     }
+    // Answers carry the letters a desktop's own boxes give them, so that J or N (with
+    // or without Alt) answers a question; Cancel and OK answer by Escape and Return.
     QList<QPushButton*> pushButtons;
     for (int b : buttons) {
         QString text;
@@ -147,17 +149,17 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
                 role = QMessageBox::RejectRole;
                 break;
             case vbAbort:
-                text = "Abbrechen";
+                text = "&Abbrechen";
                 role = QMessageBox::RejectRole;
                 break;
-            case vbRetry: text = "Wiederholen"; break;
-            case vbIgnore: text = "Ignorieren"; break;
+            case vbRetry: text = "&Wiederholen"; break;
+            case vbIgnore: text = "&Ignorieren"; break;
             case vbYes:
-                text = "Ja";
+                text = "&Ja";
                 role = QMessageBox::YesRole;
                 break;
             case vbNo:
-                text = "Nein";
+                text = "&Nein";
                 role = QMessageBox::NoRole;
                 break;
         }

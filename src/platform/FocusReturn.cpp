@@ -5,10 +5,11 @@
 #include <QMetaObject>
 #include <QWindow>
 
-QWidget* ModalOwner() {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+QWidget* ModalOwner(const QWidget* showing) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != showing && active->isVisible()) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->inherits("QMainWindow")) return w;
+        if (w != showing && w->isVisible() && w->inherits("QMainWindow")) return w;
     return nullptr;
 }
 
@@ -21,6 +22,12 @@ FocusReturn::FocusReturn(QWidget* owner) : owner_(owner) {
 FocusReturn::~FocusReturn() {
     if (!owner_ || !owner_->isVisible()) return;
     owner_->activateWindow();
+    // The window system may have handed the activation back to the owner while the
+    // modal window still blocked it; then the hidden modal window stays active here
+    // and no key reaches the owner, whose activation the window system will not
+    // repeat. A hidden window is never the one the learner types in.
+    if (QWidget* active = QApplication::activeWindow(); active && active != owner_ && !active->isVisible())
+        QApplication::setActiveWindow(owner_);
     if (focus_ && focus_->isVisible() && focus_->isEnabled() && focus_->window() == owner_)
         focus_->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -9,8 +9,10 @@
 class QDialog;
 
 // The window a modal window belongs to: the active window, else the visible main
-// window (the program has one QMainWindow); nullptr when there is neither.
-QWidget* ModalOwner();
+// window (the program has one QMainWindow); nullptr when there is neither. A window
+// about to be shown again (`showing`) and a hidden window are never the owner: the
+// activation of either can be one whose end the window system has not yet delivered.
+QWidget* ModalOwner(const QWidget* showing = nullptr);
 
 class FocusReturn {
 public:

@@ -151,22 +151,51 @@ TEST_F(DictLexiconLookup, TheCaretStandsInTheFieldOfTheOpenFilesLanguage) {
 }
 
 // With a two-sided entry shown, a further word of the text source is still searched
-// in both halves.
+// in both halves. A Greek word is a term of the folder's language by its letters
+// alone. A Latin word is not told from a German one by its letters: with the field
+// in the folder's font turned on in the Latin folder, taken as a term of the plain
+// field it would be looked for in the German half only, and the Latin lemma missed.
 TEST_F(DictLexiconLookup, SecondWordIsFoundWhileAnEntryIsShown) {
+    struct Case {
+        const char* folder;
+        const char* text;
+        const char* first;    // its entry is shown with both halves
+        const char* noLemma;  // nothing exact: the word keeps its colour
+        const char* second;   // a lemma, found exact in the half of the folder's language
+    } cases[] = {
+        // the grave of the pasted text is no accent of the code page: the letters stay
+        {"Griechisch", "ὁ λόγος ἦν πρὸς τὸν θεόν", "λόγος", "θεόν", "προς"},
+        {"Latein", "Cicero amicus noster est.", "amicus", "Cicero", "noster"},
+    };
     frmDict& w = Open();
-    ChooseFolder(w, QStringLiteral("Griechisch"));
-    PasteText(w, QString::fromUtf8("ὁ λόγος ἦν πρὸς τὸν θεόν"));
-    DoubleClickWord(w.rtfText[3], QString::fromUtf8("λόγος"));
-    ASSERT_GE(w.lstResult->currentRow(), 0);
-    ASSERT_TRUE(w.rtfText[2]->isVisible());
-    DoubleClickWord(w.rtfText[3], QString::fromUtf8("θεόν"));
-    // the accusative is no lemma: nothing exact, the word keeps its colour
-    EXPECT_NE(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
-    // the grave of the pasted text is no accent of the code page: the letters stay
-    DoubleClickWord(w.rtfText[3], QString::fromUtf8("προς"));
-    ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
-    EXPECT_TRUE(w.Results()[size_t(w.lstResult->currentRow())].Exact);
-    EXPECT_EQ(w.rtfText[3]->SelColor().value_or(-1), w.FoundColor);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ChooseFolder(w, QString::fromUtf8(c.folder));
+        // the field in the folder's font in use, as the Greek folder starts and as
+        // the learner turns it on for Latin
+        if (!w.chkRtfSearch->isChecked()) {
+            ClickTab(w.tabDict, 2);
+            ClickCheck(w.chkRtfSearch, true);
+        }
+        ASSERT_TRUE(w.rtfSearch->isVisible());
+        PasteText(w, QString::fromUtf8(c.text));
+        RichTextBox* box = w.rtfText[3];
+        // a new text comes in plain, not in the colour of the word found last
+        box->setSelStart(0);
+        box->setSelLength(int32_t(box->Text().size()));
+        EXPECT_EQ(box->SelColor().value_or(-1), 0);
+        DoubleClickWord(box, QString::fromUtf8(c.first));
+        ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+        ASSERT_TRUE(w.rtfText[2]->isVisible());
+        DoubleClickWord(box, QString::fromUtf8(c.noLemma));
+        EXPECT_NE(box->SelColor().value_or(-1), w.FoundColor);
+        DoubleClickWord(box, QString::fromUtf8(c.second));
+        ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+        const frmDict::DictResultRec& hit = w.Results()[size_t(w.lstResult->currentRow())];
+        EXPECT_TRUE(hit.Exact);
+        EXPECT_EQ(hit.Part, 1);
+        EXPECT_EQ(box->SelColor().value_or(-1), w.FoundColor);
+    }
 }
 
 // "Alle übernehmen" looks each word of a pasted Greek text up by its own code page, as

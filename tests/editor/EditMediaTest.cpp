@@ -183,16 +183,16 @@ TEST_F(EditMediaTest, TheMenuButtonsServeOnlyAChosenTextPart) {
         QApplication::processEvents();
     };
     for (int panel = 1; panel <= 2; ++panel) {
-        SCOPED_TRACE(panel);
+        SCOPED_TRACE(testing::Message() << "no part chosen, the button of panel " << panel);
         clickMenu(panel);
-        EXPECT_FALSE(opened);
+        EXPECT_FALSE(opened) << "the media dialog opened";
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown()[0].text.toStdString();
     }
     for (int part = 1; part <= 2; ++part) {
-        SCOPED_TRACE(part);
+        SCOPED_TRACE(testing::Message() << "the caret in a line of part " << part);
         QTest::mouseClick(Line(w, part, 1)->viewport(), Qt::LeftButton);
         clickMenu(part);
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(opened) << "the media dialog did not open";
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown()[0].text.toStdString();
     }
 }

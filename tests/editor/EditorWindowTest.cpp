@@ -218,8 +218,8 @@ TEST_F(EditorWindowTest, TableShowsKeyTextsInTheirOwnLetters) {
     w.Form_Activate();
     w.tabEdit->setCurrentIndex(0);
     EntryTableModel* m = w.GridModel();
-    EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QString::fromUtf8("\u05D0\u05D1"));
-    EXPECT_EQ(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("Vater"));
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString().toStdString(), "\u05D0\u05D1");
+    EXPECT_EQ(m->data(m->index(0, 2), Qt::DisplayRole).toString().toStdString(), "Vater");
     // A number column's heading is read whole.
     QHeaderView* head = w.dbgrdEdit0->horizontalHeader();
     EXPECT_GE(head->sectionSize(3), head->sectionSizeHint(3));

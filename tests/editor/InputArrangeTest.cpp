@@ -1,6 +1,7 @@
 // The input page's arrangement, display settings, typing aids and preview, driven
 // through the window's own controls, offscreen.
 #include "EditInputPageFixture.h"
+#include "support/KeptStyleTable.h"
 
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
@@ -458,12 +459,11 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
 // "bwgrkl": the file gets the fonts' codes in reading order.
 TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrder) {
     ASSERT_GE(gStyleCount, 3);
-    const auto keptStyles = gStyles;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     gStyles[3].FontName = QStringLiteral("bwgrkl");
     gStyles[3].Backwards = false;
-    const bool keptBack = gHasBackStyles;
     gHasBackStyles = true;
     SetOptInt(Opt_MainSty0 + 1, 2);
     SetOptInt(Opt_MainSty0 + 2, 3);
@@ -492,8 +492,6 @@ TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrd
     ClickCheck(Page(w).chkAdd2, false);
     ClickVisible(Page(w).cmdShow);
     EXPECT_TRUE(SlotText(1).contains(QStringLiteral("mb")) || SlotText(1).contains(QStringLiteral("bm")));
-    gStyles = keptStyles;
-    gHasBackStyles = keptBack;
 }
 
 // With the alternatives switched on, the preview shows right ones after "= " and
@@ -650,12 +648,11 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnotherLineIsStored) {
 // stored line is the pasted one, with no blank in front.
 TEST_F(InputArrangeTest, AWordDroppedIntoAnEmptyLineIsStoredAsThePastedOne) {
     ASSERT_GE(gStyleCount, 3);
-    const auto keptStyles = gStyles;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     gStyles[3].FontName = QStringLiteral("bwgrkl");
     gStyles[3].Backwards = false;
-    const bool keptBack = gHasBackStyles;
     gHasBackStyles = true;
     SetOptInt(Opt_MainSty0 + 1, 2);
     SetOptInt(Opt_MainSty0 + 2, 3);
@@ -709,8 +706,6 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnEmptyLineIsStoredAsThePastedOne) {
         EXPECT_NE(pasted.find("</sep>" + c.line.toStdString() + "</lin>"), std::string::npos) << c.name << pasted;
         EXPECT_EQ(store(Drop, c.panel, c.word), pasted) << c.name;
     }
-    gStyles = keptStyles;
-    gHasBackStyles = keptBack;
 }
 
 // Pasting without formatting drops the marks of copied RTF: no gap comes along.

@@ -280,9 +280,16 @@ TEST_F(TextTransferTest, SpreadsheetCellsInQuotes) {
 // Lists typed or saved in ways that do not all fit the layout, against a real
 // vocabulary file: a line of nothing but the separator or blanks is an empty line;
 // a line that does not fit (a separator missing or one too many) is stored nowhere
-// and named with why; the lines that fit are stored as they stand.
+// and named with why; the lines that fit are stored as they stand. With entries of
+// two lines, reading goes on at the next line after one left out, so the entry
+// after it is stored.
 TEST_F(TextTransferTest, LinesThatDoNotFitTheLayoutAreLeftOut) {
     const QString tabs = BuiltInCont();
+    const QString twoLines =
+        QStringLiteral("[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>[Latein: Satz]<ENTER>");
+    const QString twoPairs = QStringLiteral(
+        "[Latein: Stichwörter]<TAB>[Deutsch: Stichwörter]<ENTER>[Latein: Satz]<TAB>[Deutsch: Satz]<ENTER>");
+    const QString named = QStringLiteral("Latein: [Latein: Stichwörter]<ENTER>Deutsch: [Deutsch: Stichwörter]<ENTER>");
     const QString equals = QStringLiteral("[Latein: Stichwörter] = [Deutsch: Stichwörter]<ENTER>");
     const QString csv = QStringLiteral("[Latein: Stichwörter];[Deutsch: Stichwörter]<ENTER>");
     const QString sentences = QStringLiteral(
@@ -359,6 +366,56 @@ TEST_F(TextTransferTest, LinesThatDoNotFitTheLayoutAreLeftOut) {
          "2 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n1 Zeile passt nicht "
          "zum angegebenen Aufbau und wurde nicht eingelesen. In Zeile 2 („esse<TAB>sein<TAB>Sum.“) fehlt nach dem "
          "Element [Latein: Satz] der Tabulator (<TAB>). Bitte prüfen Sie diese Zeile und den angegebenen Aufbau."},
+        {"two lines an entry: good, bad, good",
+         twoLines,
+         "amare\tlieben\r\nAmo.\r\nvidere sehen\r\nVideo.\r\nesse\tsein\r\nSum.\r\n",
+         {"amare", "esse"},
+         {"lieben", "sein"},
+         0,
+         {3, 4},
+         "2 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n2 Zeilen passen nicht "
+         "zum angegebenen Aufbau und wurden nicht eingelesen (Zeilen 3, 4). In Zeile 3 („videre sehen“) fehlt nach "
+         "dem Element [Latein: Stichwörter] der Tabulator (<TAB>). Bitte prüfen Sie diese Zeilen und den angegebenen "
+         "Aufbau."},
+        {"two lines an entry: the second line bad",
+         twoPairs,
+         "amare\tlieben\r\nAmo.\tIch liebe.\r\nvidere\tsehen\r\nVideo.\r\nesse\tsein\r\nSum.\tIch bin.",
+         {"amare", "esse"},
+         {"lieben", "sein"},
+         0,
+         {3, 4}},
+        {"two lines an entry: bad at the start",
+         twoLines,
+         "videre sehen\r\nVideo.\r\n\r\nesse\tsein\r\nSum.\r\ndare\tgeben\r\nDo.\r\n",
+         {"esse", "dare"},
+         {"sein", "geben"},
+         1,
+         {1, 2}},
+        {"two lines an entry: bad at the end",
+         twoLines,
+         "amare\tlieben\r\nAmo.\r\nvidere sehen\r\nVideo.",
+         {"amare"},
+         {"lieben"},
+         0,
+         {3, 4}},
+        {"two lines an entry: the last entry cut short",
+         twoLines,
+         "amare\tlieben\r\nAmo.\r\nvidere\tsehen",
+         {"amare"},
+         {"lieben"},
+         0,
+         {3},
+         "1 Vokabel wurde aus der Textdatei liste.txt in die Vokabeldatei importiert!\r\n\r\n1 Zeile passt nicht "
+         "zum angegebenen Aufbau und wurde nicht eingelesen. In Zeile 3 („videre<TAB>sehen“) fehlt nach dem Element "
+         "[Deutsch: Stichwörter] das Zeilenende (<ENTER>). Bitte prüfen Sie diese Zeile und den angegebenen Aufbau."},
+        {"entries introduced by a text: bad at the start and in the middle",
+         named,
+         "Latein: videre\r\nsehen\r\n\r\nLatein: amare\r\nDeutsch: lieben\r\nLatein: ire\r\nLatein: esse\r\n"
+         "Deutsch: sein\r\n",
+         {"amare", "esse"},
+         {"lieben", "sein"},
+         0,
+         {1, 2, 6}},
         {"a semicolon list under its own layout",
          csv,
          "amare;lieben\r\n\"amicus; socius\";Freund\r\n;\r\nesse;sein",

@@ -6,13 +6,13 @@
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
+#include "support/WindowShot.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <algorithm>
 #include <random>
@@ -182,8 +182,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     // Clicking the open file's row closes and loads it again.
     lblVFile_MouseDown(1, 1);
     EXPECT_EQ(gOpenFile.Name, "Meine");
-    const QImage shot = host.picRight->grab().toImage();
-    shot.save(qEnvironmentVariable("BROWSER_SHOT", "/tmp/browser-files.png"));
+    SaveShot(host.picRight.get(), QStringLiteral("browser-files"));
 }
 
 TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {

@@ -89,9 +89,11 @@ protected:
             ++columns;
             for (size_t i = 0; i < words.size(); ++i) {
                 const QString typed = table->data(table->index(int(i), c)).toString();
-                EXPECT_FALSE(typed.isEmpty() || typed.startsWith("---")) << typed.toStdString();
+                EXPECT_FALSE(typed.isEmpty() || typed.startsWith("---"))
+                    << "the table shows the typed " << words[i].unicode << " as \"" << typed.toStdString() << "\"";
                 EXPECT_EQ(table->data(table->index(int(words.size() + i), c)).toString().toStdString(),
-                          typed.toStdString());
+                          typed.toStdString())
+                    << "the imported " << words[i].unicode;
             }
         }
         EXPECT_EQ(columns, 1) << "no column of the table is headed " << lang.toStdString();

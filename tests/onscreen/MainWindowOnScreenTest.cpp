@@ -120,14 +120,6 @@ protected:
     static QString Rect(const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
-    // A picture of the whole screen, windows of their own (a hint) included.
-    static void SaveScreen(const QString& name) {
-        if (ShotFolder().isEmpty()) return;
-        QDir().mkpath(ShotFolder());
-        QApplication::processEvents();
-        QApplication::primaryScreen()->grabWindow(0).save(ShotFolder() + QLatin1Char('/') + name +
-                                                          QStringLiteral(".png"));
-    }
     static QString Shot(const QString& what, const QString& lang) {
         return what + QLatin1Char('-') + lang.left(3).toLower() + (ManagerFrames() ? "-openbox" : "-bare");
     }
@@ -207,6 +199,8 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
             << f.frameGeometry().bottom();
         EXPECT_GT(Frame(f).top(), 0) << "a title bar";
         EXPECT_EQ(CutFromBar(f, screen), QStringList()) << "shown normal";
+        // The whole screen, so that the window's frame shows against its edges.
+        SaveScreenShot(QStringLiteral("main-restored-%1-openbox").arg(round));
         if (round == 2) break;
         ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized() && f.size() == maximised; }, 10000))
@@ -281,7 +275,7 @@ TEST_F(MainWindowOnScreen, TheSelectionWindowShowsItsCountsRowWhole) {
                 w.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w.cboLimitCrit);
             if (w.cboLimitCrit->fontMetrics().horizontalAdvance(w.cboLimitCrit->currentText()) > field.width())
                 cut << w.cboLimitCrit->currentText();
-            if (w.cboLimitCrit->currentIndex() == 2) SaveScreen(Shot(QStringLiteral("selection"), lang));
+            if (w.cboLimitCrit->currentIndex() == 2) SaveScreenShot(Shot(QStringLiteral("selection"), lang));
         }
         EXPECT_EQ(cut.join(", ").toStdString(), "");
         PressKey(Qt::Key_Home);
@@ -315,7 +309,7 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
                 if (!Placed(at, WorkArea(f))) underHint = Rect(at) + " in " + Rect(WorkArea(f));
                 nameUnderHint = frmFileInfo::Default().txtLang[1]->text();
             }
-            SaveScreen(Shot(QStringLiteral("newfile-hint"), lang));
+            SaveScreenShot(Shot(QStringLiteral("newfile-hint"), lang));
             QTest::mouseClick(frmHint::Default().cmdOK, Qt::LeftButton);
         });
         watch.start();
@@ -330,10 +324,18 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         QApplication::processEvents();
         EXPECT_TRUE(Placed(OnScreen(&w), WorkArea(f)))
             << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
-        SaveScreen(Shot(QStringLiteral("newfile"), lang));
+        SaveScreenShot(Shot(QStringLiteral("newfile"), lang));
         SetOptBool(81135, true);
+        // Without a window manager the window is activated again through the X server:
+        // the keyboard comes back once its answer has arrived (a bounded wait for that).
+        ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, 5000)) << "the keyboard came back nowhere";
+        QWidget* typing = KeyTarget();
+        const std::string where = typing->objectName().toStdString() + " in " +
+                                  typing->window()->objectName().toStdString() +
+                                  (w.isAncestorOf(typing) ? "" : ", outside the new-file window") +
+                                  (typing->window()->isVisible() ? "" : ", a hidden window");
         PressKey(Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000)) << "Escape typed in " << where;
     }
 }
 

@@ -310,4 +310,37 @@ TEST_F(RealBoxTest, TheOwnerGetsTheFocusBackAfterEveryKindOfBox) {
     }
 }
 
+// A question is answered by the letter its button shows underlined, typed with or
+// without Alt where the keyboard is, as in the boxes of the learner's desktop.
+TEST_F(RealBoxTest, AnswerLettersPressTheirButtons) {
+    struct Case {
+        int style;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int answer;
+    };
+    const Case cases[] = {
+        {vbYesNo, Qt::Key_J, Qt::NoModifier, vbYes},
+        {vbYesNo | vbDefaultButton1, Qt::Key_N, Qt::NoModifier, vbNo},
+        {vbYesNoCancel | vbDefaultButton2, Qt::Key_J, Qt::AltModifier, vbYes},
+        {vbAbortRetryIgnore, Qt::Key_W, Qt::NoModifier, vbRetry},
+        {vbAbortRetryIgnore, Qt::Key_I, Qt::AltModifier, vbIgnore},
+        {vbAbortRetryIgnore | vbDefaultButton2, Qt::Key_A, Qt::NoModifier, vbAbort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + " key " + std::to_string(c.key));
+        int answer = 0;
+        const bool found = ActOnModal([&] { answer = MsgBox(QStringLiteral("Weiter?"), c.style); },
+                                      [&](QWidget* box) {
+                                          QWidget* focused = QApplication::focusWidget();
+                                          QTest::keyClick(focused ? focused : box, c.key, c.modifiers);
+                                          // A pressed button shows itself down a moment before it answers.
+                                          if (!QTest::qWaitFor([&] { return !box->isVisible(); }, 2000)) box->close();
+                                          return true;
+                                      });
+        EXPECT_TRUE(found) << "no box came up";
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 // What a box shows: Hebrew with points, from code-page 1255 runs and from the
-// legacy Hebrew font, drawn by the faces the font module resolves. With RTF_SHOT
-// set to a file name the test also saves a picture of the box.
+// legacy Hebrew font, drawn by the faces the font module resolves. With
+// GLOSSA_SCREENS naming a folder the test also saves a picture of the box.
 #include "RtfTestStyles.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
+#include "support/WindowShot.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -46,8 +47,7 @@ TEST(RtfShowTest, BoxShowsHebrewWithPoints) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
     EXPECT_GT(ink, 200);
-    const QString file = qEnvironmentVariable("RTF_SHOT");
-    if (!file.isEmpty()) picture.save(file);
+    SaveShot(&box, QStringLiteral("rtf-hebrew-points"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 // Pictures of windows to look at, never compared: with GLOSSA_SCREENS naming a
-// folder, SaveShot writes the widget as it is drawn into <folder>/<name>.png;
-// without it nothing is written, so that a test run leaves no files behind.
+// folder, SaveShot writes the widget as it is drawn, and SaveScreenShot the whole
+// screen, into <folder>/<name>.png; without it nothing is written, so that a test
+// run leaves no files behind.
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -17,4 +20,14 @@ inline void SaveShot(QWidget* w, const QString& name) {
     // Layouts and paints still queued first, so that the picture shows the window settled.
     QApplication::processEvents();
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The whole screen as a window manager shows it: frames, and windows of their own
+// (a hint) included.
+inline void SaveScreenShot(const QString& name) {
+    const QString dir = ShotFolder();
+    if (dir.isEmpty() || !QApplication::primaryScreen()) return;
+    QDir().mkpath(dir);
+    QApplication::processEvents();
+    QApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

@@ -1,6 +1,7 @@
 // The puzzle without its window: the generator's layouts in every shape and mode,
 // the lesson file's puzzle part, and the rules of checking, help and booking.
 #include "PuzzleLayoutCheck.h"
+#include "support/KeptStyleTable.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
@@ -82,8 +83,7 @@ TEST(PuzzleGenerator, LayoutsAreSoundInEveryShapeAndMode) {
 // A right-to-left word reads from right to left across and diagonally, from top
 // to bottom when it runs down.
 TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
-    const auto keep = gStyles;
-    const int32_t keepCount = gStyleCount;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles.assign(3, StyleRec());
     gStyleCount = 2;
     gStyles[2].Backwards = true;
@@ -112,8 +112,6 @@ TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
     }
     EXPECT_GT(across, 0);
     EXPECT_GT(down, 0);
-    gStyles = keep;
-    gStyleCount = keepCount;
 }
 
 // Two words that share only their middle letter cross there on every cell shape:

@@ -2,6 +2,7 @@
 // page (rendered and counted), the number cells in reading order, and a
 // cancelled run that leaves no page and the link bits as they were.
 #include "core/settings/OptStore.h"
+#include "support/KeptStyleTable.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/fonts/FontSpec.h"
 #include "render/styles/Styles.h"
@@ -246,8 +247,7 @@ TEST_F(PuzzlePrintGrid, WordSearchSolutionLettersOnly) {
 // styles steps of the size list away from it, limited to the list; a missing
 // entry leaves the font as it was.
 TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
-    const auto keptStyles = gStyles;
-    const auto keptCount = gStyleCount;
+    const KeptStyleTable keep;  // put back however the test ends
     gStyles.assign(3, StyleRec());
     gStyleCount = 2;
     gStyles[1].FontName = QStringLiteral("Arial");
@@ -291,8 +291,6 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
     int32_t colour = 0;
     PSetStyle(s, 1, 7, f, colour);
     EXPECT_EQ(f.Name, QStringLiteral("Keep"));
-    gStyles = keptStyles;
-    gStyleCount = keptCount;
 }
 
 // Every shape stays inside the page margins and inside the room the panel gives

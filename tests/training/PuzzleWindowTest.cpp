@@ -2,6 +2,7 @@
 // it: a crossword typed to its end and evaluated, a word search marked by the
 // mouse to its end, a crossword kept half-way and continued, and the Back paths.
 #include "mainwin/MenuStates.h"
+#include "support/KeptStyleTable.h"
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
@@ -500,11 +501,7 @@ TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
 // its cells.
 TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     ASSERT_GE(gStyleCount, 2);
-    // The styles are the fixture's again after the test, whatever its end.
-    struct KeepStyles {
-        decltype(gStyles) kept = gStyles;
-        ~KeepStyles() { gStyles = kept; }
-    } keepStyles;
+    const KeptStyleTable keep;  // the fixture's styles again after the test, whatever its end
     gStyles[2].FontName = QStringLiteral("bwhebb");
     gStyles[2].Backwards = true;
     const QString tag = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");

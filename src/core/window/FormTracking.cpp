@@ -46,7 +46,7 @@ void ShowFormTracked(QWidget* window, int16_t modal) {
         return;
     }
     // The window that was active gets the activation and the focus back at the end.
-    const FocusReturn back(ModalOwner() == window ? nullptr : ModalOwner());
+    const FocusReturn back(ModalOwner(window));
     const Qt::WindowModality was = window->windowModality();
     if (window->isWindow()) window->setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> guard(window);

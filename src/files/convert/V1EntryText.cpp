@@ -1,6 +1,7 @@
 #include "files/convert/V1EntryText.h"
 
 #include "core/text/MarkupUtils.h"
+#include "platform/fonts/ShownKeys.h"
 #include "render/styles/StyleFonts.h"
 #include "vocdb/KeyText.h"
 
@@ -51,6 +52,38 @@ QString DropStackedStyles(QString q) {
         else at = end + 1;
     }
     return q;
+}
+
+// Whether a word text ends like a sentence: its last character other than blanks
+// is ".", "!", "?" or ";". In a style whose font is a glyph font a code counts by
+// what it shows: there "." and ";" are Greek accents or Hebrew vowel points, while
+// other codes show a full stop or a question mark.
+bool EndsLikeSentence(const QString& q, const StyleTable& styles) {
+    const QString text = RemoveMedParts(q);
+    qsizetype end = text.size();
+    for (;;) {
+        const qsizetype sty = end > 0 ? text.lastIndexOf(QLatin1String("<sty "), end - 1) : -1;
+        const qsizetype styEnd = sty < 0 ? -1 : text.indexOf(QLatin1Char('>'), sty);
+        const bool tagged = styEnd >= 0 && styEnd < end;
+        const QString param = tagged ? text.mid(sty + 5, styEnd - sty - 5) : QStringLiteral("0");
+        const qsizetype from = tagged ? styEnd + 1 : sty < 0 ? 0 : sty;
+        const QString plain = StripTags(text.mid(from, end - from));
+        const bool glyph = StyleInGlyphFont(styles, param);
+        QString font;
+        if (glyph) {
+            const int16_t keptCharset = gLastCharset;
+            font = styles.Styles[size_t(FindStyleByShortcut(styles, param))].FontName;
+            gLastCharset = keptCharset;
+        }
+        for (qsizetype i = plain.size() - 1; i >= 0; --i) {
+            const QChar c = plain[i];
+            if (glyph ? c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' : c.isSpace()) continue;
+            const QChar shown = glyph ? ShownKey(font, c, false) : c;
+            return shown == u'.' || shown == u'!' || shown == u'?' || shown == u';';
+        }
+        if (sty < 0) return false;
+        end = sty;
+    }
 }
 
 }  // namespace
@@ -195,9 +228,7 @@ void V1EntryText::SplitKeywords(QString& q, const QString& group) const {
     if (q.endsWith(kCrLf)) q.chop(2);
 
     static const std::array<QString, 3> kSeps{QStringLiteral(", "), QStringLiteral("; "), kCrLf};
-    const QString plain = StripTags(RemoveMedParts(q)).trimmed();
-    const bool sentenceEnd =
-        plain.endsWith(u'.') || plain.endsWith(u'!') || plain.endsWith(u'?') || plain.endsWith(u';');
+    const bool sentenceEnd = EndsLikeSentence(q, styles_);
     std::array<bool, 3> candidate{};
     for (size_t i = 0; i < 3; ++i) candidate[i] = Options.SepAt[i] && (!sentenceEnd || i == 2);
 

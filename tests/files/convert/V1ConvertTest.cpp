@@ -162,6 +162,37 @@ TEST_F(V1Convert, GlyphFontWordsKeepTheirMarksWhileLatinIsSplit) {
         << rows[0].toStdString();
 }
 
+// A word text that ends like a sentence is parted only at line breaks. In a glyph
+// font's style a code ends it by what it shows: "h;" is Greek eta with breathing
+// and accent, "tB'v;" Hebrew shabbat (drawn order) ending in the patah of its shin,
+// so the Latin separator before them still parts the keywords; the Greek full stop
+// ")" ends a sentence.
+TEST_F(V1Convert, AGlyphFontLineEndsLikeASentenceByWhatItsCodesShow) {
+    V1FixtureVoc v;
+    v.StyleFonts = {QStringLiteral("Arial"), QStringLiteral("bwgrkl"), QStringLiteral("bwhebb")};
+    const QString base = Code(' ');
+    const struct {
+        QString text, lines;  // the word text and its keyword lines as stored
+    } cases[] = {
+        {Code('f') + "eiv" + base + ", " + Code('f') + "h;",
+         "<lin><sty f>eiv<sty 0></lin>\r\n  <lin><sep>, </sep><sty f>h;</lin>"},
+        {Code('k') + "vp,n," + base + "; " + Code('k') + "tB'v;",
+         "<lin><sty k>vp,n,<sty 0></lin>\r\n  <lin><sep>; </sep><sty k>tB'v;</lin>"},
+        {Code('f') + "le,gei" + base + ", " + Code('f') + "e;rcetai)",
+         "<lin><sty f>le,gei<sty 0>, <sty f>e;rcetai)</lin>"},
+        {QStringLiteral("domus, ") + Code('f') + "oi=koj" + base + ".", "<lin>domus, <sty f>oi=koj<sty 0>.</lin>"},
+    };
+    for (const auto& c : cases) v.Entries.push_back({c.text, QStringLiteral("Wort")});
+    ASSERT_EQ(Run(v, QStringLiteral("satz")), V1ConvertOutcome::Converted);
+    const QStringList rows =
+        Sql(gVocPath + v.Lang1 + "/satz.vt2", QStringLiteral("SELECT \"%1\" FROM Voc ORDER BY Nr").arg(v.Lang1));
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(rows[int(i)].contains(" <wrd>\r\n  " + cases[i].lines + "\r\n </wrd>"))
+            << rows[int(i)].toStdString();
+    }
+}
+
 TEST_F(V1Convert, SuffixesAndConversionSettingsOfTheSpecialCharacters) {
     V1VocFile f;
     QString s = QStringLiteral("äöü") + Chr(1) + Chr(255);
