@@ -158,10 +158,11 @@ struct IndexKeyOrder {
     FontSpec Shown;
 };
 // The order of a part of a character set whose keys are codes of glyphFont (a
-// legacy glyph font by any of its names; "" for none): a glyph font's codes by
-// what they show, capitals folded by the letters shown (Θ and θ, never a
-// breathing and a final sigma), codes that show the same alike; else the compare
-// mode of the character set.
+// legacy glyph font by any of its names; "" for none): a glyph font's single
+// codes by what each shows, capitals folded by the letters shown (Θ and θ, never a
+// breathing and a final sigma), codes that show the same alike (the order of glyph
+// parts written before, and the Exact weights of every glyph part); else the
+// compare mode of the character set.
 IndexKeyOrder IndexKeyOrderOf(int16_t charSet, const QString& glyphFont);
 // The order of a part whose keys are codes of the glyph font (and direction) of
 // glyph, by the text they show; the order every such part is written in now.
