@@ -227,6 +227,8 @@ void DictSearch::SearchVocFile(const DictSearchTerm& term, const QString& termCo
             r.PartShowCharset[1] = KeyCharset(info.CharSet2, LangFolder, IsFolderLanguage(info.LangName2));
             r.KeyCharset = r.PartShowCharset[part - 1];
             r.KeyGlyphFont = glyph;
+            r.PartGlyphFont[0] = info.GlyphFont[0];
+            r.PartGlyphFont[1] = info.GlyphFont[1];
             r.ListText = (r.Exact ? "" : "-----  ") + DictDisplayKey(f.mid(3).join('/'), r.KeyCharset, glyph);
             out.Results.push_back(r);
         }

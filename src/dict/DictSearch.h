@@ -36,6 +36,9 @@ struct DictResultRec {
     // with, and the one they are shown in.
     int16_t PartCharset[2] = {0, 0};
     int PartShowCharset[2] = {0, 0};
+    // A vocabulary file's parts 1 and 2: the legacy glyph font whose codes their
+    // keys are (Name empty for a part of code-page keys).
+    FontSpec PartGlyphFont[2];
     QString SoundFolder;  // the vocabulary file's sound folder setting
     bool Private = false;
 };

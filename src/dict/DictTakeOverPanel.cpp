@@ -9,13 +9,12 @@
 #include "dict/ChoiceSgml.h"
 #include "dict/ChoiceVoc.h"
 #include "dict/DictOptions.h"
+#include "dict/DictSearch.h"
 #include "render/styles/StyleSource.h"
 #include "render/styles/Styles.h"
 #include "dict/TakeOverWrite.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
-#include "platform/fonts/DisplayString.h"
-#include "platform/fonts/FontResolver.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -312,16 +311,13 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
     Lines_.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
         // A line of a vocabulary file holds the keys of its halves, each shown in
-        // the letters of its own code page.
+        // the letters of its own code page, or of its glyph font, as the browse and
+        // result lists show them.
         const VocChoiceRec* v = e.Kind == 2 && i < Set_.VocChoices.size() ? &Set_.VocChoices[i] : nullptr;
         const int half = v ? v->Half : 0;
         QString text = lines[i].Text;
         if (half >= 1 && half <= 3) {
-            const auto shown = [&](int h) {
-                const int cs = e.ShowCharset[h];
-                return cs == 0 ? v->HalfText[h]
-                               : CodesToDisplay(ResolveFace(QStringLiteral("Arial"), cs), v->HalfText[h]);
-            };
+            const auto shown = [&](int h) { return DictDisplayKey(v->HalfText[h], e.ShowCharset[h], e.GlyphFont[h]); };
             text = half == 3 ? shown(0) + QStringLiteral(" = ") + shown(1) : shown(half - 1);
         }
         // Separator lines carry no tick.

@@ -7,6 +7,7 @@
 #include "dict/ChoiceList.h"
 #include "dict/ChoiceRecords.h"
 #include "dict/TakeOverCompose.h"
+#include "platform/fonts/FontSpec.h"
 
 #include <QObject>
 #include <functional>
@@ -60,6 +61,9 @@ public:
         // shown in, and the file's style table, in which its lines are read.
         int16_t KeyCharset[2] = {-2, -2};
         int ShowCharset[2] = {0, 0};
+        // A half whose keys are the codes of a legacy glyph font: that font, whose
+        // letters the lines show.
+        FontSpec GlyphFont[2];
         std::shared_ptr<StyleTable> Styles;  // none: the program's
         QString ShownVoc[2];
         DictMediaSource Media;

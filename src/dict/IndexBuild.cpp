@@ -171,13 +171,21 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
     return BlockExchangeSort(keys, n, keyArea, weights, afterPass);
 }
 
-bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea,
-                       const IndexKeyWeights* weights, const std::function<bool(int64_t, int64_t)>& afterPass) {
-    // The keys stay in memory: they are weighed once, so every comparison is a
-    // plain byte comparison in the same order. The network moves small items that
-    // carry the first eight key bytes, so most comparisons need no look at the key
-    // area at all.
-    const QByteArray area = IndexKeyWeigh(keyArea, weights);
+namespace {
+
+// Where the bytes a key sorts by stand in the sort area.
+struct SortSpan {
+    int32_t offset = 0;
+    int32_t length = 0;
+};
+
+// Sorts keys 1..n by the bytes of their spans in area (then by entry number) and
+// links them in that order.
+bool SortBySpans(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& area, const std::vector<SortSpan>& spans,
+                 const std::function<bool(int64_t, int64_t)>& afterPass) {
+    // Every comparison is a plain byte comparison. The network moves small items
+    // that carry the first eight sort bytes, so most comparisons need no look at
+    // the sort area at all.
     const char* base = area.constData();
     struct Item {
         uint64_t prefix;
@@ -185,17 +193,17 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
     };
     std::vector<Item> items(size_t(n) + 1);
     for (int32_t i = 1; i <= n; ++i) {
-        const IdxKeyRec& k = keys[size_t(i)];
+        const SortSpan& k = spans[size_t(i)];
         uint64_t prefix = 0;
-        for (int b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < k.KeyLen ? uint8_t(base[k.KeyOffset + b]) : 0u);
+        for (int b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < k.length ? uint8_t(base[k.offset + b]) : 0u);
         items[size_t(i)] = {prefix, i};
     }
     auto greater = [&](const Item& x, const Item& y) {
         if (x.prefix != y.prefix) return x.prefix > y.prefix;
-        const IdxKeyRec& p = keys[size_t(x.key)];
-        const IdxKeyRec& q = keys[size_t(y.key)];
-        const int c = IndexKeyCompare(base + p.KeyOffset, p.KeyLen, base + q.KeyOffset, q.KeyLen, kCompareExact);
-        return c > 0 || (c == 0 && p.EntryNr > q.EntryNr);
+        const SortSpan& p = spans[size_t(x.key)];
+        const SortSpan& q = spans[size_t(y.key)];
+        const int c = IndexKeyCompare(base + p.offset, p.length, base + q.offset, q.length, kCompareExact);
+        return c > 0 || (c == 0 && keys[size_t(x.key)].EntryNr > keys[size_t(y.key)].EntryNr);
     };
     const int64_t total = BlockSortSteps(n);
     int64_t done = 0;
@@ -216,6 +224,32 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
     }
     for (int32_t i = 1; i <= n; ++i) keys[size_t(i)].Link = items[size_t(i)].key;
     return true;
+}
+
+}  // namespace
+
+bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea,
+                       const IndexKeyWeights* weights, const std::function<bool(int64_t, int64_t)>& afterPass) {
+    // The keys stay in memory: they are weighed once, in place.
+    std::vector<SortSpan> spans(size_t(n) + 1);
+    for (int32_t i = 1; i <= n; ++i) spans[size_t(i)] = {keys[size_t(i)].KeyOffset, keys[size_t(i)].KeyLen};
+    return SortBySpans(keys, n, IndexKeyWeigh(keyArea, weights), spans, afterPass);
+}
+
+bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea, const IndexKeyOrder& order,
+                       const std::function<bool(int64_t, int64_t)>& afterPass) {
+    if (order.Shown.Name.isEmpty()) return BlockExchangeSort(keys, n, keyArea, order.Sort, afterPass);
+    // Each key's sort bytes (the collation key of the text its codes show) are made
+    // once, into an area of their own.
+    QByteArray area;
+    std::vector<SortSpan> spans(size_t(n) + 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const IdxKeyRec& k = keys[size_t(i)];
+        const QByteArray form = IndexKeySortForm(order, keyArea.constData() + k.KeyOffset, k.KeyLen);
+        spans[size_t(i)] = {int32_t(area.size()), int32_t(form.size())};
+        area += form;
+    }
+    return SortBySpans(keys, n, area, spans, afterPass);
 }
 
 namespace {
@@ -267,9 +301,10 @@ void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styl
 
 // Sorts one part and appends its key and record areas to the file image and its
 // head to head. False when stopped.
-bool WritePart(int part, int16_t charSet, const QString& glyphFont, IdxPartBuild& build, int32_t maxNr,
+bool WritePart(int part, int16_t charSet, const FontSpec& glyphFont, IdxPartBuild& build, int32_t maxNr,
                QByteArray& image, QByteArray& head, QLabel* progress) {
-    const IndexKeyWeights* order = IndexKeyOrderOf(charSet, glyphFont).Sort;
+    const IndexKeyOrder order =
+        glyphFont.Name.isEmpty() ? IndexKeyOrderOf(charSet, QString()) : IndexShownOrderOf(glyphFont);
     const int32_t keyPos = int32_t(image.size()) + 1;
     const int32_t n = int32_t(build.Keys.size()) - 1;
     const int32_t recPos = keyPos + int32_t(build.KeyArea.size());
@@ -280,8 +315,9 @@ bool WritePart(int part, int16_t charSet, const QString& glyphFont, IdxPartBuild
     head += char(wN);
     head += LongToStr4(n) + LongToStr4(keyPos) + LongToStr4(recPos);
     head += char(std::clamp<int>(charSet, 0, 255));
-    head += char(IndexGlyphFontNumber(glyphFont));
-    head += QByteArray(7, '\0');
+    head += char(IndexGlyphFontNumber(glyphFont.Name));
+    head += char(IndexGlyphOrderByte(glyphFont));
+    head += QByteArray(6, '\0');
 
     const int basePercent = part == 1 ? 0 : 50;
     ShowProgress(progress, QString::number(basePercent) + "%");
@@ -320,7 +356,8 @@ bool WritePart(int part, int16_t charSet, const QString& glyphFont, IdxPartBuild
 // pipe or a device there counts as a damaged index, which a build replaces.
 // An index whose parts name other glyph fonts than the file's sides now have (one
 // built before its keys were ordered by what they show, or before a side's font
-// changed) is out of date as well.
+// changed), or whose glyph part stands by its single codes or was written in the
+// other direction, is out of date as well.
 int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTime, const IndexInfo& info,
                        bool& damaged) {
     damaged = true;
@@ -331,9 +368,12 @@ int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTi
     if (h1.Version < kIdxOldestVersion || changeDate > h1.ChangeDate ||
         (changeDate == h1.ChangeDate && changeTime > h1.ChangeTime))
         return kIdxOutOfDate;
-    if (IndexGlyphFontNumber(h1.GlyphFont) != IndexGlyphFontNumber(info.GlyphFont[0].Name) ||
-        IndexGlyphFontNumber(h2.GlyphFont) != IndexGlyphFontNumber(info.GlyphFont[1].Name))
-        return kIdxOutOfDate;
+    for (int k = 0; k < 2; ++k) {
+        const IndexHead& h = k == 0 ? h1 : h2;
+        const FontSpec& glyph = info.GlyphFont[k];
+        if (IndexGlyphFontNumber(h.GlyphFont) != IndexGlyphFontNumber(glyph.Name)) return kIdxOutOfDate;
+        if (!h.GlyphFont.isEmpty() && (!h.GlyphShownOrder || h.GlyphBackwards != glyph.Backwards)) return kIdxOutOfDate;
+    }
     damaged = !IndexPartIntact(file, h1) || !IndexPartIntact(file, h2);
     return damaged ? kIdxOutOfDate : kIdxOk;
 }
@@ -389,7 +429,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         ScanKeys(db, sets, StyleTableSource(styles), scan);
         bool stopped = scan.stopped;
         for (int part = 1; part <= 2 && !stopped; ++part)
-            stopped = !WritePart(part, sets[part - 1], info.GlyphFont[part - 1].Name, scan.parts[part - 1], scan.maxNr,
+            stopped = !WritePart(part, sets[part - 1], info.GlyphFont[part - 1], scan.parts[part - 1], scan.maxNr,
                                  image, head, progress);
         if (stopped) {
             ShowProgress(progress, "");

@@ -113,3 +113,6 @@ bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray
 bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea,
                        const IndexKeyWeights* weights,
                        const std::function<bool(int64_t done, int64_t total)>& afterPass = {});
+// The same in the order of a part (by the text glyph-font codes show, or weights).
+bool BlockExchangeSort(std::vector<IdxKeyRec>& keys, int32_t n, const QByteArray& keyArea, const IndexKeyOrder& order,
+                       const std::function<bool(int64_t done, int64_t total)>& afterPass = {});

@@ -3,8 +3,10 @@
 #include "core/text/TextHelpers.h"
 #include "platform/RegularFile.h"
 #include "platform/Win1252.h"
+#include "platform/db/DbCollation.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/ShownKeys.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -56,6 +58,10 @@ const std::array<uint8_t, 256>& FoldTable() {
     }();
     return table;
 }
+
+// The bits of the byte behind a part's glyph font number.
+constexpr uint8_t kGlyphShownOrder = 1;  // the keys stand in the order of the text they show
+constexpr uint8_t kGlyphBackwards = 2;   // the font's runs are written backwards
 
 // The legacy glyph fonts by the numbers index heads name them with (0: none).
 const std::array<const char*, 7> kGlyphFontNumbers = {"",        "bwhebb", "bwgrkl",          "sgreek",
@@ -289,6 +295,8 @@ bool IndexReadHead(const QByteArray& headBytes, qint64 fileSize, int part, Index
     head.RecPos = BytesToLong(b + 11, 4);
     head.CharSet = uint8_t(b[15]);
     head.GlyphFont = GlyphFontOfNumber(uint8_t(b[16]));
+    head.GlyphShownOrder = !head.GlyphFont.isEmpty() && (uint8_t(b[17]) & kGlyphShownOrder) != 0;
+    head.GlyphBackwards = head.GlyphShownOrder && (uint8_t(b[17]) & kGlyphBackwards) != 0;
     if (head.WO < 1 || head.WO > 4 || head.WL != 1 || head.WN < 1 || head.WN > 4) return false;
     if (head.RecCount < 0 || head.KeyPos <= kIdxHeadSize || head.RecPos < head.KeyPos) return false;
     // The record area, slot 0 included, must end within the file.
@@ -350,7 +358,7 @@ bool ReadDictIndexRec(const IndexReader& file, const IndexHead& head, int32_t re
 }
 
 bool IndexPartIntact(const IndexReader& file, const IndexHead& head) {
-    const IndexKeyWeights* order = IndexPartOrder(head).Sort;
+    const IndexKeyOrder order = IndexPartOrder(head);
     // The key before, copied: the reader's bytes last until its next read.
     std::array<char, kIdxKeyMax> prev{};
     int prevLen = -1;
@@ -359,7 +367,7 @@ bool IndexPartIntact(const IndexReader& file, const IndexHead& head) {
         int keyLen = 0;
         int32_t entry = 0;
         if (!ReadDictIndexRec(file, head, r, key, keyLen, entry) || entry < 0) return false;
-        if (prevLen >= 0 && IndexKeyCompare(prev.data(), prevLen, key, keyLen, order) > 0) return false;
+        if (prevLen >= 0 && IndexKeyOrderCompare(order, prev.data(), prevLen, key, keyLen) > 0) return false;
         std::memcpy(prev.data(), key, size_t(keyLen));
         prevLen = keyLen;
     }
@@ -421,10 +429,45 @@ IndexKeyOrder IndexKeyOrderOf(int16_t charSet, const QString& glyphFont) {
         folded[n] = GlyphWeights(GlyphFontOfNumber(n), true);
         exact[n] = GlyphWeights(GlyphFontOfNumber(n), false);
     });
-    return {&folded[n], &folded[n], &exact[n]};
+    IndexKeyOrder o;
+    o.Sort = o.NoCase = &folded[n];
+    o.Exact = &exact[n];
+    return o;
 }
 
-IndexKeyOrder IndexPartOrder(const IndexHead& head) { return IndexKeyOrderOf(head.CharSet, head.GlyphFont); }
+IndexKeyOrder IndexShownOrderOf(const FontSpec& glyph) {
+    IndexKeyOrder o = IndexKeyOrderOf(0, glyph.Name);
+    if (o.Exact) {
+        o.Shown.Name = GlyphFontOfNumber(IndexGlyphFontNumber(glyph.Name));
+        o.Shown.Backwards = glyph.Backwards;
+    }
+    return o;
+}
+
+IndexKeyOrder IndexPartOrder(const IndexHead& head) {
+    if (!head.GlyphShownOrder) return IndexKeyOrderOf(head.CharSet, head.GlyphFont);
+    FontSpec glyph;
+    glyph.Name = head.GlyphFont;
+    glyph.Backwards = head.GlyphBackwards;
+    return IndexShownOrderOf(glyph);
+}
+
+uint8_t IndexGlyphOrderByte(const FontSpec& glyph) {
+    if (IndexGlyphFontNumber(glyph.Name) == 0) return 0;
+    return uint8_t(kGlyphShownOrder | (glyph.Backwards ? kGlyphBackwards : 0));
+}
+
+QByteArray IndexKeySortForm(const IndexKeyOrder& order, const char* key, int len, bool primaryOnly) {
+    if (order.Shown.Name.isEmpty()) return IndexKeyWeigh(QByteArray(key, len), order.Sort);
+    // What the codes show, as the lists show it, through the one conversion.
+    const QString shown = UnicodeForCodes(order.Shown, DecodeCp1252(key, len), CodeOrder::Reading);
+    return DbCollationSortKey(shown.normalized(QString::NormalizationForm_D), primaryOnly);
+}
+
+int IndexKeyOrderCompare(const IndexKeyOrder& order, const char* a, int la, const char* b, int lb) {
+    if (order.Shown.Name.isEmpty()) return IndexKeyCompare(a, la, b, lb, order.Sort);
+    return IndexKeySortForm(order, a, la).compare(IndexKeySortForm(order, b, lb));
+}
 
 int IndexKeyCompare(const QByteArray& a, const QByteArray& b, int16_t mode) {
     return IndexKeyCompare(a.constData(), int(a.size()), b.constData(), int(b.size()), mode);

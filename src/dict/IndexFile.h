@@ -13,13 +13,19 @@
 //
 // A part whose keys are the codes of a legacy Hebrew or Greek glyph font (a side
 // whose key texts the key builder does not turn into a code page) names that font
-// by its number in the byte behind its character set; its keys stand in the order
-// of what the codes show, capitals folded by the letters shown. The byte is 0 for
-// every other part, as in indexes written before.
+// by its number in the byte behind its character set, and in the byte after that
+// how its keys stand: in the order of the text the codes show (the order of the
+// vocabulary files' own collation: letters first, capitals folded, points and
+// accents deciding only between otherwise equal words), and whether the font's
+// runs are written backwards (which decides that text). Both bytes are 0 for every
+// other part, as in indexes written before; a glyph part written with the second
+// byte 0 stands in the order of its single codes and is out of date.
 //
 // Index files lie in a folder every user writes, so nothing read from one is
 // trusted: every count, width and offset is checked against the file's size before
 // it is used, and a file that fails a check counts as damaged.
+#include "platform/fonts/FontSpec.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -48,7 +54,9 @@ struct IndexHead {
     int32_t KeyPos = 0;  // 1-based
     int32_t RecPos = 0;  // 1-based
     int16_t CharSet = 0;
-    QString GlyphFont;  // the legacy glyph font whose codes the keys are ("" none)
+    QString GlyphFont;             // the legacy glyph font whose codes the keys are ("" none)
+    bool GlyphShownOrder = false;  // its keys stand in the order of the text they show
+    bool GlyphBackwards = false;   // its runs are written backwards
     // Bytes of the key area (record-area position - key-area position).
     int64_t KeyAreaLength() const { return int64_t(RecPos) - KeyPos; }
 };
@@ -144,14 +152,31 @@ struct IndexKeyOrder {
     const IndexKeyWeights* Sort = nullptr;    // the order the part is sorted in
     const IndexKeyWeights* NoCase = nullptr;  // equal without regard to capitals
     const IndexKeyWeights* Exact = nullptr;   // equal with regard to capitals
+    // A part in the order of the text its glyph-font codes show: that font (Sort
+    // and NoCase are then the order of IndexKeySortForm, Exact stays the weights of
+    // the codes); Name empty otherwise.
+    FontSpec Shown;
 };
 // The order of a part of a character set whose keys are codes of glyphFont (a
-// legacy glyph font by any of its names; "" for none): a glyph font's codes by
-// what they show, capitals folded by the letters shown (Θ and θ, never a
-// breathing and a final sigma), codes that show the same alike; else the compare
-// mode of the character set.
+// legacy glyph font by any of its names; "" for none): a glyph font's single
+// codes by what each shows, capitals folded by the letters shown (Θ and θ, never a
+// breathing and a final sigma), codes that show the same alike (the order of glyph
+// parts written before, and the Exact weights of every glyph part); else the
+// compare mode of the character set.
 IndexKeyOrder IndexKeyOrderOf(int16_t charSet, const QString& glyphFont);
+// The order of a part whose keys are codes of the glyph font (and direction) of
+// glyph, by the text they show; the order every such part is written in now.
+IndexKeyOrder IndexShownOrderOf(const FontSpec& glyph);
 IndexKeyOrder IndexPartOrder(const IndexHead& head);
+// The flags byte a part's head holds behind its glyph font number (0 for none).
+uint8_t IndexGlyphOrderByte(const FontSpec& glyph);
+// The bytes a key sorts by in a part of the order (byte by byte, the shorter
+// first): in a part in the order of what its codes show, the collation key of that
+// text (decomposed, so that an accented letter sorts with its letter), with
+// primaryOnly its letters alone; else the key weighed by Sort.
+QByteArray IndexKeySortForm(const IndexKeyOrder& order, const char* key, int len, bool primaryOnly = false);
+// Compares two keys as the part is sorted (Sort). Negative, 0 or positive.
+int IndexKeyOrderCompare(const IndexKeyOrder& order, const char* a, int la, const char* b, int lb);
 // Compares two keys by weights (nullptr: bytes). Negative, 0 or positive.
 int IndexKeyCompare(const char* a, int la, const char* b, int lb, const IndexKeyWeights* weights);
 // A key with each byte replaced by its weight (nullptr: the key as it is).

@@ -62,6 +62,19 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     if (!IndexReadHead(file, part, head)) return {};
     const IndexKeyOrder order = IndexPartOrder(head);
     const QByteArray t = EncodeCp1252(term);
+    // A part in the order of what its glyph-font codes show compares the sort bytes
+    // of that text; the term's are made once.
+    const bool shown = !order.Shown.Name.isEmpty();
+    const QByteArray termForm = shown ? IndexKeySortForm(order, t.constData(), int(t.size())) : QByteArray();
+    // The key against the term as the part is sorted, and without regard to case.
+    auto compareSorted = [&](const char* k, int len) {
+        return shown ? IndexKeySortForm(order, k, len).compare(termForm)
+                     : IndexKeyCompare(k, len, t.constData(), int(t.size()), order.Sort);
+    };
+    auto sameNoCase = [&](const char* k, int len) {
+        return shown ? IndexKeySortForm(order, k, len) == termForm
+                     : IndexKeyCompare(k, len, t.constData(), int(t.size()), order.NoCase) == 0;
+    };
     const char* key = nullptr;
     int keyLen = 0;
     int32_t entry = 0;
@@ -69,7 +82,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     while (low + 1 < high) {
         const int32_t probe = Middle(low, high);
         if (!ReadDictIndexRec(file, head, probe, key, keyLen, entry)) return {};
-        const int c = IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), order.Sort);
+        const int c = compareSorted(key, keyLen);
         if (c < 0) low = probe;
         else if (c > 0) high = probe;
         else {
@@ -81,8 +94,7 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
     if (hit >= 0) {
         // The run of keys equal to the term without regard to case.
         auto sameKey = [&](int32_t r) {
-            return ReadDictIndexRec(file, head, r, key, keyLen, entry) &&
-                   IndexKeyCompare(key, keyLen, t.constData(), int(t.size()), order.NoCase) == 0;
+            return ReadDictIndexRec(file, head, r, key, keyLen, entry) && sameNoCase(key, keyLen);
         };
         // A run is walked at most kMaxKeyRun records each way: no dictionary holds
         // that many equal keys, and a planted index of millions would hold the window.
@@ -104,7 +116,10 @@ QString IndexSearch(const QString& path, int part, const QString& term, bool exa
         choice = high;
         if (!ReadDictIndexRec(file, head, high, key, keyLen, entry)) return {};
         const int n = std::min<int>(keyLen, int(t.size()));
-        if (IndexKeyCompare(key, n, t.constData(), int(t.size()), order.NoCase) != 0) choice = low;
+        const bool begins = shown ? IndexKeySortForm(order, key, keyLen, true)
+                                        .startsWith(IndexKeySortForm(order, t.constData(), int(t.size()), true))
+                                  : IndexKeyCompare(key, n, t.constData(), int(t.size()), order.NoCase) == 0;
+        if (!begins) choice = low;
     }
     choice = head.RecCount < 1 ? 0 : std::clamp(choice, 1, head.RecCount);
     if (!ReadDictIndexRec(file, head, choice, key, keyLen, entry)) return {};

@@ -73,6 +73,7 @@ void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
     for (int h = 0; h < 2; ++h) {
         s.KeyCharset[h] = r.PartCharset[h];
         s.ShowCharset[h] = r.PartShowCharset[h];
+        s.GlyphFont[h] = r.PartGlyphFont[h];
     }
     s.Styles = std::move(styles);
     s.ShownVoc[0] = halves[0];

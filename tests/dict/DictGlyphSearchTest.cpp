@@ -1,6 +1,7 @@
 // A vocabulary file whose Hebrew or Greek side is written in a legacy glyph font
 // with character set 0 (as a new file has it), used as a dictionary, on either
-// side: its index orders the keys by what the codes show, and a term is looked for
+// side: its index orders the keys by the text the codes show, so that the browse
+// list pages through them in the order of their letters, and a term is looked for
 // by what it shows. Words that look different (a missing dagesh, alef for vav with
 // holam) are no exact hit for each other, the same word typed in another mark
 // order is, and Θ finds θ unless capitals count. An index built before its keys
@@ -8,6 +9,7 @@
 #include "dict/DictIndexFixture.h"
 #include "dict/DictSearch.h"
 #include "dict/IndexFile.h"
+#include "dict/IndexSearch.h"
 #include "render/styles/StylesDb.h"
 #include "support/GlyphHalf.h"
 
@@ -26,8 +28,9 @@ const char* const kGreek[] = {"λόγος", "Θεός", "θεός", "ὁ", "ὀ"
 class DictGlyphSearch : public DictIndexFixture {
 protected:
     // Makes the file with its glyph side first or second, its styles and options
-    // saved in it, and builds its index.
-    void MakeGlyphFile(bool hebrewSecond) {
+    // saved in it, and builds its index. words: the glyph side's words (the German
+    // side numbers them), else the lists above.
+    void MakeGlyphFile(bool hebrewSecond, const std::vector<const char*>& words = {}) {
         const QString path = MakeOpenFile(hebrewSecond ? QStringLiteral("Tanach.vt2") : QStringLiteral("Koine.vt2"));
         // Two user styles of the file's set take the glyph fonts.
         ASSERT_GT(gStyAdd1, 3);
@@ -43,11 +46,13 @@ protected:
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         gVocDb.BeginTrans();
         DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        for (size_t i = 0; i < std::size(kGerman); ++i) {
-            const QString glyph = GlyphHalf(glyphStyle, QString::fromUtf8(hebrewSecond ? kHebrew[i] : kGreek[i]));
-            const QString german =
-                MakeKeyText("<ent><wrd><lin>" + QString::fromUtf8(kGerman[i]) + "</lin></wrd></ent>") +
-                "\r\n<ent><wrd><lin>" + QString::fromUtf8(kGerman[i]) + "</lin></wrd></ent>";
+        const size_t count = words.empty() ? std::size(kGerman) : words.size();
+        for (size_t i = 0; i < count; ++i) {
+            const char* word = !words.empty() ? words[i] : hebrewSecond ? kHebrew[i] : kGreek[i];
+            const QString glyph = GlyphHalf(glyphStyle, QString::fromUtf8(word));
+            const QString de = words.empty() ? QString::fromUtf8(kGerman[i]) : "Wort " + QString::number(i + 1);
+            const QString german = MakeKeyText("<ent><wrd><lin>" + de + "</lin></wrd></ent>") + "\r\n<ent><wrd><lin>" +
+                                   de + "</lin></wrd></ent>";
             rs.AddNew();
             rs.SetValue(cols[glyphPart_ - 1], DbValue(glyph));
             rs.SetValue(cols[2 - glyphPart_], DbValue(german));
@@ -82,6 +87,21 @@ protected:
             EXPECT_EQ(r.ListText.left(1).toLower(), term.left(1).toLower()) << r.ListText.toStdString();
         }
         return hits;
+    }
+
+    // The glyph side's words as the browse list pages through them from the first
+    // record: each entry once, in the order of the index, in the letters shown.
+    QStringList BrowseOrder() {
+        const IndexReader file = IndexOpen(info_.IdxPath);
+        IndexHead head;
+        if (!IndexReadHead(file, glyphPart_, head)) return {};
+        QStringList words;
+        BrowseState s;
+        BrowseLineRec line;
+        for (int row = 1; s.More; ++row)
+            if (IndexBrowseStep(file, head, row, 1, s, line))
+                words << DictDisplayKey(line.Display, 0, info_.GlyphFont[glyphPart_ - 1]);
+        return words;
     }
 
     int glyphPart_ = 0;
@@ -130,21 +150,61 @@ TEST_F(DictGlyphSearch, GreekFirstFoldsCapitalsByWhatTheyShow) {
 
 TEST_F(DictGlyphSearch, AnIndexOfCodesInLatinOrderIsOutOfDate) {
     MakeGlyphFile(true);
-    // The head of the Hebrew part names its glyph font; an index written before
-    // holds 0 there and its keys in the Latin order.
-    QByteArray bytes = IndexBytes();
-    ASSERT_GE(bytes.size(), kIdxHeadSize);
-    EXPECT_EQ(uint8_t(bytes[56 + 16]), IndexGlyphFontNumber(QStringLiteral("Bwhebb")));
-    EXPECT_EQ(uint8_t(bytes[32 + 16]), 0);
-    bytes[56 + 16] = 0;
-    QFile f(info_.IdxPath);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    EXPECT_EQ(Index(), kIdxOutOfDate);
-    EXPECT_FALSE(info_.Damaged);
-    EXPECT_EQ(Index(true), kIdxOk);
-    EXPECT_EQ(Index(), kIdxOk);
+    // The head of the Hebrew part names its glyph font, then that its keys stand
+    // by the text they show, written backwards. An index written before holds 0
+    // in one or both (its keys in the Latin order, or by their single codes); one
+    // written before the side's style turned its direction holds the other one.
+    const QByteArray built = IndexBytes();
+    ASSERT_GE(built.size(), kIdxHeadSize);
+    EXPECT_EQ(uint8_t(built[56 + 16]), IndexGlyphFontNumber(QStringLiteral("Bwhebb")));
+    EXPECT_EQ(uint8_t(built[56 + 17]), 3);
+    EXPECT_EQ(uint8_t(built[32 + 16]), 0);
+    EXPECT_EQ(uint8_t(built[32 + 17]), 0);
+    const struct {
+        const char* what;
+        int at;
+        char value;
+    } written[] = {{"no glyph font", 56 + 16, 0}, {"single codes", 56 + 17, 0}, {"forwards", 56 + 17, 1}};
+    for (const auto& w : written) {
+        SCOPED_TRACE(w.what);
+        QByteArray bytes = IndexBytes();
+        bytes[w.at] = w.value;
+        QFile f(info_.IdxPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        EXPECT_EQ(Index(), kIdxOutOfDate);
+        EXPECT_FALSE(info_.Damaged);
+        EXPECT_EQ(Index(true), kIdxOk);
+        EXPECT_EQ(Index(), kIdxOk);
+    }
+}
+
+// The browse list pages through such a side in the order of the letters shown:
+// not in the Latin order of the codes (ζ "z" last, θ "q" after π), nor by the
+// single codes (a Hebrew vowel, held before its letter, or a Greek accent deciding
+// before the next letter). A capital stands with its small letter; points and
+// accents decide only between words of the same letters.
+TEST_F(DictGlyphSearch, TheBrowseListRunsInTheOrderOfTheLettersShown) {
+    const struct {
+        bool hebrewSecond;
+        std::vector<const char*> words;  // in the order the list shows them
+    } cases[] = {
+        {true, {"אָב", "בַּיִת", "גַּן", "דָּבָר", "דָבָר", "הַר", "זָהָב", "טוֹב", "כֹּהֵן", "לֵב", "מֶלֶךְ", "צֶדֶק", "שָׁלוֹם", "תּוֹרָה"}},
+        {false,
+         {"ἀγάπη", "ἀδελφός", "ἄνθρωπος", "ζωή", "Θεός", "λογικός", "λόγος", "ξένος", "ὁ", "πνεῦμα", "ψυχή", "ὥρα"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hebrewSecond ? "Hebrew" : "Greek");
+        // Written in another order than the list's, the last word first.
+        std::vector<const char*> written(c.words.rbegin(), c.words.rend());
+        std::rotate(written.begin(), written.begin() + 3, written.end());
+        MakeGlyphFile(c.hebrewSecond, written);
+        QStringList expected;
+        for (const char* w : c.words) expected << QString::fromUtf8(w).normalized(QString::NormalizationForm_C);
+        EXPECT_EQ(BrowseOrder().join(" ").toStdString(), expected.join(" ").toStdString());
+        CloseVocDB(true);
+    }
 }
 
 }  // namespace

@@ -146,3 +146,30 @@ int DbCollationCompare(const QString& a, const QString& b) {
 void DbRegisterCollation(sqlite3* db) {
     sqlite3_create_collation_v2(db, kDbCollation, SQLITE_UTF8, nullptr, Compare, nullptr);
 }
+
+namespace {
+
+// Three bytes, the highest first, of a weight or a folded character raised by one,
+// so that every one of them sorts after the three zero bytes that end a part.
+void AppendWeight(QByteArray& out, uint32_t w) {
+    ++w;
+    out += char((w >> 16) & 0xFF);
+    out += char((w >> 8) & 0xFF);
+    out += char(w & 0xFF);
+}
+
+}  // namespace
+
+QByteArray DbCollationSortKey(const QString& text, bool primaryOnly) {
+    const QList<uint> points = text.toUcs4();
+    QByteArray out;
+    out.reserve(points.size() * 6 + 3);
+    for (const uint c : points) {
+        const Primary p = PrimaryOf(char32_t(c));
+        for (int i = 0; i < p.n; ++i) AppendWeight(out, p.w[i]);
+    }
+    if (primaryOnly) return out;
+    out += QByteArray(3, '\0');
+    for (const uint c : points) AppendWeight(out, uint32_t(Fold(char32_t(c))));
+    return out;
+}

@@ -320,6 +320,35 @@ TEST(DbCollation, OrdersAsTheVocabularyFilesDo) {
     EXPECT_NE(DbCollationCompare(QStringLiteral(u"בר"), QStringLiteral(u"בָּר")), 0);
 }
 
+// The sort bytes of a text order every pair as the collation does, ties included,
+// and the letters alone tell whether one text begins with another's letters.
+TEST(DbCollation, SortKeysOrderAsTheCollation) {
+    const char* const utf8[] = {"",      " x",    "-x",    "1",     "10",        "2",     "a",       "á",
+                                "A b",   "Äpfel", "apfel", "APFEL", "apfel z",   "Eßen",  "essen x", "Œuvre",
+                                "offen", "בָּר",    "בא",    "בר",    "ἄνθρωπος",  "ἀγάπη", "λόγος",   "λογικός",
+                                "Θεός",  "θεός",  "σ",     "ς",     "\U0001D400"};
+    QStringList texts;
+    for (const char* t : utf8) texts << QString::fromUtf8(t);
+    auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            EXPECT_EQ(sign(DbCollationSortKey(a).compare(DbCollationSortKey(b))), sign(DbCollationCompare(a, b)))
+                << a.toStdString() << " / " << b.toStdString();
+    const struct {
+        const char16_t* text;
+        const char16_t* start;
+        bool begins;
+    } prefixes[] = {
+        {u"Äpfel", u"apf", true},   {u"apfel", u"äpfelx", false}, {u"בָּר", u"ב", true},
+        {u"λογικός", u"λογ", true}, {u"λογικός", u"λα", false},
+    };
+    for (const auto& p : prefixes)
+        EXPECT_EQ(DbCollationSortKey(QString::fromUtf16(p.text), true)
+                      .startsWith(DbCollationSortKey(QString::fromUtf16(p.start), true)),
+                  p.begins)
+            << QString::fromUtf16(p.text).toStdString() << " / " << QString::fromUtf16(p.start).toStdString();
+}
+
 TEST_F(DbSchema, TextColumnsCompareAndSortInTheFilesOrder) {
     db_.Execute(QStringLiteral("CREATE TABLE W (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word TEXT(20))"));
     for (const char* w : {"zebra", "Äpfel", "Banane", "apfel", "2"})
