@@ -2,7 +2,6 @@
 
 #include "core/text/NumberRules.h"
 #include "render/presets/PrintItems.h"
-#include "print/ListPrintSettings.h"
 
 #include <cmath>
 

@@ -14,7 +14,6 @@
 #include "render/styles/Styles.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "vocdb/EntryParser.h"
-#include "print/ListPrintSettings.h"
 
 #include <QPaintDevice>
 #include <QPainter>

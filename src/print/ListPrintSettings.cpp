@@ -33,24 +33,6 @@ void SetListDefaults(ListPrintSettings& s, float listParaFact) {
     SetDefaultRow(s);
 }
 
-QString BoxPointText(const QString& text) {
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    if (comma < 0 || text.contains(QLatin1Char('.'))) return text;
-    QString point = text;
-    point[comma] = QLatin1Char('.');
-    return point;
-}
-
-QString ZeroBeforePoint(const QString& text) {
-    if (text.startsWith(QLatin1Char('.'))) return QLatin1Char('0') + text;
-    if (text.startsWith(QLatin1String("-."))) return QLatin1String("-0") + text.mid(1);
-    return text;
-}
-
-double BoxDecimal(const QString& text) { return LeadingNumber(BoxPointText(text)); }
-
-QString BoxDecimalText(float value) { return ZeroBeforePoint(SngToText(value)); }
-
 double BoxCm(const QString& text) { return BoxDecimal(text); }
 
 QString FormatCmBox(const QString& text, double lo, double hi) {

@@ -57,22 +57,6 @@ void SetListDefaults(ListPrintSettings& s, float listParaFact);
 // distances in their ranges).
 QString CheckListRanges(const ListPrintSettings& s);
 
-// The number in a box of the printing windows that takes a decimal number (a
-// length in cm, a font size, a factor, a card margin in percent): its leading
-// number, where a comma stands for the decimal point as a German learner types
-// it ("0,5", "1,5 cm", ",5"). A text with a point, or without a comma, reads as
-// LeadingNumber reads it, so the texts of saved settings read as they always did.
-double BoxDecimal(const QString& text);
-// The text of such a number in a box: the number-text rule (a point, no trailing
-// zeros) with a zero before a leading point ("0.5", "-0.5"). Settings files keep
-// this text, and BoxDecimal reads it back.
-QString BoxDecimalText(float value);
-// The two rules behind them, on texts: a decimal comma becomes the point where
-// BoxDecimal reads it so ("1,5 cm" -> "1.5 cm"), and a zero goes before a
-// leading point (".5 cm " -> "0.5 cm ", "-.5" -> "-0.5").
-QString BoxPointText(const QString& text);
-QString ZeroBeforePoint(const QString& text);
-
 // The number of a length box in cm (BoxDecimal), and the box text the window
 // writes after limiting a value: the tenths, " cm " behind them (0.25 -> "0.3 cm ").
 double BoxCm(const QString& text);

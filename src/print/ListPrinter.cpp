@@ -11,7 +11,6 @@
 #include "render/layout/LayoutModel.h"
 #include "render/presets/PrintItems.h"
 #include "platform/RunTimeError.h"
-#include "print/ListPrintSettings.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/text/NumberRules.h"
 #include "render/presets/PrintItems.h"
-#include "print/ListPrintSettings.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,13 +1,10 @@
 #include "print/SpinSteps.h"
 
 #include "core/text/NumberRules.h"
-#include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"
 #include "print/CardPrintSettings.h"
-#include "print/ListPrintSettings.h"
 
 #include <QLineEdit>
-#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -48,22 +45,9 @@ QString StepSizeText(const QString& text, int dir, const QString& tail) {
     return QString::number(gFontSizes[size_t(place)]) + tail;
 }
 
-void SpinDecimalKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minimum, float maximum, float smallStep,
-                    float largeStep, float defaultValue) {
-    StepOnCopy(box, [&](QLineEdit& copy) {
-        SpinNumKey(copy, keyCode, shift, minimum, maximum, smallStep, largeStep, defaultValue);
-    });
-}
-
 void SpinDecimalSizeKey(QLineEdit& box, int16_t& keyCode, int16_t shift, float minSize, float maxSize,
                         int32_t smallStep, int32_t largeStep, float defaultSize) {
     StepOnCopy(box, [&](QLineEdit& copy) {
         SpinSizeKey(copy, keyCode, shift, minSize, maxSize, smallStep, largeStep, defaultSize);
     });
-}
-
-void ClampDecimalBox(QLineEdit& box, float minimum, float maximum, float defaultValue) {
-    const double v = BoxDecimal(box.text());
-    const bool fits = std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);
-    box.setText(BoxDecimalText(fits ? ClampSng(float(v), minimum, maximum) : defaultValue));
 }

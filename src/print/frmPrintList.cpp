@@ -224,14 +224,12 @@ void frmPrintList::BuildPages() {
     for (const auto& sp : spins) {
         QLineEdit* box = sp.box;
         const auto c = sp;
-        const bool decimal = box != txtNum;
-        OnKeyDown(box, [box, c, decimal](int16_t& code, int16_t shift) {
-            if (decimal) SpinDecimalKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
-            else SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
+        OnKeyDown(box, [box, c](int16_t& code, int16_t shift) {
+            SpinNumKey(*box, code, shift, c.lo, c.hi, c.small, c.large, c.fallback);
         });
     }
     OnKeyDown(txtBetween, [this](int16_t& code, int16_t shift) {
-        SpinDecimalKey(*txtBetween, code, shift, 0, float(hsbBetween->maximum() / 10.0), 0.1f, 1, 0.5f);
+        SpinNumKey(*txtBetween, code, shift, 0, float(hsbBetween->maximum() / 10.0), 0.1f, 1, 0.5f);
     });
     // Every change of a box's text makes a page count void.
     for (QLineEdit* b : {txtBetween, txtDistance, txtFontSize, txtBrdLeft, txtBrdRight, txtBrdUp, txtBrdDown,
@@ -410,7 +408,7 @@ void frmPrintList::LimitBox(QLineEdit* box) {
         box->setText(QString::number(gFontSizes[size_t(GetFontSizeIndex(size))]));
         DrawPageSketch();
     } else if (box == txtParaFact) {
-        ClampDecimalBox(*box, 0, 10, 1);
+        ClampTextBox(*box, 0, 10, 1);
         gParaFact[6] = float(BoxDecimal(box->text()));
         ResetPageCount();
     } else if (box == txtNum) {

@@ -17,7 +17,6 @@
 #include "platform/Dialogs.h"
 #include "print/PrintTarget.h"
 #include "print/PrintUi.h"
-#include "print/SpinSteps.h"
 #include "print/TestPage.h"
 #include "platform/FocusReturn.h"
 
@@ -64,7 +63,7 @@ frmPrinter::frmPrinter(QWidget* parent)
         MakeLabel(this, "lblMargin", LocText(QString::fromUtf8(labels[i])), x, y, 58)->setBuddy(*boxes[i]);
         QLineEdit* box = *boxes[i];
         SelectAllOnFocus(box);
-        OnKeyDown(box, [box](int16_t& code, int16_t shift) { SpinDecimalKey(*box, code, shift, 0, 5, 0.1f, 1, 0.5f); });
+        OnKeyDown(box, [box](int16_t& code, int16_t shift) { SpinNumKey(*box, code, shift, 0, 5, 0.1f, 1, 0.5f); });
         connect(box, &QLineEdit::editingFinished, this, [box] { box->setText(FormatCmBox(box->text(), 0, 5)); });
     }
     chkPrintInColor =

@@ -51,17 +51,17 @@ TEST(InputKeys, SpinNumKey) {
     };
     const Case cases[] = {
         {"1.5 cm", vbKeyUp, 0, 0.1f, "1.6 cm", true},
-        {"1.5 cm", vbKeyPageDown, 0, 0.1f, ".5 cm", true},
+        {"1.5 cm", vbKeyPageDown, 0, 0.1f, "0.5 cm", true},
         {"10 cm", vbKeyUp, 0, 0.1f, "10 cm", true},  // limited, but written again
         {"1.5 cm", vbKeyUp, vbShiftMask, 0.1f, "1.5 cm", false},
-        {"0.1", vbKeyUp, 0, 0.2f, ".3", true},
+        {"0.1", vbKeyUp, 0, 0.2f, "0.3", true},
         {"1", vbKeyUp, 0, 0.00006f, "1.0001", true},  // four decimals at most
         {"7 %", vbKeyEnd, vbCtrlMask, 0.1f, "0 %", true},
         {"7 %", vbKeyHome, vbCtrlMask, 0.1f, "10 %", true},
         {"7 %", vbKeyEnd, 0, 0.1f, "7 %", false},  // End alone is the box's own key
         {"7 %", vbKeyLeft, 0, 0.1f, "7 %", false},
         {"10", vbKeyHome, vbCtrlMask, 0.1f, "10", false},  // no change: left to the box
-        {"2,5 m", vbKeyUp, 0, 0.1f, "2.1 m", true},        // a comma ends the number
+        {"2,5 m", vbKeyUp, 0, 0.1f, "2.6 m", true},        // a decimal comma, written with the point
         {"1e39", vbKeyDown, 0, 0.1f, "4.9", true},         // does not fit: the default
     };
     for (const Case& c : cases) {
@@ -168,6 +168,63 @@ TEST(InputKeys, ClampTextBox) {
         QLineEdit box(c.text);
         ClampTextBox(box, 0, 20, 7);
         EXPECT_EQ(box.text(), c.expected) << c.text;
+    }
+}
+
+// A German learner types a decimal comma: the number rules read it as the point
+// when the text has no point, and write the number back with a point and a zero
+// before it, so that the old leading-number rule reads the text as the same
+// number. Whole numbers come out as they always did.
+TEST(InputKeys, DecimalCommaInNumberBoxes) {
+    const struct {
+        const char* text;
+        int16_t key, shift;
+        float lo, hi, smallStep;
+        const char* expected;
+        bool handled;
+    } keys[] = {
+        {"1,5", vbKeyUp, 0, 0, 10, 0.1f, "1.6", true},
+        {"1,5", vbKeyDown, 0, 0, 10, 0.1f, "1.4", true},
+        {"1,5 cm ", vbKeyPageDown, 0, 0, 10, 0.1f, "0.5 cm ", true},
+        {"0,5", vbKeyDown, 0, -5, 5, 0.1f, "0.4", true},
+        {"0.4 cm ", vbKeyUp, 0, 0, 10, 0.1f, "0.5 cm ", true},
+        {"-0,4 cm ", vbKeyDown, 0, -5, 5, 0.1f, "-0.5 cm ", true},
+        {",5 cm ", vbKeyPageUp, 0, 0, 10, 0.1f, "1.5 cm ", true},
+        {"1,5 cm ", vbKeyEnd, vbCtrlMask, 0, 10, 0.1f, "0 cm ", true},
+        {"1,5 cm ", vbKeyLeft, 0, 0, 10, 0.1f, "1,5 cm ", false},  // not a step: what was typed stays
+        {"1.000,5", vbKeyUp, 0, 0, 10, 0.1f, "1.1", true},         // a point: the old rule
+        // Whole numbers and whole steps as before.
+        {"3", vbKeyUp, 0, 1, 16, 1, "4", true},
+        {"16", vbKeyUp, 0, 1, 16, 1, "16", true},
+        {"1280", vbKeyDown, 0, 480, 8000, 10, "1270", true},
+        {"7 %", vbKeyDown, 0, 0, 100, 1, "6 %", true},
+    };
+    for (const auto& k : keys) {
+        QLineEdit box(QString::fromUtf8(k.text));
+        int16_t code = k.key;
+        SpinNumKey(box, code, k.shift, k.lo, k.hi, k.smallStep, 1, 1);
+        EXPECT_EQ(box.text(), QString::fromUtf8(k.expected)) << k.text;
+        EXPECT_EQ(code == 0, k.handled) << k.text;
+        if (k.handled) {
+            EXPECT_DOUBLE_EQ(LeadingNumber(box.text()), BoxDecimal(box.text())) << k.text;
+        }
+    }
+    // The change-telling form reads the comma as well.
+    QLineEdit factor(QStringLiteral("1,5"));
+    int16_t code = vbKeyUp;
+    EXPECT_TRUE(SpinNumKeyChg(factor, code, 0, 0, 10, 0.1f, 1, 1));
+    EXPECT_EQ(factor.text(), "1.6");
+
+    const struct {
+        const char* text;
+        const char* expected;
+    } clamps[] = {{"1,5", "1.5"},   {"0,05", "0.05"}, {",8", "0.8"},   {"-0,5", "0"}, {"12", "10"},
+                  {"abc", "0"},     {"1.2", "1.2"},   {".5", "0.5"},   {"3", "3"},    {"7 %", "7"},
+                  {"1,5,7", "1.5"}, {"1e39", "1"},    {"2,5e1", "10"}, {"", "0"}};
+    for (const auto& c : clamps) {
+        QLineEdit box(QString::fromUtf8(c.text));
+        ClampTextBox(box, 0, 10, 1);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.expected)) << c.text;
     }
 }
 

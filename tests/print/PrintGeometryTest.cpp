@@ -176,47 +176,12 @@ TEST(PrintTextTest, DecimalBoxesReadOldTextsAsBefore) {
     for (const auto& w : written) EXPECT_EQ(BoxDecimalText(w.value), QString::fromUtf8(w.text)) << w.text;
 }
 
-// The keys and the limiting of a decimal box read the comma too and write the
-// zero before the point; keys that step nothing leave the box and the key alone.
-TEST(PrintTextTest, DecimalBoxKeysAndLimits) {
-    const struct {
-        const char* text;
-        int16_t key, shift;
-        float lo, hi;
-        const char* expected;
-        bool handled;
-    } keys[] = {
-        {"1,5 cm ", vbKeyUp, 0, 0, 10, "1.6 cm ", true},
-        {"0,5", vbKeyDown, 0, -5, 5, "0.4", true},
-        {"0.4 cm ", vbKeyUp, 0, 0, 10, "0.5 cm ", true},
-        {"-0,4 cm ", vbKeyDown, 0, -5, 5, "-0.5 cm ", true},
-        {",5 cm ", vbKeyPageUp, 0, 0, 10, "1.5 cm ", true},
-        {"1,5 cm ", vbKeyEnd, vbCtrlMask, 0, 10, "0 cm ", true},
-        {"1,5 cm ", vbKeyLeft, 0, 0, 10, "1,5 cm ", false},
-        {"10 cm ", vbKeyUp, 0, 0, 10, "10 cm ", true},
-        {"10 cm ", vbKeyDown, vbShiftMask, 0, 10, "10 cm ", false},
-    };
-    for (const auto& k : keys) {
-        QLineEdit box(QString::fromUtf8(k.text));
-        int16_t code = k.key;
-        SpinDecimalKey(box, code, k.shift, k.lo, k.hi, 0.1f, 1, 1);
-        EXPECT_EQ(box.text(), QString::fromUtf8(k.expected)) << k.text;
-        EXPECT_EQ(code == 0, k.handled) << k.text;
-    }
+// The font-size keys of a decimal box read the comma too.
+TEST(PrintTextTest, DecimalSizeBoxKeys) {
     QLineEdit size(QStringLiteral("11,9"));
     int16_t code = vbKeyUp;
     SpinDecimalSizeKey(size, code, 0, 6, 80, 1, 3, 12);
     EXPECT_EQ(size.text(), QStringLiteral("14")) << "11.9 is the size 12, one up is 14";
-
-    const struct {
-        const char* text;
-        const char* expected;
-    } clamps[] = {{"1,5", "1.5"}, {"0,05", "0.05"}, {",8", "0.8"}, {"12", "10"}, {"abc", "0"}, {"1.2", "1.2"}};
-    for (const auto& c : clamps) {
-        QLineEdit box(QString::fromUtf8(c.text));
-        ClampDecimalBox(box, 0, 10, 1);
-        EXPECT_EQ(box.text(), QString::fromUtf8(c.expected)) << c.text;
-    }
 }
 
 TEST(PrintTextTest, CountLinesAndZoom) {

@@ -6,6 +6,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/settings/ConfigTables.h"
+#include "core/text/NumberRules.h"
 #include "vocdb/LoadFile.h"
 #include "core/settings/UserRec.h"
 #include "platform/PictureBox.h"

@@ -213,3 +213,21 @@ QDateTime DayNumberToDateTime(double day) {
 double TodayDayNumber() { return DateToDayNumber(QDate::currentDate()); }
 double NowDayNumber() { return DateTimeToDayNumber(QDateTime::currentDateTime()); }
 double SecondsOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+QString BoxPointText(const QString& text) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0 || text.contains(QLatin1Char('.'))) return text;
+    QString point = text;
+    point[comma] = QLatin1Char('.');
+    return point;
+}
+
+QString ZeroBeforePoint(const QString& text) {
+    if (text.startsWith(QLatin1Char('.'))) return QLatin1Char('0') + text;
+    if (text.startsWith(QLatin1String("-."))) return QLatin1String("-0") + text.mid(1);
+    return text;
+}
+
+double BoxDecimal(const QString& text) { return LeadingNumber(BoxPointText(text)); }
+
+QString BoxDecimalText(float value) { return ZeroBeforePoint(SngToText(value)); }

@@ -32,6 +32,22 @@ QString SngToText(float value);
 QString DblToText(double value);
 QString LongToText(int64_t value);
 
+// The number in a box where the learner types a decimal number (a factor, a
+// delay, a length in cm, a font size): its leading number, where a comma stands
+// for the decimal point as a German learner types it ("0,5", "1,5 cm", ",5"). A
+// text with a point, or without a comma, reads as LeadingNumber reads it, so
+// the texts of saved settings and whole numbers read as they always did.
+double BoxDecimal(const QString& text);
+// The text of such a number in a box: the number-text rule (a point, no trailing
+// zeros) with a zero before a leading point ("0.5", "-0.5"). Files keep this
+// text, and LeadingNumber and BoxDecimal read it back as the same number.
+QString BoxDecimalText(float value);
+// The two rules behind them, on texts: a decimal comma becomes the point where
+// BoxDecimal reads it so ("1,5 cm" -> "1.5 cm"), and a zero goes before a
+// leading point (".5 cm " -> "0.5 cm ", "-.5" -> "-0.5").
+QString BoxPointText(const QString& text);
+QString ZeroBeforePoint(const QString& text);
+
 // A number as shown to the user under the German locale: decimal comma, a zero
 // before the comma, no thousands separators (used to fill message placeholders).
 QString LocaleNumText(double value);

@@ -79,7 +79,8 @@ void SpinNumKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minim
                     float largeStep, float defaultValue) {
     QString number, unit;
     SplitUnit(box.text(), number, unit);
-    const float current = ValSng(number, defaultValue);
+    // Read as BoxDecimal reads it: a decimal comma counts as the point.
+    const float current = ValSng(BoxPointText(number), defaultValue);
     float value = current;
     if (shift == 0) {
         switch (keyCode) {
@@ -96,7 +97,7 @@ void SpinNumKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minim
     if (value == current) return;
     value = ClampSng(value, minimum, maximum);
     value = float(std::floor(double(value) * 10000.0 + 0.5) / 10000.0);
-    WriteBack(box, SngToText(value) + unit, keyCode);
+    WriteBack(box, BoxDecimalText(value) + unit, keyCode);
 }
 
 void SpinDateKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, int32_t minDay, int32_t maxDay, int32_t dayStep,
@@ -159,14 +160,14 @@ void SpinSizeKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minS
 }
 
 void ClampTextBoxEdit(QLineEdit& box, float minimum, float maximum, float defaultValue) {
+    float value = defaultValue;
     try {
-        box.setText(SngToText(ClampSng(CSng(LeadingNumber(box.text())), minimum, maximum)));
+        value = ClampSng(CSng(BoxDecimal(box.text())), minimum, maximum);
     } catch (const RunTimeError&) {
-        try {
-            box.setText(SngToText(defaultValue));
-        } catch (const RunTimeError&) {
-        }
+        // A number beyond a Single: the box gets the default, as the caller asks.
     }
+    // Both values are finite Singles, which always have a text.
+    box.setText(BoxDecimalText(value));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
 #include <QPainter>
@@ -71,6 +72,33 @@ TEST_F(StyleEditor, FactorBoxesAreLimitedOnLeavingAndStepByKeys) {
     QTest::keyClick(w.txtParaFact[0], Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(w.txtParaFact[0]->text(), "10");
     EXPECT_TRUE(gStylesChanged[0]);
+}
+
+// A German learner types the line-spacing factor with a decimal comma: leaving the
+// box shows it with the point and a zero before it, and the style record holds it.
+TEST_F(StyleEditor, AFactorTypedWithADecimalCommaIsKept) {
+    MakeLoadedFile();
+    frmStyle& w = Open();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTabBar* tabs = w.tabStyle->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QLineEdit* factor = w.txtParaFact[0];
+    QTest::mouseClick(factor, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), factor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), factor);
+    EXPECT_EQ(factor->text(), "1.5");
+    EXPECT_FLOAT_EQ(gParaFact[1], 1.5f);
+    // The arrow keys step from there; a factor below one gets its zero.
+    QTest::mouseClick(factor, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), factor);
+    for (int i = 0; i < 11; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(factor->text(), "0.4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FLOAT_EQ(gParaFact[1], 0.4f);
 }
 
 TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
