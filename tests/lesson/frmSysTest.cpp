@@ -183,7 +183,7 @@ TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     w.txtDelay[1]->setText("0.3");
     EXPECT_FLOAT_EQ(gEditSys.WrongDelay[w.CurBox()], before);
     w.txtDelay_Validate(1);
-    EXPECT_EQ(w.txtDelay[1]->text(), ".5");
+    EXPECT_EQ(w.txtDelay[1]->text(), "0.5");
     EXPECT_FLOAT_EQ(gEditSys.WrongDelay[w.CurBox()], 0.5f);
     // Tenths alone are a change: OK asks, and Yes takes them over and saves.
     w.txtDelay[1]->setText("2.1");

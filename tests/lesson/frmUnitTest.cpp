@@ -122,7 +122,7 @@ TEST_F(UnitWindow, NumericFieldsKeepTheirBounds) {
     Leave(w.txtSuperTime[3], "abc");
     EXPECT_EQ(w.txtSuperTime[3]->text(), "0");
     Leave(w.txtSuperTime[0], "0.1");
-    EXPECT_EQ(w.txtSuperTime[0]->text(), ".2");
+    EXPECT_EQ(w.txtSuperTime[0]->text(), "0.2");
 
     w.SetTrain(3);
     w.tabUnit->setCurrentIndex(3);

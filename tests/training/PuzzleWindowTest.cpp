@@ -1169,7 +1169,7 @@ TEST_F(PuzzleWindow, PrintPanelNumberBoxKeys) {
         {w.txtWidth, " 10", Qt::Key_PageUp, Qt::NoModifier, "15"},
         {w.txtWidth, " 98", Qt::Key_PageUp, Qt::NoModifier, "100"},
         {w.txtCols, " 1", Qt::Key_Down, Qt::NoModifier, "1"},
-        {w.txtRowDist, " .2", Qt::Key_Down, Qt::NoModifier, ".1"},
+        {w.txtRowDist, " .2", Qt::Key_Down, Qt::NoModifier, "0.1"},
         {w.txtFieldSizeX, " 25", Qt::Key_PageDown, Qt::NoModifier, "15"},
         {w.txtFontSize, "12", Qt::Key_Up, Qt::NoModifier, "14"},
     };

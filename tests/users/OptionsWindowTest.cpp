@@ -288,7 +288,7 @@ TEST_F(OptionsWindowTest, FieldRules) {
         {w.txtRateLimit, 2, "abc", {}, "abc", "0"},
         {w.txtDeskSizeXAbf, 1, "1000", {{Qt::Key_End, Qt::ControlModifier}}, "480", "480"},
         {w.txtDeskSizeXAbf, 1, "1000", {{Qt::Key_Home, Qt::ControlModifier}}, "8000", "8000"},
-        {w.txtPlayAudioDelayClick, 3, ".3", {{Qt::Key_Up, {}}}, ".4", ".4"},
+        {w.txtPlayAudioDelayClick, 3, ".3", {{Qt::Key_Up, {}}}, "0.4", "0.4"},
         {w.txtPlayAudioDelayClick, 3, "1", {{Qt::Key_Up, {}}}, "1", "1"},
         {w.txtAutoSaveUnitMin, 4, "12 min", {{Qt::Key_Up, {}}}, "13 min", "13"},
         {w.txtExpMax[1], 1, "18", {{Qt::Key_Up, {}}}, "20", " 20"},
