@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QChar>
+#include <QList>
+#include <QString>
 #include <array>
 #include <cstdint>
 
