@@ -49,8 +49,9 @@ void AddSysBox(SysRec& s, int kind) {
 }
 
 QString FormatDelay(int kind, float delay) {
-    if (kind == 1) return SngToText(float(std::floor(double(delay) * 10 + 0.5) / 10));
-    return SngToText(float(std::floor(double(delay) + 0.5)));
+    // A zero before the point, as the delay boxes write what the learner types.
+    if (kind == 1) return BoxDecimalText(float(std::floor(double(delay) * 10 + 0.5) / 10));
+    return BoxDecimalText(float(std::floor(double(delay) + 0.5)));
 }
 
 bool IsSysChanged(const SysRec& work, const SysRec& stored, int kind) {

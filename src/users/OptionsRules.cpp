@@ -66,7 +66,8 @@ const OptFieldRule* FindOptFieldRule(const QString& name) {
 }
 
 QString OptNumText(float value) {
-    const QString text = SngToText(value);
+    // A zero before the point, as the number boxes write what the learner types.
+    const QString text = BoxDecimalText(value);
     return value >= 0 ? QLatin1Char(' ') + text : text;
 }
 

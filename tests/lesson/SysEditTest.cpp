@@ -77,7 +77,7 @@ TEST(SysEdit, NormalizeKeepsTargetsInsideAndDelaysInBounds) {
 }
 
 TEST(SysEdit, DelaysShowAndCompareAsTheEditorShowsThem) {
-    EXPECT_EQ(FormatDelay(1, 0.25f), ".3");
+    EXPECT_EQ(FormatDelay(1, 0.25f), "0.3");
     EXPECT_EQ(FormatDelay(1, 2.04f), "2");
     EXPECT_EQ(FormatDelay(0, 10.5f), "11");
     EXPECT_EQ(FormatDelay(0, 1000), "1000");

@@ -10,7 +10,7 @@ namespace {
 
 TEST(OptionsRules, NumberFormsBetweenFieldsAndOptions) {
     EXPECT_EQ(OptNumText(40), " 40");
-    EXPECT_EQ(OptNumText(0.3f), " .3");
+    EXPECT_EQ(OptNumText(0.3f), " 0.3");
     EXPECT_EQ(OptNumText(-2), "-2");
     // Integers round halves to the even neighbour; too large a number gives the fallback.
     EXPECT_EQ(OptTextToInt(" 2.5", 7), 2);

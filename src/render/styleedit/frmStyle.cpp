@@ -398,7 +398,7 @@ void frmStyle::FillStyleList(int row) {
     const int rows = lstStyle->count();
     SetListIndex(lstStyle, std::clamp(row, -1, rows - 1));
     if (lstStyle->currentRow() == std::clamp(row, -1, rows - 1)) lstStyle_Click();
-    for (int i = 0; i < 7; ++i) txtParaFact[i]->setText(SngToText(gParaFact[size_t(i) + 1]));
+    for (int i = 0; i < 7; ++i) txtParaFact[i]->setText(BoxDecimalText(gParaFact[size_t(i) + 1]));
 }
 
 void frmStyle::lstStyle_Click() {
