@@ -16,7 +16,25 @@
 
 namespace {
 
-class DictSearchFieldKeys : public DictLexiconFixture {};
+class DictSearchFieldKeys : public DictLexiconFixture {
+protected:
+    // Opens the dictionary on a learner's file of the folder and, as the learner
+    // does on the options page, has the search field written in the script's font,
+    // as the files are.
+    frmDict& ShowWithSearchFont(const QString& folder, const reading_edge::Script& s) {
+        OpenLearnersFile(folder, folder, QStringLiteral("Deutsch"));
+        frmDict& w = ShowDict();
+        EXPECT_EQ(w.CurLangFolder, folder);
+        ClickTab(w.tabDict, 2);
+        ClickCheck(w.chkRtfSearch, true);
+        ClickInto(w.cboFontName->lineEdit());
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QString::fromLatin1(s.font));
+        PressKey(Qt::Key_Delete);
+        EXPECT_EQ(w.cboFontName->currentText(), QString::fromLatin1(s.font));
+        return w;
+    }
+};
 
 TEST_F(DictSearchFieldKeys, TheLetterTypedAfterHomeOrEndStandsAtTheTermsStartOrEnd) {
     const char* const folders[] = {"Hebräisch", "Griechisch", "Latein"};
@@ -24,17 +42,7 @@ TEST_F(DictSearchFieldKeys, TheLetterTypedAfterHomeOrEndStandsAtTheTermsStartOrE
     for (size_t i = 0; i < scripts.size(); ++i) {
         const reading_edge::Script& s = scripts[i];
         const QString folder = QString::fromUtf8(folders[i]);
-        OpenLearnersFile(folder, folder, QStringLiteral("Deutsch"));
-        frmDict& w = ShowDict();
-        ASSERT_EQ(w.CurLangFolder, folder);
-        ClickTab(w.tabDict, 2);
-        ClickCheck(w.chkRtfSearch, true);
-        // The learner writes the field in the folder's font, as the files do.
-        ClickInto(w.cboFontName->lineEdit());
-        PressKey(Qt::Key_A, Qt::ControlModifier);
-        TypeKeys(QString::fromLatin1(s.font));
-        PressKey(Qt::Key_Delete);
-        ASSERT_EQ(w.cboFontName->currentText(), QString::fromLatin1(s.font));
+        frmDict& w = ShowWithSearchFont(folder, s);
         for (const reading_edge::Keys& k : reading_edge::KeyCases()) {
             SCOPED_TRACE(std::string(s.name) + ", " + k.name);
             // A click into the field selects its term: the first key starts a new one.
@@ -59,14 +67,7 @@ TEST_F(DictSearchFieldKeys, BackspaceAndDeleteTakeTheLettersReadLastAndFirst) {
         const reading_edge::Script& s = scripts[i];
         SCOPED_TRACE(s.name);
         const QString folder = QString::fromUtf8(folders[i]);
-        OpenLearnersFile(folder, folder, QStringLiteral("Deutsch"));
-        frmDict& w = ShowDict();
-        ClickTab(w.tabDict, 2);
-        ClickCheck(w.chkRtfSearch, true);
-        ClickInto(w.cboFontName->lineEdit());
-        PressKey(Qt::Key_A, Qt::ControlModifier);
-        TypeKeys(QString::fromLatin1(s.font));
-        PressKey(Qt::Key_Delete);
+        frmDict& w = ShowWithSearchFont(folder, s);
         ClickInto(w.rtfSearch->viewport());
         ASSERT_EQ(QApplication::focusWidget(), w.rtfSearch);
         TypeKeys(s.wordKeys);

@@ -15,6 +15,7 @@
 #include "platform/PictureBox.h"
 #include "support/TempProgramFolder.h"
 #include "support/WindowShot.h"
+#include "LatinLearner.h"
 #include "XPointer.h"
 
 #include <QApplication>
@@ -34,23 +35,13 @@ protected:
         MainWindowTest::TearDown();
     }
     // A signed-in learner at user level 3 whose directory is restricted by number
-    // boxes, with the shipped Latin file in the shared folder; the file is opened by
+    // boxes, with the shipped Latin file in her own folder; the file is opened by
     // clicks on the language and the file in the browser, and the selection window
     // stands with its chapters drawn.
     void OpenByBrowser() {
-        LoadStylesDat(false, ProgramStyles());
-        gUser.ShortName = QStringLiteral("anna");
-        gUser.FullName = QStringLiteral("Anna Muster");
-        SetUserFolders(gUser);
-        const QString folder = gVocPath + QStringLiteral("Latein/");
-        QDir().mkpath(folder);
-        ASSERT_TRUE(QFile::copy(ShippedDataDir() + QStringLiteral("Vokabeln/Latein/Grundwortschatz.vt2"),
-                                folder + QStringLiteral("Grundwortschatz.vt2")));
-        QFile(folder + QStringLiteral("Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        OptStore();
-        SetOptInt(Opt_UserLevel, 3);
+        QString folder;
+        ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(folder));
         SetOptInt(FilterOpt::RestrictMode, 2);  // "Genau einstellbar (Zahlen)"
-        SetOptBool(kOptHintOff, true);
         mdiFrame& f = mdiFrame::Default();
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));

@@ -19,6 +19,7 @@
 #include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
 #include "support/WindowShot.h"
+#include "LatinLearner.h"
 #include "XPointer.h"
 
 #include <QAction>
@@ -47,18 +48,8 @@ protected:
     // switched on by the learner's clicks.
     void OpenEditorWithMedia() {
         mdiFrame& f = mdiFrame::Default();
-        LoadStylesDat(false, ProgramStyles());
-        gUser.ShortName = QStringLiteral("anna");
-        gUser.FullName = QStringLiteral("Anna Muster");
-        SetUserFolders(gUser);
-        const QString folder = gVocPath + QStringLiteral("Latein/");
-        QDir().mkpath(folder);
-        ASSERT_TRUE(QFile::copy(ShippedDataDir() + QStringLiteral("Vokabeln/Latein/Grundwortschatz.vt2"),
-                                folder + QStringLiteral("Grundwortschatz.vt2")));
-        QFile(folder + QStringLiteral("Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        OptStore();
-        SetOptInt(Opt_UserLevel, 3);
-        SetOptBool(kOptHintOff, true);
+        QString folder;
+        ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(folder));
         for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
