@@ -247,9 +247,9 @@ void frmPrintCard::BuildPages() {
     OnKeyDown(txtYDiv,
               [this](int16_t& code, int16_t shift) { SpinNumKey(*txtYDiv, code, shift, 1, kMaxYDiv, 1, 2, 2); });
     OnKeyDown(txtExpMin,
-              [this](int16_t& code, int16_t shift) { SpinDecimalSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMin, code, shift, 6, 80, 1, 3, 8); });
     OnKeyDown(txtExpMax,
-              [this](int16_t& code, int16_t shift) { SpinDecimalSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtExpMax, code, shift, 6, 80, 1, 3, 18); });
 
     connect(cmdPortrait, &QPushButton::clicked, this, [this] {
         orientation_ = 1;

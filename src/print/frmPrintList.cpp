@@ -211,7 +211,7 @@ void frmPrintList::BuildPages() {
         connect(b, &QLineEdit::editingFinished, this, [this, b] { LimitBox(b); });
     }
     OnKeyDown(txtFontSize,
-              [this](int16_t& code, int16_t shift) { SpinDecimalSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
+              [this](int16_t& code, int16_t shift) { SpinSizeKey(*txtFontSize, code, shift, 6, 80, 1, 3, 12); });
     // Up and Down step the boxes by the small step, Page Up and Page Down by the
     // large one, Ctrl+End and Ctrl+Home give the ends; leaving the box limits them.
     // Every box but the numbering takes a decimal number.

@@ -272,3 +272,11 @@ TEST(InputKeys, KeysOfASpinControl) {
     QTest::keyClick(&sizes, Qt::Key_Up);
     EXPECT_EQ(sizes.text(), "14 pt");
 }
+
+// The font-size keys read a decimal comma too: 11,9 is the size 12, one up is 14.
+TEST(InputKeys, SizeKeysReadADecimalComma) {
+    QLineEdit size(QStringLiteral("11,9"));
+    int16_t code = vbKeyUp;
+    SpinSizeKey(size, code, 0, 6, 80, 1, 3, 12);
+    EXPECT_EQ(size.text(), QStringLiteral("14"));
+}

@@ -176,14 +176,6 @@ TEST(PrintTextTest, DecimalBoxesReadOldTextsAsBefore) {
     for (const auto& w : written) EXPECT_EQ(BoxDecimalText(w.value), QString::fromUtf8(w.text)) << w.text;
 }
 
-// The font-size keys of a decimal box read the comma too.
-TEST(PrintTextTest, DecimalSizeBoxKeys) {
-    QLineEdit size(QStringLiteral("11,9"));
-    int16_t code = vbKeyUp;
-    SpinDecimalSizeKey(size, code, 0, 6, 80, 1, 3, 12);
-    EXPECT_EQ(size.text(), QStringLiteral("14")) << "11.9 is the size 12, one up is 14";
-}
-
 TEST(PrintTextTest, CountLinesAndZoom) {
     EXPECT_EQ(VocsOnPagesText(13, 3, true), QStringLiteral(" 13 Vokabeln auf 3 Seiten"));
     EXPECT_EQ(VocsOnPagesText(1, 1, false), QStringLiteral("1 Vokabel auf 1 Seite"));

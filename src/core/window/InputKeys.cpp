@@ -137,8 +137,9 @@ void SpinSizeKeyEdit(QLineEdit& box, int16_t& keyCode, int16_t shift, float minS
                      int32_t largeStep, float defaultSize) {
     QString number, unit;
     SplitUnit(box.text(), number, unit);
-    // Rounded as a Single, so that no typed size can overflow.
-    float typed = std::nearbyint(ValSng(number, defaultSize));
+    // Rounded as a Single, so that no typed size can overflow; read as BoxDecimal
+    // reads it: a decimal comma counts as the point.
+    float typed = std::nearbyint(ValSng(BoxPointText(number), defaultSize));
     const int64_t place = GetFontSizeIndex(typed);
     int64_t newPlace = place;
     if (shift == 0) {
