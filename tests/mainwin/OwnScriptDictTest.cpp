@@ -28,23 +28,12 @@ protected:
     // Vokabeldatei > Neu: German and the script's language, the folder's style file
     // and its script style as the main style of the second language.
     void NewFileScriptSecond(const QString& folder) {
-        Frame().mnuFileNew->trigger();
-        QApplication::processEvents();
-        frmFileInfo& fi = frmFileInfo::Default();
-        ASSERT_TRUE(fi.isVisible());
-        Type(fi.txtFolder, folder);
-        Type(fi.txtName, "Eigene");
-        Type(fi.txtLang[1], "Deutsch");
-        Type(fi.txtLang[2], folder);
-        ClickListItem(fi.cboStyFile, fi.cboStyFile->findText(folder));
-        const int style = fi.cboMainSty[2]->findText(folder);
-        ASSERT_GE(style, 0);
-        ClickListItem(fi.cboMainSty[2], style);
-        ClickInto(fi.txtLang[2]);
-        PressKey(Qt::Key_Return);
-        QApplication::processEvents();
-        ASSERT_FALSE(fi.isVisible());
-        ASSERT_TRUE(frmDBEdit::Exists() && frmDBEdit::Default().isVisible());
+        NewFile(folder, QStringLiteral("Deutsch"), folder, [&](frmFileInfo& fi) {
+            ClickListItem(fi.cboStyFile, fi.cboStyFile->findText(folder));
+            const int style = fi.cboMainSty[2]->findText(folder);
+            ASSERT_GE(style, 0);
+            ClickListItem(fi.cboMainSty[2], style);
+        });
     }
 };
 

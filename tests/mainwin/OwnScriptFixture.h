@@ -22,6 +22,8 @@
 #include "users/frmNewUser.h"
 #include "vocdb/VocDb.h"
 #include "support/InkSpan.h"
+
+#include <functional>
 #include "support/UserInput.h"
 
 #include <QAbstractItemModel>
@@ -85,7 +87,9 @@ protected:
         TypeKeys(text);
     }
     // Vokabeldatei > Neu with the two languages; the editor opens on the new file.
-    void NewFile(const QString& folder, const QString& lang1, const QString& lang2) {
+    // `alsoChoose` makes the learner's further choices in the window before its OK.
+    void NewFile(const QString& folder, const QString& lang1, const QString& lang2,
+                 const std::function<void(frmFileInfo&)>& alsoChoose = {}) {
         Frame().mnuFileNew->trigger();
         QApplication::processEvents();
         frmFileInfo& fi = frmFileInfo::Default();
@@ -94,6 +98,10 @@ protected:
         Type(fi.txtName, "Eigene");
         Type(fi.txtLang[1], lang1);
         Type(fi.txtLang[2], lang2);
+        if (alsoChoose) {
+            alsoChoose(fi);
+            ClickInto(fi.txtLang[2]);
+        }
         // Enter in the last field: the window's OK.
         PressKey(Qt::Key_Return);
         QApplication::processEvents();

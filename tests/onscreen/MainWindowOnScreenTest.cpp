@@ -124,6 +124,10 @@ protected:
         return what + QLatin1Char('-') + lang.left(3).toLower() + (ManagerFrames() ? "-openbox" : "-bare");
     }
 
+    // The language folders of the shipped files, one of each script.
+    static QStringList Languages() {
+        return {QStringLiteral("Latein"), QString::fromUtf8("Hebräisch"), QStringLiteral("Griechisch")};
+    }
     // Shows the main window as the program opens it and waits until a window
     // manager, where one runs, has framed and maximised it.
     static void ShowMain(mdiFrame& f) {
@@ -253,8 +257,7 @@ TEST_F(MainWindowOnScreen, TheStyleEditorStandsWholeWithItsButtons) {
 TEST_F(MainWindowOnScreen, TheSelectionWindowShowsItsCountsRowWhole) {
     mdiFrame& f = mdiFrame::Default();
     ASSERT_NO_FATAL_FAILURE(ShowMain(f));
-    for (const QString& lang :
-         {QStringLiteral("Latein"), QString::fromUtf8("Hebräisch"), QStringLiteral("Griechisch")}) {
+    for (const QString& lang : Languages()) {
         SCOPED_TRACE(lang.toStdString());
         ASSERT_NO_FATAL_FAILURE(OpenFile(f, lang));
         frmFilter& w = frmFilter::Default();
@@ -290,8 +293,7 @@ TEST_F(MainWindowOnScreen, TheSelectionWindowShowsItsCountsRowWhole) {
 TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
     mdiFrame& f = mdiFrame::Default();
     ASSERT_NO_FATAL_FAILURE(ShowMain(f));
-    for (const QString& lang :
-         {QStringLiteral("Latein"), QString::fromUtf8("Hebräisch"), QStringLiteral("Griechisch")}) {
+    for (const QString& lang : Languages()) {
         SCOPED_TRACE(lang.toStdString());
         ASSERT_NO_FATAL_FAILURE(OpenFile(f, lang));
         SetOptBool(81135, false);     // short information shows by itself
