@@ -105,6 +105,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/db/DbRecordset.cpp
   src/platform/db/DbSchema.cpp
   src/platform/db/DbStatement.cpp
+  src/platform/db/DbStepBound.cpp
   src/platform/db/DbTableCursor.cpp
   src/platform/db/DbTypes.cpp
   src/platform/db/DbValueMap.cpp

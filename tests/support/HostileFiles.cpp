@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,8 +28,11 @@ bool MakeSparseFile(const QString& path, qint64 length) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(length);
 }
 
-bool PointInnerPageAtOneChild(const QString& path, const QString& table) {
-    int root = 0, pageSize = 0;
+namespace {
+
+// The root page and page size of a table, read through a plain SQLite connection.
+bool RootOf(const QString& path, const QString& table, int& root, int& pageSize) {
+    root = 0, pageSize = 0;
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
@@ -45,22 +49,95 @@ bool PointInnerPageAtOneChild(const QString& path, const QString& table) {
         sqlite3_finalize(st);
     }
     sqlite3_close(raw);
-    if (root < 1 || pageSize < 512) return false;
+    return root >= 1 && pageSize >= 512;
+}
+
+uint32_t Big32(const QByteArray& b, int at) {
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+           uint32_t(uint8_t(b[at + 3]));
+}
+
+QByteArray Big32Bytes(uint32_t v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+bool ReadPage(QFile& f, int page, int pageSize, QByteArray& bytes) {
+    f.seek(qint64(page - 1) * pageSize);
+    bytes = f.read(pageSize);
+    return bytes.size() == pageSize;
+}
+
+bool WritePage(QFile& f, int page, int pageSize, const QByteArray& bytes) {
+    f.seek(qint64(page - 1) * pageSize);
+    return f.write(bytes) == pageSize;
+}
+
+// The children of an inner table page: the child of each cell, then the right-most.
+std::vector<uint32_t> ChildrenOf(const QByteArray& page) {
+    std::vector<uint32_t> out;
+    const int cells = uint8_t(page[3]) << 8 | uint8_t(page[4]);
+    for (int i = 0; i < cells; ++i)
+        out.push_back(Big32(page, uint8_t(page[12 + 2 * i]) << 8 | uint8_t(page[13 + 2 * i])));
+    out.push_back(Big32(page, 8));
+    return out;
+}
+
+// Points every child of an inner table page at one page.
+void PointAllChildrenAt(QByteArray& page, uint32_t child) {
+    const int cells = uint8_t(page[3]) << 8 | uint8_t(page[4]);
+    for (int i = 0; i < cells; ++i)
+        page.replace(uint8_t(page[12 + 2 * i]) << 8 | uint8_t(page[13 + 2 * i]), 4, Big32Bytes(child));
+    page.replace(8, 4, Big32Bytes(child));
+}
+
+}  // namespace
+
+bool PointInnerPageAtOneChild(const QString& path, const QString& table) {
+    int root = 0, pageSize = 0;
+    if (!RootOf(path, table, root, pageSize)) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite)) return false;
-    const qint64 at = qint64(root - 1) * pageSize;
-    f.seek(at);
-    QByteArray page = f.read(pageSize);
-    if (page.size() != pageSize || page[0] != 0x05) return false;  // an inner page of a table
-    const int cells = uint8_t(page[3]) << 8 | uint8_t(page[4]);
-    if (cells < 1) return false;
-    const QByteArray child = page.mid(8, 4);  // the right-most child
-    for (int i = 0; i < cells; ++i) {
-        const int cell = uint8_t(page[12 + 2 * i]) << 8 | uint8_t(page[13 + 2 * i]);
-        page.replace(cell, 4, child);
+    QByteArray page;
+    if (!ReadPage(f, root, pageSize, page) || page[0] != 0x05) return false;  // an inner page of a table
+    if (ChildrenOf(page).size() < 2) return false;
+    PointAllChildrenAt(page, Big32(page, 8));  // the right-most child
+    return WritePage(f, root, pageSize, page);
+}
+
+bool ChainInnerPages(const QString& path, const QString& table, int levels) {
+    int root = 0, pageSize = 0;
+    if (levels < 1 || !RootOf(path, table, root, pageSize)) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray rootPage;
+    if (!ReadPage(f, root, pageSize, rootPage) || rootPage[0] != 0x05) return false;
+    const std::vector<uint32_t> children = ChildrenOf(rootPage);
+    if (int(children.size()) < levels + 1) return false;
+    for (int i = 0; i < levels; ++i) {
+        // An inner table page with one cell (its child, then the key 127 as a one-byte
+        // number) at the end of the page; both children are the next page.
+        QByteArray page(pageSize, '\0');
+        const int cell = pageSize - 5;
+        page[0] = 0x05;
+        page[3] = 0, page[4] = 1;                         // one cell
+        page[5] = char(cell >> 8), page[6] = char(cell);  // where the cells begin
+        page.replace(8, 4, Big32Bytes(children[i + 1]));
+        page[12] = char(cell >> 8), page[13] = char(cell);
+        page.replace(cell, 4, Big32Bytes(children[i + 1]));
+        page[cell + 4] = 0x7f;
+        if (!WritePage(f, int(children[i]), pageSize, page)) return false;
     }
-    f.seek(at);
-    return f.write(page) == pageSize;
+    PointAllChildrenAt(rootPage, children[0]);
+    if (!WritePage(f, root, pageSize, rootPage)) return false;
+    // The change counter and the number it is valid for (which keeps the header's page
+    // count valid) move on, so that open connections read the pages anew.
+    QByteArray head;
+    if (!ReadPage(f, 1, pageSize, head)) return false;
+    const QByteArray counter = Big32Bytes(Big32(head, 24) + 1);
+    head.replace(24, 4, counter);
+    head.replace(92, 4, counter);
+    return WritePage(f, 1, pageSize, head);
 }
 
 bool FinishesWithoutWaitingOn(const QString& pipe, const std::function<void()>& work, int timeoutMs) {

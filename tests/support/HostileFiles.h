@@ -13,6 +13,14 @@ bool MakeSparseFile(const QString& path, qint64 length);
 // is then reached again and again by every walk over the table. False when the root
 // is no inner page with more than one child.
 bool PointInnerPageAtOneChild(const QString& path, const QString& table);
+// Turns the first levels+1 children of a table's inner root page into a chain: each of
+// the first levels pages becomes an inner page whose two children are both the next
+// page, the last stays a leaf, and every child of the root points at the chain's start.
+// Each page is reached once per path, so the structure holds no page twice on one walk,
+// yet a walk over the table reads the last leaf 2^levels times per child of the root.
+// The file's change counter is moved on, as a writer does. False when the table's root
+// is no inner page with enough leaves.
+bool ChainInnerPages(const QString& path, const QString& table, int levels);
 
 // Runs work on the calling thread while a watchdog waits; when work has not ended
 // after timeoutMs, the watchdog opens the pipe for writing and closes it again, which

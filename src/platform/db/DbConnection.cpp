@@ -13,6 +13,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/db/DbReadAhead.h"
 #include "platform/db/DbSchema.h"
+#include "platform/db/DbStepBound.h"
 #include "platform/db/DbValueMap.h"
 #include "platform/db/DbWorkFiles.h"
 #include "platform/RunTimeError.h"
@@ -54,7 +55,6 @@ constexpr int kPassCachePages = 64;
 // size check, every row checked), a small one some thousand steps besides.
 constexpr int64_t kCheckStepsPerByte = 32;
 constexpr int64_t kCheckFixedSteps = 1000000;
-constexpr int kCheckStepsPerCall = 1000;
 
 // Below this size a count takes about a millisecond: not worth a thread of its own.
 constexpr qint64 kCountAheadBytes = 1 << 20;
@@ -271,6 +271,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
 void DbConnection::Configure(bool exclusiveLocking) {
     sqlite3_extended_result_codes(db_, 1);
     DbLockDown(db_);
+    DbBoundSteps(db_);
     sqlite3_create_function(db_, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                             &FullLength, nullptr, nullptr);
     DbRegisterValueMap(db_);
@@ -323,23 +324,11 @@ DbValue DbConnection::BoundedCheck() {
     Internal in(*this);
     const int64_t bytes = Scalar(QStringLiteral("PRAGMA page_count")).asInteger() *
                           Scalar(QStringLiteral("PRAGMA page_size")).asInteger();
-    struct Budget {
-        sqlite3* db;
-        int64_t callsLeft;
-        bool hit = false;
-        static int Step(void* self) {
-            auto* b = static_cast<Budget*>(self);
-            if (--b->callsLeft >= 0) return 0;
-            b->hit = true;
-            return 1;  // stops the statement with SQLITE_INTERRUPT
-        }
-        ~Budget() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
-    } budget{db_, (kCheckFixedSteps + kCheckStepsPerByte * std::max<int64_t>(bytes, 0)) / kCheckStepsPerCall};
-    sqlite3_progress_handler(db_, kCheckStepsPerCall, &Budget::Step, &budget);
+    DbStepCap cap(kCheckFixedSteps + kCheckStepsPerByte * std::max<int64_t>(bytes, 0));
     try {
         return PassScalar(QStringLiteral("PRAGMA quick_check(1)"));
     } catch (const RunTimeError&) {
-        if (budget.hit) RaiseError(errDbCorrupt, QStringLiteral("damaged or changed while it was checked: ") + path_);
+        if (cap.Hit()) RaiseError(errDbCorrupt, QStringLiteral("damaged or changed while it was checked: ") + path_);
         throw;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DbLockDown.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbReadAhead.h"
+#include "platform/db/DbStepBound.h"
 
 #include <sqlite3.h>
 
@@ -87,6 +88,7 @@ void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
     // The file is not checked yet: nothing of it may run, and its schema is read as
     // the engine's own connections read it.
     DbLockDown(db.get());
+    DbBoundSteps(db.get());
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopped_) return;
@@ -101,6 +103,10 @@ void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
         sqlite3_stmt* prepared = nullptr;
         bool ok = sqlite3_prepare_v2(db.get(), sql.constData(), -1, &prepared, nullptr) == SQLITE_OK;
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(prepared, sqlite3_finalize);
+        // Held to the bound of every statement: a run stopped at it counts nothing,
+        // and the reader counts the table itself.
+        DbStepBudget budget = DbStatementBudget(db.get());
+        const DbStepCharge charge(budget);
         while (ok) {
             const int rc = sqlite3_step(st.get());
             if (rc == SQLITE_DONE) break;

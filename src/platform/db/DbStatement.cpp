@@ -1,6 +1,7 @@
 #include "platform/db/DbStatement.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/DbStepBound.h"
 #include "platform/RunTimeError.h"
 
 #include <sqlite3.h>
@@ -28,13 +29,14 @@ DbStatement::~DbStatement() {
 }
 
 DbStatement::DbStatement(DbStatement&& o) noexcept
-    : db_(std::exchange(o.db_, nullptr)), st_(std::exchange(o.st_, nullptr)) {}
+    : db_(std::exchange(o.db_, nullptr)), st_(std::exchange(o.st_, nullptr)), budget_(o.budget_) {}
 
 DbStatement& DbStatement::operator=(DbStatement&& o) noexcept {
     if (this != &o) {
         if (st_) sqlite3_finalize(st_);
         db_ = std::exchange(o.db_, nullptr);
         st_ = std::exchange(o.st_, nullptr);
+        budget_ = o.budget_;
     }
     return *this;
 }
@@ -70,9 +72,21 @@ void DbStatement::BindUtf8(int index, const QByteArray& utf8) {
 }
 
 bool DbStatement::Step() {
-    const int rc = sqlite3_step(st_);
+    // A run starts at the first step after the statement was made, reset or done.
+    if (!sqlite3_stmt_busy(st_)) budget_ = DbStatementBudget(db_);
+    int rc;
+    {
+        DbStepCharge charge(budget_);
+        rc = sqlite3_step(st_);
+    }
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_INTERRUPT && budget_.hit) {
+        sqlite3_reset(st_);
+        DbNoteStepBoundHit();
+        RaiseError(errDbCorrupt, QStringLiteral("damaged or changed while it was read: ") +
+                                     QString::fromUtf8(sqlite3_db_filename(db_, "main")));
+    }
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_reset(st_);
     DbRaise(db_, rc, message, QString::fromUtf8(sqlite3_sql(st_)));

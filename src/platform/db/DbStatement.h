@@ -1,6 +1,7 @@
 #pragma once
 // One prepared SQLite statement: binding of DbValue parameters, stepping, reading
 // columns as DbValue. Failures raise RunTimeError with the engine's numbers.
+#include "platform/db/DbStepBound.h"
 #include "platform/db/DbValue.h"
 
 #include <QString>
@@ -29,7 +30,8 @@ public:
     void Bind(int index, const DbValue& value);  // 1-based
     // Binds UTF-8 text that stays valid until the statement has run.
     void BindUtf8(int index, const QByteArray& utf8);
-    // Steps once: true when a row is there, false when the statement is done.
+    // Steps once: true when a row is there, false when the statement is done. A run
+    // past the bound of steps for the file's size (DbStepBound.h) raises errDbCorrupt.
     bool Step();
     // Steps until done.
     void Run();
@@ -53,6 +55,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* st_ = nullptr;
+    DbStepBudget budget_;  // of the run under way
 };
 
 // Reads a column of any statement handle.

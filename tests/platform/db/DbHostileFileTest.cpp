@@ -328,6 +328,45 @@ TEST_F(DbHostileFile, CheckPastItsBoundOfStepsRefusesTheFile) {
     EXPECT_EQ(DbOpenDatabaseCount(), 0);
 }
 
+// A file damaged in place by another program after the check of its open passed:
+// inner pages of the entry table are made into a chain whose pages lead both ways to
+// the next, so that a walk over the table reads its last leaf some million times (with
+// more levels, for longer than anyone waits). Every full read of the table stops at
+// the bound of steps for the file's size and refuses the file as damaged; a short
+// statement on the same open file still runs.
+TEST_F(DbHostileFile, FullReadOfAFileDamagedAfterTheOpenStopsAtItsBound) {
+    constexpr int kChainLevels = 16;
+    const QString path = MakeFile();
+    {
+        DbDatabase db = DbOpenDatabase(path, true, false);
+        for (int i = 41; i <= 240; ++i)
+            db.Execute(QStringLiteral("INSERT INTO Voc (Latein, Deutsch, Filter, Sort) VALUES (?, ?, ?, ?)"),
+                       {DbValue(QStringLiteral("amare %1").arg(i)), DbValue(QString(200, QChar(0xE4))), DbValue(i % 7),
+                        DbValue(i)});
+        db.Close();
+    }
+    const struct {
+        const char* sql;
+    } kFullReads[] = {{"SELECT Count(*) FROM Voc WHERE Filter >= 0"}, {"SELECT Nr FROM Voc WHERE Latein = 'nemo'"}};
+    DbDatabase db = DbOpenDatabase(path, false, true);
+    ASSERT_TRUE(ChainInnerPages(path, QStringLiteral("Voc"), kChainLevels));
+    for (const auto& c : kFullReads) {
+        QString detail;
+        EXPECT_EQ(ErrorOf(
+                      [&] {
+                          DbRecordset rs = db.OpenRecordset(QString::fromLatin1(c.sql));
+                          for (; !rs.Eof(); rs.MoveNext()) (void)rs.Value(0);
+                      },
+                      &detail),
+                  errDbCorrupt)
+            << c.sql;
+        EXPECT_TRUE(detail.contains(QLatin1String("damaged"))) << detail.toStdString();
+    }
+    DbRecordset style = db.OpenRecordset(QStringLiteral("SELECT StyleName FROM Style WHERE Nr = 3"));
+    ASSERT_FALSE(style.Eof());
+    EXPECT_EQ(style.Value(0).asText(), QStringLiteral("Stil3"));
+}
+
 TEST_F(DbHostileFile, EmptyFilesFoldersAndOtherKindsOfFile) {
     WriteBytes(Path("empty.vt2"), QByteArray());
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.vt2")));
