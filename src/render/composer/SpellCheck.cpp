@@ -13,6 +13,7 @@
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/styles/Styles.h"
+#include "vocdb/EntryMarkup.h"
 
 #include <QHash>
 
@@ -150,12 +151,25 @@ PreparedText PrepareRuns(const QString& plain, const QString& styles, const QStr
     return p;
 }
 
+// The plain text of markup with the style and character set of each character; a
+// text without style tags (as an answer box holds it) is written in the side's
+// main style.
+QString PlainOfSide(const QString& markup, int16_t side, QString& styles, QString& charsets) {
+    const QString plain = MakePlainText(markup, true);
+    styles = gPlainStyles;
+    charsets = gPlainCharsets;
+    if (!markup.contains(MarkupTag::StyOpen))
+        styles = QString(plain.size(), QChar(ushort(std::max<int32_t>(GetOptInt(Opt_MainSty0 + side), 1) % 256)));
+    return plain;
+}
+
 // An accepted answer as it is graded, its runs read from its markup.
 PreparedText PrepareItem(const AnswerItem& item, int16_t side) {
-    const QString plain = MakePlainText(item.text, true);
+    QString styles, charsets;
+    const QString plain = PlainOfSide(item.text, side, styles, charsets);
     // A compare form made otherwise than from the text is graded as one run.
     if (plain != item.compareText) return PrepareRuns(item.compareText, QString(), QString(), side);
-    return PrepareRuns(plain, gPlainStyles, gPlainCharsets, side);
+    return PrepareRuns(plain, styles, charsets, side);
 }
 
 struct Grader {
@@ -411,8 +425,9 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 }  // namespace
 
 void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
-    const QString plain = MakePlainText(answer, true);
-    SpellCheck(plain, gPlainStyles, gPlainCharsets, gapIndex, side);
+    QString styles, charsets;
+    const QString plain = PlainOfSide(answer, side, styles, charsets);
+    SpellCheck(plain, styles, charsets, gapIndex, side);
 }
 
 void SpellCheck(const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side) {
