@@ -47,9 +47,17 @@ QString TwinLangValue(const QString& text, const TwinOptions& o) {
         return t;
     }
     QString c;
-    if (o.med) CollectParts(t, QStringLiteral("<med>"), QStringLiteral("</med>"), c);
-    if (o.add) CollectParts(t, QStringLiteral("<add>"), QStringLiteral("</add>"), c);
-    return o.caseSensitive ? c : c.toLower();
+    if (o.med) {
+        // Media links name files: their capitals fold as Western text.
+        QString media;
+        CollectParts(t, QStringLiteral("<med>"), QStringLiteral("</med>"), media);
+        c += o.caseSensitive ? media : media.toLower();
+    }
+    // Extra information folds by the font of each stretch, with the styles in
+    // force before it: דָּבָר and דָבָר stay two words.
+    if (o.add)
+        CollectParts(o.caseSensitive ? t : CaseFoldedMarkup(t), QStringLiteral("<add>"), QStringLiteral("</add>"), c);
+    return c;
 }
 
 int CompareTwinKeys(const std::optional<QString>& a, const std::optional<QString>& b) {

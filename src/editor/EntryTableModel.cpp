@@ -8,6 +8,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/FontResolver.h"
+#include "render/draw/EntryLineDelegate.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "render/styles/Styles.h"
@@ -71,17 +72,28 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
         const size_t c = size_t(index.column());
         return c < mirrored_.size() && mirrored_[c] ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     }
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    const bool lineRole = role == kEntryLineRole;
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && !lineRole)) return {};
     const DbValue& v = list_.Value(index.row(), index.column());
     const QString& field = list_.Fields()[index.column()];
+    const bool language = size_t(index.column()) < keyCodePage_.size() && keyCodePage_[size_t(index.column())] >= 0;
+    if (lineRole) {
+        // A language cell is drawn as its words read, with their points and accents.
+        if (!language || !v.isText()) return {};
+        const EntryLine line = FieldEntryLine(v.asText());
+        return line.codes.trimmed().isEmpty() ? QVariant() : QVariant::fromValue(line);
+    }
     if (v.isNull()) return QString();
     if (field == QLatin1String("Edited") && v.isNumber())
         return DayNumberToDate(v.asDouble()).toString(QStringLiteral("dd.MM.yyyy"));
     if (field == gUserDataBookCol && list_.Tables()[index.column()] == gUserDataTable)
         return v.isText() && v.asText().trimmed() == QLatin1String("X") ? QStringLiteral("X") : QString();
-    if (v.isText() && role == Qt::DisplayRole && size_t(index.column()) < keyCodePage_.size() &&
-        keyCodePage_[size_t(index.column())] >= 0) {
-        // An entry shows its key text (the first line) in its own letters, not the markup behind it.
+    if (v.isText() && role == Qt::DisplayRole && language) {
+        // An entry shows its words as they read (letters with their marks, in
+        // reading order), not the markup behind them nor the key text it is
+        // sorted by; a half without lines shows its key text in its own letters.
+        const EntryLine line = FieldEntryLine(v.asText());
+        if (!line.codes.trimmed().isEmpty()) return EntryLineUnicode(line);
         QString key = v.asText();
         const qsizetype br = key.indexOf(QLatin1Char('\n'));
         if (br >= 0) key.truncate(br > 0 && key[br - 1] == QLatin1Char('\r') ? br - 1 : br);

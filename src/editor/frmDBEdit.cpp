@@ -30,6 +30,7 @@
 #include "editor/EntryListQuery.h"
 #include "editor/EntryRecords.h"
 #include "editor/EntryTableModel.h"
+#include "render/draw/EntryLineDelegate.h"
 #include "editor/GridColumns.h"
 #include "editor/frmDBCat.h"
 #include "editor/frmDBTables.h"
@@ -184,6 +185,8 @@ void frmDBEdit::BuildTablePage() {
     dbgrdEdit0->setObjectName(QStringLiteral("dbgrdEdit0"));
     model_ = new EntryTableModel(List, this);
     dbgrdEdit0->setModel(model_);
+    // Language cells are drawn as their words read; other cells as the view draws them.
+    dbgrdEdit0->setItemDelegate(new EntryLineDelegate(dbgrdEdit0));
     dbgrdEdit0->setSelectionBehavior(QAbstractItemView::SelectItems);
     dbgrdEdit0->installEventFilter(this);
     dbgrdEdit[0] = dbgrdEdit0;

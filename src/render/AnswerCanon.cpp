@@ -25,12 +25,10 @@ FontSpec StyleSpec(int32_t style, int charset) {
 
 }  // namespace
 
+FontSpec StyleAnswerFont(int32_t style, int charset) { return StyleSpec(style, charset); }
+
 FontSpec SideAnswerFont(int16_t side) {
     return StyleSpec(GetOptInt(Opt_MainSty0 + side), GetOptInt(Opt_CharSet0 + side));
-}
-
-CanonicalText CanonicalPlain(const QString& plain, int16_t side) {
-    return CanonicalCodes(SideAnswerFont(side), plain, CodeOrder::Drawn);
 }
 
 namespace {
@@ -74,7 +72,10 @@ QString CanonicalMarkup(const QString& markup) {
 
 QString CaseFoldedMarkup(const QString& markup) {
     return ConvertMarkupText(markup, [](const FontSpec& font, const QString& text) {
-        return HasShownKeys(font.Name) ? ShownKeys(font.Name, text, true) : text.toLower();
+        if (HasShownKeys(font.Name)) return ShownKeys(font.Name, text, true);
+        // Code-page text by the letters of its own code page, not as Western text.
+        const int page = CodePageOfCharset(font.Charset);
+        return page == 0 || page == 1252 ? text.toLower() : CodePageTextToLower(text, page);
     });
 }
 

@@ -13,17 +13,17 @@
 // side's main style, with the side's character set.
 FontSpec SideAnswerFont(int16_t side);
 
-// Plain text of a side (as MakePlainText gives it: backwards stretches in drawn
-// order) in canonical form.
-CanonicalText CanonicalPlain(const QString& plain, int16_t side);
+// The font of a style (Arial when it is none) with a character set.
+FontSpec StyleAnswerFont(int32_t style, int charset);
 
 // Entry markup with the text between its tags in canonical form, each stretch by
 // the font of the style in force there (reading order).
 QString CanonicalMarkup(const QString& markup);
 
 // Entry markup without regard to capitals, for ordering texts: text in a legacy
-// glyph font as the keys of what it shows with capitals folded (ShownKeys), other
-// text in lower case; tags stay.
+// glyph font as the keys of what it shows with capitals folded (ShownKeys), text of
+// another code page than Western by the letters of its code page, other text in
+// lower case; tags stay.
 QString CaseFoldedMarkup(const QString& markup);
 
 // What a stored half shows as text, for comparing it with text a learner typed:

@@ -2,6 +2,7 @@
 
 #include "core/window/SysColors.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
@@ -337,12 +338,32 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
 
     QString fontTable, colourTable, body, backBody;
     auto marked = [&](qsizetype i) { return i < spellMarks.size() && spellMarks[i] == QLatin1Char('x'); };
-    auto write = [&](int32_t style, int32_t charset, bool red, QString text) {
+    auto write = [&](int32_t style, int32_t charset, bool red, QString text, bool inArial = false) {
         StyleTable& t = ProgramStyles();
         const int32_t s = LimitStyle(t, style);
-        const int32_t font = AddRtfFont(s, charset, 0, fontTable);
+        const int32_t font = inArial ? AddRtfFont(0, 0, 0, fontTable) : AddRtfFont(s, charset, 0, fontTable);
         const int32_t colour = AddRtfColor(s, red ? 1 : 0, 0, colourTable);
         AddRtfRun(scale, steps, s, 0, font, colour, false, body, backBody, text);
+    };
+    // The "_" that stands for a wrong blank or for something missing at the end: in
+    // a glyph font "_" shows a Greek or Hebrew sign (or nothing the learner can
+    // read), so there it is written in Arial, keeping the style it stands in.
+    auto glyphStyle = [&](int32_t style) {
+        StyleTable& t = ProgramStyles();
+        return IsLegacyGlyphFont(StyleOf(t, LimitStyle(t, style)).FontName);
+    };
+    auto writeStretch = [&](int32_t style, int32_t charset, bool red, const QString& run, qsizetype at) {
+        if (!red || !glyphStyle(style)) {
+            write(style, charset, red, run);
+            return;
+        }
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= run.size(); ++i) {
+            if (i < run.size() && !(run[i] == QLatin1Char('_') && b.Text[at + i] == QLatin1Char(' '))) continue;
+            if (i > from) write(style, charset, red, run.mid(from, i - from));
+            if (i < run.size()) write(style, charset, red, QStringLiteral("_"), true);
+            from = i + 1;
+        }
     };
     int32_t style = 1;
     qsizetype p = 0;
@@ -360,11 +381,12 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
         if (!pairs)
             for (qsizetype i = 0; i < run.size(); ++i)
                 if (run[i] == QLatin1Char(' ') && marked(p + i)) run[i] = QLatin1Char('_');
-        write(style, charset, red, run);
+        writeStretch(style, charset, red, run, p);
         p = q;
     }
     // A missing character at the end shows as a red "_".
-    if (spellMarks.size() > n && spellMarks[n] == QLatin1Char('x')) write(style, 0, true, QStringLiteral("_"));
+    if (spellMarks.size() > n && spellMarks[n] == QLatin1Char('x'))
+        write(style, 0, true, QStringLiteral("_"), glyphStyle(style));
     return Assemble(fontTable, colourTable, body + backBody);
 }
 

@@ -54,10 +54,13 @@ TEST(DuplicatesKeys, CompareAndNormalise) {
 }
 
 // With case unticked, words in a glyph font are twins only when they look alike:
-// "D" (dalet with dagesh) and "d" (dalet) differ, Greek Θ and θ are one letter.
-TEST(DuplicatesKeys, GlyphFontWordsFoldByWhatTheyShow) {
+// "D" (dalet with dagesh) and "d" (dalet) differ, Greek Θ and θ are one letter; the
+// same in the word lines and in the extra information. Code-page text folds by the
+// letters of its code page: Hebrew qamats (0xC8) is no capital of tet (0xE8), Greek
+// Χ (0xD7) is the capital of χ (0xF7), ά (0xDC) no capital of ό (0xFC).
+TEST(DuplicatesKeys, WordsFoldByWhatTheyShow) {
     KeptStyleTable kept;
-    UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
+    UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
     const struct {
         const char* a;
         const char* b;
@@ -66,15 +69,31 @@ TEST(DuplicatesKeys, GlyphFontWordsFoldByWhatTheyShow) {
         {"<sty h>'D'br", "<sty h>'d'br", false},  // דָּבָר, דָבָר
         {"<sty h>bAj", "<sty h>baj", false},      // holam vav, alef
         {"<sty g>Qeo,j", "<sty g>qeo,j", true},   // Θεός, θεός
-        {"<sty g>lo,goj", "<sty g>lo,goJ", false}, {"<sty 0>Amicus", "<sty 0>amicus", true},
+        {"<sty g>lo,goj", "<sty g>lo,goJ", false},
+        {"<sty 0>Amicus", "<sty 0>amicus", true},
+        {"<sty c-177>\xE3\xC8", "<sty c-177>\xE3\xE8", false},
+        {"<sty c-161>\xD7", "<sty c-161>\xF7", true},
+        {"<sty c-161>\xDC", "<sty c-161>\xFC", false},
     };
-    TwinOptions o;
-    o.caseSensitive = false;
+    TwinOptions words;
+    words.caseSensitive = false;
+    // Only the extra information, whose style is set before it.
+    TwinOptions additions = words;
+    additions.wrd = false;
+    additions.add = true;
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         auto entry = [](const char* line) {
             return QStringLiteral("<ent>\r\n <wrd>") + QString::fromLatin1(line) + QStringLiteral("\r\n </wrd></ent>");
         };
-        EXPECT_EQ(TwinLangValue(entry(c.a), o) == TwinLangValue(entry(c.b), o), c.twins) << c.a << " / " << c.b;
+        EXPECT_EQ(TwinLangValue(entry(c.a), words) == TwinLangValue(entry(c.b), words), c.twins);
+        auto extra = [](const char* line) {
+            const QString text = QString::fromLatin1(line);
+            const qsizetype tag = text.indexOf(QLatin1Char('>'));
+            return QStringLiteral("<ent>\r\n <wrd>x") + text.left(tag + 1) + QStringLiteral("<add>") +
+                   text.mid(tag + 1) + QStringLiteral("</add>\r\n </wrd></ent>");
+        };
+        EXPECT_EQ(TwinLangValue(extra(c.a), additions) == TwinLangValue(extra(c.b), additions), c.twins);
     }
 }
 

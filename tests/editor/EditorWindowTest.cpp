@@ -4,6 +4,7 @@
 
 #include "editor/EntryInputPage.h"
 #include "editor/EntryTableModel.h"
+#include "render/draw/EntryLineDelegate.h"
 #include "render/styles/Styles.h"
 #include "editor/frmDBEdit.h"
 #include "mainwin/StatusLine.h"
@@ -200,26 +201,67 @@ TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
     w.cmdOK_Click();
 }
 
-TEST_F(EditorWindowTest, TableShowsKeyTextsInTheirOwnLetters) {
-    // Language 1 is written in a Hebrew glyph font: its key texts hold Hebrew letters
-    // of the entry table's code page; the markup behind them is not shown.
+TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
+    // Language 1 is written right to left in a Hebrew glyph font, language 2 in
+    // Western text with a Greek glyph style among it. The key texts the list is
+    // sorted by hold bare letters; the table shows the words with their marks.
     const KeptStyleTable keep;  // put back however the test ends
-    gStyles.assign(3, StyleRec());
-    gStyleCount = 2;
+    gStyles.assign(4, StyleRec());
+    gStyleCount = 3;
     gStyles[2].FontName = QStringLiteral("Glossa Hebrew A");
+    gStyles[2].Shortcut = QStringLiteral("h");
+    gStyles[2].Backwards = true;
+    gStyles[3].FontName = QStringLiteral("Glossa Greek A");
+    gStyles[3].Shortcut = QStringLiteral("g");
     SetOptInt(32004, 177);  // the entry table's character set
     SetOptInt(32005, 0);
     SetOptInt(32002, 2);  // main style of language 1
-    Add(QString::fromLatin1("\xE0\xE1\r\n<ent>\r\n <wrd>\r\n  <lin><sty h>'ab</lin>\r\n </wrd>\r\n</ent>"),
-        QStringLiteral("Vater\r\n<ent>\r\n <wrd>\r\n  <lin>Vater</lin>\r\n </wrd>\r\n</ent>"));
+    const auto half = [](const char* key, const QString& line) {
+        return QString::fromLatin1(key) + QStringLiteral("\r\n<ent>\r\n <wrd>\r\n  ") + line +
+               QStringLiteral("\r\n </wrd>\r\n</ent>");
+    };
+    const struct {
+        const char* name;
+        QString l1, l2;
+        const char *shown1, *shown2;
+    } cases[] = {
+        // qamats, dalet with dagesh, qamats, bet, resh: each vowel code before its letter
+        {"pointed Hebrew and an umlaut", half("\xE3\xE1\xF8", QStringLiteral("<lin><sty h>'D'br</lin>")),
+         half("Koenig", QStringLiteral("<lin>K\u00F6nig</lin>")), "דָּבָר", "König"},
+        {"Greek with its accent after German text, an addition left out",
+         half("\xE0\xE1", QStringLiteral("<lin><sty h>ab<add>x</add></lin>")),
+         half("Wort logos", QStringLiteral("<lin>Wort <sty g>lo,goj</lin>")), "אב", "Wort λόγος"},
+        {"two lines read in their order, up to the paragraph break",
+         half("\xE0 \xE1", QStringLiteral("<lin><sty h>a</lin><lin><sty h>b</lin>")),
+         half("eins zwei", QStringLiteral("<lin>eins</lin><lin>zwei<par>drei</lin>")), "א ב", "eins zwei"},
+        // A half without markup shows its key text in its own letters.
+        {"key text only", QString::fromLatin1("\xE0\xE1"), QStringLiteral("Vater"), "אב", "Vater"},
+    };
+    for (const auto& c : cases) Add(c.l1, c.l2);
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
     w.tabEdit->setCurrentIndex(0);
     EntryTableModel* m = w.GridModel();
-    EXPECT_EQ(m->data(m->index(0, 1), Qt::DisplayRole).toString().toStdString(), "\u05D0\u05D1");
-    EXPECT_EQ(m->data(m->index(0, 2), Qt::DisplayRole).toString().toStdString(), "Vater");
+    ASSERT_EQ(m->rowCount(), int(std::size(cases)));
+    const auto shown = [&](int row, int col) {
+        return m->data(m->index(row, col), Qt::DisplayRole).toString().normalized(QString::NormalizationForm_D);
+    };
+    for (int row = 0; row < m->rowCount(); ++row) {
+        // The list is sorted by its key texts: find the case by what column 2 shows.
+        const auto* c = std::find_if(std::begin(cases), std::end(cases), [&](const auto& k) {
+            return shown(row, 2) == QString::fromUtf8(k.shown2).normalized(QString::NormalizationForm_D);
+        });
+        ASSERT_NE(c, std::end(cases)) << shown(row, 2).toStdString();
+        SCOPED_TRACE(c->name);
+        EXPECT_EQ(shown(row, 1).toStdString(),
+                  QString::fromUtf8(c->shown1).normalized(QString::NormalizationForm_D).toStdString());
+        // The cell is drawn from its entry line by the view's delegate.
+        const bool keyOnly = !c->l1.contains(QStringLiteral("<ent>"));
+        EXPECT_EQ(m->data(m->index(row, 1), kEntryLineRole).canConvert<EntryLine>(), !keyOnly);
+    }
+    EXPECT_NE(dynamic_cast<EntryLineDelegate*>(w.dbgrdEdit0->itemDelegate()), nullptr);
     // A number column's heading is read whole.
     QHeaderView* head = w.dbgrdEdit0->horizontalHeader();
     EXPECT_GE(head->sectionSize(3), head->sectionSizeHint(3));

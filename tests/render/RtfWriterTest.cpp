@@ -231,6 +231,39 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
     EXPECT_EQ(BufferToRtf(0, 0, "x"), "");
 }
 
+// In a glyph font "_" is a Greek or Hebrew sign (bwgrkl shows a breathing with an
+// accent): the "_" for a wrong blank or for something missing at the end is
+// written in Arial, in red and in the style it stands in.
+TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
+    struct Case {
+        int32_t style;
+        const char* marks;
+        std::vector<std::pair<QString, QString>> runs;  // text, font
+    } cases[] = {
+        {kGreek, "     x", {{"lo go", "bwgrkl"}, {"_", "Arial"}}},
+        {kGreek, "xxx", {{"lo", "bwgrkl"}, {"_", "Arial"}, {"go", "bwgrkl"}}},
+        {kHebrew, "     x", {{"lo go", "Bwhebb"}, {"_", "Arial"}}},
+        {kBase, "     x", {{"lo go", "Arial"}, {"_", "Arial"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marks);
+        gRtfBuf = RtfBuf{};
+        gRtfBuf.Text = "lo go";
+        gRtfBuf.StyleStr = QString(5, QChar(c.style));
+        const RtfDocument doc = ParseRtfDocument(BufferToRtf(0, 0, QString::fromLatin1(c.marks)));
+        ASSERT_EQ(doc.paragraphs.size(), 1u);
+        const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
+        ASSERT_EQ(runs.size(), c.runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.runs[i].first);
+            EXPECT_EQ(runs[i].format.fontName, c.runs[i].second);
+            const int32_t colour = runs[i].format.colour;
+            EXPECT_EQ(DecodeColourStyle(colour & 255, (colour >> 8) & 255, colour >> 16), c.style);
+        }
+    }
+    gRtfBuf = RtfBuf{};
+}
+
 TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     RichTextBox box;
     VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false);

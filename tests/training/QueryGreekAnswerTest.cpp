@@ -8,6 +8,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
 #include "support/InkSpan.h"
+#include "support/UserInput.h"
 #include "training/services/GapFields.h"
 
 #include <QApplication>
@@ -106,6 +107,25 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     const GapRec* answer = GapAt(gGapBase + 1);
     ASSERT_NE(answer, nullptr);
     EXPECT_TRUE(GapTypedText(*answer).contains("logoj soj")) << GapTypedText(*answer).toStdString();
+}
+
+// A sigma after an accented vowel ends the word as well: θεόσ becomes θεός at Enter.
+TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
+    const int32_t greek = 2;
+    gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
+    SetOptInt(Opt_MainSty2, int16_t(greek));
+    const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
+    StartLesson(3, {Entry{"Gott\r\n<ent><wrd><lin>Gott</lin></wrd></ent>",
+                          "qeoj\r\n<ent><wrd><lin>" + sty + "qeo,j</lin></wrd></ent>"}});
+    frmAbfrage& w = Show(800, 600);
+    ASSERT_FALSE(w.rtfInput->isHidden());
+    ClickInto(w.rtfInput);
+    TypeKeys(QStringLiteral("\u03B8\u03B5\u03CC\u03C3"));  // θεόσ from a Greek keyboard
+    EXPECT_EQ(w.rtfInput->Text(), "qeo,s");
+    PressKey(Qt::Key_Return);
+    const GapRec* answer = GapAt(gGapBase + 1);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(GapTypedText(*answer).contains("qeo,j")) << GapTypedText(*answer).toStdString();
 }
 
 // The accent and breathing codes of a Greek glyph font are marks without an advance

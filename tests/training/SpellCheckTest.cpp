@@ -110,6 +110,87 @@ TEST_F(Grading, EmptyLanguageNameKeepsAccentsOnceAnyLanguageHasACharacterSet) {
     EXPECT_EQ(gSpellScore, 100);
 }
 
+// A line mixes styles: each run is compared by its own style. Hebrew or Greek in a
+// glyph font among German or Latin words keeps its dagesh and breathing, Greek of
+// the Greek code page folds its capitals as Greek, and Latin words among Hebrew
+// fold their capitals as Latin words do, whatever the side's own settings.
+TEST_F(Grading, EachRunIsComparedByItsOwnStyle) {
+    UseStyles({{"0", "Arial"}, {"h", "Glossa Hebrew A"}, {"g", "Glossa Greek A"}, {"c", "Arial"}});
+    gStyles[2].Backwards = true;
+    gStyles[4].Backwards = true;
+    const struct {
+        const char* name;
+        int32_t mainStyle;
+        int16_t sideCharset;
+        const char *answer, *solution;  // Latin-1: one code per byte
+        double score;
+        QString marks;  // per character of the answer in drawn order
+    } cases[] = {
+        // דָבָר for דָּבָר: the dalet lacks its dagesh ("d" for "D"; vowel codes before letters)
+        {"dagesh missing in Hebrew among German", 1, 0, "Wort <sty h>'d'br", "Wort <sty h>'D'br", 80.14, "        xx"},
+        {"Hebrew among German as written, German capitals fold", 1, 0, "wort <sty h>'D'br", "Wort <sty h>'D'br", 100,
+         "          "},
+        // λόγος with a rough breathing ("J") where the final sigma ("j") belongs
+        {"breathing for final sigma in Greek among Latin", 1, 0, "verbum <sty g>lo,goJ", "verbum <sty g>lo,goj", 91.64,
+         "            x"},
+        {"Greek among Latin as written, Latin capitals fold", 1, 0, "Verbum <sty g>lo,goj", "verbum <sty g>lo,goj", 100,
+         "             "},
+        // Χ and χ of the Greek code page are one letter; ά and ό are not
+        {"Greek code-page capital", 1, 0, "<sty 0>x <sty c-161>\xD7", "<sty 0>x <sty c-161>\xF7", 100, "   "},
+        {"Greek code-page accents differ", 1, 0, "<sty 0>x <sty c-161>\xFC", "<sty 0>x <sty c-161>\xDC", 41.67, "  x"},
+        {"Greek code-page side: accents differ", 1, 161, "x \xFC", "x \xDC", 41.67, "  x"},
+        {"Greek code-page side: capitals fold", 1, 161, "x \xD7", "x \xF7", 100, "   "},
+        // A Latin word among Hebrew in a glyph font or in the Hebrew code page
+        {"Latin capitals among glyph Hebrew", 2, 0, "<sty h>'D'br <sty 0>verbum", "<sty h>'D'br <sty 0>Verbum", 100,
+         "            "},
+        {"Latin capitals among code-page Hebrew", 4, 177, "<sty c-177>\xE3\xF8 <sty 0>verbum",
+         "<sty c-177>\xE3\xF8 <sty 0>Verbum", 100, "         "},
+        {"Latin misspelt among Hebrew", 2, 0, "<sty h>'D'br <sty 0>verbun", "<sty h>'D'br <sty 0>verbum", 90.87,
+         "           x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
+        SetOptInt(Opt_CharSet0 + 1, c.sideCharset);
+        Grade(QString::fromLatin1(c.answer), {QString::fromLatin1(c.solution)});
+        EXPECT_NEAR(gSpellScore, c.score, 0.01);
+        EXPECT_EQ(gSpellMarks.toStdString(), c.marks.toStdString());
+    }
+}
+
+// A missing point, accent, breathing or iota subscript is marked on the letter that
+// lacks it, not on the letter after it nor as something missing at the end (which
+// would show a "_" beside the word). Hebrew is graded in drawn order: each vowel
+// code follows its letter there, and the reading start is at the end.
+TEST_F(Grading, AMissingMarkIsMarkedOnItsLetter) {
+    UseStyles({{"0", "Arial"}, {"h", "Glossa Hebrew A"}, {"g", "Glossa Greek A"}});
+    gStyles[2].Backwards = true;
+    const struct {
+        const char* name;
+        int32_t mainStyle;
+        const char *answer, *solution;
+        QString marks;
+    } cases[] = {
+        // בְּרֵאשִׁית: drawn t y v i a r e B . (shin "v" with its hiriq "i")
+        {"hiriq of shin", 2, "<sty h>.Beravyt", "<sty h>.Beraivyt", "  x     "},
+        {"sheva of the first letter", 2, "<sty h>Beraivyt", "<sty h>.Beraivyt", "       x"},
+        // ἄνθρωπος, ἀρχή, ἡμέρᾳ
+        {"breathing and accent of alpha", 3, "<sty g>anqrwpoj", "<sty g>a;nqrwpoj", "x       "},
+        {"breathing of alpha", 3, "<sty g>arxh,", "<sty g>avrxh,", "x    "},
+        {"iota subscript at the end", 3, "<sty g>h`me,ra", "<sty g>h`me,ra|", "      x"},
+        {"accent in the middle", 3, "<sty g>h`mera|", "<sty g>h`me,ra|", "   x   "},
+        // A missing letter is still missing at the end.
+        {"final sigma", 3, "<sty g>logo", "<sty g>logoj", "    x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
+        Grade(QString::fromLatin1(c.answer), {QString::fromLatin1(c.solution)});
+        EXPECT_LT(gSpellScore, 100);
+        EXPECT_EQ(gSpellMarks.toStdString(), c.marks.toStdString());
+    }
+}
+
 TEST_F(Grading, PlainText) {
     struct Case {
         QString in, out;

@@ -13,6 +13,7 @@ constexpr int32_t Opt_AlignMirror2 = 31007;  // Boolean: language 2 aligns from 
 
 // Group 7, training options (OptTrain-A.dat): keys the file loader sets for older files.
 constexpr int32_t Opt_AlignSent = 71011;        // Boolean: align each sentence (band) by itself
+constexpr int32_t Opt_RateCapitals = 71024;     // Boolean: capitals count when rating typed answers
 constexpr int32_t Opt_AnswerLinesShow = 71035;  // Boolean: show the number of terms asked for
 constexpr int32_t Opt_CrossSkipChars = 71037;   // Boolean: crossword typing skips filled cells
 constexpr int32_t Opt_FrmMedShowMove = 71038;   // Boolean: arrange the media window automatically

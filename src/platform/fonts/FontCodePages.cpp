@@ -250,3 +250,16 @@ QString UnicodeToCodePageText(const QString& text, int codePage) {
     }
     return out;
 }
+
+QString CodePageTextToLower(const QString& text, int codePage) {
+    QString out = text;
+    for (QChar& c : out) {
+        if (!HasCode1252(c)) continue;
+        const QChar shown(CodePageToUnicode(codePage, Asc(c)));
+        const QChar lower = shown.toLower();
+        if (lower == shown) continue;
+        const int b = UnicodeToCodePage(codePage, lower.unicode());
+        if (b >= 0) c = Chr(b);
+    }
+    return out;
+}

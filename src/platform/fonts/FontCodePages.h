@@ -33,3 +33,8 @@ int UnicodeToCodePage(int codePage, char16_t u);
 // Unicode, and back. Back: characters without a byte become "?".
 QString CodePageTextToUnicode(const QString& text, int codePage);
 QString UnicodeToCodePageText(const QString& text, int codePage);
+
+// Code-page text in lower case by the letters its bytes show: in code page 1253
+// Σ becomes σ while ά stays ά, in code page 1255 a point stays the point it is. A
+// code whose lower-case letter has no byte in the code page stays as it is.
+QString CodePageTextToLower(const QString& text, int codePage);

@@ -5,11 +5,15 @@
 #include "core/settings/OptStore.h"
 #include "core/text/AnswerFold.h"
 #include "core/window/ErrorReport.h"
+#include "platform/fonts/CanonicalCodes.h"
+#include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/ShownKeys.h"
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
+#include "render/styles/Styles.h"
+#include "vocdb/EntryMarkup.h"
 
 #include <QHash>
 
@@ -47,6 +51,127 @@ bool HasSeparator(const QString& g) {
     return false;
 }
 
+void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
+    // The codes of a glyph font mean what the font shows, whatever the side's
+    // character set says: accents count, and capitals fold by the letters shown.
+    if (HasShownKeys(SideAnswerFont(side).Name)) {
+        keepCase = false;
+        keepAccents = true;
+        return;
+    }
+    const int16_t cs = GetOptInt(Opt_CharSet0 + side);
+    keepCase = cs == 2 || cs == 177 || cs == 178;
+    keepAccents = cs != 0;
+    if (keepAccents) return;
+    const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
+    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i) {
+        const LangInfoRec& info = gLangInfo[size_t(i)];
+        if (info.Charset == 0) continue;
+        // An empty name occurs in every non-empty list.
+        if (lang.isEmpty() ? !info.Names.isEmpty() : info.Names.contains(lang)) {
+            keepAccents = true;
+            return;
+        }
+    }
+}
+
+// How the codes of one run are compared: the font they are read in and whether
+// capitals and accents count.
+struct RunRule {
+    FontSpec font;
+    bool keepCase = false, keepAccents = false;
+};
+
+// The rule of a run by its own style: text in the side's main style (the base
+// style when the side names none) follows the side's settings; text in another
+// style is read in that style's font and character set, so that Hebrew or Greek
+// among German or Latin words keeps its points and accents, and Latin words among
+// Hebrew fold their capitals as Latin.
+RunRule RuleOfRun(int16_t side, int32_t style, int charset) {
+    RunRule r;
+    int32_t main = GetOptInt(Opt_MainSty0 + side);
+    if (main < 1 || main > gStyleCount) main = 1;
+    if (style == main || style < 1 || style > gStyleCount) {
+        r.font = SideAnswerFont(side);
+        DecideSwitches(side, r.keepCase, r.keepAccents);
+        return r;
+    }
+    r.font = StyleAnswerFont(style, charset);
+    if (HasShownKeys(r.font.Name)) {
+        r.keepCase = false;
+        r.keepAccents = true;
+        return r;
+    }
+    r.keepCase = charset == 2 || charset == 177 || charset == 178;
+    r.keepAccents = charset != 0;
+    return r;
+}
+
+// Codes of a run in their comparison form: capitals of another code page than
+// Western fold by the letters of that code page, not as Western letters.
+QString FoldRun(const RunRule& rule, const QString& codes) {
+    const int page = CodePageOfCharset(rule.font.Charset);
+    if (HasShownKeys(rule.font.Name) || page == 0 || page == 1252 || rule.keepCase || GetOptBool(Opt_RateCapitals))
+        return FoldAnswerCodes(rule.font.Name, codes, rule.keepCase, rule.keepAccents);
+    return FoldAnswerCodes(rule.font.Name, CodePageTextToLower(codes, page), true, rule.keepAccents);
+}
+
+// A plain text (drawn order) as it is graded: each run of one style and character
+// set in the canonical form of its own font, then folded by its own rule.
+struct PreparedText {
+    CanonicalText canon;
+    QString folded;
+};
+
+PreparedText PrepareRuns(const QString& plain, const QString& styles, const QString& charsets, int16_t side) {
+    PreparedText p;
+    int letters = 0;
+    const qsizetype n = plain.size();
+    auto styleAt = [&](qsizetype i) { return i < styles.size() ? int32_t(styles[i].unicode()) : 0; };
+    auto charsetAt = [&](qsizetype i) { return i < charsets.size() ? int(charsets[i].unicode()) : 0; };
+    for (qsizetype i = 0; i < n;) {
+        qsizetype j = i + 1;
+        while (j < n && styleAt(j) == styleAt(i) && charsetAt(j) == charsetAt(i)) ++j;
+        const RunRule rule = RuleOfRun(side, styleAt(i), charsetAt(i));
+        const CanonicalText run = CanonicalCodes(rule.font, plain.mid(i, j - i), CodeOrder::Drawn);
+        p.canon.codes += run.codes;
+        int count = 0;
+        for (int letter : run.letterOfCode) {
+            p.canon.letterOfCode.append(letters + letter);
+            count = std::max(count, letter + 1);
+        }
+        for (int letter : run.letterOfInput) {
+            p.canon.letterOfInput.append(letters + letter);
+            count = std::max(count, letter + 1);
+        }
+        letters += count;
+        p.folded += FoldRun(rule, run.codes);
+        i = j;
+    }
+    return p;
+}
+
+// The plain text of markup with the style and character set of each character; a
+// text without style tags (as an answer box holds it) is written in the side's
+// main style.
+QString PlainOfSide(const QString& markup, int16_t side, QString& styles, QString& charsets) {
+    const QString plain = MakePlainText(markup, true);
+    styles = gPlainStyles;
+    charsets = gPlainCharsets;
+    if (!markup.contains(MarkupTag::StyOpen))
+        styles = QString(plain.size(), QChar(ushort(std::max<int32_t>(GetOptInt(Opt_MainSty0 + side), 1) % 256)));
+    return plain;
+}
+
+// An accepted answer as it is graded, its runs read from its markup.
+PreparedText PrepareItem(const AnswerItem& item, int16_t side) {
+    QString styles, charsets;
+    const QString plain = PlainOfSide(item.text, side, styles, charsets);
+    // A compare form made otherwise than from the text is graded as one run.
+    if (plain != item.compareText) return PrepareRuns(item.compareText, QString(), QString(), side);
+    return PrepareRuns(plain, styles, charsets, side);
+}
+
 struct Grader {
     QString A;
     int32_t N = 0;
@@ -54,10 +179,9 @@ struct Grader {
     std::array<QHash<QString, int32_t>, 4> gramIndex;  // text -> index in grams
     std::array<std::vector<Match>, 4> matches;         // 1-based; element 0 unused
     std::vector<QString> folded;                       // per item k - first
+    std::vector<QList<int>> letters;                   // per item: the letter of each folded code
     int32_t first = 0, last = 0, M = 0;
     int16_t side = 0;
-    QString font;  // the font of the side's main style: codes are folded by it
-    bool keepCase = false, keepAccents = false;
 
     AnswerItem& Item(int32_t k) { return gAnswerItems[size_t(k)]; }
     const QString& S(int32_t k) const { return folded[size_t(k - first)]; }
@@ -81,7 +205,9 @@ struct Grader {
         for (int n = 1; n <= 3; ++n) matches[n].assign(1, Match{});
         for (int32_t k = first; k <= last; ++k) {
             AnswerItem& it = Item(k);
-            folded.push_back(FoldAnswerCodes(font, CanonicalPlain(it.compareText, side).codes, keepCase, keepAccents));
+            PreparedText prepared = PrepareItem(it, side);
+            folded.push_back(prepared.folded);
+            letters.push_back(prepared.canon.letterOfCode);
             const QString& s = folded.back();
             const int32_t L = int32_t(s.size());
             it.checkValue = 0;
@@ -228,6 +354,13 @@ struct Grader {
         return score;
     }
 
+    // Whether the code at index at of item k's folded text belongs to the same
+    // letter as the code before it (a mark written after its letter).
+    bool LacksMarkOfLetterBefore(int32_t k, int32_t at) const {
+        const QList<int>& letter = letters[size_t(k - first)];
+        return at >= 1 && at < letter.size() && letter[at] == letter[at - 1];
+    }
+
     void SecondMarkPass() {
         int32_t pos = 0;  // 0-based
         while (pos < N) {
@@ -247,15 +380,26 @@ struct Grader {
                 while (pos < N && kSeparators.contains(A[pos])) ++pos;
                 continue;
             }
-            int32_t m = 0;
+            int32_t m = 0, longest = 0;  // longest: the first item with the longest common start
             for (int32_t k = first; k <= last; ++k) {
                 if (Item(k).checkValue != 1) continue;
                 const QString& s = S(k);
                 int32_t common = 0;
                 while (pos + common < N && common < s.size() && A[pos + common] == s[common]) ++common;
+                if (longest == 0 || common > m) longest = k;
                 m = std::max(m, common);
             }
             const int32_t wrong = pos + std::max(m, longestEqual);
+            // What the answer lacks there may be a point, accent or breathing of the
+            // letter before it: the mark goes on that letter, not on the next one
+            // (which only a pair of letters marked by the first pass would hold)
+            // nor beyond the end.
+            if (m >= longestEqual && m > 0 && LacksMarkOfLetterBefore(longest, m)) {
+                if (wrong < N)
+                    for (int32_t j = 0; j <= wrong; ++j) gSpellMarks[j] = QLatin1Char(' ');
+                gSpellMarks[wrong - 1] = QLatin1Char('x');
+                return;
+            }
             if (wrong < N) {
                 for (int32_t j = 0; j < wrong; ++j) gSpellMarks[j] = QLatin1Char(' ');
                 gSpellMarks[wrong] = QLatin1Char('x');
@@ -278,33 +422,15 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
     return out;
 }
 
-void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
-    // The codes of a glyph font mean what the font shows, whatever the side's
-    // character set says: accents count, and capitals fold by the letters shown.
-    if (HasShownKeys(SideAnswerFont(side).Name)) {
-        keepCase = false;
-        keepAccents = true;
-        return;
-    }
-    const int16_t cs = GetOptInt(Opt_CharSet0 + side);
-    keepCase = cs == 2 || cs == 177 || cs == 178;
-    keepAccents = cs != 0;
-    if (keepAccents) return;
-    const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
-    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i) {
-        const LangInfoRec& info = gLangInfo[size_t(i)];
-        if (info.Charset == 0) continue;
-        // An empty name occurs in every non-empty list.
-        if (lang.isEmpty() ? !info.Names.isEmpty() : info.Names.contains(lang)) {
-            keepAccents = true;
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
+    QString styles, charsets;
+    const QString plain = PlainOfSide(answer, side, styles, charsets);
+    SpellCheck(plain, styles, charsets, gapIndex, side);
+}
+
+void SpellCheck(const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side) {
     if (gapIndex < 0 || size_t(gapIndex) >= gGaps.size()) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
         return;
@@ -312,14 +438,13 @@ void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
     GapRec& gap = gGaps[size_t(gapIndex)];
     Grader g;
     g.side = side;
-    g.font = SideAnswerFont(side).Name;
-    DecideSwitches(side, g.keepCase, g.keepAccents);
-    QString a = MakePlainText(answer, false);
+    QString a = plain;
     if (a.endsWith(QLatin1Char(' '))) a.chop(1);
-    // Graded in the canonical form of the codes; the marks go back onto the
-    // characters as typed.
-    const CanonicalText canon = CanonicalPlain(a, side);
-    g.A = FoldAnswerCodes(g.font, canon.codes, g.keepCase, g.keepAccents);
+    // Graded in the canonical form of the codes, each run by its own style; the
+    // marks go back onto the characters as typed.
+    const PreparedText prepared = PrepareRuns(a, styles, charsets, side);
+    const CanonicalText& canon = prepared.canon;
+    g.A = prepared.folded;
     g.N = int32_t(g.A.size());
     gSpellMarks = QString(a.size(), QLatin1Char(' '));
 

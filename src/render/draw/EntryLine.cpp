@@ -1,9 +1,11 @@
 #include "render/draw/EntryLine.h"
 
+#include "core/text/MarkupUtils.h"
 #include "platform/fonts/TextDraw.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/PlainText.h"
 #include "render/styles/Styles.h"
+#include "vocdb/EntryMarkup.h"
 
 #include <QPainter>
 
@@ -72,6 +74,37 @@ EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
     const QString codes = MakePlainText(markup, true);
     return BuildLine(codes, gPlainStyles, gPlainCharsets,
                      [&](int32_t st, int32_t cs) { return StyleFont(st, fallbackStyle, cs); });
+}
+
+EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle) {
+    const qsizetype ent = MarkupFind(field, MarkupTag::Ent);
+    if (ent < 0) return {};
+    qsizetype end = MarkupFind(field, MarkupTag::EntEnd, ent);
+    if (end < 0) end = field.size();
+    QString markup;
+    qsizetype pos = ent + MarkupTag::Ent.size();
+    for (;;) {
+        const qsizetype lin = MarkupFind(field, MarkupTag::LinStart, pos);
+        if (lin < 0 || lin >= end) break;
+        const qsizetype gt = field.indexOf(QLatin1Char('>'), lin);
+        if (gt < 0) break;
+        qsizetype close = MarkupFind(field, MarkupTag::LinEnd, gt);
+        if (close < 0 || close > end) close = end;
+        QString text = field.mid(gt + 1, close - gt - 1);
+        // A paragraph break ends what the list shows once some text was taken.
+        const qsizetype par = MarkupFind(text, MarkupTag::Par);
+        const bool last = par >= 0 && !StripTags(markup + text.left(par)).trimmed().isEmpty();
+        if (par >= 0) text = last ? text.left(par) : text.mid(par + MarkupTag::Par.size());
+        text = RemoveMedParts(RemovePartsFromStart(text, MarkupTag::Add, MarkupTag::AddEnd));
+        if (!StripTags(text).trimmed().isEmpty()) {
+            if (!markup.isEmpty()) markup += QLatin1Char(' ');
+            if (!text.trimmed().startsWith(MarkupTag::StyOpen)) markup += MarkupTag::StyBase;
+            markup += text;
+        }
+        if (last) break;
+        pos = close + MarkupTag::LinEnd.size();
+    }
+    return MakeEntryLine(markup, fallbackStyle);
 }
 
 EntryLine MakeEntryLine(const QString& codes, const QString& styles, const QString& charsets,

@@ -34,6 +34,12 @@ using LineStretch = std::pair<int, int>;
 // (Arial when that is no style either).
 EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle = 0);
 
+// The line an entry half (stored field: key text, line break, markup) shows in a
+// list: the text of its lines up to the first paragraph break, as the key text
+// takes them, without additional texts and media, one blank between lines, each
+// line starting in the base style unless it names its own. Empty without "<ent>".
+EntryLine FieldEntryLine(const QString& field, int32_t fallbackStyle = 0);
+
 // The line of plain codes in drawn order with each code's style and character-set
 // number as a character code, as MakePlainText gives them. A code of no known style
 // (also one past the end of styles) takes the fallback font; its size is not used.

@@ -48,8 +48,12 @@ void EntryLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     // A margin as the view gives its own text.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    DrawEntryLine(*painter, line, Whole(line), size,
-                  QPointF(text.left() + margin, text.top() + (text.height() - height) / 2));
+    // A view that lines its items up at the right (a right-to-left language) gets
+    // the line there too.
+    const double left = opt.displayAlignment.testFlag(Qt::AlignRight)
+                            ? text.right() + 1 - margin - EntryLineWidth(line, Whole(line), size)
+                            : text.left() + margin;
+    DrawEntryLine(*painter, line, Whole(line), size, QPointF(left, text.top() + (text.height() - height) / 2));
     painter->restore();
 }
 

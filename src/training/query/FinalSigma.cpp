@@ -54,7 +54,11 @@ std::vector<int32_t> WordEndSigmas(const std::vector<TypedCode>& text) {
     for (int32_t i = 1; i < n; ++i) {
         const SigmaCodes sigma = SigmaCodesOf(text[size_t(i)].font, text[size_t(i)].charset);
         if (sigma.medial.isNull() || text[size_t(i)].code != sigma.medial) continue;
-        if (!IsLetterShown(ShownOf(text[size_t(i - 1)]))) continue;
+        // The letter before the sigma, across the accents and breathings that
+        // stand between them (θεόσ holds omicron, then its accent, then σ).
+        int32_t before = i - 1;
+        while (before > 0 && ShownOf(text[size_t(before)]).mark) --before;
+        if (!IsLetterShown(ShownOf(text[size_t(before)]))) continue;
         if (i + 1 < n) {
             const Shown next = ShownOf(text[size_t(i + 1)]);
             if (next.mark || IsLetterShown(next)) continue;

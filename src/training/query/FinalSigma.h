@@ -24,6 +24,6 @@ struct SigmaCodes {
 SigmaCodes SigmaCodesOf(const QString& font, int16_t charset);
 
 // The positions (from 0) of the ordinary sigmas that end a word: a σ after a
-// letter, followed by the end of the text or by a code that is neither a letter
-// nor an accent or breathing of its font.
+// letter (with or without accents and breathings between them), followed by the end of the text or by a code that is
+// neither a letter nor an accent or breathing of its font.
 std::vector<int32_t> WordEndSigmas(const std::vector<TypedCode>& text);

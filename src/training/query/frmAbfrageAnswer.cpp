@@ -220,7 +220,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 rtfInput->update();
             } else if (GapRec* g = GapAt(gFocusGap)) {
                 ReadRTF(rtfInput->TextRTF());
-                SpellCheck(gRtfBuf.Text, gFocusGap, GapSide(*g));
+                SpellCheck(gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
@@ -282,7 +282,7 @@ void frmAbfrage::ShowSpellCheck() {
             ReadRTF(rtfInput->TextRTF());
             if (gRtfBuf.Text != LastCheckedText) {
                 const QString plain = gRtfBuf.Text;
-                SpellCheck(plain, gFocusGap, GapSide(*g));
+                SpellCheck(plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
                     GapGraded(*g) = 0;

@@ -100,7 +100,7 @@ void frmAbfrage::cmdSolve_Click() {
         if (rtfInput->isVisible() && gFocusGap > 0) {
             if (GapRec* g = GapAt(gFocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(gRtfBuf.Text, gFocusGap, GapSide(*g));
+                SpellCheck(gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
