@@ -87,9 +87,11 @@ void ClearStaleTemps(const QFileInfo& target) {
     const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
     const QStringList names = folder.entryList({prefix + QStringLiteral("*") + kWorkFileMark},
                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names)
-        if (IsWorkFileName(name) && name.size() == prefix.size() + 6 + kWorkFileMark.size())
+    for (const QString& name : names) {
+        WorkFileParts parts;
+        if (ParseWorkFileName(name, &parts) && parts.kind == WorkFileParts::Job && parts.target == target.fileName())
             RemoveUnlockedWork(folder.filePath(name));
+    }
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -108,19 +110,6 @@ const QRegularExpression& PlayCopyName() {
     return re;
 }
 
-// The engine's work file of a new, converted or compacted file (also of a work file's
-// own work file), ".name.xxxxxxxx.new" or ".compact", with the journal and log SQLite
-// keeps beside it; the engine clears them by the name they belong to.
-const QRegularExpression& DbWorkName() {
-    static const QRegularExpression re = [] {
-        QStringList endings;
-        for (const char* c : kDbCompanionEndings) endings.append(QRegularExpression::escape(QLatin1String(c)));
-        return QRegularExpression(
-            QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(%1)?$").arg(endings.join(QLatin1Char('|'))));
-    }();
-    return re;
-}
-
 }  // namespace
 
 // Only names of the program's own work-file form go (WorkFileName.h): a learner's
@@ -132,13 +121,13 @@ void ClearStaleWorkFiles(const QString& folder) {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString name = it.fileName();
-        if (IsWorkFileName(name)) {
-            RemoveUnlockedWork(path);
-            continue;
-        }
-        const QRegularExpressionMatch db = DbWorkName().match(name);
-        if (db.hasMatch()) DbClearStaleWorkFiles(it.fileInfo().absolutePath() + QLatin1Char('/') + db.captured(1));
+        WorkFileParts parts;
+        if (!ParseWorkFileName(it.fileName(), &parts)) continue;
+        if (parts.kind == WorkFileParts::Job) RemoveUnlockedWork(path);
+        else if (parts.kind == WorkFileParts::Engine)
+            DbClearStaleWorkFiles(it.fileInfo().absolutePath() + QLatin1Char('/') + parts.target);
+        // The halves of a paired save are completed or removed by the load of their
+        // file, the Temp folder's files at the end.
     }
 }
 

@@ -294,7 +294,7 @@ TEST_F(frmMediaTest, RecordingWithoutAMicrophoneSaysSoAndReturns) {
     QTest::mousePress(dlg.cmdRecord, Qt::LeftButton);
     QTest::qWait(120);
     QTest::mouseRelease(dlg.cmdRecord, Qt::LeftButton);
-    EXPECT_TRUE(gMedLinkNew[0].endsWith("RecMedia.tmp"));
+    EXPECT_TRUE(gMedLinkNew[0].endsWith("RecMedia.glossa-work.tmp"));
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");
