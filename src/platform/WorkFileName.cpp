@@ -13,6 +13,7 @@ constexpr qsizetype kJobCode = 6;     // letters or digits of a job's work name
 constexpr qsizetype kEngineCode = 8;  // hexadecimal digits of the engine's work name
 const QLatin1String kPairKind("pair");
 const QLatin1String kTempEnd(".tmp");
+const QLatin1String kPlayCopyStart("glossa-rec-"), kPlayCopyEnd(".wav");
 const char* const kEngineKinds[] = {"new", "compact"};
 
 QString Prefix(const QString& target) {
@@ -43,6 +44,14 @@ bool SplitLast(QStringView text, QStringView& head, QStringView& last) {
 bool ParseWorkFileName(const QString& fileName, WorkFileParts* parts) {
     WorkFileParts p;
     QStringView name(fileName);
+    if (name.startsWith(kPlayCopyStart) && name.endsWith(kPlayCopyEnd)) {
+        const QStringView code = name.mid(kPlayCopyStart.size()).chopped(kPlayCopyEnd.size());
+        if (code.size() != kJobCode || !AllOf(code, IsAsciiLetterOrDigit)) return false;
+        p.kind = WorkFileParts::PlayCopy;
+        p.code = code.toString();
+        if (parts) *parts = std::move(p);
+        return true;
+    }
     if (name.endsWith(kTempEnd) && name.chopped(kTempEnd.size()).endsWith(kWorkFileMark)) {
         p.kind = WorkFileParts::Temp;
         p.target = name.chopped(kTempEnd.size() + kWorkFileMark.size()).toString();
@@ -114,4 +123,8 @@ QString PairWorkFileName(const QString& target) { return Prefix(target) + kPairK
 
 QString TempWorkFileName(const QString& folder, const QString& base) {
     return folder + base + kWorkFileMark + kTempEnd;
+}
+
+QString PlayCopyTemplate(const QString& folder) {
+    return folder + QLatin1Char('/') + kPlayCopyStart + QString(kJobCode, QLatin1Char('X')) + kPlayCopyEnd;
 }

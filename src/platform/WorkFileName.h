@@ -16,6 +16,8 @@
 //                                  the update of the checked-files store
 //   "T" + mark + ".tmp"            a file of the program in a Temp folder (the
 //                                  extension last, as players and copies look at it)
+//   "glossa-rec-XXXXXX.wav"        the player's copy of a recording in the system's
+//                                  temporary folder (a player knows it by ".wav")
 // Every name of these forms is read by ParseWorkFileName alone.
 #include <QString>
 
@@ -24,10 +26,10 @@ extern const QLatin1String kWorkFileMark;
 
 // What a work file's name says.
 struct WorkFileParts {
-    enum Kind { Job, Engine, Pair, Temp };
+    enum Kind { Job, Engine, Pair, Temp, PlayCopy };
     Kind kind = Job;
     QString target;     // the name of the file it belongs to, without its folder
-    QString code;       // the random letters or digits (Job, Engine)
+    QString code;       // the random letters or digits (Job, Engine, PlayCopy)
     QString engine;     // "new" or "compact" (Engine)
     QString companion;  // "-journal", "-wal", "-shm" or "" (Engine)
 };
@@ -52,6 +54,8 @@ QString EngineWorkFileName(const QString& target, const QString& engine, uint32_
 // The fixed work name beside target under which a paired save (or another writer
 // that completes or takes over its own work) writes it first.
 QString PairWorkFileName(const QString& target);
+// The template for a QTemporaryFile of the player's copy of a recording in folder.
+QString PlayCopyTemplate(const QString& folder);
 // The name of the program's file of the base name ("ChapDir") in a Temp folder
 // (folder ends in a separator, or is empty for a bare name):
 // "ChapDir.glossa-work.tmp".

@@ -13,7 +13,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -101,17 +100,6 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // ---------------------------------------------------------------- writer
 
-namespace {
-
-// The work files of the media player's copies of recordings in the system's
-// temporary folder: a fixed name of the program's own with six letters or digits.
-const QRegularExpression& PlayCopyName() {
-    static const QRegularExpression re(QStringLiteral("^glossa-rec-[0-9A-Za-z]{6}\\.wav$"));
-    return re;
-}
-
-}  // namespace
-
 // Only names of the program's own work-file form go (WorkFileName.h): a learner's
 // "Liste.trt.backup" or "Brief.txt.sicher" stays, whatever folder it lies in.
 // Besides the work files of saves and copies, the engine's work files of killed
@@ -133,8 +121,12 @@ void ClearStaleWorkFiles(const QString& folder) {
 
 void ClearStaleTempWorkFiles(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-        if (IsWorkFileName(name) || PlayCopyName().match(name).hasMatch()) RemoveUnlockedWork(dir.filePath(name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        WorkFileParts parts;
+        if (ParseWorkFileName(name, &parts) &&
+            (parts.kind == WorkFileParts::Job || parts.kind == WorkFileParts::PlayCopy))
+            RemoveUnlockedWork(dir.filePath(name));
+    }
 }
 
 struct SeqWriter::Impl {
