@@ -21,6 +21,7 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
+#include "support/QuietDialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -197,14 +198,6 @@ inline void OpenAsTheUserDoes(const File& f) {
     SetUserFolders(gUser);
     LoadFile(f.folder, f.name, false);
     if (gLoadFailed || gVocCount != f.entries) Fail("the file does not load");
-}
-
-// Messages go to the terminal: no dialog may stop a benchmark.
-inline void QuietDialogs(const char* program) {
-    static const char* name = program;
-    DialogSeam::SetTestMode(true);
-    DialogSeam::SetUnexpectedHandler(
-        [](const ShownDialog& d) { std::fprintf(stderr, "%s: unexpected message: %s\n", name, qPrintable(d.text)); });
 }
 
 }  // namespace bench

@@ -17,6 +17,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
+#include "platform/WorkFileName.h"
 #include "vocdb/VocSchema.h"
 
 #include <QDir>
@@ -34,17 +35,16 @@ constexpr int32_t Opt_FiEditorSwitch = 11006;
 
 void ClearStaleNewFileWork(const QString& target) {
     DbClearStaleWorkFiles(target);
-    // The database's own work files of a work file: ".." and the target's name.
+    // The engine's work files of a work file of the target: their target is itself
+    // a work name of the target's.
     const QFileInfo fi(target);
     const QDir folder(fi.absolutePath());
     const QString prefix = QStringLiteral("..") + fi.fileName() + QLatin1Char('.');
     for (const QString& name : folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden)) {
-        // "." + inner work name + ".xxxxxxxx.new": the inner name ends 13 characters
-        // before the end of a work name, companions aside.
-        QString inner = name.mid(1);
-        for (const char* c : kDbCompanionEndings)
-            if (inner.endsWith(QLatin1String(c))) inner.chop(int(qstrlen(c)));
-        if (inner.size() > 13) DbClearStaleWorkFiles(folder.filePath(inner.left(inner.size() - 13)));
+        WorkFileParts outer, inner;
+        if (ParseWorkFileName(name, &outer) && outer.kind == WorkFileParts::Engine &&
+            ParseWorkFileName(outer.target, &inner) && inner.target == fi.fileName())
+            DbClearStaleWorkFiles(folder.filePath(outer.target));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -107,7 +108,10 @@ public:
         }
     }
 
-    TextImportResult Run(const QString& text) {
+    // text as ReadImportText gives it; barred the sorted lines whose entries are not
+    // stored (too long, or not decodable).
+    TextImportResult Run(const QString& text, std::vector<int64_t> barred) {
+        barred_ = std::move(barred);
         TextImportResult res;
         const QString first = ReplaceTabEnter(job_.Settings.First);
         const QString last = ReplaceTabEnter(job_.Settings.Last);
@@ -162,6 +166,9 @@ public:
         res.outcome = count_ < 1 ? TextImportResult::NothingFound : TextImportResult::Imported;
         return res;
     }
+
+    // The barred lines that stood in entries read, in order.
+    const std::vector<int64_t>& BarredMet() const { return barredHit_; }
 
 private:
     void PrepareAppend() {
@@ -459,9 +466,30 @@ private:
             .replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
     }
 
+    // Whether the entry read holds a barred line; the lines it holds are noted.
+    bool HoldsBarredLine() {
+        if (barred_.empty()) return false;
+        const int64_t first = LineAt(entryAt_);
+        const int64_t last = LineAt(std::max(entryAt_, entryEnd_ - 1));
+        auto it = std::lower_bound(barred_.begin(), barred_.end(), first);
+        bool holds = false;
+        for (; it != barred_.end() && *it <= last; ++it) {
+            holds = true;
+            if (barredHit_.empty() || barredHit_.back() != *it) barredHit_.push_back(*it);
+        }
+        return holds;
+    }
+
     // Stores the entry read, or counts its lines as left out when it does not fit.
+    // An entry that holds a barred line is not stored and not counted as left out:
+    // its lines are named for what they hold.
     void Flush() {
         if (entry_.empty()) return;
+        if (HoldsBarredLine()) {
+            entry_.clear();
+            entryBad_ = false;
+            return;
+        }
         if (entryBad_) {
             const int64_t first = LineAt(entryAt_);
             const int64_t last = LineAt(std::max(entryAt_, entryEnd_ - 1));
@@ -665,6 +693,7 @@ private:
     bool entryBad_ = false;
     std::vector<int64_t> leftOutLines_;
     QString leftOutReason_;
+    std::vector<int64_t> barred_, barredHit_;  // lines whose entries are not stored, those met
     QString refusedChars_;
     std::vector<int64_t> refusedLines_;
 };
@@ -742,12 +771,35 @@ QString TextImportMessage(const TextImportResult& r, const QString& path) {
                   (n == 1 ? LocText(QStringLiteral("Bitte prüfen Sie diese Zeile und den angegebenen Aufbau."))
                           : LocText(QStringLiteral("Bitte prüfen Sie diese Zeilen und den angegebenen Aufbau.")));
     }
+    // The entries not stored for a line too long or not decodable, with the lines.
+    QString barred;
+    if (!r.longLines.empty())
+        barred += "\r\n\r\n" +
+                  FormatMsg(r.longLines.size() == 1
+                                ? LocText(QStringLiteral("Zeile ~1 ist länger als ~2 Zeichen und hält so keine "
+                                                         "Vokabel: ihr Eintrag wurde nicht eingelesen."))
+                                : LocText(QStringLiteral("Die Zeilen ~1 sind länger als ~2 Zeichen und halten so keine "
+                                                         "Vokabeln: ihre Einträge wurden nicht eingelesen.")),
+                            {LineList(r.longLines), QString::number(kMaxImportLineChars)});
+    if (!r.undecodedLines.empty())
+        barred += "\r\n\r\n" +
+                  FormatMsg(r.undecodedLines.size() == 1
+                                ? LocText(QStringLiteral("Zeile ~1 enthält Bytes, die in der Zeichenkodierung der "
+                                                         "Textdatei kein Zeichen sind: ihr Eintrag wurde nicht "
+                                                         "eingelesen."))
+                                : LocText(QStringLiteral("Die Zeilen ~1 enthalten Bytes, die in der Zeichenkodierung "
+                                                         "der Textdatei kein Zeichen sind: ihre Einträge wurden nicht "
+                                                         "eingelesen.")),
+                            {LineList(r.undecodedLines)});
+    if (!barred.isEmpty()) barred += " " + LocText(QStringLiteral("Bitte prüfen Sie diese Zeilen in der Textdatei."));
     switch (r.outcome) {
         case TextImportResult::NothingFound:
             return LocText(QStringLiteral("Es wurden keine Vokabeln gefunden. Bitte überprüfen Sie, ob der Aufbau der "
                                           "Textdatei mit dem von Ihnen angegebenen Aufbau übereinstimmt!")) +
-                   (leftOut.isEmpty() ? QString()
-                                      : leftOut + " " + LocText(QStringLiteral("Die Vokabeldatei ist unverändert.")));
+                   (leftOut.isEmpty() && barred.isEmpty()
+                        ? QString()
+                        : leftOut + barred + " " + LocText(QStringLiteral("Die Vokabeldatei ist unverändert.")));
+        case TextImportResult::Refused: return r.detail;
         case TextImportResult::Stopped:
             return LocText(QStringLiteral("Das Einlesen wurde abgebrochen; die Vokabeldatei ist unverändert."));
         case TextImportResult::Failed: return LocText(QStringLiteral("Die Vokabeldatei ist unverändert."));
@@ -760,7 +812,7 @@ QString TextImportMessage(const TextImportResult& r, const QString& path) {
             : FormatMsg(
                   LocText(QStringLiteral("~1 Vokabeln wurden aus der Textdatei ~2 in die Vokabeldatei importiert!")),
                   {QString::number(r.count), path});
-    out += leftOut;
+    out += leftOut + barred;
     if (r.skippedLines > 0)
         out += "\r\n\r\n" + (r.skippedLines == 1
                                  ? LocText(QStringLiteral("1 leere Zeile wurde übersprungen."))
@@ -823,8 +875,70 @@ FileRefusal CheckImportFile(const QString& fsPath) {
     return IsPlainRegularFile(fsPath) ? FileRefusal::None : FileRefusal::NotRegular;
 }
 
-bool ReadImportText(const QString& path, QString& text, QString& message, std::vector<int64_t>* oddLines,
-                    std::vector<int64_t>* utf8Lines) {
+namespace {
+
+// A character that no text holds: NUL and the other control characters but the tab
+// and the line ends (after WithCrLf every line end is CR LF).
+bool IsNoTextChar(char16_t c) { return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F; }
+
+// A character that stands for bytes the file's encoding does not know: the
+// replacement character of a broken UTF-16 pair or a cut-off last byte, a lone half
+// of a pair, and the control characters of the codes Windows-1252 leaves unused.
+bool IsUndecodedChar(const QString& text, qsizetype i) {
+    const char16_t c = text[i].unicode();
+    if (c == 0xFFFD || (c >= 0x80 && c <= 0x9F)) return true;
+    if (QChar::isHighSurrogate(c)) return i + 1 >= text.size() || !text[i + 1].isLowSurrogate();
+    if (QChar::isLowSurrogate(c)) return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
+// The name of a control character in a message: "NUL" or "Steuerzeichen 7".
+QString ControlName(char16_t c) {
+    return c == 0 ? LocText(QStringLiteral("ein Nullbyte"))
+                  : FormatMsg(LocText(QStringLiteral("das Steuerzeichen Nr. ~1")), {QString::number(int(c))});
+}
+
+// Goes through the lines of the text once: false with the message when it is no
+// text; else the lines too long and those with undecoded characters in notes.
+bool CheckImportLines(const QString& text, QString& message, ImportTextNotes& notes) {
+    int64_t line = 1;
+    qsizetype lineStart = 0;
+    bool undecoded = false;
+    const auto endLine = [&](qsizetype end) {
+        if (end - lineStart > kMaxImportLineChars) notes.longLines.push_back(line);
+        if (undecoded) notes.undecodedLines.push_back(line);
+        undecoded = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            endLine(i);
+            ++i;
+            ++line;
+            lineStart = i + 1;
+        } else if (IsNoTextChar(c)) {
+            message = FormatMsg(LocText(QStringLiteral("Die Datei ist keine Textdatei: Zeile ~1 enthält ~2. Sie wird "
+                                                       "nicht eingelesen; die Vokabeldatei ist unverändert.")),
+                                {QString::number(line), ControlName(c)});
+            return false;
+        } else if (!undecoded && IsUndecodedChar(text, i)) {
+            undecoded = true;
+        }
+    }
+    endLine(text.size());
+    return true;
+}
+
+// The lines of wanted that are in met too (both in order).
+std::vector<int64_t> LinesMet(const std::vector<int64_t>& wanted, const std::vector<int64_t>& met) {
+    std::vector<int64_t> out;
+    std::set_intersection(wanted.begin(), wanted.end(), met.begin(), met.end(), std::back_inserter(out));
+    return out;
+}
+
+}  // namespace
+
+bool ReadImportText(const QString& path, QString& text, QString& message, ImportTextNotes* notes) {
     // Only a regular file in the chosen place, never through a link, and never
     // waiting on a pipe or reading a device without end.
     QByteArray bytes;
@@ -837,23 +951,41 @@ bool ReadImportText(const QString& path, QString& text, QString& message, std::v
     bytes.clear();
     text = WithCrLf(decoded.text);
     decoded.text.clear();
-    if (oddLines) *oddLines = std::move(decoded.oddLines);
-    if (utf8Lines) *utf8Lines = std::move(decoded.utf8Lines);
+    ImportTextNotes found;
+    // Nothing of a file that is no text is stored: it is refused before the import.
+    if (!CheckImportLines(text, message, found)) {
+        text.clear();
+        if (notes) notes->notText = true;
+        return false;
+    }
+    found.oddLines = std::move(decoded.oddLines);
+    found.utf8Lines = std::move(decoded.utf8Lines);
+    if (notes) *notes = std::move(found);
     return true;
 }
 
 TextImportResult RunTextImport(DbDatabase& db, const TextImportJob& job) {
     QString text, message;
-    std::vector<int64_t> oddLines, utf8Lines;
-    if (!ReadImportText(job.Path, text, message, &oddLines, &utf8Lines)) {
+    ImportTextNotes notes;
+    if (!ReadImportText(job.Path, text, message, &notes)) {
         TextImportResult r;
-        r.outcome = TextImportResult::Failed;
+        // A file that was read but is no text is refused for its content; the other
+        // refusals are failures to read it.
+        r.outcome = notes.notText ? TextImportResult::Refused : TextImportResult::Failed;
         r.detail = message;
         return r;
     }
+    std::vector<int64_t> barred;
+    std::merge(notes.longLines.begin(), notes.longLines.end(), notes.undecodedLines.begin(), notes.undecodedLines.end(),
+               std::back_inserter(barred));
+    barred.erase(std::unique(barred.begin(), barred.end()), barred.end());
     Importer imp(db, job);
-    TextImportResult r = imp.Run(text);
-    r.oddEncodingLines = std::move(oddLines);
-    r.utf8Lines = std::move(utf8Lines);
+    TextImportResult r = imp.Run(text, std::move(barred));
+    r.oddEncodingLines = std::move(notes.oddLines);
+    r.utf8Lines = std::move(notes.utf8Lines);
+    if (r.outcome != TextImportResult::Failed && r.outcome != TextImportResult::Stopped) {
+        r.longLines = LinesMet(notes.longLines, imp.BarredMet());
+        r.undecodedLines = LinesMet(notes.undecodedLines, imp.BarredMet());
+    }
     return r;
 }

@@ -726,12 +726,14 @@ void frmTextSave::TextLoadSub() {
                     LocText(QStringLiteral("Fehler beim Einlesen der Datei")) + " " + r.detail);
     const bool close = r.outcome == TextImportResult::Imported;
     const QString result = TextImportMessage(r, displayPath);
+    // A file that is no text is refused with its reason, as a warning.
+    const int resultStyle = r.outcome == TextImportResult::Refused ? vbExclamation : vbOKOnly;
     CountVocs();
     SavePropCount();
     SaveFi();
     // The status line counts the imported entries while their message is shown.
     UpdateStatusLine();
-    if (!result.isEmpty()) MsgBox(result, vbOKOnly, windowTitle());
+    if (!result.isEmpty()) MsgBox(result, resultStyle, windowTitle());
     CloseVocDB(true);
     OpenVocDB(gVocDb, vocPath, false);
     if (close) {

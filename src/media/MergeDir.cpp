@@ -43,7 +43,7 @@ QString MergeFilePath(const QString& package) {
            (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
-QString MergeTmpPath() { return gUser.TempPath + QStringLiteral("Merge.tmp"); }
+QString MergeTmpPath() { return TempWorkFileName(gUser.TempPath, QStringLiteral("Merge")); }
 
 // The number in four bytes of a package, read as the program's other binary data files are.
 int32_t NumberAt(const QByteArray& bytes, qint64 offset) {

@@ -72,17 +72,38 @@ void ForEachLine(const char* p, qsizetype n, Each each) {
     if (start < n) close(n, n);
 }
 
+// UTF-16 saved without a byte-order mark: the zero bytes of its ASCII characters
+// (blanks, tabs, line ends, digits) stand on one side of the byte pairs, the high
+// byte, and even a Hebrew or Greek list has them in every few pairs. Other text has
+// no zero bytes at all, other data has them on both sides or seldom. 1 for
+// little-endian, 2 for big-endian, else 0.
+int Utf16ByZeros(const QByteArray& bytes) {
+    constexpr qsizetype kOneSided = 16;      // zeros of the high side per zero of the other, at least
+    constexpr qsizetype kPairsPerZero = 16;  // pairs per zero of the high side, at most
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0') ++(i % 2 == 0 ? even : odd);
+    const qsizetype pairs = bytes.size() / 2;
+    const auto highSide = [&](qsizetype high, qsizetype low) {
+        return high > 0 && high >= kOneSided * low && high * kPairsPerZero >= pairs;
+    };
+    if (highSide(odd, even)) return 1;
+    if (highSide(even, odd)) return 2;
+    return 0;
+}
+
 }  // namespace
 
 DecodedText DecodeTextLines(const QByteArray& bytes) {
     static const QByteArray kBom("\xEF\xBB\xBF");
     DecodedText out;
     const bool little = bytes.startsWith("\xFF\xFE"), big = bytes.startsWith("\xFE\xFF");
-    if (little || big) {
+    const int unmarked = little || big ? 0 : Utf16ByZeros(bytes);
+    if (little || big || unmarked != 0) {
         // A broken pair or a last odd byte shows as the replacement character, which
-        // no font stores: the import names it.
-        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        out.text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        // the import names by its line.
+        QStringDecoder decoder(little || unmarked == 1 ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        out.text = decoder.decode(QByteArrayView(bytes).sliced(unmarked != 0 ? 0 : 2));
         // The decoder keeps a last odd byte for a next call that never comes.
         if (bytes.size() % 2 != 0) out.text += QChar(QChar::ReplacementCharacter);
         out.utf16 = true;

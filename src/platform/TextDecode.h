@@ -14,14 +14,15 @@ bool IsWellFormedUtf8(const char* data, qsizetype size);
 struct DecodedText {
     QString text;
     bool utf8 = false;               // the file was read as UTF-8
-    bool utf16 = false;              // the file was read as UTF-16 (by its byte-order mark)
+    bool utf16 = false;              // the file was read as UTF-16
     std::vector<int64_t> oddLines;   // 1-based lines of a UTF-8 file that were no UTF-8
     std::vector<int64_t> utf8Lines;  // 1-based lines of a Windows-1252 file that were UTF-8
 };
 
 // The text of a plain text file. A UTF-16 byte-order mark (either byte order, as
 // word processors save "Unicode text") makes the file UTF-16, a UTF-8 mark UTF-8;
-// without a mark, the file is UTF-8 when its lines with non-ASCII bytes are at
+// a file without a mark whose zero bytes all stand on one side of its byte pairs
+// is UTF-16 of that byte order; else the file is UTF-8 when its lines with non-ASCII bytes are at
 // least as often well-formed UTF-8 as not. Each line that does not fit the file's
 // choice is read the other way and named: a line of a UTF-8 file that is no UTF-8
 // through the Windows-1252 table, a UTF-8 line of any other file as UTF-8. Lines

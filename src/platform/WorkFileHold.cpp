@@ -1,5 +1,6 @@
 #include "platform/WorkFileHold.h"
 
+#include <QFile>
 #include <QFileDevice>
 
 #include <fcntl.h>
@@ -16,5 +17,15 @@ WorkFileHold::WorkFileHold(const QFileDevice& writer) {
 }
 
 WorkFileHold::~WorkFileHold() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FolderHold::FolderHold(const QString& fsPath, Mode mode) {
+    fd_ = ::open(QFile::encodeName(fsPath).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) return;
+    held_ = ::flock(fd_, mode == Alone ? LOCK_EX | LOCK_NB : LOCK_SH) == 0;
+}
+
+FolderHold::~FolderHold() {
     if (fd_ >= 0) ::close(fd_);
 }

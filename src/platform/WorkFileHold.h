@@ -5,6 +5,8 @@
 // move: the clean-up of stale work files removes only work files that nobody holds,
 // those of jobs that were killed, never the one a running job (of this or another
 // instance) writes.
+#include <QString>
+
 class QFileDevice;
 
 class WorkFileHold {
@@ -17,4 +19,23 @@ public:
 
 private:
     int fd_ = -1;
+};
+
+// A folder held against the clean-up: a job that works in a folder of its own (an
+// unpacking's work folder) holds it alone; the jobs that write work files of fixed
+// names in a folder (paired saves) hold it together, and the clean-up of such names
+// takes it alone, without waiting, and leaves them when it cannot.
+class FolderHold {
+public:
+    enum Mode { Alone, Together };
+    // Alone never waits; Together waits for a clean-up that holds the folder.
+    FolderHold(const QString& fsPath, Mode mode);
+    ~FolderHold();
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
 };

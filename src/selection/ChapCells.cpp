@@ -3,6 +3,7 @@
 #include "core/files/UsersFolderGuard.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,7 +133,7 @@ bool StoreCells() {
 
 }  // namespace
 
-QString ChapDirFilePath() { return gUser.TempPath + QStringLiteral("ChapDir.tmp"); }
+QString ChapDirFilePath() { return TempWorkFileName(gUser.TempPath, QStringLiteral("ChapDir")); }
 
 void OpenChapCells(int64_t cells) {
     CloseChapCells();

@@ -14,6 +14,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
+#include "platform/WorkFileHold.h"
+#include "platform/WorkFileName.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -23,6 +25,7 @@
 #include "vocdb/VocSchema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <new>
@@ -99,8 +102,13 @@ void ReportUnreadableFi(const QString& path) {
            vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
-// The name a file of a paired save is written under before it is moved into place.
-QString PairedNew(const QString& path) { return path + QStringLiteral(".new"); }
+// The name a file of a paired save is written under before it is moved into place:
+// a work name of the program's own (never a learner's "Latein.trt.new").
+QString PairedNew(const QString& path) { return PairWorkFileName(ToFsPath(path)); }
+
+// The folder of the paired files: paired saves hold it together while they run, and
+// the completion at the load only when none runs.
+QString PairFolder() { return QFileInfo(ToFsPath(gFiPath)).absolutePath(); }
 
 // Moves a whole file over its place (the rename replaces the file, or a link there).
 bool MoveInPlace(const QString& from, const QString& to) {
@@ -111,6 +119,9 @@ bool MoveInPlace(const QString& from, const QString& to) {
 // removes the half of one killed before.
 void FinishPairedSave() {
     if (gFiPath.isEmpty() || gVocListPath.isEmpty()) return;
+    // A paired save running in another instance is left to finish its pair.
+    const FolderHold hold(PairFolder(), FolderHold::Alone);
+    if (!hold.Held()) return;
     const QString listNew = PairedNew(gVocListPath), optNew = PairedNew(gFiPath);
     if (FileExists(optNew)) {
         // Both files of the save were whole: it is finished.
@@ -300,6 +311,7 @@ void SaveFi() {
     }
     onDisk.path.clear();
     bool listWritten = false;
+    const FolderHold hold(PairFolder(), FolderHold::Together);
     if (paired) {
         KillFile(optNew);
         try {

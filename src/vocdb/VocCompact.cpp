@@ -8,15 +8,13 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbEngine.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 
 // The file is compacted in its place: the engine writes the compacted copy beside
 // it, checks it and gives it the file's name in one rename while it holds the file
 // locked. So the file is at every moment either the old or the new good copy, and a
-// failing step never leaves it missing under its name (moving it to the temporary
-// ".vtt" name first, as an older way did, could).
+// failing step never leaves it missing under its name. No other name is touched: a
+// file "<name>.vtt" beside it is no work of the program and stays.
 void CompactDB(const QString& folder, const QString& name, QLabel* statusLabel) {
     if (name.isEmpty()) return;
     MouseBusyScope busy;
@@ -27,18 +25,9 @@ void CompactDB(const QString& folder, const QString& name, QLabel* statusLabel) 
         statusLabel->repaint();
     }
     const QString vocPath = ToFsPath(folder + name + kVocExt);
-    const QString tempPath = ToFsPath(folder + name + kVocTempExt);
-    int step = 1;
+    const int step = 3;
     try {
-        // Step 1: a temporary file left by an interrupted compaction. When the file
-        // itself is missing, that temporary file is its only copy: it gets the
-        // file's name back instead of being deleted.
-        if (QFileInfo::exists(tempPath)) {
-            const bool ok = QFileInfo::exists(vocPath) ? QFile::remove(tempPath) : QFile::rename(tempPath, vocPath);
-            if (!ok) RaiseError(errPathFileAccess, tempPath);
-        }
-        // Step 3: the compaction in place.
-        step = 3;
+        // The compaction in place; the engine removes the work files of one killed before.
         DbCompactDatabaseInPlace(vocPath);
         if (statusLabel) statusLabel->setText(caption);
     } catch (const RunTimeError& e) {

@@ -4,7 +4,6 @@
 #include "platform/db/DbEngine.h"
 
 const QString kVocExt = QStringLiteral(".vt2");
-const QString kVocTempExt = QStringLiteral(".vtt");
 
 DbDatabase gVocDb;
 bool gWorkspaceOpen = false;

@@ -26,8 +26,7 @@ struct OpenFileRec {
 };
 
 // The extension of vocabulary files and of the temporary file of a compaction.
-extern const QString kVocExt;      // ".vt2"
-extern const QString kVocTempExt;  // ".vtt"
+extern const QString kVocExt;  // ".vt2"
 
 // Results of OpenVocDB.
 constexpr int16_t kOpenOk = 0;             // opened as asked

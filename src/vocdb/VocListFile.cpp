@@ -74,14 +74,16 @@ void EncodeEntry(char* r, const VocListEntry& e) {
 bool CopyKeepingHoles(const QString& from, const QString& to);
 
 // Keeps a copy of a broken list file beside it before the list is written back
-// over it. Returns the copy's path, or "" when no copy could be made.
+// over it, under a name not yet used ("<list>.bak", else "<list>-2.bak", ...): a copy
+// already there, the learner's or an earlier one, is never overwritten. Returns the
+// copy's path, or "" when no copy could be made.
 QString KeepBrokenCopy(const QString& path) {
     if (!QFileInfo(ToFsPath(path)).isFile()) return QString();  // a pipe or device is not copied
-    const QString copy = path + ".bak";
+    QString copy = path + ".bak";
+    for (int n = 2; PathEntryExists(ToFsPath(copy)); ++n) copy = path + QStringLiteral("-%1.bak").arg(n);
     const QString fsCopy = ToFsPath(copy);
-    QFile::remove(fsCopy);
     if (CopyKeepingHoles(ToFsPath(path), fsCopy)) return copy;
-    QFile::remove(fsCopy);
+    QFile::remove(fsCopy);  // the part of the copy just made
     return QString();
 }
 

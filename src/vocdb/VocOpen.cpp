@@ -89,12 +89,18 @@ void ShowOpenRefused(const QString& path, int32_t number) {
                                       "eine Pipe.")));
         return;
     }
-    // Nor is a pipe, a device or a link beside it in place of SQLite's journal or log.
+    // Nor is a pipe, a device or a link beside it in place of SQLite's journal or log,
+    // nor a file of another's there, which the database would take for its own.
     if (const QString stray = DbStrayCompanion(fsPath); !stray.isEmpty()) {
         MsgBox(cannot + kCrLf2 +
-               FormatMsg(LocText(QStringLiteral("Neben ihr steht unter dem Namen ~1 keine Datei, sondern ein Ordner, "
-                                                "ein Gerät, eine Pipe oder eine Verknüpfung. Bitte entfernen Sie "
-                                                "diesen Eintrag.")),
+               FormatMsg(DbCompanionIsForeignFile(stray)
+                             ? LocText(QStringLiteral("Neben ihr steht unter dem Namen ~1 eine Datei, die nicht von "
+                                                      "der Datenbank stammt; die Datenbank würde sie als ihr Protokoll "
+                                                      "löschen oder überschreiben. Bitte benennen Sie diese Datei um "
+                                                      "oder verschieben Sie sie."))
+                             : LocText(QStringLiteral("Neben ihr steht unter dem Namen ~1 keine Datei, sondern ein "
+                                                      "Ordner, ein Gerät, eine Pipe oder eine Verknüpfung. Bitte "
+                                                      "entfernen Sie diesen Eintrag.")),
                          {stray}));
         return;
     }

@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -201,7 +204,29 @@ TEST_F(Packs, FailingEntryLeavesNoEarlierEntryWritten) {
     EXPECT_TRUE(PackLeft());
     EXPECT_EQ(Files(), QStringList({"Data/Besetzt"}));
     // No work folder is left in the program folder.
-    EXPECT_EQ(QDir(prg_.path()).entryList({".DataPack-*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+    EXPECT_EQ(QDir(prg_.path()).entryList({"*.glossa-work"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// The start removes only work folders of its own name that no running unpacking
+// holds, and in them only the numbered files it writes: a learner's folder of a
+// like name, and what a learner put into a work folder, stay.
+TEST_F(Packs, OnlyTheProgramsOwnUnheldWorkFoldersAreRemoved) {
+    const QString stale = ".DataPack.k3X9a1.glossa-work", held = ".DataPack.Hq7Zz0.glossa-work",
+                  mixed = ".DataPack.m1x2d3.glossa-work";
+    for (const QString& f : {stale + "/0", stale + "/1", held + "/0", mixed + "/0", mixed + "/notizen.txt",
+                             QString(".DataPack-Sicherung/notizen.txt"), QString(".DataPack.abcdef/0"),
+                             QString(".Andere.k3X9a1.glossa-work/0")})
+        prg_.write(f, "x");
+    const int fd = ::open(QFile::encodeName(prg_.file(held)).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);  // an unpacking at work in another instance
+    InstallDataPacks();
+    ::close(fd);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(Files(), QStringList({".Andere.k3X9a1.glossa-work/0", ".DataPack-Sicherung/notizen.txt",
+                                    ".DataPack.Hq7Zz0.glossa-work/0", ".DataPack.abcdef/0",
+                                    ".DataPack.m1x2d3.glossa-work/notizen.txt"}));
+    EXPECT_FALSE(QFileInfo::exists(prg_.file(stale)));
 }
 
 TEST_F(Packs, PipeUnderThePackNameIsPassedOver) {

@@ -49,11 +49,15 @@ protected:
         gUser = gUserTemplate;
         gUser.ShortName = "Maria";
         SetUserFolders(gUser);
-        for (const char* name : {"a.tmp", "B.TMP", "tmp.x", "TMP.y", "keep.txt", "tmpfile", "x.tmp.bak"})
+        // The program's own files by their Temp work names, and a learner's look-alikes.
+        for (const char* name : {"ChapDir.glossa-work.tmp", "RecMedia.glossa-work.tmp", "Notiz.tmp", "B.TMP", "tmp.x",
+                                 "keep.txt", "x.glossa-work", ".glossa-work.tmp", "x.glossa-work.tmp.bak"})
             prg_.write("Anwender/Maria/Data/Temp/" + QString(name), "1");
     }
     void TearDown() override { gUser = gUserTemplate; }
-    QStringList Left() const { return QDir(prg_.file("Anwender/Maria/Data/Temp")).entryList(QDir::Files, QDir::Name); }
+    QStringList Left() const {
+        return QDir(prg_.file("Anwender/Maria/Data/Temp")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
     TempProgramFolder prg_{false};
 };
 
@@ -62,25 +66,26 @@ protected:
 TEST_F(TempFiles, DeletesTheWorkFilesOfTheUser) {
     ASSERT_TRUE(gUser.TempPath.startsWith(gUserRootPath)) << gUser.TempPath.toStdString();
     DeleteTempFiles();
-    EXPECT_EQ(Left(), QStringList({"keep.txt", "tmpfile", "x.tmp.bak"}));
+    EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
+                                   "x.glossa-work.tmp.bak"}));
 }
 
 TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
     const UserRec signedIn = gUser;
     gUser.ShortName.clear();
     DeleteTempFiles();
-    EXPECT_EQ(Left().size(), 7);
+    EXPECT_EQ(Left().size(), 9);
 
     // A Temp folder that leads out of the users folder through "..".
     gUser = signedIn;
-    prg_.write("Elsewhere/Temp/c.tmp", "1");
+    prg_.write("Elsewhere/Temp/c.glossa-work.tmp", "1");
     gUser.TempPath = gUserRootPath + "../Elsewhere/Temp/";
     DeleteTempFiles();
-    EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.tmp")));
+    EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 
     // A link inside the users folder that points outside it.
     ASSERT_TRUE(QFile::link(prg_.file("Elsewhere/Temp"), prg_.file("Anwender/Maria/Data/Link")));
     gUser.TempPath = gUserRootPath + "Maria/Data/Link/";
     DeleteTempFiles();
-    EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.tmp")));
+    EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 }

@@ -89,15 +89,28 @@ TEST(KilledCopy, WorkFilesOfKilledCreationsAreClearedAtTheNextStart) {
     const QString folder = dir.filePath("Latein");
     QDir().mkpath(folder);
     const QStringList stale = {
-        ".Neu1.vt2.0123abcd.new",
-        ".Neu1.vt2.0123abcd.new-wal",
-        ".Neu1.vt2.0123abcd.new-shm",
-        "..Neu1.vt2.0123abcd.new.89abcdef.new",
-        "..Neu1.vt2.0123abcd.new.89abcdef.new-journal",
-        ".Cicero.vt2.00ff00ff.compact-journal",  // its work file already gone
-        ".Ovid.vt2.deadbeef.new",
+        ".Neu1.vt2.0123abcd.new.glossa-work",
+        ".Neu1.vt2.0123abcd.new.glossa-work-wal",
+        ".Neu1.vt2.0123abcd.new.glossa-work-shm",
+        "..Neu1.vt2.0123abcd.new.glossa-work.89abcdef.new.glossa-work",
+        "..Neu1.vt2.0123abcd.new.glossa-work.89abcdef.new.glossa-work-journal",
+        ".Cicero.vt2.00ff00ff.compact.glossa-work-journal",  // its work file already gone
+        ".Ovid.vt2.deadbeef.new.glossa-work",
     };
-    const QStringList kept = {"Cicero.vt2", "notes.new", ".notes.new", ".Ovid.vt2.NOTHEX00.new", ".x.0123abcd.newer"};
+    // Names without the program's mark, or whose code is no code of its own (a sign,
+    // a blank, capitals or a prefix a loose number reading would let pass).
+    const QStringList kept = {"Cicero.vt2",
+                              "notes.new",
+                              ".notes.new",
+                              ".Neu1.vt2.0123abcd.new",
+                              ".Neu1.vt2.0123abcd.new-journal",
+                              ".Ovid.vt2.NOTHEX00.new.glossa-work",
+                              ".Ovid.vt2.+123abcd.new.glossa-work",
+                              ".Ovid.vt2. 123abcd.new.glossa-work",
+                              ".Ovid.vt2.0x23abcd.new.glossa-work",
+                              ".Ovid.vt2.0123ABCD.new.glossa-work",
+                              ".x.0123abcd.newer.glossa-work",
+                              ".x.0123abcd.new.glossa-work.bak"};
     for (const QString& name : stale) Write(folder + "/" + name, name.endsWith("journal") ? QByteArray() : "work");
     for (const QString& name : kept) Write(folder + "/" + name, "mine");
 

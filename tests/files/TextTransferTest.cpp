@@ -563,7 +563,9 @@ TEST_F(TextTransferTest, HostileFilesStayText) {
     const QByteArray invalidUtf8("caf\xe9\xff\xfe\t<med><aud>/etc/passwd</aud></med> [../../x.wav]\r\n");
     const TextImportResult r1 = Import(Write(invalidUtf8 + "z\t" + big), s);
     ASSERT_EQ(r1.outcome, TextImportResult::Imported);
-    EXPECT_EQ(r1.count, 2);
+    // The line of ten million characters is no entry: it is named, and nothing of it stored.
+    EXPECT_EQ(r1.count, 1);
+    EXPECT_EQ(r1.longLines, std::vector<int64_t>{2});
     DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""));
     // The markup (the key text before it is plain text for searching).
     const QString stored = rs.Value(0).asText();
@@ -572,11 +574,81 @@ TEST_F(TextTransferTest, HostileFilesStayText) {
     EXPECT_TRUE(first.contains(QStringLiteral("<lt>med<gt>")));
     EXPECT_TRUE(first.contains(QStringLiteral("[../../x.wav]")));
     rs.MoveNext();
-    EXPECT_GE(rs.Value(0).asText().size(), big.size());
+    EXPECT_TRUE(rs.Eof());
     rs.Close();
     DbRecordset latin = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Latein\" FROM \"Voc\" ORDER BY \"Nr\""));
     EXPECT_TRUE(latin.Value(0).asText().contains(QString::fromLatin1("<lin>caf\xe9\xff\xfe</lin>")));
     latin.Close();
+}
+
+// A file that is not text is refused before anything is stored; UTF-16 without its
+// mark is read by its zero bytes; a line too long or holding what cannot be decoded
+// is named and nothing of its entry stored, the other lines are.
+TEST_F(TextTransferTest, ImportStoresNoJunk) {
+    const QByteArray list =
+        "ursus\tB\xC3\xA4r\r\nvia\tStra\xC3\x9F"
+        "e\r\nmons\tBerg\r\n";
+    auto utf16 = [&](bool big) { return Utf16(list, big).mid(2); };
+    QByteArray lone = Utf16(list, false).mid(2);
+    lone.insert(2 * 13, QByteArray("\x00\xD8", 2));  // half of a pair, in "via" of line 2
+    QByteArray binary(
+        "\x7F"
+        "ELF\x02\x01\x01",
+        7);
+    binary += QByteArray(9, '\0') + "\x03\x00>\x00\x01\x00\x00\x00\t\n" + QByteArray(40, '\x01');
+    const QString refused =
+        "Die Datei ist keine Textdatei: Zeile ~1 enthält ~2. Sie wird nicht eingelesen; die "
+        "Vokabeldatei ist unverändert.";
+    const QString three = "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!";
+    const QString two = "2 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!";
+    const QString check = " Bitte prüfen Sie diese Zeilen in der Textdatei.";
+    const QStringList all = {"ursus", "via", "mons"}, noVia = {"ursus", "mons"};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+        QStringList stored;
+    } cases[] = {
+        {"a program", binary, QString(refused).replace("~1", "1").replace("~2", "das Steuerzeichen Nr. 127"), {}},
+        {"a bell in line 3",
+         QByteArray(list).insert(list.lastIndexOf("Berg"), '\x07'),
+         QString(refused).replace("~1", "3").replace("~2", "das Steuerzeichen Nr. 7"),
+         {}},
+        {"a NUL in a line of no UTF-8",
+         QByteArray(list).insert(3, QByteArray("\xFF\x00", 2)),
+         QString(refused).replace("~1", "1").replace("~2", "ein Nullbyte"),
+         {}},
+        {"UTF-16 little-endian without its mark", utf16(false), three, all},
+        {"UTF-16 big-endian without its mark", utf16(true), three, all},
+        {"half a UTF-16 pair", lone,
+         two +
+             "\r\n\r\nZeile 2 enthält Bytes, die in der Zeichenkodierung der Textdatei kein Zeichen sind: ihr "
+             "Eintrag wurde nicht eingelesen." +
+             check,
+         noVia},
+        {"a code Windows-1252 leaves unused",
+         "ursus\tB\xE4r\r\nvia\tStra\x81\xDF"
+         "e\r\nmons\tBerg\r\n",
+         two +
+             "\r\n\r\nZeile 2 enthält Bytes, die in der Zeichenkodierung der Textdatei kein Zeichen sind: ihr "
+             "Eintrag wurde nicht eingelesen." +
+             check,
+         noVia},
+        {"a line too long", "ursus\tB\xC3\xA4r\r\nvia\t" + QByteArray(40000, 'y') + "\r\nmons\tBerg\r\n",
+         two +
+             "\r\n\r\nZeile 2 ist länger als 32000 Zeichen und hält so keine Vokabel: ihr Eintrag wurde nicht "
+             "eingelesen." +
+             check,
+         noVia},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseVocDB(true);
+        path_ = MakeOpenFile(QStringLiteral("J%1.vt2").arg(files_));
+        const TextImportResult r = Import(Write(c.bytes), Defaults());
+        EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(), c.message.toStdString());
+        EXPECT_EQ(Column(1), c.stored);
+    }
 }
 
 // What is not a text file in the chosen place is named as such, never read or

@@ -96,7 +96,7 @@ protected:
         gMergeCount = 0;
     }
     void Write(const QString& file, const QByteArray& bytes) { prg.write("Data/Mrg/" + file, bytes); }
-    QByteArray MergeTmp() const { return prg.read("Anwender/anna/Data/Temp/Merge.tmp"); }
+    QByteArray MergeTmp() const { return prg.read("Anwender/anna/Data/Temp/Merge.glossa-work.tmp"); }
 };
 
 }  // namespace
@@ -173,7 +173,7 @@ TEST_F(MergeDirTest, PicturesAreFoundByNameAndPackageRegardlessOfCase) {
     Write("Merge_tut.dat", Pack({{"PEOP1135.WMF", tut}, {"ANIM0552.WMF", other}}));
     // MergeFileRead reads the directory itself when it has not been read.
     const QString tmp = MergeFileRead(0, "peop1135.wmf", "MEM");
-    EXPECT_EQ(tmp, gUser.TempPath + "Merge.tmp");
+    EXPECT_EQ(tmp, gUser.TempPath + "Merge.glossa-work.tmp");
     EXPECT_EQ(MergeTmp(), mem);
     EXPECT_FALSE(MergeFileRead(0, "Peop1135.Wmf", "Tut").isEmpty());
     EXPECT_EQ(MergeTmp(), tut);
@@ -219,13 +219,13 @@ TEST_F(MergeDirTest, MergeTmpReplacesALinkInsteadOfWritingThroughIt) {
     Write("Merge_mem.dat", Pack({{"P", Bytes(30, 1)}}));
     prg.write("outside.txt", "keep");
     QDir().mkpath(gUser.TempPath);
-    ASSERT_TRUE(QFile::link(prg.file("outside.txt"), gUser.TempPath + "Merge.tmp"));
+    ASSERT_TRUE(QFile::link(prg.file("outside.txt"), gUser.TempPath + "Merge.glossa-work.tmp"));
     ASSERT_FALSE(MergeFileRead(0, "P", "mem").isEmpty());
     EXPECT_EQ(prg.read("outside.txt"), "keep");
-    EXPECT_FALSE(QFileInfo(gUser.TempPath + "Merge.tmp").isSymLink());
+    EXPECT_FALSE(QFileInfo(gUser.TempPath + "Merge.glossa-work.tmp").isSymLink());
     EXPECT_EQ(MergeTmp(), Bytes(30, 1));
     // No work file is left behind.
-    EXPECT_EQ(QDir(gUser.TempPath).entryList(QDir::Files), QStringList{"Merge.tmp"});
+    EXPECT_EQ(QDir(gUser.TempPath).entryList(QDir::Files), QStringList{"Merge.glossa-work.tmp"});
 }
 
 TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {

@@ -82,23 +82,35 @@ TEST(TextDecodeTest, EachLineIsKeptAndTheOddOnesNamed) {
 }
 
 // "Unicode text" as word processors save it: UTF-16 with its mark, either byte
-// order; a last odd byte shows as the replacement character, which no font stores.
-TEST(TextDecodeTest, Utf16IsReadByItsMark) {
-    const QString text = QString::fromUtf8("ursus\tBär\r\nὥρα\tStunde");
-    QByteArray little("\xFF\xFE"), big("\xFE\xFF");
-    for (const QChar c : text) {
-        little += char(c.unicode() & 0xFF);
-        little += char(c.unicode() >> 8);
-        big += char(c.unicode() >> 8);
-        big += char(c.unicode() & 0xFF);
+// order, or without the mark, known by the zero bytes on one side of its pairs (a
+// Hebrew list has them in its tabs and line ends alone); a last odd byte shows as
+// the replacement character, which no font stores.
+TEST(TextDecodeTest, Utf16IsReadByItsMarkOrItsZeroBytes) {
+    for (const char* utf8 : {"ursus\tBär\r\nὥρα\tStunde", "שָׁלוֹם\tFriede\r\nבַּיִת\tHaus\r\n"}) {
+        const QString text = QString::fromUtf8(utf8);
+        QByteArray little, big;
+        for (const QChar c : text) {
+            little += char(c.unicode() & 0xFF);
+            little += char(c.unicode() >> 8);
+            big += char(c.unicode() >> 8);
+            big += char(c.unicode() & 0xFF);
+        }
+        for (const QByteArray& bytes : {"\xFF\xFE" + little, "\xFE\xFF" + big, little, big}) {
+            const DecodedText d = DecodeTextLines(bytes);
+            EXPECT_EQ(d.text, text) << utf8;
+            EXPECT_TRUE(d.utf16);
+            EXPECT_TRUE(d.oddLines.empty());
+        }
+        EXPECT_EQ(DecodeTextLines("\xFF\xFE" + little + 'x').text, text + QChar(0xFFFD));
     }
-    for (const QByteArray& bytes : {little, big}) {
-        const DecodedText d = DecodeTextLines(bytes);
-        EXPECT_EQ(d.text, text);
-        EXPECT_TRUE(d.utf16);
-        EXPECT_TRUE(d.oddLines.empty());
-    }
-    EXPECT_EQ(DecodeTextLines(little + 'x').text, text + QChar(0xFFFD));
+    // Zero bytes on both sides, or one in a long text, make no UTF-16.
+    QByteArray program(
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+        20);
+    QByteArray oneZero = QByteArray(100, 'a');
+    oneZero[51] = '\0';
+    for (const QByteArray& bytes : {program, oneZero}) EXPECT_FALSE(DecodeTextLines(bytes).utf16);
 }
 
 TEST(TextDecodeTest, ATextMediumInUtf8ShowsAsWritten) {

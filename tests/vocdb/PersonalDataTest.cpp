@@ -8,6 +8,7 @@
 #include "core/text/NumberRules.h"
 #include "vocdb/FileOptions.h"
 #include "support/KillChild.h"
+#include "platform/WorkFileName.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,7 +16,10 @@
 #include <functional>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -216,7 +220,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
         EXPECT_EQ(fileB.readAll(), cut) << percent << " %";
         fileB.close();
-        EXPECT_FALSE(QFileInfo::exists(pathB + ".new"));
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(pathB)));
         ClearVocList();
         DialogSeam::QueueButton(vbOK);
         load(idB);
@@ -305,10 +309,57 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
         ClearVocList();
         LoadOrCreateFi();
         if (GetVocValue(1) != GetOptLong(kStamp) % 101) ++mixed;
-        EXPECT_FALSE(QFileInfo::exists(gFiPath + ".new")) << round;
-        EXPECT_FALSE(QFileInfo::exists(gVocListPath + ".new")) << round;
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gFiPath))) << round;
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gVocListPath))) << round;
     }
     EXPECT_EQ(mixed, 0);
+    EXPECT_TRUE(TakeShown().isEmpty());
+}
+
+// The load completes or removes only the halves of a paired save that the program
+// names, and only when no paired save runs: a learner's "<id>.trt.new" and
+// "<id>.tro.new" stay, and never take the real file's place.
+TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
+    constexpr int32_t kStamp = 13017;
+    OpenWithUser(4);
+    LoadOrCreateFi();
+    SetVocValue(1, 7);
+    SetOptLong(kStamp, 7);
+    SaveFi();
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+    };
+    const QByteArray list = read(gVocListPath), options = read(gFiPath);
+    write(gVocListPath + ".new", "eigene Liste");
+    write(gFiPath + ".new", "eigene Einstellungen");
+    // A half of the program's own, left by a save killed before its options were whole.
+    write(PairWorkFileName(gVocListPath), "halbe Liste");
+    const QString folder = QFileInfo(gFiPath).absolutePath();
+    {
+        // A paired save of another instance at work: its half stays.
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_SH | LOCK_NB), 0);
+        ClearVocList();
+        LoadOrCreateFi();
+        ::close(fd);
+        EXPECT_EQ(read(PairWorkFileName(gVocListPath)), "halbe Liste");
+    }
+    ClearVocList();
+    LoadOrCreateFi();
+    EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gVocListPath)));
+    EXPECT_EQ(read(gVocListPath), list);
+    EXPECT_EQ(read(gFiPath), options);
+    EXPECT_EQ(read(gVocListPath + ".new"), "eigene Liste");
+    EXPECT_EQ(read(gFiPath + ".new"), "eigene Einstellungen");
+    EXPECT_EQ(GetVocValue(1), 7);
+    EXPECT_EQ(GetOptLong(kStamp), 7);
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
@@ -372,7 +423,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
         SaveFi();
         EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(inode(gFiPath) != options, c.rewritten);
-        EXPECT_FALSE(QFileInfo::exists(gFiPath + ".new"));
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gFiPath)));
 
         GroupReset(1);
         ClearVocList();

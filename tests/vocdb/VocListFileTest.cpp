@@ -142,16 +142,21 @@ TEST_F(VocListFileTest, BrokenListFilesAreReportedKeptAndTheirWholeRecordsUsed) 
         {"empty", QByteArray(), 0},
     };
     AddEntries(4);
+    // Each copy takes a free name: the copies kept before stay as they are.
+    QStringList copies;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prg.write(listRel, c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         OpenList();
+        const QString copy = copies.isEmpty() ? ".bak" : QStringLiteral("-%1.bak").arg(copies.size() + 1);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath));
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath + ".bak"));
-        EXPECT_EQ(prg.read(listRel + ".bak"), c.bytes);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath + copy));
+        EXPECT_EQ(prg.read(listRel + copy), c.bytes);
+        copies << copy;
+        EXPECT_EQ(prg.read(listRel + copies.first()), cases[0].bytes);
 
         EXPECT_EQ(gVocListSize, 4);
         for (int32_t n = 1; n <= 4; ++n) {

@@ -11,15 +11,18 @@
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "platform/WorkFileHold.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,7 +35,9 @@ constexpr int32_t kMaxNameLength = 4096;
 constexpr qint64 kCopyPiece = 65536;
 // The work folders of unpacking, inside the program folder so that the finished
 // files are moved into place by a rename.
-const QString kWorkPrefix = QStringLiteral(".DataPack-");
+// The base of the work folders' names: ".DataPack.XXXXXX" and the program's mark.
+const QString kWorkBase = QStringLiteral("DataPack");
+constexpr int kWorkFolderTries = 100;  // fresh names tried for a work folder
 // A refused pack is renamed so: it stays for a look, but is not tried at every start.
 const QString kRefusedSuffix = QStringLiteral(".abgelehnt");
 
@@ -94,8 +99,8 @@ QString SafeTarget(const QString& name) {
     const QStringList parts = rel.split('/');
     for (const QString& p : parts)
         if (p.isEmpty() || p == QLatin1String("..") || p == QLatin1String(".")) throw BadPack{};
-    // The work folders of unpacking are no target.
-    if (parts.first().startsWith(kWorkPrefix)) throw BadPack{};
+    // The program's work names (the work folders of unpacking among them) are no target.
+    if (ParseWorkFileName(parts.first())) throw BadPack{};
     const QString root = QFileInfo(ToFsPath(gPrgPath)).canonicalFilePath();
     if (root.isEmpty()) throw BadPack{};
     const QString target = ToFsPath(gPrgPath + rel);
@@ -193,15 +198,44 @@ void WriteWorkFile(const PackFile& pack, const Planned& p, const QString& workFi
     if (out.error() != QFileDevice::NoError) throw UnpackFailure{};
 }
 
+// Removes what an unpacking writes into its work folder, the numbered files, and
+// the folder when nothing else is left in it.
+void RemoveWorkFolder(const QString& path) {
+    QDir work(path);
+    for (const QString& file : work.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (file == QString::number(file.toUInt())) work.remove(file);
+    QDir().rmdir(path);
+}
+
+// A fresh work folder of the work name in the program folder, removed at the end.
+struct WorkFolder {
+    WorkFolder() {
+        const QString base = QDir(ToFsPath(gPrgPath)).filePath(kWorkBase);
+        for (int tries = 0; tries < kWorkFolderTries && path.isEmpty(); ++tries) {
+            const QString name = NewWorkFileName(base);
+            if (::mkdir(QFile::encodeName(name).constData(), 0700) == 0) path = name;
+            else if (errno != EEXIST) break;
+        }
+    }
+    ~WorkFolder() {
+        if (!path.isEmpty()) RemoveWorkFolder(path);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    QString path;
+};
+
 // Writes every planned file into a work folder first; only when all are written
 // are they moved into place, so a failing entry leaves no file of the pack behind.
 void UnpackPlanned(const PackFile& pack, const QList<Planned>& plan) {
     if (plan.isEmpty()) return;
-    QTemporaryDir work(QDir(ToFsPath(gPrgPath)).filePath(kWorkPrefix + "XXXXXX"));
-    if (!work.isValid()) throw UnpackFailure{};
+    const WorkFolder work;
+    if (work.path.isEmpty()) throw UnpackFailure{};
+    // Held while the pack is unpacked: the start of another instance leaves it.
+    const FolderHold hold(work.path, FolderHold::Alone);
     QStringList workFiles;
     for (qsizetype i = 0; i < plan.size(); ++i) {
-        workFiles.append(work.filePath(QString::number(i)));
+        workFiles.append(work.path + QLatin1Char('/') + QString::number(i));
         WriteWorkFile(pack, plan[i], workFiles.last());
     }
     // Every folder first, so that a folder that cannot be made stops the pack
@@ -213,11 +247,17 @@ void UnpackPlanned(const PackFile& pack, const QList<Planned>& plan) {
             throw UnpackFailure{};
 }
 
-// Work folders of an unpacking that was killed.
+// Work folders of an unpacking that was killed: only folders of the work name that
+// no running unpacking holds, and in them only the numbered files the unpacking
+// writes; a folder that holds anything else stays with it.
 void ClearStaleWorkFolders() {
     const QDir prg(ToFsPath(gPrgPath));
-    for (const QString& name : prg.entryList({kWorkPrefix + "*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks))
-        QDir(prg.filePath(name)).removeRecursively();
+    for (const QString& name : prg.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
+        WorkFileParts parts;
+        if (!ParseWorkFileName(name, &parts) || parts.kind != WorkFileParts::Job || parts.target != kWorkBase) continue;
+        const FolderHold hold(prg.filePath(name), FolderHold::Alone);
+        if (hold.Held()) RemoveWorkFolder(prg.filePath(name));
+    }
 }
 
 void ReportPackFailure() {

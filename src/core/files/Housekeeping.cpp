@@ -4,6 +4,7 @@
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "platform/FsPath.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,15 +47,11 @@ void DeleteTempFiles() {
     const QString temp = QFileInfo(ToFsPath(gUser.TempPath)).canonicalFilePath();
     const QString root = QFileInfo(ToFsPath(gUserRootPath)).canonicalFilePath();
     if (temp.isEmpty() || root.isEmpty() || !temp.startsWith(root + '/')) return;
+    // Only the program's own files go, by their Temp work names: a learner's
+    // "Notiz.tmp" in the folder stays.
     const QDir dir(temp);
-    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    QStringList removed;
-    for (const QString& pass : {QStringLiteral("*.tmp"), QStringLiteral("tmp.*")}) {
-        for (const QFileInfo& f : files) {
-            // QDir::match compares without regard to case.
-            if (!QDir::match(pass, f.fileName()) || removed.contains(f.fileName())) continue;
-            if (!QFile::remove(f.absoluteFilePath())) return;
-            removed << f.fileName();
-        }
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        WorkFileParts parts;
+        if (ParseWorkFileName(name, &parts) && parts.kind == WorkFileParts::Temp) QFile::remove(dir.filePath(name));
     }
 }

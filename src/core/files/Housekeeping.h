@@ -14,7 +14,8 @@ int32_t CountUsers();
 // generator (seeded from the clock once), so that two calls never repeat a
 // sequence even within one second.
 int32_t MakeRandomId();
-// Deletes the files "*.tmp" and "tmp.*" of the signed-in user's Temp folder; does
-// nothing when no user is signed in or when the folder, resolved, does not lie
-// inside the users folder. Stops silently at the first error.
+// Deletes the program's own files of the signed-in user's Temp folder, those with
+// a Temp work name (WorkFileName.h), and no other; does nothing when no user is
+// signed in or when the folder, resolved, does not lie inside the users folder. A
+// file that cannot be deleted stays: it is the program's and is made anew.
 void DeleteTempFiles();

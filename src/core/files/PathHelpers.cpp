@@ -1,5 +1,6 @@
 #include "core/files/PathHelpers.h"
 
+#include "core/text/LocText.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/WorkFileName.h"
@@ -13,7 +14,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,16 +182,51 @@ bool KillFile(const QString& path) {
     }
 }
 
-bool CopyFileReplacing(const QString& source, const QString& target) {
+namespace {
+
+// Why a copy failed, from the error of the step that failed, in the user's words.
+QString CopyFailure(int error, bool reading) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return LocText(QStringLiteral("der Datenträger ist voll"));
+        case ENOENT:
+        case ENOTDIR:
+            return reading ? LocText(QStringLiteral("die Datei ist nicht mehr vorhanden"))
+                           : LocText(QStringLiteral("der Zielordner fehlt"));
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return reading ? LocText(QStringLiteral("die Datei darf nicht gelesen werden"))
+                           : LocText(QStringLiteral("der Zielordner ist schreibgeschützt"));
+        case EIO: return LocText(QStringLiteral("der Datenträger meldet einen Lesefehler oder Schreibfehler"));
+        default: return LocText(QStringLiteral("beim Kopieren trat ein Fehler auf"));
+    }
+}
+
+}  // namespace
+
+bool CopyFileReplacing(const QString& source, const QString& target, QString* why) {
+    const auto failed = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
     try {
         const QString src = ToFsPath(source), dst = ToFsPath(target);
-        if (!IsRegularFile(src)) return false;
+        if (!IsRegularFile(src))
+            return failed(PathEntryExists(src) ? LocText(QStringLiteral("sie ist keine gewöhnliche Datei"))
+                                               : LocText(QStringLiteral("die Datei ist nicht mehr vorhanden")));
+        // The source must be readable before a work file is made beside the target.
+        const int probe = ::open(QFile::encodeName(src).constData(), O_RDONLY | O_CLOEXEC);
+        if (probe < 0) return failed(CopyFailure(errno, true));
+        ::close(probe);
         // A fresh name beside the target, so that the rename stays on one file system.
         // The work file stays locked while the copy runs: the start removes only
         // unlocked ones, left by a copy that was killed (ClearStaleWorkFiles).
         QTemporaryFile slot(WorkFileTemplate(QFileInfo(dst).absoluteFilePath()));
         slot.setAutoRemove(false);
-        if (!slot.open()) return false;
+        errno = 0;
+        if (!slot.open()) return failed(CopyFailure(errno != 0 ? errno : EACCES, false));
         ::flock(slot.handle(), LOCK_EX);
         const QString tmp = slot.fileName();
         const auto fs = [](const QString& p) { return std::filesystem::path(QFile::encodeName(p).toStdString()); };
@@ -196,13 +235,14 @@ bool CopyFileReplacing(const QString& source, const QString& target) {
         if (!ec) std::filesystem::last_write_time(fs(tmp), std::filesystem::last_write_time(fs(src)), ec);
         if (!ec) std::filesystem::rename(fs(tmp), fs(dst), ec);
         if (ec) {
+            const int error = ec.value();
             std::filesystem::remove(fs(tmp), ec);
-            return false;
+            return failed(CopyFailure(error, false));
         }
         return true;
     } catch (...) {
         // False tells the caller that the copy failed; the target stays as it was.
-        return false;
+        return failed(CopyFailure(0, false));
     }
 }
 

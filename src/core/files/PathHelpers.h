@@ -45,8 +45,9 @@ bool KillFile(const QString& path);
 // Copies a regular file over a target (which may exist): the copy is written beside
 // the target under a work name and renamed over it, so the old target stays whole
 // until the new one is complete. Keeps the source's modification time. False (and
-// nothing changed) on any failure.
-bool CopyFileReplacing(const QString& source, const QString& target);
+// nothing changed) on any failure; why then gets the reason in the user's words
+// ("der Datenträger ist voll").
+bool CopyFileReplacing(const QString& source, const QString& target, QString* why = nullptr);
 // A file name not yet used in the folder, made from the given name ("name*.ext"
 // tries letters, else a "_" counter is stepped). The folder is created when missing
 // and loses one trailing separator. "" when none was found or on failure.

@@ -13,7 +13,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -87,9 +86,11 @@ void ClearStaleTemps(const QFileInfo& target) {
     const QString prefix = QStringLiteral(".") + target.fileName() + QLatin1Char('.');
     const QStringList names = folder.entryList({prefix + QStringLiteral("*") + kWorkFileMark},
                                                QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names)
-        if (IsWorkFileName(name) && name.size() == prefix.size() + 6 + kWorkFileMark.size())
+    for (const QString& name : names) {
+        WorkFileParts parts;
+        if (ParseWorkFileName(name, &parts) && parts.kind == WorkFileParts::Job && parts.target == target.fileName())
             RemoveUnlockedWork(folder.filePath(name));
+    }
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -98,30 +99,6 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 // ---------------------------------------------------------------- writer
-
-namespace {
-
-// The work files of the media player's copies of recordings in the system's
-// temporary folder: a fixed name of the program's own with six letters or digits.
-const QRegularExpression& PlayCopyName() {
-    static const QRegularExpression re(QStringLiteral("^glossa-rec-[0-9A-Za-z]{6}\\.wav$"));
-    return re;
-}
-
-// The engine's work file of a new, converted or compacted file (also of a work file's
-// own work file), ".name.xxxxxxxx.new" or ".compact", with the journal and log SQLite
-// keeps beside it; the engine clears them by the name they belong to.
-const QRegularExpression& DbWorkName() {
-    static const QRegularExpression re = [] {
-        QStringList endings;
-        for (const char* c : kDbCompanionEndings) endings.append(QRegularExpression::escape(QLatin1String(c)));
-        return QRegularExpression(
-            QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.(new|compact)(%1)?$").arg(endings.join(QLatin1Char('|'))));
-    }();
-    return re;
-}
-
-}  // namespace
 
 // Only names of the program's own work-file form go (WorkFileName.h): a learner's
 // "Liste.trt.backup" or "Brief.txt.sicher" stays, whatever folder it lies in.
@@ -132,20 +109,24 @@ void ClearStaleWorkFiles(const QString& folder) {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString name = it.fileName();
-        if (IsWorkFileName(name)) {
-            RemoveUnlockedWork(path);
-            continue;
-        }
-        const QRegularExpressionMatch db = DbWorkName().match(name);
-        if (db.hasMatch()) DbClearStaleWorkFiles(it.fileInfo().absolutePath() + QLatin1Char('/') + db.captured(1));
+        WorkFileParts parts;
+        if (!ParseWorkFileName(it.fileName(), &parts)) continue;
+        if (parts.kind == WorkFileParts::Job) RemoveUnlockedWork(path);
+        else if (parts.kind == WorkFileParts::Engine)
+            DbClearStaleWorkFiles(it.fileInfo().absolutePath() + QLatin1Char('/') + parts.target);
+        // The halves of a paired save are completed or removed by the load of their
+        // file, the Temp folder's files at the end.
     }
 }
 
 void ClearStaleTempWorkFiles(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
-        if (IsWorkFileName(name) || PlayCopyName().match(name).hasMatch()) RemoveUnlockedWork(dir.filePath(name));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        WorkFileParts parts;
+        if (ParseWorkFileName(name, &parts) &&
+            (parts.kind == WorkFileParts::Job || parts.kind == WorkFileParts::PlayCopy))
+            RemoveUnlockedWork(dir.filePath(name));
+    }
 }
 
 struct SeqWriter::Impl {

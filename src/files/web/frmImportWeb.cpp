@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/RegularFile.h"
+#include "platform/WorkFileName.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -245,8 +246,8 @@ namespace {
 QString WebTempFolder() { return gUser.TempPath.isEmpty() ? QDir::tempPath() + '/' : gUser.TempPath; }
 }  // namespace
 
-QString frmImportWeb::WebDirTmpPath() { return WebTempFolder() + QStringLiteral("WebDir.tmp"); }
-QString frmImportWeb::WebFileTmpPath() { return WebTempFolder() + QStringLiteral("WebFile.tmp"); }
+QString frmImportWeb::WebDirTmpPath() { return TempWorkFileName(WebTempFolder(), QStringLiteral("WebDir")); }
+QString frmImportWeb::WebFileTmpPath() { return TempWorkFileName(WebTempFolder(), QStringLiteral("WebFile")); }
 
 void frmImportWeb::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -16,6 +16,7 @@
 #include "core/window/DrawHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/WorkFileName.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -55,7 +56,10 @@ int frmImportWeb::InstallEntry(const WebFileEntry& e, const QString& root, const
         return 0;
     }
     if (!CheckWebDownload(downloaded, e, why) ||
-        !InstallWebFile(downloaded, e, GetPathFolder(downloaded) + QStringLiteral("/WebFile.vt2"), target, why)) {
+        !InstallWebFile(
+            downloaded, e,
+            TempWorkFileName(GetPathFolder(downloaded) + QStringLiteral("/"), QStringLiteral("WebFileUnpacked")),
+            target, why)) {
         SayFailed(e, why);
         return 0;
     }

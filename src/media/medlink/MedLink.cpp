@@ -10,6 +10,7 @@
 #include "platform/SaveWorkFile.h"
 #include "platform/Win1252.h"
 #include "platform/WorkFileHold.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,8 +100,16 @@ QString OutsideFolder(const QString& folder) {
     return FormatMsg(LocText(QStringLiteral("sie liegt außerhalb des Media-Verzeichnisses ~1")), {folder});
 }
 
-void ShowCopyFailed(const QString& source) {
-    MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 konnte nicht kopiert werden!")), {source}), vbExclamation);
+QString NoFreeName() {
+    return LocText(
+        QStringLiteral("der Ordner hat keinen freien Namen dieser Form mehr oder kann nicht angelegt werden"));
+}
+
+// Tells why a sound, picture or video was not copied; the link stays as it was.
+void ShowCopyFailed(const QString& source, const QString& why) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 konnte nicht kopiert werden: ~2")), {source, why}) +
+               "\r\n\r\n" + LocText(QStringLiteral("Die Verknüpfung bleibt, wie sie war.")),
+           vbExclamation);
 }
 }  // namespace
 
@@ -198,8 +207,9 @@ void DeleteMedFile(const QString& path) {
 }
 
 bool CopyMedFile(const QString& source, const QString& target) {
-    if (CopyFileReplacing(source, target)) return true;
-    ShowCopyFailed(source);
+    QString why;
+    if (CopyFileReplacing(source, target, &why)) return true;
+    ShowCopyFailed(source, why);
     return false;
 }
 
@@ -251,26 +261,24 @@ QString TakeOverKind(const MedTakeOver& t, bool* textNotSaved) {
             QString name = t.copyName;
             if (!name.contains('.')) {
                 const QString newName = newFull.mid(std::max(newFull.lastIndexOf('/'), newFull.lastIndexOf('\\')) + 1);
+                // A recording in the Temp folder has a work name: the kind gives the extension.
                 QString ext = GetDotExt(newName);
-                if (ext.isEmpty() || ext.compare(QLatin1String(".tmp"), Qt::CaseInsensitive) == 0)
+                if (ext.isEmpty() || ext.compare(QLatin1String(".tmp"), Qt::CaseInsensitive) == 0 ||
+                    ParseWorkFileName(newName))
                     ext = MedKindDefaultExt(k);
                 name += ext;
             }
             if (k != 3 && newFull.isEmpty()) return oldLink;
             const QString unique = MakeUniqueFileName(dir, name);
             if (unique.isEmpty()) {
-                if (k == 3)
-                    return textRefused(
-                        JoinPath(dir, name),
-                        LocText(QStringLiteral("der Ordner hat keinen freien Namen dieser Form mehr oder "
-                                               "kann nicht angelegt werden")));
-                ShowCopyFailed(newFull);
+                if (k == 3) return textRefused(JoinPath(dir, name), NoFreeName());
+                ShowCopyFailed(newFull, NoFreeName());
                 return oldLink;
             }
             const QString target = JoinPath(dir, unique);
             if (!PathInsideFolder(target, folder)) {
                 if (k == 3) return textRefused(target, OutsideFolder(folder));
-                ShowCopyFailed(newFull);
+                ShowCopyFailed(newFull, OutsideFolder(folder));
                 return oldLink;
             }
             if (k == 3) {

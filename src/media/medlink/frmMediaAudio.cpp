@@ -15,6 +15,7 @@
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
+#include "platform/WorkFileName.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,7 +50,7 @@ QString TempFile(const QString& name) {
         if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
             ::chmod(native.constData(), 0700);
     }
-    return gUser.TempPath + name + QStringLiteral(".tmp");
+    return TempWorkFileName(gUser.TempPath, name);
 }
 
 MMControl* Med() { return frmTest::Exists() ? frmTest::Default().mmcMed : nullptr; }

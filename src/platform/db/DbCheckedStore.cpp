@@ -1,5 +1,7 @@
 #include "platform/db/DbCheckedStore.h"
 
+#include "platform/WorkFileName.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QDir>
@@ -142,7 +144,7 @@ void DbCheckedStore::Erase(uint64_t dev, uint64_t ino) {
 template <class F>
 void DbCheckedStore::Update(F&& change) {
     if (path_.isEmpty()) return;
-    const QByteArray temp = QFile::encodeName(path_ + QStringLiteral(".tmp"));
+    const QByteArray temp = QFile::encodeName(PairWorkFileName(path_));
     for (int attempt = 0; attempt < 50; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
@@ -178,6 +180,6 @@ void DbCheckedStore::Update(F&& change) {
 
 bool DbCheckedStore::Write(int fd, const std::vector<DbFileStamp>& stamps) const {
     if (::ftruncate(fd, 0) != 0 || !WriteAll(fd, Format(stamps))) return false;
-    const QByteArray temp = QFile::encodeName(path_ + QStringLiteral(".tmp"));
+    const QByteArray temp = QFile::encodeName(PairWorkFileName(path_));
     return ::rename(temp.constData(), QFile::encodeName(path_).constData()) == 0;
 }

@@ -11,8 +11,13 @@ extern const char* const kDbCompanionEndings[3];
 
 // The first companion of a database file that is neither absent nor a regular file
 // standing in its own place (a pipe, a device, a folder, a socket, a link, a dangling
-// one included); empty when there is none. Nothing is opened.
+// one included), or that is a regular file SQLite did not write (a learner's text
+// named "Latein.vt2-journal"); empty when there is none. SQLite would take such a file
+// for its own and delete or overwrite it, even at a read: the file is not opened
+// while it stands there. Only a regular file's first bytes are read.
 QString DbStrayCompanion(const QString& path);
+// True when the companion is a regular file whose beginning is none of SQLite's.
+bool DbCompanionIsForeignFile(const QString& companion);
 
 // The detail of the refusal of a file that has such a companion beside it, at its open
 // and at any read that meets the companion later.

@@ -3,6 +3,7 @@
 #include "platform/db/DbCompanions.h"
 #include "platform/db/DbFileLock.h"
 #include "platform/RunTimeError.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-const char* const kKinds[] = {"new", "compact"};
 
 bool Exists(const QString& path) {
     struct stat st {};
@@ -51,11 +50,9 @@ int DbMoveWorkFileIntoPlace(const QString& work, const QString& target, bool rep
 }
 
 QString DbWorkFileName(const QString& target, const QString& kind) {
-    const QFileInfo fi(target);
     for (;;) {
         const QString name =
-            fi.absolutePath() + QStringLiteral("/.") + fi.fileName() +
-            QStringLiteral(".%1.").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) + kind;
+            EngineWorkFileName(QFileInfo(target).absoluteFilePath(), kind, QRandomGenerator::global()->generate());
         if (!Exists(name)) return name;
     }
 }
@@ -69,24 +66,16 @@ void DbRemoveWorkFile(const QString& work) {
 void DbClearStaleWorkFiles(const QString& target) {
     const QFileInfo fi(target);
     const QDir folder(fi.absolutePath());
-    // ".name.xxxxxxxx.kind" and its companions.
     const QString prefix = QStringLiteral(".") + fi.fileName() + QLatin1Char('.');
     const QStringList names =
         folder.entryList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : names) {
-        const QString rest = name.mid(prefix.size());
-        // Eight hexadecimal digits, a dot, the kind, and maybe a companion's ending.
-        if (rest.size() < 10 || rest[8] != QLatin1Char('.')) continue;
-        bool hex = false;
-        rest.left(8).toUInt(&hex, 16);
-        if (!hex) continue;
-        QString kind = rest.mid(9);
-        for (const char* c : kDbCompanionEndings)
-            if (kind.endsWith(QLatin1String(c))) kind.chop(int(qstrlen(c)));
-        bool ours = false;
-        for (const char* k : kKinds) ours = ours || kind == QLatin1String(k);
-        if (!ours) continue;
-        const QString work = folder.filePath(prefix + rest.left(9) + kind);
+        // Only the engine's work names of this target, read by the one parser of the
+        // program's work names, with the journals and logs SQLite keeps beside them.
+        WorkFileParts parts;
+        if (!ParseWorkFileName(name, &parts) || parts.kind != WorkFileParts::Engine || parts.target != fi.fileName())
+            continue;
+        const QString work = folder.filePath(name.left(name.size() - parts.companion.size()));
         // An attempt still running holds its work file.
         if (Exists(work)) {
             try {

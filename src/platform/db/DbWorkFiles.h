@@ -1,8 +1,8 @@
 #pragma once
 // Work files of the engine: the hidden files beside a database file in which a new
-// file is built (".new") or a compacted copy written (".compact") before it takes the
-// file's name. A failed attempt removes its work file at once, with the journal or log
-// SQLite keeps beside it; the work files of an attempt that was killed are removed
+// file is built ("new") or a compacted copy written ("compact") before it takes the
+// file's name; their names are of the program's work-file form (WorkFileName.h). A failed attempt removes its work file
+// at once, with the journal or log SQLite keeps beside it; the work files of an attempt that was killed are removed
 // when the file or its folder is next used.
 #include <QString>
 

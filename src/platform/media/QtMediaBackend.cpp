@@ -11,6 +11,7 @@
 #include "platform/media/SoundThread.h"
 #include "platform/media/WavFile.h"
 #include "platform/WorkFileHold.h"
+#include "platform/WorkFileName.h"
 
 #include <QAudioFormat>
 #include <QAudioOutput>
@@ -109,7 +110,7 @@ public:
             headerMs_ = info.durationMs();
             if (ext == "tmp") {
                 renderedHold_.reset();
-                rendered_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/glossa-rec-XXXXXX.wav");
+                rendered_ = std::make_unique<QTemporaryFile>(PlayCopyTemplate(QDir::tempPath()));
                 QByteArray recording;
                 if (!ReadRegularFile(fsPath, kMaxSoundFileSize, recording) || !rendered_->open() ||
                     rendered_->write(recording) < 0)

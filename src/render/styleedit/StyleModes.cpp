@@ -10,6 +10,7 @@
 #include "render/styles/StylesDb.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
+#include "platform/WorkFileName.h"
 
 #include <QFile>
 
@@ -21,9 +22,9 @@ QString gStyleEditCaller;
 bool gStyleEditPersonal = false;
 
 namespace {
-const QString kInUse = QStringLiteral("Styles.tmp");
-const QString kPublic = QStringLiteral("Styles-Public.tmp");
-const QString kPrivate = QStringLiteral("Styles-Private.tmp");
+const QString kInUse = QStringLiteral("Styles");
+const QString kPublic = QStringLiteral("Styles-Public");
+const QString kPrivate = QStringLiteral("Styles-Private");
 
 QString VocFilePath() { return JoinPath(gOpenFile.Folder, gOpenFile.Name + kVocExt); }
 
@@ -41,7 +42,7 @@ void KeepTempPrivate() {
 
 QString StyleWorkPath(const QString& name) {
     KeepTempPrivate();
-    return gUser.TempPath + name;
+    return TempWorkFileName(gUser.TempPath, name);
 }
 
 QString PersonalStylePath() {

@@ -15,8 +15,9 @@ extern QString gStyleEditCaller;
 // The style editor starts in personal mode.
 extern bool gStyleEditPersonal;
 
-// The full path of a work copy ("Styles.tmp", ...). The Temp folder is made when
-// missing and kept readable by its owner only.
+// The full path of a work copy by its base name ("Styles", "Styles-Public",
+// "Styles-Private"), a name of the program's Temp form. The Temp folder is made
+// when missing and kept readable by its owner only.
 QString StyleWorkPath(const QString& name);
 // The user's personal style file for the open vocabulary file ("<file id>.sty" in
 // the Training folder); "" when the file's identity may not name a file.

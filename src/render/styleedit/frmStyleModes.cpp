@@ -63,7 +63,7 @@ void frmStyle::Form_Activate() {
             EditMode = 1;
             optPrivate[1]->setChecked(true);
             if (HasPrivateWorkCopy())
-                LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private.tmp")), true, ProgramStyles());
+                LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private")), true, ProgramStyles());
         } else {
             EditMode = 0;
             optPrivate[0]->setChecked(true);
@@ -131,7 +131,7 @@ void frmStyle::cmdLoadPrefs_Click() {
                              " " + ask;
         if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
         MarkStylesChanged();
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false, ProgramStyles());
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, ProgramStyles());
         FillingList = true;
         FillStyleList(lstStyle->currentRow());
         FillingList = false;
@@ -187,7 +187,7 @@ void frmStyle::cmdLoadSty_Click() {
     const QString file = clean + kStyExt;
     const QString path = SetFolderOf(file) + file;
     if (EditMode == 1) {
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), false, ProgramStyles());
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, ProgramStyles());
         LoadStyles(path, true, ProgramStyles());
     } else {
         LoadStyles(path, false, ProgramStyles());

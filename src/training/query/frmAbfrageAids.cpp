@@ -30,6 +30,7 @@
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/VocList.h"
+#include "platform/WorkFileName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ namespace {
 // (no such folder) in the system's temporary folder, never in the working folder.
 QString RecordingFile() {
     const QString folder = gUser.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : gUser.TempPath;
-    return folder + QStringLiteral("RecUnit.tmp");
+    return TempWorkFileName(folder, QStringLiteral("RecUnit"));
 }
 
 void HaltSuperlearning() {

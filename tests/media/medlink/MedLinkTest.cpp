@@ -3,7 +3,10 @@
 // hostile links that are never followed.
 #include "MedLinkFixture.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -51,7 +54,33 @@ TEST_F(MedLink, CopiesGetTheNextFreeLetterThenACounter) {
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");  // the old link stays
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden"));
+    EXPECT_TRUE(
+        DialogSeam::Shown()[0].text.contains("konnte nicht kopiert werden: der Ordner hat keinen freien Namen"));
+}
+
+// A refused copy says why, and the old link stays.
+TEST_F(MedLink, ARefusedCopySaysWhy) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> place;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"gone.wav", [](const QString&) {}, "die Datei ist nicht mehr vorhanden"},
+        {"folder.wav", [](const QString& p) { QDir().mkpath(p); }, "sie ist keine gewöhnliche Datei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = outside_ + c.name;
+        c.place(source);
+        gMedLinkOld[0] = QStringLiteral("0000/alt.wav");
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        EXPECT_EQ(CopySound(source), "0000/alt.wav");
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("konnte nicht kopiert werden: ") + c.why))
+            << DialogSeam::Shown()[0].text.toStdString();
+    }
 }
 
 TEST_F(MedLink, WorkFilesGetTheKindsExtension) {

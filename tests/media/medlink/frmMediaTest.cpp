@@ -140,7 +140,7 @@ TEST_F(frmMediaTest, MarkingWithBothButtonsAndCuttingTheEdgesLinksTheCut) {
     EXPECT_LT(dlg.CutStartX, dlg.CutEndX);
     ASSERT_TRUE(dlg.cmdCutNotSel->isEnabled());
     QTest::mouseClick(dlg.cmdCutNotSel, Qt::LeftButton);
-    EXPECT_TRUE(gMedLinkNew[0].endsWith("WavCut_2.tmp")) << gMedLinkNew[0].toStdString();
+    EXPECT_TRUE(gMedLinkNew[0].endsWith("WavCut_2.glossa-work.tmp")) << gMedLinkNew[0].toStdString();
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
@@ -294,7 +294,7 @@ TEST_F(frmMediaTest, RecordingWithoutAMicrophoneSaysSoAndReturns) {
     QTest::mousePress(dlg.cmdRecord, Qt::LeftButton);
     QTest::qWait(120);
     QTest::mouseRelease(dlg.cmdRecord, Qt::LeftButton);
-    EXPECT_TRUE(gMedLinkNew[0].endsWith("RecMedia.tmp"));
+    EXPECT_TRUE(gMedLinkNew[0].endsWith("RecMedia.glossa-work.tmp"));
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");

@@ -3,6 +3,7 @@
 // same instant, a copy put in its place or rows added by another program are seen.
 // The stamps outlive the run in a store; a broken or hostile store is ignored.
 #include "platform/db/DbCheckedFiles.h"
+#include "platform/WorkFileName.h"
 #include "platform/db/DbCheckedStore.h"
 #include "platform/db/DbEngine.h"
 #include "platform/RunTimeError.h"
@@ -324,7 +325,7 @@ TEST_F(DbCheckedStoreTest, BrokenOrHostileStoreIsIgnored) {
 }
 
 TEST_F(DbCheckedStoreTest, WorkFileOfAKilledWriterIsTakenOverAndStoreStaysSmall) {
-    const QString temp = store_ + QStringLiteral(".tmp");
+    const QString temp = PairWorkFileName(store_);
     {
         QFile f(temp);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -102,8 +102,9 @@ TEST_F(DbWorkFiles, CompactionThroughALinkReplacesItsTarget) {
 TEST_F(DbWorkFiles, WorkFilesOfOtherNamesAndRunningAttemptsStay) {
     const QString stale = DbWorkFileName(path_, QStringLiteral("compact"));
     const QString running = DbWorkFileName(path_, QStringLiteral("new"));
-    const QString foreign = dir_.filePath(QStringLiteral(".Test.vt2.notours.compact"));
-    for (const QString& p : {stale, stale + "-journal", foreign}) {
+    const QString foreign = dir_.filePath(QStringLiteral(".Test.vt2.notours.compact.glossa-work"));
+    const QString unmarked = dir_.filePath(QStringLiteral(".Test.vt2.0123abcd.compact"));
+    for (const QString& p : {stale, stale + "-journal", foreign, unmarked}) {
         QFile f(p);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -113,6 +114,7 @@ TEST_F(DbWorkFiles, WorkFilesOfOtherNamesAndRunningAttemptsStay) {
     EXPECT_FALSE(QFileInfo::exists(stale + "-journal"));
     EXPECT_TRUE(QFileInfo::exists(running));
     EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_TRUE(QFileInfo::exists(unmarked));
     held.Close();
 }
 
