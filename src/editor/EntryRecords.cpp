@@ -14,6 +14,7 @@
 #include "vocdb/FileOptions.h"
 #include "vocdb/VocSchema.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -93,22 +94,34 @@ bool ReadEntry(DbDatabase& db, int32_t nr, EntryRecord& rec) {
 
 bool FixEntryStamps(DbDatabase& db, int32_t nr) {
     return InTransaction(db, [&] {
-        DbRecordset rs = SeekEntry(db, nr);
-        if (!rs.IsOpen()) return false;
-        const bool date = DateMissing(rs.Value(kEdited));
-        const bool sort = SortMissing(rs.Value(kSort));
-        if (!date && !sort) {
+        // Only the stamps are read and written: the texts of an entry can be many
+        // megabytes long, and showing it must not read them once more.
+        const QString where = QStringLiteral(" WHERE \"%1\" = ?").arg(gKeyField);
+        DbRecordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT \"%1\", \"%2\" FROM \"%3\"").arg(kEdited, kSort, kVocTable) + where,
+                             {DbValue(int64_t(nr))});
+        if (rs.Eof()) {
             rs.Close();
             return false;
         }
-        rs.Edit();
-        if (date) rs.SetValue(kEdited, DbValue(TodayDayNumber()));
-        if (sort) {
-            rs.SetValue(kFilter, DbValue(1));
-            rs.SetValue(kSort, DbValue(int64_t(nr)));
-        }
-        rs.Update();
+        const bool date = DateMissing(rs.Value(0));
+        const bool sort = SortMissing(rs.Value(1));
         rs.Close();
+        if (!date && !sort) return false;
+        QStringList set;
+        std::vector<DbValue> values;
+        if (date) {
+            set << QStringLiteral("\"%1\" = ?").arg(kEdited);
+            values.push_back(DbValue(TodayDayNumber()));
+        }
+        if (sort) {
+            set << QStringLiteral("\"%1\" = ?").arg(kFilter) << QStringLiteral("\"%1\" = ?").arg(kSort);
+            values.push_back(DbValue(1));
+            values.push_back(DbValue(int64_t(nr)));
+        }
+        values.push_back(DbValue(int64_t(nr)));
+        db.Execute(QStringLiteral("UPDATE \"%1\" SET ").arg(kVocTable) + set.join(QStringLiteral(", ")) + where,
+                   values);
         return true;
     });
 }

@@ -31,21 +31,42 @@
 #include <QTextDocument>
 #include <algorithm>
 
+namespace {
+
+// The message that an entry is only shown: it names the first line that keeps it
+// as stored and why.
+QString KeptMessage(const std::vector<KeptLine>& kept) {
+    const KeptLine& k = kept.front();
+    const QString shown =
+        LocText(QStringLiteral("Er wird hier nur angezeigt, kann nicht bearbeitet werden und bleibt "
+                               "gespeichert, wie er ist."));
+    if (k.Why == KeptWhy::TooManyGaps)
+        return LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken.")) + QLatin1Char(' ') + shown;
+    const QString lang = GetOptStr(k.Part == 1 ? Opt_LangName1 : Opt_LangName2);
+    const QString part = lang.isEmpty() ? FormatMsg(LocText(QStringLiteral("Sprache ~1")), {int(k.Part)}) : lang;
+    if (k.Why == KeptWhy::TooLong)
+        return FormatMsg(LocText(QStringLiteral("Dieser Eintrag ist in \"~1\" zu lang für die Eingabefelder.")),
+                         {part}) +
+               QLatin1Char(' ') + shown;
+    return FormatMsg(LocText(QStringLiteral("Die Zeile \"~1\" in \"~2\" dieses Eintrags lässt sich in den "
+                                            "Eingabefeldern nicht so darstellen, wie sie gespeichert ist.")),
+                     {LineLabel(k.Part, int16_t(k.Line)).trimmed(), part}) +
+           QLatin1Char(' ') + shown;
+}
+
+}  // namespace
+
 void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part2, bool inputMode) {
     dirty_ = false;
     active_ = BoxRef();
     view_.chkEmpty = inputMode;
-    ParseEntryForEdit(part1, part2, inputMode);
-    // The boxes mark gaps with the numbers 1 to 253 (254 and 255 are the sort and
-    // media marks): an entry with more gaps is shown, not edited, and written back
-    // exactly as it was read, so that it loses nothing.
-    locked_ = gGapCounter > kMaxGapNumber;
+    // An entry with a line the boxes cannot take as stored (more gaps than they can
+    // mark, too long, or a line that would not come back as it was read) is shown,
+    // not edited, and written back exactly as it was read, so that it loses nothing.
+    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, inputMode);
+    locked_ = !kept.empty();
     lockedText_ = {QString(), part1, part2};
-    if (locked_)
-        MsgBox(
-            LocText(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken. Er wird hier nur angezeigt und kann nicht "
-                                   "bearbeitet werden.")),
-            vbOKOnly);
+    if (locked_) MsgBox(KeptMessage(kept), vbOKOnly);
     for (int16_t panel = 1; panel <= 2; ++panel) {
         const int16_t part = PartOf(panel);
         view_.vsbVok[size_t(panel)].Value = 1;
@@ -89,8 +110,8 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
             gEditLine = n;
             // No font brackets in the input boxes: a gap's brackets must stay marks, not
             // become letters of a glyph font that the next save would store.
-            VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
-                         false);
+            const QString& text = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
             SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(part, n));
         } else {
             box->clear();
@@ -138,8 +159,8 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (kind >= 0) {
             gEditPart = part;
-            VocTextToRtf(gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text, cell, box, FontSizeFactor,
-                         0, true, part, 0, false);
+            const QString& text = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
+            VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
             const QString label = InfoRowLabel(kind, page);
             box->setToolTip(label);
             if (size_t(r - 1) < P.lblAdd.size()) SetRowLabel(P.lblAdd[size_t(r - 1)], label);

@@ -226,6 +226,18 @@ void AddRtfStyledRun(StyleTable& t, float scale, int16_t steps, int32_t& style, 
     AddRtfRun(t, scale, steps, style, code, font, colour, StyleOf(t, style).Backwards, body, backBody, pending);
 }
 
+QString SeparatorCellText(const QString& text, qsizetype* sepLength) {
+    if (sepLength) *sepLength = 0;
+    const qsizetype sepEnd = text.indexOf(MarkupTag::SepEnd);
+    if (!text.startsWith(MarkupTag::Sep) || sepEnd < 0) return QString();
+    if (sepLength) *sepLength = sepEnd + MarkupTag::SepEnd.size();
+    QString cell = text.mid(MarkupTag::Sep.size(), sepEnd - MarkupTag::Sep.size());
+    cell.replace(MarkupTag::Par, QString(Chr(182)));
+    cell.replace(MarkupTag::Tab, QString(Chr(187)));
+    cell.replace(QLatin1Char(' '), Chr(183));
+    return cell;
+}
+
 QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
                     bool fontBrackets, QString& sepText) {
     return MarkupToRtf(input, scale, steps, useColumnStyle, column, fontBrackets, sepText, ProgramStyles());
@@ -239,16 +251,9 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
     int16_t charset = 0, errorFlag = 0;
     bool backwards = StyleOf(t, 1).Backwards;
 
-    QString text = input;
-    sepText.clear();
-    const qsizetype sepEnd = text.indexOf(MarkupTag::SepEnd);
-    if (text.startsWith(MarkupTag::Sep) && sepEnd >= 0) {
-        sepText = text.mid(5, sepEnd - 5);
-        sepText.replace(MarkupTag::Par, QString(Chr(182)));
-        sepText.replace(MarkupTag::Tab, QString(Chr(187)));
-        sepText.replace(QLatin1Char(' '), Chr(183));
-        text = text.mid(sepEnd + 6);
-    }
+    qsizetype sepLength = 0;
+    sepText = SeparatorCellText(input, &sepLength);
+    QString text = input.mid(sepLength);
     if (text.isEmpty() && useColumnStyle) text = GetColStyleTag(column, StyleTableSource(t));
 
     auto flush = [&](int16_t code, bool force = false) {

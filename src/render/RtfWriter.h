@@ -15,6 +15,12 @@ class RichTextBox;
 // The text that makes VocTextToRtf write the styled-character buffer.
 inline const QString kUseReadRtfResults = QStringLiteral("{use ReadRTF results}");
 
+// What the separator cell shows of a text's lead separator ("<sep>" at its start up
+// to the first "</sep>"): a paragraph mark as character 182, a table column step as
+// 187, a blank as 183; "" when the text has none. sepLength, when given, gets the
+// length of the separator in the text (0 for none).
+QString SeparatorCellText(const QString& text, qsizetype* sepLength = nullptr);
+
 // Empties the font and colour lists of the document being written (every
 // document starts so).
 void ResetRtfLists();

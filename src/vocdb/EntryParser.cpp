@@ -409,6 +409,12 @@ void ParseVocText(int32_t s, const QString& text, bool addEmptyLines, const QStr
     CollectMedLinks(s);
 }
 
+std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i) {
+    const std::vector<LineSpan>& spans = Spans();
+    if (i < 1 || size_t(i) >= spans.size()) return {-1, -1};
+    return {spans[size_t(i)].start, spans[size_t(i)].end};
+}
+
 QString GetLineSep(int32_t s, bool phrasePart, int32_t n) {
     if (!ValidSlot(s)) return QString();
     const ParsedSlot& slot = gParsed[s];

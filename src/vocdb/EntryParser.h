@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 constexpr int kParsedSlots = 5;
@@ -70,6 +71,10 @@ extern int32_t gMedLinkCapacity;
 // editor's empty input lines; the first character of infFill is the initial state
 // of every information part (empty: states not set).
 void ParseVocText(int32_t slot, const QString& text, bool addEmptyLines, const QString& infFill);
+// Where line i of the half parsed last stands in the text given, [start, end) of
+// its content between line tag and "</lin>"; start -1 for a line the parser added
+// or one without "</lin>".
+std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i);
 // The separator for a new line n of the slot, tags included, or "".
 QString GetLineSep(int32_t slot, bool phrasePart, int32_t n);
 // The text without its media blocks (a block inside the text leaves a "</med>"

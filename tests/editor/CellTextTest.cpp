@@ -47,4 +47,30 @@ TEST(CellTextTest, TheSeparatorIsReplacedPutInFrontOrRemoved) {
             << c.target << " / " << c.stored;
 }
 
+// The cell characters stand for markup and for text at once: a separator whose
+// cell still shows what it showed stays as stored, whatever it holds; only an
+// edited cell is read back into markup.
+TEST(CellTextTest, AnUneditedCellKeepsTheStoredSeparator) {
+    const QString par(QChar(182)), blank(QChar(183)), tab(QChar(187));
+    struct Case {
+        QString stored;
+        QString cell;  // what the cell shows or what was typed into it
+        QString result;
+    };
+    const Case cases[] = {
+        {QStringLiteral("<sep>") + par + QStringLiteral("</sep>Haus"), par,
+         QStringLiteral("<sep>") + par + QStringLiteral("</sep>Haus")},
+        {QStringLiteral("<sep>") + tab + blank + QStringLiteral(",</sep>Haus"), tab + blank + QStringLiteral(","),
+         QStringLiteral("<sep>") + tab + blank + QStringLiteral(",</sep>Haus")},
+        {QStringLiteral("<sep>a<b</sep>Haus"), QStringLiteral("a<b"), QStringLiteral("<sep>a<b</sep>Haus")},
+        {QStringLiteral("<sep><par>, </sep>Haus"), par + QStringLiteral(",") + blank,
+         QStringLiteral("<sep><par>, </sep>Haus")},
+        // Typed into: read back as markup.
+        {QStringLiteral("<sep>") + par + QStringLiteral("</sep>Haus"), par + par,
+         QStringLiteral("<sep><par><par></sep>Haus")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StoreCellText(QStringLiteral("Haus"), c.cell, c.stored).toStdString(), c.result.toStdString());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/EntryText.h"
 #include "media/medlink/frmMedia.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryLoad.h"
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
 #include "platform/Dialogs.h"
@@ -551,6 +552,46 @@ TEST_F(EditKeepsTypedTest, AnEntryWithMoreGapsThanTheBoxesCanMarkIsShownAndKeptA
     w.cmdOK_Click();
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
     DialogSeam::Clear();  // the message comes at each showing of the entry
+}
+
+}  // namespace
+
+namespace {
+
+// A line the boxes would not give back as stored, and a part too long for them:
+// the entry is shown at once (what a box can show of it), the message names the
+// line or the part, and nothing typed changes what is stored.
+class KeptEntryTest : public EditKeepsTypedTest {
+protected:
+    void ShowTypeAndLeave(const QString& line, const QString& named) {
+        const QString stored = Column({QStringLiteral("Haus"), line});
+        const int32_t nr = Add(stored, Column({QStringLiteral("x")}));
+        const int32_t other = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
+        DialogSeam::Clear();
+        for (int i = 0; i < 8; ++i) DialogSeam::QueueButton(vbOK);
+        frmDBEdit& w = Open();
+        ASSERT_EQ(w.CurVocNr, nr);
+        ASSERT_FALSE(DialogSeam::Shown().empty());
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(named)) << DialogSeam::Shown()[0].text.toStdString();
+        RichTextBox* box = Line(w, 1, 2);
+        EXPECT_LE(box->Text().size(), kShownCutChars);
+        TypeAtEnd(w, 1, 2, QStringLiteral("zz"));
+        AltKey(Qt::Key_N);
+        EXPECT_EQ(w.CurVocNr, other);
+        EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
+        w.cmdOK_Click();
+        EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
+        DialogSeam::Clear();
+    }
+};
+
+TEST_F(KeptEntryTest, ALineThatWouldNotComeBackIsNamed) {
+    ShowTypeAndLeave(QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>"),
+                     QStringLiteral("Die Zeile \"Wort 2\" in \"L1\""));
+}
+
+TEST_F(KeptEntryTest, ALongPartIsShownAtOnce) {
+    ShowTypeAndLeave(QString(kMaxEditPartChars, QLatin1Char('w')), QStringLiteral("in \"L1\" zu lang"));
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(InputArrangeTest, SpecialCharacterBarInsertsInTheColumnsCharacterSet) {
 }
 
 TEST_F(InputArrangeTest, AStyleChosenOverAGapKeepsBothBracketCodes) {
-    const int32_t nr = Add(Column({QStringLiteral("Haus <gap1>Dach</gap> Hof")}), Column({QStringLiteral("house")}));
+    const int32_t nr = Add(Column({QStringLiteral("Haus <gap>Dach</gap> Hof")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
     ASSERT_GE(page.cboStyle->count(), 2);
@@ -427,7 +427,7 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
     };
     // 253 gaps in use in part 1: a pasted pair would need number 254.
     QString full;
-    for (int g = 1; g <= 253; ++g) full += QStringLiteral("<gap%1>x</gap>").arg(g);
+    for (int g = 1; g <= 253; ++g) full += QStringLiteral("<gap>x</gap>");
     const struct {
         const char* name;
         QString line;
@@ -435,7 +435,7 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
     } cases[] = {
         {"codes 300 and 511", QStringLiteral("Haus"), {{-1, "a"}, {300, "]"}, {511, "]"}, {-1, "b"}}},
         {"unpaired opening", QStringLiteral("Haus"), {{5, "["}, {-1, "Dach"}}},
-        {"a pair in use", QStringLiteral("<gap1>Haus</gap>"), {{1, "["}, {-1, "Dach"}, {257, "]"}}},
+        {"a pair in use", QStringLiteral("<gap>Haus</gap>"), {{1, "["}, {-1, "Dach"}, {257, "]"}}},
         {"a 254th gap", full, {{7, "["}, {-1, "Dach"}, {263, "]"}}},
     };
     for (const auto& c : cases) {
@@ -529,7 +529,7 @@ TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
 // and, for other programs, as its text; pasted back, the gap comes with it as a
 // second gap.
 TEST_F(InputArrangeTest, CopyPutsTheCodesAndTheTextAndPasteKeepsTheGap) {
-    const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
+    const int32_t nr = Add(Column({QStringLiteral("<gap>Dach</gap>")}), Column({QStringLiteral("roof")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);
     ClickInto(box->viewport());
@@ -709,7 +709,7 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnEmptyLineIsStoredAsThePastedOne) {
 
 // Pasting without formatting drops the marks of copied RTF: no gap comes along.
 TEST_F(InputArrangeTest, PasteWithoutFormattingDropsTheMarks) {
-    const int32_t nr = Add(Column({QStringLiteral("<gap1>Dach</gap>")}), Column({QStringLiteral("roof")}));
+    const int32_t nr = Add(Column({QStringLiteral("<gap>Dach</gap>")}), Column({QStringLiteral("roof")}));
     frmDBEdit& w = Open();
     RichTextBox* box = Line(w, 1, 1);
     ClickInto(box->viewport());

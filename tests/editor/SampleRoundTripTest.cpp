@@ -1,9 +1,11 @@
 // Every entry of the shipped sample files, loaded into the edit model as the editor
 // loads it and written back, is the text it was stored as: with input mode off, and
-// with input mode on (its empty input lines dropped again).
+// with input mode on (its empty input lines dropped again); and none of them is
+// kept from editing.
 #include "core/settings/ConfigTables.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryLoad.h"
 #include "editor/model/TextWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
@@ -49,6 +51,9 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
                 for (int16_t part = 1; part <= 2; ++part)
                     EXPECT_EQ(MakeVocText(view_, part).toStdString(), stored[part].toStdString())
                         << "entry " << entries + 1 << " part " << part << (inputMode ? " input mode" : "");
+                // Loaded as the editor loads it, no line is kept from editing.
+                EXPECT_TRUE(ParseEntryForEdit(stored[1], stored[2], inputMode).empty())
+                    << "entry " << entries + 1 << (inputMode ? " input mode" : "");
             }
         }
         rs.Close();

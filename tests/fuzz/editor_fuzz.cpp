@@ -57,7 +57,9 @@ bool BoxesHold(const QString& line) {
         inner.remove(MarkupTag::Tab);
         if (inner.contains(QLatin1Char('<')) || inner.contains(QLatin1Char('>'))) return false;
         i = e + MarkupTag::SepEnd.size();
-        if (i == line.size()) return false;
+        // A box holding one blank is an empty line (the blank an empty input line
+        // shows), with a separator as without.
+        if (i == line.size() || line.mid(i) == QLatin1String(" ")) return false;
     }
     int depth = 0;
     for (; i < line.size(); ++i) {
@@ -135,8 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Checked in the markup, from "<ent>" on: the key text before it is plain
         // text, where a "<lt>" of the markup reads as "<".
         const QString markup = out.mid(out.indexOf(MarkupTag::Ent));
-        if (!part1.contains(numberedGap) && !part2.contains(numberedGap))
-            Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
+        Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
         gEditPart = p;
         view.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);

@@ -9,7 +9,8 @@
 QString CellToMarkup(const QString& cellText);
 // The target text (a line or page text) with its lead separator replaced by that of
 // the cell text: an existing one is replaced, a missing one put in front, an emptied
-// cell removes it. An empty separator ("<sep></sep>": none between this line and the
-// one before) shows as an empty cell, as no separator does: where the text stored
-// before (stored) began with one, an empty cell keeps it.
+// cell removes it. A cell that shows what the separator of the text stored before
+// (stored) showed keeps that separator unchanged; so an empty separator
+// ("<sep></sep>": none between this line and the one before), which shows as an
+// empty cell, stays.
 QString StoreCellText(const QString& target, const QString& cellText, const QString& stored);

@@ -1,32 +1,103 @@
 #include "editor/model/EntryLoad.h"
 
+#include "editor/model/EditModel.h"
+#include "editor/model/TextWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
 #include <QStringView>
+#include <algorithm>
+#include <utility>
 
-QString EscapeLooseMarkup(const QString& stored) {
+namespace {
+
+const QLatin1String kMee("<mee>");
+const QLatin1String kMeeEnd("</mee>");
+
+// A whole tag in one of the editor's own forms: a gap tag other than "<gap>" (the
+// numbered form, and anything a box would read as one) or a writer's gap layer mark.
+bool EditorForm(QStringView tag) {
+    if (tag.startsWith(MarkupTag::GapStart)) return tag != MarkupTag::Gap;
+    return tag == kMee || tag == kMeeEnd;
+}
+
+// Where each line read from a stored part stands in it, [start, end); start -1 for
+// a line the parser added.
+using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
+
+// The spans of the lines of the part just parsed from the escaped text, taken back
+// to the stored text: "<lt>" was put in at the positions inserted.
+Spans StoredSpans(int16_t part, const std::vector<qsizetype>& inserted) {
+    const auto original = [&](qsizetype p) {
+        const auto before = std::lower_bound(inserted.begin(), inserted.end(), p) - inserted.begin();
+        return p - before * (MarkupTag::Lt.size() - 1);
+    };
+    Spans spans(size_t(gParsed[size_t(part)].LineCount) + 1, {-1, -1});
+    for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
+        const auto [start, end] = ParsedLineSpan(i);
+        if (start >= 0) spans[size_t(i)] = {original(start), original(end)};
+    }
+    return spans;
+}
+
+// Names the lines of the part that would not come back as stored.
+void CheckPart(int16_t part, const QString& stored, const Spans& spans, std::vector<KeptLine>& kept) {
+    for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
+        const auto [a, b] = spans[size_t(i)];
+        if (a < 0) continue;
+        if (WriteLineContent(part, i) != QStringView(stored).mid(a, b - a))
+            kept.push_back({part, i, KeptWhy::NotReadBack});
+    }
+}
+
+}  // namespace
+
+QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at) {
     QString out;
     qsizetype done = 0;  // stored up to here is in out
-    for (qsizetype at = stored.indexOf(QLatin1Char('<')); at >= 0;) {
-        const qsizetype gt = stored.indexOf(QLatin1Char('>'), at + 1);
-        const qsizetype next = stored.indexOf(QLatin1Char('<'), at + 1);
+    for (qsizetype p = stored.indexOf(QLatin1Char('<')); p >= 0;) {
+        const qsizetype gt = stored.indexOf(QLatin1Char('>'), p + 1);
+        const qsizetype next = stored.indexOf(QLatin1Char('<'), p + 1);
         const bool whole = gt >= 0 && (next < 0 || gt < next);
-        if (!whole) {
+        if (!whole || EditorForm(QStringView(stored).mid(p, gt - p + 1))) {
             if (out.isEmpty()) out.reserve(stored.size() + 16);
-            out += QStringView(stored).mid(done, at - done);
+            out += QStringView(stored).mid(done, p - done);
+            if (at) at->push_back(out.size());
             out += MarkupTag::Lt;
-            done = at + 1;
+            done = p + 1;
         }
-        at = whole ? stored.indexOf(QLatin1Char('<'), gt + 1) : next;
+        p = whole ? stored.indexOf(QLatin1Char('<'), gt + 1) : next;
     }
     if (done == 0) return stored;
     out += QStringView(stored).mid(done);
     return out;
 }
 
-void ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode) {
+std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode) {
     gGapCounter = 0;
-    ParseVocText(1, EscapeLooseMarkup(part1), inputMode, QString());
-    ParseVocText(2, EscapeLooseMarkup(part2), inputMode, QString());
+    const QString* stored[3] = {nullptr, &part1, &part2};
+    Spans spans[3];
+    for (int16_t part = 1; part <= 2; ++part) {
+        std::vector<qsizetype> inserted;
+        ParseVocText(part, EscapeLooseMarkup(*stored[part], &inserted), inputMode, QString());
+        spans[part] = StoredSpans(part, inserted);
+    }
+    std::vector<KeptLine> kept;
+    if (gGapCounter > kMaxGapNumber) kept.push_back({0, 0, KeptWhy::TooManyGaps});
+    for (int16_t part = 1; part <= 2; ++part) {
+        // A part too long for the boxes is kept whole; its lines are not read
+        // through the writer.
+        if (stored[part]->size() > kMaxEditPartChars) kept.push_back({part, 0, KeptWhy::TooLong});
+        else if (kept.empty() || kept.front().Why != KeptWhy::TooManyGaps)
+            CheckPart(part, *stored[part], spans[part], kept);
+    }
+    return kept;
+}
+
+QString ShownCut(const QString& text) {
+    if (text.size() <= kShownCutChars) return text;
+    qsizetype cut = kShownCutChars;
+    const qsizetype lt = text.lastIndexOf(QLatin1Char('<'), cut - 1);
+    if (lt >= 0 && text.indexOf(QLatin1Char('>'), lt) >= cut) cut = lt;
+    return text.left(cut);
 }

@@ -1,14 +1,44 @@
 #pragma once
-// An entry as the editor takes it in. The editor tells the gaps it numbers
-// ("<gap1>") from the text by their form alone, so the text of a line must never
-// take that form, whatever markup a file holds: before the parts are parsed, each
-// "<" that opens no whole tag (another "<" or the end comes before a ">") becomes
-// the text "<" ("<lt>"), which is what the boxes show for it. A gap tag the parser
-// then drops (a gap without end) can no longer join the text around it into a
-// numbered gap ("<ga" before it, "p1>" behind it).
+// An entry as the editor takes it in. The editor's own forms in a line's text, the
+// gaps it numbers ("<gap1>") and the marks its writer uses inside a gap ("<mee>"),
+// must never come from the stored text, whatever markup a file holds: before the
+// parts are parsed, each "<" that opens no whole tag (another "<" or the end comes
+// before a ">") and each "<" of a whole tag of those forms becomes the text "<"
+// ("<lt>"), which is what the boxes show for it.
+//
+// After the parse every stored line is checked: what the writer makes of it must
+// be the line as stored. A line that fails, a line too long for a line box, or more gaps than the
+// boxes can mark, keeps the whole entry as stored: it is shown, not edited, and
+// written back as it was read.
 #include <QString>
+#include <cstdint>
+#include <vector>
 
-// The stored part with such "<" written as "<lt>".
-QString EscapeLooseMarkup(const QString& stored);
-// Parses both stored parts into the edit model, gap numbers counted from 1.
-void ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode);
+// The longest stored part the editor takes into its boxes; a longer part is shown
+// cut at what a box can show.
+inline constexpr qsizetype kMaxEditPartChars = 200000;
+// What a box shows of a text too long to edit: the text cut at this length.
+inline constexpr qsizetype kShownCutChars = 2000;
+
+enum class KeptWhy {
+    TooManyGaps,  // more gaps than the boxes can mark
+    TooLong,      // a part longer than kMaxEditPartChars
+    NotReadBack,  // the line would not come back as stored
+};
+
+// A line that keeps its entry as stored; line 0 names the whole part.
+struct KeptLine {
+    int16_t Part = 0;
+    int32_t Line = 0;
+    KeptWhy Why = KeptWhy::NotReadBack;
+};
+
+// The stored part with such "<" written as "<lt>". at, when given, gets the
+// position in the result of each "<lt>" put in, in order.
+QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at = nullptr);
+// Parses both stored parts into the edit model, gap numbers counted from 1, and
+// returns the lines that keep the entry as stored (none: the entry can be edited).
+std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode);
+// The text a box shows for a model text of an entry kept as stored: cut where
+// a box has long ended, before a tag that the cut would split.
+QString ShownCut(const QString& text);

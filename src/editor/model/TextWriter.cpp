@@ -11,6 +11,7 @@
 #include "vocdb/ResultParts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,10 @@ void SplitKeywords(QString& line) {
 // outer gap's information stands before that. A gap opening without its end loses
 // its tag and keeps its text.
 void WriteGaps(int16_t part, QString& line) {
+    // Each number is written once: a copy of a gap tag inside the text written for
+    // it stays text, so that every step either passes a tag or writes a number not
+    // written before, and the loop ends on any text.
+    std::vector<bool> written(size_t(std::max<int32_t>(gGapCounter, 0)) + 1, false);
     qsizetype pos = 0;
     for (;;) {
         const qsizetype g0 = line.indexOf(MarkupTag::GapStart, pos);
@@ -179,10 +184,11 @@ void WriteGaps(int16_t part, QString& line) {
             ++d;
         }
         if (!digits || d >= line.size() || line[d] != QLatin1Char('>') || g < 1 || g > gGapCounter ||
-            size_t(g) >= gGapNumbers.size()) {
+            size_t(g) >= gGapNumbers.size() || written[size_t(g)]) {
             pos = g0 + MarkupTag::GapStart.size();
             continue;
         }
+        written[size_t(g)] = true;
         const qsizetype textStart = d + 1;
         const qsizetype ge = line.indexOf(MarkupTag::GapEnd, textStart);
         if (ge < 0) {
@@ -222,7 +228,31 @@ void EscapeStrayGapNumbers(QString& line) {
     }
 }
 
+// The line's text (with its tag in front) finished for storing: gaps written out,
+// media layers put back, its own additional information appended.
+QString FinishLine(int16_t part, const ParsedLine& src, QString line) {
+    WriteGaps(part, line);
+    // A damaged layer that never closes runs to the line's end and takes the
+    // gaps behind it along, numbered: they are written out the same way.
+    QString media = src.MediaText;
+    WriteGaps(part, media);
+    line = MergeMedTags(line, media);
+    const QString own = EntryText(part, src.OwnGap);
+    if (!own.isEmpty()) line += MarkupTag::Add + own + MarkupTag::AddEnd;
+    line.replace(kMee, MarkupTag::Med);
+    line.replace(kMeeEnd, MarkupTag::MedEnd);
+    EscapeStrayGapNumbers(line);
+    return line;
+}
+
 }  // namespace
+
+QString WriteLineContent(int16_t part, int32_t i) {
+    if (part < 1 || part > 2) return QString();
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    if (i < 1 || i > slot.LineCount || size_t(i) >= slot.Lines.size()) return QString();
+    return FinishLine(part, slot.Lines[size_t(i)], slot.Lines[size_t(i)].Text);
+}
 
 QString MergeMedTags(const QString& text, const QString& media) {
     QString out = text;
@@ -298,17 +328,7 @@ QString MakeVocText(const EditView& view, int16_t part) {
         if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
         QString line = kCrLf + QLatin1String("  ") + LineTag(src.Kind) + src.Text;
         if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
-        WriteGaps(part, line);
-        // A damaged layer that never closes runs to the line's end and takes the
-        // gaps behind it along, numbered: they are written out the same way.
-        QString media = src.MediaText;
-        WriteGaps(part, media);
-        line = MergeMedTags(line, media);
-        if (!own.isEmpty()) line += MarkupTag::Add + own + MarkupTag::AddEnd;
-        line.replace(kMee, MarkupTag::Med);
-        line.replace(kMeeEnd, MarkupTag::MedEnd);
-        EscapeStrayGapNumbers(line);
-        out += line;
+        out += FinishLine(part, src, std::move(line));
         out += MarkupTag::LinEnd;
     }
     if (wrdOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
