@@ -6,8 +6,7 @@
 #include "core/settings/OptStore.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/composer/ChoicePieces.h"
-#include "render/styles/Styles.h"
-#include "support/KeptStyleTable.h"
+#include "support/GlyphWordLists.h"
 
 #include <gtest/gtest.h>
 
@@ -16,30 +15,16 @@ namespace {
 TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersShown) {
     KeptStyleTable kept;
     OptStore();
-    UseStyles({{"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"0", "Arial"}});
-    gStyles[1].Backwards = true;
+    UseGlyphWordStyles();
     SetOptBool(Opt_MCSort, true);
-    struct Case {
-        const char* style;
-        bool backwards;
-        const char* font;
-        QStringList words;  // in the order expected
-    };
-    const Case cases[] = {
-        {"h", true, "Bwhebb", {"אָב", "בַּיִת", "גָּדוֹל", "דָּבָר", "זָהָב", "שָׁלוֹם", "תּוֹרָה"}},
-        {"g", false, "Bwgrkl", {"ἀγαθός", "βίος", "δόξα", "ἡμέρα", "Θεός", "λόγος", "χάρις"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.font);
-        FontSpec font;
-        font.Name = QString::fromLatin1(c.font);
-        font.Backwards = c.backwards;
+    for (const GlyphWordList& list : GlyphWordLists()) {
+        SCOPED_TRACE(list.style);
         std::vector<QString> expected;
-        for (const QString& w : c.words)
-            expected.push_back("<sty " + QString::fromLatin1(c.style) + ">" +
-                               CodesForUnicode(font, w, CodeOrder::Reading).codes);
+        for (const QString& w : list.words)
+            expected.push_back("<sty " + gStyles[size_t(list.style)].Shortcut + ">" +
+                               CodesForUnicode(GlyphStyleFont(list.style), w, CodeOrder::Reading).codes);
         ResetChoiceTables();
-        for (int i : {3, 6, 0, 5, 2, 4, 1}) AppendTextPiece().text = expected[size_t(i)];
+        for (int i : kShuffledWords) AppendTextPiece().text = expected[size_t(i)];
         OrderChoicePieces(1, int32_t(expected.size()));
         std::vector<QString> got;
         for (int32_t i = 1; i <= int32_t(expected.size()); ++i) got.push_back(gTextPieces[size_t(i)].text);

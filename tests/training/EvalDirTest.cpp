@@ -11,13 +11,12 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ColorScheme.h"
-#include "platform/fonts/UnicodeCodes.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
 #include "training/services/LessonRecords.h"
-#include "support/KeptStyleTable.h"
+#include "support/GlyphHalf.h"
+#include "support/GlyphWordLists.h"
 #include "vocdb/FieldNames.h"
-#include "vocdb/KeyText.h"
 #include "vocdb/VocFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,35 +106,17 @@ TEST(EvalDirSortTest, TutoriumByBoxBeforeThenAfterAndTextsByCompareMode) {
 // texts' codes (Hebrew by its first vowel code, Greek by Latin letters).
 TEST(EvalDirSortTest, GlyphTextColumnsSortByTheLettersShown) {
     KeptStyleTable kept;
-    UseStyles({{"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-    gStyles[1].Backwards = true;
-    struct Case {
-        const char* style;
-        bool backwards;
-        const char* font;
-        std::vector<QString> words;  // in the order expected
-    };
-    const Case cases[] = {
-        {"h", true, "Bwhebb", {"אָב", "בַּיִת", "גָּדוֹל", "דָּבָר", "זָהָב", "שָׁלוֹם", "תּוֹרָה"}},
-        {"g", false, "Bwgrkl", {"ἀγαθός", "βίος", "δόξα", "ἡμέρα", "Θεός", "λόγος", "χάρις"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.font);
-        FontSpec font;
-        font.Name = QString::fromLatin1(c.font);
-        font.Backwards = c.backwards;
+    UseGlyphWordStyles();
+    for (const GlyphWordList& list : GlyphWordLists()) {
+        SCOPED_TRACE(list.style);
         EvalDirTable t = TableOf({0, 0, 0, 0, 0, 0, 0});
-        const int order[] = {3, 6, 0, 5, 2, 4, 1};  // row i holds word order[i - 1]
         for (int32_t i = 1; i <= t.Count; ++i) {
-            const QString markup = "<ent><wrd><lin><sty " + QString::fromLatin1(c.style) + ">" +
-                                   CodesForUnicode(font, c.words[size_t(order[i - 1])], CodeOrder::Reading).codes +
-                                   "</lin></wrd></ent>";
-            t.Row(i).Field[1] = MakeKeyText(markup) + "\r\n" + markup;
+            t.Row(i).Field[1] = GlyphHalf(list.style, list.words[kShuffledWords[size_t(i - 1)]]);
             t.Row(i).Text[1] = EvalEntryBeginning(t.Row(i).Field[1]);
         }
         SortEvalDir(t, kColVocNr, 0, 0);
         SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
-        EXPECT_EQ(Shown(t), (std::vector<int32_t>{3, 7, 5, 1, 6, 4, 2}));
+        EXPECT_EQ(Shown(t), std::vector<int32_t>(kShuffledSorted.begin(), kShuffledSorted.end()));
     }
 }
 

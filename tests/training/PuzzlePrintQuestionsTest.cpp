@@ -3,8 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/fonts/UnicodeCodes.h"
-#include "render/styles/Styles.h"
-#include "support/KeptStyleTable.h"
+#include "support/GlyphWordLists.h"
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleState.h"
 
@@ -79,33 +78,19 @@ TEST(PuzzlePrintQuestions, SearchCluesChosenAndSorted) {
 // per code.
 TEST(PuzzlePrintQuestions, SearchCluesInAGlyphFontSortByTheLettersShown) {
     KeptStyleTable kept;
-    UseStyles({{"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-    gStyles[1].Backwards = true;
-    struct Case {
-        int style;
-        bool backwards;
-        const char* font;
-        std::vector<QString> words;  // in the order expected
-    };
-    const Case cases[] = {
-        {1, true, "Bwhebb", {"אָב", "בַּיִת", "גָּדוֹל", "דָּבָר", "זָהָב", "שָׁלוֹם", "תּוֹרָה"}},
-        {2, false, "Bwgrkl", {"ἀγαθός", "βίος", "Δόξα", "ἡμέρα", "θεός", "Λόγος", "χάρις"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.font);
-        FontSpec font;
-        font.Name = QString::fromLatin1(c.font);
-        font.Backwards = c.backwards;
+    UseGlyphWordStyles();
+    for (const GlyphWordList& list : GlyphWordLists()) {
+        SCOPED_TRACE(list.style);
         std::vector<PuzzleWord> words;
-        const int order[] = {3, 6, 0, 5, 2, 4, 1};  // word i holds word order[i - 1]
-        for (int k : order) {
+        for (int k : kShuffledWords) {
             PuzzleWord w = Placed("", 1, 1, 1, 0, 3);
-            w.ListText = CodesForUnicode(font, c.words[size_t(k)], CodeOrder::Drawn).codes;
-            w.ListStyles = QString(w.ListText.size(), QChar(char16_t(c.style)));
+            w.ListText = CodesForUnicode(GlyphStyleFont(list.style), list.words[k], CodeOrder::Drawn).codes;
+            w.ListStyles = QString(w.ListText.size(), QChar(char16_t(list.style)));
             w.ListCharsets = QString(w.ListText.size(), QChar(char16_t(0)));
             words.push_back(w);
         }
-        EXPECT_EQ(ListSearchClues(WithWords(words), 0), (std::vector<int32_t>{3, 7, 5, 1, 6, 4, 2}));
+        EXPECT_EQ(ListSearchClues(WithWords(words), 0),
+                  std::vector<int32_t>(kShuffledSorted.begin(), kShuffledSorted.end()));
     }
 }
 

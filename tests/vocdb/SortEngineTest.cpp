@@ -5,11 +5,9 @@
 #include "core/settings/OptStore.h"
 #include "core/text/Random.h"
 #include "platform/db/DbNames.h"
-#include "platform/fonts/UnicodeCodes.h"
-#include "render/styles/Styles.h"
-#include "support/KeptStyleTable.h"
+#include "support/GlyphHalf.h"
+#include "support/GlyphWordLists.h"
 #include "vocdb/FieldNames.h"
-#include "vocdb/KeyText.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
 #include "vocdb/SortWork.h"
@@ -220,45 +218,26 @@ TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
 // Hebrew-Greek file. The words are stored as the program stores them: codes in
 // reading order behind the key text the general set gives.
 TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
-    struct Case {
-        int generalSet;
-        const char* font;
-        bool backwards;
-        std::vector<QString> words;  // in the order expected
-    };
-    const Case cases[] = {
-        {0, "Bwhebb", true, {"אָב", "גָּדוֹל", "דָּבָר", "זָהָב", "חֶסֶד", "מֶלֶךְ", "שָׁלוֹם"}},
-        {177, "Bwhebb", true, {"אָב", "גָּדוֹל", "דָּבָר", "זָהָב", "חֶסֶד", "מֶלֶךְ", "שָׁלוֹם"}},
-        {0, "Bwgrkl", false, {"ἀγαθός", "βίος", "δόξα", "ἡμέρα", "Θεός", "λόγος", "χάρις"}},
-        {177, "Bwgrkl", false, {"ἀγαθός", "βίος", "δόξα", "ἡμέρα", "Θεός", "λόγος", "χάρις"}},
-    };
+    UseGlyphWordStyles();
     const QStringList cols = gVocDb.FieldNames(kVocTable);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.font) + " in set " + std::to_string(c.generalSet));
-        UseStyles({{"s", c.font}});
-        gStyles[1].Backwards = c.backwards;
-        SetOptInt(Opt_CharSet0, c.generalSet);
-        SetOptInt(Opt_MainSty0 + 1, 1);
-        FontSpec font;
-        font.Name = QString::fromLatin1(c.font);
-        font.Backwards = c.backwards;
-        // Added in an order that is neither the expected one nor its reverse.
-        std::vector<int32_t> numbers(c.words.size());
-        for (const int i : {3, 0, 6, 2, 5, 1, 4}) {
-            const auto k = size_t(i);
-            const QString markup =
-                "<ent><wrd><lin>" + CodesForUnicode(font, c.words[k], CodeOrder::Reading).codes + "</lin></wrd></ent>";
-            numbers[k] = AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
-            gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0])),
-                           {DbValue(MakeKeyText(markup, 1) + "\r\n" + markup), DbValue(numbers[k])});
+    for (const GlyphWordList& list : GlyphWordLists())
+        for (const int generalSet : {0, 177, 161}) {
+            SCOPED_TRACE(std::to_string(list.style) + " in set " + std::to_string(generalSet));
+            SetOptInt(Opt_CharSet0, generalSet);
+            SetOptInt(Opt_MainSty0 + 1, list.style);
+            std::vector<int32_t> numbers(size_t(list.words.size()));
+            for (const int k : kShuffledWords) {
+                numbers[size_t(k)] = AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
+                gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0])),
+                               {DbValue(GlyphHalf(list.style, list.words[k])), DbValue(numbers[size_t(k)])});
+            }
+            LoadMaxVocNr();
+            SetList({numbers[4], numbers[1], numbers[6], numbers[0], numbers[5], numbers[2], numbers[3]});
+            SortVocs(QStringLiteral("{Voc.[1]}"), false);
+            EXPECT_EQ(List(), numbers);
+            SortVocs(QStringLiteral("{Voc.[1] DESC}"), false);
+            EXPECT_EQ(List(), std::vector<int32_t>(numbers.rbegin(), numbers.rend()));
         }
-        LoadMaxVocNr();
-        SetList({numbers[4], numbers[1], numbers[6], numbers[0], numbers[5], numbers[2], numbers[3]});
-        SortVocs(QStringLiteral("{Voc.[1]}"), false);
-        EXPECT_EQ(List(), numbers);
-        SortVocs(QStringLiteral("{Voc.[1] DESC}"), false);
-        EXPECT_EQ(List(), std::vector<int32_t>(numbers.rbegin(), numbers.rend()));
-    }
 }
 
 TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {
