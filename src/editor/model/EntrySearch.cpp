@@ -21,6 +21,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <deque>
 
 std::vector<SearchToken> ParsePattern(const QString& text) {
     std::vector<SearchToken> tokens;
@@ -122,13 +123,24 @@ bool IsLetter(QChar c) {
     return (u >= 65 && u <= 90) || (u >= 97 && u <= 122) || (u >= 192 && u <= 255);
 }
 
+// The letter and the sorted marks of text that shows one letter.
+void SplitShown(const QString& shown, bool matchCase, QString& base, QString& marks) {
+    base.clear();
+    marks.clear();
+    for (QChar c : shown) {
+        if (c.isMark()) marks += c;
+        else base += matchCase ? QString(c) : QString(c).toCaseFolded();
+    }
+    std::sort(marks.begin(), marks.end());
+}
+
 // Per position of a text, the legacy glyph font of the style in force there (an
 // empty name elsewhere), and the letters its codes show: each letter with the marks
 // drawn on it, wherever the codes of the marks stand (a Hebrew vowel code before its
 // letter). Texts of files without such a style need no table.
 class GlyphFonts {
 public:
-    explicit GlyphFonts(const QString& text) {
+    GlyphFonts(const QString& text, bool matchCase) {
         std::vector<FontSpec> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
         bool any = false;
         for (int32_t st = 1; st <= gStyleCount && size_t(st) < gStyles.size(); ++st)
@@ -148,7 +160,8 @@ public:
             const FontSpec& font = specs_[size_t(fonts_[size_t(from)])];
             for (const ShownLetter& l : ShownLetters(font, text.mid(from, to - from), CodeOrder::Reading)) {
                 const auto n = int32_t(letters_.size());
-                letters_.push_back({int32_t(from + l.from), int32_t(from + l.to), l.shown});
+                letters_.push_back({int32_t(from + l.from), int32_t(from + l.to), l.shown, QString(), QString()});
+                SplitShown(l.shown, matchCase, letters_.back().Base, letters_.back().Marks);
                 for (qsizetype i = from + l.from; i < from + l.to; ++i) letterOf_[size_t(i)] = n;
             }
         };
@@ -183,6 +196,7 @@ public:
     struct Letter {
         int32_t From = 0, To = 0;  // the stretch of its codes (0-based, end behind)
         QString Shown;             // what it shows, in canonical decomposition
+        QString Base, Marks;       // as SplitShown gives them
     };
     bool AnyLetters() const { return !letters_.empty(); }
     // The letter whose codes include index p, or nullptr.
@@ -216,17 +230,6 @@ struct GlyphToken {
     QString Raw;
     bool AnyMarks = false;
 };
-
-// The letter and the sorted marks of text that shows one letter.
-void SplitShown(const QString& shown, bool matchCase, QString& base, QString& marks) {
-    base.clear();
-    marks.clear();
-    for (QChar c : shown) {
-        if (c.isMark()) marks += c;
-        else base += matchCase ? QString(c) : QString(c).toCaseFolded();
-    }
-    std::sort(marks.begin(), marks.end());
-}
 
 // The ways the search text can be read in a glyph font. Hebrew or Greek letters
 // (a keyboard of the script, a paste) are what they are; without any, Latin keys
@@ -311,22 +314,35 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
 }
 
 // The readings of one search text in each glyph font, made once per font and kept
-// while the same search text is searched for.
-const std::vector<std::vector<GlyphToken>>& GlyphPatternFor(const std::vector<SearchToken>& tokens,
-                                                            const FontSpec& font, bool matchCase) {
-    static thread_local QHash<QString, std::vector<std::vector<GlyphToken>>> kept;
-    QString key = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(matchCase ? u'1' : u'0');
-    for (const SearchToken& t : tokens) {
-        key += QChar(char16_t(t.Kind));
-        key += t.Char;
+// while the same search text is searched for; a scan takes its own copy of each
+// once, not at every position.
+class GlyphReadings {
+public:
+    GlyphReadings(const std::vector<SearchToken>& tokens, bool matchCase) : tokens_(tokens), matchCase_(matchCase) {}
+    const std::vector<std::vector<GlyphToken>>& For(const FontSpec& font) const {
+        for (const auto& [f, r] : seen_)
+            if (f.Name == font.Name && f.Backwards == font.Backwards) return r;
+        static thread_local QHash<QString, std::vector<std::vector<GlyphToken>>> kept;
+        QString key = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(matchCase_ ? u'1' : u'0');
+        for (const SearchToken& t : tokens_) {
+            key += QChar(char16_t(t.Kind));
+            key += t.Char;
+        }
+        auto it = kept.constFind(key);
+        if (it == kept.cend()) {
+            if (kept.size() > 64) kept.clear();
+            it = kept.insert(key, ReadGlyphPattern(tokens_, font, matchCase_));
+        }
+        seen_.emplace_back(font, *it);
+        return seen_.back().second;
     }
-    auto it = kept.constFind(key);
-    if (it == kept.cend()) {
-        if (kept.size() > 64) kept.clear();
-        it = kept.insert(key, ReadGlyphPattern(tokens, font, matchCase));
-    }
-    return *it;
-}
+
+private:
+    const std::vector<SearchToken>& tokens_;
+    bool matchCase_;
+    // A deque keeps the readings handed out in place when another font is added.
+    mutable std::deque<std::pair<FontSpec, std::vector<std::vector<GlyphToken>>>> seen_;
+};
 
 // Tests one token against the visible character c (a tag when tag is not empty),
 // a code of the glyph font glyphFont when that is not empty.
@@ -421,8 +437,8 @@ bool MatchGlyphAt(const QString& text, qsizetype& p, qsizetype& s, const std::ve
             q += tag.size();
         } else if (const GlyphFonts::Letter* l = fonts.LetterAt(q)) {
             if (l->From != q) return false;
-            QString base, marks;
-            SplitShown(l->Shown, matchCase, base, marks);
+            const QString& base = l->Base;
+            const QString& marks = l->Marks;
             bool ok = false;
             switch (t.Kind) {
                 case 0:
@@ -466,7 +482,7 @@ qsizetype FirstVisible(const QString& text, qsizetype q) {
 // The match attempt at p (0-based here); p may move over tags in front of the hit.
 // count receives the characters the hit takes in a box.
 bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<SearchToken>& tokens, bool matchCase,
-             const GlyphFonts& fonts, int32_t& count) {
+             const GlyphFonts& fonts, const GlyphReadings& readings, int32_t& count) {
     // A hit that begins in glyph text is matched by what the letters show, and so is
     // a search text in Hebrew or Greek letters that may reach glyph text later on.
     const qsizetype first = FirstVisible(text, p);
@@ -477,7 +493,7 @@ bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<
         }))
         font = &kScriptLetters;
     if (font) {
-        for (const std::vector<GlyphToken>& reading : GlyphPatternFor(tokens, *font, matchCase)) {
+        for (const std::vector<GlyphToken>& reading : readings.For(*font)) {
             qsizetype p1 = p, s1 = s;
             if (MatchGlyphAt(text, p1, s1, reading, matchCase, fonts, count)) {
                 p = p1;
@@ -509,7 +525,8 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
     ScanHit hit;
     if (tokens.empty()) return hit;
     const ScopeFlags tags(text);
-    const GlyphFonts fonts(text);
+    const GlyphFonts fonts(text, scope.Case);
+    const GlyphReadings readings(tokens, scope.Case);
     // The elements the search leaves out.
     const uint8_t outside = uint8_t((scope.Med ? 0 : ScopeFlags::Med) | (scope.Add ? 0 : ScopeFlags::Add) |
                                     (scope.Wrd ? 0 : ScopeFlags::Wrd) | (scope.Phr ? 0 : ScopeFlags::Phr));
@@ -531,7 +548,7 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
             if (p >= len) break;
             qsizetype s = p;
             int32_t count = 0;
-            if (MatchAt(text, p, s, tokens, scope.Case, fonts, count) && !firstPos) {
+            if (MatchAt(text, p, s, tokens, scope.Case, fonts, readings, count) && !firstPos) {
                 hit.Start = int32_t(s + 1);
                 hit.Length = count;
                 return hit;

@@ -136,13 +136,13 @@ QString ShownSortText(const FontSpec& font, const QString& codes) {
 }
 
 QList<ShownLetter> ShownLetters(const FontSpec& font, const QString& codes, CodeOrder order) {
-    const CanonicalText canon = CanonicalCodes(font, codes, order);
+    const QList<int> letterOf = LetterOfCodes(font, codes, order);
     // The codes of each letter, in the order of the text.
     QList<ShownLetter> letters;
     QList<QString> given;
     QList<int> slot;  // letter number -> index in letters
-    for (int i = 0; i < codes.size() && i < canon.letterOfInput.size(); ++i) {
-        const int n = canon.letterOfInput[i];
+    for (int i = 0; i < codes.size() && i < letterOf.size(); ++i) {
+        const int n = letterOf[i];
         if (n >= slot.size()) slot.resize(n + 1, -1);
         if (slot[n] < 0) {
             slot[n] = int(letters.size());
@@ -154,8 +154,21 @@ QList<ShownLetter> ShownLetters(const FontSpec& font, const QString& codes, Code
         l.to = std::max(l.to, i + 1);
         given[slot[n]] += codes[i];
     }
-    for (qsizetype k = 0; k < letters.size(); ++k)
-        letters[k].shown = UnicodeForCodes(font, given[k], order).normalized(QString::NormalizationForm_D);
+    // A text holds few different letters with marks, and a search asks for every
+    // entry: what each shows is kept per font and order.
+    static thread_local QHash<QString, QHash<QString, QString>> shownOf;
+    const QString prefix = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(char16_t(font.Charset)) +
+                           QChar(order == CodeOrder::Reading ? u'r' : u'd');
+    if (shownOf.size() > 16) shownOf.clear();
+    QHash<QString, QString>& kept = shownOf[prefix];
+    for (qsizetype k = 0; k < letters.size(); ++k) {
+        auto it = kept.constFind(given[k]);
+        if (it == kept.cend()) {
+            if (kept.size() > 4096) kept.clear();
+            it = kept.insert(given[k], UnicodeForCodes(font, given[k], order).normalized(QString::NormalizationForm_D));
+        }
+        letters[k].shown = *it;
+    }
     return letters;
 }
 
