@@ -245,7 +245,8 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
         GlyphToken g;
         if (shown.isEmpty()) g.Raw = raw;
         else SplitShown(shown, matchCase, g.Base, g.Marks);
-        // Marks typed alone (before any letter) go with no letter: they are left out.
+        // A mark that shows alone belongs to the letter before it; before any letter
+        // it is left out.
         if (g.Raw.isEmpty() && g.Base.isEmpty()) {
             if (!v.empty() && v.back().Kind == 0 && v.back().Raw.isEmpty()) {
                 v.back().Marks += g.Marks;
