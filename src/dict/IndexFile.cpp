@@ -460,8 +460,7 @@ uint8_t IndexGlyphOrderByte(const FontSpec& glyph) {
 QByteArray IndexKeySortForm(const IndexKeyOrder& order, const char* key, int len, bool primaryOnly) {
     if (order.Shown.Name.isEmpty()) return IndexKeyWeigh(QByteArray(key, len), order.Sort);
     // What the codes show, as the lists show it, through the one conversion.
-    const QString shown = UnicodeForCodes(order.Shown, DecodeCp1252(key, len), CodeOrder::Reading);
-    return DbCollationSortKey(shown.normalized(QString::NormalizationForm_D), primaryOnly);
+    return DbCollationSortKey(ShownSortText(order.Shown, DecodeCp1252(key, len)), primaryOnly);
 }
 
 int IndexKeyOrderCompare(const IndexKeyOrder& order, const char* a, int la, const char* b, int lb) {

@@ -91,12 +91,6 @@ QString ShownSideText(const QString& stored, int16_t side, bool keepTags) {
     return ShownHalfText(key + QStringLiteral("\r\n") + markup, keepTags, font);
 }
 
-bool IsHebrewOrGreek(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x0370 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
-           (u >= 0xFB1D && u <= 0xFB4F);
-}
-
 // A bound of a glyph side's row as the learner wrote it, in canonical
 // decomposition: Hebrew and Greek letters with their marks as they stand. A bound
 // without any is typed with the Latin keys, which type the font's codes in every

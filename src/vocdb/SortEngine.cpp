@@ -15,6 +15,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/fonts/ShownKeys.h"
+#include "render/styles/StyleSource.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/SelectionGlobals.h"
@@ -54,13 +55,40 @@ struct KeyReader {
     QHash<int32_t, QString> linked;
     // A language column: the character set its key texts are written in (0 Western).
     int32_t keyCharset = 0;
+    // A language column whose main style is a legacy glyph font: that font (name
+    // empty for any other column). Its entries are put in order by what their codes
+    // show, as the glyph parts of dictionary indexes are, whatever the file's
+    // general character set made of the stored key texts.
+    FontSpec glyph;
+    int part = 0;
 };
 
-// The character set of the key texts of a language column, found by its name.
-int32_t LangKeyCharset(const QString& column) {
+// The language part (1, 2) of a column, found by its name, or 0.
+int LangPart(const QString& column) {
     for (int part = 1; part <= 2; ++part)
-        if (column.compare(GetOptStr(Opt_LangName1 + part - 1), Qt::CaseInsensitive) == 0) return KeyTextCharset(part);
+        if (column.compare(GetOptStr(Opt_LangName1 + part - 1), Qt::CaseInsensitive) == 0) return part;
     return 0;
+}
+
+// The legacy glyph font of a part's main style, or an empty name.
+FontSpec PartGlyphFont(int part) {
+    FontSpec font;
+    const StyleSource& styles = CurrentStyles();
+    const int32_t style = part >= 1 ? GetOptInt(Opt_MainSty0 + part) : 0;
+    if (style < 1 || style > styles.StyleCount() || !HasShownKeys(styles.FontName(style))) return font;
+    font.Name = styles.FontName(style);
+    font.Backwards = styles.Backwards(style);
+    return font;
+}
+
+// The sort text of a glyph column's value: its key made anew with the codes as they
+// stand (character set 0 converts none), then what they show.
+QString GlyphSortText(const QString& value, int part, const FontSpec& glyph) {
+    const qsizetype ent = value.indexOf(QLatin1String("<ent>"));
+    if (ent < 0) return QString();
+    int16_t charset = 0, restart = -2;
+    const QString key = MakeKeyText(value.mid(ent), part, charset, restart);
+    return key == QLatin1String("----------") ? QString() : ShownSortText(glyph, key);
 }
 
 // Sets up one reader and one work key per sort key. False when a key cannot be
@@ -84,7 +112,10 @@ bool PrepareKeys(const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& 
             case kKindNumber: group = SortGroup::Number; break;
             case kKindLang:
                 group = SortGroup::Text;
-                exact = langExact;
+                r.part = LangPart(key.Name);
+                r.glyph = PartGlyphFont(r.part);
+                // Glyph text goes by the collation of what it shows.
+                exact = langExact && r.glyph.Name.isEmpty();
                 break;
             case kKindRange:
             case kKindKeyword: group = SortGroup::Text; break;
@@ -114,7 +145,7 @@ bool PrepareKeys(const DbRecordset& rs, SortWork& work, std::vector<KeyReader>& 
             if (r.field < 0) return false;
         }
         if (r.field >= 0) r.column = rs.Field(r.field).name;
-        if (key.Kind == kKindLang) r.keyCharset = LangKeyCharset(r.column);
+        if (key.Kind == kKindLang && r.part > 0) r.keyCharset = KeyTextCharset(r.part);
         work.AddKey(group, key.Desc, exact);
         readers.push_back(r);
     }
@@ -147,7 +178,8 @@ void ReadKeys(const DbValue* values, std::vector<KeyReader>& readers, int32_t p,
             case kKindNumber: work.SetNumber(k, p, NullToSng(v)); break;
             case kKindLang:
                 // Key texts in a code page compare by the letters they hold.
-                if (r.keyCharset != 0)
+                if (!r.glyph.Name.isEmpty()) work.SetText(k, p, GlyphSortText(NullToStr(v), r.part, r.glyph));
+                else if (r.keyCharset != 0)
                     work.SetText(k, p, ShownText(QString(), r.keyCharset, NullToStr(v).left(kTextKeyLength)));
                 else work.SetText(k, p, NullToStr(v).left(kTextKeyLength));
                 break;
@@ -188,7 +220,7 @@ VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
     QStringList columns = {DbQuoteName(gKeyField)};
     for (const KeyReader& r : readers) {
         if (r.column.isEmpty()) columns << QStringLiteral("NULL");
-        else if (IsTextKind(r.kind))
+        else if (IsTextKind(r.kind) && r.glyph.Name.isEmpty())
             columns << QStringLiteral("substr(%1, 1, %2)").arg(DbQuoteName(r.column)).arg(kTextKeyLength);
         else columns << DbQuoteName(r.column);
     }

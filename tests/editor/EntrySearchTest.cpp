@@ -6,6 +6,7 @@
 #include "core/settings/OptKeys.h"
 #include "editor/model/EntrySearch.h"
 #include "platform/db/DbNames.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "vocdb/VocLoadFixture.h"
@@ -74,7 +75,7 @@ TEST_F(EntryScanTest, PatternsMatchVisibleCharactersOnly) {
 // In a glyph font a code means what it shows: with the case box unticked a
 // capital code is another letter ("D" dalet with dagesh, "d" dalet; "J" a rough
 // breathing, "j" final sigma) while Greek capitals still fold, and "any letter"
-// takes a final letter but no vowel point.
+// takes a letter with its vowel point, or a final letter.
 TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
     KeptStyleTable kept;
     UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
@@ -87,7 +88,7 @@ TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
         {"<sty h>'D'br", "'d'br", -1},  // דָבָר does not find דָּבָר
         {"<sty h>'d'br", "'D'br", -1},      {"<sty h>'d'br", "'d'br", 0}, {"<sty h>,K,s@", ",k,s@", -1},  // כֶּסֶף and כֶסֶף
         {"<sty g>Qeo,j", "qeo,j", 0},                                   // θεός finds Θεός
-        {"<sty g>lo,goj", "lo,goJ", -1},    {"<sty h>'d~", "^$^$", 1},  // dalet and final mem; qamats is no letter
+        {"<sty g>lo,goj", "lo,goJ", -1},    {"<sty h>'d~", "^$^$", 0},  // dalet with its qamats, and final mem
         {"<sty 0>Haus<sty h>d", "haus", 0},
     };
     for (const auto& c : cases) {
@@ -101,6 +102,78 @@ TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
         ASSERT_GT(hit.Start, 0);
         EXPECT_EQ(BoxOffset(text, hit), c.offset);
     }
+}
+
+// Hebrew and Greek as a learner writes them: the letters of the script (a keyboard
+// of the script, a paste, composed or not), or the Latin keys of the glyph font as
+// typing them in a box gives them. Letters always count, marks when the search text
+// holds any, in any order; a hit takes whole letters with their marks. Hebrew is
+// stored with each vowel code before its letter.
+TEST_F(EntryScanTest, HebrewAndGreekAreFoundAsTheyAreWritten) {
+    KeptStyleTable kept;
+    UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
+    gStyles[2].Backwards = true;
+    auto stored = [](const char* font, bool backwards, const QString& word) {
+        FontSpec f;
+        f.Name = QString::fromLatin1(font);
+        f.Backwards = backwards;
+        return CodesForUnicode(f, word, CodeOrder::Reading).codes;
+    };
+    const QString adam = QStringLiteral("<sty h>") + stored("Bwhebb", true, QStringLiteral("אָדָם"));
+    const QString davar = QStringLiteral("<sty h>") + stored("Bwhebb", true, QStringLiteral("דָּבָר"));
+    const QString shalom = QStringLiteral("<sty h>") + stored("Bwhebb", true, QStringLiteral("שָׁלוֹם"));
+    const QString logos = QStringLiteral("<sty 0>der <sty g>") + stored("Bwgrkl", false, QStringLiteral("λόγος"));
+    const QString anthropos = QStringLiteral("<sty g>") + stored("Bwgrkl", false, QStringLiteral("ἄνθρωπος"));
+    const QString nfd = QStringLiteral("λόγος").normalized(QString::NormalizationForm_D);
+    // Codes of a whole word behind its style tag.
+    const auto whole = [](const QString& t) { return int32_t(t.size()) - 7; };
+    const struct {
+        QString text;
+        QString pattern;
+        int32_t offset;  // -1: no hit
+        int32_t length;  // box characters of the hit
+    } cases[] = {
+        {adam, QStringLiteral("אָדָם"), 0, 5},    // the letters of the script
+        {adam, QStringLiteral("אדם"), 0, 5},    // bare letters find the pointed word
+        {adam, QStringLiteral("a'd'~"), 0, 5},  // the keys as typed, each vowel after its letter
+        {adam, QStringLiteral("'a'd~"), 0, 5},  // the stored order
+        {adam, QStringLiteral("דם"), 2, 3},     // a hit starts at a letter's vowel code
+        {adam, QStringLiteral("אַדָם"), -1, 0},   // a typed mark counts: patah is not qamats
+        {davar, QStringLiteral("דָבָר"), -1, 0},  // ... and a missing dagesh as well
+        {davar, QStringLiteral("דָּבָר"), 0, whole(davar)},
+        {davar, QStringLiteral("ד\u05B8\u05BCבָר"), 0, whole(davar)},  // qamats typed before the dagesh
+        {davar, QStringLiteral("דבר"), 0, whole(davar)},
+        {shalom, QStringLiteral("שלום"), 0, whole(shalom)},
+        {shalom, QStringLiteral("ש\u05B8\u05C1לוֹם"), 0, whole(shalom)},  // qamats before the shin dot
+        {logos, QStringLiteral("λόγος"), 4, 6},
+        {logos, nfd, 4, 6},  // a paste in decomposed form
+        {logos, QStringLiteral("λογος"), 4, 6},
+        {logos, QStringLiteral("ΛΟΓΟΣ"), 4, 6},    // capitals fold with the case box unticked
+        {logos, QStringLiteral("λογοσ"), 4, 6},    // final sigma is sigma
+        {logos, QStringLiteral("λογ^?^?"), 4, 6},  // "any character" takes a letter with its accent
+        {logos, QStringLiteral("λόγός"), -1, 0},
+        {logos, QStringLiteral("der λογος"), 0, 10},                               // from the German article on
+        {anthropos, QStringLiteral("α\u0301\u0313νθρωπος"), 0, whole(anthropos)},  // marks in any order
+        {anthropos, QStringLiteral("ανθρωπος"), 0, whole(anthropos)},
+        {anthropos, QStringLiteral("ὰνθρωπος"), -1, 0},
+    };
+    for (const auto& c : cases) {
+        const QString text = Column({c.text});
+        const ScanHit hit = Scan(text, c.pattern);
+        SCOPED_TRACE(S(c.text) + " / " + S(c.pattern));
+        if (c.offset < 0) {
+            EXPECT_EQ(hit.Start, 0);
+            continue;
+        }
+        ASSERT_GT(hit.Start, 0);
+        EXPECT_EQ(BoxOffset(text, hit), c.offset);
+        EXPECT_EQ(hit.Length, c.length);
+    }
+    // With the case box ticked a capital is another letter.
+    SearchScope exact;
+    exact.Case = true;
+    EXPECT_EQ(Scan(Column({logos}), QStringLiteral("ΛΟΓΟΣ"), exact).Start, 0);
+    EXPECT_GT(Scan(Column({logos}), QStringLiteral("λογος"), exact).Start, 0);
 }
 
 TEST_F(EntryScanTest, APatternRunsAcrossALineEndAndAHitStartsInItsOwnLine) {
@@ -256,6 +329,29 @@ TEST_F(EntrySearchTest, AFilteredListPassesOverEntriesItDoesNotHold) {
     SearchRequest q2 = Request(QStringLiteral("Dach"), 3, 0);
     q2.Lang1 = false;
     EXPECT_EQ(RunEntrySearch(q2).Status, SearchStatus::NotFound);
+}
+
+// The search over a real file: a pointed Hebrew word typed in Hebrew letters, or
+// bare, is found in its entry and selected whole in its line box.
+TEST_F(EntrySearchTest, AHebrewWordTypedAsItReadsIsFoundInTheFile) {
+    KeptStyleTable kept;
+    UseStyles({{"h", "Bwhebb"}});
+    gStyles[1].Backwards = true;
+    FontSpec hebrew;
+    hebrew.Name = QStringLiteral("Bwhebb");
+    hebrew.Backwards = true;
+    const QString davar = CodesForUnicode(hebrew, QStringLiteral("דָּבָר"), CodeOrder::Reading).codes;
+    SetEntry(4, QStringLiteral("<sty h>") + davar, QStringLiteral("Wort"));
+    for (const QString& pattern : {QStringLiteral("דָּבָר"), QStringLiteral("דבר")}) {
+        SCOPED_TRACE(pattern.toStdString());
+        const SearchResult r = RunEntrySearch(Request(pattern, 1, 0));
+        ASSERT_EQ(r.Status, SearchStatus::Found);
+        EXPECT_EQ(r.Nr, 4);
+        EXPECT_EQ(r.Part, 1);
+        EXPECT_EQ(r.Offset, 0);
+        EXPECT_EQ(r.Length, davar.size());
+    }
+    EXPECT_EQ(RunEntrySearch(Request(QStringLiteral("דָבָר"), 1, 0)).Status, SearchStatus::NotFound);
 }
 
 TEST_F(EntrySearchTest, AHitInAPhraseInInputModeIsShownOneBoxLower) {

@@ -14,6 +14,8 @@
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
 #include "training/services/LessonRecords.h"
+#include "support/GlyphHalf.h"
+#include "support/GlyphWordLists.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 
@@ -98,6 +100,24 @@ TEST(EvalDirSortTest, TutoriumByBoxBeforeThenAfterAndTextsByCompareMode) {
     SortEvalDir(t, kColVocNr, 0, 0);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareExact);
     EXPECT_EQ(Shown(t), (std::vector<int32_t>{2, 3, 1, 4}));
+}
+
+// A text column in a glyph font sorts by the letters its rows show, not by the key
+// texts' codes (Hebrew by its first vowel code, Greek by Latin letters).
+TEST(EvalDirSortTest, GlyphTextColumnsSortByTheLettersShown) {
+    KeptStyleTable kept;
+    UseGlyphWordStyles();
+    for (const GlyphWordList& list : GlyphWordLists()) {
+        SCOPED_TRACE(list.style);
+        EvalDirTable t = TableOf({0, 0, 0, 0, 0, 0, 0});
+        for (int32_t i = 1; i <= t.Count; ++i) {
+            t.Row(i).Field[1] = GlyphHalf(list.style, list.words[kShuffledWords[size_t(i - 1)]]);
+            t.Row(i).Text[1] = EvalEntryBeginning(t.Row(i).Field[1]);
+        }
+        SortEvalDir(t, kColVocNr, 0, 0);
+        SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+        EXPECT_EQ(Shown(t), std::vector<int32_t>(kShuffledSorted.begin(), kShuffledSorted.end()));
+    }
 }
 
 TEST(EvalDirTest, ShorteningATextToItsColumn) {

@@ -2,6 +2,8 @@
 // shared numbers, and the word-search terms chosen and ordered for paper.
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
+#include "platform/fonts/UnicodeCodes.h"
+#include "support/GlyphWordLists.h"
 #include "training/puzzle/PuzzlePrintQuestions.h"
 #include "training/puzzle/PuzzleState.h"
 
@@ -69,6 +71,27 @@ TEST(PuzzlePrintQuestions, SearchCluesChosenAndSorted) {
         std::vector<int32_t> expected;
     } cases[] = {{0, {3, 2, 4, 1}}, {1, {2}}, {2, {3, 2, 4}}, {5, {}}};
     for (const auto& c : cases) EXPECT_EQ(ListSearchClues(s, c.choice), c.expected) << c.choice;
+}
+
+// A word-search list with words in a glyph font sorts by the letters they show,
+// not by lower-cased codes. The list texts are codes in drawn order with a style
+// per code.
+TEST(PuzzlePrintQuestions, SearchCluesInAGlyphFontSortByTheLettersShown) {
+    KeptStyleTable kept;
+    UseGlyphWordStyles();
+    for (const GlyphWordList& list : GlyphWordLists()) {
+        SCOPED_TRACE(list.style);
+        std::vector<PuzzleWord> words;
+        for (int k : kShuffledWords) {
+            PuzzleWord w = Placed("", 1, 1, 1, 0, 3);
+            w.ListText = CodesForUnicode(GlyphStyleFont(list.style), list.words[k], CodeOrder::Drawn).codes;
+            w.ListStyles = QString(w.ListText.size(), QChar(char16_t(list.style)));
+            w.ListCharsets = QString(w.ListText.size(), QChar(char16_t(0)));
+            words.push_back(w);
+        }
+        EXPECT_EQ(ListSearchClues(WithWords(words), 0),
+                  std::vector<int32_t>(kShuffledSorted.begin(), kShuffledSorted.end()));
+    }
 }
 
 // The questions flow down a column, then into the next column, then onto the next

@@ -4,6 +4,9 @@
 // quietly. The merging network itself is checked against std::stable_sort.
 #include "core/settings/OptStore.h"
 #include "core/text/Random.h"
+#include "platform/db/DbNames.h"
+#include "support/GlyphHalf.h"
+#include "support/GlyphWordLists.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
@@ -207,6 +210,34 @@ TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
     SetList({ba, ga, ai});
     SortVocs(QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{ai, ba, ga}));
+}
+
+// A language column in a glyph font sorts by the letters its codes show, whatever
+// the general character set made of its key texts: set 0 (codes, which in Latin
+// order put Hebrew by its first vowel), or the other script's set in a
+// Hebrew-Greek file. The words are stored as the program stores them: codes in
+// reading order behind the key text the general set gives.
+TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
+    UseGlyphWordStyles();
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    for (const GlyphWordList& list : GlyphWordLists())
+        for (const int generalSet : {0, 177, 161}) {
+            SCOPED_TRACE(std::to_string(list.style) + " in set " + std::to_string(generalSet));
+            SetOptInt(Opt_CharSet0, generalSet);
+            SetOptInt(Opt_MainSty0 + 1, list.style);
+            std::vector<int32_t> numbers(size_t(list.words.size()));
+            for (const int k : kShuffledWords) {
+                numbers[size_t(k)] = AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
+                gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0])),
+                               {DbValue(GlyphHalf(list.style, list.words[k])), DbValue(numbers[size_t(k)])});
+            }
+            LoadMaxVocNr();
+            SetList({numbers[4], numbers[1], numbers[6], numbers[0], numbers[5], numbers[2], numbers[3]});
+            SortVocs(QStringLiteral("{Voc.[1]}"), false);
+            EXPECT_EQ(List(), numbers);
+            SortVocs(QStringLiteral("{Voc.[1] DESC}"), false);
+            EXPECT_EQ(List(), std::vector<int32_t>(numbers.rbegin(), numbers.rend()));
+        }
 }
 
 TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {

@@ -8,6 +8,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "platform/fonts/FontSpec.h"
 #include "platform/fonts/ShownKeys.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
@@ -17,7 +18,10 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <deque>
 
 std::vector<SearchToken> ParsePattern(const QString& text) {
     std::vector<SearchToken> tokens;
@@ -119,38 +123,226 @@ bool IsLetter(QChar c) {
     return (u >= 65 && u <= 90) || (u >= 97 && u <= 122) || (u >= 192 && u <= 255);
 }
 
+// The letter and the sorted marks of text that shows one letter.
+void SplitShown(const QString& shown, bool matchCase, QString& base, QString& marks) {
+    base.clear();
+    marks.clear();
+    for (QChar c : shown) {
+        if (c.isMark()) marks += c;
+        else base += matchCase ? QString(c) : QString(c).toCaseFolded();
+    }
+    std::sort(marks.begin(), marks.end());
+}
+
 // Per position of a text, the legacy glyph font of the style in force there (an
-// empty name elsewhere): its codes are compared and classed by what they show.
-// Texts of files without such a style need no table.
+// empty name elsewhere), and the letters its codes show: each letter with the marks
+// drawn on it, wherever the codes of the marks stand (a Hebrew vowel code before its
+// letter). Texts of files without such a style need no table.
 class GlyphFonts {
 public:
-    explicit GlyphFonts(const QString& text) {
-        std::vector<QString> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
+    GlyphFonts(const QString& text, bool matchCase) {
+        std::vector<FontSpec> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
         bool any = false;
         for (int32_t st = 1; st <= gStyleCount && size_t(st) < gStyles.size(); ++st)
             if (HasShownKeys(gStyles[size_t(st)].FontName)) {
-                byStyle[size_t(st)] = gStyles[size_t(st)].FontName;
+                byStyle[size_t(st)].Name = gStyles[size_t(st)].FontName;
+                byStyle[size_t(st)].Backwards = gStyles[size_t(st)].Backwards;
                 any = true;
             }
         if (!any) return;
-        fonts_.resize(size_t(text.size()));
-        const QString* font = &byStyle[size_t(std::min<int32_t>(1, int32_t(byStyle.size()) - 1))];
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == QLatin1Char('<') && TagAt(text, i, QLatin1String("<sty "))) {
-                const qsizetype e = text.indexOf(QLatin1Char('>'), i);
-                if (e > i) {
-                    const int32_t st = FindStyleByShortcut(ProgramStyles(), text.mid(i + 5, e - i - 5));
-                    font = &byStyle[size_t(st >= 1 && size_t(st) < byStyle.size() ? st : 0)];
-                }
+        fonts_.assign(size_t(text.size()), -1);
+        letterOf_.assign(size_t(text.size()), -1);
+        int32_t style = std::min<int32_t>(1, int32_t(byStyle.size()) - 1);
+        // A stretch of codes between tags in one glyph font: its letters.
+        qsizetype from = 0;
+        auto flush = [&](qsizetype to) {
+            if (to <= from || fonts_[size_t(from)] < 0) return;
+            const FontSpec& font = specs_[size_t(fonts_[size_t(from)])];
+            for (const ShownLetter& l : ShownLetters(font, text.mid(from, to - from), CodeOrder::Reading)) {
+                const auto n = int32_t(letters_.size());
+                letters_.push_back({int32_t(from + l.from), int32_t(from + l.to), l.shown, QString(), QString()});
+                SplitShown(l.shown, matchCase, letters_.back().Base, letters_.back().Marks);
+                for (qsizetype i = from + l.from; i < from + l.to; ++i) letterOf_[size_t(i)] = n;
             }
-            fonts_[size_t(i)] = *font;
+        };
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('<')) {
+                flush(i);
+                const qsizetype e = text.indexOf(QLatin1Char('>'), i);
+                if (e > i && TagAt(text, i, QLatin1String("<sty "))) {
+                    const int32_t st = FindStyleByShortcut(ProgramStyles(), text.mid(i + 5, e - i - 5));
+                    style = st >= 1 && size_t(st) < byStyle.size() ? st : 0;
+                }
+                const qsizetype last = e > i ? e : text.size() - 1;
+                for (qsizetype k = i; k <= last; ++k) fonts_[size_t(k)] = -1;
+                i = last;
+                from = i + 1;
+                continue;
+            }
+            fonts_[size_t(i)] = SpecIndex(byStyle[size_t(std::max(style, 0))]);
+            if (i > from && fonts_[size_t(i)] != fonts_[size_t(i - 1)]) {
+                flush(i);
+                from = i;
+            }
         }
+        flush(text.size());
     }
     // The glyph font at index p (0-based), or an empty name.
-    QString At(qsizetype p) const { return p >= 0 && size_t(p) < fonts_.size() ? fonts_[size_t(p)] : QString(); }
+    QString At(qsizetype p) const { return Font(p) ? Font(p)->Name : QString(); }
+    const FontSpec* Font(qsizetype p) const {
+        return p >= 0 && size_t(p) < fonts_.size() && fonts_[size_t(p)] >= 0 ? &specs_[size_t(fonts_[size_t(p)])]
+                                                                             : nullptr;
+    }
+    struct Letter {
+        int32_t From = 0, To = 0;  // the stretch of its codes (0-based, end behind)
+        QString Shown;             // what it shows, in canonical decomposition
+        QString Base, Marks;       // as SplitShown gives them
+    };
+    bool AnyLetters() const { return !letters_.empty(); }
+    // The letter whose codes include index p, or nullptr.
+    const Letter* LetterAt(qsizetype p) const {
+        return p >= 0 && size_t(p) < letterOf_.size() && letterOf_[size_t(p)] >= 0
+                   ? &letters_[size_t(letterOf_[size_t(p)])]
+                   : nullptr;
+    }
 
 private:
-    std::vector<QString> fonts_;
+    int SpecIndex(const FontSpec& font) {
+        if (font.Name.isEmpty()) return -1;
+        for (size_t k = 0; k < specs_.size(); ++k)
+            if (specs_[k].Name == font.Name && specs_[k].Backwards == font.Backwards) return int(k);
+        specs_.push_back(font);
+        return int(specs_.size()) - 1;
+    }
+    std::vector<FontSpec> specs_;
+    std::vector<int> fonts_;  // per position: index into specs_, -1 none
+    std::vector<int32_t> letterOf_;
+    std::vector<Letter> letters_;
+};
+
+// A letter of the search text with the marks typed on it, as it shows, for glyph
+// text: the letter is compared always, the marks only when the search text holds
+// any (then in any order). Raw: codes without an identity, compared as codes.
+struct GlyphToken {
+    uint8_t Kind = 0;  // as SearchToken
+    QString Base;      // the letter (case-folded unless the case counts)
+    QString Marks;     // its marks, sorted
+    QString Raw;
+    bool AnyMarks = false;
+};
+
+// The ways the search text can be read in a glyph font. Hebrew or Greek letters
+// (a keyboard of the script, a paste) are what they are; without any, Latin keys
+// stand for the font's codes as typing them in a box in that font gives them: each
+// letter followed by its marks, or, in Hebrew, each vowel before its letter as the
+// stored text holds it.
+std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchToken>& tokens, const FontSpec& font,
+                                                      bool matchCase) {
+    const bool script = std::any_of(tokens.begin(), tokens.end(),
+                                    [](const SearchToken& t) { return t.Kind == 0 && IsHebrewOrGreek(t.Char); });
+    std::vector<std::vector<GlyphToken>> out;
+    auto addLetter = [&](std::vector<GlyphToken>& v, const QString& shown, const QString& raw) {
+        GlyphToken g;
+        if (shown.isEmpty()) g.Raw = raw;
+        else SplitShown(shown, matchCase, g.Base, g.Marks);
+        // A mark that shows alone belongs to the letter before it; before any letter
+        // it is left out.
+        if (g.Raw.isEmpty() && g.Base.isEmpty()) {
+            if (!v.empty() && v.back().Kind == 0 && v.back().Raw.isEmpty()) {
+                v.back().Marks += g.Marks;
+                std::sort(v.back().Marks.begin(), v.back().Marks.end());
+            }
+            return;
+        }
+        v.push_back(g);
+    };
+    std::vector<std::pair<FontSpec, CodeOrder>> readings;
+    if (!script) {
+        FontSpec typed = font;
+        typed.Backwards = false;
+        readings.push_back({typed, CodeOrder::Drawn});
+        if (GlyphFontScript(font.Name) == GlyphScript::Hebrew) {
+            FontSpec stored = font;
+            stored.Backwards = true;
+            readings.push_back({stored, CodeOrder::Reading});
+        }
+    } else {
+        readings.push_back({font, CodeOrder::Reading});
+    }
+    for (const auto& [spec, order] : readings) {
+        std::vector<GlyphToken> v;
+        QString run;
+        auto flush = [&] {
+            if (run.isEmpty()) return;
+            if (script) {
+                const QString d = run.normalized(QString::NormalizationForm_D);
+                qsizetype i = 0;
+                while (i < d.size()) {
+                    qsizetype e = i + 1;
+                    while (e < d.size() && d[e].isMark()) ++e;
+                    addLetter(v, d.mid(i, e - i), d.mid(i, e - i));
+                    i = e;
+                }
+            } else {
+                for (const ShownLetter& l : ShownLetters(spec, run, order))
+                    addLetter(v, l.shown, run.mid(l.from, l.to - l.from));
+            }
+            run.clear();
+        };
+        for (const SearchToken& t : tokens) {
+            if (t.Kind == 0) {
+                run += t.Char;
+                continue;
+            }
+            flush();
+            GlyphToken g;
+            g.Kind = t.Kind;
+            g.Base = t.Char;
+            v.push_back(g);
+        }
+        flush();
+        const bool anyMarks = std::none_of(v.begin(), v.end(), [](const GlyphToken& g) { return !g.Marks.isEmpty(); });
+        for (GlyphToken& g : v) g.AnyMarks = anyMarks;
+        if (std::find_if(out.begin(), out.end(), [&](const std::vector<GlyphToken>& o) {
+                return o.size() == v.size() &&
+                       std::equal(o.begin(), o.end(), v.begin(), [](const auto& a, const auto& b) {
+                           return a.Kind == b.Kind && a.Base == b.Base && a.Marks == b.Marks && a.Raw == b.Raw;
+                       });
+            }) == out.end())
+            out.push_back(std::move(v));
+    }
+    return out;
+}
+
+// The readings of one search text in each glyph font, made once per font and kept
+// while the same search text is searched for; a scan takes its own copy of each
+// once, not at every position.
+class GlyphReadings {
+public:
+    GlyphReadings(const std::vector<SearchToken>& tokens, bool matchCase) : tokens_(tokens), matchCase_(matchCase) {}
+    const std::vector<std::vector<GlyphToken>>& For(const FontSpec& font) const {
+        for (const auto& [f, r] : seen_)
+            if (f.Name == font.Name && f.Backwards == font.Backwards) return r;
+        static thread_local QHash<QString, std::vector<std::vector<GlyphToken>>> kept;
+        QString key = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(matchCase_ ? u'1' : u'0');
+        for (const SearchToken& t : tokens_) {
+            key += QChar(char16_t(t.Kind));
+            key += t.Char;
+        }
+        auto it = kept.constFind(key);
+        if (it == kept.cend()) {
+            if (kept.size() > 64) kept.clear();
+            it = kept.insert(key, ReadGlyphPattern(tokens_, font, matchCase_));
+        }
+        seen_.emplace_back(font, *it);
+        return seen_.back().second;
+    }
+
+private:
+    const std::vector<SearchToken>& tokens_;
+    bool matchCase_;
+    // A deque keeps the readings handed out in place when another font is added.
+    mutable std::deque<std::pair<FontSpec, std::vector<std::vector<GlyphToken>>>> seen_;
 };
 
 // Tests one token against the visible character c (a tag when tag is not empty),
@@ -183,56 +375,147 @@ qsizetype NextLineContent(const QString& text, qsizetype g) {
     return gt < 0 ? -1 : gt + 1;
 }
 
-// The match attempt at p (0-based here); p may move over tags in front of the hit.
-bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<SearchToken>& tokens, bool matchCase,
-             const GlyphFonts& fonts) {
+// Steps from q over the tags that show nothing to the next visible character or
+// shown tag of the match (c or tag is set). Before the first token (matched false)
+// the start s and p move with it. False when the text ends or the match cannot go on.
+bool NextVisible(const QString& text, qsizetype& p, qsizetype& s, qsizetype& q, bool matched, QChar& c,
+                 QStringView& tag) {
     const qsizetype len = text.size();
+    for (;;) {
+        if (q >= len) return false;
+        if (text[q] != QLatin1Char('<')) {
+            c = text[q];
+            return true;
+        }
+        const qsizetype g = text.indexOf(QLatin1Char('>'), q);
+        if (g < 0) return false;
+        const QStringView tg = QStringView(text).mid(q, g - q + 1);
+        if (IsTag(tg, kLinEnd)) {
+            // Before the first token the hit would start in the line before: the
+            // scan reaches the next line by itself.
+            if (!matched) return false;
+            q = NextLineContent(text, g);
+            if (q < 0) return false;
+            continue;
+        }
+        if (IsTag(tg, MarkupTag::Med) || IsTag(tg, MarkupTag::Add)) {
+            const QLatin1String close = IsTag(tg, MarkupTag::Med) ? MarkupTag::MedEnd : MarkupTag::AddEnd;
+            const qsizetype e = text.indexOf(close, g + 1);
+            if (e < 0) return false;
+            q = e + close.size();
+            if (!matched) s = q;
+            continue;
+        }
+        if (IsTag(tg, MarkupTag::Par) || IsTag(tg, MarkupTag::Tab) || IsTag(tg, MarkupTag::Lt) ||
+            IsTag(tg, MarkupTag::Gt)) {
+            tag = tg;
+            return true;
+        }
+        q = g + 1;
+        if (!matched) {
+            s = q;
+            p = q;
+        }
+    }
+}
+
+// Tests one reading of the search text against glyph text: each letter of the text
+// with all its codes (a token never takes half a letter), other text and tags as
+// TokenMatches does. count receives the codes and tags the hit takes in a box.
+bool MatchGlyphAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<GlyphToken>& tokens,
+                  bool matchCase, const GlyphFonts& fonts, int32_t& count) {
+    s = p;
+    qsizetype q = p;
+    bool matched = false;
+    count = 0;
+    for (const GlyphToken& t : tokens) {
+        QChar c;
+        QStringView tag;
+        if (!NextVisible(text, p, s, q, matched, c, tag)) return false;
+        if (!tag.isEmpty()) {
+            if (!TokenMatches({t.Base.isEmpty() ? QChar() : t.Base[0], t.Kind}, c, tag, matchCase, QString()))
+                return false;
+            q += tag.size();
+        } else if (const GlyphFonts::Letter* l = fonts.LetterAt(q)) {
+            if (l->From != q) return false;
+            const QString& base = l->Base;
+            const QString& marks = l->Marks;
+            bool ok = false;
+            switch (t.Kind) {
+                case 0:
+                    if (!t.Raw.isEmpty() || l->Shown.isEmpty())
+                        ok = t.Raw == QStringView(text).mid(l->From, l->To - l->From);
+                    else ok = t.Base == base && (t.AnyMarks || t.Marks == marks);
+                    break;
+                case 3: ok = true; break;
+                case 4: ok = !base.isEmpty() && base[0].isDigit(); break;
+                case 5: ok = !base.isEmpty() && base[0].isLetter(); break;
+                default: break;
+            }
+            if (!ok) return false;
+            count += l->To - l->From - 1;
+            q = l->To;
+        } else {
+            // Text in another font within the hit.
+            const QChar want = t.Base.size() == 1 ? t.Base[0] : QChar();
+            const bool ok = t.Kind == 0 ? t.Raw.isEmpty() && t.Marks.isEmpty() && !want.isNull() &&
+                                              (matchCase ? want == c : Lower(want) == Lower(c))
+                                        : TokenMatches({want, t.Kind}, c, tag, matchCase, QString());
+            if (!ok) return false;
+            ++q;
+        }
+        ++count;
+        matched = true;
+    }
+    return true;
+}
+
+// The first visible character at or after q (0-based), or -1 for a tag the search
+// matches, a line end or the text's end.
+qsizetype FirstVisible(const QString& text, qsizetype q) {
+    qsizetype p = q, s = q;
+    QChar c;
+    QStringView tag;
+    if (!NextVisible(text, p, s, q, false, c, tag) || !tag.isEmpty()) return -1;
+    return q;
+}
+
+// The match attempt at p (0-based here); p may move over tags in front of the hit.
+// count receives the characters the hit takes in a box.
+bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<SearchToken>& tokens, bool matchCase,
+             const GlyphFonts& fonts, const GlyphReadings& readings, int32_t& count) {
+    // A hit that begins in glyph text is matched by what the letters show, and so is
+    // a search text in Hebrew or Greek letters that may reach glyph text later on.
+    const qsizetype first = FirstVisible(text, p);
+    static const FontSpec kScriptLetters;
+    const FontSpec* font = fonts.LetterAt(first) ? fonts.Font(first) : nullptr;
+    if (!font && fonts.AnyLetters() && std::any_of(tokens.begin(), tokens.end(), [](const SearchToken& t) {
+            return t.Kind == 0 && IsHebrewOrGreek(t.Char);
+        }))
+        font = &kScriptLetters;
+    if (font) {
+        for (const std::vector<GlyphToken>& reading : readings.For(*font)) {
+            qsizetype p1 = p, s1 = s;
+            if (MatchGlyphAt(text, p1, s1, reading, matchCase, fonts, count)) {
+                p = p1;
+                s = s1;
+                return true;
+            }
+        }
+        return false;
+    }
     s = p;
     qsizetype q = p;
     bool matched = false;
     for (const SearchToken& t : tokens) {
         QChar c;
         QStringView tag;
-        for (;;) {
-            if (q >= len) return false;
-            if (text[q] != QLatin1Char('<')) {
-                c = text[q];
-                break;
-            }
-            const qsizetype g = text.indexOf(QLatin1Char('>'), q);
-            if (g < 0) return false;
-            const QStringView tg = QStringView(text).mid(q, g - q + 1);
-            if (IsTag(tg, kLinEnd)) {
-                // Before the first token the hit would start in the line before: the
-                // scan reaches the next line by itself.
-                if (!matched) return false;
-                q = NextLineContent(text, g);
-                if (q < 0) return false;
-                continue;
-            }
-            if (IsTag(tg, MarkupTag::Med) || IsTag(tg, MarkupTag::Add)) {
-                const QLatin1String close = IsTag(tg, MarkupTag::Med) ? MarkupTag::MedEnd : MarkupTag::AddEnd;
-                const qsizetype e = text.indexOf(close, g + 1);
-                if (e < 0) return false;
-                q = e + close.size();
-                if (!matched) s = q;
-                continue;
-            }
-            if (IsTag(tg, MarkupTag::Par) || IsTag(tg, MarkupTag::Tab) || IsTag(tg, MarkupTag::Lt) ||
-                IsTag(tg, MarkupTag::Gt)) {
-                tag = tg;
-                break;
-            }
-            q = g + 1;
-            if (!matched) {
-                s = q;
-                p = q;
-            }
-        }
+        if (!NextVisible(text, p, s, q, matched, c, tag)) return false;
         if (!TokenMatches(t, c, tag, matchCase, tag.isEmpty() ? fonts.At(q) : QString())) return false;
         q += tag.isEmpty() ? 1 : tag.size();
         matched = true;
     }
+    count = int32_t(tokens.size());
     return true;
 }
 
@@ -243,7 +526,8 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
     ScanHit hit;
     if (tokens.empty()) return hit;
     const ScopeFlags tags(text);
-    const GlyphFonts fonts(text);
+    const GlyphFonts fonts(text, scope.Case);
+    const GlyphReadings readings(tokens, scope.Case);
     // The elements the search leaves out.
     const uint8_t outside = uint8_t((scope.Med ? 0 : ScopeFlags::Med) | (scope.Add ? 0 : ScopeFlags::Add) |
                                     (scope.Wrd ? 0 : ScopeFlags::Wrd) | (scope.Phr ? 0 : ScopeFlags::Phr));
@@ -264,9 +548,10 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
         } else {
             if (p >= len) break;
             qsizetype s = p;
-            if (MatchAt(text, p, s, tokens, scope.Case, fonts) && !firstPos) {
+            int32_t count = 0;
+            if (MatchAt(text, p, s, tokens, scope.Case, fonts, readings, count) && !firstPos) {
                 hit.Start = int32_t(s + 1);
-                hit.Length = int32_t(tokens.size());
+                hit.Length = count;
                 return hit;
             }
             if (p >= len) break;

@@ -30,7 +30,7 @@ struct SearchScope {
 
 struct ScanHit {
     int32_t Start = 0;   // 1-based position of the hit in the text; 0 none
-    int32_t Length = 0;  // visible characters (the number of tokens)
+    int32_t Length = 0;  // characters the hit takes in a box (a letter with its marks: all its codes)
 };
 // Scans the text from position p (1-based). With firstPos the first turn does not
 // accept a match (so the search starts after the caret's own hit).

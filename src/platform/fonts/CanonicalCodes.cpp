@@ -55,19 +55,33 @@ QList<Letter> CodePageLetters(const ResolvedFace& face, const QString& codes, co
     return out;
 }
 
-}  // namespace
-
-CanonicalText CanonicalCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
+// The letters of codes in the order the conversion holds a run that is not
+// Backwards (drawn order for a glyph font, logical order for a code page); flip
+// tells whether that order is the reverse of the given one.
+QList<Letter> GroupLetters(const FontSpec& font, const QString& codes, CodeOrder order, bool& flip) {
     const ResolvedFace face = ResolveFace(font.Name, font.Charset);
     const bool legacy = face.kind == FaceKind::Legacy;
-    // Work in the order the conversion holds a run that is not Backwards: drawn
-    // order for a glyph font, logical order for a code page.
-    const bool flip = font.Backwards && (legacy ? order == CodeOrder::Reading : order == CodeOrder::Drawn);
+    flip = font.Backwards && (legacy ? order == CodeOrder::Reading : order == CodeOrder::Drawn);
     QList<int> positions;
     for (int i = 0; i < codes.size(); ++i) positions.append(i);
     if (flip) std::reverse(positions.begin(), positions.end());
-    const QList<Letter> letters =
-        legacy ? LegacyLetters(face.legacyName, codes, positions) : CodePageLetters(face, codes, positions);
+    return legacy ? LegacyLetters(face.legacyName, codes, positions) : CodePageLetters(face, codes, positions);
+}
+
+}  // namespace
+
+QList<int> LetterOfCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
+    bool flip = false;
+    const QList<Letter> letters = GroupLetters(font, codes, order, flip);
+    QList<int> out(codes.size(), 0);
+    for (int n = 0; n < letters.size(); ++n)
+        for (int i : letters[n].at) out[i] = n;
+    return out;
+}
+
+CanonicalText CanonicalCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
+    bool flip = false;
+    const QList<Letter> letters = GroupLetters(font, codes, order, flip);
 
     FontSpec forward = font;
     forward.Backwards = false;

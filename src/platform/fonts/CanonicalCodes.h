@@ -18,6 +18,10 @@ struct CanonicalText {
     QList<int> letterOfInput;  // per given code: the number of its letter
 };
 
+// Per given code: the number of the letter it belongs to, as CanonicalCodes groups
+// a letter with its marks (letterOfInput), without making the canonical codes.
+QList<int> LetterOfCodes(const FontSpec& font, const QString& codes, CodeOrder order);
+
 // The canonical form of codes in the font of a run, held in the given order.
 CanonicalText CanonicalCodes(const FontSpec& font, const QString& codes, CodeOrder order);
 

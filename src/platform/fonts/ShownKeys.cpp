@@ -1,13 +1,16 @@
 #include "platform/fonts/ShownKeys.h"
 
 #include "platform/Win1252.h"
+#include "platform/fonts/CanonicalCodes.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/UnicodeCodes.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -126,4 +129,51 @@ QString ShownText(const QString& fontName, int charset, const QString& codes) {
     for (QChar c : codes)
         if (HasCode1252(c)) out += LegacyTableEntry(f->legacyName, Asc(c)).display;
     return out;
+}
+
+QString ShownSortText(const FontSpec& font, const QString& codes) {
+    return UnicodeForCodes(font, codes, CodeOrder::Reading).normalized(QString::NormalizationForm_D);
+}
+
+QList<ShownLetter> ShownLetters(const FontSpec& font, const QString& codes, CodeOrder order) {
+    const QList<int> letterOf = LetterOfCodes(font, codes, order);
+    // The codes of each letter, in the order of the text.
+    QList<ShownLetter> letters;
+    QList<QString> given;
+    QList<int> slot;  // letter number -> index in letters
+    for (int i = 0; i < codes.size() && i < letterOf.size(); ++i) {
+        const int n = letterOf[i];
+        if (n >= slot.size()) slot.resize(n + 1, -1);
+        if (slot[n] < 0) {
+            slot[n] = int(letters.size());
+            letters.append({i, i + 1, QString()});
+            given.append(QString());
+        }
+        ShownLetter& l = letters[slot[n]];
+        l.from = std::min(l.from, i);
+        l.to = std::max(l.to, i + 1);
+        given[slot[n]] += codes[i];
+    }
+    // A text holds few different letters with marks, and a search asks for every
+    // entry: what each shows is kept per font and order.
+    static thread_local QHash<QString, QHash<QString, QString>> shownOf;
+    const QString prefix = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(char16_t(font.Charset)) +
+                           QChar(order == CodeOrder::Reading ? u'r' : u'd');
+    if (shownOf.size() > 16) shownOf.clear();
+    QHash<QString, QString>& kept = shownOf[prefix];
+    for (qsizetype k = 0; k < letters.size(); ++k) {
+        auto it = kept.constFind(given[k]);
+        if (it == kept.cend()) {
+            if (kept.size() > 4096) kept.clear();
+            it = kept.insert(given[k], UnicodeForCodes(font, given[k], order).normalized(QString::NormalizationForm_D));
+        }
+        letters[k].shown = *it;
+    }
+    return letters;
+}
+
+bool IsHebrewOrGreek(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x0370 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
+           (u >= 0xFB1D && u <= 0xFB4F);
 }

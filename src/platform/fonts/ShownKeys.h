@@ -8,6 +8,9 @@
 // codes showing the same sequence share. Keys are compared, searched and classed
 // (letter, digit, blank, punctuation) with Unicode's own rules; a text keeps its
 // length, so positions in the keys are positions in the codes.
+#include "platform/fonts/FontSpec.h"
+
+#include <QList>
 #include <QString>
 
 // Whether the keys of a font differ from its codes (a legacy glyph font).
@@ -43,3 +46,28 @@ GlyphScript GlyphFontScript(const QString& fontName);
 // identity left out), in a code page its letters (code page 1255 alef and bet are
 // two Hebrew letters, not "à" and "á"), Western text as it is.
 QString ShownText(const QString& fontName, int charset, const QString& codes);
+
+// The text by which codes of a run are put in order: what they show, letters with
+// their marks in reading order, in canonical decomposition (a letter, then each of
+// its points or accents), so that the file's collation orders it by its letters and
+// weighs the marks only between otherwise equal texts. The codes are held in
+// reading order (entry markup, key texts).
+QString ShownSortText(const FontSpec& font, const QString& codes);
+
+// One letter of a text of codes with the marks drawn on it: the stretch of its codes
+// (they stand together in the text) and what it shows in canonical decomposition.
+// A code without an identity is a letter of its own that shows nothing.
+struct ShownLetter {
+    int from = 0;  // index of its first code
+    int to = 0;    // index behind its last code
+    QString shown;
+};
+
+// The letters of a text of codes in a run's font, in the order of the text: a
+// Hebrew vowel code held before its letter (reading order of a Backwards run) or
+// after it (drawn order), a Greek mark after a small letter or before a capital.
+QList<ShownLetter> ShownLetters(const FontSpec& font, const QString& codes, CodeOrder order);
+
+// Whether a character is a Hebrew or Greek letter or mark (Unicode, not a code):
+// text typed or pasted in the script rather than as a glyph font's Latin codes.
+bool IsHebrewOrGreek(QChar c);

@@ -5,10 +5,12 @@
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
+#include "platform/db/DbCollation.h"
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
 #include "render/composer/Misspelling.h"
+#include "render/draw/ShownOrder.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
@@ -143,14 +145,20 @@ QString CollectMedTexts(const QString& text) {
 void OrderChoicePieces(int32_t first, int32_t last) {
     if (first <= 0 || first >= last || size_t(last) >= gTextPieces.size()) return;
     if (GetOptBool(Opt_MCSort)) {
+        // Lower-case texts by their codes; texts in a glyph font by what they show.
+        std::vector<EntryLine> lines;
+        for (int32_t i = first; i <= last; ++i) lines.push_back(MakeEntryLine(gTextPieces[size_t(i)].text));
+        QStringList shown = ShownSortTexts(lines);
+        const bool byShown = !shown.isEmpty();
         std::vector<QString> keys;
-        for (int32_t i = first; i <= last; ++i) keys.push_back(CaseFoldedMarkup(gTextPieces[size_t(i)].text));
+        for (int32_t i = first; i <= last; ++i)
+            keys.push_back(byShown ? shown[i - first] : CaseFoldedMarkup(gTextPieces[size_t(i)].text));
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int32_t i = first; i < last; ++i) {
                 QString& a = keys[size_t(i - first)];
                 QString& b = keys[size_t(i - first + 1)];
-                if (QString::compare(a, b, Qt::CaseSensitive) > 0) {
+                if ((byShown ? DbCollationCompare(a, b) : QString::compare(a, b, Qt::CaseSensitive)) > 0) {
                     std::swap(a, b);
                     std::swap(gTextPieces[size_t(i)], gTextPieces[size_t(i + 1)]);
                     swapped = true;

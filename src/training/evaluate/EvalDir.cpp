@@ -5,9 +5,12 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "platform/RunTimeError.h"
+#include "platform/db/DbCollation.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "selection/ChapDirView.h"
+#include "render/draw/ShownOrder.h"
+#include "training/evaluate/EvalRowText.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/FieldNames.h"
@@ -171,11 +174,19 @@ void SortEvalDir(EvalDirTable& t, int16_t column, int16_t cmpMode1, int16_t cmpM
     const bool text = column == kColText1 || column == kColText2;
     const size_t side = column == kColText1 ? 1 : 2;
     for (int32_t p = 1; p <= t.Count; ++p) t.Order[size_t(p)] = p;
+    // A column with text in a glyph font goes by what its rows show.
+    QStringList shown;
+    if (text) {
+        std::vector<EntryLine> lines;
+        for (int32_t r = 1; r <= t.Count; ++r) lines.push_back(EvalEntryShownText(t.Row(r).Field[side]));
+        shown = ShownSortTexts(lines);
+    }
 
     auto exchange = [&](int32_t r1, int32_t r2) {
         bool swap = t.Recorded[size_t(r2)] < t.Recorded[size_t(r1)];
         int c = 0;
-        if (text) c = QString::compare(t.Row(r1).Text[side], t.Row(r2).Text[side], cs);
+        if (text && !shown.isEmpty()) c = DbCollationCompare(shown[r1 - 1], shown[r2 - 1]);
+        else if (text) c = QString::compare(t.Row(r1).Text[side], t.Row(r2).Text[side], cs);
         else {
             const int64_t a = NumKey(t.Row(r1), column), b = NumKey(t.Row(r2), column);
             c = a < b ? -1 : a > b ? 1 : 0;

@@ -2,8 +2,8 @@
 // The text of an entry half as the evaluation table draws it: the visible text of
 // its first word line, each character in the font of its own style, in the order
 // the editor shows it. The key text before the entry folds accents and breathings
-// away ("λογος"); the table shows what the learner learnt ("λόγος"), while sorting
-// still goes by the key text.
+// away ("λογος"); the table shows what the learner learnt ("λόγος"), and a column
+// with text in a glyph font is sorted by it as well.
 #include "render/draw/EntryLine.h"
 
 #include <QPointF>

@@ -1,0 +1,42 @@
+// Short lists put in order by what their glyph codes show: the alternatives of a
+// multiple-choice gap in alphabetical order. Hebrew stored with each vowel code
+// before its letter would otherwise go by its first vowel, and letters with dagesh
+// (codes of their own) after tav.
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "platform/fonts/UnicodeCodes.h"
+#include "render/composer/ChoicePieces.h"
+#include "support/GlyphWordLists.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersShown) {
+    KeptStyleTable kept;
+    OptStore();
+    UseGlyphWordStyles();
+    SetOptBool(Opt_MCSort, true);
+    for (const GlyphWordList& list : GlyphWordLists()) {
+        SCOPED_TRACE(list.style);
+        std::vector<QString> expected;
+        for (const QString& w : list.words)
+            expected.push_back("<sty " + gStyles[size_t(list.style)].Shortcut + ">" +
+                               CodesForUnicode(GlyphStyleFont(list.style), w, CodeOrder::Reading).codes);
+        ResetChoiceTables();
+        for (int i : kShuffledWords) AppendTextPiece().text = expected[size_t(i)];
+        OrderChoicePieces(1, int32_t(expected.size()));
+        std::vector<QString> got;
+        for (int32_t i = 1; i <= int32_t(expected.size()); ++i) got.push_back(gTextPieces[size_t(i)].text);
+        EXPECT_EQ(got, expected);
+    }
+    // A list without glyph text keeps the order of lower-case codes.
+    ResetChoiceTables();
+    for (const char* w : {"Zebra", "äpfel", "Apfel"}) AppendTextPiece().text = QString::fromUtf8(w);
+    OrderChoicePieces(1, 3);
+    EXPECT_EQ(gTextPieces[1].text, QStringLiteral("Apfel"));
+    EXPECT_EQ(gTextPieces[2].text, QStringLiteral("Zebra"));
+    EXPECT_EQ(gTextPieces[3].text, QStringLiteral("äpfel"));
+}
+
+}  // namespace
