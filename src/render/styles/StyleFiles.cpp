@@ -194,36 +194,39 @@ void SaveStylesDat(bool userCopy, StyleTable& table) {
 }
 
 void LoadStyAdd(StyleTable& t) {
-    const QString path = GetSettingsFolder(true, kStylesDat) + kStylesDat;
+    // The file's styles are read whole first: a file cut short leaves the table as
+    // it was, never with some of its text-kind styles and empty places after them.
+    int32_t n = 0, k = 0;
+    std::vector<StyleRec> recs;
+    const SettingsTaken taken =
+        ReadSettingsWhole(true, kStylesDat, "modMain.LoadStyAdd", [&](const QByteArray& bytes, const QString&) {
+            SeqReader in;
+            in.OpenBytes(bytes);
+            int32_t format = 0;
+            int32_t version = 0;
+            in.Header(format, version);
+            in.Str();  // the set's description is not taken
+            n = in.Long();
+            CheckStyleCount(n, bytes.size());
+            k = in.Int();
+            in.Str();  // nor its shortcut string
+            // The file's text-kind styles k to n go to the table's Add1 onward; a
+            // first text-kind number outside the file's styles, or a table without a
+            // place for text-kind styles, would put them outside the table.
+            if (k < 1 || k > n + 1 || t.Add1 < 1) RaiseError(errSubscriptOutOfRange);
+            recs.assign(size_t(n - k + 1), StyleRec{});
+            StyleRec dropped;
+            for (int32_t i = 1; i <= n; ++i) ReadStyleFileRec(in, i >= k ? recs[size_t(i - k)] : dropped);
+        });
+    if (taken == SettingsTaken::Nothing) return;
     try {
-        const QString fsPath = ToFsPath(path);
-        SeqReader in;
-        in.Open(fsPath);
-        int32_t format = 0;
-        int32_t version = 0;
-        in.Header(format, version);
-        in.Str();  // the set's description is not taken
-        const int32_t n = in.Long();
-        CheckStyleCount(n, FileBytes(fsPath));
-        const int32_t k = in.Int();
-        in.Str();  // nor its shortcut string
-        // The file's text-kind styles k to n go to the table's Add1 onward; a
-        // first text-kind number outside the file's styles, or a table without a
-        // place for text-kind styles, would put them outside the table.
-        if (k < 1 || k > n + 1 || t.Add1 < 1) RaiseError(errSubscriptOutOfRange);
         const int32_t count = int32_t(t.Add1) + n - k;
         t.Grow(count);
         t.Count = count;
-        StyleRec rec;
-        for (int32_t i = 1; i <= n; ++i) {
-            ReadStyleFileRec(in, rec);  // the file's user styles are read and dropped
-            if (i >= k) t.Styles[size_t(t.Add1 + i - k)] = rec;
-        }
+        for (size_t i = 0; i < recs.size(); ++i) t.Styles[size_t(t.Add1) + i] = recs[i];
         CheckBackStyles(t);
-    } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.LoadStyAdd"), path);
     } catch (const std::bad_alloc&) {
-        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyAdd"), path);
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyAdd"), kStylesDat);
     }
 }
 
