@@ -59,10 +59,6 @@ bool SettingsFileMissing(bool useUserCopy, const QString& fileName);
 // True when the file at path was not read whole and must not be saved over.
 bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const QString& path);
 
-// Tells the user that his settings in the file are damaged, that the defaults hold
-// and that the file stays as it is.
-void ReportUnreadableUserFile(const QString& file);
-
 // The settings files that hold one option group as one escaped text after their
 // header (OptWin.dat, OptTrain-A.dat).
 //

@@ -38,6 +38,17 @@ bool Keep(const QString& key, const QString& path, const QByteArray& bytes) {
     return before.path != path || before.bytes != bytes;
 }
 
+// Tells the user that his settings in the file are damaged, that the defaults hold
+// and that the file stays as it is.
+void ReportUnreadableUserFile(const QString& file) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Ihre Einstellungen in \"~1\" sind beschädigt oder können nicht gelesen "
+                                            "werden. Es gelten die Vorgaben. Die Datei bleibt unverändert und wird "
+                                            "nicht überschrieben: Einstellungen, die Sie jetzt ändern, werden nicht "
+                                            "gespeichert.")),
+                     {file}),
+           vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
+}
+
 // Reads the file at path whole through read; the failure's number, or 0. bytes:
 // what the file held, as far as it could be read.
 int32_t ReadWhole(const QString& path, const SettingsReader& read, QByteArray& bytes) {
@@ -118,13 +129,4 @@ SettingsTaken ReadSettingsWhole(bool useUserCopy, const QString& fileName, const
 bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const QString& path) {
     const auto kept = KeptUnread().constFind(KeptKey(useUserCopy, fileName));
     return kept != KeptUnread().constEnd() && kept->path == path;
-}
-
-void ReportUnreadableUserFile(const QString& file) {
-    MsgBox(FormatMsg(LocText(QStringLiteral("Ihre Einstellungen in \"~1\" sind beschädigt oder können nicht gelesen "
-                                            "werden. Es gelten die Vorgaben. Die Datei bleibt unverändert und wird "
-                                            "nicht überschrieben: Einstellungen, die Sie jetzt ändern, werden nicht "
-                                            "gespeichert.")),
-                     {file}),
-           vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
