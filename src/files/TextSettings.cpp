@@ -89,33 +89,38 @@ void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import
 }
 
 bool ReadTxFile(const QString& path, TextTransferSettings& s, bool import) {
+    // Read into a copy, taken only when the file was read whole: a damaged file
+    // never leaves half its values in the window.
+    TextTransferSettings r = s;
     try {
         SeqReader in;
         in.Open(path);
         int32_t format = 0, version = 0;
         in.Header(format, version);
-        s.FileDescription = DecodeDatText(in.Str());
-        s.First = DecodeDatText(in.Str());
-        s.Cont = ContFromNeutral(DecodeDatText(in.Str()));
-        s.Last = DecodeDatText(in.Str());
+        r.FileDescription = DecodeDatText(in.Str());
+        r.First = DecodeDatText(in.Str());
+        r.Cont = ContFromNeutral(DecodeDatText(in.Str()));
+        r.Last = DecodeDatText(in.Str());
         if (import) {
-            s.Append = in.Int() != 0;
-            s.UseSep = in.Int() != 0;
+            r.Append = in.Int() != 0;
+            r.UseSep = in.Int() != 0;
         } else {
-            s.Num = DecodeDatText(in.Str());
-            s.GapStyle = std::clamp<int16_t>(in.Int(), 0, 2);
-            s.GapLen = in.Int() != 0;
-            s.PreviewChar = DecodeDatText(in.Str());
+            r.Num = DecodeDatText(in.Str());
+            r.GapStyle = std::clamp<int16_t>(in.Int(), 0, 2);
+            r.GapLen = in.Int() != 0;
+            r.PreviewChar = DecodeDatText(in.Str());
         }
-        s.GapMark = in.Int() != 0;
-        s.GapMarkStyle = ListIndex(in.Int(), 3);
-        s.GapMarkTyped.clear();
-        s.ShowMed = in.Int() != 0;
-        s.MedStyle = ListIndex(in.Int(), 2);
-        s.MedMark = in.Int() != 0;
-        s.MedMarkStyle = ListIndex(in.Int(), 3);
-        s.MedMarkTyped.clear();
-        for (bool& on : s.ShowAdd) on = in.Int() != 0;
+        r.GapMark = in.Int() != 0;
+        r.GapMarkStyle = ListIndex(in.Int(), 3);
+        r.GapMarkTyped.clear();
+        r.ShowMed = in.Int() != 0;
+        r.MedStyle = ListIndex(in.Int(), 2);
+        r.MedMark = in.Int() != 0;
+        r.MedMarkStyle = ListIndex(in.Int(), 3);
+        r.MedMarkTyped.clear();
+        for (bool& on : r.ShowAdd) on = in.Int() != 0;
+        if (!in.AtWholeEnd()) return false;
+        s = r;
         return true;
     } catch (const RunTimeError&) {
         return false;

@@ -45,7 +45,8 @@ QStringList OpenLanguageNames();
 // form); raises RunTimeError on failure, the target then stays as it was.
 void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import);
 // Reads the records of the mode into s (values limited to their lists); false when
-// the file cannot be read whole, s then holds what was read before the failure.
+// the file cannot be read whole (every record closed by its line end), s then stays
+// as it was.
 bool ReadTxFile(const QString& path, TextTransferSettings& s, bool import);
 // The description of a settings file; "" when it cannot be read.
 QString ReadTxDescription(const QString& path);

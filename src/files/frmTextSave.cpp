@@ -506,12 +506,15 @@ bool frmTextSave::LoadTx(const QString& name) {
     const QString path = PresetPath(Kind(), base);
     if (path.isEmpty()) return true;
     TextTransferSettings s = Settings();
-    const bool ok = ReadTxFile(ToFsPath(path), s, gTextImport);
-    SetSettings(s);
-    if (!ok) {
-        ReportError(0, 62, QStringLiteral("frmTextSave.cmdLoadTx_Click"), path);
+    if (!ReadTxFile(ToFsPath(path), s, gTextImport)) {
+        // Nothing of a damaged file is taken: the window keeps what it shows.
+        MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in der Datei \"~1\" sind beschädigt oder können "
+                                                "nicht gelesen werden und wurden nicht geladen.")),
+                         {path}),
+               vbExclamation);
         return true;
     }
+    SetSettings(s);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/MusicKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "core/window/ControlHelpers.h"
@@ -22,6 +23,7 @@
 #include <QMainWindow>
 
 #include <cmath>
+#include <vector>
 
 std::vector<MusicRec> gMusic(1);
 int32_t gMusicCount = 0;
@@ -87,36 +89,61 @@ void LoadMusic() {
     MakeMusicNames(1);
 }
 
-void LoadMusicInfo(int32_t from) {
-    const QString files[] = {gDefPath + "Music.dat", gUser.DefPath.isEmpty() ? QString() : gUser.DefPath + "Music.dat"};
-    try {
-        for (const QString& file : files) {
-            if (file.isEmpty() || !FileExists(file)) continue;
-            SeqReader in;
-            in.Open(ToFsPath(file));
-            in.Header();
-            while (!in.AtEnd()) {
-                MusicRec rec;
-                rec.FileName = in.Str();
-                rec.Composer = in.Str();
-                rec.Title = in.Str();
-                rec.Performer = in.Str();
-                rec.Duration = in.Long();
-                rec.Reserved = in.Long();
-                for (int32_t i = std::max(from, 1); i <= gMusicCount; ++i) {
-                    MusicRec& t = gMusic[i];
-                    if (t.FileName != rec.FileName) continue;
-                    t.Composer = rec.Composer;
-                    t.Title = rec.Title;
-                    t.Performer = rec.Performer;
-                    t.Duration = rec.Duration;
-                    t.Reserved = rec.Reserved;
-                }
-            }
-        }
-    } catch (const RunTimeError&) {
-        // What was read stays; a damaged description file is not worth a message.
+namespace {
+
+const QString kMusicInfoFile = QStringLiteral("Music.dat");
+
+// Reads the descriptions of a whole Music.dat: the header and records of six
+// values each, every record closed by its line end. Raises the reader's error for
+// a file cut short or of another form.
+std::vector<MusicRec> ReadWholeMusicInfo(const QByteArray& bytes) {
+    SeqReader in;
+    in.OpenBytes(bytes);
+    in.Header();
+    std::vector<MusicRec> recs;
+    while (!in.AtWholeEnd()) {
+        MusicRec rec;
+        rec.FileName = in.Str();
+        rec.Composer = in.Str();
+        rec.Title = in.Str();
+        rec.Performer = in.Str();
+        rec.Duration = in.Long();
+        rec.Reserved = in.Long();
+        recs.push_back(rec);
     }
+    return recs;
+}
+
+// Gives the tracks from number from on the descriptions of their files.
+void ApplyMusicInfo(const std::vector<MusicRec>& recs, int32_t from) {
+    for (const MusicRec& rec : recs) {
+        for (int32_t i = std::max(from, 1); i <= gMusicCount; ++i) {
+            MusicRec& t = gMusic[i];
+            if (t.FileName != rec.FileName) continue;
+            t.Composer = rec.Composer;
+            t.Title = rec.Title;
+            t.Performer = rec.Performer;
+            t.Duration = rec.Duration;
+            t.Reserved = rec.Reserved;
+        }
+    }
+}
+
+}  // namespace
+
+void LoadMusicInfo(int32_t from) {
+    std::vector<MusicRec> recs;
+    const SettingsReader read = [&](const QByteArray& bytes, const QString&) { recs = ReadWholeMusicInfo(bytes); };
+    // The program's descriptions, then the user's own over them; each only when
+    // it reads whole. A damaged program's list is not worth a message: the tracks
+    // keep their file names.
+    if (ReadSettingsWhole(false, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) ==
+        SettingsTaken::File)
+        ApplyMusicInfo(recs, from);
+    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) return;
+    recs.clear();
+    if (ReadSettingsWhole(true, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) == SettingsTaken::File)
+        ApplyMusicInfo(recs, from);
 }
 
 void MakeMusicNames(int32_t from) {

@@ -32,6 +32,9 @@ extern int16_t gMusicSituation;
 extern bool gMusicTrackEnded;
 
 void LoadMusic();
+// Gives the tracks from number from on the descriptions of the program's Music.dat
+// and then the user's own; a file is taken only when it reads whole, and the user's
+// damaged copy is named once (ReadSettingsWhole).
 void LoadMusicInfo(int32_t from);
 void MakeMusicNames(int32_t from);
 void PlayMusic(int16_t situation);

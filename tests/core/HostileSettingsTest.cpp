@@ -1,5 +1,5 @@
-// A pipe in the place of a settings file never holds the start or the sign-in: it
-// is no file, so the loaders pass it over as a missing file, without a message.
+// A pipe in the place of a settings file never holds the start or the sign-in. In
+// the place of a user's own settings file it is named as a damaged file is.
 #include "core/files/PathConfig.h"
 #include "core/files/StartPaths.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -21,14 +21,15 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
     const struct {
         const char* file;  // relative to the program folder or (with "~/") the user's folder
         std::function<void()> load;
+        bool named;  // the user is told that the file cannot be read
     } cases[] = {
-        {"Data/Cfg/UserPath.dat", [] { LoadUserPath(); }},
-        {"~/Data/Def/Printer.dat", [] { LoadPrinter(true); }},
-        {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }},
-        {"~/Data/Def/LearnSys.dat", [] { LoadSys(true, 0); }},
-        {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }},
-        {"~/Data/Def/Music.dat", [] { LoadMusic(); }},
-        {"Data/Def/Music.dat", [] { LoadMusic(); }},
+        {"Data/Cfg/UserPath.dat", [] { LoadUserPath(); }, false},
+        {"~/Data/Def/Printer.dat", [] { LoadPrinter(true); }, true},
+        {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }, true},
+        {"~/Data/Def/LearnSys.dat", [] { LoadSys(true, 0); }, true},
+        {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }, true},
+        {"~/Data/Def/Music.dat", [] { LoadMusic(); }, true},
+        {"Data/Def/Music.dat", [] { LoadMusic(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -41,7 +42,10 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
         else file = prg.file(file);
         QFile::remove(file);
         ASSERT_TRUE(MakePipe(file));
+        DialogSeam::Clear();
+        if (c.named) DialogSeam::QueueButton(vbOK);
         EXPECT_TRUE(FinishesWithoutWaitingOn(file, c.load));
+        EXPECT_EQ(DialogSeam::Shown().size(), c.named ? 1 : 0);
         gUser = gUserTemplate;
     }
 }

@@ -191,7 +191,9 @@ TEST_F(SysFiles, TableGrowsAndKeepsRowsBeyondASmallerCount) {
     EXPECT_EQ(gSysTable[0][3].Name, "C");  // outside the count, left as it was
 }
 
-TEST_F(SysFiles, TruncatedFileKeepsTheRowsReadAndReports) {
+// A file cut short is taken whole or not at all: none of its rows mix with the
+// systems held before.
+TEST_F(SysFiles, TruncatedFileIsRefusedWholeAndTheSystemsBeforeStay) {
     SetSystems(0, {StandardSys("Alt1", {3}), StandardSys("Alt2", {3})}, 2);
     QStringList lines = {"20000,20033", "3,3"};
     lines << ShortForm("Neu1", 1, {"5,0"});
@@ -201,10 +203,10 @@ TEST_F(SysFiles, TruncatedFileKeepsTheRowsReadAndReports) {
     DialogSeam::QueueButton(vbOK);
     LoadSys(false, 0);
     ExpectReported("modMain.LoadSys", "LearnSys.dat");
-    EXPECT_EQ(gSysTable[0][1].Name, "Neu1");
+    EXPECT_EQ(gSysTable[0][1].Name, "Alt1");
     EXPECT_EQ(gSysTable[0][2].Name, "Alt2");
-    // Row 3 never held a system: the count ends at the last row that does.
     EXPECT_EQ(gSysCount[0], 2);
+    EXPECT_EQ(gSysBuiltinCount[0], 2);
 }
 
 TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
@@ -234,7 +236,7 @@ TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
         LoadSys(false, 0);
         ExpectReported("modMain.LoadSys", "LearnSys.dat");
         EXPECT_LE(gSysTable[0].size(), 2u);
-        EXPECT_LE(gSysCount[0], 1);
+        EXPECT_EQ(gSysCount[0], 0);
     }
 
     DialogSeam::Clear();

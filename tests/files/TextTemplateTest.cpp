@@ -259,16 +259,29 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     EXPECT_TRUE(back.MedMarkTyped.isEmpty());
     EXPECT_EQ(back.GapStyle, 2);
     EXPECT_EQ(back.ShowAdd, s.ShowAdd);
-    // The import layout: "#FALSE#" chooses overwriting; a short file fails.
+    // The import layout: "#FALSE#" chooses overwriting. A file cut short, also
+    // one whose last value lost its line end, fails and leaves every value as it was.
     s.Append = false;
     WriteTxFile(path, s, true);
     ASSERT_TRUE(ReadTxFile(path, back, true));
     EXPECT_FALSE(back.Append);
-    QFile cut(path);
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write("20000,20033\r\n\"x\"\r\n");
-    cut.close();
-    EXPECT_FALSE(ReadTxFile(path, back, true));
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    for (const QByteArray& damaged : {QByteArray("20000,20033\r\n\"x\"\r\n"), bytes.left(bytes.size() - 2)}) {
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(damaged);
+        cut.close();
+        TextTransferSettings kept = back;
+        kept.FileDescription = QStringLiteral("bisher");
+        TextTransferSettings read = kept;
+        EXPECT_FALSE(ReadTxFile(path, read, true));
+        EXPECT_EQ(read.FileDescription, kept.FileDescription);
+        EXPECT_EQ(read.First, kept.First);
+        EXPECT_EQ(read.Cont, kept.Cont);
+    }
 }
 
 TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {

@@ -5,6 +5,7 @@
 #include "core/settings/UserRec.h"
 #include "core/window/frmTest.h"
 #include "media/Music.h"
+#include "platform/Dialogs.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/WavFile.h"
 #include "support/TempProgramFolder.h"
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
         gUser = gUserTemplate;
+        gUser.ShortName = "ute";
         gUser.DefPath = prg.file("Anwender/ute/Data/Def/");
         gUser.MidPath = prg.file("Anwender/ute/Data/Mid/");
         for (int32_t key : {71060, 71061, 71063}) SetOptBool(key, false);
@@ -78,6 +80,27 @@ TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
     }
     EXPECT_EQ(selected, 4);
     EXPECT_EQ(user, 2);
+}
+
+// A user's description list cut short is taken not at all: the tracks keep the
+// program's descriptions, and the damage is named once.
+TEST_F(MusicTest, UsersDamagedDescriptionsAreNotTakenInPart) {
+    Track("Data/Mid/a.wav");
+    Track("Data/Mid/b.wav");
+    prg.write("Data/Def/Music.dat",
+              "20000,20033\r\n\"a.wav\",\"Komponist\",\"Titel\",\"\",61,0\r\n"
+              "\"b.wav\",\"\",\"Zweiter\",\"\",5,0\r\n");
+    prg.write("Anwender/ute/Data/Def/Music.dat",
+              "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n\"b.wav\",\"Abge");
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    LoadMusic();
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Music.dat"));
+    EXPECT_EQ(Names(), QStringList({"Komponist - Titel", "Zweiter"}));
+    DialogSeam::Clear();
+    LoadMusic();
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {

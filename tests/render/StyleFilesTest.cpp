@@ -349,7 +349,7 @@ void WriteStyleFile(const QString& path, int n, int k, const QString& prefix) {
 
 }  // namespace
 
-TEST_F(StyleFiles, LoadStyAddKeepsTheStylesReadBeforeTheFileEnds) {
+TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
     // Styles.dat with 12 styles, text-kind styles from 9; the table of the
     // imported file has 6 user styles and its text-kind styles from 7.
     WriteStyleFile(gDefPath + "Styles.dat", 12, 9, "file kind ");
@@ -364,12 +364,11 @@ TEST_F(StyleFiles, LoadStyAddKeepsTheStylesReadBeforeTheFileEnds) {
     struct Case {
         const char* name;
         QByteArray bytes;
-        QStringList kinds;  // slots 7 to 10 afterwards
     };
     const Case cases[] = {
-        {"cut inside a dropped user style", cutInside("User 3"), {"* Kind 0", "", "", ""}},
-        {"cut inside the first text-kind style", cutInside("file kind 9"), {"* Kind 0", "", "", ""}},
-        {"cut inside the third text-kind style", cutInside("file kind 11"), {"file kind 9", "file kind 10", "", ""}},
+        {"cut inside a dropped user style", cutInside("User 3")},
+        {"cut inside the first text-kind style", cutInside("file kind 9")},
+        {"cut inside the third text-kind style", cutInside("file kind 11")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -380,11 +379,11 @@ TEST_F(StyleFiles, LoadStyAddKeepsTheStylesReadBeforeTheFileEnds) {
         LoadStyAdd(ProgramStyles());
         ExpectReported("modMain.LoadStyAdd", gDefPath + "Styles.dat");
         EXPECT_TRUE(DialogSeam::Shown().value(0).text.startsWith("Einlesen hinter Dateiende"));
-        // The count of the whole file stays, and so do the styles stored until then.
-        EXPECT_EQ(gStyleCount, 10);
+        // The table stays as it was: none of the file's styles, no empty places.
+        EXPECT_EQ(gStyleCount, 7);
         EXPECT_EQ(gStyAdd1, 7);
         for (int i = 2; i <= 6; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "User " + QString::number(i)) << i;
-        for (int i = 7; i <= 10; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, c.kinds[i - 7]) << i;
+        EXPECT_EQ(gStyles[7].StyleName, "* Kind 0");
     }
 }
 

@@ -231,3 +231,43 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         EXPECT_EQ(shown, c.loginHintGone ? 0 : 1);
     }
 }
+
+// The program's own window options, damaged, are read at the start with a message
+// and are never written over: neither the switches ticked before anyone signs in nor
+// a signed-in user's "hints off" write a whole group over them.
+TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
+    QDir().mkpath(gDefPath);
+    const QString file = gDefPath + "OptWin.dat";
+    OptStore();
+    SaveOptWin(false);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    ASSERT_GT(whole.size(), 20);
+    QByteArray flipped = whole;
+    flipped[0] = char(flipped[0] ^ 1);
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"emptied", QByteArray()},
+        {"cut in half", whole.left(whole.size() / 2)},
+        {"cut before the closing quote", whole.left(whole.lastIndexOf('"'))},
+        {"format bit flipped", flipped},
+    };
+    for (const auto& [what, damaged] : damages) {
+        SCOPED_TRACE(what);
+        for (const bool signedIn : {false, true}) {
+            SCOPED_TRACE(signedIn ? "signed in" : "before sign-in");
+            prg_.write("Data/Def/OptWin.dat", damaged);
+            OptStore();  // the start
+            gUser = gUserTemplate;
+            DialogSeam::Clear();
+            DialogSeam::QueueButton(vbOK);
+            LoadOptWin(false);
+            EXPECT_EQ(DialogSeam::Shown().size(), 1);
+            if (signedIn) gUser.ShortName = "anna";
+            ShowWith(signedIn ? 28 : 25, [](frmHint& h) { ClickCheck(h.chkHintOff, true); });
+            EXPECT_EQ(prg_.read("Data/Def/OptWin.dat"), damaged);
+            EXPECT_EQ(DialogSeam::Shown().size(), 1);
+        }
+    }
+}

@@ -330,6 +330,16 @@ void SeqReader::OpenBytes(const QByteArray& content) { d->Load(content); }
 
 bool SeqReader::AtEnd() const { return !d->open || d->pos >= d->end; }
 
+bool SeqReader::AtWholeEnd() const {
+    if (!d->open) return false;
+    const Impl& r = *d;
+    for (qsizetype i = r.pos; i < r.end; ++i)
+        if (!IsBlank(r.At(i)) && !IsLineEnd(r.At(i))) return false;
+    qsizetype last = r.end;
+    while (last > 0 && IsBlank(r.At(last - 1))) --last;
+    return last > 0 && IsLineEnd(r.At(last - 1));
+}
+
 qint64 SeqReader::BytesLeft() const { return d->open ? std::max<qint64>(d->end - d->pos, 0) : 0; }
 
 QString SeqReader::RawValue(bool* quoted) {

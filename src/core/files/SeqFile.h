@@ -92,6 +92,10 @@ public:
     // The bytes not yet read: a count read from the file can be checked against
     // what really follows it.
     qint64 BytesLeft() const;
+    // True when every record has been read and closed as the writer closes it:
+    // only blanks and line ends are left, and the last value ends with its line end
+    // (without it the value may have been cut, "-" of "-1").
+    bool AtWholeEnd() const;
 
     QString Str();  // a value as text (quoted or not)
     int16_t Int();  // leading-number rule, whole-number rule

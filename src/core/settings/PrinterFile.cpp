@@ -9,7 +9,6 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
-#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 
 #include <QDir>
@@ -33,59 +32,33 @@ struct PrinterValues {
 
 // Reads the whole file: the header, the five values, each record ended by its line
 // end, and nothing but blanks and line ends after them. Raises the reader's error
-// for a file cut short or of another form. bytes: what the file held.
-PrinterValues ReadWholePrinterFile(const QString& fsPath, QByteArray& bytes) {
-    FileRefusal why = FileRefusal::None;
-    if (!ReadPlainFile(fsPath, kMaxSettingsFileSize, bytes, &why))
-        RaiseError(why == FileRefusal::Missing ? errFileNotFound : errPathFileAccess, fsPath);
+// for a file cut short or of another form.
+PrinterValues ReadWholePrinterFile(const QByteArray& bytes) {
     SeqReader in;
     in.OpenBytes(bytes);
     in.Header();
     PrinterValues v;
     for (float& m : v.margins) m = in.Sng();
     v.inColor = in.Bool();
-    if (!bytes.right(in.BytesLeft()).trimmed().isEmpty()) RaiseError(errTypeMismatch, fsPath);
-    // The last value ends with its line end, as the file is written: without it the
-    // value may be cut ("-" of "-1").
-    qsizetype last = bytes.size();
-    while (last > 0 && (bytes[last - 1] == ' ' || bytes[last - 1] == '\t')) --last;
-    if (last == 0 || bytes[last - 1] != '\n') RaiseError(errInputPastEnd, fsPath);
+    if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
     return v;
-}
-
-// Reads the file into v; the failure's number, or 0.
-int32_t LoadWholePrinterFile(const QString& path, PrinterValues& v, QByteArray& bytes) {
-    try {
-        v = ReadWholePrinterFile(ToFsPath(path), bytes);
-        return 0;
-    } catch (const RunTimeError& e) {
-        return e.number();
-    }
 }
 
 }  // namespace
 
 void LoadPrinter(bool useUserCopy) {
     const QString path = SettingsLoadPath(useUserCopy, kPrinterFile);
-    const bool usersOwn = useUserCopy && !gUser.DefPath.isEmpty() && path == gUser.DefPath + kPrinterFile;
     // Only a whole file is taken. The program's own file keeps what the settings
     // held when it cannot be read, as before; a user gets no values of whoever was
     // loaded before: his own damaged file gives the program's values (or none) with
-    // a message and is never saved over.
+    // a message and is never saved over. A failure of the program's file is silent.
     PrinterValues v;
-    QByteArray bytes;
-    const int32_t failure = LoadWholePrinterFile(path, v, bytes);
-    if (useUserCopy && (failure == 0 || !usersOwn)) ForgetUnreadUserFile(kPrinterFile);
-    if (failure != 0) {
+    const SettingsTaken taken = ReadSettingsWhole(
+        useUserCopy, kPrinterFile, "modMain.LoadPrinter",
+        [&](const QByteArray& bytes, const QString&) { v = ReadWholePrinterFile(bytes); }, QString(), false);
+    if (taken == SettingsTaken::Nothing) {
         if (!useUserCopy) return;
-        // v holds nothing read: a user without a file of his own, whose program's
-        // file failed, gets no margins; his own damaged file gives the program's values,
-        // or none when that file fails too (its failure is the program's, silent above).
-        if (usersOwn) {
-            if (KeepUnreadUserFile(kPrinterFile, path, bytes)) ReportUnreadableUserFile(path);
-            QByteArray defaults;
-            LoadWholePrinterFile(SettingsLoadPath(false, kPrinterFile), v, defaults);
-        }
+        v = PrinterValues{};  // nothing read: no margins
     }
     gPrnMarginL = v.margins[0];
     gPrnMarginR = v.margins[1];
@@ -117,7 +90,7 @@ void SavePrinter(bool useUserCopy) {
     QString file = SettingsSavePathForReport(useUserCopy, kPrinterFile);
     try {
         file = GetSettingsSaveFolder(useUserCopy) + kPrinterFile;
-        if (useUserCopy && IsKeptUnreadUserFile(kPrinterFile, file)) return;
+        if (IsKeptUnreadSettingsFile(useUserCopy, kPrinterFile, file)) return;
         SeqWriter out;
         out.Open(ToFsPath(file));
         out.Header();

@@ -8,7 +8,10 @@
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // The path a settings file is read from.
 inline QString SettingsLoadPath(bool useUserCopy, const QString& fileName) {
@@ -21,18 +24,40 @@ inline QString SettingsSavePathForReport(bool useUserCopy, const QString& fileNa
     return (useUserCopy ? gUser.DefPath : gDefPath) + fileName;
 }
 
-// A user's own settings file that could not be read whole is kept as it is until a
-// load reads it whole again: no save writes over it. Keeps the file (its name, the
-// path it was read from and what it held) and says whether this damage is new, so
-// that loading the same damage again (a dialog cancelled) names it only once.
-bool KeepUnreadUserFile(const QString& fileName, const QString& path, const QByteArray& bytes);
-// Forgets the kept file of that name: it was read whole.
-void ForgetUnreadUserFile(const QString& fileName);
-// True when the file at path is a kept one and must not be saved over.
-bool IsKeptUnreadUserFile(const QString& fileName, const QString& path);
-// Tells the user that his settings in the file are damaged, that the defaults hold
-// and that the file stays as it is.
-void ReportUnreadableUserFile(const QString& file);
+// The one rule for every settings file a user owns (his copy in his own Def/
+// folder): it is read whole into a fresh value or not at all. A user's own file
+// that cannot be read whole (damaged, cut short, a folder or a pipe in its place)
+// gives the program's file instead, is named once in plain German, and is kept as
+// it is: no save writes over it until a load reads it whole again. The program's
+// own file that cannot be read is reported under the routine's name and is not
+// written over either.
+
+// What ReadSettingsWhole handed to the caller's reader.
+enum class SettingsTaken {
+    File,      // the file asked for, read whole
+    Defaults,  // the user's own file could not be read: the program's file, read whole
+    Nothing,   // nothing could be read whole: a user gets the empty values, the
+               // program's file keeps what the settings held
+};
+
+// Reads the bytes of a whole file into a fresh value of the caller, or raises
+// RunTimeError when they are no whole file of its kind. It takes nothing into the
+// program's settings: the caller does, after ReadSettingsWhole, for File and Defaults.
+using SettingsReader = std::function<void(const QByteArray& bytes, const QString& path)>;
+
+// Reads the settings file fileName of the user (useUserCopy, when he has a copy of
+// his own) or of the program by the rule above, through read. path, when given, is
+// read exactly and counts as the program's file. report: whether a failure of the
+// program's file is reported (a caller that runs on the start's report says no).
+SettingsTaken ReadSettingsWhole(bool useUserCopy, const QString& fileName, const char* routine,
+                                const SettingsReader& read, const QString& path = QString(), bool report = true);
+
+// True when nothing stands in the place of the file that ReadSettingsWhole would
+// read (the user's copy, the program's file).
+bool SettingsFileMissing(bool useUserCopy, const QString& fileName);
+
+// True when the file at path was not read whole and must not be saved over.
+bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const QString& path);
 
 // The settings files that hold one option group as one escaped text after their
 // header (OptWin.dat, OptTrain-A.dat).

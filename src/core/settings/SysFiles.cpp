@@ -8,10 +8,9 @@
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 float gSysChangeUp = 1.01f;
 float gSysChangeDown = 100.0f / 101.0f;
@@ -48,46 +47,64 @@ void ReadShortForm(SeqReader& in, int kind) {
 
 QString SysFileName(int kind) { return kind == 1 ? QStringLiteral("TutSys.dat") : QStringLiteral("LearnSys.dat"); }
 
+namespace {
+
+// The systems of one file, read whole.
+struct SysFileRows {
+    int32_t count = 0;
+    int16_t builtIn = 0;
+    std::vector<SysRec> rows;  // systems 1 to count at 0 to count - 1
+};
+
+// Reads a whole system file: the header, the count, the short form of every
+// system, their full texts from version 20030 on, every record closed by its line
+// end and nothing after them. Raises the reader's error otherwise.
+SysFileRows ReadWholeSysFile(const QByteArray& bytes, int kind) {
+    SeqReader in;
+    in.OpenBytes(bytes);
+    in.Header();
+    // A file without the settings header is no system file.
+    if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch);
+    SysFileRows file;
+    file.count = in.Long();
+    file.builtIn = in.Int();
+    // A count that the file cannot hold is refused before anything is allocated.
+    if (file.count < 0 || file.count > kMaxSystems || file.count > bytes.size()) RaiseError(errInputPastEnd);
+    file.rows.reserve(size_t(file.count));
+    for (int32_t i = 1; i <= file.count; ++i) {
+        ReadShortForm(in, kind);
+        file.rows.push_back(gSys);
+    }
+    if (gFileVersion >= kFullTextVersion) {
+        for (SysRec& row : file.rows) {
+            ParseSys(DecodeDatText(in.Str()));
+            NormalizeSys(gSys, kind);
+            row = gSys;
+        }
+    }
+    if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
+    return file;
+}
+
+}  // namespace
+
 void LoadSys(bool useUserCopy, int kind) {
     if (!ValidKind(kind)) return;
-    const QString path = SettingsLoadPath(useUserCopy, SysFileName(kind));
-    const int32_t before = gSysCount[kind];
-    int32_t count = -1;
-    int32_t read = 0;
-    try {
-        const QString fsPath = ToFsPath(path);
-        SeqReader in;
-        in.Open(fsPath);
-        in.Header();
-        // A file without the settings header is no system file: refused, and the
-        // systems loaded before stay.
-        if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch, path);
-        count = in.Long();
-        const int16_t builtIn = in.Int();
-        // A count that the file cannot hold is refused before the table grows.
-        if (count < 0 || count > kMaxSystems || count > QFileInfo(fsPath).size()) RaiseError(errInputPastEnd, path);
-        gSysCount[kind] = count;
-        gSysBuiltinCount[kind] = builtIn;
-        GrowSysTable(count);
-        for (int32_t i = 1; i <= count; ++i) {
-            ReadShortForm(in, kind);
-            gSysTable[kind][i] = gSys;
-            read = i;
-        }
-        if (gFileVersion >= kFullTextVersion) {
-            for (int32_t i = 1; i <= count; ++i) {
-                ParseSys(DecodeDatText(in.Str()));
-                NormalizeSys(gSys, kind);
-                gSysTable[kind][i] = gSys;
-            }
-        }
-    } catch (const RunTimeError& e) {
-        // Rows beyond those read keep what they held before; a count beyond both
-        // would offer empty systems, so it ends at the last row that holds one.
-        if (count >= 0 && count <= kMaxSystems && read < count)
-            gSysCount[kind] = std::min(count, std::max(read, before));
-        ReportError(0, e.number(), "modMain.LoadSys", path);
+    SysFileRows file;
+    const SettingsTaken taken =
+        ReadSettingsWhole(useUserCopy, SysFileName(kind), "modMain.LoadSys",
+                          [&](const QByteArray& bytes, const QString&) { file = ReadWholeSysFile(bytes, kind); });
+    if (taken == SettingsTaken::Nothing) {
+        // The program's file keeps the systems held before; a user gets none of
+        // whoever was loaded before him.
+        if (!useUserCopy) return;
+        file = SysFileRows{};
     }
+    GrowSysTable(file.count);
+    // Rows beyond the count keep what they held, outside the count.
+    for (int32_t i = 1; i <= file.count; ++i) gSysTable[kind][size_t(i)] = file.rows[size_t(i - 1)];
+    gSysCount[kind] = file.count;
+    gSysBuiltinCount[kind] = file.builtIn;
 }
 
 void SaveSys(bool useUserCopy, int kind) {
@@ -95,6 +112,8 @@ void SaveSys(bool useUserCopy, int kind) {
     QString path = SettingsSavePathForReport(useUserCopy, SysFileName(kind));
     try {
         path = GetSettingsSaveFolder(useUserCopy) + SysFileName(kind);
+        // A file that could not be read whole stays as it is.
+        if (IsKeptUnreadSettingsFile(useUserCopy, SysFileName(kind), path)) return;
         const auto& rows = gSysTable[kind];
         const int32_t count = std::clamp<int32_t>(gSysCount[kind], 0, int32_t(rows.size()) - 1);
         SeqWriter out;

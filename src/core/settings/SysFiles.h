@@ -21,13 +21,17 @@ QString SysFileName(int kind);
 
 // Reads the systems of a kind from the user's copy (when useUserCopy is set and
 // the user has one) or from the program's default settings folder into the
-// kind's rows of gSysTable, gSysCount and gSysBuiltinCount. A failure is
-// reported as "modMain.LoadSys" with the path; the rows read before it stay.
+// kind's rows of gSysTable, gSysCount and gSysBuiltinCount; only a whole file is
+// taken. A failure of the program's file is reported as "modMain.LoadSys" with the
+// path and the systems held before stay; a user's own file that cannot be read gives
+// the program's systems (none when that fails too) with a message and is not saved
+// over (ReadSettingsWhole).
 void LoadSys(bool useUserCopy, int kind);
 
 // Writes the systems of a kind into the user's personal settings folder
 // (created when missing) or, with useUserCopy False, into the program's default
-// settings folder. A failure is reported as "modMain.SaveSys" with the path.
+// settings folder. A failure is reported as "modMain.SaveSys" with the path; a file
+// that could not be read whole is left as it is.
 void SaveSys(bool useUserCopy, int kind);
 
 // Sets the adaptation factors from the target error rate in percent (the

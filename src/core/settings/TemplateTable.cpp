@@ -2,14 +2,13 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <new>
@@ -59,42 +58,60 @@ void PrepareTemplates() {
     }
 }
 
+namespace {
+
+// Reads a whole Template.dat: the header, the count, every template, each record
+// closed by its line end and nothing after them. Raises the reader's error otherwise.
+std::vector<TemplateRec> ReadWholeTemplateFile(const QByteArray& bytes) {
+    SeqReader in;
+    in.OpenBytes(bytes);
+    in.Header();
+    // A file without the settings header is no template file.
+    if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch);
+    const int32_t count = in.Long();
+    // Every template takes several bytes of the file: a larger count is no real
+    // file and is refused before anything is allocated for it.
+    if (count < 0 || count > bytes.size()) RaiseError(errInputPastEnd);
+    std::vector<TemplateRec> read(static_cast<size_t>(count));
+    for (TemplateRec& t : read) {
+        t.Name = DecodeDatText(in.Str());
+        t.Flag1 = in.Int() != 0;
+        t.Flag2 = in.Int() != 0;
+        t.Text1 = DecodeDatText(in.Str());
+        t.Number = in.Int();
+        t.Text2 = DecodeDatText(in.Str());
+        t.Text3 = DecodeDatText(in.Str());
+    }
+    if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
+    return read;
+}
+
+}  // namespace
+
 void LoadTemplates(bool useUserCopy) {
     const QString name = QStringLiteral("Template") + QStringLiteral(".dat");
-    const QString path = GetSettingsFolder(useUserCopy, name) + name;
-    if (!FileExists(path)) {
+    std::vector<TemplateRec> read;
+    // A missing file gives an empty table and says nothing; a user's own damaged
+    // file gives the program's templates (ReadSettingsWhole).
+    if (SettingsFileMissing(useUserCopy, name)) {
         gTemplateCount = 0;
         return;
     }
+    const SettingsTaken taken =
+        ReadSettingsWhole(useUserCopy, name, "modMain.LoadTemplates",
+                          [&](const QByteArray& bytes, const QString&) { read = ReadWholeTemplateFile(bytes); });
+    // Nothing read whole gives no templates, never those of whoever was loaded before.
+    if (taken == SettingsTaken::Nothing) read.clear();
     try {
-        const QString fsPath = ToFsPath(path);
-        SeqReader in;
-        in.Open(fsPath);
-        in.Header();
-        const int32_t count = in.Long();
-        // Every template takes several bytes of the file: a larger count is no
-        // real file and is refused before anything is allocated for it.
-        if (count < 0 || count > QFileInfo(fsPath).size()) RaiseError(errInputPastEnd);
         // The table is re-created before the count changes, so that the count never
         // names templates the table cannot hold (also when the allocation fails).
-        if (int32_t(gTemplates.size()) - 1 < count) gTemplates.assign(size_t(count) + 1, TemplateRec{});
-        gTemplateCount = count;
-        for (int32_t i = 1; i <= count; ++i) {
-            TemplateRec& t = gTemplates[size_t(i)];
-            t.Name = DecodeDatText(in.Str());
-            t.Flag1 = in.Int() != 0;
-            t.Flag2 = in.Int() != 0;
-            t.Text1 = DecodeDatText(in.Str());
-            t.Number = in.Int();
-            t.Text2 = DecodeDatText(in.Str());
-            t.Text3 = DecodeDatText(in.Str());
-        }
-    } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.LoadTemplates"), path);
-        return;
+        if (gTemplates.size() - 1 < read.size()) gTemplates.assign(read.size() + 1, TemplateRec{});
     } catch (const std::bad_alloc&) {
-        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadTemplates"), path);
+        gTemplateCount = 0;
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadTemplates"), name);
         return;
     }
+    for (size_t i = 0; i < read.size(); ++i) gTemplates[i + 1] = std::move(read[i]);
+    gTemplateCount = int32_t(read.size());
     PrepareTemplates();
 }

@@ -24,8 +24,10 @@ extern std::vector<TemplateRec> gTemplates;
 extern int32_t gTemplateCount;
 
 // Reads Template.dat from the settings folder (the user's copy when useUserCopy
-// is set and the user has one) and prepares the templates. A missing file gives
-// an empty table; other failures are reported ("modMain.LoadTemplates").
+// is set and the user has one) and prepares the templates; only a whole file is
+// taken. A missing file gives an empty table. A damaged program's file is reported
+// ("modMain.LoadTemplates") and gives an empty table; the user's damaged copy gives
+// the program's templates with a message (ReadSettingsWhole).
 void LoadTemplates(bool useUserCopy);
 // Fills the item lists of every template and marks it selected unless the user
 // has switched it off (gUser.HiddenTemplates).

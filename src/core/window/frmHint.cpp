@@ -3,6 +3,7 @@
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -232,9 +233,13 @@ void frmHint::SaveSwitches() {
 // automatic hints off (or this one) has it no more at the next start either: the
 // program's copy marks the sign-in hint as shown. Only that mark is written, so a
 // new user still starts with the automatic hints on; the user's options in memory
-// stay as they are.
+// stay as they are. A program's copy that cannot be read whole is left as it is
+// (its damage was named when it was read): writing the mark would write the whole
+// group over it.
 void frmHint::KeepLoginHintOff() {
-    if (gDefPath.isEmpty() || !QFileInfo(gDefPath + QStringLiteral("OptWin.dat")).isFile()) return;
+    const QString file = QStringLiteral("OptWin.dat");
+    if (gDefPath.isEmpty() || !QFileInfo(gDefPath + file).isFile()) return;
+    if (IsKeptUnreadSettingsFile(false, file, gDefPath + file)) return;
     const QString usersOptions = GroupToStr(kWindowOptionGroup);
     LoadOptWin(false);
     if (HintAutoLeft(kLoginTopic) != 0) {

@@ -6,7 +6,6 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
-#include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "render/styles/Styles.h"
@@ -82,6 +81,52 @@ qint64 FileBytes(const QString& fsPath) { return QFileInfo(fsPath).size(); }
 
 }  // namespace
 
+namespace {
+
+// Reads a whole style set from in (of a file of fileBytes bytes) and takes it into
+// the table (merge: only the styles the table has by name and shortcut) when it
+// is whole; raises the reader's error and leaves the table as it was otherwise.
+// wholeEnd: the set must also end as it is written, its last record closed.
+void ReadStyleSet(SeqReader& in, qint64 fileBytes, bool merge, StyleTable& t, bool wholeEnd = false) {
+    in.Header();
+    const QString setName = DecodeDatText(in.Str());
+    const int32_t n = in.Long();
+    CheckStyleCount(n, fileBytes);
+    const int16_t firstKind = in.Int();
+    const QString shortcuts = DecodeDatText(in.Str());
+    // A first text-kind style outside the set would leave text kinds pointing
+    // past the table.
+    if (!merge && (firstKind < 1 || firstKind > n + 1)) RaiseError(errSubscriptOutOfRange);
+    std::vector<StyleRec> recs(size_t(std::max(n, 0)));
+    for (StyleRec& rec : recs) ReadStyleFileRec(in, rec);
+    std::array<float, kParaFactCount + 1> paraFact = t.ParaFact;
+    for (int i = 1; i <= kParaFactCount; ++i) paraFact[size_t(i)] = in.Sng();
+    if (wholeEnd && !in.AtWholeEnd()) RaiseError(errInputPastEnd);
+
+    if (!merge) {
+        // The table is grown before the count changes, so that the count never
+        // names styles the table cannot hold.
+        t.Grow(n);
+        t.Name = setName;
+        t.Count = n;
+        t.Add1 = firstKind;
+        t.Shortcuts = shortcuts;
+        for (int32_t i = 1; i <= n; ++i) t.Styles[size_t(i)] = recs[size_t(i - 1)];
+    } else {
+        const int32_t last = std::min(t.Count, t.Capacity());
+        for (const StyleRec& rec : recs)
+            for (int32_t j = 1; j <= last; ++j)
+                if (t.Styles[size_t(j)].StyleName == rec.StyleName && t.Styles[size_t(j)].Shortcut == rec.Shortcut) {
+                    t.Styles[size_t(j)] = rec;
+                    break;
+                }
+    }
+    t.ParaFact = paraFact;
+    CheckBackStyles(t);
+}
+
+}  // namespace
+
 bool LoadStyles(const QString& path, bool merge, StyleTable& t, bool report) {
     try {
         // The whole set is read first and taken only when it is whole: a truncated or
@@ -89,41 +134,7 @@ bool LoadStyles(const QString& path, bool merge, StyleTable& t, bool report) {
         const QString fsPath = ToFsPath(path);
         SeqReader in;
         in.Open(fsPath);
-        in.Header();
-        const QString setName = DecodeDatText(in.Str());
-        const int32_t n = in.Long();
-        CheckStyleCount(n, FileBytes(fsPath));
-        const int16_t firstKind = in.Int();
-        const QString shortcuts = DecodeDatText(in.Str());
-        // A first text-kind style outside the set would leave text kinds pointing
-        // past the table.
-        if (!merge && (firstKind < 1 || firstKind > n + 1)) RaiseError(errSubscriptOutOfRange);
-        std::vector<StyleRec> recs(size_t(std::max(n, 0)));
-        for (StyleRec& rec : recs) ReadStyleFileRec(in, rec);
-        std::array<float, kParaFactCount + 1> paraFact = t.ParaFact;
-        for (int i = 1; i <= kParaFactCount; ++i) paraFact[size_t(i)] = in.Sng();
-
-        if (!merge) {
-            // The table is grown before the count changes, so that the count never
-            // names styles the table cannot hold.
-            t.Grow(n);
-            t.Name = setName;
-            t.Count = n;
-            t.Add1 = firstKind;
-            t.Shortcuts = shortcuts;
-            for (int32_t i = 1; i <= n; ++i) t.Styles[size_t(i)] = recs[size_t(i - 1)];
-        } else {
-            const int32_t last = std::min(t.Count, t.Capacity());
-            for (const StyleRec& rec : recs)
-                for (int32_t j = 1; j <= last; ++j)
-                    if (t.Styles[size_t(j)].StyleName == rec.StyleName &&
-                        t.Styles[size_t(j)].Shortcut == rec.Shortcut) {
-                        t.Styles[size_t(j)] = rec;
-                        break;
-                    }
-        }
-        t.ParaFact = paraFact;
-        CheckBackStyles(t);
+        ReadStyleSet(in, FileBytes(fsPath), merge, t);
         return true;
     } catch (const RunTimeError& e) {
         if (report) ReportError(0, e.number(), QStringLiteral("modMain.LoadStyles"), path);
@@ -161,24 +172,13 @@ void SaveStyles(const QString& path, StyleTable& t) {
 }
 
 void LoadStylesDat(bool userCopy, StyleTable& table) {
-    const QString path = GetSettingsFolder(userCopy, kStylesDat) + kStylesDat;
-    const bool usersOwn = userCopy && !gUser.DefPath.isEmpty() && path == gUser.DefPath + kStylesDat;
-    if (!usersOwn) {
-        if (userCopy) ForgetUnreadUserFile(kStylesDat);
-        LoadStyles(path, false, table);
-        return;
-    }
-    if (LoadStyles(path, false, table, false)) {
-        ForgetUnreadUserFile(kStylesDat);
-        return;
-    }
-    // The user's own set is damaged: he gets the program's set, not the styles of
-    // whoever was signed in before, and his file is kept as it is (never saved over)
-    // until it reads whole again.
-    QByteArray bytes;
-    ReadPlainFile(ToFsPath(path), kMaxSettingsFileSize, bytes);  // what it held, for naming new damage once
-    if (KeepUnreadUserFile(kStylesDat, path, bytes)) ReportUnreadableUserFile(path);
-    LoadStyles(gDefPath + kStylesDat, false, table);
+    // The user's own damaged set gives the program's set, not the styles of whoever
+    // was signed in before; a damaged program's set leaves the styles as they were.
+    ReadSettingsWhole(userCopy, kStylesDat, "modMain.LoadStyles", [&](const QByteArray& bytes, const QString&) {
+        SeqReader in;
+        in.OpenBytes(bytes);
+        ReadStyleSet(in, bytes.size(), false, table, true);
+    });
 }
 
 void SaveStylesDat(bool userCopy, StyleTable& table) {
@@ -189,41 +189,44 @@ void SaveStylesDat(bool userCopy, StyleTable& table) {
         ReportError(0, e.number(), QStringLiteral("modMain.SaveStyles"), kStylesDat);
         return;
     }
-    if (userCopy && IsKeptUnreadUserFile(kStylesDat, folder + kStylesDat)) return;
+    if (IsKeptUnreadSettingsFile(userCopy, kStylesDat, folder + kStylesDat)) return;
     SaveStyles(folder + kStylesDat, table);
 }
 
 void LoadStyAdd(StyleTable& t) {
-    const QString path = GetSettingsFolder(true, kStylesDat) + kStylesDat;
+    // The file's styles are read whole first: a file cut short leaves the table as
+    // it was, never with some of its text-kind styles and empty places after them.
+    int32_t n = 0, k = 0;
+    std::vector<StyleRec> recs;
+    const SettingsTaken taken =
+        ReadSettingsWhole(true, kStylesDat, "modMain.LoadStyAdd", [&](const QByteArray& bytes, const QString&) {
+            SeqReader in;
+            in.OpenBytes(bytes);
+            int32_t format = 0;
+            int32_t version = 0;
+            in.Header(format, version);
+            in.Str();  // the set's description is not taken
+            n = in.Long();
+            CheckStyleCount(n, bytes.size());
+            k = in.Int();
+            in.Str();  // nor its shortcut string
+            // The file's text-kind styles k to n go to the table's Add1 onward; a
+            // first text-kind number outside the file's styles, or a table without a
+            // place for text-kind styles, would put them outside the table.
+            if (k < 1 || k > n + 1 || t.Add1 < 1) RaiseError(errSubscriptOutOfRange);
+            recs.assign(size_t(n - k + 1), StyleRec{});
+            StyleRec dropped;
+            for (int32_t i = 1; i <= n; ++i) ReadStyleFileRec(in, i >= k ? recs[size_t(i - k)] : dropped);
+        });
+    if (taken == SettingsTaken::Nothing) return;
     try {
-        const QString fsPath = ToFsPath(path);
-        SeqReader in;
-        in.Open(fsPath);
-        int32_t format = 0;
-        int32_t version = 0;
-        in.Header(format, version);
-        in.Str();  // the set's description is not taken
-        const int32_t n = in.Long();
-        CheckStyleCount(n, FileBytes(fsPath));
-        const int32_t k = in.Int();
-        in.Str();  // nor its shortcut string
-        // The file's text-kind styles k to n go to the table's Add1 onward; a
-        // first text-kind number outside the file's styles, or a table without a
-        // place for text-kind styles, would put them outside the table.
-        if (k < 1 || k > n + 1 || t.Add1 < 1) RaiseError(errSubscriptOutOfRange);
         const int32_t count = int32_t(t.Add1) + n - k;
         t.Grow(count);
         t.Count = count;
-        StyleRec rec;
-        for (int32_t i = 1; i <= n; ++i) {
-            ReadStyleFileRec(in, rec);  // the file's user styles are read and dropped
-            if (i >= k) t.Styles[size_t(t.Add1 + i - k)] = rec;
-        }
+        for (size_t i = 0; i < recs.size(); ++i) t.Styles[size_t(t.Add1) + i] = recs[i];
         CheckBackStyles(t);
-    } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.LoadStyAdd"), path);
     } catch (const std::bad_alloc&) {
-        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyAdd"), path);
+        ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadStyAdd"), kStylesDat);
     }
 }
 
