@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <functional>
 
 namespace {
 
@@ -242,23 +243,37 @@ void mnuVFileDelete_Click() {
     ClearListedAndStep2();
 }
 
-void mnuVFileMoveFolder_Click() {
+namespace {
+
+// Asks for the language folder the chosen file goes to (title names the command)
+// and hands the file, that folder and the file's path there (in the same root) to
+// act; nothing when no file is chosen or the learner cancels.
+void ToOtherFolder(const QString& title,
+                   const std::function<void(const FileListEntry&, const QString&, const QString&)>& act) {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Folder,
+    const QString folder = AskNewName(entry.Folder,
                                       QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
                                                      "Vokabeldatei ein:"),
-                                      QStringLiteral("Datei in anderen Sprachordner verschieben"), true);
-    if (answer.isEmpty()) return;
-    const QString root = RootOf(entry.Private != 0);
-    if (MoveVFile(EntryPath(entry), root + answer + "/" + entry.Name + kVocExt) == -1) {
-        MsgBox(QStringLiteral("In diesem Ordner existiert bereits eine Vokabeldatei mit diesem Namen! Die Datei "
-                              "konnte nicht verschoben werden."),
-               vbOKOnly);
-        return;
-    }
-    ClearListedAndStep2();
+                                      title, true);
+    if (folder.isEmpty()) return;
+    act(entry, folder, RootOf(entry.Private != 0) + folder + "/" + entry.Name + kVocExt);
+}
+
+}  // namespace
+
+void mnuVFileMoveFolder_Click() {
+    ToOtherFolder(QStringLiteral("Datei in anderen Sprachordner verschieben"),
+                  [](const FileListEntry& entry, const QString&, const QString& target) {
+                      if (MoveVFile(EntryPath(entry), target) == -1) {
+                          MsgBox(QStringLiteral("In diesem Ordner existiert bereits eine Vokabeldatei mit diesem "
+                                                "Namen! Die Datei konnte nicht verschoben werden."),
+                                 vbOKOnly);
+                          return;
+                      }
+                      ClearListedAndStep2();
+                  });
 }
 
 void mnuVFileMovePrivate_Click() { Move(true); }
@@ -267,19 +282,14 @@ void mnuVFileCopyPrivate_Click() { Copy(true); }
 void mnuVFileCopyPublic_Click() { Copy(false); }
 
 void mnuVFileCopyFolder_Click() {
-    const FileListEntry* e = ChosenEntry();
-    if (!e) return;
-    const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Folder,
-                                      QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
-                                                     "Vokabeldatei ein:"),
-                                      QStringLiteral("Datei in anderen Sprachordner kopieren"), true);
-    if (answer.isEmpty()) return;
-    const QString root = RootOf(entry.Private != 0);
-    if (CopyVFile(EntryPath(entry), root + answer + "/" + entry.Name + kVocExt) == 0)
-        MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde im Ordner ~2 angelegt."),
-                         {entry.Name, answer}),
-               vbOKOnly);
+    ToOtherFolder(QStringLiteral("Datei in anderen Sprachordner kopieren"),
+                  [](const FileListEntry& entry, const QString& folder, const QString& target) {
+                      if (CopyVFile(EntryPath(entry), target) == 0)
+                          MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde im Ordner ~2 "
+                                                          "angelegt."),
+                                           {entry.Name, folder}),
+                                 vbOKOnly);
+                  });
 }
 
 void mnuVFileCopyName_Click() {
