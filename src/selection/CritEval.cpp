@@ -14,6 +14,7 @@
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "platform/fonts/ScriptRanges.h"
 #include "platform/fonts/ShownKeys.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/AnswerCanon.h"
@@ -89,12 +90,6 @@ QString ShownSideText(const QString& stored, int16_t side, bool keepTags) {
     QString key = MakeKeyText(markup, side, charset, restart);
     if (key == QLatin1String("----------")) key.clear();
     return ShownHalfText(key + QStringLiteral("\r\n") + markup, keepTags, font);
-}
-
-bool IsHebrewOrGreek(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x0370 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
-           (u >= 0xFB1D && u <= 0xFB4F);
 }
 
 // A bound of a glyph side's row as the learner wrote it, in canonical
