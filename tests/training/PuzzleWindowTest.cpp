@@ -354,7 +354,7 @@ TEST_F(PuzzleWindow, PromptAndTakeBack) {
     w.cmdCalcIt_Click();
     w.lstToFind->setCurrentRow(0);
     const QString text = w.lstToFind->item(0)->text();
-    w.cmdAutoFind_Click();
+    ClickVisible(w.cmdAutoFind);
     EXPECT_EQ(w.lstFound->count(), 1);
     EXPECT_FALSE(w.cmdAutoFind->isVisible());
     const int32_t word = FindListedWord(w.S(), text);
@@ -362,7 +362,7 @@ TEST_F(PuzzleWindow, PromptAndTakeBack) {
     w.lstFound->setCurrentRow(0);
     w.lstFound_Click();
     EXPECT_TRUE(w.cmdBackToSearch->isVisible());
-    w.cmdBackToSearch_Click();
+    ClickVisible(w.cmdBackToSearch);
     EXPECT_EQ(w.lstFound->count(), 0);
     EXPECT_EQ(w.lstToFind->count(), 5);
     EXPECT_EQ(w.S().Words[size_t(word)].MarkX, 0);

@@ -42,6 +42,7 @@
 #include "support/EditorInk.h"
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -442,7 +443,7 @@ TEST_F(MemoryWindow, PicturesCannotBeChosenForAHatchedBoardOnceAPairIsFound) {
 // Back reaches the game, which asks whether to end it.
 TEST_F(MemoryWindow, TheFirstBackAfterThePauseReachesTheGame) {
     frmMemory& w = Show();
-    QTimer::singleShot(0, [] { frmPause::Default().cmdCancel_Click(); });
+    QTimer::singleShot(0, [] { ClickVisible(frmPause::Default().cmdCancel); });
     w.Pause();
     EXPECT_FALSE(frmPause::Default().isVisible());
     DialogSeam::Clear();
