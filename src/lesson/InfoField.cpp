@@ -11,13 +11,10 @@
 
 namespace {
 
-// Rows stand this many pixels apart; row 1 starts at the field's top margin.
-constexpr int kRowPixels = 20;
-constexpr int kTopPixels = 4;
-constexpr int kFieldHeight = 136;
-constexpr int kCaptionWidth = 92;
-constexpr int kValueWidth = 62;
-constexpr int kLabelHeight = 18;
+// Rows stand kRowPixels apart; row 1 starts at the field's top margin.
+constexpr int kRowPixels = 20, kTopPixels = 4, kFieldHeight = 136;
+// The widths of a row's caption and value, and the height of its labels.
+constexpr int kCaptionWidth = 92, kValueWidth = 62, kLabelHeight = 18;
 
 QLabel* Label(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
