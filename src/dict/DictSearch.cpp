@@ -6,6 +6,7 @@
 #include "dict/DictCatalogue.h"
 #include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
+#include "dict/DictSources.h"
 #include "dict/IndexSearch.h"
 #include "dict/SearchTermKey.h"
 #include "platform/fonts/DisplayString.h"
@@ -72,6 +73,23 @@ bool DictSearch::IsFolderLanguage(const QString& lang) const {
     if (lang.compare(LangFolder, Qt::CaseInsensitive) == 0) return true;
     return FolderLangIndex > 0 && size_t(FolderLangIndex) < gLangInfo.size() &&
            gLangInfo[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
+}
+
+bool DictSearchSourceOf(const QString& langFolder, const QString& listText, DictSearchSource& out) {
+    out = DictSearchSource();
+    out.Dictionary = listText.startsWith(QLatin1Char(' '));
+    if (!out.Dictionary && !listText.startsWith(kDictFileLead)) return false;
+    out.ListName = listText.mid(1);
+    if (!out.Dictionary) {
+        out.Path = DictVocFilePath(langFolder, out.ListName);
+        out.Private = out.ListName.startsWith(kDictPrivateMark);
+    }
+    return true;
+}
+
+QString DictSearch::ShownTerm(const DictSearchTerm& term) const {
+    const int16_t charset = FolderCharset();
+    return term.FromFolderField && charset != 0 ? CodesToUnicode(term.Text, charset) : term.Text;
 }
 
 int16_t DictSearch::FolderCharset() const {

@@ -51,6 +51,11 @@ struct DictSearchSource {
     bool Private = false;
 };
 
+// The source a text of the list of dictionaries and vocabulary files names (see
+// DictSources.h): a dictionary by its title, or a vocabulary file of the language
+// folder langFolder. False for a text of neither lead.
+bool DictSearchSourceOf(const QString& langFolder, const QString& listText, DictSearchSource& out);
+
 // What is searched and how.
 struct DictSearchTerm {
     QString Text;                  // the plain field's letters, or the key from the field in the folder's font
@@ -95,6 +100,9 @@ public:
     bool IsFolderLanguage(const QString& lang) const;
     // The code page of the folder's language (0 Western).
     int16_t FolderCharset() const;
+    // The term as the learner reads it: a term of the field in the folder's font is
+    // held in the codes of the folder's code page, shown in its letters.
+    QString ShownTerm(const DictSearchTerm& term) const;
 
 private:
     void SearchDictionary(const DictSearchTerm& term, bool folderTerm, const QString& title, Outcome& out) const;

@@ -1,6 +1,7 @@
 #include "dict/IndexFile.h"
 
 #include "core/text/TextHelpers.h"
+#include "platform/LatinFold.h"
 #include "platform/RegularFile.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbCollation.h"
@@ -41,19 +42,12 @@ int32_t BytesToLong(const char* data, int width) {
 
 namespace {
 
-// The lower-case letter of each code-page byte: ASCII, the accented capitals
-// 192-222 (not 215, the multiplication sign) and Š, Œ, Ž, Ÿ.
+// The lower-case letter of each code-page byte (LatinLower: ASCII, the accented
+// capitals 192-222 but not 215, the multiplication sign, and Š, Œ, Ž, Ÿ).
 const std::array<uint8_t, 256>& FoldTable() {
     static const std::array<uint8_t, 256> table = [] {
         std::array<uint8_t, 256> t{};
-        for (int i = 0; i < 256; ++i) t[size_t(i)] = uint8_t(i);
-        for (int i = 'A'; i <= 'Z'; ++i) t[size_t(i)] = uint8_t(i + 32);
-        for (int i = 0xC0; i <= 0xDE; ++i)
-            if (i != 0xD7) t[size_t(i)] = uint8_t(i + 32);
-        t[0x8A] = 0x9A;
-        t[0x8C] = 0x9C;
-        t[0x8E] = 0x9E;
-        t[0x9F] = 0xFF;
+        for (int i = 0; i < 256; ++i) t[size_t(i)] = uint8_t(Asc(LatinLower(Chr(i))));
         return t;
     }();
     return table;

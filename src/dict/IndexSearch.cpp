@@ -159,3 +159,29 @@ bool IndexBrowseStep(const IndexReader& file, const IndexHead& head, int line, i
         }
     }
 }
+
+bool IndexBrowseRows(const QString& path, int part, int32_t recNr, int rows, BrowseRows& out) {
+    out = BrowseRows();
+    const IndexReader file = IndexOpen(path);
+    IndexHead head;
+    if (!IndexReadHead(file, part, head)) return false;
+    const int middle = rows / 2;
+    std::vector<BrowseLineRec> lines(size_t(rows) + 1);
+    std::vector<bool> filled(size_t(rows) + 1, false);
+    BrowseState s;
+    s.Current = recNr - 1;
+    s.PrevEntry = -1;
+    for (int line = middle; line <= rows && s.More; ++line)
+        filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, s, lines[size_t(line)]);
+    BrowseState b;
+    b.Current = recNr;
+    b.PrevEntry = s.FirstEntry;
+    for (int line = middle - 1; line >= 1 && b.More; --line)
+        filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, b, lines[size_t(line)]);
+    for (int line = 1; line <= rows; ++line) {
+        if (!filled[size_t(line)]) continue;
+        if (line == middle) out.Current = int(out.Lines.size());
+        out.Lines.push_back(lines[size_t(line)]);
+    }
+    return true;
+}

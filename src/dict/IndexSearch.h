@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Searches the part (1 or 2) of the index at path by bisection. The result is a
 // text of items, each ended by character 0: "=" part "/" record "/" entry "/" key
@@ -40,3 +41,13 @@ struct BrowseState {
 // Returns true when the line was filled.
 bool IndexBrowseStep(const IndexReader& file, const IndexHead& head, int line, int middle, BrowseState& state,
                      BrowseLineRec& out);
+
+// The lines of the browse list around record recNr of one part of the index at
+// path: of rows lines, the one of the record's entry stands at line rows / 2, the
+// entries before it above, those after it below, each entry once. Lines beyond
+// either end of the part stay out. False when the part's head cannot be read.
+struct BrowseRows {
+    std::vector<BrowseLineRec> Lines;
+    int Current = -1;  // the line (in Lines) of the record's entry, -1 none
+};
+bool IndexBrowseRows(const QString& path, int part, int32_t recNr, int rows, BrowseRows& out);

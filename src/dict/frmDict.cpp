@@ -26,7 +26,6 @@
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
-#include "render/styles/StylesDb.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
@@ -90,7 +89,7 @@ frmDict::~frmDict() {
     // The event router watches child boxes that are deleted after this destructor:
     // it goes first, so no event of theirs reaches a window already taken apart.
     delete findChild<QObject*>(QStringLiteral("dictEvents"), Qt::FindDirectChildrenOnly);
-    CloseDictVoc();
+    DictVoc.Close();
     if (gFrmDict == this) gFrmDict = nullptr;
 }
 
@@ -226,8 +225,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
     connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
     IndexChecks.Build = [this](bool privateIdx, bool rebuild, IndexInfo& info) {
-        const int32_t rc =
-            IndexCreate(DictDb(), privateIdx, true, rebuild, lblStatus, info, [this] { IndexCreatePre(); });
+        const int32_t rc = DictVoc.BuildIndex(privateIdx, rebuild, lblStatus, info, [this] { IndexCreatePre(); });
         if (Indexing) IndexCreatePost();
         return rc;
     };
@@ -290,7 +288,7 @@ void frmDict::cmdOK_Click() {
     }
     OptionsSave();
     TakeOver->OptionsSave();
-    CloseDictVoc();
+    DictVoc.Close();
     HideFormTracked(this);
 }
 
@@ -416,39 +414,6 @@ void frmDict::LoadDictList() {
     else cboSearch->setFocus();
 }
 
-bool frmDict::OpenDictVoc(const QString& path) {
-    if (DictVocPath == path && DictDb().IsOpen()) return true;
-    CloseDictVoc();
-    // The learner's open file is read through its own connection: a second one
-    // would hold the file while a take-over opens it for writing, which the
-    // learner would then be refused.
-    if (!gOpenFile.Name.isEmpty() && gVocDb.IsOpen() &&
-        QFileInfo(path).absoluteFilePath() ==
-            QFileInfo(gOpenFile.Folder + gOpenFile.Name + kVocExt).absoluteFilePath()) {
-        DictVocPath = path;
-        DictOwnFile = true;
-        // Its options are read as stored (its id names its index, its change stamp
-        // dates it): when it is open for writing, those in memory are stored first.
-        if (gOpenMode == 2) SaveProp();
-        return true;
-    }
-    // Opening the dictionary does not change how the learner's file is open.
-    const int16_t mode = gOpenMode;
-    const bool opened = OpenVocDB(DictVocDb, path, false) == kOpenOk;
-    gOpenMode = mode;
-    if (!opened) return false;
-    DictVocPath = path;
-    return DictVocDb.IsOpen();
-}
-
-void frmDict::CloseDictVoc() {
-    DictVocDb.Close();
-    DictVocPath.clear();
-    DictOwnFile = false;
-}
-
-DbDatabase& frmDict::DictDb() { return DictOwnFile ? gVocDb : DictVocDb; }
-
 void frmDict::IndexCreatePre() {
     Indexing = true;
     f3dIndex->adjustSize();
@@ -476,11 +441,11 @@ QString frmDict::VocCacheKey(const QString& listName) const {
 QString frmDict::CheckVocIndex(const QString& listName, const QString& path, IndexInfo& info) {
     const QString key = VocCacheKey(listName);
     if (IndexChecks.Known(key, info)) return info.IdxPath;
-    if (!OpenDictVoc(path)) return {};
+    if (!DictVoc.Open(path)) return {};
     lblIndexFile->setText(listName);
     QString message;
     const QString idx =
-        IndexChecks.Check(key, listName, listName.startsWith(kDictPrivateMark), DictOwnFile, info, message);
+        IndexChecks.Check(key, listName, listName.startsWith(kDictPrivateMark), DictVoc.OwnFile(), info, message);
     if (!message.isEmpty()) lblMsg->setText(message);
     return idx;
 }
@@ -540,19 +505,13 @@ void frmDict::cmdSearch_Click() {
     std::vector<QListWidgetItem*> sourceItems;
     for (int i = 0; i < lstDict->count(); ++i) {
         QListWidgetItem* item = lstDict->item(i);
-        if (!item->isSelected()) continue;
         DictSearchSource src;
-        src.ListName = item->text().mid(1);
-        src.Dictionary = item->text().startsWith(QLatin1Char(' '));
-        if (!src.Dictionary && !item->text().startsWith(kDictFileLead)) continue;
-        if (!src.Dictionary) {
-            src.Path = DictVocFilePath(CurLangFolder, src.ListName);
-            src.Private = src.ListName.startsWith(kDictPrivateMark);
-        }
+        if (!item->isSelected() || !DictSearchSourceOf(CurLangFolder, item->text(), src)) continue;
         sources.push_back(src);
         sourceItems.push_back(item);
     }
-    const DictSearch::Outcome found = Searcher().Run(t, sources);
+    const DictSearch searcher = Searcher();
+    const DictSearch::Outcome found = searcher.Run(t, sources);
     TermOfFolderScript = found.TermOfFolderScript;
     // A file whose index cannot be used now is searched no more.
     for (const size_t i : found.Unsearchable) sourceItems[i]->setSelected(false);
@@ -569,14 +528,9 @@ void frmDict::cmdSearch_Click() {
     if (!found.DamageMsg.isEmpty()) lblMsg->setText(found.DamageMsg);
     const int first = found.FirstExact;
     if (first < 0) {
-        if (!TakeAllRunning && found.DamageMsg.isEmpty()) {
-            // A term of the field in the folder's font is held in the codes of the
-            // folder's code page: the learner reads it in its letters.
-            const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
+        if (!TakeAllRunning && found.DamageMsg.isEmpty())
             lblMsg->setText(
-                FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")),
-                          {SearchInRtf && folderCharset != 0 ? CodesToUnicode(term, folderCharset) : term}));
-        }
+                FormatMsg(LocText(QStringLiteral("\"~1\" wurde nicht gefunden.")), {searcher.ShownTerm(t)}));
         if (!ResultListPending) {
             lstResult->setCurrentRow(-1);
             FocusSearchField();
@@ -692,9 +646,8 @@ void frmDict::LoadVocAbbrev(const QString& path) {
     if (path == AbbrevSource) return;
     AbbrevSource = path;
     rtfAbbrev->clear();
-    if (path.isEmpty() || !OpenDictVoc(path)) return;
     // The file's options go into the second-file group, as the index check reads them.
-    LoadProp(DictDb(), true);
+    if (path.isEmpty() || !DictVoc.LoadOptions(path)) return;
     rtfAbbrev->setTextRTF(GetOptStr(Opt_SecAbbrevList));
 }
 
@@ -751,9 +704,9 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     UpdatePanels();
     lblEntry->setText(r.Display + " " +
                       FormatMsg(LocText(QStringLiteral("(Nr. ~1):§di1020§")), {QString::number(r.EntryNr)}));
-    if (!OpenDictVoc(r.Path)) return;
+    if (!DictVoc.Open(r.Path)) return;
     QString halves[2];
-    if (!ReadVocHalves(DictDb(), r, halves)) {
+    if (!DictVoc.ReadEntry(r, halves)) {
         ChoicesOfVocEntry(r, halves);
         // Both boxes say so, in italics.
         const QString msg = FormatMsg(LocText(QStringLiteral("~1: Vokabeleintrag Nr. ~2 nicht gefunden!§di1025§")),
@@ -772,8 +725,7 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     }
     // The entry is drawn in the styles of its own file, which the suggestions are
     // read in too; the program's table stays the learner's.
-    auto styles = std::make_shared<StyleTable>();
-    LoadStylesFromDB(DictDb(), r.Path, *styles);
+    const std::shared_ptr<StyleTable> styles = DictVoc.Styles(r.Path);
     ChoicesOfVocEntry(r, halves, styles);
     const int sizeIdx = cboRTFFontSize->currentIndex();
     const int16_t steps = int16_t(sizeIdx < 0 ? 0 : sizeIdx - 4);
@@ -797,32 +749,16 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
 void frmDict::FillBrowseList(const DictResultRec& r) {
     lstScroll->clear();
     BrowseLines.clear();
-    const IndexReader file = IndexOpen(r.IdxPath);
-    IndexHead head;
-    if (!IndexReadHead(file, r.Part, head)) return;
     const int rows = VocBrowseRowCount();
+    BrowseRows found;
+    if (!IndexBrowseRows(r.IdxPath, r.Part, r.RecNr, rows, found)) return;
     BrowseVocResult = r;
     BrowseKind = 2;
     BrowseRowsFor = rows;
-    const int middle = rows / 2;
-    std::vector<BrowseLineRec> lines(size_t(rows) + 1);
-    std::vector<bool> filled(size_t(rows) + 1, false);
-    BrowseState s;
-    s.Current = r.RecNr - 1;
-    s.PrevEntry = -1;
-    for (int line = middle; line <= rows && s.More; ++line)
-        filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, s, lines[size_t(line)]);
-    BrowseState b;
-    b.Current = r.RecNr;
-    b.PrevEntry = s.FirstEntry;
-    for (int line = middle - 1; line >= 1 && b.More; --line)
-        filled[size_t(line)] = IndexBrowseStep(file, head, line, middle, b, lines[size_t(line)]);
-    for (int line = 1; line <= rows; ++line) {
-        if (!filled[size_t(line)]) continue;
-        BrowseLines.push_back(lines[size_t(line)]);
-        lstScroll->addItem(DictDisplayKey(lines[size_t(line)].Display, r.KeyCharset, r.KeyGlyphFont));
-        if (line == middle) lstScroll->setCurrentRow(lstScroll->count() - 1);
-    }
+    BrowseLines = found.Lines;
+    for (const BrowseLineRec& line : BrowseLines)
+        lstScroll->addItem(DictDisplayKey(line.Display, r.KeyCharset, r.KeyGlyphFont));
+    if (found.Current >= 0) lstScroll->setCurrentRow(found.Current);
 }
 
 void frmDict::lstScroll_Click() {

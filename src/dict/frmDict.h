@@ -7,12 +7,12 @@
 #include "dict/DictBrowse.h"
 #include "dict/DictSearch.h"
 #include "dict/DictTakeOverPanel.h"
+#include "dict/DictVocFile.h"
 #include "dict/EntryRtf.h"
 #include "dict/IndexBuild.h"
 #include "dict/IndexSearch.h"
 #include "dict/VocIndexChecks.h"
 #include "render/styles/Styles.h"
-#include "platform/db/DbDatabase.h"
 
 #include <QHash>
 #include <memory>
@@ -226,11 +226,6 @@ private:
     // Puts a looked-up word into the rich-text search field.
     void SetRtfSearchWord(const QString& word, int16_t charset);
     void FillFolders();
-    bool OpenDictVoc(const QString& path);
-    void CloseDictVoc();
-    // The connection to the vocabulary file opened last: the learner's own when
-    // that is the file.
-    DbDatabase& DictDb();
     void ShowVocRecord(const DictResultRec& r);
     void FillBrowseList(const DictResultRec& r);
     void AddResultEntry(const DictResultRec& r);
@@ -269,9 +264,7 @@ private:
     StyleRec Style1Saved;
     bool BackStyleSaved = false;
     int Style1Depth = 0;  // Style1Set calls not yet restored
-    DbDatabase DictVocDb;
-    QString DictVocPath;
-    bool DictOwnFile = false;  // DictVocPath is the learner's open file
+    DictVocFile DictVoc;  // the vocabulary file read last
     VocIndexChecks IndexChecks;
     bool FolderLoading = false;
     bool Indexing = false;

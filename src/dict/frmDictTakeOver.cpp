@@ -38,22 +38,7 @@ void frmDict::TakeOverInit() {
 
 void frmDict::OwnFileWritten() { IndexChecks.OwnFileWritten(); }
 
-DictMediaSource frmDict::DictMediaOf(const QString& path) {
-    DictMediaSource media;
-    if (!OpenDictVoc(path)) return media;
-    // The dictionary file's options go into the store's second-file group.
-    LoadProp(DictDb(), true);
-    media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
-    const QFileInfo fi(path);
-    const bool isPrivate = !gUser.VocPath.isEmpty() && path.startsWith(gUser.VocPath);
-    for (int k = 0; k < 4; ++k) {
-        QString setting = GetOptStr(Opt_SecMedFolder0 + k);
-        if (setting.isEmpty()) setting = QStringLiteral("*");
-        media.Folders[k] =
-            ResolveMedFolder(setting, true, fi.path() + "/", CurLangFolder, fi.completeBaseName(), isPrivate);
-    }
-    return media;
-}
+DictMediaSource frmDict::DictMediaOf(const QString& path) { return DictVoc.MediaOf(path, CurLangFolder); }
 
 void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2], std::shared_ptr<StyleTable> styles) {
     if (!TakeOver) return;

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <functional>
 
 namespace {
 
@@ -202,26 +203,49 @@ int CopyVFile(const QString& source, const QString& target) {
     return 0;
 }
 
-void mnuVFileRename_Click() {
+namespace {
+
+// What a new place of the chosen file is asked by: its name in the same folder, or
+// the language folder it goes to under the same root.
+enum class NewPlace { Name, Folder };
+
+// Asks for the chosen file's new name or language folder (title names the command)
+// and hands the file, the answer and the file's path there to act; nothing when
+// no file is chosen or the learner cancels.
+void ToNewPlace(NewPlace place, const QString& title,
+                const std::function<void(const FileListEntry&, const QString&, const QString&)>& act) {
     const FileListEntry* e = ChosenEntry();
     if (!e) return;
     const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Name,
-                                      QStringLiteral("Bitte geben Sie den neuen Namen für die "
-                                                     "Vokabeldatei ein:"),
-                                      QStringLiteral("Vokabeldatei umbenennen"), false);
+    const bool folder = place == NewPlace::Folder;
+    const QString answer =
+        AskNewName(folder ? entry.Folder : entry.Name,
+                   folder ? QStringLiteral("Bitte geben Sie den neuen Sprachordner für die Vokabeldatei ein:")
+                          : QStringLiteral("Bitte geben Sie den neuen Namen für die Vokabeldatei ein:"),
+                   title, folder);
     if (answer.isEmpty()) return;
-    const QString oldPath = EntryPath(entry), newPath = entry.Path + answer + kVocExt;
-    CloseIfOpen(oldPath);
-    // A rename onto another existing file would replace it; only a change of case
-    // of the same file goes through.
-    const bool clash = FileExistsFs(newPath) && !SameFile(oldPath, newPath);
-    if (clash || !QFile::rename(Fs(oldPath), FsNew(newPath))) {
-        MsgBox(FormatMsg(QStringLiteral("Fehler beim Umbenennen der Datei ~1!"), {oldPath}) + "\n\n" + kWhyFile,
-               vbOKOnly);
-        return;
-    }
-    ClearListedAndStep2();
+    act(entry, answer,
+        folder ? RootOf(entry.Private != 0) + answer + "/" + entry.Name + kVocExt : entry.Path + answer + kVocExt);
+}
+
+}  // namespace
+
+void mnuVFileRename_Click() {
+    ToNewPlace(
+        NewPlace::Name, QStringLiteral("Vokabeldatei umbenennen"),
+        [](const FileListEntry& entry, const QString&, const QString& newPath) {
+            const QString oldPath = EntryPath(entry);
+            CloseIfOpen(oldPath);
+            // A rename onto another existing file would replace it; only a change
+            // of case of the same file goes through.
+            const bool clash = FileExistsFs(newPath) && !SameFile(oldPath, newPath);
+            if (clash || !QFile::rename(Fs(oldPath), FsNew(newPath))) {
+                MsgBox(FormatMsg(QStringLiteral("Fehler beim Umbenennen der Datei ~1!"), {oldPath}) + "\n\n" + kWhyFile,
+                       vbOKOnly);
+                return;
+            }
+            ClearListedAndStep2();
+        });
 }
 
 void mnuVFileDelete_Click() {
@@ -243,22 +267,16 @@ void mnuVFileDelete_Click() {
 }
 
 void mnuVFileMoveFolder_Click() {
-    const FileListEntry* e = ChosenEntry();
-    if (!e) return;
-    const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Folder,
-                                      QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
-                                                     "Vokabeldatei ein:"),
-                                      QStringLiteral("Datei in anderen Sprachordner verschieben"), true);
-    if (answer.isEmpty()) return;
-    const QString root = RootOf(entry.Private != 0);
-    if (MoveVFile(EntryPath(entry), root + answer + "/" + entry.Name + kVocExt) == -1) {
-        MsgBox(QStringLiteral("In diesem Ordner existiert bereits eine Vokabeldatei mit diesem Namen! Die Datei "
-                              "konnte nicht verschoben werden."),
-               vbOKOnly);
-        return;
-    }
-    ClearListedAndStep2();
+    ToNewPlace(NewPlace::Folder, QStringLiteral("Datei in anderen Sprachordner verschieben"),
+               [](const FileListEntry& entry, const QString&, const QString& target) {
+                   if (MoveVFile(EntryPath(entry), target) == -1) {
+                       MsgBox(QStringLiteral("In diesem Ordner existiert bereits eine Vokabeldatei mit diesem "
+                                             "Namen! Die Datei konnte nicht verschoben werden."),
+                              vbOKOnly);
+                       return;
+                   }
+                   ClearListedAndStep2();
+               });
 }
 
 void mnuVFileMovePrivate_Click() { Move(true); }
@@ -267,35 +285,25 @@ void mnuVFileCopyPrivate_Click() { Copy(true); }
 void mnuVFileCopyPublic_Click() { Copy(false); }
 
 void mnuVFileCopyFolder_Click() {
-    const FileListEntry* e = ChosenEntry();
-    if (!e) return;
-    const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Folder,
-                                      QStringLiteral("Bitte geben Sie den neuen Sprachordner für die "
-                                                     "Vokabeldatei ein:"),
-                                      QStringLiteral("Datei in anderen Sprachordner kopieren"), true);
-    if (answer.isEmpty()) return;
-    const QString root = RootOf(entry.Private != 0);
-    if (CopyVFile(EntryPath(entry), root + answer + "/" + entry.Name + kVocExt) == 0)
-        MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde im Ordner ~2 angelegt."),
-                         {entry.Name, answer}),
-               vbOKOnly);
+    ToNewPlace(NewPlace::Folder, QStringLiteral("Datei in anderen Sprachordner kopieren"),
+               [](const FileListEntry& entry, const QString& folder, const QString& target) {
+                   if (CopyVFile(EntryPath(entry), target) == 0)
+                       MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde im Ordner ~2 "
+                                                       "angelegt."),
+                                        {entry.Name, folder}),
+                              vbOKOnly);
+               });
 }
 
 void mnuVFileCopyName_Click() {
-    const FileListEntry* e = ChosenEntry();
-    if (!e) return;
-    const FileListEntry entry = *e;
-    const QString answer = AskNewName(entry.Name,
-                                      QStringLiteral("Bitte geben Sie den neuen Namen für die "
-                                                     "Vokabeldatei ein:"),
-                                      QStringLiteral("Vokabeldatei kopieren"), false);
-    if (answer.isEmpty()) return;
-    if (CopyVFile(EntryPath(entry), entry.Path + answer + kVocExt) != 0) return;
-    ClearListedAndStep2();
-    MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
-                     {entry.Name, answer}),
-           vbOKOnly);
+    ToNewPlace(NewPlace::Name, QStringLiteral("Vokabeldatei kopieren"),
+               [](const FileListEntry& entry, const QString& name, const QString& target) {
+                   if (CopyVFile(EntryPath(entry), target) != 0) return;
+                   ClearListedAndStep2();
+                   MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
+                                    {entry.Name, name}),
+                          vbOKOnly);
+               });
 }
 
 void mnuVFileInfo_Click() {

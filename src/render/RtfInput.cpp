@@ -133,9 +133,8 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
     if (style >= 1 && style < gStyAdd1) {
         const StyleRec& st = StyleAt(style);
         backwards = st.Backwards;
-        hebrew = st.FontName.toLower() == QLatin1String("bwhebb");
-        const ResolvedFace face = ResolveFace(st.FontName, 0);
-        if (face.kind == FaceKind::Legacy) glyphFont = face.legacyName;
+        glyphFont = LegacyNameOf(st.FontName);
+        hebrew = glyphFont == QLatin1String("bwhebb");
     }
     if (!backwards && !hebrew) return;
 

@@ -34,7 +34,7 @@ SpecCharSets WithScriptLetters(const SpecCharSets& sets, int32_t lineStyle) {
     if (lineStyle < 1 || lineStyle > gStyleCount || size_t(lineStyle) >= gStyles.size()) return sets;
     const QString font = gStyles[size_t(lineStyle)].FontName;
     if (!IsLegacyGlyphFont(font)) return sets;
-    const QString legacy = font.trimmed().toLower();
+    const QString legacy = LegacyNameOf(font);
     const int charset = LegacyCodeOfLetter(legacy, QChar(0x05D0)) >= 0   ? kHebrewCharset
                         : LegacyCodeOfLetter(legacy, QChar(0x03B1)) >= 0 ? kGreekCharset
                                                                          : 0;

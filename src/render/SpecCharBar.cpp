@@ -139,7 +139,7 @@ SpecCharSets SpecCharSetsForLine(const SpecCharSets& file, int32_t lineStyle) {
     if (!fits(file.style2)) s.chars2.clear();
     if (!s.chars1.isEmpty() || !s.chars2.isEmpty()) return s;
     if (lineGlyph) {
-        const QString own = LegacyBarCodes(lineFont.toLower());
+        const QString own = LegacyBarCodes(LegacyNameOf(lineFont));
         if (!own.isEmpty()) {
             SpecCharSets glyph;
             glyph.chars1 = own;

@@ -14,6 +14,7 @@
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
+#include "platform/fonts/ScriptRanges.h"
 #include "platform/fonts/ShownKeys.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/AnswerCanon.h"

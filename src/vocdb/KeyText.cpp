@@ -3,6 +3,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
+#include "platform/LatinFold.h"
 #include "platform/RunTimeError.h"
 #include "render/styles/SpecialFontConv.h"
 #include "render/styles/StyleSource.h"
@@ -29,28 +30,29 @@ int32_t TagCharset(const QString& param) {
 }  // namespace
 
 FoldLists FoldListsFor(int32_t charset) {
-    const QString accentFrom161 = QStringLiteral("áàâãåçðéèêëíìîïñóòôõøúùûýÿÁÀÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ");
-    const QString accentTo161 = QStringLiteral("aaaaacdeeeeiiiinooooouuuyyAAAAACDEEEEIIIINOOOOOUUUY");
+    // Which letters fold differs by character set (a letter of the set's own
+    // alphabet stays); each folds to its plain letter. The keys stored in files and
+    // dictionary indexes are made with these lists: they never change.
+    const QString accents161 = QStringLiteral("áàâãåçðéèêëíìîïñóòôõøúùûýÿÁÀÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ");
+    auto lists = [](const QString& accents, const QString& pairFrom, const QString& pairTo) {
+        return FoldLists{accents, LatinPlainText(accents), pairFrom, pairTo};
+    };
     switch (charset) {
         case 0: return {};
-        case 161:
-            return {accentFrom161, accentTo161, QStringLiteral("ä æ ö ü ß Ä Æ Ö Ü "),
-                    QStringLiteral("aeaeoeuessAeAeOeUe")};
-        case 162: return {QStringLiteral("ðýÐÝ"), QStringLiteral("dyDY"), {}, {}};
+        case 161: return lists(accents161, QStringLiteral("ä æ ö ü ß Ä Æ Ö Ü "), QStringLiteral("aeaeoeuessAeAeOeUe"));
+        case 162: return lists(QStringLiteral("ðýÐÝ"), {}, {});
         case 178:
-            return {QStringLiteral("áãåðíìñóòõøúÁÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ"),
-                    QStringLiteral("aaadiinoooouAAAACDEEEEIIIINOOOOOUUUY"), QStringLiteral("ä æ ö ß Ä Æ Ö Ü "),
-                    QStringLiteral("aeaeoessAeAeOeUe")};
+            return lists(QStringLiteral("áãåðíìñóòõøúÁÂÃÅÇÐÉÈÊËÍÌÎÏÑÓÒÔÕØÚÙÛÝ"), QStringLiteral("ä æ ö ß Ä Æ Ö Ü "),
+                         QStringLiteral("aeaeoessAeAeOeUe"));
         case 186:
-            return {QStringLiteral("áàâãçðèêëíìîïñòôøúùûýÿÁÀÂÃÇÐÈÊËÍÌÎÏÑÒÔØÚÙÛÝ"),
-                    QStringLiteral("aaaacdeeeiiiinooouuuyyAAAACDEEEIIIINOOOUUUY"), QStringLiteral("æ œ Æ Œ "),
-                    QStringLiteral("aeoeAeOe")};
+            return lists(QStringLiteral("áàâãçðèêëíìîïñòôøúùûýÿÁÀÂÃÇÐÈÊËÍÌÎÏÑÒÔØÚÙÛÝ"), QStringLiteral("æ œ Æ Œ "),
+                         QStringLiteral("aeoeAeOe"));
         case 238:
-            return {QStringLiteral("àãåðèêìïñòøùûÿÀÃÅÈÊÌÏÑÒØÙÛ"), QStringLiteral("aaadeeiinoouuyAAAEEIINOOUU"),
-                    QStringLiteral("æ œ Æ Œ "), QStringLiteral("aeoeAeOe")};
+            return lists(QStringLiteral("àãåðèêìïñòøùûÿÀÃÅÈÊÌÏÑÒØÙÛ"), QStringLiteral("æ œ Æ Œ "),
+                         QStringLiteral("aeoeAeOe"));
         default:
-            return {accentFrom161, accentTo161, QStringLiteral("ä æ ö œ ü ß Ä Æ Ö Œ Ü "),
-                    QStringLiteral("aeaeoeoeuessAeAeOeOeUe")};
+            return lists(accents161, QStringLiteral("ä æ ö œ ü ß Ä Æ Ö Œ Ü "),
+                         QStringLiteral("aeaeoeoeuessAeAeOeOeUe"));
     }
 }
 

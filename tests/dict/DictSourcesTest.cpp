@@ -5,6 +5,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/UserRec.h"
 #include "dict/DictCatalogue.h"
+#include "dict/DictSearch.h"
 #include "dict/DictSources.h"
 #include "support/TempProgramFolder.h"
 
@@ -87,6 +88,35 @@ TEST_F(DictSourcesTest, TheSavedOrderComesFirstAndPathsFollowTheListName) {
               prg_.file("Vokabeln/Latein/Cicero.vt2"));
     EXPECT_EQ(DictVocFilePath(QStringLiteral("Latein"), kDictPrivateMark + "Eigen"),
               prg_.file("Benutzer/Vokabeln/Latein/Eigen.vt2"));
+}
+
+// A list text names its source by its lead: a blank a dictionary by its title, a
+// no-break space a vocabulary file of the folder (a private one behind its mark);
+// a text of neither lead names nothing.
+TEST_F(DictSourcesTest, AListTextNamesItsSourceByItsLead) {
+    struct Case {
+        QString text;
+        bool named, dictionary, isPrivate;
+        QString listName, path;
+    } cases[] = {
+        {QStringLiteral(" Gamma"), true, true, false, QStringLiteral("Gamma"), QString()},
+        {kDictFileLead + QStringLiteral("Cicero"), true, false, false, QStringLiteral("Cicero"),
+         prg_.file("Vokabeln/Latein/Cicero.vt2")},
+        {kDictFileLead + kDictPrivateMark + "Eigen", true, false, true, kDictPrivateMark + "Eigen",
+         prg_.file("Benutzer/Vokabeln/Latein/Eigen.vt2")},
+        {QStringLiteral("Cicero"), false, false, false, QString(), QString()},
+        {QString(), false, false, false, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        DictSearchSource src;
+        EXPECT_EQ(DictSearchSourceOf(QStringLiteral("Latein"), c.text, src), c.named);
+        if (!c.named) continue;
+        EXPECT_EQ(src.Dictionary, c.dictionary);
+        EXPECT_EQ(src.Private, c.isPrivate);
+        EXPECT_EQ(src.ListName, c.listName);
+        EXPECT_EQ(src.Path, c.path);
+    }
 }
 
 }  // namespace

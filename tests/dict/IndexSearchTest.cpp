@@ -180,4 +180,35 @@ TEST_F(DictIndexFixture, BrowseShowsEachEntryOnceByItsFirstRecord) {
     EXPECT_EQ(first.FirstEntry, 1);
 }
 
+// The browse list around a record shows each entry once, the record's entry in the
+// middle line; lines beyond either end of the part stay out, and an index that
+// cannot be read gives no list.
+TEST_F(DictIndexFixture, BrowseRowsStandAroundTheRecordsEntry) {
+    // records: 1 Apfel (1), 2 Bach, 3 Bad, 4 Bahn (all entry 2), 5 Dach (3), 6 Eiche (4)
+    MakeDictFile({{"Apfel"}, {"Bach", "Bad", "Bahn"}, {"Dach"}, {"Eiche"}});
+    ASSERT_EQ(Index(), kIdxOk);
+    struct Case {
+        int32_t recNr;
+        int rows;
+        QStringList keys;
+        int current;
+    } cases[] = {
+        {5, 4, {"Bach", "Dach", "Eiche"}, 1},  // Dach in line 2 of 4: Bach above it, Eiche below
+        {3, 6, {"Apfel", "Bad", "Dach", "Eiche"}, 1},
+        {1, 2, {"Apfel", "Bach"}, 0},  // the first record: nothing above it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "record " << c.recNr << " rows " << c.rows);
+        BrowseRows rows;
+        ASSERT_TRUE(IndexBrowseRows(info_.IdxPath, 1, c.recNr, c.rows, rows));
+        QStringList keys;
+        for (const BrowseLineRec& l : rows.Lines) keys << l.Key;
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(rows.Current, c.current);
+    }
+    BrowseRows none;
+    EXPECT_FALSE(IndexBrowseRows(info_.IdxPath + "x", 1, 1, 5, none));
+    EXPECT_TRUE(none.Lines.empty());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "editor/EntryList.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryTableModel.h"
+#include "support/UserInput.h"
 
 #include <QSignalSpy>
 
@@ -70,7 +71,7 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         RichTextBox* box = Line(w, 1, 1);
         EXPECT_EQ(QApplication::focusWidget(), box);
         QTest::keyClicks(box, QStringLiteral("porta"));
-        w.cmdOK_Click();
+        ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         EXPECT_TRUE(S(Cell(added, "L1")).find("porta") != std::string::npos);
         delete &frmDBEdit::Default();
     }

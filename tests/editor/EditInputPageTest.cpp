@@ -1,6 +1,7 @@
 // The editor's input page driven by real key and mouse events, offscreen; the file
 // is read back with plain SQL.
 #include "EditInputPageFixture.h"
+#include "support/UserInput.h"
 
 TEST_F(EditInputPageTest, NewEntryTypedInInputModeIsStoredOnOk) {
     Add(QStringLiteral("amicus"), QStringLiteral("Freund"));
@@ -30,7 +31,7 @@ TEST_F(EditInputPageTest, NewEntryTypedInInputModeIsStoredOnOk) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(S(Cell(added, "L1")), S(DbValue(Column({QStringLiteral("Haus"), QStringLiteral("<sep>, </sep>Heim")}))));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(added, "L2")), S(DbValue(Column({QStringLiteral("house")}))));
 }
 
@@ -91,7 +92,7 @@ TEST_F(EditInputPageTest, GapMadeFromSelectionAndRemovedAtItsCaret) {
     QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Lücken können nur in den Hauptteil")));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus Dach Hof")}))));
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house")}))));
 }
@@ -131,7 +132,7 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Diese Zeile kann nicht gelöscht werden")));
     EXPECT_EQ(LineCount(1), last);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditInputPageTest, WhatWasTypedIsStoredHoweverTheBoxIsLeft) {
@@ -165,7 +166,7 @@ TEST_F(EditInputPageTest, WhatWasTypedIsStoredHoweverTheBoxIsLeft) {
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     Line(w, 2, 1)->moveCursor(QTextCursor::End);
     QTest::keyClicks(Line(w, 2, 1), QStringLiteral("y"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("xy")}))));
 }
 
@@ -193,7 +194,7 @@ TEST_F(EditInputPageTest, EnterWalksBetweenThePartsAndShiftEnterBack) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, s.mods);
         EXPECT_EQ(QApplication::focusWidget(), Line(w, s.toPanel, s.toRow));
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
@@ -211,7 +212,7 @@ TEST_F(EditInputPageTest, CellBoxShowsSeparatorCharactersAndStoresThem) {
     cell->setText(QStringLiteral("\u00bb1.\u00bb"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep><tab>1.<tab></sep>b")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
@@ -255,7 +256,7 @@ TEST_F(EditInputPageTest, UpAndDownMoveOrScrollTheFiveLineBoxes) {
     words[1] = QStringLiteral("<sep>;</sep>w2");
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column(words))));
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w1"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditInputPageTest, EnterInAnInfoBoxStepsThroughTheInfoEntriesAndStoresThePage) {
@@ -277,7 +278,7 @@ TEST_F(EditInputPageTest, EnterInAnInfoBoxStepsThroughTheInfoEntriesAndStoresThe
     EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral("vorgegeben")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(entries->value(), 1);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditInputPageTest, AKeyInALineBoxOfALongEntryTakesLessThanAFrame) {
@@ -297,5 +298,5 @@ TEST_F(EditInputPageTest, AKeyInALineBoxOfALongEntryTakesLessThanAFrame) {
     }
     std::nth_element(ns.begin(), ns.begin() + 15, ns.end());
     EXPECT_LT(ns[15], 16'000'000) << "median per key in ns";
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include "vocdb/VocSchema.h"
 #include "support/KeptStyleTable.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(EditKeepsTypedTest, TypedTextIsStoredWhicheverWayTheEntryChanges) {
         EXPECT_NE(w.CurVocNr, shown);
         EXPECT_EQ(S(Cell(shown, "L1")), S(DbValue(Column({t}))));
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({typed[0]}))));
     EXPECT_EQ(S(Cell(b, "L1")), S(DbValue(Column({typed[1]}))));
 }
@@ -94,7 +95,7 @@ TEST_F(EditKeepsTypedTest, EnterWithOneLinePanelSwitchesItOverAndTypesIntoTheSho
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QApplication::focusWidget()->isVisible());
     EXPECT_TRUE(page.chkVok1->isChecked());
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("ab")}))));
     EXPECT_EQ(S(Cell(nr, "L2")), S(DbValue(Column({QStringLiteral("house")}))));
 }
@@ -124,7 +125,7 @@ TEST_F(EditKeepsTypedTest, LettersTypedBehindAMarkAreLettersNotMarks) {
         QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
         EXPECT_EQ(S(Cell(nrs[i], "L1")), S(DbValue(Column({QString::fromUtf8(cases[i].expected)}))));
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
@@ -149,7 +150,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({QStringLiteral("a")}))));
     // OK keeps the window open too.
     const qsizetype told = DialogSeam::Shown().size();
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_TRUE(w.isVisible());
     EXPECT_GT(DialogSeam::Shown().size(), told);
     // Once the file takes it again, the entry is written and the next one shown.
@@ -161,7 +162,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     AltKey(Qt::Key_N);
     EXPECT_NE(w.CurVocNr, a);
     EXPECT_EQ(S(Cell(a, "L1")), S(DbValue(Column({QStringLiteral("amor")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -180,7 +181,7 @@ TEST_F(EditKeepsTypedTest, AnEmptyLineClickedIntoStoresOnlyWhatWasTyped) {
     QTest::keyClicks(box, QStringLiteral("lieben"));
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("amare"), QStringLiteral("<sep>, </sep>lieben")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -260,7 +261,7 @@ TEST_F(EditCatValuesTest, UntouchedValuesStayAndNumbersTakeTheDecimalComma) {
         }
     }
     EXPECT_EQ(S(Cell(b, "L1")), S(DbValue(Column({QStringLiteral("bzqqq")}))));
-    w->cmdOK_Click();
+    ClickMenuItem(w->menuBar, w->mnuStructure, w->mnuOK->text());
 }
 
 TEST_F(EditCatValuesTest, ANewChapterNameSaysWhereChaptersAreMadeAndReturnAddsNoEntry) {
@@ -285,7 +286,7 @@ TEST_F(EditCatValuesTest, ANewChapterNameSaysWhereChaptersAreMadeAndReturnAddsNo
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("im Menü 'Zusatzkategorien' unter 'Bearbeiten'")));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Voc")), entries);
     EXPECT_EQ(w->CurVocNr, a);
-    w->cmdOK_Click();
+    ClickMenuItem(w->menuBar, w->mnuStructure, w->mnuOK->text());
 }
 
 }  // namespace
@@ -349,7 +350,7 @@ TEST_F(EditCatValuesTest, AValueBoxCompletesTypingAndEnterGoesToTheNextLine) {
     // From the last line Enter moves on to the next entry.
     QTest::keyClick(rows->cboBTab[1]->lineEdit(), Qt::Key_Return);
     EXPECT_NE(w->CurVocNr, a);
-    w->cmdOK_Click();
+    ClickMenuItem(w->menuBar, w->mnuStructure, w->mnuOK->text());
 }
 
 TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
@@ -389,7 +390,7 @@ TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
         EXPECT_EQ(box->SelLength(), 2);
     }
     EXPECT_EQ(S(Cell(hidden, "L1")), S(DbValue(Column({QStringLiteral("xab")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -420,7 +421,7 @@ TEST_F(EditKeepsTypedTest, TheEditMenuCutsAndPastesInTheFocusedCellBox) {
     EXPECT_EQ(cell->text(), sep);
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -448,7 +449,7 @@ TEST_F(EditKeepsTypedTest, TabGoesFromWordToWordAndEmptyingALineDropsItsSeparato
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>d")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -492,7 +493,7 @@ TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheP
     QTimer::singleShot(0, [] { QTest::mouseClick(frmMedia::Default().cmdCancel, Qt::LeftButton); });
     EditMedia::Current()->cmdMed1_Click();
     EXPECT_TRUE(DialogSeam::Shown().empty());
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -523,7 +524,7 @@ TEST_F(EditKeepsTypedTest, AGapOverRightToLeftTextIsOneGapOverTheSelectionAndGoe
     EXPECT_TRUE(DialogSeam::Shown().empty());
     EXPECT_EQ(box->Text(), QStringLiteral("cba"));
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({heb + QStringLiteral("abc")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace
@@ -549,7 +550,7 @@ TEST_F(EditKeepsTypedTest, AnEntryWithMoreGapsThanTheBoxesCanMarkIsShownAndKeptA
     AltKey(Qt::Key_N);
     EXPECT_EQ(w.CurVocNr, other);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
     DialogSeam::Clear();  // the message comes at each showing of the entry
 }
@@ -634,7 +635,7 @@ TEST_F(EditKeepsTypedTest, WordsAndMeaningsTypedAtTheEndInInputModeAreStoredAsTy
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Voc")), 4);
     // A word without its meaning: the untouched part stores no placeholder.
     keys(QStringLiteral("sol"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(b, "L1")), S(DbValue(Column({QStringLiteral("lux")}))));
     EXPECT_EQ(S(Cell(b, "L2")), S(DbValue(Column({QStringLiteral("Licht")}))));
     EXPECT_EQ(S(Cell(c, "L1")), S(DbValue(Column({QStringLiteral("sol")}))));

@@ -478,7 +478,7 @@ TEST_F(EditMediaTest, AMediaLayerMarkSplitsTheSegmentAndTheNewLayerTakesItsOwnMe
     QTest::qWait(250);
     // The picture stays with "Ha"; the empty layer at the end is left out.
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Ha<med><pic>h.jpg</pic></med>us")}))));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // At 800x600 (the editor 629 x 516 pixels) the caption above a media panel shows

@@ -6,6 +6,7 @@
 #include "core/window/InputKeys.h"
 #include "editor/model/EditOptKeys.h"
 #include "render/styles/Styles.h"
+#include "support/UserInput.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -107,7 +108,7 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
     Click(w.chkViewWithInf);
     // A switch of the settings page is in the store at once: the preview reads it there.
     EXPECT_TRUE(GetOptBool(Opt_EdViewWithInf));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_FALSE(GetOptBool(Opt_FiEdVok1 + 1));
     EXPECT_EQ(GetOptInt(Opt_FiEdVokLines), 3);
     EXPECT_EQ(GetOptInt(Opt_EdLayoutVok), 2);
@@ -117,7 +118,7 @@ TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {
     // The same file again, in a newly loaded window.
     Reopen();
     ExpectChosen(Open(), "same file");
-    frmDBEdit::Default().cmdOK_Click();
+    ClickMenuItem(frmDBEdit::Default().menuBar, frmDBEdit::Default().mnuStructure, frmDBEdit::Default().mnuOK->text());
 
     // A file the user never opened gets the last settings as its starting ones.
     GroupReset(1);

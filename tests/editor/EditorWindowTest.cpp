@@ -20,6 +20,7 @@
 #include "vocdb/VocList.h"
 #include "support/KeptStyleTable.h"
 #include "support/WindowShot.h"
+#include "support/UserInput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -133,7 +134,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
     w.tabEdit->setCurrentIndex(0);
     EXPECT_EQ(w.dbgrdEdit0->model()->rowCount(), 3);
     // Close with OK.
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(gOpenMode, 1);
     EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("User_Data")));
@@ -159,7 +160,7 @@ TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
     EXPECT_FALSE(StatusLineText().contains(QStringLiteral("Vokabel"))) << StatusLineText().toStdString();
     Type(Page(w).boxes_[0], QStringLiteral("amicus"));
     Type(Page(w).boxes_[1], QStringLiteral("Freund"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
     EXPECT_TRUE(StatusLineText().contains(QStringLiteral("(1 Vokabel)"))) << StatusLineText().toStdString();
     gStatusFile.clear();
@@ -198,7 +199,7 @@ TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
     EXPECT_EQ(m->rowCount(), 1);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
@@ -265,7 +266,7 @@ TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
     // A number column's heading is read whole.
     QHeaderView* head = w.dbgrdEdit0->horizontalHeader();
     EXPECT_GE(head->sectionSize(3), head->sectionSizeHint(3));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // The entry grid takes its face from the file's character set at each activation:
@@ -289,7 +290,7 @@ TEST_F(EditorWindowTest, EntryGridFaceFollowsTheFilesCharacterSet) {
         EXPECT_EQ(f.pointSize(), 8) << c.charset;  // "Sehr klein (8 Punkt)"
         w.tabEdit->setCurrentIndex(1);
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
@@ -301,7 +302,7 @@ TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
     w.show();
     w.Form_Activate();
     w.chkDelEmptyEntries->setChecked(true);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
     EXPECT_TRUE(Cell(e1, "Nr").isNull());
     EXPECT_TRUE(Cell(e2, "Nr").isNull());
@@ -320,7 +321,7 @@ TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
     w.Form_Activate();
     ASSERT_EQ(w.List.Count(), 1);
     Type(Page(w).boxes_[0], QStringLiteral("neu"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
     EXPECT_EQ(Cell(a, "L1").asText(), QStringLiteral("neu"));
     EXPECT_EQ(Cell(a, "L2").asText(), QStringLiteral("b"));
@@ -340,7 +341,7 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
     EXPECT_EQ(w.CurVocNr, b);
     EXPECT_EQ(w.List.Count(), 1);
     EXPECT_EQ(Page(w).boxes_[0]->text(), QStringLiteral("c"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // While a row is typed into the adding row of a category grid, the input page is
@@ -411,7 +412,7 @@ TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(w.tabEdit->currentIndex(), 1);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // Pictures of the pages and dialogs for a look by eye: only when GLOSSA_SCREENS names a
@@ -439,12 +440,12 @@ TEST_F(EditorWindowTest, Pictures) {
     frmDBTwins& t = frmDBTwins::Default();
     t.Form_Activate();
     SaveShot(&t, QStringLiteral("editor-twins"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     CloseVocDB(true);
     std::unique_ptr<frmDBTables> d(frmDBTables::Load());
     d->Form_Activate();
     SaveShot(d.get(), QStringLiteral("editor-tables"));
-    d->cmdOK_Click();
+    ClickVisible(d->cmdOK);
 }
 
 TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
@@ -479,7 +480,7 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     w.mnuBookClear->trigger();
     EXPECT_EQ(GetVocBook(nrs[0]), 0);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
@@ -506,7 +507,7 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     EXPECT_EQ(GetVocBook(a), 1);
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_Delete);
     EXPECT_EQ(GetVocBook(a), 0);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // The category editor reached from the editor's menu, driven by mouse and keys:

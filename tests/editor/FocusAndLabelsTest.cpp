@@ -39,7 +39,7 @@ TEST_F(EditInputPageTest, AFocusedLineStandsInTheMiddleBoxUnlessThePartStartsOrE
         EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("w%1x").arg(c.firstShown));
         EXPECT_EQ(box->Text(), QStringLiteral("w%1x").arg(c.line));
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(EditInputPageTest, InfoRowsAreNamedByKindAndPage) {
@@ -52,7 +52,7 @@ TEST_F(EditInputPageTest, InfoRowsAreNamedByKindAndPage) {
     EXPECT_EQ(labels[1]->text(), QStringLiteral("Richtig 1"));
     EXPECT_EQ(labels[2]->text(), QStringLiteral("Richtig 2"));
     EXPECT_EQ(labels[3]->text(), QStringLiteral("Falsch 1"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // The style menu (Alt+S) picks a style by its item's letter for the focused line:
@@ -81,7 +81,7 @@ TEST_F(EditInputPageTest, AStyleMenuItemSelectsItsStyle) {
         EXPECT_EQ(int(gRtfBuf.StyleStr.at(0).unicode()), item);
         EXPECT_EQ(int(gRtfBuf.StyleStr.at(1).unicode()), item);
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "render/EditorState.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(GapKeepTest, AGapInsideAGapComesBackAsStoredAfterAnEdit) {
     // Shown again, the gaps are there as brackets, and OK keeps them.
     w.ShowVocNr(nrs[0]);
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("qHaus [Da[c]h] Hof"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(S(Cell(nrs[0], "L1")), S(DbValue(Column({QStringLiteral("qHaus <gap>Da<gap>c</gap>h</gap> Hof")}))));
 }
 
@@ -136,7 +137,7 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({twice}))));
     w.ShowVocNr(nr);
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("[Haus] Dach und [Hof] [Hof]!"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) {
@@ -174,7 +175,7 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
         // Brackets carry no style tag: the style begins with the gap's text.
         EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
-        w.cmdOK_Click();
+        ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
@@ -209,7 +210,7 @@ TEST_F(GapKeepTest, AGapOnTheFirstLetterOfARightToLeftWordShowsAroundThatLetter)
     // The entry shown anew, from what is stored.
     w.ShowVocNr(nr);
     EXPECT_EQ(Line(w, 1, 1)->Text(), QStringLiteral("ty[b]"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // The same gap over a word just typed into an empty line of a right-to-left
@@ -251,7 +252,7 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         ASSERT_EQ(box->SelLength(), 3);
         QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
         EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>") + heb + QStringLiteral("byt</gap>")}))));
-        w.cmdOK_Click();
+        ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);

@@ -2,6 +2,7 @@
 // single info panel switching over to the part being edited; driven by real key
 // and mouse events, offscreen, the file read back with plain SQL.
 #include "EditInputPageFixture.h"
+#include "support/UserInput.h"
 
 #include <QTextCursor>
 
@@ -182,7 +183,7 @@ TEST_F(InfoFollowTest, MovingTheInfoBarShowsTheOwnerOfTheEntryInTheLineBoxes) {
         EXPECT_EQ(bar->value(), c.position) << "the caret in the owner keeps the entry shown";
         EXPECT_EQ(InfoText(w, 1), QString::fromUtf8(c.info));
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // A gap inside a gap: the caret behind the inner gap is still in the outer one, whose
@@ -206,5 +207,5 @@ TEST_F(InfoFollowTest, TheCaretBehindAGapInsideAGapIsInTheOuterGap) {
         ASSERT_EQ(box->SelStart(), c.caret);
         EXPECT_EQ(InfoText(w, 1), QString::fromUtf8(c.info));
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }

@@ -3,6 +3,7 @@
 #include "EditInputPageFixture.h"
 
 #include "render/EditorState.h"
+#include "support/UserInput.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(InfoKeysTest, UpAndDownWalkThePagesOfTheInfoEntryAndTypingStoresTheRowRea
     QTest::keyClicks(box, QStringLiteral("z"));
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral("<rig>r3z</rig>"))) << S(Cell(nr, "L1"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(InfoKeysTest, EnterInAnInfoBoxShowsTheNextEntrysOwnerAndItsPageOfTheSameKind) {
@@ -84,7 +85,7 @@ TEST_F(InfoKeysTest, EnterInAnInfoBoxShowsTheNextEntrysOwnerAndItsPageOfTheSameK
     QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(FocusText(), QStringLiteral("i1"));
     EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral("w7<add><inf>neu</inf></add>"))) << S(Cell(nr, "L1"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(InfoKeysTest, WithTheRefreshAfterEachKeyEveryKeyIsStoredAtOnce) {
@@ -106,7 +107,7 @@ TEST_F(InfoKeysTest, WithTheRefreshAfterEachKeyEveryKeyIsStoredAtOnce) {
     w.chkViewRefreshPerm->setChecked(false);
     QTest::keyClicks(box, QStringLiteral("e"));
     EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral("<lin>abcd</lin>"))) << S(Cell(nr, "L1"));
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(InfoKeysTest, ASearchStartedInAnInfoBoxGoesOnBehindThatInfo) {
@@ -129,7 +130,7 @@ TEST_F(InfoKeysTest, ASearchStartedInAnInfoBoxGoesOnBehindThatInfo) {
     EXPECT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
     EXPECT_EQ(Line(w, 1, 2)->SelStart(), 0);
     EXPECT_EQ(Line(w, 1, 2)->SelLength(), 3);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(InfoKeysTest, AfterAScrollTheFocusedBoxWorksOnTheLineItNowShows) {
@@ -147,5 +148,5 @@ TEST_F(InfoKeysTest, AfterAScrollTheFocusedBoxWorksOnTheLineItNowShows) {
     // A click into the box shows the info of the line it shows.
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
     EXPECT_NE(InfoBox(w, QStringLiteral("i3")), nullptr);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }

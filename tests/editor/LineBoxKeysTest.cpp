@@ -9,6 +9,7 @@
 #include "render/styles/Styles.h"
 #include "support/ReadingEdgeKeys.h"
 #include "vocdb/VocDb.h"
+#include "support/UserInput.h"
 
 #include <QImage>
 #include <QTextDocument>
@@ -68,7 +69,7 @@ TEST_F(LineBoxKeysTest, ALineBoxIsAsHighAsItsFontNeeds) {
         EXPECT_LE(box->document()->size().height(), box->viewport()->height());
         EXPECT_EQ(box->verticalScrollBar()->value(), 0) << "the line was scrolled to show the caret";
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // Home goes to where the line's reading begins and End to where it ends, whether
@@ -123,7 +124,7 @@ TEST_F(LineBoxKeysTest, HomeAndEndGoToTheReadingStartAndEndOfTheLine) {
         EXPECT_EQ(box->SelStart(), c.selStart) << box->Text().toStdString();
         EXPECT_EQ(box->SelLength(), c.selLength);
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // A word typed into the empty line or the empty given-text page of a new entry,
@@ -162,7 +163,7 @@ TEST_F(LineBoxKeysTest, TheLetterTypedAfterHomeOrEndIsStoredAtTheWordsStartOrEnd
                 else EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({typed}))));
             }
     SetOptInt(Opt_MainSty0 + 1, keptMain);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // A box that is left hides its selection when another line box takes the focus (in
@@ -210,7 +211,7 @@ TEST_F(LineBoxKeysTest, ABoxLeftHidesItsSelectionUnlessItsInfoIsBeingTyped) {
         EXPECT_EQ(box->SelLength(), 4);
         EXPECT_NE(Shot(box), plain);
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 // In a column typed through an input method the keys are pieces of the composition:
@@ -233,7 +234,7 @@ TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
     RichTextBox* next = Page(w).FocusLine(1, int16_t(before + 1));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->Text().trimmed().isEmpty()) << next->Text().toStdString();
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     SetOptBool(Opt_IMESupport1, false);
 }
 
@@ -280,7 +281,7 @@ TEST_F(LineBoxKeysTest, EnterWithCtrlOrAltStaysInTheBox) {
         QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
         EXPECT_EQ(S(Cell(nr, "L1")), stored);
     }
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/styles/Styles.h"
+#include "support/UserInput.h"
 
 #include <QClipboard>
 
@@ -78,7 +79,7 @@ TEST_F(WholeLettersTest, AGapOverAPointedWordTakesItsFirstVowelAndItsBracketsFac
     w.ShowVocNr(nr + 1);
     w.ShowVocNr(nr);
     EXPECT_EQ(Line(w, 1, 1)->Text(), marked);
-    w.cmdOK_Click();
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
 TEST_F(WholeLettersTest, ACutAndAPasteKeepEveryVowelOnItsLetter) {

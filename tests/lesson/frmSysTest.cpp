@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "support/TempProgramFolder.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(SysEditor, ANewNameIsAskedAboutWithTheNewNameAndSavedOnYes) {
     w.txtName->setFocus();
     w.txtName->setText("Umbenannt");
     DialogSeam::QueueButton(vbYes);
-    w.cmdOK_Click();
+    ClickVisible(w.cmdOK);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Umbenannt'"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
@@ -188,7 +189,7 @@ TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     // Tenths alone are a change: OK asks, and Yes takes them over and saves.
     w.txtDelay[1]->setText("2.1");
     DialogSeam::QueueButton(vbYes);
-    w.cmdOK_Click();
+    ClickVisible(w.cmdOK);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Tutorsystem"));
     gSysTable[1].assign(2, SysRec{});
@@ -230,7 +231,7 @@ TEST_F(SysEditor, ResetRestoresTheBuiltInSystemsAndKeepsTheOwn) {
     gSysTable[0][2].BoxCount = 1;
     frmSys& w = Open(0);
     DialogSeam::QueueButton(vbYes);
-    w.cmdPrefs_Click();
+    ClickVisible(w.cmdPrefs);
     EXPECT_EQ(gSysCount[0], 11);
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(gSysTable[0][i], shipped_[size_t(i - 1)]) << i;
     EXPECT_EQ(gSysTable[0][11].Name, "Meins");
@@ -247,14 +248,14 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     frmSys& w = Open(0);
     w.lstSys->setCurrentRow(13);
     DialogSeam::QueueButton(vbYes);
-    w.cmdDelete_Click();
+    ClickVisible(w.cmdDelete);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Meins'"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
     EXPECT_EQ(gSysCount[0], 11);
     EXPECT_EQ(gSysTable[0][11].Name, "Zweites");
     EXPECT_EQ(w.lstSys->currentRow(), 13);
-    w.cmdOK_Click();
+    ClickVisible(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "LearnSys.dat"));
     EXPECT_EQ(GetOptInt(22003), 11);
@@ -271,9 +272,9 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
 
     // Add, then Cancel: the file's state comes back.
     frmSys& again = Open(0);
-    again.cmdAdd_Click();
+    ClickVisible(again.cmdAdd);
     EXPECT_EQ(gSysCount[0], 12);
-    again.cmdCancel_Click();
+    ClickVisible(again.cmdCancel);
     EXPECT_EQ(gSysCount[0], 11);
 }
 

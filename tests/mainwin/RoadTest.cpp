@@ -386,7 +386,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
 
     // The cancel command; the lesson is not kept, so the evaluation shows.
     DialogSeam::QueueButton(vbNo);
-    q.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), q.mnuUnit, q.mnuCancel->text());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Möchten Sie diese Lektion speichern und später an dieser Stelle fortsetzen?");

@@ -11,6 +11,7 @@
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocLoadFixture.h"
 #include "support/WindowShot.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,7 +161,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     f.optPublic->setChecked(true);
     f.show();
     SaveShot(&f, QStringLiteral("frmSaveAs"));
-    f.cmdOK_Click();
+    ClickVisible(f.cmdOK);
     EXPECT_FALSE(gSaveAsCancel);
     EXPECT_FALSE(gSaveAsPrivate);
     // Each activation starts again with the open file's root.
@@ -173,7 +174,8 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(f.optPublic->isChecked());
     EXPECT_GT(f.cmdOK->y(), f.lblPublicInfo->y() + f.lblPublicInfo->height());
     EXPECT_LE(f.cmdOK->y() + f.cmdOK->height(), f.height());
-    f.cmdCancel_Click();
+    f.show();
+    ClickVisible(f.cmdCancel);
     EXPECT_TRUE(gSaveAsCancel);
     gOpenFile = OpenFileRec{};
 }

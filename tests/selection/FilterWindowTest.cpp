@@ -208,14 +208,14 @@ TEST_F(FilterWindowTest, CriteriaPanelRowsKeysAndCount) {
     EXPECT_TRUE(f.lblFilterHelp->text().startsWith("Mögliche Eingaben: z.B. 0 | > 50"));
 
     // "Jetzt zählen": no entry has a rating of 5 or more.
-    f.cmdFilterCount_Click();
+    ClickVisible(f.cmdFilterCount);
     EXPECT_EQ(f.lblSel->text(), "0");
-    f.cmdResetFilter_Click();
-    f.cmdFilterCount_Click();
+    ClickVisible(f.cmdResetFilter);
+    ClickVisible(f.cmdFilterCount);
     EXPECT_EQ(f.lblSel->text(), "5");
     // Entry numbers 1 to 3, then OK writes the flags.
     f.txtVal[8]->setText("1-3");
-    f.cmdFilterCount_Click();
+    ClickVisible(f.cmdFilterCount);
     EXPECT_EQ(f.txtVal[8]->text(), "1 - 3");
     EXPECT_EQ(f.lblSel->text(), "3");
     f.cmdOK_Click();
@@ -226,7 +226,7 @@ TEST_F(FilterWindowTest, CriteriaPanelRowsKeysAndCount) {
 TEST_F(FilterWindowTest, LimitControls) {
     MakeChapters();
     frmFilter& f = Open();
-    f.cmdSelAll_Click();
+    ClickVisible(f.cmdSelAll);
     EXPECT_EQ(f.lblSel->text(), "5");
     f.cboLimitCrit->setCurrentIndex(0);
     EXPECT_EQ(f.txtLimit->text(), "5");
@@ -246,7 +246,7 @@ TEST_F(FilterWindowTest, LimitControls) {
     f.txtLimit->setText("-3.7");
     f.txtLimit_Validate();
     EXPECT_EQ(f.txtLimit->text(), "4");
-    f.cmdSelNothing_Click();
+    ClickVisible(f.cmdSelNothing);
     EXPECT_EQ(f.lblSel->text(), "0");
 }
 
@@ -325,7 +325,7 @@ TEST_F(FilterWindowTest, TheSelectionAndItsLimitSurviveAChangeOfLevel) {
     MakeChapters();
     SetOptInt(FilterOpt::UserLevel, 1);
     frmFilter& f = Open();
-    f.cmdSelNothing_Click();
+    ClickVisible(f.cmdSelNothing);
     ClickText(f, "Verben");
     ASSERT_EQ(f.lblSel->text(), "3");
     f.cboLimitCrit->setCurrentIndex(2);

@@ -25,6 +25,8 @@
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
+#include "platform/ImageControl.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -36,6 +38,9 @@
 #include <QTest>
 
 namespace {
+
+// The command bar's OK, which the evaluation window's OK is pressed with.
+constexpr int kCmdOK = 2;
 
 class EvaluateWindow : public VocFileFixture {
 protected:
@@ -268,7 +273,7 @@ TEST_F(EvaluateWindow, OnASmallScreenTheTableLiesWholeInTheWorkArea) {
     ASSERT_GT(barEnd, w.Table.StatLeft);
     EXPECT_GE(barEnd, w.picEvalDir->width() - kEvalStatWidth);  // the last column's bar is drawn
     EXPECT_LE(w.picEvalDir->mapTo(area, QPoint(barEnd, 0)).x(), visible.right());
-    w.cmdOK_Click();
+    ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
 }
 
 TEST_F(EvaluateWindow, CaptionsAndHistogramsByTrainingType) {
@@ -333,7 +338,7 @@ TEST_F(EvaluateWindow, ASecondActivationKeepsTheTable) {
     EXPECT_TRUE(w.EvalReady);
     w.hsbMisTime->setValue(0);
     EXPECT_EQ(w.Table.Row(1).LessonValue, 100);
-    w.cmdOK_Click();
+    ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
     EXPECT_EQ(gUser.StatLessons[0], 1);
 }
 
@@ -392,7 +397,7 @@ TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
     EXPECT_LT(leftEnd, r.TextX + col / 2);
     EXPECT_GE(rightEnd, r.TextX + col - 3);
     EXPECT_LE(rightEnd, r.TextX + col);
-    w.cmdOK_Click();
+    ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
 }
 
 TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
@@ -433,7 +438,7 @@ TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
         }
     EXPECT_GT(ink, 10);
     EXPECT_EQ(differing, 0);
-    w.cmdOK_Click();
+    ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
 }
 
 // A Greek entry in the glyph font "Bwgrkl": its key text folds the accent away, the
@@ -480,7 +485,7 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     EXPECT_EQ(differing, 0);
     // The measured width is that of the codes in the glyph font, not of the key text.
     EXPECT_EQ(r.Width[1], int(std::nearbyint(TextWidth(greek, word))));
-    w.cmdOK_Click();
+    ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
 }
 
 // Pointed Hebrew in the right-to-left glyph font reads in the table as in the
@@ -522,7 +527,7 @@ TEST_F(EvaluateWindow, HebrewEntriesReadAsInTheEditor) {
         &ink);
     EXPECT_GT(ink, 30);
     EXPECT_EQ(differing, 0);
-    w.cmdOK_Click();
+    ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // numbers and percentages in the info lines, and the learning-aid buttons.
 #include "lesson/InfoPanel.h"
 
+#include "lesson/InfoField.h"
+
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
@@ -110,6 +113,44 @@ TEST_F(InfoPanel, AidButtonsFollowTheirPairing) {
     SetTrainButtons(&window, 1, true);
     EXPECT_TRUE(info[1]->isHidden());
     EXPECT_TRUE(sent[0]->isHidden());
+}
+
+// The statistics field both training windows show: a row with a caption shows it
+// as text or, with symbols, as its picture, together with its value and its grid
+// lines; a row without one is hidden whole. The services find its controls by name.
+TEST_F(InfoPanel, AnInfoRowShowsItsCaptionAsTextOrPicture) {
+    InfoFieldControls field;
+    field.MakeInfoField(&window);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblInfo(2)")), field.lblInfo[2]);
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    struct Case {
+        QString text;
+        bool symbols;
+        bool caption, image, value;
+    } cases[] = {
+        {QStringLiteral("Punkte"), false, true, false, true},
+        {QStringLiteral("Punkte"), true, false, true, true},
+        {QString(), false, false, false, false},
+        {QString(), true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.toStdString() << " symbols " << c.symbols);
+        field.ShowInfoRow(2, c.text, &picture, c.symbols);
+        EXPECT_EQ(!field.lblInfoCapt[2]->isHidden(), c.caption);
+        EXPECT_EQ(!field.imgInfoCapt[2]->isHidden(), c.image);
+        for (QLabel* l : {field.lblInfo[2], field.lblLinInfoHor[2], field.lblLinInfoVert[2]})
+            EXPECT_EQ(!l->isHidden(), c.value) << l->objectName().toStdString();
+        EXPECT_EQ(field.lblInfo[2]->toolTip(), c.text);
+        if (c.caption) {
+            EXPECT_EQ(field.lblInfoCapt[2]->text(), c.text + ":");
+        }
+        if (c.image) {
+            EXPECT_FALSE(field.imgInfoCapt[2]->pixmap().isNull());
+        }
+        // the other rows stay as they were made: hidden
+        EXPECT_TRUE(field.lblInfo[1]->isHidden());
+    }
 }
 
 }  // namespace

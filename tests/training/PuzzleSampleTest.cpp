@@ -310,11 +310,29 @@ TEST(PuzzleLetters, ALetterGoesIntoACellInItsOrdinaryForm) {
     const struct {
         const char* font;
         ushort code, expected;
-    } cases[] = {{"bwgrkl", 'j', 's'}, {"bwgrkl", 's', 's'}, {"bwgrkl", 'a', 'a'}, {"Arial", 0x03C2, 0x03C3},
-                 {"Arial", 'j', 'j'},  {"bwhebb", 'j', 'j'}, {"bwhebb", 'B', 'b'}, {"bwhebb", 'b', 'b'},
-                 {"bwhebb", '~', 'm'}, {"bwhebb", '!', 'n'}, {"bwhebb", '$', 'k'}, {"bwhebb", '%', 'k'},
-                 {"bwhebb", '@', 'p'}, {"bwhebb", '#', 'c'}, {"bwhebb", 'v', 'X'}, {"bwhebb", 'f', 'X'},
-                 {"bwhebb", 'V', 'X'}, {"bwhebb", 'A', 'w'}, {"bwhebb", ';', ';'}, {"Arial", 'B', 'B'}};
+    } cases[] = {{"bwgrkl", 'j', 's'},
+                 {"bwgrkl", 's', 's'},
+                 {"bwgrkl", 'a', 'a'},
+                 {"Arial", 0x03C2, 0x03C3},
+                 {"Arial", 'j', 'j'},
+                 {"bwhebb", 'j', 'j'},
+                 {"bwhebb", 'B', 'b'},
+                 {"bwhebb", 'b', 'b'},
+                 {"bwhebb", '~', 'm'},
+                 {"bwhebb", '!', 'n'},
+                 {"bwhebb", '$', 'k'},
+                 {"bwhebb", '%', 'k'},
+                 {"bwhebb", '@', 'p'},
+                 {"bwhebb", '#', 'c'},
+                 {"bwhebb", 'v', 'X'},
+                 {"bwhebb", 'f', 'X'},
+                 {"bwhebb", 'V', 'X'},
+                 {"bwhebb", 'A', 'w'},
+                 {"bwhebb", ';', ';'},
+                 {"Arial", 'B', 'B'},
+                 // a style set to a generated family is read as the legacy font it stands for
+                 {"Glossa Greek A", 'j', 's'},
+                 {"Glossa Hebrew A", '~', 'm'}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.font) + " " + std::to_string(c.code));
         EXPECT_EQ(PuzzleCellLetter(QString::fromLatin1(c.font), QChar(c.code)).unicode(), c.expected);

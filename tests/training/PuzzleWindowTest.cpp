@@ -223,7 +223,7 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         // The finished crossword says so where the words left are counted.
         EXPECT_EQ(FullCaption(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]), QStringLiteral("Alles ausgefüllt!"));
         for (int32_t i = 1; i <= 5; ++i) EXPECT_TRUE(WordIsCorrect(w.S(), i, 9)) << i;
-        w.mnuCancel_Click();
+        ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
         EXPECT_EQ(DialogSeam::Shown().size(), 0u);
         EXPECT_EQ(evaluations_, 1);
         EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
@@ -257,7 +257,7 @@ TEST_F(PuzzleWindow, TypingBackspaceAndLetterHelp) {
     EXPECT_TRUE(WordIsCorrect(w.S(), 5, 9));
     // Unfinished: Back asks; Cancel goes on with the puzzle.
     DialogSeam::QueueButton(vbCancel);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(evaluations_, 0);
     // The main window's menu bar carries the lesson's cancel entry, which asks the
@@ -308,7 +308,7 @@ TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
     }
     EXPECT_EQ(w.lstToFind->count(), 0);
     EXPECT_EQ(w.lblFound->text(), QStringLiteral("Gefunden: 5"));
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations_, 1);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 125);
@@ -354,7 +354,7 @@ TEST_F(PuzzleWindow, PromptAndTakeBack) {
     w.cmdCalcIt_Click();
     w.lstToFind->setCurrentRow(0);
     const QString text = w.lstToFind->item(0)->text();
-    w.cmdAutoFind_Click();
+    ClickVisible(w.cmdAutoFind);
     EXPECT_EQ(w.lstFound->count(), 1);
     EXPECT_FALSE(w.cmdAutoFind->isVisible());
     const int32_t word = FindListedWord(w.S(), text);
@@ -362,7 +362,7 @@ TEST_F(PuzzleWindow, PromptAndTakeBack) {
     w.lstFound->setCurrentRow(0);
     w.lstFound_Click();
     EXPECT_TRUE(w.cmdBackToSearch->isVisible());
-    w.cmdBackToSearch_Click();
+    ClickVisible(w.cmdBackToSearch);
     EXPECT_EQ(w.lstFound->count(), 0);
     EXPECT_EQ(w.lstToFind->count(), 5);
     EXPECT_EQ(w.S().Words[size_t(word)].MarkX, 0);
@@ -377,7 +377,7 @@ TEST_F(PuzzleWindow, CrosswordKeptHalfWayAndContinued) {
     TypeWord(w, 4);
     const std::vector<PuzzleWord> words(w.S().Words.begin(), w.S().Words.begin() + 6);
     DialogSeam::QueueButton(vbYes);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations_, 0);
     ASSERT_FALSE(gUnitFile.isEmpty());
     const QString path = gUnitFile;
@@ -397,7 +397,7 @@ TEST_F(PuzzleWindow, CrosswordKeptHalfWayAndContinued) {
     for (int i = 4; i <= 5; ++i) EXPECT_TRUE(WordIsCorrect(again.S(), i, 9)) << i;
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(again.S().Words[size_t(i)].Letters, words[size_t(i)].Letters);
     for (int32_t i = 1; i <= 3; ++i) TypeWord(again, i);
-    again.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), again.mnuUnit, again.mnuCancel->text());
     EXPECT_EQ(evaluations_, 1);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
 }
@@ -486,7 +486,7 @@ TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.f3dCrossword->isVisible());
     EXPECT_TRUE(WordIsCorrect(w.S(), 5, 9));
@@ -1402,7 +1402,7 @@ TEST_F(PuzzleWindow, NextLessonOpensOnTheCreationPanel) {
     for (int32_t i = 1; i <= 5; ++i) TypeWord(w, i);
     w.cmdPrint2_Click();
     ASSERT_TRUE(w.f3dPrint->isVisible());
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations_, 1);
     frmCrossword& again = Start(9, 0);
     EXPECT_EQ(&again, &w);

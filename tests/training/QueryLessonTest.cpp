@@ -20,6 +20,7 @@
 #include "training/query/QueryLessonOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/LearnClock.h"
+#include "support/UserInput.h"
 
 #include <QFile>
 #include <QPointer>
@@ -358,7 +359,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     EXPECT_FALSE(QFile::exists(gUnitFile));
     // Yes: the lesson file is written and the window goes.
     DialogSeam::QueueButton(vbYes);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_TRUE(QFile::exists(gUnitFile));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.Ending);
@@ -370,7 +371,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     ASSERT_TRUE(again.EntryShown);
     Answer(again, "Freund");
     DialogSeam::QueueButton(vbNo);
-    again.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), again.mnuUnit, again.mnuCancel->text());
     EXPECT_FALSE(QFile::exists(gUnitFile));
     EXPECT_FALSE(again.isVisible());
 }
@@ -386,7 +387,7 @@ TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) 
     QPointer<frmAbfrage> old(&first);
     QPointer<QWidget> frame(first.parentWidget());
     DialogSeam::QueueButton(vbNo);
-    first.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), first.mnuUnit, first.mnuCancel->text());
     EXPECT_FALSE(frmAbfrage::Exists());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
@@ -416,7 +417,7 @@ TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {
     frmAbfrage& w = Show();
     SetOptLong(Opt_UnitGameValue, 1234);
     DialogSeam::QueueButton(vbNo);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
     EXPECT_FALSE(w.isVisible());

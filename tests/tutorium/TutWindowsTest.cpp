@@ -41,6 +41,7 @@
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -330,7 +331,7 @@ TEST_F(TutWindowsTest, TheCreationWindowsSettingsTab) {
 
     // "Standard": Mittel, the third level, tutor system 8.
     DialogSeam::QueueButton(vbYes);
-    w.cmdStandard_Click();
+    ClickVisible(w.cmdStandard);
     EXPECT_EQ(w.cboTutUnitSize->currentText(), QStringLiteral("Mittel"));
     EXPECT_EQ(w.txtTutUnitSize->text(), QStringLiteral("25"));
     EXPECT_EQ(w.cboStrict->currentIndex(), 2);
@@ -503,7 +504,7 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
         if (!frmTutRemark::Exists() || !frmTutRemark::Default().isVisible()) return;
         ++shown;
         text = frmTutRemark::Default().txtTutRemark->toPlainText();
-        frmTutRemark::Default().cmdCancel_Click();
+        ClickVisible(frmTutRemark::Default().cmdCancel);
     });
     watch.start(20);
     cal.cmdOK_Click();

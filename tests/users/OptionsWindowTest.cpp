@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "users/UserFile.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
         EXPECT_GE(page->width(), page->minimumSizeHint().width()) << tab;
         EXPECT_GE(page->height(), page->minimumSizeHint().height()) << tab;
     }
-    w.cmdCancel_Click();
+    ClickVisible(w.cmdCancel);
 }
 
 TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {

@@ -11,6 +11,7 @@
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
+#include "support/UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -247,7 +248,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
         sawNoUser = gUser.ShortName.isEmpty() && gMenuStep == 0;
         SignInAs("bernd", "SESAM")(w);
     });
-    f.mnuChangeUser_Click();
+    ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
     EXPECT_TRUE(sawNoUser);
     EXPECT_EQ(gUser.ShortName, "bernd");
     EXPECT_TRUE(AtLanguageFolders());
@@ -261,7 +262,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
 
     // Back to anna: her switch comes back with her settings.
     signIns.push_back(SignInAs("anna"));
-    f.mnuChangeUser_Click();
+    ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
     EXPECT_EQ(gUser.ShortName, "anna");
     EXPECT_EQ(f.mnuStatusShow->isChecked(), annasStatusLine);
     EXPECT_EQ(GetOptBool(Opt_MainStatusLine), annasStatusLine);

@@ -71,6 +71,28 @@ TEST_F(KeyText, AccentFoldingByCharacterSet) {
     EXPECT_EQ(charset, 238);
 }
 
+// Keys stored in files and dictionary indexes were made with these folds: every
+// letter of a character set's list folds to the same plain letter as ever.
+TEST_F(KeyText, EachCharacterSetFoldsItsLettersAsKeysWereAlwaysMade) {
+    const struct {
+        int32_t charset;
+        const char* to;
+    } cases[] = {
+        {0, ""},
+        {161, "aaaaacdeeeeiiiinooooouuuyyAAAAACDEEEEIIIINOOOOOUUUY"},
+        {162, "dyDY"},
+        {178, "aaadiinoooouAAAACDEEEEIIIINOOOOOUUUY"},
+        {186, "aaaacdeeeiiiinooouuuyyAAAACDEEEIIIINOOOUUUY"},
+        {238, "aaadeeiinoouuyAAAEEIINOOUU"},
+        {204, "aaaaacdeeeeiiiinooooouuuyyAAAAACDEEEEIIIINOOOOOUUUY"},  // any other set
+    };
+    for (const auto& c : cases) {
+        const FoldLists lists = FoldListsFor(c.charset);
+        EXPECT_EQ(lists.AccentTo, QString::fromUtf8(c.to)) << c.charset;
+        EXPECT_EQ(lists.AccentTo.size(), lists.AccentFrom.size()) << c.charset;
+    }
+}
+
 TEST_F(KeyText, HebrewSpecialFontBecomesCodePageLetters) {
     int16_t charset = 177, restart = 0;
     // alef, bet, gimel; the vowel keys ";" and "e" disappear.

@@ -3,6 +3,7 @@
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/ScriptRanges.h"
 #include "platform/fonts/TextDraw.h"
 
 #include <QHash>
@@ -84,8 +85,8 @@ bool PlaceholderBase(const FontSpec& font, QChar c, QChar& base, bool& markAfter
     // not drawn.
     const ushort u = shown.unicode();
     QChar letter = QLatin1Char('o');
-    if (u >= 0x0590 && u <= 0x05FF) letter = QChar(0x05E1);  // samekh
-    else if (face.kind == FaceKind::Legacy || (u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF))
+    if (IsHebrewChar(u)) letter = QChar(0x05E1);  // samekh
+    else if (face.kind == FaceKind::Legacy || IsGreekChar(u))
         letter = markAfter ? QChar(0x03BF) : QChar(0x039F);  // omicron (capital before a mark of capitals)
     int code = -1;
     if (face.kind == FaceKind::Legacy) code = LegacyCodeOfLetter(face.legacyName, letter);

@@ -2,6 +2,7 @@
 
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/ProgramFonts.h"
+#include "platform/fonts/ScriptRanges.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -54,6 +55,10 @@ QString InstalledFamily(const QString& lower) {
     return families.value(lower);
 }
 
+// The name fonts are told apart by: lower case, without blanks around it, a
+// generated family as the legacy font it stands for (it is drawn as that font).
+QString LowerFontName(const QString& fontName) { return LegacyFontName(fontName).trimmed().toLower(); }
+
 const LegacyFont* FindLegacy(const QString& lower) {
     for (const LegacyFont& f : kLegacyFonts)
         if (lower == QLatin1String(f.name)) return &f;
@@ -80,13 +85,15 @@ bool NeedsNoGlyph(QChar c) {
 
 }  // namespace
 
-bool IsLegacyGlyphFont(const QString& fontName) {
-    return FindLegacy(LegacyFontName(fontName).trimmed().toLower()) != nullptr;
+bool IsLegacyGlyphFont(const QString& fontName) { return !LegacyNameOf(fontName).isEmpty(); }
+
+QString LegacyNameOf(const QString& fontName) {
+    const QString lower = LowerFontName(fontName);
+    return FindLegacy(lower) != nullptr ? lower : QString();
 }
 
 ResolvedFace ResolveFace(const QString& fontName, int charset) {
-    // A generated family is drawn as the legacy font it stands for.
-    const QString lower = LegacyFontName(fontName).trimmed().toLower();
+    const QString lower = LowerFontName(fontName);
     ResolvedFace face;
     if (const LegacyFont* legacy = FindLegacy(lower)) {
         // The legacy table holds whatever the run's character set says.
@@ -134,8 +141,8 @@ ResolvedFace ResolveFaceForText(const QString& fontName, int charset, const QStr
     bool missing = false, hebrew = false, greek = false;
     for (QChar c : display) {
         const char16_t u = c.unicode();
-        if (u >= 0x0590 && u <= 0x05FF) hebrew = true;
-        if ((u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF)) greek = true;
+        hebrew = hebrew || IsHebrewChar(u);
+        greek = greek || IsGreekChar(u);
         if (!missing && !NeedsNoGlyph(c) && !FamilyHasCharacter(face.family, c)) missing = true;
     }
     if (missing) face.family = hebrew ? kHebrewFace : greek ? kGreekFace : kGeneralFace;

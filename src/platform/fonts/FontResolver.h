@@ -38,3 +38,7 @@ QFont MakeQFont(const FontSpec& font, const QString& family);
 
 // True for the legacy glyph fonts that the program draws with fonts of its own.
 bool IsLegacyGlyphFont(const QString& fontName);
+// The name the tables of a legacy glyph font go by (lower case), for the font by
+// any of its names (a generated family gives the legacy font it stands for); ""
+// for every other font. The same as ResolveFace(fontName, ...).legacyName.
+QString LegacyNameOf(const QString& fontName);

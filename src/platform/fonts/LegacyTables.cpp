@@ -2,6 +2,7 @@
 
 #include "platform/Win1252.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/ScriptRanges.h"
 
 #include <QHash>
 
@@ -72,9 +73,7 @@ int LegacyCodeOfLetter(const QString& legacyName, QChar letter) {
     if (it == Tables().end()) return -1;
     // Only letters and marks of the script: Latin characters are typed as codes themselves.
     const char16_t u = letter.unicode();
-    const bool script = (u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF) || (u >= 0x0590 && u <= 0x05FF) ||
-                        (u >= 0x0300 && u <= 0x036F);
-    if (!script) return -1;
+    if (!IsHebrewOrGreekChar(u) && !IsCombiningAccent(u)) return -1;
     return it->codeOfLetter.value(u, -1);
 }
 

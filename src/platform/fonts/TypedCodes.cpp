@@ -7,6 +7,7 @@
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/ScriptRanges.h"
 #include "platform/fonts/UnicodeCodes.h"
 
 int CodeForTyped(const FontSpec& font, QChar typed) {
@@ -53,9 +54,7 @@ namespace {
 bool HasScriptLetters(const QString& text) {
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if ((u >= 0x0300 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
-            (u >= 0xFB1D && u <= 0xFB4F))
-            return true;
+        if (IsHebrewOrGreekChar(u) || IsCombiningAccent(u)) return true;
     }
     return false;
 }

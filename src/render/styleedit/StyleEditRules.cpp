@@ -5,6 +5,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/InputKeys.h"
 #include "platform/Win1252.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "render/styles/StyleFonts.h"
@@ -118,7 +119,7 @@ bool DeleteUserStyle(int32_t style) {
 }
 
 std::vector<PreviewRun> PreviewRuns(const QString& fontName, const QString& text) {
-    const QString legacy = LegacyFontName(fontName).trimmed().toLower();
+    const QString legacy = LegacyNameOf(fontName);
     const bool glyphFont = !GeneratedFamilyName(legacy).isEmpty();
     std::vector<PreviewRun> runs;
     for (const QChar c : text) {

@@ -71,9 +71,8 @@ bool FileHasEsperanto() {
 
 const SpecFontTable* FindSpecFontTable(const QString& fontName) {
     const auto& tables = Tables();
-    auto it = tables.find(fontName.toLower());
     // A program family name stands for the legacy font it draws.
-    if (it == tables.end()) it = tables.find(ResolveFace(fontName, 0).legacyName);
+    const auto it = tables.find(LegacyNameOf(fontName));
     return it == tables.end() ? nullptr : &*it;
 }
 

@@ -22,6 +22,7 @@
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
+#include "lesson/InfoField.h"
 #include "lesson/InfoPanel.h"
 #include "lesson/SysChart.h"
 #include "lesson/frmPause.h"
@@ -125,30 +126,7 @@ void frmConnect::BuildControls() {
     picField->onPick = [this](int32_t p) { Pick(p); };
     picField->onReveal = [this](int32_t p, int16_t s) { Reveal(p, s); };
 
-    f3dInfo = new QFrame(this);
-    f3dInfo->setObjectName(QStringLiteral("f3dInfo"));
-    f3dInfo->setGeometry(0, 0, kInfoPanelPixels, 136);
-    lblShpInfo = MakeLabel(f3dInfo, QStringLiteral("lblShpInfo"));
-    for (int i = 0; i <= 5; ++i) {
-        const int y = 4 + (i - 1) * 20;
-        lblInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfoCapt(%1)").arg(i));
-        lblInfoCapt[size_t(i)]->setGeometry(6, y, 92, 18);
-        imgInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("imgInfoCapt(%1)").arg(i));
-        imgInfoCapt[size_t(i)]->setGeometry(6, y, 18, 18);
-        lblInfo[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfo(%1)").arg(i));
-        lblInfo[size_t(i)]->setGeometry(kInfoPanelPixels - 73, y, 62, 18);
-        lblInfo[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblLinInfoHor[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoHor(%1)").arg(i));
-        lblLinInfoHor[size_t(i)]->setGeometry(6, y + 19, kInfoPanelPixels - 17, 1);
-        lblLinInfoVert[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoVert(%1)").arg(i));
-        lblLinInfoVert[size_t(i)]->setGeometry(kInfoPanelPixels - 9, y, 1, 20);
-        for (QLabel* l : {lblInfoCapt[size_t(i)], imgInfoCapt[size_t(i)], lblInfo[size_t(i)], lblLinInfoHor[size_t(i)],
-                          lblLinInfoVert[size_t(i)]})
-            l->hide();
-    }
-    cmdExamEval = MakeButton(f3dInfo, QStringLiteral("cmdExamEval"), QStringLiteral("Auswerten"));
-    cmdExamEval->setGeometry(8, 106, kInfoPanelPixels - 16, 24);
-    cmdExamEval->hide();
+    MakeInfoField(this);
     connect(cmdExamEval, &QPushButton::clicked, this, &frmConnect::cmdExamEval_Click);
 
     f3dControls = new QFrame(this);
@@ -199,12 +177,7 @@ void frmConnect::Form_Load() {
     LocForm(this);
     FitToMdi(this);
     ApplyColors(this);
-    for (int i = 0; i <= 5; ++i) {
-        for (QLabel* line : {lblLinInfoHor[size_t(i)], lblLinInfoVert[size_t(i)]}) {
-            line->setAutoFillBackground(true);
-            SetColorProp(line, ColorProp::BackColor, gColors[clrFrameLine]);
-        }
-    }
+    ColorInfoLines();
 }
 
 void frmConnect::showEvent(QShowEvent* event) {
@@ -463,18 +436,8 @@ void frmConnect::UpdateInfo() {
     for (int row = 1; row <= 5; ++row) {
         const bool on = !captions[size_t(row)].isEmpty();
         const QString text = on ? LocText(captions[size_t(row)]) : QString();
-        lblInfoCapt[size_t(row)]->setText(on ? text + QLatin1Char(':') : QString());
-        if (on && symbols)
-            imgInfoCapt[size_t(row)]->setPixmap(frmTest::Default().imgInfo[size_t(picture[size_t(row)])]);
-        imgInfoCapt[size_t(row)]->setToolTip(text);
-        lblInfo[size_t(row)]->setToolTip(text);
-        for (QLabel* l : {lblInfo[size_t(row)], lblLinInfoHor[size_t(row)], lblLinInfoVert[size_t(row)]})
-            l->setVisible(on);
-        lblInfoCapt[size_t(row)]->setVisible(on && !symbols);
-        imgInfoCapt[size_t(row)]->setVisible(on && symbols);
-        // The caption stands above the row's background, which is laid over it.
-        lblInfoCapt[size_t(row)]->raise();
-        imgInfoCapt[size_t(row)]->raise();
+        ShowInfoRow(row, text, on && symbols ? &frmTest::Default().imgInfo[size_t(picture[size_t(row)])] : nullptr,
+                    symbols);
     }
     ShowUnitProgress(0, lblInfo[1]);
     if (!captions[2].isEmpty()) ShowCountLabel(lblInfo[2], GetOptLong(Opt_UnitPoints));

@@ -5,6 +5,7 @@
 // (statistics, buttons, box chart or progress grid). The lesson logic is in
 // ConnectRounds (items and screens) and ConnectJudge (judgement and booking).
 #include "training/connect/ConnectRounds.h"
+#include "lesson/InfoField.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ class QPushButton;
 class QTimer;
 class RichTextBox;
 
-class frmConnect : public QWidget {
+class frmConnect : public QWidget, public InfoFieldControls {
     Q_OBJECT
 public:
     static frmConnect& Default();
@@ -29,10 +30,6 @@ public:
 
     // ---- Controls (the info panel services find them by these names)
     ConnectArea* picField = nullptr;
-    QFrame* f3dInfo = nullptr;
-    std::array<QLabel*, 6> lblInfo{}, lblInfoCapt{}, imgInfoCapt{}, lblLinInfoHor{}, lblLinInfoVert{};
-    QLabel* lblShpInfo = nullptr;
-    QPushButton* cmdExamEval = nullptr;
     QFrame* f3dControls = nullptr;
     QPushButton *cmdTell = nullptr, *cmdNext = nullptr, *cmdPrev = nullptr;
     QPushButton *cmdKnown = nullptr, *cmdUnknown = nullptr;

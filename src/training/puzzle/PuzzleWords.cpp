@@ -59,7 +59,7 @@ qsizetype FirstMeaningEnd(const QString& plain, const QString& styles) {
         const int16_t styleNr = k < styles.size() ? int16_t(styles[k].unicode()) : int16_t(0);
         const QString font = StyleFont(styleNr);
         if (IsLegacyGlyphFont(font)) {
-            const LegacyEntry e = LegacyTableEntry(font.trimmed().toLower(), plain[k].unicode());
+            const LegacyEntry e = LegacyTableEntry(LegacyNameOf(font), plain[k].unicode());
             if (e.cls == LegacyClass::Base && e.display.size() == 1 && separates(e.display[0])) return k;
         } else if (separates(plain[k])) {
             return k;
@@ -101,7 +101,7 @@ QChar PuzzleCellLetter(const QString& font, QChar c) {
     constexpr ushort kFinal = 0x03C2, kMedial = 0x03C3;
     if (c.unicode() == kFinal) return QChar(kMedial);
     if (!IsLegacyGlyphFont(font)) return c;
-    const QString name = font.trimmed().toLower();
+    const QString name = LegacyNameOf(font);
     const LegacyEntry e = LegacyTableEntry(name, c.unicode());
     if (e.cls != LegacyClass::Base || e.display.isEmpty()) return c;
     ushort bare = e.display[0].unicode();

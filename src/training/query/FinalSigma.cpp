@@ -18,7 +18,7 @@ struct Shown {
 
 Shown ShownOf(const TypedCode& c) {
     if (IsLegacyGlyphFont(c.font)) {
-        const LegacyEntry e = LegacyTableEntry(c.font.trimmed().toLower(), c.code.unicode());
+        const LegacyEntry e = LegacyTableEntry(LegacyNameOf(c.font), c.code.unicode());
         return {e.display, e.cls == LegacyClass::Mark};
     }
     QChar u = c.code;
@@ -35,7 +35,7 @@ bool IsLetterShown(const Shown& s) { return !s.mark && s.text.size() == 1 && s.t
 
 SigmaCodes SigmaCodesOf(const QString& font, int16_t charset) {
     if (IsLegacyGlyphFont(font)) {
-        const QString name = font.trimmed().toLower();
+        const QString name = LegacyNameOf(font);
         const int medial = LegacyCodeOfLetter(name, QChar(kMedial)), final = LegacyCodeOfLetter(name, QChar(kFinal));
         if (medial > 0 && final > 0) return {QChar(ushort(medial)), QChar(ushort(final))};
         return {};

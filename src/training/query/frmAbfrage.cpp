@@ -147,29 +147,7 @@ void frmAbfrage::BuildControls() {
     lblAnswerLines->setAlignment(Qt::AlignCenter);
 
     // The statistics field: five info rows and the evaluation button.
-    f3dInfo = new QFrame(this);
-    f3dInfo->setObjectName(QStringLiteral("f3dInfo"));
-    f3dInfo->setGeometry(0, 0, kInfoPanelPixels, 136);
-    lblShpInfo = MakeLabel(f3dInfo, QStringLiteral("lblShpInfo"));
-    for (int i = 0; i <= 5; ++i) {
-        const int y = 4 + (i - 1) * 20;
-        lblInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfoCapt(%1)").arg(i));
-        lblInfoCapt[size_t(i)]->setGeometry(6, y, 92, 18);
-        imgInfoCapt[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("imgInfoCapt(%1)").arg(i));
-        imgInfoCapt[size_t(i)]->setGeometry(6, y, 18, 18);
-        lblInfo[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblInfo(%1)").arg(i));
-        lblInfo[size_t(i)]->setGeometry(kInfoPanelPixels - 73, y, 62, 18);
-        lblLinInfoHor[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoHor(%1)").arg(i));
-        lblLinInfoHor[size_t(i)]->setGeometry(6, y + 19, kInfoPanelPixels - 17, 1);
-        lblLinInfoVert[size_t(i)] = MakeLabel(f3dInfo, QStringLiteral("lblLinInfoVert(%1)").arg(i));
-        lblLinInfoVert[size_t(i)]->setGeometry(kInfoPanelPixels - 9, y, 1, 20);
-        for (QLabel* l : {lblInfoCapt[size_t(i)], imgInfoCapt[size_t(i)], lblInfo[size_t(i)], lblLinInfoHor[size_t(i)],
-                          lblLinInfoVert[size_t(i)]})
-            l->hide();
-    }
-    cmdExamEval = MakeButton(f3dInfo, QStringLiteral("cmdExamEval"), QStringLiteral("Auswerten"));
-    cmdExamEval->setGeometry(8, 106, kInfoPanelPixels - 16, 24);
-    cmdExamEval->hide();
+    MakeInfoField(this);
 
     // The button block: judgement, second row, learning aids and recording.
     f3dControls = new QFrame(this);
@@ -253,13 +231,7 @@ void frmAbfrage::Form_Load() {
     LocForm(this);
     FitToMdi(this);
     ApplyColors(this);
-    // The grid lines of the statistics field take the scheme's line colour.
-    for (int i = 0; i <= 5; ++i) {
-        for (QLabel* line : {lblLinInfoHor[size_t(i)], lblLinInfoVert[size_t(i)]}) {
-            line->setAutoFillBackground(true);
-            SetColorProp(line, ColorProp::BackColor, gColors[clrFrameLine]);
-        }
-    }
+    ColorInfoLines();
     HomeLeft = TwipsLeft(rtfInput);
     HomeTop = TwipsTop(rtfInput);
     HomeWidth = TwipsWidth(rtfInput);
@@ -576,26 +548,18 @@ void frmAbfrage::ShowRows() {
     const std::array<int16_t, 6> rows = {gInfoRowDone, gInfoRowPoints, gInfoRowRating,
                                          gInfoRowRest, gInfoRowTempo,  gInfoRowTotal};
     const bool symbols = GetOptBool(Opt_InfoSymbols);
-    std::array<bool, 6> used{};
+    std::array<QString, 6> texts;
+    std::array<int, 6> kinds{};
     for (QLabel* l : lblInfo) l->clear();
-    const frmTest& pictures = frmTest::Default();
     for (int kind = 0; kind < 6; ++kind) {
         const int16_t row = rows[size_t(kind)];
         if (row < 1 || row > 5) continue;
-        used[size_t(row)] = true;
-        const QString text = LocText(QString::fromUtf8(kInfoTexts[kind]));
-        imgInfoCapt[size_t(row)]->setPixmap(pictures.imgInfo[size_t(kind)]);
-        imgInfoCapt[size_t(row)]->setToolTip(text);
-        lblInfoCapt[size_t(row)]->setText(text + QLatin1Char(':'));
-        lblInfo[size_t(row)]->setToolTip(text);
+        texts[size_t(row)] = LocText(QString::fromUtf8(kInfoTexts[kind]));
+        kinds[size_t(row)] = kind;
     }
-    for (int row = 1; row <= 5; ++row) {
-        const bool on = used[size_t(row)];
-        for (QLabel* l : {lblInfo[size_t(row)], lblLinInfoHor[size_t(row)], lblLinInfoVert[size_t(row)]})
-            l->setVisible(on);
-        imgInfoCapt[size_t(row)]->setVisible(on && symbols);
-        lblInfoCapt[size_t(row)]->setVisible(on && !symbols);
-    }
+    const frmTest& pictures = frmTest::Default();
+    for (int row = 1; row <= 5; ++row)
+        ShowInfoRow(row, texts[size_t(row)], &pictures.imgInfo[size_t(kinds[size_t(row)])], symbols);
 }
 
 void frmAbfrage::InitTrainButtons() {

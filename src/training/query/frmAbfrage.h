@@ -20,6 +20,7 @@
 //   frmAbfrageSolve.cpp     the solution buttons and the character hints
 //   frmAbfrageAids.cpp      learning aids, recording, the window's menus
 //   frmAbfrageEnd.cpp       lesson end, pause, the command-bar switches
+#include "lesson/InfoField.h"
 #include "core/window/MenuBarSwap.h"
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
@@ -87,7 +88,7 @@ struct QueryHooks {
 };
 extern QueryHooks gQueryHooks;
 
-class frmAbfrage : public QWidget {
+class frmAbfrage : public QWidget, public InfoFieldControls {
     Q_OBJECT
 public:
     static frmAbfrage& Default();
@@ -101,10 +102,6 @@ public:
     RichTextBox* rtfInput = nullptr;
     PictureBox* picSpecialChar = nullptr;
     QLabel* lblAnswerLines = nullptr;
-    QFrame* f3dInfo = nullptr;
-    std::array<QLabel*, 6> lblInfo{}, lblInfoCapt{}, imgInfoCapt{}, lblLinInfoHor{}, lblLinInfoVert{};
-    QPushButton* cmdExamEval = nullptr;
-    QLabel* lblShpInfo = nullptr;
     QFrame* f3dControls = nullptr;
     QPushButton *cmdSolve = nullptr, *cmdRight = nullptr, *cmdWrong = nullptr, *cmdLearned = nullptr;
     QPushButton *cmdSolve2 = nullptr, *cmdRight2 = nullptr, *cmdWrong2 = nullptr, *cmdLearned2 = nullptr;

@@ -92,6 +92,9 @@ TEST(GeneratedFonts, AreLoadedAndHoldEveryCode) {
         EXPECT_EQ(LegacyFontName(family).toLower(), legacy);
         EXPECT_EQ(ResolveFace(family, 0).kind, FaceKind::Legacy);
         EXPECT_TRUE(IsLegacyGlyphFont(family));
+        // its tables go by the legacy name, whichever name the style gives
+        EXPECT_EQ(LegacyNameOf(family), legacy);
+        EXPECT_EQ(LegacyNameOf(" " + legacy.toUpper() + " "), legacy);
         const bool hebrew = legacy == QLatin1String("bwhebb") || legacy == QLatin1String("shebrew") ||
                             legacy == QLatin1String("shalom old style");
         EXPECT_EQ(IsHebrewGlyphFont(family), hebrew);

@@ -18,6 +18,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/services/LessonRecords.h"
 #include "support/WindowShot.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QLabel>
@@ -77,7 +78,7 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     EXPECT_EQ(linked(), 3);
     SaveShot(&w, QStringLiteral("matching"));
     const int32_t open = FirstOpenItem(screen);
-    w.cmdTell_Click();
+    ClickVisible(w.cmdTell);
     EXPECT_EQ(gConItems[size_t(open)].Longs[kConState], kConTold);
     EXPECT_EQ(linked(), 4);
     ReleaseLessonClock();
@@ -124,11 +125,11 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     frmConnect& w = frmConnect::Default();
     for (int k = 0; k < 10; ++k) {
         QTest::keyClick(&w, k % 3 ? Qt::Key_J : Qt::Key_N);
-        if (FirstOpenItem(w.CurrentScreen()) == 0 && k < 9) w.cmdNext_Click();
+        if (FirstOpenItem(w.CurrentScreen()) == 0 && k < 9) ClickVisible(w.cmdNext);
     }
     ASSERT_TRUE(ConLessonDone());
     ASSERT_TRUE(w.cmdNext->isEnabled());
-    w.cmdNext_Click();
+    ClickVisible(w.cmdNext);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_FALSE(w.isVisible());
     // Rows take their marks: known ones passed.

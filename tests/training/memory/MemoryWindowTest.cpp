@@ -42,6 +42,7 @@
 #include "support/EditorInk.h"
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -245,7 +246,7 @@ TEST_F(MemoryWindow, TippCompletesAPairForNoSeat) {
     EXPECT_FALSE(w.lblPointsGiven->isVisible());
     // Cancelling with pairs left asks; Cancel goes on with the game.
     DialogSeam::QueueButton(vbCancel);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -258,7 +259,7 @@ TEST_F(MemoryWindow, EndingTheGameStopsTheMediaTimerAndHidesTheMediaWindow) {
     ShowFormTracked(&media, 0);
     ASSERT_TRUE(media.isVisible());
     DialogSeam::QueueButton(vbNo);
-    w.mnuCancel_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(frmTest::Default().tmrMedia->isActive());
     EXPECT_FALSE(media.isVisible());
@@ -310,7 +311,7 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     if (w.lstWmfs->count() < 3) GTEST_SKIP() << "no mem pictures in the program folder";
     MemoGame& g = gMemoGame;
     EXPECT_TRUE(w.mnuCards->menuAction()->isVisible());
-    w.mnuCardsWmf_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuCards, w.mnuCardsWmf->text());
     ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
     EXPECT_FALSE(w.picCard->isVisible());
     EXPECT_GE(w.lstWmfs->currentRow(), 0);  // a random entry is selected
@@ -342,7 +343,7 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     // Back keeps the dealt backs, whatever was removed in the dialog.
     std::vector<int16_t> backs;
     for (int k = 1; k <= g.BoardPlaces; ++k) backs.push_back(g.Cards[size_t(k)].Back);
-    w.mnuCardsWmf_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuCards, w.mnuCardsWmf->text());
     ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
     w.cmdWmf_Click(2);
     w.cmdWmfCancel_Click();
@@ -354,7 +355,7 @@ TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     Click(w, p);
     Click(w, q);
     EXPECT_EQ(w.mnuCardsWmf->text(), "&Bilder");
-    w.mnuCardsWmf_Click();
+    ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuCards, w.mnuCardsWmf->text());
     EXPECT_FALSE(w.f3dChooseWmfs->isVisible());
 }
 
@@ -442,7 +443,7 @@ TEST_F(MemoryWindow, PicturesCannotBeChosenForAHatchedBoardOnceAPairIsFound) {
 // Back reaches the game, which asks whether to end it.
 TEST_F(MemoryWindow, TheFirstBackAfterThePauseReachesTheGame) {
     frmMemory& w = Show();
-    QTimer::singleShot(0, [] { frmPause::Default().cmdCancel_Click(); });
+    QTimer::singleShot(0, [] { ClickVisible(frmPause::Default().cmdCancel); });
     w.Pause();
     EXPECT_FALSE(frmPause::Default().isVisible());
     DialogSeam::Clear();

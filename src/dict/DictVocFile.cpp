@@ -1,0 +1,85 @@
+#include "dict/DictVocFile.h"
+
+#include "dict/DictSearch.h"
+#include "dict/DictVocEntry.h"
+#include "dict/IndexBuild.h"
+#include "dict/TakeOverCompose.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "core/settings/UserRec.h"
+#include "media/MedFolders.h"
+#include "render/styles/Styles.h"
+#include "render/styles/StylesDb.h"
+#include "vocdb/FileOptions.h"
+#include "vocdb/VocDb.h"
+
+#include <QFileInfo>
+
+bool DictVocFile::Open(const QString& path) {
+    if (path_ == path && Db().IsOpen()) return true;
+    Close();
+    // The learner's open file is read through its own connection: a second one
+    // would hold the file while a take-over opens it for writing, which the
+    // learner would then be refused.
+    if (!gOpenFile.Name.isEmpty() && gVocDb.IsOpen() &&
+        QFileInfo(path).absoluteFilePath() ==
+            QFileInfo(gOpenFile.Folder + gOpenFile.Name + kVocExt).absoluteFilePath()) {
+        path_ = path;
+        ownFile_ = true;
+        // Its options are read as stored (its id names its index, its change stamp
+        // dates it): when it is open for writing, those in memory are stored first.
+        if (gOpenMode == 2) SaveProp();
+        return true;
+    }
+    // Opening the dictionary does not change how the learner's file is open.
+    const int16_t mode = gOpenMode;
+    const bool opened = OpenVocDB(db_, path, false) == kOpenOk;
+    gOpenMode = mode;
+    if (!opened) return false;
+    path_ = path;
+    return db_.IsOpen();
+}
+
+void DictVocFile::Close() {
+    db_.Close();
+    path_.clear();
+    ownFile_ = false;
+}
+
+DbDatabase& DictVocFile::Db() { return ownFile_ ? gVocDb : db_; }
+
+int32_t DictVocFile::BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info,
+                                const std::function<void()>& onBuildStart) {
+    return IndexCreate(Db(), privateIdx, true, rebuild, progress, info, onBuildStart);
+}
+
+bool DictVocFile::ReadEntry(const DictResultRec& r, QString halves[2]) {
+    return Open(r.Path) && ReadVocHalves(Db(), r, halves);
+}
+
+std::shared_ptr<StyleTable> DictVocFile::Styles(const QString& path) {
+    auto styles = std::make_shared<StyleTable>();
+    if (Open(path)) LoadStylesFromDB(Db(), path, *styles);
+    return styles;
+}
+
+bool DictVocFile::LoadOptions(const QString& path) {
+    if (!Open(path)) return false;
+    LoadProp(Db(), true);
+    return true;
+}
+
+DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFolder) {
+    DictMediaSource media;
+    if (!LoadOptions(path)) return media;
+    media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
+    const QFileInfo fi(path);
+    const bool isPrivate = !gUser.VocPath.isEmpty() && path.startsWith(gUser.VocPath);
+    for (int k = 0; k < 4; ++k) {
+        QString setting = GetOptStr(Opt_SecMedFolder0 + k);
+        if (setting.isEmpty()) setting = QStringLiteral("*");
+        media.Folders[k] =
+            ResolveMedFolder(setting, true, fi.path() + "/", langFolder, fi.completeBaseName(), isPrivate);
+    }
+    return media;
+}

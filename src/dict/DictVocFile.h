@@ -1,0 +1,50 @@
+#pragma once
+// The vocabulary file the dictionary window reads from, apart from the window: one
+// file open at a time, read-only, kept open from search to search. The learner's
+// own open file is read through its own connection.
+#include "platform/db/DbDatabase.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLabel;
+struct IndexInfo;
+
+struct DictMediaSource;
+struct DictResultRec;
+struct StyleTable;
+
+class DictVocFile {
+public:
+    // Opens the file at path (the one open before is closed); true when it can be
+    // read. How the learner's file is open does not change.
+    bool Open(const QString& path);
+    void Close();
+    // The connection of the open file (the learner's own for the learner's file).
+    DbDatabase& Db();
+    // The open file is the learner's open file.
+    bool OwnFile() const { return ownFile_; }
+
+    // Checks, or builds anew with rebuild, the index of the open file (IndexCreate,
+    // an index made when missing); its result.
+    int32_t BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info,
+                       const std::function<void()>& onBuildStart);
+    // The two halves of the hit's entry (ReadVocHalves); false when the file cannot
+    // be opened or holds no entry of that number.
+    bool ReadEntry(const DictResultRec& r, QString halves[2]);
+    // The styles of the file at path, in a table of their own.
+    std::shared_ptr<StyleTable> Styles(const QString& path);
+    // Reads the options of the file at path into the second-file group; false when
+    // it cannot be opened.
+    bool LoadOptions(const QString& path);
+    // The media folders and the media name mode of the file at path, by its options
+    // (read into the second-file group), resolved for the language folder langFolder;
+    // empty when it cannot be opened.
+    DictMediaSource MediaOf(const QString& path, const QString& langFolder);
+
+private:
+    DbDatabase db_;
+    QString path_;
+    bool ownFile_ = false;
+};
