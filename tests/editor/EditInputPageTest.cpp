@@ -1,6 +1,7 @@
 // The editor's input page driven by real key and mouse events, offscreen; the file
 // is read back with plain SQL.
 #include "EditInputPageFixture.h"
+#include "support/UserInput.h"
 
 TEST_F(EditInputPageTest, NewEntryTypedInInputModeIsStoredOnOk) {
     Add(QStringLiteral("amicus"), QStringLiteral("Freund"));
@@ -131,6 +132,33 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Diese Zeile kann nicht gelöscht werden")));
     EXPECT_EQ(LineCount(1), last);
+    w.cmdOK_Click();
+}
+
+TEST_F(EditInputPageTest, RemovedLineAtTheEndLeavesTheCaretOnTheLineThatMovedDown) {
+    QStringList words;
+    for (int i = 1; i <= 8; ++i) words << (i == 1 ? QStringLiteral("w1") : QStringLiteral("<sep>, </sep>w%1").arg(i));
+    const int32_t nr = Add(Column(words), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    QScrollBar* bar = page.panels[1].vsbVok;
+    // Down from the middle box scrolls to the end: the five boxes show w4 to w8,
+    // the caret in the middle one on w6.
+    ClickInto(Line(w, 1, 3)->viewport());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(KeyTarget(), Qt::Key_Down);
+    ASSERT_EQ(bar->value(), bar->maximum());
+    ASSERT_EQ(Line(w, 1, 3)->Text(), QStringLiteral("w6"));
+    ClickVisible(page.cmdRemoveLine);
+    // Seven lines no longer fill the list from w4 on: it moves down a box, and the
+    // caret stays with w7, the line that took w6's place.
+    EXPECT_EQ(Line(w, 1, 4)->Text(), QStringLiteral("w7"));
+    ASSERT_EQ(KeyTarget(), Line(w, 1, 4));
+    QTest::keyClick(KeyTarget(), Qt::Key_End);
+    TypeKeys(QStringLiteral("x"));
+    ClickInto(Line(w, 1, 1)->viewport());
+    words.removeAt(5);
+    words[5] = QStringLiteral("<sep>, </sep>w7x");
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column(words))));
     w.cmdOK_Click();
 }
 
