@@ -54,12 +54,10 @@ bool SameFile(const QString& a, const QString& b) {
 QString OpenFilePath() { return gOpenFile.Name.isEmpty() ? QString() : gOpenFile.Folder + gOpenFile.Name + kVocExt; }
 
 void CloseIfOpen(const QString& path) {
-    if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath()) && gBrowserCloseFile) gBrowserCloseFile();
+    if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath())) BrowserWindow().CloseFile();
 }
 
-void Step(int s) {
-    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, s);
-}
+void Step(int s) { BrowserWindow().SetMenuStep(true, s); }
 
 // The entry of the last right click, or nullptr.
 const FileListEntry* ChosenEntry() {
@@ -394,7 +392,7 @@ void mnuVPathDelete_Click() {
     Step(1);
 }
 
-void CreateBrowserMenus(QWidget* window) {
+std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window) {
     auto* mnuVFile = new QMenu(window);
     mnuVFile->setObjectName("mnuVFile");
     auto add = [](QMenu* m, const char* name, const QString& caption, void (*handler)()) {
@@ -431,7 +429,7 @@ void CreateBrowserMenus(QWidget* window) {
     mnuVPath->addSeparator();
     add(mnuVPath, "mnuVPathAdd", QStringLiteral("&Neue Sprache hinzufügen"), mnuVPathAdd_Click);
 
-    gBrowserPopupMenu = [=](bool onFile, bool privateEntry) {
+    return [=](bool onFile, bool privateEntry) {
         if (onFile) {
             movePublic->setEnabled(privateEntry);
             copyPublic->setEnabled(privateEntry);
