@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "dict/IndexBuild.h"
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
@@ -308,8 +309,9 @@ void mnuVFileInfo_Click() {
     if (OpenVocDB(db, EntryPath(entry), false) != kOpenOk) return;
     LoadProp(db, true);
     db.Close();
-    ShowVFileInfo(entry.Name, entry.Path, GetOptStr(45003), GetOptStr(45004), GetOptLong(43001), GetOptStr(45008),
-                  GetOptLong(43002), GetOptLong(43003), GetOptStr(45009), GetOptStr(45010), GetOptStr(45011));
+    ShowVFileInfo(entry.Name, entry.Path, GetOptStr(Opt_SecLangName1), GetOptStr(Opt_SecLangName2), GetOptLong(43001),
+                  GetOptStr(45008), GetOptLong(43002), GetOptLong(43003), GetOptStr(45009), GetOptStr(45010),
+                  GetOptStr(45011));
 }
 
 void mnuVPathAdd_Click() {
