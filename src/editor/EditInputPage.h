@@ -244,6 +244,11 @@ public:
     // Nothing is shown again when the panel shows the entry already and no row
     // (kind, page; -1 none) is to be selected.
     void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) override;
+    // The same without a row selected and without the focus.
+    void SetAddScroll(int16_t part, int16_t entry) override;
+    // Line boxes (boxKind 0) or info boxes (1) of row `box` in the panel become the
+    // boxes the commands give the focus back to.
+    void SetActiveBoxes(int16_t panel, int16_t boxKind, int16_t box) override;
     // The info panel that serves the part (0 none); a single info panel switches
     // over to the part (switched is set then).
     int16_t InfoPanelFor(int16_t part, bool& switched);

@@ -48,6 +48,13 @@ void EditInputPage::RetakeFocusedRow(int16_t panel, int16_t kind) {
     BoxFocused(ref);
 }
 
+void EditInputPage::SetActiveBoxes(int16_t panel, int16_t boxKind, int16_t box) {
+    // The rows moved under the boxes: the row the model names shows the line or
+    // page being edited now, and the focus goes back there.
+    if (panel < 1 || panel > 2 || (boxKind != 0 && boxKind != 1) || box < 1) return;
+    active_ = BoxRef{panel, boxKind, box};
+}
+
 void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     if (active_.Kind >= 0 && dirty_ &&
         (active_.Panel != ref.Panel || active_.Kind != ref.Kind || active_.Row != ref.Row))

@@ -62,6 +62,8 @@ void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int
     ShowInfoRows(part, panel, 0, 1, focus, kind, page);
 }
 
+void EditInputPage::SetAddScroll(int16_t part, int16_t entry) { GoToInfoEntry(part, entry, -1, -1, -1, false); }
+
 void EditInputPage::FocusInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
     const ParsedSlot& slot = gParsed[size_t(part)];

@@ -3,6 +3,7 @@
 
 #include "core/files/FileErrorFlag.h"
 #include "core/hooks/StatusLine.h"
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
@@ -79,7 +80,7 @@ bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& s
     LoadProp(source, true);
     engine.SourceCols = src.Cols;
     engine.TargetCols = {cols[0], cols[1]};
-    const std::array<QString, 2> targetLangs{GetOptStr(35003), GetOptStr(35004)};
+    const std::array<QString, 2> targetLangs{GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
     bool written = false;
     // Thousands of entries in one transaction: written once into the file, not
     // into the log first (a crash still leaves the target as it was). The target is
@@ -153,7 +154,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     const QString keptLangRec = gCurLangRec;
     SourceInfo src;
     src.Path = keep.Folder + keep.Name + kVocExt;
-    src.Langs = {GetOptStr(35003), GetOptStr(35004)};
+    src.Langs = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
     engine.Cancel = false;
     engine.ForgetSource();
     engine.SourcePath = src.Path;

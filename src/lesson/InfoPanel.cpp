@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "core/text/TextHelpers.h"
@@ -137,7 +138,7 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
 float UnitProgressOf(int16_t row) {
     const int32_t count = GetOptLong(Opt_UnitCount);
     const int16_t type = GetOptInt(Opt_TrainingType);
-    if (GetOptInt(Opt_UnitMode) != 1 && type != 1) {
+    if (GetOptInt(Opt_UnitMode) != 1 && type != kTrainingView) {
         if (row < 0 || row > 1) return -1;
         const int32_t n = gUnitSys[size_t(row)].BoxCount;
         double remaining = double(n) * (count - GetOptLong(Opt_UnitLearned));
@@ -147,7 +148,7 @@ float UnitProgressOf(int16_t row) {
         return ClampSng(float(100 - remaining / (double(n) * count) * 100), 0, 100);
     }
     double sum = 0;
-    if (type == 1 || type == 4 || type == 6) {
+    if (type == kTrainingView || type == kTrainingMatch || type == kTrainingChoice) {
         if (gConItemCount < 1) return 0;
         for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
             sum += gConItems[size_t(i)].Processed;

@@ -2,6 +2,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/hooks/TrainPanel.h"
+#include "core/settings/TrainTypes.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
@@ -105,8 +106,8 @@ bool ReadUnitHeader(const QString& folder, const QString& name, SavedUnitInfo& r
         DateToText(double(rec.StartDate));
         DateToText(double(rec.SaveDate));
         const auto inDay = [](int32_t s) { return s >= 0 && s <= 86400; };
-        if (!inDay(rec.StartTime) || !inDay(rec.SaveTime) || rec.TrainType < 1 || rec.TrainType > 9 ||
-            !std::isfinite(rec.Progress))
+        if (!inDay(rec.StartTime) || !inDay(rec.SaveTime) || rec.TrainType < kTrainingView ||
+            rec.TrainType > kTrainingCrossword || !std::isfinite(rec.Progress))
             return false;
     } catch (const RunTimeError&) {
         rec.EntryCount = 0;

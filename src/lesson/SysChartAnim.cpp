@@ -3,6 +3,7 @@
 // it covered of the two stacks and the counts, and draws it at the place that the
 // elapsed time gives. The loop repaints synchronously and ends when the time is up.
 #include "lesson/SysChart.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/SysChartDetail.h"
 #include "training/services/LessonRecords.h"
 
@@ -48,7 +49,7 @@ std::function<double()> gCardMoveClock = MonotonicHundredths;
 void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave) {
     static bool running = false;  // a repaint must not start a second move
     if (running || !picture || (kind != 0 && kind != 1)) return;
-    if (!GetOptBool(Opt_BoxAnim) || !picture->isVisible() || GetOptInt(Opt_TrainingType) == 2) return;
+    if (!GetOptBool(Opt_BoxAnim) || !picture->isVisible() || GetOptInt(Opt_TrainingType) == kTrainingSuper) return;
     const SysChartLayout& l = gSysChartLayout;
     const int last = l.BoxCount + 1;
     if (fromBox == toBox || fromBox < 0 || toBox < 0 || fromBox > last || toBox > last) return;

@@ -2,6 +2,7 @@
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitSettings.h"
 #include "vocdb/SelectionGlobals.h"
@@ -35,7 +36,7 @@ bool IsOne(const QString& text) { return std::fabs(FieldValue(text)) == 1.0; }
 void ShowDirection(UnitForm& f, int i) {
     const QString name = Ctl("cmdDirec", i);
     const QChar digit = f.cmdDirecTag[size_t(i)].isEmpty() ? QChar() : f.cmdDirecTag[size_t(i)].at(0);
-    const bool halves = f.TrainType == 5 || f.UnitContent == 1;
+    const bool halves = f.TrainType == kTrainingDictation || f.UnitContent == 1;
     if (halves) {
         f.toolTip.insert(name, QString());
         if (digit == QLatin1Char('1')) f.caption.insert(name, QStringLiteral("<    "));
@@ -77,15 +78,16 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     ++f.BusyDepth;
     const int t = f.TrainType;
     const int level = c.userLevel;
-    const bool notGame = t != 8 && t != 9;
+    const bool notGame = t != kTrainingWordSearch && t != kTrainingCrossword;
     const ContentFlags& k = f.Content;
     f.Show(QStringLiteral("tabUnit"), true);
     f.Show(QStringLiteral("tabUnit(0)"), true);
 
     // Content availability.
-    const int b = t == 5 ? 4 : 0;
+    const int b = t == kTrainingDictation ? 4 : 0;
     const QString& s = c.trainCont;
-    f.caption.insert(Ctl("optCont", 0), t == 5 ? QStringLiteral("Haupttext") : QStringLiteral("Übersetzung"));
+    f.caption.insert(Ctl("optCont", 0),
+                     t == kTrainingDictation ? QStringLiteral("Haupttext") : QStringLiteral("Übersetzung"));
     f.ContentAvail[0] = NotZeroAt(s, b + 1) || NotZeroAt(s, b + 3);
     f.ContentAvail[1] = (NotZeroAt(s, b + 2) || NotZeroAt(s, b + 4)) && k.HasFormsOrGaps();
     if (!f.ContentAvail[0]) f.UnitContent = 1;
@@ -138,7 +140,7 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     f.Show(QStringLiteral("cboMod"), bothOn);
     for (int i = 0; i < 2; ++i) f.Show(Ctl("lblMod", i), !bothOn && f.chkModusUse[size_t(i)] && f.PartAvail[size_t(i)]);
 
-    if (t == 7 && content == 0) f.DirShown = {false, false};
+    if (t == kTrainingMemo && content == 0) f.DirShown = {false, false};
     for (int i = 0; i < 2; ++i)
         if (f.cmdDirecTag[size_t(i)].size() <= 2) f.DirShown[size_t(i)] = false;
     for (int i = 0; i < 2; ++i) {
@@ -153,7 +155,7 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     for (int i = 0; i < 2; ++i) {
         QString& tag = f.cmdDirecTag[size_t(i)];
         QString allowed = tag.mid(1);
-        if (content == 0 && t != 4 && t != 7 && allowed.contains(QLatin1Char('1')) &&
+        if (content == 0 && t != kTrainingMatch && t != kTrainingMemo && allowed.contains(QLatin1Char('1')) &&
             allowed.contains(QLatin1Char('2')))
             allowed += QLatin1Char('4');
         QChar cur = tag.isEmpty() ? QChar() : tag.at(0);
@@ -202,15 +204,15 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     // Training mode, pages 2 and 3. The exam mode is offered only once the
     // training windows carry it.
     bool modeFrame = false, page2 = false, page3 = false;
-    if (t == 2) {
+    if (t == kTrainingSuper) {
         f.LearnMode = 0;
         page2 = level >= 2;
-    } else if (t >= 3 && t <= 6) {
+    } else if (t >= kTrainingQuery && t <= kTrainingChoice) {
         modeFrame = level >= 2;
         if (!c.examAvailable) f.LearnMode = 0;
         page2 = level >= 2 && f.LearnMode == 0;
         page3 = level >= 2;
-    } else if (t == 1) {
+    } else if (t == kTrainingView) {
         f.LearnMode = 1;
         page3 = level >= 2;
     } else {
@@ -226,13 +228,13 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
 
     // Frames of page 4.
     const bool unpaired = FieldValue(f.txtConWrongL) != 0 || FieldValue(f.txtConWrongR) != 0;
-    f.Show(QStringLiteral("f3dView"), t == 1);
-    f.Show(QStringLiteral("f3dSuper"), t == 2);
-    f.Show(QStringLiteral("f3dWritten"), t == 3 && content == 1);
-    f.Show(QStringLiteral("f3dMConnect"), (t == 4 && unpaired) || t == 6);
-    f.Show(QStringLiteral("f3dConnect"), t == 4);
-    f.Show(QStringLiteral("f3dMChoice"), t == 6);
-    if (t == 4 || t == 6)
+    f.Show(QStringLiteral("f3dView"), t == kTrainingView);
+    f.Show(QStringLiteral("f3dSuper"), t == kTrainingSuper);
+    f.Show(QStringLiteral("f3dWritten"), t == kTrainingQuery && content == 1);
+    f.Show(QStringLiteral("f3dMConnect"), (t == kTrainingMatch && unpaired) || t == kTrainingChoice);
+    f.Show(QStringLiteral("f3dConnect"), t == kTrainingMatch);
+    f.Show(QStringLiteral("f3dMChoice"), t == kTrainingChoice);
+    if (t == kTrainingMatch || t == kTrainingChoice)
         f.caption.insert(QStringLiteral("optAltOtherEntries"),
                          content == 1 ? QStringLiteral("Von anderen Lücken (desselben Eintrags) nehmen")
                                       : QStringLiteral("Von anderen Vokabeln nehmen"));
@@ -245,8 +247,8 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     for (const char* frame : {"f3dView", "f3dSuper", "f3dWritten", "f3dMConnect", "f3dConnect", "f3dMChoice"})
         anyFrame = anyFrame || f.Shown(QLatin1String(frame));
     f.Show(QStringLiteral("tabUnit(4)"), level == 3 && anyFrame);
-    if (t == 3) f.Show(QStringLiteral("chkGapMisGenIfNec"), f.chkGapMisGenUse);
-    const bool cats = t == 6 && f.Shown(QStringLiteral("f3dMConnect")) && f.optAltOtherEntries;
+    if (t == kTrainingQuery) f.Show(QStringLiteral("chkGapMisGenIfNec"), f.chkGapMisGenUse);
+    const bool cats = t == kTrainingChoice && f.Shown(QStringLiteral("f3dMConnect")) && f.optAltOtherEntries;
     f.Show(QStringLiteral("lblCatMatch"), cats);
     f.Show(QStringLiteral("lstCatMatch"), cats);
     f.Show(QStringLiteral("chkAltThisUnit"), false);
@@ -271,11 +273,11 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     f.Show(QStringLiteral("tabUnit"), anyPage);
 
     QString warning;
-    if (t == 4 && content == 0 && f.chkModusUse[0] && f.chkModusUse[1]) {
+    if (t == kTrainingMatch && content == 0 && f.chkModusUse[0] && f.chkModusUse[1]) {
         warning = QStringLiteral(
             "Hinweis: Bitte beachten Sie, dass es für diesen Trainingstyp in der Regel nicht sinnvoll ist, "
             "Vokabeln und Sätze gleichzeitig auszuwählen!");
-    } else if (t == 7) {
+    } else if (t == kTrainingMemo) {
         const QString h = c.selShownCount >= 26
                               ? QStringLiteral(
                                     "Hinweis: Für Memo-Spiele wird eine Vokabelauswahl von maximal 25 "

@@ -1,6 +1,7 @@
 #include "lesson/UnitList.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -181,7 +182,7 @@ void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString voc
     e.AnSentMask = SharedMask(sentA);
     b.AskedWords += int32_t(vocQ.count(QLatin1Char('3')));
     b.AskedSents += int32_t(sentQ.count(QLatin1Char('3')));
-    if (b.TrainType == 2) {
+    if (b.TrainType == kTrainingSuper) {
         e.QuReadLen = CountReadChars(textQ, vocQ, sentQ);
         e.AnReadLen = CountReadChars(textA, vocA, sentA);
     }

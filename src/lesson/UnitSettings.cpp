@@ -1,4 +1,5 @@
 #include "lesson/UnitSettings.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/TutLessonLink.h"
 
 #include "core/settings/ConfigTables.h"
@@ -34,15 +35,15 @@ void TypeFormToOpt(UnitForm& f) {
     const int t = f.TrainType;
     const int c = f.UnitContent;
     try {
-        if (t >= 1 && t <= 9) SetOptInt(52001 + t, int16_t(c));
+        if (t >= kTrainingView && t <= kTrainingCrossword) SetOptInt(52001 + t, int16_t(c));
         SetOptInt(52022, f.optUKUS[0] ? 0 : (f.optUKUS[1] ? 1 : -1));
         switch (t) {
-            case 1: SetOptInt(52023, Whole16(f.txtViewPairs)); break;
-            case 2:
+            case kTrainingView: SetOptInt(52023, Whole16(f.txtViewPairs)); break;
+            case kTrainingSuper:
                 SetOptBool(51001, f.chkSuperKeepQu);
                 for (int k = 0; k < 5; ++k) SetOptInt(52024 + k, CInt(FieldValue(f.txtSuperTime[size_t(k)]) * 100));
                 break;
-            case 3:
+            case kTrainingQuery:
                 SetOptBool(51002, f.chkGapFixAltNumUse);
                 SetOptBool(51003, f.chkGapAddWrongUse);
                 SetOptBool(51004, f.chkGapMisGenUse);
@@ -51,7 +52,7 @@ void TypeFormToOpt(UnitForm& f) {
                 SetOptInt(52032, Whole16(f.txtGapFixAltNum));
                 SetOptInt(52033, Whole16(f.txtGapAddWrong));
                 break;
-            case 4:
+            case kTrainingMatch:
                 SetOptBool(51006 + c, f.chkConOnlyOne);
                 SetOptBool(51008, f.chkAltWrong);
                 SetOptBool(51009, f.optAltMisGen);
@@ -61,7 +62,7 @@ void TypeFormToOpt(UnitForm& f) {
                 SetOptInt(52036 + c, Whole16(f.txtConWrongL));
                 SetOptInt(52038 + c, Whole16(f.txtConWrongR));
                 break;
-            case 6: {
+            case kTrainingChoice: {
                 SetOptBool(51012, f.chkAltWrong);
                 SetOptBool(51013, f.optAltMisGen);
                 SetOptBool(51014, f.optAltOtherEntries);
@@ -122,7 +123,7 @@ void FormToOpt(UnitForm& f) {
         // The fields are kept within their ranges by their validation; a value that
         // still does not fit leaves the rest of group 6 as it was.
     }
-    if (f.TrainType >= 1 && f.TrainType <= 9)
+    if (f.TrainType >= kTrainingView && f.TrainType <= kTrainingCrossword)
         f.SetupTexts[size_t(SetupTextNo(f.TrainType, f.UnitContent))] = GroupToStr(kOptGroupTypeSetup);
     StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
     TypeFormToOpt(f);
@@ -133,18 +134,19 @@ bool OptToForm(UnitForm& f, bool takeContent) {
     ++f.BusyDepth;
     const int t = f.TrainType;
     StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
-    if (takeContent && t >= 1 && t <= 9) f.UnitContent = Clamp16(GetOptInt(52001 + t), 0, 1);
+    if (takeContent && t >= kTrainingView && t <= kTrainingCrossword)
+        f.UnitContent = Clamp16(GetOptInt(52001 + t), 0, 1);
     f.optCont = {f.UnitContent == 0, f.UnitContent == 1};
     const int uk = std::clamp(std::abs(int(GetOptInt(52022))), 0, 1);
     f.optUKUS = {uk == 0, uk == 1};
     const int c = f.UnitContent;
     switch (t) {
-        case 1: f.txtViewPairs = FieldText(GetOptInt(52023)); break;
-        case 2:
+        case kTrainingView: f.txtViewPairs = FieldText(GetOptInt(52023)); break;
+        case kTrainingSuper:
             f.chkSuperKeepQu = GetOptBool(51001);
             for (int k = 0; k < 5; ++k) f.txtSuperTime[size_t(k)] = FieldText(GetOptInt(52024 + k) / 100.0);
             break;
-        case 3:
+        case kTrainingQuery:
             for (int k = 0; k < 3; ++k) f.hsbGapPerc[size_t(k)] = Clamp16(GetOptInt(52029 + k), 0, kGapPercMax);
             f.chkGapFixAltNumUse = GetOptBool(51002);
             f.txtGapFixAltNum = FieldText(GetOptInt(52032));
@@ -153,7 +155,7 @@ bool OptToForm(UnitForm& f, bool takeContent) {
             f.chkGapMisGenUse = GetOptBool(51004);
             f.chkGapMisGenIfNec = GetOptBool(51005);
             break;
-        case 4:
+        case kTrainingMatch:
             f.txtConPairs = FieldText(GetOptInt(52034 + c));
             f.txtConWrongL = FieldText(GetOptInt(52036 + c));
             f.txtConWrongR = FieldText(GetOptInt(52038 + c));
@@ -163,7 +165,7 @@ bool OptToForm(UnitForm& f, bool takeContent) {
             f.optAltOtherEntries = GetOptBool(51010);
             f.chkAltThisUnit = GetOptBool(51011);
             break;
-        case 6: {
+        case kTrainingChoice: {
             f.txtMCnAlt = FieldText(GetOptInt(52040 + c));
             f.chkAltWrong = GetOptBool(51012);
             f.optAltMisGen = GetOptBool(51013);
@@ -177,7 +179,8 @@ bool OptToForm(UnitForm& f, bool takeContent) {
         }
         default: break;
     }
-    if (t >= 1 && t <= 9) StrToGroup(kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
+    if (t >= kTrainingView && t <= kTrainingCrossword)
+        StrToGroup(kOptGroupTypeSetup, f.SetupTexts[size_t(SetupTextNo(t, c))]);
     f.LearnMode = GetOptInt(62001);
     const int mode = std::clamp(int(f.LearnMode), 0, 1);
     f.optLearnMode = {mode == 0, mode == 1};
@@ -234,7 +237,7 @@ void LoadSetupTexts(UnitForm& f) {
 
 void RestoreTypeDefaults(UnitForm& f) {
     const int t = f.TrainType;
-    if (t < 1 || t > 9) return;
+    if (t < kTrainingView || t > kTrainingCrossword) return;
     for (int m = 0; m < 2; ++m) {
         const int n = SetupTextNo(t, m);
         const QString file = GetOptStr(Opt_UnitSetup0 + n);
@@ -254,20 +257,20 @@ void RestoreTypeDefaults(UnitForm& f) {
         for (int k = from; k <= to; ++k) copyBool(k);
     };
     switch (t) {
-        case 1: copyInt(52023); break;
-        case 2:
+        case kTrainingView: copyInt(52023); break;
+        case kTrainingSuper:
             bools(51001, 51001);
             ints(52024, 52028);
             break;
-        case 3:
+        case kTrainingQuery:
             bools(51002, 51005);
             ints(52029, 52033);
             break;
-        case 4:
+        case kTrainingMatch:
             bools(51006, 51011);
             ints(52034, 52039);
             break;
-        case 6:
+        case kTrainingChoice:
             bools(51012, 51015);
             ints(52040, 52041);
             break;

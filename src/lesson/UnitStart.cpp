@@ -4,6 +4,7 @@
 #include "core/hooks/TrainPanel.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/text/LocText.h"
@@ -45,7 +46,7 @@ int32_t Whole(const QString& text) { return FieldWhole(text); }
 
 // The start refuses a type or mode this build cannot run, in the panel's words.
 bool RefuseUnavailable(const UnitForm& f) {
-    const bool exam = f.LearnMode == 1 && f.TrainType >= 3 && f.TrainType <= 6;
+    const bool exam = f.LearnMode == 1 && f.TrainType >= kTrainingQuery && f.TrainType <= kTrainingChoice;
     if (TrainTypeAvailable(f.TrainType) && !(exam && !TrainModeAvailable(QLatin1String(kTrainModeExam)))) return false;
     MsgBox(FormatMsg(LocText(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!")),
                      {TrainName(f.TrainType), gOpenFile.Name}) +
@@ -59,9 +60,9 @@ bool RefuseUnavailable(const UnitForm& f) {
 void SetMatchingKeys(const UnitForm& f) {
     const int t = f.TrainType;
     int16_t pairs = 0, wrongL = 0, wrongR = 0;
-    if (t == 1) {
+    if (t == kTrainingView) {
         pairs = int16_t(std::clamp(Whole(f.txtViewPairs), 1, 20));
-    } else if (t == 4) {
+    } else if (t == kTrainingMatch) {
         pairs = int16_t(std::clamp(Whole(f.txtConPairs), 2, 20));
         wrongL = int16_t(std::clamp(Whole(f.txtConWrongL), 0, 20 - pairs));
     } else {
@@ -70,15 +71,15 @@ void SetMatchingKeys(const UnitForm& f) {
     SetOptInt(Opt_ConPairs, pairs);
     SetOptInt(Opt_ConWrongL, wrongL);
     SetOptInt(Opt_ConPairsR, pairs);
-    if (t == 4) wrongR = int16_t(std::clamp(Whole(f.txtConWrongR), 0, 20 - pairs));
-    else if (t == 6) wrongR = int16_t(std::clamp(Whole(f.txtMCnAlt), 0, 19));
+    if (t == kTrainingMatch) wrongR = int16_t(std::clamp(Whole(f.txtConWrongR), 0, 20 - pairs));
+    else if (t == kTrainingChoice) wrongR = int16_t(std::clamp(Whole(f.txtMCnAlt), 0, 19));
     SetOptInt(Opt_ConWrongR, wrongR);
     QString cats;
-    if (t == 6)
+    if (t == kTrainingChoice)
         for (int r = 0; r < f.lstCatMatch.size(); ++r)
             if (size_t(r) < f.lstCatSel.size() && f.lstCatSel[size_t(r)]) cats += f.lstCatMatch[r] + QLatin1Char('/');
     SetOptStr(Opt_CatMatch, cats);
-    if (t == 4 || t == 6) {
+    if (t == kTrainingMatch || t == kTrainingChoice) {
         SetOptInt(Opt_GapPercTyping, 0);
         SetOptInt(Opt_GapPercMC, 100);
         SetOptInt(Opt_GapPercCross, 0);
@@ -92,11 +93,11 @@ void SetMatchingKeys(const UnitForm& f) {
 
 void SetQueryKeys(const UnitForm& f) {
     const int t = f.TrainType;
-    if (t == 2) {
+    if (t == kTrainingSuper) {
         for (int k = 0; k < 5; ++k) SetOptSng(Opt_SuperTime1 + k, float(FieldValue(f.txtSuperTime[size_t(k)])));
         SetOptBool(Opt_SuperKeepQu, f.chkSuperKeepQu);
     }
-    if (t == 2 || t == 5) {
+    if (t == kTrainingSuper || t == kTrainingDictation) {
         SetOptInt(Opt_GapPercTyping, 100);
         SetOptInt(Opt_GapPercMC, 0);
         SetOptInt(Opt_GapPercCross, 0);
@@ -120,7 +121,7 @@ void SetQueryKeys(const UnitForm& f) {
 void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& lang1Text, const QString& lang2Text) {
     for (int j = 0; j < 2; ++j) {
         if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
-        const QChar code = f.TrainType == 7 && f.UnitContent == 0
+        const QChar code = f.TrainType == kTrainingMemo && f.UnitContent == 0
                                ? QLatin1Char('1')
                                : (f.cmdDirecTag[size_t(j)].isEmpty() ? QChar() : f.cmdDirecTag[size_t(j)].at(0));
         std::vector<int16_t> dirs;
@@ -142,7 +143,7 @@ int32_t ExpectedRowsPerEntry(const UnitForm& f, const UnitListBuild& b) {
         const QString& tag = f.cmdDirecTag[j];
         const QChar code = tag.isEmpty() ? QChar() : tag.at(0);
         const bool both = code == QLatin1Char('4') || (code == QLatin1Char('3') && !b.TwoSided);
-        rows += both && !(f.TrainType == 7 && f.UnitContent == 0) ? 2 : 1;
+        rows += both && !(f.TrainType == kTrainingMemo && f.UnitContent == 0) ? 2 : 1;
     }
     return std::max(rows, 1);
 }
@@ -257,7 +258,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
         SetOptBool(Opt_UnitIsTut, isTut);
         const int t = f.TrainType;
         const size_t mode = size_t(std::clamp(int(f.LearnMode), 0, 1));
-        const bool timeUse = t >= 7 ? false : f.chkTimeUse[mode];
+        const bool timeUse = t >= kTrainingMemo ? false : f.chkTimeUse[mode];
         SetOptBool(Opt_UnitTimeUse, timeUse);
         if (f.LearnMode == 1) {
             SetOptInt(Opt_UnitMode, 1);
@@ -279,7 +280,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
         gStatusTut = isTut;
         UnitListBuild b;
         b.TrainType = int16_t(t);
-        b.TwoSided = t != 5 && f.UnitContent == 0;
+        b.TwoSided = t != kTrainingDictation && f.UnitContent == 0;
         SetOptBool(Opt_UnitIsForms, f.UnitContent == 1);
         gMedNotFoundOff = false;
 
@@ -293,7 +294,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
         // The pass builds the list while it collects: the settings it asks are set first
         // and given back when nothing was selected.
         const auto askSeply = f.chkAskSeply;
-        if (t == 8 || t == 9) f.chkAskSeply = {true, true};
+        if (t == kTrainingWordSearch || t == kTrainingCrossword) f.chkAskSeply = {true, true};
         const int32_t count = CollectAndBuild(f, b);
         if (count == 0) {
             f.chkAskSeply = askSeply;
@@ -344,14 +345,14 @@ StartResult PrepareLessonStart(UnitForm& f) {
         SetOptLong(Opt_UnitStartTime, int32_t(now.secondsOfDay));
 
         result.window = TrainWindowName(t);
-        if (t == 8 || t == 9) {
+        if (t == kTrainingWordSearch || t == kTrainingCrossword) {
             result.outcome = StartOutcome::OpenWindow;
             return result;
         }
         SetOptInt(Opt_GapPercTyping, 0);
         SetOptInt(Opt_GapPercMC, 0);
         SetOptInt(Opt_GapPercCross, 0);
-        if (t == 7) {
+        if (t == kTrainingMemo) {
             if (b.ItemCount > kMemoMaxItems) {
                 bool go = false;
                 if (gTesterLevel < 80) {
@@ -369,7 +370,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
                     return result;
                 }
             }
-        } else if (t == 1 || t == 4 || t == 6) {
+        } else if (t == kTrainingView || t == kTrainingMatch || t == kTrainingChoice) {
             SetMatchingKeys(f);
         } else {
             SetQueryKeys(f);

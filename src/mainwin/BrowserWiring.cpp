@@ -33,27 +33,12 @@ void WireBrowser(mdiFrame& frame) {
     c.imgLogo = frame.imgLogo;
     c.lblVPath = &frame.lblVPath;
     c.lblVFile = &frame.lblVFile;
-    AttachBrowser(c);
-    CreateBrowserMenus(&frame);
+    AttachBrowser(c, frame);
+    frame.BrowserMenus = CreateBrowserMenus(&frame);
     CreateTrainPanel(frame.f3dTrain, frame.lblShpTrain);
 
-    // The browser reaches the step machine and the commands of the one main window.
-    gBrowserMenuStep = [] { return int(gMenuStep); };
     gMenuStepOf = [] { return int(gMenuStep); };
     gMenuDictAvailable = gDictEnabled;
-    gBrowserSetMenuStep = [](bool doEventsFirst, int step) { mdiFrame::Default().SetMenuStep(doEventsFirst, step); };
-    gBrowserShowMenu = [](int minStep, int maxStep) {
-        mdiFrame::Default().ShowMenu(int16_t(minStep), int16_t(maxStep));
-    };
-    gBrowserLeaveActiveWindow = [](const QString& request) { return mdiFrame::Default().LeaveActiveWindow(request); };
-    gBrowserCloseFile = [] { mdiFrame::Default().mnuClose_Click(); };
-    gBrowserOpenFileAt = [](int32_t n) { mdiFrame::Default().OpenFileAt(n); };
-    gBrowserOfferUnitContinue = [] { mdiFrame::Default().OfferUnitContinue(); };
-    gBrowserNewPersonalFile = [] {
-        // A new personal file is made in the file-settings window.
-        if (frmTitle::Exists()) mdiFrame::Default().HideTracked(&frmTitle::Default());
-        OpenFileInfo(2);
-    };
 
     TrainPanelCalls& t = gTrainPanelCalls;
     t.setNavRequest = [](const QString& request) { gNavRequest = request; };
@@ -77,8 +62,21 @@ void WireBrowser(mdiFrame& frame) {
 
 void UnwireBrowser() {
     DetachBrowser();
-    ResetBrowserCalls();
     gMenuStepOf = nullptr;
     gTrainPanelCalls = TrainPanelCalls{};
     ForgetTrainPanel();
+}
+
+int mdiFrame::MenuStep() const { return int(gMenuStep); }
+
+void mdiFrame::CloseFile() { mnuClose_Click(); }
+
+void mdiFrame::NewPersonalFile() {
+    // A new personal file is made in the file-settings window.
+    if (frmTitle::Exists()) HideTracked(&frmTitle::Default());
+    OpenFileInfo(2);
+}
+
+void mdiFrame::PopupBrowserMenu(bool onFile, bool privateEntry) {
+    if (BrowserMenus) BrowserMenus(onFile, privateEntry);
 }

@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "dict/IndexBuild.h"
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
@@ -55,12 +56,10 @@ bool SameFile(const QString& a, const QString& b) {
 QString OpenFilePath() { return gOpenFile.Name.isEmpty() ? QString() : gOpenFile.Folder + gOpenFile.Name + kVocExt; }
 
 void CloseIfOpen(const QString& path) {
-    if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath()) && gBrowserCloseFile) gBrowserCloseFile();
+    if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath())) BrowserWindow().CloseFile();
 }
 
-void Step(int s) {
-    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, s);
-}
+void Step(int s) { BrowserWindow().SetMenuStep(true, s); }
 
 // The entry of the last right click, or nullptr.
 const FileListEntry* ChosenEntry() {
@@ -318,8 +317,9 @@ void mnuVFileInfo_Click() {
     if (OpenVocDB(db, EntryPath(entry), false) != kOpenOk) return;
     LoadProp(db, true);
     db.Close();
-    ShowVFileInfo(entry.Name, entry.Path, GetOptStr(45003), GetOptStr(45004), GetOptLong(43001), GetOptStr(45008),
-                  GetOptLong(43002), GetOptLong(43003), GetOptStr(45009), GetOptStr(45010), GetOptStr(45011));
+    ShowVFileInfo(entry.Name, entry.Path, GetOptStr(Opt_SecLangName1), GetOptStr(Opt_SecLangName2), GetOptLong(43001),
+                  GetOptStr(45008), GetOptLong(43002), GetOptLong(43003), GetOptStr(45009), GetOptStr(45010),
+                  GetOptStr(45011));
 }
 
 void mnuVPathAdd_Click() {
@@ -402,7 +402,7 @@ void mnuVPathDelete_Click() {
     Step(1);
 }
 
-void CreateBrowserMenus(QWidget* window) {
+std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window) {
     auto* mnuVFile = new QMenu(window);
     mnuVFile->setObjectName("mnuVFile");
     auto add = [](QMenu* m, const char* name, const QString& caption, void (*handler)()) {
@@ -439,7 +439,7 @@ void CreateBrowserMenus(QWidget* window) {
     mnuVPath->addSeparator();
     add(mnuVPath, "mnuVPathAdd", QStringLiteral("&Neue Sprache hinzufügen"), mnuVPathAdd_Click);
 
-    gBrowserPopupMenu = [=](bool onFile, bool privateEntry) {
+    return [=](bool onFile, bool privateEntry) {
         if (onFile) {
             movePublic->setEnabled(privateEntry);
             copyPublic->setEnabled(privateEntry);

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -46,6 +47,6 @@ void mnuVPathAdd_Click();
 void mnuVPathRename_Click();
 void mnuVPathDelete_Click();
 
-// Makes the two context menus mnuVFile and mnuVPath as children of the window and
-// lets the browser pop them up.
-void CreateBrowserMenus(QWidget* window);
+// Makes the two context menus mnuVFile and mnuVPath as children of the window; the
+// call that pops them up for a right click on a file row (onFile) or a folder row.
+std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window);

@@ -29,38 +29,34 @@
 #include <QSet>
 
 namespace {
-void CloseFileAlone() {
-    CloseVocFile();
-    ClearFileRec();
-}
-void OpenFileAtAlone(int32_t n) {
-    if (n < 1 || n > gFileListCount) return;
-    const FileListEntry& row = gFileList[size_t(n)];
-    OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
-}
+// The browser without a main window: it closes and opens files itself and has no
+// step machine, windows or context menus to ask.
+class BrowserAlone : public BrowserFrontend {
+public:
+    int MenuStep() const override { return 0; }
+    void SetMenuStep(bool, int) override {}
+    void ShowMenu(int16_t, int16_t) override {}
+    bool LeaveActiveWindow(const QString&) override { return false; }
+    void CloseFile() override {
+        CloseVocFile();
+        ClearFileRec();
+    }
+    void OpenFileAt(int32_t n) override {
+        if (n < 1 || n > gFileListCount) return;
+        const FileListEntry& row = gFileList[size_t(n)];
+        OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
+    }
+    void NewPersonalFile() override {}
+    void OfferUnitContinue() override {}
+    void PopupBrowserMenu(bool, bool) override {}
+};
+
+BrowserAlone gAlone;
+BrowserFrontend* gWindow = &gAlone;
 }  // namespace
 
-std::function<void(bool, int)> gBrowserSetMenuStep;
-std::function<bool(const QString&)> gBrowserLeaveActiveWindow;
-std::function<void()> gBrowserCloseFile = CloseFileAlone;
-std::function<void(int32_t)> gBrowserOpenFileAt = OpenFileAtAlone;
-std::function<void()> gBrowserNewPersonalFile;
-std::function<void()> gBrowserOfferUnitContinue;
-std::function<int()> gBrowserMenuStep = [] { return 0; };
-std::function<void(bool, bool)> gBrowserPopupMenu;
-std::function<void(int, int)> gBrowserShowMenu;
+BrowserFrontend& BrowserWindow() { return *gWindow; }
 
-void ResetBrowserCalls() {
-    gBrowserSetMenuStep = nullptr;
-    gBrowserLeaveActiveWindow = nullptr;
-    gBrowserCloseFile = CloseFileAlone;
-    gBrowserOpenFileAt = OpenFileAtAlone;
-    gBrowserNewPersonalFile = nullptr;
-    gBrowserOfferUnitContinue = nullptr;
-    gBrowserMenuStep = [] { return 0; };
-    gBrowserPopupMenu = nullptr;
-    gBrowserShowMenu = nullptr;
-}
 bool gLoadingVFile = false;
 BrowserState gBrowserState;
 
@@ -128,11 +124,9 @@ void TellSkippedNames(const QStringList& skipped, bool folders, const QString& w
            vbOKOnly | vbExclamation);
 }
 
-int StepNow() { return gBrowserMenuStep ? gBrowserMenuStep() : 0; }
+int StepNow() { return BrowserWindow().MenuStep(); }
 
-void GoStep(bool doEvents, int step) {
-    if (gBrowserSetMenuStep) gBrowserSetMenuStep(doEvents, step);
-}
+void GoStep(bool doEvents, int step) { BrowserWindow().SetMenuStep(doEvents, step); }
 
 // Mouse events of the rows, frames and the language label.
 class BrowserEvents : public QObject {
@@ -247,9 +241,10 @@ void PlaceMarker(QLabel* marker, QFrame* frame, QLabel* row) {
 
 }  // namespace
 
-void AttachBrowser(const BrowserControls& controls) {
+void AttachBrowser(const BrowserControls& controls, BrowserFrontend& window) {
     gCtl = controls;
     gAttached = true;
+    gWindow = &window;
     for (QLabel* l : *gCtl.lblVPath) Watch(l);
     for (QLabel* l : *gCtl.lblVFile) Watch(l);
     Watch(gCtl.f3dVPath);
@@ -277,6 +272,7 @@ void AttachBrowser(const BrowserControls& controls) {
 void DetachBrowser() {
     gCtl = BrowserControls{};
     gAttached = false;
+    gWindow = &gAlone;
     gBrowserState = BrowserState{};
 }
 
@@ -449,7 +445,7 @@ void FitVFileRows(bool rebuild) {
 void lblLang_Click() {
     // A running training is asked to end first; the request "1" is then carried out
     // when it has ended.
-    if (gBrowserLeaveActiveWindow && gBrowserLeaveActiveWindow(QStringLiteral("1"))) return;
+    if (BrowserWindow().LeaveActiveWindow(QStringLiteral("1"))) return;
     if (!gOpenFile.Name.isEmpty()) CloseVocFile();
     gOpenFile = OpenFileRec{};
     GoStep(true, 1);
@@ -469,7 +465,7 @@ void lblVPath_MouseDown(int index, int button) {
         GoStep(true, 2);
     } else if (button == 2) {
         gBrowserState.VPathRightClick = index;
-        if (gBrowserPopupMenu) gBrowserPopupMenu(false, false);
+        BrowserWindow().PopupBrowserMenu(false, false);
     }
 }
 
@@ -478,14 +474,14 @@ void lblVFile_MouseDown(int index, int button) {
     if (p < 1 || p > gFileListCount) return;
     const int32_t n = gFileSortIdx[size_t(p)];
     if (button == 1) {
-        if (PicRightIsActive() && gBrowserOpenFileAt) gBrowserOpenFileAt(n);
+        if (PicRightIsActive()) BrowserWindow().OpenFileAt(n);
         return;
     }
     if (button != 2) return;
     gBrowserState.VFileRightClick = n;
     const FileListEntry& e = gFileList[size_t(n)];
     if (!e.Path.isEmpty()) {
-        if (gBrowserPopupMenu) gBrowserPopupMenu(true, e.Private != 0);
+        BrowserWindow().PopupBrowserMenu(true, e.Private != 0);
         return;
     }
     const QString title = GetPrgTitle(false, 0);
@@ -535,7 +531,7 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     gOpenFile.Folder = path;
     gOpenFile.Private = isPrivate;
     if (path.isEmpty()) {
-        if (gBrowserNewPersonalFile) gBrowserNewPersonalFile();
+        BrowserWindow().NewPersonalFile();
         return;
     }
     gLoadingVFile = true;
@@ -568,7 +564,7 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) & 1));
     }
     GoStep(false, 3);
-    if (offer && gBrowserOfferUnitContinue) gBrowserOfferUnitContinue();
+    if (offer) BrowserWindow().OfferUnitContinue();
 }
 
 void ShowLangLabel() {

@@ -5,9 +5,10 @@
 // (OpenVFile). The browser works on the panel's controls, which the main window
 // hands over once (AttachBrowser); further row labels are made here as the lists
 // need them and are never removed.
+#include "mainwin/BrowserFrontend.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class QFrame;
@@ -32,31 +33,16 @@ struct BrowserControls {
     std::vector<QLabel*>* lblVFile = nullptr;
 };
 
-// Hands the panel's controls to the browser and connects their events.
-void AttachBrowser(const BrowserControls& controls);
-// Forgets the controls (their window is going away).
+// Hands the panel's controls and the window that holds them to the browser and
+// connects the controls' events.
+void AttachBrowser(const BrowserControls& controls, BrowserFrontend& window);
+// Forgets the controls and their window (the window is going away).
 void DetachBrowser();
 bool BrowserAttached();
 const BrowserControls& Browser();
-
-// How the browser reaches the main window's step machine, its close command, its
-// file opening by list position and the name of its active child window. The main
-// window sets them when it is built.
-extern std::function<void(bool doEventsFirst, int step)> gBrowserSetMenuStep;
-// The gate for navigation from the panel: true when the caller must not act now.
-extern std::function<bool(const QString& request)> gBrowserLeaveActiveWindow;
-extern std::function<void()> gBrowserCloseFile;
-extern std::function<void(int32_t n)> gBrowserOpenFileAt;
-extern std::function<void()> gBrowserNewPersonalFile;
-extern std::function<void()> gBrowserOfferUnitContinue;
-// The step machine's ShowMenu: the step limited to a range and to what the open
-// file and language allow.
-extern std::function<void(int minStep, int maxStep)> gBrowserShowMenu;
-// The menu step the browser reads (the step machine's gMenuStep).
-extern std::function<int()> gBrowserMenuStep;
-
-// Puts every call above back to the browser working on its own (no main window).
-void ResetBrowserCalls();
+// The window the browser talks to; with none attached, the browser works on its
+// own: step 0, no step changes, a file closed and opened by the browser itself.
+BrowserFrontend& BrowserWindow();
 
 // The loading flag, True while OpenVFile loads a file.
 extern bool gLoadingVFile;
@@ -94,9 +80,6 @@ struct BrowserState {
     int VFileRows = 0;
 };
 extern BrowserState gBrowserState;
-
-// Opens the context menu of a right click; the file management sets it.
-extern std::function<void(bool onFile, bool privateEntry)> gBrowserPopupMenu;
 
 // The scroll offsets of the two lists.
 int VPathOffset();

@@ -40,10 +40,7 @@ QString WithoutVt2(QString name) {
 
 // A cancelled or failed import returns to the menu steps 1 to 4, as far as the
 // open file and the chosen language allow: from the language list it stays there.
-void BackToMenu() {
-    if (gBrowserShowMenu) gBrowserShowMenu(1, 4);
-    else if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, gOpenFile.Name.isEmpty() ? 2 : 3);
-}
+void BackToMenu() { BrowserWindow().ShowMenu(1, 4); }
 
 bool SameFolder(const QString& a, const QString& b) {
     const QString ca = QDir(ToFsPath(a)).canonicalPath(), cb = QDir(ToFsPath(b)).canonicalPath();
@@ -69,7 +66,7 @@ void ResolveCopiedMedFolders(const QString& sourceFolder) {
 bool AskCloseFile() {
     if (gOpenFile.Name.isEmpty()) return true;
     if (MsgBox(QStringLiteral("Vokabeldatei schließen?"), vbYesNoCancel, QStringLiteral(" ")) != vbYes) return false;
-    if (gBrowserCloseFile) gBrowserCloseFile();
+    BrowserWindow().CloseFile();
     return true;
 }
 
@@ -211,7 +208,7 @@ void mnuAdopt_Click() {
     gOpenFile.LangFolder = lang;
     gOpenFile.Folder = PublicVocRoot() + lang + "/";
     gListedFolder.clear();
-    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, 2);
+    BrowserWindow().SetMenuStep(true, 2);
 }
 
 void mnuSaveAs_Click() {
@@ -235,7 +232,7 @@ void mnuSaveAs_Click() {
     // rebuilt file list of its language.
     if (CopyVFile(source, root + lang + "/" + name + kVocExt) != 0) return;
     gListedFolder.clear();
-    if (gBrowserSetMenuStep) gBrowserSetMenuStep(true, 2);
+    BrowserWindow().SetMenuStep(true, 2);
     if (sameRoot)
         MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
                          {GetPathFileName(source).chopped(kVocExt.size()), name}),

@@ -1,5 +1,7 @@
 #include "mainwin/WindowTable.h"
 
+#include "core/settings/TrainTypes.h"
+
 #include <QSet>
 
 const QString kNoChange = QStringLiteral("<no change>");
@@ -35,8 +37,8 @@ WindowTableRow WindowTableRowFor(const QString& name, const WindowTableContext& 
     const int K = kPanelKeep, H = kPanelHide, S = kPanelShow;
     if (name == "frmAbfrage") {
         QString code = "BZS MX";
-        if (c.trainingType == 3) code = c.inputOn ? "BZSIWT MX" : "BZSI MX";
-        else if (c.trainingType == 5) code = "BZSWT MX";
+        if (c.trainingType == kTrainingQuery) code = c.inputOn ? "BZSIWT MX" : "BZSI MX";
+        else if (c.trainingType == kTrainingDictation) code = "BZSWT MX";
         set(5, sw, sw, code);
     } else if (name == "frmAskUser") {
         set(-1, K, K, c.coPlayerMode ? kNoChange : QString());

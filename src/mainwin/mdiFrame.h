@@ -6,6 +6,8 @@
 // command bar and the showing of child windows (mdiFrameCmdBar.cpp), the command
 // dispatch and keys (mdiFrameDispatch.cpp), the menus (mdiFrameMenus.cpp) and the
 // end of the program (mdiFrameExit.cpp).
+#include "mainwin/BrowserFrontend.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -22,7 +24,7 @@ class QMdiSubWindow;
 class QMenu;
 class QScrollBar;
 
-class mdiFrame : public QMainWindow {
+class mdiFrame : public QMainWindow, public BrowserFrontend {
     Q_OBJECT
 public:
     // The one main window of the program (created and loaded on first use).
@@ -132,10 +134,17 @@ public:
 
     // ---- Step machine
     void SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep);
-    void SetMenuStep(bool blnDoEventsFirst, int step);
-    void ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep);
-    bool LeaveActiveWindow(const QString& request);
-    void OpenFileAt(int32_t n);
+    void SetMenuStep(bool blnDoEventsFirst, int step) override;
+    void ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep) override;
+    bool LeaveActiveWindow(const QString& request) override;
+    void OpenFileAt(int32_t n) override;
+    // What else the browser in the right panel asks of the window (BrowserWiring.cpp).
+    int MenuStep() const override;
+    void CloseFile() override;
+    void NewPersonalFile() override;
+    void PopupBrowserMenu(bool onFile, bool privateEntry) override;
+    // Pops up the browser's context menus; made with them when the window is built.
+    std::function<void(bool onFile, bool privateEntry)> BrowserMenus;
     // Loads a saved lesson and opens its training window; false when the lesson
     // could not be loaded (the learner has been told).
     bool ResumeUnit(const QString& folder, const QString& fileName, bool isTut);
@@ -193,7 +202,7 @@ public:
     // A command that hands the current selection to a window of its own: in step 3
     // through the selection window's OK with the caller set, in step 4 directly.
     void RunThroughSelection(const QString& caller, const QString& window);
-    void OfferUnitContinue();
+    void OfferUnitContinue() override;
     void mnuAccount_Click();
     void mnuFiTabClear_Click();
     // Counts a successful help call in the user's record.

@@ -3,6 +3,7 @@
 // change of user back to the sign-in.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ControlHelpers.h"
@@ -40,15 +41,15 @@ void mdiFrame::MDIForm_QueryUnload() {
     if (active == "frmBreak") {
         // The relaxation break closes as the lesson's training window would.
         switch (GetOptInt(Opt_TrainingType)) {
-            case 1:
-            case 4:
-            case 6: active = "frmConnect"; break;
-            case 7: active = "frmMemory"; break;
-            case 8:
-            case 9: active = "frmCrossword"; break;
-            case 2:
-            case 3:
-            case 5: active = "frmAbfrage"; break;
+            case kTrainingView:
+            case kTrainingMatch:
+            case kTrainingChoice: active = "frmConnect"; break;
+            case kTrainingMemo: active = "frmMemory"; break;
+            case kTrainingWordSearch:
+            case kTrainingCrossword: active = "frmCrossword"; break;
+            case kTrainingSuper:
+            case kTrainingQuery:
+            case kTrainingDictation: active = "frmAbfrage"; break;
             default: active.clear(); break;
         }
         QWidget* training = LoadedForm(active);

@@ -5,6 +5,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "mainwin/BarPictures.h"
@@ -247,9 +248,10 @@ void mdiFrame::BuildMenus() {
         connect(mnuLoadLast[n], &QAction::triggered, this, [this, n] { mnuLoadLast_Click(n); });
     connect(mnuInfoMusic, &QAction::triggered, this, [] { ShowMusicInfo(); });
     connect(mnuInfoFile, &QAction::triggered, this, [] {
-        ShowVFileInfo(gOpenFile.Name, gOpenFile.Folder, GetOptStr(35003), GetOptStr(35004), GetOptLong(33001),
-                      GetOptStr(35008), GetOptLong(33002), GetOptLong(33003), GetOptStr(35009), GetOptStr(35010),
-                      GetOptStr(35011));
+        ShowVFileInfo(gOpenFile.Name, gOpenFile.Folder, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
+                      GetOptLong(Opt_EntryCount), GetOptStr(Opt_Author), GetOptLong(Opt_CreateDate),
+                      GetOptLong(Opt_CreateTime), GetOptStr(Opt_Copyright), GetOptStr(Opt_Content),
+                      GetOptStr(Opt_Comment));
     });
 }
 

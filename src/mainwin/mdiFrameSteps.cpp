@@ -5,6 +5,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/TextHelpers.h"
@@ -225,10 +226,10 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             mdiClient_->setBackground(ButtonFaceColor());
             QApplication::processEvents();
             const int16_t type = GetOptInt(Opt_TrainingType);
-            if (type == 7) {
+            if (type == kTrainingMemo) {
                 picLeft->hide();
                 picRight->hide();
-            } else if (type != 8 && type != 9) {
+            } else if (type != kTrainingWordSearch && type != kTrainingCrossword) {
                 picLeft->setVisible(PanelsSwitchShown());
                 picRight->setVisible(PanelsSwitchShown());
                 if (GetOptInt(Opt_WindowMaximize) > 0) showMaximized();

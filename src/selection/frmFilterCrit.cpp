@@ -3,6 +3,7 @@
 // count, the limit and select all or nothing.
 #include "selection/frmFilter.h"
 
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -105,8 +106,8 @@ void frmFilter::SetupCritPanel() {
                 add(field, type, anyText);
             }
         }
-        lblField[5]->setText(GetOptStr(35003));
-        lblField[6]->setText(GetOptStr(35004));
+        lblField[5]->setText(GetOptStr(Opt_LangName1));
+        lblField[6]->setText(GetOptStr(Opt_LangName2));
         for (int16_t i = 1; size_t(i) < txtVal.size(); ++i) {
             const bool used = i <= critRows_;
             lblField[size_t(i)]->setVisible(used);

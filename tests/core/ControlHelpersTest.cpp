@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/hooks/MainGlobals.h"
 #include "core/settings/SysRec.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/DrawHelpers.h"
@@ -318,7 +319,7 @@ TEST(MousePointer, BusyAndNormal) {
 TEST(IntByUserLevel, ChoosesByTheLevel) {
     OptStore();
     for (auto [level, expected] : {std::pair{0, 10}, {1, 10}, {2, 20}, {3, 30}, {4, 10}}) {
-        SetOptInt(82001, int16_t(level));
+        SetOptInt(Opt_UserLevel, int16_t(level));
         EXPECT_EQ(IntByUserLevel(10, 20, 30), expected) << "level " << level;
     }
     OptStore();

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
@@ -96,7 +97,7 @@ TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
         board->setHidden(hidden);
         EXPECT_EQ(HelpTopicOfChild(&cross, 5), topic) << type << hidden;
     }
-    SetOptInt(kOptTrainingType, 3);
+    SetOptInt(kOptTrainingType, kTrainingQuery);
     EXPECT_EQ(HelpTopicOfChild(&cross, 5), 5);
 
     // Memory: the picture choice frame.
@@ -203,7 +204,7 @@ TEST_F(HelpState, SetDlgHelpTopicSetsContextSkipFlagAndTopic) {
 
 TEST_F(HelpState, SetHelpTopicTakesTheActiveChildOfTheMainWindow) {
     SetOptBool(kOptHintOff, true);
-    SetOptInt(kOptTrainingType, 3);
+    SetOptInt(kOptTrainingType, kTrainingQuery);
     mdiFrame& main = mdiFrame::Default();
     main.show();
     auto* child = new QWidget;

@@ -1,12 +1,20 @@
 #include "core/settings/OptStore.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/SettingsFiles.h"
+#include "dict/DictOptions.h"
+#include "editor/EntryListQuery.h"
+#include "editor/model/EditOptKeys.h"
+#include "lesson/UnitSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
+#include "training/query/QueryOptions.h"
+#include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>
 
@@ -109,29 +117,29 @@ TEST_F(OptStoreTest, InvalidKeysChangeNothingAndReadNeutral) {
         EXPECT_EQ(GetOptStr(k), QString()) << k;
     }
     // A key of another type: 71051 is a Boolean, not an Integer.
-    SetOptInt(71051, 5);
-    EXPECT_EQ(GetOptInt(71051), 0);
-    SetOptStr(13019, "x");
-    EXPECT_EQ(GetOptStr(13019), QString());
+    SetOptInt(Opt_AutoSaveUnit, 5);
+    EXPECT_EQ(GetOptInt(Opt_AutoSaveUnit), 0);
+    SetOptStr(Opt_TutSysNr, "x");
+    EXPECT_EQ(GetOptStr(Opt_TutSysNr), QString());
     EXPECT_EQ(Snapshot(), before);
 
     // The edges that are valid.
     SetOptBool(101001, true);  // first Boolean of group 10
     EXPECT_TRUE(GetOptBool(101001));
-    SetOptBool(11017, true);  // last Boolean of group 1
-    EXPECT_TRUE(GetOptBool(11017));
-    SetOptStr(85058, "last");
-    EXPECT_EQ(GetOptStr(85058), "last");
+    SetOptBool(Opt_FiEdAutoComma, true);  // last Boolean of group 1
+    EXPECT_TRUE(GetOptBool(Opt_FiEdAutoComma));
+    SetOptStr(Opt_DictFolderFonts, "last");
+    EXPECT_EQ(GetOptStr(Opt_DictFolderFonts), "last");
 }
 
 TEST_F(OptStoreTest, GroupResetTouchesOnlyItsGroup) {
     FillDistinct();
     const QString group2 = GroupToStr(2), group4 = GroupToStr(4);
     GroupReset(3);
-    EXPECT_FALSE(GetOptBool(31008));
-    EXPECT_EQ(GetOptInt(32001), 0);
-    EXPECT_EQ(GetOptLong(33006), 0);
-    EXPECT_EQ(GetOptStr(35090), QString());
+    EXPECT_FALSE(GetOptBool(Opt_EnterAuthor));
+    EXPECT_EQ(GetOptInt(Opt_MainSty0), 0);
+    EXPECT_EQ(GetOptLong(Opt_SavedVersion), 0);
+    EXPECT_EQ(GetOptStr(Opt_FileId), QString());
     EXPECT_EQ(GroupToStr(2), group2);
     EXPECT_EQ(GroupToStr(4), group4);
     const QString all = Snapshot();
@@ -155,11 +163,11 @@ TEST_F(OptStoreTest, TextFormOfAGroup) {
     EXPECT_EQ(GroupToStr(6), Fields(f, 2));
 
     // Group 2 has Singles: the number-text rule, no zero before the point.
-    SetOptSng(24001, 0.5f);
-    SetOptSng(24002, -0.25f);
-    SetOptSng(24003, 1e20f);
-    SetOptSng(24004, 1234.5f);
-    SetOptStr(25001, "a,b");
+    SetOptSng(Opt_UnitRating, 0.5f);
+    SetOptSng(Opt_SuperTime1, -0.25f);
+    SetOptSng(Opt_SuperTime2, 1e20f);
+    SetOptSng(Opt_SuperTime3, 1234.5f);
+    SetOptStr(Opt_UnitAddedList, "a,b");
     const QString text = GroupToStr(2);
     EXPECT_TRUE(text.contains(Fields({"6", ".5", "-.25", "1E+20", "1234.5", "0", "0", "3", "a,b"}, 1)))
         << text.toStdString();
@@ -221,12 +229,12 @@ TEST_F(OptStoreTest, EscapedStringsSurviveInGroupsOfEitherSeparator) {
         EXPECT_EQ(GetOptStr(key), nasty) << "group " << group;
     }
     // A group-5 text nested as one string of a group-1 text comes back whole.
-    SetOptStr(15030, GroupToStr(5));
+    SetOptStr(Opt_UnitSetupUser0, GroupToStr(5));
     const QString outer = GroupToStr(1);
-    const QString inner = GetOptStr(15030);
-    SetOptStr(15030, "");
+    const QString inner = GetOptStr(Opt_UnitSetupUser0);
+    SetOptStr(Opt_UnitSetupUser0, "");
     StrToGroup(1, outer);
-    EXPECT_EQ(GetOptStr(15030), inner);
+    EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0), inner);
 }
 
 TEST_F(OptStoreTest, ReadingToleratesOddEscapes) {
@@ -253,17 +261,17 @@ TEST_F(OptStoreTest, SurplusValuesAreSkippedAndMissingOnesReset) {
     // Fewer values: the missing indexes read back as False, 0 and "".
     FillDistinct();
     StrToGroup(2, Fields({"20000", "5", "2", "11", "1", "-4", "0", "1", "2.5", "2", "x"}, 1));
-    EXPECT_TRUE(GetOptBool(21002));
-    EXPECT_FALSE(GetOptBool(21003));
-    EXPECT_EQ(GetOptInt(22001), -4);
-    EXPECT_EQ(GetOptInt(22002), 0);
-    EXPECT_EQ(GetOptLong(23001), 0);
-    EXPECT_EQ(GetOptLong(23018), 0);
-    EXPECT_EQ(GetOptSng(24001), 2.5f);
-    EXPECT_EQ(GetOptSng(24002), 0.0f);
-    EXPECT_EQ(GetOptStr(25001), "x");
-    EXPECT_EQ(GetOptStr(25002), QString());
-    EXPECT_EQ(GetOptStr(25003), QString());
+    EXPECT_TRUE(GetOptBool(Opt_UnitShowPho));
+    EXPECT_FALSE(GetOptBool(Opt_UnitShowRestForms));
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), -4);
+    EXPECT_EQ(GetOptInt(Opt_TrainingType), 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 0);
+    EXPECT_EQ(GetOptSng(Opt_UnitRating), 2.5f);
+    EXPECT_EQ(GetOptSng(Opt_SuperTime1), 0.0f);
+    EXPECT_EQ(GetOptStr(Opt_UnitAddedList), "x");
+    EXPECT_EQ(GetOptStr(Opt_UnitText2), QString());
+    EXPECT_EQ(GetOptStr(Opt_CatMatch), QString());
 }
 
 TEST_F(OptStoreTest, TextEndingEarlyReadsTheRestAsNeutral) {
@@ -280,14 +288,14 @@ TEST_F(OptStoreTest, TextEndingEarlyReadsTheRestAsNeutral) {
 
 TEST_F(OptStoreTest, FewerTypesKeepTheOthers) {
     FillDistinct();
-    const float sng = GetOptSng(24001);
-    const QString str = GetOptStr(25001);
+    const float sng = GetOptSng(Opt_UnitRating);
+    const QString str = GetOptStr(Opt_UnitAddedList);
     StrToGroup(2, Fields({"20000", "3", "0", "0", "0"}, 1));
-    EXPECT_FALSE(GetOptBool(21001) || GetOptBool(21003));
-    EXPECT_EQ(GetOptInt(22001), 0);
-    EXPECT_EQ(GetOptLong(23001), 0);
-    EXPECT_EQ(GetOptSng(24001), sng);
-    EXPECT_EQ(GetOptStr(25001), str);
+    EXPECT_FALSE(GetOptBool(Opt_UnitIsTut) || GetOptBool(Opt_UnitShowRestForms));
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 0);
+    EXPECT_EQ(GetOptSng(Opt_UnitRating), sng);
+    EXPECT_EQ(GetOptStr(Opt_UnitAddedList), str);
 }
 
 TEST_F(OptStoreTest, ValueOutOfRangeEndsTheReading) {
@@ -332,11 +340,11 @@ TEST_F(OptStoreTest, HugeCountsEndWithTheText) {
     FillDistinct();
     // Booleans are read character by character: the run takes the rest of the text.
     StrToGroup(1, Fields({"20000", "5", "2000000000"}, 1) + "11");
-    EXPECT_TRUE(GetOptBool(11001));
-    EXPECT_TRUE(GetOptBool(11002));
+    EXPECT_TRUE(GetOptBool(Opt_FiAdaptColWidth));
+    EXPECT_TRUE(GetOptBool(Opt_FiEditFiltered));
     EXPECT_FALSE(GetOptBool(11003));
-    EXPECT_EQ(GetOptInt(12001), 0);
-    EXPECT_EQ(GetOptStr(15083), QString());
+    EXPECT_EQ(GetOptInt(Opt_FiVal), 0);
+    EXPECT_EQ(GetOptStr(Opt_TutSysText), QString());
     FillDistinct();
     StrToGroup(6, Fields({"20000", "5", "0", "2000000000", "1", "2"}, 2));
     EXPECT_EQ(GetOptInt(62002), 2);
@@ -436,16 +444,16 @@ TEST_F(OptGroupFileTest, OlderFilesWithFewerOrMoreValues) {
     prg.write("alt.dat", Lines(lines));
     GroupLoad(2, Path("alt.dat"));
     EXPECT_EQ(gFileVersion, 20011);
-    EXPECT_TRUE(GetOptBool(21001));
-    EXPECT_FALSE(GetOptBool(21002));
-    EXPECT_TRUE(GetOptBool(21011));
-    EXPECT_EQ(GetOptInt(22001), 7);
-    EXPECT_EQ(GetOptInt(22002), -8);
-    EXPECT_EQ(GetOptInt(22003), 0);
+    EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
+    EXPECT_FALSE(GetOptBool(Opt_UnitShowPho));
+    EXPECT_TRUE(GetOptBool(Opt_UnitIsForms));
+    EXPECT_EQ(GetOptInt(Opt_UnitSaved), 7);
+    EXPECT_EQ(GetOptInt(Opt_TrainingType), -8);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 0);
     EXPECT_EQ(GetOptInt(22020), 0);
-    EXPECT_EQ(GetOptLong(23001), 0);
-    EXPECT_EQ(GetOptSng(24001), 0.0f);
-    EXPECT_EQ(GetOptStr(25001), "");
+    EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 0);
+    EXPECT_EQ(GetOptSng(Opt_UnitRating), 0.0f);
+    EXPECT_EQ(GetOptStr(Opt_UnitAddedList), "");
 }
 
 TEST_F(OptGroupFileTest, OldTutoriumSystemIsConverted) {
@@ -507,7 +515,7 @@ TEST_F(OptGroupFileTest, FailuresAreReportedAndLeaveTheDefaults) {
         EXPECT_TRUE(msg.contains("[Routine modMain.GroupLoad]")) << msg.toStdString();
         EXPECT_TRUE(msg.contains("(" + Path(name) + ")")) << msg.toStdString();
         EXPECT_EQ(GroupToStr(6), defaults) << name;
-        EXPECT_EQ(GetOptInt(72001), int16_t(72001 % 30000 - 15000)) << "other groups stay";
+        EXPECT_EQ(GetOptInt(Opt_PosControlAbf), int16_t(72001 % 30000 - 15000)) << "other groups stay";
     }
 }
 

@@ -9,10 +9,12 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
+#include "lesson/SysChart.h"
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
+#include "training/query/QueryLessonOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +88,8 @@ TEST(ShippedTrainOptions, TheCardMoveOfTheBoxChartTakesAtMostAThirdOfASecond) {
     TempProgramFolder shipped;
     OptStore();
     LoadOptTrain(false);
-    EXPECT_GT(GetOptSng(74006), 0.0f);   // the move stays visible
-    EXPECT_LE(GetOptSng(74006), 30.0f);  // hundredths of a second
+    EXPECT_GT(GetOptSng(Opt_BoxAnimLen), 0.0f);   // the move stays visible
+    EXPECT_LE(GetOptSng(Opt_BoxAnimLen), 30.0f);  // hundredths of a second
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -648,7 +650,7 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     EXPECT_LE(GetOptInt(Opt_SysChangeGoal), 90);
     EXPECT_LT(gSysChangeDown, 1.0f);
     EXPECT_EQ(GetOptInt(Opt_AutoSaveUnitMin), 2);
-    EXPECT_EQ(GetOptInt(72043), 40);  // the solution key
+    EXPECT_EQ(GetOptInt(Opt_CmdKey1), 40);  // the solution key
     EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime) && GetOptBool(Opt_ConvEvalThisPrev) &&
                 GetOptBool(Opt_ConvEvalMisTime2));
     EXPECT_EQ(GetOptStr(Opt_AccountExportFlags), "11100000");

@@ -1,6 +1,8 @@
 #include "core/window/ShortInfo.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
+#include "core/settings/UnitKeys.h"
 #include "core/text/ShortInfoTexts.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
@@ -252,7 +254,7 @@ TEST(ShortInfoTexts, EveryListedTopicHasItsText) {
 // "Trainieren" the first time only; a topic without text shows nothing.
 TEST_F(ShortInfo, SetHelpTopicOffersTheTopicsTextOnce) {
     HintCloser closer;
-    SetOptInt(22002, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     QWidget child;
     child.setObjectName("frmAbfrage");
     gHelpTopic = HelpTopicOfChild(&child, 0);

@@ -111,9 +111,9 @@ protected:
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, true);
-        SetOptBool(81094, true);  // keywords preselected
-        SetOptInt(82044, 1);      // at most one per half
-        SetOptBool(81097, true);  // no entry twice
+        SetOptBool(Opt_DictMeanSent0, true);  // keywords preselected
+        SetOptInt(Opt_DictTotal0, 1);         // at most one per half
+        SetOptBool(Opt_DictNoTwins, true);    // no entry twice
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -293,7 +293,7 @@ TEST_F(TakeAllWindow, WordsOfEitherHalfGoIntoTheirOwnColumnsAndFindTheirTwins) {
 // Found words of which no line of one language is preselected are not taken over
 // and are counted apart, not as present in the file.
 TEST_F(TakeAllWindow, WordsWithNothingPreselectedAreCountedApart) {
-    SetOptBool(81094, false);  // keywords not preselected
+    SetOptBool(Opt_DictMeanSent0, false);  // keywords not preselected
     frmDict& w = OpenWithText(QStringLiteral("amicus, domus, Cicero."));
     const QString m = RunAll(w);
     EXPECT_EQ(Count(m, "Davon im Wörterbuch gefunden"), "2");

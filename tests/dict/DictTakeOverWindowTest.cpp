@@ -42,9 +42,9 @@ protected:
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, false);
-        SetOptBool(81094, true);  // keywords preselected
-        SetOptInt(82044, 1);      // at most one keyword per half
-        SetOptBool(81097, true);  // no entry twice
+        SetOptBool(Opt_DictMeanSent0, true);  // keywords preselected
+        SetOptInt(Opt_DictTotal0, 1);         // at most one keyword per half
+        SetOptBool(Opt_DictNoTwins, true);    // no entry twice
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();

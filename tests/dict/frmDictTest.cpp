@@ -3,6 +3,7 @@
 // its entry and the browse list, and the list's order, selection and search font
 // of the folder survive closing and reopening the window.
 #include "dict/DictIndexFixture.h"
+#include "core/window/ShortInfo.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -456,7 +457,7 @@ namespace {
 // returns when it closes).
 TEST_F(DictWindow, MainWindowMenuOpensTheWindow) {
     SetOptInt(Opt_UserLevel, 2);
-    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     RegisterProgramForms();
     UnregisterForm("frmAskUser");
     EnableDict();  // as the start does

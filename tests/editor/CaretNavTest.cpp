@@ -5,6 +5,7 @@
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
+#include "support/NoWindowFrontend.h"
 #include "vocdb/EntryParser.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ void SetBuf(const QString& text, const std::vector<int>& codes = {}, const QStri
 
 // The fixture is the window the caret code talks to: it notes which info entry
 // and which media owner it is asked to show.
-class CaretNavTest : public testing::Test, public EditFrontend {
+class CaretNavTest : public testing::Test, public NoWindowFrontend {
 protected:
     struct InfoCall {
         int16_t Part, Entry, Kind, Page;

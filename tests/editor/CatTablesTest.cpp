@@ -3,6 +3,7 @@
 #include "editor/CatChoice.h"
 #include "editor/CatTables.h"
 #include "core/text/LocText.h"
+#include "editor/EntryListQuery.h"
 #include "editor/GridColumns.h"
 #include "editor/frmDBTables.h"
 #include "core/hooks/MainGlobals.h"
@@ -63,11 +64,11 @@ TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     AddEntries(3);
-    ASSERT_TRUE(GetOptStr(35046).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
+    ASSERT_TRUE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
     EXPECT_TRUE(DeleteCategory(gVocDb, QStringLiteral("Kapitel")));
     EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("Kapitel")));
     EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Kapitel_Nr")));
-    EXPECT_FALSE(GetOptStr(35046).contains(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("Kapitel")));
     EXPECT_FALSE(GetOptStr(Opt_FromText).contains(QStringLiteral("Kapitel")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
     // A new column of the same name starts without the old column's type.

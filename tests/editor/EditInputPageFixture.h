@@ -4,6 +4,7 @@
 #include "EditorFileFixture.h"
 
 #include "editor/EditInputPage.h"
+#include "editor/EntryListQuery.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
@@ -37,7 +38,7 @@ protected:
         InitEntryModel();
         keptMaker_ = gEntryInputPageMaker;
         gEntryInputPageMaker = &MakeEditInputPage;
-        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);

@@ -135,6 +135,49 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
+TEST_F(EditInputPageTest, RemovedRowAtTheEndLeavesTheCaretOnTheRowThatMovedDown) {
+    // Eight lines in five boxes; the first line's info entry has twelve pages.
+    QString pages;
+    for (int i = 1; i <= 12; ++i) pages += QStringLiteral("<rig>R%1</rig>").arg(i);
+    QStringList words{QStringLiteral("w1<add>") + pages + QStringLiteral("</add>")};
+    for (int i = 2; i <= 8; ++i) words << QStringLiteral("<sep>, </sep>w%1").arg(i);
+    const int32_t nr = Add(Column(words), Column({QStringLiteral("x")}));
+    frmDBEdit& w = Open();
+    EditInputPage& page = Page(w);
+    const struct {
+        const char* what;
+        bool info;
+        size_t firstBox;  // the box clicked before Down scrolls the list to its end
+    } cases[] = {
+        {"info page", true, 0},
+        {"line", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& boxes = c.info ? page.panels[1].rtfAdd : page.panels[1].rtfVok;
+        QScrollBar* bar = c.info ? page.panels[1].vsbAdd : page.panels[1].vsbVok;
+        ClickInto(Line(w, 1, 1)->viewport());
+        ClickInto(boxes[c.firstBox]->viewport());
+        for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i) QTest::keyClick(KeyTarget(), Qt::Key_Down);
+        ASSERT_GT(bar->maximum(), bar->minimum());
+        ASSERT_EQ(bar->value(), bar->maximum());
+        size_t row = 0;
+        while (row + 1 < boxes.size() && boxes[row] != KeyTarget()) ++row;
+        ASSERT_LT(row + 1, boxes.size());
+        const QString next = boxes[row + 1]->Text();
+        ClickVisible(page.cmdRemoveLine);
+        // Fewer rows no longer fill the list from its top row on: it moves down a
+        // box, and the caret stays with the row that took the removed one's place.
+        EXPECT_EQ(boxes[row + 1]->Text(), next);
+        ASSERT_EQ(KeyTarget(), boxes[row + 1]);
+        QTest::keyClick(KeyTarget(), Qt::Key_End);
+        TypeKeys(QStringLiteral("x"));
+        ClickInto(page.panels[2].rtfVok[0]->viewport());
+        EXPECT_TRUE(Cell(nr, "L1").asText().contains(next + QStringLiteral("x<"))) << S(Cell(nr, "L1"));
+    }
+    w.cmdOK_Click();
+}
+
 TEST_F(EditInputPageTest, WhatWasTypedIsStoredHoweverTheBoxIsLeft) {
     const int32_t nr = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();

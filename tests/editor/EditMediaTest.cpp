@@ -7,8 +7,10 @@
 #include "editor/EditInputPage.h"
 #include "editor/EditMedPanel.h"
 #include "editor/EditMedia.h"
+#include "editor/EntryListQuery.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
+#include "editor/model/EditOptKeys.h"
 #include "editor/model/MedSlots.h"
 #include "media/frmMedShow.h"
 #include "media/medlink/MedLink.h"
@@ -220,7 +222,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2 WHERE \"Nr\" = ?", {DbValue(nr)});
     // The option names the category as the column chooser writes it.
-    SetOptStr(15015, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
+    SetOptStr(Opt_FiViewCols3, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
     frmDBEdit& w = Open();
     EditCatRows* rows = EditCatRows::Current();
     ASSERT_NE(rows, nullptr);
@@ -229,7 +231,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     EXPECT_TRUE(rows->cboBTab[0]->isVisibleTo(&w));
     EXPECT_FALSE(rows->cboBTab[1]->isVisibleTo(&w));
     EXPECT_EQ(rows->cboBTab[0]->currentText(), QStringLiteral("Zwei"));
-    EXPECT_EQ(GetOptStr(15015), QStringLiteral("{Kapitel.[Kapitel]}"));
+    EXPECT_EQ(GetOptStr(Opt_FiViewCols3), QStringLiteral("{Kapitel.[Kapitel]}"));
     // A value typed in another letter case is the row's number, not its position.
     TypeOver(rows->cboBTab[0], QStringLiteral("sieben"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
@@ -252,7 +254,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
 
 TEST_F(EditMediaTest, WithRefreshAfterEveryKeyEachKeyStoresTheSlot) {
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
-    SetOptBool(81079, true);  // "Nach jedem Tastendruck aktualisieren"
+    SetOptBool(Opt_EdViewRefreshPerm, true);  // "Nach jedem Tastendruck aktualisieren"
     frmDBEdit& w = Open();
     ShowMedia(w);
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "editor/model/EntryLoad.h"
 #include "editor/model/TextWriter.h"
 #include "render/EditorState.h"
+#include "support/NoWindowFrontend.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
@@ -17,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-class EditorModelFixture : public testing::Test, public EditFrontend {
+class EditorModelFixture : public testing::Test, public NoWindowFrontend {
 protected:
     void SetUp() override {
         OptStore();

@@ -2,7 +2,9 @@
 // two line boxes standing in for the entry editing page.
 #include "EditorFileFixture.h"
 
+#include "core/settings/OptKeys.h"
 #include "editor/EntryInputPage.h"
+#include "editor/EntryListQuery.h"
 #include "editor/EntryTableModel.h"
 #include "render/draw/EntryLineDelegate.h"
 #include "render/styles/Styles.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <memory>
+#include "training/query/QueryOptions.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocList.h"
@@ -76,7 +79,7 @@ class EditorWindowTest : public EditorFileFixture {
 protected:
     void SetUp() override {
         EditorFileFixture::SetUp();
-        SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
+        SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
@@ -214,9 +217,9 @@ TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
     gStyles[2].Backwards = true;
     gStyles[3].FontName = QStringLiteral("Glossa Greek A");
     gStyles[3].Shortcut = QStringLiteral("g");
-    SetOptInt(32004, 177);  // the entry table's character set
-    SetOptInt(32005, 0);
-    SetOptInt(32002, 2);  // main style of language 1
+    SetOptInt(Opt_CharSet0, 177);  // the entry table's character set
+    SetOptInt(Opt_CharSet1, 0);
+    SetOptInt(Opt_MainSty1, 2);  // main style of language 1
     const auto half = [](const char* key, const QString& line) {
         return QString::fromLatin1(key) + QStringLiteral("\r\n<ent>\r\n <wrd>\r\n  ") + line +
                QStringLiteral("\r\n </wrd>\r\n</ent>");
@@ -282,7 +285,7 @@ TEST_F(EditorWindowTest, EntryGridFaceFollowsTheFilesCharacterSet) {
         const char* family;
     } cases[] = {{177, "Liberation Sans"}, {161, "Liberation Sans"}, {0, "DejaVu Sans"}};
     for (const auto& c : cases) {
-        SetOptInt(32004, int16_t(c.charset));
+        SetOptInt(Opt_CharSet0, int16_t(c.charset));
         w.Form_Activate();
         w.tabEdit->setCurrentIndex(0);
         const QFont f = w.dbgrdEdit0->font();
@@ -313,7 +316,7 @@ TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
     NewTable(gVocDb, QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
     ASSERT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
-    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
+    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
     SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();
@@ -351,8 +354,8 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
 TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
-    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
-    SetOptStr(15014, QStringLiteral("{Kapitel.[Kapitel]}"));
+    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
+    SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}"));
     Add(QStringLiteral("liber"), QStringLiteral("Buch"));
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();
@@ -422,9 +425,9 @@ TEST_F(EditorWindowTest, Pictures) {
     NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
-    SetOptStr(15013,
+    SetOptStr(Opt_FiViewCols,
               QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
-    SetOptStr(15014, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
+    SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
     for (int i = 1; i <= 12; ++i) Add(QStringLiteral("verbum %1").arg(i), QStringLiteral("Wort %1").arg(i));
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();
@@ -484,7 +487,7 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
 }
 
 TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
-    SetOptStr(15013, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
     SetOptBool(Opt_FiDBBook, true);
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     CountVocs();
@@ -497,8 +500,8 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     w.tabEdit->setCurrentIndex(0);
     ASSERT_EQ(w.List.ColumnCount(), 4);  // Nr, L1, L2 and the bookmark
     w.dbgrdEdit0->setColumnWidth(1, 200);
-    EXPECT_TRUE(GetOptStr(15082).startsWith(QStringLiteral("[nttf]")));
-    EXPECT_TRUE(GetOptStr(15082).contains(QStringLiteral("/3000/")));
+    EXPECT_TRUE(GetOptStr(Opt_FiColWidths).startsWith(QStringLiteral("[nttf]")));
+    EXPECT_TRUE(GetOptStr(Opt_FiColWidths).contains(QStringLiteral("/3000/")));
     w.dbgrdEdit0->setCurrentIndex(w.GridModel()->index(0, 3));
     QTest::keyClick(w.dbgrdEdit0, Qt::Key_J);
     EXPECT_EQ(GetVocBook(a), 1);

@@ -6,6 +6,7 @@
 #include "EditInputPageFixture.h"
 
 #include "core/settings/OptStore.h"
+#include "editor/EntryListQuery.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
@@ -48,7 +49,7 @@ protected:
         for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
         SetOptInt(Opt_FiEdVokLines, 5);
         SetOptInt(Opt_FiEdAddLines, 5);
-        SetOptStr(15013, QString());
+        SetOptStr(Opt_FiViewCols, QString());
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         col_[0] = cols[0];
         col_[1] = cols[1];

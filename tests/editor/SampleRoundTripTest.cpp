@@ -7,6 +7,7 @@
 #include "editor/model/EditView.h"
 #include "editor/model/EntryLoad.h"
 #include "editor/model/TextWriter.h"
+#include "support/NoWindowFrontend.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/LoadFile.h"
@@ -26,7 +27,7 @@ protected:
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);
     }
-    EditFrontend noWindow_;
+    NoWindowFrontend noWindow_;
     EditView view_{noWindow_};
 };
 

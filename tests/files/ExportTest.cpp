@@ -3,6 +3,7 @@
 #include "FileInfoFixture.h"
 #include "../editor/IntegrityCheck.h"
 
+#include "core/settings/OptKeys.h"
 #include "core/settings/UserRec.h"
 #include "files/ExportEngine.h"
 #include "files/ExportEntryWriter.h"
@@ -241,8 +242,8 @@ TEST_F(Export, SettingsMergeNotesSwappedLanguagesAndStylesByShortcut) {
         db.Close();
     }
     Open("Quelle");
-    SetOptStr(35003, "Deutsch");
-    SetOptStr(35004, "Latein");
+    SetOptStr(Opt_LangName1, "Deutsch");
+    SetOptStr(Opt_LangName2, "Latein");
     ExportEngine engine;
     DialogSeam::QueueButton(vbOK);  // the note on the language names
     EXPECT_EQ(RunExport(engine, {Target("Ziel", false)}, true, QString()).Exported, 1);

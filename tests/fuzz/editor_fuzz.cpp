@@ -23,6 +23,7 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
+#include "../support/NoWindowFrontend.h"
 
 #include <QRegularExpression>
 
@@ -105,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (pat >= 0) part2.truncate(pat);
 
     const bool input = flags & 1;
-    EditFrontend noWindow;
+    NoWindowFrontend noWindow;
     EditView view(noWindow);
     view.chkEmpty = input;
     view.chkAutoComma = flags & 2;

@@ -5,6 +5,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "core/window/FormRegistry.h"
@@ -26,7 +27,7 @@ protected:
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
         InstallSystems();
         gTrainDefaults.fill(QString());
-        gTrainDefaultType = 3;
+        gTrainDefaultType = kTrainingQuery;
         Randomize(5);
         // The training windows are not part of these tests: the start is followed
         // up to the window it would open.
@@ -34,7 +35,7 @@ protected:
             RegisterForm(QLatin1String(w), [] { return static_cast<QWidget*>(nullptr); });
         RegisterTrainMode(QLatin1String(kTrainModeExam));
         RegisterTrainMode(QLatin1String(kTrainModeSuper));
-        f.TrainType = 3;
+        f.TrainType = kTrainingQuery;
         f.cboLearnSysCount = 13;
         f.cboLearnSys = 0;
         f.PartAvail = {true, true};

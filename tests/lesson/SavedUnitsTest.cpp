@@ -6,6 +6,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LessonClock.h"
@@ -173,13 +174,13 @@ TEST_F(SavedUnits, DamagedCutShortAndForeignFilesAreLeftOut) {
 
 TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
     SavedUnitInfo rec;
-    rec.TrainType = 3;
+    rec.TrainType = kTrainingQuery;
     rec.Progress = 34.5f;
     rec.SaveDate = kToday - 1;
     rec.SaveTime = 17 * 3600 + 4 * 60 + 12;
     EXPECT_EQ(SavedUnitListText(rec, 2, kToday), "2. Trainieren (35% bearbeitet) von gestern, 17:04:12 Uhr");
     rec.Progress = 34.4f;
-    rec.TrainType = 6;
+    rec.TrainType = kTrainingChoice;
     rec.SaveDate = 45000;
     EXPECT_EQ(SavedUnitListText(rec, 1, kToday), "1. Multiple Choice (34% bearbeitet) vom 15.03.2023, 17:04:12 Uhr");
 
@@ -193,7 +194,7 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
                         {2, "von vorgestern", " Vorgestern"},
                         {3, "vom 06.12.2025", " 06.12.2025"},
                         {-1, "vom 10.12.2025", " 10.12.2025"}};
-    rec.TrainType = 2;
+    rec.TrainType = kTrainingSuper;
     rec.Progress = 0;
     for (const Day& d : days) {
         rec.SaveDate = kToday - d.ago;
@@ -208,14 +209,14 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
     EXPECT_EQ(SavedUnitProgressText(0.5f), "0,5%");
     EXPECT_EQ(SavedUnitProgressText(100), "100,0%");
 
-    rec.TrainType = 3;
+    rec.TrainType = kTrainingQuery;
     rec.LearnTime = 75100;  // hundredths
     EXPECT_EQ(SavedUnitTimeCaption(rec), "Lernzeit bisher:");
     EXPECT_EQ(SavedUnitTimeText(rec), " 00:12:31");
     rec.LearnTime = 90061 * 100;
     EXPECT_EQ(SavedUnitTimeText(rec), " 25:01:01");
     // The memory game keeps its learning time there too.
-    rec.TrainType = 7;
+    rec.TrainType = kTrainingMemo;
     rec.LearnTime = 2723300;
     EXPECT_EQ(SavedUnitTimeCaption(rec), "Lernzeit bisher:");
     EXPECT_EQ(SavedUnitTimeText(rec), " 07:33:53");

@@ -1,4 +1,5 @@
 #include "lesson/InfoPanel.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/SysChart.h"
 #include "training/services/LessonRecords.h"
 
@@ -307,7 +308,7 @@ protected:
         now_ = 0;
         SetOptBool(Opt_BoxAnim, true);
         SetOptSng(Opt_BoxAnimLen, 100);
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         gCardMoveClock = [this] {
             ++clockCalls_;
             return now_ += step_;
@@ -333,7 +334,7 @@ TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
         {"equal boxes", [] {}, 2, 2},
         {"animation off", [] { SetOptBool(Opt_BoxAnim, false); }, 1, 2},
         {"hidden picture", [this] { pic_->hide(); }, 1, 2},
-        {"superlearning", [] { SetOptInt(Opt_TrainingType, 2); }, 1, 2},
+        {"superlearning", [] { SetOptInt(Opt_TrainingType, kTrainingSuper); }, 1, 2},
         {"duration 0", [] { SetOptSng(Opt_BoxAnimLen, 0); }, 1, 2},
         {"negative duration", [] { SetOptSng(Opt_BoxAnimLen, -5); }, 1, 2},
     };

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 
 #include <gtest/gtest.h>
@@ -120,14 +121,14 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     GroupReset(6);
     SetOptInt(62002, 15);  // the current setup: system 13
     SetOptInt(62007, 9);
-    SetOptInt(22003, 12);
+    SetOptInt(Opt_UnitLearnSys, 12);
 
     EXPECT_TRUE(RenumberLearnSysRefs(11));
     const std::array<int16_t, 5> expected = {0, 5, 1, 11, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(gSysTable[1][1].LessonSys[i], expected[i]) << i;
     EXPECT_EQ(GetOptInt(62002), 14);
     EXPECT_EQ(GetOptInt(62007), 9);  // the rest of the current setup stays
-    EXPECT_EQ(GetOptInt(22003), 11);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
     const QString current = GroupToStr(6);
 
     auto rowOf = [](const QString& text) {

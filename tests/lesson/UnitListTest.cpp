@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/text/Random.h"
 #include "lesson/UnitList.h"
 #include "training/services/LessonRecords.h"
@@ -92,7 +93,7 @@ TEST_F(UnitList, TwoSidedSentencesArePaired) {
 
 TEST_F(UnitList, DictationMirrorsTheAnswerSide) {
     b.TwoSided = false;
-    b.TrainType = 5;
+    b.TrainType = kTrainingDictation;
     f.chkShowForms[0] = true;
     f.UnitContent = 1;
     const auto items = Items(0, Entry("<lin.f>a</lin.f><lin>b</lin><lin>c<gap>x</gap></lin>"), "");
@@ -146,7 +147,7 @@ TEST_F(UnitList, ReadingLengthCountsPlainCharactersOfAskedLines) {
     EXPECT_EQ(LineTextLen(0, "<lin>a<par>b</lin>"), 3);
     EXPECT_EQ(LineTextLen(0, "<lin>open"), 0);
     b.TwoSided = true;
-    b.TrainType = 2;
+    b.TrainType = kTrainingSuper;
     const auto items = Items(0, Entry("<lin>Haus</lin><lin.c>long comment</lin>"), Entry("<lin>house</lin>"));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].QuReadLen, 4);

@@ -1,5 +1,6 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
 #include "vocdb/VocDb.h"
@@ -14,7 +15,7 @@ protected:
         OptStore();
         gUser = gUserTemplate;
         gTrainDefaults.fill(QString());
-        gTrainDefaultType = 3;
+        gTrainDefaultType = kTrainingQuery;
         f.cboLearnSysCount = 13;
     }
     void TearDown() override { gTrainDefaults.fill(QString()); }
@@ -24,7 +25,7 @@ protected:
 }  // namespace
 
 TEST_F(UnitSettings, TextsAbsentEverywhereShowEverythingClear) {
-    f.TrainType = 4;
+    f.TrainType = kTrainingMatch;
     f.chkModusUse = {true, true};
     f.chkShowRest = {true, true};
     f.txtConPairs = "9";
@@ -45,7 +46,7 @@ TEST_F(UnitSettings, TextsAbsentEverywhereShowEverythingClear) {
 }
 
 TEST_F(UnitSettings, SuperlearningTimesStoreHundredthsAndShowWithoutLeadingZero) {
-    f.TrainType = 2;
+    f.TrainType = kTrainingSuper;
     f.txtSuperTime[3] = "0.5";
     FormToOpt(f);
     EXPECT_EQ(GetOptInt(52027), 50);
@@ -56,7 +57,7 @@ TEST_F(UnitSettings, SuperlearningTimesStoreHundredthsAndShowWithoutLeadingZero)
 }
 
 TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
-    f.TrainType = 6;
+    f.TrainType = kTrainingChoice;
     f.lstCatMatch = {"A", "B"};
     f.lstCatSel = {true, true};
     StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
@@ -74,7 +75,7 @@ TEST_F(UnitSettings, CategoryChoiceKeepsOtherFilesCategories) {
 }
 
 TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
-    f.TrainType = 3;
+    f.TrainType = kTrainingQuery;
     StrToGroup(kOptGroupSetup, QString());
     SetOptInt(52022, -1);
     f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
@@ -84,7 +85,7 @@ TEST_F(UnitSettings, LanguageOptionMinusOneShowsTheSecondButton) {
 }
 
 TEST_F(UnitSettings, ContentSwitchKeepsTheTypeFrameAndLoadsTheOtherText) {
-    f.TrainType = 3;
+    f.TrainType = kTrainingQuery;
     f.UnitContent = 0;
     f.chkModusUse = {true, false};
     f.hsbGapPerc = {2, 1, 1};
@@ -113,7 +114,7 @@ TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPas
     EXPECT_EQ(f.SetupTexts[6], "learner 6");
     EXPECT_EQ(f.SetupTexts[7], "program 7");
     EXPECT_EQ(f.SetupTexts[30], "learner 30");
-    f.TrainType = 3;
+    f.TrainType = kTrainingQuery;
     FormToOpt(f);
     OptToForm(f, true);
     for (int k = 19; k <= 40; ++k)
@@ -144,7 +145,7 @@ TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
     SetOptStr(Opt_UnitSetup0 + 10, "file 10");
     GroupReset(kOptGroupSetup);
     f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
-    f.TrainType = 5;
+    f.TrainType = kTrainingDictation;
     RestoreTypeDefaults(f);
     EXPECT_EQ(f.SetupTexts[9], "default 9");
     EXPECT_EQ(f.SetupTexts[10], "file 10");

@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/UnitStart.h"
 #include "users/UserFile.h"
@@ -18,7 +19,7 @@ protected:
 
 TEST_F(UnitStart, MatchingFieldCounts) {
     AddSelected(Words("<lin>amo</lin>"), Words("<lin>lieben</lin>"), 3);
-    f.TrainType = 4;
+    f.TrainType = kTrainingMatch;
     f.txtConPairs = "15";
     f.txtConWrongL = "10";
     f.txtConWrongR = "10";
@@ -33,7 +34,7 @@ TEST_F(UnitStart, MatchingFieldCounts) {
     EXPECT_EQ(GetOptInt(Opt_ConFieldsTotal), 40);
     EXPECT_EQ(GetOptInt(Opt_GapPercMC), 100);
 
-    f.TrainType = 6;
+    f.TrainType = kTrainingChoice;
     f.txtMCnAlt = "25";
     f.lstCatMatch = {"Wortart", "Genus"};
     f.lstCatSel = {false, true};
@@ -77,7 +78,7 @@ TEST_F(UnitStart, GapShares) {
         EXPECT_EQ(GetOptInt(Opt_GapPercMC), c.shares[1]);
         EXPECT_EQ(GetOptInt(Opt_GapPercCross), c.shares[2]);
     }
-    f.TrainType = 5;
+    f.TrainType = kTrainingDictation;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptInt(Opt_GapPercTyping), 100);
 }
@@ -95,7 +96,7 @@ TEST_F(UnitStart, DirectionsMakeItems) {
     f.cmdDirecTag[0] = "3123";
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 10);  // one drawn direction per entry
-    f.TrainType = 5;
+    f.TrainType = kTrainingDictation;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);  // dictation: both halves
     EXPECT_EQ(gResultCount, 10);
@@ -103,7 +104,7 @@ TEST_F(UnitStart, DirectionsMakeItems) {
 
 TEST_F(UnitStart, MemoRefusesMoreThanAThousandCards) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 1000);
-    f.TrainType = 7;
+    f.TrainType = kTrainingMemo;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 1000);
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
@@ -172,7 +173,7 @@ TEST_F(UnitStart, NothingToLearnNamesTheMissingPartAndShowsPageZero) {
 
 TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
-    f.TrainType = 4;
+    f.TrainType = kTrainingMatch;
     f.UnitContent = 0;
     f.txtConPairs = "6";
     FormToOpt(f);
@@ -202,7 +203,7 @@ TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
 TEST_F(UnitStart, TypeWithoutItsWindowIsRefused) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     UnregisterForm("frmCrossword");
-    f.TrainType = 9;
+    f.TrainType = kTrainingCrossword;
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
     EXPECT_TRUE(TakeShown().first().startsWith("Der Trainingstyp"));
 }

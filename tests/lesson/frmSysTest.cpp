@@ -3,6 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/FormTracking.h"
@@ -244,7 +245,7 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     gSysCount[0] = 12;
     gSysTable[1][1].LessonSys[1] = 12;
     gSysTable[1][1].LessonSys[2] = 11;
-    SetOptInt(22003, 12);
+    SetOptInt(Opt_UnitLearnSys, 12);
     frmSys& w = Open(0);
     w.lstSys->setCurrentRow(13);
     DialogSeam::QueueButton(vbYes);
@@ -258,7 +259,7 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     ClickVisible(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "LearnSys.dat"));
-    EXPECT_EQ(GetOptInt(22003), 11);
+    EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
     gSysTable[1].assign(2, SysRec{});
     LoadSys(true, 1);
     EXPECT_EQ(gSysTable[1][1].LessonSys[1], 11);

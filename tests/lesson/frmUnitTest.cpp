@@ -2,6 +2,7 @@
 // machine, driven by clicks and keys offscreen.
 #include "LessonFixture.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/window/ShortInfo.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/frmUnit.h"
 #include "mainwin/TrainPanel.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         LessonFixture::SetUp();
         SetOptInt(Opt_UserLevel, 3);
-        SetOptBool(81135, true);  // no automatic short information
+        SetOptBool(kOptHintOff, true);  // no automatic short information
         SetOptStr(Opt_TrainTypes, "111111111");
         SetOptStr(Opt_TrainCont, "33333333");
         gMenuStep = 3;

@@ -1,7 +1,11 @@
 #pragma once
 // A right panel with the browser's controls laid out as in the main window, for the
-// tests of the browser and the file management; the step machine is recorded.
+// tests of the browser and the file management. It is the window the browser talks
+// to: the steps asked for are recorded, a file is closed as the browser alone does
+// unless a test says otherwise.
+#include "mainwin/FileList.h"
 #include "mainwin/VocBrowser.h"
+#include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 
 #include <QFrame>
@@ -9,14 +13,42 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-struct BrowserHost {
+struct BrowserHost : BrowserFrontend {
     std::unique_ptr<QWidget> picRight;
     std::vector<QLabel*> lblVPath, lblVFile;
     std::vector<int> steps;  // every step the browser asked for
     int step = 1;
+    static void CloseAlone() {
+        CloseVocFile();
+        ClearFileRec();
+    }
+    std::function<void()> closeFile = CloseAlone;
+
+    int MenuStep() const override { return step; }
+    void SetMenuStep(bool, int s) override {
+        steps.push_back(s);
+        step = s;
+        Browser().f3dVPath->setVisible(s == 1);
+        Browser().f3dVFile->setVisible(s >= 2);
+        if (s == 1) CreatePathList(true);
+        if (s >= 2) CreateFileList(gOpenFile.LangFolder);
+    }
+    // Steps 1 to 4 limited as the step machine does: the file list without an
+    // open file, else the file's menu.
+    void ShowMenu(int16_t, int16_t) override { SetMenuStep(true, gOpenFile.Name.isEmpty() ? 2 : 3); }
+    bool LeaveActiveWindow(const QString&) override { return false; }
+    void CloseFile() override { closeFile(); }
+    void OpenFileAt(int32_t n) override {
+        const FileListEntry& row = gFileList[size_t(n)];
+        OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
+    }
+    void NewPersonalFile() override {}
+    void OfferUnitContinue() override {}
+    void PopupBrowserMenu(bool, bool) override {}
 
     BrowserHost() {
         picRight = std::make_unique<QWidget>();
@@ -50,23 +82,10 @@ struct BrowserHost {
         lblVFile.push_back(Label("lblVFile(0)", c.f3dVFile, QRect(6, 4, 127, 18)));
         c.lblVPath = &lblVPath;
         c.lblVFile = &lblVFile;
-        AttachBrowser(c);
-        gBrowserMenuStep = [this] { return step; };
-        gBrowserSetMenuStep = [this](bool, int s) {
-            steps.push_back(s);
-            step = s;
-            Browser().f3dVPath->setVisible(s == 1);
-            Browser().f3dVFile->setVisible(s >= 2);
-            if (s == 1) CreatePathList(true);
-            if (s >= 2) CreateFileList(gOpenFile.LangFolder);
-        };
+        AttachBrowser(c, *this);
         picRight->show();
     }
-    ~BrowserHost() {
-        DetachBrowser();
-        gBrowserSetMenuStep = nullptr;
-        gBrowserMenuStep = [] { return 0; };
-    }
+    ~BrowserHost() override { DetachBrowser(); }
     QLabel* Label(const char* name, QWidget* parent, QRect r) {
         auto* l = new QLabel(parent);
         l->setObjectName(name);

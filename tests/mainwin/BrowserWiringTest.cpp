@@ -9,6 +9,7 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/DispatchTable.h"
@@ -90,7 +91,7 @@ protected:
         // The option store of the program again, as the fixture set it.
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
-        SetOptBool(81135, true);
+        SetOptBool(kOptHintOff, true);
         gOpenFile = OpenFileRec{};
     }
     static QColor Fore(QLabel* label) { return label->palette().color(QPalette::WindowText); }

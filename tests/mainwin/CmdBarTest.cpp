@@ -3,6 +3,7 @@
 // switch and the program level.
 #include "MainWindowFixture.h"
 
+#include "core/settings/TrainTypes.h"
 #include "mainwin/CmdBarLayout.h"
 #include "mainwin/WindowTable.h"
 #include "mainwin/MainPlaceWindow.h"
@@ -89,11 +90,11 @@ TEST(WindowTableTest, EveryRowGivesStepPanelsAndCode) {
     };
     WindowTableContext base;
     WindowTableContext type3 = base;
-    type3.trainingType = 3;
+    type3.trainingType = kTrainingQuery;
     WindowTableContext type3in = type3;
     type3in.inputOn = true;
     WindowTableContext type5 = base;
-    type5.trainingType = 5;
+    type5.trainingType = kTrainingDictation;
     WindowTableContext hidden = base;
     hidden.panelsSwitchShown = false;
     WindowTableContext coPlayer = base;
@@ -176,7 +177,7 @@ TEST_F(CmdBarTest, ShowingAStepWindowSetsStepPanelsAndBar) {
     f.OptionsSet();
     RecordingForm* query = Register("frmAbfrage");
     f.ShowMenu(1, 1);
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     f.ShowWithCmdGen(query, "");
     EXPECT_EQ(gMenuStep, 5);
     EXPECT_TRUE(f.picLeft->isHidden());

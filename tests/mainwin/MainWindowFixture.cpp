@@ -2,6 +2,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
 #include "dict/frmDict.h"
 #include "media/frmMedShow.h"
@@ -25,7 +26,7 @@ void MainWindowTest::SetUp() {
     QDir().mkpath(gVocPath + "Griechisch");
     OptStore();
     SetOptInt(Opt_UserLevel, 2);
-    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     gUser = gUserTemplate;
     gMenuStep = 0;
     gNavRequest.clear();

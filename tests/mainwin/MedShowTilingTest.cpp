@@ -4,7 +4,9 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/TrainTypes.h"
 #include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/MedShowTiling.h"
 #include "media/PlayMed.h"
@@ -73,7 +75,7 @@ protected:
         SetOptBool(Opt_FrmMedShowMove, true);
         SetOptInt(Opt_FrmMedShowPos, kMedShowRight);
         SetOptInt(Opt_FrmMedShowSize, 25);
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         Frame();
         MoveTwips(&Frame(), 1500, 1500, 10800, 7200);
     }
@@ -167,7 +169,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
 TEST_F(MainWindowTest, TheMediaWindowOpensCentredOnTheMainWindowWithTheShippedOptions) {
     // The window options a new user starts with.
     LoadOptWin(false);
-    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     SetOptInt(Opt_TrainingType, -1);
     mdiFrame& f = Frame();
     MoveTwips(&f, 3000, 2250, 10800, 7200);

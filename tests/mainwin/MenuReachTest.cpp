@@ -3,6 +3,7 @@
 // Their commands are called by name, as the command bar's dispatch calls them.
 #include "MainWindowFixture.h"
 
+#include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "mainwin/frmPrgInfo.h"
 #include "mainwin/frmThanks.h"
@@ -27,7 +28,7 @@ protected:
         MainWindowTest::SetUp();
         MakeUserRec(gUser, "tom", "Tom Test", "");
         SaveUser(gUser);
-        SetOptBool(81135, true);  // no automatic short information (a modal window)
+        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     }
     void TearDown() override {
         for (QWidget* w : {LoadedForm("frmOptions"), LoadedForm("frmAccount"), LoadedForm("frmInfoUser"),

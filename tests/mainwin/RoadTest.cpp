@@ -12,12 +12,14 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "dict/DictCatalogue.h"
+#include "editor/model/EditOptKeys.h"
 #include "render/styles/Styles.h"
 #include "support/UserInput.h"
 #include "dict/DictTakeOverPanel.h"
@@ -573,7 +575,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     ASSERT_EQ(gMenuStep, 4);
 
     frmUnit& unit = frmUnit::Default();
-    ASSERT_TRUE(TrainTypeAvailable(9));
+    ASSERT_TRUE(TrainTypeAvailable(kTrainingCrossword));
     unit.SetTrain(9);
     unit.cmdStart_Click();
     ASSERT_EQ(gMenuStep, 5);
@@ -646,7 +648,7 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     const int32_t before = gVocCount;
     // The empty entry appended below is kept on closing: the editor's switch that
     // removes empty entries at the end of the list (on as shipped) is off.
-    SetOptBool(81080, false);
+    SetOptBool(Opt_EdDelEmptyEntries, false);
 
     // "&Bearbeiten" -> "&Vokabelliste und Kapitel": the file is open for writing with
     // the user's table, and the editor shows the list.

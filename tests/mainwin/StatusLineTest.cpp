@@ -2,6 +2,7 @@
 // status bar and caption of the main window.
 #include "mainwin/StatusLine.h"
 
+#include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
 
 #include "core/settings/UserRec.h"
@@ -90,7 +91,7 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
 
     // The status line is shown while its menu entry is checked (option 81002).
     OptStore();
-    SetOptBool(81002, true);
+    SetOptBool(Opt_MainStatusLine, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
     gCurLangRec = "Latein";
@@ -114,7 +115,7 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
 // whole row or, when even that is too short, in a smaller font.
 TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
     OptStore();
-    SetOptBool(81002, true);
+    SetOptBool(Opt_MainStatusLine, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
     frame.resize(800, 600);

@@ -2,6 +2,7 @@
 // requests, ShowMenu's clamping and the gate for navigation from the panels.
 #include "MainWindowFixture.h"
 
+#include "core/settings/TrainTypes.h"
 #include "mainwin/StatusLine.h"
 #include "platform/Dialogs.h"
 #include "vocdb/SelectionGlobals.h"
@@ -39,7 +40,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         gSelChapText = "Kapitel 1";
         gSelShownCount = 7;
         gStatusTrain = "Trainieren";
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         if (c.step == 3) {
             // Step 3 shows the title window no more, but keeps one that step 2 showed.
             f.SetMenuStep(false, 2);
@@ -48,7 +49,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
             gSelChapText = "Kapitel 1";
             gSelShownCount = 7;
             gStatusTrain = "Trainieren";
-            SetOptInt(Opt_TrainingType, 3);
+            SetOptInt(Opt_TrainingType, kTrainingQuery);
         }
         f.SetMenuStep(false, c.step);
         EXPECT_EQ(gMenuStep, c.step);

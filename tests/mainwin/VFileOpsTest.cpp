@@ -214,7 +214,7 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     DialogSeam::Clear();
 
     bool closed = false;
-    gBrowserCloseFile = [&] {
+    host_->closeFile = [&] {
         closed = true;
         gOpenFile.Name.clear();
     };
@@ -224,10 +224,7 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     mnuVFileDelete_Click();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(QFile::exists(gVocPath + "Latein/Alt.vt2"));
-    gBrowserCloseFile = [] {
-        CloseVocFile();
-        ClearFileRec();
-    };
+    host_->closeFile = BrowserHost::CloseAlone;
 }
 
 TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {

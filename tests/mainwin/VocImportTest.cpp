@@ -140,16 +140,13 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(AskCloseFile());  // nothing open
     gOpenFile.Name = "Cicero";
     bool closed = false;
-    gBrowserCloseFile = [&] { closed = true; };
+    host_->closeFile = [&] { closed = true; };
     DialogSeam::QueueButton(vbNo);
     EXPECT_FALSE(AskCloseFile());
     DialogSeam::QueueButton(vbYes);
     EXPECT_TRUE(AskCloseFile());
     EXPECT_TRUE(closed);
-    gBrowserCloseFile = [] {
-        CloseVocFile();
-        ClearFileRec();
-    };
+    host_->closeFile = BrowserHost::CloseAlone;
     DialogSeam::Clear();
 
     frmSaveAs& f = frmSaveAs::Default();

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/files/StartPaths.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "files/web/frmImportWeb.h"
 #include "files/web/frmInternet.h"
@@ -25,7 +26,7 @@ protected:
         MainWindowTest::SetUp();
         MakeUserRec(gUser, "tom", "Tom Test", "");
         SaveUser(gUser);
-        SetOptBool(81135, true);  // no automatic short information (a modal window)
+        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         gCfgPath = prg->file("Data/Cfg/");

@@ -2,6 +2,7 @@
 // situations that want music, the random choice among selected tracks and the
 // next track after Done (silent devices keep the timing).
 #include "core/settings/OptStore.h"
+#include "core/settings/MusicKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/window/frmTest.h"
 #include "media/Music.h"
@@ -27,8 +28,8 @@ protected:
         gUser.MidPath = prg.file("Anwender/ute/Data/Mid/");
         for (int32_t key : {71060, 71061, 71063}) SetOptBool(key, false);
         for (int t = 1; t <= 9; ++t) SetOptBool(71064 + t, false);
-        SetOptStr(75001, "*");
-        SetOptStr(75002, "*");
+        SetOptStr(Opt_MusicTitlesTrain, "*");
+        SetOptStr(Opt_MusicTitlesBreak, "*");
     }
     void TearDown() override {
         PlayMusic(kMusicStop);
@@ -62,8 +63,8 @@ TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
               "\"b.wav\",\"\",\"Nur Titel\",\"\",5,0\r\n\"c.wav\",\"Nur Komponist\",\"\",\"\",5,0\r\n"
               "\"unknown.wav\",\"X\",\"Y\",\"Z\",1,0\r\n");
     prg.write("Anwender/ute/Data/Def/Music.dat", "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n");
-    SetOptStr(75001, "*b.wav*");
-    SetOptStr(75002, "*A.wav*");  // case matters: a.wav stays selected
+    SetOptStr(Opt_MusicTitlesTrain, "*b.wav*");
+    SetOptStr(Opt_MusicTitlesBreak, "*A.wav*");  // case matters: a.wav stays selected
     LoadMusic();
     ASSERT_EQ(gMusicCount, 5);
     EXPECT_EQ(Names(), QStringList({"Eigener - Satz", "Eigener - Satz", "Nur Komponist", "Nur Titel", "mine.wav"}));
@@ -107,9 +108,9 @@ TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
     Track("Data/Mid/only.wav", 5000);
     LoadMusic();
     MMControl& mid = *frmTest::Default().mmcMid;
-    SetOptBool(71063, true);      // rest of the work
-    SetOptBool(71060, true);      // training ...
-    SetOptBool(71064 + 1, true);  // ... of type 1 only
+    SetOptBool(Opt_MusicRest, true);   // rest of the work
+    SetOptBool(Opt_MusicTrain, true);  // training ...
+    SetOptBool(71064 + 1, true);       // ... of type 1 only
     const struct {
         int16_t situation;
         bool plays;
@@ -133,8 +134,8 @@ TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
 
 TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
     Track("Data/Mid/a.wav");
-    SetOptStr(75001, "*a.wav*");
-    SetOptBool(71063, true);
+    SetOptStr(Opt_MusicTitlesTrain, "*a.wav*");
+    SetOptBool(Opt_MusicRest, true);
     LoadMusic();
     PlayMusic(kMusicRest);
     EXPECT_EQ(gMusicCurIdx, 0);
@@ -143,7 +144,7 @@ TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
 
 TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
     Track("Data/Mid/short.wav", 150);
-    SetOptBool(71063, true);
+    SetOptBool(Opt_MusicRest, true);
     LoadMusic();
     MMControl& mid = *frmTest::Default().mmcMid;
     gMusicTrackEnded = false;

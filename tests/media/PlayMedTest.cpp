@@ -3,6 +3,7 @@
 // missing-media window; the media window's fitting and placement.
 #include "core/settings/OptStore.h"
 #include "core/text/Units.h"
+#include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
 #include "media/MedFolders.h"
@@ -17,6 +18,7 @@
 #include "support/HostileFiles.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
+#include "training/query/QueryOptions.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>
@@ -41,12 +43,12 @@ class PlayMedTest : public testing::Test {
 protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
-        SetOptBool(81135, true);  // no automatic short information (a modal window)
+        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         gOpenFile = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
         for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
         SetOptInt(72108 + 1, 0);
         SetOptSng(74008, 0);
-        SetOptBool(71001, true);
+        SetOptBool(Opt_ShowBox, true);
         gMedNotFoundOff = false;
         gSlotMedia[1][1].assign(3, QString());
         gSlotMedia[1][0].assign(3, QString());
@@ -90,7 +92,7 @@ TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
     prg.write("Medien/broken.png", "no picture");
     gSlotMedia[1][1][1] = "broken.png";
     for (bool showBox : {true, false}) {
-        SetOptBool(71001, showBox);
+        SetOptBool(Opt_ShowBox, showBox);
         ShownTrainingWindow t;
         t.picBox->show();
         PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);

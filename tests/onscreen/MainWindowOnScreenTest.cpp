@@ -7,6 +7,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
+#include "core/window/ShortInfo.h"
 #include "mainwin/VocBrowser.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
@@ -99,7 +100,7 @@ protected:
         CloseVocDB(true);
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
-        SetOptBool(81135, true);
+        SetOptBool(kOptHintOff, true);
         OpenVFile(folder, lang, QStringLiteral("Cicero"), false);
         ASSERT_EQ(gOpenFile.Name, QStringLiteral("Cicero"));
         f.SetMenuStep(false, 3);
@@ -296,8 +297,8 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
     for (const QString& lang : Languages()) {
         SCOPED_TRACE(lang.toStdString());
         ASSERT_NO_FATAL_FAILURE(OpenFile(f, lang));
-        SetOptBool(81135, false);     // short information shows by itself
-        SetOptStr(85026, QString());  // every topic due once more
+        SetOptBool(kOptHintOff, false);           // short information shows by itself
+        SetOptStr(kOptHintAutoState, QString());  // every topic due once more
         QString underHint, nameUnderHint;
         bool hintSeen = false;
         // The hint is looked at and closed once it stands on the screen.
@@ -332,7 +333,7 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         EXPECT_TRUE(Placed(OnScreen(&w), WorkArea(f)))
             << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
         SaveScreenShot(Shot(QStringLiteral("newfile"), lang));
-        SetOptBool(81135, true);
+        SetOptBool(kOptHintOff, true);
         // Without a window manager the window is activated again through the X server:
         // the keyboard comes back once its answer has arrived (a bounded wait for that).
         ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, 5000)) << "the keyboard came back nowhere";

@@ -5,9 +5,11 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "render/draw/DrawVocText.h"
+#include "training/query/QueryLessonOptions.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -135,8 +137,8 @@ TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
         {-1, 0, false, 0, 3, clrRateWrong},
     };
     for (const Case& c : cases) {
-        SetOptBool(71025, c.useLimit);
-        SetOptInt(72041, c.limit);
+        SetOptBool(Opt_RateLimitUse, c.useLimit);
+        SetOptInt(Opt_RateLimit, c.limit);
         EXPECT_EQ(GapRatingSlot(c.judgement, c.result, c.type), c.want) << c.result;
     }
 }
@@ -227,13 +229,13 @@ TEST_F(DrawTest, NoGapFramesHoldsButForTheTypesThatDecideForThemselves) {
         bool frame;
     } cases[] = {{0, false}, {2, false}, {3, false}, {5, false}, {1, true}, {4, true}, {6, true}, {9, true}};
     for (const Case& c : cases) {
-        SetOptInt(22002, c.type);
+        SetOptInt(Opt_TrainingType, c.type);
         DrawVocArgs a = Args();
         a.noGapFrames = true;
         const QImage& img = Drawn(a);
         EXPECT_EQ(img.pixelColor(g.Left, g.Top) != QColor(Qt::white), c.frame) << "type " << c.type;
     }
-    SetOptInt(22002, 0);
+    SetOptInt(Opt_TrainingType, 0);
 }
 
 TEST_F(DrawTest, ErrorStretchesAreRedAndTheRestKeepsItsColour) {

@@ -4,6 +4,7 @@
 // criteria select when their buttons are clicked.
 #include "ChapFixture.h"
 
+#include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "selection/frmFilter.h"
@@ -28,7 +29,7 @@ protected:
         // The window stands on its own, as without a main window (an earlier test of the
         // same run may have made one, which would give the window its client height).
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
-        SetOptBool(81135, true);
+        SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         gUser.Sessions = 0;
         gFilterCaller = QStringLiteral("DBEdit");

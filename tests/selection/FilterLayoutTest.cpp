@@ -3,6 +3,7 @@
 // really has.
 #include "ChapFixture.h"
 
+#include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
 #include "support/UserInput.h"
 #include "selection/frmFilter.h"
@@ -24,7 +25,7 @@ class FilterLayoutTest : public ChapFixture {
 protected:
     void SetUp() override {
         ChapFixture::SetUp();
-        SetOptBool(81135, true);
+        SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
         gUser.Sessions = 0;

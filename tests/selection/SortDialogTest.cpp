@@ -6,6 +6,7 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/SortKeyKind.h"
 #include "vocdb/SortString.h"
+#include "vocdb/VocDb.h"
 #include "vocdb/VocFileFixture.h"
 
 #include <QCheckBox>
@@ -152,7 +153,7 @@ TEST_F(SortDialogTest, OpenedByACallerStoresTheResultAndShowsItsDescription) {
                 case Close::CloseBox: d.close(); break;
             }
         });
-        SortChangeOp(GetOptStr(15008), GetOptStr(35033), kChoice, 15008, &caption, true);
+        SortChangeOp(GetOptStr(15008), GetOptStr(Opt_Sort), kChoice, 15008, &caption, true);
         EXPECT_FALSE(frmSort::Default().isVisible());
         EXPECT_EQ(GetOptStr(15008), QString::fromUtf8(c.stored));
         EXPECT_EQ(caption.text(), QString::fromUtf8(c.caption));

@@ -208,10 +208,10 @@ TEST_F(EquivalentAnswers, GreekCapitalsFoldByTheLetterShown) {
         EXPECT_EQ(grade, 100) << "kind " << kind;
         EXPECT_TRUE(right) << "kind " << kind;
     }
-    SetOptBool(71024, true);  // capitals count
+    SetOptBool(Opt_RateCapitals, true);  // capitals count
     Grade(theos, theos.typed, theos.stored);
     EXPECT_LT(gSpellScore, 100);
-    SetOptBool(71024, false);
+    SetOptBool(Opt_RateCapitals, false);
 }
 
 }  // namespace

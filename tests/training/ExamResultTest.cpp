@@ -4,6 +4,7 @@
 #include "training/evaluate/frmExamResult.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
@@ -66,7 +67,7 @@ protected:
 };
 
 TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     Shown([](frmExamResult& w) {
         EXPECT_EQ(w.lblTasks->text(), " 4");
         EXPECT_EQ(w.lblMarkAvg->text(), "50%");
@@ -75,7 +76,7 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_TRUE(w.lblResult->toolTip().startsWith("Notenschlüssel: 1 = sehr gut"));
         EXPECT_TRUE(w.lblProgress->text().endsWith('%'));
     });
-    SetOptInt(Opt_TrainingType, 4);
+    SetOptInt(Opt_TrainingType, kTrainingMatch);
     gConItemCount = 15;
     gExamPercent = 96;
     Shown([](frmExamResult& w) {
@@ -83,14 +84,14 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_EQ(w.lblResult->text(), "1");
     });
     // Superlearning leaves the task count as the freshly loaded window has it.
-    SetOptInt(Opt_TrainingType, 2);
+    SetOptInt(Opt_TrainingType, kTrainingSuper);
     Shown([](frmExamResult& w) { EXPECT_EQ(w.lblTasks->text(), ""); });
 }
 
 // Every exam loads the window anew: a colour scheme changed after the first exam
 // colours the second.
 TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     Shown([](frmExamResult& w) {
         const QRect title(w.lblTitle->mapTo(&w, QPoint(0, 0)),
                           QSize(w.lblTitle->fontMetrics().horizontalAdvance(w.lblTitle->text()), w.lblTitle->height()));
@@ -105,7 +106,7 @@ TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
 }
 
 TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForce) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     const int32_t before = gColors[clrNormalBack];
     Shown([before](frmExamResult& w) { EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), before); });
     EXPECT_FALSE(frmExamResult::Exists());
@@ -118,7 +119,7 @@ TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForc
 }
 
 TEST_F(ExamResultTest, EscapeOkAndTheCloseBoxCloseTheWindow) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     const std::function<void(frmExamResult&)> closers[] = {
         [](frmExamResult& w) { w.cmdCancel->click(); },
         [](frmExamResult& w) { QTest::keyClick(&w, Qt::Key_Escape); },

@@ -3,6 +3,7 @@
 // skipped (damaged files, names that are no users) or count with 0 (totals that
 // fail their check), and the window opened from the main window's menu.
 #include "training/services/HallOfFame.h"
+#include "core/window/ShortInfo.h"
 #include "training/services/frmHallOfFame.h"
 
 #include "core/hooks/MainGlobals.h"
@@ -148,7 +149,7 @@ TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
     std::optional<MainWindowHost> host;
     host.emplace();
     SetOptInt(Opt_HallOfFameCat, 0);
-    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     mdiFrame::Default().SetMenuStep(false, 1);
     mdiFrame::Default().mnuHallOfFame->trigger();
     frmHallOfFame& w = frmHallOfFame::Default();
@@ -169,7 +170,7 @@ TEST_F(HallOfFameTest, OpenedFromTheMenuShowsTheRanksAndOkReturnsToTheMenu) {
     std::optional<MainWindowHost> host;
     host.emplace();
     SetOptInt(Opt_HallOfFameCat, 1);
-    SetOptBool(81135, true);  // no automatic short information (a modal window)
+    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     mdiFrame::Default().SetMenuStep(false, 1);
     ASSERT_TRUE(mdiFrame::Default().mnuHallOfFame->isEnabled());
     mdiFrame::Default().mnuHallOfFame->trigger();

@@ -6,6 +6,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "training/services/LessonRecords.h"
 
@@ -44,7 +45,7 @@ protected:
 TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     gUnitSys[0].BoxCount = 3;
     SetOptInt(Opt_UnitMode, 0);
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptLong(Opt_UnitCount, 10);
     SetOptLong(Opt_UnitLearned, 2);
     gBoxCount[0][2] = 3;

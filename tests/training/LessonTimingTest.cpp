@@ -1,5 +1,6 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/text/TimeStamps.h"
@@ -107,7 +108,7 @@ struct ClockWindow {
 };
 
 void StartLimit(int32_t limit) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptBool(Opt_UnitIsTest, true);
     SetOptLong(Opt_UnitTimeLimit, limit);
     SetOptLong(Opt_UnitSessionDate, 45000);
@@ -175,7 +176,7 @@ TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
 
 TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     ClockWindow w;
-    SetOptInt(Opt_TrainingType, 2);
+    SetOptInt(Opt_TrainingType, kTrainingSuper);
     SetOptBool(Opt_UnitIsTest, false);
     SetOptSng(Opt_SuperTime1, 3);
     SetOptSng(Opt_SuperTime2, 3);

@@ -4,6 +4,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/frmTest.h"
 #include "media/MedFolders.h"
@@ -43,7 +44,7 @@ protected:
         for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
         SetOptSng(74008, 0);
         SetOptSng(74007, 0);
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         gMedNotFoundOff = false;
         for (int slot = 0; slot < kTextSlots; ++slot) {
             gSlotMediaCount[slot] = 2;

@@ -4,6 +4,7 @@
 #include "training/services/ProgressGrid.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
@@ -17,7 +18,7 @@ class ProgressGridTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         gUnitList.assign(1, UnitEntry{});
     }
     void TearDown() override {

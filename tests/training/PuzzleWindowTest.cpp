@@ -2,6 +2,7 @@
 // it: a crossword typed to its end and evaluated, a word search marked by the
 // mouse to its end, a crossword kept half-way and continued, and the Back paths.
 #include "mainwin/MenuStates.h"
+#include "core/settings/TrainTypes.h"
 #include "support/KeptStyleTable.h"
 #include "QueryWindowSetup.h"
 #include "core/hooks/MainGlobals.h"
@@ -420,12 +421,12 @@ TEST_F(PuzzleWindow, BackOnTheCreationPanel) {
 // the hint about very many entries shows from 76 entries with "use all" only.
 TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     StartQueryLesson(9, 5);
-    SetOptInt(82010, 7);   // crossword shape
-    SetOptInt(82016, -2);  // crossword strip position
-    SetOptInt(82017, 3);   // word search strip position
-    SetOptInt(82018, 4);   // crossword strip size
-    SetOptBool(81027, true);
-    SetOptBool(81029, false);
+    SetOptInt(Opt_CrossShape, 7);     // crossword shape
+    SetOptInt(Opt_CrossTextPos, -2);  // crossword strip position
+    SetOptInt(82017, 3);              // word search strip position
+    SetOptInt(Opt_CrossTextSize, 4);  // crossword strip size
+    SetOptBool(Opt_CrossUseAll, true);
+    SetOptBool(Opt_CrossFillField, false);
     ShowMainWindow();
     frmCrossword& w = frmCrossword::Default();
     w.hide();
@@ -446,9 +447,9 @@ TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
     SetOptLong(Opt_UnitCount, 5);
     // The crossword keeps "left" when the window options are saved; the word search its own.
     w.SaveCrwdOptions();
-    EXPECT_EQ(GetOptInt(82016), 0);
-    EXPECT_EQ(GetOptInt(82010), 2);
-    SetOptInt(Opt_TrainingType, 8);
+    EXPECT_EQ(GetOptInt(Opt_CrossTextPos), 0);
+    EXPECT_EQ(GetOptInt(Opt_CrossShape), 2);
+    SetOptInt(Opt_TrainingType, kTrainingWordSearch);
     w.LoadCrwdOptions();
     EXPECT_TRUE(w.mnuTextPos[3]->isChecked());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Suchrätsel"));
@@ -523,9 +524,9 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         CloseQueryWindows();
         StartQueryLesson(9, 5);
         for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
-        SetOptInt(82010, int16_t(shape));
-        SetOptBool(81027, true);
-        SetOptBool(81035, false);
+        SetOptInt(Opt_CrossShape, int16_t(shape));
+        SetOptBool(Opt_CrossUseAll, true);
+        SetOptBool(Opt_CrossStyleSens, false);
         // One attempt from a fixed seed: a search for better layouts bounded by the clock
         // would make the layout depend on the machine's load.
         frmCrossword::SearchMillis = 0;
@@ -592,9 +593,9 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
     rs.Close();
     StartQueryLesson(9, 5);
     for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
-    SetOptInt(82010, 2);
-    SetOptBool(81027, true);
-    SetOptBool(81035, false);
+    SetOptInt(Opt_CrossShape, 2);
+    SetOptBool(Opt_CrossUseAll, true);
+    SetOptBool(Opt_CrossStyleSens, false);
     frmCrossword::SearchMillis = 0;
     Randomize(3);
     ShowMainWindow();
@@ -955,8 +956,8 @@ TEST_F(PuzzleWindow, PrintSettingsAmongTheWindowOptions) {
     w.cboHatchLines->setCurrentIndex(3);
     w.chkLine->setChecked(true);
     w.SaveCrwdOptions();
-    EXPECT_EQ(GetOptInt(82012), 25);
-    EXPECT_EQ(GetOptInt(82014), 30);
+    EXPECT_EQ(GetOptInt(Opt_CrossFieldSizeX), 25);
+    EXPECT_EQ(GetOptInt(Opt_CrossFieldSizeY), 30);
     EXPECT_EQ(GetOptInt(82030), 3);
     EXPECT_TRUE(GetOptBool(81048));
     EXPECT_FLOAT_EQ(GetOptSng(84004), -0.5f);
@@ -1119,9 +1120,9 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
     for (const Case& c : cases) {
         StartQueryLesson(9, 5);
         for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = c.direction;
-        SetOptInt(82010, 0);
-        SetOptBool(81027, true);
-        SetOptBool(81029, false);
+        SetOptInt(Opt_CrossShape, 0);
+        SetOptBool(Opt_CrossUseAll, true);
+        SetOptBool(Opt_CrossFillField, false);
         SetOptBool(Opt_AlignMirror1, c.mirror1);
         SetOptBool(Opt_AlignMirror2, c.mirror2);
         ShowMainWindow();

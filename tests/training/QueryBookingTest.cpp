@@ -7,6 +7,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "render/RunRec.h"
@@ -31,7 +32,7 @@ protected:
         queued.clear();
         requeued.clear();
         HoldLessonClock(46000, 36000);
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         SetOptInt(kMisCountFirst, 1);
         SysRec s;
         s.BoxCount = 5;

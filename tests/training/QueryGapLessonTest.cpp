@@ -2,6 +2,7 @@
 // Latin sample: typed, multiple-choice and cross-off gaps in one entry, each
 // answered in the query window, judged and booked.
 #include "QueryWindowSetup.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/LessonFixture.h"
 
 #include "core/settings/ConfigTables.h"
@@ -56,7 +57,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
                                    "sie sind</lin>"));
     f.SetupTexts[0] = gTrainDefaults[0];
     f.SetupTexts[size_t(SetupTextNo(3, 1))] = gTrainDefaults[size_t(SetupTextNo(3, 1))];
-    f.TrainType = 3;
+    f.TrainType = kTrainingQuery;
     f.UnitContent = 1;
     OptToForm(f, false);
     f.UnitContent = 1;

@@ -7,6 +7,8 @@
 #include "core/settings/OptStore.h"
 #include "platform/KeyDown.h"
 #include "render/RunRec.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/query/QueryOptions.h"
 #include "training/services/GapFields.h"
 
 #include <QKeyEvent>
@@ -182,7 +184,7 @@ TEST(QueryKeys, SuggestedJudgement) {
 
 TEST(QueryKeys, CommandKeysComeFromTheTrainingOptions) {
     OptStore();
-    SetOptInt(72043, 13);
+    SetOptInt(Opt_CmdKey1, 13);
     SetOptInt(72060, 82);
     SetOptInt(72093, 2);
     KeyContext c;
@@ -190,7 +192,7 @@ TEST(QueryKeys, CommandKeysComeFromTheTrainingOptions) {
     EXPECT_EQ(c.keys[1], 13);
     EXPECT_EQ(c.keys[18], 82);
     EXPECT_EQ(c.shifts[18], 2);
-    SetOptBool(71029, true);
+    SetOptBool(Opt_SolveOmit, true);
     EXPECT_TRUE(JudgeByKey(false, true));
     EXPECT_FALSE(JudgeByKey(true, false));
 }

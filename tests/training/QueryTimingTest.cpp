@@ -8,6 +8,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LessonClock.h"
@@ -111,7 +112,7 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     gUser = gUserTemplate;
     gUser.TrainingPath = prg.file("Training/");
     QDir().mkpath(gUser.TrainingPath);
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 1;
     gUnitSys[0].RightTarget[1] = gUnitSys[0].WrongTarget[1] = 2;
@@ -144,7 +145,7 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
 }
 
 TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptLong(Opt_UnitQueueLen, 2);
     gUnitFile = "/tmp/x/X_001.tru";
     DialogSeam::QueueButton(vbCancel);

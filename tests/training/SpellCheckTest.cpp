@@ -92,7 +92,7 @@ TEST_F(Grading, EmptyAnswersAndGapsWithoutAnswers) {
 }
 
 TEST_F(Grading, CapitalsCountWhenAsked) {
-    SetOptBool(71024, true);
+    SetOptBool(Opt_RateCapitals, true);
     Grade("haus", {"Haus"});
     EXPECT_LT(gSpellScore, 100);
 }

@@ -1,4 +1,5 @@
 #include "core/hooks/MainWindow.h"
+#include "core/settings/TrainTypes.h"
 #include "lesson/LessonFixture.h"
 #include "mainwin/MenuStates.h"
 #include "training/services/TrainCaption.h"
@@ -32,7 +33,7 @@ TEST_F(TrainCaption, TrainingNameAndChapter) {
     const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     Chapter("Lektion", "Erste\\Zweite", nr);
     Chapter("Kapitel", "Anderes", nr);
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptBool(Opt_ShowChapter, false);
     EXPECT_EQ(TrainCaptionText(nr), "Trainieren");
     SetOptBool(Opt_ShowChapter, true);
@@ -51,7 +52,7 @@ TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
     const MainWindowHooks hooks = gMainWindowHooks;
     gMainWindowHooks.existing = [] { return main; };
     const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptBool(Opt_ShowChapter, true);
     ShowTrainCaption(0);
     EXPECT_EQ(window.windowTitle(), "Trainieren");

@@ -3,6 +3,7 @@
 // versions, a failed save that keeps the previous file, and damaged files that
 // are refused without a crash or a large allocation.
 #include "training/services/UnitFile.h"
+#include "core/settings/TrainTypes.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include "core/files/SeqFile.h"
@@ -340,7 +341,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     const QByteArray before = f.readAll();
     f.close();
 
-    SetOptInt(Opt_TrainingType, 7);  // memory game: its writer fails
+    SetOptInt(Opt_TrainingType, kTrainingMemo);  // memory game: its writer fails
     gUnitFileParts.saveMemo = [](SeqWriter& out) {
         out.Int(1);
         return false;
@@ -402,7 +403,7 @@ TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
 }
 
 TEST_F(UnitFileTest, AskSaveUnitOffersYesNoCancelWithCancelPreselected) {
-    SetOptInt(Opt_TrainingType, 3);
+    SetOptInt(Opt_TrainingType, kTrainingQuery);
     DialogSeam::QueueButton(vbCancel);
     EXPECT_EQ(AskSaveUnit(), vbCancel);
     SetOptBool(Opt_UnitIsTut, true);
@@ -426,7 +427,7 @@ namespace {
 // count of matching links, after blankLines empty lines (which the reader skips).
 QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLines = 0) {
     GroupReset(kOptGroupUnit);
-    SetOptInt(Opt_TrainingType, 1);
+    SetOptInt(Opt_TrainingType, kTrainingView);
     SetOptLong(Opt_UnitCount, 0);
     QByteArray text = "20000," + QByteArray::number(version) + "\r\n";
     auto line = [&text](const QString& v) { text += v.toLatin1() + "\r\n"; };

@@ -2,6 +2,7 @@
 // boxes after booking, OK books the lesson, adds its points and saves the record,
 // and the next composition gives the next lesson.
 #include "training/MainWindowTeardown.h"
+#include "core/settings/TrainTypes.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/evaluate/frmEvaluate.h"
 
@@ -48,7 +49,7 @@ protected:
     // one-box system with equal times.
     static void TrainedLesson(const std::vector<int32_t>& nrs) {
         GroupReset(2);
-        SetOptInt(Opt_TrainingType, 3);
+        SetOptInt(Opt_TrainingType, kTrainingQuery);
         SetOptBool(Opt_UnitIsTut, true);
         const int32_t n = int32_t(nrs.size());
         SetOptLong(Opt_UnitCount, n);

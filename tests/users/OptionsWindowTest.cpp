@@ -2,14 +2,20 @@
 // user's real OptTrain-A.dat.
 #include "users/frmOptions.h"
 
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/MusicKeys.h"
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
+#include "lesson/SysChart.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/query/QueryOptions.h"
 #include "users/UserFile.h"
 #include "support/UserInput.h"
 
@@ -104,13 +110,13 @@ TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
 }
 
 TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
-    SetOptBool(71002, false);
-    SetOptBool(71001, true);
-    SetOptBool(71012, true);
-    SetOptBool(71020, true);
-    SetOptInt(72186, 0);
+    SetOptBool(Opt_ShowStat, false);
+    SetOptBool(Opt_ShowBox, true);
+    SetOptBool(Opt_BoxAnim, true);
+    SetOptBool(Opt_InputOn, true);
+    SetOptInt(Opt_FrmMedShowPos, 0);
     SetOptBool(71046, false);
-    SetOptBool(71063, false);
+    SetOptBool(Opt_MusicRest, false);
     StoreToFile();
     frmOptions& w = Open();
     Tab(w, 0);
@@ -129,22 +135,22 @@ TEST_F(OptionsWindowTest, OkStoresOneChangePerTabInStoreAndFile) {
     Click(w.chkMusicRest);
     Click(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(GetOptBool(71002));
-    EXPECT_FALSE(GetOptBool(71012));
-    EXPECT_FALSE(GetOptBool(71020));
-    EXPECT_EQ(GetOptInt(72186), 1);
+    EXPECT_TRUE(GetOptBool(Opt_ShowStat));
+    EXPECT_FALSE(GetOptBool(Opt_BoxAnim));
+    EXPECT_FALSE(GetOptBool(Opt_InputOn));
+    EXPECT_EQ(GetOptInt(Opt_FrmMedShowPos), 1);
     EXPECT_TRUE(GetOptBool(71046));
-    EXPECT_TRUE(GetOptBool(71063));
+    EXPECT_TRUE(GetOptBool(Opt_MusicRest));
     EXPECT_TRUE(FromFile([] {
-        return GetOptBool(71002) && !GetOptBool(71012) && !GetOptBool(71020) && GetOptInt(72186) == 1 &&
-               GetOptBool(71046) && GetOptBool(71063);
+        return GetOptBool(Opt_ShowStat) && !GetOptBool(Opt_BoxAnim) && !GetOptBool(Opt_InputOn) &&
+               GetOptInt(Opt_FrmMedShowPos) == 1 && GetOptBool(71046) && GetOptBool(Opt_MusicRest);
     }));
 }
 
 TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
     const QByteArray before = UserBytes();
     ASSERT_FALSE(before.isEmpty());
-    const bool stat = GetOptBool(71002);
+    const bool stat = GetOptBool(Opt_ShowStat);
     for (int way = 0; way < 3; ++way) {
         frmOptions& w = Open();
         Tab(w, 0);
@@ -154,7 +160,7 @@ TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
         else w.close();
         QApplication::processEvents();
         EXPECT_FALSE(w.isVisible()) << way;
-        EXPECT_EQ(GetOptBool(71002), stat) << way;
+        EXPECT_EQ(GetOptBool(Opt_ShowStat), stat) << way;
         EXPECT_EQ(UserBytes(), before) << way;
         // Opening again shows the saved value, not the changed one.
         Open();
@@ -164,8 +170,8 @@ TEST_F(OptionsWindowTest, CancelEscapeAndCloseBoxStoreNothing) {
 }
 
 TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
-    SetOptInt(72043, 99);  // a key of the training commands, not shown by the dialog
-    SetOptBool(71002, !GetOptBool(71002));
+    SetOptInt(Opt_CmdKey1, 99);  // a key of the training commands, not shown by the dialog
+    SetOptBool(Opt_ShowStat, !GetOptBool(Opt_ShowStat));
     StoreToFile();
     const QByteArray before = UserBytes();
     // Reset, then Cancel: nothing changes.
@@ -174,19 +180,19 @@ TEST_F(OptionsWindowTest, ResetThenOkWritesTheDefaultsAlsoOfHiddenKeys) {
     Click(w.cmdPrefs);
     Click(w.cmdCancel);
     EXPECT_EQ(UserBytes(), before);
-    EXPECT_EQ(GetOptInt(72043), 99);
+    EXPECT_EQ(GetOptInt(Opt_CmdKey1), 99);
     // Reset, then OK: the program's defaults.
     OptStore();
     LoadOptTrain(false);
-    const int16_t defaultKey = GetOptInt(72043);
-    const bool defaultStat = GetOptBool(71002);
+    const int16_t defaultKey = GetOptInt(Opt_CmdKey1);
+    const bool defaultStat = GetOptBool(Opt_ShowStat);
     LoadOptTrain(true);
     Open();
     DialogSeam::QueueButton(vbYes);
     Click(w.cmdPrefs);
     Click(w.cmdOK);
-    EXPECT_EQ(FromFile([] { return GetOptInt(72043); }), defaultKey);
-    EXPECT_EQ(FromFile([] { return GetOptBool(71002); }), defaultStat);
+    EXPECT_EQ(FromFile([] { return GetOptInt(Opt_CmdKey1); }), defaultKey);
+    EXPECT_EQ(FromFile([] { return GetOptBool(Opt_ShowStat); }), defaultStat);
     // The question of the reset, with Cancel as its default.
     const ShownDialog& asked = DialogSeam::Shown().first();
     EXPECT_EQ(asked.title, "Warnung");
@@ -198,8 +204,8 @@ TEST_F(OptionsWindowTest, OkWritesOneValueIntoEachSharedKeyAndTheDerivedLayoutKe
     const std::pair<int32_t, int16_t> ints[] = {{72001, 2}, {72002, 0}, {72006, 1}, {72007, 3}, {72008, 0},
                                                 {72009, 2}, {72010, 3}, {72011, 0}, {72012, 1}, {72013, 2}};
     for (auto [key, value] : ints) SetOptInt(key, value);
-    SetOptLong(73001, 255);
-    SetOptLong(73002, 65280);
+    SetOptLong(Opt_ColQAAbf, 255);
+    SetOptLong(Opt_ColQACon, 65280);
     SetOptInt(72020, 2);
     SetOptLong(73008, 3);
     SetOptLong(73007, 9);
@@ -209,12 +215,12 @@ TEST_F(OptionsWindowTest, OkWritesOneValueIntoEachSharedKeyAndTheDerivedLayoutKe
     w.cboMCLayout->setFocus();
     for (int i = 0; i < 4; ++i) QTest::keyClick(w.cboMCLayout, Qt::Key_Down);
     Click(w.cmdOK);
-    EXPECT_EQ(GetOptInt(72001), GetOptInt(72002));
-    EXPECT_EQ(GetOptInt(72001), 2);
-    EXPECT_EQ(GetOptInt(72006), GetOptInt(72007));
-    EXPECT_EQ(GetOptInt(72008), GetOptInt(72009));
+    EXPECT_EQ(GetOptInt(Opt_PosControlAbf), GetOptInt(72002));
+    EXPECT_EQ(GetOptInt(Opt_PosControlAbf), 2);
+    EXPECT_EQ(GetOptInt(Opt_PosBoxAbf), GetOptInt(72007));
+    EXPECT_EQ(GetOptInt(Opt_PosStatAbf), GetOptInt(72009));
     for (int32_t key : {72011, 72012, 72013}) EXPECT_EQ(GetOptInt(key), 3) << key;
-    EXPECT_EQ(GetOptLong(73002), 255);
+    EXPECT_EQ(GetOptLong(Opt_ColQACon), 255);
     EXPECT_EQ(GetOptInt(72020), 6);
     EXPECT_FALSE(GetOptBool(71004));
     EXPECT_EQ(GetOptLong(73007), 4);
@@ -223,9 +229,9 @@ TEST_F(OptionsWindowTest, OkWritesOneValueIntoEachSharedKeyAndTheDerivedLayoutKe
 
 TEST_F(OptionsWindowTest, PositionConflictsAreCorrected) {
     // Button block on the left.
-    SetOptInt(72001, 2);
-    SetOptInt(72006, 0);
-    SetOptInt(72008, 1);
+    SetOptInt(Opt_PosControlAbf, 2);
+    SetOptInt(Opt_PosBoxAbf, 0);
+    SetOptInt(Opt_PosStatAbf, 1);
     StoreToFile();
     frmOptions& w = Open();
     // c = 12: the graphic between the two while the statistics are between too.
@@ -337,8 +343,8 @@ TEST_F(OptionsWindowTest, FieldRules) {
     w.txtSlowScrollTime->setText("50");
     w.txtBoxAnimLen->setText("1e39");
     Click(w.cmdOK);
-    EXPECT_FLOAT_EQ(GetOptSng(74005), 0.5f);
-    EXPECT_FLOAT_EQ(GetOptSng(74006), 50);
+    EXPECT_FLOAT_EQ(GetOptSng(Opt_SlowScrollTime), 0.5f);
+    EXPECT_FLOAT_EQ(GetOptSng(Opt_BoxAnimLen), 50);
 }
 
 TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
@@ -363,8 +369,8 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     EXPECT_EQ(w.lstMusic[1]->item(0)->checkState(), Qt::Checked);
     EXPECT_TRUE(QFile::exists(gUser.MidPath + "new.mid"));
     Click(w.cmdOK);
-    EXPECT_EQ(GetOptStr(75001), "*a.mid*b.mid*");
-    EXPECT_EQ(GetOptStr(75002), "*");
+    EXPECT_EQ(GetOptStr(Opt_MusicTitlesTrain), "*a.mid*b.mid*");
+    EXPECT_EQ(GetOptStr(Opt_MusicTitlesBreak), "*");
     EXPECT_FALSE(gMusic[1].Selected);
     // A link is not imported.
     ASSERT_TRUE(QFile::link(prg.file("elsewhere/new.mid"), prg.file("elsewhere/link.mid")));

@@ -2,6 +2,7 @@
 #include "users/frmAskUser.h"
 
 #include "MainWindowHost.h"
+#include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
@@ -225,7 +226,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
 TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     MakeUser("anna", QString(), 3);
     MakeUser("bernd", "Sesam", 9);
-    SetOptInt(72153, 1);  // a training option of the main player that must stay
+    SetOptInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
     gCoPlayerMode = true;
 
     frmAskUser& w = Show();
@@ -262,11 +263,11 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     EXPECT_EQ(gUser.ShortName, "bernd");
     EXPECT_EQ(gUser.Sessions, 9);
     EXPECT_GT(gUser.LoginAt, 0);
-    EXPECT_EQ(GetOptInt(72153), 1);
+    EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     frmAskUser& w4 = Show();
     Type(w4.txtUser, "anna");
     EXPECT_EQ(gUser.ShortName, "anna");
-    EXPECT_EQ(GetOptInt(72153), 1);
+    EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     // An empty name ends the sign-in with gUser empty, as cancelled.
     gUser = gUserTemplate;
     frmAskUser& w5 = Show();
@@ -316,7 +317,7 @@ TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation)
     QApplication::processEvents();
     ASSERT_EQ(gHelpTopic, 51);
     // Asked for by the user: the topic's text, or the note that it has none.
-    auto views = [] { return GetOptStr(85025); };  // one view count per topic
+    auto views = [] { return GetOptStr(kOptHintViewCount); };  // one view count per topic
     const int before = views().size() >= 51 ? views().at(50).unicode() : 0;
     DialogSeam::Clear();
     if (GetShortInfo(51).isEmpty()) DialogSeam::QueueButton(vbOK);

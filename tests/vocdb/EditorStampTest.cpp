@@ -40,7 +40,7 @@ TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
 
     ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
     EXPECT_EQ(GetFieldType("Bearbeiter"), kKindKeyword);
-    EXPECT_TRUE(GetOptStr(15010).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
+    EXPECT_TRUE(GetOptStr(Opt_FiChapter).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
 }
 
 TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {

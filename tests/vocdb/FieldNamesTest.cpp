@@ -2,7 +2,9 @@
 // the template field lists, the language column references and the field combo.
 #include "VocFileFixture.h"
 
+#include "editor/EntryListQuery.h"
 #include "mainwin/FileList.h"
+#include "tutorium/frmTutStart.h"
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
 
@@ -81,22 +83,22 @@ TEST_F(OptionsTest, AddFieldToTemplatesByLevel) {
 TEST_F(OptionsTest, CleanFieldTemplates) {
     const QString listed = "{Voc.[Nr]}{Voc.[1]}{Voc.[Edited]}{Voc.[Thema]}";
     SetOptStr(Opt_FieldList, listed);
-    SetOptStr(35041, "{Voc.[Nr]}{Voc.[Edited]}");
-    SetOptStr(15008, "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Gone]}{Voc.[Nr]}{Voc.[Gone] DESC}");
-    SetOptStr(35046, "{Voc.[Nr]}{Voc.[1]}{Voc.[Thema]}");
-    SetOptStr(15013, "{Voc.[Nr]}");
+    SetOptStr(Opt_FieldTemplate1, "{Voc.[Nr]}{Voc.[Edited]}");
+    SetOptStr(Opt_FiSort, "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Gone]}{Voc.[Nr]}{Voc.[Gone] DESC}");
+    SetOptStr(Opt_FieldTemplate6, "{Voc.[Nr]}{Voc.[1]}{Voc.[Thema]}");
+    SetOptStr(Opt_FiViewCols, "{Voc.[Nr]}");
     SetOptStr(Opt_FiKnownFields, "{Voc.[Nr]}{Voc.[1]}");
     CleanFieldTemplates();
-    EXPECT_EQ(GetOptStr(15008), "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Nr]}");
+    EXPECT_EQ(GetOptStr(Opt_FiSort), "{Voc.[Edited] DESC}{[Rnd-Var]}{Voc.[Nr]}");
     // Newly known placeholders: all into the known list, those available into view list 6.
     EXPECT_EQ(GetOptStr(Opt_FiKnownFields), "{Voc.[Nr]}{Voc.[1]}{Voc.[Edited]}{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(15013), "{Voc.[Nr]}{Voc.[Thema]}");
+    EXPECT_EQ(GetOptStr(Opt_FiViewCols), "{Voc.[Nr]}{Voc.[Thema]}");
     EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
 
     // Once the column is gone from the file, the descending placeholder goes too.
     SetOptStr(Opt_FieldList, "{Voc.[Nr]}");
     CleanFieldTemplates();
-    EXPECT_EQ(GetOptStr(15008), "{[Rnd-Var]}{Voc.[Nr]}");
+    EXPECT_EQ(GetOptStr(Opt_FiSort), "{[Rnd-Var]}{Voc.[Nr]}");
 }
 
 class JoinTest : public VocFileFixture {

@@ -6,6 +6,7 @@
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
 #include "core/text/NumberRules.h"
+#include "lesson/UnitSettings.h"
 #include "vocdb/SelectionGlobals.h"
 
 #include <QLabel>
@@ -297,7 +298,7 @@ TEST_F(FileOptions, SelectionCountCaption) {
     QRadioButton last;
     QLabel label;
     gVocCount = 1;
-    SetOptLong(13015, 0);
+    SetOptLong(Opt_SelCount, 0);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");
     EXPECT_EQ(gSelCount, 1);
@@ -305,7 +306,7 @@ TEST_F(FileOptions, SelectionCountCaption) {
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 0 Vokabeln");
     EXPECT_EQ(gSelCount, 0);
-    SetOptLong(13015, 2500);
+    SetOptLong(Opt_SelCount, 2500);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 2500 Vokabeln");
 }

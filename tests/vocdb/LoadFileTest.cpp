@@ -6,6 +6,7 @@
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
 #include "core/files/StartPaths.h"
+#include "dict/IndexBuild.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
 #include "platform/db/DbCheckedFiles.h"
@@ -254,7 +255,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
     OptStore();
     DbDatabase db = DbOpenDatabase(path, false, true);
     LoadProp(db, true);
-    EXPECT_EQ(GetOptStr(45020), "E:\\Media\\Ton\\");
+    EXPECT_EQ(GetOptStr(Opt_SecMedFolder0), "E:\\Media\\Ton\\");
     EXPECT_EQ(GetOptLong(43001), 4);
     EXPECT_EQ(GetOptLong(43006), 20033);
     db.Close();

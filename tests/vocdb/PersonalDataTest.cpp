@@ -4,8 +4,13 @@
 #include "vocdb/PersonalData.h"
 
 #include "VocLoadFixture.h"
+#include "core/hooks/MainGlobals.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
+#include "editor/EntryListQuery.h"
+#include "editor/model/EditOptKeys.h"
+#include "tutorium/TutRecord.h"
+#include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "support/KillChild.h"
 #include "platform/WorkFileName.h"
@@ -72,10 +77,10 @@ TEST_F(PersonalData, IdentityMustBeOneFileName) {
 // the .tro file is written only by SaveFi, and loads back the same.
 TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     OpenWithUser(5);
-    SetOptBool(81062, true);  // user default of the first editor flag
-    SetOptBool(81074, true);  // and of the last
+    SetOptBool(Opt_EdDefaultApplyFilter, true);  // user default of the first editor flag
+    SetOptBool(81074, true);                     // and of the last
     SetOptInt(82037, 7);
-    SetOptSng(84011, 0.4f);
+    SetOptSng(Opt_EdLineFactorDefault, 0.4f);
     SetOptLong(83001, 250);
     SetOptInt(82130, 60);
     SetOptStr(Opt_Sort, QStringLiteral("{Voc.[1]}"));
@@ -89,21 +94,21 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     EXPECT_EQ(gVocListSize, 5);
     EXPECT_EQ(GetVocSysPos(5), 0);  // not new to the Tutorium
 
-    EXPECT_EQ(GetOptStr(15007), GetOptStr(Opt_FieldList));
-    EXPECT_EQ(GetOptStr(15008), "{Voc.[1]}");
-    EXPECT_EQ(GetOptStr(15010), "[*Group-20]");
-    EXPECT_EQ(GetOptStr(15013), GetOptStr(Opt_ViewCols));
-    EXPECT_TRUE(GetOptBool(11001));
-    EXPECT_TRUE(GetOptBool(11005));
-    EXPECT_FALSE(GetOptBool(11006));
-    EXPECT_TRUE(GetOptBool(11017));
-    EXPECT_EQ(GetOptInt(12018), 7);
-    EXPECT_EQ(GetOptSng(14005), 0.4f);
+    EXPECT_EQ(GetOptStr(Opt_FiKnownFields), GetOptStr(Opt_FieldList));
+    EXPECT_EQ(GetOptStr(Opt_FiSort), "{Voc.[1]}");
+    EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
+    EXPECT_EQ(GetOptStr(Opt_FiViewCols), GetOptStr(Opt_ViewCols));
+    EXPECT_TRUE(GetOptBool(Opt_FiAdaptColWidth));
+    EXPECT_TRUE(GetOptBool(Opt_FiEdApplyFilter));
+    EXPECT_FALSE(GetOptBool(Opt_FiEdEmpty));
+    EXPECT_TRUE(GetOptBool(Opt_FiEdAutoComma));
+    EXPECT_EQ(GetOptInt(Opt_FiEdAddLines), 7);
+    EXPECT_EQ(GetOptSng(Opt_FiEdLineFactor), 0.4f);
     EXPECT_EQ(GetOptInt(12014), 100);
     EXPECT_EQ(GetOptInt(12023), 100);
     EXPECT_EQ(GetOptInt(12025), 9999);
     EXPECT_EQ(GetOptLong(13017), 250);
-    EXPECT_EQ(GetOptInt(12001), 60);
+    EXPECT_EQ(GetOptInt(Opt_FiVal), 60);
     EXPECT_EQ(GetOptStr(15001), "Latein");
     EXPECT_EQ(GetOptStr(15003), "Cicero");
     EXPECT_EQ(GetOptLong(13018), 5);
@@ -127,13 +132,13 @@ TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     OpenWithUser(2);
     LoadOrCreateFi();
     SetOptStr(15003, QStringLiteral("old name"));
-    SetOptStr(15010, QString());
+    SetOptStr(Opt_FiChapter, QString());
     SaveFi();
     GroupReset(1);
     gOpenFile.Name = QStringLiteral("Renamed");
     LoadOrCreateFi();
     EXPECT_EQ(GetOptStr(15003), "Renamed");
-    EXPECT_EQ(GetOptStr(15010), "[*Group-20]");
+    EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
 }
 
 // Broken personal files are reported by their own loaders; what could be read is
@@ -183,7 +188,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         LoadOrCreateFi();
     };
     load(idB);
-    SetOptLong(13013, 222222);
+    SetOptLong(Opt_TutPoints, 222222);
     SetOptStr(15011, QStringLiteral("BBB-S15011"));
     SaveFi();
     const QString pathB = gFiPath;
@@ -192,7 +197,7 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     const QByteArray whole = fileB.readAll();
     fileB.close();
     load(idA);
-    SetOptLong(13013, 111111);
+    SetOptLong(Opt_TutPoints, 111111);
     SetOptStr(15011, QStringLiteral("AAA-S15011"));
     SaveFi();
     ASSERT_TRUE(TakeShown().isEmpty());
@@ -203,13 +208,13 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         ASSERT_EQ(fileB.write(cut), cut.size());
         fileB.close();
         load(idA);
-        ASSERT_EQ(GetOptLong(13013), 111111);
+        ASSERT_EQ(GetOptLong(Opt_TutPoints), 111111);
         DialogSeam::QueueButton(vbOK);
         load(idB);
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << percent << " %";
         EXPECT_TRUE(shown[0].contains(pathB)) << shown[0].toStdString();
-        EXPECT_EQ(GetOptLong(13013), 0) << percent << " %";
+        EXPECT_EQ(GetOptLong(Opt_TutPoints), 0) << percent << " %";
         EXPECT_EQ(GetOptStr(15011), "") << percent << " %";
         EXPECT_EQ(GetOptStr(15003), "Cicero");  // the file's references as for a new user
 

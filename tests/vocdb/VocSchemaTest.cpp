@@ -3,9 +3,12 @@
 #include "VocFileFixture.h"
 
 #include "core/text/NumberRules.h"
+#include "editor/EntryListQuery.h"
 #include "platform/db/DbNames.h"
 #include "render/styles/Styles.h"
+#include "tutorium/frmTutStart.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/VocDb.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -67,7 +70,7 @@ class NewDatabaseTest : public VocFileFixture {};
 
 TEST_F(NewDatabaseTest, SchemaPropertiesStylesAndDefaults) {
     // Options of a file that was open before must not reach the new file.
-    SetOptStr(35024, "C:\\Alt\\Trans");
+    SetOptStr(Opt_MedFolder4, "C:\\Alt\\Trans");
     SetOptStr(Opt_MedFolder0, "C:\\Alt\\Audio");
     SetOptLong(Opt_ChangeDate, 40000);
     SetOptStr(Opt_FileId, "Alt-Dat-20020202-020202-QBW");
@@ -108,14 +111,14 @@ TEST_F(NewDatabaseTest, SchemaPropertiesStylesAndDefaults) {
     EXPECT_EQ(GetOptStr(Opt_TrainCont), "30300000");
     EXPECT_EQ(GetOptInt(Opt_MainSty0 + 2), 1);
     EXPECT_EQ(GetOptInt(Opt_FileTrainType), -1);
-    EXPECT_EQ(GetOptStr(35041), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}");
-    EXPECT_EQ(GetOptStr(35046), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}{Voc.[Filter]}");
+    EXPECT_EQ(GetOptStr(Opt_FieldTemplate1), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}");
+    EXPECT_EQ(GetOptStr(Opt_FieldTemplate6), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Edited]}{Voc.[Filter]}");
     EXPECT_EQ(GetOptStr(Opt_Sort), "{Voc.[Nr]}");
     EXPECT_EQ(GetOptStr(Opt_ViewCols), "{Voc.[Nr]}{Voc.[1]}{Voc.[2]}");
     EXPECT_EQ(GetOptStr(Opt_FromText), "Voc");
     EXPECT_EQ(GetOptStr(Opt_FieldList), "{Voc.[1]}{Voc.[2]}{Voc.[Filter]}{Voc.[Sort]}{Voc.[Edited]}{Voc.[Nr]}");
     EXPECT_TRUE(QRegularExpression("^Lat-Cic-\\d{8}-\\d{6}-[0-9a-f]{8}$").match(GetOptStr(Opt_FileId)).hasMatch());
-    EXPECT_EQ(GetOptStr(35024), "");
+    EXPECT_EQ(GetOptStr(Opt_MedFolder4), "");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0), "");
     EXPECT_EQ(GetOptLong(Opt_ChangeDate), 0);
     EXPECT_EQ(GetOptStr(35049 + 5), "");
@@ -230,8 +233,8 @@ TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
     EXPECT_EQ(GetOptStr(Opt_Chapter), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Thema]}");
     EXPECT_EQ(GetOptStr(Opt_ViewCols2), "{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}{Voc.[Seite]}");
     // Only the personal category reaches the user's lists.
-    EXPECT_EQ(GetOptStr(15010), "{Voc.[Thema]}");
-    EXPECT_EQ(GetOptStr(15014), "");
+    EXPECT_EQ(GetOptStr(Opt_FiChapter), "{Voc.[Thema]}");
+    EXPECT_EQ(GetOptStr(Opt_FiViewCols2), "");
 }
 
 TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {

@@ -17,31 +17,33 @@ struct ScrollBarRec {
     bool Visible = false;
 };
 
-// What the model asks of the window that shows it. A request the window does not
-// take does nothing.
+// What the model asks of the window that shows it. Every request is pure, so that
+// a window that leaves one out does not compile.
 class EditFrontend {
 public:
     virtual ~EditFrontend() = default;
     // The panel shows the part's lines from firstLine on.
-    virtual void ShowLines(int16_t part, int16_t panel, int16_t firstLine) {}
-    virtual void SetAddScroll(int16_t part, int16_t entry) {}
+    virtual void ShowLines(int16_t part, int16_t panel, int16_t firstLine) = 0;
+    // The info panel that serves the part shows info entry `entry` (index in the
+    // part's gap table).
+    virtual void SetAddScroll(int16_t part, int16_t entry) = 0;
     // The info panel shows the rows of the part's shown entry from row `row` of a kind.
-    virtual void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) {}
-    virtual void EnableMedMenus() {}
-    virtual void FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {}
-    virtual void FocusGap(int16_t gap) {}
+    virtual void ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int16_t row, bool focus) = 0;
+    virtual void EnableMedMenus() = 0;
+    virtual void FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) = 0;
+    virtual void FocusGap(int16_t gap) = 0;
     // The info panel that serves the part shows info entry `entry` (index in the
     // part's gap table); kind and page select a row (-1 none), focus moves there.
-    virtual void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) {}
+    virtual void GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t seg, bool focus) = 0;
     // The panel's boxes of that index (line boxes for boxKind 0, info boxes for 1)
-    // become ActiveRichBox and ActiveCellBox.
-    virtual void SetActiveBoxes(int16_t panel, int16_t boxKind, int16_t box) {}
+    // become the active ones: the focus goes back there after a command.
+    virtual void SetActiveBoxes(int16_t panel, int16_t boxKind, int16_t box) = 0;
     // The media panel shows the layer of an owner: part, owner kind (0 line, 1 info
     // page, 2 gap), entry or line, result kind, page, segment.
-    virtual void SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg) {}
+    virtual void SyncMedLink(int16_t part, int16_t ownerKind, int16_t ref, int16_t kind, int16_t page, int16_t seg) = 0;
     // A scroll bar record changed; the window copies it to its control (EventLock is
     // raised meanwhile).
-    virtual void ScrollBarsChanged() {}
+    virtual void ScrollBarsChanged() = 0;
 };
 
 struct EditView {

@@ -2,6 +2,8 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "core/hooks/MainGlobals.h"
+#include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/PrinterMargins.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -10,11 +12,17 @@
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
+#include "editor/model/EditOptKeys.h"
+#include "lesson/SysChart.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/RelaxBreak.h"
+#include "training/services/TrainCaption.h"
 #include "users/UserFile.h"
 
 #include <QCryptographicHash>
@@ -47,50 +55,50 @@ void CheckCount(const SeqReader& in, int64_t count, int64_t valuesEach, int64_t 
 // The version-1 option values of item 5 and 7 put into the options.
 void ApplyOptions(const std::array<int16_t, 73>& v, const std::array<float, 5>& f) {
     auto B = [&](int i) { return v[size_t(i)] != 0; };
-    SetOptBool(71001, B(2));
-    SetOptBool(71002, B(4) || B(3));
-    SetOptInt(72010, B(6) ? 2 : 1);
+    SetOptBool(Opt_ShowBox, B(2));
+    SetOptBool(Opt_ShowStat, B(4) || B(3));
+    SetOptInt(Opt_StyleQuestionAbf, B(6) ? 2 : 1);
     SetOptInt(72012, B(6) ? 2 : 1);
-    SetOptInt(72011, B(7) ? 2 : 1);
+    SetOptInt(Opt_StyleAnswerAbf, B(7) ? 2 : 1);
     SetOptInt(72013, B(7) ? 2 : 1);
-    SetOptInt(72003, B(19) ? (B(8) ? 3 : 2) : (B(8) ? 1 : 0));
+    SetOptInt(Opt_PosQA, B(19) ? (B(8) ? 3 : 2) : (B(8) ? 1 : 0));
     SetOptBool(71046, B(21));
     SetOptBool(71045, B(9));
     SetOptBool(71042, B(10));
-    SetOptInt(72125, std::clamp<int16_t>(v[20], 10, 90));
+    SetOptInt(Opt_SysChangeGoal, std::clamp<int16_t>(v[20], 10, 90));
     SetOptBool(71044, B(11));
-    SetOptBool(71040, B(12));
-    SetOptSng(74009, std::clamp(f[1], 1.0f, 999.0f));
-    SetOptSng(74010, std::clamp(f[2], 1.0f, 999.0f));
-    SetOptBool(71012, B(22));
-    SetOptSng(74006, float(v[23]));
-    SetOptBool(71043, B(24));
-    SetOptInt(72029, B(26) ? (B(27) ? 1 : 2) : 3);
-    SetOptBool(81058, B(30));
-    SetOptBool(81059, B(31));
-    SetOptBool(71020, B(48));
-    SetOptBool(71021, B(49));
-    SetOptBool(71022, B(50));
-    SetOptBool(71023, B(51));
-    SetOptInt(72040, std::clamp<int16_t>(v[52], 0, 3));
-    SetOptBool(71024, B(53));
-    SetOptBool(71025, B(54));
-    SetOptInt(72041, std::clamp<int16_t>(v[55], 0, 100));
+    SetOptBool(Opt_BreakOn, B(12));
+    SetOptSng(Opt_BreakMin, std::clamp(f[1], 1.0f, 999.0f));
+    SetOptSng(Opt_BreakSec, std::clamp(f[2], 1.0f, 999.0f));
+    SetOptBool(Opt_BoxAnim, B(22));
+    SetOptSng(Opt_BoxAnimLen, float(v[23]));
+    SetOptBool(Opt_SysChangeShow, B(24));
+    SetOptInt(Opt_DispInfoAbf, B(26) ? (B(27) ? 1 : 2) : 3);
+    SetOptBool(Opt_EdInsertFont, B(30));
+    SetOptBool(Opt_EdCorrectSGreek, B(31));
+    SetOptBool(Opt_InputOn, B(48));
+    SetOptBool(Opt_InputMarkPerm, B(49));
+    SetOptBool(Opt_InputMarkShEnter, B(50));
+    SetOptBool(Opt_ShowSpecialChar, B(51));
+    SetOptInt(Opt_RateStyle, std::clamp<int16_t>(v[52], 0, 3));
+    SetOptBool(Opt_RateCapitals, B(53));
+    SetOptBool(Opt_RateLimitUse, B(54));
+    SetOptInt(Opt_RateLimit, std::clamp<int16_t>(v[55], 0, 100));
     SetOptBool(71026, B(56));
     SetOptInt(72150, std::clamp<int16_t>(v[57], 0, 2));
     const int a = v[59] == 0 ? 0 : v[59] == 1 ? 6 : 3;
     const int b = v[58] == 0 ? 0 : v[58] == 1 ? 2 : 1;
-    SetOptInt(72025, int16_t(a + b));
-    SetOptInt(72027, int16_t(a + b));
-    SetOptInt(72108, B(60) ? 1 : 0);
+    SetOptInt(Opt_AlignQuestionAbf, int16_t(a + b));
+    SetOptInt(Opt_AlignAnswerAbf, int16_t(a + b));
+    SetOptInt(Opt_PlayMode0, B(60) ? 1 : 0);
     SetOptInt(72110, B(61) ? 2 : 1);
     SetOptInt(72109, B(62) ? 2 : 1);
     SetOptBool(71031, B(63));
-    SetOptBool(71029, B(64));
-    SetOptBool(71034, B(65));
-    SetOptBool(71011, B(67));
+    SetOptBool(Opt_SolveOmit, B(64));
+    SetOptBool(Opt_ControlsBackFwd, B(65));
+    SetOptBool(Opt_AlignSent, B(67));
     SetOptBool(71049, B(68));
-    SetOptBool(71015, B(72));
+    SetOptBool(Opt_ShowChapter, B(72));
 }
 
 // Reads one option block; takes it over when apply is set.

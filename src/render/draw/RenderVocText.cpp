@@ -4,6 +4,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/TrainTypes.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
@@ -125,8 +126,8 @@ struct Pass {
         // The caller's wish holds for every training type but those that decide
         // for themselves whether the frames show.
         const int16_t type = GetOptInt(kOptTrainingType);
-        if (type == 1 || type == 6 || type == 9) return !a.solutionShown;
-        if (type == 4) {
+        if (type == kTrainingView || type == kTrainingChoice || type == kTrainingCrossword) return !a.solutionShown;
+        if (type == kTrainingMatch) {
             for (const FragmentRec& f : layout.Fragments) {
                 const RunRec* r = RunOf(a.slot, f);
                 if (f.Kind == 1 && r && r->partGroup != 1 && f.GapNo == 0) return true;
@@ -156,7 +157,7 @@ struct Pass {
                 if (g == gCurChoice) fill = gColors[clrGapCurrent];
             } else if (const GapRec* gap = g <= gGapBase + gGapCount ? Gap(g) : nullptr; gap && gap->state > 0) {
                 fill = gFrameOutline = gColors[clrGapActive];
-                if (type != 2) {
+                if (type != kTrainingSuper) {
                     const int32_t rating = gColors[GapRatingSlot(Judgement(*gap), gap->result, type)];
                     const bool underAnswerBox = a.answerBoxVisible && g == gCurGap && gap->state == 1;
                     if (a.side == 1 && gap->marksValid && !underAnswerBox) {
@@ -164,7 +165,7 @@ struct Pass {
                         outlined = true;
                     }
                     if (g == gCurGap) {
-                        if (a.side == 1 && gap->marksValid && !(type == 3 && Judgement(*gap) == 0)) {
+                        if (a.side == 1 && gap->marksValid && !(type == kTrainingQuery && Judgement(*gap) == 0)) {
                             gFrameOutline = rating;
                             outlined = true;
                         }
@@ -289,7 +290,7 @@ struct Pass {
 int GapRatingSlot(int16_t judgement, int16_t result, int16_t trainingType) {
     if (judgement == -1) return clrRateWrong;
     if (judgement == 1 || judgement == 2) return clrRateExact;
-    if (judgement != 0 || trainingType == 3) return clrGapActive;
+    if (judgement != 0 || trainingType == kTrainingQuery) return clrGapActive;
     const int16_t passMark = GetOptBool(kOptRateLimitUse) ? GetOptInt(kOptRateLimit) : int16_t(80);
     if (result == 100) return clrRateExact;
     if (result >= passMark) return clrRateRight;

@@ -3,6 +3,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
@@ -242,7 +243,8 @@ void BuildConItems(const std::vector<ConnectSource>& sources) {
             c.Texts[1] = src->Words[size_t(3 - side)];
         }
         c.Texts[2] = FieldPlain(c.Texts[1]);
-        c.Processed = GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == 1 ? 0 : BoxProgress(e.Box);
+        c.Processed =
+            GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView ? 0 : BoxProgress(e.Box);
         gConItems[size_t(i)] = c;
     }
     for (size_t i = size_t(n) + 1; i < gConItems.size(); ++i) gConItems[i] = ConItemRec{};

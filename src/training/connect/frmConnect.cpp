@@ -8,6 +8,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -85,7 +86,7 @@ bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 // Viewing is started in the exam mode (it has no learning system to choose), but
 // it is no exam to the learner: no evaluation button, and it ends when every
 // pair is marked.
-bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != 1; }
+bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != kTrainingView; }
 
 // The columns of Voc of the preferred categories, which the option names as the
 // lesson settings list them ("Kapitel/Wortart/"); a name the file lacks is passed over.
@@ -201,7 +202,8 @@ void frmConnect::closeEvent(QCloseEvent* event) {
 
 void frmConnect::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (GetOptInt(Opt_TrainingType) == 1 && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+    if (GetOptInt(Opt_TrainingType) == kTrainingView &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
         if (key == Qt::Key_J || key == Qt::Key_Plus) return cmdKnown_Click(true);
         if (key == Qt::Key_N || key == Qt::Key_Minus) return cmdKnown_Click(false);
     }

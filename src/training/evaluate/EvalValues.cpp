@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
@@ -96,7 +97,7 @@ int32_t CollectEvalResults() {
         }
     }
     const int type = GetOptInt(Opt_TrainingType);
-    const bool perAnswer = type >= 3 && type <= 6;
+    const bool perAnswer = type >= kTrainingQuery && type <= kTrainingChoice;
     int32_t learned = 0;
     for (int32_t k = 1; k <= count; ++k) {
         ResultRec& r = gResults[size_t(k)];
@@ -178,7 +179,7 @@ int32_t EvalNewValue(int32_t oldValue, int32_t lessonValue, float s) {
 
 void AddTrainStats(int32_t lessons, int32_t time, int32_t vocs, int32_t values, int32_t points, bool allFlag,
                    bool formsFlag, bool examFlag, bool phoFlag, bool tutFlag, int16_t trainType) {
-    if (trainType == 1 || trainType == 2 || IsGameType(trainType)) examFlag = false;
+    if (trainType == kTrainingView || trainType == kTrainingSuper || IsGameType(trainType)) examFlag = false;
     const std::array<bool, 5> flags = {allFlag, formsFlag, examFlag, phoFlag, tutFlag};
     auto add = [&](int c) {
         if (c < 0 || c >= kStatCategories) return;
@@ -208,7 +209,7 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
                showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
-    if (type == 7) AddTrainStats(0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
+    if (type == kTrainingMemo) AddTrainStats(0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
     else
         AddTrainStats(1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
                       showPho, isTut, type);

@@ -3,6 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -153,11 +154,11 @@ void frmExamResult::Form_Activate() {
     lblMarkAvg->setText(LongToText(gExamPercent) + '%');
     lblPoints->setText(LocaleThousands(std::llround(double(GetOptLong(Opt_UnitPoints)))));
     switch (GetOptInt(Opt_TrainingType)) {
-        case 3:
-        case 5: lblTasks->setText(' ' + LongToText(GetOptLong(Opt_UnitCount))); break;
-        case 1:
-        case 4:
-        case 6: lblTasks->setText(' ' + LongToText(gConItemCount)); break;
+        case kTrainingQuery:
+        case kTrainingDictation: lblTasks->setText(' ' + LongToText(GetOptLong(Opt_UnitCount))); break;
+        case kTrainingView:
+        case kTrainingMatch:
+        case kTrainingChoice: lblTasks->setText(' ' + LongToText(gConItemCount)); break;
         default: break;  // Superlearning and the rest keep the text
     }
     lblResult->setText(ExamGradeOf(gExamPercent, ExamGradeList()));

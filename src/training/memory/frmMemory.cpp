@@ -6,6 +6,7 @@
 
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
+#include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "platform/ImageControl.h"
 #include "core/settings/OptStore.h"
@@ -513,7 +514,7 @@ void frmMemory::ShowBoard() {
     mnuCards->menuAction()->setVisible(lstWmfs->count() > 0);
     RefreshCardsMenu();
     MainShowSidePanels();
-    if (GetOptInt(72153) > 0 && MainWindow()) MainWindow()->showMaximized();
+    if (GetOptInt(Opt_WindowMaximize) > 0 && MainWindow()) MainWindow()->showMaximized();
     MainShowCmdGen(QStringLiteral("BZ T M"));
     FitToMdi(this);
     picCard->show();

@@ -3,6 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -386,12 +387,12 @@ int16_t FieldSizeValue(const QString& text) {
 void frmCrossword::LoadCrwdOptions() {
     const int16_t type = TrainType();
     int o = 0;
-    if (type == 8) {
+    if (type == kTrainingWordSearch) {
         setWindowTitle(LocText(QStringLiteral("Suchrätsel")));
         lblPlease->setText(LocText(QStringLiteral("Bitte wählen Sie die Form des Suchrätsels:")));
         mnuShowMistakes->setText(LocText(QStringLiteral("&Verhindern")));
         o = 1;
-    } else if (type == 9) {
+    } else if (type == kTrainingCrossword) {
         setWindowTitle(LocText(QStringLiteral("Kreuzworträtsel")));
         lblPlease->setText(LocText(QStringLiteral("Bitte wählen Sie die Form des Kreuzworträtsels:")));
         mnuShowMistakes->setText(LocText(QStringLiteral("&Anzeigen")));
@@ -424,7 +425,7 @@ void frmCrossword::LoadCrwdOptions() {
 }
 
 void frmCrossword::SaveCrwdOptions() {
-    const int o = TrainType() == 8 ? 1 : 0;
+    const int o = TrainType() == kTrainingWordSearch ? 1 : 0;
     SetOptInt(Opt_CrossShape + o, int16_t(ShapeChoice - 1));
     SetOptBool(Opt_CrossOptionsShow + o, chkOptionsShow->isChecked());
     SetOptBool(Opt_CrossUseAll + o, optUseAll->isChecked());
@@ -501,7 +502,7 @@ void frmCrossword::SetListFontSize() {
 
 void frmCrossword::ArrangePlayScreen() {
     const int16_t type = TrainType();
-    if (type != 8 && type != 9) return;
+    if (type != kTrainingWordSearch && type != kTrainingCrossword) return;
     const int SW = width(), SH = height();
     static const int kShare[5] = {10, 15, 20, 25, 40};
     int P = 15, pos = 3;
@@ -510,7 +511,7 @@ void frmCrossword::ArrangePlayScreen() {
     for (int i = 0; i < 4; ++i)
         if (mnuTextPos[size_t(i)]->isChecked()) pos = i;
     auto R = [](double v) { return int(std::nearbyint(v)); };
-    if (type == 8) {
+    if (type == kTrainingWordSearch) {
         const int W = R(SW / 100.0 * P);
         QFrame* F = f3dSearchPuzzle;
         if (pos == 0) {

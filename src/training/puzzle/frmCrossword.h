@@ -5,6 +5,7 @@
 // clue panels of a crossword or the two word lists of a word search. The puzzle
 // itself (words, grid, generator, rules) lives in PuzzleState and its neighbours.
 #include "core/window/MenuBarSwap.h"
+#include "core/settings/TrainTypes.h"
 #include "platform/fonts/FontSpec.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
@@ -244,7 +245,7 @@ private:
     void BuildPrintPanel();
     void SetPrintMarks(int how);
     int16_t TrainType() const;
-    bool IsSearch() const { return TrainType() == 8; }
+    bool IsSearch() const { return TrainType() == kTrainingWordSearch; }
     void MoveCursor(int sx, int sy, bool extendMarking);
     void StepInWord(int direction);
     void SetCursorDirection(int dir);

@@ -3,6 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
@@ -196,7 +197,7 @@ struct Booking {
         } else {
             gBoxCount[0][size_t(t)] += 1;
         }
-        if (GetOptInt(Opt_TrainingType) != 2) AddPoints(R + L - W);
+        if (GetOptInt(Opt_TrainingType) != kTrainingSuper) AddPoints(R + L - W);
         if (d > 0 && hooks.queueEntry) hooks.queueEntry(d, pos);
         gUnitList[size_t(pos)].Box = int16_t(t);
     }

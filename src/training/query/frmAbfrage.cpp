@@ -4,6 +4,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/text/LocText.h"
@@ -390,8 +391,8 @@ void frmAbfrage::Form_Activate() {
         SetOptLong(Opt_UnitSessionDate, opened.day);
         SetOptLong(Opt_UnitSessionTime, int32_t(opened.secondsOfDay));
         tmrExam->setInterval(100);
-        const bool clock =
-            GetOptInt(Opt_TrainingType) == 2 || (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
+        const bool clock = GetOptInt(Opt_TrainingType) == kTrainingSuper ||
+                           (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
         if (clock) tmrExam->start();
         else tmrExam->stop();
         gDrawBusy = false;
@@ -470,7 +471,7 @@ void frmAbfrage::SetCmdBarAndMode() {
     if (f3dControls->isVisible()) f3dControls->raise();
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool typed = GetOptBool(Opt_InputOn);
-    if (type == 3 && MainWindow()) {
+    if (type == kTrainingQuery && MainWindow()) {
         MainShowCmdGen(typed ? QStringLiteral("BZSIWT MX") : QStringLiteral("BZSI MX"));
         // A new bar code hides the bookmark and correction buttons; the entry on
         // display keeps them.
@@ -490,7 +491,7 @@ void frmAbfrage::SetCmdBarAndMode() {
     AlignHor = {0, GetAlignHor(question), GetAlignHor(answer), GetAlignHor(question), 0};
     AlignVer = {0, GetAlignVer(question), GetAlignVer(answer), GetAlignVer(question), 0};
 
-    if (type == 3) WindowMode = typed ? -2 : -1;
+    if (type == kTrainingQuery) WindowMode = typed ? -2 : -1;
     else WindowMode = type;
 }
 
@@ -564,7 +565,7 @@ void frmAbfrage::ShowRows() {
 
 void frmAbfrage::InitTrainButtons() {
     const int16_t type = GetOptInt(Opt_TrainingType);
-    if (type != 3 && type != 5) return;
+    if (type != kTrainingQuery && type != kTrainingDictation) return;
     for (QPushButton* b : {cmdRecord, cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) b->setEnabled(true);
     SetTrainButtons(this, 2, true);
 }

@@ -2,6 +2,7 @@
 #include "training/query/frmAbfrage.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
@@ -128,7 +129,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
             cmdAddInfo[3]->setEnabled(hiddenAids > 1 && SolutionShown);
         }
         const int16_t type = GetOptInt(Opt_TrainingType);
-        if (type == 3 || type == 5) SetTrainButtons(this, 2, true);
+        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, 2, true);
         if (side == 1 && first) {
             gFocusGap = 0;
             RememberedGap = 0;

@@ -10,6 +10,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ControlHelpers.h"
@@ -175,7 +176,7 @@ void frmAbfrage::LessonEnd() {
         return;
     }
     // 12. Superlearning counts its points from the answer time.
-    if (GetOptInt(Opt_TrainingType) == 2) Step([] { SetSuperPoints(); });
+    if (GetOptInt(Opt_TrainingType) == kTrainingSuper) Step([] { SetSuperPoints(); });
     // 13. The evaluation books the lesson.
     Step([] { gShowEvaluation(); });
 }

@@ -5,6 +5,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
@@ -217,7 +218,8 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
         if (m.from != m.to) AnimateCardMove(0, picBox, m.from, m.to, 1, false);
     }
     DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
-    if (GetOptInt(Opt_TrainingType) != 2) ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
+    if (GetOptInt(Opt_TrainingType) != kTrainingSuper)
+        ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
     MarkJudgeButtons(true);
     const bool omit = GetOptBool(Opt_SolveOmit);
     for (QPushButton* b : {cmdWrong, cmdRight, cmdLearned}) b->setEnabled(omit);

@@ -3,6 +3,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
@@ -352,7 +353,8 @@ void frmAbfrage::AfterDisplay() {
 
 void frmAbfrage::QueueEntry(int32_t& delay, int32_t& listPos) {
     int32_t length = GetOptLong(Opt_UnitQueueLen);
-    const int32_t slot = PlaceInQueue(gUnitQueue, length, delay, listPos, GetOptInt(Opt_TrainingType) == 2);
+    const int32_t slot =
+        PlaceInQueue(gUnitQueue, length, delay, listPos, GetOptInt(Opt_TrainingType) == kTrainingSuper);
     if (slot > 0) {
         SetOptLong(Opt_UnitQueueLen, length);
         delay = slot;

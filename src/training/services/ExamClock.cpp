@@ -2,6 +2,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
 #include "core/text/NumberRules.h"
@@ -73,16 +74,17 @@ bool ShowExamClock(QWidget* window) {
     auto* tmrExam = window->findChild<QTimer*>(QStringLiteral("tmrExam"));
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool test = GetOptBool(Opt_UnitIsTest);
-    if (!test && type != 2) {
+    if (!test && type != kTrainingSuper) {
         if (tmrExam) tmrExam->stop();
         if (QLabel* stop = InfoRow(window, gInfoStopRow)) {
-            stop->setText(type != 1 && GetOptInt(Opt_UnitMode) == 1 ? QString() : QStringLiteral("0:00:00"));
+            stop->setText(type != kTrainingView && GetOptInt(Opt_UnitMode) == 1 ? QString()
+                                                                                : QStringLiteral("0:00:00"));
             stop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             SetRowBack(stop, MapSysColor(kSysButtonFace, false));
         }
         return false;
     }
-    const bool super = type == 2;
+    const bool super = type == kTrainingSuper;
     int32_t remaining = 0;
     const int32_t limit = GetOptLong(Opt_UnitTimeLimit);
     if (super) {

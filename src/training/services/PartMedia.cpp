@@ -3,6 +3,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/TrainTypes.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/FormRegistry.h"
@@ -79,14 +80,14 @@ void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser,
 int16_t AudioSituation(int16_t trainingType, int16_t sideFlag) {
     const bool first = sideFlag == 1;
     switch (trainingType) {
-        case 1: return 0;
-        case 2: return 1;
-        case 4: return 3;
-        case 5: return 4;
-        case 6: return first ? 5 : 6;
-        case 7: return 7;
-        case 8: return first ? 8 : 9;
-        case 9: return first ? 10 : 11;
+        case kTrainingView: return 0;
+        case kTrainingSuper: return 1;
+        case kTrainingMatch: return 3;
+        case kTrainingDictation: return 4;
+        case kTrainingChoice: return first ? 5 : 6;
+        case kTrainingMemo: return 7;
+        case kTrainingWordSearch: return first ? 8 : 9;
+        case kTrainingCrossword: return first ? 10 : 11;
         default: return 2;
     }
 }
@@ -105,14 +106,14 @@ int16_t AudioPlayMode(int16_t situation, int16_t optionValue) {
 
 QString TrainingWindowName(int16_t trainingType) {
     switch (trainingType) {
-        case 1:
-        case 4:
-        case 6: return QStringLiteral("frmConnect");
-        case 2:
-        case 3:
-        case 5: return QStringLiteral("frmAbfrage");
-        case 8:
-        case 9: return QStringLiteral("frmCrossword");
+        case kTrainingView:
+        case kTrainingMatch:
+        case kTrainingChoice: return QStringLiteral("frmConnect");
+        case kTrainingSuper:
+        case kTrainingQuery:
+        case kTrainingDictation: return QStringLiteral("frmAbfrage");
+        case kTrainingWordSearch:
+        case kTrainingCrossword: return QStringLiteral("frmCrossword");
         default: return QStringLiteral("frmMemory");
     }
 }

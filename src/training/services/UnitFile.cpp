@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SysRec.h"
+#include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LessonClock.h"
@@ -354,7 +355,7 @@ void ReadUnit(const QString& fsPath) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const int32_t maxCount = int32_t(std::min<int64_t>(in.BytesLeft() / kMinValueBytes, INT32_MAX));
     if (IsGameType(type)) {
-        const auto& reader = type == 7 ? gUnitFileParts.loadMemo : gUnitFileParts.loadPuzzle;
+        const auto& reader = type == kTrainingMemo ? gUnitFileParts.loadMemo : gUnitFileParts.loadPuzzle;
         if (!reader) RaiseError(errBadFileMode, "game part");
         if (!reader(in, maxCount)) throw RunTimeError(0);  // reported by the reader
     } else {
@@ -376,7 +377,7 @@ void ReadUnit(const QString& fsPath) {
         ParseSys(ReadText(in));
         gUnitSys[0] = gSys;
     }
-    if (type == 1) gViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
+    if (type == kTrainingView) gViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
     // The chosen chapters, for the status line of the resumed lesson; files of
     // earlier builds end before it.
     gSelChapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
@@ -428,7 +429,7 @@ bool SaveUnit(QString& path) {
         WriteLine(out, n);
         for (int32_t i = 1; i <= n; ++i) WriteEntry(out, gUnitList[size_t(i)]);
         if (IsGameType(type)) {
-            const auto& writer = type == 7 ? gUnitFileParts.saveMemo : gUnitFileParts.savePuzzle;
+            const auto& writer = type == kTrainingMemo ? gUnitFileParts.saveMemo : gUnitFileParts.savePuzzle;
             // Without the game's writer the lesson cannot be kept; the old file stays.
             if (!writer) RaiseError(errBadFileMode, path);
             if (!writer(out)) {  // reported by the writer; the unclosed file is dropped
@@ -447,7 +448,7 @@ bool SaveUnit(QString& path) {
             gSys = gUnitSys[0];
             WriteText(out, FormatSys());
         }
-        if (type == 1) WriteLine(out, gViewShowMode);
+        if (type == kTrainingView) WriteLine(out, gViewShowMode);
         WriteText(out, gSelChapText);
         out.Close();
         return true;

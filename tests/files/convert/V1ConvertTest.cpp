@@ -9,6 +9,7 @@
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1VocFile.h"
 #include "core/files/SeqFile.h"
+#include "selection/ChapDir.h"
 
 #include <QDirIterator>
 
@@ -104,7 +105,7 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
     EXPECT_EQ(GetVocSel(1), 1);
     EXPECT_EQ(GetVocSel(2), 1);
     EXPECT_EQ(GetVocSel(3), 0);
-    EXPECT_EQ(GetOptStr(15016), "K");
+    EXPECT_EQ(GetOptStr(Opt_FiChapKey), "K");
 }
 
 TEST_F(V1Convert, WithoutResultsNoPersonalDataIsWritten) {

@@ -5,11 +5,15 @@
 #include "../FileInfoFixture.h"
 #include "V1Fixtures.h"
 
+#include "core/settings/OptKeys.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "files/convert/V1UserData.h"
 #include "support/HostileFiles.h"
+#include "training/query/QueryLessonOptions.h"
+#include "training/query/QueryOptions.h"
+#include "training/query/RelaxBreak.h"
 
 #include <QFile>
 
@@ -62,12 +66,12 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     EXPECT_EQ(gUser.StatLessons[0], 3);
     EXPECT_EQ(gUser.StatRating[0], 160);  // s5 x 80
     EXPECT_EQ(gUser.StatLessons[7], 3);   // the category of training type 3
-    EXPECT_TRUE(GetOptBool(71001));
-    EXPECT_EQ(GetOptInt(72125), 90);
-    EXPECT_EQ(GetOptInt(72040), 3);
-    EXPECT_EQ(GetOptInt(72025), 8);
-    EXPECT_EQ(GetOptSng(74009), 1.0f);
-    EXPECT_EQ(GetOptSng(74010), 999.0f);
+    EXPECT_TRUE(GetOptBool(Opt_ShowBox));
+    EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 90);
+    EXPECT_EQ(GetOptInt(Opt_RateStyle), 3);
+    EXPECT_EQ(GetOptInt(Opt_AlignQuestionAbf), 8);
+    EXPECT_EQ(GetOptSng(Opt_BreakMin), 1.0f);
+    EXPECT_EQ(GetOptSng(Opt_BreakSec), 999.0f);
     EXPECT_TRUE(TakeShown().isEmpty());
     // The same file again is refused and adds nothing.
     DialogSeam::QueueButton(vbOK);
@@ -97,7 +101,7 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
         DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(ConvertUser(old_)) << c.what;
         EXPECT_EQ(gUser.Sessions, sessions) << c.what;
-        EXPECT_FALSE(GetOptBool(71001)) << c.what;
+        EXPECT_FALSE(GetOptBool(Opt_ShowBox)) << c.what;
         EXPECT_FALSE(gUserConverted) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;

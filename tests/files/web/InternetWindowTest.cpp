@@ -5,6 +5,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
 #include "core/window/FormTracking.h"
+#include "core/window/ShortInfo.h"
 #include "files/web/WebConfig.h"
 #include "files/web/frmInternet.h"
 #include "platform/Dialogs.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         DialogSeam::SetTestMode(true);
         OptStore();
-        SetOptBool(81135, true);  // no automatic short information (a modal window)
+        SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         gCfgPath = prg_.file("Data/Cfg/");
         QDesktopServices::setUrlHandler("https", &catcher_, "open");
     }

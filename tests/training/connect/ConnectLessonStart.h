@@ -9,6 +9,7 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
+#include "core/window/ShortInfo.h"
 #include "lesson/SysChart.h"
 #include "training/connect/frmConnect.h"
 #include "training/query/QueryOptions.h"
@@ -31,7 +32,7 @@ struct ConnectLessonStart {
 
 inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
     OptStore();
-    SetOptBool(81135, true);  // no automatic short information (a modal box)
+    SetOptBool(kOptHintOff, true);  // no automatic short information (a modal box)
     Randomize(11);
     GroupReset(kOptGroupUnit);
     SetOptInt(Opt_TrainingType, c.type);

@@ -4,6 +4,7 @@
 // grid colours, the field area's clicks and keys, and the lesson file round trip
 // of the item and link tables.
 #include "training/connect/ConnectArea.h"
+#include "core/settings/TrainTypes.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
 
@@ -552,7 +553,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     Randomize(3);
     GroupReset(kOptGroupUnit);
     SetOptStr(Opt_FileId, "X");
-    SetOptInt(Opt_TrainingType, 4);
+    SetOptInt(Opt_TrainingType, kTrainingMatch);
     SetOptInt(Opt_UnitMode, 1);
     SetOptInt(Opt_ConPairs, 5);
     SetOptInt(Opt_ConWrongL, 2);

@@ -4,6 +4,7 @@
 // half-way through the lesson file's hooks is continued with its seats and turns.
 #include "training/MainWindowTeardown.h"
 #include "SampleBuild.h"
+#include "core/settings/TrainTypes.h"
 #include "training/memory/MemoGame.h"
 #include "training/memory/MemoFile.h"
 #include "training/memory/frmMemory.h"
@@ -105,7 +106,7 @@ protected:
         rs.Close();
         ASSERT_EQ(int(nrs.size()), kPairs);
         GroupReset(2);
-        SetOptInt(Opt_TrainingType, 7);
+        SetOptInt(Opt_TrainingType, kTrainingMemo);
         SetOptLong(Opt_UnitCount, kPairs);
         SetOptLong(Opt_UnitCount2, kPairs);
         GrowUnitList(kPairs + 10);
