@@ -260,6 +260,35 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
     EXPECT_EQ(checked, 2);
 }
 
+// A line the learner empties keeps its style: after a refused point, Ctrl+A and
+// Backspace, the Hebrew line still takes Hebrew letters and the style list still
+// shows its Hebrew style.
+TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    QWidget* focus = Focus(1);
+    ASSERT_EQ(Page().cboStyle->currentText(), hebrewStyle);
+    // final pe with a dagesh, which the font does not show: refused
+    Keys(focus, QString::fromUtf8("\u05E3\u05BC"));
+    ASSERT_EQ(Messages().size(), 1);
+    DialogSeam::Clear();
+    Keys(focus, QString::fromUtf8(" \u05D2"));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(Page().cboStyle->currentText(), hebrewStyle);
+    Keys(focus, QString::fromUtf8("\u05DC"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(Page().cboStyle->currentText(), hebrewStyle);
+    Keys(Focus(2), "Wort");
+    NextEntry();
+    const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "\u05DC");
+    EXPECT_TRUE(rows[0][0].contains("<sty " + gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].Shortcut + ">"))
+        << rows[0][0].toStdString();
+}
+
 // A letter with a mark the Western code page lacks (a Latin long vowel) keeps its
 // letter, typed or pasted; the mark is left out and named.
 TEST_F(OwnScriptFileTest, AMarkTheFontCannotHoldIsNamedAndItsLetterKept) {
