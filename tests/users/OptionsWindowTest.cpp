@@ -10,6 +10,7 @@
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/WindowShot.h"
 #include "users/UserFile.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -98,6 +100,10 @@ TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
         QWidget* page = scroll->widget();
         EXPECT_GE(page->width(), page->minimumSizeHint().width()) << tab;
         EXPECT_GE(page->height(), page->minimumSizeHint().height()) << tab;
+        // Nothing of a page lies right of its tab: it never scrolls sideways.
+        EXPECT_LE(page->minimumSizeHint().width(), scroll->viewport()->width()) << tab;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << tab;
+        SaveShot(&w, QStringLiteral("options_tab%1").arg(tab));
     }
     w.cmdCancel_Click();
 }
