@@ -2,6 +2,8 @@
 // window and types pointed Hebrew and polytonic Greek into the editor.
 #include "OwnScriptFixture.h"
 
+#include <QMessageBox>
+
 namespace {
 
 class OwnScriptFileTest : public OwnScriptFixture {};
@@ -269,10 +271,19 @@ TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
     const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
     QWidget* focus = Focus(1);
     ASSERT_EQ(Page().cboStyle->currentText(), hebrewStyle);
-    // final pe with a dagesh, which the font does not show: refused
+    // final pe with a dagesh, which the font does not show: refused in a notice
+    // that the learner closes with its OK
+    DialogSeam::SetTestMode(false);
     Keys(focus, QString::fromUtf8("\u05E3\u05BC"));
-    ASSERT_EQ(Messages().size(), 1);
-    DialogSeam::Clear();
+    QApplication::processEvents();
+    QMessageBox* notice = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) notice = m;
+    DialogSeam::SetTestMode(true);
+    ASSERT_NE(notice, nullptr);
+    ClickVisible(notice->button(QMessageBox::Ok));
+    QApplication::processEvents();
+    focus = Focus(1);
     Keys(focus, QString::fromUtf8(" \u05D2"));
     PressKey(Qt::Key_A, Qt::ControlModifier);
     PressKey(Qt::Key_Backspace);
