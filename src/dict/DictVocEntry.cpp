@@ -3,11 +3,43 @@
 #include "core/text/MarkupUtils.h"
 #include "dict/DictSearch.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/fonts/FontResolver.h"
+#include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
+#include "render/styles/StyleFonts.h"
+#include "render/styles/Styles.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/VocSchema.h"
 
+#include <algorithm>
+
 namespace {
+
+// True when every stretch of the markup's text is in a right-to-left (Backwards)
+// style of the table; text before the first style tag is in style 1.
+bool WrittenRightToLeft(const QString& markup, StyleTable& styles) {
+    const auto backwards = [&styles](int32_t style) {
+        style = std::clamp<int32_t>(style, 1, std::max<int32_t>(1, styles.Count));
+        return size_t(style) < styles.Styles.size() && styles.Styles[size_t(style)].Backwards;
+    };
+    bool rightToLeft = backwards(1), any = false;
+    for (qsizetype at = 0; at < markup.size();) {
+        const qsizetype tag = markup.indexOf(QLatin1Char('<'), at);
+        const qsizetype textEnd = tag < 0 ? markup.size() : tag;
+        if (textEnd > at) {
+            if (!rightToLeft) return false;
+            any = true;
+        }
+        if (tag < 0) break;
+        const qsizetype close = markup.indexOf(QLatin1Char('>'), tag);
+        if (close < 0) break;
+        const QString name = markup.mid(tag, close + 1 - tag);
+        if (name.startsWith(QLatin1String("<sty ")) && name.size() > 6)
+            rightToLeft = backwards(FindStyleByShortcut(styles, name.mid(5, name.size() - 6)));
+        at = close + 1;
+    }
+    return any;
+}
 
 // One line (item 0, or -1 for the first line) or one extra-information item (from
 // 1); closeItems turns false when an item opens a paragraph of its own.
@@ -33,6 +65,7 @@ VocEntryChunk ComposeLine(QString text, int16_t steps, int box, int item, bool& 
     chunk.Markup = text;
     QString shownSep;
     chunk.Rtf = MarkupToRtf(RemoveMedParts(text), 0, steps, true, box, true, shownSep, styles);
+    chunk.RightToLeft = WrittenRightToLeft(RemoveMedParts(text), styles);
     return chunk;
 }
 
@@ -100,4 +133,43 @@ std::vector<VocEntryChunk> ComposeVocHalf(const QString& half, int16_t steps, in
         first = false;
     }
     return chunks;
+}
+
+namespace {
+
+// Inserts plain text at the caret; in a glyph font's format it takes the Latin font.
+void InsertSeparator(RichTextBox& box, const QString& sep) {
+    if (sep.isEmpty()) return;
+    if (IsLegacyGlyphFont(box.SelFontName().value_or(QString()))) {
+        box.setSelFontName(QStringLiteral("Arial"));
+        box.setSelCharset(0);
+    }
+    box.setSelText(sep);
+}
+
+}  // namespace
+
+void PutVocChunk(RichTextBox& box, const VocEntryChunk& chunk, bool& rightToLeftLine, bool front,
+                 const std::function<void()>& atText) {
+    const bool newLine =
+        chunk.Sep.isEmpty() || chunk.Sep.contains(QLatin1Char('\r')) || chunk.Sep.contains(QLatin1Char('\n'));
+    const QString codes = box.Text();
+    if (!chunk.Closing && chunk.RightToLeft && rightToLeftLine && !newLine && front) {
+        // Drawn left to right: this chunk, the separator turned round, the line so far.
+        const qsizetype lineBreak = codes.lastIndexOf(QLatin1String("\r\n"));
+        box.setSelStart(lineBreak < 0 ? 0 : int32_t(lineBreak) + 2);
+        box.setSelRTF(chunk.Rtf);
+        QString turned = chunk.Sep;
+        std::reverse(turned.begin(), turned.end());
+        InsertSeparator(box, turned);
+        return;
+    }
+    box.setSelStart(int32_t(codes.size()));
+    InsertSeparator(box, chunk.Sep);
+    rightToLeftLine = !chunk.Closing && chunk.RightToLeft && (newLine || rightToLeftLine);
+    if (chunk.Closing) return;
+    box.setSelStart(int32_t(box.Text().size()));
+    if (atText) atText();
+    box.setSelStart(int32_t(box.Text().size()));
+    box.setSelRTF(chunk.Rtf);
 }

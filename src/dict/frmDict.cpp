@@ -24,6 +24,7 @@
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/ProgramFonts.h"
+#include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
 #include "vocdb/EntryParser.h"
@@ -109,7 +110,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
     cboSearch->setEditable(true);
     cboSearch->setInsertPolicy(QComboBox::NoInsert);
     lblSearch->setBuddy(cboSearch);
-    cmdSearch = Button(this, "cmdSearch", QStringLiteral("S&uchen"));
+    cmdSearch = Button(this, "cmdSearch", QStringLiteral("Such&en"));
     cmdSearch->setDefault(true);
     cmdOK = Button(this, "cmdOK", QStringLiteral("Schl&ießen"));
 
@@ -732,14 +733,15 @@ void frmDict::ShowVocRecord(const DictResultRec& r) {
     for (int box = 1; box <= 2; ++box) {
         RichTextBox* rtf = rtfText[box];
         MediaItems[box].clear();
-        for (const VocEntryChunk& chunk : ComposeVocHalf(halves[box - 1], steps, box, *styles)) {
+        const std::vector<VocEntryChunk> chunks = ComposeVocHalf(halves[box - 1], steps, box, *styles);
+        // A half that begins right to left stands at the right edge.
+        SetMirroredAlignment(rtf, !chunks.empty() && chunks.front().RightToLeft);
+        bool rightToLeftLine = false;
+        for (const VocEntryChunk& chunk : chunks) {
             if (!chunk.Closing) CloseMediaRanges(box);
-            rtf->setSelStart(int32_t(rtf->Text().size()));
-            if (!chunk.Sep.isEmpty()) rtf->setSelText(chunk.Sep);
-            if (chunk.Closing) continue;
-            AddMediaMarks(box, chunk.Markup);
-            rtf->setSelStart(int32_t(rtf->Text().size()));
-            rtf->setSelRTF(chunk.Rtf);
+            // Media ranges count from the end: words go in front only without them.
+            const bool front = MediaItems[box].empty() && !chunk.Markup.contains(QLatin1String("<med>"));
+            PutVocChunk(*rtf, chunk, rightToLeftLine, front, [&] { AddMediaMarks(box, chunk.Markup); });
         }
         CloseMediaRanges(box);
         rtf->setSelStart(0);

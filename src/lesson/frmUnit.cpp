@@ -200,8 +200,8 @@ void frmUnit::BuildPage1(QWidget* page) {
     const char* forms[2] = {"Formen", "Lückentexte"};
     const char* others[2] = {"Beispiels&ätze", "V&okabeln"};
     const char* othersF[2] = {"Lückentexte", "Formen"};
-    const char* seply[2] = {"&Formen einzeln abfragen", "Sätze einzeln ab&fragen"};
-    const char* rest[2] = {"... die a&nderen ausgefüllt anzeigen", "... die a&nderen mit anzeigen"};
+    const char* seply[2] = {"&Formen einzeln abfragen", "Sätze &einzeln abfragen"};
+    const char* rest[2] = {"... die a&nderen ausgefüllt anzeigen", "... die an&deren mit anzeigen"};
     for (int i = 0; i < 2; ++i) {
         const size_t u = size_t(i);
         auto* fr = f3dModus[u] = Frame(Name("f3dModus", i), QString(), page);
@@ -258,7 +258,7 @@ void frmUnit::BuildPage3(QWidget* page) {
         auto* fr = f3dTime[u] = Frame(Name("f3dTime", i), QString(), page);
         auto* g = new QGridLayout(fr);
         chkTimeUse[u] = Check(Name("chkTimeUse", i),
-                              keys ? QStringLiteral("Zeitli&mit setzen:") : QStringLiteral("Zeitlimit setzen:"), fr);
+                              keys ? QStringLiteral("Zeitlimit se&tzen:") : QStringLiteral("Zeitlimit setzen:"), fr);
         optTimeAllUse[u] =
             Option(Name("optTimeAllUse", i), keys ? QStringLiteral("I&nsgesamt:") : QStringLiteral("Insgesamt:"), fr);
         optTimePartUse[u] =
@@ -348,7 +348,7 @@ void frmUnit::BuildPage4(QWidget* page) {
                                    QStringLiteral("&Feste Zahl von Multiple-Choice-Alternativen:"), f3dWritten);
         txtGapFixAltNum = NumberBox(QStringLiteral("txtGapFixAltNum"), QStringLiteral("5"), f3dWritten);
         chkGapAddWrongUse = Check(QStringLiteral("chkGapAddWrongUse"),
-                                  QStringLiteral("Abstreichliste mit Falschen auff&üllen:"), f3dWritten);
+                                  QStringLiteral("A&bstreichliste mit Falschen auffüllen:"), f3dWritten);
         txtGapAddWrong = NumberBox(QStringLiteral("txtGapAddWrong"), QStringLiteral("50"), f3dWritten);
         g->addWidget(chkGapMisGenUse, 3, 0, 1, 3);
         g->addWidget(chkGapMisGenIfNec, 4, 0, 1, 3);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <deque>
+#include <memory>
 #include <variant>
 
 namespace {
@@ -174,24 +175,6 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 namespace {
-// Gives the keyboard back to the widget that had it whenever a notice is made the
-// active window (platforms that activate every window they show).
-class HandBackFocus : public QObject {
-public:
-    HandBackFocus(QWidget* typing, QObject* parent) : QObject(parent), typing_(typing) {}
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::WindowActivate && typing_) {
-            typing_->activateWindow();
-            QApplication::setActiveWindow(typing_->window());
-            typing_->setFocus(Qt::OtherFocusReason);
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QPointer<QWidget> typing_;
-};
-
 QMessageBox::Icon IconOf(int style) {
     switch (style & 112) {
         case vbCritical: return QMessageBox::Critical;
@@ -224,16 +207,21 @@ void ShowNotice(const QString& id, const QString& prompt, int style) {
         box->setText(prompt);
         return;
     }
-    auto* box = new QMessageBox(IconOf(style), TitleOr(QString()), prompt, QMessageBox::Ok, ModalOwner());
+    // The notice takes the keyboard as every modal box does, so that the learner's
+    // next Return closes it and reaches nothing behind it (an answer box would hand
+    // its answer in). It does not wait: the key or paste that caused it ends first.
+    QWidget* owner = ModalOwner();
+    auto* box = new QMessageBox(IconOf(style), TitleOr(QString()), prompt, QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setAttribute(Qt::WA_ShowWithoutActivating);
-    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    box->setWindowModality(Qt::NonModal);
-    // Neither the box nor its button takes the keys: they stay where they were typed.
-    for (QAbstractButton* b : box->buttons()) b->setFocusPolicy(Qt::NoFocus);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    // Closed, it gives the keyboard back to the field it was typed in.
+    auto back = std::make_shared<std::unique_ptr<FocusReturn>>(std::make_unique<FocusReturn>(owner));
+    QObject::connect(box, &QDialog::finished, box, [back] { back->reset(); });
     s.notices.insert(id, box);
-    box->installEventFilter(new HandBackFocus(QApplication::focusWidget(), box));
     box->show();
+    ActivateShown(box);
 }
 
 bool NoticeOpen(const QString& id) {

@@ -135,6 +135,7 @@ void frmPrintListInfo::Form_Activate() {
         return;
     }
     SetRunning(false);
+    printed_ = false;
     if (isVisible()) txtFromPage->setFocus();
     SetDlgHelpTopic(this);
 }
@@ -186,6 +187,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     const PdfJobFile file(printer, LocText(QStringLiteral("Vokabelliste")));
     const JobResult r = PrintListJob(printer, lp, first, last);
     pagesPrinted_ = r.End == JobEnd::Printed ? lp.PagesOut : 0;
+    if (r.End == JobEnd::Printed) printed_ = true;
     if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
     SetRunning(false);
     if (r.End == JobEnd::Failed) {
@@ -203,6 +205,12 @@ void frmPrintListInfo::cmdCancel_Click() { cancel_ = true; }
 
 void frmPrintListInfo::cmdOK_Click() {
     if (running_) return;
+    // OK confirms the range: a range not yet printed is printed first. A print that
+    // failed or was cancelled keeps the window open, its message already shown.
+    if (!printed_) {
+        cmdPrint_Click();
+        if (!printed_) return;
+    }
     CancelAndClose();
 }
 

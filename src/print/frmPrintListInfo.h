@@ -49,4 +49,5 @@ private:
     ListGeometry g_;
     bool running_ = false, cancel_ = false;
     int32_t pagesPrinted_ = 0;
+    bool printed_ = false;  // a print ran to its end since the window was shown
 };

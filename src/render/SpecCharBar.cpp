@@ -25,12 +25,6 @@ namespace {
 // Nearest whole number, halves to even.
 double RoundEven(double v) { return std::nearbyint(v); }
 
-// The font name of a language's main style: "Arial" for style 0 or less.
-QString StyleFontName(int32_t style) {
-    if (style > 0 && style < int32_t(gStyles.size())) return gStyles[style].FontName;
-    return QStringLiteral("Arial");
-}
-
 void SetBoxFont(PictureBox& box, const QString& name, int32_t charset) {
     FontSpec fontSpec = ShownFont(&box);
     if (fontSpec.Name.isEmpty()) fontSpec.Size = box.font().pointSizeF() > 0 ? box.font().pointSizeF() : 10;
@@ -113,6 +107,11 @@ void DrawArrow(QPainter& painter, const QRectF& cell, bool right, const QColor& 
 }
 
 }  // namespace
+
+QString StyleFontName(int32_t style) {
+    if (style > 0 && style < int32_t(gStyles.size())) return gStyles[style].FontName;
+    return QStringLiteral("Arial");
+}
 
 SpecCharSets FileSpecCharSets() {
     SpecCharSets s;

@@ -22,6 +22,9 @@ struct SpecCharSets {
     bool operator==(const SpecCharSets&) const = default;
 };
 
+// The font name of a set's main style: "Arial" for style 0 or less.
+QString StyleFontName(int32_t style);
+
 // The sets of the open vocabulary file (options of the special characters, main
 // styles and character sets of languages 1 and 2).
 SpecCharSets FileSpecCharSets();

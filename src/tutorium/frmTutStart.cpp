@@ -224,7 +224,7 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     cmdStandard->setObjectName("cmdStandard");
     cmdStandard->setToolTip(LocText(QStringLiteral("Standardeinstellungen setzen")));
     cmdStandard->setGeometry(318, 452, 100, 26);
-    tabTutor->addTab(tab1, LocText(QStringLiteral("Ei&nstellungen")));
+    tabTutor->addTab(tab1, LocText(QStringLiteral("&Einstellungen")));
 
     auto* tab2 = new QWidget;
     lblTutPic = MakeLabel(tab2, "lblTutPic", QString(), {8, 4, 410, 36});

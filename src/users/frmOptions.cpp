@@ -56,6 +56,8 @@ constexpr int32_t kOptPosControlAbf = 72001, kOptPosControlCon = 72002, kOptPosQ
                   kOptPosStatCon = 72009;
 constexpr int32_t kOptHighlightImportant = 81175;  // window option: highlight the important options
 constexpr int32_t kOptSlowScrollTime = 74005;
+constexpr int kComboLetters = 10;  // letters a list asks room for
+constexpr int kFieldWidth = 60;    // pixels of a number field: room for five digits
 
 QColor ToQColor(int32_t colour) {
     const int32_t rgb = GetRgbColor(colour);
@@ -109,6 +111,11 @@ QComboBox* frmOptions::Combo(QWidget* parent, const char* name, const QString& l
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setEditable(false);
+    // A list asks for the room of a short entry, not of its longest one, so that
+    // the pages fit a small screen; it grows into the room its column has, and
+    // its opened list shows every entry whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kComboLetters);
     combos_.push_back({box, list, std::move(keys)});
     return box;
 }
@@ -116,7 +123,7 @@ QComboBox* frmOptions::Combo(QWidget* parent, const char* name, const QString& l
 QLineEdit* frmOptions::Field(QWidget* parent, const char* name, int32_t key, bool single) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaximumWidth(70);
+    box->setMaximumWidth(kFieldWidth);
     if (key) fields_.push_back({box, key, single});
     box->installEventFilter(this);
     OnKeyDown(box, [this, box](int16_t& keyCode, int16_t shift) { Field_KeyDown(box, keyCode, shift); });
@@ -176,7 +183,8 @@ frmOptions::frmOptions(QWidget* parent)
     cmdOK->setDefault(true);
     cmdPrefs = new QPushButton(QStringLiteral("Zurücksetzen"), this);
     cmdPrefs->setObjectName("cmdPrefs");
-    cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    // Escape cancels; the tab "Anzeige" has the letter A.
+    cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
     cmdCancel->setObjectName("cmdCancel");
     bottom->addWidget(cmdOK);
     bottom->addWidget(cmdPrefs);

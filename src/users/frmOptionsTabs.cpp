@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kFrameStyles =
@@ -148,8 +150,13 @@ QWidget* frmOptions::BuildDisplayTab() {
     auto* page = new QWidget();
     auto* grid = new QGridLayout(page);
     grid->addWidget(Caption(page, QStringLiteral("Fragefeld und Antwortfeld")), 0, 0);
-    grid->addWidget(Caption(page, QStringLiteral("Superlearning, Trainieren, Diktat, Memo, Rätsel:")), 0, 1);
-    grid->addWidget(Caption(page, QStringLiteral("Ansehen, Zuordnen, Multiple Choice:")), 0, 2);
+    // The column heads wrap: the lists below them set the columns' width.
+    for (const auto& [text, column] : {std::pair{"Superlearning, Trainieren, Diktat, Memo, Rätsel:", 1},
+                                       std::pair{"Ansehen, Zuordnen, Multiple Choice:", 2}}) {
+        QLabel* head = Caption(page, QString::fromUtf8(text));
+        head->setWordWrap(true);
+        grid->addWidget(head, 0, column);
+    }
     const char* alignNames[4] = {"cboAlign_0", "cboAlign_1", "cboAlign_2", "cboAlign_3"};
     for (int i = 0; i < 4; ++i) cboAlign[size_t(i)] = Combo(page, alignNames[i], kAlignments, {int32_t(72025 + i)});
     grid->addWidget(Caption(page, QStringLiteral("Ausrichtung der F&rage:")), 1, 0);
@@ -233,7 +240,10 @@ QWidget* frmOptions::BuildDisplayTab() {
     boxLayout->addWidget(chkBoxAnim, 1, 0);
     boxLayout->addWidget(txtBoxAnimLen, 1, 1);
     boxLayout->addWidget(lblBoxAnimUnit, 1, 2);
-    grid->addWidget(box, 8, 0, 1, 1);
+    // The two groups share a row of their own below the columns of lists, whose
+    // widths they would otherwise widen.
+    auto* groups = new QHBoxLayout();
+    groups->addWidget(box);
 
     auto* other = new QGroupBox(QStringLiteral("Sonstiges"), page);
     auto* otherLayout = new QGridLayout(other);
@@ -248,7 +258,8 @@ QWidget* frmOptions::BuildDisplayTab() {
     otherLayout->addWidget(chkShowChapter, 1, 0, 1, 3);
     otherLayout->addWidget(chkAlignSent, 2, 0, 1, 3);
     otherLayout->addWidget(chkInfoSymbols, 3, 0, 1, 3);
-    grid->addWidget(other, 8, 1, 1, 2);
+    groups->addWidget(other, 1);
+    grid->addLayout(groups, 8, 0, 1, 3);
     grid->setRowStretch(9, 1);
     return page;
 }
@@ -294,14 +305,16 @@ QWidget* frmOptions::BuildControlTab() {
     in->addWidget(txtRateLimit, r, 1);
     in->addWidget(Caption(input, QStringLiteral("%")), r++, 2);
     in->addWidget(chkRatePart, r++, 0, 1, 3);
-    in->addWidget(
-        Caption(input,
-                QStringLiteral(
-                    "Die Bewertung der Tastatureingabe wird durch Klicken auf 'Falsch' / 'Richtig' / 'Gelernt'")),
-        r++, 0, 1, 3);
+    QLabel* misMode = Caption(
+        input,
+        QStringLiteral("Die Bewertung der Tastatureingabe wird durch Klicken auf 'Falsch' / 'Richtig' / 'Gelernt'"));
+    misMode->setWordWrap(true);
+    in->addWidget(misMode, r++, 0, 1, 3);
     in->addWidget(cboAbfMisMode, r++, 0, 1, 3);
-    grid->addWidget(input, 0, 0, 3, 1);
+    grid->addWidget(input, 0, 0);
 
+    // The groups stand one below the other: side by side they are wider than a
+    // small screen; the page scrolls down instead.
     auto* block = new QGroupBox(QStringLiteral("Schaltflächenblock"), page);
     auto* bl = new QGridLayout(block);
     cboControlVis =
@@ -321,23 +334,23 @@ QWidget* frmOptions::BuildControlTab() {
         if (tagged) Tag(box);
         bl->addWidget(box, b++, 0, 1, 2);
     }
-    grid->addWidget(block, 0, 1);
+    grid->addWidget(block, 1, 0);
     auto* gaps = new QGroupBox(QStringLiteral("Trainingstyp Trainieren - Formen / Lücken"), page);
     auto* gl = new QVBoxLayout(gaps);
     gl->addWidget(Check(gaps, "chkSplitFate", QStringLiteral("Einträge mit &mehreren Lücken ggf. aufteilen"), 71028));
-    gl->addWidget(Check(gaps, "chkMCSort", QStringLiteral("A&uswahlfeld: Auswahl alphabetisch sortieren"), 71016));
-    grid->addWidget(gaps, 1, 1);
+    gl->addWidget(Check(gaps, "chkMCSort", QStringLiteral("Auswahlfeld: Auswahl alphabetisch sortieren"), 71016));
+    grid->addWidget(gaps, 2, 0);
     auto* puzzles = new QGroupBox(QStringLiteral("Trainingstyp Kreuzworträtsel"), page);
     auto* pl = new QVBoxLayout(puzzles);
     pl->addWidget(Check(puzzles, "chkCrossSkipChars",
                         QStringLiteral("Bereits ausgefüllte Felder beim Tippen überspringen"), 71037));
-    grid->addWidget(puzzles, 2, 1);
+    grid->addWidget(puzzles, 3, 0);
     auto* connect = new QGroupBox(QStringLiteral("Trainingstyp Zuordnen"), page);
     auto* cl = new QVBoxLayout(connect);
     cl->addWidget(
         Check(connect, "chkConnectAlphaKeys", QStringLiteral("Tastatursteuerung mit Zahlen und Buchstaben"), 71036));
-    grid->addWidget(connect, 3, 1);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(connect, 4, 0);
+    grid->setRowStretch(5, 1);
     return page;
 }
 
@@ -420,17 +433,21 @@ QWidget* frmOptions::BuildFunctionsTab() {
                   1, 0, 1, 4);
     cboMisCountFirst = Combo(mis, "cboMisCountFirst",
                              QStringLiteral("Nicht werten#Als ganzen Fehler werten#Als halben Fehler werten"), {72150});
-    ml->addWidget(Caption(mis, QStringLiteral("Fehler bei der ersten Abfrage einer Vokabel")), 2, 0, 1, 2);
+    // Long captions wrap, so that the group fits its half of a small screen.
+    QLabel* countFirst = Caption(mis, QStringLiteral("Fehler bei der ersten Abfrage einer Vokabel"));
+    countFirst->setWordWrap(true);
+    ml->addWidget(countFirst, 2, 0, 1, 2);
     ml->addWidget(cboMisCountFirst, 2, 2, 1, 2);
     txtSpellMisMin = Field(mis, "txtSpellMisMin", 72151, false);
     txtSpellMisMax = Field(mis, "txtSpellMisMax", 72152, false);
     auto* spell = new QHBoxLayout();
-    spell->addWidget(Caption(mis, QStringLiteral("Rechtschreibfehler-&Generator erzeugt pro Wort / Satz")));
+    QLabel* spellCaption = Caption(mis, QStringLiteral("Rechtschreibfehler-&Generator erzeugt pro Wort / Satz"));
+    spellCaption->setWordWrap(true);
+    spell->addWidget(spellCaption, 1);
     spell->addWidget(txtSpellMisMin);
     spell->addWidget(Caption(mis, QStringLiteral("bis")));
     spell->addWidget(txtSpellMisMax);
     spell->addWidget(Caption(mis, QStringLiteral("Fehler")));
-    spell->addStretch(1);
     ml->addLayout(spell, 3, 0, 1, 4);
     grid->addWidget(mis, 0, 1);
 
@@ -465,7 +482,7 @@ QWidget* frmOptions::BuildFunctionsTab() {
     tl->addWidget(Check(tut, "chkTutBlink", QStringLiteral("Dateinamen sind unterstrichen und blinken"), 71050));
     tl->addWidget(
         Check(tut, "chkTutFillLearned", QStringLiteral("Tutorien am Ende mit Wiederholungen auffüllen"), 71053));
-    grid->addWidget(tut, 2, 0);
+    grid->addWidget(tut, 2, 0, 1, 2);
 
     auto* other = new QGroupBox(QStringLiteral("Sonstiges"), page);
     auto* ol = new QGridLayout(other);
@@ -482,8 +499,10 @@ QWidget* frmOptions::BuildFunctionsTab() {
                               QStringLiteral("Nur von Hand#Bei Beginn einer Lektion#Bei Programmstart"), {72153});
     ol->addWidget(Caption(other, QStringLiteral("Fenstergröße maximieren:")), 3, 0);
     ol->addWidget(cboWindowMaximize, 3, 1, 1, 2);
-    grid->addWidget(other, 2, 1);
-    grid->setRowStretch(3, 1);
+    // Below the tutorials, not beside them: side by side the two are wider than a
+    // small screen.
+    grid->addWidget(other, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
     return page;
 }
 

@@ -4,6 +4,7 @@
 // letters of the code page, while the pasted word carries its accents, breathings
 // or vowel points. Changing the language folder empties the suggestion list.
 #include "dict/DictLexiconFixture.h"
+#include "support/InkSpan.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -13,6 +14,7 @@
 #include "core/settings/ConfigTables.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontResolver.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QAbstractItemView>
@@ -403,6 +405,34 @@ TEST_F(DictLexiconLookup, SuggestionLinesOfGlyphFontLemmasAreReadable) {
         }
         EXPECT_TRUE(lemma);
     }
+}
+
+// A Hebrew lemma of two words (יהוה שלום) reads as Hebrew does: the first word at
+// the right, the comma after it drawn in a Latin font, the line at the box's right edge.
+TEST_F(DictLexiconLookup, ATwoWordHebrewLemmaReadsFromTheRight) {
+    frmDict& w = Open();
+    ChooseFolder(w, QString::fromUtf8("Hebräisch"));
+    PasteText(w, QString::fromUtf8("יהוה שלום"));
+    DoubleClickWord(w.rtfText[3], QString::fromUtf8("שלום"));
+    ASSERT_GE(w.lstResult->currentRow(), 0) << w.lblMsg->text().toStdString();
+    FontSpec hebrew;
+    hebrew.Name = QStringLiteral("Bwhebb");
+    hebrew.Backwards = true;
+    const QString first = CodesForUnicode(hebrew, QString::fromUtf8("יהוה"), CodeOrder::Drawn).codes;
+    const QString second = CodesForUnicode(hebrew, QString::fromUtf8("שׁלום"), CodeOrder::Drawn).codes;
+    RichTextBox* box = w.rtfText[1];
+    const QString line = box->Text().section(QStringLiteral("\r\n"), 0, 0);
+    // Drawn left to right: the word read second, the comma, the word read first.
+    EXPECT_EQ(line.toStdString(), (second + " ," + first).toStdString());
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    ASSERT_GE(comma, 0);
+    box->setSelStart(int32_t(comma));
+    box->setSelLength(1);
+    EXPECT_FALSE(IsLegacyGlyphFont(box->SelFontName().value_or(QString())))
+        << box->SelFontName().value_or(QString()).toStdString();
+    box->setSelStart(0);
+    const auto [left, right] = InkSpan(box);
+    EXPECT_GT(left, box->viewport()->width() / 2) << left << "-" << right;
 }
 
 }  // namespace

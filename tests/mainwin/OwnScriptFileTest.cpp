@@ -2,6 +2,8 @@
 // window and types pointed Hebrew and polytonic Greek into the editor.
 #include "OwnScriptFixture.h"
 
+#include <QMessageBox>
+
 namespace {
 
 class OwnScriptFileTest : public OwnScriptFixture {};
@@ -258,6 +260,44 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
         }
     }
     EXPECT_EQ(checked, 2);
+}
+
+// A line the learner empties keeps its style: after a refused point, Ctrl+A and
+// Backspace, the Hebrew line still takes Hebrew letters and the style list still
+// shows its Hebrew style.
+TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
+    const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    QWidget* focus = Focus(1);
+    ASSERT_EQ(Page().cboStyle->currentText(), hebrewStyle);
+    // final pe with a dagesh, which the font does not show: refused in a notice
+    // that the learner closes with its OK
+    DialogSeam::SetTestMode(false);
+    Keys(focus, QString::fromUtf8("\u05E3\u05BC"));
+    QApplication::processEvents();
+    QMessageBox* notice = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) notice = m;
+    DialogSeam::SetTestMode(true);
+    ASSERT_NE(notice, nullptr);
+    ClickVisible(notice->button(QMessageBox::Ok));
+    QApplication::processEvents();
+    focus = Focus(1);
+    Keys(focus, QString::fromUtf8(" \u05D2"));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(Page().cboStyle->currentText(), hebrewStyle);
+    Keys(focus, QString::fromUtf8("\u05DC"));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_EQ(Page().cboStyle->currentText(), hebrewStyle);
+    Keys(Focus(2), "Wort");
+    NextEntry();
+    const auto rows = Rows(QString::fromUtf8("Hebräisch"), "Deutsch");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(Decoded("Bwhebb", true, LineCodes(rows[0][0])).toStdString(), "\u05DC");
+    EXPECT_TRUE(rows[0][0].contains("<sty " + gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].Shortcut + ">"))
+        << rows[0][0].toStdString();
 }
 
 // A letter with a mark the Western code page lacks (a Latin long vowel) keeps its

@@ -12,7 +12,7 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
+#include <QPointer>
 
 namespace {
 
@@ -254,43 +254,34 @@ TEST_F(OwnScriptTextTest, AGreekWordFromAWordProcessorIsStoredAsTyped) {
     FromWordProcessor("Griechisch", "evn avrch/|", "ἐν ἀρχῇ");
 }
 
-// Keys typed on after a character the Latin font cannot hold all arrive: one notice
-// names the refused characters, it does not wait for an answer, and the line keeps
-// the focus.
-TEST_F(OwnScriptTextTest, KeysAfterARefusedOneArriveAndOneNoticeNamesIt) {
+// A character the Latin font cannot hold is named in a notice that takes the
+// keyboard as a modal box does, without waiting: Return closes it, the line has the
+// focus again and the keys typed then arrive.
+TEST_F(OwnScriptTextTest, ReturnClosesTheNoticeOfARefusedKeyAndTheLineTypesOn) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile("Latein", "Latein", "Deutsch"));
     QWidget* focus = Focus(1);
-    // Real windows now: a box that waits for an answer is counted and closed.
-    int waiting = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++waiting;
-            modal->reject();
-        }
-    });
-    closer.start(0);
+    // Real windows now.
     DialogSeam::SetTestMode(false);
-    Keys(focus, QString::fromUtf8("nōmen nōminis cōnsul"));
+    Keys(focus, QString::fromUtf8("nomen cō"));
     QApplication::processEvents();
-    DialogSeam::SetTestMode(true);
-    closer.stop();
-    EXPECT_EQ(waiting, 0);
-    QList<QMessageBox*> notices;
+    QList<QPointer<QMessageBox>> notices;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) notices << m;
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0]->text().contains(QString::fromUtf8("„\u25CC\u0304“"))) << notices[0]->text().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), focus)
+    EXPECT_EQ(QApplication::activeWindow(), notices[0].data());
+    PressKey(Qt::Key_Return);
+    DialogSeam::SetTestMode(true);
+    EXPECT_TRUE(!notices[0] || !notices[0]->isVisible()) << "the notice stayed open";
+    ASSERT_EQ(QApplication::focusWidget(), focus)
         << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "no window");
-    notices[0]->close();
-    QApplication::processEvents();
+    Keys(focus, "nsul");
     Keys(Focus(2), "Name");
     NextEntry();
     const auto rows = Rows("Latein", "Deutsch");
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(LineCodes(rows[0][0]).toStdString(), "nomen nominis consul");
+    EXPECT_EQ(LineCodes(rows[0][0]).toStdString(), "nomen consul");
 }
 
 }  // namespace

@@ -301,6 +301,35 @@ TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
     EXPECT_EQ(w.lblOutSimple[0]->text(), now);
 }
 
+// OK of the run window confirms the range typed: a range not yet printed is
+// printed before the window closes, and the message names the file.
+TEST_F(PrintWindowTest, OkOfTheRunWindowPrintsTheRangeTyped) {
+    AddVocs(250);
+    LoadVocCountForTest();
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    ASSERT_TRUE(w.isVisible());
+    ClickTab(w.tabPrintList, 0);
+    ClickBox(w.optAllVocs);
+    bool ran = false, closed = false;
+    WhenShown([&] {
+        frmPrintListInfo& run = frmPrintListInfo::Default();
+        TypeOver(run.txtFromPage, QStringLiteral("2"));
+        TypeOver(run.txtToPage, QStringLiteral("3"));
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(run.cmdOK, Qt::LeftButton);
+        closed = !run.isVisible();
+        ran = true;
+    });
+    ClickBarPrint();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(closed);
+    pdf_ = Home(QStringLiteral("Vokabelliste.pdf"));
+    EXPECT_EQ(PrintedInto(), QStringList({pdf_}));
+    EXPECT_EQ(PdfPages(), 2);
+    EXPECT_EQ(DialogSeam::PendingAnswers(), 0) << "no message named the file";
+}
+
 TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     AddVocs(250);
     LoadVocCountForTest();
@@ -1057,6 +1086,50 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
     const QRect right(x, 0, page.width() - x, page.height());
     EXPECT_LT(InkMismatch(page, right, EditorBoxCodes(styles.Markup(word))), 0.15);
     EXPECT_GT(InkMismatch(page, right, CodesForUnicode(ScriptStyles::Font(10), word, CodeOrder::Reading).codes), 0.3);
+}
+
+// The printed list of the shipped Hebrew sample holds each word whole as its PDF
+// text, a point at the word's end (the sheva of a final kaf) in its word, so that a
+// search for the word finds it. Known fault, not mended yet: the point on the last
+// letter of a word stands before the word (מֶלֶךְ reads "ְמֶלֶך", אִישׁ "ׁאִיש").
+TEST_F(PrintWindowTest, DISABLED_APrintedHebrewWordIsFoundWholeInThePdf) {
+    gUser.ShortName = QStringLiteral("anna");
+    SetUserFolders(gUser);
+    LoadLangInfo();
+    std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const QString folder = QString::fromUtf8("Hebräisch");
+    CloseVocDB(true);
+    gOpenFile.LangFolder = folder;
+    LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
+    ASSERT_FALSE(gLoadFailed);
+    Menu(mdiFrame::Default().mnuPrintList);
+    frmPrintList& w = frmPrintList::Default();
+    ASSERT_TRUE(w.isVisible());
+    ClickTab(w.tabPrintList, 0);
+    ClickBox(w.optAllVocs);
+    WhenShown([&] {
+        frmPrintListInfo& run = frmPrintListInfo::Default();
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(run.cmdOK, Qt::LeftButton);
+    });
+    ClickBarPrint();
+    pdf_ = Home(QStringLiteral("Vokabelliste.pdf"));
+    ASSERT_EQ(PrintedInto(), QStringList({pdf_}));
+    // Read as laid out and in the reader's own order; a reader marks right-to-left
+    // text with direction controls.
+    for (const QString& mode : {QStringLiteral("-layout"), QStringLiteral("-nopgbrk")}) {
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {mode, pdf_, QStringLiteral("-")});
+        reader.waitForFinished(30000);
+        QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        text = text.normalized(QString::NormalizationForm_C);
+        for (const char* word : {"מֶלֶךְ", "דֶּרֶךְ", "אָב"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(word).normalized(QString::NormalizationForm_C)))
+                << word << " (" << mode.toStdString() << ") in " << text.toStdString();
+    }
 }
 
 TEST_F(PrintWindowTest, SampleFilesInEveryScript) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,6 +99,20 @@ inline void PasteKeys(const QString& text) {
     mime->setHtml("<p>" + text + "</p>");
     QApplication::clipboard()->setMimeData(mime);
     PressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+// Drags data from another program over the widget (a box's viewport) and drops it
+// at `at` (its centre by default), offering a copy or a move as a desktop does.
+inline void DropInto(QWidget* w, const QMimeData& data, QPoint at = {}) {
+    if (at.isNull()) at = w->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    QApplication::processEvents();
 }
 
 // Clicks the tab of the page, as a user turns to it.

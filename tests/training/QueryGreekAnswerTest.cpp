@@ -139,7 +139,8 @@ TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
     SetOptStr(Opt_SpecialChars2, marks);
     StartLesson(3, {Plain("Wort", "logoj")});
     frmAbfrage& w = Show(800, 600);
-    ASSERT_EQ(GetTag(w.picSpecialChar), marks);
+    // The file's marks first; the script's letters may follow them.
+    ASSERT_TRUE(GetTag(w.picSpecialChar).startsWith(marks)) << GetTag(w.picSpecialChar).toStdString();
     ASSERT_TRUE(w.picSpecialChar->isVisible());
     const int cell = w.SpecialCharWidth;
     ASSERT_GT(cell, 3);
@@ -176,7 +177,7 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
         SetOptStr(Opt_SpecialChars2, c.marks);
         StartLesson(3, {Plain("Wort", "abc")});
         frmAbfrage& w = Show(800, 600);
-        ASSERT_EQ(GetTag(w.picSpecialChar), c.marks);
+        ASSERT_TRUE(GetTag(w.picSpecialChar).startsWith(c.marks)) << GetTag(w.picSpecialChar).toStdString();
         ASSERT_TRUE(w.picSpecialChar->isVisible());
         const int cell = w.SpecialCharWidth;
         const QImage& bar = w.picSpecialChar->Image();
@@ -199,9 +200,13 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
             EXPECT_TRUE(grey.intersects(dark.adjusted(-3, -3, 3, 3)));
             EXPECT_LE(grey.bottom(), bar.height() - 1);
         }
-        // Only one language's set is offered: no line closes it off at its end.
+        // Only one language's set is offered: the other's characters are not on the
+        // bar, and no line closes the set off at its end unless the script's letters
+        // follow it.
+        EXPECT_FALSE(GetTag(w.picSpecialChar).contains(QLatin1Char('a')) ||
+                     GetTag(w.picSpecialChar).contains(QLatin1Char('b')));
         const int end = cell * int(c.marks.size());
-        if (end < bar.width()) {
+        if (end < bar.width() && GetTag(w.picSpecialChar) == c.marks) {
             int dark = 0;
             for (int y = 0; y < bar.height(); ++y) dark += qGray(bar.pixel(end, y)) < 90;
             EXPECT_LT(dark, bar.height() / 2);

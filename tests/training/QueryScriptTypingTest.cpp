@@ -5,8 +5,15 @@
 // word; the editing keys take whole letters away in the direction the learner reads.
 #include "QueryWindowFixture.h"
 
+#include "BuildPaths.h"
+#include "core/settings/ConfigTables.h"
+#include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
+#include "platform/Win1252.h"
+#include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
 #include "support/ReadingEdgeKeys.h"
@@ -14,6 +21,10 @@
 #include "training/services/GapFields.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -49,20 +60,41 @@ protected:
         return focus;
     }
 
-    // Clicks the bar's cell of code c, turning its pages by their arrows as a
-    // learner would (the arrow to the next page is the last cell).
-    static void ClickBar(frmAbfrage& w, QChar c) {
+    // Clicks the bar's first cell that `wanted` accepts, turning its pages by their
+    // arrows as a learner would (the arrow to the next page is the last cell, the
+    // one to the previous page the first).
+    template <class Wanted>
+    static void ClickBarWhere(frmAbfrage& w, Wanted wanted, const std::string& what) {
         PictureBox* bar = w.picSpecialChar;
-        for (int turn = 0; turn < 8; ++turn) {
+        bool forward = true;
+        for (int turn = 0; turn < 16; ++turn) {
             const int cell = w.SpecialCharWidth;
             ASSERT_GT(cell, 0);
-            const bool arrowBefore = bar->property("specCharPage").toList().value(2).toBool();
-            const qsizetype at = GetTag(bar).indexOf(c);
-            const int x = at >= 0 ? int((at + (arrowBefore ? 1 : 0) + 0.5) * cell) : bar->width() - cell / 2;
+            // The page as the bar keeps it: first, shown, arrow before, arrow after,
+            // cell width, places.
+            const QVariantList page = bar->property("specCharPage").toList();
+            const bool arrowBefore = page.value(2).toBool(), arrowAfter = page.value(3).toBool();
+            const int cells =
+                std::max(page.value(5).toInt(), page.value(1).toInt() + int(arrowBefore) + int(arrowAfter));
+            const QString shown = GetTag(bar);
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < shown.size() && at < 0; ++i)
+                if (wanted(shown[i])) at = i;
+            if (at < 0 && !arrowAfter) forward = false;
+            if (at < 0 && !arrowBefore) forward = true;
+            const int x = at >= 0   ? int((at + (arrowBefore ? 1 : 0) + 0.5) * cell)
+                          : forward ? int((cells - 0.5) * cell)
+                                    : cell / 2;
             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
             if (at >= 0) return;
         }
-        ADD_FAILURE() << "the bar never shows " << QString(c).toStdString();
+        ADD_FAILURE() << "the bar never shows " << what;
+    }
+
+    // Clicks the bar's cell of code c.
+    static void ClickBar(frmAbfrage& w, QChar c) {
+        ClickBarWhere(
+            w, [c](QChar shown) { return shown == c; }, QString(c).toStdString());
     }
 
     static QString HandIn(frmAbfrage& w) {
@@ -119,6 +151,149 @@ TEST_F(ScriptTyping, EveryWayOfEnteringAWordStoresItsCodes) {
         ASSERT_FALSE(w.rtfInput->isHidden());
         c.enter(w);
         EXPECT_TRUE(HandIn(w).contains(c.reading)) << HandIn(w).toStdString();
+    }
+}
+
+// The Hebrew words of the shipped list (the word lines of language 1, without gap
+// brackets), each once.
+QStringList HebrewListWords() {
+    QFile list(QStringLiteral(GLOSSA_SOURCE_DIR "/data-src/Voc/Hebr\u00e4isch/Grundwortschatz.txt"));
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text)) << list.fileName().toStdString();
+    QStringList words;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith('#') || line.startsWith('@') || line.startsWith('+')) continue;
+        for (QString word : line.section(QLatin1Char('|'), 0, 0).trimmed().split(QStringLiteral("; "))) {
+            word.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+            if (!word.isEmpty() && !words.contains(word)) words << word;
+        }
+    }
+    return words;
+}
+
+// Every word of a learner's Hebrew list can be clicked together from the answer
+// bar alone, as in a Greek answer, turning its pages: each letter, vowel, dagesh,
+// shin and sin dot has a cell (a blank and the maqaf are keys of every keyboard).
+TEST_F(ScriptTyping, EveryHebrewWordOfTheListCanBeWrittenFromTheBar) {
+    const QStringList words = HebrewListWords();
+    ASSERT_GT(words.size(), 100);
+    // The program's language table, as at its start; the other tests keep theirs.
+    struct KeptLangTable {
+        std::vector<LangInfoRec> table = gLangInfo;
+        int32_t count = gLangInfoCount;
+        ~KeptLangTable() {
+            gLangInfo = table;
+            gLangInfoCount = count;
+        }
+    } kept;
+    LoadLangInfo();
+    frmAbfrage& w = Ask("Bwhebb", true, QStringLiteral("'a'd~"), LegacyBarCodes(QStringLiteral("bwhebb")));
+    ASSERT_TRUE(w.picSpecialChar->isVisible());
+    FontSpec font;
+    font.Name = QStringLiteral("Bwhebb");
+    font.Backwards = true;
+    // A cell shows u: a code of the Hebrew code page (held as the Windows-1252
+    // character of its byte) or a point of the glyph font's own set.
+    auto shows = [](QChar u) {
+        return [u](QChar cell) {
+            if (cell.unicode() >= 0xC0) return QChar(CodePageToUnicode(1255, Asc(cell))) == u;
+            return LegacyTableEntry(QStringLiteral("bwhebb"), Asc(cell)).display == QString(u);
+        };
+    };
+    for (const QString& word : words) {
+        SCOPED_TRACE(word.toStdString());
+        ASSERT_EQ(Typing(), w.rtfInput);
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        PressKey(Qt::Key_Backspace);
+        // Each letter, then its dagesh, its shin or sin dot and its vowel, as a
+        // learner clicks them.
+        const auto rank = [](QChar m) {
+            return m == QChar(0x05BC) ? 0 : m == QChar(0x05C1) || m == QChar(0x05C2) ? 1 : 2;
+        };
+        QString clicks;
+        for (const QChar u : word) {
+            qsizetype at = clicks.size();
+            if (u.isMark())
+                while (at > 0 && clicks[at - 1].isMark() && rank(clicks[at - 1]) > rank(u)) --at;
+            clicks.insert(at, u);
+        }
+        for (const QChar u : clicks) {
+            if (u == QLatin1Char(' ')) TypeKeys(QStringLiteral(" "));
+            else if (u == QChar(0x05BE)) TypeKeys(QStringLiteral("-"));
+            else ClickBarWhere(w, shows(u), QString(u).toStdString());
+        }
+        const QString written = UnicodeForCodes(font, w.rtfInput->Text(), CodeOrder::Drawn);
+        EXPECT_EQ(written.normalized(QString::NormalizationForm_C).toStdString(),
+                  word.normalized(QString::NormalizationForm_C).toStdString());
+    }
+}
+
+// A character the answer's font lacks is named in a notice that takes the keyboard
+// as a modal box does: the learner's Return closes it and does not hand the answer
+// in; then the keys go on into the answer.
+TEST_F(ScriptTyping, ReturnClosesTheNoticeOfARefusedCharacter) {
+    frmAbfrage& w = Ask("Bwhebb", true, QStringLiteral("'a'd~"), QString());
+    ASSERT_EQ(Typing(), w.rtfInput);
+    // Real windows for the notice.
+    const bool testMode = DialogSeam::TestMode();
+    DialogSeam::SetTestMode(false);
+    TypeKeys(QStringLiteral("\u05D0\u03BB"));  // alef, then a Greek lambda
+    QApplication::processEvents();
+    QPointer<QMessageBox> notice;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(top); m && m->isVisible()) notice = m;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), notice.data());
+    PressKey(Qt::Key_Return);
+    DialogSeam::SetTestMode(testMode);
+    const bool open = notice && notice->isVisible();
+    if (open) notice->close();
+    EXPECT_FALSE(open) << "the notice stayed open";
+    EXPECT_FALSE(w.SolutionShown) << "Return handed the answer in";
+    ASSERT_EQ(Typing(), w.rtfInput);
+    TypeKeys(QStringLiteral("\u05B8\u05D3\u05B8\u05DD"));
+    EXPECT_TRUE(HandIn(w).contains(QStringLiteral("'a'd~"))) << HandIn(w).toStdString();
+}
+
+// A word dropped from another program into the empty answer box takes the place of
+// the blank the box shows, as a paste does: the answer handed in and its grade are
+// those of the word pasted.
+TEST_F(ScriptTyping, ADroppedAnswerIsHandedInAndGradedAsItsPaste) {
+    const struct {
+        const char* name;
+        const char* font;
+        bool backwards;
+        QString word;
+    } cases[] = {
+        {"Greek", "Bwgrkl", false, QStringLiteral("\u03BB\u03CC\u03B3\u03BF\u03C2")},
+        {"Hebrew", "Bwhebb", true, QStringLiteral("\u05D0\u05B8\u05D3\u05B8\u05DD")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontSpec font;
+        font.Name = QString::fromLatin1(c.font);
+        font.Backwards = c.backwards;
+        const QString reading = CodesForUnicode(font, c.word).codes;
+        ASSERT_FALSE(reading.isEmpty());
+        QString handedIn[2];
+        int16_t grade[2] = {-1, -1};
+        for (const int drop : {0, 1}) {
+            SCOPED_TRACE(drop ? "dropped" : "pasted");
+            frmAbfrage& w = Ask(c.font, c.backwards, reading, QString());
+            ASSERT_EQ(Typing(), w.rtfInput);
+            if (drop) {
+                QMimeData data;
+                data.setText(c.word);
+                DropInto(w.rtfInput->viewport(), data);
+            } else {
+                PasteKeys(c.word);
+            }
+            handedIn[drop] = HandIn(w);
+            grade[drop] = GapAt(gGapBase + 1)->result;
+        }
+        EXPECT_TRUE(handedIn[0].endsWith(">" + reading)) << handedIn[0].toStdString();
+        EXPECT_EQ(handedIn[1].toStdString(), handedIn[0].toStdString());
+        EXPECT_EQ(grade[1], grade[0]);
+        EXPECT_EQ(grade[0], 100);
     }
 }
 

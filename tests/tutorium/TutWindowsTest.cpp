@@ -161,7 +161,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(start.findChild<QLabel*>("lblTutorCapt")->text(), QStringLiteral("Tutorium beginnen: 1. Einstellungen"));
     ASSERT_EQ(start.tabTutor->count(), 3);
     EXPECT_EQ(start.tabTutor->tabText(0), QStringLiteral("&Auswahl"));
-    EXPECT_EQ(start.tabTutor->tabText(1), QStringLiteral("Ei&nstellungen"));
+    EXPECT_EQ(start.tabTutor->tabText(1), QStringLiteral("&Einstellungen"));
     EXPECT_EQ(start.tabTutor->tabText(2), QStringLiteral("&Tutor"));
     EXPECT_EQ(start.lstTrait->count(), TutorCharacterCount);
     start.lstTrait->item(1)->setCheckState(Qt::Checked);

@@ -16,6 +16,7 @@
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
+#include "support/WindowShot.h"
 #include "users/UserFile.h"
 #include "support/UserInput.h"
 
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -105,6 +107,10 @@ TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
         QWidget* page = scroll->widget();
         EXPECT_GE(page->width(), page->minimumSizeHint().width()) << tab;
         EXPECT_GE(page->height(), page->minimumSizeHint().height()) << tab;
+        // Nothing of a page lies right of its tab: it never scrolls sideways.
+        EXPECT_LE(page->minimumSizeHint().width(), scroll->viewport()->width()) << tab;
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << tab;
+        SaveShot(&w, QStringLiteral("options_tab%1").arg(tab));
     }
     ClickVisible(w.cmdCancel);
 }

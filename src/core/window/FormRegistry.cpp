@@ -55,6 +55,12 @@ void RegisterFormMember(const QString& form, const QString& member, std::functio
 
 bool FormAvailable(const QString& name) { return Forms().contains(name); }
 
+QStringList FormNames() {
+    QStringList names = Forms().keys();
+    names.sort();
+    return names;
+}
+
 QWidget* FormByName(const QString& name) {
     auto it = Forms().find(name);
     if (it == Forms().end()) return nullptr;

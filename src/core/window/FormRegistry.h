@@ -8,6 +8,7 @@
 // cancel commands of the training windows, CloseForm, SetTrain ...) are the
 // windows' public slots or Q_INVOKABLE members.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -21,6 +22,8 @@ void RegisterForm(const QString& name, FormAccessor accessor);
 void UnregisterForm(const QString& name);
 // True when this build has the window.
 bool FormAvailable(const QString& name);
+// The names of the windows listed, sorted.
+QStringList FormNames();
 // The window's default instance, created on first use; nullptr when it does not exist.
 QWidget* FormByName(const QString& name);
 // The window when it has already been created, else nullptr (never creates it).

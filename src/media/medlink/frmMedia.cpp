@@ -53,7 +53,7 @@
 namespace {
 frmMedia* gMediaForm = nullptr;
 
-const char* const kTabCaptions[5] = {"&Audio", "&Bild", "&Video", "&Text", "&Phonetik"};
+const char* const kTabCaptions[5] = {"A&udio", "&Bild", "&Video", "&Text", "&Phonetik"};
 const char* const kKindWord[4] = {"Audio", "Bild", "Video", "Text"};
 const char* const kCopyCaption[4] = {"Sound &speichern als", "Bild &speichern als", "Video &speichern als",
                                      "Text &speichern als"};

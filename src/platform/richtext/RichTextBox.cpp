@@ -762,7 +762,35 @@ bool MoveByGlyphWord(QTextEdit* box, bool right, bool select) {
 
 }  // namespace
 
+namespace {
+
+// A box that a key empties (Backspace or Delete over everything, a cut) keeps the
+// format of what it held for the next typing: a field emptied by the learner keeps
+// its style, its font and character set.
+class KeepFormatWhenEmptied {
+public:
+    explicit KeepFormatWhenEmptied(QTextEdit& box)
+        : box_(box), wasEmpty_(box.document()->isEmpty()), format_(box.textCursor().charFormat()) {}
+    ~KeepFormatWhenEmptied() {
+        if (wasEmpty_ || !box_.document()->isEmpty()) return;
+        QTextCursor c = box_.textCursor();
+        c.setBlockCharFormat(format_);
+        c.setCharFormat(format_);
+        box_.setTextCursor(c);
+    }
+    KeepFormatWhenEmptied(const KeepFormatWhenEmptied&) = delete;
+    KeepFormatWhenEmptied& operator=(const KeepFormatWhenEmptied&) = delete;
+
+private:
+    QTextEdit& box_;
+    bool wasEmpty_;
+    QTextCharFormat format_;
+};
+
+}  // namespace
+
 void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    const KeepFormatWhenEmptied keep(*this);
     const Qt::KeyboardModifiers wordMods = e->modifiers() & ~(Qt::KeypadModifier);
     if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
         (wordMods == Qt::ControlModifier || wordMods == (Qt::ControlModifier | Qt::ShiftModifier)) &&

@@ -138,7 +138,7 @@ void frmConnect::BuildControls() {
     lblScreen->setAlignment(Qt::AlignCenter);
     cmdKnown = MakeButton(f3dControls, QStringLiteral("cmdKnown"), QStringLiteral("&Gewusst"));
     cmdUnknown = MakeButton(f3dControls, QStringLiteral("cmdUnknown"), QStringLiteral("Ni&cht gewusst"));
-    cmdTell = MakeButton(f3dControls, QStringLiteral("cmdTell"), QStringLiteral("&Vorsagen"));
+    cmdTell = MakeButton(f3dControls, QStringLiteral("cmdTell"), QStringLiteral("Vor&sagen"));
     cmdPrev = MakeButton(f3dControls, QStringLiteral("cmdPrev"), QStringLiteral("&Voriges"));
     cmdNext = MakeButton(f3dControls, QStringLiteral("cmdNext"), QStringLiteral("&Weiter"));
     int y = 28;

@@ -569,22 +569,3 @@ void frmAbfrage::InitTrainButtons() {
     for (QPushButton* b : {cmdRecord, cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) b->setEnabled(true);
     SetTrainButtons(this, 2, true);
 }
-
-void frmAbfrage::SetSpecialCharFont(int32_t position, int32_t count1) {
-    FontSpec font = ShownFont(picSpecialChar);
-    auto styleFont = [](int16_t style) {
-        return style >= 1 && style < int16_t(gStyles.size()) ? gStyles[size_t(style)].FontName
-                                                             : QStringLiteral("Arial");
-    };
-    // Without characters of language 1 the first cell is already language 2's.
-    if (position == count1 + 1) {
-        font.Name = styleFont(GetOptInt(Opt_MainSty2));
-        font.Charset = GetOptInt(Opt_CharSet2);
-    } else if (position == 1) {
-        font.Name = styleFont(GetOptInt(Opt_MainSty1));
-        font.Charset = GetOptInt(Opt_CharSet1);
-    } else {
-        return;
-    }
-    SetShowFont(picSpecialChar, font);
-}

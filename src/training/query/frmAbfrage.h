@@ -22,6 +22,7 @@
 //   frmAbfrageEnd.cpp       lesson end, pause, the command-bar switches
 #include "lesson/InfoField.h"
 #include "core/window/MenuBarSwap.h"
+#include "render/SpecCharBar.h"
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/SpecialPalette.h"
@@ -45,6 +46,7 @@ class QScrollBar;
 class QTimer;
 class RelaxBreak;
 class RichTextBox;
+class QDropEvent;
 struct BookingResult;
 
 // Rows (1..5) of the info panel that show the kinds of information, 0 when not
@@ -161,7 +163,6 @@ public:
     void SetCmdBarAndMode();
     void SetModeCaptions(bool refresh);
     void InitTrainButtons();
-    void SetSpecialCharFont(int32_t position, int32_t count1);
 
     // ---- Layout
     void Positions();
@@ -187,6 +188,9 @@ public:
     // current answer is typed in; 0 before the first entry (both languages).
     int16_t PaletteSide = 0;
     PaletteSets ShownPaletteSets() const;
+    // The sets the palette shows for the answer: the file's characters of the
+    // answer's language and, for a glyph font, its script's letters.
+    SpecCharSets AnswerBarSets() const;
     void picSpecialChar_MouseDown(int16_t button, int16_t shift, double x, double y);
     // Enters the palette character picked (index: its place in the joined sets,
     // from 1; 0 for none) into the answer box, in upper case for Shift (1).
@@ -369,6 +373,11 @@ private:
     QWidget* Field(int16_t field) const;
     void ConnectLessonHandlers();
     bool LessonEventFilter(QObject* watched, QEvent* event);
+    // Text dropped from elsewhere into the answer box: it takes the place of the
+    // blank an empty box holds and is then taken as a paste's key is. False when
+    // the drop is left to the box alone.
+    bool DropIntoAnswer(QObject* viewport, QDropEvent* drop);
+    bool DroppingAnswer = false;  // the drop is being handed to the box
     void BuildLessonMenus();
     void ShowLessonMenus(bool on);
     void SyncLesson();

@@ -12,12 +12,16 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
 #include "training/query/QueryKeys.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -107,6 +111,10 @@ bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             if (watched == rtfInput->viewport()) rtfInput_DblClick();
             return false;
+        case QEvent::Drop:
+            if (watched == rtfInput->viewport() && !DroppingAnswer)
+                return DropIntoAnswer(watched, static_cast<QDropEvent*>(event));
+            return false;
         case QEvent::MouseButtonPress: {
             auto* me = static_cast<QMouseEvent*>(event);
             if (watched == picBox && me->button() == Qt::LeftButton) {
@@ -131,6 +139,24 @@ bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
             return false;
         default: return false;
     }
+}
+
+bool frmAbfrage::DropIntoAnswer(QObject* viewport, QDropEvent* drop) {
+    const QMimeData* data = drop->mimeData();
+    if (drop->source() == viewport || data == nullptr || !(data->hasText() || HasClipboardRtf(data))) return false;
+    // The blank an empty answer box holds is no text of the learner's: the drop
+    // replaces it in its style, as a paste does.
+    if (rtfInput->Text() == QLatin1String(" ")) {
+        ShowStyle();
+        rtfInput->setSelText(QString());
+    }
+    DroppingAnswer = true;
+    QCoreApplication::sendEvent(viewport, drop);
+    DroppingAnswer = false;
+    // What the key of a paste (Ctrl+V) sets off after it.
+    constexpr int16_t kKeyV = vbKeyA + ('V' - 'A');
+    rtfInput_KeyUp(kKeyV, vbCtrlMask);
+    return true;
 }
 
 void frmAbfrage::Form_KeyDown(int16_t& keyCode, int16_t shift) { KeyCommand(keyCode, shift, true); }

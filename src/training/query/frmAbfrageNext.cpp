@@ -229,9 +229,13 @@ void frmAbfrage::DisplayEntry() {
     // The palette offers the characters of the language this answer is typed in
     // (the answer's side; in forms and dictation the question's, which it then
     // equals). The answer row is laid out again when that changes what it shows.
-    const PaletteSets shownBefore = ShownPaletteSets();
+    const auto shownChars = [this] {
+        const SpecCharSets sets = AnswerBarSets();
+        return sets.chars1 + sets.chars2;
+    };
+    const QString shownBefore = shownChars();
     PaletteSide = gTextBoxes[2].Side == 1 ? 1 : 2;
-    if (ShownPaletteSets() != shownBefore) Positions();
+    if (shownChars() != shownBefore) Positions();
     const bool exam = GetOptInt(Opt_UnitMode) == 1;
     if (exam && gCurEntry.AskCount > 0 && gQueryHooks.restoreData) {
         gQueryHooks.restoreData();

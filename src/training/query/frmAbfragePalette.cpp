@@ -45,10 +45,29 @@ PaletteSets frmAbfrage::ShownPaletteSets() const {
     return PaletteSetsFor(PaletteSide, GetOptStr(Opt_SpecialChars1), GetOptStr(Opt_SpecialChars2));
 }
 
+SpecCharSets frmAbfrage::AnswerBarSets() const {
+    const PaletteSets own = ShownPaletteSets();
+    if (PaletteSide != 1 && PaletteSide != 2)
+        return {own.first,
+                own.second,
+                GetOptInt(Opt_MainSty1),
+                GetOptInt(Opt_MainSty2),
+                GetOptInt(Opt_CharSet1),
+                GetOptInt(Opt_CharSet2)};
+    // The characters of the answer's language come first. An answer in a Hebrew or
+    // Greek glyph font is offered after them what the editor's bar offers such a
+    // line: the script's letters, dagesh and shin and sin dots, so that every word
+    // can be clicked together.
+    const int32_t style = GetOptInt(Opt_MainSty0 + PaletteSide);
+    const SpecCharSets sets{PaletteSide == 1 ? own.first : own.second, QString(), style, 0,
+                            GetOptInt(Opt_CharSet0 + PaletteSide),     0};
+    return WithScriptLetters(sets, style);
+}
+
 int32_t frmAbfrage::MeasureSpecialChars() {
-    const PaletteSets sets = ShownPaletteSets();
-    const QString& first = sets.first;
-    const QString chars = first + sets.second;
+    const SpecCharSets sets = AnswerBarSets();
+    const QString& first = sets.chars1;
+    const QString chars = first + sets.chars2;
     const int32_t m = int32_t(first.size()), n = int32_t(chars.size());
     FontSpec arial = ShownFont(picSpecialChar);
     arial.Name = QStringLiteral("Arial");
@@ -61,7 +80,7 @@ int32_t frmAbfrage::MeasureSpecialChars() {
     const QImage& bar = picSpecialChar->Image();
     double widest = TextWidth(arial, QStringLiteral("0"), TextDevice{&bar, 0});
     for (int32_t c = 1; c <= n; ++c) {
-        SetSpecialCharFont(c, m);
+        SetSpecCharFont(*picSpecialChar, c, m, sets.style1, sets.style2, sets.charset1, sets.charset2);
         widest = std::max(
             widest, MeasureCharCell(bar, ShownFont(picSpecialChar), chars[c - 1], BarHeight(picSpecialChar)).Width());
     }
@@ -71,8 +90,8 @@ int32_t frmAbfrage::MeasureSpecialChars() {
 
 void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int32_t& paletteWidth, int32_t offset,
                                   int32_t height, bool atRight, int32_t gap) {
-    const PaletteSets sets = ShownPaletteSets();
-    const int32_t n = int32_t((sets.first + sets.second).size());
+    const SpecCharSets sets = AnswerBarSets();
+    const int32_t n = int32_t((sets.chars1 + sets.chars2).size());
     picSpecialChar->Cls();
     const int32_t natural = MeasureSpecialChars();
 
@@ -98,10 +117,7 @@ void frmAbfrage::DrawSpecialChars(int32_t left, int32_t top, int32_t width, int3
         // turned by the arrow cells at the cut ends.
         int32_t cellWidth = 0;
         picSpecialChar->show();
-        DrawSpecChars(*picSpecialChar,
-                      SpecCharSets{sets.first, sets.second, GetOptInt(Opt_MainSty1), GetOptInt(Opt_MainSty2),
-                                   GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2)},
-                      cellWidth);
+        DrawSpecChars(*picSpecialChar, sets, cellWidth);
         SpecialCharWidth = cellWidth;
         picSpecialChar->setVisible(WindowMode != 2);
     } else {
@@ -135,10 +151,11 @@ void frmAbfrage::picSpecialChar_MouseDown(int16_t button, int16_t shift, double 
 
 void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t shift) {
     if (index <= 0) return;  // nothing, or an arrow that turned the palette's page
-    const int32_t m = int32_t(ShownPaletteSets().first.size());
-    const int16_t charset = PaletteCharset(index, m, GetOptInt(Opt_CharSet1), GetOptInt(Opt_CharSet2));
-    // Shift gives the capital of what the side's font shows.
-    const QString code = PaletteCharFor(picked, shift, charset, SideAnswerFont(index > m ? 2 : 1).Name);
+    const SpecCharSets sets = AnswerBarSets();
+    const int32_t m = int32_t(sets.chars1.size());
+    const int16_t charset = PaletteCharset(index, m, int16_t(sets.charset1), int16_t(sets.charset2));
+    // Shift gives the capital of what the set's font shows.
+    const QString code = PaletteCharFor(picked, shift, charset, StyleFontName(index > m ? sets.style2 : sets.style1));
     if (isHidden() || !rtfInput->isEnabled() || rtfInput->isHidden()) return;
 
     int32_t style = 1;

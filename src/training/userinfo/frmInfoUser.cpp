@@ -177,7 +177,7 @@ frmInfoUser::frmInfoUser(QWidget* parent) : QWidget(parent) {
     for (const char* c : {"W&oche", "&Monat", "3 Mo&nate", "&Jahr"}) tabPeriod->addTab(QString::fromUtf8(c));
     tabGraphType = new QTabBar(dev);
     tabGraphType->setObjectName("tabGraphType");
-    for (const char* c : {"&Tagesergebnisse", "&Gesamtergebnis (Y-Achse frei)", "Gesamterge&bnis (Y-Achse ab 0)"})
+    for (const char* c : {"&Tagesergebnisse", "&Gesamtergebnis (Y-Achse frei)", "Gesamtergebnis (&Y-Achse ab 0)"})
         tabGraphType->addTab(QString::fromUtf8(c));
     dl->addWidget(tabGraphType, 0, 0, 1, 2);
     dl->addWidget(tabPeriod, 1, 0);

@@ -134,6 +134,8 @@ TEST(PdfTextTest, AReaderFindsEveryWordWhole) {
     const PdfCase cases[] = {
         {"Bwhebb", true, false, "שָׁלוֹם עוֹלָם"},
         {"Bwhebb", false, false, "הָלַךְ בְּרֵאשִׁית"},
+        // a point on the last letter of a right-to-left word (the sheva of the final kaf)
+        {"Bwhebb", true, false, "מֶלֶךְ הָלַךְ"},
         {"Bwgrkl", false, false, "ἐν ἀρχῇ ἦν ὁ λόγος"},
     };
     QTemporaryDir dir;
