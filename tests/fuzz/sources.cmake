@@ -28,6 +28,7 @@ set(FUZZ_LIB_SOURCES
   src/core/settings/SettingsFiles.cpp
   src/core/settings/SysRec.cpp
   src/core/settings/UserRec.cpp
+  src/core/settings/WholeSettingsFile.cpp
   src/core/text/AnswerFold.cpp
   src/core/text/BigEndian.cpp
   src/core/text/BuiltinNames.cpp
@@ -73,6 +74,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/FolderList.cpp
   src/platform/FormProps.cpp
   src/platform/FsPath.cpp
+  src/platform/LatinFold.cpp
   src/platform/PictureBox.cpp
   src/platform/RegularFile.cpp
   src/platform/SaveWorkFile.cpp
@@ -155,6 +157,8 @@ set(FUZZ_LIB_SOURCES
   src/render/composer/Misspelling.cpp
   src/render/composer/SpellCheck.cpp
   src/render/composer/Template.cpp
+  src/render/draw/EntryLine.cpp
+  src/render/draw/ShownOrder.cpp
   src/render/styles/SpecialFontConv.cpp
   src/render/styles/StyleFonts.cpp
   src/render/styles/StyleSource.cpp

@@ -269,7 +269,10 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
     } else {
         readings.push_back({font, CodeOrder::Reading});
     }
-    for (const auto& [spec, order] : readings) {
+    for (const auto& reading : readings) {
+        // Named copies: a lambda cannot take the names of a structured binding in C++20.
+        const auto& spec = reading.first;
+        const CodeOrder order = reading.second;
         std::vector<GlyphToken> v;
         QString run;
         auto flush = [&] {
