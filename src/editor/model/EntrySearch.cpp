@@ -271,7 +271,7 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
     }
     for (const auto& reading : readings) {
         // Named copies: a lambda cannot take the names of a structured binding in C++20.
-        const auto& spec = reading.first;
+        const FontSpec& face = reading.first;
         const CodeOrder order = reading.second;
         std::vector<GlyphToken> v;
         QString run;
@@ -287,7 +287,7 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
                     i = e;
                 }
             } else {
-                for (const ShownLetter& l : ShownLetters(spec, run, order))
+                for (const ShownLetter& l : ShownLetters(face, run, order))
                     addLetter(v, l.shown, run.mid(l.from, l.to - l.from));
             }
             run.clear();
