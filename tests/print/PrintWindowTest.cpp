@@ -1090,9 +1090,9 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
 
 // The printed list of the shipped Hebrew sample holds each word whole as its PDF
 // text, a point at the word's end (the sheva of a final kaf) in its word, so that a
-// search for the word finds it. Known fault, not mended yet: the point on the last
-// letter of a word stands before the word (מֶלֶךְ reads "ְמֶלֶך", אִישׁ "ׁאִיש").
-TEST_F(PrintWindowTest, DISABLED_APrintedHebrewWordIsFoundWholeInThePdf) {
+// search for the word finds it (the list's lines read left to right, and a reader
+// used to put that point before the word: "ְמֶלֶך").
+TEST_F(PrintWindowTest, APrintedHebrewWordIsFoundWholeInThePdf) {
     gUser.ShortName = QStringLiteral("anna");
     SetUserFolders(gUser);
     LoadLangInfo();

@@ -39,6 +39,21 @@ void DrawDecorations(QPainter& painter, const QTextLayout& layout, const QColor&
     if (f.strikeOut()) painter.fillRect(QRectF(0, baseline - raw.xHeight() / 2, width, thickness), colour);
 }
 
+const QString kRightToLeftMark = QStringLiteral("\u200F");
+
+bool HasGlyph(const QRawFont& raw, const QString& s) {
+    const QList<quint32> glyphs = raw.glyphIndexesForString(s);
+    return !glyphs.isEmpty() && glyphs.front() != 0;
+}
+
+// True when the last character of text does not read right to left by itself (a
+// point over a letter, a bracket), so that a reader may take it for the text before.
+bool EndsNeutral(const QString& text) {
+    if (text.isEmpty()) return false;
+    const QChar::Direction d = text.back().direction();
+    return d != QChar::DirR && d != QChar::DirAL;
+}
+
 // Draws text across width, on the baseline, in the painter's font and pen, letter
 // by letter in reading order: each letter is its glyph stretched or squeezed to its
 // share of the width, placed from the left or, for right-to-left text, from the
@@ -83,6 +98,8 @@ void DrawInvisibleText(QPainter& painter, const QString& text, double width, dou
         run.setPositions(QList<QPointF>(glyphs.size(), QPointF(x, 0)));
         painter.drawGlyphRun(QPointF(0, 0), run);
     };
+    qsizetype lastShown = letters.size() - 1;
+    while (lastShown >= 0 && letters[lastShown].base.trimmed().isEmpty()) --lastShown;
     double at = 0;
     for (qsizetype k = 0; k < letters.size(); ++k) {
         const double share = shares[k] * width / total;
@@ -101,6 +118,13 @@ void DrawInvisibleText(QPainter& painter, const QString& text, double width, dou
             draw(QString(m), markAt);
             markAt += rightToLeft ? -step : step;
         }
+        // A reader of a left-to-right page begins a right-to-left stretch at its
+        // first right-to-left letter from the left: a point of the last letter or
+        // a closing bracket, drawn left of that letter, would be read before the
+        // words. A right-to-left mark (invisible) left of everything keeps it inside.
+        if (rightToLeft && k == lastShown && EndsNeutral(letters[k].base + letters[k].marks) &&
+            HasGlyph(raw, kRightToLeftMark))
+            draw(kRightToLeftMark, markAt);
         painter.restore();
     }
 }

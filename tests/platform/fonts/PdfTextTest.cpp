@@ -154,6 +154,32 @@ TEST(PdfTextTest, AReaderFindsEveryWordWhole) {
     }
 }
 
+// A Hebrew word in a line that reads left to right, as in a printed list (number,
+// Hebrew, German): the reader begins the right-to-left stretch at its leftmost
+// Hebrew letter, so a point of the word's last letter or a closing bracket, drawn
+// left of that letter, must still be read inside the word.
+TEST(PdfTextTest, AWordInALeftToRightLineKeepsWhatStandsAtItsEnd) {
+    const char* const words[] = {"מֶלֶךְ", "אִישׁ", "(אָב)", "מֶלֶךְ הָלַךְ", "אָב"};
+    const FontSpec hebrew = Spec("Bwhebb", true);
+    const FontSpec latin = Spec("Arial", false);
+    const double gap = 200;
+    QTemporaryDir dir;
+    for (const char* w : words) {
+        const QString word = QString::fromUtf8(w);
+        const QString codes = CodesForUnicode(hebrew, word, CodeOrder::Drawn).codes;
+        const QString pdf = WritePdf(dir, QStringLiteral("line.pdf"), [&](QPainter& p) {
+            double x = 300;
+            x += DrawText(p, latin, QStringLiteral("12"), QPointF(x, 300), {}, CodeOrder::Drawn) + gap;
+            x += DrawText(p, hebrew, codes, QPointF(x, 300), {}, CodeOrder::Drawn) + gap;
+            DrawText(p, latin, QStringLiteral("der Koenig, der Weg, der Mann"), QPointF(x, 300), {}, CodeOrder::Drawn);
+        });
+        QString read = PdfToText(pdf);
+        read.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]")));
+        read = read.normalized(QString::NormalizationForm_C);
+        EXPECT_TRUE(read.contains(word.normalized(QString::NormalizationForm_C))) << w << " in " << read.toStdString();
+    }
+}
+
 TEST(PdfTextTest, RedStretchesStayRedAndOtherDevicesDrawGlyphs) {
     const FontSpec font = Spec("Bwgrkl", false);
     const QString codes = QStringLiteral("lo/goj");
