@@ -14,6 +14,7 @@
 #include "mainwin/VocBrowser.h"
 #include "media/medlink/MedLink.h"
 #include "media/medlink/frmMedia.h"
+#include "platform/Dialogs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
@@ -25,8 +26,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -110,6 +114,102 @@ TEST_F(EditorKeysOnScreen, AltWithThePanelDigitOpensTheMediaDialog) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, 5000))
             << "the keys are not back in the line";
     }
+}
+
+// The open notice of the program, if one stands on the screen.
+QMessageBox* OpenNotice() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) return m;
+    return nullptr;
+}
+
+// The keyboard of a learner who writes Hebrew beside German: the US layout and the
+// Hebrew one with all its points, for as long as the value lives.
+class HebrewKeyboard {
+public:
+    HebrewKeyboard() {
+        ok_ = QProcess::execute(QStringLiteral("setxkbmap"),
+                                {QStringLiteral("-layout"), QStringLiteral("us,il"), QStringLiteral("-variant"),
+                                 QStringLiteral(",biblical")}) == 0;
+    }
+    ~HebrewKeyboard() {
+        QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    }
+    HebrewKeyboard(const HebrewKeyboard&) = delete;
+    HebrewKeyboard& operator=(const HebrewKeyboard&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+// A Hebrew line the learner empties with Ctrl+A and Backspace, after a point the
+// font cannot show was refused in a notice closed with its OK, keeps its Hebrew
+// style: the next Hebrew letter is taken without a word. Typed on a Hebrew X
+// keyboard: the events a learner's keys give (the same steps sent as Qt key events
+// never lost the style).
+TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
+    mdiFrame& f = mdiFrame::Default();
+    QString latin;
+    ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(latin));
+    const QString folder = gVocPath + QString::fromUtf8("Hebräisch/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(ShippedDataDir() + QString::fromUtf8("Vokabeln/Hebräisch/Grundwortschatz.vt2"),
+                            folder + QStringLiteral("Grundwortschatz.vt2")));
+    QFile(folder + QStringLiteral("Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    OpenVFile(folder, QString::fromUtf8("Hebräisch"), QStringLiteral("Grundwortschatz"), false);
+    f.SetMenuStep(false, 3);
+    f.mnuEditVoc->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmDBEdit::Exists() && frmDBEdit::Default().isVisible(); }, 5000));
+    frmDBEdit& w = frmDBEdit::Default();
+    QTabBar* tabs = w.tabEdit->tabBar();
+    if (w.tabEdit->currentIndex() != 1) ASSERT_TRUE(XClick(tabs, tabs->tabRect(1).center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.tabEdit->currentIndex() == 1; }, 5000));
+    EditInputPage& page = Page();
+    if (!page.chkVok1->isChecked()) ASSERT_TRUE(XClick(page.chkVok1, QPoint(6, page.chkVok1->height() / 2)));
+    ASSERT_TRUE(XClick(page.cmdShow));
+    RichTextBox* line = Line(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    ASSERT_TRUE(XClick(line->viewport()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, 5000));
+    ASSERT_EQ(page.cboStyle->currentText(), hebrewStyle);
+
+    const HebrewKeyboard keyboard;
+    ASSERT_TRUE(keyboard.Ok()) << "setxkbmap";
+    DialogSeam::SetTestMode(false);  // the real notice
+    // final pe with a dagesh: the letter is taken, the point refused in a notice
+    ASSERT_TRUE(XDo({QStringLiteral("type"), QString::fromUtf8("\u05E3\u05BC")}));
+    QMessageBox* notice = nullptr;
+    const bool noticed = QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr; }, 5000);
+    if (noticed) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isActiveWindow(); }, 5000));
+        EXPECT_TRUE(XClick(notice->button(QMessageBox::Ok)));
+    }
+    const bool back = QTest::qWaitFor([&] { return !OpenNotice() && QApplication::focusWidget() == line; }, 5000);
+    bool emptied = false;
+    QString said;
+    if (noticed && back) {
+        XDo({QStringLiteral("type"), QString::fromUtf8(" \u05D2")});
+        XKey(QStringLiteral("ctrl+a"));
+        XKey(QStringLiteral("BackSpace"));
+        emptied = QTest::qWaitFor([&] { return line->toPlainText().trimmed().isEmpty(); }, 5000);
+        XDo({QStringLiteral("type"), QString::fromUtf8("\u05DC")});
+        QTest::qWaitFor([&] { return !line->toPlainText().trimmed().isEmpty() || OpenNotice(); }, 5000);
+        if (QMessageBox* refused = OpenNotice()) {
+            said = refused->text();
+            refused->close();
+        }
+    }
+    DialogSeam::SetTestMode(true);
+    ASSERT_TRUE(noticed) << "the point was not refused";
+    ASSERT_TRUE(back) << "the keyboard did not come back to the line";
+    ASSERT_TRUE(emptied) << line->toPlainText().toStdString();
+    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    EXPECT_FALSE(line->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(page.cboStyle->currentText(), hebrewStyle);
 }
 
 }  // namespace

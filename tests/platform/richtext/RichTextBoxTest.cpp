@@ -22,6 +22,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -180,6 +181,44 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         EXPECT_EQ(ShownCodes(&edit), QString(font) == "bwgrkl" ? "o," : "o/") << font;
     }
     SoundSeam::SetTestMode(false);
+}
+
+// A box the learner empties, by whichever way, keeps the font of what it held: the
+// next Hebrew letter is taken as the font's code, not refused as a letter the
+// program's default font lacks.
+TEST(RichTextBoxTest, AnEmptiedBoxKeepsTheFontOfWhatItHeld) {
+    auto key = [](QWidget* w, int k, Qt::KeyboardModifiers m, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, m, text);
+        QApplication::sendEvent(w, &press);
+    };
+    const struct {
+        const char* way;
+        std::function<void(RichTextBox&)> empty;
+    } ways[] = {
+        {"Backspace", [&](RichTextBox& b) { key(&b, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")); }},
+        {"Delete", [&](RichTextBox& b) { key(&b, Qt::Key_Delete, Qt::NoModifier, QString()); }},
+        {"Ctrl+X", [&](RichTextBox& b) { key(&b, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18")); }},
+        {"cut from a menu", [](RichTextBox& b) { b.setSelText(QString()); }},
+    };
+    const QChar bet(0x05D1);
+    for (const char* font : {"bwhebb", "bwgrkl"}) {
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::string(font) + ", " + w.way);
+            RichTextBox box;
+            // loaded as the editor loads a stored line: its font on its run only
+            box.setTextRTF(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 %1;}}\\f1 ab}").arg(font));
+            ASSERT_EQ(box.Text(), QStringLiteral("ab"));
+            box.selectAll();
+            w.empty(box);
+            ASSERT_TRUE(box.Text().isEmpty()) << box.Text().toStdString();
+            DialogSeam::Clear();
+            DialogSeam::QueueButton(vbOK);
+            key(&box, Qt::Key_unknown, Qt::NoModifier, QString(QString(font) == "bwhebb" ? bet : QChar(0x03B1)));
+            EXPECT_EQ(box.Text(), QString(QString(font) == "bwhebb" ? "b" : "a"));
+            EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+            DialogSeam::Clear();
+        }
+    }
 }
 
 // Ctrl+Shift+Right and Left in Hebrew and Greek glyph-font text take whole words:
