@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -218,6 +219,35 @@ TEST(RichTextBoxTest, AnEmptiedBoxKeepsTheFontOfWhatItHeld) {
             EXPECT_TRUE(DialogSeam::Shown().isEmpty());
             DialogSeam::Clear();
         }
+    }
+}
+
+// Accented Greek letters come from dead keys, which the platform's compose step
+// hands to the box as committed text, not as key presses: they become the font's
+// codes as typed letters do, after what the box holds; a letter the font lacks is
+// refused.
+TEST(RichTextBoxTest, TextCommittedByDeadKeysBecomesTheCodesOfTheFont) {
+    const struct {
+        const char* font;
+        const char* commits;  // the letters committed one after the other, "|" between
+        const char* codes;
+    } cases[] = {
+        {"bwgrkl", "λ|ό|γ|ο|ς", "lo,goj"}, {"bwgrkl", "ἀ|ρ|χ|ῇ", "avrch/|"}, {"bwgrkl", "ἡ|μ|έ|ρ|ᾳ", "h`me,ra|"},
+        {"bwgrkl", "ἄ|ν", "a;n"},          {"bwgrkl", "λ|ש", "l"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " " + c.commits);
+        RichTextBox box;
+        box.setSelFontName(c.font);
+        DialogSeam::Clear();
+        for (const QString& commit : QString::fromUtf8(c.commits).split(QLatin1Char('|'))) {
+            QInputMethodEvent e;
+            e.setCommitString(commit);
+            QApplication::sendEvent(&box, &e);
+        }
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.codes));
+        EXPECT_EQ(DialogSeam::Shown().size(), QString::fromUtf8(c.commits).contains(QChar(0x05E9)) ? 1 : 0);
+        DialogSeam::Clear();
     }
 }
 
