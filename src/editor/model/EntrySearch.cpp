@@ -9,6 +9,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
 #include "platform/fonts/FontSpec.h"
+#include "platform/fonts/ScriptRanges.h"
 #include "platform/fonts/ShownKeys.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"

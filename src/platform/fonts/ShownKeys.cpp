@@ -171,9 +171,3 @@ QList<ShownLetter> ShownLetters(const FontSpec& font, const QString& codes, Code
     }
     return letters;
 }
-
-bool IsHebrewOrGreek(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x0370 && u <= 0x03FF) || (u >= 0x0590 && u <= 0x05FF) || (u >= 0x1F00 && u <= 0x1FFF) ||
-           (u >= 0xFB1D && u <= 0xFB4F);
-}

@@ -67,7 +67,3 @@ struct ShownLetter {
 // Hebrew vowel code held before its letter (reading order of a Backwards run) or
 // after it (drawn order), a Greek mark after a small letter or before a capital.
 QList<ShownLetter> ShownLetters(const FontSpec& font, const QString& codes, CodeOrder order);
-
-// Whether a character is a Hebrew or Greek letter or mark (Unicode, not a code):
-// text typed or pasted in the script rather than as a glyph font's Latin codes.
-bool IsHebrewOrGreek(QChar c);
