@@ -51,17 +51,23 @@ bool HasSeparator(const QString& g) {
     return false;
 }
 
-void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
-    // The codes of a glyph font mean what the font shows, whatever the side's
-    // character set says: accents count, and capitals fold by the letters shown.
-    if (HasShownKeys(SideAnswerFont(side).Name)) {
+// Whether capitals and accents count in the codes of a font in a character set.
+void SwitchesOfFont(const QString& font, int charset, bool& keepCase, bool& keepAccents) {
+    // The codes of a glyph font mean what the font shows, whatever the character
+    // set says: accents count, and capitals fold by the letters shown.
+    if (HasShownKeys(font)) {
         keepCase = false;
         keepAccents = true;
         return;
     }
-    const int16_t cs = GetOptInt(Opt_CharSet0 + side);
-    keepCase = cs == 2 || cs == 177 || cs == 178;
-    keepAccents = cs != 0;
+    keepCase = charset == 2 || charset == 177 || charset == 178;
+    keepAccents = charset != 0;
+}
+
+// The switches of a side: its main style's font and character set, and accents
+// kept for a language that has a character set of its own.
+void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
+    SwitchesOfFont(SideAnswerFont(side).Name, GetOptInt(Opt_CharSet0 + side), keepCase, keepAccents);
     if (keepAccents) return;
     const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
     for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i) {
@@ -97,13 +103,7 @@ RunRule RuleOfRun(int16_t side, int32_t style, int charset) {
         return r;
     }
     r.font = StyleAnswerFont(style, charset);
-    if (HasShownKeys(r.font.Name)) {
-        r.keepCase = false;
-        r.keepAccents = true;
-        return r;
-    }
-    r.keepCase = charset == 2 || charset == 177 || charset == 178;
-    r.keepAccents = charset != 0;
+    SwitchesOfFont(r.font.Name, charset, r.keepCase, r.keepAccents);
     return r;
 }
 
