@@ -217,6 +217,30 @@ protected:
     }
     // A file printed into the learner's folder.
     QString Home(const QString& name) const { return QDir(home_).filePath(name); }
+    // The list print window, opened from the menu, with every entry chosen.
+    static void ListEveryEntry() {
+        Menu(mdiFrame::Default().mnuPrintList);
+        frmPrintList& w = frmPrintList::Default();
+        ASSERT_TRUE(w.isVisible());
+        ClickTab(w.tabPrintList, 0);
+        ClickBox(w.optAllVocs);
+    }
+    // Anna, with the shipped sample files copied into her vocabulary folder.
+    void CopyShippedSamples() {
+        gUser.ShortName = QStringLiteral("anna");
+        SetUserFolders(gUser);
+        LoadLangInfo();
+        std::filesystem::copy(
+            (ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    // Opens the copied sample file of a language folder.
+    void OpenSample(const QString& folder) {
+        CloseVocDB(true);
+        gOpenFile.LangFolder = folder;
+        LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
+        ASSERT_FALSE(gLoadFailed);
+    }
     // The messages that named a file printed into.
     static QStringList PrintedInto() {
         QStringList files;
@@ -306,11 +330,7 @@ TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
 TEST_F(PrintWindowTest, OkOfTheRunWindowPrintsTheRangeTyped) {
     AddVocs(250);
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
-    frmPrintList& w = frmPrintList::Default();
-    ASSERT_TRUE(w.isVisible());
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     bool ran = false, closed = false;
     WhenShown([&] {
         frmPrintListInfo& run = frmPrintListInfo::Default();
@@ -333,11 +353,8 @@ TEST_F(PrintWindowTest, OkOfTheRunWindowPrintsTheRangeTyped) {
 TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     AddVocs(250);
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     frmPrintList& w = frmPrintList::Default();
-    ASSERT_TRUE(w.isVisible());
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
     ClickTab(w.tabPrintList, 1);
     QTest::mouseClick(w.picCols[2], Qt::LeftButton);
     EXPECT_EQ(w.Settings().Cols, 2);
@@ -559,10 +576,8 @@ TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
     AddVoc(longText, QStringLiteral("Freund"));
     AddVocs(100);
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     frmPrintList& w = frmPrintList::Default();
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
     QString page, last;
     bool warned = false;
     WhenShown([&] {
@@ -588,10 +603,8 @@ TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
 TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     AddVocs(100);
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     frmPrintList& w = frmPrintList::Default();
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
     QImage pastEnd, lastPage;
     QString shownPastEnd;
     int before = -1, after = -1;
@@ -645,10 +658,8 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
 TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
     AddVocs(3);
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     frmPrintList& w = frmPrintList::Default();
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
     ClickTab(w.tabPrintList, 2);
     TypeOver(w.txtBrdUp, QStringLiteral("24"));
     PressKey(Qt::Key_Tab);
@@ -980,10 +991,8 @@ TEST_F(PrintWindowTest, DeleteKeyRemovesASavedSetting) {
 TEST_F(PrintWindowTest, InfoImageShowsTheShortInformation) {
     AddVocs(3);
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     frmPrintList& w = frmPrintList::Default();
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
     Menu(mdiFrame::Default().mnuPrintCards);
     frmPrintCard& card = frmPrintCard::Default();
     ClickTab(card.tabPrintCard, 0);
@@ -1057,11 +1066,8 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
     const QString word = QString::fromUtf8("שָׁלוֹם");
     AddVoc(styles.Markup(word), QString());
     LoadVocCountForTest();
-    Menu(mdiFrame::Default().mnuPrintList);
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     frmPrintList& w = frmPrintList::Default();
-    ASSERT_TRUE(w.isVisible());
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
     QImage page;
     WhenShown([&] {
         frmPreview& p = frmPreview::Default();
@@ -1093,21 +1099,9 @@ TEST_F(PrintWindowTest, AHebrewWordInTheListPreviewReadsAsInTheEditor) {
 // search for the word finds it (the list's lines read left to right, and a reader
 // used to put that point before the word: "ְמֶלֶך").
 TEST_F(PrintWindowTest, APrintedHebrewWordIsFoundWholeInThePdf) {
-    gUser.ShortName = QStringLiteral("anna");
-    SetUserFolders(gUser);
-    LoadLangInfo();
-    std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    const QString folder = QString::fromUtf8("Hebräisch");
-    CloseVocDB(true);
-    gOpenFile.LangFolder = folder;
-    LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
-    ASSERT_FALSE(gLoadFailed);
-    Menu(mdiFrame::Default().mnuPrintList);
-    frmPrintList& w = frmPrintList::Default();
-    ASSERT_TRUE(w.isVisible());
-    ClickTab(w.tabPrintList, 0);
-    ClickBox(w.optAllVocs);
+    CopyShippedSamples();
+    ASSERT_NO_FATAL_FAILURE(OpenSample(QString::fromUtf8("Hebräisch")));
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     WhenShown([&] {
         frmPrintListInfo& run = frmPrintListInfo::Default();
         DialogSeam::QueueButton(vbOK);
@@ -1133,18 +1127,11 @@ TEST_F(PrintWindowTest, APrintedHebrewWordIsFoundWholeInThePdf) {
 }
 
 TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
-    gUser.ShortName = QStringLiteral("anna");
-    SetUserFolders(gUser);
-    LoadLangInfo();
-    std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CopyShippedSamples();
     for (const char* lang : {"Latein", "Hebräisch", "Griechisch"}) {
         const QString folder = QString::fromUtf8(lang);
         SCOPED_TRACE(lang);
-        CloseVocDB(true);
-        gOpenFile.LangFolder = folder;
-        LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
-        ASSERT_FALSE(gLoadFailed);
+        ASSERT_NO_FATAL_FAILURE(OpenSample(folder));
         ASSERT_GT(gVocCount, 20);
         const QString tag = folder == "Latein"       ? QStringLiteral("latin")
                             : folder == "Griechisch" ? QStringLiteral("greek")
