@@ -263,12 +263,17 @@ TEST_F(OwnScriptFileTest, RightToLeftLinesAlignRightInTheBoxesAndTheTable) {
 }
 
 // A line the learner empties keeps its style: after a refused point, Ctrl+A and
-// Backspace, the Hebrew line still takes Hebrew letters and the style list still
-// shows its Hebrew style.
+// Backspace, the Hebrew line of a stored entry (its font held by its text, not by
+// the empty line a new entry starts with) still takes Hebrew letters and the style
+// list still shows its Hebrew style.
 TEST_F(OwnScriptFileTest, ALineEmptiedByTheLearnerKeepsItsStyle) {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_NO_FATAL_FAILURE(NewFile(QString::fromUtf8("Hebräisch"), QString::fromUtf8("Hebräisch"), "Deutsch"));
     const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
+    Keys(Focus(1), QString::fromUtf8("\u05D0\u05B8\u05D1"));
+    Keys(Focus(2), "Vater");
+    NextEntry();
+    ClickVisible(frmDBEdit::Default().cmdPrev);
     QWidget* focus = Focus(1);
     ASSERT_EQ(Page().cboStyle->currentText(), hebrewStyle);
     // final pe with a dagesh, which the font does not show: refused in a notice
