@@ -165,10 +165,14 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     ASSERT_TRUE(QTest::qWaitFor([] { return frmDBEdit::Exists() && frmDBEdit::Default().isVisible(); }, 5000));
     frmDBEdit& w = frmDBEdit::Default();
     QTabBar* tabs = w.tabEdit->tabBar();
-    if (w.tabEdit->currentIndex() != 1) ASSERT_TRUE(XClick(tabs, tabs->tabRect(1).center()));
+    if (w.tabEdit->currentIndex() != 1) {
+        ASSERT_TRUE(XClick(tabs, tabs->tabRect(1).center()));
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.tabEdit->currentIndex() == 1; }, 5000));
     EditInputPage& page = Page();
-    if (!page.chkVok1->isChecked()) ASSERT_TRUE(XClick(page.chkVok1, QPoint(6, page.chkVok1->height() / 2)));
+    if (!page.chkVok1->isChecked()) {
+        ASSERT_TRUE(XClick(page.chkVok1, QPoint(6, page.chkVok1->height() / 2)));
+    }
     ASSERT_TRUE(XClick(page.cmdShow));
     RichTextBox* line = Line(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
@@ -197,7 +201,8 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
         XKey(QStringLiteral("BackSpace"));
         emptied = QTest::qWaitFor([&] { return line->toPlainText().trimmed().isEmpty(); }, 5000);
         XDo({QStringLiteral("type"), QString::fromUtf8("\u05DC")});
-        QTest::qWaitFor([&] { return !line->toPlainText().trimmed().isEmpty() || OpenNotice(); }, 5000);
+        // Either the letter arrives or a notice refuses it; which one is checked below.
+        (void)QTest::qWaitFor([&] { return !line->toPlainText().trimmed().isEmpty() || OpenNotice(); }, 5000);
         if (QMessageBox* refused = OpenNotice()) {
             said = refused->text();
             refused->close();
