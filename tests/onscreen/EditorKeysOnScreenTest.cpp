@@ -47,17 +47,15 @@ protected:
         CloseVocDB(true);
         MainWindowTest::TearDown();
     }
-    // Signs a user in, opens the shipped Latin file at step 3 and opens the editor
-    // from the menu; the input page shows the word lines and both media panels,
-    // switched on by the learner's clicks.
-    void OpenEditorWithMedia() {
+    // Opens the file named by folder and language at step 3 and the editor from the
+    // menu; on the input page the learner ticks the boxes that are not ticked yet and
+    // shows them.
+    void OpenEditorOn(const QString& folder, const QString& language,
+                      std::initializer_list<QCheckBox * EditInputPage::*> boxes) {
         mdiFrame& f = mdiFrame::Default();
-        QString folder;
-        ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(folder));
-        for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        OpenVFile(folder, QStringLiteral("Latein"), QStringLiteral("Grundwortschatz"), false);
+        OpenVFile(folder, language, QStringLiteral("Grundwortschatz"), false);
         f.SetMenuStep(false, 3);
         f.mnuEditVoc->trigger();
         ASSERT_TRUE(QTest::qWaitFor([] { return frmDBEdit::Exists() && frmDBEdit::Default().isVisible(); }, 5000));
@@ -68,12 +66,23 @@ protected:
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.tabEdit->currentIndex() == 1; }, 5000));
         EditInputPage& page = Page();
-        for (QCheckBox* c : {page.chkVok1, page.chkVok2, page.chkMed1, page.chkMed2}) {
+        for (QCheckBox* EditInputPage::*box : boxes) {
+            QCheckBox* c = page.*box;
             if (c->isChecked()) continue;
             ASSERT_TRUE(XClick(c, QPoint(6, c->height() / 2)));
             ASSERT_TRUE(QTest::qWaitFor([c] { return c->isChecked(); }, 5000)) << c->objectName().toStdString();
         }
         ASSERT_TRUE(XClick(page.cmdShow));
+    }
+    // Signs a user in and opens the editor on the shipped Latin file with the word
+    // lines and both media panels.
+    void OpenEditorWithMedia() {
+        QString folder;
+        ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(folder));
+        for (int k = 0; k < 4; ++k) ASSERT_TRUE(QDir().mkpath(MedKindFolder(k)));
+        ASSERT_NO_FATAL_FAILURE(OpenEditorOn(
+            folder, QStringLiteral("Latein"),
+            {&EditInputPage::chkVok1, &EditInputPage::chkVok2, &EditInputPage::chkMed1, &EditInputPage::chkMed2}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Line(1)->isVisible() && Line(2)->isVisible(); }, 5000));
         ASSERT_NE(EditMedia::Current(), nullptr);
     }
@@ -149,7 +158,6 @@ private:
 // keyboard: the events a learner's keys give (the same steps sent as Qt key events
 // never lost the style).
 TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
-    mdiFrame& f = mdiFrame::Default();
     QString latin;
     ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(latin));
     const QString folder = gVocPath + QString::fromUtf8("Hebräisch/");
@@ -157,23 +165,8 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     ASSERT_TRUE(QFile::copy(ShippedDataDir() + QString::fromUtf8("Vokabeln/Hebräisch/Grundwortschatz.vt2"),
                             folder + QStringLiteral("Grundwortschatz.vt2")));
     QFile(folder + QStringLiteral("Grundwortschatz.vt2")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    OpenVFile(folder, QString::fromUtf8("Hebräisch"), QStringLiteral("Grundwortschatz"), false);
-    f.SetMenuStep(false, 3);
-    f.mnuEditVoc->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmDBEdit::Exists() && frmDBEdit::Default().isVisible(); }, 5000));
-    frmDBEdit& w = frmDBEdit::Default();
-    QTabBar* tabs = w.tabEdit->tabBar();
-    if (w.tabEdit->currentIndex() != 1) {
-        ASSERT_TRUE(XClick(tabs, tabs->tabRect(1).center()));
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.tabEdit->currentIndex() == 1; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(OpenEditorOn(folder, QString::fromUtf8("Hebräisch"), {&EditInputPage::chkVok1}));
     EditInputPage& page = Page();
-    if (!page.chkVok1->isChecked()) {
-        ASSERT_TRUE(XClick(page.chkVok1, QPoint(6, page.chkVok1->height() / 2)));
-    }
-    ASSERT_TRUE(XClick(page.cmdShow));
     RichTextBox* line = Line(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
     const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
