@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QTimer>
+
+#include <functional>
 #include "vocdb/VocSchema.h"
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
@@ -531,41 +533,15 @@ TEST_F(EditKeepsTypedTest, AGapOverRightToLeftTextIsOneGapOverTheSelectionAndGoe
 
 namespace {
 
-TEST_F(EditKeepsTypedTest, AnEntryWithMoreGapsThanTheBoxesCanMarkIsShownAndKeptAsStored) {
-    QString many;
-    for (int i = 0; i < kMaxGapNumber + 2; ++i) many += QStringLiteral("<gap>w%1</gap> ").arg(i);
-    const QString stored = Column({many + QStringLiteral("Ende")});
-    const int32_t nr = Add(stored, Column({QStringLiteral("x")}));
-    const int32_t other = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
-    DialogSeam::Clear();
-    for (int i = 0; i < 8; ++i) DialogSeam::QueueButton(vbOK);
-    frmDBEdit& w = Open();
-    ASSERT_EQ(w.CurVocNr, nr);
-    ASSERT_FALSE(DialogSeam::Shown().empty());
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken")));
-    RichTextBox* box = Line(w, 1, 1);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    QTest::keyClicks(box, QStringLiteral("zz"));
-    QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
-    AltKey(Qt::Key_N);
-    EXPECT_EQ(w.CurVocNr, other);
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
-    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
-    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
-    DialogSeam::Clear();  // the message comes at each showing of the entry
-}
-
-}  // namespace
-
-namespace {
-
 // A line the boxes would not give back as stored, and a part too long for them:
 // the entry is shown at once (what a box can show of it), the message names the
 // line or the part, and nothing typed changes what is stored.
 class KeptEntryTest : public EditKeepsTypedTest {
 protected:
-    void ShowTypeAndLeave(const QString& line, const QString& named) {
-        const QString stored = Column({QStringLiteral("Haus"), line});
+    // Shows the entry stored in L1, expects the first message to name what it keeps,
+    // lets type change the boxes, then goes to the next entry and closes the editor
+    // with OK: what is stored stays as it was.
+    void ShowTypeAndLeave(const QString& stored, const QString& named, const std::function<void(frmDBEdit&)>& type) {
         const int32_t nr = Add(stored, Column({QStringLiteral("x")}));
         const int32_t other = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
         DialogSeam::Clear();
@@ -574,25 +550,42 @@ protected:
         ASSERT_EQ(w.CurVocNr, nr);
         ASSERT_FALSE(DialogSeam::Shown().empty());
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(named)) << DialogSeam::Shown()[0].text.toStdString();
-        RichTextBox* box = Line(w, 1, 2);
-        EXPECT_LE(box->Text().size(), kShownCutChars);
-        TypeAtEnd(w, 1, 2, QStringLiteral("zz"));
+        type(w);
         AltKey(Qt::Key_N);
         EXPECT_EQ(w.CurVocNr, other);
         EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
-        w.cmdOK_Click();
+        ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(stored)));
-        DialogSeam::Clear();
+        DialogSeam::Clear();  // the message comes at each showing of the entry
+    }
+    // A kept second word line: the box shows at most the cut, and zz typed at its end.
+    void ShowLineTypeAndLeave(const QString& line, const QString& named) {
+        ShowTypeAndLeave(Column({QStringLiteral("Haus"), line}), named, [](frmDBEdit& w) {
+            EXPECT_LE(Line(w, 1, 2)->Text().size(), kShownCutChars);
+            TypeAtEnd(w, 1, 2, QStringLiteral("zz"));
+        });
     }
 };
 
+TEST_F(KeptEntryTest, AnEntryWithMoreGapsThanTheBoxesCanMarkIsShownAndKeptAsStored) {
+    QString many;
+    for (int i = 0; i < kMaxGapNumber + 2; ++i) many += QStringLiteral("<gap>w%1</gap> ").arg(i);
+    ShowTypeAndLeave(Column({many + QStringLiteral("Ende")}), QStringLiteral("Dieser Eintrag hat mehr als 253 Lücken"),
+                     [](frmDBEdit& w) {
+                         RichTextBox* box = Line(w, 1, 1);
+                         QTest::mouseClick(box->viewport(), Qt::LeftButton);
+                         QTest::keyClicks(box, QStringLiteral("zz"));
+                         QTest::mouseClick(Page(w).cmdAddGap, Qt::LeftButton);
+                     });
+}
+
 TEST_F(KeptEntryTest, ALineThatWouldNotComeBackIsNamed) {
-    ShowTypeAndLeave(QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>"),
-                     QStringLiteral("Die Zeile \"Wort 2\" in \"L1\""));
+    ShowLineTypeAndLeave(QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>"),
+                         QStringLiteral("Die Zeile \"Wort 2\" in \"L1\""));
 }
 
 TEST_F(KeptEntryTest, ALongPartIsShownAtOnce) {
-    ShowTypeAndLeave(QString(kMaxEditPartChars, QLatin1Char('w')), QStringLiteral("in \"L1\" zu lang"));
+    ShowLineTypeAndLeave(QString(kMaxEditPartChars, QLatin1Char('w')), QStringLiteral("in \"L1\" zu lang"));
 }
 
 }  // namespace
