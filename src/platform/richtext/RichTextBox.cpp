@@ -760,10 +760,6 @@ bool MoveByGlyphWord(QTextEdit* box, bool right, bool select) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // A box that a key empties (Backspace or Delete over everything, a cut) keeps the
 // format of what it held for the next typing: a field emptied by the learner keeps
 // its style, its font and character set.
