@@ -110,8 +110,8 @@ void ReadBlock(SeqReader& in, bool apply) {
     if (apply && !gUserConverted) {
         gUser.Sessions = Sum(gUser.Sessions, s1);
         const int32_t values = Clamp32(int64_t(s5) * 80);
-        AddTrainStats(s2, s3, s4, values, s6, true, false, false, false, false, 0);
-        AddTrainStats(s2, s3, s4, values, s6, false, false, false, false, false, 3);
+        AddTrainStats(gUser, s2, s3, s4, values, s6, true, false, false, false, false, 0);
+        AddTrainStats(gUser, s2, s3, s4, values, s6, false, false, false, false, false, 3);
         gUser.EnteredCount = Sum(gUser.EnteredCount, e1);
         gUser.EntryBonus = Sum(gUser.EntryBonus, e2);
     }
