@@ -29,38 +29,28 @@ protected:
         return font;
     }
 
-    // A lesson asking one entry from language 1 (written in the glyph font, right
-    // to left for Hebrew) into language 2 (German, in the standard style) with the
-    // German answer `german` followed by `word` in the script's style.
-    frmAbfrage& AskGerman(const char* font, bool backwards, const QString& german, const QString& word) {
+    // A lesson asking one entry into language 2: `word` written in the glyph font
+    // (right to left for Hebrew). With `german` the answer is German (language 2,
+    // in the standard style) followed by the word in the script's style; without
+    // it, the word itself.
+    frmAbfrage& Ask(const char* font, bool backwards, const QString& word, const QString* german = nullptr) {
         gStyles[size_t(kScript)].FontName = QString::fromLatin1(font);
         gStyles[size_t(kScript)].Backwards = backwards;
-        SetOptInt(Opt_MainSty1, int16_t(kScript));
-        SetOptInt(Opt_MainSty2, int16_t(kGerman));
+        SetOptInt(Opt_MainSty1, int16_t(german ? kScript : kGerman));
+        SetOptInt(Opt_MainSty2, int16_t(german ? kGerman : kScript));
         SetOptBool(Opt_InputOn, true);
         const QString codes = CodesForUnicode(ScriptFont(), word, CodeOrder::Reading).codes;
         EXPECT_FALSE(codes.isEmpty());
-        const QString sty = "<sty " + gStyles[size_t(kScript)].Shortcut + ">";
-        StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>" + sty + codes + "</lin></wrd></ent>",
-                              "Wort\r\n<ent><wrd><lin>" + german + sty + codes + "</lin></wrd></ent>"}});
+        const QString script = "<sty " + gStyles[size_t(kScript)].Shortcut + ">" + codes;
+        const QString question = german ? script : QStringLiteral("Wort");
+        const QString answer = german ? *german + script : script;
+        StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>" + question + "</lin></wrd></ent>",
+                              "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
         for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = 0;
         return Show(800, 600);
     }
-
-    // A lesson asking a word of language 2 written in the glyph font.
-    frmAbfrage& AskScript(const char* font, bool backwards, const QString& word) {
-        gStyles[size_t(kScript)].FontName = QString::fromLatin1(font);
-        gStyles[size_t(kScript)].Backwards = backwards;
-        SetOptInt(Opt_MainSty1, int16_t(kGerman));
-        SetOptInt(Opt_MainSty2, int16_t(kScript));
-        SetOptBool(Opt_InputOn, true);
-        const QString codes = CodesForUnicode(ScriptFont(), word, CodeOrder::Reading).codes;
-        EXPECT_FALSE(codes.isEmpty());
-        const QString sty = "<sty " + gStyles[size_t(kScript)].Shortcut + ">";
-        StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
-                              "x\r\n<ent><wrd><lin>" + sty + codes + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = 0;
-        return Show(800, 600);
+    frmAbfrage& AskGerman(const char* font, bool backwards, const QString& german, const QString& word) {
+        return Ask(font, backwards, word, &german);
     }
 
     static QWidget* Typing() { return QApplication::focusWidget(); }
@@ -157,7 +147,7 @@ TEST_F(MixedScriptAnswer, AGreekWordPastedInAnyNormalFormIsGradedAsIt) {
         for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D,
                                 QString::NormalizationForm_KC, QString::NormalizationForm_KD}) {
         SCOPED_TRACE(std::string(font) + " form " + std::to_string(int(form)));
-        frmAbfrage& w = AskScript(font, false, word);
+        frmAbfrage& w = Ask(font, false, word);
         ASSERT_EQ(Typing(), w.rtfInput);
         DialogSeam::Clear();
         PasteKeys(word.normalized(form));
