@@ -96,7 +96,7 @@ QString OutsideResults(const QString& add) {
         out += QStringView(add).mid(from, r.Start - from);
         from = r.End;
     }
-    return out + QStringView(add).mid(from);
+    return out + add.mid(from);
 }
 
 // The text without blanks and line breaks.
@@ -168,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     for (int16_t p = 1; p <= 2; ++p) {
         const QString out = MakeVocText(view, p);
-        Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");
+        // (What a stored part holds behind its "</ent>" is kept there.)
+        Check(out.endsWith(QLatin1String("</ent>")) || view.Frames[size_t(p)].Kept(), "written part ends its entry");
         static const QRegularExpression numberedGap(QStringLiteral("<gap\\d"));
         // Checked in the markup, from "<ent>" on: the key text before it is plain
         // text, where a "<lt>" of the markup reads as "<".
