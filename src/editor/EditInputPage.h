@@ -364,6 +364,7 @@ private:
     bool menuBuilt_ = false;
     bool locked_ = false;                // the entry has more gaps than the boxes can mark
     std::array<QString, 3> lockedText_;  // its stored parts, written back as they are
+    int32_t unshownNamed_ = -1;          // the entry last told to hold text the boxes do not show
     QWidget* commands_ = nullptr;        // the structure commands in the left column
 };
 
