@@ -772,7 +772,10 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
         return r;
     }
     const int32_t startNr = row.Nr;
-    if (q.Progress) q.Progress(row.Nr);
+    if (q.Progress && !q.Progress(row.Nr)) {
+        r.Status = SearchStatus::Stopped;
+        return r;
+    }
     const bool langs[3] = {false, q.Lang1, q.Lang2};
     int departures = 0;
     int part = 3;
@@ -819,7 +822,10 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
                 return r;
             }
             if (!walk.Next(row.Nr, row)) return r;
-            if (q.Progress) q.Progress(row.Nr);
+            if (q.Progress && !q.Progress(row.Nr)) {
+                r.Status = SearchStatus::Stopped;
+                return r;
+            }
             // A filtered list: entries it does not hold are passed over.
             if (row.Nr == startNr || !q.InList || q.InList(row.Nr)) break;
         }

@@ -59,6 +59,7 @@ enum class SearchStatus {
     NoCurrentEntry,  // "Kein aktueller Vokabeleintrag!"
     NotFound,        // "Der gesuchte Text konnte nicht gefunden werden!"
     Found,
+    Stopped,         // the learner stopped the walk: says nothing
 };
 
 struct SearchRequest {
@@ -71,8 +72,8 @@ struct SearchRequest {
     SearchContext Context;
     // The entry list holds the key (a filtered list); unset: every entry.
     std::function<bool(int32_t nr)> InList;
-    // Called with the key of each entry the walk reaches.
-    std::function<void(int32_t nr)> Progress;
+    // Called with the key of each entry the walk reaches; false stops the walk.
+    std::function<bool(int32_t nr)> Progress;
 };
 
 struct SearchResult {
