@@ -30,6 +30,8 @@ namespace {
 
 const QString kLastOnly = QStringLiteral("Quixzqj");
 const QString kNowhere = QStringLiteral("Quixzqk");
+// Nowhere either, but its first letters begin many words: every entry is tried.
+const QString kNowhereCommon = QStringLiteral("baqz");
 
 // Types the search text and presses Enter; the wall-clock ms until the window has
 // painted what the search shows.
@@ -96,8 +98,16 @@ int main(int argc, char** argv) {
             },
             [&] { bench::PlainSearch(copy, kNowhere); }, 5);
         bench::PrintRatio("editor search, no hit", "SQLite scan", entries, "entries", "entry", none);
-        std::printf("%-32s %7d entries  median %8.1f ms (hit), %8.1f ms (no hit), wall clock\n", "editor search wait",
-                    entries, bench::Median(hitMs), bench::Median(noneMs));
+        std::vector<double> commonMs;
+        const bench::RatioResult common = bench::Interleave(
+            [&] {
+                DialogSeam::QueueButton(vbOK);
+                commonMs.push_back(SearchFor(w, kNowhereCommon));
+            },
+            [&] { bench::PlainSearch(copy, kNowhereCommon); }, 5);
+        bench::PrintRatio("editor search, no hit, common", "SQLite scan", entries, "entries", "entry", common);
+        std::printf("%-32s %7d entries  median %8.1f ms (hit), %8.1f / %8.1f ms (no hit), wall clock\n",
+                    "editor search wait", entries, bench::Median(hitMs), bench::Median(noneMs), bench::Median(commonMs));
         std::fflush(stdout);
         w.cmdOK_Click();
         delete &frmDBEdit::Default();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,23 @@ struct ScanHit {
 // accept a match (so the search starts after the caret's own hit).
 ScanHit ScanEntryText(const QString& text, int32_t p, const std::vector<SearchToken>& tokens, const SearchScope& scope,
                       bool firstPos);
+// The same for the many texts of one search: what the search text and the styles
+// give (the styles in legacy glyph fonts, the readings of the search text in them)
+// is made once, and where the search text begins with a plain character, a text is
+// passed over without its tables when that character is nowhere in it, and tried
+// only where it stands.
+class EntryScanner {
+public:
+    EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope);
+    ~EntryScanner();
+    EntryScanner(const EntryScanner&) = delete;
+    EntryScanner& operator=(const EntryScanner&) = delete;
+    ScanHit Scan(const QString& text, int32_t p, bool firstPos) const;
+
+private:
+    struct Prepared;
+    std::unique_ptr<Prepared> prep_;
+};
 // The number of characters the stretch [from, to) of an entry text shows in a box.
 int32_t CountBoxChars(const QString& text, int32_t from, int32_t to);
 
