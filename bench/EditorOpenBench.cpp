@@ -8,6 +8,7 @@
 // and the wall-clock ms of opening and closing.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
+#include "support/PlainRows.h"
 
 #include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
@@ -29,18 +30,7 @@ int64_t PlainList(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT * FROM Voc ORDER BY Nr", -1, &st, nullptr) != SQLITE_OK)
         bench::Fail(sqlite3_errmsg(db));
-    int64_t bytes = 0;
-    const int cols = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < cols; ++c) {
-            if (sqlite3_column_type(st, c) == SQLITE_TEXT)
-                bytes += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                           sqlite3_column_bytes(st, c))
-                             .size();
-            else bytes += sqlite3_column_int64(st, c);
-        }
-    sqlite3_finalize(st);
-    return bytes;
+    return bench::ReadWhole(st);
 }
 
 // The main window's steps before the editor shows, then the window shown and painted.
