@@ -31,6 +31,11 @@ void Shuffle(std::vector<T>& v) {
 }
 
 const ConnectSource* SourceOf(const std::vector<ConnectSource>& sources, int32_t vocNr) {
+    // The sources load in entry number order: found by halving, with a pass over
+    // all of them for sources in another order.
+    const auto at = std::lower_bound(sources.begin(), sources.end(), vocNr,
+                                     [](const ConnectSource& src, int32_t nr) { return src.VocNr < nr; });
+    if (at != sources.end() && at->VocNr == vocNr) return &*at;
     for (const ConnectSource& src : sources)
         if (src.VocNr == vocNr) return &src;
     return nullptr;
@@ -124,7 +129,7 @@ struct Filler {
             if (usedVocs.contains(src.VocNr)) return;
             if (pass == 0 && src.CatKey != wantCat) return;
             const QString& text = src.Words[size_t(side)];
-            if (!Take(text)) return;
+            if (!TakePlain(SourcePlain(src, side))) return;
             usedVocs.insert(src.VocNr);
             out.push_back({text, false, src.VocNr});
         };
@@ -227,6 +232,16 @@ QStringList WrongOfSide(const QString& markup) {
 
 QString FieldPlain(const QString& markup) { return MakePlainText(CanonicalMarkup(markup), false).simplified(); }
 
+void MakePlainForms(ConnectSource& source) {
+    for (size_t side : {1, 2}) source.Plain[side] = FieldPlain(source.Words[side]);
+    source.HasPlain = true;
+}
+
+QString SourcePlain(const ConnectSource& source, int16_t side) {
+    const size_t k = size_t(std::clamp<int16_t>(side, 1, 2));
+    return source.HasPlain ? source.Plain[k] : FieldPlain(source.Words[k]);
+}
+
 void BuildConItems(const std::vector<ConnectSource>& sources) {
     const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
     GrowTaskTable(n);
@@ -241,8 +256,10 @@ void BuildConItems(const std::vector<ConnectSource>& sources) {
         if (const ConnectSource* src = byNr.value(e.VocNr, nullptr)) {
             c.Texts[0] = src->Words[size_t(side)];
             c.Texts[1] = src->Words[size_t(3 - side)];
+            c.Texts[2] = SourcePlain(*src, int16_t(3 - side));
+        } else {
+            c.Texts[2] = FieldPlain(c.Texts[1]);
         }
-        c.Texts[2] = FieldPlain(c.Texts[1]);
         c.Processed =
             GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView ? 0 : BoxProgress(e.Box);
         gConItems[size_t(i)] = c;
@@ -292,18 +309,24 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         // The answer's plain text, kept in the item since the items were built (made
         // here for an item read from a lesson file that lacks it).
         const QString answerPlain = c.Texts[2].isEmpty() ? FieldPlain(c.Texts[1]) : c.Texts[2];
-        leftFill.Take(c.Texts[0]);
         rightFill.TakePlain(answerPlain);
         const int32_t row = c.Longs[kConRow];
+        const ConnectSource* src = nullptr;
         if (row >= 1 && row < int32_t(gUnitList.size())) {
             leftFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
             rightFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
-            if (s.UseGiven && s.Type != 1)
-                if (const ConnectSource* src = SourceOf(sources, gUnitList[size_t(row)].VocNr)) {
-                    for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
-                    for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
-                }
+            src = SourceOf(sources, gUnitList[size_t(row)].VocNr);
+            if (src && s.UseGiven && s.Type != 1) {
+                for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
+                for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
+            }
         }
+        // The shown side's plain text as its source made it, unless the item holds
+        // another text (a lesson file read back after the entry changed).
+        const int16_t shown = c.Ints[kConSide];
+        if (src && (shown == 1 || shown == 2) && src->Words[size_t(shown)] == c.Texts[0])
+            leftFill.TakePlain(SourcePlain(*src, shown));
+        else leftFill.Take(c.Texts[0]);
         answers.push_back({answerPlain, int16_t(3 - c.Ints[kConSide])});
     }
     if (count == 0) return;

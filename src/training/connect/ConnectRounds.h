@@ -77,6 +77,10 @@ struct ConnectSource {
     std::array<QString, 3> Words;      // 1, 2: the words of each side (markup)
     std::array<QStringList, 3> Wrong;  // 1, 2: the wrong alternatives given on each side
     QString CatKey;                    // its values in the preferred categories
+    // 1, 2: the plain texts of Words (FieldPlain), made once as the sources load
+    // (MakePlainForms); without them each use makes them again.
+    std::array<QString, 3> Plain;
+    bool HasPlain = false;
 };
 
 // What a lesson of the matching window is built with.
@@ -103,6 +107,10 @@ QString WordsOfSide(const QString& markup);
 QStringList WrongOfSide(const QString& markup);
 // The plain text a field shows, for comparing.
 QString FieldPlain(const QString& markup);
+// Makes the plain texts of a source's words (after its Words are set).
+void MakePlainForms(ConnectSource& source);
+// The plain text of a side of a source: the one made at loading, or made now.
+QString SourcePlain(const ConnectSource& source, int16_t side);
 
 // Makes one item per lesson row (1..Opt_UnitCount) from the sources (looked up by
 // the row's VocNr; a missing entry gives empty texts). The shown side follows the

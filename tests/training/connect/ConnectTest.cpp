@@ -160,6 +160,34 @@ TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) 
     }
 }
 
+// The plain texts made once as the sources load decide the rounds as the texts
+// made at each use did: the same fields in the same places. The words repeat on
+// both sides, with and without style tags, so that which texts count as taken
+// decides the fields.
+TEST_F(ConnectTest, PlainTextsMadeAtLoadingGiveTheSameRounds) {
+    for (ConnectSource& src : sources) {
+        const int nr = src.VocNr;
+        src.Words[1] = (nr % 2 ? QStringLiteral("<sty 1>") : QString()) + QStringLiteral("lat%1").arg(nr % 7);
+        src.Words[2] = (nr % 3 ? QStringLiteral("<sty 2>") : QString()) + QStringLiteral("deu%1").arg(nr % 5);
+    }
+    auto rounds = [this] {
+        Randomize(11);
+        Lesson(4, 1, kEntries, 4, 2, 3);
+        settings.MisGen = false;
+        BuildFixedScreens(settings, sources);
+        QStringList out;
+        for (int16_t screen = 1; screen <= LastScreen(); ++screen)
+            for (int16_t side = 1; side <= 2; ++side)
+                for (int32_t p = 1; p <= PlacesOn(screen, side); ++p) out << FieldAt(screen, side, p).text;
+        return out;
+    };
+    const QStringList fresh = rounds();
+    for (ConnectSource& src : sources) MakePlainForms(src);
+    EXPECT_EQ(rounds(), fresh);
+    EXPECT_EQ(SourcePlain(sources[0], 1), QStringLiteral("lat3"));
+    EXPECT_EQ(SourcePlain(sources[0], 2), QStringLiteral("deu1"));
+}
+
 // An item read from a lesson file of an older version carries no plain answer: its
 // answer is still shown once, though other entries have the same word.
 TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
