@@ -89,6 +89,8 @@ public:
     QPushButton *cmdHeightSmaller = nullptr, *cmdHeightNormal = nullptr, *cmdHeightLarger = nullptr;
     QPushButton *cmdDisplaySmaller = nullptr, *cmdDisplayNormal = nullptr, *cmdDisplayLarger = nullptr;
     QPushButton* cmdShow = nullptr;
+    // Names the ticked rows that the page has no room for (hidden when all fit).
+    QLabel* lblNoRoom = nullptr;
     QCheckBox* chkShowImmediately = nullptr;
     QComboBox* cboLayoutVok = nullptr;
 

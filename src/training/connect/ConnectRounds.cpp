@@ -9,6 +9,7 @@
 #include "core/text/Random.h"
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
+#include "render/draw/ShownOrder.h"
 #include "render/composer/Misspelling.h"
 #include "training/query/QueryQueue.h"
 #include "vocdb/EntryParser.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -60,6 +62,30 @@ void DropOtherScreens(int16_t screen) {
         if (gConLinks[size_t(i)].Long1 == screen) gConLinks[size_t(++kept)] = gConLinks[size_t(i)];
     for (int32_t i = kept + 1; i <= gConLinkCount; ++i) gConLinks[size_t(i)] = ConLinkRec{};
     gConLinkCount = kept;
+}
+
+// Puts the right side of a screen (the answers of its items and the fields
+// without partner) on its places in the order the texts are read.
+void SortRightPlaces(int16_t screen, const std::vector<int32_t>& items) {
+    std::vector<std::function<void(int32_t)>> setPlace;
+    std::vector<int32_t> places;
+    std::vector<EntryLine> lines;
+    std::vector<QString> texts;
+    auto take = [&](int32_t place, const QString& markup, std::function<void(int32_t)> set) {
+        places.push_back(place);
+        lines.push_back(MakeEntryLine(markup));
+        texts.push_back(FieldPlain(markup));
+        setPlace.push_back(std::move(set));
+    };
+    for (int32_t i : items)
+        take(Item(i).Ints[kConRight], Item(i).Texts[1], [i](int32_t p) { Item(i).Ints[kConRight] = int16_t(p); });
+    for (int32_t i = 1; i <= gConLinkCount; ++i) {
+        ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 == screen && l.Int1 == kConFieldRight) take(l.Long2, l.Text1, [&l](int32_t p) { l.Long2 = p; });
+    }
+    std::sort(places.begin(), places.end());
+    const std::vector<size_t> order = ReadingOrder(lines, texts);
+    for (size_t k = 0; k < order.size(); ++k) setPlace[order[k]](places[k]);
 }
 
 // Texts for `count` fields without partner on one side. `taken` holds the plain
@@ -157,6 +183,7 @@ ConnectSettings ConnectSettings::FromOptions() {
     s.MisGen = GetOptInt(Opt_AltMisGen) != 0;
     s.UseGiven = s.Type != 1 && GetOptBool(Opt_AltWrong);
     s.Exam = GetOptInt(Opt_UnitMode) == 1;
+    s.SortChoices = s.Type == 6 && GetOptBool(Opt_MCSort);
     s.Lang1 = GetOptStr(Opt_LangName1);
     s.Lang2 = GetOptStr(Opt_LangName2);
     s.MisMin = GetOptInt(Opt_SpellMisMin);
@@ -368,6 +395,7 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     for (size_t k = 0; k < rightMade.size(); ++k)
         AddField(screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated, rightMade[k].given,
                  rightMade[k].vocNr);
+    if (s.SortChoices) SortRightPlaces(screen, items);
     if (leftMade.size() < size_t(wrongL)) {
         // Left places close up the same way.
         const int32_t total = count + int32_t(leftMade.size());

@@ -92,6 +92,9 @@ struct ConnectSettings {
     bool MisGen = false;    // generated misspellings instead of other entries
     bool UseGiven = false;  // the entries' given wrong alternatives first
     bool Exam = false;
+    // Multiple choice: the answer and its alternatives in alphabetical order (the
+    // switch that sorts the choice of a gap), else at random places.
+    bool SortChoices = false;
     QString Lang1, Lang2;  // language names for the misspelling generator
     int16_t MisMin = 1, MisMax = 2;
     // The settings of the running lesson from its keys.

@@ -203,6 +203,37 @@ TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
     EXPECT_EQ(shown.size(), 3);
 }
 
+// With the choice sorted alphabetically, the answer and its alternatives stand in
+// the order their texts are read, screen after screen; without, at random places.
+TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
+    for (ConnectSource& src : sources) src.Words[2] = QStringLiteral("%1wort").arg(QChar(u'z' - src.VocNr % 26));
+    auto shownTexts = [](int16_t screen) {
+        QStringList shown;
+        for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
+        return shown;
+    };
+    Lesson(6, 0, 12, 1, 0, 5);
+    SetOptBool(Opt_MCSort, true);
+    settings = ConnectSettings::FromOptions();
+    for (int round = 0; round < 3; ++round) {
+        const QStringList shown = shownTexts(LearningScreen());
+        QStringList sorted = shown;
+        sorted.sort();
+        ASSERT_EQ(shown.size(), 6);
+        EXPECT_EQ(shown, sorted) << round;
+    }
+    SetOptBool(Opt_MCSort, false);
+    settings = ConnectSettings::FromOptions();
+    int unsorted = 0;
+    for (int round = 0; round < 3; ++round) {
+        const QStringList shown = shownTexts(LearningScreen());
+        QStringList sorted = shown;
+        sorted.sort();
+        unsorted += shown != sorted;
+    }
+    EXPECT_GT(unsorted, 0);
+}
+
 TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {
     Lesson(6, 0, 12, 1, 0, 5);
     const int16_t screen = LearningScreen();
