@@ -226,7 +226,7 @@ TEST_F(OwnScriptTextTest, WhatTheFontCannotHoldIsNamedByTheImport) {
     const QString message =
         Import(WriteList({{"", "בְּ\u0591רֵאשִׁית", "im Anfang"}, {"", "אָב", "Vater"}, {"", "λόγος", "Wort"}}, "\n"));
     EXPECT_TRUE(message.startsWith(QStringLiteral("3 Vokabeln wurden"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromUtf8("„◌\u0591“")) && message.contains(QString::fromUtf8("„λ“")) &&
+    EXPECT_TRUE(message.contains(QString::fromUtf8("„\u2068◌\u0591\u2069“")) && message.contains(QString::fromUtf8("„λ“")) &&
                 message.contains("U+0591") && message.contains("(Zeilen 1, 3)"))
         << message.toStdString();
     const auto rows = StoredRows(QString::fromUtf8("Hebräisch"), "Deutsch");

@@ -217,9 +217,9 @@ TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {
     }
     EXPECT_EQ(box.Text(), QString(Chr(0xE1)));
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
-    // The refused letter is named.
+    // The refused letter is named, set apart from the German text around it.
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QString::fromUtf8("„ש“")));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QString::fromUtf8("„\u2068ש\u2069“")));
     DialogSeam::Clear();
 }
 
