@@ -174,7 +174,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Checked in the markup, from "<ent>" on: the key text before it is plain
         // text, where a "<lt>" of the markup reads as "<".
         const QString markup = out.mid(out.indexOf(MarkupTag::Ent));
-        Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
+        // A part kept as stored may hold such text outside its lines already; the
+        // editor adds none of its own.
+        const QString& stored = p == 1 ? part1 : part2;
+        if (view.Frames[size_t(p)].Kept())
+            Check(markup.count(numberedGap) <= stored.count(numberedGap),
+                  "no gap number of the editor reaches the stored text");
+        else
+            Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
         gEditPart = p;
         view.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);

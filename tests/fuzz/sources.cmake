@@ -122,6 +122,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/fonts/LetterJoin.cpp
   src/platform/fonts/PdfText.cpp
   src/platform/fonts/ProgramFonts.cpp
+  src/platform/fonts/ScriptRuns.cpp
   src/platform/fonts/ShownKeys.cpp
   src/platform/fonts/TextDraw.cpp
   src/platform/fonts/TypedCodes.cpp
@@ -140,6 +141,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/richtext/ReadingEdges.cpp
   src/platform/richtext/RichTextBox.cpp
   src/platform/richtext/RtfDocument.cpp
+  src/platform/richtext/ScriptSwitch.cpp
   src/platform/richtext/TypedMarks.cpp
   src/platform/richtext/WholeLetters.cpp
   src/render/AnswerCanon.cpp
