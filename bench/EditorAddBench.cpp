@@ -8,6 +8,7 @@
 // 50 ms a learner may wait before typing the next word.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
+#include "support/EditorOnFile.h"
 
 #include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
@@ -55,19 +56,7 @@ int main(int argc, char** argv) {
     gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
-        bench::OpenAsTheUserDoes(f);
-        CloseVocDB(true);
-        MakeUserDataTable();
-        OpenVocDB(gVocDb, f.path, true);
-        gOpenMode = 2;
-        gUserDataReady = true;
-        CountVocs();
-        frmDBEdit& w = frmDBEdit::Default();
-        w.resize(1024, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        if (!QTest::qWaitForWindowExposed(&w)) bench::Fail("the editor is not shown");
-        w.Form_Activate();
+        frmDBEdit& w = bench::ShowEditorOn(f);
         w.ShowVocNr(1);
         std::vector<double> plusMs;
         const bench::RatioResult r = bench::Interleave(

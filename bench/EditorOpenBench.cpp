@@ -8,6 +8,7 @@
 // and the wall-clock ms of opening and closing.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
+#include "support/EditorOnFile.h"
 #include "support/PlainRows.h"
 
 #include "editor/EditInputPage.h"
@@ -65,9 +66,7 @@ int main(int argc, char** argv) {
     gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
-        const QString copy = f.path + QStringLiteral(".plain");
-        QFile::remove(copy);
-        if (!QFile::copy(f.path, copy)) bench::Fail("the copy for the baseline is not made");
+        const QString copy = bench::BaselineCopy(f);
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             bench::Fail("open");

@@ -10,6 +10,7 @@
 // ms of the window's search.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
+#include "support/EditorOnFile.h"
 #include "support/PlainSearch.h"
 
 #include "editor/EditInputPage.h"
@@ -57,23 +58,8 @@ int main(int argc, char** argv) {
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::MarkLastEntry(f, kLastOnly);
-        // The editor holds the file for itself: the baseline reads a copy.
-        const QString copy = f.path + QStringLiteral(".plain");
-        QFile::remove(copy);
-        if (!QFile::copy(f.path, copy)) bench::Fail("the copy for the baseline is not made");
-        bench::OpenAsTheUserDoes(f);
-        CloseVocDB(true);
-        MakeUserDataTable();
-        OpenVocDB(gVocDb, f.path, true);
-        gOpenMode = 2;
-        gUserDataReady = true;
-        CountVocs();
-        frmDBEdit& w = frmDBEdit::Default();
-        w.resize(1024, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        if (!QTest::qWaitForWindowExposed(&w)) bench::Fail("the editor is not shown");
-        w.Form_Activate();
+        const QString copy = bench::BaselineCopy(f);
+        frmDBEdit& w = bench::ShowEditorOn(f);
         auto& page = *static_cast<EditInputPage*>(w.InputPage());
         page.chkSearch->setChecked(true);
         page.cmdShow->click();

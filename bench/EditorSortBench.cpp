@@ -10,6 +10,7 @@
 // takes most of the time on both sides.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
+#include "support/EditorOnFile.h"
 #include "support/PlainRows.h"
 
 #include "core/settings/OptKeys.h"
@@ -76,27 +77,12 @@ int main(int argc, char** argv) {
     gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
-        // The editor holds the file for itself: the baseline works on a copy.
-        const QString copy = f.path + QStringLiteral(".plain");
-        QFile::remove(copy);
-        if (!QFile::copy(f.path, copy)) bench::Fail("the copy for the baseline is not made");
+        const QString copy = bench::BaselineCopy(f);
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             bench::Fail("open");
         DbRegisterCollation(db);
-        bench::OpenAsTheUserDoes(f);
-        CloseVocDB(true);
-        MakeUserDataTable();
-        OpenVocDB(gVocDb, f.path, true);
-        gOpenMode = 2;
-        gUserDataReady = true;
-        CountVocs();
-        frmDBEdit& w = frmDBEdit::Default();
-        w.resize(1024, 768);
-        w.show();
-        QApplication::setActiveWindow(&w);
-        if (!QTest::qWaitForWindowExposed(&w)) bench::Fail("the editor is not shown");
-        w.Form_Activate();
+        frmDBEdit& w = bench::ShowEditorOn(f);
         // Two orders in turn, so that every sort moves every entry.
         const QString german = QStringLiteral("{Voc.[%1]}").arg(GetOptStr(Opt_LangName2));
         const QString byNr = QStringLiteral("{Voc.[Nr] DESC}");

@@ -1,0 +1,42 @@
+#pragma once
+// The editor benchmarks' common start: the editor opened on a benchmark file with
+// the main window's steps (the file closed, the personal table built, the file
+// opened for writing, the window shown and activated), and the copy of the file
+// that the baseline reads, since the editor holds the file for itself.
+#include "VocBenchFile.h"
+
+#include "editor/frmDBEdit.h"
+#include "vocdb/FieldNames.h"
+#include "vocdb/PersonalData.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace bench {
+
+inline frmDBEdit& ShowEditorOn(const File& f) {
+    OpenAsTheUserDoes(f);
+    CloseVocDB(true);
+    MakeUserDataTable();
+    OpenVocDB(gVocDb, f.path, true);
+    gOpenMode = 2;
+    gUserDataReady = true;
+    CountVocs();
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(1024, 768);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowExposed(&w)) Fail("the editor is not shown");
+    w.Form_Activate();
+    return w;
+}
+
+inline QString BaselineCopy(const File& f) {
+    const QString copy = f.path + QStringLiteral(".plain");
+    QFile::remove(copy);
+    if (!QFile::copy(f.path, copy)) Fail("the copy for the baseline is not made");
+    return copy;
+}
+
+}  // namespace bench
