@@ -160,14 +160,17 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
 
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     gUser.Sessions = 26;
-    // Ten minutes ago, but never before today's midnight: the notice says "Heute".
-    gUser.FailedLoginAt = std::max(std::floor(NowDayNumber()), NowDayNumber() - 10.0 / 1440);
+    // Ten minutes ago: old enough to be reported at any hour. Whether the notice
+    // says "Heute" or names the date depends on the clock and is covered with a
+    // fixed time in InfoUserStats.FailedSignInNotice.
+    gUser.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     frmInfoUser& w = Open();
     ASSERT_EQ(DialogSeam::Shown().size(), 2);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Sie haben über 25-mal"));
-    EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Hinweis: Heute um"));
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Hinweis: "));
+    EXPECT_TRUE(DialogSeam::Shown()[1].text.contains(" um "));
     EXPECT_EQ(gUser.LastMilestone, 25);
     EXPECT_LT(gUser.FailedLoginAt, 0);
     EXPECT_TRUE(w.cmdCheat->isHidden());
