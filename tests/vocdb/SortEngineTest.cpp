@@ -497,10 +497,12 @@ TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
     EXPECT_EQ(gSelCount, kLongEntries + 6);
     const QString path = gVocDb.Name();
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    // Shared, so that the other program reads the file's table of tables beside it.
+    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
     TakeShown();
 
     ASSERT_TRUE(FanInnerPages(path, kVocTable, kFannedLevels));
+    DialogSeam::QueueButton(vbOK);
     const auto start = ThreadTime();
     EXPECT_FALSE(SortVocs(QStringLiteral("{Voc.[1]}"), true));
     EXPECT_LT(ThreadTime() - start, std::chrono::seconds(10));
