@@ -30,7 +30,7 @@ constexpr int32_t kEntries = 1000;
 constexpr int16_t kPairs = 8, kWrongL = 2, kWrongR = 4;
 
 // Entries as LoadSources makes them: the words of each side, styled like the
-// shipped files.
+// shipped files, with their plain texts.
 std::vector<ConnectSource> MakeSources() {
     bench::Words w(20261213);
     std::vector<ConnectSource> out;
@@ -39,6 +39,7 @@ std::vector<ConnectSource> MakeSources() {
         s.VocNr = i;
         s.Words[1] = QStringLiteral("<sty 1>") + w.Word() + QStringLiteral(", ") + w.Word();
         s.Words[2] = QStringLiteral("<sty 2>") + w.Word();
+        MakePlainForms(s);
         out.push_back(std::move(s));
     }
     return out;

@@ -184,8 +184,9 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
     std::unordered_map<int32_t, DbValue> links;
     gVocDb.ScanRows("SELECT " + DbQuoteName(key) + ", " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {},
                     [&](const DbRowView& r) { links.emplace(NullToLong(r.Value(0)), r.Value(1)); });
-    const QString update =
-        "UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) + " = ? WHERE " + DbQuoteName(key) + " = ?";
+    // One statement for every changed link, prepared once.
+    DbCommand update = gVocDb.Prepare("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) + " = ? WHERE " +
+                                      DbQuoteName(key) + " = ?");
     auto visit = [&](int32_t nr) {
         auto it = links.find(nr);
         if (it == links.end()) return;
@@ -204,7 +205,7 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
             }
         }
         const DbValue cur = it->second;
-        if (!(cur.isNumber() && cur.asDouble() == to)) gVocDb.Execute(update, {DbValue(to), DbValue(nr)});
+        if (!(cur.isNumber() && cur.asDouble() == to)) update.Run({DbValue(to), DbValue(nr)});
         links.erase(it);
     };
     for (int32_t i = 1; i <= gSelCount; ++i) visit(gSelList[i]);

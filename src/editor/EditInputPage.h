@@ -89,6 +89,8 @@ public:
     QPushButton *cmdHeightSmaller = nullptr, *cmdHeightNormal = nullptr, *cmdHeightLarger = nullptr;
     QPushButton *cmdDisplaySmaller = nullptr, *cmdDisplayNormal = nullptr, *cmdDisplayLarger = nullptr;
     QPushButton* cmdShow = nullptr;
+    // Names the ticked rows that the page has no room for (hidden when all fit).
+    QLabel* lblNoRoom = nullptr;
     QCheckBox* chkShowImmediately = nullptr;
     QComboBox* cboLayoutVok = nullptr;
 
@@ -364,6 +366,7 @@ private:
     bool menuBuilt_ = false;
     bool locked_ = false;                // the entry has more gaps than the boxes can mark
     std::array<QString, 3> lockedText_;  // its stored parts, written back as they are
+    int32_t unshownNamed_ = -1;          // the entry last told to hold text the boxes do not show
     QWidget* commands_ = nullptr;        // the structure commands in the left column
 };
 

@@ -168,6 +168,12 @@ void EditInputPage::BuildDisplayColumn() {
     cmdShow->setObjectName(QStringLiteral("cmdShow"));
     cmdShow->setToolTip(L("Einstellungen anzeigen"));
     g->addWidget(cmdShow, row++, 0, 1, 4);
+    lblNoRoom = new QLabel(lblShpVis);
+    lblNoRoom->setObjectName(QStringLiteral("lblNoRoom"));
+    lblNoRoom->setWordWrap(true);
+    lblNoRoom->setToolTip(L("Vergrößern Sie das Fenster oder wählen Sie weniger Eingabezeilen."));
+    lblNoRoom->hide();
+    g->addWidget(lblNoRoom, row++, 0, 1, 4);
     g->addWidget(commands_, row++, 0, 1, 4);
     g->setRowStretch(row, 1);
     connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
@@ -220,7 +226,12 @@ void EditInputPage::PlaceSettings() {
     QGroupBox* other = editor_.fraOther;
     auto* v = other ? qobject_cast<QVBoxLayout*>(other->layout()) : nullptr;
     if (!v || chkShowImmediately->parentWidget() == other) return;
-    const int at = editor_.chkAutoComma ? v->indexOf(editor_.chkAutoComma) + 1 : 0;
+    // The keyword switch stands with its wrapping caption in a row of the group.
+    int at = 0;
+    for (int i = 0; i < v->count(); ++i) {
+        QLayout* row = v->itemAt(i)->layout();
+        if (row && editor_.chkAutoComma && row->indexOf(editor_.chkAutoComma) >= 0) at = i + 1;
+    }
     chkShowImmediately->setParent(other);
     auto* h = new QGridLayout;
     h->addWidget(new QLabel(L("Anordnung der Eingabefelder Sprache 1 / 2:"), other), 0, 0, 1, 2);
@@ -337,17 +348,12 @@ void EditInputPage::cmdShow_Click() {
     ++ArrangeCount;
     const PageInput in = ReadPageInput();
     const PageLayout lay = ArrangePage(in);
-    // Rows that did not fit are switched off; their handlers stay quiet meanwhile.
-    {
-        Busy busy(BusyCount);
-        const PageSwitches& s = lay.Switches;
-        chkMed1->setChecked(s.Med1);
-        chkMed2->setChecked(s.Med2);
-        chkView1->setChecked(s.View1);
-        chkView2->setChecked(s.View2);
-        chkTab->setChecked(s.Tab);
-        chkSearch->setChecked(s.Search);
-    }
+    // Rows that do not fit stay ticked and hidden; the column names them, so that
+    // the learner knows why they are missing.
+    QStringList without = RowsWithoutRoom(in.Switches, lay.Switches);
+    for (QString& row : without) row = LocText(row);
+    lblNoRoom->setText(without.isEmpty() ? QString() : L("Kein Platz für:") + QLatin1Char(' ') + without.join(", "));
+    lblNoRoom->setVisible(!without.isEmpty());
     MoveTwips(f3dEdit, lay.EditBar.Left, lay.EditBar.Top, lay.EditBar.Width, lay.EditBar.Height);
     f3dEdit->show();
     auto arrange = [&](QFrame* panel, const EditPanelRect& r) {

@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "editor/EditMedia.h"
+#include "editor/SearchStop.h"
 #include "editor/frmDBEdit.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
@@ -191,12 +192,12 @@ void EditInputPage::cmdSearch_Click() {
     QSet<int32_t> listed;
     for (int32_t row = 0; row < editor_.List.Count(); ++row) listed.insert(editor_.List.NrAt(row));
     r.InList = [&listed](int32_t nr) { return listed.contains(nr); };
-    r.Progress = [this](int32_t nr) {
-        lblSearchPos->setText(SearchPosLabel(nr));
-        lblSearchPos->repaint();
-    };
-    const SearchResult hit = RunEntrySearch(r);
-    lblSearchPos->clear();
+    SearchResult hit;
+    {
+        SearchStop stop(lblSearchPos, cmdSearch);
+        r.Progress = [&stop](int32_t nr) { return stop.Reached(nr); };
+        hit = RunEntrySearch(r);
+    }
     const QString message = SearchMessage(hit.Status);
     if (!message.isEmpty()) {
         MsgBox(message, vbOKOnly);

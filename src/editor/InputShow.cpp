@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,17 +57,26 @@ QString KeptMessage(const std::vector<KeptLine>& kept) {
 
 }  // namespace
 
-void EditInputPage::ShowEntry(int32_t, const QString& part1, const QString& part2, bool inputMode) {
+void EditInputPage::ShowEntry(int32_t nr, const QString& part1, const QString& part2, bool inputMode) {
     dirty_ = false;
     active_ = BoxRef();
     view_.chkEmpty = inputMode;
     // An entry with a line the boxes cannot take as stored (more gaps than they can
     // mark, too long, or a line that would not come back as it was read) is shown,
     // not edited, and written back exactly as it was read, so that it loses nothing.
-    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, inputMode);
+    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, inputMode, &view_.Frames);
     locked_ = !kept.empty();
     lockedText_ = {QString(), part1, part2};
     if (locked_) MsgBox(KeptMessage(kept), vbOKOnly);
+    // Text the boxes do not show is kept where it stands when the entry is saved;
+    // the learner is told that it is there, once while the entry stays shown (it
+    // is shown anew after each save).
+    if (locked_ || !HoldsUnshownText(view_.Frames)) unshownNamed_ = -1;
+    else if (std::exchange(unshownNamed_, nr) != nr)
+        MsgBox(LocText(QStringLiteral("Dieser Eintrag enthält Text außerhalb seiner Zeilen und Zusatzteile, den "
+                                      "die Eingabefelder nicht zeigen. Er bleibt beim Speichern erhalten, wie er "
+                                      "ist.")),
+               vbOKOnly | vbInformation);
     for (int16_t panel = 1; panel <= 2; ++panel) {
         const int16_t part = PartOf(panel);
         view_.vsbVok[size_t(panel)].Value = 1;
@@ -285,6 +295,7 @@ void EditInputPage::ClearInput() {
     --showDepth_;
     active_ = BoxRef();
     dirty_ = false;
+    view_.Frames = EntryFrames();
 }
 
 void EditInputPage::SelectPlaceholder(const BoxRef& ref) {

@@ -507,6 +507,10 @@ void frmDBEdit::mnuSort_Click() {
     Release();
     SortChangeOp(GetOptStr(Opt_FiSort), GetOptStr(Opt_Sort1), GetOptStr(Opt_FieldTemplate1), Opt_FiSort, nullptr,
                  false);
+    SortAndShow();
+}
+
+void frmDBEdit::SortAndShow() {
     bool readable = true;
     {
         MouseBusyScope busy;

@@ -148,6 +148,9 @@ public:
     void mnuBookPrev_Click();
     void mnuView_Click();
     void mnuSort_Click();
+    // After the sort dialog: sorts all entries by the user's sort order, stores the
+    // positions and shows the list in that order.
+    void SortAndShow();
     void mnuFilter_Click();
     void cmdFilter_Click();
     void mnuChange_Click();

@@ -10,6 +10,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/InputKeys.h"
+#include "core/window/WrappedCheck.h"
 #include "editor/model/EditOptKeys.h"
 #include "editor/model/EditView.h"
 #include "editor/model/InputLayout.h"
@@ -39,10 +40,12 @@ struct Raise {
     ~Raise() { --n; }
 };
 
+// A switch of the page; its caption wraps where the page is narrow (the editor at
+// 800x600), so that no caption is cut off.
 QCheckBox* Check(QWidget* parent, QBoxLayout* into, const char* name, const char* caption) {
-    auto* box = new QCheckBox(L(caption), parent);
+    auto* box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(name));
-    into->addWidget(box);
+    into->addLayout(WrapCheckCaption(box, L(caption)));
     return box;
 }
 

@@ -7,7 +7,10 @@
 #include "core/text/ValueHelpers.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbNames.h"
 #include "platform/db/DbRecordset.h"
+#include "platform/db/DbRowView.h"
+#include "platform/RunTimeError.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "vocdb/EntryParser.h"
@@ -119,7 +122,8 @@ struct ExportRun {
     }
 
     // Composes the column of side into slot by the template of part.
-    int32_t Compose(DbRecordset& rs, int side, int slot, int part) {
+    template <class Row>
+    int32_t Compose(Row& rs, int side, int slot, int part) {
         int& i = langColumn[side];
         if (i == -2) i = rs.FieldIndex(lang[side]);
         ParseVocText(slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
@@ -149,8 +153,9 @@ struct ExportRun {
     // elements (the next spot given) the sentences of both sides alternate, with the
     // main part's texts before and between them, and true is returned: the next spot
     // is used up.
-    bool AppendElemText(QString& out, DbRecordset& rs, const TemplateElemRec& e, QStringView before,
-                        QStringView between, bool paired) {
+    template <class Row>
+    bool AppendElemText(QString& out, Row& rs, const TemplateElemRec& e, QStringView before, QStringView between,
+                        bool paired) {
         const int side = std::clamp<int>(ElemSide(e), 1, 2), part = ElemPart(e);
         const int32_t runs = Compose(rs, side, part, part);
         if (!paired) {
@@ -181,7 +186,8 @@ struct ExportRun {
         return true;
     }
 
-    QString Value(DbRecordset& rs, int32_t nr, int32_t running, const TemplateElemRec& e) {
+    template <class Row>
+    QString Value(Row& rs, int32_t nr, int32_t running, const TemplateElemRec& e) {
         switch (e.Kind) {
             case kKindKey:
             case kKindLink: return QString::number(NullToLong(rs.Value(e.Column)));
@@ -204,7 +210,8 @@ struct ExportRun {
 
     // The main part with every spot replaced by its value for one entry. A value is
     // never searched for "[": only the main part's own brackets are elements.
-    QString FillEntryElems(DbRecordset& rs, int32_t nr, int32_t running, const QString& cont) {
+    template <class Row>
+    QString FillEntryElems(Row& rs, int32_t nr, int32_t running, const QString& cont) {
         if (!spotsFound || cont != mainPart) FindSpots(cont);
         gGapCounter = 0;
         QString out;
@@ -234,6 +241,26 @@ struct ExportRun {
         return out;
     }
 };
+
+// An entry of the ordered pass over the table: its values by position or by field
+// name, as the table recordset whose fields the pass selects gives them.
+struct ScannedEntry {
+    const DbRowView& row;
+    DbRecordset& table;
+    int FieldIndex(const QString& name) const { return table.FieldIndex(name); }
+    DbValue Value(int i) const { return row.Value(i); }
+    DbValue Value(const QString& name) const {
+        const int i = FieldIndex(name);
+        if (i < 0) RaiseError(errDbItemNotFound, name);
+        return row.Value(i);
+    }
+};
+
+// The first and the largest number of entries read by one statement of the ordered
+// pass: a preview or a stop after a few entries reads few rows.
+constexpr int32_t kFirstScanEntries = 64;
+constexpr int32_t kMostScanEntries = 8192;
+
 }  // namespace
 
 bool CheckExportTemplate(const QString& cont, LayoutError& err) {
@@ -268,18 +295,47 @@ TextExportResult RunTextExport(DbDatabase& db, const TextExportJob& job, TextOut
     DbReadScope scope(db);
     DbRecordset rs = db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
-    const int32_t total = int32_t(job.Entries.size());
-    for (int32_t k = 0; k < total && more; ++k) {
-        rs.Seek(QStringLiteral("="), DbValue(int64_t(job.Entries[size_t(k)])));
-        if (!rs.NoMatch()) {
+    const std::vector<int32_t>& entries = job.Entries;
+    const int32_t total = int32_t(entries.size());
+    int32_t k = 0;
+    // Entry k found (row) or not; then the progress, which may stop the run.
+    auto visit = [&](auto* row) {
+        if (row) {
             ++running;
             ++res.written;
-            more = out.Write(run.FillEntryElems(rs, job.Entries[size_t(k)], running, cont));
+            more = out.Write(run.FillEntryElems(*row, entries[size_t(k)], running, cont));
         }
         const int32_t left = total - k - 1;
-        if (left % 10 == 0 && job.Progress && job.Progress(left)) {
-            res.stopped = true;
-            break;
+        ++k;
+        if (left % 10 == 0 && job.Progress && job.Progress(left)) res.stopped = true;
+    };
+    auto going = [&] { return k < total && more && !res.stopped; };
+    if (std::is_sorted(entries.begin(), entries.end())) {
+        // Entries in number order are read in passes over the table in that order,
+        // not sought one by one.
+        QStringList fields;
+        for (int i = 0; i < rs.FieldCount(); ++i) fields << DbQuoteName(rs.Field(i).name);
+        const int keyColumn = rs.FieldIndex(gKeyField);
+        if (keyColumn < 0) RaiseError(errDbItemNotFound, gKeyField);
+        const QString key = DbQuoteName(gKeyField);
+        const QString sql = "SELECT " + fields.join(QLatin1String(", ")) + " FROM " + DbQuoteName(kVocTable) +
+                            " WHERE " + key + " BETWEEN ? AND ? ORDER BY " + key;
+        for (int32_t chunk = kFirstScanEntries; going(); chunk = std::min(2 * chunk, kMostScanEntries)) {
+            const int32_t end = std::min(total, k + chunk);
+            db.ScanRows(sql, {DbValue(int64_t(entries[size_t(k)])), DbValue(int64_t(entries[size_t(end - 1)]))},
+                        [&](const DbRowView& row) {
+                            const int64_t nr = NullToLong(row.Value(keyColumn));
+                            ScannedEntry entry{row, rs};
+                            while (k < end && going() && entries[size_t(k)] < nr)
+                                visit(static_cast<ScannedEntry*>(nullptr));
+                            while (k < end && going() && entries[size_t(k)] == nr) visit(&entry);
+                        });
+            while (k < end && going()) visit(static_cast<ScannedEntry*>(nullptr));
+        }
+    } else {
+        while (going()) {
+            rs.Seek(QStringLiteral("="), DbValue(int64_t(entries[size_t(k)])));
+            visit(rs.NoMatch() ? nullptr : &rs);
         }
     }
     rs.Close();

@@ -14,6 +14,7 @@
 #include "media/MedFolders.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/LoadFile.h"
@@ -175,10 +176,13 @@ void mnuAdopt_Click() {
     SetMouseBusy();
     QDir().mkpath(ToFsPath(targetFolder));
     const QString target = targetFolder + targetName + kVocExt;
-    if (QFileInfo(ToFsPath(target)).exists() &&
-        QFileInfo(ToFsPath(target)).canonicalFilePath() != QFileInfo(ToFsPath(sourcePath)).canonicalFilePath())
-        QFile::remove(ToFsPath(target));
-    if (!QFileInfo(ToFsPath(target)).exists() && !QFile::copy(ToFsPath(sourcePath), ToFsPath(target))) {
+    const QFileInfo targetInfo(ToFsPath(target));
+    const bool isSource =
+        targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(ToFsPath(sourcePath)).canonicalFilePath();
+    // A file confirmed for replacement is replaced only by a whole copy, written beside
+    // it and moved over it: a copy that fails keeps it. A link, a pipe or a folder in
+    // its place is not the program's to replace.
+    if (!isSource && (!IsPlainFilePlace(ToFsPath(target)) || !CopyFileReplacing(sourcePath, target))) {
         SetMouseNormal();
         MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {sourcePath}), vbOKOnly, kTitle);
         BackToMenu();

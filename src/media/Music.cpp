@@ -93,15 +93,23 @@ namespace {
 
 const QString kMusicInfoFile = QStringLiteral("Music.dat");
 
-// Reads the descriptions of a whole Music.dat: the header and records of six
-// values each, every record closed by its line end. Raises the reader's error for
-// a file cut short or of another form.
+// The values of one description: file name, composer, title, performer, length,
+// and a further number.
+constexpr int kMusicInfoValues = 6;
+
+// Reads the descriptions of a whole Music.dat: the settings header, then one line of
+// six values for each track, the last closed by its line end. Raises the reader's
+// error for a file cut short or of another form: a header that is not the settings
+// header, a line of fewer or more values (a record cut at its end would take its
+// missing values from the next line).
 std::vector<MusicRec> ReadWholeMusicInfo(const QByteArray& bytes) {
     SeqReader in;
     in.OpenBytes(bytes);
     in.Header();
+    if (gFileFormat != kFileFormat) RaiseError(errTypeMismatch);
     std::vector<MusicRec> recs;
     while (!in.AtWholeEnd()) {
+        if (in.ValuesOnLine() != kMusicInfoValues) RaiseError(errInputPastEnd);
         MusicRec rec;
         rec.FileName = in.Str();
         rec.Composer = in.Str();

@@ -12,8 +12,8 @@ namespace {
 constexpr qsizetype kJobCode = 6;     // letters or digits of a job's work name
 constexpr qsizetype kEngineCode = 8;  // hexadecimal digits of the engine's work name
 const QLatin1String kPairKind("pair");
-const QLatin1String kTempEnd(".tmp");
-const QLatin1String kPlayCopyStart("glossa-rec-"), kPlayCopyEnd(".wav");
+const QLatin1String kTempEnd(".tmp"), kPlayCopyEnd(".wav");
+const QLatin1String kPlayCopyStart("glossa-rec-");
 const char* const kEngineKinds[] = {"new", "compact"};
 
 QString Prefix(const QString& target) {
@@ -44,15 +44,19 @@ bool SplitLast(QStringView text, QStringView& head, QStringView& last) {
 bool ParseWorkFileName(const QString& fileName, WorkFileParts* parts) {
     WorkFileParts p;
     QStringView name(fileName);
-    if (name.startsWith(kPlayCopyStart) && name.endsWith(kPlayCopyEnd)) {
-        const QStringView code = name.mid(kPlayCopyStart.size()).chopped(kPlayCopyEnd.size());
+    // The extension after the mark, where one stands there.
+    QStringView marked = name;
+    for (const QLatin1String end : {kTempEnd, kPlayCopyEnd})
+        if (marked.endsWith(end) && marked.chopped(end.size()).endsWith(kWorkFileMark)) marked.chop(end.size());
+    if (name.startsWith(kPlayCopyStart) && marked.size() < name.size() && name.endsWith(kPlayCopyEnd)) {
+        const QStringView code = marked.mid(kPlayCopyStart.size()).chopped(kWorkFileMark.size());
         if (code.size() != kJobCode || !AllOf(code, IsAsciiLetterOrDigit)) return false;
         p.kind = WorkFileParts::PlayCopy;
         p.code = code.toString();
         if (parts) *parts = std::move(p);
         return true;
     }
-    if (name.endsWith(kTempEnd) && name.chopped(kTempEnd.size()).endsWith(kWorkFileMark)) {
+    if (marked.size() < name.size() && name.endsWith(kTempEnd)) {
         p.kind = WorkFileParts::Temp;
         p.target = name.chopped(kTempEnd.size() + kWorkFileMark.size()).toString();
         if (p.target.isEmpty()) return false;
@@ -126,5 +130,6 @@ QString TempWorkFileName(const QString& folder, const QString& base) {
 }
 
 QString PlayCopyTemplate(const QString& folder) {
-    return folder + QLatin1Char('/') + kPlayCopyStart + QString(kJobCode, QLatin1Char('X')) + kPlayCopyEnd;
+    return folder + QLatin1Char('/') + kPlayCopyStart + QString(kJobCode, QLatin1Char('X')) + kWorkFileMark +
+           kPlayCopyEnd;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The names of the program's work files: the files in which a job writes a file
 // before it is moved into place (a save, a copy, a download, a recording, a new or
-// compacted vocabulary file, the halves of a paired save, an unpacking's folder) and
-// the program's files in a user's Temp folder. Each ends in the program's own mark,
-// ".glossa-work", which no other program and no learner gives a file: the program
-// removes only names of this form, never a learner's "Brief.txt.sicher",
-// "Liste.trt.backup" or "Notiz.tmp". The forms, the target's name T:
+// compacted vocabulary file, the halves of a paired save, an unpacking's folder),
+// the program's files in a user's Temp folder and the player's copies of
+// recordings. Every one carries the program's own mark, ".glossa-work", which no
+// other program and no learner gives a file: at the end of the name, or just before
+// the one extension ".tmp" or ".wav" where players and copies look at the
+// extension. The program removes only names of exactly these forms, never a
+// learner's "Brief.txt.sicher", "Liste.trt.backup", "Notiz.tmp" or "Aufnahme.wav".
+// The forms, the target's name T:
 //   ".T.XXXXXX" + mark             a job's work file: six random letters or digits
 //   ".T.xxxxxxxx.new" + mark       the engine's work file of a new or converted file,
 //   ".T.xxxxxxxx.compact" + mark   of a compaction (eight hexadecimal digits), with
@@ -14,10 +17,10 @@
 //   ".T.pair" + mark               a work file of a fixed name that its own writer
 //                                  completes or takes over: a half of a paired save,
 //                                  the update of the checked-files store
-//   "T" + mark + ".tmp"            a file of the program in a Temp folder (the
-//                                  extension last, as players and copies look at it)
-//   "glossa-rec-XXXXXX.wav"        the player's copy of a recording in the system's
-//                                  temporary folder (a player knows it by ".wav")
+//   "T" + mark + ".tmp"            a file of the program in a Temp folder
+//   "glossa-rec-XXXXXX" + mark + ".wav"
+//                                  the player's copy of a recording in the system's
+//                                  temporary folder
 // Every name of these forms is read by ParseWorkFileName alone.
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "print/PrintTarget.h"
 
 #include "core/text/LocText.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,15 +30,30 @@ QString PdfJobPath(const QString& chosen, const QString& folder, const QString& 
     return path;
 }
 
-PdfJobFile::PdfJobFile(QPrinter& printer, const QString& stem, const QString& suffix) : printer_(printer) {
+PdfJobFile::PdfJobFile(QPrinter& printer, const QString& stem, const QString& suffix, const QString& asked)
+    : printer_(printer) {
     if (printer.outputFormat() != QPrinter::PdfFormat) return;
     chosen_ = printer.outputFileName();
-    path_ = PdfJobPath(chosen_, DefaultPdfFolder(), stem, suffix);
+    path_ = asked.isEmpty() ? PdfJobPath(chosen_, DefaultPdfFolder(), stem, suffix) : asked;
     printer.setOutputFileName(path_);
 }
 
 PdfJobFile::~PdfJobFile() {
     if (!path_.isEmpty() && printer_.printerState() != QPrinter::Active) printer_.setOutputFileName(chosen_);
+}
+
+bool WritesUnchosenPdf(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+}
+
+QString AskPdfJobPath(const QString& stem) {
+    FileDialogArgs args;
+    args.title = LocText(QStringLiteral("Drucken in Datei"));
+    args.filter = LocText(QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
+    args.initDir = DefaultPdfFolder();
+    args.fileName = QFileInfo(PdfJobPath(QString(), args.initDir, stem, QString())).fileName();
+    args.defaultExt = QStringLiteral(".pdf");
+    return ShowSaveDialog(args);
 }
 
 QString PdfWrittenText(const QString& path) {

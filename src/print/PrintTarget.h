@@ -22,7 +22,9 @@ QString PdfJobPath(const QString& chosen, const QString& folder, const QString& 
 // file the learner chose.
 class PdfJobFile {
 public:
-    PdfJobFile(QPrinter& printer, const QString& stem, const QString& suffix = QString());
+    // With asked, the file the learner named for this job (see AskPdfJobPath).
+    PdfJobFile(QPrinter& printer, const QString& stem, const QString& suffix = QString(),
+               const QString& asked = QString());
     ~PdfJobFile();
     PdfJobFile(const PdfJobFile&) = delete;
     PdfJobFile& operator=(const PdfJobFile&) = delete;
@@ -33,6 +35,13 @@ private:
     QString chosen_;
     QString path_;
 };
+
+// Whether a job on the printer would go into a PDF file that nobody chose.
+bool WritesUnchosenPdf(const QPrinter& printer);
+// Asks where to write the PDF file of a job, through the program's save dialog:
+// in the documents folder, named stem + ".pdf" (or the first free "stem (n).pdf").
+// "" when the learner cancels.
+QString AskPdfJobPath(const QString& stem);
 
 // The message that names the file a job was printed into.
 QString PdfWrittenText(const QString& path);

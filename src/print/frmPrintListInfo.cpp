@@ -38,6 +38,8 @@
 
 namespace {
 frmPrintListInfo* gForm = nullptr;
+// The top of "Abbrechen" below OK while no job runs.
+constexpr int kIdleCancelTop = 80;
 int32_t BoxValue(const QLineEdit* box) {
     const double v = LeadingNumber(box->text());
     return std::isfinite(v) && std::fabs(v) < 1e9 ? int32_t(std::nearbyint(v)) : 0;
@@ -143,7 +145,10 @@ void frmPrintListInfo::Form_Activate() {
 void frmPrintListInfo::SetRunning(bool on) {
     running_ = on;
     f3dPrinting->setVisible(on);
-    cmdCancel->setVisible(on);
+    // "Abbrechen" closes the box unprinted; while a job runs it stands in the
+    // place of OK and stops the job.
+    cmdCancel->move(cmdOK->x(), on ? cmdOK->y() : kIdleCancelTop);
+    cmdCancel->show();
     cmdOK->setVisible(!on);
     cmdPrint->setEnabled(!on);
     txtFromPage->setEnabled(!on);
@@ -154,6 +159,16 @@ void frmPrintListInfo::cmdPrint_Click() {
     if (running_) return;
     if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
     const int32_t first = BoxValue(txtFromPage), last = BoxValue(txtToPage);
+    // Without a printer and a file chosen, the learner says where the list goes.
+    QPrinter& printer = CurrentPrinter();
+    QString asked;
+    if (WritesUnchosenPdf(printer)) {
+        asked = AskPdfJobPath(LocText(QStringLiteral("Vokabelliste")));
+        if (asked.isEmpty()) {
+            if (isVisible() && isEnabled()) txtFromPage->setFocus();
+            return;
+        }
+    }
     cancel_ = false;
     pagesPrinted_ = 0;
     lblPrinting->setText(FormatMsg(LocText(QStringLiteral("Berechne bis Seite ~1")), {first}));
@@ -183,8 +198,7 @@ void frmPrintListInfo::cmdPrint_Click() {
             DrawPercentBar(picStatus, p, true);
         }
     };
-    QPrinter& printer = CurrentPrinter();
-    const PdfJobFile file(printer, LocText(QStringLiteral("Vokabelliste")));
+    const PdfJobFile file(printer, LocText(QStringLiteral("Vokabelliste")), QString(), asked);
     const JobResult r = PrintListJob(printer, lp, first, last);
     pagesPrinted_ = r.End == JobEnd::Printed ? lp.PagesOut : 0;
     if (r.End == JobEnd::Printed) printed_ = true;
@@ -201,7 +215,10 @@ void frmPrintListInfo::cmdPrint_Click() {
     if (isVisible() && isEnabled()) txtFromPage->setFocus();
 }
 
-void frmPrintListInfo::cmdCancel_Click() { cancel_ = true; }
+void frmPrintListInfo::cmdCancel_Click() {
+    if (running_) cancel_ = true;
+    else CancelAndClose();
+}
 
 void frmPrintListInfo::cmdOK_Click() {
     if (running_) return;
@@ -215,7 +232,7 @@ void frmPrintListInfo::cmdOK_Click() {
 }
 
 void frmPrintListInfo::CancelAndClose() {
-    cmdCancel_Click();
+    cancel_ = true;
     HideFormTracked(this);
 }
 

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The grey of an arrow cell that has no page to turn to.
+constexpr int kFaintArrow = 190;
+
 // Nearest whole number, halves to even.
 double RoundEven(double v) { return std::nearbyint(v); }
 
@@ -54,13 +57,19 @@ bool KeptSets(const PictureBox& box, SpecCharSets& s) {
     return true;
 }
 
-void KeepPage(PictureBox& box, const SpecCharPage& p, int32_t cellWidth) {
-    box.setProperty(kPageProp, QVariantList{p.first, p.shown, p.before, p.after, cellWidth, p.places});
+// Whether the arrows of a page turn back and onward: not on the first and the last page.
+bool TurnsBack(const SpecCharPage& p) { return p.before && p.first > 0; }
+bool TurnsOnward(const SpecCharPage& p, int32_t n) { return p.after && p.first + p.shown < n; }
+
+// The property also says whether the arrows turn, for those who read the page.
+void KeepPage(PictureBox& box, const SpecCharPage& p, int32_t cellWidth, int32_t n) {
+    box.setProperty(kPageProp, QVariantList{p.first, p.shown, p.before, p.after, cellWidth, p.places, TurnsBack(p),
+                                            TurnsOnward(p, n)});
 }
 
 bool KeptPage(const PictureBox& box, SpecCharPage& p, int32_t& cellWidth) {
     const QVariantList v = box.property(kPageProp).toList();
-    if (v.size() != 6) return false;
+    if (v.size() != 8) return false;
     p.first = v[0].toInt();
     p.shown = v[1].toInt();
     p.before = v[2].toBool();
@@ -164,11 +173,11 @@ SpecCharPage PlanSpecCharPage(int32_t n, double avail, double minCell, int32_t f
     }
     page.places = fit;
     page.first = std::clamp<int32_t>(first, 0, n - 1);
-    page.before = page.first > 0;
-    int32_t room = fit - (page.before ? 1 : 0);
-    page.after = page.first + room < n;
-    if (page.after) --room;
-    page.shown = std::min<int32_t>(room, n - page.first);
+    // Every page has both arrow cells at its ends, also where one has no page to
+    // turn to, so that a cell that turns pages never becomes a character's: a
+    // learner clicking on through the pages never types.
+    page.before = page.after = true;
+    page.shown = std::min<int32_t>(fit - 2, n - page.first);
     return page;
 }
 
@@ -219,17 +228,20 @@ void DrawSpecChars(PictureBox& box, const SpecCharSets& sets, int32_t& cellWidth
     // reach into their neighbours; what does not fit is on further pages.
     const SpecCharPage page = PlanSpecCharPage(n, avail, widest, first);
     cellWidth = int32_t(RoundEven(avail / page.Cells()));
-    KeepPage(box, page, cellWidth);
+    KeepPage(box, page, cellWidth, n);
 
     QPainter painter(&box.Image());
     const QColor fore = PictureBox::ToQColor(box.ForeColor());
     painter.setPen(fore);
     const int lead = page.before ? 1 : 0;
-    if (page.before) DrawArrow(painter, QRectF(0, 0, box.ToPixels(cellWidth), barHeight), false, fore);
+    // An arrow that has no page to turn to is drawn faint.
+    const QColor faint = QColor::fromRgb(kFaintArrow, kFaintArrow, kFaintArrow);
+    if (page.before)
+        DrawArrow(painter, QRectF(0, 0, box.ToPixels(cellWidth), barHeight), false, TurnsBack(page) ? fore : faint);
     if (page.after)
         DrawArrow(painter,
                   QRectF(box.ToPixels(double(cellWidth) * (page.Cells() - 1)), 0, box.ToPixels(cellWidth), barHeight),
-                  true, fore);
+                  true, TurnsOnward(page, n) ? fore : faint);
     for (int32_t j = 0; j < page.shown; ++j) {
         const int32_t i = page.first + j + 1;  // place in the joined sets
         const int32_t cell = lead + j;         // cell on the bar, from 0
@@ -260,17 +272,16 @@ void TurnSpecCharPage(PictureBox& box, int step) {
     SpecCharPage page;
     int32_t cellWidth = 0;
     if (step == 0 || !box.isVisible() || !KeptSets(box, sets) || !KeptPage(box, page, cellWidth)) return;
-    if (step > 0 && !page.after) return;
-    if (step < 0 && !page.before) return;
-    // Forward: the first character not shown; back: a page's worth before, the
-    // arrows of that page included. The first page has no arrow back and holds a
-    // character more: a page that starts within its reach goes back to it.
     const int32_t n = int32_t((sets.chars1 + sets.chars2).size());
+    if (step > 0 && !TurnsOnward(page, n)) return;
+    if (step < 0 && !TurnsBack(page)) return;
+    // Forward: the first character not shown; back: a page's worth before, not
+    // before the first character.
     const int32_t cells = page.Cells();
-    int32_t first = step > 0 ? page.first + page.shown : page.first <= cells - 1 ? 0 : page.first - (cells - 2);
+    int32_t first = step > 0 ? page.first + page.shown : std::max(page.first - (cells - 2), 0);
     if (first >= n) first = n - 1;
     page.first = first;
-    KeepPage(box, page, cellWidth);
+    KeepPage(box, page, cellWidth, n);
     DrawSpecChars(box, sets, cellWidth);
 }
 
@@ -289,7 +300,9 @@ QString SpecCharAt(PictureBox& box, double x, int32_t* index) {
         TurnSpecCharPage(box, 1);
         return {};
     }
-    const int32_t j = std::clamp<int32_t>(cell - (page.before ? 1 : 0), 0, int32_t(tag.size()) - 1);
+    // The empty cells after the last character pick none.
+    const int32_t j = cell - (page.before ? 1 : 0);
+    if (j < 0 || j >= int32_t(tag.size())) return {};
     if (index != nullptr) *index = page.first + j + 1;
     return tag.mid(j, 1);
 }

@@ -16,6 +16,8 @@
 #include "selection/CritEval.h"
 #include "selection/CritLanguage.h"
 #include "selection/SelLimit.h"
+#include "platform/fonts/ShownKeys.h"
+#include "vocdb/ColFontSpec.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocDb.h"
@@ -31,6 +33,21 @@
 
 namespace {
 int16_t KindOf(const QLineEdit* box) { return int16_t(box->property("Tag").toInt()); }
+
+constexpr int kGreekCharset = 161, kHebrewCharset = 177;
+
+// The range hint of a language row: the first and last letter of the alphabet its
+// texts are written in (Hebrew or Greek by the column's font or character set),
+// the Latin hint for any other.
+QString AlphabetRange(const FontSpec& font, const QString& latin) {
+    const GlyphScript script = GlyphFontScript(font.Name);
+    if (script == GlyphScript::Hebrew || (script == GlyphScript::None && font.Charset == kHebrewCharset))
+        return QStringLiteral("\u05D0 ... \u05EA");
+    if (script == GlyphScript::Greek || (script == GlyphScript::None && font.Charset == kGreekCharset))
+        return QStringLiteral("\u0391 ... \u03A9");
+    return latin;
+}
+
 }  // namespace
 
 CritState& frmFilter::ReadCritState() {
@@ -81,8 +98,8 @@ void frmFilter::SetupCritPanel() {
         const QString anyText = LocText(QStringLiteral("A ... Z"));
         for (int i = 1; i <= 7; ++i) lblRange[size_t(i)]->clear();
         for (int i = 1; i <= 4; ++i) AddValueRange(QString(), KindOf(txtVal[size_t(i)]));
-        lblRange[5]->setText(anyText);
-        lblRange[6]->setText(anyText);
+        lblRange[5]->setText(AlphabetRange(GetColFontSpec(1), anyText));
+        lblRange[6]->setText(AlphabetRange(GetColFontSpec(2), anyText));
         AddValueRange(QStringLiteral("Edited"), kCritEdited);
         AddValueRange(gKeyField, kCritKey);
         critRows_ = 8;

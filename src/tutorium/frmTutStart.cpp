@@ -1,5 +1,6 @@
 #include "tutorium/frmTutStart.h"
 
+#include "core/files/PathHelpers.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
@@ -25,6 +26,7 @@
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
+#include "platform/RegularFile.h"
 #include "selection/frmSort.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
@@ -692,8 +694,18 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
     }
     QDir().mkpath(gUser.PicPath);
     const QString path = QDir(gUser.PicPath).filePath(target);
-    QFile::remove(path);
-    if (!QFile::copy(source, path)) {
+    // A link, a pipe or a folder under the name is no picture of the program's to
+    // replace.
+    if (!IsPlainFilePlace(path)) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("An der Stelle von \"~1\" steht keine gewöhnliche Datei. Sie wird "
+                                                "nicht ersetzt.")),
+                         {path}),
+               vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
+        return false;
+    }
+    // Copied beside the picture of that name first and moved over it only when whole:
+    // a failed copy keeps the old picture.
+    if (!CopyFileReplacing(source, path)) {
         MsgBox(LocText(QStringLiteral("Datei nicht gefunden!")), vbOKOnly | vbExclamation,
                LocText(QStringLiteral("Fehler")));
         return false;

@@ -103,6 +103,27 @@ void ResetScores(UserRec& rec) {
     rec.EntryBonus = 0;
 }
 
+// The first of the user's folders (his own folder first) that a link carries out of
+// his own folder, into another user's folder or out of the users folder; empty when
+// each of them resolves inside it.
+QString FolderLeadingOut(const UserRec& rec) {
+    for (const QString& folder :
+         {gUserRootPath + rec.ShortName + '/', rec.DataPath, rec.DefPath, rec.StyPath, rec.PicPath, rec.PrcPath,
+          rec.PrlPath, rec.TxlPath, rec.TxsPath, rec.TempPath, rec.MidPath, rec.IdxPath, rec.TrainingPath,
+          rec.VocPath, rec.MediaPath, rec.TextsPath})
+        if (!WriteStaysInUsersFolder(folder)) return folder;
+    return QString();
+}
+
+// Tells that the user cannot be signed in while one of his folders leads elsewhere.
+void ReportFolderLeadingOut(const QString& folder) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Der Ordner \"~1\" ist eine Verknüpfung, die aus dem Ordner dieses "
+                                            "Anwenders hinausführt. Der Anwender kann so nicht angemeldet werden: "
+                                            "Aus dem Ordner wird nichts gelesen und in ihn wird nichts gespeichert.")),
+                     {folder}),
+           vbExclamation);
+}
+
 void ReadInto(UserLoad& load, const QString& shortName) {
     load = UserLoad{};
     UserRec& rec = load.rec;
@@ -112,6 +133,13 @@ void ReadInto(UserLoad& load, const QString& shortName) {
     }
     rec.ShortName = shortName;
     SetUserFolders(rec);
+    // A folder of his that leads into another user's folder would show that user's
+    // settings and take his saves: nothing is read before every folder is his own.
+    if (const QString out = FolderLeadingOut(rec); !out.isEmpty()) {
+        ReportFolderLeadingOut(out);
+        load = UserLoad{};
+        return;
+    }
     const QString path = UserFilePath(rec);
     try {
         ReadUserFile(rec, path, load.scoreDigest);
@@ -273,6 +301,7 @@ void StoreFailedLogin(const QString& shortName, double when) {
     if (!IsSafeShortName(shortName) || !IsUserFolderInside(shortName)) return;
     load.rec.ShortName = shortName;
     SetUserFolders(load.rec);
+    if (!FolderLeadingOut(load.rec).isEmpty()) return;
     const QString path = UserFilePath(load.rec);
     try {
         ReadUserFile(load.rec, path, load.scoreDigest);

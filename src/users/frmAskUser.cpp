@@ -213,14 +213,14 @@ void frmAskUser::cmdOK_Click() {
             StartPasswordEntry();
             return;
         }
-        TakeUserRec(gUser, std::move(pending_), true, !gCoPlayerMode);
+        TakeUserRec(SignedIn(), std::move(pending_), true, !gCoPlayerMode);
         pending_ = UserLoad{};
         LoginDone();
         return;
     }
     if (n == kAnonym) {
         // A co-player's "anonym" leaves the main player's options in the store.
-        MakeUserRec(gUser, kAnonym, kAnonym, QString(), !gCoPlayerMode);
+        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), !gCoPlayerMode);
         LoginDone();
         return;
     }
@@ -233,7 +233,7 @@ void frmAskUser::cmdOK_Click() {
         return;
     }
     CloseSignIn();
-    if (gCoPlayerMode) return;  // gUser stays empty: the memory game takes it as cancelled
+    if (gCoPlayerMode) return;  // the record stays empty: the memory game takes it as cancelled
     ShowNewUser();
 }
 
@@ -252,7 +252,7 @@ void frmAskUser::txtPassword_Enter() {
                 if (!gCoPlayerMode) gTesterLevel = level;
                 txtPassword->clear();
                 txtPassword->hide();
-                TakeUserRec(gUser, std::move(load), false, !gCoPlayerMode);
+                TakeUserRec(SignedIn(), std::move(load), false, !gCoPlayerMode);
                 QApplication::processEvents();
                 LoginDone();
                 return;
@@ -261,7 +261,7 @@ void frmAskUser::txtPassword_Enter() {
     } else if (!pending_.rec.ShortName.isEmpty() && PasswordMatches(pending_.rec.PasswordDigest, typed)) {
         txtPassword->clear();
         txtPassword->hide();
-        TakeUserRec(gUser, std::move(pending_), true, !gCoPlayerMode);
+        TakeUserRec(SignedIn(), std::move(pending_), true, !gCoPlayerMode);
         pending_ = UserLoad{};
         LoginDone();
         return;
@@ -294,7 +294,7 @@ void frmAskUser::LoginDone() {
     txtUser->hide();
     lblUser->hide();
     update();
-    if (gCoPlayerMode) gUser.LoginAt = NowDayNumber();
+    if (gCoPlayerMode) SignedIn().LoginAt = NowDayNumber();
     else StartUserSession();
     CloseSignIn();
     if (gCoPlayerMode) return;
@@ -309,8 +309,9 @@ void frmAskUser::LoginDone() {
 void frmAskUser::cmdNewUser_Click() {
     if (gCoPlayerMode) {
         // A guest without a user folder: nothing is read or written for it.
-        gUser = gUserTemplate;
-        gUser.ShortName = '$' + txtUser->text();
+        UserRec& guest = SignedIn();
+        guest = gUserTemplate;
+        guest.ShortName = '$' + txtUser->text();
         LoginDone();
         return;
     }
@@ -319,6 +320,16 @@ void frmAskUser::cmdNewUser_Click() {
 }
 
 void frmAskUser::reject() { Form_KeyPressEscape(); }
+
+UserRec& frmAskUser::SignedIn() { return gCoPlayerMode && coPlayer_ ? *coPlayer_ : gUser; }
+
+void frmAskUser::SignInCoPlayer(UserRec& player) {
+    gCoPlayerMode = true;
+    txtUser->clear();
+    coPlayer_ = &player;
+    MainShowWithCmdGen(this, QStringLiteral("frmAskUser"));
+    coPlayer_ = nullptr;
+}
 
 void frmAskUser::Form_KeyPressEscape() {
     if (txtPassword->isVisible()) {
@@ -330,7 +341,7 @@ void frmAskUser::Form_KeyPressEscape() {
         update();
         SetFocusSafe(txtUser);
     } else if (gCoPlayerMode) {
-        gUser = gUserTemplate;
+        SignedIn() = gUserTemplate;
         CloseSignIn();
     }
 }

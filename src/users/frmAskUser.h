@@ -1,7 +1,8 @@
 #pragma once
 // The sign-in window: a user signs in by short name and, when the user has one,
-// password (three tries). It also signs in a co-player of the memory game while
-// gCoPlayerMode is set; then it only loads the co-player into gUser and closes.
+// password (three tries). It also signs in a co-player of the memory game
+// (SignInCoPlayer): then it only loads the co-player into the game's record of
+// that player and closes; the signed-in user stays as it is.
 #include "users/UserFile.h"
 
 #include <QDialog>
@@ -33,6 +34,10 @@ public:
     // The user closes the window: ends a co-player's sign-in, else the whole
     // program. True when the window may close.
     bool Form_QueryUnload();
+    // Asks for a co-player of the memory game and fills player with the one who
+    // signs in: a known user, "anonym" or a guest ("$" and the typed name).
+    // player keeps its contents when the sign-in is cancelled.
+    void SignInCoPlayer(UserRec& player);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,4 +62,7 @@ private:
     int TriesLeft = 0;
     UserLoad pending_;           // the user read for the password check, not yet gUser
     bool unloadByCode_ = false;  // the window is closed by the program, not by the user
+    UserRec* coPlayer_ = nullptr;  // while SignInCoPlayer runs: the record it fills
+    // The record a sign-in fills: the co-player's while one signs in, else gUser.
+    UserRec& SignedIn();
 };

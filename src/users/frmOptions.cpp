@@ -1,6 +1,7 @@
 #include "users/frmOptions.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/window/WheelFocus.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/MusicKeys.h"
 #include "core/settings/OptKeys.h"
@@ -172,6 +173,7 @@ frmOptions::frmOptions(QWidget* parent)
         ++n;
     }
     outer->addWidget(tabOpt);
+    WheelOnlyWhenFocused(tabOpt);
 
     auto* bottom = new QHBoxLayout();
     chkHighlight = new QCheckBox(QStringLiteral("Wichtige Optionen farblich hervorheben"), this);

@@ -119,6 +119,11 @@ QWidget* frmOptions::BuildLayoutTab() {
     addRow(Caption(page, QStringLiteral("S&teuerung / Statistik:"), true), cboPosControl, nullptr, nullptr);
     addRow(chkShowBox, cboPosBox, cboStyleBox, lblColBox);
     addRow(chkShowStat, cboPosStat, cboStyleStat, lblColStat);
+    // The lists of positions and frame styles hold long entries ("Frage oben,
+    // Antwort unten", "Transparent, mit Rahmen"): their two columns share the room
+    // the page has beyond what the captions need.
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
 
     auto* sizeRow = new QHBoxLayout();
     sizeRow->addWidget(Caption(page, QStringLiteral("Lücken-Training mit Auswahl: Größe des Aus&wahlfelds:")));

@@ -12,6 +12,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 #include "vocdb/FieldNames.h"
@@ -92,8 +93,7 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     const QString fileId = GetOptStr(Opt_FileId);
     const bool personal = SetPersonalPaths(fileId);
     if (personal && !gUser.TrainingPath.isEmpty()) {
-        const QString styPath = gUser.TrainingPath + fileId + QStringLiteral(".sty");
-        if (FileExists(styPath)) LoadStyles(styPath, true, ProgramStyles());
+        LoadPersonalStyles(gUser.TrainingPath + fileId + QStringLiteral(".sty"), ProgramStyles());
     }
     CheckBackStyles(ProgramStyles());
 

@@ -374,9 +374,11 @@ int16_t MakeUserDataTable() {
                 QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
                     .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField), DbQuoteName(gUserDataValueCol),
                          DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol));
+            // Prepared once: a statement made anew per row costs more than the row.
+            DbCommand add = gVocDb.Prepare(insert);
             for (const int32_t n : numbers)
-                gVocDb.Execute(insert, {DbValue(n), DbValue(int(GetVocValue(n))), DbValue(int(EntryAge(n))),
-                                        DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" "))});
+                add.Run({DbValue(n), DbValue(int(GetVocValue(n))), DbValue(int(EntryAge(n))),
+                         DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" "))});
         });
         CloseVocDB(true);
         gUserDataReady = true;

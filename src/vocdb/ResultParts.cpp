@@ -88,15 +88,8 @@ void ReadLayers(MediaBox& box, const QString& m) {
 
 }  // namespace
 
-void ParseGapResults(int32_t s, int32_t b, int32_t g, bool addEmpty) {
-    if (b < 0 || b >= kResultBoxes) return;
-    if (gResultPartCapacity < 1) GrowBoxTables(10);
-    ResultBox& box = gResultBoxes[b];
-    box.Count.fill(0);
-    box.Total = 0;
-    QString t;
-    if (s >= 0 && s < kParsedSlots && g >= 1 && g <= gParsed[s].GapCount) t = gParsed[s].Gaps[g].AddText;
-
+std::vector<ResultSpan> FindResultParts(const QString& t) {
+    std::vector<ResultSpan> spans;
     qsizetype i = 0;
     for (;;) {
         const qsizetype a = t.indexOf(QLatin1Char('<'), i);
@@ -113,12 +106,28 @@ void ParseGapResults(int32_t s, int32_t b, int32_t g, bool addEmpty) {
             i = a + 1;  // without its closing tag it is no part
             continue;
         }
+        i = e + MarkupTag::ResultEnd[k].size();
+        spans.push_back({k, a, i});
+    }
+    return spans;
+}
+
+void ParseGapResults(int32_t s, int32_t b, int32_t g, bool addEmpty) {
+    if (b < 0 || b >= kResultBoxes) return;
+    if (gResultPartCapacity < 1) GrowBoxTables(10);
+    ResultBox& box = gResultBoxes[b];
+    box.Count.fill(0);
+    box.Total = 0;
+    QString t;
+    if (s >= 0 && s < kParsedSlots && g >= 1 && g <= gParsed[s].GapCount) t = gParsed[s].Gaps[g].AddText;
+
+    for (const ResultSpan& r : FindResultParts(t)) {
         ++box.Total;
-        const QString text = SplitMedTags(t.mid(gt + 1, e - gt - 1));
-        ResultPart& part = AppendPart(box, k);
+        const qsizetype from = r.Start + MarkupTag::Result[r.Kind].size();
+        const QString text = SplitMedTags(t.mid(from, r.End - MarkupTag::ResultEnd[r.Kind].size() - from));
+        ResultPart& part = AppendPart(box, r.Kind);
         part.Text = text;
         part.MediaText = gMedText;
-        i = e + MarkupTag::ResultEnd[k].size();
     }
 
     if (!addEmpty) return;

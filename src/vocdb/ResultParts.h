@@ -42,6 +42,16 @@ extern std::array<QString, kResultKinds> gResultCaptions;
 extern int32_t gResultPartCapacity;
 extern int32_t gMediaLayerCapacity;
 
+// Where a result part stands in an additional text: its kind and [start of its
+// opening tag, end of its closing tag).
+struct ResultSpan {
+    int Kind = 0;
+    qsizetype Start = 0;
+    qsizetype End = 0;
+};
+// The result parts of an additional text in text order; an opening tag without its
+// closing tag is no part, and text between the parts belongs to none.
+std::vector<ResultSpan> FindResultParts(const QString& addText);
 // Splits the additional text of gap index gap of the slot into the result parts of
 // the box; addEmpty appends one empty part to every kind (a given part only when
 // there is none).

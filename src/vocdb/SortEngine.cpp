@@ -359,24 +359,24 @@ void SortList(const SortWork& work) {
     for (int32_t p = 1; p <= n; ++p) gSelList[p] = numbers[size_t(order[size_t(p)])];
 }
 
-// Stores each entry's position in the list in its column Sort, all or nothing.
+// Stores each entry's position in the list in its column Sort, all or nothing: one
+// prepared UPDATE per entry in the order of the numbers (so that the pages of the
+// table are written in turn), leaving alone a row that holds its position already.
 void WriteSortColumn() {
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
-    bool rsOpen = true;
-    rs.SetIndex(gKeyField);
-    const int sortField = rs.FieldIndex(kSortColumn);
-    if (sortField < 0) RaiseError(errDbItemNotFound, kSortColumn);
+    if (!gVocDb.FieldNames(kVocTable).contains(kSortColumn, Qt::CaseInsensitive))
+        RaiseError(errDbItemNotFound, kSortColumn);
+    std::vector<std::pair<int32_t, int32_t>> byNr;  // number, position
+    byNr.reserve(size_t(std::max(gSelCount, 0)));
+    for (int32_t p = 1; p <= gSelCount; ++p) byNr.emplace_back(gSelList[p], p);
+    // A number listed twice keeps its last position, as writing in list order gives.
+    std::stable_sort(byNr.begin(), byNr.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const QString sort = DbQuoteName(kSortColumn);
+    DbCommand update = gVocDb.Prepare(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND NOT (typeof(%2) = 'integer' AND %2 = ?)")
+            .arg(DbQuoteName(kVocTable), sort, DbQuoteName(gKeyField)));
     gVocDb.BeginTrans();
     try {
-        for (int32_t p = 1; p <= gSelCount; ++p) {
-            rs.Seek(QStringLiteral("="), DbValue(gSelList[p]));
-            if (rs.NoMatch()) continue;
-            const DbValue old = rs.Value(sortField);
-            if (old.isInteger() && old.asInteger() == p) continue;
-            rs.Edit();
-            rs.SetValue(sortField, DbValue(p));
-            rs.Update();
-        }
+        for (const auto& [nr, p] : byNr) update.Run({DbValue(p), DbValue(nr), DbValue(p)});
         gVocDb.CommitTrans();
     } catch (...) {
         try {
@@ -384,10 +384,8 @@ void WriteSortColumn() {
         } catch (...) {
             // The failure that ended the transaction is rethrown below.
         }
-        CloseRecordset(rs, rsOpen);
         throw;
     }
-    CloseRecordset(rs, rsOpen);
 }
 
 bool HasCategoryKey() {

@@ -247,17 +247,19 @@ TEST(KilledCopy, SystemTempFolderLosesOnlyTheProgramsStaleWorkFiles) {
     const QString temp = dir.path() + "/";
     const QStringList stale = {QFileInfo(NewWorkFileName(temp + "WebDir.tmp")).fileName(),
                                QFileInfo(NewWorkFileName(temp + "RecUnit.tmp")).fileName(),
-                               QFileInfo(NewWorkFileName(temp + "Merge")).fileName(), "glossa-rec-x1Y2z3.wav"};
+                               QFileInfo(NewWorkFileName(temp + "Merge")).fileName(), "glossa-rec-x1Y2z3.glossa-work.wav"};
     const QStringList kept = {".andere.k3x9.tmp",
                               ".copy-AbCdEf",
                               "Liste.trt.AbCdEf",
                               "WebFile.vt2.Zz09aa",
                               "WebFile.vt2",
-                              "glossa-rec-x1Y2z3.wav.bak",
+                              "glossa-rec-x1Y2z3.glossa-work.wav.bak",
+                              "glossa-rec-x1Y2z3.wav",  // a recording without the mark
+                              "Aufnahme.glossa-work.wav",
                               "Ordner/" + QFileInfo(NewWorkFileName(temp + "WebFile.tmp")).fileName()};
     QDir().mkpath(temp + "Ordner");
     for (const QString& name : stale + kept) Write(temp + name, "work");
-    QTemporaryFile playing(temp + "glossa-rec-XXXXXX.wav");
+    QTemporaryFile playing(PlayCopyTemplate(dir.path()));
     ASSERT_TRUE(playing.open());
     const WorkFileHold hold(playing);
     playing.close();  // closed while it plays, still held

@@ -59,7 +59,7 @@ protected:
 
 TEST(ShortInfoTexts, QuotedTextsJoinTheirSentences) {
     EXPECT_EQ(GetShortInfo(28),
-              "Sprachwahl#Bitte wählen Sie eine Sprache aus der Liste, indem Sie mit der Maus darauf klicken!");
+              "Dateiwahl#Bitte wählen Sie eine Vokabeldatei aus der Liste, indem Sie mit der Maus darauf klicken!");
     EXPECT_EQ(GetShortInfo(16),
               "Kurzinformationen und Hilfetext#Wenn Sie eine Funktion des Glossamarunders das erste Mal aufrufen, "
               "erscheint automatisch eine Kurzinformation zu dieser Funktion. Mit Hilfe des Info-Symbols (i) in der "
@@ -76,7 +76,7 @@ TEST_F(ShortInfo, AutomaticShowsOnceAndCounts) {
     gHelpTopic = 28;
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 1);
-    EXPECT_EQ(closer.title, "Sprachwahl");
+    EXPECT_EQ(closer.title, "Dateiwahl");
     EXPECT_EQ(GetOptStr(kOptHintAutoState), QString(27, Chr(1)) + Chr(0));
     EXPECT_EQ(GetOptStr(kOptHintViewCount), QString(27, Chr(0)) + Chr(1));
     EXPECT_EQ(gOpenForms, "");
@@ -161,7 +161,7 @@ TEST(ShortInfoTexts, EveryListedTopicHasItsText) {
         {18, "Datenimport aus Version 1"},
         {25, "Login"},
         {27, "Sprachwahl"},
-        {28, "Sprachwahl"},
+        {28, "Dateiwahl"},
         {29, "Vokabelauswahl"},
         {30, "Trainingstyp wählen"},
         {36, "Superlearning"},

@@ -65,9 +65,16 @@ TEST(CellTextTest, AnUneditedCellKeepsTheStoredSeparator) {
         {QStringLiteral("<sep>a<b</sep>Haus"), QStringLiteral("a<b"), QStringLiteral("<sep>a<b</sep>Haus")},
         {QStringLiteral("<sep><par>, </sep>Haus"), par + QStringLiteral(",") + blank,
          QStringLiteral("<sep><par>, </sep>Haus")},
-        // Typed into: read back as markup.
+        // Typed into: what was typed is read back as markup, the stored characters
+        // around it stay what they were.
         {QStringLiteral("<sep>") + par + QStringLiteral("</sep>Haus"), par + par,
-         QStringLiteral("<sep><par><par></sep>Haus")},
+         QStringLiteral("<sep>") + par + QStringLiteral("<par></sep>Haus")},
+        {QStringLiteral("<sep>a") + par + blank + QStringLiteral("b</sep>Haus"), QStringLiteral("<a") + par + blank + QStringLiteral("b"),
+         QStringLiteral("<sep>(a") + par + blank + QStringLiteral("b</sep>Haus")},
+        {QStringLiteral("<sep>") + tab + QStringLiteral("<par>") + tab + QStringLiteral("</sep>Haus"), tab + par + par + tab,
+         QStringLiteral("<sep>") + tab + QStringLiteral("<par><par>") + tab + QStringLiteral("</sep>Haus")},
+        {QStringLiteral("<sep>") + par + QStringLiteral(" </sep>Haus"), par + QStringLiteral(";") + blank,
+         QStringLiteral("<sep>") + par + QStringLiteral("; </sep>Haus")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StoreCellText(QStringLiteral("Haus"), c.cell, c.stored).toStdString(), c.result.toStdString());

@@ -638,3 +638,79 @@ TEST_F(EditKeepsTypedTest, WordsAndMeaningsTypedAtTheEndInInputModeAreStoredAsTy
 }
 
 }  // namespace
+
+namespace {
+
+// Text a file holds beyond what the boxes show (a file from elsewhere, an older
+// version, a hand edit): the learner is told that it is there, edits the entry and
+// moves on, and the text stays where it stood. A character 182 stored in a
+// separator stays that character when the learner types into its cell.
+TEST_F(EditKeepsTypedTest, TextTheBoxesDoNotShowIsNamedAndStaysWhenTheEntryIsEdited) {
+    const auto stored = [](const char* markup) {
+        const QString m = QStringLiteral("\r\n") + QString::fromUtf8(markup);
+        return MakeKeyText(m, 1) + m;
+    };
+    const QString par(QChar(182));
+    const auto typeIntoCell = [](frmDBEdit& w, int row, const QString& text) {
+        QLineEdit* cell = Page(w).panels[1].txtVok[size_t(row - 1)];
+        QTest::mouseClick(cell, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), cell);
+        cell->end(false);
+        QTest::keyClicks(cell, text);
+    };
+    struct Case {
+        const char* what;
+        QString stored;
+        bool named;
+        std::function<void(frmDBEdit&)> type;
+        QString saved;
+    };
+    const Case cases[] = {
+        {"text between lines", stored("<ent><wrd><lin>Haus</lin>XYZ<lin>Hof</lin></wrd></ent>"), true,
+         [](frmDBEdit& w) { TypeAtEnd(w, 1, 1, QStringLiteral("zz")); },
+         stored("<ent><wrd><lin>Hauszz</lin>XYZ<lin>Hof</lin></wrd></ent>")},
+        {"phrase part first",
+         stored("<ent>\r\n <phr>\r\n  <lin>Satz</lin>\r\n </phr>\r\n <wrd>\r\n  <lin>Wort</lin>\r\n </wrd>\r\n</ent>"),
+         true, [](frmDBEdit& w) { TypeAtEnd(w, 1, 2, QStringLiteral("zz")); },
+         stored("<ent>\r\n <phr>\r\n  <lin>Satz</lin>\r\n </phr>\r\n <wrd>\r\n  <lin>Wortzz</lin>\r\n </wrd>\r\n</ent>")},
+        {"text around a result part", Column({QStringLiteral("Haus<add>vorher<rig>R1</rig></add>")}), true,
+         [](frmDBEdit& w) {
+             RichTextBox* box = Page(w).panels[1].rtfAdd[0];
+             QTest::mouseClick(box->viewport(), Qt::LeftButton);
+             ASSERT_EQ(QApplication::focusWidget(), box);
+             ASSERT_EQ(box->Text(), QStringLiteral("R1"));
+             box->moveCursor(QTextCursor::End);
+             QTest::keyClicks(box, QStringLiteral("zz"));
+         },
+         Column({QStringLiteral("Haus<add>vorher<rig>R1zz</rig></add>")})},
+        {"a separator character", Column({QStringLiteral("a"), QStringLiteral("<sep>") + par + QStringLiteral(" </sep>b")}),
+         false, [&](frmDBEdit& w) { typeIntoCell(w, 2, QStringLiteral("x")); },
+         Column({QStringLiteral("a"), QStringLiteral("<sep>") + par + QStringLiteral(" x</sep>b")})},
+    };
+    std::vector<int32_t> nrs;
+    for (const Case& c : cases) nrs.push_back(Add(c.stored, Column({QStringLiteral("x")})));
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    frmDBEdit& w = Open();
+    ASSERT_EQ(w.CurVocNr, nrs[0]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        if (i > 0) {
+            DialogSeam::Clear();
+            if (c.named) DialogSeam::QueueButton(vbOK);
+            w.ShowVocNr(nrs[i]);
+        }
+        ASSERT_EQ(DialogSeam::Shown().size(), c.named ? 1u : 0u);
+        if (c.named)
+            EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Text außerhalb seiner Zeilen")))
+                << DialogSeam::Shown()[0].text.toStdString();
+        c.type(w);
+        // Moving on stores the entry.
+        QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
+        EXPECT_EQ(S(Cell(nrs[i], "L1")), S(DbValue(c.saved)));
+    }
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
+}
+
+}  // namespace

@@ -86,6 +86,32 @@ TEST_F(EditOptionsWindowTest, SettingsPageHoldsItsGroups) {
     EXPECT_EQ(page.cboLayoutVok->itemText(2), QStringLiteral("Immer untereinander"));
 }
 
+// At 800x600 the settings page shows every switch's caption whole (it wraps where
+// the page is narrow), and a click on the caption toggles its switch.
+TEST_F(EditOptionsWindowTest, SettingsCaptionsAreWholeAt800x600) {
+    Add(Column({QStringLiteral("a")}), Column({QStringLiteral("b")}));
+    frmDBEdit& w = Open(QSize(629, 516));
+    ClickTab(w.tabEdit, 2);
+    QApplication::processEvents();
+    QWidget* page = w.tabEdit->widget(2);
+    QStringList cut;
+    for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+        if (!box->isVisible()) continue;
+        auto* caption = page->findChild<QLabel*>(box->objectName() + QStringLiteral("Caption"));
+        QWidget* shown = caption ? static_cast<QWidget*>(caption) : box;
+        const QRect r(shown->mapTo(page, QPoint()), shown->size());
+        const bool whole = caption ? caption->heightForWidth(caption->width()) <= caption->height()
+                                   : box->width() >= box->sizeHint().width();
+        if (!whole || !page->rect().contains(r)) cut << box->objectName();
+    }
+    EXPECT_EQ(cut.join(", ").toStdString(), "");
+    auto* caption = page->findChild<QLabel*>(QStringLiteral("chkAutoCommaCaption"));
+    ASSERT_NE(caption, nullptr);
+    const bool before = w.chkAutoComma->isChecked();
+    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(4, caption->height() / 2));
+    EXPECT_NE(w.chkAutoComma->isChecked(), before);
+}
+
 // Settings changed by the user come back when the editor is opened again on the
 // file; a file without personal settings starts with the last ones used.
 TEST_F(EditOptionsWindowTest, SettingsComeBackAndANewFileStartsWithThem) {

@@ -40,7 +40,7 @@ protected:
     // Loads the two stored columns as the editor does.
     void Load(const QString& part1, const QString& part2, bool inputMode = false) {
         view.chkEmpty = inputMode;
-        ParseEntryForEdit(part1, part2, inputMode);
+        ParseEntryForEdit(part1, part2, inputMode, &view.Frames);
     }
     // A stored column with the given word lines and phrase lines (markup of each).
     static QString Column(const QStringList& words, const QStringList& phrases = {}) {

@@ -3,9 +3,20 @@
 // would not keeps its entry as stored.
 #include "EditorModelFixture.h"
 
+#include "render/RtfBuffer.h"
+#include "render/RtfToMarkup.h"
+#include "render/RtfWriter.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
 namespace {
 
 class EntryLoadTest : public EditorModelFixture {};
+
+// Seconds a child process has to write an entry; the normal path takes a fraction
+// of one.
+constexpr unsigned kWriterSeconds = 10;
 
 // The stored lines that hang or change a writer that trusts the form of the text:
 // a gap tag with a number inside a gap's media, the writer's gap layer marks, a
@@ -53,14 +64,37 @@ TEST_F(EntryLoadTest, LinesInTheFormTheWriterWritesCanBeEdited) {
 }
 
 // With the form check of the load left out, the writer itself ends on a gap whose
-// media holds its own numbered tag: it writes each number once.
+// media holds its own numbered tag: it writes each number once. The writer runs
+// in a child process that a timer ends, so that a writer that loops fails here
+// within seconds instead of holding up the test run.
 TEST_F(EntryLoadTest, TheWriterWritesEachGapNumberOnce) {
-    gGapCounter = 0;
-    ParseVocText(1, Column({QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>")}), false, QString());
-    ASSERT_EQ(gGapCounter, 2);
-    const QString out = MakeVocText(view, 1);
-    EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>")));
-    EXPECT_FALSE(out.mid(out.indexOf(MarkupTag::Ent)).contains(QStringLiteral("<gap2")));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto write = [this] {
+        alarm(kWriterSeconds);
+        gGapCounter = 0;
+        ParseVocText(1, Column({QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>")}), false, QString());
+        const QString out = MakeVocText(view, 1);
+        const bool ok = gGapCounter == 2 && out.endsWith(QStringLiteral("</ent>")) &&
+                        !out.mid(out.indexOf(MarkupTag::Ent)).contains(QStringLiteral("<gap2"));
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(write(), testing::ExitedWithCode(0), "");
+}
+
+// A stored tag in the editor's numbered gap form is text: a box shows it as the
+// characters stored, never as the brackets of a gap.
+TEST_F(EntryLoadTest, TheEditorsOwnGapFormInAStoredLineShowsAsText) {
+    const char* lines[] = {"x <gap2>y</gap>", "a <gap7>b", "<gap>a</gap> <gap1>b</gap>"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        ParseEntryForEdit(Column({QString::fromUtf8(line)}), Column({}), false);
+        gEditPart = 1;
+        QString sep;
+        ReadRTF(MarkupToRtf(gParsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
+        const QString shown = gRtfBuf.Text;
+        const qsizetype at = QString::fromUtf8(line).indexOf(QStringLiteral("<gap"), 1);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(line).mid(at, 6))) << shown.toStdString();
+    }
 }
 
 // A part longer than the boxes take is kept whole and not read through a box; the

@@ -263,10 +263,14 @@ protected:
         q.Pattern = pattern;
         q.StartNr = start;
         q.Context.LastPart = lastPart;
-        q.Progress = [this](int32_t nr) { walked_.push_back(nr); };
+        q.Progress = [this](int32_t nr) {
+            walked_.push_back(nr);
+            return nr != stopAt_;
+        };
         return q;
     }
     std::vector<int32_t> walked_;
+    int32_t stopAt_ = -1;  // the progress stops the walk at this entry
 };
 
 TEST_F(EntrySearchTest, FromACategoryBoxTheWalkStartsAtTheNextEntryAndEndsWithTheCurrentOne) {
@@ -316,6 +320,22 @@ TEST_F(EntrySearchTest, MessagesAndRefusals) {
     const SearchResult r = RunEntrySearch(Request(QStringLiteral("word3"), std::nullopt, 0));
     EXPECT_EQ(r.Nr, 3);
     EXPECT_EQ(r.Part, 2);
+}
+
+// The learner stops the walk: it ends at that entry, says nothing and shows no hit,
+// also when the entry it stopped at holds one.
+TEST_F(EntrySearchTest, AStoppedWalkEndsWhereItWasStopped) {
+    SetEntry(4, QStringLiteral("Dach"), QStringLiteral("roof"));
+    for (const int32_t stop : {2, 4}) {
+        SCOPED_TRACE(stop);
+        walked_.clear();
+        stopAt_ = stop;
+        const SearchResult r = RunEntrySearch(Request(QStringLiteral("Dach"), 2, 1));
+        EXPECT_EQ(r.Status, SearchStatus::Stopped);
+        EXPECT_EQ(r.Nr, 0);
+        EXPECT_EQ(walked_.back(), stop);
+        EXPECT_TRUE(SearchMessage(r.Status).isEmpty());
+    }
 }
 
 TEST_F(EntrySearchTest, AFilteredListPassesOverEntriesItDoesNotHold) {

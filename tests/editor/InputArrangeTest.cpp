@@ -205,10 +205,12 @@ TEST_F(InputArrangeTest, TheArrangementSurvivesATinyRectangle) {
     for (QCheckBox* c : {page.chkMed1, page.chkMed2, page.chkView1, page.chkView2, page.chkTab}) ClickCheck(c, true);
     page.lblShpBorders->setFixedSize(3, 3);
     ClickVisible(page.cmdShow);
-    // Nothing fits: the rows that can be switched off are; the line rows show one box.
-    EXPECT_FALSE(page.chkMed1->isChecked());
-    EXPECT_FALSE(page.chkView1->isChecked());
-    EXPECT_FALSE(page.chkTab->isChecked());
+    // Nothing fits: the rows that can be left out are, and the column names them;
+    // the learner's switches stay ticked. The line rows show one box.
+    EXPECT_TRUE(page.chkMed1->isChecked() && page.chkView1->isChecked() && page.chkTab->isChecked());
+    EXPECT_FALSE(page.panels[1].f3dMed->isVisible() || page.panels[1].f3dView->isVisible() || page.f3dTab->isVisible());
+    EXPECT_TRUE(page.lblNoRoom->isVisible());
+    EXPECT_EQ(page.lblNoRoom->text(), QStringLiteral("Kein Platz für: Media, Vorschau, Kategorie"));
     EXPECT_EQ(Page(w).View().ShownVok[1], 1);
 }
 
@@ -622,6 +624,39 @@ TEST_F(InputArrangeTest, SearchPanelShowsEveryControlWholeAt800x600) {
     EXPECT_EQ(page.chkSearchLang[0]->text(), QStringLiteral("Griechisch"));
     EXPECT_GE(page.txtSearch->width(), 80);  // room for a word or two
     SaveShot(&w, QStringLiteral("search-800x600"));
+}
+
+// At 800x600, in the page's own layout (both entry and both information panels),
+// the learner ticks "Suchen" and presses OK: the search panel stands at the
+// bottom, the panels above give way to it, and the switch stays ticked. Rows that
+// still find no room stay ticked too, and the column names them.
+TEST_F(InputArrangeTest, SearchPanelShowsInTheDefaultLayoutAt800x600) {
+    Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
+    frmDBEdit& w = Open(QSize(629, 516));
+    EditInputPage& page = Page(w);
+    ClickCheck(page.chkSearch, true);
+    ClickVisible(page.cmdShow);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.chkSearch->isChecked());
+    ASSERT_TRUE(page.f3dSearch->isVisible());
+    EXPECT_TRUE(page.lblShpBorders->rect().contains(page.f3dSearch->geometry()));
+    for (int p = 1; p <= 2; ++p)
+        for (QFrame* panel : {page.panels[size_t(p)].f3dVok, page.panels[size_t(p)].f3dAdd}) {
+            ASSERT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
+            EXPECT_LE(panel->geometry().bottom(), page.f3dSearch->y()) << panel->objectName().toStdString();
+        }
+    EXPECT_GE(page.View().ShownAdd[1], 1);
+    EXPECT_FALSE(page.lblNoRoom->isVisible());
+    SaveShot(&w, QStringLiteral("search-default-800x600"));
+    // Media asked for as well: no room for it, it stays ticked and is named.
+    ClickCheck(page.chkMed1, true);
+    ClickVisible(page.cmdShow);
+    EXPECT_TRUE(page.chkMed1->isChecked());
+    EXPECT_TRUE(page.f3dSearch->isVisible());
+    if (!page.panels[1].f3dMed->isVisible()) {
+        EXPECT_TRUE(page.lblNoRoom->isVisible());
+        EXPECT_EQ(page.lblNoRoom->text(), QStringLiteral("Kein Platz für: Media"));
+    }
 }
 
 // A word dropped from another program into the empty input line, while another

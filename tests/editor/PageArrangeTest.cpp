@@ -95,6 +95,29 @@ TEST_F(PageArrangeTest, RowsThatDoNotFitAreSwitchedOff) {
     EXPECT_LE(wide.Tab.Top + wide.Tab.Height, wide.Search.Top + 30);
 }
 
+// The search panel comes first: in a page as low as an editor at 800x600 the entry
+// and information rows give way to it, and only rows that still do not fit are
+// left out (and named).
+TEST_F(PageArrangeTest, TheSearchPanelTakesItsRoomBeforeTheRowsAboveIt) {
+    in.Switches.Vok1 = in.Switches.Vok2 = in.Switches.Add1 = in.Switches.Add2 = true;
+    in.Switches.Search = in.Switches.Med1 = true;
+    in.RectHeight = 6300;
+    const PageLayout p = ArrangePage(in);
+    ASSERT_TRUE(p.Search.Shown);
+    EXPECT_EQ(p.Search.Top + p.Search.Height + 15, 6300);
+    for (const EditPanelRect& r : {p.Vok[1], p.Vok[2], p.Add[1], p.Add[2]}) {
+        EXPECT_TRUE(r.Shown);
+        EXPECT_LE(r.Top + r.Height, p.Search.Top);
+    }
+    EXPECT_GE(p.ShownAdd[1], 1);
+    EXPECT_FALSE(p.Med[1].Shown);
+    EXPECT_EQ(RowsWithoutRoom(in.Switches, p.Switches), QStringList{QStringLiteral("Media")});
+    // Not even the edit bar and the search panel fit: the search panel is named.
+    in.RectHeight = 1400;
+    EXPECT_EQ(RowsWithoutRoom(in.Switches, ArrangePage(in).Switches),
+              (QStringList{QStringLiteral("Media"), QStringLiteral("Suchen")}));
+}
+
 TEST_F(PageArrangeTest, ATinyRectangleEndsWithoutFailing) {
     in.Switches = PageSwitches{true, true, true, true, true, true, true, true, true, true};
     in.RectWidth = 10;

@@ -64,11 +64,12 @@ protected:
         }
         return out;
     }
-    QByteArray Export(TextTransferSettings s, int32_t previewLength = 0, QString* preview = nullptr) {
+    QByteArray Export(TextTransferSettings s, int32_t previewLength = 0, QString* preview = nullptr,
+                      const std::vector<int32_t>& entries = {1, 2, 3}) {
         BuildTemplateElems(false);
         TextExportJob job;
         job.Settings = s;
-        for (int32_t n = 1; n <= 3; ++n) job.Entries.push_back(n);
+        job.Entries = entries;
         TextOut out(previewLength);
         RunTextExport(gVocDb, job, out);
         if (preview) *preview = out.PreviewText();
@@ -137,6 +138,21 @@ TEST_F(TextTransferTest, DefaultExportEqualsTheStoredFileAndReadsBack) {
     QStringList want2 = side2;
     want2[2] = QStringLiteral("Mädchen ? Kind");
     EXPECT_EQ(Column(2), want2);
+}
+
+// Entries in number order are read in passes over the file, others one by one:
+// either way each named entry gives its lines in the order named, one named twice
+// twice, and one the file lacks nothing.
+TEST_F(TextTransferTest, ExportWritesTheEntriesInTheOrderNamed) {
+    AddFixture();
+    TextTransferSettings s = Defaults();
+    s.First = s.Last = QString();
+    auto lines = [&](const std::vector<int32_t>& entries) { return Export(s, 0, nullptr, entries); };
+    const QByteArray e1 = lines({1}), e2 = lines({2}), e3 = lines({3});
+    ASSERT_FALSE(e1.isEmpty());
+    EXPECT_EQ(lines({1, 2, 2, 3, 9}), e1 + e2 + e2 + e3);
+    EXPECT_EQ(lines({0, 2, 3}), e2 + e3);
+    EXPECT_EQ(lines({3, 1, 9, 2}), e3 + e1 + e2);
 }
 
 TEST_F(TextTransferTest, ExportValuesAndPreview) {

@@ -4,12 +4,15 @@
 // same bytes, and the entry search's scan. The first two bytes choose the options
 // and positions; the rest is the entry text, read as Windows-1252, split at the
 // first byte 0x01 into part 1 and part 2 (the search pattern follows a 0x02).
-// Besides crashes it checks that every operation ends and stays in range, and that
-// every line the input boxes can hold comes back from its box as it went in.
+// Besides crashes it checks that every operation ends and stays in range, that
+// every line and info page the input boxes can hold comes back from its box as it
+// went in, that an entry the editor takes in comes back whole when it is written
+// unedited, and that storing info pages keeps the text around their result parts.
 #include "core/settings/OptStore.h"
 #include "editor/model/CaretNav.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryFrame.h"
 #include "editor/model/EntryLoad.h"
 #include "editor/model/EntrySearch.h"
 #include "editor/model/SearchRanges.h"
@@ -85,6 +88,25 @@ bool BoxesHold(const QString& line) {
     return depth == 0;
 }
 
+// The text of an additional text outside its result parts.
+QString OutsideResults(const QString& add) {
+    QString out;
+    qsizetype from = 0;
+    for (const ResultSpan& r : FindResultParts(add)) {
+        out += QStringView(add).mid(from, r.Start - from);
+        from = r.End;
+    }
+    return out + add.mid(from);
+}
+
+// The text without blanks and line breaks.
+QString WithoutLayout(QString text) {
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -112,7 +134,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.chkAutoComma = flags & 2;
     view.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
     view.ShownVok = {0, int16_t(pick % 6), 3};
-    ParseEntryForEdit(part1, part2, input);
+    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, input, &view.Frames);
+    // The whole entry comes back: an editable part, unedited, is written as stored,
+    // word for word where the part holds more than its lines, else but for the
+    // writer's own layout. (A line holding only its separator is left out.)
+    for (int16_t p = 1; p <= 2 && kept.empty(); ++p) {
+        const QString& stored = p == 1 ? part1 : part2;
+        const qsizetype ent = stored.indexOf(MarkupTag::Ent);
+        if (ent < 0) continue;
+        const QString markup = stored.mid(ent);
+        const QString out = MakeVocText(view, p);
+        if (out.count(MarkupTag::LinEnd) != markup.count(MarkupTag::LinEnd)) continue;
+        if (view.Frames[size_t(p)].Kept()) Check(out.endsWith(markup), "a part with text outside its lines comes back");
+        else Check(WithoutLayout(out).endsWith(WithoutLayout(markup)), "a part comes back but for its layout");
+    }
     // Fidelity: a line loaded into its box and read back is the line.
     for (int16_t p = 1; p <= 2; ++p)
         for (int16_t i = 1; i <= LineCount(p) && i <= 16; ++i) {
@@ -133,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     for (int16_t p = 1; p <= 2; ++p) {
         const QString out = MakeVocText(view, p);
-        Check(out.endsWith(QLatin1String("</ent>")), "written part ends its entry");
+        // (What a stored part holds behind its "</ent>" is kept there.)
+        Check(out.endsWith(QLatin1String("</ent>")) || view.Frames[size_t(p)].Kept(), "written part ends its entry");
         static const QRegularExpression numberedGap(QStringLiteral("<gap\\d"));
         // Checked in the markup, from "<ent>" on: the key text before it is plain
         // text, where a "<lt>" of the markup reads as "<".
@@ -142,7 +178,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         gEditPart = p;
         view.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
+        // The shown info entry's pages come back from their boxes as they went in,
+        // and storing them keeps the text around their result parts.
+        const ResultBox& box = gResultBoxes[size_t(p)];
+        for (int k = 0; k < kResultKinds; ++k)
+            for (int32_t r = 1; r <= box.Count[size_t(k)] && r <= 4; ++r) {
+                const QString& page = box.Parts[size_t(k)][size_t(r)].Text;
+                if (!BoxesHold(page)) continue;
+                QString sep;
+                ReadRTF(MarkupToRtf(page, 1.0f, 0, true, p, false, sep));
+                const QString back = StoreCellText(RtfBufToVocText(false, true), sep, page);
+                if (back != page)
+                    std::fprintf(stderr, "page: %s\nback: %s\n", page.toUtf8().constData(), back.toUtf8().constData());
+                Check(back == page, "an info page comes back from its box as it went in");
+            }
+        const int32_t shown = gParsed[size_t(p)].GapOrder.empty() ? 0 : gParsed[size_t(p)].GapOrder[0];
+        const QString before = shown > 0 && shown <= gParsed[size_t(p)].GapCount
+                                   ? gParsed[size_t(p)].Gaps[size_t(shown)].AddText
+                                   : QString();
         StoreAddText(view, p);
+        if (HoldsTextOutsideResults(before))
+            Check(OutsideResults(gParsed[size_t(p)].Gaps[size_t(shown)].AddText) == OutsideResults(before),
+                  "storing the info pages keeps the text around them");
         if (flags & 4) {
             InsertLine(view, 1, flags & 8, int16_t(1 + pick % 4), 1);
             NewGap(p, 1);

@@ -58,6 +58,7 @@ set(FUZZ_LIB_SOURCES
   src/editor/model/CaretNav.cpp
   src/editor/model/CellText.cpp
   src/editor/model/EditModel.cpp
+  src/editor/model/EntryFrame.cpp
   src/editor/model/EntryLoad.cpp
   src/editor/model/EntrySearch.cpp
   src/editor/model/SearchRanges.cpp

@@ -12,45 +12,18 @@
 #include <string>
 #include <vector>
 #include "BuildPaths.h"
+#include "SourceTree.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The listed folders of a LAYERS text, bottom first. Blank lines and lines starting
-// with '#' are skipped; surrounding blanks and trailing slashes are dropped.
-std::vector<std::string> ParseLayers(const std::string& text) {
-    std::vector<std::string> layers;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        line = line.substr(first, line.find_last_not_of(" \t\r/") + 1 - first);
-        if (!line.empty()) layers.push_back(line);
-    }
-    return layers;
-}
-
-// The index in layers of the longest listed folder that holds folder (a path relative
-// to src/), or -1 if none does. Whole path components are matched, so
-// "training/servicesX" is not inside "training/services".
-int LayerOf(const std::vector<std::string>& layers, const std::string& folder) {
-    int best = -1;
-    for (int i = 0; i < int(layers.size()); ++i) {
-        const std::string& layer = layers[i];
-        const bool holds = folder == layer ||
-                           (folder.starts_with(layer) && folder.size() > layer.size() && folder[layer.size()] == '/');
-        if (holds && (best < 0 || layer.size() > layers[best].size())) best = i;
-    }
-    return best;
-}
-
-std::string FolderOf(const std::string& file) { return fs::path(file).parent_path().generic_string(); }
-
-std::string LayerName(const std::vector<std::string>& layers, int layer) {
-    return layer < 0 ? "(none)" : layers[layer];
-}
+using sourcetree::FolderOf;
+using sourcetree::LayerName;
+using sourcetree::LayerOf;
+using sourcetree::Lines;
+using sourcetree::ParseLayers;
+using sourcetree::ReadFile;
 
 // The violations of the quoted includes in text, the contents of file (a path relative
 // to src/). An include path is relative to src/, or to the file's own folder when it
@@ -76,19 +49,6 @@ std::vector<std::string> IncludeViolations(const std::vector<std::string>& layer
             violations.push_back(where + ": layer " + layers[theirs] + " stands above layer " + LayerName(layers, own));
     }
     return violations;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Lines(const std::vector<std::string>& entries) {
-    std::string text;
-    for (const auto& e : entries) text += e + "\n";
-    return text;
 }
 
 }  // namespace
@@ -153,14 +113,9 @@ protected:
         const fs::path listPath = src / "LAYERS";
         ASSERT_TRUE(fs::is_regular_file(listPath))
             << "src/LAYERS is missing: it lists the folders of src/, bottom layer first, one a line";
-        layers = ParseLayers(ReadFile(listPath));
+        layers = ParseLayers(ReadFile(listPath.string()));
         ASSERT_FALSE(layers.empty()) << "src/LAYERS names no folder";
-        for (const auto& entry : fs::recursive_directory_iterator(src)) {
-            const auto ext = entry.path().extension();
-            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
-                files.push_back(entry.path().lexically_relative(src).generic_string());
-        }
-        std::sort(files.begin(), files.end());
+        files = sourcetree::SourceFiles(src.string());
     }
 
     const fs::path src = fs::path(GLOSSA_SOURCE_DIR) / "src";
@@ -181,7 +136,7 @@ TEST_F(SourceLayers, NoIncludeReachesUpOrOutOfTheLayers) {
     for (const auto& file : files) {
         // A file of an unlisted folder has no layer to compare; the test above names its folder.
         if (LayerOf(layers, FolderOf(file)) < 0) continue;
-        const auto found = IncludeViolations(layers, file, ReadFile(src / file));
+        const auto found = IncludeViolations(layers, file, ReadFile((src / file).string()));
         violations.insert(violations.end(), found.begin(), found.end());
     }
     EXPECT_TRUE(violations.empty()) << violations.size() << " includes break the layers of src/LAYERS:\n"

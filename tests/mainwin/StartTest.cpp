@@ -89,7 +89,7 @@ TEST_F(StartTest, StaleWorkFilesOfThePublicFoldersAndTheSystemTempGoAtTheStart) 
                               "Data/Idx/Latein-Deutsch.idx.backup", "Media/Text/Brief.txt.sicher"};
     for (const QString& f : stale + kept) prg->write(f, "work");
     const QStringList staleTemp = {QFileInfo(work("WebFile.vt2")).fileName(), QFileInfo(work("RecUnit.tmp")).fileName(),
-                                   "glossa-rec-x1Y2z3.wav"};
+                                   "glossa-rec-x1Y2z3.glossa-work.wav"};
     const QStringList keptTemp = {".anderes.k3x9.tmp", "WebFile.vt2", "WebFile.vt2.QwErTy"};
     for (const QString& f : staleTemp + keptTemp) {
         QFile file(temp + f);

@@ -106,6 +106,38 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     EXPECT_TRUE(Texts().last().startsWith("Vokabeldateien können nur in einen Sprachordner"));
 }
 
+// A file the learner confirms to be replaced is replaced by a whole copy; a link in
+// its place is no file of the program's: it is neither removed nor written through.
+TEST_F(VocImportTest, AConfirmedTargetIsReplacedByACopyAndALinkThereStays) {
+    const QString src = MakeSource("Cicero.vt2", "Latein");
+    const QString target = gUser.VocPath + "Latein/Cicero.vt2";
+    const QString other = prg_.file("Post/Notizen.txt");
+    prg_.write("Post/Notizen.txt", "meine Notizen");
+    QDir().mkpath(gUser.VocPath + "Latein");
+    ASSERT_TRUE(QFile::link(other, target));
+    const auto importOver = [&] {
+        DialogSeam::QueueText(src);
+        DialogSeam::QueueButton(vbOK);  // the name is taken
+        DialogSeam::QueueText(target);  // the same name again: replace it
+        DialogSeam::QueueButton(vbOK);
+        mnuAdopt_Click();
+        return Texts();
+    };
+    EXPECT_TRUE(importOver().last().startsWith("Fehler beim Kopieren der Datei"));
+    EXPECT_TRUE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(prg_.read("Post/Notizen.txt"), "meine Notizen");
+
+    ASSERT_TRUE(QFile::remove(target));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    EXPECT_EQ(importOver().last(), "Die Datei 'Cicero' wurde erfolgreich in das Sprachverzeichnis 'Latein' kopiert.");
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_GT(QFileInfo(target).size(), 3);
+}
+
 TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
     // A language folder option that names a path.
     const QString src = MakeSource("Boese.vt2", "..\\..\\Data");

@@ -83,7 +83,7 @@ TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
     EXPECT_EQ(user, 2);
 }
 
-// A user's description list cut short is taken not at all: the tracks keep the
+// A user's damaged description list is taken not at all: the tracks keep the
 // program's descriptions, and the damage is named once.
 TEST_F(MusicTest, UsersDamagedDescriptionsAreNotTakenInPart) {
     Track("Data/Mid/a.wav");
@@ -91,17 +91,27 @@ TEST_F(MusicTest, UsersDamagedDescriptionsAreNotTakenInPart) {
     prg.write("Data/Def/Music.dat",
               "20000,20033\r\n\"a.wav\",\"Komponist\",\"Titel\",\"\",61,0\r\n"
               "\"b.wav\",\"\",\"Zweiter\",\"\",5,0\r\n");
-    prg.write("Anwender/ute/Data/Def/Music.dat",
-              "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n\"b.wav\",\"Abge");
-    DialogSeam::Clear();
-    DialogSeam::QueueButton(vbOK);
-    LoadMusic();
-    ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Music.dat"));
-    EXPECT_EQ(Names(), QStringList({"Komponist - Titel", "Zweiter"}));
-    DialogSeam::Clear();
-    LoadMusic();
-    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    const char* damaged[] = {
+        // cut short inside a value
+        "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n\"b.wav\",\"Abge",
+        // a damaged header
+        "2OOOO,20033\r\n\"a.wav\",\"Eigener\",\"Satz\",\"\",9,0\r\n",
+        // two records cut at their ends: six values on two lines
+        "20000,20033\r\n\"a.wav\",\"Eigener\",\"Satz\"\r\n\"b.wav\",\"Neu\",\"Anders\"\r\n",
+    };
+    for (const char* bytes : damaged) {
+        SCOPED_TRACE(bytes);
+        prg.write("Anwender/ute/Data/Def/Music.dat", bytes);
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        LoadMusic();
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Music.dat"));
+        EXPECT_EQ(Names(), QStringList({"Komponist - Titel", "Zweiter"}));
+        DialogSeam::Clear();
+        LoadMusic();
+        EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    }
 }
 
 TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {

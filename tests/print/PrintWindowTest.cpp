@@ -44,6 +44,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,6 +337,7 @@ TEST_F(PrintWindowTest, OkOfTheRunWindowPrintsTheRangeTyped) {
         frmPrintListInfo& run = frmPrintListInfo::Default();
         TypeOver(run.txtFromPage, QStringLiteral("2"));
         TypeOver(run.txtToPage, QStringLiteral("3"));
+        DialogSeam::QueueText(Home(QStringLiteral("Vokabelliste.pdf")));  // where the list goes
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         closed = !run.isVisible();
@@ -348,6 +350,45 @@ TEST_F(PrintWindowTest, OkOfTheRunWindowPrintsTheRangeTyped) {
     EXPECT_EQ(PrintedInto(), QStringList({pdf_}));
     EXPECT_EQ(PdfPages(), 2);
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0) << "no message named the file";
+}
+
+// Without a printer, "Drucken" asks where the list goes; cancelling that prints
+// nothing and keeps the box open, and "Abbrechen" closes the box unprinted.
+TEST_F(PrintWindowTest, PrintingTheRangeAsksWhereAndCanBeCancelled) {
+    AddVocs(250);
+    LoadVocCountForTest();
+    ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
+    const QString chosen = Home(QStringLiteral("Listen/Latein Seite 2.pdf"));
+    QDir().mkpath(QFileInfo(chosen).absolutePath());
+    bool ran = false;
+    WhenShown([&] {
+        frmPrintListInfo& run = frmPrintListInfo::Default();
+        ASSERT_TRUE(run.cmdCancel->isVisible());
+        EXPECT_EQ(run.cmdCancel->text(), QStringLiteral("&Abbrechen"));
+        TypeOver(run.txtFromPage, QStringLiteral("2"));
+        TypeOver(run.txtToPage, QStringLiteral("2"));
+        DialogSeam::Clear();
+        DialogSeam::QueueText(QString());  // the learner cancels the file dialog
+        QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_EQ(DialogSeam::Shown()[0].kind, ShownDialog::SaveFile);
+        EXPECT_EQ(DialogSeam::Shown()[0].defaultText, QStringLiteral("Vokabelliste.pdf"));
+        EXPECT_EQ(run.PagesPrinted(), 0);
+        EXPECT_TRUE(run.isVisible());
+        DialogSeam::QueueText(chosen);
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
+        EXPECT_EQ(run.PagesPrinted(), 1);
+        ClickVisible(run.cmdCancel);
+        EXPECT_FALSE(run.isVisible());
+        ran = true;
+    });
+    ClickBarPrint();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(PrintedInto(), QStringList({chosen}));
+    EXPECT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(QFileInfo::exists(Home(QStringLiteral("Vokabelliste.pdf"))));
+    EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
 }
 
 TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
@@ -369,6 +410,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
         frmPrintListInfo& run = frmPrintListInfo::Default();
         TypeOver(run.txtFromPage, QStringLiteral("2"));
         TypeOver(run.txtToPage, QStringLiteral("3"));
+        DialogSeam::QueueText(Home(QStringLiteral("Vokabelliste.pdf")));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
         EXPECT_EQ(run.PagesPrinted(), 2);
@@ -1104,6 +1146,7 @@ TEST_F(PrintWindowTest, APrintedHebrewWordIsFoundWholeInThePdf) {
     ASSERT_NO_FATAL_FAILURE(ListEveryEntry());
     WhenShown([&] {
         frmPrintListInfo& run = frmPrintListInfo::Default();
+        DialogSeam::QueueText(Home(QStringLiteral("Vokabelliste.pdf")));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrint, Qt::LeftButton);
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);

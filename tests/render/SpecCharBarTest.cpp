@@ -140,8 +140,8 @@ TEST_F(SpecCharBarTest, TooManyCharactersShowTheirFirstPage) {
     EXPECT_LT(tag.size(), many.size());
     EXPECT_GE(tag.size(), 1);
     EXPECT_EQ(tag, many.left(tag.size()));
-    // the characters shown and the arrow to the next page share the width
-    EXPECT_EQ(cell, int(std::nearbyint(58.0 / (tag.size() + 1))));  // halves to even
+    // the characters shown and the arrows to the pages before and after share the width
+    EXPECT_EQ(cell, int(std::nearbyint(58.0 / (tag.size() + 2))));  // halves to even
 }
 
 // Wide characters get cells as wide as they are, at every width of the bar: "æ"
@@ -186,11 +186,12 @@ TEST(SpecCharPageTest, PagesOfCharactersAndArrows) {
         SpecCharPage expected;  // first, shown, before, after
     } cases[] = {
         {10, 200, 20, 0, {0, 10, false, false}},  // all fit
-        {11, 200, 20, 0, {0, 9, false, true}},    // the last cell turns the page
-        {11, 200, 20, 9, {9, 2, true, false}},    // the last page
-        {30, 200, 20, 9, {9, 8, true, true}},     // a middle page
-        {30, 200, 20, 45, {29, 1, true, false}},  // past the end: the last character
-        {30, 50, 20, 0, {0, 2, false, false}},    // no room for arrows: cut
+        // Every page keeps both arrow cells, also where one has no page to turn to.
+        {11, 200, 20, 0, {0, 8, true, true}},    // the first page
+        {11, 200, 20, 8, {8, 3, true, true}},    // the last page
+        {30, 200, 20, 9, {9, 8, true, true}},    // a middle page
+        {30, 200, 20, 45, {29, 1, true, true}},  // past the end: the last character
+        {30, 50, 20, 0, {0, 2, false, false}},   // no room for arrows: cut
         {0, 200, 20, 0, {0, 0, false, false}},
     };
     for (const auto& c : cases) {
@@ -224,7 +225,7 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
     int pages = 0;
     for (; pages < 20; ++pages) {
         const QString tag = GetTag(&box);
-        const int lead = reached.isEmpty() ? 0 : 1;  // the arrow back stands first after the first page
+        const int lead = 1;  // the arrow back stands first on every page
         for (int k = 0; k < tag.size(); ++k) {
             clickCell(lead + k);
             reached += catcher.picked;
@@ -251,7 +252,7 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
         QApplication::sendEvent(&box, &up);
     }
     EXPECT_EQ(GetTag(&box), (hebrew + german).left(GetTag(&box).size()));
-    clickCell(0);
+    clickCell(1);
     EXPECT_EQ(catcher.picked, hebrew.left(1));
     // Drawn again for the same characters (a repaint), the bar keeps its page.
     clickCell(int(GetTag(&box).size()));
@@ -260,8 +261,10 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
     EXPECT_EQ(GetTag(&box), second);
 }
 
-// One click on the arrow back of the second page shows the first page again,
-// whose first cell is its first character, not another arrow.
+// One click on the arrow back of the second page shows the first page again. Its
+// first cell is still the arrow back, which turns no page and types nothing, and
+// the last page's arrow onward types nothing either: a learner who clicks on
+// through the pages never types a character.
 TEST_F(SpecCharBarTest, TheArrowBackOfTheSecondPageShowsTheFirstPage) {
     QString greek;  // the answer bar's Greek marks of the glyph font, and its letters
     for (const char c : {',', '.', '/', 'v', '`', ';', ':', '=', '[', ']', '-', '?', '<', '>', '+', '|', 'j'})
@@ -278,12 +281,25 @@ TEST_F(SpecCharBarTest, TheArrowBackOfTheSecondPageShowsTheFirstPage) {
         catcher.box = &box;
         box.installEventFilter(&catcher);
         auto clickCell = [&](int k) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(k * cell + cell / 2, 10)); };
-        clickCell(int(first.size()));  // the arrow to the second page
+        clickCell(int(first.size()) + 1);  // the arrow to the second page, after the arrow back
         ASSERT_NE(GetTag(&box), first);
         clickCell(0);  // the arrow back
         EXPECT_EQ(GetTag(&box), first);
         clickCell(0);
+        EXPECT_TRUE(catcher.picked.isEmpty()) << catcher.picked.toStdString();
+        EXPECT_EQ(GetTag(&box), first);
+        clickCell(1);
         EXPECT_EQ(catcher.picked, greek.left(1));
+        // Onward to the last page, and once more.
+        const int last = int(first.size()) + 1;
+        for (int i = 0; i < int(greek.size()); ++i) clickCell(last);
+        EXPECT_TRUE(greek.endsWith(GetTag(&box))) << GetTag(&box).toStdString();
+        clickCell(last);
+        EXPECT_TRUE(catcher.picked.isEmpty()) << catcher.picked.toStdString();
+        EXPECT_EQ(catcher.index, 0);
+        // Back to the first page, where the next width starts.
+        for (int i = 0; i < int(greek.size()); ++i) clickCell(0);
+        EXPECT_EQ(GetTag(&box), first);
         box.removeEventFilter(&catcher);
     }
 }

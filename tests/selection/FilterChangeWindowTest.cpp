@@ -8,6 +8,10 @@
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
 #include "selection/frmFilter.h"
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "support/GlyphWordLists.h"
+#include "support/KeptStyleTable.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -139,6 +143,31 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
     gOpenFile.Name += QStringLiteral("2");
     Open();
     EXPECT_EQ(f.txtChange[kValue]->text(), "*");
+}
+
+// A language written in a Hebrew or Greek font shows the range of its own
+// alphabet beside its row; a Latin one "A ... Z".
+TEST_F(FilterChangeWindowTest, LanguageRowsShowTheRangeOfTheirAlphabet) {
+    KeptStyleTable kept;
+    UseGlyphWordStyles();  // 1 Hebrew, 2 Greek, 3 Arial
+    const struct {
+        int style1, charset1, style2;
+        const char *range1, *range2;
+    } cases[] = {{1, 0, 3, "א ... ת", "A ... Z"},
+                 {3, 0, 2, "A ... Z", "Α ... Ω"},
+                 {3, 177, 3, "א ... ת", "A ... Z"}};
+    for (const auto& c : cases) {
+        SetOptInt(Opt_MainSty0 + 1, c.style1);
+        SetOptInt(Opt_CharSet0 + 1, c.charset1);
+        SetOptInt(Opt_MainSty0 + 2, c.style2);
+        SetOptInt(Opt_CharSet0 + 2, 0);
+        gFilterCritReady = false;
+        frmFilter& f = Open();
+        EXPECT_EQ(f.lblRange[kLang1]->text(), QString::fromUtf8(c.range1)) << c.style1 << "/" << c.charset1;
+        EXPECT_EQ(f.lblRange[kLang1 + 1]->text(), QString::fromUtf8(c.range2)) << c.style2;
+        f.hide();
+    }
+    SetOptInt(Opt_CharSet0 + 1, 0);
 }
 
 TEST_F(FilterChangeWindowTest, ChangeBoxesTakeArrowKeysAndShowTheirHints) {

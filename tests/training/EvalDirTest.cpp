@@ -272,6 +272,21 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     EXPECT_EQ(t.Row(2).OldValue, 40);
     EXPECT_EQ(t.Row(3).Bookmark, 1);
     EXPECT_EQ(t.Row(4).Text[1], "");  // not in the file
+    // One click on the heading of language 1 sorts ascending, a second descending;
+    // the next lesson's table sorts ascending again at its first click there.
+    auto textsShown = [&t] {
+        QStringList texts;
+        for (int32_t p = 1; p <= t.Count; ++p) texts << t.At(p).Text[1];
+        return texts;
+    };
+    const QStringList ascending{"", "-----", "amicus", "via"};
+    SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+    EXPECT_EQ(textsShown(), ascending);
+    FillEvalRows(t, &gVocDb, cols[0], cols[1], false, nullptr);
+    SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+    EXPECT_EQ(textsShown(), ascending);
+    SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
+    EXPECT_EQ(textsShown(), QStringList(ascending.rbegin(), ascending.rend()));
     EXPECT_FALSE(t.Row(4).Shown);
     EXPECT_TRUE(t.Row(1).Shown);
     EXPECT_EQ(t.Row(1).Kept[1], -1);

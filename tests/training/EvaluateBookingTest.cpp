@@ -218,7 +218,7 @@ TEST_F(EvalBooking, TrainStatsCategories) {
     };
     for (const Case& c : cases) {
         gUser = gUserTemplate;
-        AddTrainStats(1, 2, 3, 4, 5, true, c.forms, c.exam, c.pho, c.tut, c.type);
+        AddTrainStats(gUser, 1, 2, 3, 4, 5, true, c.forms, c.exam, c.pho, c.tut, c.type);
         for (int k = 0; k < kStatCategories; ++k) {
             const bool in = std::find(c.categories.begin(), c.categories.end(), k) != c.categories.end();
             EXPECT_EQ(gUser.StatLessons[size_t(k)], in ? 1 : 0) << c.type << " cat " << k;
@@ -227,7 +227,7 @@ TEST_F(EvalBooking, TrainStatsCategories) {
     }
     // A total that would leave its range is refused, not wrapped.
     gUser.StatRating[0] = 2147483000;
-    EXPECT_THROW(AddTrainStats(0, 0, 0, 1000, 0, true, false, false, false, false, 3), RunTimeError);
+    EXPECT_THROW(AddTrainStats(gUser, 0, 0, 0, 1000, 0, true, false, false, false, false, 3), RunTimeError);
 }
 
 TEST_F(EvalBooking, PreviewOfTheNewValue) {

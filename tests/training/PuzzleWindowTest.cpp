@@ -285,6 +285,15 @@ TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
     w.cmdCalcIt_Click();
     ASSERT_TRUE(w.f3dSearchPuzzle->isVisible());
     ASSERT_EQ(w.lstToFind->count(), 5);
+    // Both lists are read in alphabetical order, whatever the order of placing.
+    auto alphabetical = [](const QListWidget* list) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row) texts << list->item(row)->data(Qt::UserRole).toString().toLower();
+        QStringList sorted = texts;
+        sorted.sort();
+        return texts == sorted ? std::string() : texts.join(' ').toStdString();
+    };
+    EXPECT_EQ(alphabetical(w.lstToFind), "");
     // A wrong marking is refused while "Verhindern" is ticked.
     {
         const PuzzleWord word = w.S().Words[5];
@@ -306,6 +315,7 @@ TEST_F(PuzzleWindow, WordSearchMarkedToItsEnd) {
         w.lstToFind->setCurrentItem(items[0]);
         w.lstToFind_Click();
         EXPECT_TRUE(WordIsCorrect(w.S(), i, 8)) << i;
+        EXPECT_EQ(alphabetical(w.lstFound), "") << i;
     }
     EXPECT_EQ(w.lstToFind->count(), 0);
     EXPECT_EQ(w.lblFound->text(), QStringLiteral("Gefunden: 5"));

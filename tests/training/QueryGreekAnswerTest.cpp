@@ -29,6 +29,11 @@ protected:
         auto markup = [](const QString& t) { return t + "\r\n<ent><wrd><lin>" + t + "</lin></wrd></ent>"; };
         return Entry{markup(question), markup(answer)};
     }
+    // 1 when the bar's first cell is the arrow to the page before (a bar in pages
+    // has one on every page), else 0.
+    static int ArrowCellFirst(frmAbfrage& w) {
+        return w.picSpecialChar->property("specCharPage").toList().value(2).toBool() ? 1 : 0;
+    }
     static void AskAll(int16_t direction) {
         for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = direction;
     }
@@ -144,18 +149,19 @@ TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
     ASSERT_TRUE(w.picSpecialChar->isVisible());
     const int cell = w.SpecialCharWidth;
     ASSERT_GT(cell, 3);
+    const int lead = ArrowCellFirst(w);
     const QImage& bar = w.picSpecialChar->Image();
-    ASSERT_GE(bar.width(), cell * int(marks.size()));
+    ASSERT_GE(bar.width(), cell * int(marks.size() + lead));
     const QRgb back = bar.pixel(bar.width() - 1, bar.height() - 1);
     for (int c = 0; c < int(marks.size()); ++c) {
         int ink = 0;
-        for (int x = c * cell + 1; x < (c + 1) * cell - 1; ++x)
+        for (int x = (c + lead) * cell + 1; x < (c + lead + 1) * cell - 1; ++x)
             for (int y = 0; y < bar.height(); ++y) ink += bar.pixel(x, y) != back;
         EXPECT_GT(ink, 0) << "cell " << c << " (" << marks.mid(c, 1).toStdString() << ")";
     }
     // A click in a cell enters that cell's code.
     w.rtfInput->setText(QString());
-    w.picSpecialChar_MouseDown(1, 0, cell * 4.5, 2);
+    w.picSpecialChar_MouseDown(1, 0, cell * (4.5 + lead), 2);
     EXPECT_TRUE(w.rtfInput->Text().endsWith(marks.mid(4, 1))) << w.rtfInput->Text().toStdString();
 }
 
@@ -180,12 +186,13 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
         ASSERT_TRUE(GetTag(w.picSpecialChar).startsWith(c.marks)) << GetTag(w.picSpecialChar).toStdString();
         ASSERT_TRUE(w.picSpecialChar->isVisible());
         const int cell = w.SpecialCharWidth;
+        const int lead = ArrowCellFirst(w);
         const QImage& bar = w.picSpecialChar->Image();
-        ASSERT_GE(bar.width(), cell * int(c.marks.size()));
+        ASSERT_GE(bar.width(), cell * int(c.marks.size() + lead));
         for (int k = 0; k < int(c.marks.size()); ++k) {
             SCOPED_TRACE(c.marks.mid(k, 1).toStdString());
             QRect dark, grey;
-            for (int x = k * cell; x < (k + 1) * cell; ++x)
+            for (int x = (k + lead) * cell; x < (k + lead + 1) * cell; ++x)
                 for (int y = 0; y < bar.height(); ++y) {
                     const int g = qGray(bar.pixel(x, y));
                     if (g < 90) dark |= QRect(x, y, 1, 1);
@@ -205,7 +212,7 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
         // follow it.
         EXPECT_FALSE(GetTag(w.picSpecialChar).contains(QLatin1Char('a')) ||
                      GetTag(w.picSpecialChar).contains(QLatin1Char('b')));
-        const int end = cell * int(c.marks.size());
+        const int end = cell * int(c.marks.size() + lead);
         if (end < bar.width() && GetTag(w.picSpecialChar) == c.marks) {
             int dark = 0;
             for (int y = 0; y < bar.height(); ++y) dark += qGray(bar.pixel(end, y)) < 90;

@@ -71,17 +71,18 @@ protected:
             const int cell = w.SpecialCharWidth;
             ASSERT_GT(cell, 0);
             // The page as the bar keeps it: first, shown, arrow before, arrow after,
-            // cell width, places.
+            // cell width, places, whether the arrows turn back and onward.
             const QVariantList page = bar->property("specCharPage").toList();
             const bool arrowBefore = page.value(2).toBool(), arrowAfter = page.value(3).toBool();
+            const bool back = page.value(6).toBool(), onward = page.value(7).toBool();
             const int cells =
                 std::max(page.value(5).toInt(), page.value(1).toInt() + int(arrowBefore) + int(arrowAfter));
             const QString shown = GetTag(bar);
             qsizetype at = -1;
             for (qsizetype i = 0; i < shown.size() && at < 0; ++i)
                 if (wanted(shown[i])) at = i;
-            if (at < 0 && !arrowAfter) forward = false;
-            if (at < 0 && !arrowBefore) forward = true;
+            if (at < 0 && !onward) forward = false;
+            if (at < 0 && !back) forward = true;
             const int x = at >= 0   ? int((at + (arrowBefore ? 1 : 0) + 0.5) * cell)
                           : forward ? int((cells - 0.5) * cell)
                                     : cell / 2;

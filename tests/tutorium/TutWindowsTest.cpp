@@ -432,6 +432,31 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     EXPECT_FALSE(w.TakeInOwnPic(source, QStringLiteral("../Lena")));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_FALSE(QFile::exists(gUser.PicPath + QStringLiteral("../Tutor_Lena.JPG")));
+    // A copy that fails keeps the picture of that name; a link or a pipe under the
+    // name is not replaced.
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray lena = bytesOf(own + QStringLiteral("Lena.JPG"));
+    ASSERT_FALSE(lena.isEmpty());
+    const QString png = gPicPath + QStringLiteral("bild.png");
+    ASSERT_TRUE(img.save(png, "PNG"));
+    const struct {
+        QString source;
+        const char* name;
+    } refused[] = {{gPicPath + QStringLiteral("fehlt.JPG"), "Lena"}, {png, "Linked"}, {png, "Piped"}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        DialogSeam::Clear();
+        DialogSeam::QueueButton(vbOK);
+        EXPECT_FALSE(w.TakeInOwnPic(r.source, QString::fromLatin1(r.name)));
+        EXPECT_EQ(DialogSeam::Shown().size(), 1);
+    }
+    EXPECT_EQ(bytesOf(own + QStringLiteral("Lena.JPG")), lena);
+    EXPECT_TRUE(QFileInfo(own + QStringLiteral("Linked.png")).isSymLink());
+    EXPECT_FALSE(QFileInfo(own + QStringLiteral("Piped.png")).isFile());
+    EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("Piped.png")));
     w.FillTutorPics();
     ASSERT_GE(w.cboTutPic->count(), 1);
     w.tabTutor->setCurrentIndex(2);

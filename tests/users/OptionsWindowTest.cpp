@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -112,6 +113,57 @@ TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << tab;
         SaveShot(&w, QStringLiteral("options_tab%1").arg(tab));
     }
+    ClickVisible(w.cmdCancel);
+}
+
+// At 800x600 every list of the layout page shows its chosen entry whole ("Frage
+// oben, Antwort unten", "Transparent, mit Rahmen").
+TEST_F(OptionsWindowTest, LayoutListsShowTheirEntryWholeAtEightHundredBySixHundred) {
+    frmOptions& w = Open();
+    QStringList cut;
+    for (int tab : {0}) {
+        Tab(w, tab);
+        for (QComboBox* list : w.tabOpt->widget(tab)->findChildren<QComboBox*>()) {
+            if (!list->isVisible()) continue;
+            QComboBox probe;
+            probe.setFont(list->font());
+            probe.addItem(list->currentText());
+            probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            if (list->width() < probe.sizeHint().width())
+                cut << QStringLiteral("%1: %2 %3<%4")
+                           .arg(tab)
+                           .arg(list->objectName())
+                           .arg(list->width())
+                           .arg(probe.sizeHint().width());
+        }
+    }
+    EXPECT_EQ(cut.join(", ").toStdString(), "");
+    ClickVisible(w.cmdCancel);
+}
+
+// The wheel over a list that has no focus scrolls the page and leaves the setting;
+// once the learner has clicked into the list, the wheel steps it.
+TEST_F(OptionsWindowTest, TheWheelChangesAListOnlyWhenItHasTheFocus) {
+    frmOptions& w = Open();
+    Tab(w, 0);
+    QComboBox* list = w.cboPosQA;
+    ASSERT_TRUE(list->isVisible());
+    auto wheel = [&] {
+        const QPoint at = list->rect().center();
+        QWheelEvent event(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &event);
+    };
+    const int before = list->currentIndex();
+    ASSERT_FALSE(list->hasFocus());
+    wheel();
+    EXPECT_EQ(list->currentIndex(), before);
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus);
+    QTest::mouseClick(list, Qt::LeftButton);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ASSERT_TRUE(list->hasFocus());
+    wheel();
+    EXPECT_NE(list->currentIndex(), before);
     ClickVisible(w.cmdCancel);
 }
 

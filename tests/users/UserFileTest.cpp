@@ -2,11 +2,13 @@
 // damaged files, the score check and the automatic choice of a user.
 #include "users/UserFile.h"
 
+#include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
+#include "platform/RunTimeError.h"
 #include "platform/WorkFileName.h"
 #include "support/TempProgramFolder.h"
 #include "users/Digest.h"
@@ -696,9 +698,8 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
     prg.write("Anwender/other.dat", "other");  // a file of the users folder
     const QString inner = prg.file("Anwender/other.dat");
     // The user file itself as a link leading outside or to another file of the users
-    // folder, and the whole Data folder as a link leading outside. A link in the
-    // file's place is refused as its reader refuses it; a folder leading out is not
-    // written into.
+    // folder, and the whole Data folder as a link leading outside. A link that leads
+    // out of the user's own folder is not written through, and stays.
     QDir().mkpath(prg.file("Anwender/file/Data"));
     ASSERT_TRUE(QFile::link(victim, prg.file("Anwender/file/Data/User.dat")));
     QDir().mkpath(prg.file("Anwender/near/Data"));
@@ -710,7 +711,7 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         int number;
     } cases[] = {
         {"file", 70},  // "Zugriff verweigert": it leads out of the users folder
-        {"near", 75},  // "Fehler beim Zugriff auf Pfad/Datei", as the reader answers
+        {"near", 70},  // it leads out of his own folder, if not out of the users folder
         {"folder", 70},
     };
     for (const auto& c : cases) {
@@ -728,18 +729,72 @@ TEST_F(UserFileTest, LinksOutOfTheUsersFolderAreNotWrittenThrough) {
         QFile f(victim);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), "precious");
-        if (c.number == 75) {  // the link stays where it was
+        if (c.name == std::string("near")) {  // the link stays where it was
             EXPECT_TRUE(QFileInfo(prg.file(QString("Anwender/%1/Data/User.dat").arg(c.name))).isSymLink());
         }
     }
-    // A linked folder that stays inside the users folder is written as before.
-    QDir().mkpath(prg.file("Anwender/store"));
-    QDir().mkpath(prg.file("Anwender/inside"));
-    ASSERT_TRUE(QFile::link(prg.file("Anwender/store"), prg.file("Anwender/inside/Data")));
+    // A linked folder that stays inside its own user's folder is written as before.
+    QDir().mkpath(prg.file("Anwender/inside/Store"));
+    ASSERT_TRUE(QFile::link(prg.file("Anwender/inside/Store"), prg.file("Anwender/inside/Data")));
     UserRec r;
     MakeUserRec(r, "inside", "X", QString(), false);
     gReports.clear();
     SaveUser(r);
     EXPECT_TRUE(gReports.empty());
-    EXPECT_TRUE(QFileInfo(prg.file("Anwender/store/User.dat")).isFile());
+    EXPECT_TRUE(QFileInfo(prg.file("Anwender/inside/Store/User.dat")).isFile());
+}
+
+TEST_F(UserFileTest, AFolderLinkedIntoAnotherUsersFolderIsRefusedByName) {
+    // anna's account, with settings of her own in Def.
+    SaveNewUser("anna", 9);
+    prg.write("Anwender/anna/Data/Def/LearnSys.dat", "anna's systems");
+    const QByteArray annasFile = prg.read("Anwender/anna/Data/User.dat");
+    // bert's folder, or a folder in it, is a link to anna's.
+    const struct {
+        const char* linked;  // in bert's folder
+        const char* to;      // in anna's
+    } cases[] = {
+        {"Data/Def", "Data/Def"},
+        {"Data", "Data"},
+        {"", ""},  // his folder itself
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linked);
+        QDir(prg.file("Anwender/bert")).removeRecursively();
+        QFile::remove(prg.file("Anwender/bert"));
+        const QString linked = QDir::cleanPath(prg.file(QString("Anwender/bert/") + c.linked));
+        const bool ownUserFile = QString(c.linked) == "Data/Def";
+        // bert's own user file beside the link, where the link leaves one.
+        if (ownUserFile) prg.write("Anwender/bert/Data/User.dat", annasFile);
+        QDir().mkpath(QFileInfo(linked).path());
+        ASSERT_TRUE(QFile::link(QDir::cleanPath(prg.file(QString("Anwender/anna/") + c.to)), linked));
+        ASSERT_TRUE(UserFileExists("bert"));
+        DialogSeam::Clear();
+        gReports.clear();
+        DialogSeam::QueueButton(vbOK);
+        const UserLoad load = ReadUserRec("bert");
+        // Refused before anything is read, with a message that names the folder.
+        EXPECT_TRUE(load.rec.ShortName.isEmpty());
+        EXPECT_EQ(load.rec.Sessions, 0);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QString("Anwender/bert/") + c.linked))
+            << DialogSeam::Shown()[0].text.toStdString();
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Verknüpfung"));
+        // Nor is a save of his carried into anna's folder: neither his settings nor
+        // his user file.
+        try {
+            SeqWriter out;
+            out.Open(prg.file("Anwender/bert/Data/Def/LearnSys.dat"));
+            ADD_FAILURE() << "a save was let into anna's folder";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), 70);
+        }
+        UserRec bert;
+        MakeUserRec(bert, "bert", "Bert", QString(), false);
+        if (!ownUserFile) DialogSeam::QueueButton(vbOK);
+        SaveUser(bert);
+        EXPECT_EQ(gReports.size(), ownUserFile ? 0u : 1u);
+        EXPECT_EQ(prg.read("Anwender/anna/Data/User.dat"), annasFile);
+        EXPECT_EQ(prg.read("Anwender/anna/Data/Def/LearnSys.dat"), "anna's systems");
+    }
 }

@@ -71,7 +71,7 @@ TEST_F(HintWindow, ShowsTitleTextAndSchemeColoursAndGrowsWithTheText) {
         SaveShot(&h, QStringLiteral("frmHint-16"));
     });
     ShowWith(28, [&](frmHint& h) {
-        EXPECT_EQ(h.lblTitle->text(), "Sprachwahl");
+        EXPECT_EQ(h.lblTitle->text(), "Dateiwahl");
         EXPECT_EQ(h.cmdShowHelp->text(), "Ausführliche &Hilfe zu diesem Kontext anzeigen");
         shortHeight = h.height();
         EXPECT_GE(h.f3dOptions->y(), h.lblHint->y() + h.lblHint->height() + 12);

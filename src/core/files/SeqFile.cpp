@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -164,17 +165,17 @@ struct SeqWriter::Impl {
             p += n;
             left -= n;
         }
-        buf.clear();
+        buf.resize(0);  // the buffer keeps its room for the next values
     }
 
-    void Put(const QByteArray& bytes) {
+    void Put(QByteArrayView bytes) {
         if (fd < 0) RaiseError(errBadFileNameOrNumber);
-        buf += bytes;
+        buf.append(bytes);
         if (buf.size() >= kFlushSize) Flush();
     }
 
     // Starts a value: a comma when the record already holds one.
-    void Value(const QByteArray& text) {
+    void Value(QByteArrayView text) {
         if (fd < 0) RaiseError(errBadFileNameOrNumber);
         if (recordOpen) buf += ',';
         recordOpen = true;
@@ -232,7 +233,12 @@ void SeqWriter::Str(const QString& value) {
     d->Value('"' + EncodeCp1252(value) + '"');
 }
 
-void SeqWriter::Int(int32_t value) { d->Value(QByteArray::number(value)); }
+void SeqWriter::Int(int32_t value) {
+    // The digits are made in place, not in a new byte array for each value.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    d->Value(QByteArrayView(digits, end - digits));
+}
 void SeqWriter::Sng(float value) { d->Value(SngToText(value).toLatin1()); }
 void SeqWriter::Dbl(double value) { d->Value(DblToText(value).toLatin1()); }
 void SeqWriter::Bool(bool value) { d->Value(value ? "-1" : "0"); }

@@ -32,7 +32,11 @@ bool WriteStaysInUsersFolder(const QString& path) {
     const QString root = QDir::cleanPath(QFileInfo(gUserRootPath).absoluteFilePath());
     const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!IsWithin(written, root) || written == root) return true;
+    // The entry of the users folder the path lies in (a user's folder): the path must
+    // end up inside that same entry, never in another user's folder or beside it.
+    const qsizetype cut = written.indexOf('/', root.size() + 1);
+    const QString own = cut < 0 ? written.mid(root.size()) : written.mid(root.size(), cut - root.size());
     const QString realRoot = RealPath(root);
     const QString real = RealPath(written);
-    return !real.isEmpty() && !realRoot.isEmpty() && IsWithin(real, realRoot) && real != realRoot;
+    return !real.isEmpty() && !realRoot.isEmpty() && IsWithin(real, realRoot + own);
 }

@@ -52,6 +52,15 @@ using SettingsReader = std::function<void(const QByteArray& bytes, const QString
 SettingsTaken ReadSettingsWhole(bool useUserCopy, const QString& fileName, const char* routine,
                                 const SettingsReader& read, const QString& path = QString(), bool report = true);
 
+// Reads a file the user owns that lies at a path of its own (his personal style
+// file Training/<file id>.sty, ...) by the same rule, through read: true when it was
+// read whole. A missing file gives false without a word; a file that cannot be read
+// whole gives false, is named once in plain German, and stays as it is: no save
+// writes over it (IsKeptUnreadUsersFile) until a load reads it whole again.
+bool ReadUsersFileWhole(const QString& path, const SettingsReader& read);
+// True when the user's file at path was not read whole and must not be saved over.
+bool IsKeptUnreadUsersFile(const QString& path);
+
 // True when nothing stands in the place of the file that ReadSettingsWhole would
 // read (the user's copy, the program's file).
 bool SettingsFileMissing(bool useUserCopy, const QString& fileName);

@@ -29,6 +29,9 @@ QString KeptKey(bool usersFile, const QString& fileName) {
     return (usersFile ? QStringLiteral("user/") : QStringLiteral("program/")) + fileName;
 }
 
+// The key of a user's file read by its path.
+QString KeptPathKey(const QString& path) { return QStringLiteral("path/") + path; }
+
 // Keeps the file and says whether this damage is new, so that loading the same
 // damage again (a dialog cancelled, the next sign-in of the same user) names it
 // only once.
@@ -130,3 +133,20 @@ bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const Q
     const auto kept = KeptUnread().constFind(KeptKey(useUserCopy, fileName));
     return kept != KeptUnread().constEnd() && kept->path == path;
 }
+
+bool ReadUsersFileWhole(const QString& path, const SettingsReader& read) {
+    const QString key = KeptPathKey(path);
+    if (!SomethingAt(path)) {
+        KeptUnread().remove(key);
+        return false;
+    }
+    QByteArray bytes;
+    if (ReadWhole(path, read, bytes) == 0) {
+        KeptUnread().remove(key);
+        return true;
+    }
+    if (Keep(key, path, bytes)) ReportUnreadableUserFile(path);
+    return false;
+}
+
+bool IsKeptUnreadUsersFile(const QString& path) { return KeptUnread().contains(KeptPathKey(path)); }

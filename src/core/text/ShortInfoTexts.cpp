@@ -31,7 +31,8 @@ const std::vector<ShortInfoText> kTexts = {
     {27,
      {{"Sprachwahl#Hier sehen Sie die Sprachen, zu denen Vokabeldateien vorhanden sind.§xm1312§",
        "Klicken Sie auf eine Sprache, um die Liste ihrer Vokabeldateien anzuzeigen.§xm1313§"}}},
-    {28, {{"Sprachwahl#Bitte wählen Sie eine Sprache aus der Liste, indem Sie mit der Maus darauf klicken!§xm1303§"}}},
+    // Shown with the file list of the chosen language: it asks for a file.
+    {28, {{"Dateiwahl#Bitte wählen Sie eine Vokabeldatei aus der Liste, indem Sie mit der Maus darauf klicken!§xm1303§"}}},
     {29,
      {{"Vokabelauswahl#Hier legen Sie fest, welche Vokabeln der geöffneten Datei Sie lernen möchten.§xm1314§",
        "Markieren Sie dazu im Kapitelverzeichnis die gewünschten Kapitel oder Abschnitte.§xm1315§"},

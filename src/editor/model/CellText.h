@@ -12,5 +12,7 @@ QString CellToMarkup(const QString& cellText);
 // cell removes it. A cell that shows what the separator of the text stored before
 // (stored) showed keeps that separator unchanged; so an empty separator
 // ("<sep></sep>": none between this line and the one before), which shows as an
-// empty cell, stays.
+// empty cell, stays. In an edited cell only the characters typed are read as
+// markup: those before and behind them keep what they stood for in the stored
+// separator (a stored character 182 stays that character).
 QString StoreCellText(const QString& target, const QString& cellText, const QString& stored);

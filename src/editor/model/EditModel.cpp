@@ -112,6 +112,9 @@ void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     }
     ++slot.LineCount;
     if (isPhrase == 0) ++slot.WordLineCount;
+    // A new line: no stored line stands for it.
+    std::vector<int32_t>& readNo = view.Frames[size_t(p)].ReadNo;
+    if (size_t(n) <= readNo.size()) readNo.insert(readNo.begin() + n, 0);
     ParsedLine& line = slot.Lines[size_t(n)];
     line.Text = text;
     line.MediaText.clear();
@@ -164,6 +167,8 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     }
     --slot.LineCount;
     if (isPhrase == 0 && slot.WordLineCount > 0) --slot.WordLineCount;
+    std::vector<int32_t>& readNo = view.Frames[size_t(p)].ReadNo;
+    if (size_t(n) < readNo.size()) readNo.erase(readNo.begin() + n);
     NumberEntryParts(p);
     bool moved = false;
     if (ValidPanel(panel) && ViewMovesUp(view.vsbVok[size_t(panel)], slot.LineCount, view.ShownVok[size_t(panel)])) {

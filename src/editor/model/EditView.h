@@ -4,6 +4,8 @@
 // box counts, panel counts, switches, scroll bars) and hands itself over as the
 // view's EditFrontend; the model operations take the view, read and change it and
 // call the frontend, so that they run and are tested without a window.
+#include "editor/model/EntryFrame.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -73,6 +75,10 @@ struct EditView {
     // The info panels' number and caption labels.
     std::array<QString, 3> lblAddNum;
     std::array<QString, 3> lblAddCapt;
+
+    // Per part (index 1 and 2): the stored text kept around the lines of the entry
+    // shown, when it holds more than its lines.
+    EntryFrames Frames;
 
     // Event guards: while EventLock is above 0 the change and click handlers return
     // at once; ScrollDepth counts the box and scroll handlers under way, ScrollForce

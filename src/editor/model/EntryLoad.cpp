@@ -1,6 +1,7 @@
 #include "editor/model/EntryLoad.h"
 
 #include "editor/model/EditModel.h"
+#include "editor/model/EntryFrame.h"
 #include "editor/model/TextWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
@@ -40,14 +41,35 @@ Spans StoredSpans(int16_t part, const std::vector<qsizetype>& inserted) {
     return spans;
 }
 
-// Names the lines of the part that would not come back as stored.
-void CheckPart(int16_t part, const QString& stored, const Spans& spans, std::vector<KeptLine>& kept) {
+// Names the lines of the part that would not come back as stored: a line whose
+// text the writer would change, and a line without its "</lin>" (the stored text
+// behind its tag stays unread).
+void CheckPart(int16_t part, bool inputMode, const QString& stored, const Spans& spans, std::vector<KeptLine>& kept) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
+        const auto [a, b] = spans[size_t(i)];
+        const bool inputLine = inputMode && (i == slot.WordLineCount || i == slot.LineCount);
+        if (a < 0 ? !inputLine : WriteLineContent(part, i) != QStringView(stored).mid(a, b - a))
+            kept.push_back({part, i, KeptWhy::NotReadBack});
+    }
+}
+
+// The frame of the stored text around the lines of the part, and the number of
+// the stored line each model line was read from.
+PartFrame FramePart(int16_t part, const QString& stored, const Spans& spans) {
+    const ParsedSlot& slot = gParsed[size_t(part)];
+    std::vector<StoredLine> lines;
+    std::vector<int32_t> readNo(spans.size(), 0);
     for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
         const auto [a, b] = spans[size_t(i)];
         if (a < 0) continue;
-        if (WriteLineContent(part, i) != QStringView(stored).mid(a, b - a))
-            kept.push_back({part, i, KeptWhy::NotReadBack});
+        // No "<" stands inside a line tag: its "<" is the last one before the content.
+        lines.push_back({stored.lastIndexOf(QLatin1Char('<'), a - 1), a, b, i > slot.WordLineCount});
+        readNo[size_t(i)] = int32_t(lines.size());
     }
+    PartFrame frame = ReadPartFrame(stored, lines);
+    frame.ReadNo = std::move(readNo);
+    return frame;
 }
 
 }  // namespace
@@ -73,7 +95,8 @@ QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at) {
     return out;
 }
 
-std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode) {
+std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode,
+                                        EntryFrames* frames) {
     gGapCounter = 0;
     const QString* stored[3] = {nullptr, &part1, &part2};
     Spans spans[3];
@@ -85,13 +108,25 @@ std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& par
     std::vector<KeptLine> kept;
     if (gGapCounter > kMaxGapNumber) kept.push_back({0, 0, KeptWhy::TooManyGaps});
     for (int16_t part = 1; part <= 2; ++part) {
+        const PartFrame frame = FramePart(part, *stored[part], spans[part]);
+        if (frames) (*frames)[size_t(part)] = frame;
         // A part too long for the boxes is kept whole; its lines are not read
         // through the writer.
         if (stored[part]->size() > kMaxEditPartChars) kept.push_back({part, 0, KeptWhy::TooLong});
         else if (kept.empty() || kept.front().Why != KeptWhy::TooManyGaps)
-            CheckPart(part, *stored[part], spans[part], kept);
+            CheckPart(part, inputMode, *stored[part], spans[part], kept);
     }
     return kept;
+}
+
+bool HoldsUnshownText(const EntryFrames& frames) {
+    for (int16_t part = 1; part <= 2; ++part) {
+        if (FrameHoldsText(frames[size_t(part)])) return true;
+        const ParsedSlot& slot = gParsed[size_t(part)];
+        for (int32_t e = 1; e <= slot.GapCount && size_t(e) < slot.Gaps.size(); ++e)
+            if (HoldsTextOutsideResults(slot.Gaps[size_t(e)].AddText)) return true;
+    }
+    return false;
 }
 
 QString ShownCut(const QString& text) {

@@ -7,9 +7,13 @@
 // ("<lt>"), which is what the boxes show for it.
 //
 // After the parse every stored line is checked: what the writer makes of it must
-// be the line as stored. A line that fails, a line too long for a line box, or more gaps than the
-// boxes can mark, keeps the whole entry as stored: it is shown, not edited, and
-// written back as it was read.
+// be the line as stored, and it must end with its "</lin>". A line that fails, a
+// line too long for a line box, or more gaps than the boxes can mark, keeps the
+// whole entry as stored: it is shown, not edited, and written back as it was read.
+// Text outside the lines does not: the writer puts the edited lines back into the
+// stored text around them (editor/model/EntryFrame.h).
+#include "editor/model/EntryFrame.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -38,7 +42,13 @@ struct KeptLine {
 QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at = nullptr);
 // Parses both stored parts into the edit model, gap numbers counted from 1, and
 // returns the lines that keep the entry as stored (none: the entry can be edited).
-std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode);
+// frames, when given, gets the stored text kept around the lines of each part.
+std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode,
+                                        EntryFrames* frames = nullptr);
+// Whether the entry just parsed holds text its boxes do not show that the learner
+// is told of: outside the lines of a part (frames as given by the parse; see
+// FrameHoldsText) or around the result parts of an additional text.
+bool HoldsUnshownText(const EntryFrames& frames);
 // The text a box shows for a model text of an entry kept as stored: cut where
 // a box has long ended, before a tag that the cut would split.
 QString ShownCut(const QString& text);

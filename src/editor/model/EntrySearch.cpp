@@ -135,22 +135,30 @@ void SplitShown(const QString& shown, bool matchCase, QString& base, QString& ma
     std::sort(marks.begin(), marks.end());
 }
 
+// Per style, the legacy glyph font it writes in (an empty name for the others); empty
+// when no style writes in one, so that texts need no table of glyph fonts.
+std::vector<FontSpec> GlyphStyles() {
+    std::vector<FontSpec> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
+    bool any = false;
+    for (int32_t st = 1; st <= gStyleCount && size_t(st) < gStyles.size(); ++st)
+        if (HasShownKeys(gStyles[size_t(st)].FontName)) {
+            byStyle[size_t(st)].Name = gStyles[size_t(st)].FontName;
+            byStyle[size_t(st)].Backwards = gStyles[size_t(st)].Backwards;
+            any = true;
+        }
+    if (!any) byStyle.clear();
+    return byStyle;
+}
+
 // Per position of a text, the legacy glyph font of the style in force there (an
 // empty name elsewhere), and the letters its codes show: each letter with the marks
 // drawn on it, wherever the codes of the marks stand (a Hebrew vowel code before its
 // letter). Texts of files without such a style need no table.
 class GlyphFonts {
 public:
-    GlyphFonts(const QString& text, bool matchCase) {
-        std::vector<FontSpec> byStyle(size_t(std::max(gStyleCount, 0)) + 1);
-        bool any = false;
-        for (int32_t st = 1; st <= gStyleCount && size_t(st) < gStyles.size(); ++st)
-            if (HasShownKeys(gStyles[size_t(st)].FontName)) {
-                byStyle[size_t(st)].Name = gStyles[size_t(st)].FontName;
-                byStyle[size_t(st)].Backwards = gStyles[size_t(st)].Backwards;
-                any = true;
-            }
-        if (!any) return;
+    // byStyle: per style the legacy glyph font it writes in (GlyphStyles).
+    GlyphFonts(const QString& text, bool matchCase, const std::vector<FontSpec>& byStyle) {
+        if (byStyle.empty()) return;
         fonts_.assign(size_t(text.size()), -1);
         letterOf_.assign(size_t(text.size()), -1);
         int32_t style = std::min<int32_t>(1, int32_t(byStyle.size()) - 1);
@@ -525,13 +533,48 @@ bool MatchAt(const QString& text, qsizetype& p, qsizetype& s, const std::vector<
 
 }  // namespace
 
+struct EntryScanner::Prepared {
+    Prepared(const std::vector<SearchToken>& t, const SearchScope& sc)
+        : tokens(t), scope(sc), byStyle(GlyphStyles()), readings(tokens, sc.Case) {
+        plainFirst = !tokens.empty() && tokens[0].Kind == 0;
+        first = plainFirst ? (scope.Case ? tokens[0].Char : Lower(tokens[0].Char)) : QChar();
+    }
+    // The character c of a text without glyph fonts can begin a hit (as TokenMatches
+    // compares a character token).
+    bool CanBegin(QChar c) const { return scope.Case ? c == first : Lower(c) == first; }
+    std::vector<SearchToken> tokens;
+    SearchScope scope;
+    std::vector<FontSpec> byStyle;
+    GlyphReadings readings;  // refers to tokens above
+    bool plainFirst = false;
+    QChar first;
+};
+
+EntryScanner::EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope)
+    : prep_(std::make_unique<Prepared>(tokens, scope)) {}
+
+EntryScanner::~EntryScanner() = default;
+
 ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchToken>& tokens, const SearchScope& scope,
                       bool firstPos) {
+    return EntryScanner(tokens, scope).Scan(text, p1, firstPos);
+}
+
+ScanHit EntryScanner::Scan(const QString& text, int32_t p1, bool firstPos) const {
     ScanHit hit;
+    const std::vector<SearchToken>& tokens = prep_->tokens;
+    const SearchScope& scope = prep_->scope;
     if (tokens.empty()) return hit;
+    // Without glyph fonts a hit begins with a character its first token matches: a
+    // text that holds none from p1 on has no hit.
+    const bool plain = prep_->plainFirst && prep_->byStyle.empty();
+    if (plain) {
+        const QStringView rest = QStringView(text).mid(std::clamp<qsizetype>(p1 - 1, 0, text.size()));
+        if (std::none_of(rest.begin(), rest.end(), [&](QChar c) { return prep_->CanBegin(c); })) return hit;
+    }
     const ScopeFlags tags(text);
-    const GlyphFonts fonts(text, scope.Case);
-    const GlyphReadings readings(tokens, scope.Case);
+    const GlyphFonts fonts(text, scope.Case, prep_->byStyle);
+    const GlyphReadings& readings = prep_->readings;
     // The elements the search leaves out.
     const uint8_t outside = uint8_t((scope.Med ? 0 : ScopeFlags::Med) | (scope.Add ? 0 : ScopeFlags::Add) |
                                     (scope.Wrd ? 0 : ScopeFlags::Wrd) | (scope.Phr ? 0 : ScopeFlags::Phr));
@@ -553,7 +596,9 @@ ScanHit ScanEntryText(const QString& text, int32_t p1, const std::vector<SearchT
             if (p >= len) break;
             qsizetype s = p;
             int32_t count = 0;
-            if (MatchAt(text, p, s, tokens, scope.Case, fonts, readings, count) && !firstPos) {
+            // A plain character that the first token does not match begins no hit.
+            const bool candidate = !plain || text[p] == QLatin1Char('<') || prep_->CanBegin(text[p]);
+            if (candidate && MatchAt(text, p, s, tokens, scope.Case, fonts, readings, count) && !firstPos) {
                 hit.Start = int32_t(s + 1);
                 hit.Length = count;
                 return hit;
@@ -760,6 +805,7 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
     const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
     const QStringList fields = gVocDb.FieldNames(kVocTable);
     if (!fields.contains(col1, Qt::CaseInsensitive) || !fields.contains(col2, Qt::CaseInsensitive)) return r;
+    const EntryScanner scanner(tokens, q.Scope);
     VocWalk walk(col1, col2);
     EntryRow row;
     // The start entry: the list's current record, else the first entry.
@@ -772,7 +818,10 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
         return r;
     }
     const int32_t startNr = row.Nr;
-    if (q.Progress) q.Progress(row.Nr);
+    if (q.Progress && !q.Progress(row.Nr)) {
+        r.Status = SearchStatus::Stopped;
+        return r;
+    }
     const bool langs[3] = {false, q.Lang1, q.Lang2};
     int departures = 0;
     int part = 3;
@@ -789,7 +838,7 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
     bool scanNow = atCaret;
     for (;;) {
         if (scanNow) {
-            const ScanHit hit = ScanEntryText(row.Text[part], pos, tokens, q.Scope, firstPos);
+            const ScanHit hit = scanner.Scan(row.Text[part], pos, firstPos);
             firstPos = false;
             if (hit.Start > 0) {
                 r.Status = SearchStatus::Found;
@@ -819,7 +868,10 @@ SearchResult RunEntrySearch(const SearchRequest& q) {
                 return r;
             }
             if (!walk.Next(row.Nr, row)) return r;
-            if (q.Progress) q.Progress(row.Nr);
+            if (q.Progress && !q.Progress(row.Nr)) {
+                r.Status = SearchStatus::Stopped;
+                return r;
+            }
             // A filtered list: entries it does not hold are passed over.
             if (row.Nr == startNr || !q.InList || q.InList(row.Nr)) break;
         }

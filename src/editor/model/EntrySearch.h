@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,23 @@ struct ScanHit {
 // accept a match (so the search starts after the caret's own hit).
 ScanHit ScanEntryText(const QString& text, int32_t p, const std::vector<SearchToken>& tokens, const SearchScope& scope,
                       bool firstPos);
+// The same for the many texts of one search: what the search text and the styles
+// give (the styles in legacy glyph fonts, the readings of the search text in them)
+// is made once, and where the search text begins with a plain character, a text is
+// passed over without its tables when that character is nowhere in it, and tried
+// only where it stands.
+class EntryScanner {
+public:
+    EntryScanner(const std::vector<SearchToken>& tokens, const SearchScope& scope);
+    ~EntryScanner();
+    EntryScanner(const EntryScanner&) = delete;
+    EntryScanner& operator=(const EntryScanner&) = delete;
+    ScanHit Scan(const QString& text, int32_t p, bool firstPos) const;
+
+private:
+    struct Prepared;
+    std::unique_ptr<Prepared> prep_;
+};
 // The number of characters the stretch [from, to) of an entry text shows in a box.
 int32_t CountBoxChars(const QString& text, int32_t from, int32_t to);
 
@@ -59,6 +77,7 @@ enum class SearchStatus {
     NoCurrentEntry,  // "Kein aktueller Vokabeleintrag!"
     NotFound,        // "Der gesuchte Text konnte nicht gefunden werden!"
     Found,
+    Stopped,         // the learner stopped the walk: says nothing
 };
 
 struct SearchRequest {
@@ -71,8 +90,8 @@ struct SearchRequest {
     SearchContext Context;
     // The entry list holds the key (a filtered list); unset: every entry.
     std::function<bool(int32_t nr)> InList;
-    // Called with the key of each entry the walk reaches.
-    std::function<void(int32_t nr)> Progress;
+    // Called with the key of each entry the walk reaches; false stops the walk.
+    std::function<bool(int32_t nr)> Progress;
 };
 
 struct SearchResult {

@@ -58,12 +58,17 @@ PageLayout ArrangePage(const PageInput& in) {
     const int32_t h2 = Px(2), h6 = Px(6), onePixel = Px(1);
 
     // 1. Heights kept for the search and category rows.
-    const int32_t s = sw.Search ? in.SearchHeight : 0;
     const int32_t catPitch = CatPitch(in.CatComboHeight);
     const int32_t c = sw.Tab ? Round(double(catPitch) * ClampLong(in.TabLines, 1, 9) + in.CatComboTop + Px(4)) : 0;
     // 3. The rectangle from the page's top to its bottom.
-    a.bottom = in.RectTop + in.RectHeight;
+    const int32_t pageBottom = in.RectTop + in.RectHeight;
     const int32_t l = in.RectLeft, w = in.RectWidth - PxX(1);
+    // The search panel stands at the bottom with its own height and comes before
+    // every stacked row: they share what is left above it. Only where not even the
+    // edit bar and the search panel fit one above the other has it no room.
+    const int32_t searchRoom = in.SearchHeight + onePixel;
+    if (sw.Search && in.EditBarHeight + searchRoom > pageBottom) sw.Search = false;
+    a.bottom = sw.Search ? pageBottom - searchRoom : pageBottom;
     int32_t t = 0, r = a.bottom;
     // 4. The edit bar.
     out.EditBar = EditPanelRect{true, l, 0, in.RightLimit - l + PxX(1), in.EditBarHeight};
@@ -133,7 +138,7 @@ PageLayout ArrangePage(const PageInput& in) {
         fromRect();
     }
     // 9. Previews: what is left over.
-    int32_t p = r - s - c;
+    int32_t p = r - c;
     if (p < 2 * Px(14) + Px(16)) sw.View1 = sw.View2 = false;
     if (sw.View1 || sw.View2) {
         int32_t p2 = p;
@@ -154,10 +159,8 @@ PageLayout ArrangePage(const PageInput& in) {
         fromRect();
     }
     // 11. The search panel, anchored to the bottom.
-    if (in.SearchHeight > r) sw.Search = false;
-    if (sw.Search)
-        out.Search = EditPanelRect{true, l, a.bottom - in.SearchHeight - PxX(1), in.RightLimit - l, in.SearchHeight};
-    // 12, 13. Visibility follows the switches after the rows were fitted.
+    if (sw.Search) out.Search = EditPanelRect{true, l, pageBottom - searchRoom, in.RightLimit - l, in.SearchHeight};
+    // 12, 13. Visibility follows the rows that got room.
     out.Vok[1].Shown = sw.Vok1 || sw.Vok2;
     out.Vok[2].Shown = sw.Vok1 && sw.Vok2;
     out.Add[1].Shown = sw.Add1 || sw.Add2;
@@ -180,6 +183,20 @@ bool StepFactor(float& factor, bool up, float lo, float hi) {
     const bool beyond = up ? next > hi : next < lo;
     factor = ClampSng(float(next), lo, hi);
     return beyond;
+}
+
+QStringList RowsWithoutRoom(const PageSwitches& asked, const PageSwitches& placed) {
+    QStringList rows;
+    const struct {
+        bool asked, placed;
+        const char* label;
+    } kRows[] = {{asked.Med1 || asked.Med2, placed.Med1 || placed.Med2, "Media"},
+                 {asked.View1 || asked.View2, placed.View1 || placed.View2, "Vorschau"},
+                 {asked.Tab, placed.Tab, "Kategorie"},
+                 {asked.Search, placed.Search, "Suchen"}};
+    for (const auto& row : kRows)
+        if (row.asked && !row.placed) rows << QString::fromUtf8(row.label);
+    return rows;
 }
 
 void TogglePair(bool& one, bool& two) {

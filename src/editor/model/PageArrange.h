@@ -1,13 +1,15 @@
 #pragma once
 // The arrangement of the input page: the edit bar and the chosen panels stacked in
 // the layout rectangle from top to bottom (entry lines, additional information,
-// media, previews, categories, and the search panel at the bottom), rows that do not
-// fit switched off, and the panel counts. Pure geometry in twips; the window moves
-// its panels to the rectangles and fills them. Also the steps of the font-size and
-// line-height factors and the toggle of a pair label.
+// media, previews, categories, and the search panel at the bottom, which the rows
+// above make room for), the rows that do not fit left out, and the panel counts.
+// Pure geometry in twips; the window moves its panels to the rectangles and fills
+// them. Also the steps of the font-size and line-height factors and the toggle of
+// a pair label.
 #include "editor/model/InputLayout.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -46,7 +48,9 @@ struct PageInput {
 };
 
 struct PageLayout {
-    PageSwitches Switches;  // after the rows that do not fit were switched off
+    // The rows that got room: the asked ones less those that do not fit (the
+    // learner's switches stay as they are).
+    PageSwitches Switches;
     EditPanelRect EditBar;
     std::array<EditPanelRect, 3> Vok, Add, Med, View;  // index 1 and 2
     EditPanelRect Tab, Search;
@@ -58,6 +62,9 @@ struct PageLayout {
 // The line count of a line-count box's text: its leading number rounded, 1..9.
 int32_t LineCountOf(const QString& text);
 PageLayout ArrangePage(const PageInput& in);
+// The row labels ("Media", "Vorschau", "Kategorie", "Suchen") of the rows asked
+// for that got no room, top to bottom.
+QStringList RowsWithoutRoom(const PageSwitches& asked, const PageSwitches& placed);
 
 // One step of a factor by 1.2 up or down, limited to lo..hi; true when the step
 // went beyond a limit (the error sound), the factor then stands at the limit.

@@ -3,6 +3,7 @@
 #include "core/text/MarkupUtils.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
+#include "editor/model/EntryFrame.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 #include "vocdb/EntryMarkup.h"
@@ -46,10 +47,6 @@ bool BlankContent(const QString& text) {
         i = e;
     }
     return true;
-}
-
-QLatin1String LineTag(int32_t kind) {
-    return kind == 1 ? MarkupTag::LinC : kind == 3 ? MarkupTag::LinF : MarkupTag::Lin;
 }
 
 const ParsedGap* GapEntry(int16_t part, int32_t e) {
@@ -299,11 +296,13 @@ QString MakeVocText(const EditView& view, int16_t part) {
     const int32_t w = slot.WordLineCount;
     const bool input = view.chkEmpty;
     const QString colTag = GetColStyleTag(part);
-    QString out;
-    bool wrdOpen = false, phrOpen = false;
+    const PartFrame& frame = view.Frames[size_t(part)];
+    std::vector<WrittenLine> lines;
     bool written = false;  // a line holds more than blanks
     for (int32_t i = 1; i <= n; ++i) {
         const ParsedLine& src = slot.Lines[size_t(i)];
+        const int32_t readNo = size_t(i) < frame.ReadNo.size() ? frame.ReadNo[size_t(i)] : 0;
+        WrittenLine& l = lines.emplace_back(WrittenLine{readNo, i > w, src.Kind, QString()});
         const QString own = EntryText(part, src.OwnGap);
         if (input && (i == w || i == n) && BlankContent(src.Text) && own.isEmpty() && EmptyMedia(src.MediaText))
             continue;
@@ -312,31 +311,38 @@ QString MakeVocText(const EditView& view, int16_t part) {
         if (src.Text.startsWith(MarkupTag::Sep) && EmptyContent(src.Text, colTag) && own.isEmpty() &&
             EmptyMedia(src.MediaText))
             continue;
-        if (i == 1 || i == w + 1) {
-            if (wrdOpen) {
-                out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
+        if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
+        QString line = src.Text;
+        if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
+        l.Text = FinishLine(part, src, std::move(line)) + MarkupTag::LinEnd;
+    }
+    QString markup;
+    if (frame.Kept()) {
+        // The stored part holds more than its lines: they go back into it.
+        markup = kCrLf + WriteFramedLines(frame, lines);
+    } else {
+        QString out;
+        bool wrdOpen = false, phrOpen = false;
+        for (const WrittenLine& l : lines) {
+            if (l.Text.isEmpty()) continue;
+            if (l.Phrase && !phrOpen) {
+                if (wrdOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
                 wrdOpen = false;
-            }
-            if (i > w) {
-                if (!phrOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::Phr;
+                out += kCrLf + QLatin1Char(' ') + MarkupTag::Phr;
                 phrOpen = true;
-            } else {
+            } else if (!l.Phrase && !wrdOpen) {
                 out += kCrLf + QLatin1Char(' ') + MarkupTag::Wrd;
                 wrdOpen = true;
             }
+            out += kCrLf + QLatin1String("  ") + LineTag(l.Kind) + l.Text;
         }
-        if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
-        QString line = kCrLf + QLatin1String("  ") + LineTag(src.Kind) + src.Text;
-        if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
-        out += FinishLine(part, src, std::move(line));
-        out += MarkupTag::LinEnd;
+        if (wrdOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
+        if (phrOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::PhrEnd;
+        // A part left untouched in input mode keeps none of the blanks that stood in
+        // its empty lines: nothing is stored that the learner did not type.
+        if (input && !written) out.clear();
+        markup = kCrLf + MarkupTag::Ent + out + kCrLf + MarkupTag::EntEnd;
     }
-    if (wrdOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::WrdEnd;
-    if (phrOpen) out += kCrLf + QLatin1Char(' ') + MarkupTag::PhrEnd;
-    // A part left untouched in input mode keeps none of the blanks that stood in
-    // its empty lines: nothing is stored that the learner did not type.
-    if (input && !written) out.clear();
-    const QString markup = kCrLf + MarkupTag::Ent + out + kCrLf + MarkupTag::EntEnd;
     return MakeKeyText(markup, part) + markup;
 }
 
@@ -345,20 +351,31 @@ void StoreAddText(const EditView& view, int16_t part) {
     const ResultBox& box = gResultBoxes[size_t(part)];
     const bool input = view.chkEmpty;
     const QString colTag = GetColStyleTag(part);
-    QString out;
+    std::vector<std::vector<QString>> pages(kResultKinds);
     for (int k = 0; k < kResultKinds; ++k) {
         int32_t count = std::min<int32_t>(box.Count[size_t(k)], int32_t(box.Parts[size_t(k)].size()) - 1);
         if (input && k > 0) --count;
         for (int32_t r = 1; r <= count; ++r) {
             const ResultPart& page = box.Parts[size_t(k)][size_t(r)];
+            QString& out = pages[size_t(k)].emplace_back();
             if (EmptyContent(page.Text, colTag) && EmptyMedia(page.MediaText)) continue;
-            out += MarkupTag::Result[k];
-            out += MergeMedTags(page.Text, page.MediaText);
-            out += MarkupTag::ResultEnd[k];
+            out = MarkupTag::Result[k] + MergeMedTags(page.Text, page.MediaText) + MarkupTag::ResultEnd[k];
         }
     }
     ParsedSlot& slot = gParsed[size_t(part)];
     const int32_t e = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
     if (e < 0 || size_t(e) >= slot.Gaps.size()) return;
-    slot.Gaps[size_t(e)].AddText = RemoveRedundantSty(out);
+    QString& stored = slot.Gaps[size_t(e)].AddText;
+    // Text the info boxes do not show, around the result parts, stays where it
+    // stood; the pages go back in the places of the parts they were read from.
+    if (HoldsTextOutsideResults(stored)) {
+        for (auto& kind : pages)
+            for (QString& page : kind) page = RemoveRedundantSty(page);
+        stored = WriteFramedResults(stored, pages);
+        return;
+    }
+    QString out;
+    for (const auto& kind : pages)
+        for (const QString& page : kind) out += page;
+    stored = RemoveRedundantSty(out);
 }

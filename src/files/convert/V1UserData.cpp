@@ -6,6 +6,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/PrinterMargins.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -110,8 +111,8 @@ void ReadBlock(SeqReader& in, bool apply) {
     if (apply && !gUserConverted) {
         gUser.Sessions = Sum(gUser.Sessions, s1);
         const int32_t values = Clamp32(int64_t(s5) * 80);
-        AddTrainStats(s2, s3, s4, values, s6, true, false, false, false, false, 0);
-        AddTrainStats(s2, s3, s4, values, s6, false, false, false, false, false, 3);
+        AddTrainStats(gUser, s2, s3, s4, values, s6, true, false, false, false, false, 0);
+        AddTrainStats(gUser, s2, s3, s4, values, s6, false, false, false, false, false, 3);
         gUser.EnteredCount = Sum(gUser.EnteredCount, e1);
         gUser.EntryBonus = Sum(gUser.EntryBonus, e2);
     }
@@ -145,28 +146,29 @@ QString FileMark(const QString& path) {
 
 QString MarkFilePath() { return gUser.DefPath + QStringLiteral("V1Users.dat"); }
 
-bool AlreadyTakenOver(const QString& mark) {
-    if (mark.isEmpty() || gUser.DefPath.isEmpty() || !FileExists(MarkFilePath())) return false;
-    try {
-        SeqReader in;
-        in.Open(ToFsPath(MarkFilePath()));
-        while (!in.AtEnd())
-            if (in.Str() == mark) return true;
-    } catch (const RunTimeError&) {
-        // An unreadable mark file marks nothing: the import may run.
-    }
-    return false;
+// The marks of the user files already taken over, from the user's V1Users.dat read
+// whole. False when a file stands there that cannot be read whole: it is named once
+// and kept as it is, and whether a file was taken over cannot be told.
+bool ReadTakenOver(QStringList& marks) {
+    marks.clear();
+    if (gUser.DefPath.isEmpty()) return true;
+    const QString path = MarkFilePath();
+    return ReadUsersFileWhole(path,
+                              [&](const QByteArray& bytes, const QString&) {
+                                  SeqReader in;
+                                  in.OpenBytes(bytes);
+                                  QStringList read;
+                                  while (!in.AtWholeEnd()) read << in.Str();
+                                  marks = read;
+                              }) ||
+           !IsKeptUnreadUsersFile(path);
 }
 
 void RememberTakenOver(const QString& mark) {
     if (mark.isEmpty() || gUser.DefPath.isEmpty()) return;
     QStringList marks;
+    if (!ReadTakenOver(marks)) return;  // the damaged file was named and stays as it is
     try {
-        if (FileExists(MarkFilePath())) {
-            SeqReader in;
-            in.Open(ToFsPath(MarkFilePath()));
-            while (!in.AtEnd()) marks << in.Str();
-        }
         SeqWriter out;
         out.Open(ToFsPath(MarkFilePath()));
         for (const QString& m : marks) {
@@ -174,6 +176,7 @@ void RememberTakenOver(const QString& mark) {
             out.EndRecord();
         }
         out.Str(mark);
+        out.EndRecord();
         out.Close();
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertUser"), MarkFilePath());
@@ -188,7 +191,16 @@ void SkipUserOptions(SeqReader& in) { ReadBlock(in, false); }
 bool ConvertUser(const QString& folder) {
     const QString path = JoinPath(folder, QStringLiteral("Users.dat"));
     const QString mark = FileMark(path);
-    if (AlreadyTakenOver(mark)) {
+    QStringList taken;
+    if (!ReadTakenOver(taken)) {
+        MsgBox(FormatMsg(LocText(QStringLiteral("Ob die Anwenderdaten aus ~1 schon übertragen wurden, lässt sich nicht "
+                                                "feststellen, weil die Datei ~2 nicht gelesen werden kann. Damit sie "
+                                                "nicht ein zweites Mal übernommen werden, werden sie jetzt nicht "
+                                                "übertragen.")),
+                         {path, MarkFilePath()}));
+        return false;
+    }
+    if (!mark.isEmpty() && taken.contains(mark)) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Anwenderdaten aus ~1 wurden bereits übertragen. Sie werden nicht "
                                                 "ein zweites Mal übernommen.")),
                          {path}));

@@ -97,9 +97,14 @@ int32_t WebTransfer::DownloadFile(const QUrl& url, const QString& target, qint64
     limit_ = sizeNamed_ ? expectedSize : maxBytes;
     CreateFolderPath(target, true);
     const QString fsTarget = ToFsPath(target);
-    // A link or a pipe planted in the target's place is removed itself: the saved
-    // file would follow a link and write wherever it points.
-    if (!IsPlainFilePlace(fsTarget)) ::unlink(QFile::encodeName(fsTarget).constData());
+    // A link, a pipe or a folder in the target's place is not the program's: nothing
+    // is written through it or over it, and it stays.
+    if (!IsPlainFilePlace(fsTarget)) {
+        failure_ = FormatMsg(LocText(QStringLiteral("An der Stelle von \"~1\" steht keine gewöhnliche Datei. Sie "
+                                                    "wird nicht ersetzt.")),
+                             {target});
+        return kWebLocalFailure;
+    }
     out_ = std::make_unique<SaveWorkFile>(fsTarget);
     if (!out_->open(QIODevice::WriteOnly)) {
         failure_ = LocText(QStringLiteral("Die Datei konnte nicht geschrieben werden.§iw1032§"));

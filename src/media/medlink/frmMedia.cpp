@@ -5,6 +5,7 @@
 #include "media/medlink/frmMedia.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/window/WheelFocus.h"
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
@@ -101,6 +102,7 @@ frmMedia::frmMedia(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTit
     scrMedia->setFrameShape(QFrame::NoFrame);
     scrMedia->setWidgetResizable(true);
     scrMedia->setWidget(tabMedia);
+    WheelOnlyWhenFocused(scrMedia);
     top->addWidget(scrMedia, 1);
     auto* side = new QWidget(this);
     side->setFixedWidth(230);

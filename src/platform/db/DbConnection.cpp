@@ -628,6 +628,7 @@ void DbConnection::Rollback() {
     Exec(QStringLiteral("ROLLBACK TO \"trans%1\"").arg(transDepth_));
     Exec(QStringLiteral("RELEASE \"trans%1\"").arg(transDepth_));
     --transDepth_;
+    ++rollbacks_;
     ForgetSchema();
 }
 
@@ -663,6 +664,7 @@ DbConnection::Savepoint::~Savepoint() {
     const QByteArray rollback =
         (QStringLiteral("ROLLBACK TO ") + name_ + QStringLiteral("; RELEASE ") + name_).toUtf8();
     sqlite3_exec(c_.db_, rollback.constData(), nullptr, nullptr, nullptr);
+    ++c_.rollbacks_;
     c_.ForgetSchema();
 }
 

@@ -146,6 +146,9 @@ public:
     const DbTableDef* FindTableDef(const QString& name);
     const DbTableDef& TableDef(const QString& name);  // errDbItemNotFound when missing
     void ForgetSchema();
+    // How often written rows were taken back (a rollback of a transaction or of a
+    // savepoint of the engine): what a caller learnt of the rows since may be wrong.
+    int64_t Rollbacks() const { return rollbacks_; }
 
     void Register(DbCursor* cursor);
     void Unregister(DbCursor* cursor);
@@ -187,6 +190,7 @@ private:
     std::unordered_map<QString, std::shared_ptr<DbStatement>> commands_;
     std::vector<DbCursor*> cursors_;
     int64_t schemaVersion_ = -1;
+    int64_t rollbacks_ = 0;
     std::map<QString, DbTableDef> tables_;      // key: name in lower case
     std::unique_ptr<DbCountAhead> countAhead_;
     std::unique_ptr<DbStepBound> steps_;  // the bound of the runs of statements, while open  // the counting beside the check, while the file is open

@@ -5,6 +5,10 @@
 #include "platform/db/DbTableCursor.h"
 #include "platform/RunTimeError.h"
 
+#include <sqlite3.h>
+
+#include <limits>
+
 struct DbRecordset::Impl {
     std::unique_ptr<DbCursor> cursor;
     DbTableCursor* table = nullptr;  // the cursor, when it is a table recordset
@@ -13,6 +17,36 @@ struct DbRecordset::Impl {
     DbEditMode mode = dbEditNone;
     std::vector<DbValue> buffer;
     std::vector<bool> changed;
+    // The counter of the row this table recordset added last, with the file's change
+    // count and rollback count right after it. While both stay so on a connection
+    // that holds the file alone, no row came or went since: the next counter is the
+    // one after it, without asking the file for its highest number again.
+    int64_t lastCounter = 0;
+    int64_t counterChanges = -1, counterRollbacks = -1;
+
+    // The counter of a new row when the last added row still decides it, else 0.
+    int64_t KnownNextCounter() const {
+        if (!table || counterChanges < 0) return 0;
+        DbConnection& c = cursor->Conn();
+        if (!c.Exclusive() || c.Rollbacks() != counterRollbacks ||
+            sqlite3_total_changes64(c.Handle()) != counterChanges)
+            return 0;
+        // Past the last number of a Long the file is asked, which refuses the row.
+        return lastCounter + 1 < std::numeric_limits<int32_t>::max() ? lastCounter + 1 : 0;
+    }
+    // After a row was added: its counter, when the table has one.
+    void NoteCounter() {
+        counterChanges = -1;
+        if (!table) return;
+        const std::vector<DbRsField>& fields = cursor->Fields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].def.autoIncrement && buffer[i].isInteger()) {
+                DbConnection& c = cursor->Conn();
+                lastCounter = buffer[i].asInteger();
+                counterChanges = sqlite3_total_changes64(c.Handle());
+                counterRollbacks = c.Rollbacks();
+            }
+    }
 
     // Where the cursor stands after opening or a new index: on its first row.
     void Start() {
@@ -209,7 +243,10 @@ void DbRecordset::AddNew() {
     const size_t n = d.cursor->Fields().size();
     d.buffer.assign(n, DbValue());
     d.changed.assign(n, false);
-    for (size_t i = 0; i < n; ++i) d.buffer[i] = d.cursor->NewRowValue(int(i));
+    const int64_t known = d.KnownNextCounter();
+    for (size_t i = 0; i < n; ++i)
+        d.buffer[i] =
+            known > 0 && d.cursor->Fields()[i].def.autoIncrement ? DbValue(known) : d.cursor->NewRowValue(int(i));
     d.mode = dbEditAdd;
 }
 
@@ -228,6 +265,7 @@ void DbRecordset::Update() {
     if (d.mode == dbEditNone) RaiseError(errDbUpdateWithoutEdit);
     if (d.mode == dbEditAdd) {
         d.cursor->Insert(d.buffer, d.changed);
+        d.NoteCounter();
     } else {
         RequireRow();
         d.cursor->UpdateCurrent(d.buffer, d.changed);

@@ -58,8 +58,8 @@ QList<Letter> CodePageLetters(const ResolvedFace& face, const QString& codes, co
 // The letters of codes in the order the conversion holds a run that is not
 // Backwards (drawn order for a glyph font, logical order for a code page); flip
 // tells whether that order is the reverse of the given one.
-QList<Letter> GroupLetters(const FontSpec& font, const QString& codes, CodeOrder order, bool& flip) {
-    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+QList<Letter> GroupLetters(const ResolvedFace& face, const FontSpec& font, const QString& codes, CodeOrder order,
+                           bool& flip) {
     const bool legacy = face.kind == FaceKind::Legacy;
     flip = font.Backwards && (legacy ? order == CodeOrder::Reading : order == CodeOrder::Drawn);
     QList<int> positions;
@@ -68,11 +68,20 @@ QList<Letter> GroupLetters(const FontSpec& font, const QString& codes, CodeOrder
     return legacy ? LegacyLetters(face.legacyName, codes, positions) : CodePageLetters(face, codes, positions);
 }
 
+// Codes of Western text in an ordinary font: no code is a mark, and each goes
+// through Unicode and back to itself, so the codes are their own canonical form.
+bool IsOwnCanonicalForm(const ResolvedFace& face, const QString& codes) {
+    if (face.kind != FaceKind::Ordinary || face.codePage != 1252) return false;
+    for (const QChar c : codes)
+        if (!HasCode1252(c)) return false;
+    return true;
+}
+
 }  // namespace
 
 QList<int> LetterOfCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
     bool flip = false;
-    const QList<Letter> letters = GroupLetters(font, codes, order, flip);
+    const QList<Letter> letters = GroupLetters(ResolveFace(font.Name, font.Charset), font, codes, order, flip);
     QList<int> out(codes.size(), 0);
     for (int n = 0; n < letters.size(); ++n)
         for (int i : letters[n].at) out[i] = n;
@@ -80,8 +89,20 @@ QList<int> LetterOfCodes(const FontSpec& font, const QString& codes, CodeOrder o
 }
 
 CanonicalText CanonicalCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
+    // The face is found once for the run, not again for each of its letters.
+    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    if (IsOwnCanonicalForm(face, codes)) {
+        // Each code is a letter of its own; a flipped order numbers them from the end.
+        const bool flipped = font.Backwards && order == CodeOrder::Drawn;
+        CanonicalText out;
+        out.codes = codes;
+        out.letterOfInput.reserve(codes.size());
+        for (int i = 0; i < codes.size(); ++i) out.letterOfInput.append(flipped ? int(codes.size()) - 1 - i : i);
+        out.letterOfCode = out.letterOfInput;
+        return out;
+    }
     bool flip = false;
-    const QList<Letter> letters = GroupLetters(font, codes, order, flip);
+    const QList<Letter> letters = GroupLetters(face, font, codes, order, flip);
 
     FontSpec forward = font;
     forward.Backwards = false;
@@ -95,8 +116,8 @@ CanonicalText CanonicalCodes(const FontSpec& font, const QString& codes, CodeOrd
         }
         QString canonical = given;
         if (!letters[n].keep) {
-            const QString shown = UnicodeForCodes(forward, given, CodeOrder::Drawn);
-            const UnicodeCodes back = CodesForUnicode(forward, shown, CodeOrder::Drawn);
+            const QString shown = UnicodeForCodes(face, forward, given, CodeOrder::Drawn);
+            const UnicodeCodes back = CodesForUnicode(face, forward, shown, CodeOrder::Drawn);
             if (back.ok() && !back.codes.isEmpty()) canonical = back.codes;
         }
         out.codes += canonical;

@@ -78,8 +78,13 @@ QString NamedCharacters(const QString& chars, int* count) {
     QStringList shown, numbers;
     for (const QChar c : chars) {
         const QString one = c.isMark() ? QString(QChar(0x25CC)) + c : QString(c);
-        if (shown.contains(one)) continue;
-        shown << one;
+        // A right-to-left character stands isolated, so that it does not carry the
+        // quotes and the commas of the message along in its direction.
+        const bool rightToLeft = c.direction() == QChar::DirR || c.direction() == QChar::DirAL ||
+                                 (c.isMark() && IsHebrewChar(c.unicode()));
+        const QString quoted = rightToLeft ? QChar(0x2068) + one + QChar(0x2069) : one;
+        if (shown.contains(quoted)) continue;
+        shown << quoted;
         numbers << QStringLiteral("U+") +
                        QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     }

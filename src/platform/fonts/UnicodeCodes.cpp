@@ -197,8 +197,11 @@ QString Reversed(QString s) {
 }  // namespace
 
 UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrder order) {
+    return CodesForUnicode(ResolveFace(font.Name, font.Charset), font, text, order);
+}
+
+UnicodeCodes CodesForUnicode(const ResolvedFace& face, const FontSpec& font, const QString& text, CodeOrder order) {
     UnicodeCodes out;
-    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
     if (face.kind == FaceKind::Legacy) {
         const QString drawn = LegacyDrawnCodes(face.legacyName, text, out.unencodable);
         out.codes = font.Backwards && order == CodeOrder::Reading ? Reversed(drawn) : drawn;
@@ -239,7 +242,10 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
 }
 
 QString UnicodeForCodes(const FontSpec& font, const QString& codes, CodeOrder order) {
-    const ResolvedFace face = ResolveFace(font.Name, font.Charset);
+    return UnicodeForCodes(ResolveFace(font.Name, font.Charset), font, codes, order);
+}
+
+QString UnicodeForCodes(const ResolvedFace& face, const FontSpec& font, const QString& codes, CodeOrder order) {
     if (face.kind != FaceKind::Legacy) {
         const QString logical = font.Backwards && order == CodeOrder::Drawn ? Reversed(codes) : codes;
         return CodesToDisplay(face, logical).normalized(QString::NormalizationForm_C);

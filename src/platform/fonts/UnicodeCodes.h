@@ -18,6 +18,8 @@
 
 #include <QString>
 
+struct ResolvedFace;
+
 struct UnicodeCodes {
     QString codes;        // one character per code (its Windows-1252 character)
     QString unencodable;  // the characters that have no code, in order (left out of codes)
@@ -36,3 +38,8 @@ UnicodeCodes CodesForUnicode(const FontSpec& font, const QString& text, CodeOrde
 // handing stored text to programs that read Unicode (speech, export). Codes without
 // an identity in a legacy font are left out.
 QString UnicodeForCodes(const FontSpec& font, const QString& codes, CodeOrder order = CodeOrder::Reading);
+
+// The same two for a caller that converts many pieces of one run: face is
+// ResolveFace of the font's name and character set, found once for all of them.
+UnicodeCodes CodesForUnicode(const ResolvedFace& face, const FontSpec& font, const QString& text, CodeOrder order);
+QString UnicodeForCodes(const ResolvedFace& face, const FontSpec& font, const QString& codes, CodeOrder order);

@@ -9,6 +9,7 @@
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
+#include "platform/fonts/ScriptRuns.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "platform/richtext/BoxClipboard.h"
@@ -16,6 +17,7 @@
 #include "platform/richtext/MirroredAlignment.h"
 #include "platform/richtext/ReadingEdges.h"
 #include "platform/richtext/RtfDocument.h"
+#include "platform/richtext/ScriptSwitch.h"
 #include "platform/richtext/TypedMarks.h"
 #include "platform/richtext/WholeLetters.h"
 
@@ -34,6 +36,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextOption>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -842,7 +845,11 @@ void RichTextBox::keyPressEvent(QKeyEvent* e) {
     }
     if (typed) {
         QString leftOut;
-        const QString codes = CodesForTypedChar(boxtext::FontOfRun(textCursor().charFormat()), t[0], &leftOut);
+        QString codes = CodesForTypedChar(boxtext::FontOfRun(textCursor().charFormat()), t[0], &leftOut);
+        // A letter of a script the font at the caret has no code for is typed in a
+        // style of its script, when the box's owner offers one.
+        if (codes.isEmpty() && !t[0].isMark() && SwitchScript(*this, t[0]))
+            codes = CodesForTypedChar(boxtext::FontOfRun(textCursor().charFormat()), t[0], &leftOut);
         if (codes.isEmpty()) {
             e->accept();
             RefuseCharacters(t.left(1));
@@ -934,13 +941,56 @@ void RichTextBox::RemoveBesideCaret(bool after) {
     if (a < b) ReplaceCodes(this, a, b, {});
 }
 
+namespace {
+
+// Inserts Unicode text in place of the selection, each script in a font that shows
+// it (the box's script switch puts the caret into its style); the characters left
+// out are added to refused. Returns how many codes the last font took.
+int32_t InsertUnicode(RichTextBox& box, const QString& text, QString& refused) {
+    QString codes;  // the codes for the font at the caret, not yet inserted
+    const QStringList paragraphs = WithParagraphs(text).split(QChar::ParagraphSeparator);
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) codes += QLatin1String("\r\n");
+        QList<ScriptRun> runs{{Script::Neutral, paragraphs[i]}};
+        // Text with Hebrew or Greek letters goes in run by run, each script in a
+        // font that shows it; text without them stays in the font at the caret (in
+        // a glyph font it is the font's own codes, as its Latin keys type them).
+        if (HasScriptSwitch(box)) {
+            const QList<ScriptRun> parts = ScriptRunsOf(paragraphs[i]);
+            if (std::any_of(parts.begin(), parts.end(), [](const ScriptRun& r) {
+                    return r.script == Script::Hebrew || r.script == Script::Greek;
+                }))
+                runs = parts;
+        }
+        for (const ScriptRun& run : runs) {
+            if (run.script != Script::Neutral) {
+                const auto letter =
+                    std::find_if(run.text.begin(), run.text.end(), [&run](QChar c) { return ScriptOf(c) == run.script; });
+                if (!FontShowsChar(boxtext::FontOfRun(box.textCursor().charFormat()), *letter)) {
+                    if (!codes.isEmpty()) box.setSelText(codes);
+                    codes.clear();
+                    SwitchScript(box, *letter);
+                }
+            }
+            const UnicodeCodes u = CodesForText(boxtext::FontOfRun(box.textCursor().charFormat()), run.text);
+            codes += u.codes;
+            refused += u.unencodable;
+        }
+    }
+    const int32_t before = int32_t(box.Text().size()) - box.SelLength();
+    box.setSelText(codes);
+    return int32_t(box.Text().size()) - before;
+}
+
+}  // namespace
+
 void RichTextBox::inputMethodEvent(QInputMethodEvent* e) {
     // Text an input method commits goes through the face at the caret as typed keys do.
     if (e->preeditString().isEmpty() && !e->commitString().isEmpty() && e->replacementLength() == 0) {
-        const UnicodeCodes u = CodesForText(boxtext::FontOfRun(textCursor().charFormat()), e->commitString());
-        if (!u.codes.isEmpty()) InsertCodes(u.codes);
+        QString refused;
+        InsertUnicode(*this, e->commitString(), refused);
         e->accept();
-        RefuseCharacters(u.unencodable);
+        RefuseCharacters(refused);
         return;
     }
     QTextEdit::inputMethodEvent(e);
@@ -1009,28 +1059,19 @@ void RichTextBox::PasteUnicode(const QString& text) {
         c.setPosition(LetterEdge(this, c.position(), true));
         setTextCursor(c);
     }
-    const int32_t before = int32_t(Text().size()) - SelLength();
     // The text takes the face at the caret: pointed Hebrew and accented Greek
     // become the glyph font's letter and mark codes together, in the order the box
     // holds them; characters it has no code for are left out and named.
-    const FontSpec fontSpec = boxtext::FontOfRun(textCursor().charFormat());
-    QString codes, refused;
     // A NUL or another control character is never text.
     QString shown;
     for (const QChar c : text)
         if (c.category() != QChar::Other_Control || c == QLatin1Char('\t') || c == QLatin1Char('\r') ||
             c == QLatin1Char('\n'))
             shown += c;
-    const QStringList paragraphs = WithParagraphs(shown).split(QChar::ParagraphSeparator);
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0) codes += QLatin1String("\r\n");
-        const UnicodeCodes u = CodesForText(fontSpec, paragraphs[i]);
-        codes += u.codes;
-        refused += u.unencodable;
-    }
-    InsertCodes(codes);
+    QString refused;
+    const int32_t inserted = InsertUnicode(*this, shown, refused);
     RefuseCharacters(refused);
-    CaretAfterPaste(*this, int32_t(Text().size()) - before);
+    CaretAfterPaste(*this, inserted);
 }
 
 // ---- dragging: a drag out of the box copies, a drag inside it moves

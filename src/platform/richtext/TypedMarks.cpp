@@ -46,7 +46,14 @@ MarkOnLetter TypeMarksOnLetter(QTextEdit* box, const QString& marks) {
     if (at.block < 0 || size_t(at.block) >= blocks.size()) return MarkOnLetter::NotHere;
     const std::vector<BoxChar>& chars = blocks[size_t(at.block)].chars;
     const int n = int(chars.size());
-    const bool drawn = boxtext::HeldInDrawnOrder(caret.charFormat());
+    // Typed right to left, the letter just typed stands right of the caret. The
+    // caret's own format may be the one before it (a German word before a Hebrew
+    // one, after the box was drawn again): a letter held in drawn order right of
+    // the caret with nothing of a glyph font left of it is the letter typed last.
+    bool drawn = boxtext::HeldInDrawnOrder(caret.charFormat());
+    if (!drawn && at.index < n && boxtext::HeldInDrawnOrder(chars[size_t(at.index)].format) &&
+        (at.index == 0 || FaceOf(chars[size_t(at.index - 1)].format).kind != FaceKind::Legacy))
+        drawn = true;
 
     // The letter: right of the caret in drawn order, else before the caret with the
     // marks typed after it.

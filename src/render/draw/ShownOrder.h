@@ -6,7 +6,9 @@
 // what each text shows; a list without any keeps its own order of codes.
 #include "render/draw/EntryLine.h"
 
+#include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 // Whether any run of the line is written in a legacy glyph font.
@@ -16,3 +18,8 @@ bool HasGlyphText(const EntryLine& line);
 // what each shows in reading order, in canonical decomposition, to be compared with
 // DbCollationCompare. Empty when none does.
 QStringList ShownSortTexts(const std::vector<EntryLine>& lines);
+
+// The indices of texts (their lines as drawn, their texts in codes) in reading
+// order: when any holds glyph text, what they show by the collation; otherwise
+// the lower-case texts ascending by code. Equal texts keep their order.
+std::vector<size_t> ReadingOrder(const std::vector<EntryLine>& lines, const std::vector<QString>& texts);

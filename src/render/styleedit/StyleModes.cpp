@@ -5,6 +5,7 @@
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "render/styleedit/StyleShortcut.h"
+#include "render/styles/StyleFiles.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
@@ -86,7 +87,7 @@ void StyleEditCommit(int mode) {
     if (HasPrivateWorkCopy()) {
         LoadStyles(StyleWorkPath(kPrivate), true, ProgramStyles());
         const QString personal = PersonalStylePath();
-        if (!personal.isEmpty()) SaveStyles(personal, ProgramStyles());
+        if (!personal.isEmpty()) SavePersonalStyles(personal, ProgramStyles());
     }
     CheckBackStyles(ProgramStyles());
 }

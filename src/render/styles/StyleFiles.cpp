@@ -230,6 +230,19 @@ void LoadStyAdd(StyleTable& t) {
     }
 }
 
+void LoadPersonalStyles(const QString& path, StyleTable& table) {
+    ReadUsersFileWhole(path, [&](const QByteArray& bytes, const QString&) {
+        SeqReader in;
+        in.OpenBytes(bytes);
+        ReadStyleSet(in, bytes.size(), true, table, true);
+    });
+}
+
+void SavePersonalStyles(const QString& path, StyleTable& table) {
+    if (IsKeptUnreadUsersFile(path)) return;
+    SaveStyles(path, table);
+}
+
 void RestoreStylesFile(const QString& path, StyleTable& table) {
     if (path.isEmpty() || !FileExists(path)) return;
     LoadStyles(path, false, table);

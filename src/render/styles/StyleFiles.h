@@ -20,6 +20,15 @@ void SaveStylesDat(bool userCopy, StyleTable& table);
 // front of them. Failures are reported ("modMain.LoadStyAdd").
 void LoadStyAdd(StyleTable& table);
 
+// Takes the user's personal style file (Training/<file id>.sty) over the styles in
+// use, by the rule of every file the user owns: only a whole file is taken; a
+// missing one changes nothing; a damaged one is named once, changes nothing, and is
+// not saved over (ReadUsersFileWhole).
+void LoadPersonalStyles(const QString& path, StyleTable& table);
+// Saves the style set as the user's personal style file, unless the file there could
+// not be read whole: that one stays as it is.
+void SavePersonalStyles(const QString& path, StyleTable& table);
+
 // Loads a temporary style-set copy as the whole set and deletes it; nothing when
 // the path is empty or the file does not exist.
 void RestoreStylesFile(const QString& path, StyleTable& table);

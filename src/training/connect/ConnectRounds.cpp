@@ -9,6 +9,7 @@
 #include "core/text/Random.h"
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
+#include "render/draw/ShownOrder.h"
 #include "render/composer/Misspelling.h"
 #include "training/query/QueryQueue.h"
 #include "vocdb/EntryParser.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +33,11 @@ void Shuffle(std::vector<T>& v) {
 }
 
 const ConnectSource* SourceOf(const std::vector<ConnectSource>& sources, int32_t vocNr) {
+    // The sources load in entry number order: found by halving, with a pass over
+    // all of them for sources in another order.
+    const auto at = std::lower_bound(sources.begin(), sources.end(), vocNr,
+                                     [](const ConnectSource& src, int32_t nr) { return src.VocNr < nr; });
+    if (at != sources.end() && at->VocNr == vocNr) return &*at;
     for (const ConnectSource& src : sources)
         if (src.VocNr == vocNr) return &src;
     return nullptr;
@@ -55,6 +62,30 @@ void DropOtherScreens(int16_t screen) {
         if (gConLinks[size_t(i)].Long1 == screen) gConLinks[size_t(++kept)] = gConLinks[size_t(i)];
     for (int32_t i = kept + 1; i <= gConLinkCount; ++i) gConLinks[size_t(i)] = ConLinkRec{};
     gConLinkCount = kept;
+}
+
+// Puts the right side of a screen (the answers of its items and the fields
+// without partner) on its places in the order the texts are read.
+void SortRightPlaces(int16_t screen, const std::vector<int32_t>& items) {
+    std::vector<std::function<void(int32_t)>> setPlace;
+    std::vector<int32_t> places;
+    std::vector<EntryLine> lines;
+    std::vector<QString> texts;
+    auto take = [&](int32_t place, const QString& markup, std::function<void(int32_t)> set) {
+        places.push_back(place);
+        lines.push_back(MakeEntryLine(markup));
+        texts.push_back(FieldPlain(markup));
+        setPlace.push_back(std::move(set));
+    };
+    for (int32_t i : items)
+        take(Item(i).Ints[kConRight], Item(i).Texts[1], [i](int32_t p) { Item(i).Ints[kConRight] = int16_t(p); });
+    for (int32_t i = 1; i <= gConLinkCount; ++i) {
+        ConLinkRec& l = gConLinks[size_t(i)];
+        if (l.Long1 == screen && l.Int1 == kConFieldRight) take(l.Long2, l.Text1, [&l](int32_t p) { l.Long2 = p; });
+    }
+    std::sort(places.begin(), places.end());
+    const std::vector<size_t> order = ReadingOrder(lines, texts);
+    for (size_t k = 0; k < order.size(); ++k) setPlace[order[k]](places[k]);
 }
 
 // Texts for `count` fields without partner on one side. `taken` holds the plain
@@ -124,7 +155,7 @@ struct Filler {
             if (usedVocs.contains(src.VocNr)) return;
             if (pass == 0 && src.CatKey != wantCat) return;
             const QString& text = src.Words[size_t(side)];
-            if (!Take(text)) return;
+            if (!TakePlain(SourcePlain(src, side))) return;
             usedVocs.insert(src.VocNr);
             out.push_back({text, false, src.VocNr});
         };
@@ -152,6 +183,7 @@ ConnectSettings ConnectSettings::FromOptions() {
     s.MisGen = GetOptInt(Opt_AltMisGen) != 0;
     s.UseGiven = s.Type != 1 && GetOptBool(Opt_AltWrong);
     s.Exam = GetOptInt(Opt_UnitMode) == 1;
+    s.SortChoices = s.Type == 6 && GetOptBool(Opt_MCSort);
     s.Lang1 = GetOptStr(Opt_LangName1);
     s.Lang2 = GetOptStr(Opt_LangName2);
     s.MisMin = GetOptInt(Opt_SpellMisMin);
@@ -227,6 +259,16 @@ QStringList WrongOfSide(const QString& markup) {
 
 QString FieldPlain(const QString& markup) { return MakePlainText(CanonicalMarkup(markup), false).simplified(); }
 
+void MakePlainForms(ConnectSource& source) {
+    for (size_t side : {1, 2}) source.Plain[side] = FieldPlain(source.Words[side]);
+    source.HasPlain = true;
+}
+
+QString SourcePlain(const ConnectSource& source, int16_t side) {
+    const size_t k = size_t(std::clamp<int16_t>(side, 1, 2));
+    return source.HasPlain ? source.Plain[k] : FieldPlain(source.Words[k]);
+}
+
 void BuildConItems(const std::vector<ConnectSource>& sources) {
     const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
     GrowTaskTable(n);
@@ -241,8 +283,10 @@ void BuildConItems(const std::vector<ConnectSource>& sources) {
         if (const ConnectSource* src = byNr.value(e.VocNr, nullptr)) {
             c.Texts[0] = src->Words[size_t(side)];
             c.Texts[1] = src->Words[size_t(3 - side)];
+            c.Texts[2] = SourcePlain(*src, int16_t(3 - side));
+        } else {
+            c.Texts[2] = FieldPlain(c.Texts[1]);
         }
-        c.Texts[2] = FieldPlain(c.Texts[1]);
         c.Processed =
             GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView ? 0 : BoxProgress(e.Box);
         gConItems[size_t(i)] = c;
@@ -292,18 +336,24 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         // The answer's plain text, kept in the item since the items were built (made
         // here for an item read from a lesson file that lacks it).
         const QString answerPlain = c.Texts[2].isEmpty() ? FieldPlain(c.Texts[1]) : c.Texts[2];
-        leftFill.Take(c.Texts[0]);
         rightFill.TakePlain(answerPlain);
         const int32_t row = c.Longs[kConRow];
+        const ConnectSource* src = nullptr;
         if (row >= 1 && row < int32_t(gUnitList.size())) {
             leftFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
             rightFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
-            if (s.UseGiven && s.Type != 1)
-                if (const ConnectSource* src = SourceOf(sources, gUnitList[size_t(row)].VocNr)) {
-                    for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
-                    for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
-                }
+            src = SourceOf(sources, gUnitList[size_t(row)].VocNr);
+            if (src && s.UseGiven && s.Type != 1) {
+                for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
+                for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
+            }
         }
+        // The shown side's plain text as its source made it, unless the item holds
+        // another text (a lesson file read back after the entry changed).
+        const int16_t shown = c.Ints[kConSide];
+        if (src && (shown == 1 || shown == 2) && src->Words[size_t(shown)] == c.Texts[0])
+            leftFill.TakePlain(SourcePlain(*src, shown));
+        else leftFill.Take(c.Texts[0]);
         answers.push_back({answerPlain, int16_t(3 - c.Ints[kConSide])});
     }
     if (count == 0) return;
@@ -345,6 +395,7 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     for (size_t k = 0; k < rightMade.size(); ++k)
         AddField(screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated, rightMade[k].given,
                  rightMade[k].vocNr);
+    if (s.SortChoices) SortRightPlaces(screen, items);
     if (leftMade.size() < size_t(wrongL)) {
         // Left places close up the same way.
         const int32_t total = count + int32_t(leftMade.size());

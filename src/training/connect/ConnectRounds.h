@@ -77,6 +77,10 @@ struct ConnectSource {
     std::array<QString, 3> Words;      // 1, 2: the words of each side (markup)
     std::array<QStringList, 3> Wrong;  // 1, 2: the wrong alternatives given on each side
     QString CatKey;                    // its values in the preferred categories
+    // 1, 2: the plain texts of Words (FieldPlain), made once as the sources load
+    // (MakePlainForms); without them each use makes them again.
+    std::array<QString, 3> Plain;
+    bool HasPlain = false;
 };
 
 // What a lesson of the matching window is built with.
@@ -88,6 +92,9 @@ struct ConnectSettings {
     bool MisGen = false;    // generated misspellings instead of other entries
     bool UseGiven = false;  // the entries' given wrong alternatives first
     bool Exam = false;
+    // Multiple choice: the answer and its alternatives in alphabetical order (the
+    // switch that sorts the choice of a gap), else at random places.
+    bool SortChoices = false;
     QString Lang1, Lang2;  // language names for the misspelling generator
     int16_t MisMin = 1, MisMax = 2;
     // The settings of the running lesson from its keys.
@@ -103,6 +110,10 @@ QString WordsOfSide(const QString& markup);
 QStringList WrongOfSide(const QString& markup);
 // The plain text a field shows, for comparing.
 QString FieldPlain(const QString& markup);
+// Makes the plain texts of a source's words (after its Words are set).
+void MakePlainForms(ConnectSource& source);
+// The plain text of a side of a source: the one made at loading, or made now.
+QString SourcePlain(const ConnectSource& source, int16_t side);
 
 // Makes one item per lesson row (1..Opt_UnitCount) from the sources (looked up by
 // the row's VocNr; a missing entry gives empty texts). The shown side follows the

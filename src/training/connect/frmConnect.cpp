@@ -283,6 +283,7 @@ void frmConnect::LoadSources() {
             if (Settings.UseGiven) s.Wrong[size_t(side)] = WrongOfSide(markup);
         }
         for (int c : cats) s.CatKey += NullToStr(rs.Value(c)) + QLatin1Char('/');
+        MakePlainForms(s);
         Sources.push_back(std::move(s));
         rs.MoveNext();
     }

@@ -98,7 +98,8 @@ void SizeEvalDir(EvalDirTable& table, int32_t n);
 // table Voc of db (fields lang1 and lang2, checked against the table's columns
 // and quoted; a missing entry gets empty texts) and their widths through
 // measure(side, text). A missing field or a failure while reading the texts
-// leaves the texts read so far.
+// leaves the texts read so far. The sort starts anew: the error column counts as
+// the last one sorted, ascending.
 void FillEvalRows(EvalDirTable& table, DbDatabase* db, const QString& lang1, const QString& lang2, bool tutorium,
                   const std::function<int32_t(int side, const QString&)>& measure);
 

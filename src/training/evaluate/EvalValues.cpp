@@ -177,17 +177,17 @@ int32_t EvalNewValue(int32_t oldValue, int32_t lessonValue, float s) {
     return int32_t(std::clamp(v, 1.0, 100.0));
 }
 
-void AddTrainStats(int32_t lessons, int32_t time, int32_t vocs, int32_t values, int32_t points, bool allFlag,
-                   bool formsFlag, bool examFlag, bool phoFlag, bool tutFlag, int16_t trainType) {
+void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, int32_t values, int32_t points,
+                   bool allFlag, bool formsFlag, bool examFlag, bool phoFlag, bool tutFlag, int16_t trainType) {
     if (trainType == kTrainingView || trainType == kTrainingSuper || IsGameType(trainType)) examFlag = false;
     const std::array<bool, 5> flags = {allFlag, formsFlag, examFlag, phoFlag, tutFlag};
     auto add = [&](int c) {
         if (c < 0 || c >= kStatCategories) return;
-        AddChecked(gUser.StatLessons[size_t(c)], lessons);
-        AddChecked(gUser.StatTime[size_t(c)], time);
-        AddChecked(gUser.StatEntries[size_t(c)], vocs);
-        AddChecked(gUser.StatRating[size_t(c)], values);
-        AddChecked(gUser.StatPoints[size_t(c)], points);
+        AddChecked(user.StatLessons[size_t(c)], lessons);
+        AddChecked(user.StatTime[size_t(c)], time);
+        AddChecked(user.StatEntries[size_t(c)], vocs);
+        AddChecked(user.StatRating[size_t(c)], values);
+        AddChecked(user.StatPoints[size_t(c)], points);
     };
     for (int k = 0; k < 5; ++k)
         if (flags[size_t(k)]) add(k);
@@ -209,9 +209,9 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
                showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
-    if (type == kTrainingMemo) AddTrainStats(0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
+    if (type == kTrainingMemo) AddTrainStats(gUser, 0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
     else
-        AddTrainStats(1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
+        AddTrainStats(gUser, 1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
                       showPho, isTut, type);
     // Sessions counts the sign-ins in which a lesson was evaluated: once per sign-in.
     if (gUser.Sessions == gSessionStartCount) AddChecked(gUser.Sessions, 1);

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+struct UserRec;
+
 // The evaluation of the current lesson end has been computed (cleared by the
 // ending training window, set by the evaluation window's first activation).
 extern bool gEvalDone;
@@ -68,9 +70,9 @@ void CalcLessonValues(int timeShare, const EvalStats& stats);
 // lesson value under the earlier share s = p / 100; limited to 1..100.
 int32_t EvalNewValue(int32_t oldValue, int32_t lessonValue, float s);
 
-// Adds one booking to the user's training statistics in every chosen category.
-void AddTrainStats(int32_t lessons, int32_t time, int32_t vocs, int32_t values, int32_t points, bool allFlag,
-                   bool formsFlag, bool examFlag, bool phoFlag, bool tutFlag, int16_t trainType);
+// Adds one booking to the training statistics of user in every chosen category.
+void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, int32_t values, int32_t points,
+                   bool allFlag, bool formsFlag, bool examFlag, bool phoFlag, bool tutFlag, int16_t trainType);
 
 // Booking on OK, steps after the busy pointer up to the saving: lesson values,
 // training statistics, the session count, every finished entry's last-learn time,

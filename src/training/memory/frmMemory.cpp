@@ -321,8 +321,6 @@ void frmMemory::Form_Activate() {
                 g.BoardPlaces = 0;
                 refused = true;
             }
-            if (gUser.ShortName.startsWith(QLatin1Char('$')) && !g.Seats[0].Tag.isEmpty())
-                LoadUser(gUser, g.Seats[0].Tag, false, false);
         }
         SaveUser(gUser);
         if (!resumed) {

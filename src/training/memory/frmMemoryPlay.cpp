@@ -42,7 +42,6 @@
 #include "training/services/PartMedia.h"
 #include "training/services/QuickClicks.h"
 #include "training/services/UnitFile.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
 #include "vocdb/PersonalData.h"
@@ -284,12 +283,10 @@ void frmMemory::Pause() {
 
 void frmMemory::cmdPlayer_Click(int index) {
     if (index < 1 || index >= kMemoSeats) return;
-    gCoPlayerMode = true;
-    frmAskUser& ask = frmAskUser::Default();
-    ask.txtUser->clear();
-    gUser = gUserTemplate;
-    MainShowWithCmdGen(&ask, QStringLiteral("frmAskUser"));
-    if (!JoinSeat(gMemoGame, index, gUser.ShortName, gUser.FullName)) return;
+    // The co-player signs in into a record of their own; the signed-in user stays.
+    UserRec player = gUserTemplate;
+    frmAskUser::Default().SignInCoPlayer(player);
+    if (!JoinSeat(gMemoGame, index, player.ShortName, player.FullName)) return;
     PlayerJoined(index);
 }
 
@@ -313,13 +310,18 @@ void frmMemory::cmdExit_Click(int index) {
 void frmMemory::BookPlayerStats(int seat) {
     if (seat < 0 || seat >= kMemoSeats || !SeatIsBooked(gMemoGame, seat)) return;
     const MemoSeat& s = gMemoGame.Seats[size_t(seat)];
-    // The score check stays on: a hand-edited user file is not digested anew.
-    LoadUser(gUser, s.Tag, true, false);
-    if (gUser.ShortName.isEmpty()) return;
-    AddTrainStats(1, s.PlayerTime, ValLong(s.Found, 0), 0, ValLong(s.Points, 0), true, GetOptBool(Opt_UnitIsForms),
-                  GetOptInt(Opt_UnitMode) == 1, GetOptBool(Opt_UnitShowPho), GetOptBool(Opt_UnitIsTut),
-                  GetOptInt(Opt_TrainingType));
-    SaveUser(gUser);
+    // The signed-in user's seat books into the signed-in user; every other player
+    // is read into a record of their own. The score check stays on: a hand-edited
+    // user file is not digested anew.
+    UserRec other;
+    const bool signedIn = !gUser.ShortName.isEmpty() && s.Tag == gUser.ShortName;
+    if (!signedIn) LoadUser(other, s.Tag, true, false);
+    UserRec& player = signedIn ? gUser : other;
+    if (player.ShortName.isEmpty()) return;
+    AddTrainStats(player, 1, s.PlayerTime, ValLong(s.Found, 0), 0, ValLong(s.Points, 0), true,
+                  GetOptBool(Opt_UnitIsForms), GetOptInt(Opt_UnitMode) == 1, GetOptBool(Opt_UnitShowPho),
+                  GetOptBool(Opt_UnitIsTut), GetOptInt(Opt_TrainingType));
+    SaveUser(player);
 }
 
 // ---- Back and the end of the game
@@ -386,9 +388,6 @@ void frmMemory::mnuCancel_Click() {
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & 1));
         });
     else step([] { KillUnitFile(); });
-    step([&] {
-        if (!g.Seats[0].Tag.isEmpty()) LoadUser(gUser, g.Seats[0].Tag, false, false);
-    });
     step([&] {
         picCard->Cls();
         // A sound or picture still to come must not start after the game.

@@ -1,9 +1,8 @@
 #include "training/puzzle/PuzzlePrintQuestions.h"
-#include "platform/db/DbCollation.h"
-#include "render/draw/ShownOrder.h"
 #include "vocdb/EntryMarkup.h"
 
 #include "training/puzzle/PuzzleState.h"
+#include "render/draw/ShownOrder.h"
 
 #include <algorithm>
 
@@ -28,6 +27,7 @@ CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCel
 std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText) {
     std::vector<int32_t> listed;
     std::vector<EntryLine> lines;
+    std::vector<QString> texts;
     for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         const bool unmarked = w.MarkX == 0 || w.MarkY == 0;
@@ -36,23 +36,11 @@ std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText) {
         if (searchText == 0 || (searchText == 1 && unmarked) || (searchText == 2 && wrong)) {
             listed.push_back(i);
             lines.push_back(MakeEntryLine(w.ListText, w.ListStyles, w.ListCharsets, FontSpec()));
+            texts.push_back(w.ListText);
         }
     }
-    // Lower-case texts ascending by code; a list with words in a glyph font by what
-    // they show. After the entries with an equal text.
-    const QStringList shown = ShownSortTexts(lines);
     std::vector<int32_t> out;
-    std::vector<QString> keys;
-    for (size_t k = 0; k < listed.size(); ++k) {
-        const QString key = shown.isEmpty() ? s.Words[size_t(listed[k])].ListText.toLower() : shown[qsizetype(k)];
-        const auto pos = shown.isEmpty()
-                             ? std::upper_bound(keys.begin(), keys.end(), key) - keys.begin()
-                             : std::upper_bound(keys.begin(), keys.end(), key, [](const QString& a, const QString& b) {
-                                   return DbCollationCompare(a, b) < 0;
-                               }) - keys.begin();
-        keys.insert(keys.begin() + pos, key);
-        out.insert(out.begin() + pos, listed[k]);
-    }
+    for (size_t k : ReadingOrder(lines, texts)) out.push_back(listed[k]);
     return out;
 }
 

@@ -10,6 +10,8 @@
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -224,8 +226,10 @@ public:
     bool BoardKey(int key, Qt::KeyboardModifiers mods, const QString& text);
     void ShowPuzzleMenus(bool on);
     // The word lists show list texts in their own styles (text of no style in the
-    // style of their column) and keep the codes.
+    // style of their column), in reading order, and keep the codes.
     void AddListItem(QListWidget* list, const PuzzleWord& word);
+    // Ranks the placed words' list texts in reading order (after they were made unique).
+    void RankListTexts(const PuzzleState& s);
     // A word's list text as the lists and the question print draw it.
     EntryLine ListLine(const PuzzleWord& word) const;
     static QString ListItemCodes(const QListWidgetItem* item);
@@ -259,6 +263,8 @@ private:
     int32_t specCellWidth_ = 0;
     FontSpec listFont_;
     int32_t listStyle_ = 1;  // the style of the lists' column
+    // Each list text's place in reading order: both lists keep their words in it.
+    QHash<QString, int> listRank_;
 };
 
 // The words through the current crossword cursor in direction dir (first match).

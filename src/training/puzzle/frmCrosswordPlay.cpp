@@ -34,6 +34,7 @@
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleWords.h"
+#include "render/draw/ShownOrder.h"
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
 #include "core/text/TimeStamps.h"
@@ -63,6 +64,9 @@
 #include <cmath>
 
 namespace {
+
+// A list item's place in reading order (its codes stand under Qt::UserRole).
+constexpr int kListRankRole = Qt::UserRole + 7;
 
 QString ClueTemplate(const QString& words, const QString& sentences) {
     QString t = QStringLiteral("0<a><b><c><p>01<a><=><b><=><c><e><wrd>Mx") + words +
@@ -238,6 +242,7 @@ void frmCrossword::StartPlay() {
         SetListStyle();
         RestoreListStyles(s);
         MakeListTextsUnique(s);
+        RankListTexts(s);
         for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
             const PuzzleWord& w = s.Words[size_t(i)];
             AddListItem(w.MarkX != 0 || w.MarkY != 0 ? lstFound : lstToFind, w);
@@ -616,8 +621,26 @@ void frmCrossword::SetListStyle() {
     for (QListWidget* l : {lstToFind, lstFound}) SetShowFont(l, listFont_);
 }
 
+void frmCrossword::RankListTexts(const PuzzleState& s) {
+    std::vector<EntryLine> lines;
+    std::vector<QString> texts;
+    for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+        lines.push_back(ListLine(s.Words[size_t(i)]));
+        texts.push_back(s.Words[size_t(i)].ListText);
+    }
+    listRank_.clear();
+    const std::vector<size_t> order = ReadingOrder(lines, texts);
+    for (size_t k = 0; k < order.size(); ++k) listRank_.insert(texts[order[k]], int(k));
+}
+
 void frmCrossword::AddListItem(QListWidget* list, const PuzzleWord& word) {
-    auto* item = new QListWidgetItem(list);
+    // The word goes in after the words that are read before it or as it is.
+    const int rank = listRank_.value(word.ListText, int(listRank_.size()));
+    int row = 0;
+    while (row < list->count() && list->item(row)->data(kListRankRole).toInt() <= rank) ++row;
+    auto* item = new QListWidgetItem;
+    list->insertItem(row, item);
+    item->setData(kListRankRole, rank);
     item->setData(Qt::UserRole, word.ListText);
     ShowText(item, listFont_, word.ListText);
     SetItemEntryLine(item, ListLine(word));

@@ -2,6 +2,7 @@
 // settings, the preferences kept per vocabulary file, and printing the field
 // through the print preview.
 #include "core/settings/OptStore.h"
+#include "core/window/WheelFocus.h"
 #include "core/settings/UserRec.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/ErrorReport.h"
@@ -249,6 +250,7 @@ void frmCrossword::BuildPrintPanel() {
         float size = float(LeadingNumber(txtFontSize->text()));
         txtFontSize->setText(QString::number(gFontSizes[size_t(GetFontSizeIndex(size))]));
     });
+    WheelOnlyWhenFocused(scroll);
 }
 
 PuzzlePrintPanel frmCrossword::PanelValues() const {

@@ -20,10 +20,12 @@
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/ScriptSwitch.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
 #include "render/RtfInput.h"
 #include "render/RtfWriter.h"
+#include "render/ScriptStyle.h"
 #include "render/SpecCharBar.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
@@ -34,6 +36,7 @@
 #include "vocdb/FileOptions.h"
 
 #include <QLabel>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +129,21 @@ void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
     box.setSelText(QString(final));
     box.setSelStart(start);
     box.setSelLength(length);
+}
+
+// A letter the style at the answer box's caret has no code for (a Hebrew letter in
+// a German answer) is typed in the style of its script: true when the caret took
+// that style. The box's key handler then types it in this style (right to left in
+// a backwards one).
+bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
+    const StyleOfScript to = StyleShowingLetter(letter);
+    if (to.style < 1 || to.style > std::max<int32_t>(w.LastMenuStyle, 1)) return false;
+    const GapRec* g = GapAt(gFocusGap);
+    int16_t code = 0;
+    SetRtfSelStyle(*w.rtfInput, to.style, code, -1, g ? GapSizeStep(*g) : int16_t(0));
+    w.rtfInput->setSelCharset(to.charset);
+    w.InputStyle = int16_t(to.style);
+    return true;
 }
 
 }  // namespace
@@ -268,6 +286,9 @@ void frmAbfrage::rtfInput_DblClick() { ShowStyle(); }
 void frmAbfrage::rtfInput_MouseUp() { ShowStyle(); }
 
 void frmAbfrage::rtfInput_GotFocus() {
+    // Whatever is typed or pasted into the box comes after it has the focus.
+    if (!HasScriptSwitch(*rtfInput))
+        SetScriptSwitch(*rtfInput, [this](QChar letter) { return TypeInScriptOf(*this, letter); });
     ShowStyle();
     SetInputFocus(false);
 }
@@ -356,8 +377,23 @@ void frmAbfrage::ShowStyle() {
 
 void frmAbfrage::mnuStyle_Click(int index) {
     const GapRec* g = GapAt(gFocusGap);
+    // An empty answer box (or the blank that stands for an empty answer) takes the
+    // style as a whole: the first key typed is typed in it.
+    const QString typed = rtfInput->Text();
+    const bool empty = typed.isEmpty() || typed == QLatin1String(" ");
+    if (empty) rtfInput->selectAll();
     int16_t code = 0;
     SetRtfSelStyle(*rtfInput, index, code, -1, g ? GapSizeStep(*g) : int16_t(0));
+    if (empty) {
+        QTextCursor c = rtfInput->textCursor();
+        const QTextCharFormat chosen = c.charFormat();
+        c.clearSelection();
+        c.movePosition(QTextCursor::End);
+        c.setBlockCharFormat(chosen);
+        c.setCharFormat(chosen);
+        rtfInput->setTextCursor(c);
+    }
+    if (index >= 1 && index <= std::max<int32_t>(LastMenuStyle, 1)) InputStyle = int16_t(index);
     SetFocusSafe(rtfInput);
 }
 

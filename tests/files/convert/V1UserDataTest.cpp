@@ -82,6 +82,27 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     EXPECT_TRUE(shown[0].contains("bereits")) << shown[0].toStdString();
 }
 
+// A record of take-overs that cannot be read does not pass for "nothing taken over
+// yet": the learner is told, nothing is taken over, and the record stays as it is.
+TEST_F(V1UserData, AnUnreadableRecordOfTakeOversIsNamedAndTakesNothingOver) {
+    ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {Anna()})));
+    const QByteArray damaged = "\"123:abc\"\r\n\"45";
+    ASSERT_TRUE(SaveBytes(gUser.DefPath + "V1Users.dat", damaged));
+    const int32_t sessions = gUser.Sessions;
+    DialogSeam::QueueButton(vbOK);
+    DialogSeam::QueueButton(vbOK);
+    EXPECT_FALSE(ConvertUser(old_));
+    EXPECT_EQ(gUser.Sessions, sessions);
+    EXPECT_FALSE(gUserConverted);
+    const QStringList shown = TakeShown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().contains("V1Users.dat") && shown.last().contains("nicht übertragen"))
+        << shown.last().toStdString();
+    QFile mark(gUser.DefPath + "V1Users.dat");
+    ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mark.readAll(), damaged);
+}
+
 TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
     struct Case {
         const char* what;

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Answers every request with a body of 200 bytes, one byte every 50 ms.
@@ -124,16 +126,20 @@ TEST_F(WebTransferTest, NothingIsWrittenThroughALinkInTheTargetsPlace) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("alt");
     }
-    for (const QString& linkTo : {outside, dir_.filePath("missing.txt")}) {
+    // Nor is the link, or a pipe, removed: the download is refused and names the place.
+    for (const QString& linkTo : {outside, dir_.filePath("missing.txt"), QString()}) {
         QFile::remove(target);
-        ASSERT_TRUE(QFile::link(linkTo, target));
+        if (linkTo.isEmpty()) ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else ASSERT_TRUE(QFile::link(linkTo, target));
         WebTransfer t;
-        EXPECT_EQ(t.DownloadFile(QUrl(server.Url("/f")), target, 0, 1 << 20), kWebDone);
-        EXPECT_FALSE(QFileInfo(target).isSymLink());
-        QFile in(target);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        EXPECT_EQ(in.readAll(), "neu");
+        EXPECT_EQ(t.DownloadFile(QUrl(server.Url("/f")), target, 0, 1 << 20), kWebLocalFailure);
+        EXPECT_TRUE(t.FailureText().contains("WebDir.tmp")) << t.FailureText().toStdString();
+        EXPECT_TRUE(linkTo.isEmpty() ? QFileInfo::exists(target) && !QFileInfo(target).isFile()
+                                     : QFileInfo(target).isSymLink());
     }
+    QFile::remove(target);
+    WebTransfer t;
+    EXPECT_EQ(t.DownloadFile(QUrl(server.Url("/f")), target, 0, 1 << 20), kWebDone);
     QFile out(outside);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), "alt");

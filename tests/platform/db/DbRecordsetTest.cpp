@@ -257,6 +257,36 @@ TEST_F(DbRecordsetTest, EntryNumbersNeverComeBack) {
     EXPECT_EQ(rs.Value(0).asInteger(), 6);
 }
 
+// A recordset that adds row after row knows its next number without asking the
+// file; whatever else changed the file in between (another statement, another
+// recordset, a rollback) it takes the number a fresh look-up gives.
+TEST_F(DbRecordsetTest, ARecordsetAddingRowsFollowsWhatElseChangedTheFile) {
+    DbRecordset rs = db_.OpenTable(QStringLiteral("Voc"));
+    auto add = [&rs] {
+        rs.AddNew();
+        const int64_t nr = rs.Value(QStringLiteral("Nr")).asInteger();
+        rs.SetValue(QStringLiteral("Latein"), DbValue("x"));
+        rs.Update();
+        return nr;
+    };
+    EXPECT_EQ(add(), 1);
+    EXPECT_EQ(add(), 2);
+    db_.Execute(QStringLiteral("INSERT INTO Voc (Latein) VALUES (?)"), {DbValue("y")});  // number 3
+    EXPECT_EQ(add(), 4);
+    db_.BeginTrans();
+    EXPECT_EQ(add(), 5);
+    EXPECT_EQ(add(), 6);
+    db_.Rollback();
+    EXPECT_EQ(add(), 5);
+    EXPECT_EQ(AddEntries({"z"}), std::vector<int64_t>{6});
+    EXPECT_EQ(add(), 7);
+    db_.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 7"));
+    EXPECT_EQ(add(), 8);
+    rs.AddNew();
+    rs.CancelUpdate();
+    EXPECT_EQ(add(), 9);
+}
+
 TEST_F(DbRecordsetTest, FieldsCheckSizeAndKind) {
     DbRecordset rs = db_.OpenTable(QStringLiteral("Voc"));
     rs.AddNew();

@@ -146,10 +146,12 @@ TEST(RichTextBoxTest, TypedLettersBecomeTheCodesOfTheFontAtTheCaret) {
         if (c.code < 0) DialogSeam::QueueButton(vbOK);
         type(&box, c.typed);
         EXPECT_EQ(box.Text(), want);
-        // A refused letter is named in a message.
+        // A refused letter is named in a message (a right-to-left one isolated
+        // inside its quotes).
         if (c.code < 0) {
             ASSERT_EQ(DialogSeam::Shown().size(), 1);
-            EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QString(QChar(0x201E)) + c.typed + QChar(0x201C)));
+            EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(NamedCharacters(QString(c.typed))));
+            EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(c.typed));
         } else {
             EXPECT_TRUE(DialogSeam::Shown().isEmpty());
         }

@@ -341,6 +341,45 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     EXPECT_EQ(gStyles[2].Bold, bold);
 }
 
+// A personal style file cut short is named in plain German when the file is loaded,
+// is not taken in part, and stays byte for byte through a personal change and OK.
+TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
+    MakeLoadedFile({"amo"}, {"lieben"});
+    const int32_t color = gStyles[2].Color;
+    SaveStyles(PersonalFile(), ProgramStyles());
+    const QByteArray damaged = Bytes(PersonalFile()).chopped(40);
+    {
+        QFile f(PersonalFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(damaged);
+    }
+    CloseVocFile();
+    DialogSeam::Clear();
+    DialogSeam::QueueButton(vbOK);
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+    ASSERT_EQ(DialogSeam::Shown().size(), 1);
+    const QString said = DialogSeam::Shown()[0].text;
+    EXPECT_TRUE(said.contains(kId + ".sty") && said.contains(QStringLiteral("beschädigt"))) << said.toStdString();
+    EXPECT_EQ(gStyles[2].Color, color);
+
+    // The learner changes a style in his personal mode and takes it with OK.
+    frmStyle& w = Open();
+    QTest::mouseClick(w.optPrivate[1], Qt::LeftButton);
+    ASSERT_EQ(w.EditMode, 1);
+    SelectStyle(w, 2);
+    w.chkStyle[0]->click();
+    EXPECT_TRUE(gStylesChanged[1]);
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Bytes(PersonalFile()), damaged);
+    // Loaded again, it is named no second time and still not written over.
+    DialogSeam::Clear();
+    CloseVocFile();
+    LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
+    EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+    EXPECT_EQ(Bytes(PersonalFile()), damaged);
+}
+
 TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
     const QString path = MakeLoadedFile({"amo"}, {"lieben"});
     ASSERT_FALSE(QFile::exists(PersonalFile()));

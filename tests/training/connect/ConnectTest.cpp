@@ -160,6 +160,34 @@ TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) 
     }
 }
 
+// The plain texts made once as the sources load decide the rounds as the texts
+// made at each use did: the same fields in the same places. The words repeat on
+// both sides, with and without style tags, so that which texts count as taken
+// decides the fields.
+TEST_F(ConnectTest, PlainTextsMadeAtLoadingGiveTheSameRounds) {
+    for (ConnectSource& src : sources) {
+        const int nr = src.VocNr;
+        src.Words[1] = (nr % 2 ? QStringLiteral("<sty 1>") : QString()) + QStringLiteral("lat%1").arg(nr % 7);
+        src.Words[2] = (nr % 3 ? QStringLiteral("<sty 2>") : QString()) + QStringLiteral("deu%1").arg(nr % 5);
+    }
+    auto rounds = [this] {
+        Randomize(11);
+        Lesson(4, 1, kEntries, 4, 2, 3);
+        settings.MisGen = false;
+        BuildFixedScreens(settings, sources);
+        QStringList out;
+        for (int16_t screen = 1; screen <= LastScreen(); ++screen)
+            for (int16_t side = 1; side <= 2; ++side)
+                for (int32_t p = 1; p <= PlacesOn(screen, side); ++p) out << FieldAt(screen, side, p).text;
+        return out;
+    };
+    const QStringList fresh = rounds();
+    for (ConnectSource& src : sources) MakePlainForms(src);
+    EXPECT_EQ(rounds(), fresh);
+    EXPECT_EQ(SourcePlain(sources[0], 1), QStringLiteral("lat3"));
+    EXPECT_EQ(SourcePlain(sources[0], 2), QStringLiteral("deu1"));
+}
+
 // An item read from a lesson file of an older version carries no plain answer: its
 // answer is still shown once, though other entries have the same word.
 TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
@@ -173,6 +201,37 @@ TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
     for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
     EXPECT_EQ(shown.count(c.Texts[1]), 1) << shown.join(' ').toStdString();
     EXPECT_EQ(shown.size(), 3);
+}
+
+// With the choice sorted alphabetically, the answer and its alternatives stand in
+// the order their texts are read, screen after screen; without, at random places.
+TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
+    for (ConnectSource& src : sources) src.Words[2] = QStringLiteral("%1wort").arg(QChar(u'z' - src.VocNr % 26));
+    auto shownTexts = [](int16_t screen) {
+        QStringList shown;
+        for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
+        return shown;
+    };
+    Lesson(6, 0, 12, 1, 0, 5);
+    SetOptBool(Opt_MCSort, true);
+    settings = ConnectSettings::FromOptions();
+    for (int round = 0; round < 3; ++round) {
+        const QStringList shown = shownTexts(LearningScreen());
+        QStringList sorted = shown;
+        sorted.sort();
+        ASSERT_EQ(shown.size(), 6);
+        EXPECT_EQ(shown, sorted) << round;
+    }
+    SetOptBool(Opt_MCSort, false);
+    settings = ConnectSettings::FromOptions();
+    int unsorted = 0;
+    for (int round = 0; round < 3; ++round) {
+        const QStringList shown = shownTexts(LearningScreen());
+        QStringList sorted = shown;
+        sorted.sort();
+        unsorted += shown != sorted;
+    }
+    EXPECT_GT(unsorted, 0);
 }
 
 TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {

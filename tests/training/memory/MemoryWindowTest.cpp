@@ -37,7 +37,9 @@
 #include "platform/FormProps.h"
 #include "core/window/WindowPlacement.h"
 #include "training/memory/MemoLayout.h"
+#include "users/SignIn.h"
 #include "users/UserFile.h"
+#include "users/frmAskUser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
@@ -51,6 +53,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <QMenu>
@@ -132,6 +135,8 @@ protected:
     void TearDown() override {
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         if (frmMemory::Exists()) delete &frmMemory::Default();
+        if (frmAskUser::Exists()) delete &frmAskUser::Default();
+        gCoPlayerMode = false;  // a co-player's sign-in leaves the mode set, as the program does
         CloseMainWindow();
         gResultCount = 0;
         if (gVocRs.IsOpen()) gVocRs.Close();
@@ -156,6 +161,20 @@ protected:
         for (int32_t k = 1; k <= gMemoGame.BoardPlaces; ++k)
             if (gMemoGame.Cards[size_t(k)].Entry == entry) (a == 0 ? a : b) = k;
         return {a, b};
+    }
+    // The seat's button opens the sign-in; the co-player types the short name and Enter.
+    static void Join(frmMemory& w, int seat, const QString& shortName) {
+        QTimer typer;
+        QObject::connect(&typer, &QTimer::timeout, [&] {
+            if (!frmAskUser::Exists() || !frmAskUser::Default().isVisible()) return;
+            typer.stop();
+            QLineEdit* box = frmAskUser::Default().txtUser;
+            QTest::keyClicks(box, shortName);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        typer.start(0);
+        QTest::mouseClick(w.cmdPlayer[size_t(seat)], Qt::LeftButton);
+        QApplication::processEvents();
     }
     static void Click(frmMemory& w, int32_t place, Qt::MouseButton button = Qt::LeftButton) {
         const MemoCard& c = gMemoGame.Cards[size_t(place)];
@@ -229,6 +248,58 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     ASSERT_TRUE(frmEvaluate::Exists());
     EXPECT_TRUE(frmEvaluate::Default().isVisible());
     EXPECT_FALSE(w.isVisible());
+}
+
+// Two co-players join the signed-in anna: each signs in into a record of their
+// own, anna stays the signed-in user throughout (with what she holds in memory
+// only), and the end of the game books each player's statistics into that
+// player's own file.
+TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
+    for (const auto& [shortName, fullName] : {std::pair{"bert", "Bert"}, std::pair{"cara", "Cara"}}) {
+        UserRec player;
+        MakeUserRec(player, shortName, fullName, QString(), false);
+        SaveUser(player);
+    }
+    frmMemory& w = Show();
+    gUser.EnteredCount = 77;  // anna's, not yet saved
+    const int32_t lessons = gUser.StatLessons[0];
+    Join(w, 1, "bert");
+    EXPECT_EQ(gUser.ShortName, "anna");
+    Join(w, 2, "cara");
+    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(gMemoGame.Seats[1].Tag, "bert");
+    EXPECT_EQ(gMemoGame.Seats[2].Tag, "cara");
+    EXPECT_EQ(w.lblName[2]->text(), "Cara");
+    // Each seat finds a pair: a wrong pair passes the turn with the third card
+    // turned, which the next player matches. Seat 2 finds the rest; the click
+    // after the last pair ends the game and books every seat that found one.
+    const auto [p1, q1] = PairOf(1);
+    Click(w, p1);
+    Click(w, q1);
+    for (int seat = 0; seat < 2; ++seat) {
+        const auto [p, q] = PairOf(seat + 2);  // the pair the next seat finds
+        Click(w, p);
+        Click(w, PairOf(seat + 3).first);  // a wrong pair
+        Click(w, q);                       // ends the turn: the next seat's first card
+        ASSERT_EQ(gMemoGame.CurPlayer, seat + 1);
+        Click(w, p);
+    }
+    for (int32_t e = 4; e <= kPairs; ++e) {
+        const auto [p, q] = PairOf(e);
+        Click(w, p);
+        Click(w, q);
+    }
+    for (int seat = 0; seat < 3; ++seat)
+        EXPECT_EQ(gMemoGame.Seats[size_t(seat)].Found.trimmed(), seat == 2 ? "4" : "1") << seat;
+    Click(w, PairOf(1).first);
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(gUser.EnteredCount, 77);
+    EXPECT_EQ(gUser.StatLessons[0], lessons + 1);
+    for (const char* shortName : {"bert", "cara", "anna"}) {
+        const UserRec stored = ReadUserRec(shortName).rec;
+        EXPECT_EQ(stored.StatLessons[0], shortName == QLatin1String("anna") ? lessons + 1 : 1) << shortName;
+    }
 }
 
 TEST_F(MemoryWindow, TippCompletesAPairForNoSeat) {

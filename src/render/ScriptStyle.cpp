@@ -1,0 +1,43 @@
+#include "render/ScriptStyle.h"
+
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
+#include "platform/fonts/ScriptRuns.h"
+#include "render/styles/Styles.h"
+#include "vocdb/EntryMarkup.h"
+
+#include <algorithm>
+
+StyleOfScript StyleShowingLetter(QChar c) {
+    const auto shows = [c](int32_t style, int16_t charset) {
+        if (style < 1 || style >= int32_t(gStyles.size()) || style > gStyleCount) return false;
+        return FontShowsChar(FontOfScriptStyle({style, charset}), c);
+    };
+    // The languages' own styles first: a letter of a language's script is written
+    // as that language's text is.
+    for (int32_t k = 1; k <= 2; ++k) {
+        const int32_t style = GetOptInt(Opt_MainSty0 + k);
+        const auto charset = int16_t(GetOptInt(Opt_CharSet0 + k));
+        if (shows(style, charset)) return {style, charset};
+    }
+    const int32_t users = std::min<int32_t>(gStyAdd1 - 1, gStyleCount);
+    for (int32_t style = 1; style <= users; ++style)
+        if (shows(style, 0)) return {style, 0};
+    return {};
+}
+
+FontSpec FontOfScriptStyle(const StyleOfScript& s) {
+    FontSpec font;
+    font.Charset = s.charset;
+    if (s.style < 1 || s.style >= int32_t(gStyles.size())) return font;
+    font.Name = gStyles[size_t(s.style)].FontName;
+    font.Backwards = gStyles[size_t(s.style)].Backwards;
+    return font;
+}
+
+QString ScriptStyleTag(const StyleOfScript& s) {
+    if (s.style < 1 || s.style >= int32_t(gStyles.size())) return {};
+    QString tag = MarkupTag::StyOpen + gStyles[size_t(s.style)].Shortcut;
+    if (s.charset != 0) tag += QLatin1Char('-') + QString::number(s.charset);
+    return tag + QLatin1Char('>');
+}
