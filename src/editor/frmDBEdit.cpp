@@ -511,13 +511,16 @@ void frmDBEdit::mnuSort_Click() {
 }
 
 void frmDBEdit::SortAndShow() {
+    bool readable = true;
     {
         MouseBusyScope busy;
         LoadMaxVocNr();
         gSelList.Recreate(gMaxVocNr + 10);
-        SortVocs(GetOptStr(Opt_FiSort), true);
+        readable = SortVocs(GetOptStr(Opt_FiSort), true);
     }
-    Form_Activate();
+    // A file found damaged has been reported: the editor reads no more of it (no
+    // count, no empty entry added, no list), so that the report stands alone.
+    if (readable) Form_Activate();
     SetMouseNormal();
 }
 

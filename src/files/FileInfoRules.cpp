@@ -202,10 +202,8 @@ void VocKeysRebuild(DbDatabase& db, const std::function<void(int64_t, int64_t)>&
         };
         std::vector<Change> changes;
         int64_t total = 0, done = 0;
-        {
-            DbRecordset c = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
-            total = c.Eof() ? 0 : c.Value(0).asInteger();
-        }
+        // The table's count is bounded like every read, and kept while the file is unchanged.
+        total = db.OpenTable(QStringLiteral("Voc")).RecordCount();
         const int16_t script = GetOptInt(Opt_CharSet0);
         db.ReadRows(QStringLiteral("SELECT \"Nr\", %1, %2 FROM \"Voc\"").arg(DbQuoteName(col1), DbQuoteName(col2)), {},
                     [&](const std::vector<DbValue>& row) {

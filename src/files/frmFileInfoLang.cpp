@@ -229,9 +229,8 @@ void frmFileInfo::cmdSuggestion_Click() {
     int64_t n = 0, total = 0;
     bool complete = false;
     try {
-        DbRecordset count = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
-        total = count.Eof() ? 0 : count.Value(0).asInteger();
-        count.Close();
+        // The table's count is bounded like every read, and kept while the file is unchanged.
+        total = gVocDb.OpenTable(QStringLiteral("Voc")).RecordCount();
         if (total == 0) {
             MsgBox(
                 LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "

@@ -455,26 +455,38 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     if (allEntries) WriteSortColumn();
 }
 
-// SortVocs; cleanList as for RunSort.
-void SortOrClean(const QString& sortStr, bool allEntries, bool cleanList) {
-    if (!allEntries && gSelCount <= 0) return;
+// SortVocs; cleanList as for RunSort. False when the file was found damaged.
+bool SortOrClean(const QString& sortStr, bool allEntries, bool cleanList) {
+    if (!allEntries && gSelCount <= 0) return true;
     StrToSort(sortStr, false);
     DbRecordset rs;
     bool rsOpen = false;
+    int32_t damaged = 0;
+    QString detail;
     try {
         RunSort(rs, rsOpen, allEntries, cleanList);
+    } catch (const RunTimeError& e) {
+        // Nothing is lost: the file is only read, and a failed write of column Sort is
+        // rolled back whole. A damaged file is told, once the reading has ended.
+        if (e.number() == errDbCorrupt) {
+            damaged = e.number();
+            detail = e.detail();
+        }
     } catch (...) {
         // Nothing is lost: the file is only read, and a failed write of column Sort is rolled back whole.
     }
     CloseRecordset(rs, rsOpen);
     if (HasCategoryKey()) GetLinkedText(QString(), 0, QString(), true);
+    if (damaged == 0) return true;
+    ReportError(1, damaged, QStringLiteral("modSort.SortVocs"), detail);
+    return false;
 }
 
 }  // namespace
 
 void GrowSortIndex(int32_t n) { gSelList.Grow(n); }
 
-void SortVocs(const QString& sortStr, bool allEntries) { SortOrClean(sortStr, allEntries, true); }
+bool SortVocs(const QString& sortStr, bool allEntries) { return SortOrClean(sortStr, allEntries, true); }
 
 void SortSelection(bool allEntries, const QString& sortStr, bool cleanList) {
     MouseBusyScope busy;

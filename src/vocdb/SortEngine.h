@@ -10,9 +10,11 @@
 // Sorts the numbers 1..gSelCount of gSelList by the sort string, dropping the
 // numbers that no entry has. With allEntries the list is first filled with every
 // entry of Voc and afterwards each entry's position is written into its column
-// Sort (the file must be open for writing). Every failure ends the sort quietly;
-// the list then keeps the order and content it has at that moment.
-void SortVocs(const QString& sortStr, bool allEntries);
+// Sort (the file must be open for writing). Every failure ends the sort, and the
+// list then keeps the order and content it has at that moment; it ends quietly but
+// for a file found damaged while it was read, which is reported once. False then,
+// so that the caller reads no more of the file.
+bool SortVocs(const QString& sortStr, bool allEntries);
 // Fills gSelList with the selected entries (or all of them) in number order,
 // sorts it by the sort string and sets gSelCount to its count. Shows the
 // hourglass meanwhile. With cleanList false, a sort that reads no key values (no

@@ -91,6 +91,7 @@ set(FUZZ_LIB_SOURCES
   src/platform/db/DbConnection.cpp
   src/platform/db/DbConvert.cpp
   src/platform/db/DbCountAhead.cpp
+  src/platform/db/DbCountRows.cpp
   src/platform/db/DbCursor.cpp
   src/platform/db/DbDatabase.cpp
   src/platform/db/DbDdl.cpp

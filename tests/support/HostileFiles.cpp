@@ -91,6 +91,18 @@ void PointAllChildrenAt(QByteArray& page, uint32_t child) {
     page.replace(8, 4, Big32Bytes(child));
 }
 
+// The change counter and the number it is valid for (which keeps the header's page
+// count valid) move on, as a writer moves them, so that open connections read the
+// pages anew.
+bool MoveChangeCounter(QFile& f, int pageSize) {
+    QByteArray head;
+    if (!ReadPage(f, 1, pageSize, head)) return false;
+    const QByteArray counter = Big32Bytes(Big32(head, 24) + 1);
+    head.replace(24, 4, counter);
+    head.replace(92, 4, counter);
+    return WritePage(f, 1, pageSize, head);
+}
+
 }  // namespace
 
 bool PointInnerPageAtOneChild(const QString& path, const QString& table) {
@@ -129,15 +141,26 @@ bool ChainInnerPages(const QString& path, const QString& table, int levels) {
         if (!WritePage(f, int(children[i]), pageSize, page)) return false;
     }
     PointAllChildrenAt(rootPage, children[0]);
-    if (!WritePage(f, root, pageSize, rootPage)) return false;
-    // The change counter and the number it is valid for (which keeps the header's page
-    // count valid) move on, so that open connections read the pages anew.
-    QByteArray head;
-    if (!ReadPage(f, 1, pageSize, head)) return false;
-    const QByteArray counter = Big32Bytes(Big32(head, 24) + 1);
-    head.replace(24, 4, counter);
-    head.replace(92, 4, counter);
-    return WritePage(f, 1, pageSize, head);
+    return WritePage(f, root, pageSize, rootPage) && MoveChangeCounter(f, pageSize);
+}
+
+bool FanInnerPages(const QString& path, const QString& table, int levels) {
+    int root = 0, pageSize = 0;
+    if (levels < 1 || !RootOf(path, table, root, pageSize)) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray rootPage;
+    if (!ReadPage(f, root, pageSize, rootPage) || rootPage[0] != 0x05) return false;
+    const std::vector<uint32_t> children = ChildrenOf(rootPage);
+    if (int(children.size()) < levels + 1) return false;
+    for (int i = 0; i < levels; ++i) {
+        QByteArray page;
+        if (!ReadPage(f, int(children[i]), pageSize, page) || page[0] != 0x05) return false;
+        PointAllChildrenAt(page, children[i + 1]);
+        if (!WritePage(f, int(children[i]), pageSize, page)) return false;
+    }
+    PointAllChildrenAt(rootPage, children[0]);
+    return WritePage(f, root, pageSize, rootPage) && MoveChangeCounter(f, pageSize);
 }
 
 bool FinishesWithoutWaitingOn(const QString& pipe, const std::function<void()>& work, int timeoutMs) {

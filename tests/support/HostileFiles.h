@@ -21,6 +21,14 @@ bool PointInnerPageAtOneChild(const QString& path, const QString& table);
 // The file's change counter is moved on, as a writer does. False when the table's root
 // is no inner page with enough leaves.
 bool ChainInnerPages(const QString& path, const QString& table, int levels);
+// Points the children of a table's inner root page and of the first levels of its
+// children, each an inner page, at each other: every child of the root leads to the
+// first of them, every child of each to the next, and the last keeps its own children.
+// A walk over the table then passes each page below the last some (cells per page) to
+// the power of levels times per child of the root: without end, for whoever waits.
+// The file's change counter is moved on, as a writer does. False when the root or one
+// of those children is no inner page, or the root has too few children.
+bool FanInnerPages(const QString& path, const QString& table, int levels);
 
 // Runs work on the calling thread while a watchdog waits; when work has not ended
 // after timeoutMs, the watchdog opens the pipe for writing and closes it again, which

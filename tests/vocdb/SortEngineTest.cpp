@@ -7,6 +7,8 @@
 #include "platform/db/DbNames.h"
 #include "support/GlyphHalf.h"
 #include "support/GlyphWordLists.h"
+#include "support/HostileFiles.h"
+#include "support/ThreadTime.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <random>
 #include <set>
@@ -475,3 +478,35 @@ TEST(SortNetworkTest, RankedNetworkKeepsTheOrderOfEqualKeys) {
 }
 
 }  // namespace
+
+// A file that another program damages in place while it is open (the children of the
+// entry table's root and of three inner pages pointed at each other): the sort of all
+// entries, as the editor's sort command runs it, ends within seconds and says so with
+// the damaged-file message, once and alone, where it used to end quietly.
+TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
+    constexpr int kLongEntries = 20000;
+    constexpr int kFannedLevels = 3;
+    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    gVocDb.Execute(QStringLiteral("INSERT INTO Voc (%1, %2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                  "FROM n WHERE i < ?) SELECT 'amare ' || i, ? FROM n")
+                       .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
+                   {DbValue(kLongEntries), DbValue(QString(600, QLatin1Char('x')))});
+    LoadMaxVocNr();
+    gSelList.Recreate(gMaxVocNr + 10);
+    EXPECT_TRUE(SortVocs(QStringLiteral("{Voc.[1]}"), true));
+    EXPECT_EQ(gSelCount, kLongEntries + 6);
+    const QString path = gVocDb.Name();
+    CloseVocDB(true);
+    // Shared, so that the other program reads the file's table of tables beside it.
+    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    TakeShown();
+
+    ASSERT_TRUE(FanInnerPages(path, kVocTable, kFannedLevels));
+    DialogSeam::QueueButton(vbOK);
+    const auto start = ThreadTime();
+    EXPECT_FALSE(SortVocs(QStringLiteral("{Voc.[1]}"), true));
+    EXPECT_LT(ThreadTime() - start, std::chrono::seconds(10));
+    const QStringList shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String(" | ")).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("beschädigt"))) << shown[0].toStdString();
+}

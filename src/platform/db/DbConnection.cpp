@@ -214,6 +214,7 @@ std::shared_ptr<DbConnection> DbConnection::Open(const QString& path, bool exclu
         }
         c->Configure(exclusive);
         c->Validate();
+        c->MeasureRows();
         c->countAhead_ = std::move(ahead);
         if (!readOnly) c->EnterWriteMode();
     } catch (const RunTimeError& e) {
@@ -258,6 +259,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
         c->Exec(QStringLiteral("PRAGMA user_version = %1").arg(kDbFormatVersion));
         c->Exec(DbPropertiesTableSql());
         sp.Commit();
+        c->MeasureRows();
         c->whole_ = true;
     } catch (...) {
         c->Close();
@@ -271,7 +273,7 @@ std::shared_ptr<DbConnection> DbConnection::Create(const QString& path) {
 void DbConnection::Configure(bool exclusiveLocking) {
     sqlite3_extended_result_codes(db_, 1);
     DbLockDown(db_);
-    DbBoundSteps(db_);
+    steps_ = std::make_unique<DbStepBound>(db_);
     sqlite3_create_function(db_, "length", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                             &FullLength, nullptr, nullptr);
     DbRegisterValueMap(db_);
@@ -314,6 +316,15 @@ void DbConnection::Validate() {
     whole_ = true;
     openDataVersion_ = Scalar(QStringLiteral("PRAGMA data_version")).asInteger();
 }
+
+// The rows the checked file holds at most, which bound every later run of a statement
+// on it (DbStepBound.h).
+void DbConnection::MeasureRows() {
+    Internal in(*this);
+    steps_->MeasureRows();
+}
+
+int64_t DbConnection::RowBound() const { return steps_ ? steps_->RowsNow() : -1; }
 
 // The check of the structure, stopped when it runs longer than any whole file of its
 // size needs: a file changed in place while it is checked (by another program, a
@@ -429,8 +440,12 @@ void DbConnection::Close() {
         // Leave one self-contained file behind: the log goes back into the file.
         if (walMode_) sqlite3_exec(db_, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     }
+    // A statement a caller still holds is never stepped again: the bound goes with
+    // the connection.
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
     const int rc = sqlite3_close_v2(db_);
     db_ = nullptr;
+    steps_.reset();
     transDepth_ = 0;
     directWrites_ = false;
     tables_.clear();

@@ -50,6 +50,9 @@ public:
     // A read-only connection whose file no other connection has changed since the open.
     bool UnchangedSinceOpen();
     bool Exclusive() const { return exclusive_; }
+    // The rows the file's tables may hold now, as the bound of a run of a statement
+    // counts them; -1 when not known.
+    int64_t RowBound() const;
 
     // Statements of the engine itself may reach the engine's tables and pragmas; the
     // statements of callers may not. Hold an Internal while preparing and stepping them.
@@ -163,6 +166,7 @@ private:
     DbValue BoundedCheck();
     DbHandleStamp CheckedFileStamp();
     void EnterWriteMode();
+    void MeasureRows();
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char*, const char*);
 
     sqlite3* db_ = nullptr;
@@ -188,5 +192,6 @@ private:
     int64_t schemaVersion_ = -1;
     int64_t rollbacks_ = 0;
     std::map<QString, DbTableDef> tables_;      // key: name in lower case
-    std::unique_ptr<DbCountAhead> countAhead_;  // the counting beside the check, while the file is open
+    std::unique_ptr<DbCountAhead> countAhead_;
+    std::unique_ptr<DbStepBound> steps_;  // the bound of the runs of statements, while open  // the counting beside the check, while the file is open
 };

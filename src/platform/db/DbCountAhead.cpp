@@ -1,5 +1,6 @@
 #include "platform/db/DbCountAhead.h"
 
+#include "platform/db/DbCountRows.h"
 #include "platform/db/DbLockDown.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbReadAhead.h"
@@ -88,7 +89,7 @@ void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
     // The file is not checked yet: nothing of it may run, and its schema is read as
     // the engine's own connections read it.
     DbLockDown(db.get());
-    DbBoundSteps(db.get());
+    DbStepBound bound(db.get());
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopped_) return;
@@ -105,7 +106,7 @@ void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(prepared, sqlite3_finalize);
         // Held to the bound of every statement: a run stopped at it counts nothing,
         // and the reader counts the table itself.
-        DbStepBudget budget = DbStatementBudget(db.get());
+        DbStepBudget budget;
         const DbStepCharge charge(budget);
         while (ok) {
             const int rc = sqlite3_step(st.get());
@@ -116,6 +117,7 @@ void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
         return ok;
     };
     DbReadAhead blocks(db.get());  // a pass over every page of each table; ends before the close
+    bound.MeasureRows();
     std::vector<QString> names;
     if (!run("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", [&](sqlite3_stmt* st) {
             names.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
@@ -130,7 +132,7 @@ void DbCountAhead::CountTables(const QByteArray& openName, int openFlags) {
     for (const QString& table : names) {
         BeforeTable(table);
         int64_t count = -1;
-        if (!run(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(table)).toUtf8(),
+        if (!run(DbCountRowsSql(table).toUtf8(),
                  [&](sqlite3_stmt* st) { count = sqlite3_column_int64(st, 0); }) ||
             count < 0)
             return;

@@ -81,11 +81,50 @@ void DbQueryCursor::Invalidate() {
     DbCursor::Invalidate();
 }
 
-void DbQueryCursor::Detach() { FetchAll(); }
+namespace {
+// The rows a read keeps behind its newest one, for moving back.
+constexpr qsizetype kWindowRows = 1024;
+}  // namespace
+
+void DbQueryCursor::Detach() {
+    // From now on every row is kept; rows dropped before are read again.
+    if (!keepAll_) {
+        keepAll_ = true;
+        if (base_ > 0) Restart();
+    }
+    FetchAll();
+}
+
+void DbQueryCursor::Restart() {
+    if (!st_.IsValid()) RaiseError(errDbObjectInvalid, QStringLiteral("recordset is closed"));
+    st_.Finish();
+    rows_.clear();
+    deleted_.clear();
+    base_ = 0;
+    done_ = false;
+}
+
+void DbQueryCursor::Trim(qsizetype at) {
+    if (keepAll_) return;
+    while (qsizetype(rows_.size()) > kWindowRows && base_ < at) {
+        rows_.pop_front();
+        deleted_.pop_front();
+        ++base_;
+    }
+}
 
 bool DbQueryCursor::Fetch() {
     if (done_) return false;
-    if (!st_.Step()) {
+    bool more = false;
+    try {
+        more = st_.Step();
+    } catch (...) {
+        // A read that failed (a damaged file) is not begun again by a later move or by
+        // a write that reads to the end: its failure has been raised once.
+        done_ = true;
+        throw;
+    }
+    if (!more) {
         done_ = true;
         st_.Finish();  // ends the read, so the file is not held
         return false;
@@ -98,15 +137,17 @@ bool DbQueryCursor::Fetch() {
 }
 
 void DbQueryCursor::FetchAll() {
-    while (Fetch()) {
-    }
+    while (Fetch()) Trim(Reached() - 1);
 }
 
 bool DbQueryCursor::GoTo(qsizetype at, int step) {
     for (; at >= 0; at += step) {
-        while (at >= qsizetype(rows_.size()))
+        if (at < base_) Restart();
+        while (at >= Reached()) {
             if (!Fetch()) return false;
-        if (!deleted_[size_t(at)]) {
+            Trim(at);
+        }
+        if (!deleted_[size_t(at - base_)]) {
             at_ = at;
             pos_ = Pos::OnRow;
             return true;
@@ -119,7 +160,7 @@ bool DbQueryCursor::MoveFirst() { return GoTo(0, 1); }
 
 bool DbQueryCursor::MoveLast() {
     FetchAll();
-    return GoTo(qsizetype(rows_.size()) - 1, -1);
+    return GoTo(Reached() - 1, -1);
 }
 
 bool DbQueryCursor::MoveNext() {
@@ -128,7 +169,7 @@ bool DbQueryCursor::MoveNext() {
     else if (pos_ != Pos::AfterLast) found = GoTo(at_ + 1, 1);
     if (!found) {
         pos_ = Pos::AfterLast;
-        at_ = qsizetype(rows_.size());
+        at_ = Reached();
     }
     return found;
 }
@@ -206,7 +247,7 @@ void DbQueryCursor::Insert(const std::vector<DbValue>& buffer, const std::vector
 
 void DbQueryCursor::UpdateCurrent(const std::vector<DbValue>& buffer, const std::vector<bool>& changed) {
     Conn().BeforeWrite();
-    std::vector<DbValue>& row = rows_[size_t(at_)];
+    std::vector<DbValue>& row = Row(at_);
     for (size_t s = 0; s < sources_.size(); ++s) {
         QStringList sets;
         std::vector<DbValue> values;
@@ -239,7 +280,7 @@ void DbQueryCursor::DeleteCurrent() {
         RaiseError(errDbReadOnly, QStringLiteral("rows can be deleted from one table only"));
     Conn().BeforeWrite();
     const Source& src = sources_.front();
-    const DbValue key = rows_[size_t(at_)][size_t(src.keyColumn)];
+    const DbValue key = Row(at_)[size_t(src.keyColumn)];
     {
         DbConnection::Cached st(
             Conn(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
@@ -248,7 +289,7 @@ void DbQueryCursor::DeleteCurrent() {
         st->Run();
     }
     if (sqlite3_changes64(Conn().Handle()) == 0) RaiseError(errDbRecordDeleted, src.table);
-    deleted_[size_t(at_)] = 1;
+    deleted_[size_t(at_ - base_)] = 1;
     ++deletedCount_;
     pos_ = Pos::Deleted;
 }

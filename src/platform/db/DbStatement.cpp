@@ -72,14 +72,18 @@ void DbStatement::BindUtf8(int index, const QByteArray& utf8) {
 }
 
 bool DbStatement::Step() {
-    // A run starts at the first step after the statement was made, reset or done.
-    if (!sqlite3_stmt_busy(st_)) budget_ = DbStatementBudget(db_);
+    // A run starts at the first step after the statement was made, reset or done; it
+    // is priced by the connection's bound when it gets long.
+    if (!sqlite3_stmt_busy(st_)) budget_ = DbStepBudget{};
     int rc;
     {
         DbStepCharge charge(budget_);
         rc = sqlite3_step(st_);
     }
-    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_ROW) {
+        DbStepBound::ChargeRow(budget_);
+        return true;
+    }
     if (rc == SQLITE_DONE) return false;
     if (rc == SQLITE_INTERRUPT && budget_.hit) {
         sqlite3_reset(st_);

@@ -31,7 +31,7 @@ public:
     // Binds UTF-8 text that stays valid until the statement has run.
     void BindUtf8(int index, const QByteArray& utf8);
     // Steps once: true when a row is there, false when the statement is done. A run
-    // past the bound of steps for the file's size (DbStepBound.h) raises errDbCorrupt.
+    // past the bound of steps of its connection (DbStepBound.h) raises errDbCorrupt.
     bool Step();
     // Steps until done.
     void Run();

@@ -3,6 +3,7 @@
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbConvert.h"
+#include "platform/db/DbCountRows.h"
 #include "platform/db/DbDdl.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbSchema.h"
@@ -165,7 +166,7 @@ int64_t DbTableCursor::RecordCount() {
     if (unchanged && DbKnownCount(Conn().Path(), def_.name, count)) return count;
     DbConnection::Internal in(Conn());
     if (!unchanged || !Conn().CountedAhead(def_.name, count))
-        count = Conn().PassScalar(QStringLiteral("SELECT count(*) FROM %1").arg(DbQuoteName(def_.name))).asInteger();
+        count = Conn().PassScalar(DbCountRowsSql(def_.name)).asInteger();
     if (unchanged) DbRememberCount(Conn().Path(), def_.name, count);
     return count;
 }
