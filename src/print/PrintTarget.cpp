@@ -46,12 +46,12 @@ bool WritesUnchosenPdf(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
 }
 
-QString AskPdfJobPath(const QString& stem) {
+QString AskPdfJobPath(const QString& stem, const QString& suffix) {
     FileDialogArgs args;
     args.title = LocText(QStringLiteral("Drucken in Datei"));
     args.filter = LocText(QStringLiteral("PDF-Dateien (*.pdf)|*.pdf"));
     args.initDir = DefaultPdfFolder();
-    args.fileName = QFileInfo(PdfJobPath(QString(), args.initDir, stem, QString())).fileName();
+    args.fileName = QFileInfo(PdfJobPath(QString(), args.initDir, stem, suffix)).fileName();
     args.defaultExt = QStringLiteral(".pdf");
     return ShowSaveDialog(args);
 }

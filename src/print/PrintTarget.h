@@ -39,9 +39,9 @@ private:
 // Whether a job on the printer would go into a PDF file that nobody chose.
 bool WritesUnchosenPdf(const QPrinter& printer);
 // Asks where to write the PDF file of a job, through the program's save dialog:
-// in the documents folder, named stem + ".pdf" (or the first free "stem (n).pdf").
-// "" when the learner cancels.
-QString AskPdfJobPath(const QString& stem);
+// in the documents folder, named stem + suffix + ".pdf" (or the first free
+// "... (n).pdf"). "" when the learner cancels.
+QString AskPdfJobPath(const QString& stem, const QString& suffix = QString());
 
 // The message that names the file a job was printed into.
 QString PdfWrittenText(const QString& path);

@@ -233,25 +233,35 @@ void frmPrintCardInfo::SetRunning(bool on) {
 
 void frmPrintCardInfo::PrintSide(int16_t side) {
     if (running_) return;
-    ResetSwallowed();
-    cancel_ = false;
     if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
     const int32_t from = std::max(1, BoxValue(txtFromPage)),
                   to = std::min(BoxValue(txtToPage), std::max(1, gCardSheetCount));
+    QPrinter& printer = CurrentPrinter();
+    // Printed into files, each side gets a file of its own; a part of the sheets
+    // is named in it, so that printing sheet by sheet overwrites nothing.
+    const QString stem = LocText(QStringLiteral("Vokabelkärtchen"));
+    QString suffix = LocText(side == 0 ? QStringLiteral(" - Vorderseiten") : QStringLiteral(" - Rückseiten"));
+    if (from != 1 || to != gCardSheetCount)
+        suffix += from == to ? FormatMsg(LocText(QStringLiteral(" Seite ~1")), {from})
+                             : FormatMsg(LocText(QStringLiteral(" Seiten ~1-~2")), {from, to});
+    // Without a printer and a file chosen, the learner says where each side goes.
+    QString asked;
+    if (WritesUnchosenPdf(printer)) {
+        asked = AskPdfJobPath(stem, suffix);
+        if (asked.isEmpty()) {
+            if (isVisible() && isEnabled()) (side == 0 ? cmdPrintFront : cmdPrintBack)->setFocus();
+            return;
+        }
+    }
+    ResetSwallowed();
+    cancel_ = false;
     float percent = 0;
     DrawPercentBar(picStatus, percent, true);
     if (side == 0) lblStatus2->clear();
     SetRunning(true);
     const CardPrintSettings s = frmPrintCard::Default().Settings();
     QLabel* status = side == 0 ? lblStatus1 : lblStatus2;
-    QPrinter& printer = CurrentPrinter();
-    // Printed into files, each side gets a file of its own; a part of the sheets
-    // is named in it, so that printing sheet by sheet overwrites nothing.
-    QString suffix = LocText(side == 0 ? QStringLiteral(" - Vorderseiten") : QStringLiteral(" - Rückseiten"));
-    if (from != 1 || to != gCardSheetCount)
-        suffix += from == to ? FormatMsg(LocText(QStringLiteral(" Seite ~1")), {from})
-                             : FormatMsg(LocText(QStringLiteral(" Seiten ~1-~2")), {from, to});
-    const PdfJobFile file(printer, LocText(QStringLiteral("Vokabelkärtchen")), suffix);
+    const PdfJobFile file(printer, stem, suffix, asked);
     JobResult r;
     int32_t sheetStep = -1;
     try {

@@ -114,7 +114,14 @@ void frmPrinter::StoreMargins() {
 
 void frmPrinter::cmdTestPage_Click() {
     QPrinter& printer = CurrentPrinter();
-    const PdfJobFile file(printer, LocText(QStringLiteral("Drucker-Testseite")));
+    // Without a printer and a file chosen, the learner says where the page goes.
+    const QString stem = LocText(QStringLiteral("Drucker-Testseite"));
+    QString asked;
+    if (WritesUnchosenPdf(printer)) {
+        asked = AskPdfJobPath(stem);
+        if (asked.isEmpty()) return;
+    }
+    const PdfJobFile file(printer, stem, QString(), asked);
     QString why;
     if (!PrintTestPage(printer, chkPrintInColor->isChecked(), why))
         ReportError(0, 482, QStringLiteral("frmPrinter.cmdTestPage_Click"),

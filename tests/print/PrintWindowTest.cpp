@@ -271,8 +271,9 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
         ClickTab(w.tabPrintCard, tab);
         SaveShot(w.window(), QStringLiteral("card_tab%1").arg(tab));
     }
-    // Nothing is set before printing: with no printer each side goes into a file
-    // of its own in the learner's folder, and a message names it.
+    // With no printer each side goes into a file of its own: the learner is asked
+    // where, offered a name for the side, and a message names the file. A cancelled
+    // question prints nothing.
     const QString fronts = Home(QStringLiteral("Vokabelkärtchen - Vorderseiten.pdf"));
     const QString backs = Home(QStringLiteral("Vokabelkärtchen - Rückseiten.pdf"));
     bool ran = false;
@@ -280,10 +281,20 @@ TEST_F(PrintWindowTest, CardsFrontsThenBacks) {
         frmPrintCardInfo& run = frmPrintCardInfo::Default();
         EXPECT_EQ(run.lblVocsOnPages->text(), QStringLiteral("(13 Vokabeln auf 3 Seiten)"));
         EXPECT_EQ(run.txtToPage->text(), QStringLiteral("3"));
+        DialogSeam::Clear();
+        DialogSeam::QueueText(QString());  // the learner cancels the file dialog
+        QTest::mouseClick(run.cmdPrintFront, Qt::LeftButton);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_EQ(DialogSeam::Shown()[0].kind, ShownDialog::SaveFile);
+        EXPECT_EQ(DialogSeam::Shown()[0].defaultText, QFileInfo(fronts).fileName());
+        DialogSeam::QueueText(fronts);
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrintFront, Qt::LeftButton);
+        DialogSeam::QueueText(backs);
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(run.cmdPrintBack, Qt::LeftButton);
+        ASSERT_GE(DialogSeam::Shown().size(), 4u);
+        EXPECT_EQ(DialogSeam::Shown()[3].defaultText, QFileInfo(backs).fileName());
         SaveShot(run.window(), QStringLiteral("card_run"));
         QTest::mouseClick(run.cmdOK, Qt::LeftButton);
         ran = true;
@@ -518,6 +529,7 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
         EXPECT_EQ(w.txtMarginL->text(), QStringLiteral("1 cm "));
         EXPECT_EQ(w.txtMarginR->text(), QStringLiteral("0.5 cm ")) << "a decimal comma, and a zero before the point";
         SaveShot(w.window(), QStringLiteral("printer"));
+        DialogSeam::QueueText(Home(QStringLiteral("Drucker-Testseite.pdf")));  // where the page goes
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
         pdf_ = Home(QStringLiteral("Drucker-Testseite.pdf"));
@@ -545,9 +557,10 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     EXPECT_GT(qGray(page.pixel(cmPx / 2, page.height() / 2)), 200) << "nothing left of the frame";
 }
 
-// With no printer and no file chosen the test page goes into a file that the
-// message names. A job that cannot write its file says why, and the printer
-// stays ready: the next test page prints.
+// With no printer and no file chosen the learner is asked where the test page
+// goes (cancelled: nothing printed), and the message names the file. A job that
+// cannot write its file says why, and the printer stays ready: the next test page
+// prints.
 TEST_F(PrintWindowTest, TestPageWithoutPrinterOrFileThenAgain) {
     const QString blocked = prg_.file("blocked");
     QFile stone(blocked);
@@ -557,13 +570,20 @@ TEST_F(PrintWindowTest, TestPageWithoutPrinterOrFileThenAgain) {
     WhenShown([&] {
         ran = true;
         frmPrinter& w = frmPrinter::Default();
+        DialogSeam::Clear();
+        DialogSeam::QueueText(QString());  // the learner cancels the file dialog
+        QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1u);
+        EXPECT_EQ(DialogSeam::Shown()[0].kind, ShownDialog::SaveFile);
+        EXPECT_EQ(DialogSeam::Shown()[0].defaultText, QStringLiteral("Drucker-Testseite.pdf"));
+        DialogSeam::QueueText(Home(QStringLiteral("Drucker-Testseite.pdf")));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
-        // A file in the place of the learner's folder: nothing can be written there.
-        qputenv("HOME", blocked.toLocal8Bit());
+        // A file in the place of a folder: nothing can be written there.
+        DialogSeam::QueueText(blocked + QStringLiteral("/Drucker-Testseite.pdf"));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
-        qputenv("HOME", home_.toLocal8Bit());
+        DialogSeam::QueueText(Home(QStringLiteral("Drucker-Testseite (2).pdf")));
         DialogSeam::QueueButton(vbOK);
         QTest::mouseClick(w.cmdTestPage, Qt::LeftButton);
         QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
