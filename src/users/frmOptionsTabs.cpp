@@ -371,6 +371,9 @@ QWidget* frmOptions::BuildMediaTab() {
         const QByteArray name = QStringLiteral("cboAudioPlayMode_%1").arg(j).toLatin1();
         cboAudioPlayMode[size_t(j)] =
             Combo(audio, name.constData(), QString::fromUtf8(kAudioRows[j].list), {int32_t(72160 + j)});
+        // Their entries are long ("Beim Aufdecken, verzögert"): these lists take the
+        // room of their longest one, the column beside gives way.
+        cboAudioPlayMode[size_t(j)]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         al->addWidget(caption, j, 0);
         al->addWidget(cboAudioPlayMode[size_t(j)], j, 1);
     }
@@ -400,13 +403,17 @@ QWidget* frmOptions::BuildMediaTab() {
     sl->addWidget(Check(show, "chkPlayPicStretch", QStringLiteral("Bilder vergrö&ßert darstellen"), 71031), 3, 0, 1, 2);
     sl->addWidget(Check(show, "chkFrmMedShowMove", QStringLiteral("Media-Anzeigefenster automatisch anordnen:"), 71038),
                   4, 0, 1, 2);
+    // The place and size of the window in one row under both columns, so that the
+    // captions' column stays narrow and the lists above keep their room.
     cboFrmMedShowPos = Combo(show, "cboFrmMedShowPos", QStringLiteral("Oben#Unten#Links#Rechts"), {72186});
-    sl->addWidget(cboFrmMedShowPos, 5, 0);
     auto* sizeRow = new QHBoxLayout();
     txtFrmMedShowSize = Field(show, "txtFrmMedShowSize", 72187, false);
+    sizeRow->addWidget(cboFrmMedShowPos);
     sizeRow->addWidget(txtFrmMedShowSize);
     sizeRow->addWidget(Caption(show, QStringLiteral("% des Bildschirms")));
-    sl->addLayout(sizeRow, 5, 1);
+    sizeRow->addStretch(1);
+    sl->addLayout(sizeRow, 5, 0, 1, 2);
+    sl->setColumnStretch(1, 1);
     grid->addWidget(show, 1, 1);
     grid->setRowStretch(2, 1);
     return page;

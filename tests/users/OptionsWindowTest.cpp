@@ -116,25 +116,27 @@ TEST_F(OptionsWindowTest, FitsAnEightHundredBySixHundredScreen) {
     ClickVisible(w.cmdCancel);
 }
 
-// At 800x600 every list of the layout page shows its chosen entry whole ("Frage
-// oben, Antwort unten", "Transparent, mit Rahmen").
-TEST_F(OptionsWindowTest, LayoutListsShowTheirEntryWholeAtEightHundredBySixHundred) {
+// At 800x600 every list of every page shows each of its entries whole ("Frage
+// oben, Antwort unten", "Transparent, mit Rahmen", "Nur falls Eingabe richtig").
+TEST_F(OptionsWindowTest, ListsShowEachEntryWholeAtEightHundredBySixHundred) {
     frmOptions& w = Open();
     QStringList cut;
-    for (int tab : {0}) {
+    for (int tab = 0; tab < w.tabOpt->count(); ++tab) {
         Tab(w, tab);
         for (QComboBox* list : w.tabOpt->widget(tab)->findChildren<QComboBox*>()) {
             if (!list->isVisible()) continue;
-            QComboBox probe;
-            probe.setFont(list->font());
-            probe.addItem(list->currentText());
-            probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            if (list->width() < probe.sizeHint().width())
-                cut << QStringLiteral("%1: %2 %3<%4")
-                           .arg(tab)
-                           .arg(list->objectName())
-                           .arg(list->width())
-                           .arg(probe.sizeHint().width());
+            for (int i = 0; i < list->count(); ++i) {
+                QComboBox probe;
+                probe.setFont(list->font());
+                probe.addItem(list->itemText(i));
+                probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                if (list->width() < probe.sizeHint().width())
+                    cut << QStringLiteral("%1: %2 \"%3\" %4<%5")
+                               .arg(tab)
+                               .arg(list->objectName(), list->itemText(i))
+                               .arg(list->width())
+                               .arg(probe.sizeHint().width());
+            }
         }
     }
     EXPECT_EQ(cut.join(", ").toStdString(), "");
