@@ -4,6 +4,7 @@
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
@@ -48,13 +49,13 @@ QString SelectText(const std::array<QString, 3>& fields, const QString& order) {
     return sql + " FROM " + DbQuoteName(kVocTable) + " ORDER BY " + order;
 }
 
-VocWalkRow RowOf(const std::vector<DbValue>& values, const std::array<QString, 3>& fields) {
-    VocWalkRow row;
-    row.Nr = NullToLong(values[0]);
-    size_t column = 1;
+// Fills row from the columns of one result row; row is reused from row to row, so
+// its values are written in place rather than built anew.
+void FillRow(const DbRowView& values, const std::array<QString, 3>& fields, VocWalkRow& row) {
+    row.Nr = NullToLong(values.Value(0));
+    int column = 1;
     for (size_t k = 0; k < 3; ++k)
-        if (!fields[k].isEmpty()) row.Values[k] = values[column++];
-    return row;
+        if (!fields[k].isEmpty()) row.Values[k] = values.Value(column++);
 }
 
 }  // namespace
@@ -67,8 +68,9 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
             // All rows in key order, then visited in the shuffled order; numbers no
             // longer found are skipped.
             std::vector<VocWalkRow> rows;
-            gVocDb.ReadRows(SelectText(fields, DbQuoteName(gKeyField)), {},
-                            [&](const std::vector<DbValue>& values) { rows.push_back(RowOf(values, fields)); });
+            gVocDb.ScanRows(SelectText(fields, DbQuoteName(gKeyField)), {}, [&](const DbRowView& values) {
+                FillRow(values, fields, rows.emplace_back());
+            });
             auto byNr = [](const VocWalkRow& r, int32_t nr) { return r.Nr < nr; };
             for (int32_t i = 1; i <= ShuffledCount; ++i) {
                 const int32_t nr = ShuffledNos[size_t(i)];
@@ -80,6 +82,9 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
     }
     const QString by =
         order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField) : DbQuoteName(gKeyField);
-    gVocDb.ReadRows(SelectText(fields, by), {},
-                    [&](const std::vector<DbValue>& values) { visit(RowOf(values, fields)); });
+    VocWalkRow row;
+    gVocDb.ScanRows(SelectText(fields, by), {}, [&](const DbRowView& values) {
+        FillRow(values, fields, row);
+        visit(row);
+    });
 }

@@ -282,6 +282,10 @@ private:
     int16_t critRows_ = 8;
     int32_t valueRanges_ = 0;
     std::vector<uint8_t> chapSelPattern_;  // the marks of the last count, one per row
+    // Set by everything of this window that may change the marks (clicks, marking all
+    // or none, a build, the Tutorium's directory in the shared rows); a drawing
+    // compares the marks with the last count only then.
+    bool chapMarksTouched_ = true;
     // The bounds of the last build: a number box left with the bounds the directory
     // shows asks for no rebuild.
     std::array<int32_t, 4> builtBounds_{};

@@ -263,12 +263,14 @@ void frmFilter::cmdSelAll_Click() {
         return;
     }
     for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = true;
+    chapMarksTouched_ = true;
     ChapDirShow(false);
 }
 
 void frmFilter::cmdSelNothing_Click() {
     if (!CriteriaShown()) {
         for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = false;
+        chapMarksTouched_ = true;
         ChapDirShow(false);
         return;
     }

@@ -26,6 +26,7 @@
 #include <cmath>
 
 void frmFilter::ChapDirCallCreate() {
+    chapMarksTouched_ = true;
     ::ChapDirCallCreate(ReadChapState());
     CalcChapDirPos(false);
     builtBounds_ = RestrictionBounds();
@@ -52,6 +53,8 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     PictureBox* pic = blnOnTutUnit ? gTutDirPic : picChapDir;
     QScrollBar* vsb = blnOnTutUnit ? gTutDirVsb : vsbChapDir;
     if (!pic || !vsb) return;
+    // The Tutorium builds its own directory in the same rows.
+    if (blnOnTutUnit) chapMarksTouched_ = true;
     ChapDirBusy = true;
     if (gChapDirCount == 0) {
         pic->Cls();
@@ -126,9 +129,12 @@ void frmFilter::CountChapSel(int mode) {
         chapSelPattern_.clear();
         return;
     }
-    // Every drawing asks (mode 1): the comparison stops at the first changed row and
-    // makes nothing, so a scroll through a large directory stays cheap.
+    // Every drawing asks (mode 1). A scroll changes no mark: the rows are compared
+    // only after something that may have changed them, and then the comparison stops
+    // at the first changed row and makes nothing.
     const size_t rows = size_t(std::max(gChapDirCount, 0));
+    if (mode == 1 && !chapMarksTouched_ && chapSelPattern_.size() == rows) return;
+    chapMarksTouched_ = false;
     bool same = mode == 1 && chapSelPattern_.size() == rows;
     for (size_t r = 1; same && r <= rows; ++r) same = (chapSelPattern_[r - 1] != 0) == gChapDir[r].Marked;
     if (same) return;
@@ -155,6 +161,7 @@ void frmFilter::picChapDir_MouseDown(int, int shift, double x, double y) {
         }
         return;
     }
+    chapMarksTouched_ = true;
     const ChapClick click = ChapDirMouseRules(x, y, shift, layout_, chapAnchor_);
     if (click.What == ChapClick::Icon) {
         CalcChapDirPos(false);

@@ -36,6 +36,10 @@ namespace {
 
 constexpr int kRecordLen = 12;
 constexpr int32_t kStoredNew = 2147483647;  // the Tutorium state -1 in the file
+// Records are written in runs of about this many bytes; the slack holds the piece
+// that passes the mark.
+constexpr qsizetype kFlushBytes = qsizetype(1) << 20;
+constexpr qsizetype kReserveSlack = qsizetype(1) << 16;
 
 // A 32-bit number of the file; its highest byte is taken as at most 127, so the
 // numbers read are 0..2147483647.
@@ -218,10 +222,12 @@ bool WriteRecords(SaveWorkFile& file) {
         if (run.isEmpty()) return true;
         if (file.pos() != runAt && !file.seek(runAt)) return false;
         const bool ok = file.write(run) == run.size();
-        run.clear();
+        run.resize(0);  // keeps the buffer for the next run of records
         return ok;
     };
 
+    // The buffer is made once, large enough for a flush and the piece that passes it.
+    run.reserve(kFlushBytes + kReserveSlack);
     run.resize(kRecordLen, '\0');
     run[0] = static_cast<char>(kFileFormat & 0xFF);
     run[1] = static_cast<char>(kFileFormat >> 8);
@@ -257,7 +263,7 @@ bool WriteRecords(SaveWorkFile& file) {
         run.resize(from + qsizetype(piece.count()) * kRecordLen);
         for (int32_t i = 0; i < piece.count(); ++i)
             EncodeEntry(run.data() + from + qsizetype(i) * kRecordLen, piece.records ? piece.records[i] : *piece.fill);
-        if (run.size() >= (1 << 20)) ok = flush();
+        if (run.size() >= kFlushBytes) ok = flush();
     });
     if (!ok || !flush()) return false;
     // Holes at the end still count to the file's length.

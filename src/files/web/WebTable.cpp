@@ -66,9 +66,21 @@ QString TickedCategoriesText(const QStringList& ticked) {
     return text;
 }
 
+namespace {
+// True when "*" + category + "*" occurs in the text, found without making that string.
+bool IsTicked(const QString& tickedText, const QString& category) {
+    const qsizetype n = category.size();
+    for (qsizetype p = tickedText.indexOf(category, 1); p >= 1 && p + n < tickedText.size();
+         p = tickedText.indexOf(category, p + 1))
+        if (tickedText[p - 1] == QLatin1Char('*') && tickedText[p + n] == QLatin1Char('*')) return true;
+    return false;
+}
+}  // namespace
+
 bool IsWebFileShown(const WebFileEntry& e, const QString& tickedText, int32_t dateThreshold, bool hideLoaded) {
-    return e.Offerable && tickedText.contains('*' + e.Category + '*') && !(hideLoaded && e.Loaded) &&
-           std::floor(double(e.Created)) >= dateThreshold && (e.Flags & kWebShownFlag) != 0;
+    // The number tests first: most entries of a long list fail on the date.
+    return e.Offerable && !(hideLoaded && e.Loaded) && std::floor(double(e.Created)) >= dateThreshold &&
+           (e.Flags & kWebShownFlag) != 0 && IsTicked(tickedText, e.Category);
 }
 
 QStringList WebGridCells(const WebFileEntry& e) {

@@ -263,19 +263,29 @@ void CheckKeyNotNull(const DbTableDef& def, const std::vector<DbValue>& buffer) 
 void DbTableCursor::Insert(const std::vector<DbValue>& buffer, const std::vector<bool>& changed) {
     Conn().BeforeWrite();
     CheckKeyNotNull(def_, buffer);
-    QStringList cols, marks;
+    std::vector<bool> written(fields_.size());
     std::vector<DbValue> values;
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (!changed[i] && !(fields_[i].def.autoIncrement && !buffer[i].isNull())) continue;
-        cols << DbQuoteName(fields_[i].def.name);
-        marks << QStringLiteral("?");
+        written[i] = true;
         values.push_back(buffer[i]);
     }
-    const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(DbQuoteName(def_.name))
-                                       : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(DbQuoteName(def_.name), cols.join(QLatin1String(", ")),
-                                                  marks.join(QLatin1String(", ")));
-    DbConnection::Cached st(Conn(), sql);
+    // Rows added one after another set the same fields: their statement text is
+    // made once for this cursor.
+    if (insertSql_.isEmpty() || written != insertFields_) {
+        QStringList cols, marks;
+        for (size_t i = 0; i < fields_.size(); ++i) {
+            if (!written[i]) continue;
+            cols << DbQuoteName(fields_[i].def.name);
+            marks << QStringLiteral("?");
+        }
+        insertSql_ = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(DbQuoteName(def_.name))
+                                    : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(DbQuoteName(def_.name), cols.join(QLatin1String(", ")),
+                                               marks.join(QLatin1String(", ")));
+        insertFields_ = std::move(written);
+    }
+    DbConnection::Cached st(Conn(), insertSql_);
     st->BindAll(values);
     st->Run();
 }

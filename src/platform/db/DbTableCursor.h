@@ -60,4 +60,7 @@ private:
     bool atValid_ = false;
     int64_t orderStamp_ = -1;  // total changes of the connection when the order was made
     qsizetype orderPos_ = -1;  // place of the current row in order_
+    // The statement text of the last Insert and the fields it writes.
+    QString insertSql_;
+    std::vector<bool> insertFields_;
 };

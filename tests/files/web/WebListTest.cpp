@@ -127,6 +127,20 @@ TEST(WebTableTest, FilterAndGridTexts) {
     EXPECT_FALSE(IsWebFileShown(e, TickedCategoriesText({"Latein II"}), -1, false));
     EXPECT_TRUE(IsWebFileShown(e, TickedCategoriesText({"Latein II", "Latein"}), -1, false));
     EXPECT_FALSE(IsWebFileShown(e, "*", -1, false));
+    // The category counts only as a whole name between two stars.
+    const struct {
+        const char* category;
+        const char* ticked;
+        bool shown;
+    } ticks[] = {
+        {"Latein", "*Alt*Latein*", true},   {"Latein", "*Latein II*Alt*", false}, {"Latein", "*Alt Latein*", false},
+        {"Latein", "Latein*", false},       {"Latein", "*Latein", false},         {"Latein", "*latein*", false},
+        {"", "*Alt**", true},               {"", "*Alt*", false},                 {"Latein", "*LateinLatein*Latein*", true},
+    };
+    for (const auto& t : ticks) {
+        WebFileEntry c = WebEntry(t.category, "Latein", "a.vt2", 40000.0f);
+        EXPECT_EQ(IsWebFileShown(c, t.ticked, -1, false), t.shown) << t.category << " in " << t.ticked;
+    }
     EXPECT_TRUE(IsWebFileShown(e, "*Latein*", 40000, false));  // dated on the threshold day
     EXPECT_FALSE(IsWebFileShown(e, "*Latein*", 40001, false));
     e.Loaded = true;

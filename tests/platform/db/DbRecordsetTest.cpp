@@ -103,6 +103,35 @@ TEST_F(DbRecordsetTest, AddNewShowsTheNewNumberAndLeavesThePositionAlone) {
     EXPECT_EQ(rs.RecordCount(), 3);
 }
 
+// One recordset adding rows that set different fields: each row gets its own
+// fields and nothing of the row before.
+TEST_F(DbRecordsetTest, RowsAddedInTurnWriteTheirOwnFields) {
+    struct Row {
+        const char* latein;  // nullptr: not set
+        const char* deutsch;
+    };
+    const Row rows[] = {{"a", nullptr}, {"b", "B"}, {"c", "C"}, {nullptr, "D"}, {nullptr, nullptr}, {"f", nullptr}};
+    DbRecordset rs = db_.OpenTable(QStringLiteral("Voc"));
+    for (const Row& r : rows) {
+        rs.AddNew();
+        if (r.latein) rs.SetValue(QStringLiteral("Latein"), DbValue(r.latein));
+        if (r.deutsch) rs.SetValue(QStringLiteral("Deutsch"), DbValue(r.deutsch));
+        rs.Update();
+    }
+    rs.SetIndex(QStringLiteral("Nr"));
+    rs.MoveFirst();
+    for (const Row& r : rows) {
+        ASSERT_FALSE(rs.Eof());
+        const DbValue l = rs.Value(QStringLiteral("Latein")), d = rs.Value(QStringLiteral("Deutsch"));
+        EXPECT_EQ(l.isNull() ? QString() : l.asText(), QString::fromUtf8(r.latein ? r.latein : ""));
+        EXPECT_EQ(d.isNull() ? QString() : d.asText(), QString::fromUtf8(r.deutsch ? r.deutsch : ""));
+        EXPECT_EQ(l.isNull(), r.latein == nullptr);
+        EXPECT_EQ(d.isNull(), r.deutsch == nullptr);
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.Eof());
+}
+
 TEST_F(DbRecordsetTest, MovesWalkTheIndexOrderBetweenBofAndEof) {
     AddEntries({"a", "b", "c"});
     DbRecordset rs = db_.OpenTable(QStringLiteral("Voc"));
