@@ -1,5 +1,6 @@
-// The program's start up to its first window, against a bare program that shows
-// an empty main window with an MDI area.
+// The program's start up to the first paint of its first window, against a bare
+// program that shows a plain window with one line of text (so that both sides load
+// and shape a font for their first paint).
 //
 // A start cannot be repeated inside one process (it fills the program's globals
 // and single windows once), so both sides run as child processes: this program
@@ -7,12 +8,12 @@
 // what the program's main() runs (its application object and StartProgram), on a
 // fresh program folder copied from the shipped data/ folder before each run (the
 // start unpacks data packs and creates folders, so every run must find the folder
-// as shipped). A child writes one line
-// when its first window has been shown and the event loop has run once; the time
-// is taken from the start of the child to that line. Runs of the two sides take
-// turns, and the median ratio of the pairs is printed, once for the whole time
-// from the start of the process and once for the part after the process and its
-// libraries are loaded (from main() on, as measured by the child).
+// as shipped). A child writes one line once its first window has been painted and
+// the event loop has run once after that paint; the time is taken from the start
+// of the child to that line. Runs of the two sides take turns, and the median ratio
+// of the pairs is printed, once for the whole time from the start of the process
+// and once for the part after the process and its libraries are loaded (from
+// main() on, as measured by the child).
 //
 // Options: --rounds=N (pairs, default 9), --data=DIR (the shipped data folder).
 // The children run offscreen. A child started by hand (--child=start --prg=DIR) with
@@ -29,10 +30,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -58,17 +59,18 @@ double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>
 
 // ------------------------------------------------------------------ the children
 
-// Reports the first showing of one of the named windows: once the event loop has
-// run after it, the child writes the seconds since its main() began and ends.
-class FirstShown : public QObject {
+// Reports the first paint of one of the named windows: once the event loop has run
+// after it (the paint of a window goes on into its children), the child writes the
+// seconds since its main() began and ends.
+class FirstPainted : public QObject {
 public:
-    FirstShown(QStringList names, Clock::time_point t0) : names_(std::move(names)), t0_(t0) {}
+    FirstPainted(QStringList names, Clock::time_point t0) : names_(std::move(names)), t0_(t0) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!done_ && event->type() == QEvent::Show && names_.contains(watched->objectName())) {
+        if (!done_ && event->type() == QEvent::Paint && names_.contains(watched->objectName())) {
             done_ = true;
-            if (gMainSpy) gMainSpy(QStringLiteral("first window shown"));
+            if (gMainSpy) gMainSpy(QStringLiteral("first window painted"));
             QTimer::singleShot(0, [t0 = t0_] {
                 // Written without the locale: a German one would give a decimal comma.
                 std::printf("shown %s\n", QByteArray::number(SecondsSince(t0), 'f', 6).constData());
@@ -88,7 +90,7 @@ private:
 // What the program's main() does, on the given program folder.
 int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_point t0) {
     GuardedApplication app(argc, argv);
-    FirstShown watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
+    FirstPainted watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
     app.installEventFilter(&watch);
     // With GLOSSA_START_STEPS set the child writes to stderr when each step of the start begins,
     // in ms since its main() began, to show where the time of the start goes.
@@ -102,13 +104,16 @@ int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_poi
     return app.exec();
 }
 
+// The plainest program with a window that shows text: an application object and a
+// window with one label.
 int RunBareChild(int argc, char** argv, Clock::time_point t0) {
     QApplication app(argc, argv);
-    QMainWindow window;
+    QWidget window;
     window.setObjectName(QStringLiteral("bare"));
-    window.setCentralWidget(new QMdiArea(&window));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Willkommen beim Vokabeltrainer"), &window));
     window.resize(800, 600);
-    FirstShown watch({QStringLiteral("bare")}, t0);
+    FirstPainted watch({QStringLiteral("bare")}, t0);
     app.installEventFilter(&watch);
     window.show();
     return app.exec();
@@ -237,7 +242,7 @@ int main(int argc, char** argv) {
 
     // One run of each first: loads the libraries into the file cache.
     if (!startOnce().ok || !bareOnce().ok) {
-        std::fprintf(stderr, "a child did not show its first window\n");
+        std::fprintf(stderr, "a child did not paint its first window\n");
         return 1;
     }
     std::vector<double> startTotal, bareTotal, ratioTotal, startMain, bareMain, ratioMain;
@@ -251,7 +256,7 @@ int main(int argc, char** argv) {
             s = startOnce();
         }
         if (!s.ok || !b.ok) {
-            std::fprintf(stderr, "a child did not show its first window\n");
+            std::fprintf(stderr, "a child did not paint its first window\n");
             return 1;
         }
         startTotal.push_back(s.total);
@@ -264,7 +269,7 @@ int main(int argc, char** argv) {
     const bench::RatioResult total{bench::Median(startTotal), bench::Median(bareTotal), bench::Median(ratioTotal)};
     const bench::RatioResult inMain{bench::Median(startMain), bench::Median(bareMain), bench::Median(ratioMain)};
     std::printf("%d rounds, offscreen, program folder copied from %s\n", rounds, data.c_str());
-    bench::PrintRatio("start to first window, process", "bare QMainWindow+QMdiArea", 1, "start", "start", total);
-    bench::PrintRatio("start to first window, main()", "bare QMainWindow+QMdiArea", 1, "start", "start", inMain);
+    bench::PrintRatio("start to first paint, process", "bare QWidget+QLabel", 1, "start", "start", total);
+    bench::PrintRatio("start to first paint, main()", "bare QWidget+QLabel", 1, "start", "start", inMain);
     return 0;
 }
