@@ -33,7 +33,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <fcntl.h>
@@ -74,9 +73,11 @@ struct ChildStart {
 
 // ------------------------------------------------------------------ the children
 
-// Reports the first paint of one of the named windows: once the event loop has run
-// after it (the paint of a window goes on into its children), the child writes the
-// seconds since its main() began and ends.
+// Reports the first paint of one of the named windows: when the event loop gets
+// back control after that paint (the paint of a window goes on into its children),
+// the child writes the seconds since its main() began and ends. The report is
+// posted with the highest priority, so that work the program queued for after its
+// first paint is not counted.
 class FirstPainted : public QObject {
 public:
     FirstPainted(QStringList names, ChildStart t0) : names_(std::move(names)), t0_(t0) {}
@@ -86,15 +87,16 @@ protected:
         if (!done_ && event->type() == QEvent::Paint && names_.contains(watched->objectName())) {
             done_ = true;
             if (gMainSpy) gMainSpy(QStringLiteral("first window painted"));
-            QTimer::singleShot(0, [t0 = t0_] {
-                // Written without the locale: a German one would give a decimal comma.
-                std::printf("shown %s %s\n", QByteArray::number(SecondsSince(t0.wall), 'f', 6).constData(),
-                            QByteArray::number(ProcessSeconds() - t0.cpu, 'f', 6).constData());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return false;
+    }
+    void customEvent(QEvent*) override {
+        // Written without the locale: a German one would give a decimal comma.
+        std::printf("shown %s %s\n", QByteArray::number(SecondsSince(t0_.wall), 'f', 6).constData(),
+                    QByteArray::number(ProcessSeconds() - t0_.cpu, 'f', 6).constData());
+        std::fflush(stdout);
+        std::_Exit(0);
     }
 
 private:
