@@ -1,5 +1,6 @@
-// The program's start up to its first window, against a bare program that shows
-// an empty main window with an MDI area.
+// The program's start up to the first paint of its first window, against a bare
+// program that shows a plain window with one line of text (so that both sides load
+// and shape a font for their first paint).
 //
 // A start cannot be repeated inside one process (it fills the program's globals
 // and single windows once), so both sides run as child processes: this program
@@ -7,12 +8,13 @@
 // what the program's main() runs (its application object and StartProgram), on a
 // fresh program folder copied from the shipped data/ folder before each run (the
 // start unpacks data packs and creates folders, so every run must find the folder
-// as shipped). A child writes one line
-// when its first window has been shown and the event loop has run once; the time
-// is taken from the start of the child to that line. Runs of the two sides take
-// turns, and the median ratio of the pairs is printed, once for the whole time
-// from the start of the process and once for the part after the process and its
-// libraries are loaded (from main() on, as measured by the child).
+// as shipped). A child writes one line once its first window has been painted and
+// the event loop has run once after that paint; the time is taken from the start
+// of the child to that line. Runs of the two sides take turns, and the median ratio
+// of the pairs is printed, once for the whole time from the start of the process,
+// once for the part after the process and its libraries are loaded (from main()
+// on, as measured by the child), and once for the processor time the child spent
+// from main() on (which a busy machine disturbs less than the time on the clock).
 //
 // Options: --rounds=N (pairs, default 9), --data=DIR (the shipped data folder).
 // The children run offscreen. A child started by hand (--child=start --prg=DIR) with
@@ -29,10 +31,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QVBoxLayout>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -45,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -56,59 +58,80 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
+// The processor time of the whole process (all its threads) so far.
+double ProcessSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// When a child's main() began, on the clock and in processor time.
+struct ChildStart {
+    Clock::time_point wall = Clock::now();
+    double cpu = ProcessSeconds();
+};
+
 // ------------------------------------------------------------------ the children
 
-// Reports the first showing of one of the named windows: once the event loop has
-// run after it, the child writes the seconds since its main() began and ends.
-class FirstShown : public QObject {
+// Reports the first paint of one of the named windows: when the event loop gets
+// back control after that paint (the paint of a window goes on into its children),
+// the child writes the seconds since its main() began and ends. The report is
+// posted with the highest priority, so that work the program queued for after its
+// first paint is not counted.
+class FirstPainted : public QObject {
 public:
-    FirstShown(QStringList names, Clock::time_point t0) : names_(std::move(names)), t0_(t0) {}
+    FirstPainted(QStringList names, ChildStart t0) : names_(std::move(names)), t0_(t0) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!done_ && event->type() == QEvent::Show && names_.contains(watched->objectName())) {
+        if (!done_ && event->type() == QEvent::Paint && names_.contains(watched->objectName())) {
             done_ = true;
-            if (gMainSpy) gMainSpy(QStringLiteral("first window shown"));
-            QTimer::singleShot(0, [t0 = t0_] {
-                // Written without the locale: a German one would give a decimal comma.
-                std::printf("shown %s\n", QByteArray::number(SecondsSince(t0), 'f', 6).constData());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            if (gMainSpy) gMainSpy(QStringLiteral("first window painted"));
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return false;
+    }
+    void customEvent(QEvent*) override {
+        // Written without the locale: a German one would give a decimal comma.
+        std::printf("shown %s %s\n", QByteArray::number(SecondsSince(t0_.wall), 'f', 6).constData(),
+                    QByteArray::number(ProcessSeconds() - t0_.cpu, 'f', 6).constData());
+        std::fflush(stdout);
+        std::_Exit(0);
     }
 
 private:
     QStringList names_;
-    Clock::time_point t0_;
+    ChildStart t0_;
     bool done_ = false;
 };
 
 // What the program's main() does, on the given program folder.
-int RunStartChild(int argc, char** argv, const QString& prgPath, Clock::time_point t0) {
+int RunStartChild(int argc, char** argv, const QString& prgPath, ChildStart t0) {
     GuardedApplication app(argc, argv);
-    FirstShown watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
+    FirstPainted watch({QStringLiteral("frmNewUser"), QStringLiteral("frmAskUser")}, t0);
     app.installEventFilter(&watch);
     // With GLOSSA_START_STEPS set the child writes to stderr when each step of the start begins,
     // in ms since its main() began, to show where the time of the start goes.
     if (std::getenv("GLOSSA_START_STEPS")) {
         gMainSpy = [t0](const QString& step) {
-            std::fprintf(stderr, "%8.1f ms  %s\n", SecondsSince(t0) * 1e3, qPrintable(step));
+            std::fprintf(stderr, "%8.1f ms  %s\n", SecondsSince(t0.wall) * 1e3, qPrintable(step));
         };
-        std::fprintf(stderr, "%8.1f ms  QApplication made\n", SecondsSince(t0) * 1e3);
+        std::fprintf(stderr, "%8.1f ms  QApplication made\n", SecondsSince(t0.wall) * 1e3);
     }
     StartProgram(app, prgPath);
     return app.exec();
 }
 
-int RunBareChild(int argc, char** argv, Clock::time_point t0) {
+// The plainest program with a window that shows text: an application object and a
+// window with one label.
+int RunBareChild(int argc, char** argv, ChildStart t0) {
     QApplication app(argc, argv);
-    QMainWindow window;
+    QWidget window;
     window.setObjectName(QStringLiteral("bare"));
-    window.setCentralWidget(new QMdiArea(&window));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Willkommen beim Vokabeltrainer"), &window));
     window.resize(800, 600);
-    FirstShown watch({QStringLiteral("bare")}, t0);
+    FirstPainted watch({QStringLiteral("bare")}, t0);
     app.installEventFilter(&watch);
     window.show();
     return app.exec();
@@ -137,6 +160,7 @@ struct ChildTimes {
     bool ok = false;
     double total = 0;   // from the spawn to the report
     double inMain = 0;  // from the child's main() to the report
+    double cpuInMain = 0;  // processor time of the child from its main() to the report
 };
 
 // Starts this program again with the arguments and waits for its report (at most
@@ -179,12 +203,13 @@ ChildTimes RunChild(const std::string& self, const std::vector<std::string>& arg
     close(out[0]);
     kill(pid, SIGKILL);  // only this child, when it has not ended by itself
     waitpid(pid, nullptr, 0);
-    double inMain = 0;
+    double inMain = 0, cpuInMain = 0;
     const size_t at = line.find("shown ");
-    if (at != std::string::npos && std::sscanf(line.c_str() + at, "shown %lf", &inMain) == 1) {
+    if (at != std::string::npos && std::sscanf(line.c_str() + at, "shown %lf %lf", &inMain, &cpuInMain) == 2) {
         r.ok = true;
         r.total = total;
         r.inMain = inMain;
+        r.cpuInMain = cpuInMain;
     }
     return r;
 }
@@ -199,7 +224,7 @@ std::string Option(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Clock::time_point t0 = Clock::now();
+    const ChildStart t0;
     const std::string child = Option(argc, argv, "--child=");
     if (child == "start") return RunStartChild(argc, argv, QString::fromStdString(Option(argc, argv, "--prg=")), t0);
     if (child == "bare") return RunBareChild(argc, argv, t0);
@@ -237,10 +262,10 @@ int main(int argc, char** argv) {
 
     // One run of each first: loads the libraries into the file cache.
     if (!startOnce().ok || !bareOnce().ok) {
-        std::fprintf(stderr, "a child did not show its first window\n");
+        std::fprintf(stderr, "a child did not paint its first window\n");
         return 1;
     }
-    std::vector<double> startTotal, bareTotal, ratioTotal, startMain, bareMain, ratioMain;
+    std::vector<double> startTotal, bareTotal, ratioTotal, startMain, bareMain, ratioMain, startCpu, bareCpu, ratioCpu;
     for (int i = 0; i < rounds; ++i) {
         ChildTimes s, b;
         if (i % 2 == 0) {
@@ -251,7 +276,7 @@ int main(int argc, char** argv) {
             s = startOnce();
         }
         if (!s.ok || !b.ok) {
-            std::fprintf(stderr, "a child did not show its first window\n");
+            std::fprintf(stderr, "a child did not paint its first window\n");
             return 1;
         }
         startTotal.push_back(s.total);
@@ -260,11 +285,16 @@ int main(int argc, char** argv) {
         startMain.push_back(s.inMain);
         bareMain.push_back(b.inMain);
         ratioMain.push_back(s.inMain / b.inMain);
+        startCpu.push_back(s.cpuInMain);
+        bareCpu.push_back(b.cpuInMain);
+        ratioCpu.push_back(b.cpuInMain > 0 ? s.cpuInMain / b.cpuInMain : 0);
     }
     const bench::RatioResult total{bench::Median(startTotal), bench::Median(bareTotal), bench::Median(ratioTotal)};
     const bench::RatioResult inMain{bench::Median(startMain), bench::Median(bareMain), bench::Median(ratioMain)};
+    const bench::RatioResult cpu{bench::Median(startCpu), bench::Median(bareCpu), bench::Median(ratioCpu)};
     std::printf("%d rounds, offscreen, program folder copied from %s\n", rounds, data.c_str());
-    bench::PrintRatio("start to first window, process", "bare QMainWindow+QMdiArea", 1, "start", "start", total);
-    bench::PrintRatio("start to first window, main()", "bare QMainWindow+QMdiArea", 1, "start", "start", inMain);
+    bench::PrintRatio("start to first paint, process", "bare QWidget+QLabel", 1, "start", "start", total);
+    bench::PrintRatio("start to first paint, main()", "bare QWidget+QLabel", 1, "start", "start", inMain);
+    bench::PrintRatio("processor time from main()", "bare QWidget+QLabel", 1, "start", "start", cpu);
     return 0;
 }

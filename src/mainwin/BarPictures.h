@@ -3,11 +3,16 @@
 // full-screen switch and the program-level images. Each is read from the Pic
 // folder's "Bar" subfolder when first used (a pressed picture at the first press, so
 // the start reads only the pictures it shows); a missing picture stays empty.
+#include <QObject>
 #include <QPixmap>
 #include <QString>
 
 #include <array>
 #include <utility>
+#include <vector>
+
+class ImageControl;
+class QWidget;
 
 // One picture of the bars, read when first used (again once the program folder is
 // known, when it was used before or was missing).
@@ -40,3 +45,27 @@ struct BarPictures {
 
 // The names of the bar picture files (without folder), as the generator writes them.
 QString BarPictureName(const QString& kind, int index = 0);
+
+// Gives the bar images their pictures without delaying the main window's first
+// paint: an image gets its picture when it is first shown (before it is drawn), and
+// the images still hidden get theirs right after the window's first paint, so the
+// start reads only the pictures that its first paint shows.
+class BarPictureFiller : public QObject {
+public:
+    // Watches the window for its first paint.
+    explicit BarPictureFiller(QWidget* window);
+    // The image gets the picture when it is first shown or after the window's first
+    // paint, whichever comes first.
+    void Add(ImageControl* image, const BarPicture& picture);
+    // Every image still waiting gets its picture now.
+    void Fill();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Give(size_t i);
+    QWidget* window_;
+    bool painted_ = false;
+    std::vector<std::pair<ImageControl*, const BarPicture*>> waiting_;
+};

@@ -54,35 +54,37 @@ WinRect RectOf(const QWidget* w) { return {TwipsLeft(w), TwipsTop(w), TwipsWidth
 
 void mdiFrame::BuildCommandBar() {
     const BarPictures& pics = BarPictures::Get();
-    auto make = [&](const QString& name, const QPixmap& picture, const QString& tip) {
+    // Pictures are read when an image is first shown or right after the first paint.
+    auto* filler = new BarPictureFiller(this);
+    auto make = [&](const QString& name, const BarPicture* picture, const QString& tip) {
         auto* image = new ImageControl(name, picBottom);
         image->resize(32, 32);
-        image->SetPicture(picture);
         image->setToolTip(LocText(tip));
         image->hide();
+        if (picture) filler->Add(image, *picture);
         return image;
     };
     for (int k = 1; k <= 10; ++k) {
-        imgGen[k] = make(QStringLiteral("imgGen(%1)").arg(k), pics.imgGenUp[k], kCmdTooltips[k]);
+        imgGen[k] = make(QStringLiteral("imgGen(%1)").arg(k), &pics.imgGenUp[k], kCmdTooltips[k]);
         connect(imgGen[k], &ImageControl::MouseDown, this, [this, k] { imgGen_MouseDown(k); });
         connect(imgGen[k], &ImageControl::MouseUp, this, [this, k] { imgGen_MouseUp(k); });
         connect(imgGen[k], &ImageControl::Click, this, [this, k] { imgGen_Click(k); });
     }
-    imgInfo = make("imgInfo", pics.imgInfoUp, QStringLiteral("Kurzinformation§xm5311§"));
-    imgDict = make("imgDict", pics.imgDictUp, QStringLiteral("Wörterbuch§xm5312§"));
-    imgEdit = make("imgEdit", pics.imgEditUp, QStringLiteral("Vokabeln eingeben / bearbeiten§xm5313§"));
-    imgFullScreen =
-        make("imgFullScreen", pics.imgFullScreen[1], QStringLiteral("Arbeitsfläche größer / kleiner§xm5314§"));
+    imgInfo = make("imgInfo", &pics.imgInfoUp, QStringLiteral("Kurzinformation§xm5311§"));
+    imgDict = make("imgDict", &pics.imgDictUp, QStringLiteral("Wörterbuch§xm5312§"));
+    imgEdit = make("imgEdit", &pics.imgEditUp, QStringLiteral("Vokabeln eingeben / bearbeiten§xm5313§"));
+    // The switch and the level images get their pictures from the options (OptionsSet).
+    imgFullScreen = make("imgFullScreen", nullptr, QStringLiteral("Arbeitsfläche größer / kleiner§xm5314§"));
     imgFullScreen->Tag = "1";
-    imgBook = make("imgBook", QPixmap(), QStringLiteral("Lesezeichen (Klick = setzen)§xm5315§"));
+    imgBook = make("imgBook", nullptr, QStringLiteral("Lesezeichen (Klick = setzen)§xm5315§"));
     imgCorrect =
-        make("imgCorrect", pics.imgCorrectUp, QStringLiteral("Vokabeleintrag bearbeiten / korrigieren§xm5316§"));
+        make("imgCorrect", &pics.imgCorrectUp, QStringLiteral("Vokabeleintrag bearbeiten / korrigieren§xm5316§"));
     const QString levelTips[4] = {
         "", QStringLiteral("Programmstufe 1 (Einsteigermodus): nur die wichtigsten Funktionen sind sichtbar§xm5317§"),
         QStringLiteral("Programmstufe 2 (Normalmodus)§xm5318§"),
         QStringLiteral("Programmstufe 3 (Expertenmodus): alle Funktionen sind sichtbar§xm5319§")};
     for (int i = 1; i <= 3; ++i) {
-        imgUserLevel[i] = make(QStringLiteral("imgUserLevel(%1)").arg(i), pics.imgUserLevelOff[i], levelTips[i]);
+        imgUserLevel[i] = make(QStringLiteral("imgUserLevel(%1)").arg(i), nullptr, levelTips[i]);
         connect(imgUserLevel[i], &ImageControl::Click, this, [this, i] { imgUserLevel_Click(i); });
     }
     imgInfo->show();

@@ -170,8 +170,10 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
 }
 
-// The bar shows its pictures at start; the hidden holder window with the media
-// devices and the scratch boxes waits until something needs it.
+// The bar shows its pictures at start: the images of the first paint have theirs
+// when it is drawn, the hidden ones are read right after it, so that the first
+// paint waits only for the pictures it shows. The hidden holder window with the
+// media devices and the scratch boxes waits until something needs it.
 TEST_F(StartTest, BarShowsItsPicturesAndTheHolderWindowWaitsUntilNeeded) {
     ASSERT_FALSE(frmTest::Exists());
     Main(prg->path());
@@ -179,8 +181,13 @@ TEST_F(StartTest, BarShowsItsPicturesAndTheHolderWindowWaitsUntilNeeded) {
     mdiFrame& f = mdiFrame::Default();
     const BarPictures& pics = BarPictures::Get();
     ASSERT_FALSE(pics.imgInfoUp.Picture().isNull());
+    ASSERT_TRUE(f.imgInfo->isVisible());
     EXPECT_EQ(f.imgInfo->pixmap().toImage(), pics.imgInfoUp.Picture().toImage());
+    ASSERT_TRUE(f.imgDict->isHidden());
+    EXPECT_TRUE(f.imgDict->pixmap().isNull());
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.imgDict->pixmap().toImage(), pics.imgDictUp.Picture().toImage());
+    for (int k = 1; k <= 10; ++k) EXPECT_FALSE(f.imgGen[k]->pixmap().isNull()) << k;
     // A press shows the pressed picture, read at that moment.
     QTest::mousePress(f.imgDict, Qt::LeftButton);
     ASSERT_FALSE(pics.imgDictDown.Picture().isNull());
