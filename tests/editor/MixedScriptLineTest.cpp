@@ -133,3 +133,32 @@ TEST_F(MixedScriptLineTest, AHebrewWordInAGermanLineGoesInTheHebrewStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file whose styles show no Hebrew (a Hebrew font only in the slot after them,
+// which is no style of the file): the Hebrew keys are refused with the notice
+// naming them, and the line keeps what was typed before them.
+TEST_F(MixedScriptLineTest, AHebrewKeyIsRefusedWhenNoStyleOfTheFileShowsIt) {
+    UseStyles({{"s", "Arial"}, {"f", "Times New Roman"}});
+    gStyles[size_t(gStyAdd1)].FontName = QStringLiteral("bwhebb");
+    CheckBackStyles(ProgramStyles());
+    const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("x")}));
+    Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("y")}));
+    frmDBEdit& w = Open();
+    ASSERT_EQ(w.CurVocNr, nr);
+    ClickInto(Line(w, 1, 1)->viewport());
+    ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 1));
+    PressKey(Qt::Key_End);
+    DialogSeam::Clear();
+    TypeKeys(QStringLiteral(" Wort ") + kDavar);
+    ASSERT_FALSE(DialogSeam::Shown().isEmpty());
+    EXPECT_TRUE(DialogSeam::Shown().first().text.contains(QStringLiteral("U+05D3")))
+        << DialogSeam::Shown().first().text.toStdString();
+    AltKey(Qt::Key_N);
+    ASSERT_NE(w.CurVocNr, nr);
+    EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haus Wort ")}))));
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
+}
+
+}  // namespace
