@@ -17,7 +17,10 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/BoxClipboard.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/ScriptSwitch.h"
 #include "render/EditorState.h"
+#include "render/ScriptTyping.h"
+#include "render/styles/Styles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,6 +188,13 @@ std::pair<QLineEdit*, RichTextBox*> EditInputPage::MakeRowBoxes(int16_t panel, i
         if (showDepth_ == 0) dirty_ = true;
     });
     connect(box, &RichTextBox::KeyPress, this, [this, box](int16_t& k) { BoxTyped(RefOf(box), k); });
+    // A letter the style at the caret cannot show (a Hebrew key in a German line)
+    // is typed, and a pasted run of its script goes in, in a style of the file's
+    // style menu that shows it.
+    SetScriptSwitch(*box, [this, box](QChar letter) {
+        const int32_t menuStyles = std::min<int32_t>(gStyAdd1 - 1, gStyleCount);
+        return CaretToScriptStyle(*box, letter, menuStyles, FontSizeFactor, 0) != 0;
+    });
     connect(cell, &QLineEdit::textEdited, this, [this, cell] {
         dirty_ = true;
         // Stored after every key when the settings ask for it; the caret stays.

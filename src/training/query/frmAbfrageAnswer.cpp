@@ -25,7 +25,7 @@
 #include "render/RtfColourCode.h"
 #include "render/RtfInput.h"
 #include "render/RtfWriter.h"
-#include "render/ScriptStyle.h"
+#include "render/ScriptTyping.h"
 #include "render/SpecCharBar.h"
 #include "render/composer/SpellCheck.h"
 #include "render/styles/Styles.h"
@@ -132,17 +132,14 @@ void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
 }
 
 // A letter the style at the answer box's caret has no code for (a Hebrew letter in
-// a German answer) is typed in the style of its script: true when the caret took
-// that style. The box's key handler then types it in this style (right to left in
-// a backwards one).
+// a German answer) is typed in the style of its script, one of the menu's styles:
+// true when the caret took that style, which becomes the box's typing style.
 bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
-    const StyleOfScript to = StyleShowingLetter(letter);
-    if (to.style < 1 || to.style > std::max<int32_t>(w.LastMenuStyle, 1)) return false;
     const GapRec* g = GapAt(gFocusGap);
-    int16_t code = 0;
-    SetRtfSelStyle(*w.rtfInput, to.style, code, -1, g ? GapSizeStep(*g) : int16_t(0));
-    w.rtfInput->setSelCharset(to.charset);
-    w.InputStyle = int16_t(to.style);
+    const int32_t style = CaretToScriptStyle(*w.rtfInput, letter, std::max<int32_t>(w.LastMenuStyle, 1), -1,
+                                             g ? GapSizeStep(*g) : int16_t(0));
+    if (style == 0) return false;
+    w.InputStyle = int16_t(style);
     return true;
 }
 
