@@ -591,7 +591,8 @@ void frmDict::cmdTextClear_Click() {
 }
 
 void frmDict::cmdClipText_Click() {
-    const QString text = QGuiApplication::clipboard()->text();
+    // Plain text in any character set, else the text of RTF or HTML.
+    const QString text = OfferedUnicode(QGuiApplication::clipboard()->mimeData());
     if (text.size() > kClipMaxBytes) {
         lblMsg->setText(LocText(QStringLiteral("Der Text in der Zwischenablage ist zu groß für die Textquelle.")));
         return;

@@ -92,18 +92,18 @@ void EditInputPage::BuildEditMenu() {
             dirty_ = true;
         },
         before);
-    // Without formatting: the plain text, which becomes the codes of the face at
-    // the caret, so neither styles nor marks come along (RTF only when no plain
-    // text is offered).
+    // Without formatting: the Unicode text offered (the plain text; RTF or HTML
+    // only when no plain text is offered), which becomes the codes of the face at
+    // the caret, so neither styles nor marks come along.
     add(
         LocText(QStringLiteral("E&infügen ohne Formatierung")),
         [this, pasteTarget, plainAtCaret] {
             const QMimeData* m = nullptr;
             RichTextBox* box = pasteTarget(m);
             if (!box) return;
-            if (!m->hasText() && !HasClipboardRtf(m)) return;
+            if (!OffersText(m)) return;
             if (box->SelLength() == 0) plainAtCaret(box);
-            box->PasteUnicode(m->hasText() ? m->text() : RtfUnicode(ClipboardRtf(m)));
+            box->PasteUnicode(OfferedUnicode(m));
             dirty_ = true;
         },
         before);

@@ -203,22 +203,31 @@ void ShowNotice(const QString& id, const QString& prompt, int style) {
         s.shown.append(d);
         return;
     }
-    if (QMessageBox* box = s.notices.value(id)) {
-        box->setText(prompt);
-        return;
+    if (QMessageBox* kept = s.notices.value(id)) {
+        if (kept->isVisible()) {
+            kept->setText(prompt);
+            return;
+        }
+        // The closed notice was kept for the keys typed right after it.
+        kept->deleteLater();
     }
     // The notice takes the keyboard as every modal box does, so that the learner's
     // next Return closes it and reaches nothing behind it (an answer box would hand
     // its answer in). It does not wait: the key or paste that caused it ends first.
     QWidget* owner = ModalOwner();
     auto* box = new QMessageBox(IconOf(style), TitleOr(QString()), prompt, QMessageBox::Ok, owner);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
-    // Closed, it gives the keyboard back to the field it was typed in.
+    // Closed, it gives the keyboard back to the field it was typed in. It stays,
+    // hidden, until the next notice of its id (or its owner) ends it: the letter the
+    // learner types at once after closing it reaches it and goes on to that field.
     auto back = std::make_shared<std::unique_ptr<FocusReturn>>(std::make_unique<FocusReturn>(owner));
-    QObject::connect(box, &QDialog::finished, box, [back] { back->reset(); });
+    QObject::connect(box, &QDialog::finished, box, [back, box] {
+        QWidget* field = *back ? (*back)->field() : nullptr;
+        back->reset();
+        PassOnLateKeys(*box, field);
+    });
     s.notices.insert(id, box);
     box->show();
     ActivateShown(box);

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QSet>
 #include <QWindow>
+
+#include <memory>
 
 QWidget* ModalOwner(const QWidget* showing) {
     QWidget* active = QApplication::activeWindow();
@@ -42,4 +46,43 @@ int ExecActive(QDialog& dialog) {
     QMetaObject::invokeMethod(
         &dialog, [&dialog] { ActivateShown(&dialog); }, Qt::QueuedConnection);
     return dialog.exec();
+}
+
+namespace {
+
+// Watches the native window of a closed window for the keys that still reach it.
+class LateKeys : public QObject {
+public:
+    LateKeys(QWidget& closed, QWidget* field) : QObject(&closed), closed_(&closed), field_(field) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((!press && event->type() != QEvent::KeyRelease) || !closed_ || closed_->isVisible())
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (press) {
+            passed_.insert(key->key());
+        } else if (!passed_.contains(key->key())) {
+            return true;
+        } else if (!key->isAutoRepeat()) {
+            passed_.remove(key->key());
+        }
+        if (field_ && field_->isVisible() && field_->isEnabled()) {
+            const std::unique_ptr<QKeyEvent> copy(key->clone());
+            QCoreApplication::sendEvent(field_, copy.get());
+        }
+        return true;
+    }
+
+private:
+    QPointer<QWidget> closed_;
+    QPointer<QWidget> field_;
+    QSet<int> passed_;  // keys whose press went on to the field
+};
+
+}  // namespace
+
+void PassOnLateKeys(QWidget& closed, QWidget* field) {
+    if (QWindow* handle = closed.windowHandle()) handle->installEventFilter(new LateKeys(closed, field));
 }

@@ -20,11 +20,21 @@ public:
     ~FocusReturn();
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;
+    // The field that gets the keyboard back (null when there is none).
+    QWidget* field() const { return focus_; }
 
 private:
     QPointer<QWidget> owner_;
     QPointer<QWidget> focus_;
 };
+
+// Keys typed at once after a window that had the keyboard closed (the next letter
+// right after the Return that closed a notice) were sent by the window system to
+// that window while it still had the keyboard: they arrive after it is hidden, where
+// no field takes them. From now on every key that reaches the hidden window goes on
+// to field, its press and then its release; the release of a key pressed before the
+// window closed (the key that closed it) ends there. Lasts as long as `closed`.
+void PassOnLateKeys(QWidget& closed, QWidget* field);
 
 // Asks for the activation of a window just shown. Where no window manager activates a
 // new window (a bare X display), its keys would otherwise go to the window behind. The

@@ -125,33 +125,6 @@ TEST_F(EditorKeysOnScreen, AltWithThePanelDigitOpensTheMediaDialog) {
     }
 }
 
-// The open notice of the program, if one stands on the screen.
-QMessageBox* OpenNotice() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) return m;
-    return nullptr;
-}
-
-// The keyboard of a learner who writes Hebrew beside German: the US layout and the
-// Hebrew one with all its points, for as long as the value lives.
-class HebrewKeyboard {
-public:
-    HebrewKeyboard() {
-        ok_ = QProcess::execute(QStringLiteral("setxkbmap"),
-                                {QStringLiteral("-layout"), QStringLiteral("us,il"), QStringLiteral("-variant"),
-                                 QStringLiteral(",biblical")}) == 0;
-    }
-    ~HebrewKeyboard() {
-        QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
-    }
-    HebrewKeyboard(const HebrewKeyboard&) = delete;
-    HebrewKeyboard& operator=(const HebrewKeyboard&) = delete;
-    bool Ok() const { return ok_; }
-
-private:
-    bool ok_ = false;
-};
-
 // A Hebrew line the learner empties with Ctrl+A and Backspace, after a point the
 // font cannot show was refused in a notice closed with its OK, keeps its Hebrew
 // style: the next Hebrew letter is taken without a word. Typed on a Hebrew X
@@ -174,7 +147,8 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, 5000));
     ASSERT_EQ(page.cboStyle->currentText(), hebrewStyle);
 
-    const HebrewKeyboard keyboard;
+    // The US layout and the Hebrew one with all its points.
+    const XKeyboardLayouts keyboard(QStringLiteral("us,il"), QStringLiteral(",biblical"));
     ASSERT_TRUE(keyboard.Ok()) << "setxkbmap";
     DialogSeam::SetTestMode(false);  // the real notice
     // final pe with a dagesh: the letter is taken, the point refused in a notice

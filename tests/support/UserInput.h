@@ -91,14 +91,20 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QApplication::processEvents();
 }
 
+// Puts what another program offers on the clipboard (which takes it) and pastes it
+// into the focused widget with the keys (Ctrl+V, or Shift+Insert).
+inline void PasteOffer(QMimeData* offer, Qt::Key key = Qt::Key_V, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QApplication::clipboard()->setMimeData(offer);
+    PressKey(key, mods);
+}
+
 // Puts text on the clipboard as another program does (plain and HTML) and pastes
 // it with Ctrl+V into the focused widget.
 inline void PasteKeys(const QString& text) {
     auto* mime = new QMimeData;
     mime->setText(text);
     mime->setHtml("<p>" + text + "</p>");
-    QApplication::clipboard()->setMimeData(mime);
-    PressKey(Qt::Key_V, Qt::ControlModifier);
+    PasteOffer(mime);
 }
 
 // Drags data from another program over the widget (a box's viewport) and drops it

@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 class MixedScriptAnswer : public QueryWindowFixture {
@@ -154,6 +156,48 @@ TEST_F(MixedScriptAnswer, AGreekWordPastedInAnyNormalFormIsGradedAsIt) {
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
         EXPECT_EQ(HandIn(), 100) << w.rtfInput->Text().toStdString();
     }
+}
+
+// οὐρανός copied from a web page, composed or decomposed, as the desktop's clipboard
+// offers it: a browser's UTF-8 and plain text beside its HTML, the HTML of a page
+// that puts nothing else on the clipboard, UTF-8 text alone. Pasted with Ctrl+V or
+// Shift+Insert, or dropped into the answer, and handed in with Return: the word.
+TEST_F(MixedScriptAnswer, AGreekWordFromAWebPageIsGradedAsItHoweverItComes) {
+    const QString word = QStringLiteral("\u03BF\u1F50\u03C1\u03B1\u03BD\u03CC\u03C2");
+    const struct Offered {
+        const char* what;
+        bool plain, utf8, html;
+    } offers[] = {{"browser", true, true, true}, {"HTML alone", false, false, true}, {"UTF-8 alone", false, true, false}};
+    enum class Way { CtrlV, ShiftInsert, Drop };
+    for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D})
+        for (const Offered& o : offers)
+            for (const Way way : {Way::CtrlV, Way::ShiftInsert, Way::Drop}) {
+                const QString text = word.normalized(form);
+                auto* offer = new QMimeData;
+                if (o.utf8) offer->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+                if (o.plain) offer->setData(QStringLiteral("text/plain"), text.toUtf8());
+                if (o.html)
+                    offer->setData(QStringLiteral("text/html"),
+                                   ("<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
+                                    "<span style=\"color: rgb(32, 33, 34); font-family: sans-serif;\">" +
+                                    text + "</span>")
+                                       .toUtf8());
+                SCOPED_TRACE(std::string(form == QString::NormalizationForm_C ? "composed, " : "decomposed, ") + o.what +
+                             (way == Way::CtrlV ? ", Ctrl+V" : way == Way::ShiftInsert ? ", Shift+Insert" : ", dropped"));
+                frmAbfrage& w = Ask("Bwgrkl", false, word);
+                ASSERT_EQ(Typing(), w.rtfInput);
+                DialogSeam::Clear();
+                if (way == Way::Drop) {
+                    const std::unique_ptr<QMimeData> dropped(offer);
+                    DropInto(w.rtfInput->viewport(), *dropped);
+                } else if (way == Way::ShiftInsert) {
+                    PasteOffer(offer, Qt::Key_Insert, Qt::ShiftModifier);
+                } else {
+                    PasteOffer(offer);
+                }
+                EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
+                EXPECT_EQ(HandIn(), 100) << w.rtfInput->Text().toStdString();
+            }
 }
 
 }  // namespace

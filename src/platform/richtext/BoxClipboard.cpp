@@ -9,7 +9,9 @@
 #include "platform/richtext/RtfDocument.h"
 
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -17,7 +19,8 @@
 
 namespace {
 
-const char* const kRtfTypes[] = {"text/rtf", "application/rtf"};
+const char* const kRtfTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+const QLatin1String kPlainTextCharset("text/plain;charset=");
 
 // A stretch of codes in one font, as the box holds them, and its Unicode.
 struct CodeRun {
@@ -250,6 +253,20 @@ QString DocumentUnicode(const RtfDocument& doc) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The plain text offered, in whatever character set it comes (a desktop offers
+// UTF-8 text as "text/plain;charset=utf-8", often beside "text/plain"); null when
+// there is none.
+QString OfferedPlainText(const QMimeData* data) {
+    if (data->hasFormat(QStringLiteral("text/plain")) || data->hasFormat(kPlainTextCharset + QLatin1String("utf-8")))
+        return data->text();
+    for (const QString& format : data->formats()) {
+        if (!format.startsWith(kPlainTextCharset, Qt::CaseInsensitive)) continue;
+        QStringDecoder decode(format.mid(kPlainTextCharset.size()).trimmed().toLatin1().constData());
+        if (decode.isValid()) return decode(data->data(format));
+    }
+    return {};
+}
+
 }  // namespace
 
 QString ProgramRtfMime() { return QStringLiteral("application/x-glossamarunder-rtf"); }
@@ -274,14 +291,19 @@ bool HasProgramRtf(const QMimeData* data) { return data != nullptr && data->hasF
 
 QString RtfUnicode(const QString& rtf) { return DocumentUnicode(ParseRtfDocument(rtf)); }
 
+bool OffersText(const QMimeData* data) {
+    return data != nullptr && (HasClipboardRtf(data) || !OfferedPlainText(data).isNull() || data->hasHtml());
+}
+
 QString OfferedUnicode(const QMimeData* data) {
     if (data == nullptr) return {};
+    QString text = OfferedPlainText(data);
     const QString rtf = HasClipboardRtf(data) ? ClipboardRtf(data) : QString();
     if (!rtf.isEmpty()) {
         const RtfDocument doc = ParseRtfDocument(rtf);
-        if (HoldsGlyphFont(doc) || !data->hasText()) return DocumentUnicode(doc);
+        if (HoldsGlyphFont(doc) || text.isNull()) return DocumentUnicode(doc);
     }
-    QString text = data->text();
+    if (text.isNull() && data->hasHtml()) text = QTextDocumentFragment::fromHtml(data->html()).toPlainText();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return WithoutControls(text);

@@ -28,9 +28,16 @@ bool HasProgramRtf(const QMimeData* data);
 // left out, no break at the end.
 QString RtfUnicode(const QString& rtf);
 
+// True when the content holds text a box can take: the program's own RTF, another
+// program's RTF, plain text in any character set, or HTML (a web page's copy may
+// offer nothing else).
+bool OffersText(const QMimeData* data);
+
 // The Unicode text another program offers: its RTF when that holds text in a glyph
-// font (its plain text would be the font's Latin codes), else its plain text, else
-// its RTF read as above. Paragraphs parted by "\n"; control characters left out.
+// font (its plain text would be the font's Latin codes), else its plain text (in
+// whatever character set it is offered), else its RTF read as above, else the text
+// of its HTML. Paragraphs parted by "\n"; control characters left out. In whatever
+// normal form it comes: the one conversion of the fonts makes it codes.
 QString OfferedUnicode(const QMimeData* data);
 
 // The Unicode text of the codes in the box's selection (paragraphs parted by "\n").

@@ -1019,7 +1019,7 @@ void CaretAfterPaste(RichTextBox& box, int32_t inserted) {
 QMimeData* RichTextBox::createMimeDataFromSelection() const { return SelectionMime(*this); }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
-    return HasClipboardRtf(source) || source->hasText();
+    return OffersText(source);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {

@@ -143,7 +143,7 @@ bool frmAbfrage::LessonEventFilter(QObject* watched, QEvent* event) {
 
 bool frmAbfrage::DropIntoAnswer(QObject* viewport, QDropEvent* drop) {
     const QMimeData* data = drop->mimeData();
-    if (drop->source() == viewport || data == nullptr || !(data->hasText() || HasClipboardRtf(data))) return false;
+    if (drop->source() == viewport || !OffersText(data)) return false;
     // The blank an empty answer box holds is no text of the learner's: the drop
     // replaces it in its style, as a paste does.
     if (rtfInput->Text() == QLatin1String(" ")) {

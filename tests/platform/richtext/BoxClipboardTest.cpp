@@ -16,11 +16,15 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
+#include <QStringEncoder>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,75 @@ TEST(BoxClipboardTest, WhatOtherProgramsOfferStoresTheCodesOfThePlainWord) {
             Drop(*dropped, Offer(plain, o.rtf));
             EXPECT_EQ(dropped->Text(), want.codes) << b.font << " " << b.charset << ", dropped " << o.what;
         }
+    }
+}
+
+// What a desktop's clipboard offers as a browser or a web page gives it: plain text
+// in a character set of its own, HTML alone, RTF under another name, beside HTML.
+// Each word pasted and dropped, composed or decomposed, stores the codes of the
+// word; the standard paste of the box's menu offers itself for every one of them.
+TEST(BoxClipboardTest, TextOfferedInAnyFormatAndNormalFormStoresTheWord) {
+    const struct Box {
+        const char* font;
+        int charset;
+        QString word;
+    } boxes[] = {{"Bwgrkl", 0, U("οὐρανός")}, {"Times New Roman", 161, U("λόγος")}, {"Bwhebb", 0, U("בְּרֵאשִׁית")}};
+    using Formats = std::vector<std::pair<const char*, QByteArray>>;
+    const auto html = [](const QString& w) {
+        return (QStringLiteral("<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
+                               "</head><body><!--StartFragment--><span style=\"font-family: sans-serif;\">") +
+                w + QStringLiteral("</span><!--EndFragment--></body></html>"))
+            .toUtf8();
+    };
+    const struct Offered {
+        const char* what;
+        Formats (*formats)(const QString& word, const QByteArray& html);
+    } offers[] = {
+        {"a browser's plain text and HTML",
+         [](const QString& w, const QByteArray& h) {
+             return Formats{{"text/plain;charset=utf-8", w.toUtf8()}, {"text/plain", w.toUtf8()}, {"text/html", h}};
+         }},
+        {"HTML alone", [](const QString&, const QByteArray& h) { return Formats{{"text/html", h}}; }},
+        {"UTF-8 text alone",
+         [](const QString& w, const QByteArray&) { return Formats{{"text/plain;charset=utf-8", w.toUtf8()}}; }},
+        {"UTF-16 text alone",
+         [](const QString& w, const QByteArray&) {
+             return Formats{{"text/plain;charset=utf-16", QStringEncoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom)(w)}};
+         }},
+        {"RTF as rich text",
+         [](const QString& w, const QByteArray&) { return Formats{{"text/richtext", EncodeCp1252(EscapedRtf(w))}}; }},
+        {"RTF beside HTML",
+         [](const QString& w, const QByteArray& h) {
+             return Formats{{"text/rtf", EncodeCp1252(EscapedRtf(w))}, {"text/html", h}};
+         }},
+    };
+    for (const Box& b : boxes) {
+        const UnicodeCodes want = CodesForText(FontSpec{b.font, b.charset}, b.word);
+        ASSERT_TRUE(want.ok() && !want.codes.isEmpty()) << b.font;
+        for (const auto form : {QString::NormalizationForm_C, QString::NormalizationForm_D})
+            for (const Offered& o : offers) {
+                const QString word = b.word.normalized(form);
+                const auto offer = [&] {
+                    auto* m = new QMimeData;
+                    for (const auto& [format, bytes] : o.formats(word, html(word))) m->setData(QLatin1String(format), bytes);
+                    return m;
+                };
+                const std::string what = std::string(b.font) + " " + std::to_string(b.charset) + ", " +
+                                         (form == QString::NormalizationForm_C ? "composed " : "decomposed ") + o.what;
+                auto pasted = BoxIn(b.font, b.charset);
+                QApplication::clipboard()->setMimeData(offer());
+                const std::unique_ptr<QMenu> menu(pasted->createStandardContextMenu());
+                QAction* paste = nullptr;
+                for (QAction* a : menu->actions())
+                    if (a->objectName() == QLatin1String("edit-paste")) paste = a;
+                ASSERT_NE(paste, nullptr);
+                EXPECT_TRUE(paste->isEnabled()) << what;
+                paste->trigger();
+                EXPECT_EQ(pasted->Text(), want.codes) << what << ", pasted";
+                auto dropped = BoxIn(b.font, b.charset);
+                Drop(*dropped, offer());
+                EXPECT_EQ(dropped->Text(), want.codes) << what << ", dropped";
+            }
     }
 }
 

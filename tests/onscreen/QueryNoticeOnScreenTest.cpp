@@ -1,0 +1,86 @@
+// The answer box of the query window on a real display, typed into with the X
+// keyboard as a learner types (tests/support/run_on_x_display.sh).
+#include "training/QueryWindowFixture.h"
+
+#include "platform/Dialogs.h"
+#include "platform/richtext/RichTextBox.h"
+#include "render/styles/Styles.h"
+#include "XPointer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <iterator>
+
+namespace {
+
+class QueryNoticeOnScreen : public QueryWindowFixture {
+protected:
+    void TearDown() override {
+        if (QMessageBox* m = OpenNotice()) m->close();
+        DialogSeam::SetTestMode(true);
+        QueryWindowFixture::TearDown();
+    }
+    // A lesson asking one German word into Hebrew (אָדָם) in a Hebrew glyph font,
+    // typed right to left; the learner clicks into the answer box (the nth time at
+    // another point: the X pointer waits for a move that changes its place).
+    frmAbfrage& AskHebrew(int nth) {
+        constexpr int32_t kGerman = 1, kHebrew = 2;
+        gStyles[size_t(kHebrew)].FontName = QStringLiteral("Bwhebb");
+        gStyles[size_t(kHebrew)].Backwards = true;
+        SetOptInt(Opt_MainSty1, int16_t(kGerman));
+        SetOptInt(Opt_MainSty2, int16_t(kHebrew));
+        SetOptBool(Opt_InputOn, true);
+        const QString answer = "<sty " + gStyles[size_t(kHebrew)].Shortcut + ">'a'd~";
+        StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>Mensch</lin></wrd></ent>",
+                              "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
+        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = 0;
+        frmAbfrage& w = Show(800, 600);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.window()));
+        constexpr int kStep = 12;
+        QWidget* box = w.rtfInput->viewport();
+        EXPECT_TRUE(XClick(box, QPoint(box->width() / 2 + nth * kStep, box->height() / 2)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.rtfInput; }, 5000));
+        return w;
+    }
+};
+
+// A Greek letter typed into the Hebrew answer is refused in a notice. The learner
+// closes it (by Return, Escape or its button) and types on at once: the next letter
+// is in the answer, also when the window system sent its key to the notice before
+// the notice had given the keyboard back.
+TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheNoticeIsInTheAnswer) {
+    const XKeyboardLayouts keyboard(QStringLiteral("us,gr"));
+    ASSERT_TRUE(keyboard.Ok()) << "setxkbmap";
+    const struct {
+        const char* name;
+        const char* key;  // the key that answers the notice; none: its OK button
+    } answers[] = {{"Return", "Return"}, {"Escape", "Escape"}, {"OK button", nullptr}};
+    for (int nth = 0; nth < int(std::size(answers)); ++nth) {
+        const auto& a = answers[nth];
+        SCOPED_TRACE(a.name);
+        frmAbfrage& w = AskHebrew(nth);
+        ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+        DialogSeam::SetTestMode(false);  // the real notice
+        ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+            << w.rtfInput->Text().toStdString();
+        ASSERT_TRUE(XDo({QStringLiteral("type"), QString::fromUtf8("\u03BB")}));
+        QMessageBox* notice = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); }, 5000))
+            << "no notice took the keyboard";
+        // The answer and the dalet right after it, as fast as a learner types.
+        if (a.key) ASSERT_TRUE(XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")}));
+        else ASSERT_TRUE(XClick(notice->button(QMessageBox::Ok)) && XKey(QStringLiteral("d")));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !OpenNotice(); }, 5000)) << "the notice stayed open";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+            << w.rtfInput->Text().toStdString();
+        EXPECT_FALSE(w.SolutionShown) << "the key that closed the notice handed the answer in";
+        if (QMessageBox* m = OpenNotice()) m->close();
+        DialogSeam::SetTestMode(true);
+    }
+}
+
+}  // namespace
