@@ -164,9 +164,9 @@ void EditInputPage::cmdSearch_Click() {
     c.Line = gEditLine;
     c.Kind = gCurKind;
     c.InputMode = view_.chkEmpty;
-    // The next search starts one character after the last hit's start, so that
-    // overlapping hits are found too.
-    auto from = [](int32_t start, bool selected) { return start + (selected ? 1 : 0); };
+    // The search starts at the selection's start (after a hit, the hit's) and never
+    // takes a match right there, so that it goes on to the next hit, also one that
+    // overlaps the last.
     if (c.BoxKind == 3) {
         // A media slot: its layer, its kind and the caret in its name.
         int slot = -1;
@@ -174,16 +174,14 @@ void EditInputPage::cmdSearch_Click() {
         if (QLineEdit* box = media ? media->LastSlotBox(slot) : nullptr) {
             c.MedLayer = gCurMedLayer;
             c.MedKind = int16_t(slot);
-            c.SelStart =
-                from(box->hasSelectedText() ? box->selectionStart() : box->cursorPosition(), box->hasSelectedText());
+            c.SelStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
         }
     } else if (QLineEdit* cell = ActiveCell(); cell && activeInCell_) {
         // The caret stands in the separator cell in front of the box.
         c.SelInTextBox = true;
-        c.SelStart =
-            from(cell->hasSelectedText() ? cell->selectionStart() : cell->cursorPosition(), cell->hasSelectedText());
+        c.SelStart = cell->hasSelectedText() ? cell->selectionStart() : cell->cursorPosition();
     } else if (RichTextBox* box = RichBox(active_)) {
-        c.SelStart = from(box->SelStart(), box->SelLength() > 0);
+        c.SelStart = box->SelStart();
     }
     // An info box: the info entry its panel shows.
     if (c.BoxKind == 1 && (gCurPanel == 1 || gCurPanel == 2))

@@ -1,6 +1,7 @@
 // The editor's search started again from its own hit goes on to the next hit; from
 // a hit in the last entry of the file it goes on at the first entry, and a hit that
-// is the only one in the file is found again after the walk has gone once around.
+// is the only one in the file is found again after the walk has gone once around,
+// and a hit overlapping the last one is not passed over.
 #include "EditInputPageFixture.h"
 #include "support/UserInput.h"
 
@@ -72,6 +73,29 @@ TEST_F(SearchAgainTest, TheOnlyHitInTheLastEntryIsFoundAgainAfterTheWalkAround) 
     const Hit door{last, 1, QStringLiteral("Tür")};
     EXPECT_EQ(SearchOnce(w, page), door);
     EXPECT_EQ(SearchOnce(w, page), door);
+    EXPECT_TRUE(DialogSeam::Shown().empty());
+}
+
+// A hit that overlaps the one before it is found next: "ss" in "Schlosssee" is
+// found at both of its places, one character apart.
+TEST_F(SearchAgainTest, AnOverlappingHitIsTheNextOne) {
+    const int32_t castle = Add(Column({QStringLiteral("castellum")}), Column({QStringLiteral("das Schloss")}));
+    const int32_t lake = Add(Column({QStringLiteral("lacus")}), Column({QStringLiteral("der Schlosssee")}));
+    EditInputPage& page = OpenSearch(QStringLiteral("ss"));
+    frmDBEdit& w = frmDBEdit::Default();
+    DialogSeam::Clear();
+    const struct {
+        int32_t nr;
+        int32_t start;
+    } expected[] = {{castle, 9}, {lake, 9}, {lake, 10}, {castle, 9}};
+    for (const auto& e : expected) {
+        const Hit hit = SearchOnce(w, page);
+        auto* box = qobject_cast<RichTextBox*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(hit.nr, e.nr);
+        EXPECT_EQ(hit.selected, QStringLiteral("ss"));
+        EXPECT_EQ(box->SelStart(), e.start) << "in entry " << e.nr;
+    }
     EXPECT_TRUE(DialogSeam::Shown().empty());
 }
 
