@@ -3,6 +3,7 @@
 #include "core/files/SeqFile.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/text/LocText.h"
 #include "platform/RunTimeError.h"
@@ -88,43 +89,44 @@ void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import
     out.Close();
 }
 
-bool ReadTxFile(const QString& path, TextTransferSettings& s, bool import) {
+void ReadTxSettings(const QByteArray& bytes, TextTransferSettings& s, bool import) {
     // Read into a copy, taken only when the file was read whole: a damaged file
     // never leaves half its values in the window.
     TextTransferSettings r = s;
-    try {
-        SeqReader in;
-        in.Open(path);
-        int32_t format = 0, version = 0;
-        in.Header(format, version);
-        r.FileDescription = DecodeDatText(in.Str());
-        r.First = DecodeDatText(in.Str());
-        r.Cont = ContFromNeutral(DecodeDatText(in.Str()));
-        r.Last = DecodeDatText(in.Str());
-        if (import) {
-            r.Append = in.Int() != 0;
-            r.UseSep = in.Int() != 0;
-        } else {
-            r.Num = DecodeDatText(in.Str());
-            r.GapStyle = std::clamp<int16_t>(in.Int(), 0, 2);
-            r.GapLen = in.Int() != 0;
-            r.PreviewChar = DecodeDatText(in.Str());
-        }
-        r.GapMark = in.Int() != 0;
-        r.GapMarkStyle = ListIndex(in.Int(), 3);
-        r.GapMarkTyped.clear();
-        r.ShowMed = in.Int() != 0;
-        r.MedStyle = ListIndex(in.Int(), 2);
-        r.MedMark = in.Int() != 0;
-        r.MedMarkStyle = ListIndex(in.Int(), 3);
-        r.MedMarkTyped.clear();
-        for (bool& on : r.ShowAdd) on = in.Int() != 0;
-        if (!in.AtWholeEnd()) return false;
-        s = r;
-        return true;
-    } catch (const RunTimeError&) {
-        return false;
+    SeqReader in;
+    in.OpenBytes(bytes);
+    int32_t format = 0, version = 0;
+    in.Header(format, version);
+    r.FileDescription = DecodeDatText(in.Str());
+    r.First = DecodeDatText(in.Str());
+    r.Cont = ContFromNeutral(DecodeDatText(in.Str()));
+    r.Last = DecodeDatText(in.Str());
+    if (import) {
+        r.Append = in.Int() != 0;
+        r.UseSep = in.Int() != 0;
+    } else {
+        r.Num = DecodeDatText(in.Str());
+        r.GapStyle = std::clamp<int16_t>(in.Int(), 0, 2);
+        r.GapLen = in.Int() != 0;
+        r.PreviewChar = DecodeDatText(in.Str());
     }
+    r.GapMark = in.Int() != 0;
+    r.GapMarkStyle = ListIndex(in.Int(), 3);
+    r.GapMarkTyped.clear();
+    r.ShowMed = in.Int() != 0;
+    r.MedStyle = ListIndex(in.Int(), 2);
+    r.MedMark = in.Int() != 0;
+    r.MedMarkStyle = ListIndex(in.Int(), 3);
+    r.MedMarkTyped.clear();
+    for (bool& on : r.ShowAdd) on = in.Int() != 0;
+    if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
+    s = std::move(r);
+}
+
+bool LoadTxFile(const QString& path, TextTransferSettings& s, bool import) {
+    return ReadUsersFileWhole(
+        path, [&](const QByteArray& bytes, const QString&) { ReadTxSettings(bytes, s, import); },
+        UsersFileWriter::User);
 }
 
 QString ReadTxDescription(const QString& path) {

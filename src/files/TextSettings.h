@@ -2,6 +2,7 @@
 // The settings of the text transfer window (what the learner sets to describe a
 // text file) and their files: ".txs" for the export, ".txl" for the import, with
 // the main part's language names kept in a neutral form ("[[1]:", "[[2]:").
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -44,10 +45,15 @@ QStringList OpenLanguageNames();
 // Writes the records of the mode (import: ".txl" layout) into path (file-system
 // form); raises RunTimeError on failure, the target then stays as it was.
 void WriteTxFile(const QString& path, const TextTransferSettings& s, bool import);
-// Reads the records of the mode into s (values limited to their lists); false when
-// the file cannot be read whole (every record closed by its line end), s then stays
-// as it was.
-bool ReadTxFile(const QString& path, TextTransferSettings& s, bool import);
+// Reads the records of the mode from the bytes of a whole settings file (every
+// record closed by its line end) into s, values limited to their lists; raises
+// RunTimeError when they are no whole file of the mode, s then stays as it was.
+void ReadTxSettings(const QByteArray& bytes, TextTransferSettings& s, bool import);
+// Reads the settings file at path into s by the rule of the files the user owns
+// (ReadUsersFileWhole, written by the user alone): false when it is missing, or when
+// it cannot be read whole, which is named in a message; s then stays as it was and
+// the file as it is.
+bool LoadTxFile(const QString& path, TextTransferSettings& s, bool import);
 // The description of a settings file; "" when it cannot be read.
 QString ReadTxDescription(const QString& path);
 

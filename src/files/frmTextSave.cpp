@@ -506,14 +506,8 @@ bool frmTextSave::LoadTx(const QString& name) {
     const QString path = PresetPath(Kind(), base);
     if (path.isEmpty()) return true;
     TextTransferSettings s = Settings();
-    if (!ReadTxFile(ToFsPath(path), s, gTextImport)) {
-        // Nothing of a damaged file is taken: the window keeps what it shows.
-        MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in der Datei \"~1\" sind beschädigt oder können "
-                                                "nicht gelesen werden und wurden nicht geladen.")),
-                         {path}),
-               vbExclamation);
-        return true;
-    }
+    // Nothing of a damaged file is taken (it is named): the window keeps what it shows.
+    if (!LoadTxFile(path, s, gTextImport)) return true;
     SetSettings(s);
     return false;
 }

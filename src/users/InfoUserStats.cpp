@@ -1,6 +1,8 @@
 #include "users/InfoUserStats.h"
 
+#include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -49,7 +51,11 @@ std::vector<FolderStat> FolderStats(const QString& trainingPath, int32_t today) 
          dir.entryList({QStringLiteral("*.tro")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted)) {
         const QString partner = folder + name.left(name.size() - 4) + QStringLiteral(".trt");
         if (!FileExists(partner)) continue;
-        GroupLoad(1, folder + name);
+        // The options file by the rule of every file the user owns: one that cannot
+        // be read whole is named once, kept as it is and counts for nothing here.
+        if (!ReadUsersFileWhole(folder + name,
+                                [](const QByteArray& bytes, const QString&) { GroupReadWhole(1, bytes); }))
+            continue;
         const QString langFolder = GetOptStr(kOptFiFolder);
         size_t row = 0;
         for (size_t r = 1; r < rows.size(); ++r)

@@ -171,6 +171,9 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
     if (rec.ShortName.isEmpty()) return;
     // Only now, with the password passed, the user's folder is touched.
     ClearStaleWorkFiles(gUserRootPath + rec.ShortName);
+    // His folder is held while he is signed in here: another instance's clean-up
+    // leaves the Temp files of this session.
+    HoldUserFolder(rec);
     AdoptNewVocFiles(rec.VocPath);
     if (loadSettings) {
         LoadUserSettings();

@@ -7,11 +7,11 @@
 #include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptGroupSnapshot.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/SettingsFileDetail.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
-#include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileHold.h"
@@ -84,22 +84,6 @@ struct FiOptionsOnDisk {
 FiOptionsOnDisk& FiOnDisk() {
     static FiOptionsOnDisk onDisk;
     return onDisk;
-}
-
-// The options file of the open file when it could not be read: it stays as it is,
-// and no save writes over it (the learner may still want what it holds).
-QString& FiKeptUnread() {
-    static QString path;
-    return path;
-}
-
-void ReportUnreadableFi(const QString& path) {
-    MsgBox(FormatMsg(LocText(QStringLiteral("Ihre persönlichen Einstellungen zu dieser Vokabeldatei in \"~1\" sind "
-                                            "beschädigt oder können nicht gelesen werden. Es gelten die Vorgaben. Die "
-                                            "Datei bleibt unverändert und wird nicht überschrieben: Einstellungen, "
-                                            "die Sie jetzt ändern, werden nicht gespeichert.§vf0010§")),
-                     {path}),
-           vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
 // The name a file of a paired save is written under before it is moved into place:
@@ -253,18 +237,15 @@ void LoadOrCreateFi() {
     }
     try {
         FiOnDisk().path.clear();
-        FiKeptUnread().clear();
-        if (!gFiPath.isEmpty() && FileExists(gFiPath)) {
-            if (GroupLoadReported(1, gFiPath, 2)) {
-                // A file read whole in the current form holds exactly these values.
-                if (gFileFormat == kFileFormat && gFileVersion == kFileVersion)
-                    FiOnDisk() = {gFiPath, TakeGroupSnapshot(1)};
-                AdaptLoadedFiOptions();
-            } else {
-                FiKeptUnread() = gFiPath;
-                CreateFiOptions();
-                ReportUnreadableFi(gFiPath);
-            }
+        // By the rule of every file the user owns: read whole or not at all; one that
+        // cannot be is named and kept as it is, and SaveFi does not write over it.
+        const bool read = !gFiPath.isEmpty() && ReadUsersFileWhole(gFiPath, [](const QByteArray& bytes, const QString&) {
+                              GroupReadWhole(1, bytes);
+                          });
+        if (read) {
+            // A file read whole in the current form holds exactly these values.
+            if (gFileFormat == kFileFormat && gFileVersion == kFileVersion) FiOnDisk() = {gFiPath, TakeGroupSnapshot(1)};
+            AdaptLoadedFiOptions();
         } else {
             CreateFiOptions();
         }
@@ -298,7 +279,7 @@ void SaveFi() {
     const OptGroupSnapshot options = TakeGroupSnapshot(1);
     FiOptionsOnDisk& onDisk = FiOnDisk();
     // An options file that could not be read is not written at all.
-    const bool kept = FiKeptUnread() == gFiPath;
+    const bool kept = IsKeptUnreadUsersFile(gFiPath);
     if (kept && !paired) return;
     if (kept || (paired && onDisk.path == gFiPath && onDisk.values == options && FileExists(gFiPath))) {
         KillFile(optNew);

@@ -19,10 +19,11 @@ bool IsValidFileId(const QString& fileId);
 
 // Loads the personal list and the per-file options of the open file; a user who
 // opens the file for the first time gets the options made from the defaults (the
-// file itself is written by the next SaveFi). An options file that cannot be read
-// is reported and gives the defaults as well; it is kept as it is, and SaveFi
-// writes the list alone until a file is loaded again. Failures other than those
-// of the list and the options file are reported ("modMain.LoadOrCreateFi").
+// file itself is written by the next SaveFi). The options file is read by the rule
+// of every file the user owns (ReadUsersFileWhole): one that cannot be read whole
+// is named once and gives the defaults as well; it is kept as it is, and SaveFi
+// writes the list alone until a load reads it whole again. Failures other than
+// those of the list and the options file are reported ("modMain.LoadOrCreateFi").
 void LoadOrCreateFi();
 
 // Writes the personal list and the per-file options (never over an options file

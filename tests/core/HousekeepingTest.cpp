@@ -9,7 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <set>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(GetFileLen, LengthOrZero) {
     TempProgramFolder prg(false);
@@ -88,4 +95,46 @@ TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
     gUser.TempPath = gUserRootPath + "Maria/Data/Link/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
+}
+
+// Two instances of the program with the same user signed in: the end of the
+// session in one leaves the Temp files while the other still runs (another process
+// holding the user's folder), and takes them once it is the last one; its own hold
+// never keeps them.
+TEST_F(TempFiles, StayWhileTheUserIsSignedInInAnotherInstance) {
+    const QString folder = prg_.file("Anwender/Maria");
+    HoldUserFolder(gUser);
+    ASSERT_TRUE(gUser.FolderInUse);
+    const QByteArray native = QFile::encodeName(folder);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // The other instance holds the folder as its sign-in does, and runs until it
+        // is killed (only system calls here: the test's threads stayed behind).
+        const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY);
+        const char held = fd >= 0 && ::flock(fd, LOCK_SH) == 0 ? '1' : '0';
+        (void)!::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(held, '1');
+    DeleteTempFiles();
+    EXPECT_FALSE(gUser.FolderInUse);
+    EXPECT_EQ(Left().size(), 9);
+
+    ::kill(other, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    // Signed in anew here, and alone: the end of this session takes them.
+    HoldUserFolder(gUser);
+    DeleteTempFiles();
+    EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
+                                   "x.glossa-work.tmp.bak"}));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }

@@ -324,6 +324,57 @@ TEST_F(TextSaveWindowTest, SavedSettingsSaveLoadAndDelete) {
     EXPECT_TRUE(w.lstTx->findItems(QStringLiteral("Meine Liste"), Qt::MatchExactly).isEmpty());
 }
 
+// A saved setting that cannot be read whole is named at each load the learner asks
+// for; nothing of it is taken and the file stays as it is, until he saves settings
+// under its name himself.
+TEST_F(TextSaveWindowTest, ADamagedSavedSettingIsNamedAtEachLoadAndKeptUntilSavedOver) {
+    const QString file = PresetPersonalFolder(4) + "Kaputt.txs";
+    const QByteArray damaged("20000,20033\r\n\"Beschreibung\"\r\n\"\"\r\n\"[[1]:Stichw");
+    ASSERT_TRUE(QDir().mkpath(PresetPersonalFolder(4)));
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+    };
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    AddFixture();
+    mdiFrame::Default().mnuTxtSave->trigger();
+    frmTextSave& w = frmTextSave::Default();
+    ASSERT_TRUE(w.isVisible());
+    Type(w.txtCont, QStringLiteral("[x]"));
+    w.tabText->setCurrentIndex(3);
+    const QList<QListWidgetItem*> items = w.lstTx->findItems(QStringLiteral("Kaputt"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    w.lstTx->scrollToItem(items.first());
+    const QRect r = w.lstTx->visualItemRect(items.first());
+    QTest::mouseClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+    for (int load = 1; load <= 2; ++load) {
+        DialogSeam::QueueButton(vbOK);
+        QTest::mouseDClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+        const QStringList shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1) << load;
+        EXPECT_TRUE(shown[0].contains("Kaputt.txs") && shown[0].contains("bleibt unverändert"))
+            << shown[0].toStdString();
+        EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[x]"));
+        EXPECT_EQ(bytes(), damaged);
+    }
+    // Saving under its name, confirmed, writes the settings shown over it.
+    EXPECT_EQ(w.txtTxFile->text(), QStringLiteral("Kaputt"));
+    DialogSeam::QueueButton(vbYes);
+    QTest::mouseClick(w.cmdSaveTx, Qt::LeftButton);
+    ASSERT_EQ(TakeShown().size(), 1);  // the question to overwrite
+    EXPECT_TRUE(bytes().contains("[x]"));
+    w.tabText->setCurrentIndex(1);
+    Type(w.txtCont, QStringLiteral("[y]"));
+    w.tabText->setCurrentIndex(3);
+    QTest::mouseDClick(w.lstTx->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(TakeShown().isEmpty());
+    EXPECT_EQ(w.txtCont->toPlainText(), QStringLiteral("[x]"));
+}
+
 }  // namespace
 
 // The window stays while another file is opened: its main part follows the new

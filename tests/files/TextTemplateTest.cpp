@@ -252,7 +252,7 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     EXPECT_TRUE(f.readAll().contains("[[1]:Stichw\xf6rter]<TAB>[[2]:Satz]"));
     SetOptStr(Opt_LangName1, QStringLiteral("Spanisch"));
     TextTransferSettings back;
-    ASSERT_TRUE(ReadTxFile(path, back, false));
+    ASSERT_TRUE(LoadTxFile(path, back, false));
     EXPECT_EQ(back.Cont, QStringLiteral("[Spanisch: Stichwörter]<TAB>[Deutsch: Satz]"));
     EXPECT_EQ(back.First, s.First);
     EXPECT_EQ(back.MedMarkStyle, -1);
@@ -260,10 +260,11 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
     EXPECT_EQ(back.GapStyle, 2);
     EXPECT_EQ(back.ShowAdd, s.ShowAdd);
     // The import layout: "#FALSE#" chooses overwriting. A file cut short, also
-    // one whose last value lost its line end, fails and leaves every value as it was.
+    // one whose last value lost its line end, fails and leaves every value as it was;
+    // it is named at each load and stays as it is.
     s.Append = false;
     WriteTxFile(path, s, true);
-    ASSERT_TRUE(ReadTxFile(path, back, true));
+    ASSERT_TRUE(LoadTxFile(path, back, true));
     EXPECT_FALSE(back.Append);
     QFile whole(path);
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
@@ -277,10 +278,19 @@ TEST_F(TextTemplateTest, SettingsFilesKeepLanguagesNeutral) {
         TextTransferSettings kept = back;
         kept.FileDescription = QStringLiteral("bisher");
         TextTransferSettings read = kept;
-        EXPECT_FALSE(ReadTxFile(path, read, true));
+        for (int load = 1; load <= 2; ++load) {
+            DialogSeam::QueueButton(vbOK);
+            EXPECT_FALSE(LoadTxFile(path, read, true));
+            const QStringList shown = TakeShown();
+            ASSERT_EQ(shown.size(), 1) << load;
+            EXPECT_TRUE(shown[0].contains(path) && shown[0].contains("bleibt unverändert")) << shown[0].toStdString();
+        }
         EXPECT_EQ(read.FileDescription, kept.FileDescription);
         EXPECT_EQ(read.First, kept.First);
         EXPECT_EQ(read.Cont, kept.Cont);
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), damaged);
     }
 }
 
@@ -293,7 +303,7 @@ TEST_F(TextTemplateTest, ShippedPresetsReadAndPassTheirChecks) {
         BuildTemplateElems(import);
         for (const QString& f : files) {
             TextTransferSettings s;
-            ASSERT_TRUE(ReadTxFile(dir.filePath(f), s, import)) << f.toStdString();
+            ASSERT_TRUE(LoadTxFile(dir.filePath(f), s, import)) << f.toStdString();
             EXPECT_FALSE(s.FileDescription.isEmpty()) << f.toStdString();
             EXPECT_TRUE(s.Cont.contains(QStringLiteral("[Latein: Stichwörter]"))) << f.toStdString();
             LayoutError err;

@@ -158,6 +158,32 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
     w.cmdOK_Click();
 }
 
+// An options file that cannot be read whole counts for nothing: it is named once,
+// in plain words, and stays as it is; the other files are counted as before.
+TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
+    TrainedFile("f1", "Latein", 10, {{50, 2, 3}});
+    TrainedFile("f2", "Griechisch", 7, {{30, 1, 10}});
+    const QString damaged = gUser.TrainingPath + "f2.tro";
+    QFile tro(damaged);
+    ASSERT_TRUE(tro.resize(tro.size() / 2));
+    ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
+    const QByteArray cut = tro.readAll();
+    tro.close();
+    for (int scan = 1; scan <= 2; ++scan) {
+        if (scan == 1) DialogSeam::QueueButton(vbOK);
+        const std::vector<FolderStat> rows = FolderStats(gUser.TrainingPath, Today());
+        ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
+        EXPECT_EQ(rows[1].folder, "Latein");
+        EXPECT_EQ(rows[0].available, 10);
+        ASSERT_EQ(DialogSeam::Shown().size(), 1) << scan;
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(damaged) &&
+                    DialogSeam::Shown()[0].text.contains("wird nicht überschrieben"))
+            << DialogSeam::Shown()[0].text.toStdString();
+    }
+    ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tro.readAll(), cut);
+}
+
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     gUser.Sessions = 26;
     // Ten minutes ago: old enough to be reported at any hour. Whether the notice

@@ -2,6 +2,7 @@
 // damaged files, the score check and the automatic choice of a user.
 #include "users/UserFile.h"
 
+#include "core/files/Housekeeping.h"
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
@@ -20,8 +21,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -615,6 +618,25 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     EXPECT_TRUE(QFile::exists(data + running));
     EXPECT_TRUE(QFile::exists(data + "Notiz.tmp"));
     EXPECT_TRUE(QFile::exists(prg.file("Anwender/anna/Training/Latein.trt.backup")));
+}
+
+// A signed-in user's folder is held by his session, so that the end of a session of
+// another instance leaves the Temp files of this one; the end of his session lets go.
+TEST_F(UserFileTest, TheSignInHoldsTheUsersFolderUntilTheSessionEnds) {
+    SaveNewUser("anna");
+    const auto othersAlone = [&] {
+        const int fd = ::open(QFile::encodeName(prg.file("Anwender/anna")).constData(), O_RDONLY | O_DIRECTORY);
+        const bool alone = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (fd >= 0) ::close(fd);
+        return alone;
+    };
+    gUser = gUserTemplate;
+    ASSERT_TRUE(othersAlone());
+    LoadUser(gUser, "anna", true, false);
+    ASSERT_EQ(gUser.ShortName, "anna");
+    EXPECT_FALSE(othersAlone());
+    DeleteTempFiles();
+    EXPECT_TRUE(othersAlone());
 }
 
 TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotShifted) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <vector>
 #include <random>
 
 #include <fcntl.h>
@@ -175,10 +176,11 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     EXPECT_EQ(GetOptStr(15003), "Cicero");  // the references are stored all the same
 }
 
-// The options file of the file opened next, cut anywhere (a crash, a full disk):
-// it shows the defaults and a message, not the values of the file before, and stays
-// byte for byte as it was through the saves that follow, while the results booked
-// meanwhile still reach the personal list.
+// The options file of the file opened next, cut anywhere (a crash, a full disk),
+// also just before its last line end or inside its last value: it shows the
+// defaults and a message, not the values of the file before, and stays byte for
+// byte as it was through the saves that follow, while the results booked meanwhile
+// still reach the personal list. Opened again, the same damage is not named again.
 TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     OpenWithUser(4);
     const QString idA = QStringLiteral("Lat-Cic-20050321-143005-0aaaaaaa");
@@ -202,8 +204,14 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     SaveFi();
     ASSERT_TRUE(TakeShown().isEmpty());
 
-    for (const int percent : {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}) {
-        const QByteArray cut = whole.left(whole.size() * percent / 100);
+    std::vector<qsizetype> sizes;
+    for (const int percent : {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}) sizes.push_back(whole.size() * percent / 100);
+    ASSERT_TRUE(whole.endsWith("\"\r\n"));
+    sizes.push_back(whole.size() - 2);  // the last line end lost
+    sizes.push_back(whole.size() - 3);  // and the last value's closing quote
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const int percent = int(i) + 1;  // the case's number: a value booked in it
+        const QByteArray cut = whole.left(sizes[i]);
         ASSERT_TRUE(fileB.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(fileB.write(cut), cut.size());
         fileB.close();
@@ -212,10 +220,10 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         DialogSeam::QueueButton(vbOK);
         load(idB);
         const QStringList shown = TakeShown();
-        ASSERT_EQ(shown.size(), 1) << percent << " %";
+        ASSERT_EQ(shown.size(), 1) << "case " << percent;
         EXPECT_TRUE(shown[0].contains(pathB)) << shown[0].toStdString();
-        EXPECT_EQ(GetOptLong(Opt_TutPoints), 0) << percent << " %";
-        EXPECT_EQ(GetOptStr(15011), "") << percent << " %";
+        EXPECT_EQ(GetOptLong(Opt_TutPoints), 0) << "case " << percent;
+        EXPECT_EQ(GetOptStr(15011), "") << "case " << percent;
         EXPECT_EQ(GetOptStr(15003), "Cicero");  // the file's references as for a new user
 
         SetOptStr(15011, QStringLiteral("changed"));
@@ -223,14 +231,14 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
         SaveFi();
         SaveFi();
         ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
-        EXPECT_EQ(fileB.readAll(), cut) << percent << " %";
+        EXPECT_EQ(fileB.readAll(), cut) << "case " << percent;
         fileB.close();
         EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(pathB)));
         ClearVocList();
-        DialogSeam::QueueButton(vbOK);
         load(idB);
         EXPECT_EQ(GetVocValue(2), percent);
-        EXPECT_EQ(TakeShown().size(), 1);
+        EXPECT_TRUE(TakeShown().isEmpty());
+        EXPECT_EQ(GetOptStr(15011), "");
     }
 }
 
@@ -380,7 +388,6 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
         const char* what;
         std::function<void()> before;  // after the load, before the booking's save
         bool rewritten;
-        bool unreadable = false;  // the load after the save reports the options file
     };
     const Case cases[] = {
         {"only the list changed", [] {}, false},
@@ -401,7 +408,8 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              LoadOrCreateFi();
          },
          true},
-        // The damaged file stays for the learner to look at: the list is saved alone.
+        // The damaged file stays for the learner to look at: the list is saved alone,
+        // and the load after the save, of the same damage, does not name it again.
         {"the options file could not be read whole",
          [&] {
              QFile tro(gFiPath);
@@ -411,7 +419,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
              LoadOrCreateFi();
              TakeShown();
          },
-         false, true},
+         false},
     };
     OpenWithUser(4);
     int32_t value = 20;
@@ -432,9 +440,8 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
 
         GroupReset(1);
         ClearVocList();
-        if (c.unreadable) DialogSeam::QueueButton(vbOK);
         LoadOrCreateFi();
-        EXPECT_EQ(TakeShown().size(), c.unreadable ? 1 : 0);
+        EXPECT_TRUE(TakeShown().isEmpty());
         EXPECT_EQ(GroupToStr(1), group1);
         EXPECT_EQ(GetVocValue(2), value);
     }

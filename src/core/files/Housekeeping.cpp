@@ -4,6 +4,7 @@
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "platform/FsPath.h"
+#include "platform/WorkFileHold.h"
 #include "platform/WorkFileName.h"
 
 #include <QDir>
@@ -40,13 +41,28 @@ int32_t MakeRandomId() {
     return high * 65536 + low;
 }
 
+namespace {
+QString UserFolder(const UserRec& rec) { return ToFsPath(gUserRootPath + rec.ShortName); }
+}  // namespace
+
+void HoldUserFolder(UserRec& rec) {
+    rec.FolderInUse.reset();
+    if (rec.ShortName.isEmpty() || gUserRootPath.isEmpty()) return;
+    rec.FolderInUse = std::make_shared<const FolderHold>(UserFolder(rec), FolderHold::Together);
+}
+
 void DeleteTempFiles() {
+    gUser.FolderInUse.reset();
     if (gUser.ShortName.isEmpty() || gUser.TempPath.isEmpty() || gUserRootPath.isEmpty()) return;
     // Judged on the resolved folders, so that neither ".." nor a link leads the
     // deletion out of the users folder.
     const QString temp = QFileInfo(ToFsPath(gUser.TempPath)).canonicalFilePath();
     const QString root = QFileInfo(ToFsPath(gUserRootPath)).canonicalFilePath();
     if (temp.isEmpty() || root.isEmpty() || !temp.startsWith(root + '/')) return;
+    // Another running instance in which the user is signed in may be working with
+    // the files: they stay until the session that ends is the last one.
+    const FolderHold alone(UserFolder(gUser), FolderHold::Alone);
+    if (!alone.Held()) return;
     // Only the program's own files go, by their Temp work names: a learner's
     // "Notiz.tmp" in the folder stays.
     const QDir dir(temp);

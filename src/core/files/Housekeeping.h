@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+struct UserRec;
+
 // The file's length in bytes; 0 when it cannot be read (or does not fit a Long).
 int32_t GetFileLen(const QString& path);
 // The number of user folders in gUserRootPath, the anonymous user "anonym" (in
@@ -14,8 +16,14 @@ int32_t CountUsers();
 // generator (seeded from the clock once), so that two calls never repeat a
 // sequence even within one second.
 int32_t MakeRandomId();
-// Deletes the program's own files of the signed-in user's Temp folder, those with
-// a Temp work name (WorkFileName.h), and no other; does nothing when no user is
-// signed in or when the folder, resolved, does not lie inside the users folder. A
-// file that cannot be deleted stays: it is the program's and is made anew.
+// Holds the user's own folder for the session that starts with his sign-in in this
+// instance of the program (rec.FolderInUse): every instance in which he is signed
+// in holds it, until DeleteTempFiles ends the session.
+void HoldUserFolder(UserRec& rec);
+// Ends the signed-in user's session in this instance (its hold on his folder goes)
+// and deletes the program's own files of his Temp folder, those with a Temp work
+// name (WorkFileName.h), and no other; does nothing when no user is signed in, when
+// the folder, resolved, does not lie inside the users folder, or while another
+// running instance in which he is signed in holds his folder (it works with them).
+// A file that cannot be deleted stays: it is the program's and is made anew.
 void DeleteTempFiles();

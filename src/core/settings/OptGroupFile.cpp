@@ -75,36 +75,51 @@ void GroupSave(int group, const QString& path) {
 
 void GroupLoad(int group, const QString& path) { GroupLoadReported(group, path, 0); }
 
+namespace {
+
+// Reads the values of the group from a settings file of records, from its header
+// on, into the group. Every value starts from its default: nothing of a group read
+// before stays beside a file of fewer values. Raises RunTimeError when a value is
+// missing or of the wrong kind.
+void ReadGroupValues(int group, SeqReader& in) {
+    GroupReset(group);
+    in.Header();
+    const int32_t types = std::min(in.Long(), int32_t(kOptTypes));
+    const auto& start = gOptStart[group];
+    for (int type = 1; type <= types; ++type) {
+        const int32_t written = in.Long();
+        const int32_t have = gOptCount[group][type];
+        const int32_t s = start[type];
+        for (int32_t i = 1; i <= written; ++i) {
+            if (i > have) {
+                in.Str();  // a value the group does not have
+                continue;
+            }
+            switch (type) {
+                case optBool: gOptBool[s + i] = in.Bool(); break;
+                case optInt: gOptInt[s + i] = in.Int(); break;
+                case optLong: gOptLong[s + i] = in.Long(); break;
+                case optSng: gOptSng[s + i] = in.Sng(); break;
+                default: gOptStr[s + i] = DecodeDatText(in.Str()); break;
+            }
+        }
+    }
+}
+
+// What follows the values read: the older tutor system converted.
+void FinishGroupRead(int group) {
+    if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
+}
+
+}  // namespace
+
 bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
     if (group < 1 || group > kOptGroups) return false;
-    // Every value starts from its default: nothing of a group read before stays,
-    // beside a file of fewer values or in place of a damaged one.
-    GroupReset(group);
     try {
         SeqReader in;
         in.Open(ToFsPath(path));
-        in.Header();
-        const int32_t types = std::min(in.Long(), int32_t(kOptTypes));
-        const auto& start = gOptStart[group];
-        for (int type = 1; type <= types; ++type) {
-            const int32_t written = in.Long();
-            const int32_t have = gOptCount[group][type];
-            const int32_t s = start[type];
-            for (int32_t i = 1; i <= written; ++i) {
-                if (i > have) {
-                    in.Str();  // a value the group does not have
-                    continue;
-                }
-                switch (type) {
-                    case optBool: gOptBool[s + i] = in.Bool(); break;
-                    case optInt: gOptInt[s + i] = in.Int(); break;
-                    case optLong: gOptLong[s + i] = in.Long(); break;
-                    case optSng: gOptSng[s + i] = in.Sng(); break;
-                    default: gOptStr[s + i] = DecodeDatText(in.Str()); break;
-                }
-            }
-        }
-        if (group == 1 && gFileVersion < kTutSysTextVersion) ConvertOldTutSys();
+        ReadGroupValues(group, in);
+        FinishGroupRead(group);
         return true;
     } catch (const RunTimeError& e) {
         // What was read before the damage is dropped as well: half a group (half a
@@ -112,5 +127,22 @@ bool GroupLoadReported(int group, const QString& path, int16_t reportLevel) {
         GroupReset(group);
         ReportError(reportLevel, e.number(), "modMain.GroupLoad", path);
         return false;
+    }
+}
+
+void GroupReadWhole(int group, const QByteArray& bytes) {
+    if (group < 1 || group > kOptGroups) RaiseError(errSubscriptOutOfRange);
+    try {
+        SeqReader in;
+        in.OpenBytes(bytes);
+        ReadGroupValues(group, in);
+        // A file cut inside its last value, or after it before its line end, may
+        // have lost part of that value.
+        if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
+        FinishGroupRead(group);
+    } catch (...) {
+        // Nothing of a file that is not whole stays: the group holds its defaults.
+        GroupReset(group);
+        throw;
     }
 }

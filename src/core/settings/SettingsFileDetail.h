@@ -52,12 +52,21 @@ using SettingsReader = std::function<void(const QByteArray& bytes, const QString
 SettingsTaken ReadSettingsWhole(bool useUserCopy, const QString& fileName, const char* routine,
                                 const SettingsReader& read, const QString& path = QString(), bool report = true);
 
+// Who writes a file the user owns: the program by itself (his personal style file,
+// his options of a vocabulary file, the record of take-overs), or only the user, when
+// he saves it under its name himself (the saved settings of the text transfer).
+enum class UsersFileWriter { Program, User };
+
 // Reads a file the user owns that lies at a path of its own (his personal style
-// file Training/<file id>.sty, ...) by the same rule, through read: true when it was
+// file Training/<file id>.sty, his options of a vocabulary file Training/<file
+// id>.tro, a saved setting, ...) by the same rule, through read: true when it was
 // read whole. A missing file gives false without a word; a file that cannot be read
-// whole gives false, is named once in plain German, and stays as it is: no save
-// writes over it (IsKeptUnreadUsersFile) until a load reads it whole again.
-bool ReadUsersFileWhole(const QString& path, const SettingsReader& read);
+// whole gives false, is named in plain German, and stays as it is. One the program
+// writes is named once, and no save writes over it (IsKeptUnreadUsersFile) until a
+// load reads it whole again; one only the user writes is named at every load he
+// asks for, and stays until he saves settings under its name himself.
+bool ReadUsersFileWhole(const QString& path, const SettingsReader& read,
+                        UsersFileWriter writer = UsersFileWriter::Program);
 // True when the user's file at path was not read whole and must not be saved over.
 bool IsKeptUnreadUsersFile(const QString& path);
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class FolderHold;
 
 constexpr int kStatCategories = 25;  // statistics categories 0..24
 constexpr int kTopicCount = 132;     // help topics 1..132 (slot 0 unused)
@@ -76,6 +79,10 @@ struct UserRec {
     // existing user file, so the record holds less than the file. The next save
     // keeps that file as a backup copy before it writes the record.
     bool LoadedPartly = false;
+    // Not stored: the user's own folder, held while he is signed in in this instance
+    // of the program (HoldUserFolder), so that the clean-up at the end of another
+    // instance's session leaves the Temp files this one works with.
+    std::shared_ptr<const FolderHold> FolderInUse;
 };
 
 // The current user; an empty ShortName means that no user is signed in.

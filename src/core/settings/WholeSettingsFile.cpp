@@ -52,6 +52,16 @@ void ReportUnreadableUserFile(const QString& file) {
            vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
 }
 
+// Tells the user that the settings he saved in the file are damaged, that nothing
+// of them was loaded and that the file stays as it is until he saves over it.
+void ReportUnreadableSavedSettings(const QString& file) {
+    MsgBox(FormatMsg(LocText(QStringLiteral("Die Einstellungen in \"~1\" sind beschädigt oder können nicht gelesen "
+                                            "werden und wurden nicht geladen. Die Datei bleibt unverändert, bis Sie "
+                                            "Einstellungen unter ihrem Namen speichern.")),
+                     {file}),
+           vbExclamation + vbOKOnly, LocText(QStringLiteral("Fehler§xm1020§")));
+}
+
 // Reads the file at path whole through read; the failure's number, or 0. bytes:
 // what the file held, as far as it could be read.
 int32_t ReadWhole(const QString& path, const SettingsReader& read, QByteArray& bytes) {
@@ -134,7 +144,7 @@ bool IsKeptUnreadSettingsFile(bool useUserCopy, const QString& fileName, const Q
     return kept != KeptUnread().constEnd() && kept->path == path;
 }
 
-bool ReadUsersFileWhole(const QString& path, const SettingsReader& read) {
+bool ReadUsersFileWhole(const QString& path, const SettingsReader& read, UsersFileWriter writer) {
     const QString key = KeptPathKey(path);
     if (!SomethingAt(path)) {
         KeptUnread().remove(key);
@@ -144,6 +154,12 @@ bool ReadUsersFileWhole(const QString& path, const SettingsReader& read) {
     if (ReadWhole(path, read, bytes) == 0) {
         KeptUnread().remove(key);
         return true;
+    }
+    if (writer == UsersFileWriter::User) {
+        // Only the user's own save writes it: nothing is to be held off, and a load he
+        // asked for is answered every time.
+        ReportUnreadableSavedSettings(path);
+        return false;
     }
     if (Keep(key, path, bytes)) ReportUnreadableUserFile(path);
     return false;

@@ -112,12 +112,12 @@ public:
                 renderedHold_.reset();
                 rendered_ = std::make_unique<QTemporaryFile>(PlayCopyTemplate(QDir::tempPath()));
                 QByteArray recording;
-                if (!ReadRegularFile(fsPath, kMaxSoundFileSize, recording) || !rendered_->open() ||
-                    rendered_->write(recording) < 0)
+                if (!ReadRegularFile(fsPath, kMaxSoundFileSize, recording) || !rendered_->open())
                     return Fail(error, rendered_->errorString());
-                // Held while it plays: the start of another instance clears only
-                // copies that nobody holds.
+                // Held from its making on while it plays: the start of another
+                // instance clears only copies that nobody holds.
                 renderedHold_ = std::make_unique<WorkFileHold>(*rendered_);
+                if (rendered_->write(recording) < 0) return Fail(error, rendered_->errorString());
                 rendered_->close();
                 source = rendered_->fileName();
             }
