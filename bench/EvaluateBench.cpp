@@ -6,8 +6,16 @@
 // rows' two language fields read with one SQL query, their beginnings measured, a
 // sort, the personal list and User.dat written once). Timed in turns; median
 // ratio and time per entry printed.
+//
+// Then the window itself at the end of a lesson of 10 and 100 entries: the
+// evaluation shown as the lesson end shows it (activated, computed, its table
+// drawn, painted), then booked by Enter until the window is gone; beside each the
+// bare work it stands for (the rows' texts read with one SQL query and measured;
+// the values set, the personal list and User.dat written). Wall clock, since the
+// wait is what the learner sees.
 #include "training/evaluate/EvalDir.h"
 #include "training/evaluate/EvalValues.h"
+#include "training/evaluate/frmEvaluate.h"
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
@@ -24,9 +32,12 @@
 #include "VocBenchFile.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -57,11 +68,93 @@ std::vector<int32_t> MakeLesson(int n) {
     return vocs;
 }
 
+// The bare query of the rows' numbers and texts, with its parameters.
+struct TextQuery {
+    QString sql;
+    std::vector<DbValue> params;
+};
+TextQuery LessonTexts(const QStringList& cols, const std::vector<int32_t>& vocs) {
+    TextQuery q;
+    q.sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
+                .arg(DbQuoteName(QStringLiteral("Nr")), DbQuoteName(cols[0]), DbQuoteName(cols[1]),
+                     DbQuoteName(kVocTable));
+    for (size_t i = 0; i < vocs.size(); ++i) {
+        q.sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+        q.params.emplace_back(vocs[i]);
+    }
+    q.sql += ')';
+    return q;
+}
+
 FontSpec TableFont() {
     FontSpec f;
     f.Name = QStringLiteral("Arial");
     f.Size = 8;
     return f;
+}
+
+double WallMs(const std::function<void()>& step) {
+    QElapsedTimer t;
+    t.start();
+    step();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The window at the end of lessons of 10 and 100 entries, shown and booked by Enter.
+void RunWindow(const QStringList& cols, const std::function<int32_t(int, const QString&)>& measure) {
+    frmEvaluate& w = frmEvaluate::Default();
+    w.resize(720, 600);
+    for (const int n : bench::SmokeSizes({10, 100})) {
+        std::vector<double> shown, booked, showBase, bookBase, showRatio, bookRatio;
+        const int samples = bench::SmokeRun() ? 1 : 9;
+        for (int i = 0; i < samples + 1; ++i) {
+            const std::vector<int32_t> vocs = MakeLesson(n);
+            const double s = WallMs([&] {
+                ShowEvaluation();
+                if (!QTest::qWaitForWindowExposed(&w)) bench::Fail("the evaluation is not shown");
+                QApplication::processEvents();
+            });
+            if (w.Table.Count != n) bench::Fail("the evaluation table does not hold the lesson");
+            const double b = WallMs([&] {
+                QTest::keyClick(&w, Qt::Key_Return);
+                QApplication::processEvents();
+            });
+            if (w.isVisible()) bench::Fail("the evaluation was not booked");
+            // The bare work: the texts read and measured; the values set and the files written.
+            const auto [sql, params] = LessonTexts(cols, vocs);
+            const double sb = WallMs([&] {
+                int64_t widths = 0;
+                gVocDb.ReadRows(sql, params, [&](const std::vector<DbValue>& row) {
+                    widths += measure(1, EvalEntryBeginning(NullToStr(row[1]))) +
+                              measure(2, EvalEntryBeginning(NullToStr(row[2])));
+                });
+                benchmark::DoNotOptimize(widths);
+            });
+            const int32_t today = int32_t(std::floor(TodayDayNumber())) * 8640;
+            const double bb = WallMs([&] {
+                for (size_t k = 0; k < vocs.size(); ++k) {
+                    SetVocLastLearn(vocs[k], today);
+                    SetVocValue(vocs[k], 1 + (GetVocValue(vocs[k]) + int32_t(k)) % 100);
+                }
+                SaveVocList();
+                SaveUser(gUser);
+            });
+            if (i == 0) std::printf("  (first showing, window made: %.2f ms; its booking %.2f ms)\n", s, b);
+            if (i == 0 && samples > 1) continue;  // the first round warms up
+            shown.push_back(s);
+            booked.push_back(b);
+            showBase.push_back(sb);
+            bookBase.push_back(bb);
+            showRatio.push_back(sb > 0 ? s / sb : 0);
+            bookRatio.push_back(bb > 0 ? b / bb : 0);
+        }
+        std::printf("evaluation window, lesson of %d entries in %d:\n", n, kFileEntries);
+        std::printf("  %-40s %8.2f ms   bare %8.2f ms   ratio %6.2f\n", "shown and painted", bench::Median(shown),
+                    bench::Median(showBase), bench::Median(showRatio));
+        std::printf("  %-40s %8.2f ms   bare %8.2f ms   ratio %6.2f\n", "Enter: booked, window gone",
+                    bench::Median(booked), bench::Median(bookBase), bench::Median(bookRatio));
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace
@@ -78,10 +171,14 @@ int main(int argc, char** argv) {
     const FontSpec font = TableFont();
     const auto measure = [&](int, const QString& text) { return int32_t(std::lround(TextWidth(font, text))); };
 
+    // --lesson=300 measures that lesson size; --window the window alone.
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
+    bool windowOnly = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--lesson=", 9) == 0) sizes.push_back(std::atoi(argv[i] + 9));
-    if (sizes.empty()) sizes = bench::SmokeSizes({100, 300, 1000});
+        windowOnly = windowOnly || std::strcmp(argv[i], "--window") == 0;
+    }
+    if (sizes.empty() && !windowOnly) sizes = bench::SmokeSizes({100, 300, 1000});
 
     for (const int n : sizes) {
         const std::vector<int32_t> vocs = MakeLesson(n);
@@ -101,15 +198,7 @@ int main(int argc, char** argv) {
 
         // The same values into the list, one query for the texts, the same
         // beginnings and widths, one sort, both files written once.
-        QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 IN (")
-                          .arg(DbQuoteName(QStringLiteral("Nr")), DbQuoteName(cols[0]), DbQuoteName(cols[1]),
-                               DbQuoteName(kVocTable));
-        std::vector<DbValue> params;
-        for (int i = 0; i < n; ++i) {
-            sql += i ? QStringLiteral(",?") : QStringLiteral("?");
-            params.emplace_back(vocs[size_t(i)]);
-        }
-        sql += ')';
+        const auto [sql, params] = LessonTexts(cols, vocs);
         std::vector<std::pair<int32_t, int32_t>> keys;
         const int32_t today = int32_t(std::floor(TodayDayNumber())) * 8640;
         const auto baseline = [&] {
@@ -138,5 +227,6 @@ int main(int argc, char** argv) {
         bench::PrintRatio("evaluate and book a lesson", "set + query + write", n, "entries", "entry",
                           bench::Interleave(project, baseline, 7, 0.2));
     }
+    RunWindow(cols, measure);
     return 0;
 }

@@ -1,8 +1,9 @@
-// The start of a type 3 lesson over all entries of a file: the content scan of the
-// lesson settings at their activation and Next up to the opening of the query
-// window (settings stored, lesson options, the selected entries collected, the
-// lesson list built), beside one bare SQLite query that reads the same two
-// language fields of the same entries and does the same tag searches in plain code.
+// The start of a type 3 lesson over all entries of a file, and over a chapter of
+// 50 entries spread over it: the content scan of the lesson settings at their
+// activation and Next up to the opening of the query window (settings stored,
+// lesson options, the selected entries collected, the lesson list built), beside
+// one bare SQLite query that reads the same two language fields of the same
+// entries and does the same tag searches in plain code.
 #include "VocBenchFile.h"
 
 #include "RatioReporter.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <sqlite3.h>
+
+#include <string>
 
 namespace {
 
@@ -46,11 +49,11 @@ UnitForm Settings() {
     return f;
 }
 
-void Start(const bench::File& f) {
+void Start(int selected) {
     UnitForm form = Settings();
     form.Content = ScanSelectedContent();
     const StartResult r = PrepareLessonStart(form);
-    if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < f.entries) bench::Fail("start failed");
+    if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < selected) bench::Fail("start failed");
     gVocRs.Close();
 }
 
@@ -64,13 +67,22 @@ int64_t CountTags(const QString& text) {
     return n + (text.indexOf(QLatin1String("<phr>"), e) >= 0 ? 1 : 0);
 }
 
-void Baseline(const bench::File& f) {
+// The chapter: every step-th entry of the file, 50 in all.
+constexpr int kChapter = 50;
+
+void Baseline(const bench::File& f, int step) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         bench::Fail("open");
+    std::string sql = "SELECT Latein, Deutsch FROM Voc";
+    if (step > 1) {
+        sql += " WHERE Nr IN (";
+        for (int n = 1, k = 0; n <= f.entries && k < kChapter; n += step, ++k) sql += (k ? "," : "") + std::to_string(n);
+        sql += ")";
+    }
+    sql += " ORDER BY Nr";
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT Latein, Deutsch FROM Voc ORDER BY Nr", -1, &st, nullptr) != SQLITE_OK)
-        bench::Fail(sqlite3_errmsg(db));
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) bench::Fail(sqlite3_errmsg(db));
     int64_t tags = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int c = 0; c < 2; ++c)
@@ -90,7 +102,7 @@ int main(int argc, char** argv) {
     std::vector<int> counts = bench::EntryCounts(argc, argv);
     bool given = false;
     for (int i = 1; i < argc; ++i) given = given || std::strncmp(argv[i], "--entries=", 10) == 0;
-    if (!given) counts = bench::SmokeSizes({2000, 20000});
+    if (!given) counts = bench::SmokeSizes({2000, 100000});
     // The query window stands in by its name: the start goes up to its opening.
     RegisterForm(QStringLiteral("frmAbfrage"), [] { return static_cast<QWidget*>(nullptr); });
     for (const int entries : counts) {
@@ -99,8 +111,13 @@ int main(int argc, char** argv) {
         InstallSystems();
         SetOptStr(Opt_FileId, QStringLiteral("Bench"));
         for (int32_t n = 1; n <= entries; ++n) SetVocSel(n, 1);
-        const bench::RatioResult r = bench::Interleave([&] { Start(f); }, [&] { Baseline(f); }, 5);
+        const bench::RatioResult r = bench::Interleave([&] { Start(entries); }, [&] { Baseline(f, 1); }, 5);
         bench::PrintRatio("lesson start, type 3", "one SQLite pass", entries, "entries", "entry", r);
+        // A chapter of the file: the start reads its entries, not the file.
+        const int step = std::max(1, entries / kChapter);
+        for (int32_t n = 1; n <= entries; ++n) SetVocSel(n, (n - 1) % step == 0 && (n - 1) / step < kChapter);
+        const bench::RatioResult c = bench::Interleave([&] { Start(kChapter); }, [&] { Baseline(f, step); }, 5);
+        bench::PrintRatio("lesson start, 50-entry chapter", "SQLite read of them", entries, "entries", "entry", c);
     }
     return 0;
 }

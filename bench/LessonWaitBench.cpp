@@ -62,6 +62,8 @@
 #include "vocdb/VocSchema.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,13 +76,15 @@
 
 namespace {
 
-constexpr int32_t kEntries = 400;
+constexpr int32_t kEntries = 400;        // entries of a lesson
+constexpr int32_t kFileEntries = 100000;  // entries of the file (400 in a smoke run)
 constexpr int kSamples = 12;
 
 QElapsedTimer gWall;
 double NowMs() { return double(gWall.nsecsElapsed()) / 1e6; }
 
-// An entry side as the shipped files write it: the word with its sound.
+// An entry side as the shipped files write it: the word with its sound (which lies
+// in the file's media folder).
 QString Markup(const QString& word, const QString& sound) {
     return word + QStringLiteral("\r\n<ent><wrd><lin>") + word + QStringLiteral("<med><aud>") + sound +
            QStringLiteral("</aud></med></lin></wrd></ent>");
@@ -88,7 +92,10 @@ QString Markup(const QString& word, const QString& sound) {
 QString Latin(int32_t i) { return QStringLiteral("amicus") + QString(QChar(u'a' + i % 26)) + QString::number(i); }
 QString German(int32_t i) { return QStringLiteral("Freund") + QString(QChar(u'a' + i % 26)) + QString::number(i); }
 
-void MakeFile(const QString& folder) {
+// The entry number of lesson entry i (1 to kEntries): spread over the file.
+int32_t LessonVoc(int32_t i, int32_t fileEntries) { return 1 + (i - 1) * std::max(1, fileEntries / kEntries); }
+
+void MakeFile(const QString& folder, int32_t fileEntries) {
     const QString name = QStringLiteral("Wait.vt2");
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     OpenVocDB(gVocDb, folder + name, true);
@@ -96,7 +103,7 @@ void MakeFile(const QString& folder) {
     const QStringList cols = gVocDb.FieldNames(kVocTable);
     gVocDb.BeginTrans();
     DbRecordset rs = gVocDb.OpenTable(kVocTable);
-    for (int32_t i = 1; i <= kEntries; ++i) {
+    for (int32_t i = 1; i <= fileEntries; ++i) {
         rs.AddNew();
         const QString sound = QStringLiteral("la\\la-%1-01.wav").arg(1 + i % 9, 4, 10, QLatin1Char('0'));
         rs.SetValue(cols[0], DbValue(Markup(Latin(i), sound)));
@@ -107,32 +114,41 @@ void MakeFile(const QString& folder) {
     gVocDb.CommitTrans();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
+    // The sounds: a shipped signal under each name, in the file's media folder.
+    const QString sounds = folder + "Media/";
+    QDir().mkpath(sounds + "la");
+    for (int k = 1; k <= 9; ++k)
+        if (!QFile::copy(gPrgPath + "Data/Wav/Gong2.wav", sounds + QStringLiteral("la/la-%1-01.wav").arg(k, 4, 10, QLatin1Char('0'))))
+            std::printf("  (sound %d not made)\n", k);
+    SetOptStr(Opt_MedFolder0, sounds);
 }
 
-// A new lesson of every entry of the file, all in the stock, in a learning system of
-// five boxes: right moves one box on, wrong goes back to box 1.
-void NewLesson(int16_t type) {
+// A new lesson of `entries` entries spread over the file, all in the stock, in a
+// learning system of `boxes` boxes: right moves one box on, wrong goes back to box 1.
+void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, int boxes = 5) {
     GroupReset(2);
     SetOptInt(Opt_TrainingType, type);
     SetOptInt(Opt_UnitMode, 0);
-    SetOptLong(Opt_UnitCount, kEntries);
-    SetOptLong(Opt_UnitCount2, kEntries);
+    SetOptLong(Opt_UnitCount, entries);
+    SetOptLong(Opt_UnitCount2, entries);
     SetOptInt(Opt_ConPairs, type == 6 ? 1 : 6);
     SetOptInt(Opt_ConWrongL, type == 4 ? 2 : 0);
     SetOptInt(Opt_ConWrongR, 3);
-    gUnitList.assign(size_t(kEntries) + 20, gEmptyEntry);
+    gUnitList.assign(size_t(entries) + 20, gEmptyEntry);
+    GrowUnitVocs(entries + 1);
     GrowUnitQueue(60);
     std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
-    for (int32_t i = 1; i <= kEntries; ++i) {
+    for (int32_t i = 1; i <= entries; ++i) {
         UnitEntry& e = gUnitList[size_t(i)];
-        e.VocNr = i;
+        e.VocNr = LessonVoc(i, fileEntries);
+        e.SelRow = i;
         e.PartKind = 1;
         e.QuWordMask = QStringLiteral("3");
         e.AnWordMask = QStringLiteral("3");
     }
     SysRec sys;
-    sys.BoxCount = 5;
-    for (int b = 1; b <= 5; ++b) {
+    sys.BoxCount = int16_t(boxes);
+    for (int b = 1; b <= boxes; ++b) {
         sys.RightTarget[size_t(b)] = int16_t(b + 1);
         sys.RightDelay[size_t(b)] = 20;
         sys.WrongTarget[size_t(b)] = 1;
@@ -142,8 +158,6 @@ void NewLesson(int16_t type) {
     for (auto& row : gBoxCount) row.fill(0);
     gUnitNew = true;
     gUnitResumed = false;
-    // The sounds lie in the program's media folder, as those of the shipped files.
-    SetOptStr(Opt_MedFolder0, QStringLiteral("$Media\\"));
     gVocRs = gVocDb.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
 }
@@ -231,9 +245,9 @@ void PrintTarget(const char* what, double ms, double moves, bool animate) {
 
 // ---- Query window
 
-CaseResult RunQuery(int16_t type, bool animate) {
+CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
     SetOptBool(Opt_BoxAnim, animate);
-    NewLesson(type);
+    NewLesson(type, fileEntries);
     gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10;
     frmAbfrage& w = frmAbfrage::Default();
     w.Ending = false;
@@ -315,9 +329,9 @@ CaseResult RunQuery(int16_t type, bool animate) {
 
 // ---- Matching and multiple-choice window
 
-CaseResult RunConnect(int16_t type, bool animate) {
+CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
     SetOptBool(Opt_BoxAnim, animate);
-    NewLesson(type);
+    NewLesson(type, fileEntries);
     frmConnect& w = frmConnect::Default();
     // The window moves a screen's cards at the speed of its number of entries.
     gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10 / std::max(1, int(GetOptInt(Opt_ConPairs)));
@@ -414,7 +428,7 @@ CaseResult RunConnect(int16_t type, bool animate) {
 // ---- Booking the evaluation
 
 // A finished lesson of n entries: all learned, with different times and errors.
-void FinishedLesson(int32_t n) {
+void FinishedLesson(int32_t n, int32_t fileEntries) {
     GroupReset(2);
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
@@ -426,7 +440,7 @@ void FinishedLesson(int32_t n) {
     gUnitList.assign(size_t(n) + 2, gEmptyEntry);
     for (int32_t i = 1; i <= n; ++i) {
         UnitEntry& e = gUnitList[size_t(i)];
-        e.VocNr = 1 + (i * 37) % kEntries;
+        e.VocNr = LessonVoc(1 + (i * 37) % kEntries, fileEntries);
         e.SelRow = i;
         e.Box = 2;
         e.AskCount = 1 + i % 3;
@@ -439,19 +453,27 @@ void FinishedLesson(int32_t n) {
 // Enter; timed until the key's work is done and the window is gone. The baseline
 // books the same lesson by the booking functions directly (the values, the
 // statistics, the personal list and the user's file written) and stores the shares.
-void RunEvaluation(const QString& folder) {
-    constexpr int32_t n = 10;
-    // The user's files go into a program folder of the benchmark's own.
+// The user "anna" with her files in a program folder of the benchmark's own; the
+// sounds stay where the lessons found them.
+void UserFiles(const QString& folder, int32_t fileEntries) {
+    const QString program = gPrgPath, media = gMediaPath;
     InitFolderGlobals(folder);
+    gPrgPath = program;
+    gMediaPath = media;
     MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
     gSessionStartCount = gUser.Sessions;
-    GrowVocList(kEntries);
+    GrowVocList(fileEntries);
     gFiPath = folder + "Anwender/anna/Training/wait.tro";
     gVocListPath = folder + "Anwender/anna/Training/wait.trt";
     RegisterProgramForms();
+}
+
+void RunEvaluation(const QString& folder, int32_t fileEntries) {
+    constexpr int32_t n = 10;
+    UserFiles(folder, fileEntries);
     std::vector<double> keyed, base, ratio, shown;
     for (int i = 0; i < 2 * kSamples + 2; ++i) {
-        FinishedLesson(n);
+        FinishedLesson(n, fileEntries);
         if (i % 2 == 1) {
             const double t0 = NowMs();
             CollectEvalResults();
@@ -485,6 +507,76 @@ void RunEvaluation(const QString& folder) {
     std::printf("  %-44s %8.2f ms   target   200.0 ms  %s\n", "booking the evaluation", m, m <= 200 ? "met" : "MISSED");
 }
 
+// The end of a type 3 lesson of three entries in a system of one box: the last
+// right answer, booked by Enter, ends the lesson and shows its evaluation. Timed from
+// that Enter until the evaluation has painted its first page (the lesson's
+// histograms, drawn after the table is built); beside it, the evaluation
+// of the same lesson shown directly (gShowEvaluation) and painted. Each evaluation
+// is then booked by Enter.
+void RunLessonEnd(const QString& folder, int32_t fileEntries) {
+    constexpr int32_t n = 3;
+    UserFiles(folder, fileEntries);
+    SetOptBool(Opt_BoxAnim, false);
+    frmEvaluate& e = frmEvaluate::Default();
+    PaintCount pc;
+    e.picDiagram[0]->installEventFilter(&pc);
+    const auto book = [&e] {
+        QTest::keyClick(&e, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    std::vector<double> ended, direct, ratio;
+    for (int i = 0; i < 2 * kSamples + 2; ++i) {
+        NewLesson(3, fileEntries, n, 1);
+        if (i % 2 == 1) {
+            // The baseline: the answers booked directly, the evaluation shown directly.
+            for (int32_t k = 1; k <= n; ++k) gUnitList[size_t(k)].Box = 2;
+            SetOptLong(Opt_UnitLearned, n);
+            gEvalDone = false;
+            pc.Arm([&e] { return e.EvalReady; });
+            const double t0 = NowMs();
+            gShowEvaluation();
+            const double t = PaintedAfter(pc, t0);
+            if (i >= 2) direct.push_back(t);
+            book();
+            continue;
+        }
+        frmAbfrage& w = frmAbfrage::Default();
+        w.Ending = false;
+        w.hide();
+        mdiFrame::Default().ShowWithCmdGen(&w, "frmAbfrage");
+        QApplication::processEvents();
+        double t = 0;
+        for (int32_t k = 1; k <= n && w.EntryShown; ++k) {
+            const int32_t voc = gCurEntry.VocNr;
+            QTest::keyClicks(w.rtfInput, German(voc));
+            QTest::keyClick(w.rtfInput, Qt::Key_Return);
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0];
+            if (k == n) pc.Arm([&e] { return e.EvalReady && e.isVisible(); });
+            const double t0 = NowMs();
+            QTest::keyClick(focus, Qt::Key_Return);
+            if (k == n) t = PaintedAfter(pc, t0);
+            else QApplication::processEvents();
+        }
+        if (!e.isVisible()) {
+            std::printf("  (the lesson end showed no evaluation)\n");
+            break;
+        }
+        if (i >= 2) ended.push_back(t);
+        book();
+    }
+    e.picDiagram[0]->removeEventFilter(&pc);
+    for (size_t k = 0; k < std::min(ended.size(), direct.size()); ++k)
+        ratio.push_back(direct[k] > 0 ? ended[k] / direct[k] : 0);
+    const double m = bench::Median(ended);
+    std::printf("\nlesson end to its evaluation, %d-entry lesson (%zu ends)\n", int(n), ended.size());
+    std::printf("    %-44s %8.2f ms\n", "last Enter to the evaluation painted", m);
+    std::printf("    %-44s %8.2f ms\n", "baseline: the evaluation shown directly", bench::Median(direct));
+    std::printf("  lesson end / baseline: ratio %.2f\n", bench::Median(ratio));
+    std::printf("  %-44s %8.2f ms   target   100.0 ms  %s\n", "lesson end to the evaluation", m,
+                m <= 100 ? "met" : "MISSED");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -508,14 +600,18 @@ int main(int argc, char** argv) {
     gMoves.duration = double(GetOptSng(Opt_BoxAnimLen)) * 10;
     gMoves.Install();
     Randomize(5);
+    int32_t fileEntries = bench::SmokeRun() ? kEntries : kFileEntries;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--entries=", 10) == 0) fileEntries = std::max(kEntries, std::atoi(argv[i] + 10));
+    std::printf("file of %d entries\n", int(fileEntries));
     QTemporaryDir dir;
-    MakeFile(dir.path() + "/");
+    MakeFile(dir.path() + "/", fileEntries);
     mdiFrame& main = mdiFrame::Default();
     main.resize(800, 600);
     main.show();
     QApplication::processEvents();
 
-    std::vector<int16_t> types = {3, 5, 4, 6, 0};  // 0: booking the evaluation
+    std::vector<int16_t> types = {3, 5, 4, 6, 1, 0};  // 1: the lesson end, 0: booking the evaluation
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--types=", 8) == 0) {
             types.clear();
@@ -524,12 +620,16 @@ int main(int argc, char** argv) {
         }
     for (int16_t type : types) {
         if (type == 0) {
-            RunEvaluation(dir.path() + "/");
+            RunEvaluation(dir.path() + "/", fileEntries);
+            continue;
+        }
+        if (type == 1) {
+            RunLessonEnd(dir.path() + "/", fileEntries);
             continue;
         }
         for (bool animate : {false, true}) {
-            if (type == 3 || type == 5) RunQuery(type, animate);
-            else RunConnect(type, animate);
+            if (type == 3 || type == 5) RunQuery(type, animate, fileEntries);
+            else RunConnect(type, animate, fileEntries);
         }
     }
     if (gVocRs.IsOpen()) gVocRs.Close();

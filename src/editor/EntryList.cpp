@@ -5,8 +5,12 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocSchema.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 void EntryList::Load(DbDatabase& db, const ListQuery& q) {
     Release();
@@ -83,6 +87,13 @@ void EntryList::Release() {
     bound_ = false;
     rows_.clear();
     pos_ = -1;
+}
+
+void EntryList::ReleaseLater() {
+    auto rows = std::make_shared<std::vector<std::vector<DbValue>>>(std::move(rows_));
+    rows_.clear();
+    Release();
+    if (QCoreApplication* app = QCoreApplication::instance()) QTimer::singleShot(0, app, [rows] {});
 }
 
 void EntryList::MoveTo(int32_t pos) {

@@ -28,6 +28,10 @@ public:
     void AppendRow(const std::vector<DbValue>& row) { rows_.push_back(row); }
     // Forgets the rows: the list is unbound.
     void Release();
+    // Release, with the rows freed at the next turn of the event loop (at once
+    // without one): freeing those of a large file takes a while, which a window
+    // that closes need not wait for.
+    void ReleaseLater();
     bool Bound() const { return bound_; }
 
     int32_t Count() const { return int32_t(rows_.size()); }

@@ -449,14 +449,13 @@ void frmDBEdit::cmdOK_Click() {
         // Second phase: always runs.
         ClosePlayers();
         try {
-            if (gOpenMode == 2) {
-                CountVocs();
-                SavePropCount();
-            }
+            if (gOpenMode == 2) SavePropCount();  // counts the entries as it stores their number
             SaveFi();
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), gOpenFile.Name);
         }
+        // The rows of a large file are freed once the window has gone.
+        List.ReleaseLater();
         ReleaseDataControls();
         // The user's table goes on the writable connection before it closes.
         try {

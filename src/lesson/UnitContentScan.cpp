@@ -61,23 +61,12 @@ ContentFlags ScanSelectedContent() {
     ContentFlags flags;
     try {
         LoadMaxVocNr();
-        // The entries in key order, a block at a time, so that the scan ends soon after
-        // all six flags are found.
-        const QString sql = EntryTextsQuery(512);
-        int64_t after = 0;
-        bool more = true;
-        while (more && !flags.All() && after < gMaxVocNr) {
-            more = false;
-            gVocDb.ScanRows(sql, {DbValue(after)}, [&](const DbRowView& row) {
-                const DbValue key = row.Value(0);
-                if (!key.isInteger()) return;
-                more = true;
-                after = key.asInteger();
-                if (flags.All() || after > gMaxVocNr || GetVocSel(int32_t(after)) == 0) return;
-                ScanColumn(flags, row, 1);
-                ScanColumn(flags, row, 2);
-            });
-        }
+        // The selected entries in key order; the scan ends soon after all six flags are found.
+        ScanSelectedEntries([&](const DbRowView& row) {
+            ScanColumn(flags, row, 1);
+            ScanColumn(flags, row, 2);
+            return !flags.All();
+        });
     } catch (const RunTimeError&) {
         // The flags found so far stand.
     }

@@ -6,11 +6,13 @@
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbNames.h"
+#include "platform/db/DbRowView.h"
 #include "platform/db/DbValue.h"
 #include "training/services/LessonRecords.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
+#include "vocdb/VocList.h"
 
 #include <QSet>
 
@@ -340,14 +342,68 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
     }
 }
 
-QString EntryTextsQuery(int limit) {
+namespace {
+// The query of the key and the two language texts of table Voc with a condition
+// on the key (%1 in `where`), in key order.
+QString EntryTextsWhere(const QString& where) {
     const QString table = QStringLiteral("Voc");
     auto column = [&](const QString& field) {
         return !field.isEmpty() && gVocDb.HasField(table, field) ? DbQuoteName(field) : QStringLiteral("NULL");
     };
     const QString id = DbQuoteName(GetIdFieldName(table));
-    QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %1 > ? ORDER BY %1")
-                      .arg(id, column(GetOptStr(Opt_LangName1)), column(GetOptStr(Opt_LangName2)), DbQuoteName(table));
+    return QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %1")
+        .arg(id, column(GetOptStr(Opt_LangName1)), column(GetOptStr(Opt_LangName2)), DbQuoteName(table),
+             where.arg(id));
+}
+
+// Rows read by their keys while the selection is at most this share of the file
+// (one in kKeyedShare); above it a pass over the file in blocks reads less.
+constexpr int32_t kKeyedShare = 4;
+// Keys per query, and rows per block of a pass.
+constexpr int kKeysPerQuery = 500;
+constexpr int kRowsPerBlock = 512;
+}  // namespace
+
+QString EntryTextsQuery(int limit) {
+    QString sql = EntryTextsWhere(QStringLiteral("%1 > ?"));
     if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
     return sql;
+}
+
+void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit) {
+    std::vector<int32_t> selected;
+    for (int32_t n = 1; n <= gMaxVocNr; ++n)
+        if (GetVocSel(n) != 0) selected.push_back(n);
+    if (selected.empty()) return;
+    bool going = true;
+    // Every visited row is selected and stands in key order across the queries.
+    const auto step = [&](const DbRowView& row, int64_t& last) {
+        const DbValue key = row.Value(0);
+        if (!key.isInteger()) return;
+        last = key.asInteger();
+        if (!going || last < 1 || last > gMaxVocNr || GetVocSel(int32_t(last)) == 0) return;
+        going = visit(row);
+    };
+    int64_t last = 0;
+    if (int64_t(selected.size()) * kKeyedShare <= gMaxVocNr) {
+        for (size_t from = 0; from < selected.size() && going; from += kKeysPerQuery) {
+            const size_t to = std::min(selected.size(), from + kKeysPerQuery);
+            QString marks;
+            std::vector<DbValue> keys;
+            keys.reserve(to - from);
+            for (size_t k = from; k < to; ++k) {
+                marks += k == from ? QStringLiteral("?") : QStringLiteral(",?");
+                keys.emplace_back(int64_t(selected[k]));
+            }
+            gVocDb.ScanRows(EntryTextsWhere(QStringLiteral("%1 IN (") + marks + QLatin1Char(')')), keys,
+                            [&](const DbRowView& row) { step(row, last); });
+        }
+        return;
+    }
+    const QString block = EntryTextsQuery(kRowsPerBlock);
+    for (bool more = true; more && going && last < selected.back();) {
+        const int64_t before = last;
+        gVocDb.ScanRows(block, {DbValue(last)}, [&](const DbRowView& row) { step(row, last); });
+        more = last > before;
+    }
 }

@@ -8,7 +8,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class DbRowView;
 
 // The running counts of one lesson start.
 struct UnitListBuild {
@@ -32,6 +35,12 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
 // checked against the table; a missing field reads as Null); at most `limit` rows
 // when it is not 0.
 QString EntryTextsQuery(int limit = 0);
+// Visits the rows of table Voc whose numbers are selected (GetVocSel, numbers 1 to
+// gMaxVocNr), in key order, with EntryTextsQuery's three columns, until visit gives
+// false. Only those rows are read: a few entries of a large file by their keys, a
+// large share of it in passes of blocks, so that a small selection costs the same
+// in a file of any size.
+void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit);
 // Appends one item.
 void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
                   const QString& textQ, const QString& textA, int32_t i, int16_t d, int j);

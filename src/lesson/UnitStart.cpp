@@ -156,8 +156,8 @@ QString RowText(const DbRowView& row, int col) {
 }
 
 // Collects the selected entries into gResults and builds the lesson list from their
-// texts, in one pass over the file in key order (each entry read once for all its
-// parts and directions); selected numbers without an entry lose their flag and
+// texts, reading the selected rows alone in key order (each entry read once for
+// all its parts and directions); selected numbers without an entry lose their flag and
 // learning-system state. The number of entries collected.
 int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
     Randomize();
@@ -177,14 +177,11 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
         }
     };
     QString lang1Text, lang2Text;
-    gVocDb.ScanRows(EntryTextsQuery(), {DbValue(int64_t(0))}, [&](const DbRowView& row) {
-        const DbValue key = row.Value(0);
-        if (!key.isInteger()) return;
-        const int64_t n = key.asInteger();
-        if (n < next || n > gMaxVocNr) return;
+    ScanSelectedEntries([&](const DbRowView& row) {
+        const int64_t n = row.Value(0).asInteger();
+        if (n < next) return true;
         dropMissing(n);
         next = int32_t(n) + 1;
-        if (GetVocSel(int32_t(n)) == 0) return;
         ++count;
         if (count > ResultsCapacity()) GrowUnitVocs(count + 100);
         gResults[size_t(count)] = gEmptyResult;
@@ -192,6 +189,7 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
         lang1Text = RowText(row, 1);
         lang2Text = RowText(row, 2);
         GatherEntry(f, b, count, lang1Text, lang2Text);
+        return true;
     });
     dropMissing(int64_t(gMaxVocNr) + 1);
     return count;

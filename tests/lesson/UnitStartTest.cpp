@@ -1,5 +1,6 @@
 #include "LessonFixture.h"
 #include "core/settings/TrainTypes.h"
+#include "lesson/UnitContentScan.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/UnitStart.h"
 #include "users/UserFile.h"
@@ -215,4 +216,45 @@ TEST_F(UnitStart, LessonFileAndStamps) {
     EXPECT_TRUE(gUnitNew);
     EXPECT_GT(GetOptLong(Opt_UnitStartDate), 40000);
     EXPECT_EQ(gAutoSaveDay, GetOptLong(Opt_UnitStartDate) - 2);
+}
+
+// The start reads the selected entries alone: a few of a file by their keys, most of
+// it in a pass. Either way the lesson holds them in key order, an entry deleted
+// since its selection loses its flag, and the content scan sees the selected texts
+// only (a gap in an entry not selected is no content of the lesson).
+TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> chosen;  // positions 1 to 40 among the added entries
+    };
+    const std::vector<Case> cases = {{"a few of the file", {3, 17, 18, 30}},
+                                     {"most of the file", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                                           18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gVocDb.Execute(QStringLiteral("DELETE FROM Voc"), {});
+        const int32_t last = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 40);
+        const int32_t first = last - 39;
+        // Position 40 has a gap but is not selected; position 18 is deleted.
+        gVocDb.Execute(QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
+                       {DbValue(Words("<lin>a <gap>x</gap></lin>")), DbValue(int64_t(last))});
+        gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(first + 17))});
+        LoadMaxVocNr();
+        for (int32_t n = 1; n <= last; ++n) SetVocSel(n, 0);
+        for (int32_t p : c.chosen) SetVocSel(first + p - 1, 1);
+        SetVocSysPos(first + 17, 9);
+        EXPECT_FALSE(ScanSelectedContent().HasVocGaps);
+        ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
+        std::vector<int32_t> expected, got;
+        for (int32_t p : c.chosen)
+            if (p != 18) expected.push_back(first + p - 1);
+        for (int32_t k = 1; k <= gResultCount; ++k) got.push_back(gResults[size_t(k)].VocNr);
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(GetVocSel(first + 17), 0);
+        EXPECT_EQ(GetVocSysPos(first + 17), 0);
+        gVocRs.Close();
+        // Selected, the entry with the gap is found.
+        SetVocSel(last, 1);
+        EXPECT_TRUE(ScanSelectedContent().HasVocGaps);
+    }
 }
