@@ -23,6 +23,7 @@
 #include "platform/db/DbRowView.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
+#include "vocdb/ColFontSpec.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
@@ -174,7 +175,12 @@ int main(int argc, char** argv) {
         rules.Marks = GetMarks(imp.Settings);
         rules.ShowAdd = imp.Settings.ShowAdd[0];
         rules.MedMarkStyle = imp.Settings.MedMarkStyle;
-        for (int side = 1; side <= 2; ++side) rules.StyleTag[side] = GetColStyleTag(side);
+        // Each column's text becomes the codes of its own font, as the program's import
+        // makes them.
+        for (int side = 1; side <= 2; ++side) {
+            rules.StyleTag[side] = GetColStyleTag(side);
+            rules.Font[side] = GetColFontSpec(side);
+        }
         {
             if (RunTextImport(gVocDb, imp).count != entries) bench::Fail("the import count");
             const QString rows = RowsAfter(entries, l1, l2);

@@ -73,8 +73,11 @@ int RunBaseline(const QString& prg, const QString& empty) {
     in.Open(SourceFolder(prg) + "bench.voc");
     ReadV1VocHead(in, f);
     ReadV1VocBody(in, f);
+    // The converter set up for the file as the program sets it: its styles tell where
+    // a separator is a mark of a glyph font, its character sets mark the styles.
     V1EntryText conv;
     conv.SetFile(f.CodeChar, f.SortMarker);
+    conv.SetStyles(f.Styles);
     const QString target = prg + "Baseline.vt2";
     QFile::remove(target);
     if (!QFile::copy(empty, target)) bench::Fail("copy");
@@ -103,8 +106,8 @@ int RunBaseline(const QString& prg, const QString& empty) {
     int rows = 0;
     for (int i = 0; i + 1 < f.EntryRecords; ++i) {
         const V1Entry& e = f.Entries[size_t(i)];
-        const QByteArray t1 = conv.ConvertEntryText(e.Text1, e.Media1, 0, 1, 0).toUtf8();
-        const QByteArray t2 = conv.ConvertEntryText(e.Text2, e.Media2, 0, 2, 0).toUtf8();
+        const QByteArray t1 = conv.ConvertEntryText(e.Text1, e.Media1, f.Charset[1], 1, f.Charset[0]).toUtf8();
+        const QByteArray t2 = conv.ConvertEntryText(e.Text2, e.Media2, f.Charset[2], 2, f.Charset[0]).toUtf8();
         const QByteArray a = e.Attribute.toUtf8();
         sqlite3_bind_text(st, 1, t1.constData(), int(t1.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, t2.constData(), int(t2.size()), SQLITE_TRANSIENT);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -135,6 +136,7 @@ public:
         try {
             rs_ = db_.OpenTable(kVocTable);
             rs_.SetIndex(gKeyField);
+            for (size_t f = 0; f < kFixedFields; ++f) fixed_[f] = rs_.FieldIndex(FixedName(f));
             text_ = &text;
             bodyStart_ = pos;
             const bool stopped = Read(QStringView(text).mid(pos, limit - pos));
@@ -536,9 +538,9 @@ private:
                 reuseLast_ = false;
                 rs_.MoveLast();
                 rs_.Edit();
-                rs_.SetValue(kFilter, DbValue(1));
-                rs_.SetValue(kSort, rs_.Value(gKeyField));
-                rs_.SetValue(kEdited, DbValue(today_));
+                SetFixed(kFilterField, DbValue(1));
+                SetFixed(kSortField, FixedValue(kKeyField));
+                SetFixed(kEditedField, DbValue(today_));
             } else {
                 added = true;
             }
@@ -549,17 +551,17 @@ private:
                 added = true;
             } else {
                 rs_.Edit();
-                rs_.SetValue(kEdited, DbValue(today_));
+                SetFixed(kEditedField, DbValue(today_));
             }
         }
         if (added) {
             rs_.AddNew();
-            rs_.SetValue(kFilter, DbValue(1));
-            rs_.SetValue(kSort, rs_.Value(gKeyField));
-            rs_.SetValue(kEdited, DbValue(today_));
+            SetFixed(kFilterField, DbValue(1));
+            SetFixed(kSortField, FixedValue(kKeyField));
+            SetFixed(kEditedField, DbValue(today_));
         }
         if (!job_.EditorShortName.isEmpty()) StampEditor(rs_, job_.EditorShortName);
-        nr_ = int32_t(rs_.Value(gKeyField).asDouble());
+        nr_ = int32_t(FixedValue(kKeyField).asDouble());
         open_ = true;
     }
 
@@ -575,6 +577,23 @@ private:
         open_ = false;
         ++count_;
     }
+
+    // The fields every entry sets, found by name once per import rather than once
+    // an entry; a field the table lacks is asked for by name, which raises its error.
+    enum FixedField : size_t { kKeyField, kFilterField, kSortField, kEditedField, kFixedFields };
+    static const QString& FixedName(size_t f) {
+        switch (f) {
+            case kFilterField: return kFilter;
+            case kSortField: return kSort;
+            case kEditedField: return kEdited;
+            default: return gKeyField;
+        }
+    }
+    void SetFixed(FixedField f, const DbValue& value) {
+        if (fixed_[f] >= 0) rs_.SetValue(fixed_[f], value);
+        else rs_.SetValue(FixedName(f), value);
+    }
+    DbValue FixedValue(FixedField f) const { return fixed_[f] >= 0 ? rs_.Value(fixed_[f]) : rs_.Value(FixedName(f)); }
 
     static double DayOf(const QString& text) {
         double day = 0;
@@ -663,6 +682,7 @@ private:
     int langColumn_[3] = {-2, -2, -2};  // field index of each side's column, -2 before the first look-up
     double today_ = 0;
     DbRecordset rs_;
+    std::array<int, kFixedFields> fixed_{};  // by FixedField: its field in rs_, -1 when missing
     bool open_ = false;
     std::vector<QString> separators_;
     bool reuseLast_ = false;

@@ -3,6 +3,7 @@
 #include "vocdb/VocList.h"
 
 #include "platform/RunTimeError.h"
+#include "platform/db/DbRowView.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocListStore.h"
 
@@ -31,13 +32,12 @@ bool ReadVocNumbers(std::vector<int32_t>& numbers) {
     numbers.clear();
     if (!gVocDb.IsOpen()) return false;
     try {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const DbValue v = rs.Value(0);
+        // One forward pass that keeps no row: the list of a large file is saved often.
+        gVocDb.ScanRows(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"), {}, [&](const DbRowView& row) {
+            const DbValue v = row.Value(0);
             if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= std::numeric_limits<int32_t>::max())
                 numbers.push_back(static_cast<int32_t>(v.asInteger()));
-        }
-        rs.Close();
+        });
         return true;
     } catch (const RunTimeError&) {
         numbers.clear();

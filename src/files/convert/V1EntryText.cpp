@@ -1,6 +1,7 @@
 #include "files/convert/V1EntryText.h"
 
 #include "core/text/MarkupUtils.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/fonts/ShownKeys.h"
 #include "render/styles/StyleFonts.h"
 #include "vocdb/KeyText.h"
@@ -58,7 +59,17 @@ QString DropStackedStyles(QString q) {
 // is ".", "!", "?" or ";". In a style whose font is a glyph font a code counts by
 // what it shows: there "." and ";" are Greek accents or Hebrew vowel points, while
 // other codes show a full stop or a question mark.
-bool EndsLikeSentence(const QString& q, const StyleTable& styles) {
+// Whether the style the tag parameter names has a glyph font; glyph tells it by
+// style, found once for the file's styles rather than from the font name at
+// every separator of every entry. gLastCharset is left as it was.
+bool GlyphStyle(const StyleTable& styles, const std::vector<bool>& glyph, const QString& param) {
+    const int16_t keptCharset = gLastCharset;
+    const int32_t st = FindStyleByShortcut(styles, param);
+    gLastCharset = keptCharset;
+    return st >= 1 && size_t(st) < glyph.size() && glyph[size_t(st)];
+}
+
+bool EndsLikeSentence(const QString& q, const StyleTable& styles, const std::vector<bool>& glyphStyles) {
     const QString text = RemoveMedParts(q);
     qsizetype end = text.size();
     for (;;) {
@@ -68,7 +79,7 @@ bool EndsLikeSentence(const QString& q, const StyleTable& styles) {
         const QString param = tagged ? text.mid(sty + 5, styEnd - sty - 5) : QStringLiteral("0");
         const qsizetype from = tagged ? styEnd + 1 : sty < 0 ? 0 : sty;
         const QString plain = StripTags(text.mid(from, end - from));
-        const bool glyph = StyleInGlyphFont(styles, param);
+        const bool glyph = GlyphStyle(styles, glyphStyles, param);
         QString font;
         if (glyph) {
             const int16_t keptCharset = gLastCharset;
@@ -95,12 +106,15 @@ void V1EntryText::SetFile(QChar codeChar, const QString& sortMarker) {
 
 void V1EntryText::SetStyles(const std::vector<StyleRec>& styles) {
     styles_ = StyleTable();
+    glyph_.clear();
     if (styles.size() < 2) return;
     styles_.Styles = styles;
     // The base style is the one the code " " switches to: its tag reads "<sty 0>".
     styles_.Styles[1].Shortcut = QStringLiteral("0");
     styles_.Count = int32_t(styles.size()) - 1;
     styles_.Add1 = int16_t(styles_.Count + 1);  // a version-1 file holds at most 1000 styles
+    glyph_.assign(styles_.Styles.size(), false);  // every style: Count is the last
+    for (size_t i = 1; i < glyph_.size(); ++i) glyph_[i] = IsLegacyGlyphFont(styles_.Styles[i].FontName);
 }
 
 void V1EntryText::BuildGroups(const QString& mediaList) {
@@ -228,7 +242,7 @@ void V1EntryText::SplitKeywords(QString& q, const QString& group) const {
     if (q.endsWith(kCrLf)) q.chop(2);
 
     static const std::array<QString, 3> kSeps{QStringLiteral(", "), QStringLiteral("; "), kCrLf};
-    const bool sentenceEnd = EndsLikeSentence(q, styles_);
+    const bool sentenceEnd = EndsLikeSentence(q, styles_, glyph_);
     std::array<bool, 3> candidate{};
     for (size_t i = 0; i < 3; ++i) candidate[i] = Options.SepAt[i] && (!sentenceEnd || i == 2);
 
@@ -270,7 +284,7 @@ void V1EntryText::SplitKeywords(QString& q, const QString& group) const {
             const qsizetype sty = q.lastIndexOf(QLatin1String("<sty "), x);
             const qsizetype styEnd = sty < 0 ? -1 : q.indexOf(QLatin1Char('>'), sty);
             const QString param = styEnd < 0 || styEnd > x ? QStringLiteral("0") : q.mid(sty + 5, styEnd - sty - 5);
-            refuse = StyleInGlyphFont(styles_, param);
+            refuse = GlyphStyle(styles_, glyph_, param);
         }
         if (refuse) {
             s = x + 1;

@@ -43,6 +43,7 @@ private:
     QChar e_ = QChar(0x81);
     QString sortMarker_ = QStringLiteral("°");
     StyleTable styles_;
+    std::vector<bool> glyph_;  // by style of styles_: its font is a glyph font
     std::vector<QString> groups_;
     size_t nextGroup_ = 0;
     // Work record of the half.

@@ -57,7 +57,13 @@ QString InstalledFamily(const QString& lower) {
 
 // The name fonts are told apart by: lower case, without blanks around it, a
 // generated family as the legacy font it stands for (it is drawn as that font).
-QString LowerFontName(const QString& fontName) { return LegacyFontName(fontName).trimmed().toLower(); }
+// Lowered once: a generated family's legacy name is looked up by this same form,
+// and a name without one comes back as given.
+QString LowerFontName(const QString& fontName) {
+    const QString lower = fontName.trimmed().toLower();
+    const QString legacy = LegacyFontName(lower);
+    return legacy == lower ? lower : legacy.trimmed().toLower();
+}
 
 const LegacyFont* FindLegacy(const QString& lower) {
     for (const LegacyFont& f : kLegacyFonts)

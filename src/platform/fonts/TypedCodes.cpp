@@ -63,7 +63,7 @@ bool HasScriptLetters(const QString& text) {
 
 UnicodeCodes CodesForText(const FontSpec& font, const QString& text, CodeOrder order) {
     const ResolvedFace face = ResolveFace(font.Name, font.Charset);
-    if (face.kind != FaceKind::Legacy || HasScriptLetters(text)) return CodesForUnicode(font, text, order);
+    if (face.kind != FaceKind::Legacy || HasScriptLetters(text)) return CodesForUnicode(face, font, text, order);
     UnicodeCodes out;
     out.codes.reserve(text.size());
     for (const QChar c : text.normalized(QString::NormalizationForm_C)) {
