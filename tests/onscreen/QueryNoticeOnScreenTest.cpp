@@ -10,11 +10,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <iterator>
 
 namespace {
+
+constexpr int kPollMs = 50;         // how often the learner looks for the message box
+constexpr int kGiveUpPolls = 100;   // 5 s: the box never took the keyboard
 
 class QueryNoticeOnScreen : public QueryWindowFixture {
 protected:
@@ -80,6 +85,52 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheNoticeIsInTheAnswer) {
         EXPECT_FALSE(w.SolutionShown) << "the key that closed the notice handed the answer in";
         if (QMessageBox* m = OpenNotice()) m->close();
         DialogSeam::SetTestMode(true);
+    }
+}
+
+// A message of the lesson stands over the answer box; the learner answers it (by
+// Return or its button) and types on at once: the next letter is in the answer,
+// also when the window system sent its key to the box before the box was gone, and
+// the Return that answered the box hands no answer in.
+TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAMessageIsInTheAnswer) {
+    const struct {
+        const char* name;
+        const char* key;  // the key that answers the message; none: its OK button
+    } answers[] = {{"Return", "Return"}, {"OK button", nullptr}};
+    for (int nth = 0; nth < int(std::size(answers)); ++nth) {
+        const auto& a = answers[nth];
+        SCOPED_TRACE(a.name);
+        frmAbfrage& w = AskHebrew(nth);
+        ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+        ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+            << w.rtfInput->Text().toStdString();
+        // The box waits in its own event loop: the learner acts from inside it, as soon
+        // as the box has the keyboard (or gives up after a while and closes it).
+        bool typed = false;
+        int polls = 0;
+        QTimer learner;
+        learner.setInterval(kPollMs);
+        QObject::connect(&learner, &QTimer::timeout, [&] {
+            QMessageBox* box = OpenNotice();
+            if (box && box->isActiveWindow()) {
+                learner.stop();
+                typed = a.key ? XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")})
+                              : XClick(box->defaultButton()) && XKey(QStringLiteral("d"));
+            } else if (++polls > kGiveUpPolls) {
+                learner.stop();
+                if (box) box->reject();
+            }
+        });
+        learner.start();
+        DialogSeam::SetTestMode(false);  // the real message box
+        const int answered = MsgBox(QStringLiteral("Weiter?"), vbOKCancel);
+        DialogSeam::SetTestMode(true);
+        ASSERT_TRUE(typed) << "no message took the keyboard";
+        EXPECT_EQ(answered, vbOK);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+            << w.rtfInput->Text().toStdString();
+        EXPECT_FALSE(w.SolutionShown) << "the key that answered the message handed the answer in";
     }
 }
 

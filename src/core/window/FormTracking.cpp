@@ -62,6 +62,9 @@ void ShowFormTracked(QWidget* window, int16_t modal) {
     if (guard) {
         guard->removeEventFilter(&watcher);
         if (guard->isWindow()) guard->setWindowModality(was);
+        // Keys typed at once after it closed still reach the hidden window: they go on
+        // to the field the keyboard goes back to, not into the window's own fields.
+        if (guard->isWindow() && !guard->isVisible()) PassOnLateKeys(*guard, back.field());
     }
 }
 
