@@ -2,6 +2,7 @@
 // keyboard as a learner types (tests/support/run_on_x_display.sh).
 #include "training/QueryWindowFixture.h"
 
+#include "core/window/FormTracking.h"
 #include "platform/Dialogs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
@@ -9,17 +10,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <iterator>
 
 namespace {
 
-constexpr int kPollMs = 50;         // how often the learner looks for the message box
-constexpr int kGiveUpPolls = 100;   // 5 s: the box never took the keyboard
+constexpr int kPollMs = 50;        // how often the learner looks for the message box
+constexpr int kGiveUpPolls = 100;  // 5 s: the box never took the keyboard
 
 class QueryNoticeOnScreen : public QueryWindowFixture {
 protected:
@@ -50,6 +53,28 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.rtfInput; }, 5000));
         return w;
     }
+    // Runs `modal`, which waits in its own event loop until the learner answers it;
+    // the learner acts (`act`) from inside that loop as soon as the modal window has
+    // the keyboard, or gives up after a while and closes it. True when `act` was.
+    static bool AnswerFromInside(const std::function<void()>& modal, const std::function<bool(QWidget&)>& act) {
+        bool acted = false;
+        int polls = 0;
+        QTimer learner;
+        learner.setInterval(kPollMs);
+        QObject::connect(&learner, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (open && open->isActiveWindow()) {
+                learner.stop();
+                acted = act(*open);
+            } else if (++polls > kGiveUpPolls) {
+                learner.stop();
+                if (open) open->close();
+            }
+        });
+        learner.start();
+        modal();
+        return acted;
+    }
 };
 
 // A Greek letter typed into the Hebrew answer is refused in a notice. The learner
@@ -68,13 +93,14 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheNoticeIsInTheAnswer) {
         SCOPED_TRACE(a.name);
         frmAbfrage& w = AskHebrew(nth);
         ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
-        DialogSeam::SetTestMode(false);  // the real notice
+        DialogSeam::SetTestMode(false);                                   // the real notice
         ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
             << w.rtfInput->Text().toStdString();
         ASSERT_TRUE(XDo({QStringLiteral("type"), QString::fromUtf8("\u03BB")}));
         QMessageBox* notice = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); }, 5000))
             << "no notice took the keyboard";
         // The answer and the dalet right after it, as fast as a learner types.
         if (a.key) ASSERT_TRUE(XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")}));
@@ -105,26 +131,14 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAMessageIsInTheAnswer) {
         ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
             << w.rtfInput->Text().toStdString();
-        // The box waits in its own event loop: the learner acts from inside it, as soon
-        // as the box has the keyboard (or gives up after a while and closes it).
-        bool typed = false;
-        int polls = 0;
-        QTimer learner;
-        learner.setInterval(kPollMs);
-        QObject::connect(&learner, &QTimer::timeout, [&] {
-            QMessageBox* box = OpenNotice();
-            if (box && box->isActiveWindow()) {
-                learner.stop();
-                typed = a.key ? XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")})
-                              : XClick(box->defaultButton()) && XKey(QStringLiteral("d"));
-            } else if (++polls > kGiveUpPolls) {
-                learner.stop();
-                if (box) box->reject();
-            }
-        });
-        learner.start();
         DialogSeam::SetTestMode(false);  // the real message box
-        const int answered = MsgBox(QStringLiteral("Weiter?"), vbOKCancel);
+        int answered = 0;
+        const bool typed = AnswerFromInside(
+            [&] { answered = MsgBox(QStringLiteral("Weiter?"), vbOKCancel); },
+            [&](QWidget& box) {
+                return a.key ? XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")})
+                             : XClick(qobject_cast<QMessageBox*>(&box)->defaultButton()) && XKey(QStringLiteral("d"));
+            });
         DialogSeam::SetTestMode(true);
         ASSERT_TRUE(typed) << "no message took the keyboard";
         EXPECT_EQ(answered, vbOK);
@@ -132,6 +146,32 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAMessageIsInTheAnswer) {
             << w.rtfInput->Text().toStdString();
         EXPECT_FALSE(w.SolutionShown) << "the key that answered the message handed the answer in";
     }
+}
+
+// A window shown modally over the lesson, answered by a line and Return; the
+// learner types on at once: the next letter is in the answer, not in the line of
+// the hidden window.
+TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
+    frmAbfrage& w = AskHebrew(0);
+    ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+    ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+        << w.rtfInput->Text().toStdString();
+    QWidget form(w.window(), Qt::Dialog);
+    form.setObjectName(QStringLiteral("frmAsk"));
+    auto* line = new QLineEdit(&form);
+    QObject::connect(line, &QLineEdit::returnPressed, &form, [&form] { HideFormTracked(&form); });
+    const bool typed =
+        AnswerFromInside([&] { ShowFormTracked(&form, 1); },
+                         [](QWidget&) {
+                             return XDo({QStringLiteral("type"), QStringLiteral("x")}) &&
+                                    XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")});
+                         });
+    ASSERT_TRUE(typed) << "the window did not take the keyboard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+        << w.rtfInput->Text().toStdString();
+    EXPECT_EQ(line->text(), QLatin1String("x"));
+    EXPECT_FALSE(w.SolutionShown) << "the key that answered the window handed the answer in";
 }
 
 }  // namespace
