@@ -26,12 +26,12 @@ bool ShowColorDialog(int32_t& colour) {
     }
     const QColor start(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     // Run as every modal dialog of the program: activated once shown, the keyboard
-    // handed back to the owner when it closes.
+    // handed back to the owner when it closes, the keys typed right after passed on.
     QWidget* owner = ModalOwner();
     const FocusReturn back(owner);
-    QColorDialog dialog(start, owner);
+    auto& dialog = *new QColorDialog(start, owner);
     dialog.setWindowTitle(QStringLiteral("Farbe"));
-    if (ExecActive(dialog) != QDialog::Accepted) return false;
+    if (ExecAnswered(dialog, back) != QDialog::Accepted) return false;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return false;
     colour = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();

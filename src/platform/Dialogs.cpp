@@ -93,7 +93,8 @@ QString FileDialog(const FileDialogArgs& a, bool save) {
     }
     QWidget* owner = ModalOwner();
     const FocusReturn back(owner);
-    QFileDialog dlg(owner, a.title, a.initDir, QtFilter(a.filter));
+    // Made for this answer; ExecAnswered keeps it for the keys typed right after.
+    auto& dlg = *new QFileDialog(owner, a.title, a.initDir, QtFilter(a.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : (a.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     if (!a.overwritePrompt) dlg.setOption(QFileDialog::DontConfirmOverwrite);
@@ -102,7 +103,7 @@ QString FileDialog(const FileDialogArgs& a, bool save) {
     const QStringList filters = dlg.nameFilters();
     if (a.filterIndex >= 1 && a.filterIndex <= filters.size()) dlg.selectNameFilter(filters[a.filterIndex - 1]);
     if (!a.fileName.isEmpty()) dlg.selectFile(a.fileName);
-    if (ExecActive(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    if (ExecAnswered(dlg, back) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
 }
 
@@ -127,7 +128,8 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 
     QWidget* owner = ModalOwner();
     const FocusReturn back(owner);
-    QMessageBox box(owner);
+    // Made for this answer; ExecAnswered keeps it for the keys typed right after.
+    auto& box = *new QMessageBox(owner);
     box.setWindowTitle(d.title);
     box.setText(prompt);
     switch (d.icon) {
@@ -169,7 +171,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
     box.setDefaultButton(pushButtons.value(d.defaultButton - 1, pushButtons.first()));
     if (buttons.contains(vbCancel)) box.setEscapeButton(pushButtons[buttons.indexOf(vbCancel)]);
     else if (buttons.size() == 1) box.setEscapeButton(pushButtons.first());
-    ExecActive(box);
+    ExecAnswered(box, back);
     const int index = pushButtons.indexOf(static_cast<QPushButton*>(box.clickedButton()));
     return index >= 0 ? buttons[index] : (buttons.contains(vbCancel) ? vbCancel : defaultResult);
 }
@@ -253,12 +255,13 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     }
     QWidget* owner = ModalOwner();
     const FocusReturn back(owner);
-    QInputDialog box(owner);
+    // Made for this answer; ExecAnswered keeps it for the keys typed right after.
+    auto& box = *new QInputDialog(owner);
     box.setWindowTitle(d.title);
     box.setLabelText(prompt);
     box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(defaultText);
-    return ExecActive(box) == QDialog::Accepted ? box.textValue() : QString();
+    return ExecAnswered(box, back) == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString ShowOpenDialog(const FileDialogArgs& args) { return FileDialog(args, false); }

@@ -50,10 +50,17 @@ int ExecActive(QDialog& dialog) {
 
 namespace {
 
+// Marks a watcher of late keys among the children of its window.
+constexpr char kLateKeysName[] = "lateKeys";
+// Marks a dialog kept after its answer among the children of its owner.
+constexpr char kAnsweredProperty[] = "keptAfterAnswer";
+
 // Watches the native window of a closed window for the keys that still reach it.
 class LateKeys : public QObject {
 public:
-    LateKeys(QWidget& closed, QWidget* field) : QObject(&closed), closed_(&closed), field_(field) {}
+    LateKeys(QWidget& closed, QWidget* field) : QObject(&closed), closed_(&closed), field_(field) {
+        setObjectName(QLatin1String(kLateKeysName));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -84,5 +91,24 @@ private:
 }  // namespace
 
 void PassOnLateKeys(QWidget& closed, QWidget* field) {
+    // One watcher per window: two would hand every late key on twice.
+    qDeleteAll(closed.findChildren<QObject*>(QLatin1String(kLateKeysName), Qt::FindDirectChildrenOnly));
     if (QWindow* handle = closed.windowHandle()) handle->installEventFilter(new LateKeys(closed, field));
+}
+
+int ExecAnswered(QDialog& dialog, const FocusReturn& back) {
+    // At once when it ends, not when its loop returns: the loop may still read the
+    // next key, already queued, before it returns.
+    QObject::connect(&dialog, &QDialog::finished, &dialog,
+                     [&dialog, field = QPointer<QWidget>(back.field())] { PassOnLateKeys(dialog, field); });
+    const int result = ExecActive(dialog);
+    QWidget* owner = dialog.parentWidget();
+    if (!owner) {
+        dialog.deleteLater();
+        return result;
+    }
+    for (QObject* kept : owner->children())
+        if (kept != &dialog && kept->property(kAnsweredProperty).toBool()) kept->deleteLater();
+    dialog.setProperty(kAnsweredProperty, true);
+    return result;
 }

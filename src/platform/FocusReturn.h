@@ -33,7 +33,9 @@ private:
 // that window while it still had the keyboard: they arrive after it is hidden, where
 // no field takes them. From now on every key that reaches the hidden window goes on
 // to field, its press and then its release; the release of a key pressed before the
-// window closed (the key that closed it) ends there. Lasts as long as `closed`.
+// window closed (the key that closed it) ends there. Lasts as long as `closed`, or
+// until the next call for the same window (a window closed again hands its late keys
+// to the field of its latest closing only).
 void PassOnLateKeys(QWidget& closed, QWidget* field);
 
 // Asks for the activation of a window just shown. Where no window manager activates a
@@ -45,3 +47,11 @@ void ActivateShown(QWidget* window);
 // Runs a modal dialog and activates it once it is shown: where no window manager
 // activates a new window, its keys would otherwise go to the blocked window behind.
 int ExecActive(QDialog& dialog);
+
+// Runs a modal dialog made for one answer (with new, its owner as parent) as ExecActive
+// does, and keeps it, hidden, for the keys typed at once after the answer: they go on
+// to the field the keyboard goes back to (`back`, see PassOnLateKeys). It lives until
+// the next dialog run so for the same owner ends, or the owner does; without an owner
+// it is deleted once control returns to the event loop. The caller reads the answer
+// from it right after the return.
+int ExecAnswered(QDialog& dialog, const FocusReturn& back);

@@ -2,6 +2,7 @@
 // keyboard as a learner types (tests/support/run_on_x_display.sh).
 #include "training/QueryWindowFixture.h"
 
+#include "core/window/FormTracking.h"
 #include "platform/Dialogs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
@@ -9,12 +10,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <iterator>
 
 namespace {
+
+constexpr int kPollMs = 50;        // how often the learner looks for the message box
+constexpr int kGiveUpPolls = 100;  // 5 s: the box never took the keyboard
 
 class QueryNoticeOnScreen : public QueryWindowFixture {
 protected:
@@ -45,6 +53,28 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.rtfInput; }, 5000));
         return w;
     }
+    // Runs `modal`, which waits in its own event loop until the learner answers it;
+    // the learner acts (`act`) from inside that loop as soon as the modal window has
+    // the keyboard, or gives up after a while and closes it. True when `act` was.
+    static bool AnswerFromInside(const std::function<void()>& modal, const std::function<bool(QWidget&)>& act) {
+        bool acted = false;
+        int polls = 0;
+        QTimer learner;
+        learner.setInterval(kPollMs);
+        QObject::connect(&learner, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (open && open->isActiveWindow()) {
+                learner.stop();
+                acted = act(*open);
+            } else if (++polls > kGiveUpPolls) {
+                learner.stop();
+                if (open) open->close();
+            }
+        });
+        learner.start();
+        modal();
+        return acted;
+    }
 };
 
 // A Greek letter typed into the Hebrew answer is refused in a notice. The learner
@@ -63,13 +93,14 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheNoticeIsInTheAnswer) {
         SCOPED_TRACE(a.name);
         frmAbfrage& w = AskHebrew(nth);
         ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
-        DialogSeam::SetTestMode(false);  // the real notice
+        DialogSeam::SetTestMode(false);                                   // the real notice
         ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
             << w.rtfInput->Text().toStdString();
         ASSERT_TRUE(XDo({QStringLiteral("type"), QString::fromUtf8("\u03BB")}));
         QMessageBox* notice = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); }, 5000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); }, 5000))
             << "no notice took the keyboard";
         // The answer and the dalet right after it, as fast as a learner types.
         if (a.key) ASSERT_TRUE(XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")}));
@@ -81,6 +112,66 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheNoticeIsInTheAnswer) {
         if (QMessageBox* m = OpenNotice()) m->close();
         DialogSeam::SetTestMode(true);
     }
+}
+
+// A message of the lesson stands over the answer box; the learner answers it (by
+// Return or its button) and types on at once: the next letter is in the answer,
+// also when the window system sent its key to the box before the box was gone, and
+// the Return that answered the box hands no answer in.
+TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAMessageIsInTheAnswer) {
+    const struct {
+        const char* name;
+        const char* key;  // the key that answers the message; none: its OK button
+    } answers[] = {{"Return", "Return"}, {"OK button", nullptr}};
+    for (int nth = 0; nth < int(std::size(answers)); ++nth) {
+        const auto& a = answers[nth];
+        SCOPED_TRACE(a.name);
+        frmAbfrage& w = AskHebrew(nth);
+        ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+        ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+            << w.rtfInput->Text().toStdString();
+        DialogSeam::SetTestMode(false);  // the real message box
+        int answered = 0;
+        const bool typed = AnswerFromInside(
+            [&] { answered = MsgBox(QStringLiteral("Weiter?"), vbOKCancel); },
+            [&](QWidget& box) {
+                return a.key ? XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")})
+                             : XClick(qobject_cast<QMessageBox*>(&box)->defaultButton()) && XKey(QStringLiteral("d"));
+            });
+        DialogSeam::SetTestMode(true);
+        ASSERT_TRUE(typed) << "no message took the keyboard";
+        EXPECT_EQ(answered, vbOK);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+            << w.rtfInput->Text().toStdString();
+        EXPECT_FALSE(w.SolutionShown) << "the key that answered the message handed the answer in";
+    }
+}
+
+// A window shown modally over the lesson, answered by a line and Return; the
+// learner types on at once: the next letter is in the answer, not in the line of
+// the hidden window.
+TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
+    frmAbfrage& w = AskHebrew(0);
+    ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+    ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+        << w.rtfInput->Text().toStdString();
+    QWidget form(w.window(), Qt::Dialog);
+    form.setObjectName(QStringLiteral("frmAsk"));
+    auto* line = new QLineEdit(&form);
+    QObject::connect(line, &QLineEdit::returnPressed, &form, [&form] { HideFormTracked(&form); });
+    const bool typed =
+        AnswerFromInside([&] { ShowFormTracked(&form, 1); },
+                         [](QWidget&) {
+                             return XDo({QStringLiteral("type"), QStringLiteral("x")}) &&
+                                    XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")});
+                         });
+    ASSERT_TRUE(typed) << "the window did not take the keyboard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+        << w.rtfInput->Text().toStdString();
+    EXPECT_EQ(line->text(), QLatin1String("x"));
+    EXPECT_FALSE(w.SolutionShown) << "the key that answered the window handed the answer in";
 }
 
 }  // namespace

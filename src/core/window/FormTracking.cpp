@@ -58,6 +58,10 @@ void ShowFormTracked(QWidget* window, int16_t modal) {
     // open behind the dialog that asked for it (the short information of a dialog).
     window->raise();
     ActivateShown(window);
+    // Keys typed at once after it closes still reach the hidden window: they go on to
+    // the field the keyboard goes back to, not into the window's own fields (from the
+    // moment it hides, as its loop may read a queued key before it returns).
+    if (window->isWindow()) PassOnLateKeys(*window, back.field());
     if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
     if (guard) {
         guard->removeEventFilter(&watcher);
