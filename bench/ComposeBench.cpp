@@ -65,20 +65,20 @@ int main(int argc, char** argv) {
     for (int round = 0; round < kRounds; ++round) {
         auto t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < halves.size(); i += 2) {
-            gGapCounter = 0;
-            ParseVocText(1, halves[i], false, QString());
-            ParseVocText(2, halves[i + 1], false, QString());
+            gParsed.GapCounter = 0;
+            ParseVocText(gParsed, 1, halves[i], false, QString());
+            ParseVocText(gParsed, 2, halves[i + 1], false, QString());
             lines += gParsed[1].LineCount + gParsed[2].LineCount;
         }
         const double parse = Seconds(t0);
 
         t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < halves.size(); i += 2) {
-            gGapCounter = 0;
-            ParseVocText(1, halves[i], false, QString());
-            ParseVocText(2, halves[i + 1], false, QString());
-            ComposeVocText(1, tpl, 1, 1, 0, 0);
-            ComposeVocText(2, tpl, 1, 2, 0, 0);
+            gParsed.GapCounter = 0;
+            ParseVocText(gParsed, 1, halves[i], false, QString());
+            ParseVocText(gParsed, 2, halves[i + 1], false, QString());
+            ComposeVocText(gParsed, gGaps, 1, tpl, 1, 1, 0, 0);
+            ComposeVocText(gParsed, gGaps, 2, tpl, 1, 2, 0, 0);
             runs += gRunCount[1] + gRunCount[2];
         }
         const double compose = Seconds(t0);

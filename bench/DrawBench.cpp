@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     Styles();
     const QString plain = LongEntry();
     float spacing = 1;
-    LayoutVocText(1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
+    LayoutVocText(gGaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
     std::printf("40-word entry: %d fragments in %d bands\n", int(gSlotLayouts[1].Fragments.Count()),
                 int(gSlotLayouts[1].Bands.Count()));
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         a.target = &target;
         a.limit = kHeight;
         float fade = 0;
-        DrawVocText(a, fade);
+        DrawVocText(gGaps, a, fade);
     };
     auto plainDraw = [&] {
         image.fill(Qt::white);

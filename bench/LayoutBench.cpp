@@ -66,11 +66,11 @@ QString SetRuns(const std::vector<Run>& runs) {
 }
 
 QString TwoLineEntry() {
-    gGaps.assign(2, GapRec{});
-    gGapBase = 0;
-    gGapCount = 1;
-    gGaps[1].state = 1;
-    gGaps[1].solutionLen = 6;
+    gGaps.Recs.assign(2, GapRec{});
+    gGaps.Base = 0;
+    gGaps.Count = 1;
+    gGaps.Recs[1].state = 1;
+    gGaps.Recs[1].solutionLen = 6;
     return SetRuns({{"der ", 1, 1, 0},
                     {"Hund", 2, 1, 0},
                     {", des Hundes, die ", 1, 1, 0},
@@ -96,7 +96,7 @@ QString LongEntry() {
 
 void Layout(int16_t minStep, int16_t maxStep) {
     float spacing = 1.2f;
-    LayoutVocText(1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing, true);
+    LayoutVocText(gGaps, 1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing, true);
 }
 
 void PlainLayout(const QString& text, const QFont& font) {

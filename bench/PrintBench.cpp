@@ -51,7 +51,7 @@ void DrawSlot(QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t lim
     a.visMode = 2;
     a.limit = limit;
     float fade = 0;
-    DrawVocText(a, fade);
+    DrawVocText(gGaps, a, fade);
 }
 
 // The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
@@ -65,10 +65,10 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
         for (const CardSpot& c : CardSpots(g, sheet, false)) {
             if (c.ListPos > n || !voc.Seek(c.ListPos)) continue;
             gPrintItems[0] = gPrintItems[2];
-            ParseVocText(1, voc.Side(1), false, QStringLiteral("0"));
-            ComposeVocText(1, MakePrintItemTemplate(0), 1, 1, 0, 0);
+            ParseVocText(gParsed, 1, voc.Side(1), false, QStringLiteral("0"));
+            ComposeVocText(gParsed, gGaps, 1, MakePrintItemTemplate(0), 1, 1, 0, 0);
             float f = gParaFact[5];
-            LayoutVocText(1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
+            LayoutVocText(gGaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
             DrawSlot(painter, 1, c.X, c.Y, th);
         }
     }
@@ -85,10 +85,10 @@ void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry
         int32_t h = 0;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
             const int16_t slot = BuildElementText(s, k, g.StartNum, pos, voc);
-            ComposeVocText(slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            ComposeVocText(gParsed, gGaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
-                          g.SizeStep, g.SizeStep, true, f, false);
+            LayoutVocText(gGaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
+                          g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
             h = std::max(h, gSlotLayouts[size_t(slot)].UsedHeight);
             DrawSlot(painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
         }
@@ -107,10 +107,10 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
             const int16_t slot = BuildElementText(s, k, g.StartNum, pos, voc);
-            ComposeVocText(slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            ComposeVocText(gParsed, gGaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep, g.SizeStep,
-                          g.SizeStep, true, f, false);
+            LayoutVocText(gGaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
+                          g.SizeStep, g.SizeStep, true, f, false);
         }
     }
 }

@@ -115,15 +115,15 @@ struct Baseline {
         gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
         const QString t1 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName1)));
         const QString t2 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName2)));
-        gGapCounter = 0;
-        ParseVocText(1, t1, false, QStringLiteral("1"));
-        ParseVocText(2, t2, false, QStringLiteral("1"));
+        gParsed.GapCounter = 0;
+        ParseVocText(gParsed, 1, t1, false, QStringLiteral("1"));
+        ParseVocText(gParsed, 2, t2, false, QStringLiteral("1"));
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
-            LayoutVocText(int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4,
-                          6, false, spacing, true);
+            ComposeVocText(gParsed, gGaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
+            LayoutVocText(gGaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2,
+                          0, -4, 6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;
             a.side = int16_t(slot);
@@ -133,7 +133,7 @@ struct Baseline {
             a.limit = int32_t(box->ScaleHeight()) - 20;
             a.clearFirst = true;
             float fade = 0;
-            DrawVocText(a, fade);
+            DrawVocText(gGaps, a, fade);
             ++slot;
         }
     }

@@ -69,11 +69,11 @@ struct Work {
 Work& TheWork() {
     static Work* w = [] {
         auto* w = new Work;
-        ResetEntryParser();
+        ResetEntryParser(gParsed);
         gParsed[1].LineCount = 1;
         gParsed[1].Lines[1].Text = Entry();
-        gGapCounter = 250;
-        GrowGapNumbers(250);
+        gParsed.GapCounter = 250;
+        GrowGapNumbers(gParsed, 250);
         gEditPart = 1;
         gEditLine = 1;
         // The HTML side holds the same styled text.
@@ -88,7 +88,7 @@ void RtfRoundTrip(Work& w) {
     VocTextToRtf(Entry(), nullptr, &w.box, 0, 0, false, 0, 0, false);
     gRtfBuf.SourceRtf.clear();
     ReadRTF(w.box.TextRTF());
-    w.markup = RtfBufToVocText(true, false);
+    w.markup = RtfBufToVocText(gParsed, false);
 }
 
 void HtmlRoundTrip(Work& w) {

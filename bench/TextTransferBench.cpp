@@ -49,11 +49,11 @@ QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl)
     QByteArray out;
     gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {},
                     [&](const DbRowView& row) {
-                        gGapCounter = 0;  // gaps are numbered per entry, as the export does
+                        gParsed.GapCounter = 0;  // gaps are numbered per entry, as the export does
                         for (int c = 0; c < 2; ++c) {
                             const DbValue v = row.Value(c);
-                            ParseVocText(1, v.isText() ? v.asText() : QString(), false, QString());
-                            ComposeVocText(1, tpl, 0, int16_t(c + 1), 0, 0);
+                            ParseVocText(gParsed, 1, v.isText() ? v.asText() : QString(), false, QString());
+                            ComposeVocText(gParsed, gGaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
                             QString t;
                             const int32_t runs = gRunCount[1];
                             int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;

@@ -376,7 +376,7 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
 QString frmDict::SearchTermFromRtf(QString* shown) {
     Style1Set();
     ReadRTF(rtfSearch->TextRTF());
-    const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false, false) + "</lin>\r\n </wrd>\r\n</ent>";
+    const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false) + "</lin>\r\n </wrd>\r\n</ent>";
     int16_t charset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0, restart = 0;
     // The blank that keeps the field's format is no part of the term.
     const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();

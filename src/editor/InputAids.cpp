@@ -343,7 +343,7 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
             return true;
         }
         ReadRTF(box->SelRTF());
-        gUser.FuncKeyTexts[size_t(k)] = RtfBufToVocText(false, false);
+        gUser.FuncKeyTexts[size_t(k)] = RtfBufToVocText(false);
         MarkFuncKeys();
         return true;
     }

@@ -138,7 +138,7 @@ void EditInputPage::cmdAddGap_Click() {
     ValidateFocused();
     gEditPart = part;
     gEditLine = line;
-    NumberVocGaps(part, view_.chkEmpty);
+    NumberVocGaps(gParsed, part, view_.chkEmpty);
     const ParsedSlot& slot = gParsed[size_t(part)];
     bool switched = false;
     const int16_t panel = InfoPanelFor(part, switched);
@@ -202,7 +202,7 @@ void EditInputPage::cmdRemoveGap_Click() {
     ValidateFocused();
     gEditPart = part;
     gEditLine = line;
-    NumberVocGaps(part, view_.chkEmpty);
+    NumberVocGaps(gParsed, part, view_.chkEmpty);
     bool switched = false;
     ShowOwnInfo(part, InfoPanelFor(part, switched), line);
     gEditLine = line;

@@ -75,11 +75,11 @@ void EditInputPage::FocusInfoOwner(int16_t part, int16_t panel) {
 }
 
 void EditInputPage::FocusGap(int16_t gap) {
-    if (gap < 1 || gap > gGapCounter || size_t(gap) >= gGapNumbers.size()) return;
-    const int16_t part = int16_t(gGapNumbers[size_t(gap)].Slot);
+    if (gap < 1 || gap > gParsed.GapCounter || size_t(gap) >= gParsed.GapNumbers.size()) return;
+    const int16_t part = int16_t(gParsed.GapNumbers[size_t(gap)].Slot);
     if (part != 1 && part != 2) return;
     const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = gGapNumbers[size_t(gap)].Gap;
+    const int32_t e = gParsed.GapNumbers[size_t(gap)].Gap;
     if (e < 1 || e > slot.GapCount || slot.Gaps[size_t(e)].GapNo != gap) return;
     const int16_t line = int16_t(slot.Gaps[size_t(e)].Line);
     // The gap's text is selected instead of the whole line.

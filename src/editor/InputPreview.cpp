@@ -77,8 +77,8 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
     const EditOptions& steps = editor_.PreviewOpt;
     PictureBox* pic = panels[size_t(panel)].picView;
     float spacing = gParaFact[2];
-    LayoutVocText(part, int32_t(pic->ScaleWidth()) - 2 * kMarginX, int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0,
-                  steps.PreviewMidStep, steps.PreviewMinStep, steps.PreviewMaxStep, false, spacing, false);
+    LayoutVocText(gGaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX, int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0,
+                  0, steps.PreviewMidStep, steps.PreviewMinStep, steps.PreviewMaxStep, false, spacing, false);
     SetTextScroll(part, panels[size_t(panel)].vsbView, 0);
     ShowPreviewText(part, panel);
 }
@@ -102,7 +102,7 @@ void EditInputPage::ComposePreview(int16_t part) {
     c.Inf = GetOptBool(Opt_EdViewWithInf);
     c.Puz = GetOptBool(Opt_EdViewWithPuz);
     c.Med = GetOptBool(Opt_EdViewWithMed);
-    ComposeVocText(part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1, part, 0, 0);
+    ComposeVocText(gParsed, gGaps, part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1, part, 0, 0);
     if (input) {
         if (QString* t = lineText(words)) *t = keptWord;
         if (QString* t = lineText(lines)) *t = keptLast;
@@ -123,7 +123,7 @@ void EditInputPage::ShowPreviewText(int16_t part, int16_t panel) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(a, fade);
+    DrawVocText(gGaps, a, fade);
 }
 
 void EditInputPage::ClickPreview(int16_t part, double x, double y) {

@@ -216,7 +216,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             ReadRTF(box->TextRTF());
             gEditPart = part;
             gEditLine = n;
-            const QString text = RtfBufToVocText(true, true);
+            const QString text = RtfBufToVocText(gParsed, true);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
             QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
@@ -235,7 +235,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                     box->setSelStart(selStart);
                     box->setSelLength(std::max<int32_t>(selLength, 0));
                 }
-                NumberVocGaps(part, view_.chkEmpty);
+                NumberVocGaps(gParsed, part, view_.chkEmpty);
             }
             // A column typed through an input method gets its automatic empty row
             // when its box is left: the keys typed were pieces of the composition.
@@ -247,7 +247,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         if (kind >= 0) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
             gEditPart = part;
-            const QString text = RtfBufToVocText(false, true);
+            const QString text = RtfBufToVocText(true);
             QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(view_, part);

@@ -126,8 +126,8 @@ struct ExportRun {
     int32_t Compose(Row& rs, int side, int slot, int part) {
         int& i = langColumn[side];
         if (i == -2) i = rs.FieldIndex(lang[side]);
-        ParseVocText(slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
-        ComposeVocText(slot, tpl[part], 0, int16_t(side), 0, 0);
+        ParseVocText(gParsed, slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
+        ComposeVocText(gParsed, gGaps, slot, tpl[part], 0, int16_t(side), 0, 0);
         return gRunCount[size_t(slot)];
     }
 
@@ -213,7 +213,7 @@ struct ExportRun {
     template <class Row>
     QString FillEntryElems(Row& rs, int32_t nr, int32_t running, const QString& cont) {
         if (!spotsFound || cont != mainPart) FindSpots(cont);
-        gGapCounter = 0;
+        gParsed.GapCounter = 0;
         QString out;
         out.reserve(cont.size() + 64);
         const QStringView main(cont);

@@ -93,12 +93,12 @@ int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum
     gAnswerLineMode = false;
     GrowPrintItems(4);
     const RowElement& e = s.Row[size_t(k)];
-    gGapCounter = 0;
+    gParsed.GapCounter = 0;
     if (e.Cont == QStringLiteral("[1]") || e.Cont == QStringLiteral("[2]")) {
         Mark(step, 18);
         const int16_t slot = e.Cont == QStringLiteral("[1]") ? 1 : 2;
         gPrintItems[0] = e.OutSimple;
-        ParseVocText(slot, voc.Side(slot), false, QStringLiteral("0"));
+        ParseVocText(gParsed, slot, voc.Side(slot), false, QStringLiteral("0"));
         return slot;
     }
     gPrintItems[0] = s.Row[0].OutSimple;
@@ -112,6 +112,6 @@ int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum
     EscapeTags(text);
     const QString markup =
         QStringLiteral("\n<ent>\n <wrd>\n  <lin>") + text + QStringLiteral("</lin>\n </wrd>\n</ent>");
-    ParseVocText(1, markup, false, QStringLiteral("0"));
+    ParseVocText(gParsed, 1, markup, false, QStringLiteral("0"));
     return 1;
 }

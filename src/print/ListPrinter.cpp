@@ -10,6 +10,7 @@
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/presets/PrintItems.h"
+#include "vocdb/EntryParser.h"
 #include "platform/RunTimeError.h"
 
 #include <QPainter>
@@ -29,10 +30,10 @@ ListPrinter::ListPrinter(const ListPrintSettings& s, const ListGeometry& g, cons
 }
 
 int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway) {
-    ComposeVocText(slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+    ComposeVocText(gParsed, gGaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep, g_.SizeStep,
+    LayoutVocText(gGaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep, g_.SizeStep,
                   g_.SizeStep, true, factor, false);
     const int32_t used = gSlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
@@ -54,7 +55,7 @@ void ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_
     a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
     float fade = 0;
     gDrawOverflow = 0;
-    DrawVocText(a, fade);
+    DrawVocText(gGaps, a, fade);
 }
 
 void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {

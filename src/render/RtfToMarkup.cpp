@@ -103,9 +103,9 @@ qsizetype MatchingEnd(const RtfBuf& b, qsizetype i) {
 
 // True when the gap tag occurs in a line of part 1 or 2; the line being edited is
 // represented by the tags met so far.
-bool GapTagUsed(const QString& tag, const QString& currentTags) {
+bool GapTagUsed(const ParsedEntry& parsed, const QString& tag, const QString& currentTags) {
     for (int slot = 1; slot <= 2; ++slot) {
-        const ParsedSlot& s = gParsed[size_t(slot)];
+        const ParsedSlot& s = parsed[size_t(slot)];
         for (int32_t line = 1; line <= s.LineCount && size_t(line) < s.Lines.size(); ++line) {
             const bool current = slot == gEditPart && line == gEditLine;
             if ((current ? currentTags : s.Lines[size_t(line)].Text).contains(tag)) return true;
@@ -116,19 +116,19 @@ bool GapTagUsed(const QString& tag, const QString& currentTags) {
 
 QString GapTag(int n) { return QStringLiteral("<gap") + QString::number(n) + QLatin1Char('>'); }
 
-void RenumberDuplicateGaps() {
+void RenumberDuplicateGaps(ParsedEntry& parsed) {
     RtfBuf& b = gRtfBuf;
     if (gEditPart < 0 || gEditPart >= kParsedSlots) return;
     QString tags;
     for (qsizetype i = 0; i < b.MarkStr.size(); ++i) {
         if (b.MarkStr[i] != QLatin1Char('B')) continue;
         const int u = Asc(b.CodeStr[i]);
-        const bool duplicate = u > gGapCounter || GapTagUsed(GapTag(u), tags);
+        const bool duplicate = u > parsed.GapCounter || GapTagUsed(parsed, GapTag(u), tags);
         if (!duplicate) {
             tags += GapTag(u);
             continue;
         }
-        if (gGapCounter >= kMaxGapNumber) {
+        if (parsed.GapCounter >= kMaxGapNumber) {
             // No number is left for it: a second gap of the same number would break
             // the entry, so its brackets become plain text.
             const qsizetype end = MatchingEnd(b, i);
@@ -141,22 +141,22 @@ void RenumberDuplicateGaps() {
             gGapMarksRepaired = true;
             continue;
         }
-        ParsedSlot& part = gParsed[size_t(gEditPart)];
+        ParsedSlot& part = parsed[size_t(gEditPart)];
         part.GapCount += 1;
-        gGapCounter += 1;
-        const int fresh = gGapCounter;
+        parsed.GapCounter += 1;
+        const int fresh = parsed.GapCounter;
         b.CodeStr[i] = Chr(fresh);
         const qsizetype end = MatchingEnd(b, i);
         if (end >= 0) b.CodeStr[end] = Chr(fresh);
-        if (gGapCapacity < part.GapCount) GrowGapTables(part.GapCount + 10);
-        GrowGapNumbers(fresh);
+        if (parsed.GapCapacity < part.GapCount) GrowGapTables(parsed, part.GapCount + 10);
+        GrowGapNumbers(parsed, fresh);
         // The new gap takes over the additional text of the gap whose number it shared.
         QString addText;
-        if (u >= 0 && size_t(u) < gGapNumbers.size()) {
-            const GapNumberRec& old = gGapNumbers[size_t(u)];
+        if (u >= 0 && size_t(u) < parsed.GapNumbers.size()) {
+            const GapNumberRec& old = parsed.GapNumbers[size_t(u)];
             if (old.Slot >= 0 && old.Slot < kParsedSlots && old.Gap >= 1 &&
-                size_t(old.Gap) < gParsed[size_t(old.Slot)].Gaps.size())
-                addText = gParsed[size_t(old.Slot)].Gaps[size_t(old.Gap)].AddText;
+                size_t(old.Gap) < parsed[size_t(old.Slot)].Gaps.size())
+                addText = parsed[size_t(old.Slot)].Gaps[size_t(old.Gap)].AddText;
         }
         if (part.Gaps.size() <= size_t(part.GapCount)) part.Gaps.resize(size_t(part.GapCount) + 1);
         ParsedGap& gap = part.Gaps[size_t(part.GapCount)];
@@ -164,8 +164,8 @@ void RenumberDuplicateGaps() {
         gap.AddText = addText;
         gap.Line = gEditLine;
         gap.GapNo = fresh;
-        gGapNumbers[size_t(fresh)].Gap = part.GapCount;
-        gGapNumbers[size_t(fresh)].Slot = gEditPart;
+        parsed.GapNumbers[size_t(fresh)].Gap = part.GapCount;
+        parsed.GapNumbers[size_t(fresh)].Slot = gEditPart;
         ++gGapsRenumbered;
         tags += GapTag(fresh);
     }
@@ -220,7 +220,12 @@ QString Convert(bool withGaps, bool dropLoneBlank) {
 
 }  // namespace
 
-QString RtfBufToVocText(bool withGaps, bool dropLoneBlank) {
+namespace {
+
+// The buffer in the entry markup; with parsed, gaps too (their numbers checked
+// against the entry's).
+QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank) {
+    const bool withGaps = parsed != nullptr;
     if (gHasBackStyles) ReverseBackRuns(true);
     ClearStrayMarks(QLatin1Char('B'));
     ClearStrayMarks(QLatin1Char('E'));
@@ -228,9 +233,15 @@ QString RtfBufToVocText(bool withGaps, bool dropLoneBlank) {
     gGapsRenumbered = 0;
     if (withGaps) {
         CompleteGapBrackets();
-        RenumberDuplicateGaps();
+        RenumberDuplicateGaps(*parsed);
     }
     const QString out = Convert(withGaps, dropLoneBlank);
     if (gHasBackStyles) ReverseBackRuns(true);
     return out;
 }
+
+}  // namespace
+
+QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank) { return BufToVocText(&parsed, dropLoneBlank); }
+
+QString RtfBufToVocText(bool dropLoneBlank) { return BufToVocText(nullptr, dropLoneBlank); }

@@ -8,13 +8,17 @@
 #include <QString>
 #include <cstdint>
 
+struct ParsedEntry;
+
 // True when the last RtfBufToVocText inserted a bracket to complete a gap.
 extern bool gGapMarksRepaired;
 // How many gaps the last RtfBufToVocText gave a new number.
 extern int16_t gGapsRenumbered;
 
-// The markup of gRtfBuf. withGaps writes gap tags and keeps the entry's gap tables
-// (gParsed of the parts 1 and 2, line gEditLine of part gEditPart) in step with new
-// gap numbers; without it brackets vanish. dropLoneBlank turns a box holding one
-// blank into "". Leaves the buffer cleaned and in the box's order.
-QString RtfBufToVocText(bool withGaps, bool dropLoneBlank);
+// The markup of gRtfBuf with gap tags, keeping the gap tables of the parsed entry
+// (its parts 1 and 2, line gEditLine of part gEditPart) in step with new gap
+// numbers. dropLoneBlank turns a box holding one blank into "". Leaves the buffer
+// cleaned and in the box's order.
+QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank);
+// The same without gaps: their brackets vanish.
+QString RtfBufToVocText(bool dropLoneBlank);

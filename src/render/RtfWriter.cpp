@@ -408,10 +408,10 @@ void VocTextToRtf(const QString& text, QLineEdit* sepBox, RichTextBox* rtfBox, f
     if (rtfBox) rtfBox->setTextRTF(rtf);
 }
 
-bool SameMedLink(int16_t column1, int16_t number1, int16_t column2, int16_t number2) {
-    auto link = [](int16_t column, int16_t number) -> const MediaLink* {
+bool SameMedLink(const ParsedEntry& parsed, int16_t column1, int16_t number1, int16_t column2, int16_t number2) {
+    auto link = [&](int16_t column, int16_t number) -> const MediaLink* {
         if (column < 0 || column >= kParsedSlots) return nullptr;
-        const ParsedSlot& s = gParsed[size_t(column)];
+        const ParsedSlot& s = parsed[size_t(column)];
         if (number < 1 || number > s.MediaLinkCount || size_t(number) >= s.MediaLinks.size()) return nullptr;
         return &s.MediaLinks[size_t(number)];
     };

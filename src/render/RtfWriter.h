@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+struct ParsedEntry;
+
 class QLineEdit;
 struct StyleTable;
 class RichTextBox;
@@ -68,4 +70,4 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks);
 
 // True when media link number1 of column1 and number2 of column2 of the parsed
 // entry agree in line, kind, part number and media number.
-bool SameMedLink(int16_t column1, int16_t number1, int16_t column2, int16_t number2);
+bool SameMedLink(const ParsedEntry& parsed, int16_t column1, int16_t number1, int16_t column2, int16_t number2);

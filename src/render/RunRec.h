@@ -46,7 +46,7 @@ struct RunRec {
     int32_t lay1 = 0;      // layout: a measured extent
     int32_t lay2 = 0;      // layout: horizontal offset
     int32_t lay3 = 0;      // layout: a vertical extent
-    int32_t gapIndex = 0;  // index into gGaps; 0 none
+    int32_t gapIndex = 0;  // index into the gap table; 0 none
     int16_t paraNo = 0;
     int16_t tabCol = 0;
     int16_t tabGroup = 0;
@@ -119,9 +119,14 @@ struct GapRec {
     std::array<int16_t, kTextSlots> SlotGapSizeDiff{};
 };
 
-// The gap records (index 0 unused); gGapBase + 1 .. gGapBase + gGapCount are the
-// gaps of the entry being composed. A new record is a copy of the empty record
-// (all texts "", all numbers 0). Grown by GrowGapTable (training services).
-extern std::vector<GapRec> gGaps;
-extern int32_t gGapBase;
-extern int32_t gGapCount;
+// The gap records of the entries a window composes (index 0 unused); Base + 1 ..
+// Base + Count are the gaps of the entry being composed. A new record is a copy of
+// the empty record (all texts "", all numbers 0). Grown by GrowGapTable. Each
+// window that composes entries owns one.
+struct GapTable {
+    std::vector<GapRec> Recs;
+    int32_t Base = 0;
+    int32_t Count = 0;
+};
+
+extern GapTable gGaps;

@@ -140,6 +140,6 @@ QString MakeEmptyVocText(int32_t col) {
 }
 
 void InitEntryModel() {
-    ResetEntryParser();
+    ResetEntryParser(gParsed);
     ResetResultParts();
 }

@@ -6,13 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-std::array<ParsedSlot, kParsedSlots> gParsed;
-int32_t gGapCounter = 0;
-std::vector<GapNumberRec> gGapNumbers;
 QString gMedText;
-int32_t gLineCapacity = 0;
-int32_t gGapCapacity = 0;
-int32_t gMedLinkCapacity = 0;
+ParsedEntry gParsed;
 
 namespace {
 
@@ -48,9 +43,9 @@ void SetText(QString& dst, QStringView v) {
 
 // A new line at the end of the slot, all fields cleared (tables grow when full).
 // Its media text is always set when its gaps are read.
-ParsedLine& AppendLine(ParsedSlot& slot) {
+ParsedLine& AppendLine(ParsedEntry& e, ParsedSlot& slot) {
     ++slot.LineCount;
-    if (slot.LineCount > gLineCapacity) GrowLineTables(slot.LineCount + 10);
+    if (slot.LineCount > e.LineCapacity) GrowLineTables(e, slot.LineCount + 10);
     ParsedLine& line = slot.Lines[slot.LineCount];
     SetText(line.Text, QStringView());
     line.Kind = 0;
@@ -61,9 +56,9 @@ ParsedLine& AppendLine(ParsedSlot& slot) {
 
 // A new gap at the end of the slot, all fields cleared; its additional text is
 // always set by the caller.
-ParsedGap& AppendGap(ParsedSlot& slot) {
+ParsedGap& AppendGap(ParsedEntry& e, ParsedSlot& slot) {
     ++slot.GapCount;
-    if (slot.GapCount > gGapCapacity) GrowGapTables(slot.GapCount + 10);
+    if (slot.GapCount > e.GapCapacity) GrowGapTables(e, slot.GapCount + 10);
     ParsedGap& gap = slot.Gaps[slot.GapCount];
     gap.Line = 0;
     gap.GapNo = 0;
@@ -72,9 +67,9 @@ ParsedGap& AppendGap(ParsedSlot& slot) {
     return gap;
 }
 
-void AppendLink(ParsedSlot& slot, const MediaLink& link) {
+void AppendLink(ParsedEntry& e, ParsedSlot& slot, const MediaLink& link) {
     ++slot.MediaLinkCount;
-    if (slot.MediaLinkCount > gMedLinkCapacity) GrowMedLinks(slot.MediaLinkCount + 10);
+    if (slot.MediaLinkCount > e.MedLinkCapacity) GrowMedLinks(e, slot.MediaLinkCount + 10);
     slot.MediaLinks[slot.MediaLinkCount] = link;
 }
 
@@ -91,10 +86,10 @@ QString CopySep(const QString& text) {
 
 // The editor's empty input line of the word part (phrasePart false) or of the
 // phrase part, appended to the slot.
-void AppendEmptyInputLine(int32_t s, bool phrasePart) {
-    ParsedSlot& slot = gParsed[s];
-    const QString text = GetLineSep(s, phrasePart, slot.LineCount + 1) + GetColStyleTag(s);
-    ParsedLine& line = AppendLine(slot);
+void AppendEmptyInputLine(ParsedEntry& e, int32_t s, bool phrasePart) {
+    ParsedSlot& slot = e[s];
+    const QString text = GetLineSep(e, s, phrasePart, slot.LineCount + 1) + GetColStyleTag(s);
+    ParsedLine& line = AppendLine(e, slot);
     line.Text = text;
     line.Kind = 0;
 }
@@ -136,8 +131,8 @@ struct IndexedPart {
 // Steps 2 to 4: the lines of the half. The lines' texts are taken from the half
 // only when the editor's empty lines need them now; the gaps step reads them
 // through their spans.
-void ReadLines(int32_t s, const QString& text, const MarkupIndex& index, bool addEmptyLines) {
-    ParsedSlot& slot = gParsed[s];
+void ReadLines(ParsedEntry& e, int32_t s, const QString& text, const MarkupIndex& index, bool addEmptyLines) {
+    ParsedSlot& slot = e[s];
     std::vector<LineSpan>& spans = Spans();
     spans.assign(size_t(slot.LineCount) + 1, LineSpan());
     const qsizetype ent = index.Find(MarkupIndex::Ent, 0);
@@ -150,10 +145,10 @@ void ReadLines(int32_t s, const QString& text, const MarkupIndex& index, bool ad
         if (q < 0) break;
         const bool isPhrase = q > ph;
         if (addEmptyLines && isPhrase && slot.WordLineCount == slot.LineCount) {
-            AppendEmptyInputLine(s, false);
+            AppendEmptyInputLine(e, s, false);
             ++slot.WordLineCount;
         }
-        ParsedLine& line = AppendLine(slot);
+        ParsedLine& line = AppendLine(e, slot);
         spans.resize(size_t(slot.LineCount) + 1);
         // A tag without ">" reads as a comment line, as any unknown line tag does.
         line.Kind = 1;
@@ -232,8 +227,8 @@ void SplitMedTagsOf(const IndexedPart& part, QString& out) {
 // line, the search goes on in rest from pos. rest is the line itself, searched
 // through the half's index, until a gap whose content holds another gap tag (which
 // is then read as a gap of its own) makes rest anew.
-void ReadLineGaps(int32_t s, int32_t i, const IndexedPart& lineText) {
-    ParsedSlot& slot = gParsed[s];
+void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineText) {
+    ParsedSlot& slot = e[s];
     static MarkupIndex restIndex, lineIndex;
     static QString done, content;
     QString restText;  // rest when made anew
@@ -267,11 +262,11 @@ void ReadLineGaps(int32_t s, int32_t i, const IndexedPart& lineText) {
         const qsizetype contentStart = g0 + MarkupTag::Gap.size();
         SplitMedTagsOf(IndexedPart{rest.index, rest.offset + contentStart, contentEnd - contentStart}, content);
 
-        ParsedGap& gap = AppendGap(slot);
-        if (gGapCounter < 0) gGapCounter = 0;
-        const int32_t g = ++gGapCounter;
-        GrowGapNumbers(g);
-        GapNumberRec& number = gGapNumbers[g];
+        ParsedGap& gap = AppendGap(e, slot);
+        if (e.GapCounter < 0) e.GapCounter = 0;
+        const int32_t g = ++e.GapCounter;
+        GrowGapNumbers(e, g);
+        GapNumberRec& number = e.GapNumbers[g];
         number.Gap = slot.GapCount;
         number.Slot = s;
         number.MediaText = gMedText;
@@ -316,7 +311,7 @@ void ReadLineGaps(int32_t s, int32_t i, const IndexedPart& lineText) {
         own = ae >= 0 ? v.mid(from2, ae - from2) : v.mid(from2);
         t.size = a;
     }
-    ParsedGap& ownGap = AppendGap(slot);
+    ParsedGap& ownGap = AppendGap(e, slot);
     SetText(ownGap.AddText, own);
     ownGap.Line = i;
     ownGap.GapNo = 0;
@@ -330,7 +325,7 @@ void ReadLineGaps(int32_t s, int32_t i, const IndexedPart& lineText) {
 // The links of the result parts of gap entry k whose content holds a media block:
 // per result kind in order, each such part named by its page number within its
 // kind, so that the editor reads and shows the media of the page that holds them.
-void AppendResultLinks(ParsedSlot& slot, int32_t k) {
+void AppendResultLinks(ParsedEntry& e, ParsedSlot& slot, int32_t k) {
     const QString& t = slot.Gaps[k].AddText;
     // Only a "<med>" tag counts a part; most additional texts have none.
     if (MarkupFind(t, MarkupTag::Med) < 0) return;
@@ -357,30 +352,30 @@ void AppendResultLinks(ParsedSlot& slot, int32_t k) {
         i = b + 1;
     }
     for (int r = 0; r < kResultKinds; ++r)
-        for (int32_t page : withMedia[r]) AppendLink(slot, MediaLink{1, k, r, page});
+        for (int32_t page : withMedia[r]) AppendLink(e, slot, MediaLink{1, k, r, page});
 }
 
 }  // namespace
 
-void ParseVocText(int32_t s, const QString& text, bool addEmptyLines, const QString& infFill) {
+void ParseVocText(ParsedEntry& e, int32_t s, const QString& text, bool addEmptyLines, const QString& infFill) {
     if (!ValidSlot(s)) return;
-    ParsedSlot& slot = gParsed[s];
+    ParsedSlot& slot = e[s];
     slot.LineCount = 0;
     slot.WordLineCount = 0;
     // Every "<" of the half, found once; the steps below look for tags through it.
     static MarkupIndex index;
     index.Build(text);
-    ReadLines(s, text, index, addEmptyLines);
+    ReadLines(e, s, text, index, addEmptyLines);
     // The editor's empty input lines; a text without "<ent>" gets them as well.
     if (addEmptyLines) {
         if (slot.WordLineCount == slot.LineCount) {
-            AppendEmptyInputLine(s, false);
+            AppendEmptyInputLine(e, s, false);
             ++slot.WordLineCount;
         }
-        AppendEmptyInputLine(s, true);
+        AppendEmptyInputLine(e, s, true);
     }
     if (slot.LineCount == 0) slot.WordLineCount = 0;
-    NumberEntryParts(s);
+    NumberEntryParts(e, s);
 
     slot.GapCount = 0;
     std::vector<LineSpan>& spans = Spans();
@@ -389,12 +384,12 @@ void ParseVocText(int32_t s, const QString& text, bool addEmptyLines, const QStr
     for (int32_t i = 1; i <= slot.LineCount; ++i) {
         const LineSpan span = spans[size_t(i)];
         if (span.start >= 0) {
-            ReadLineGaps(s, i, IndexedPart{&index, span.start, span.end - span.start});
+            ReadLineGaps(e, s, i, IndexedPart{&index, span.start, span.end - span.start});
         } else {
             // A line the editor added, or one without text: read from its own text.
             const QString own = slot.Lines[i].Text;
             added.Build(own);
-            ReadLineGaps(s, i, IndexedPart{&added, 0, own.size()});
+            ReadLineGaps(e, s, i, IndexedPart{&added, 0, own.size()});
         }
     }
 
@@ -405,8 +400,8 @@ void ParseVocText(int32_t s, const QString& text, bool addEmptyLines, const QStr
             gap.InfState = QString(gap.AddText.count(MarkupTag::Result[3]), state);
         }
     }
-    NumberVocGaps(s, addEmptyLines);
-    CollectMedLinks(s);
+    NumberVocGaps(e, s, addEmptyLines);
+    CollectMedLinks(e, s);
 }
 
 std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i) {
@@ -415,9 +410,9 @@ std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i) {
     return {spans[size_t(i)].start, spans[size_t(i)].end};
 }
 
-QString GetLineSep(int32_t s, bool phrasePart, int32_t n) {
+QString GetLineSep(const ParsedEntry& e, int32_t s, bool phrasePart, int32_t n) {
     if (!ValidSlot(s)) return QString();
-    const ParsedSlot& slot = gParsed[s];
+    const ParsedSlot& slot = e[s];
     if (!phrasePart) {
         if (n <= 1) return QString();
         if (n == 2) return QStringLiteral("<sep>, </sep>");
@@ -469,9 +464,9 @@ QString SplitMedTags(const QString& text) {
     return out;
 }
 
-void NumberEntryParts(int32_t s) {
+void NumberEntryParts(ParsedEntry& e, int32_t s) {
     if (!ValidSlot(s)) return;
-    ParsedSlot& slot = gParsed[s];
+    ParsedSlot& slot = e[s];
     int32_t counter = 0;
     for (int32_t i = 1; i <= slot.LineCount; ++i) {
         ParsedLine& line = slot.Lines[i];
@@ -481,9 +476,9 @@ void NumberEntryParts(int32_t s) {
     }
 }
 
-void NumberVocGaps(int32_t s, bool includeEmpty) {
+void NumberVocGaps(ParsedEntry& e, int32_t s, bool includeEmpty) {
     if (!ValidSlot(s)) return;
-    ParsedSlot& slot = gParsed[s];
+    ParsedSlot& slot = e[s];
     slot.GapOrderCount = 0;
     // Per line its own entry (the first) and its real gaps in index order.
     // Work lists kept between calls, so that parsing an entry allocates nothing here.
@@ -515,73 +510,71 @@ void NumberVocGaps(int32_t s, bool includeEmpty) {
     }
     // A reader asking for gap 0 finds no order number.
     for (int32_t other : {1, 2})
-        if (!gParsed[other].Gaps.empty()) gParsed[other].Gaps[0].OrderNo = 0;
+        if (!e[other].Gaps.empty()) e[other].Gaps[0].OrderNo = 0;
 }
 
-void CollectMedLinks(int32_t s) {
+void CollectMedLinks(ParsedEntry& e, int32_t s) {
     if (!ValidSlot(s)) return;
-    ParsedSlot& slot = gParsed[s];
+    ParsedSlot& slot = e[s];
     slot.MediaLinkCount = 0;
     // The gap numbers of this slot, per line. A number whose gap no longer
     // carries it is left over from an earlier parse and is not read.
     static std::vector<std::vector<int32_t>> numbers;
     ClearLists(numbers, slot.LineCount);
-    const int32_t highest = std::min<int32_t>(gGapCounter, int32_t(gGapNumbers.size()) - 1);
+    const int32_t highest = std::min<int32_t>(e.GapCounter, int32_t(e.GapNumbers.size()) - 1);
     for (int32_t g = 1; g <= highest; ++g) {
-        const GapNumberRec& rec = gGapNumbers[g];
+        const GapNumberRec& rec = e.GapNumbers[g];
         if (rec.Slot != s || rec.Gap < 1 || rec.Gap > slot.GapCount) continue;
         const ParsedGap& gap = slot.Gaps[rec.Gap];
         if (gap.GapNo != g || gap.Line < 1 || gap.Line > slot.LineCount) continue;
         numbers[gap.Line].push_back(g);
     }
     for (int32_t i = 1; i <= slot.LineCount; ++i) {
-        if (!slot.Lines[i].MediaText.isEmpty()) AppendLink(slot, MediaLink{0, i, 0, 0});
+        if (!slot.Lines[i].MediaText.isEmpty()) AppendLink(e, slot, MediaLink{0, i, 0, 0});
         const int32_t own = slot.Lines[i].OwnGap;
-        if (own > 0 && own <= slot.GapCount) AppendResultLinks(slot, own);
+        if (own > 0 && own <= slot.GapCount) AppendResultLinks(e, slot, own);
         for (int32_t g : numbers[i]) {
-            if (!gGapNumbers[g].MediaText.isEmpty()) AppendLink(slot, MediaLink{2, g, 0, 0});
-            AppendResultLinks(slot, gGapNumbers[g].Gap);
+            if (!e.GapNumbers[g].MediaText.isEmpty()) AppendLink(e, slot, MediaLink{2, g, 0, 0});
+            AppendResultLinks(e, slot, e.GapNumbers[g].Gap);
         }
     }
 }
 
-void GrowLineTables(int32_t capacity) {
-    if (capacity <= gLineCapacity) return;
-    gLineCapacity = capacity;
-    for (ParsedSlot& slot : gParsed) slot.Lines.resize(size_t(capacity) + 1);
+void GrowLineTables(ParsedEntry& e, int32_t capacity) {
+    if (capacity <= e.LineCapacity) return;
+    e.LineCapacity = capacity;
+    for (ParsedSlot& slot : e) slot.Lines.resize(size_t(capacity) + 1);
 }
 
-void GrowGapTables(int32_t capacity) {
-    if (capacity <= gGapCapacity) return;
-    gGapCapacity = capacity;
-    for (ParsedSlot& slot : gParsed) {
+void GrowGapTables(ParsedEntry& e, int32_t capacity) {
+    if (capacity <= e.GapCapacity) return;
+    e.GapCapacity = capacity;
+    for (ParsedSlot& slot : e) {
         slot.Gaps.resize(size_t(capacity) + 1);
         slot.GapOrder.resize(size_t(capacity) + 1);
     }
-    GrowGapNumbers(2 * capacity);
+    GrowGapNumbers(e, 2 * capacity);
 }
 
-void GrowMedLinks(int32_t capacity) {
-    if (capacity <= gMedLinkCapacity) return;
-    gMedLinkCapacity = capacity;
-    for (ParsedSlot& slot : gParsed) slot.MediaLinks.resize(size_t(capacity) + 1);
+void GrowMedLinks(ParsedEntry& e, int32_t capacity) {
+    if (capacity <= e.MedLinkCapacity) return;
+    e.MedLinkCapacity = capacity;
+    for (ParsedSlot& slot : e) slot.MediaLinks.resize(size_t(capacity) + 1);
 }
 
-void GrowGapNumbers(int32_t highestNumber) {
-    if (highestNumber >= 0 && size_t(highestNumber) + 1 > gGapNumbers.size())
-        gGapNumbers.resize(size_t(highestNumber) + 1);
+void GrowGapNumbers(ParsedEntry& e, int32_t highestNumber) {
+    if (highestNumber >= 0 && size_t(highestNumber) + 1 > e.GapNumbers.size())
+        e.GapNumbers.resize(size_t(highestNumber) + 1);
 }
 
-void ResetEntryParser() {
-    for (ParsedSlot& slot : gParsed) {
-        slot = ParsedSlot();
-        slot.MediaLinks.resize(1);
-    }
-    gGapNumbers.clear();
-    gLineCapacity = gGapCapacity = gMedLinkCapacity = 0;
-    GrowLineTables(10);
-    GrowGapTables(20);
-    gGapCounter = 0;
+ParsedEntry::ParsedEntry() {
+    for (ParsedSlot& slot : Slots) slot.MediaLinks.resize(1);
+    GrowLineTables(*this, 10);
+    GrowGapTables(*this, 20);
+}
+
+void ResetEntryParser(ParsedEntry& e) {
+    e = ParsedEntry();
     gMedText.clear();
 }
 

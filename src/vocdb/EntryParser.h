@@ -1,7 +1,7 @@
 #pragma once
 // The entry parser: reads one half of an entry, in the entry markup, into one of
 // five text slots: its lines with kinds and part numbers, its gaps (numbered
-// across the slots by gGapCounter) with their additional texts, the order in which
+// across the slots by the entry's gap counter) with their additional texts, the order in which
 // additional texts are visited, and the places that can carry media. All tables
 // are 1-based (element 0 unused); counts say how much is valid.
 #include <QString>
@@ -53,47 +53,62 @@ struct GapNumberRec {
     QString MediaText;  // the media blocks split off the gap's content
 };
 
-extern std::array<ParsedSlot, kParsedSlots> gParsed;
-// The highest gap number given out; callers set it to 0 before they parse the
-// halves of one entry.
-extern int32_t gGapCounter;
-// Per gap number: where the gap is. Holds at least twice the gap capacity and
-// always every number up to gGapCounter.
-extern std::vector<GapNumberRec> gGapNumbers;
+// One parsed entry: its five slots, the gap numbers given out across them, and the
+// capacities common to its slots. Each window that shows or edits entries owns
+// one, so that parsing an entry in one window leaves another's untouched. A new
+// one is empty with the start capacities (lines 10, gaps 20).
+struct ParsedEntry {
+    ParsedEntry();
+    std::array<ParsedSlot, kParsedSlots> Slots;
+    // The highest gap number given out; callers set it to 0 before they parse the
+    // halves of one entry.
+    int32_t GapCounter = 0;
+    // Per gap number: where the gap is. Holds at least twice the gap capacity and
+    // always every number up to GapCounter.
+    std::vector<GapNumberRec> GapNumbers;
+    int32_t LineCapacity = 0;
+    int32_t GapCapacity = 0;
+    int32_t MedLinkCapacity = 0;
+
+    ParsedSlot& operator[](size_t s) { return Slots[s]; }
+    const ParsedSlot& operator[](size_t s) const { return Slots[s]; }
+    auto begin() { return Slots.begin(); }
+    auto end() { return Slots.end(); }
+    auto begin() const { return Slots.begin(); }
+    auto end() const { return Slots.end(); }
+};
+
+extern ParsedEntry gParsed;
 // The media text of the last SplitMedTags.
 extern QString gMedText;
-// Capacities common to all slots.
-extern int32_t gLineCapacity;
-extern int32_t gGapCapacity;
-extern int32_t gMedLinkCapacity;
 
 // Parses one half (text in the entry markup) into the slot. addEmptyLines adds the
 // editor's empty input lines; the first character of infFill is the initial state
 // of every information part (empty: states not set).
-void ParseVocText(int32_t slot, const QString& text, bool addEmptyLines, const QString& infFill);
+void ParseVocText(ParsedEntry& parsed, int32_t slot, const QString& text, bool addEmptyLines, const QString& infFill);
 // Where line i of the half parsed last stands in the text given, [start, end) of
 // its content between line tag and "</lin>"; start -1 for a line the parser added
 // or one without "</lin>".
 std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i);
 // The separator for a new line n of the slot, tags included, or "".
-QString GetLineSep(int32_t slot, bool phrasePart, int32_t n);
+QString GetLineSep(const ParsedEntry& parsed, int32_t slot, bool phrasePart, int32_t n);
 // The text without its media blocks (a block inside the text leaves a "</med>"
 // mark); the blocks go to gMedText, one per mark and last the block of the end.
 QString SplitMedTags(const QString& text);
-void NumberEntryParts(int32_t slot);
-void NumberVocGaps(int32_t slot, bool includeEmpty);
-void CollectMedLinks(int32_t slot);
+void NumberEntryParts(ParsedEntry& parsed, int32_t slot);
+void NumberVocGaps(ParsedEntry& parsed, int32_t slot, bool includeEmpty);
+void CollectMedLinks(ParsedEntry& parsed, int32_t slot);
 
 // Set a capacity, keeping contents; tables never shrink.
-void GrowLineTables(int32_t capacity);
-void GrowGapTables(int32_t capacity);
-void GrowMedLinks(int32_t capacity);
-// Makes gGapNumbers hold every number up to highestNumber (for writers that give
-// out further gap numbers from gGapCounter).
-void GrowGapNumbers(int32_t highestNumber);
-// Empties every slot and sets the start capacities (lines 10, gaps 20) and the
-// gap counter 0.
-void ResetEntryParser();
+void GrowLineTables(ParsedEntry& parsed, int32_t capacity);
+void GrowGapTables(ParsedEntry& parsed, int32_t capacity);
+void GrowMedLinks(ParsedEntry& parsed, int32_t capacity);
+// Makes GapNumbers hold every number up to highestNumber (for writers that give
+// out further gap numbers from the gap counter).
+void GrowGapNumbers(ParsedEntry& parsed, int32_t highestNumber);
+// Makes the entry new: every slot empty, the start capacities (lines 10, gaps 20)
+// and the gap counter 0.
+void ResetEntryParser(ParsedEntry& parsed);
 
 // The text without every "<med>" and every tag beginning with "</med".
 QString RemoveMedTags(const QString& text);

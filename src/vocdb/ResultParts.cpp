@@ -112,14 +112,14 @@ std::vector<ResultSpan> FindResultParts(const QString& t) {
     return spans;
 }
 
-void ParseGapResults(int32_t s, int32_t b, int32_t g, bool addEmpty) {
+void ParseGapResults(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t g, bool addEmpty) {
     if (b < 0 || b >= kResultBoxes) return;
     if (gResultPartCapacity < 1) GrowBoxTables(10);
     ResultBox& box = gResultBoxes[b];
     box.Count.fill(0);
     box.Total = 0;
     QString t;
-    if (s >= 0 && s < kParsedSlots && g >= 1 && g <= gParsed[s].GapCount) t = gParsed[s].Gaps[g].AddText;
+    if (s >= 0 && s < kParsedSlots && g >= 1 && g <= parsed[s].GapCount) t = parsed[s].Gaps[g].AddText;
 
     for (const ResultSpan& r : FindResultParts(t)) {
         ++box.Total;
@@ -162,8 +162,8 @@ QString GetResultSep(int32_t b, int32_t kind, int32_t n) {
     return MarkupTag::Sep + prev.mid(from, e - from) + MarkupTag::SepEnd;
 }
 
-void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_t resultKind, int32_t resultNo,
-                   bool setCaption, QLabel* label) {
+void ReadPartMedia(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t partKind, int32_t index, int32_t resultKind,
+                   int32_t resultNo, bool setCaption, QLabel* label) {
     if (b < 0 || b >= kMediaBoxes) return;
     if (gMediaLayerCapacity < 1) GrowMedTable(5);
     MediaBox& box = gMediaBoxes[b];
@@ -179,9 +179,9 @@ void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_
     }
 
     static const ParsedSlot kNoSlot;
-    const ParsedSlot& slot = s >= 0 && s < kParsedSlots ? gParsed[s] : kNoSlot;
+    const ParsedSlot& slot = s >= 0 && s < kParsedSlots ? parsed[s] : kNoSlot;
     auto gapLine = [&](int32_t g) { return g >= 1 && g <= slot.GapCount ? slot.Gaps[g].Line : 0; };
-    const bool numberKnown = index >= 1 && index <= gGapCounter && size_t(index) < gGapNumbers.size();
+    const bool numberKnown = index >= 1 && index <= parsed.GapCounter && size_t(index) < parsed.GapNumbers.size();
     int32_t line = 0, gap = 0;
     if (partKind == 0) {
         line = index;
@@ -189,7 +189,7 @@ void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_
         gap = index;
         line = gapLine(gap);
     } else if (partKind == 2 && numberKnown) {
-        gap = gGapNumbers[index].Gap;
+        gap = parsed.GapNumbers[index].Gap;
         line = gapLine(gap);
     }
     const bool lineKnown = line >= 1 && line <= slot.LineCount;
@@ -221,7 +221,7 @@ void ReadPartMedia(int32_t s, int32_t b, int32_t partKind, int32_t index, int32_
             resultNo <= gResultBoxes[b].Count[resultKind] && resultNo <= gResultPartCapacity)
             m = gResultBoxes[b].Parts[resultKind][resultNo].MediaText;
     } else if (partKind == 2 && numberKnown) {
-        m = gGapNumbers[index].MediaText;
+        m = parsed.GapNumbers[index].MediaText;
     }
     if (!m.isEmpty()) ReadLayers(box, m);
     if (box.LayerCount == 0 && setCaption) box.LayerCount = 1;

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ParsedEntry;
+
 class QLabel;
 
 constexpr int kResultBoxes = 3;
@@ -55,7 +57,7 @@ std::vector<ResultSpan> FindResultParts(const QString& addText);
 // Splits the additional text of gap index gap of the slot into the result parts of
 // the box; addEmpty appends one empty part to every kind (a given part only when
 // there is none).
-void ParseGapResults(int32_t slot, int32_t box, int32_t gap, bool addEmpty);
+void ParseGapResults(const ParsedEntry& parsed, int32_t slot, int32_t box, int32_t gap, bool addEmpty);
 // The separator for a new part n of a result kind in the box, tags included, or "".
 QString GetResultSep(int32_t box, int32_t kind, int32_t n);
 // Reads the media blocks of one place into layers of the box. partKind 0 a line
@@ -63,8 +65,8 @@ QString GetResultSep(int32_t box, int32_t kind, int32_t n);
 // resultNo select the part in the box, filled by ParseGapResults before), 2 a
 // gap's content (index = gap number); negative: no place. With setCaption the
 // label (may be null) gets the caption naming the place.
-void ReadPartMedia(int32_t slot, int32_t box, int32_t partKind, int32_t index, int32_t resultKind, int32_t resultNo,
-                   bool setCaption, QLabel* label);
+void ReadPartMedia(const ParsedEntry& parsed, int32_t slot, int32_t box, int32_t partKind, int32_t index,
+                   int32_t resultKind, int32_t resultNo, bool setCaption, QLabel* label);
 
 // Set a capacity, keeping contents; tables never shrink.
 void GrowBoxTables(int32_t capacity);

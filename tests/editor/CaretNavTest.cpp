@@ -258,10 +258,10 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
 TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisited) {
     // Line 2 of part 1: a [ b ] c with gap 3; entry 1 is the line's own, entry 2 the gap's.
     SetBuf(QStringLiteral("a[b]c"), {0, 3, 0, 3, 0}, QStringLiteral(" B E "));
-    ResetEntryParser();
-    GrowLineTables(5);
-    GrowGapTables(5);
-    GrowGapNumbers(3);
+    ResetEntryParser(gParsed);
+    GrowLineTables(gParsed, 5);
+    GrowGapTables(gParsed, 5);
+    GrowGapNumbers(gParsed, 3);
     ParsedSlot& slot = gParsed[1];
     slot.LineCount = 2;
     slot.Lines[2].OwnGap = 1;
@@ -270,8 +270,8 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     slot.Gaps[1].OrderNo = 1;
     slot.Gaps[2].Line = 2;
     slot.Gaps[2].GapNo = 3;
-    gGapNumbers[3].Gap = 2;
-    gGapCounter = 3;
+    gParsed.GapNumbers[3].Gap = 2;
+    gParsed.GapCounter = 3;
     const int16_t keptPart = gEditPart, keptLine = gEditLine;
     gEditPart = 1;
     gEditLine = 2;
@@ -289,7 +289,7 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.GapOrderNo << " slot " << c.GapSlot << " caret " << c.Caret);
         slot.Gaps[2].OrderNo = c.GapOrderNo;
-        gGapNumbers[3].Slot = c.GapSlot;
+        gParsed.GapNumbers[3].Slot = c.GapSlot;
         infoCalls.clear();
         medCalls.clear();
         TrackLineCaret(view, c.Caret);
@@ -304,5 +304,5 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     }
     gEditPart = keptPart;
     gEditLine = keptLine;
-    ResetEntryParser();
+    ResetEntryParser(gParsed);
 }

@@ -74,14 +74,14 @@ TEST_F(EditInputPageTest, GapMadeFromSelectionAndRemovedAtItsCaret) {
     // the error sound, and nothing is inserted.
     SoundSeam::SetTestMode(true);
     SoundSeam::Clear();
-    const int32_t keptCounter = gGapCounter;
-    gGapCounter = kMaxGapNumber;
+    const int32_t keptCounter = gParsed.GapCounter;
+    gParsed.GapCounter = kMaxGapNumber;
     box->setSelStart(0);
     box->setSelLength(4);
     QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
     EXPECT_EQ(box->Text(), QStringLiteral("Haus Dach Hof"));
-    gGapCounter = keptCounter;
+    gParsed.GapCounter = keptCounter;
     SoundSeam::SetTestMode(false);
     // No gap in an info box (input mode shows the empty pages).
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);

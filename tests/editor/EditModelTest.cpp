@@ -24,8 +24,8 @@ protected:
         for (int32_t e = 1; e <= s.GapCount; ++e) {
             const int32_t g = s.Gaps[size_t(e)].GapNo;
             if (g == 0) continue;
-            EXPECT_EQ(gGapNumbers[size_t(g)].Gap, e);
-            EXPECT_EQ(gGapNumbers[size_t(g)].Slot, part);
+            EXPECT_EQ(gParsed.GapNumbers[size_t(g)].Gap, e);
+            EXPECT_EQ(gParsed.GapNumbers[size_t(g)].Slot, part);
             EXPECT_TRUE(s.Lines[size_t(s.Gaps[size_t(e)].Line)].Text.contains(QStringLiteral("<gap%1>").arg(g)));
         }
     }
@@ -35,15 +35,15 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
     Load(Column({QStringLiteral("a <gap>b<med><aud>x</aud></med><add><rig>B</rig></add></gap> <gap>c</gap>"),
                  QStringLiteral("d <gap>e<add><rig>E</rig></add></gap><add><inf>D</inf></add>")}),
          Column({QStringLiteral("f <gap>g</gap>")}));
-    ASSERT_EQ(gGapCounter, 4);
+    ASSERT_EQ(gParsed.GapCounter, 4);
     ASSERT_EQ(Slot(1).GapCount, 5);
     gEditPart = 1;
     RemoveLine(view, 1, 0, 1, 1);
     EXPECT_EQ(Slot(1).LineCount, 1);
     EXPECT_EQ(Slot(1).WordLineCount, 1);
     EXPECT_EQ(Slot(1).GapCount, 2);  // three entries went
-    EXPECT_EQ(gGapCounter, 4);
-    EXPECT_TRUE(gGapNumbers[1].MediaText.isEmpty());
+    EXPECT_EQ(gParsed.GapCounter, 4);
+    EXPECT_TRUE(gParsed.GapNumbers[1].MediaText.isEmpty());
     ExpectConsistent(1);
     ExpectConsistent(2);
     ASSERT_EQ(addScrolls.size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(EditModelTest, CyclingAKindStepsMainFormCommentAndRenumbers) {
     }
     EXPECT_EQ(S(LineLabel(1, 1)), "Wort 1");
     gParsed[1].Lines[2].Kind = 1;
-    NumberEntryParts(1);
+    NumberEntryParts(gParsed, 1);
     EXPECT_EQ(S(LineLabel(1, 2)), "W-Anm 1");
     gParsed[1].Lines[2].Kind = 2;
     EXPECT_EQ(S(LineLabel(1, 2)), "W-Anm");
@@ -129,13 +129,13 @@ TEST_F(EditModelTest, RemoveStyTagsEndsOnAnUnclosedTag) {
 
 TEST_F(EditModelTest, NoGapNumberAbove253) {
     Load(Column({QStringLiteral("a")}), Column({}));
-    gGapCounter = 252;
+    gParsed.GapCounter = 252;
     EXPECT_EQ(NewGap(1, 1), 253);
-    EXPECT_EQ(gGapNumbers[253].Slot, 1);
-    EXPECT_EQ(Slot(1).Gaps[size_t(gGapNumbers[253].Gap)].GapNo, 253);
+    EXPECT_EQ(gParsed.GapNumbers[253].Slot, 1);
+    EXPECT_EQ(Slot(1).Gaps[size_t(gParsed.GapNumbers[253].Gap)].GapNo, 253);
     const int32_t entries = Slot(1).GapCount;
     EXPECT_EQ(NewGap(1, 1), 0);
-    EXPECT_EQ(gGapCounter, 253);
+    EXPECT_EQ(gParsed.GapCounter, 253);
     EXPECT_EQ(Slot(1).GapCount, entries);
     EXPECT_EQ(NewGap(1, 5), 0);  // no such line
 }

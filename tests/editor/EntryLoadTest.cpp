@@ -71,10 +71,11 @@ TEST_F(EntryLoadTest, TheWriterWritesEachGapNumberOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto write = [this] {
         alarm(kWriterSeconds);
-        gGapCounter = 0;
-        ParseVocText(1, Column({QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>")}), false, QString());
+        gParsed.GapCounter = 0;
+        ParseVocText(gParsed, 1, Column({QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>")}), false,
+                     QString());
         const QString out = MakeVocText(view, 1);
-        const bool ok = gGapCounter == 2 && out.endsWith(QStringLiteral("</ent>")) &&
+        const bool ok = gParsed.GapCounter == 2 && out.endsWith(QStringLiteral("</ent>")) &&
                         !out.mid(out.indexOf(MarkupTag::Ent)).contains(QStringLiteral("<gap2"));
         std::_Exit(ok ? 0 : 1);
     };

@@ -97,7 +97,7 @@ TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {
     Load(Column({QStringLiteral("Haus<add><inf>Info</inf></add>")}, {QStringLiteral("Ein <gap>Satz</gap>.")}),
          Column({QStringLiteral("house")}, {QStringLiteral("A <gap>b</gap>.")}));
     const int32_t own = Slot(1).Lines[1].OwnGap;
-    const int32_t gap2 = gGapCounter;  // the gap of part 2's sentence line is numbered last
+    const int32_t gap2 = gParsed.GapCounter;  // the gap of part 2's sentence line is numbered last
     struct Case {
         int16_t part;
         MediaLink link;

@@ -46,9 +46,9 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
             const QString stored[3] = {QString(), rs.Value(cols[0]).asText(), rs.Value(cols[1]).asText()};
             for (const bool inputMode : {false, true}) {
                 view_.chkEmpty = inputMode;
-                gGapCounter = 0;
-                ParseVocText(1, stored[1], inputMode, QString());
-                ParseVocText(2, stored[2], inputMode, QString());
+                gParsed.GapCounter = 0;
+                ParseVocText(gParsed, 1, stored[1], inputMode, QString());
+                ParseVocText(gParsed, 2, stored[2], inputMode, QString());
                 for (int16_t part = 1; part <= 2; ++part)
                     EXPECT_EQ(MakeVocText(view_, part).toStdString(), stored[part].toStdString())
                         << "entry " << entries + 1 << " part " << part << (inputMode ? " input mode" : "");

@@ -165,7 +165,7 @@ TEST_F(TextWriterTest, AutomaticKeywordsLeaveTheMarksOfGlyphFontsAlone) {
 
 TEST_F(TextWriterTest, AGapWithoutItsEndKeepsItsTextWithoutGapTags) {
     Load(Column({QStringLiteral("a <gap>b</gap> c")}), Column({}));
-    ASSERT_EQ(gGapCounter, 1);
+    ASSERT_EQ(gParsed.GapCounter, 1);
     gParsed[1].Lines[1].Text = QStringLiteral("a <gap1>b c");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a b c")})));
     // A number that is no gap of this entry is no tag the stored text may carry: its
@@ -195,7 +195,7 @@ TEST_F(TextWriterTest, TextNeverTakesTheFormOfANumberedGap) {
     }
     // A numbered gap of the edited line that lost its end in the boxes.
     Load(Column({QStringLiteral("<gap>a</gap> <gap>b</gap>")}), Column({}));
-    ASSERT_EQ(gGapCounter, 2);
+    ASSERT_EQ(gParsed.GapCounter, 2);
     gParsed[1].Lines[1].Text = QStringLiteral("<gap1>a</gap> c<ga<gap2>p1>z");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("<gap>a</gap> c<lt>gap1>z")})));
 }
@@ -205,7 +205,7 @@ TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
         Column({QStringLiteral("Haus<add><giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig></add>")});
     Load(stored, Column({}), true);
     gParsed[1].GapOrder[0] = gParsed[1].Lines[1].OwnGap;
-    ParseGapResults(1, 1, gParsed[1].GapOrder[0], true);
+    ParseGapResults(gParsed, 1, 1, gParsed[1].GapOrder[0], true);
     const ResultBox& box = gResultBoxes[1];
     EXPECT_EQ(box.Count[0], 1);
     EXPECT_EQ(box.Count[1], 3);  // two pages and the input page

@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString entry = cut < 0 ? QString() : all.mid(cut + 1);
 
     Randomize(size);
-    gGapCounter = 0;
-    gGapBase = 0;
-    ParseVocText(slot, entry, false, QStringLiteral("3"));
-    ComposeVocText(slot, tpl, gapMode, 1, endMark, gapScope);
+    gParsed.GapCounter = 0;
+    gGaps.Base = 0;
+    ParseVocText(gParsed, slot, entry, false, QStringLiteral("3"));
+    ComposeVocText(gParsed, gGaps, slot, tpl, gapMode, 1, endMark, gapScope);
     const int32_t runs = gRunCount[size_t(slot)];
     Check(runs == 0 || (runs > 0 && size_t(runs) < gRuns[size_t(slot)].size()), "run count within the table");
     Check(gSlotMediaCount[size_t(slot)] >= 0, "media sets counted");
@@ -109,19 +109,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const RunRec& r = gRuns[size_t(slot)][size_t(i)];
         Check(r.kind >= 1 && r.kind <= 5, "closing passes leave no filler");
         Check(r.mediaSet <= gSlotMediaCount[size_t(slot)], "media set exists");
-        Check(r.gapIndex >= 0 && (r.gapIndex == 0 || size_t(r.gapIndex) < gGaps.size()), "gap index valid");
+        Check(r.gapIndex >= 0 && (r.gapIndex == 0 || size_t(r.gapIndex) < gGaps.Recs.size()), "gap index valid");
         Check(r.marks.isEmpty() || r.marks.size() <= r.text.size() + 8, "marks follow the text");
     }
     if (gapMode == 1 && runs > 0) {
-        Check(gGapCount == 0 || size_t(gGapBase + gGapCount) < gGaps.size(), "gap table holds its gaps");
-        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount && g <= gGapBase + 16; ++g) {
-            const GapRec& rec = gGaps[size_t(g)];
+        Check(gGaps.Count == 0 || size_t(gGaps.Base + gGaps.Count) < gGaps.Recs.size(), "gap table holds its gaps");
+        for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count && g <= gGaps.Base + 16; ++g) {
+            const GapRec& rec = gGaps.Recs[size_t(g)];
             Check(rec.firstPiece <= gTextPieceCount && rec.lastPiece <= gTextPieceCount, "pieces exist");
-            SpellCheck(rec.solution.left(int(size % 40)), g, 1);
+            SpellCheck(gGaps, rec.solution.left(int(size % 40)), g, 1);
             Check(gSpellScore == -1 || (gSpellScore >= 0 && gSpellScore <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.
-        ComposeVocText(slot, tpl, 2, 1, endMark, gapScope);
+        ComposeVocText(gParsed, gGaps, slot, tpl, 2, 1, endMark, gapScope);
     }
     MakePlainText(entry, true);
     Check(gPlainStyles.size() == gPlainCharsets.size(), "style and charset strings match");

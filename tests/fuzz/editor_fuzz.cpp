@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // The box may give a gap a new number; the writer maps numbers, so the
             // text, brackets, marks and separator are what must come back.
             static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
-            QString back = StoreCellText(RtfBufToVocText(true, true), sep, gParsed[size_t(p)].Lines[size_t(i)].Text);
+            QString back = StoreCellText(RtfBufToVocText(gParsed, true), sep, gParsed[size_t(p)].Lines[size_t(i)].Text);
             back.replace(number, QStringLiteral("<gap>"));
             QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
             line.replace(number, QStringLiteral("<gap>"));
@@ -194,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (!BoxesHold(page)) continue;
                 QString sep;
                 ReadRTF(MarkupToRtf(page, 1.0f, 0, true, p, false, sep));
-                const QString back = StoreCellText(RtfBufToVocText(false, true), sep, page);
+                const QString back = StoreCellText(RtfBufToVocText(true), sep, page);
                 if (back != page)
                     std::fprintf(stderr, "page: %s\nback: %s\n", page.toUtf8().constData(), back.toUtf8().constData());
                 Check(back == page, "an info page comes back from its box as it went in");

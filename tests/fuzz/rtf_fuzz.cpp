@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (flags & 2) {
         gEditPart = int16_t(flags >> 6);
         gEditLine = 1;
-        if (gGapCounter > 1000) gGapCounter = 0;
-        RtfBufToVocText(flags & 4, flags & 8);
+        if (gParsed.GapCounter > 1000) gParsed.GapCounter = 0;
+        flags & 4 ? RtfBufToVocText(gParsed, flags & 8) : RtfBufToVocText(flags & 8);
         Check(sameLength(), "buffer strings of one length after the conversion");
     }
     DialogSeam::Clear();

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     gUnitList.assign(11, gEmptyEntry);
-    gGaps.resize(2);
+    gGaps.Recs.resize(2);
     gConItems.resize(2);
     gConLinks.resize(2);
     LoadUnit(folder, QStringLiteral("X_001.tru"));
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every record takes at least two bytes of the file.
     const size_t most = size / 2 + 16;
     Check(gUnitList.size() <= most, "lesson rows within the file");
-    Check(gGaps.size() <= most, "gaps within the file");
+    Check(gGaps.Recs.size() <= most, "gaps within the file");
     Check(gConItems.size() <= most, "matching items within the file");
     Check(gConLinks.size() <= most, "matching links within the file");
     return 0;

@@ -45,18 +45,18 @@ protected:
         gStyleCount = 5;
         gStyAdd1 = 5;
         gHasBackStyles = true;
-        gGaps.clear();
-        gGapBase = 0;
-        gGapCount = 0;
+        gGaps.Recs.clear();
+        gGaps.Base = 0;
+        gGaps.Count = 0;
         Randomize(12345);
     }
 
     // Parses the markup into the slot and composes it.
     void Compose(const QString& markup, const QString& tpl, int16_t gapMode = 0, int16_t endMark = 0,
                  int16_t gapScope = 0, int32_t slot = 1, const QString& infFill = QString()) {
-        gGapCounter = 0;
-        ParseVocText(slot, markup, false, infFill);
-        ComposeVocText(slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
+        gParsed.GapCounter = 0;
+        ParseVocText(gParsed, slot, markup, false, infFill);
+        ComposeVocText(gParsed, gGaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
     }
 
     static const RunRec& R(int32_t n, int32_t slot = 1) { return gRuns[size_t(slot)][size_t(n)]; }

@@ -8,6 +8,8 @@
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
+#include "render/EntryWork.h"
+#include "render/composer/GrowGapTable.h"
 #include "render/draw/DrawVocText.h"
 #include "training/query/QueryLessonOptions.h"
 
@@ -70,7 +72,7 @@ protected:
     // Draws through a fresh target on the box (the painter ends with it).
     const QImage& Drawn(DrawVocArgs a, float fade = 0) {
         a.target = &target();
-        DrawVocText(a, fade);
+        DrawVocText(gGaps, a, fade);
         target_.reset();  // ends the painter
         return box.Image();
     }
@@ -190,12 +192,12 @@ TEST_F(DrawTest, SetTextScrollSizesTheBarByTheHiddenPart) {
 
 TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" und "}, R{"Hof", 1, 1, 2, 0, 0, 2}, R{" da"}});
-    gGaps[1].state = 1;
-    gGaps[1].marksValid = true;
-    gGaps[1].trainInts2[0] = -1;
-    gGaps[2].state = 1;
-    gGaps[2].marksValid = true;
-    gGaps[2].trainInts2[0] = 1;
+    gGaps.Recs[1].state = 1;
+    gGaps.Recs[1].marksValid = true;
+    gGaps.Recs[1].trainInts2[0] = -1;
+    gGaps.Recs[2].state = 1;
+    gGaps.Recs[2].marksValid = true;
+    gGaps.Recs[2].trainInts2[0] = 1;
     gCurGap = 2;
     const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
     ASSERT_EQ(l.GapBoxes.Count(), 2);
@@ -210,7 +212,7 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom - 1), Q(gColors[clrRateWrong]));
     EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom), QColor(Qt::white));
     // On side 2 a gap without judged marks is neither outlined nor its text drawn.
-    gGaps[1].marksValid = false;
+    gGaps.Recs[1].marksValid = false;
     const QImage& img2 = Drawn(Args(2));
     EXPECT_EQ(img2.pixelColor(a.Left - 1, (a.Top + a.Bottom) / 2), QColor(Qt::white));
     EXPECT_EQ(Count(img2, QRect(a.Left, a.Top, a.Right - a.Left, a.Bottom - 2 - a.Top), IsDark), 0);
@@ -218,7 +220,7 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
 
 TEST_F(DrawTest, NoGapFramesHoldsButForTheTypesThatDecideForThemselves) {
     SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" da"}});
-    gGaps[1].state = 1;
+    gGaps.Recs[1].state = 1;
     const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     const GapBoxRec& g = l.GapBoxes[1];
@@ -339,14 +341,14 @@ TEST_F(DrawTest, FadeOutEndsClearedAndLeavesTheDurationPositive) {
     float fade = -0.3f;
     QElapsedTimer clock;
     clock.start();
-    DrawVocText(Args(), fade);
+    DrawVocText(gGaps, Args(), fade);
     target_.reset();
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_FLOAT_EQ(fade, 0.3f);
     EXPECT_EQ(Count(box.Image(), r, IsDark), 0);
     // A fade in ends at full colour; no fade draws at once at full colour.
     fade = 0.1f;
-    DrawVocText(Args(), fade);
+    DrawVocText(gGaps, Args(), fade);
     target_.reset();
     const int fadedIn = Count(box.Image(), r, IsDark);
     EXPECT_GT(fadedIn, 10);
@@ -358,7 +360,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     gStyles[2].Color = 0xFF0000;  // blue
     gStyles[2].Bold = true;
     SetRuns(1, {R{"Blau", 2}, R{" Lücke", 2, 1, 2, 0, 0, 1}, R{" Fehler", 2, 1, 2, 0, 0, 0, -1, -1, 0, " xxxxxx"}});
-    gGaps[1].state = 1;
+    gGaps.Recs[1].state = 1;
     gSlotLayouts[1] = {};
     Lay(1, 6000, 3000, 0, 0, 1, true, 0, true);  // twips on the printer
     SlotLayout& l = gSlotLayouts[1];
@@ -376,7 +378,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
             a.target = &paper;
             a.limit = 3000;
             float fade = 0;
-            DrawVocText(a, fade);
+            DrawVocText(gGaps, a, fade);
         }
         const double px = page.logicalDpiX() / 1440.0;
         const FragmentRec& f = l.Fragments[1];
@@ -394,7 +396,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
 
 TEST_F(DrawTest, APdfPageGetsTheDrawing) {
     SetRuns(1, {R{"Seite eins"}, R{"Haus", 1, 1, 2, 0, 0, 1}});
-    gGaps[1].state = 1;
+    gGaps.Recs[1].state = 1;
     Lay(1, 6000, 3000, 0, 0, 1, true, 0, true);
     QTemporaryDir dir;
     const QString file = dir.filePath("seite.pdf");
@@ -409,7 +411,7 @@ TEST_F(DrawTest, APdfPageGetsTheDrawing) {
         a.target = &paper;
         a.limit = 15000;
         float fade = 0;
-        DrawVocText(a, fade);
+        DrawVocText(gGaps, a, fade);
         EXPECT_EQ(gDrawOverflow, 0);
     }
     QFile pdf(file);
@@ -433,4 +435,55 @@ TEST_F(DrawTest, BackwardsTextIsDrawnInTheOrderTheLayoutGives) {
     const QImage forwards = Drawn(Args()).copy(r);
     EXPECT_GT(Count(backwards, backwards.rect(), IsDark), 10);
     EXPECT_EQ(backwards, forwards);
+}
+
+// Each window that shows entries owns its entry work: the query window lays out
+// and draws its entry while the editor parses and edits another one, and the
+// drawing shows the query window's gaps, its parsed entry untouched.
+TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
+    EntryWork query;
+    EntryWork editor;
+    ParseVocText(query.Parsed, 1, QStringLiteral("<ent><lin>Das <gap>Haus</gap> und <gap>Hof</gap></lin></ent>"), false,
+                 QString());
+    SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" und "}, R{"Hof", 1, 1, 2, 0, 0, 2}, R{" da"}});
+    GrowGapTable(query.Gaps, 2);
+    query.Gaps.Count = 2;
+    for (int32_t g : {1, 2}) {
+        query.Gaps.Recs[size_t(g)].state = 1;
+        query.Gaps.Recs[size_t(g)].marksValid = true;
+    }
+    query.Gaps.Recs[1].trainInts2[0] = -1;
+    query.Gaps.Recs[2].trainInts2[0] = 1;
+    gCurGap = 2;
+    float spacing = 1;
+    LayoutVocText(query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
+    const SlotLayout& l = gSlotLayouts[1];
+    ASSERT_EQ(l.GapBoxes.Count(), 2);
+
+    // The editor works on a different entry meanwhile: it parses it with its input
+    // lines, gives out a further gap number and fills a gap table of its own.
+    ParseVocText(editor.Parsed, 1, QStringLiteral("<ent><lin><gap>a</gap><gap>b</gap><gap>c</gap></lin></ent>"), true,
+                 QString());
+    editor.Parsed.GapCounter += 1;
+    GrowGapNumbers(editor.Parsed, editor.Parsed.GapCounter);
+    GrowGapTable(editor.Gaps, 3);
+    editor.Gaps.Count = 3;
+    for (GapRec& g : editor.Gaps.Recs) g.state = -1;
+
+    EXPECT_EQ(query.Parsed.GapCounter, 2);
+    EXPECT_EQ(query.Parsed[1].LineCount, 1);
+    EXPECT_EQ(query.Parsed[1].Lines[1].Text, "Das <gap1>Haus</gap> und <gap2>Hof</gap>");
+    EXPECT_EQ(query.Gaps.Count, 2);
+
+    DrawVocArgs a = Args();
+    float fade = 0;
+    DrawVocText(query.Gaps, a, fade);
+    target_.reset();
+    const QImage& img = box.Image();
+    const GapBoxRec& first = l.GapBoxes[1];
+    const GapBoxRec& second = l.GapBoxes[2];
+    EXPECT_EQ(img.pixelColor(first.Left, first.Top), Q(gColors[clrGapActive]));
+    EXPECT_EQ(img.pixelColor(first.Left - 1, (first.Top + first.Bottom) / 2), Q(gColors[clrRateWrong]));
+    EXPECT_EQ(img.pixelColor(second.Left, second.Top), Q(gColors[clrGapCurrent]));
+    EXPECT_EQ(img.pixelColor(second.Right + 1, (second.Top + second.Bottom) / 2), Q(gColors[clrRateExact]));
 }

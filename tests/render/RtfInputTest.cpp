@@ -67,7 +67,7 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     EXPECT_EQ(colour & 0xF8F8F8, RgbColor(0x35, 0x67, 0xA9) & 0xF8F8F8);
     EXPECT_EQ(box.SelBold(), true);
     ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(true, false), "h<sty b>ell<sty 0>o");
+    EXPECT_EQ(RtfBufToVocText(gParsed, false), "h<sty b>ell<sty 0>o");
 }
 
 TEST_F(RtfInputTest, StyleAndCodeLimits) {
@@ -185,7 +185,7 @@ TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.box)) << c.keys;
         EXPECT_EQ(box.SelStart(), 0) << c.keys;
         ReadRTF(box.TextRTF());
-        const QString markup = RtfBufToVocText(true, false);
+        const QString markup = RtfBufToVocText(gParsed, false);
         EXPECT_EQ(markup, QString::fromLatin1(c.markup)) << c.keys;
         // Written back, the box shows the drawn order again.
         RichTextBox shown;
@@ -201,7 +201,7 @@ TEST_F(RtfInputTest, TypedCharactersTakeTheStyleAtTheCaret) {
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "cd");
     ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(true, false), "a<sty b>bcd");
+    EXPECT_EQ(RtfBufToVocText(gParsed, false), "a<sty b>bcd");
 }
 
 TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {

@@ -43,11 +43,11 @@ inline void MakeRtfStyles() {
 // An entry whose part 1 has one line being edited, with the gap counter at
 // gapCounter, so that gaps up to that number in the line are not duplicates.
 inline void MakeEditedLine(const QString& line, int32_t gapCounter) {
-    ResetEntryParser();
+    ResetEntryParser(gParsed);
     gParsed[1].LineCount = 1;
     gParsed[1].Lines[1].Text = line;
-    gGapCounter = gapCounter;
-    GrowGapNumbers(gapCounter);
+    gParsed.GapCounter = gapCounter;
+    GrowGapNumbers(gParsed, gapCounter);
     gEditPart = 1;
     gEditLine = 1;
 }

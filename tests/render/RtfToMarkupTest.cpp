@@ -64,15 +64,15 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(true, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.markup.toStdString();
         EXPECT_FALSE(gGapMarksRepaired);
     }
 }
 
 TEST_F(RtfToMarkupTest, LoneBlank) {
     SetBuffer(Plain(" "));
-    EXPECT_EQ(RtfBufToVocText(true, true), "");
-    EXPECT_EQ(RtfBufToVocText(true, false), " ");
+    EXPECT_EQ(RtfBufToVocText(gParsed, true), "");
+    EXPECT_EQ(RtfBufToVocText(gParsed, false), " ");
 }
 
 TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
@@ -96,7 +96,7 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(true, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.markup.toStdString();
         EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
     }
@@ -105,36 +105,36 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
 TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
     SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("a") + std::vector<Ch>{{']', 1, 2, 'E'}, {Chr(176), 1, 254}} +
               Plain("b") + std::vector<Ch>{{Chr(149), 1, 255}});
-    EXPECT_EQ(RtfBufToVocText(false, false), "a<srt>b</med>");
+    EXPECT_EQ(RtfBufToVocText(false), "a<srt>b</med>");
 }
 
 TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     // Gap 2 stands in line 1; line 2 is being edited and holds gap 2 as well.
-    ResetEntryParser();
+    ResetEntryParser(gParsed);
     gParsed[1].LineCount = 2;
     gParsed[1].Lines[1].Text = "<gap2>x</gap>";
     gParsed[1].Lines[2].Text = "<gap2>y</gap>";
     gParsed[1].GapCount = 3;
     gParsed[1].Gaps[3].AddText = "<inf>hint</inf>";
     gParsed[1].Gaps[3].GapNo = 2;
-    gGapCounter = 2;
-    GrowGapNumbers(2);
-    gGapNumbers[2].Slot = 1;
-    gGapNumbers[2].Gap = 3;
+    gParsed.GapCounter = 2;
+    GrowGapNumbers(gParsed, 2);
+    gParsed.GapNumbers[2].Slot = 1;
+    gParsed.GapNumbers[2].Gap = 3;
     gEditPart = 1;
     gEditLine = 2;
 
     SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
               std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(true, false), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(RtfBufToVocText(gParsed, false), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(gGapsRenumbered, 2);
-    EXPECT_EQ(gGapCounter, 4);
+    EXPECT_EQ(gParsed.GapCounter, 4);
     EXPECT_EQ(gParsed[1].GapCount, 5);
     EXPECT_EQ(gParsed[1].Gaps[4].AddText, "<inf>hint</inf>");
     EXPECT_EQ(gParsed[1].Gaps[4].GapNo, 3);
     EXPECT_EQ(gParsed[1].Gaps[4].Line, 2);
-    EXPECT_EQ(gGapNumbers[3].Gap, 4);
-    EXPECT_EQ(gGapNumbers[3].Slot, 1);
+    EXPECT_EQ(gParsed.GapNumbers[3].Gap, 4);
+    EXPECT_EQ(gParsed.GapNumbers[3].Slot, 1);
     // The buffer carries the new numbers at both brackets.
     EXPECT_EQ(Asc(gRtfBuf.CodeStr[0]), 3);
     EXPECT_EQ(Asc(gRtfBuf.CodeStr[2]), 3);
@@ -142,7 +142,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
 
 TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
     SetBuffer(Plain("x") + Plain("cba", kHebrew) + Plain("y"));
-    EXPECT_EQ(RtfBufToVocText(true, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(gParsed, false), "x<sty h>abc<sty 0>y");
     EXPECT_EQ(gRtfBuf.Text, "xcbay");
     EXPECT_FALSE(gRtfBuf.Reversed);
 }
@@ -167,31 +167,31 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
     };
     ASSERT_EQ(kMaxGapNumber, 253);
     for (const Case& c : cases) {
-        ResetEntryParser();
+        ResetEntryParser(gParsed);
         gParsed[1].LineCount = 2;
         gParsed[1].Lines[1].Text = "<gap2>x</gap>";
         gParsed[1].Lines[2].Text = "";
-        gGapCounter = c.counter;
+        gParsed.GapCounter = c.counter;
         gEditPart = 1;
         gEditLine = 2;
         gGapMarksRepaired = false;
         gGapsRenumbered = 0;
         SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
-        EXPECT_EQ(RtfBufToVocText(true, false), c.markup) << c.counter;
+        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.counter;
         EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.counter;
         EXPECT_EQ(gGapsRenumbered, c.renumbered) << c.counter;
-        EXPECT_EQ(gGapCounter, c.counterAfter) << c.counter;
+        EXPECT_EQ(gParsed.GapCounter, c.counterAfter) << c.counter;
     }
 }
 
 TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     // Gap 253 of the line being edited is its own: it stays a gap.
-    ResetEntryParser();
+    ResetEntryParser(gParsed);
     gParsed[1].LineCount = 1;
-    gGapCounter = kMaxGapNumber;
+    gParsed.GapCounter = kMaxGapNumber;
     gEditPart = 1;
     gEditLine = 1;
     SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(true, false), "<gap253>y</gap>");
+    EXPECT_EQ(RtfBufToVocText(gParsed, false), "<gap253>y</gap>");
     EXPECT_EQ(gGapsRenumbered, 0);
 }

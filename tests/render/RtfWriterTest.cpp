@@ -285,17 +285,17 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
 }
 
 TEST_F(RtfWriterTest, SameMedLinkComparesAllFourFields) {
-    ResetEntryParser();
+    ResetEntryParser(gParsed);
     for (int slot : {1, 2}) {
         gParsed[slot].MediaLinkCount = 2;
         gParsed[slot].MediaLinks.resize(3);
         gParsed[slot].MediaLinks[1] = {1, 2, 3, 4};
         gParsed[slot].MediaLinks[2] = {1, 2, 3, 5};
     }
-    EXPECT_TRUE(SameMedLink(1, 1, 2, 1));
-    EXPECT_FALSE(SameMedLink(1, 1, 2, 2));
-    EXPECT_FALSE(SameMedLink(1, 3, 2, 1));
-    EXPECT_FALSE(SameMedLink(9, 1, 2, 1));
+    EXPECT_TRUE(SameMedLink(gParsed, 1, 1, 2, 1));
+    EXPECT_FALSE(SameMedLink(gParsed, 1, 1, 2, 2));
+    EXPECT_FALSE(SameMedLink(gParsed, 1, 3, 2, 1));
+    EXPECT_FALSE(SameMedLink(gParsed, 9, 1, 2, 1));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
         LoadPuzzleChar();
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
         gStyles[kHebrew].Backwards = true;
-        gGaps.assign(3, GapRec{});
+        gGaps.Recs.assign(3, GapRec{});
     }
     static QString Markup(const Pair& p, const QString& codes) {
         const QString tag = p.charset
@@ -80,31 +80,31 @@ protected:
         AnswerItem& item = AppendAnswerItem();
         item.text = Markup(p, solution);
         item.compareText = MakePlainText(item.text, false);
-        gGaps[1].firstAnswer = gGaps[1].lastAnswer = 1;
-        SpellCheck(MakePlainText(Markup(p, answer), false), 1, 1);
+        gGaps.Recs[1].firstAnswer = gGaps.Recs[1].lastAnswer = 1;
+        SpellCheck(gGaps, MakePlainText(Markup(p, answer), false), 1, 1);
     }
     // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
     // exam and dictation judge it; the grade and whether it counts as right.
     static std::pair<int16_t, bool> TypedGrade(const Pair& p, int16_t kind, const QString& answer,
                                                const QString& solution) {
         Grade(p, answer, solution);  // the answer item of the gap
-        gGaps[1] = GapRec{};
-        GapKind(gGaps[1]) = kind;
-        GapSide(gGaps[1]) = 1;
-        GapTypedText(gGaps[1]) = Markup(p, answer);
-        GapFirstItem(gGaps[1]) = GapLastItem(gGaps[1]) = 1;
-        GapFirstGrade(gGaps[1]) = -1;
+        gGaps.Recs[1] = GapRec{};
+        GapKind(gGaps.Recs[1]) = kind;
+        GapSide(gGaps.Recs[1]) = 1;
+        GapTypedText(gGaps.Recs[1]) = Markup(p, answer);
+        GapFirstItem(gGaps.Recs[1]) = GapLastItem(gGaps.Recs[1]) = 1;
+        GapFirstGrade(gGaps.Recs[1]) = -1;
         FillInFate(1, false);
-        return {GapFirstGrade(gGaps[1]), GapResult(gGaps[1]) == 1};
+        return {GapFirstGrade(gGaps.Recs[1]), GapResult(gGaps.Recs[1]) == 1};
     }
     static int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
-        gGaps[1] = GapRec{};
-        GapKind(gGaps[1]) = 2;
-        GapTypedText(gGaps[1]) = Markup(p, placed);
-        GapSolutionText(gGaps[1]) = Markup(p, solution);
-        GapChosenItem(gGaps[1]) = 1;
+        gGaps.Recs[1] = GapRec{};
+        GapKind(gGaps.Recs[1]) = 2;
+        GapTypedText(gGaps.Recs[1]) = Markup(p, placed);
+        GapSolutionText(gGaps.Recs[1]) = Markup(p, solution);
+        GapChosenItem(gGaps.Recs[1]) = 1;
         FillInFate(1, false);
-        return GapFirstGrade(gGaps[1]);
+        return GapFirstGrade(gGaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {
         PuzzleState s;

@@ -28,21 +28,21 @@ protected:
         SetOptInt(Opt_UnitMode, 1);
         SetOptBool(Opt_UnitIsTest, true);
         gUnitList.assign(16, gEmptyEntry);
-        gGaps.assign(1, GapRec{});
+        gGaps.Recs.assign(1, GapRec{});
         gExamPercent = -1;
     }
     // Task i with one active gap per grade (-1: nothing answered), kept as
     // PreserveData keeps it: the share answered and the mean grade.
     void Task(int32_t i, std::vector<int16_t> grades) {
         UnitEntry& e = gUnitList[size_t(i)];
-        e.GapStart = int32_t(gGaps.size()) - 1;
+        e.GapStart = int32_t(gGaps.Recs.size()) - 1;
         e.GapCount = int16_t(grades.size());
         int answered = 0, sum = 0;
         for (int16_t g : grades) {
             GapRec r;
             GapKind(r) = 4;
             GapFirstGrade(r) = g;
-            gGaps.push_back(r);
+            gGaps.Recs.push_back(r);
             if (g >= 0) {
                 ++answered;
                 sum += g;
@@ -90,7 +90,7 @@ TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
     EXPECT_EQ(gUnitList[2].ExamAskCount, 1);
     EXPECT_EQ(gUnitList[2].ExamTime, 250);
     EXPECT_EQ(gUnitList[3].ExamAskCount, 0) << "a task without gap records";
-    for (size_t g = 1; g < gGaps.size(); ++g) EXPECT_TRUE(GapFinished(gGaps[g]));
+    for (size_t g = 1; g < gGaps.Recs.size(); ++g) EXPECT_TRUE(GapFinished(gGaps.Recs[g]));
 }
 
 TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {

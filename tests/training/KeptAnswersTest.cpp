@@ -48,13 +48,13 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
         {"one of three right", {ChoiceGap(100), ChoiceGap(0), ChoiceGap(0)}, 100, 33},
     };
     for (const Case& c : cases) {
-        gGaps.assign(3, GapRec{});  // two records of an earlier task before this one
-        for (const GapRec& g : c.gaps) gGaps.push_back(g);
+        gGaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
+        for (const GapRec& g : c.gaps) gGaps.Recs.push_back(g);
         const KeptShare s = GradeKeptGaps(2, int32_t(c.gaps.size()));
         EXPECT_EQ(s.box, c.box) << c.name;
         EXPECT_EQ(s.errSum, c.errSum) << c.name;
     }
-    gGaps.assign(1, GapRec{});
+    gGaps.Recs.assign(1, GapRec{});
 }
 
 class KeptTextTest : public testing::Test {
@@ -180,7 +180,7 @@ TEST_F(KeptExamWindow, AnswersSurviveLeavingAndAnExamSavedHalfWay) {
     EXPECT_FALSE(w.SolutionShown);
     // A new task after the resumed ones takes gap records behind theirs.
     w.ExamNavigate(ExamNav::Last);
-    EXPECT_EQ(gGapBase, 2);
+    EXPECT_EQ(gGaps.Base, 2);
 }
 
 }  // namespace

@@ -50,12 +50,12 @@ TEST(LessonRecords, GrowKeepsRowsAndNeverShrinks) {
 }
 
 TEST(LessonRecords, GrowGapTableBelowCapacityChangesNothing) {
-    GrowGapTable(10);
-    gGaps[10].typedText = "kept";
-    const size_t size = gGaps.size();
-    GrowGapTable(4);
-    EXPECT_EQ(gGaps.size(), size);
-    EXPECT_EQ(gGaps[10].typedText, "kept");
+    GrowGapTable(gGaps, 10);
+    gGaps.Recs[10].typedText = "kept";
+    const size_t size = gGaps.Recs.size();
+    GrowGapTable(gGaps, 4);
+    EXPECT_EQ(gGaps.Recs.size(), size);
+    EXPECT_EQ(gGaps.Recs[10].typedText, "kept");
 }
 
 TEST(LessonRecords, EmptyEntryIsAllZeroAndEmpty) {

@@ -83,13 +83,13 @@ protected:
         gCurEntry.Box = firstQuery ? int16_t(-box) : box;
         gCurEntry.QuWordMask = "3";
         gCurEntry.QuSentMask = "3";
-        gGaps.assign(lines.size() + 1, GapRec{});
-        gGapBase = 0;
-        gGapCount = int32_t(lines.size());
+        gGaps.Recs.assign(lines.size() + 1, GapRec{});
+        gGaps.Base = 0;
+        gGaps.Count = int32_t(lines.size());
         for (size_t i = 1; i <= lines.size(); ++i) {
-            GapKind(gGaps[i]) = 1;
-            GapPart(gGaps[i]) = lines[i - 1];
-            GapFirstGrade(gGaps[i]) = -1;
+            GapKind(gGaps.Recs[i]) = 1;
+            GapPart(gGaps.Recs[i]) = lines[i - 1];
+            GapFirstGrade(gGaps.Recs[i]) = -1;
         }
     }
     BookingResult Judge(int16_t judgement) {
@@ -172,13 +172,13 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
     EXPECT_EQ(gBoxCount[0][0], 1);  // the stock shown
     EXPECT_TRUE(queued.empty());
-    EXPECT_EQ(GapResult(gGaps[1]), 0);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), 0);
 
     // The entry's own box counts as wrong.
     SetUp();
     PutIntoBox(q, 3, hooks);
     EXPECT_EQ(Row().Box, 3);
-    EXPECT_EQ(GapResult(gGaps[1]), -1);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), -5);
     EXPECT_EQ(gBoxCount[0][3], 2);
@@ -187,10 +187,10 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
     SetUp();
     PutIntoBox(q, 5, hooks);
     EXPECT_EQ(Row().Box, 5);
-    EXPECT_EQ(GapResult(gGaps[1]), 1);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
     SetUp();
     PutIntoBox(q, 6, hooks);
-    EXPECT_EQ(GapResult(gGaps[1]), 2);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), 2);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }
 
@@ -218,18 +218,18 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         SetOptBool(kRateLimitUse, c.limitUse);
         SetOptInt(kRateLimit, c.limit);
         Entry(3, false);
-        GapFirstGrade(gGaps[1]) = c.grade;  // graded already: the first grade stays
+        GapFirstGrade(gGaps.Recs[1]) = c.grade;  // graded already: the first grade stays
         FillInFate(1, false);
-        EXPECT_EQ(GapResult(gGaps[1]), c.result) << c.grade;
-        EXPECT_EQ(GapFirstGrade(gGaps[1]), c.grade);
+        EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result) << c.grade;
+        EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
     }
     // A typed answer of 80 books its missing 20 percent as error and 8 points.
     SetOptBool(kRateLimitUse, false);
     Entry(3, false);
     q.WindowMode = -2;
-    GapFirstGrade(gGaps[1]) = 80;
+    GapFirstGrade(gGaps.Recs[1]) = 80;
     FillInFate(1, false);
-    GapFinished(gGaps[1]) = true;
+    GapFinished(gGaps.Recs[1]) = true;
     ToDo(q, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
@@ -238,20 +238,20 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
 
 TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     Entry(3, false);
-    GapKind(gGaps[1]) = 2;
-    GapSolutionText(gGaps[1]) = "amo ";
-    GapTypedText(gGaps[1]) = " amo";
-    GapChosenItem(gGaps[1]) = 1;
-    GapFinished(gGaps[1]) = true;
+    GapKind(gGaps.Recs[1]) = 2;
+    GapSolutionText(gGaps.Recs[1]) = "amo ";
+    GapTypedText(gGaps.Recs[1]) = " amo";
+    GapChosenItem(gGaps.Recs[1]) = 1;
+    GapFinished(gGaps.Recs[1]) = true;
     FillInFate(1, false);
-    EXPECT_EQ(GapFirstGrade(gGaps[1]), 100);
-    EXPECT_EQ(GapResult(gGaps[1]), 1);
+    EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 100);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
     Entry(3, false);
-    GapKind(gGaps[1]) = 3;
-    GapFinished(gGaps[1]) = true;
+    GapKind(gGaps.Recs[1]) = 3;
+    GapFinished(gGaps.Recs[1]) = true;
     FillInFate(1, false);  // nothing placed: an empty answer
-    EXPECT_EQ(GapFirstGrade(gGaps[1]), 101);
-    EXPECT_EQ(GapResult(gGaps[1]), -1);
+    EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 101);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
 }
 
 // A placed term can be swapped until the gap is finished; the grade, the result,
@@ -275,20 +275,20 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
         Entry(3, false, {1, 2});
         q.WindowMode = -2;
         q.LineCount = 2;
-        GapKind(gGaps[1]) = 2;
-        GapSolutionText(gGaps[1]) = "amo";
+        GapKind(gGaps.Recs[1]) = 2;
+        GapSolutionText(gGaps.Recs[1]) = "amo";
         for (const auto& [term, item] : c.picks) {
             // As a click or a key places a term: graded while the gap is unjudged.
-            GapTypedText(gGaps[1]) = term;
-            GapChosenItem(gGaps[1]) = item;
+            GapTypedText(gGaps.Recs[1]) = term;
+            GapChosenItem(gGaps.Recs[1]) = item;
             FillInFate(1, false);
         }
-        GapFinished(gGaps[1]) = true;  // "Lösung"
+        GapFinished(gGaps.Recs[1]) = true;  // "Lösung"
         FillInFate(1, false);
-        EXPECT_EQ(GapFirstGrade(gGaps[1]), c.grade);
-        EXPECT_EQ(GapResult(gGaps[1]), c.result);
-        GapFirstGrade(gGaps[2]) = 70;
-        GapFinished(gGaps[2]) = true;
+        EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
+        EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result);
+        GapFirstGrade(gGaps.Recs[2]) = 70;
+        GapFinished(gGaps.Recs[2]) = true;
         FillInFate(2, false);
         CalcTMFate(q, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
@@ -302,9 +302,9 @@ TEST_F(QueryBookingTest, GapsOnOneLineShareTheirJudgement) {
     q.LineCount = 2;
     EXPECT_EQ(MakeFate(q, 1, false, 1), 2);
     EXPECT_EQ(MakeFate(q, -1, false, 2), 3);
-    EXPECT_EQ(GapResult(gGaps[1]), -1);
-    EXPECT_EQ(GapResult(gGaps[2]), -1);
-    EXPECT_EQ(GapResult(gGaps[3]), 0);
+    EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
+    EXPECT_EQ(GapResult(gGaps.Recs[2]), -1);
+    EXPECT_EQ(GapResult(gGaps.Recs[3]), 0);
     EXPECT_EQ(q.OpenGaps, 1);
     EXPECT_EQ(q.UnjudgedGaps, 1);
     EXPECT_EQ(MakeFate(q, 1, false, 3), 0);  // nothing left: no focus
@@ -322,10 +322,10 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
         Entry(3, false, {1, 2});
         q.WindowMode = -2;
         q.LineCount = 2;
-        GapResult(gGaps[1]) = 1;
-        GapFirstGrade(gGaps[1]) = c.grade1;
-        GapResult(gGaps[2]) = -1;
-        GapFirstGrade(gGaps[2]) = c.grade2;
+        GapResult(gGaps.Recs[1]) = 1;
+        GapFirstGrade(gGaps.Recs[1]) = c.grade1;
+        GapResult(gGaps.Recs[2]) = -1;
+        GapFirstGrade(gGaps.Recs[2]) = c.grade2;
         CalcTMFate(q, false);
         EXPECT_EQ(q.Fate, "rw");
         EXPECT_EQ(q.EntryJudgement, c.judgement) << c.grade1 << " " << c.grade2;
@@ -338,9 +338,9 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
     Entry(3, false, {1, 2, 3});
     q.WindowMode = -2;
     q.LineCount = 4;
-    GapResult(gGaps[1]) = 2;
-    GapResult(gGaps[2]) = 2;
-    GapResult(gGaps[3]) = 0;
+    GapResult(gGaps.Recs[1]) = 2;
+    GapResult(gGaps.Recs[2]) = 2;
+    GapResult(gGaps.Recs[3]) = 0;
     CalcTMFate(q, true);
     EXPECT_EQ(q.Fate, "ll  ");
     EXPECT_EQ(q.EntryJudgement, 2);
@@ -354,9 +354,9 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     q.LineCount = 2;
     q.WordLineCount = 1;
     q.LineKinds = {0, 0, 0};
-    GapFinished(gGaps[1]) = GapFinished(gGaps[2]) = true;
-    GapResult(gGaps[1]) = 1;
-    GapResult(gGaps[2]) = -1;
+    GapFinished(gGaps.Recs[1]) = GapFinished(gGaps.Recs[2]) = true;
+    GapResult(gGaps.Recs[1]) = 1;
+    GapResult(gGaps.Recs[2]) = -1;
     const BookingResult r = ToDo(q, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;

@@ -72,18 +72,18 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
 
     frmAbfrage& w = ShowQueryWindow();
 
-    ASSERT_EQ(gGapCount, 7);
+    ASSERT_EQ(gGaps.Count, 7);
     int kinds[4] = {};
-    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
-        ++kinds[std::clamp<int>(gGaps[size_t(g)].state, 0, 3)];
+    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g)
+        ++kinds[std::clamp<int>(gGaps.Recs[size_t(g)].state, 0, 3)];
     EXPECT_EQ(kinds[1], 3);
     EXPECT_EQ(kinds[2], 2);
     EXPECT_EQ(kinds[3], 2);
     EXPECT_FALSE(w.picText[3]->isHidden());
 
     // Every gap answered right: typed, chosen by its key letter, clicked in the cross-off list.
-    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g) {
-        GapRec& gap = gGaps[size_t(g)];
+    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
+        GapRec& gap = gGaps.Recs[size_t(g)];
         w.FillInFocus(g);
         ASSERT_EQ(gFocusGap, g);
         const QString solution = GapSolutionText(gap);
@@ -120,11 +120,12 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     q.WordLineCount = gParsed[1].WordLineCount;
     q.LineKinds.assign(size_t(q.LineCount) + 1, 0);
     for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(gParsed[1].Lines[size_t(i)].Kind);
-    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g) {
-        GapFinished(gGaps[size_t(g)]) = true;
+    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
+        GapFinished(gGaps.Recs[size_t(g)]) = true;
         FillInFate(g, false);
-        EXPECT_EQ(GapResult(gGaps[size_t(g)]), 1) << "gap " << g - gGapBase << " kind " << gGaps[size_t(g)].state;
-        EXPECT_EQ(gGaps[size_t(g)].result, 100);
+        EXPECT_EQ(GapResult(gGaps.Recs[size_t(g)]), 1)
+            << "gap " << g - gGaps.Base << " kind " << gGaps.Recs[size_t(g)].state;
+        EXPECT_EQ(gGaps.Recs[size_t(g)].result, 100);
     }
     CalcTMFate(q, true);
     EXPECT_EQ(q.EntryJudgement, 1);

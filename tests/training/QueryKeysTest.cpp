@@ -151,10 +151,10 @@ TEST(QueryKeys, RecordingKeyStartsOnDownAndStopsOnUpOrRepeat) {
 }
 
 TEST(QueryKeys, TabWrapsOverTheActiveGaps) {
-    gGaps.assign(6, GapRec{});
-    gGapBase = 1;
-    gGapCount = 4;  // gaps 2..5; gap 4 is not to be answered
-    for (int i : {2, 3, 5}) GapKind(gGaps[size_t(i)]) = 1;
+    gGaps.Recs.assign(6, GapRec{});
+    gGaps.Base = 1;
+    gGaps.Count = 4;  // gaps 2..5; gap 4 is not to be answered
+    for (int i : {2, 3, 5}) GapKind(gGaps.Recs[size_t(i)]) = 1;
     struct Case {
         int32_t focus;
         bool back;
@@ -162,7 +162,7 @@ TEST(QueryKeys, TabWrapsOverTheActiveGaps) {
     };
     for (const Case c : {Case{5, false, 2}, Case{2, true, 5}, Case{3, false, 5}, Case{0, false, 2}, Case{0, true, 5}})
         EXPECT_EQ(TabTarget(c.focus, c.back), c.to) << c.focus << c.back;
-    GapKind(gGaps[2]) = GapKind(gGaps[5]) = 0;
+    GapKind(gGaps.Recs[2]) = GapKind(gGaps.Recs[5]) = 0;
     EXPECT_EQ(TabTarget(3, false), 3);  // one active gap keeps the focus
     EXPECT_EQ(TabTarget(3, true), 3);
 }

@@ -84,8 +84,8 @@ protected:
         }
         gUnitSys[0] = s;
         for (auto& row : gBoxCount) row.fill(0);
-        gGaps.assign(1, GapRec{});
-        gGapUsed = gGapBase = gGapCount = 0;
+        gGaps.Recs.assign(1, GapRec{});
+        gGapUsed = gGaps.Base = gGaps.Count = 0;
         gUnitNew = true;
         gUnitResumed = false;
     }

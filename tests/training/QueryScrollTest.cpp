@@ -82,7 +82,7 @@ protected:
 
 TEST_F(LongEntry, SmoothScrollOrJumpEndsOnTheSameTarget) {
     frmAbfrage& w = ShowLong();
-    const int last = int(gGapCount);
+    const int last = int(gGaps.Count);
     int target = -1;
     for (float seconds : {0.0f, 0.25f}) {
         SCOPED_TRACE(seconds);
@@ -115,7 +115,7 @@ TEST_F(LongEntry, ATargetWithinTenBarUnitsDoesNotScroll) {
     SetOptSng(Opt_SlowScrollTime, 0);
     frmAbfrage& w = ShowLong();
     // A gap below the first view whose target lies inside the bar's range.
-    int gap = int(gGapCount), target = 0;
+    int gap = int(gGaps.Count), target = 0;
     for (; gap > 1; --gap) {
         SetBar(w, 0);
         w.FillInFocus(gap);
@@ -203,7 +203,7 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     StartLesson(5, {e});
     frmAbfrage& w = Show(800, 600);
     ASSERT_EQ(w.WindowMode, 5);
-    ASSERT_EQ(gGapCount, 2);
+    ASSERT_EQ(gGaps.Count, 2);
     EXPECT_EQ(GapKind(*GapAt(1)), 1);
     EXPECT_EQ(gFocusGap, 1);
     EXPECT_EQ(Playing(), "a.wav") << "the sound of the first line to write";
@@ -239,7 +239,7 @@ TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
         ASSERT_FALSE(w.rtfInput->isHidden());
         EXPECT_GE(w.rtfInput->width(), boxWidth * 3 / 4);
         EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
-        EXPECT_EQ(gGapCount, 2);
+        EXPECT_EQ(gGaps.Count, 2);
         EXPECT_EQ(gFocusGap, 1);
     }
     QTest::keyClicks(w.rtfInput, "amo");

@@ -261,7 +261,7 @@ TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
     EXPECT_TRUE(w.rtfInput->isHidden());
     // The question field takes the whole text area; its gap has the focus.
     EXPECT_GT(w.picText[0]->height(), 600);
-    ASSERT_GE(gGapCount, 1);
+    ASSERT_GE(gGaps.Count, 1);
     EXPECT_EQ(gFocusGap, 1);
 }
 

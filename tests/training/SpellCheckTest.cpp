@@ -30,7 +30,7 @@ protected:
         gStyles[2].Backwards = true;
         gStyleCount = 2;
         gStyAdd1 = 3;
-        gGaps.assign(3, GapRec{});
+        gGaps.Recs.assign(3, GapRec{});
     }
     // Grades the answer against the alternatives (their compare forms) in gap 1.
     void Grade(const QString& answer, const QStringList& alternatives) {
@@ -40,9 +40,9 @@ protected:
             item.text = a;
             item.compareText = MakePlainText(a, false);
         }
-        gGaps[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
-        gGaps[1].lastAnswer = int16_t(gAnswerItemCount);
-        SpellCheck(answer, 1, 1);
+        gGaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
+        gGaps.Recs[1].lastAnswer = int16_t(gAnswerItemCount);
+        SpellCheck(gGaps, answer, 1, 1);
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Grading, ScoresAndMarks) {
         Grade(c.answer, c.alternatives);
         EXPECT_NEAR(gSpellScore, c.score, 0.01) << c.answer.toStdString();
         EXPECT_EQ(gSpellMarks, c.marks) << c.answer.toStdString();
-        EXPECT_EQ(gGaps[1].markText, c.marks);
+        EXPECT_EQ(gGaps.Recs[1].markText, c.marks);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(Grading, EmptyAnswersAndGapsWithoutAnswers) {
     Grade("   ", {"Haus"});
     EXPECT_EQ(gSpellScore, -1);
     EXPECT_EQ(gSpellMarks, "  ");  // the trailing blank is gone before grading
-    EXPECT_EQ(gGaps[1].markText, "");
+    EXPECT_EQ(gGaps.Recs[1].markText, "");
 
     Grade("irgendwas", {});
     EXPECT_EQ(gSpellScore, 100);

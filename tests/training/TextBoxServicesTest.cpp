@@ -22,7 +22,7 @@ protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
-        ResetEntryParser();
+        ResetEntryParser(gParsed);
         ResetResultParts();
         ProgramStyles().Grow(3);
         gStyleCount = 2;
@@ -31,13 +31,13 @@ protected:
         gStyles[1].Size = 12;
         gStyles[2].Shortcut = "g";
         gStyles[2].FontName = "Arial";
-        gGapBase = 0;
-        gGapCount = 0;
+        gGaps.Base = 0;
+        gGaps.Count = 0;
         for (auto& b : gTextBoxes) b = gEmptyTextBox;
     }
     void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
-        gGapCounter = 0;
-        ParseVocText(slot, text, false, fill);
+        gParsed.GapCounter = 0;
+        ParseVocText(gParsed, slot, text, false, fill);
     }
 };
 
@@ -74,8 +74,8 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         QList<int16_t> lines;
         for (int32_t k = 1; k <= gAnswerItemCount; ++k) lines << gAnswerItems[size_t(k)].answerLine;
         EXPECT_EQ(lines, c.lines) << c.partMask.toStdString();
-        ASSERT_EQ(gGapCount, 1);
-        GapRec& field = gGaps[1];
+        ASSERT_EQ(gGaps.Count, 1);
+        GapRec& field = gGaps.Recs[1];
         EXPECT_EQ(GapKind(field), 4);
         EXPECT_EQ(GapFirstItem(field), c.items ? 1 : 0);
         EXPECT_EQ(GapLastItem(field), c.items);

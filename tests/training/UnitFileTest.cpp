@@ -127,11 +127,11 @@ protected:
             gBoxCount[0][b] = int32_t(b + 1);
             gBoxCount2[0][b] = int32_t(10 * b);
         }
-        gGaps.assign(4, GapRec{});
-        gGapCount = 1;
+        gGaps.Recs.assign(4, GapRec{});
+        gGaps.Count = 1;
         gGapUsed = 3;
         for (int i = 1; i <= 3; ++i) {
-            GapRec& g = gGaps[size_t(i)];
+            GapRec& g = gGaps.Recs[size_t(i)];
             GapKind(g) = 1;
             GapGivenText(g) = "…";
             GapTypedText(g) = "amo, \"amas\"";
@@ -174,8 +174,8 @@ protected:
         gUnitSys[0] = SysRec{};
         gBoxCount = {};
         gBoxCount2 = {};
-        gGaps.assign(1, GapRec{});
-        gGapCount = 0;
+        gGaps.Recs.assign(1, GapRec{});
+        gGaps.Count = 0;
         gGapUsed = 0;
         gConItems.assign(1, ConItemRec{});
         gConItemCount = 0;
@@ -233,7 +233,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const auto boxes = gBoxCount[0];
         const auto boxes2 = gBoxCount2[0];
         const SysRec sys = gUnitSys[0];
-        const std::vector<GapRec> gaps = gGaps;
+        const std::vector<GapRec> gaps = gGaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
         gSelChapText = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
@@ -256,10 +256,10 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         }
         EXPECT_EQ(gUnitSys[0], sys);
         if (c.mode == 1 && (c.type == 3 || c.type == 5)) {
-            EXPECT_EQ(gGapCount, 1);
+            EXPECT_EQ(gGaps.Count, 1);
             ASSERT_EQ(gGapUsed, 3);
             for (size_t i = 1; i <= 3; ++i) {
-                GapRec& a = gGaps[i];
+                GapRec& a = gGaps.Recs[i];
                 GapRec b = gaps[i];
                 EXPECT_EQ(GapKind(a), GapKind(b));
                 EXPECT_EQ(GapTypedText(a), GapTypedText(b));
@@ -503,7 +503,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         // Nothing large was allocated from a count in the file.
         EXPECT_LT(UnitListCapacity(), 100) << what;
         EXPECT_LT(UnitQueueCapacity(), 100) << what;
-        EXPECT_LT(gGaps.size(), 100u) << what;
+        EXPECT_LT(gGaps.Recs.size(), 100u) << what;
     };
     // Cut anywhere before the learning system's text, whose tail holds values no
     // rule reads (the chosen chapters' names after it may be missing, as in files

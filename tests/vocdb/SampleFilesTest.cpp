@@ -284,8 +284,8 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
                 for (const SamplePhrase& p : e.Phrases) lines << (side == 1 ? p.Lang1 : p.Lang2);
                 const qsizetype wordLines = (side == 1 ? e.Words1 : e.Words2).size();
 
-                gGapCounter = 0;
-                ParseVocText(side, half, false, QString());
+                gParsed.GapCounter = 0;
+                ParseVocText(gParsed, side, half, false, QString());
                 const ParsedSlot& slot = gParsed[size_t(side)];
                 ASSERT_EQ(slot.LineCount, lines.size());
                 EXPECT_EQ(slot.WordLineCount, wordLines);

@@ -55,9 +55,9 @@ void MapRange(int32_t& start, int32_t& end) {
 // The info entry (index in the part's gap table) of gap number gap when the entry
 // belongs to the part and is visited; else 0.
 int32_t VisitedGapEntry(int16_t part, int32_t gap) {
-    if (gap < 1 || size_t(gap) >= gGapNumbers.size() || gGapNumbers[size_t(gap)].Slot != part) return 0;
+    if (gap < 1 || size_t(gap) >= gParsed.GapNumbers.size() || gParsed.GapNumbers[size_t(gap)].Slot != part) return 0;
     const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = gGapNumbers[size_t(gap)].Gap;
+    const int32_t e = gParsed.GapNumbers[size_t(gap)].Gap;
     return e >= 1 && e <= slot.GapCount && size_t(e) < slot.Gaps.size() && slot.Gaps[size_t(e)].GapNo == gap &&
                    slot.Gaps[size_t(e)].OrderNo > 0
                ? e

@@ -66,7 +66,8 @@ int32_t OwnEntry(int16_t part, int32_t line) {
 int32_t AppendEntry(int16_t part, int32_t line, int32_t gapNo) {
     ParsedSlot& slot = gParsed[size_t(part)];
     ++slot.GapCount;
-    if (slot.GapCount > gGapCapacity || size_t(slot.GapCount) >= slot.Gaps.size()) GrowGapTables(slot.GapCount + 10);
+    if (slot.GapCount > gParsed.GapCapacity || size_t(slot.GapCount) >= slot.Gaps.size())
+        GrowGapTables(gParsed, slot.GapCount + 10);
     ParsedGap& e = slot.Gaps[size_t(slot.GapCount)];
     e.AddText.clear();
     e.Line = line;
@@ -101,8 +102,8 @@ void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     ParsedSlot& slot = gParsed[size_t(p)];
     const int32_t count = slot.LineCount;
     if (n < 1 || n > count + 1) return;
-    const QString text = GetLineSep(p, isPhrase != 0, n) + GetColStyleTag(p);
-    if (count + 1 > gLineCapacity || size_t(count + 1) >= slot.Lines.size()) GrowLineTables(count + 11);
+    const QString text = GetLineSep(gParsed, p, isPhrase != 0, n) + GetColStyleTag(p);
+    if (count + 1 > gParsed.LineCapacity || size_t(count + 1) >= slot.Lines.size()) GrowLineTables(gParsed, count + 11);
     int32_t kind = 0;
     if (n <= count) {
         kind = slot.Lines[size_t(n)].Kind;
@@ -119,11 +120,11 @@ void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     line.Text = text;
     line.MediaText.clear();
     line.Kind = kind;
-    NumberEntryParts(p);
+    NumberEntryParts(gParsed, p);
     SetVokVScroll(view, panel, p);
     view.Window.ShowLines(p, panel, n);
     line.OwnGap = AppendEntry(p, n, 0);
-    NumberVocGaps(p, view.chkEmpty);
+    NumberVocGaps(gParsed, p, view.chkEmpty);
     view.Window.SetAddScroll(p, int16_t(OwnEntry(p, infoLine)));
 }
 
@@ -140,9 +141,9 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
             continue;
         }
         const int32_t g = slot.Gaps[size_t(k)].GapNo;
-        if (g > 0 && size_t(g) < gGapNumbers.size()) {
-            gGapNumbers[size_t(g)].MediaText.clear();
-            gGapNumbers[size_t(g)].Gap = 0;
+        if (g > 0 && size_t(g) < gParsed.GapNumbers.size()) {
+            gParsed.GapNumbers[size_t(g)].MediaText.clear();
+            gParsed.GapNumbers[size_t(g)].Gap = 0;
         }
         for (int32_t e = k; e < slot.GapCount; ++e) {
             ParsedGap& to = slot.Gaps[size_t(e)];
@@ -155,8 +156,9 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
         --slot.GapCount;
         for (int32_t i = 1; i <= count; ++i)
             if (slot.Lines[size_t(i)].OwnGap > k) --slot.Lines[size_t(i)].OwnGap;
-        for (int32_t gg = 1; gg <= gGapCounter && size_t(gg) < gGapNumbers.size(); ++gg)
-            if (gGapNumbers[size_t(gg)].Slot == p && gGapNumbers[size_t(gg)].Gap > k) --gGapNumbers[size_t(gg)].Gap;
+        for (int32_t gg = 1; gg <= gParsed.GapCounter && size_t(gg) < gParsed.GapNumbers.size(); ++gg)
+            if (gParsed.GapNumbers[size_t(gg)].Slot == p && gParsed.GapNumbers[size_t(gg)].Gap > k)
+                --gParsed.GapNumbers[size_t(gg)].Gap;
     }
     if (n < count) {
         for (int32_t i = n; i < count; ++i) slot.Lines[size_t(i)] = slot.Lines[size_t(i + 1)];
@@ -169,7 +171,7 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     if (isPhrase == 0 && slot.WordLineCount > 0) --slot.WordLineCount;
     std::vector<int32_t>& readNo = view.Frames[size_t(p)].ReadNo;
     if (size_t(n) < readNo.size()) readNo.erase(readNo.begin() + n);
-    NumberEntryParts(p);
+    NumberEntryParts(gParsed, p);
     bool moved = false;
     if (ValidPanel(panel) && ViewMovesUp(view.vsbVok[size_t(panel)], slot.LineCount, view.ShownVok[size_t(panel)])) {
         gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownVok[size_t(panel)]);
@@ -178,7 +180,7 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     }
     SetVokVScroll(view, panel, p);
     view.Window.ShowLines(p, panel, moved ? 1 : n);
-    NumberVocGaps(p, view.chkEmpty);
+    NumberVocGaps(gParsed, p, view.chkEmpty);
     view.Window.SetAddScroll(p, int16_t(OwnEntry(p, newLine)));
 }
 
@@ -236,7 +238,7 @@ void CycleLineKind() {
         case 2: kind = 0; break;
         default: break;
     }
-    NumberEntryParts(p);
+    NumberEntryParts(gParsed, p);
 }
 
 QString RemoveStyTags(const QString& text) {
@@ -333,7 +335,7 @@ void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, in
     ScrollBarRec& hsb = view.hsbAdd[size_t(panel)];
     view.lblAddNum[size_t(panel)] =
         FormatMsg(QStringLiteral("Zusatz ~1 von ~2"), {QVariant(int(hsb.Value)), QVariant(int(slot.GapOrderCount))});
-    if (slot.GapOrder.empty()) GrowGapTables(std::max<int32_t>(gGapCapacity, 1));
+    if (slot.GapOrder.empty()) GrowGapTables(gParsed, std::max<int32_t>(gParsed.GapCapacity, 1));
     if (slot.GapOrderCount != 0) {
         const int32_t v = std::clamp<int32_t>(hsb.Value, 1, slot.GapOrderCount);
         const int32_t e = slot.GapOrder[size_t(v)];
@@ -343,7 +345,7 @@ void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, in
         view.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));
         slot.GapOrder[0] = 0;
     }
-    ParseGapResults(part, part, slot.GapOrder[0], view.chkEmpty);
+    ParseGapResults(gParsed, part, part, slot.GapOrder[0], view.chkEmpty);
     ++view.EventLock;
     ScrollBarRec& vsb = view.vsbAdd[size_t(panel)];
     const int16_t visible = view.ShownAdd[size_t(panel)];
@@ -429,13 +431,13 @@ void FocusInfoOwner(EditView& view, int16_t part, int16_t ownerKind, int16_t ref
 
 int16_t NewGap(int16_t part, int16_t line) {
     if (!ValidPart(part) || line < 1 || line > LineCount(part)) return 0;
-    if (gGapCounter < 0) gGapCounter = 0;
-    if (gGapCounter + 1 > kMaxGapNumber) return 0;
-    const int32_t g = gGapCounter + 1;
-    GrowGapNumbers(g);
+    if (gParsed.GapCounter < 0) gParsed.GapCounter = 0;
+    if (gParsed.GapCounter + 1 > kMaxGapNumber) return 0;
+    const int32_t g = gParsed.GapCounter + 1;
+    GrowGapNumbers(gParsed, g);
     const int32_t e = AppendEntry(part, line, g);
-    gGapCounter = g;
-    GapNumberRec& rec = gGapNumbers[size_t(g)];
+    gParsed.GapCounter = g;
+    GapNumberRec& rec = gParsed.GapNumbers[size_t(g)];
     rec.Gap = e;
     rec.Slot = part;
     rec.MediaText.clear();

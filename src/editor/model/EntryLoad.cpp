@@ -97,16 +97,16 @@ QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at) {
 
 std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode,
                                         EntryFrames* frames) {
-    gGapCounter = 0;
+    gParsed.GapCounter = 0;
     const QString* stored[3] = {nullptr, &part1, &part2};
     Spans spans[3];
     for (int16_t part = 1; part <= 2; ++part) {
         std::vector<qsizetype> inserted;
-        ParseVocText(part, EscapeLooseMarkup(*stored[part], &inserted), inputMode, QString());
+        ParseVocText(gParsed, part, EscapeLooseMarkup(*stored[part], &inserted), inputMode, QString());
         spans[part] = StoredSpans(part, inserted);
     }
     std::vector<KeptLine> kept;
-    if (gGapCounter > kMaxGapNumber) kept.push_back({0, 0, KeptWhy::TooManyGaps});
+    if (gParsed.GapCounter > kMaxGapNumber) kept.push_back({0, 0, KeptWhy::TooManyGaps});
     for (int16_t part = 1; part <= 2; ++part) {
         const PartFrame frame = FramePart(part, *stored[part], spans[part]);
         if (frames) (*frames)[size_t(part)] = frame;

@@ -30,8 +30,8 @@ OwnerPlace PlaceOf(int16_t part, const MediaLink& l) {
     } else if (l.PartKind == 1) {
         p.gap = l.Index;
         p.line = lineOfGap(p.gap);
-    } else if (l.PartKind == 2 && l.Index >= 1 && size_t(l.Index) < gGapNumbers.size()) {
-        p.gap = gGapNumbers[size_t(l.Index)].Gap;
+    } else if (l.PartKind == 2 && l.Index >= 1 && size_t(l.Index) < gParsed.GapNumbers.size()) {
+        p.gap = gParsed.GapNumbers[size_t(l.Index)].Gap;
         p.line = lineOfGap(p.gap);
     }
     return p;
@@ -47,7 +47,8 @@ bool SameLinkFields(const MediaLink& a, const MediaLink& b) {
 
 MediaLink& MedLinkAt(int16_t part, int32_t n) {
     ParsedSlot& slot = gParsed[size_t(part)];
-    if (n >= gMedLinkCapacity || size_t(n) >= slot.MediaLinks.size()) GrowMedLinks(std::max<int32_t>(n + 10, 10));
+    if (n >= gParsed.MedLinkCapacity || size_t(n) >= slot.MediaLinks.size())
+        GrowMedLinks(gParsed, std::max<int32_t>(n + 10, 10));
     return slot.MediaLinks[size_t(n)];
 }
 
@@ -110,7 +111,8 @@ void StoreMedRefs(const EditView& view, int16_t part) {
             StoreAddText(view, part);
         }
     } else if (l.PartKind == 2) {
-        if (l.Index >= 1 && size_t(l.Index) < gGapNumbers.size()) gGapNumbers[size_t(l.Index)].MediaText = text;
+        if (l.Index >= 1 && size_t(l.Index) < gParsed.GapNumbers.size())
+            gParsed.GapNumbers[size_t(l.Index)].MediaText = text;
     }
 }
 
@@ -123,15 +125,15 @@ void ReadMedLink(int16_t part, int32_t n, bool inputMode, QLabel* caption) {
         if (l.Index >= 1 && l.Index <= slot.GapCount) {
             if (slot.GapOrder.empty()) slot.GapOrder.resize(1);
             slot.GapOrder[0] = l.Index;
-            ParseGapResults(part, part, l.Index, inputMode);
+            ParseGapResults(gParsed, part, part, l.Index, inputMode);
         }
     }
-    ReadPartMedia(part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
+    ReadPartMedia(gParsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
 }
 
 int16_t FindNewMedLink(int16_t part) {
     if (!ValidMedPart(part)) return 0;
-    CollectMedLinks(part);
+    CollectMedLinks(gParsed, part);
     const MediaLink wanted = MedLinkAt(part, 0);
     for (int16_t n = 1; n <= MedLinkCount(part); ++n)
         if (SameLinkFields(MedLinkAt(part, n), wanted)) return n;

@@ -167,7 +167,7 @@ void WriteGaps(int16_t part, QString& line) {
     // Each number is written once: a copy of a gap tag inside the text written for
     // it stays text, so that every step either passes a tag or writes a number not
     // written before, and the loop ends on any text.
-    std::vector<bool> written(size_t(std::max<int32_t>(gGapCounter, 0)) + 1, false);
+    std::vector<bool> written(size_t(std::max<int32_t>(gParsed.GapCounter, 0)) + 1, false);
     qsizetype pos = 0;
     for (;;) {
         const qsizetype g0 = line.indexOf(MarkupTag::GapStart, pos);
@@ -180,8 +180,8 @@ void WriteGaps(int16_t part, QString& line) {
             digits = true;
             ++d;
         }
-        if (!digits || d >= line.size() || line[d] != QLatin1Char('>') || g < 1 || g > gGapCounter ||
-            size_t(g) >= gGapNumbers.size() || written[size_t(g)]) {
+        if (!digits || d >= line.size() || line[d] != QLatin1Char('>') || g < 1 || g > gParsed.GapCounter ||
+            size_t(g) >= gParsed.GapNumbers.size() || written[size_t(g)]) {
             pos = g0 + MarkupTag::GapStart.size();
             continue;
         }
@@ -193,12 +193,12 @@ void WriteGaps(int16_t part, QString& line) {
             pos = g0;
             continue;
         }
-        QString inner = MergeMedTags(line.mid(textStart, ge - textStart), gGapNumbers[size_t(g)].MediaText);
+        QString inner = MergeMedTags(line.mid(textStart, ge - textStart), gParsed.GapNumbers[size_t(g)].MediaText);
         inner.replace(MarkupTag::Med, kMee);
         inner.replace(MarkupTag::MedEnd, kMeeEnd);
         QString out = MarkupTag::Gap + inner;
         const QString add =
-            gGapNumbers[size_t(g)].Slot == part ? EntryText(part, gGapNumbers[size_t(g)].Gap) : QString();
+            gParsed.GapNumbers[size_t(g)].Slot == part ? EntryText(part, gParsed.GapNumbers[size_t(g)].Gap) : QString();
         if (!add.isEmpty()) {
             // The layers of the gap's info pages stay on those pages: the line's own
             // layers go only to the line's marks.

@@ -9,6 +9,7 @@
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
+#include "render/composer/ComposeState.h"
 #include "render/composer/Misspelling.h"
 #include "render/draw/ShownOrder.h"
 #include "vocdb/EntryParser.h"
@@ -182,7 +183,7 @@ void ResetChoiceTables() {
 }
 
 void ComposeChoicePieces(const ChoiceSource& src) {
-    GapRec& g = gGaps[size_t(src.gap)];
+    GapRec& g = (*gComp.gaps).Recs[size_t(src.gap)];
     const ResultBox& box = gResultBoxes[0];
     QString answer = RemoveLeadSep(src.sourceText);
     const QString media = AnswerMedia(answer);
@@ -289,8 +290,8 @@ void ComposeChoicePieces(const ChoiceSource& src) {
 
 void BuildCrossOffList(const QString& language) {
     const int32_t start = gTextPieceCount;
-    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
-        if (gGaps[size_t(g)].state == 3) AppendTextPiece().text = gGaps[size_t(g)].solution;
+    for (int32_t g = (*gComp.gaps).Base + 1; g <= (*gComp.gaps).Base + (*gComp.gaps).Count; ++g)
+        if ((*gComp.gaps).Recs[size_t(g)].state == 3) AppendTextPiece().text = (*gComp.gaps).Recs[size_t(g)].solution;
     const int32_t solutions = gTextPieceCount - start;
     const int16_t addWrong = GetOptInt(Opt_GapAddWrong);
     if (GetOptBool(Opt_GapAddWrongUse) && addWrong > 0) {
@@ -329,9 +330,9 @@ void BuildCrossOffList(const QString& language) {
     }
     OrderChoicePieces(start + 1, gTextPieceCount);
     if (gTextPieceCount > start)
-        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
-            if (gGaps[size_t(g)].state == 3) {
-                gGaps[size_t(g)].firstPiece = int16_t(start + 1);
-                gGaps[size_t(g)].lastPiece = int16_t(gTextPieceCount);
+        for (int32_t g = (*gComp.gaps).Base + 1; g <= (*gComp.gaps).Base + (*gComp.gaps).Count; ++g)
+            if ((*gComp.gaps).Recs[size_t(g)].state == 3) {
+                (*gComp.gaps).Recs[size_t(g)].firstPiece = int16_t(start + 1);
+                (*gComp.gaps).Recs[size_t(g)].lastPiece = int16_t(gTextPieceCount);
             }
 }

@@ -58,7 +58,7 @@ void OrderChoicePieces(int32_t first, int32_t last);
 
 // The inputs of ComposeChoicePieces besides the current gap record.
 struct ChoiceSource {
-    int32_t gap = 0;          // index of the record in gGaps
+    int32_t gap = 0;          // index of the record in the gap table
     QString sourceText;       // the gap's content or the element's text (numbered media tags)
     QString stylePrefix;      // "<sty X-N>" in force where an inline gap starts; "" for a whole element
     bool hasResults = false;  // the result tables (box 0) hold the gap's result part

@@ -243,8 +243,8 @@ void EmitSegment(QStringView seg) {
             FillCommon(*r);
             r->mediaKind = -1;
             CurRun.runEmitted = true;
-            if (CurRun.gapIndex > 0 && CurRun.mediaSet >= 0 && size_t(CurRun.gapIndex) < gGaps.size())
-                gGaps[size_t(CurRun.gapIndex)].mediaSet = CurRun.mediaSet;
+            if (CurRun.gapIndex > 0 && CurRun.mediaSet >= 0 && size_t(CurRun.gapIndex) < (*gComp.gaps).Recs.size())
+                (*gComp.gaps).Recs[size_t(CurRun.gapIndex)].mediaSet = CurRun.mediaSet;
         }
         if (setMade && o.medSection == 1) EmitMediaSection(CurRun.mediaSet);
         if (pos >= seg.size() || !foundTag) break;
@@ -286,8 +286,8 @@ void EmitStyledText() {
 void EmitTextParas() {
     CurRun.runEmitted = false;
     if (CurRun.kind == 1)
-        ReadPartMedia(gComp.slot, 0, CurRun.partGroup, CurRun.partNo, CurRun.resultKind, CurRun.resultNo, false,
-                      nullptr);
+        ReadPartMedia((*gComp.parsed), gComp.slot, 0, CurRun.partGroup, CurRun.partNo, CurRun.resultKind,
+                      CurRun.resultNo, false, nullptr);
     const QString all = CurRun.text;
     if (!all.contains(QLatin1String("<tab>")) && !all.contains(QLatin1String("<par>"))) {
         EmitStyledText();

@@ -18,7 +18,7 @@
 
 namespace {
 
-const ParsedSlot& Parsed() { return gParsed[size_t(gComp.slot)]; }
+const ParsedSlot& Parsed() { return (*gComp.parsed)[size_t(gComp.slot)]; }
 RunRec& Run(int32_t i) { return gRuns[size_t(gComp.slot)][size_t(i)]; }
 
 void EmitSectionHead(int level, int s) {
@@ -111,8 +111,9 @@ QString FirstGiven() {
 }
 
 int32_t GapResultPart(int32_t n) {
-    if (n >= 1 && size_t(n) < gGapNumbers.size() && gGapNumbers[size_t(n)].Slot == gComp.slot) {
-        const int32_t g = gGapNumbers[size_t(n)].Gap;
+    if (n >= 1 && size_t(n) < (*gComp.parsed).GapNumbers.size() &&
+        (*gComp.parsed).GapNumbers[size_t(n)].Slot == gComp.slot) {
+        const int32_t g = (*gComp.parsed).GapNumbers[size_t(n)].Gap;
         if (g >= 1 && g <= Parsed().GapCount) return g;
     }
     return 0;
@@ -235,10 +236,10 @@ struct ElementCtx {
 // Completes gap record `rec` (gap mode 1): its typed text, media and choice pieces.
 void CompleteRecord(int32_t rec, const QString& source, const QString& prefix, int32_t resultPart, int32_t mediaGroup,
                     int32_t mediaIndex, int32_t element) {
-    if (resultPart >= 1) ParseGapResults(gComp.slot, 0, resultPart, false);
+    if (resultPart >= 1) ParseGapResults((*gComp.parsed), gComp.slot, 0, resultPart, false);
     else gResultBoxes[0].Count.fill(0);
-    gGaps[size_t(rec)].typedText = resultPart >= 1 ? FirstGiven() : QString();
-    ReadPartMedia(gComp.slot, 0, mediaGroup, mediaIndex, -1, -1, false, nullptr);
+    (*gComp.gaps).Recs[size_t(rec)].typedText = resultPart >= 1 ? FirstGiven() : QString();
+    ReadPartMedia((*gComp.parsed), gComp.slot, 0, mediaGroup, mediaIndex, -1, -1, false, nullptr);
     ChoiceSource src;
     src.gap = rec;
     src.sourceText = source;
@@ -269,8 +270,8 @@ void ComposeElement(const ElementCtx& ctx) {
     const int32_t lineKind = line.Kind;
     const TemplateOptions& o = gTplOptions;
     const GapTrailer& tr = gTplTrailer;
-    const bool haveTable = gComp.gapMode > 0 && gGapCount > 0;
-    const int32_t lastGap = gGapBase + gGapCount;
+    const bool haveTable = gComp.gapMode > 0 && (*gComp.gaps).Count > 0;
+    const int32_t lastGap = (*gComp.gaps).Base + (*gComp.gaps).Count;
     l1.text = NumberMedTags(line.Text, 1, o.medFirst);
 
     SetPartRun(0, ctx.e);
@@ -308,7 +309,7 @@ void ComposeElement(const ElementCtx& ctx) {
                 shown = NumberMedTags(prefix + content, 3, o.medFirst);
             } else {
                 if (tr.gapShow == 1 && resultPart >= 1) {
-                    ParseGapResults(gComp.slot, 0, resultPart, false);
+                    ParseGapResults((*gComp.parsed), gComp.slot, 0, resultPart, false);
                     shown = FirstGiven();
                 }
                 shown = WithMedia(shown, tags);
@@ -321,7 +322,7 @@ void ComposeElement(const ElementCtx& ctx) {
             } else {
                 rec = gComp.gapCursor;
                 if (gComp.gapMode == 1) CompleteRecord(rec, content, prefix, resultPart, 2, n, ctx.e);
-                shown = WithMedia(RecordText(gGaps[size_t(rec)]), tags);
+                shown = WithMedia(RecordText((*gComp.gaps).Recs[size_t(rec)]), tags);
             }
         }
         const QString after = t.mid(end + 6);
@@ -342,7 +343,7 @@ void ComposeElement(const ElementCtx& ctx) {
         CurRun.gapIndex = rec;
         EmitPartText(shown);
         if (gTplSections[3].firstItem > 0) {
-            ParseGapResults(gComp.slot, 0, resultPart, false);
+            ParseGapResults((*gComp.parsed), gComp.slot, 0, resultPart, false);
             CurRun.textKind2 = tr.gapKindCode;
             CurRun.gapIndex = 0;
             ComposeSection(3, resultPart);
@@ -362,7 +363,7 @@ void ComposeElement(const ElementCtx& ctx) {
             wholeRec = gComp.gapCursor;
             if (gComp.gapMode == 1) CompleteRecord(wholeRec, l1.text, QString(), line.OwnGap, 0, ctx.e, ctx.e);
             const QString tags = CollectMedTags(l1.text);
-            GapRec& g = gGaps[size_t(wholeRec)];
+            GapRec& g = (*gComp.gaps).Recs[size_t(wholeRec)];
             QString shown = RecordText(g);
             if (g.state != -2 && g.state != -1 && tr.gapShow == 1 && g.marksValid) {
                 QString marks = g.markText;
@@ -384,7 +385,7 @@ void ComposeElement(const ElementCtx& ctx) {
 
     const int s = ctx.wordItem ? 1 : 2;
     if (gTplSections[size_t(s)].firstItem > 0 || gTplSections[size_t(s)].digit == 1) {
-        ParseGapResults(gComp.slot, 0, line.OwnGap, false);
+        ParseGapResults((*gComp.parsed), gComp.slot, 0, line.OwnGap, false);
         CurRun.textKind2 = -1;
         CurRun.gapIndex = 0;
         ComposeSection(s, line.OwnGap);
@@ -405,7 +406,7 @@ void ComposeSection0() {
     const TemplateSection& sec = gTplSections[0];
     const ParsedSlot& p = Parsed();
     LevelState& l1 = gComp.levels[1];
-    gComp.gapCursor = gGapBase;
+    gComp.gapCursor = (*gComp.gaps).Base;
     CurRun.paraNo = 1;
     CurRun.tabCol = 0;
     CurRun.showDigit = 0;
@@ -697,11 +698,13 @@ void ReverseBackText(const QString& markup, QString& marks) {
     if (on && count > onAt) reverse(onAt, count);
 }
 
-void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t side, int16_t endMark,
-                    int16_t gapScope) {
+void ComposeVocText(const ParsedEntry& parsed, GapTable& gaps, int32_t slot, const QString& tpl, int16_t gapMode,
+                    int16_t side, int16_t endMark, int16_t gapScope) {
     if (slot < 0 || slot >= kTextSlots) return;
     gComp = CompState();
     gComp.slot = slot;
+    gComp.parsed = &parsed;
+    gComp.gaps = &gaps;
     gComp.gapMode = gapMode;
     gComp.side = side;
     gComp.endMark = endMark;
@@ -716,7 +719,7 @@ void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t s
         static bool reusable = false;
         if (!(reusable && lastParse == gTplParseCount && tpl == lastTpl)) {
             reusable = false;
-            if (!ParseTemplate(tpl, slot)) throw ComposeFailure("malformed template");
+            if (!ParseTemplate((*gComp.parsed), tpl, slot)) throw ComposeFailure("malformed template");
             lastTpl = tpl;
             lastParse = gTplParseCount;
             reusable = true;
@@ -729,7 +732,7 @@ void ComposeVocText(int32_t slot, const QString& tpl, int16_t gapMode, int16_t s
             SelectGapTasks();
         }
         ComposeSection0();
-        if (gapMode == 1 && gGapCount > 0) BuildCrossOffList(gComp.language);
+        if (gapMode == 1 && (*gComp.gaps).Count > 0) BuildCrossOffList(gComp.language);
         ClosingPasses();
         gRunCount[size_t(slot)] = int16_t(std::min(gComp.runCount, 32767));
         gSlotMediaCount[size_t(slot)] = int16_t(std::min(gComp.mediaSetCount, 32767));

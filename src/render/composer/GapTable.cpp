@@ -20,9 +20,9 @@ namespace {
 
 GapRec& AddGapRecord(int32_t& count) {
     ++count;
-    const int32_t n = gGapBase + count;
-    if (size_t(n) >= gGaps.size()) GrowGapTable(n + 10);
-    GapRec& g = gGaps[size_t(n)];
+    const int32_t n = (*gComp.gaps).Base + count;
+    if (size_t(n) >= (*gComp.gaps).Recs.size()) GrowGapTable((*gComp.gaps), n + 10);
+    GapRec& g = (*gComp.gaps).Recs[size_t(n)];
     g = GapRec();
     g.side = gComp.side;
     return g;
@@ -45,7 +45,7 @@ size_t RandomPos(size_t n) { return size_t(ClampLong(int32_t(float(n) * Rnd()) +
 void PickStates(std::vector<int32_t>& list, int32_t times, int16_t state) {
     for (int32_t t = 0; t < times && !list.empty(); ++t) {
         const size_t pos = RandomPos(list.size());
-        gGaps[size_t(list[pos])].state = state;
+        (*gComp.gaps).Recs[size_t(list[pos])].state = state;
         list[pos] = list.back();
         list.pop_back();
     }
@@ -61,9 +61,9 @@ int16_t ElementDigit(int32_t item, int32_t e) {
 
 void CollectGaps() {
     const TemplateSection& sec = gTplSections[0];
-    const ParsedSlot& p = gParsed[size_t(gComp.slot)];
+    const ParsedSlot& p = (*gComp.parsed)[size_t(gComp.slot)];
     int32_t count = 0;
-    gGapCount = 0;
+    (*gComp.gaps).Count = 0;
     if (sec.firstItem > 0) {
         for (int32_t i = sec.firstItem; i <= sec.lastItem; ++i) {
             const TemplateItem& it = gTplItems[size_t(i)];
@@ -93,10 +93,10 @@ void CollectGaps() {
                         const int32_t num = end < 0 ? 0 : int32_t(LeadingNumber(t.mid(a + 4, gt - a - 4)));
                         if (num >= 1) {
                             GapRec& g = AddGapRecord(count);
-                            const int32_t part =
-                                num < int32_t(gGapNumbers.size()) && gGapNumbers[size_t(num)].Slot == gComp.slot
-                                    ? gGapNumbers[size_t(num)].Gap
-                                    : 0;
+                            const int32_t part = num < int32_t((*gComp.parsed).GapNumbers.size()) &&
+                                                         (*gComp.parsed).GapNumbers[size_t(num)].Slot == gComp.slot
+                                                     ? (*gComp.parsed).GapNumbers[size_t(num)].Gap
+                                                     : 0;
                             SetState(g, d, d == 3 && HasWrong(p, part));
                             inline_ = true;
                             a = t.indexOf(QLatin1String("<gap"), end + 6);
@@ -109,38 +109,38 @@ void CollectGaps() {
                     GapRec& g = AddGapRecord(count);
                     SetState(g, d, d == 3 && HasWrong(p, line.OwnGap));
                 }
-                gGapCount = count;
+                (*gComp.gaps).Count = count;
             }
         }
     }
-    gGapCount = count;
+    (*gComp.gaps).Count = count;
 }
 
 void SelectGapTasks() {
-    if (gGapCount <= 0) return;
-    const int32_t from = gGapBase + 1, to = gGapBase + gGapCount;
+    if ((*gComp.gaps).Count <= 0) return;
+    const int32_t from = (*gComp.gaps).Base + 1, to = (*gComp.gaps).Base + (*gComp.gaps).Count;
     const int16_t percMC = GetOptInt(Opt_GapPercMC);
     if (percMC != 0) {
         std::vector<int32_t> forced, candidates;
         for (int32_t g = from; g <= to; ++g) {
-            if (gGaps[size_t(g)].state == 2) forced.push_back(g);
-            if (gGaps[size_t(g)].state == 0) candidates.push_back(g);
+            if ((*gComp.gaps).Recs[size_t(g)].state == 2) forced.push_back(g);
+            if ((*gComp.gaps).Recs[size_t(g)].state == 0) candidates.push_back(g);
         }
-        const int32_t wanted = int32_t(std::floor(percMC / 100.0 * gGapCount + 0.5));
+        const int32_t wanted = int32_t(std::floor(percMC / 100.0 * (*gComp.gaps).Count + 0.5));
         const int32_t nForced = int32_t(forced.size());
         if (wanted < nForced) PickStates(forced, nForced - wanted, 0);
         else if (GetOptInt(Opt_AltMisGen) != 0 && nForced < wanted)
             PickStates(candidates, ClampLong(wanted - nForced, 0, int32_t(candidates.size())), 2);
     } else {
         for (int32_t g = from; g <= to; ++g)
-            if (gGaps[size_t(g)].state > 0) gGaps[size_t(g)].state = 0;
+            if ((*gComp.gaps).Recs[size_t(g)].state > 0) (*gComp.gaps).Recs[size_t(g)].state = 0;
     }
 
     const int16_t typing = GetOptInt(Opt_GapPercTyping), cross = GetOptInt(Opt_GapPercCross);
     auto undecided = [&] {
         std::vector<int32_t> list;
         for (int32_t g = from; g <= to; ++g)
-            if (gGaps[size_t(g)].state >= 0 && gGaps[size_t(g)].state != 2) list.push_back(g);
+            if ((*gComp.gaps).Recs[size_t(g)].state >= 0 && (*gComp.gaps).Recs[size_t(g)].state != 2) list.push_back(g);
         return list;
     };
     if (cross != 0 && typing != 0) {
@@ -150,14 +150,14 @@ void SelectGapTasks() {
             if (wanted >= 2) PickStates(list, wanted, 3);  // a single cross-off gap is never made
         }
         for (int32_t g = from; g <= to; ++g)
-            if (gGaps[size_t(g)].state == 0) gGaps[size_t(g)].state = 1;
+            if ((*gComp.gaps).Recs[size_t(g)].state == 0) (*gComp.gaps).Recs[size_t(g)].state = 1;
         return;
     }
     if (typing == 0) {
         // All undecided gaps become cross-off gaps, but never a single one.
         const std::vector<int32_t> list = undecided();
-        for (int32_t g : list) gGaps[size_t(g)].state = list.size() >= 2 ? 3 : 1;
+        for (int32_t g : list) (*gComp.gaps).Recs[size_t(g)].state = list.size() >= 2 ? 3 : 1;
     }
     if (cross == 0)
-        for (int32_t g : undecided()) gGaps[size_t(g)].state = 1;
+        for (int32_t g : undecided()) (*gComp.gaps).Recs[size_t(g)].state = 1;
 }

@@ -4,8 +4,8 @@
 // gap's task, typed, multiple choice or cross-off, by the lesson's options.
 #include <cstdint>
 
-// Fills gGaps from gGapBase + 1 for the composition's slot, side and scope;
-// gGapCount becomes the number of records.
+// Fills the composition's gap table from its Base + 1 for the composition's slot,
+// side and scope; its Count becomes the number of records.
 void CollectGaps();
 // Chooses the task of every undecided gap (options 22005 to 22011).
 void SelectGapTasks();

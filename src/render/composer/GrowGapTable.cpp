@@ -2,8 +2,8 @@
 
 #include "render/RunRec.h"
 
-void GrowGapTable(int32_t n) {
+void GrowGapTable(GapTable& gaps, int32_t n) {
     if (n < 0) return;
-    if (!gGaps.empty() && size_t(n) <= gGaps.size() - 1) return;
-    gGaps.resize(size_t(n) + 1);
+    if (!gaps.Recs.empty() && size_t(n) <= gaps.Recs.size() - 1) return;
+    gaps.Recs.resize(size_t(n) + 1);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Growth of the gap table of the lessons (gGaps, records GapRec).
+// Growth of a gap table of the lessons (records GapRec).
 #include <cstdint>
 
-// Makes gGaps hold records 0 to n when its capacity is below n, keeping the
+struct GapTable;
+
+// Makes the table hold records 0 to n when its capacity is below n, keeping the
 // records; new records are empty. Never shrinks.
-void GrowGapTable(int32_t n);
+void GrowGapTable(GapTable& gaps, int32_t n);

@@ -424,18 +424,19 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 
 }  // namespace
 
-void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side) {
+void SpellCheck(GapTable& gaps, const QString& answer, int32_t gapIndex, int16_t side) {
     QString styles, charsets;
     const QString plain = PlainOfSide(answer, side, styles, charsets);
-    SpellCheck(plain, styles, charsets, gapIndex, side);
+    SpellCheck(gaps, plain, styles, charsets, gapIndex, side);
 }
 
-void SpellCheck(const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side) {
-    if (gapIndex < 0 || size_t(gapIndex) >= gGaps.size()) {
+void SpellCheck(GapTable& gaps, const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex,
+                int16_t side) {
+    if (gapIndex < 0 || size_t(gapIndex) >= gaps.Recs.size()) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
         return;
     }
-    GapRec& gap = gGaps[size_t(gapIndex)];
+    GapRec& gap = gaps.Recs[size_t(gapIndex)];
     Grader g;
     g.side = side;
     QString a = plain;

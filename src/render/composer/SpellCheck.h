@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+struct GapTable;
+
 // Score of the last grading: -1 for an empty answer, else 0 to 100.
 extern float gSpellScore;
 // Error marks of the last graded answer: one character per character of the
@@ -13,13 +15,14 @@ extern float gSpellScore;
 // the gap record's markText. Read by the rich-text writer to colour errors.
 extern QString gSpellMarks;
 
-// Grades the answer typed into gap gapIndex of gGaps against the gap's accepted
+// Grades the answer typed into gap gapIndex of the table against the gap's accepted
 // answers (gAnswerItems firstAnswer..lastAnswer) for the language side. Each run
 // of one style is compared by that style's font: text in the side's main style by
 // the side's settings, text in another style by its own font and character set.
 // The answer is entry markup; a text without style tags (as an answer box holds
 // it) is taken as written in the side's main style.
-void SpellCheck(const QString& answer, int32_t gapIndex, int16_t side);
+void SpellCheck(GapTable& gaps, const QString& answer, int32_t gapIndex, int16_t side);
 // The same for the plain text of an answer box (drawn order) with the style number
 // and the character set of each character, as the box's buffer holds them.
-void SpellCheck(const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex, int16_t side);
+void SpellCheck(GapTable& gaps, const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex,
+                int16_t side);

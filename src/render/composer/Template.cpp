@@ -55,8 +55,8 @@ bool ParseTexts(QStringView t, qsizetype a, qsizetype b, qsizetype c, qsizetype 
 }
 
 // The mask of a section-0 item: one display digit per entry line of the column.
-QString BuildMask(const QString& digits, bool phrases, int32_t slot) {
-    const ParsedSlot& p = gParsed[size_t(slot)];
+QString BuildMask(const ParsedEntry& parsed, const QString& digits, bool phrases, int32_t slot) {
+    const ParsedSlot& p = parsed[size_t(slot)];
     const int32_t lines = p.LineCount;
     QString mask;
     mask.reserve(lines);
@@ -82,7 +82,7 @@ QString BuildMask(const QString& digits, bool phrases, int32_t slot) {
     return mask;
 }
 
-bool ParseSection(QStringView t, int k, int32_t slot) {
+bool ParseSection(const ParsedEntry& parsed, QStringView t, int k, int32_t slot) {
     TemplateSection& s = gTplSections[size_t(k)];
     s = TemplateSection();
     s.digit = FirstDigit(t, 0);
@@ -98,7 +98,7 @@ bool ParseSection(QStringView t, int k, int32_t slot) {
     for (;;) {
         const qsizetype next = t.indexOf(QLatin1String("<p>"), from);
         const QStringView item = t.mid(from, (next < 0 ? t.size() : next) - from);
-        if (!ParseTemplateItem(item.toString(), k, slot)) return false;
+        if (!ParseTemplateItem(parsed, item.toString(), k, slot)) return false;
         if (next < 0) break;
         from = next + 3;
     }
@@ -112,7 +112,7 @@ int16_t DigitValue(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? int16_t(c.unicode() - '0') : int16_t(0);
 }
 
-bool ParseTemplateItem(const QString& t, int section, int32_t slot) {
+bool ParseTemplateItem(const ParsedEntry& parsed, const QString& t, int section, int32_t slot) {
     ++gTplItemCount;
     if (size_t(gTplItemCount) >= gTplItems.size()) gTplItems.resize(size_t(gTplItemCount) + 11);
     TemplateItem& it = gTplItems[size_t(gTplItemCount)];
@@ -144,13 +144,13 @@ bool ParseTemplateItem(const QString& t, int section, int32_t slot) {
     if (mx < 0) return true;
     it.masked = true;
     if (section == 0 && slot >= 0 && slot < kParsedSlots) {
-        if (it.selector == QLatin1String("<wrd>")) it.mask = BuildMask(t.mid(mx + 2), false, slot);
-        else if (it.selector == QLatin1String("<phr>")) it.mask = BuildMask(t.mid(mx + 2), true, slot);
+        if (it.selector == QLatin1String("<wrd>")) it.mask = BuildMask(parsed, t.mid(mx + 2), false, slot);
+        else if (it.selector == QLatin1String("<phr>")) it.mask = BuildMask(parsed, t.mid(mx + 2), true, slot);
     }
     return true;
 }
 
-bool ParseTemplate(const QString& tpl, int32_t slot) {
+bool ParseTemplate(const ParsedEntry& parsed, const QString& tpl, int32_t slot) {
     ++gTplParseCount;
     gTplItemCount = 0;
     qsizetype seps[6];
@@ -163,7 +163,7 @@ bool ParseTemplate(const QString& tpl, int32_t slot) {
     const QStringView t(tpl);
     qsizetype start = 0;
     for (int k = 0; k < 5; ++k) {
-        if (!ParseSection(t.mid(start, seps[k] - start), k, slot)) return false;
+        if (!ParseSection(parsed, t.mid(start, seps[k] - start), k, slot)) return false;
         start = seps[k] + 3;
     }
 

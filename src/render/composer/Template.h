@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ParsedEntry;
+
 struct TemplateSection {
     int16_t digit = 0;                      // 1: the section's own texts stand even without content
     QString textA;                          // before the content
@@ -63,9 +65,9 @@ extern uint64_t gTplParseCount;
 // Parses a template; the "Mx" masks of section 0 are built for the entry column
 // of slot. False when the template holds fewer than six "<+>" or its markers
 // stand out of order (a text would run backwards).
-bool ParseTemplate(const QString& tpl, int32_t slot);
+bool ParseTemplate(const ParsedEntry& parsed, const QString& tpl, int32_t slot);
 // Appends one item of section `section` to the item table; false on markers out
 // of order.
-bool ParseTemplateItem(const QString& itemText, int section, int32_t slot);
+bool ParseTemplateItem(const ParsedEntry& parsed, const QString& itemText, int section, int32_t slot);
 // The value of a digit character; 0 for anything else.
 int16_t DigitValue(QChar c);

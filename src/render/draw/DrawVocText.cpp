@@ -103,7 +103,7 @@ void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position) {
     layout.ScrollSet = true;
 }
 
-void DrawVocText(const DrawVocArgs& args, float& fadeDuration) {
+void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration) {
     if (gDrawBusy) return;
     gDrawBusy = true;
     BusyGuard guard;
@@ -120,7 +120,7 @@ void DrawVocText(const DrawVocArgs& args, float& fadeDuration) {
         }
         if (!target) return;
         if (args.toPrinter) {
-            RenderVocText(args, 1, 0xFFFFFF);
+            RenderVocText(gaps, args, 1, 0xFFFFFF);
             return;
         }
         const int32_t back = GetRgbColor(target->BackColor());
@@ -136,7 +136,7 @@ void DrawVocText(const DrawVocArgs& args, float& fadeDuration) {
                 factor = float(t / duration);
                 if (direction < 0) factor = 1 - factor;
                 if (factor >= 0 && factor <= 1) {
-                    RenderVocText(args, factor, back);
+                    RenderVocText(gaps, args, factor, back);
                     target->Refresh();
                 }
             } while (t < duration);
@@ -145,7 +145,7 @@ void DrawVocText(const DrawVocArgs& args, float& fadeDuration) {
             if (direction < 0) {
                 if (args.clearFirst) target->Cls();
             } else {
-                RenderVocText(args, 1, back);
+                RenderVocText(gaps, args, 1, back);
                 if (args.refreshAfter) target->Refresh();
             }
         }

@@ -31,6 +31,8 @@
 #include <QString>
 #include <cstdint>
 
+struct GapTable;
+
 class QScrollBar;
 
 // Drawing state of the whole program.
@@ -63,9 +65,9 @@ struct DrawVocArgs {
 
 // Draws the slot; fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
 // is left holding its absolute value.
-void DrawVocText(const DrawVocArgs& args, float& fadeDuration);
+void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
 // One drawing pass at a fade factor over a background colour.
-void RenderVocText(const DrawVocArgs& args, float factor, int32_t backColour);
+void RenderVocText(const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour);
 // Sets up the scroll bar for the slot's layout at position 0 (top) .. 1 (bottom).
 void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position);
 // Whether an element from top to bottom (relative to the band) is drawn; sets

@@ -28,9 +28,9 @@ int32_t gFrameOutline = -1;
 
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
 
-const GapRec* Gap(int32_t g) {
-    if (g < 1 || size_t(g) >= gGaps.size()) return nullptr;
-    return &gGaps[size_t(g)];
+const GapRec* Gap(const GapTable& gaps, int32_t g) {
+    if (g < 1 || size_t(g) >= gaps.Recs.size()) return nullptr;
+    return &gaps.Recs[size_t(g)];
 }
 
 // The judgement the training windows wrote for a gap.
@@ -86,6 +86,7 @@ QList<CodeRange> RedStretches(const QString& text, QString marks) {
 }
 
 struct Pass {
+    const GapTable& gaps;
     const DrawVocArgs& a;
     const SlotLayout& layout;
     DrawTarget& t;
@@ -144,10 +145,10 @@ struct Pass {
             int32_t fill = gColors[clrGapInactive];
             bool outlined = false;
             if (a.side == 4) {
-                const GapRec* cur = Gap(gCurGap);
+                const GapRec* cur = Gap(gaps, gCurGap);
                 if (cur && cur->state != 2) {
-                    for (int32_t k = gGapBase + 1; k <= gGapBase + gGapCount; ++k) {
-                        const GapRec* other = Gap(k);
+                    for (int32_t k = gaps.Base + 1; k <= gaps.Base + gaps.Count; ++k) {
+                        const GapRec* other = Gap(gaps, k);
                         if (other && other->firstPiece == cur->firstPiece && other->chosenPiece == g) {
                             if (k != gCurGap) fill = gColors[clrGapActive];
                             break;
@@ -155,7 +156,8 @@ struct Pass {
                     }
                 }
                 if (g == gCurChoice) fill = gColors[clrGapCurrent];
-            } else if (const GapRec* gap = g <= gGapBase + gGapCount ? Gap(g) : nullptr; gap && gap->state > 0) {
+            } else if (const GapRec* gap = g <= gaps.Base + gaps.Count ? Gap(gaps, g) : nullptr;
+                       gap && gap->state > 0) {
                 fill = gFrameOutline = gColors[clrGapActive];
                 if (type != kTrainingSuper) {
                     const int32_t rating = gColors[GapRatingSlot(Judgement(*gap), gap->result, type)];
@@ -240,7 +242,7 @@ struct Pass {
                 StatusChar(run->partNo) == '3')
                 highlight = true;
         } else if (f.GapNo > 0) {
-            const GapRec* gap = Gap(f.GapNo);
+            const GapRec* gap = Gap(gaps, f.GapNo);
             if (gap && a.side == 1 && f.GapNo == gCurGap && gap->state == 1 && a.answerBoxVisible) return;
             if (gap && a.side == 2 && !gap->marksValid && gap->state > 0) return;
         }
@@ -298,10 +300,10 @@ int GapRatingSlot(int16_t judgement, int16_t result, int16_t trainingType) {
     return clrRateWrong;
 }
 
-void RenderVocText(const DrawVocArgs& args, float factor, int32_t backColour) {
+void RenderVocText(const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour) {
     if (!args.target || args.slot < 0 || args.slot >= kTextSlots) return;
     const SlotLayout& layout = gSlotLayouts[size_t(args.slot)];
-    Pass pass{args, layout, *args.target, factor, backColour};
+    Pass pass{gaps, args, layout, *args.target, factor, backColour};
     pass.p = args.toPrinter ? 1 : 0;
     // A scrolled slot is drawn again when the scroll bar moved during the pass.
     for (int round = 0; round < 4; ++round) {

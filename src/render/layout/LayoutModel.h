@@ -152,5 +152,6 @@ extern bool gAnswerLineMode;   // list printing: a stretch "_" becomes an answer
 // vAlign 0 top, 1 bottom, 2 centred. toPrinter measures on the printer in twips,
 // otherwise on the hidden measuring box in pixels. lineSpacing is limited to 0..10
 // in place. withGaps reserves room for gaps and writes the gaps' layout fields.
-void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign, int16_t sizeStep,
-                   int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing, bool withGaps);
+void LayoutVocText(GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
+                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
+                   bool withGaps);

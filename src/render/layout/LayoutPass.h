@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+struct GapTable;
+
 // The arguments of a layout call as the passes use them.
 struct LayoutCall {
     int16_t slot = 0;
@@ -19,6 +21,7 @@ struct LayoutCall {
     int16_t maxStep = 0;
     double lineSpacing = 1;
     bool withGaps = false;
+    GapTable* gaps = nullptr;  // read and written when withGaps
 };
 
 // How a pass ended.
@@ -101,4 +104,4 @@ void MeasureTable(LayoutPass& pass, int32_t firstRun);
 void FinishPass(LayoutPass& pass);
 
 // The gap record of a gap number, or nullptr when the table has none.
-GapRec* LayoutGap(int32_t gapNo);
+GapRec* LayoutGap(const LayoutCall& call, int32_t gapNo);

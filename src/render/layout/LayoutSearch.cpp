@@ -18,9 +18,9 @@ int32_t gLayoutHeight = 0;
 bool gLayoutOverflow = false;
 bool gAnswerLineMode = false;
 
-GapRec* LayoutGap(int32_t gapNo) {
-    if (gapNo < 1 || gapNo >= int32_t(gGaps.size())) return nullptr;
-    return &gGaps[size_t(gapNo)];
+GapRec* LayoutGap(const LayoutCall& call, int32_t gapNo) {
+    if (!call.gaps || gapNo < 1 || gapNo >= int32_t(call.gaps->Recs.size())) return nullptr;
+    return &call.gaps->Recs[size_t(gapNo)];
 }
 
 LayoutPass::LayoutPass(const LayoutCall& c, LayoutSurface& s)
@@ -48,7 +48,7 @@ void SaveSlotLines(LayoutPass& pass, int16_t slot, int16_t sizeStep) {
     SlotLayout& layout = gSlotLayouts[size_t(slot)];
     static_cast<LayoutLists&>(layout) = pass.work;
     for (const FragmentRec& f : layout.Fragments) {
-        GapRec* g = f.GapNo > 0 ? LayoutGap(f.GapNo) : nullptr;
+        GapRec* g = f.GapNo > 0 ? LayoutGap(pass.call, f.GapNo) : nullptr;
         if (!g) continue;
         g->SlotFirstGapBox[size_t(slot)] = g->FirstGapBox;
         g->SlotLastGapBox[size_t(slot)] = g->LastGapBox;
@@ -77,8 +77,9 @@ void WriteCharEnds(std::vector<RunRec>& runs, int32_t count) {
 
 }  // namespace
 
-void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign, int16_t sizeStep,
-                   int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing, bool withGaps) {
+void LayoutVocText(GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
+                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
+                   bool withGaps) {
     if (slot < 0 || slot >= kTextSlots) return;
     SlotLayout& layout = gSlotLayouts[size_t(slot)];
     try {
@@ -94,7 +95,7 @@ void LayoutVocText(int16_t slot, int32_t width, int32_t height, int16_t hAlign, 
         surface.ReadFont();
         lineSpacing = std::clamp(lineSpacing, 0.0f, 10.0f);
 
-        LayoutCall call{slot, width, height, hAlign, vAlign, sizeStep, minStep, maxStep, lineSpacing, withGaps};
+        LayoutCall call{slot, width, height, hAlign, vAlign, sizeStep, minStep, maxStep, lineSpacing, withGaps, &gaps};
         bool saved = false;
         for (;;) {
             LayoutPass pass(call, surface);

@@ -170,7 +170,7 @@ struct Placer {
     // A gap's answers (its solution and the other accepted answers) without tags
     // hold no blank: breaking its placeholder is a bad break.
     bool GapAnswersHaveNoBlank() {
-        const GapRec* g = LayoutGap(R().gapIndex);
+        const GapRec* g = LayoutGap(p.call, R().gapIndex);
         if (!g) return false;
         QString answers = g->solution;
         for (int32_t a = std::max<int32_t>(g->firstAnswer, 1);
@@ -498,7 +498,7 @@ struct Placer {
 void ReserveGapWidths(LayoutPass& p) {
     for (int32_t r = 1; r <= p.runCount;) {
         const int32_t g = p.Run(r).gapIndex;
-        const GapRec* gap = g > 0 ? LayoutGap(g) : nullptr;
+        const GapRec* gap = g > 0 ? LayoutGap(p.call, g) : nullptr;
         if (!gap || gap->state < 1 || gap->state > 3) {
             ++r;
             continue;
@@ -523,7 +523,7 @@ void ReserveGapWidths(LayoutPass& p) {
             if (!(p.call.slot == 2 && gap->Solved)) RunWidth(last) += int32_t(minimum - total);
             if (RunNaturalWidth(last) == 0) last.text = " ";  // a fragment must carry the width
         }
-        if (GapRec* w = LayoutGap(g)) w->layoutExtent = RunWidth(last);
+        if (GapRec* w = LayoutGap(p.call, g)) w->layoutExtent = RunWidth(last);
         r = e + 1;
     }
 }

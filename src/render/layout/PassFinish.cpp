@@ -99,7 +99,7 @@ void MakeGapBoxes(LayoutPass& pass) {
         pass.work.GapBoxes.Append(box);
         const int16_t boxNo = int16_t(pass.work.GapBoxes.Count());
         if (pass.call.withGaps) {
-            if (GapRec* gap = LayoutGap(g)) {
+            if (GapRec* gap = LayoutGap(pass.call, g)) {
                 if (gap->FirstGapBox == 0) gap->FirstGapBox = boxNo;
                 gap->LastGapBox = boxNo;
                 gap->GapLine = fi.Line;
@@ -227,8 +227,8 @@ void FinishPass(LayoutPass& pass) {
     ReverseBackwardsGroups(work.Fragments);
 
     if (pass.call.withGaps) {
-        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
-            if (GapRec* gap = LayoutGap(g)) {
+        for (int32_t g = pass.call.gaps->Base + 1; g <= pass.call.gaps->Base + pass.call.gaps->Count; ++g)
+            if (GapRec* gap = LayoutGap(pass.call, g)) {
                 gap->FirstGapBox = 0;
                 gap->GapSizeDiff = 0;
             }

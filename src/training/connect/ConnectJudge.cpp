@@ -214,11 +214,11 @@ BookingResult BookConItem(int32_t item, bool right) {
     SetOptLong(Opt_UnitQueueLen, length);
 
     // One finished choice gap stands for the item's answer.
-    GrowGapTable(1);
-    const int32_t keptBase = gGapBase, keptCount = gGapCount;
-    gGapBase = 0;
-    gGapCount = 1;
-    GapRec& g = gGaps[1];
+    GrowGapTable(gGaps, 1);
+    const int32_t keptBase = gGaps.Base, keptCount = gGaps.Count;
+    gGaps.Base = 0;
+    gGaps.Count = 1;
+    GapRec& g = gGaps.Recs[1];
     g = GapRec{};
     GapKind(g) = 2;
     GapFinished(g) = true;
@@ -244,9 +244,9 @@ BookingResult BookConItem(int32_t item, bool right) {
         };
     }
     BookingResult result = ToDo(q, -1, false, false, hooks);
-    gGaps[1] = GapRec{};
-    gGapBase = keptBase;
-    gGapCount = keptCount;
+    gGaps.Recs[1] = GapRec{};
+    gGaps.Base = keptBase;
+    gGaps.Count = keptCount;
     if (Type() != 1) c->Processed = BoxProgress(gUnitList[size_t(row)].Box);
     return result;
 }

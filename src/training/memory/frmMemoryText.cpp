@@ -84,8 +84,9 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
     TextBoxRec& box = gTextBoxes[size_t(FieldBox[size_t(k)])];
     MemoFillCardBox(box, gCurEntry, card.Entry, card.Side, half1, half2, Rnd(), GetOptInt(Opt_DispSentAbf));
     if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(FieldBox[size_t(k)]);
-    gGapCounter = 0;
-    ParseVocText(FieldSlot[size_t(k)], box.Text, false, QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3)));
+    gParsed.GapCounter = 0;
+    ParseVocText(gParsed, FieldSlot[size_t(k)], box.Text, false,
+                 QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3)));
     ShowCardText(k, true, -1, true);
 }
 
@@ -97,7 +98,8 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const QString tpl =
         MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
-    ComposeVocText(s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side, full ? hidden : int16_t(0), box.IsForms);
+    ComposeVocText(gParsed, gGaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side, full ? hidden : int16_t(0),
+                   box.IsForms);
     int32_t aids = 0;
     const auto& runs = gRuns[size_t(s)];
     for (int32_t r = 1; r <= gRunCount[size_t(s)] && r < int32_t(runs.size()); ++r)
@@ -140,8 +142,8 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
             const MemoCard& c = g.Cards[size_t(g.OpenCards[size_t(k)])];
             ComposeCardText(k, false, true);
             float face = 1.1f;
-            LayoutVocText(s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_, faceMin_, faceMax_,
-                          false, face, false);
+            LayoutVocText(gGaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_, faceMin_,
+                          faceMax_, false, face, false);
             // Drawn on a card-sized sheet first: nothing (a descender, a long word)
             // reaches past the card, so a card taken off the board leaves no trace.
             QImage sheet(std::max(c.Width, 1), std::max(c.Height, 1), QImage::Format_ARGB32_Premultiplied);
@@ -156,7 +158,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
                 a.originY = FaceMarginY;
                 a.limit = c.Height - 4;
                 float fade = 0;
-                DrawVocText(a, fade);
+                DrawVocText(gGaps, a, fade);
             }
             QPainter onBoard(&picCard->Image());
             onBoard.drawImage(c.Left, c.Top, sheet);
@@ -165,7 +167,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         }
         ComposeCardText(k, true, onCard);
         PictureBox* pic = picText[size_t(i)];
-        LayoutVocText(s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
+        LayoutVocText(gGaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
                       int32_t(pic->ScaleHeight()) - 2 * TextMarginY[size_t(i)], alignHor_[size_t(i)],
                       alignVer_[size_t(i)], fieldMid_, fieldMin_, fieldMax_, false, spacing, false);
         if (scrollMode == -1) SetTextScroll(s, bar, rel);
@@ -193,7 +195,7 @@ void frmMemory::DrawTextField(int16_t k) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(a, fade);
+    DrawVocText(gGaps, a, fade);
 }
 
 void frmMemory::cmdAddInfo_Click(int index) {

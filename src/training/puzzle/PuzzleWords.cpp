@@ -41,7 +41,7 @@ QString StyleFont(int16_t styleNr) {
 
 // The word lines of a half, each in markup.
 QStringList WordLines(const QString& markup) {
-    ParseVocText(kWorkSlot, markup, false, QString());
+    ParseVocText(gParsed, kWorkSlot, markup, false, QString());
     const ParsedSlot& p = gParsed[size_t(kWorkSlot)];
     QStringList lines;
     for (int32_t i = 1; i <= p.WordLineCount && size_t(i) < p.Lines.size(); ++i)

@@ -884,7 +884,7 @@ void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
 void frmCrossword::ComposeClue(int slot) {
     const TextBoxRec& box = gTextBoxes[size_t(slot)];
     const int info = std::clamp<int>(GetOptInt(Opt_PuzzleDispInfo), 0, 3);
-    ParseVocText(slot, box.Text, false, QString::number(info));
+    ParseVocText(gParsed, slot, box.Text, false, QString::number(info));
     ComposeClueText(slot);
 }
 
@@ -903,7 +903,7 @@ void frmCrossword::ComposeClueText(int slot) {
         }
         if (dispSent == 1) sentences.truncate(box.ShowSent);
     }
-    ComposeVocText(slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
+    ComposeVocText(gParsed, gGaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
@@ -930,7 +930,7 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         const int16_t maxStep = int16_t(GetFontSizeIndex(largest) - baseIndex);
         float spacing = 1;
         const int inset = 3;
-        LayoutVocText(int16_t(clue), std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
+        LayoutVocText(gGaps, int16_t(clue), std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
                       std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep, minStep,
                       maxStep, false, spacing, false);
         // -1 keeps the bar's relative place (a revealed aid changes the height),
@@ -958,7 +958,7 @@ void frmCrossword::DrawClueText(int clue) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(a, fade);
+    DrawVocText(gGaps, a, fade);
 }
 
 void frmCrossword::vsbText_Change(int index) {

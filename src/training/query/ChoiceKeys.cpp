@@ -38,7 +38,7 @@ QString ChoiceTemplate(bool narrow) {
 
 int32_t ChoiceTargetGap() {
     int32_t a = gFocusGap;
-    if (a == 0 && gGapCount == 1) a = gGapBase + 1;
+    if (a == 0 && gGaps.Count == 1) a = gGaps.Base + 1;
     const GapRec* g = GapAt(a);
     if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return 0;
     return a;
@@ -54,7 +54,7 @@ void TakeAlternative(int32_t a, int32_t item) {
     if (GapResult(*g) == 0) FillInFate(a, false);
     // An alternative stands in at most one gap of its list.
     const int16_t list = GapFirstChoice(*g);
-    for (int32_t k = gGapBase + 1; k <= gGapBase + gGapCount; ++k) {
+    for (int32_t k = gGaps.Base + 1; k <= gGaps.Base + gGaps.Count; ++k) {
         GapRec* other = GapAt(k);
         if (k == a || !other || GapFirstChoice(*other) != list || GapChosenItem(*other) != item) continue;
         GapTypedText(*other).clear();
@@ -64,10 +64,10 @@ void TakeAlternative(int32_t a, int32_t item) {
 }
 
 int32_t NextFocusGap(int32_t a, int32_t stop) {
-    if (gGapCount <= 0) return stop;
-    const int32_t first = gGapBase + 1, last = gGapBase + gGapCount;
+    if (gGaps.Count <= 0) return stop;
+    const int32_t first = gGaps.Base + 1, last = gGaps.Base + gGaps.Count;
     int32_t k = a;
-    for (int32_t step = 0; step < gGapCount; ++step) {
+    for (int32_t step = 0; step < gGaps.Count; ++step) {
         k = k >= last ? first : k + 1;
         if (k == stop) return stop;
         const GapRec* g = GapAt(k);

@@ -116,16 +116,16 @@ struct Booking {
     // Errors and points of every judged gap.
     void CountGaps() {
         int32_t gaps = 0;
-        for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount && size_t(i) < gGaps.size(); ++i)
-            if (GapKind(gGaps[size_t(i)]) > 0) ++gaps;
+        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count && size_t(i) < gGaps.Recs.size(); ++i)
+            if (GapKind(gGaps.Recs[size_t(i)]) > 0) ++gaps;
         if (silent || gaps == 0) {
             gCurEntry.AskCount += 1;
             return;
         }
         const int16_t mode = GetOptInt(kOptAbfMisMode);
         const int16_t countFirst = GetOptInt(kOptMisCountFirst);
-        for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount && size_t(i) < gGaps.size(); ++i) {
-            GapRec& g = gGaps[size_t(i)];
+        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count && size_t(i) < gGaps.Recs.size(); ++i) {
+            GapRec& g = gGaps.Recs[size_t(i)];
             if (GapKind(g) <= 0) continue;
             gCurEntry.AskCount += 1;
             const bool typed = (GapKind(g) == 1 || GapKind(g) == 4) && q.TypedMode();
@@ -335,9 +335,9 @@ BookingResult PutIntoBox(QueryLesson& q, int32_t box, const BookingHooks& hooks)
         const int32_t n = gUnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
         const int16_t judgement = box == n + 1 ? 2 : box > std::abs(gCurEntry.Box) ? 1 : -1;
-        for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount && size_t(i) < gGaps.size(); ++i) {
-            GapFinished(gGaps[size_t(i)]) = true;
-            GapResult(gGaps[size_t(i)]) = box == 0 ? int16_t(0) : judgement;
+        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count && size_t(i) < gGaps.Recs.size(); ++i) {
+            GapFinished(gGaps.Recs[size_t(i)]) = true;
+            GapResult(gGaps.Recs[size_t(i)]) = box == 0 ? int16_t(0) : judgement;
         }
         CountUnSolved(q);
     } catch (const RunTimeError& e) {

@@ -17,8 +17,8 @@ constexpr int32_t kOptRateLimitUse = 71025;  // Boolean: the rate limit is used
 constexpr int32_t kOptRateLimit = 72041;     // Integer: least grade of a right answer
 
 // The gaps of the entry on display.
-int32_t FirstGap() { return gGapBase + 1; }
-int32_t LastGap() { return std::min<int32_t>(gGapBase + gGapCount, int32_t(gGaps.size()) - 1); }
+int32_t FirstGap() { return gGaps.Base + 1; }
+int32_t LastGap() { return std::min<int32_t>(gGaps.Base + gGaps.Count, int32_t(gGaps.Recs.size()) - 1); }
 
 // Writes the solution into a judged gap: in self-judged mode the grade follows
 // the judgement, and the gap shows its solution unless an answer field is used.
@@ -45,8 +45,8 @@ bool IsGradeAccepted(int32_t grade) {
 
 void FillInFate(int32_t i, bool rawScore) {
     try {
-        if (i < 1 || size_t(i) >= gGaps.size()) RaiseError(errSubscriptOutOfRange);
-        GapRec& g = gGaps[size_t(i)];
+        if (i < 1 || size_t(i) >= gGaps.Recs.size()) RaiseError(errSubscriptOutOfRange);
+        GapRec& g = gGaps.Recs[size_t(i)];
         const int16_t kind = GapKind(g);
         if (kind == 2 || kind == 3) {
             int16_t grade;
@@ -62,7 +62,7 @@ void FillInFate(int32_t i, bool rawScore) {
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {
             if (GapFirstGrade(g) < 0) {
-                SpellCheck(GapTypedText(g), i, GapSide(g));
+                SpellCheck(gGaps, GapTypedText(g), i, GapSide(g));
                 int16_t grade;
                 if (rawScore) grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
                 else grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
@@ -81,7 +81,7 @@ void CountUnSolved(QueryLesson& q) {
     q.OpenGaps = 0;
     q.UnjudgedGaps = 0;
     for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-        const GapRec& g = gGaps[size_t(i)];
+        const GapRec& g = gGaps.Recs[size_t(i)];
         if (GapKind(g) <= 0) continue;
         if (!GapFinished(g)) ++q.OpenGaps;
         if (GapResult(g) == 0) ++q.UnjudgedGaps;
@@ -92,7 +92,7 @@ int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapInd
     try {
         if (allGaps) {
             for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-                GapRec& g = gGaps[size_t(i)];
+                GapRec& g = gGaps.Recs[size_t(i)];
                 GapFinished(g) = true;
                 GapResult(g) = judgement;
                 WriteSolution(q, g, judgement, true);
@@ -105,12 +105,12 @@ int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapInd
             return gapIndex;
         }
         if (gapIndex < FirstGap() || gapIndex > LastGap()) RaiseError(errSubscriptOutOfRange);
-        GapRec& chosen = gGaps[size_t(gapIndex)];
+        GapRec& chosen = gGaps.Recs[size_t(gapIndex)];
         GapFinished(chosen) = true;
         if (!q.PartsRebuilt) GapTypedText(chosen) = GapSolutionText(chosen);
         const int16_t line = GapPart(chosen);
         for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-            GapRec& g = gGaps[size_t(i)];
+            GapRec& g = gGaps.Recs[size_t(i)];
             if (!GapFinished(g) || GapPart(g) != line) continue;
             GapResult(g) = judgement;
             WriteSolution(q, g, judgement, false);
@@ -121,7 +121,7 @@ int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapInd
         const int32_t count = LastGap() - FirstGap() + 1;
         for (int32_t step = 1; step < count; ++step) {
             const int32_t i = FirstGap() + (gapIndex - FirstGap() + step) % count;
-            if (GapKind(gGaps[size_t(i)]) >= 1) return i;
+            if (GapKind(gGaps.Recs[size_t(i)]) >= 1) return i;
         }
         return gapIndex;
     } catch (const RunTimeError& e) {
@@ -136,7 +136,7 @@ void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
     int64_t sum = 0;
     int32_t gaps = 0;
     for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-        GapRec& g = gGaps[size_t(i)];
+        GapRec& g = gGaps.Recs[size_t(i)];
         if (GapKind(g) <= 0) continue;
         int32_t j = std::clamp<int32_t>(GapResult(g), -1, 2);
         if (q.SelfJudged()) {

@@ -3,7 +3,7 @@
 // and a result (graded, judged by the buttons, or put into a box on the chart),
 // and from all gaps the entry gets its fate string (one result letter per line)
 // and its judgement. These work on the gap records of the entry (gGaps from
-// gGapBase + 1 to gGapBase + gGapCount) and on the window's judgement state, so
+// Base + 1 to Base + Count) and on the window's judgement state, so
 // the window calls them and then draws what changed.
 #include <QString>
 #include <cstdint>

@@ -369,7 +369,7 @@ void frmAbfrage::Form_Activate() {
             SetOptLong(Opt_UnitLastPos, 0);
             SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
         } else {
-            gGapBase = gGapUsed = 0;
+            gGaps.Base = gGapUsed = 0;
             for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                                 Opt_UnitLastPos, Opt_UnitAdded})
                 SetOptLong(key, 0);

@@ -196,7 +196,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
         const bool moves = keyCode >= vbKeyPageUp && keyCode <= vbKeyDown;
         if ((keyCode < vbKeyShift || keyCode > vbKeyMenu) && !moves) UnmarkAnswerBox();
         const bool exam = ExamMode();
-        if (gGapCount <= 1 && shift == 0) {
+        if (gGaps.Count <= 1 && shift == 0) {
             if (keyCode == vbKeyDown && GetOptInt(Opt_CmdKey1) == vbKeyDown && GetOptInt(Opt_CmdShift1) == 0) {
                 cmdSolve_Click();
                 SetInputFocus(!exam);
@@ -235,7 +235,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 rtfInput->update();
             } else if (GapRec* g = GapAt(gFocusGap)) {
                 ReadRTF(rtfInput->TextRTF());
-                SpellCheck(gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
+                SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
@@ -300,7 +300,7 @@ void frmAbfrage::ShowSpellCheck() {
             ReadRTF(rtfInput->TextRTF());
             if (gRtfBuf.Text != LastCheckedText) {
                 const QString plain = gRtfBuf.Text;
-                SpellCheck(plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
+                SpellCheck(gGaps, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
                     GapGraded(*g) = 0;

@@ -24,7 +24,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
         if (g && GapFirstChoice(*g) > 0 && GapLastChoice(*g) > 0 && GapLastChoice(*g) <= gTextPieceCount) {
             const int32_t first = GapFirstChoice(*g);
             const int32_t m = GapLastChoice(*g) - first + 1;
-            if (m > gLineCapacity) GrowLineTables(m);
+            if (m > gParsed.LineCapacity) GrowLineTables(gParsed, m);
             column.LineCount = m;
             column.WordLineCount = m;
             column.GapCount = 0;
@@ -37,10 +37,10 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(gParsed, gGaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
             float spacing = 1;
-            LayoutVocText(4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart, LayoutStepMin,
-                          LayoutStepMax, false, spacing, !gPartsRebuilt);
+            LayoutVocText(gGaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
+                          LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
             // An alternative placed before stays marked.
             gChoiceSel = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
             SetTextScroll(4, vsbText[3], 0);

@@ -25,6 +25,7 @@
 #include "render/draw/DrawTarget.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
+#include "vocdb/EntryParser.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/LessonRecords.h"
@@ -109,7 +110,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // the gap table built first, in dictation too, so its lines stay hidden.
         const bool gaps = forms || dictation;
         const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms || side == 1 ? 2 : 0));
-        ComposeVocText(textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
+        ComposeVocText(gParsed, gGaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
             gTextBoxes[1].PartMask = MakePartMask(1, 1);
@@ -171,7 +172,7 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         a.markParts = WindowMode == -2 || WindowMode == 5;
         a.clearFirst = true;
         a.refreshAfter = true;
-        DrawVocText(a, fade);
+        DrawVocText(gGaps, a, fade);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PrintVoc"), QString());
     }
@@ -185,7 +186,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 // A box showing its error marks is read as it stands.
                 if (MarkedRtf.isEmpty()) FinalSigmasOfAnswer();
                 ReadRTF(rtfInput->TextRTF());
-                const QString typed = RtfBufToVocText(false, false);
+                const QString typed = RtfBufToVocText(false);
                 if (typed != GapTypedText(*g)) {
                     GapTypedText(*g) = typed;
                     CalcPart(1, false, -1, true);

@@ -36,23 +36,23 @@ int32_t KeptScroll(const QScrollBar* bar) {
 void frmAbfrage::PreserveData() {
     try {
         KeptShare share;
-        if (gGapCount > 0) {
+        if (gGaps.Count > 0) {
             if (rtfInput->isVisible() && gFocusGap > 0) {
                 if (GapRec* g = GapAt(gFocusGap)) {
                     ReadRTF(rtfInput->TextRTF());
-                    GapTypedText(*g) = RtfBufToVocText(false, false);
+                    GapTypedText(*g) = RtfBufToVocText(false);
                 }
             }
-            share = GradeKeptGaps(gGapBase, gGapCount);
-            for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount; ++i)
+            share = GradeKeptGaps(gGaps.Base, gGaps.Count);
+            for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
                 if (GapRec* g = GapAt(i))
-                    GapKeptText(*g) = MakeKeptText(*g, i == gGapBase + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
+                    GapKeptText(*g) = MakeKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
                                                    gTextBoxes[2].PartMask);
         }
         gCurEntry.Box = share.box;
         gCurEntry.ErrSum = share.errSum;
-        gCurEntry.GapStart = gGapBase;
-        gCurEntry.GapCount = int16_t(gGapCount);
+        gCurEntry.GapStart = gGaps.Base;
+        gCurEntry.GapCount = int16_t(gGaps.Count);
         gCurEntry.FocusGap = int16_t(gFocusGap);
         gCurEntry.AskCount += 1;
         gCurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
@@ -66,13 +66,13 @@ void frmAbfrage::PreserveData() {
 
 void frmAbfrage::RestoreData() {
     try {
-        gGapBase = gCurEntry.GapStart;
-        gGapCount = gCurEntry.GapCount;
+        gGaps.Base = gCurEntry.GapStart;
+        gGaps.Count = gCurEntry.GapCount;
         gTextPieceCount = 0;
         gAnswerItemCount = 0;
-        for (int32_t i = gGapBase + 1; i <= gGapBase + gGapCount; ++i)
+        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
             if (const GapRec* g = GapAt(i))
-                ReadKeptText(*g, i == gGapBase + 1, gPartsRebuilt, gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
+                ReadKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
         gTextBoxes[1].ShowSent = gCurEntry.ShowSent[1];
@@ -87,8 +87,9 @@ void frmAbfrage::RestoreData() {
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             if (field == 2 && !answerSide) break;
             const int16_t pic = PicOfField(field);
-            LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
-                          LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+            LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+                          AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
+                          !gPartsRebuilt);
         }
         ++EventGuard;
         SetTextScroll(1, vsbText[0], float(std::clamp(gCurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);

@@ -177,7 +177,7 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         c.judgeByKey = JudgeByKey(SolutionShown, FocusOnText);
         c.boxCount = gUnitSys[0].BoxCount;
         c.recordUsable = IsButtonActive(cmdRecord);
-        const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, gGapCount > 0);
+        const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, gGaps.Count > 0);
         if (o.record == 1) cmdRecord_MouseDown(1);
         else if (o.record == -1) cmdRecord_MouseUp(1);
         if (o.command > 0) RunCommand(o.command);

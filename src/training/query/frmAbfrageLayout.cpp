@@ -291,8 +291,9 @@ void frmAbfrage::RestorePictures() {
         float spacing = 1;
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             const int16_t pic = PicOfField(field);
-            LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
-                          LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+            LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+                          AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
+                          !gPartsRebuilt);
         }
         if (WindowMode != 5 && EntryShown) {
             ++EventGuard;
@@ -322,8 +323,9 @@ void frmAbfrage::EqualizeScale() {
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         if (field == 2 && examTest) break;
         const int16_t pic = PicOfField(field);
-        LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
-                      LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+                      AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
+                      !gPartsRebuilt);
         LayoutStepMax = std::min(LayoutStepMax, gLayoutStep);
         LayoutStepStart = std::min(LayoutStepStart, LayoutStepMax);
     }
@@ -340,8 +342,9 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
             rel = float(bar->value()) / float(bar->maximum());
         CallPPP(field, field, field, field, false);
         float spacing = 1;
-        LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
-                      LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+                      AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
+                      !gPartsRebuilt);
         if (scrollMode == -1) SetTextScroll(field, bar, rel);
         else if (scrollMode == 1) SetTextScroll(field, bar, 1);
         if (redraw) {
@@ -427,7 +430,7 @@ void frmAbfrage::vsbText_Change(int index) {
         GapRec* g = GapAt(gFocusGap);
         if (g && rtfInput->isVisible()) {
             ReadRTF(rtfInput->TextRTF());
-            const QString typed = RtfBufToVocText(false, false);
+            const QString typed = RtfBufToVocText(false);
             if (typed != GapTypedText(*g)) {
                 GapTypedText(*g) = typed;
                 CalcPart(1, false, -1, true);

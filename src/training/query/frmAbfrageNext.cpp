@@ -162,7 +162,7 @@ void frmAbfrage::FillSlots(bool& stop) {
     ShowCorrectButton(gCurEntry.VocNr);
     const bool exists = EntryExists(gCurEntry.VocNr);
     if (!exists && GetOptInt(Opt_UnitMode) == 0 && gQueryHooks.bookDeleted) {
-        gGapCount = 0;
+        gGaps.Count = 0;
         gQueryHooks.bookDeleted();
         if (WindowMode == 2 && !Ending) {
             QueryState = -1;
@@ -211,9 +211,9 @@ void frmAbfrage::FillSlots(bool& stop) {
                                 QStringLiteral(")"));
 
     const QString info = QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3));
-    gGapCounter = 0;
-    ParseVocText(1, question.Text, false, info);
-    ParseVocText(2, answer.Text, false, info);
+    gParsed.GapCounter = 0;
+    ParseVocText(gParsed, 1, question.Text, false, info);
+    ParseVocText(gParsed, 2, answer.Text, false, info);
 
     if (WindowMode == 2 && SuperStampSeconds[0] >= 0) {
         QueryState = 2;
@@ -225,7 +225,7 @@ void frmAbfrage::FillSlots(bool& stop) {
 void frmAbfrage::DisplayEntry() {
     gFocusGap = 0;
     RememberedGap = 0;
-    gGapCount = 0;
+    gGaps.Count = 0;
     // The palette offers the characters of the language this answer is typed in
     // (the answer's side; in forms and dictation the question's, which it then
     // equals). The answer row is laid out again when that changes what it shows.
@@ -243,7 +243,7 @@ void frmAbfrage::DisplayEntry() {
     }
     SolutionShown = false;
     gPartsRebuilt = false;
-    gGapBase = exam ? gGapUsed : 0;
+    gGaps.Base = exam ? gGapUsed : 0;
     const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
     for (int s : {1, 2}) {
         TextBoxRec& box = gTextBoxes[size_t(s)];
@@ -255,13 +255,14 @@ void frmAbfrage::DisplayEntry() {
     float spacing = 1;
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         const int16_t pic = PicOfField(field);
-        LayoutVocText(field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)], AlignVer[size_t(field)],
-                      LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
+        LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+                      AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
+                      !gPartsRebuilt);
     }
-    gGapUsed = std::max(gGapUsed, gGapCount + gGapBase);
+    gGapUsed = std::max(gGapUsed, gGaps.Count + gGaps.Base);
 
     if (exam && !GetOptBool(Opt_UnitIsTest)) {
-        for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g)
+        for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g)
             if (GapRec* rec = GapAt(g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
     }
     ++EventGuard;
@@ -283,7 +284,7 @@ void frmAbfrage::DisplayEntry() {
     if (gQueryHooks.countUnSolved) gQueryHooks.countUnSolved();
 
     int32_t focus = 0;
-    for (int32_t g = gGapBase + 1; g <= gGapBase + gGapCount; ++g) {
+    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
         if (const GapRec* rec = GapAt(g); rec && GapKind(*rec) > 0) {
             focus = g;
             break;

@@ -32,8 +32,8 @@ namespace {
 
 bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 
-int32_t FirstGap() { return gGapBase + 1; }
-int32_t LastGap() { return std::min<int32_t>(gGapBase + gGapCount, int32_t(gGaps.size()) - 1); }
+int32_t FirstGap() { return gGaps.Base + 1; }
+int32_t LastGap() { return std::min<int32_t>(gGaps.Base + gGaps.Count, int32_t(gGaps.Recs.size()) - 1); }
 
 // The first active gap that is not finished, walking forward from start (itself
 // first) and wrapping round from the last gap to the first; 0 when none.
@@ -43,7 +43,7 @@ int32_t NextOpenGap(int32_t start) {
     if (start < first || start > last) start = first;
     const int32_t count = last - first + 1;
     for (int32_t k = 0; k < count; ++k) {
-        const GapRec& g = gGaps[size_t(first + (start - first + k) % count)];
+        const GapRec& g = gGaps.Recs[size_t(first + (start - first + k) % count)];
         if (GapKind(g) > 0 && !GapFinished(g)) return first + (start - first + k) % count;
     }
     return 0;
@@ -65,7 +65,7 @@ QString frmAbfrage::AnswerMarkup() {
     UnmarkAnswerBox();
     FinalSigmasOfAnswer();
     ReadRTF(rtfInput->TextRTF());
-    return RtfBufToVocText(false, false);
+    return RtfBufToVocText(false);
 }
 
 void frmAbfrage::cmdSolve_Click() {
@@ -100,7 +100,7 @@ void frmAbfrage::cmdSolve_Click() {
         if (rtfInput->isVisible() && gFocusGap > 0) {
             if (GapRec* g = GapAt(gFocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
+                SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
@@ -126,13 +126,13 @@ void frmAbfrage::cmdSolve_Click() {
                 AutoPlayMed(2, 2, 2);
                 FillInFocus(gap);
             }
-        } else if (gGapCount > 0 && UnsolvedGaps > 0) {
+        } else if (gGaps.Count > 0 && UnsolvedGaps > 0) {
             const int32_t gap = NextOpenGap(gFocusGap);
             if (gap > 0) {
-                GapFinished(gGaps[size_t(gap)]) = true;
+                GapFinished(gGaps.Recs[size_t(gap)]) = true;
                 SolutionShown = true;
                 if (WindowMode == -1) {
-                    GapTypedText(gGaps[size_t(gap)]) = GapSolutionText(gGaps[size_t(gap)]);
+                    GapTypedText(gGaps.Recs[size_t(gap)]) = GapSolutionText(gGaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
                     FillInFate(gap, false);
@@ -176,11 +176,11 @@ void frmAbfrage::cmdSolve2_Click() {
             CalcTMFate(true);
             MarkJudgeButtons(false);
         }
-        if (!gPartsRebuilt && gGapCount > 0 && UnsolvedGaps > 0) {
+        if (!gPartsRebuilt && gGaps.Count > 0 && UnsolvedGaps > 0) {
             int32_t firstActive = 0;
             const bool writeSolution = WindowMode == -1 || WindowMode == 2;
             for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-                GapRec& g = gGaps[size_t(i)];
+                GapRec& g = gGaps.Recs[size_t(i)];
                 if (GapKind(g) <= 0) continue;
                 if (firstActive == 0) firstActive = i;
                 if (GapFinished(g)) continue;
@@ -214,7 +214,7 @@ void frmAbfrage::SolveChar(bool wholeWord) {
     // The blank that stands for an empty box is no part of the answer.
     UnmarkAnswerBox();
     ReadRTF(rtfInput->TextRTF());
-    const QString answer = RtfBufToVocText(false, true);
+    const QString answer = RtfBufToVocText(true);
     const HintResult hint = RevealHint(answer, GapSolutionText(*g), GetColStyleTag(GapSide(*g)), wholeWord);
     if (!hint.revealed) Sound(1);
     VocTextToRtf(RemoveRedundantSty(hint.answer), nullptr, rtfInput, -1, GapSizeStep(*g), true, GapSide(*g), 0, false);

@@ -102,7 +102,7 @@ extern const TextBoxRec gEmptyTextBox;
 extern std::vector<ResultRec> gResults;  // rows 1..gResultCount
 extern int32_t gResultCount;
 extern const ResultRec gEmptyResult;
-// The exam keeps the gaps of every visited entry in gGaps (render/RunRec.h) one
+// The exam keeps the gaps of every visited entry in its gap table (render/RunRec.h) one
 // after the other: gGapUsed is the highest index in use; gFocusGap the gap with the
 // input focus (0 none).
 extern int32_t gGapUsed;

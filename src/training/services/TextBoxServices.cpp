@@ -104,7 +104,7 @@ void MakeAnswerParts(int32_t slot, int32_t textSlot) {
         addItem(pl.Text, pl.MediaText);
         joined += pl.Text;
         if (pl.OwnGap < 1 || pl.OwnGap > p->GapCount) continue;
-        ParseGapResults(textSlot, 0, pl.OwnGap, false);
+        ParseGapResults(gParsed, textSlot, 0, pl.OwnGap, false);
         const ResultBox& r = gResultBoxes[0];
         if (gAnswerItemCount == 1 && r.Count[0] >= 1) gAnswerItems[0].text = r.Parts[0][1].Text;
         for (int32_t n = 1; n <= r.Count[1]; ++n) addItem(r.Parts[1][size_t(n)].Text, r.Parts[1][size_t(n)].MediaText);
@@ -134,9 +134,9 @@ void MakeAnswerParts(int32_t slot, int32_t textSlot) {
     joined.replace(QStringLiteral("<sep>"), tag).replace(QStringLiteral("</sep>"), tag);
     joined = RemoveGapTags(joined);
 
-    gGapCount = 1;
-    if (int32_t(gGaps.size()) - 1 < gGapBase + 1) GrowGapTable(gGapBase + 11);
-    GapRec& g = gGaps[size_t(gGapBase + 1)];
+    gGaps.Count = 1;
+    if (int32_t(gGaps.Recs.size()) - 1 < gGaps.Base + 1) GrowGapTable(gGaps, gGaps.Base + 11);
+    GapRec& g = gGaps.Recs[size_t(gGaps.Base + 1)];
     g = GapRec();
     GapKind(g) = 4;
     GapGivenText(g) = GapTypedText(g) = gAnswerItems[0].text;
@@ -298,7 +298,7 @@ void MakeSolutionEntry(int32_t slot) {
     b->PartMask.clear();
     b->ShowSent = -1;
     b->PartKind = 1;
-    gGapCounter = 0;
+    gParsed.GapCounter = 0;
 }
 
 QString GetGapTexts(const QString& text) {

@@ -28,7 +28,7 @@ QString MakePartMaskOf(const QString& wordMask, const QString& sentMask, int32_t
 
 // Builds the answer field of a translation entry from the asked lines ("3" in the
 // slot's PartMask) of the answer side: the accepted answers in gAnswerItems, the
-// wrong alternatives in gTextPieces and one gap of kind 4 at gGapBase + 1.
+// wrong alternatives in gTextPieces and one gap of kind 4 at gGaps.Base + 1.
 void MakeAnswerParts(int32_t slot, int32_t textSlot);
 
 // Reveals the next hidden learning aid (buttons 0, 1) or every one (2, 3): first in

@@ -121,10 +121,10 @@ void WriteGap(SeqWriter& out, GapRec& g) {
 
 void WriteExamPart(SeqWriter& out, int16_t type) {
     if (type == 3 || type == 5) {
-        WriteLine(out, gGapCount);
-        const int32_t g = std::clamp<int32_t>(gGapUsed, 0, int32_t(gGaps.size()) - 1);
+        WriteLine(out, gGaps.Count);
+        const int32_t g = std::clamp<int32_t>(gGapUsed, 0, int32_t(gGaps.Recs.size()) - 1);
         WriteLine(out, g);
-        for (int32_t i = 1; i <= g; ++i) WriteGap(out, gGaps[size_t(i)]);
+        for (int32_t i = 1; i <= g; ++i) WriteGap(out, gGaps.Recs[size_t(i)]);
     } else if (type == 1 || type == 4 || type == 6) {
         const int32_t items = std::clamp<int32_t>(gConItemCount, 0, int32_t(gConItems.size()) - 1);
         WriteLine(out, items);
@@ -243,9 +243,9 @@ void ReadExamPart(SeqReader& in, int16_t type, int32_t version) {
     if (type == 3 || type == 5) {
         const int32_t count = in.Long();
         const int32_t g = ReadCount(in, kGapValues);
-        GrowGapTable(g);
-        for (int32_t i = 1; i <= g; ++i) ReadGap(in, gGaps[size_t(i)]);
-        gGapCount = std::max<int32_t>(count, 0);
+        GrowGapTable(gGaps, g);
+        for (int32_t i = 1; i <= g; ++i) ReadGap(in, gGaps.Recs[size_t(i)]);
+        gGaps.Count = std::max<int32_t>(count, 0);
         gGapUsed = g;
     } else if (type == 1 || type == 4 || type == 6) {
         const int32_t items = ReadCount(in, kConItemValues);

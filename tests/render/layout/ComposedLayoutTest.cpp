@@ -27,7 +27,7 @@ protected:
 
     static const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;
-        LayoutVocText(slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
+        LayoutVocText(gGaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
         return gSlotLayouts[size_t(slot)];
     }
 };
@@ -53,8 +53,8 @@ TEST_F(ComposedLayoutTest, EachChoiceAlternativeGetsItsOwnBox) {
 
 TEST_F(ComposedLayoutTest, AnAskedGapGetsRoomAndABox) {
     Compose(Entry("<lin>das <gap1>Haus</gap> am See</lin>"), Tpl(kWords), 1);
-    ASSERT_EQ(gGapCount, 1);
-    GapRec& gap = gGaps[size_t(gGapBase + 1)];
+    ASSERT_EQ(gGaps.Count, 1);
+    GapRec& gap = gGaps.Recs[size_t(gGaps.Base + 1)];
     gap.state = 1;  // a typed task
     const SlotLayout& l = Lay(1, 1000, true);
     ASSERT_EQ(l.GapBoxes.Count(), 1);

@@ -120,7 +120,7 @@ inline int32_t LineHeight(int16_t style = 1, int16_t step = 0, bool printer = fa
 inline const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0,
                              int16_t vAlign = 0, float spacing = 1, bool withGaps = false, int16_t step = 0,
                              bool printer = false) {
-    LayoutVocText(slot, width, height, hAlign, vAlign, step, step, step, printer, spacing, withGaps);
+    LayoutVocText(gGaps, slot, width, height, hAlign, vAlign, step, step, step, printer, spacing, withGaps);
     return gSlotLayouts[size_t(slot)];
 }
 
@@ -131,9 +131,9 @@ protected:
         InitFolderGlobals(ShippedDataDir());
         frmTest::Default().LoadPictures();
         MakeLayoutStyles();
-        gGaps.assign(11, GapRec{});
-        gGapBase = 0;
-        gGapCount = 10;
+        gGaps.Recs.assign(11, GapRec{});
+        gGaps.Base = 0;
+        gGaps.Count = 10;
         gAnswerLineMode = false;
         for (auto& n : gRunCount) n = 0;
     }

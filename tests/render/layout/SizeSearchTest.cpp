@@ -13,7 +13,7 @@ namespace {
 
 const SlotLayout& Search(int16_t slot, int32_t width, int32_t height, int16_t start, int16_t minStep, int16_t maxStep) {
     float spacing = 1;
-    LayoutVocText(slot, width, height, 0, 0, start, minStep, maxStep, false, spacing, false);
+    LayoutVocText(gGaps, slot, width, height, 0, 0, start, minStep, maxStep, false, spacing, false);
     return gSlotLayouts[size_t(slot)];
 }
 
