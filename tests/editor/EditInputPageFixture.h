@@ -2,6 +2,7 @@
 // The editor window with its own input page over a writable test file, shown
 // offscreen, for the tests driven by real key and mouse events.
 #include "EditorFileFixture.h"
+#include "support/UserInput.h"
 
 #include "editor/EditInputPage.h"
 #include "editor/EntryListQuery.h"
@@ -61,6 +62,14 @@ protected:
         return w;
     }
     static EditInputPage& Page(frmDBEdit& w) { return *static_cast<EditInputPage*>(w.InputPage()); }
+    // The learner's clicks that show the search panel below the line panels, with
+    // the info panels switched off to give it room.
+    static void ShowSearchPanel(EditInputPage& page) {
+        ClickCheck(page.chkAdd1, false);
+        ClickCheck(page.chkAdd2, false);
+        ClickCheck(page.chkSearch, true);
+        ClickVisible(page.cmdShow);
+    }
     static RichTextBox* Line(frmDBEdit& w, int panel, int row) {
         return Page(w).panels[size_t(panel)].rtfVok[size_t(row - 1)];
     }

@@ -557,10 +557,7 @@ TEST_F(InputArrangeTest, SearchPanelFindsAndSelectsTheText) {
     Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("der Freund")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    ClickCheck(page.chkAdd1, false);
-    ClickCheck(page.chkAdd2, false);
-    ClickCheck(page.chkSearch, true);
-    ClickVisible(page.cmdShow);
+    ShowSearchPanel(page);
     ASSERT_TRUE(page.f3dSearch->isVisible());
     EXPECT_EQ(page.f3dSearch->y() + page.f3dSearch->height(), page.lblShpBorders->height() - 1);
     TypeOver(page.txtSearch, QStringLiteral("freund"));

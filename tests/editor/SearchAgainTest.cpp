@@ -28,10 +28,7 @@ protected:
     EditInputPage& OpenSearch(const QString& text) {
         frmDBEdit& w = Open();
         EditInputPage& page = Page(w);
-        ClickCheck(page.chkAdd1, false);
-        ClickCheck(page.chkAdd2, false);
-        ClickCheck(page.chkSearch, true);
-        ClickVisible(page.cmdShow);
+        ShowSearchPanel(page);
         EXPECT_TRUE(page.txtSearch->isVisible());
         TypeOver(page.txtSearch, text);
         return page;

@@ -19,10 +19,7 @@ TEST_F(SearchStopTest, EscapeStopsTheWalkAndTheEntryStays) {
     Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("der Freund")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    ClickCheck(page.chkAdd1, false);
-    ClickCheck(page.chkAdd2, false);
-    ClickCheck(page.chkSearch, true);
-    ClickVisible(page.cmdShow);
+    ShowSearchPanel(page);
     ASSERT_TRUE(page.txtSearch->isVisible());
     ASSERT_EQ(w.CurVocNr, first);
     const QString caption = page.cmdSearch->text();
