@@ -11,6 +11,7 @@
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "support/UserInput.h"
+#include "support/WindowShot.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ TEST_F(MixedScriptLineTest, AHebrewWordInAGermanLineGoesInTheHebrewStyle) {
         else TypeKeys(added);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
         const QString shown = box->Text();
+        SaveShot(&w, QStringLiteral("editor_mixed_script_%1").arg(i));
         AltKey(Qt::Key_N);
         ASSERT_NE(w.CurVocNr, nrs[i]);
         const QString expected = c.info ? QStringLiteral("Haus<add><inf>Sinn Wort ") + HebrewRun(kDavar) +
