@@ -33,8 +33,8 @@ int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft,
     ComposeVocText(work_.Parsed, work_.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(work_.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep, g_.SizeStep,
-                  g_.SizeStep, true, factor, false);
+    LayoutVocText(work_.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
+                  g_.SizeStep, g_.SizeStep, true, factor, false);
     const int32_t used = gSlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
     if (!fitAnyway && (gLayoutOverflow || used >= heightLeft)) return -1;
