@@ -16,6 +16,7 @@
 #include "print/PrintPage.h"
 #include "print/VocSource.h"
 #include "render/composer/Composer.h"
+#include "render/EntryWork.h"
 #include "render/draw/DrawTarget.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
@@ -39,7 +40,7 @@ std::vector<int32_t> Sequence(int32_t n) {
 }
 
 // One text drawn as the engines draw it.
-void DrawSlot(QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit) {
+void DrawSlot(const GapTable& gaps, QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit) {
     DrawTarget t(painter);
     DrawVocArgs a;
     a.side = slot;
@@ -51,13 +52,14 @@ void DrawSlot(QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t lim
     a.visMode = 2;
     a.limit = limit;
     float fade = 0;
-    DrawVocText(gGaps, a, fade);
+    DrawVocText(gaps, a, fade);
 }
 
 // The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
 // card size and drawn at its card's place, a new page per sheet.
 void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps) {
     VocSource voc;
+    EntryWork w;
     QPainter painter(&printer);
     const int32_t tw = TextAreaWidth(g), th = TextAreaHeight(g);
     for (int32_t sheet = 1; (sheet - 1) * g.CardsPerSheet < n; ++sheet) {
@@ -65,11 +67,12 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
         for (const CardSpot& c : CardSpots(g, sheet, false)) {
             if (c.ListPos > n || !voc.Seek(c.ListPos)) continue;
             gPrintItems[0] = gPrintItems[2];
-            ParseVocText(gParsed, 1, voc.Side(1), false, QStringLiteral("0"));
-            ComposeVocText(gParsed, gGaps, 1, MakePrintItemTemplate(0), 1, 1, 0, 0);
+            w.Parsed.GapCounter = 0;
+            ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
+            ComposeVocText(w.Parsed, w.Gaps, 1, MakePrintItemTemplate(0), 1, 1, 0, 0);
             float f = gParaFact[5];
-            LayoutVocText(gGaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
-            DrawSlot(painter, 1, c.X, c.Y, th);
+            LayoutVocText(w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
+            DrawSlot(w.Gaps, painter, 1, c.X, c.Y, th);
         }
     }
 }
@@ -78,19 +81,20 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
 // out and drawn once, the rows placed one below the other, a new page when full.
 void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
     VocSource voc;
+    EntryWork w;
     QPainter painter(&printer);
     int32_t y = g.TextTop;
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
         int32_t h = 0;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(s, k, g.StartNum, pos, voc);
-            ComposeVocText(gParsed, gGaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            const int16_t slot = BuildElementText(w.Parsed, s, k, g.StartNum, pos, voc);
+            ComposeVocText(w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(gGaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
+            LayoutVocText(w.Gaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
                           g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
             h = std::max(h, gSlotLayouts[size_t(slot)].UsedHeight);
-            DrawSlot(painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
+            DrawSlot(w.Gaps, painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
         }
         y += h + g.RowGap;
         if (y >= g.TextBottom - 600) {
@@ -103,13 +107,14 @@ void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry
 // The layout calls of counting without any page bookkeeping.
 void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
     VocSource voc;
+    EntryWork w;
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(s, k, g.StartNum, pos, voc);
-            ComposeVocText(gParsed, gGaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            const int16_t slot = BuildElementText(w.Parsed, s, k, g.StartNum, pos, voc);
+            ComposeVocText(w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(gGaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
+            LayoutVocText(w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
                           g.SizeStep, g.SizeStep, true, f, false);
         }
     }

@@ -4,6 +4,7 @@
 // and largest size that fits the card, then the cut lines. The same drawing goes
 // onto the printer and into the preview image; only the painter differs.
 #include "print/CardSheet.h"
+#include "render/EntryWork.h"
 
 #include <QString>
 #include <cstdint>
@@ -49,4 +50,7 @@ private:
     const std::vector<int32_t>& list_;
     int32_t count_;
     int16_t minStep_ = 0, maxStep_ = 0, startStep_ = 0;
+    // The card being drawn: parsed, composed and laid out here only, so that
+    // printing leaves the entry another window shows untouched.
+    EntryWork work_;
 };

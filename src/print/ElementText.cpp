@@ -87,18 +87,18 @@ QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, Vo
     return out;
 }
 
-int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos, VocSource& voc,
-                         int32_t* step) {
+int16_t BuildElementText(ParsedEntry& parsed, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
+                         VocSource& voc, int32_t* step) {
     Mark(step, 17);
     gAnswerLineMode = false;
     GrowPrintItems(4);
     const RowElement& e = s.Row[size_t(k)];
-    gParsed.GapCounter = 0;
+    parsed.GapCounter = 0;
     if (e.Cont == QStringLiteral("[1]") || e.Cont == QStringLiteral("[2]")) {
         Mark(step, 18);
         const int16_t slot = e.Cont == QStringLiteral("[1]") ? 1 : 2;
         gPrintItems[0] = e.OutSimple;
-        ParseVocText(gParsed, slot, voc.Side(slot), false, QStringLiteral("0"));
+        ParseVocText(parsed, slot, voc.Side(slot), false, QStringLiteral("0"));
         return slot;
     }
     gPrintItems[0] = s.Row[0].OutSimple;
@@ -112,6 +112,6 @@ int16_t BuildElementText(const ListPrintSettings& s, int32_t k, int32_t startNum
     EscapeTags(text);
     const QString markup =
         QStringLiteral("\n<ent>\n <wrd>\n  <lin>") + text + QStringLiteral("</lin>\n </wrd>\n</ent>");
-    ParseVocText(gParsed, 1, markup, false, QStringLiteral("0"));
+    ParseVocText(parsed, 1, markup, false, QStringLiteral("0"));
     return 1;
 }

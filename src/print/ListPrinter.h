@@ -4,6 +4,7 @@
 // image), or only counts the pages. Known page starts are kept, so that later
 // calls skip the layout of pages before their range.
 #include "print/ListGeometry.h"
+#include "render/EntryWork.h"
 
 #include <QString>
 #include <cstdint>
@@ -70,4 +71,7 @@ private:
     const std::vector<int32_t>& list_;
     int32_t count_;
     float paraFact_ = 1;
+    // The entry being measured or drawn: parsed, composed and laid out here only,
+    // so that printing leaves the entry another window shows untouched.
+    EntryWork work_;
 };

@@ -8,9 +8,12 @@
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
 #include "print/PreviewRender.h"
+#include "render/RunRec.h"
+#include "vocdb/EntryParser.h"
 
 #include <QFile>
 #include <QPainter>
+#include <tuple>
 
 namespace {
 
@@ -166,6 +169,32 @@ TEST_F(PrintEngineTest, OverTallEntryIsCutOnceAndNoBlankPagesFollow) {
     ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 999).End, JobEnd::Printed);
     EXPECT_EQ(PdfPages(), lp.ListPageCount);
     EXPECT_EQ(pr.NotComplete, 1);
+}
+
+// Printing works on an entry of its own: the entry another window (the editor)
+// holds in the shared parsed entry and gap table is the same after cards and a
+// list were printed and the list's pages counted.
+TEST_F(PrintEngineTest, PrintingLeavesTheEntryOfAnotherWindowUntouched) {
+    AddVoc(QStringLiteral("domus unica"), QStringLiteral("Haus einzig"));
+    AddVocs(2);
+    const std::vector<int32_t> list = Sequence(3);
+    const auto held = [] {
+        return std::make_tuple(gParsed[1].LineCount, gParsed[1].Lines[1].Text.toStdString(), gParsed[2].LineCount,
+                               gParsed[2].Lines[1].Text.toStdString(), gParsed.GapCounter, gGaps.Recs.size(),
+                               gGaps.Count);
+    };
+    const auto before = held();
+    CardSetup c = TwoByFourBlankRow(3);
+    CardPrinter cards(c.s, c.g, list, 3);
+    ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
+    ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 1, nullptr).End, JobEnd::Printed);
+    ListSetup l = TwoColumns();
+    ListPrinter lp(l.s, l.g, list, 3);
+    ASSERT_TRUE(lp.PrintPages(100000, 100000, ListMode::Count, nullptr));
+    ListPrinter pr(l.s, l.g, list, 3);
+    ASSERT_EQ(PrintListJob(CurrentPrinter(), pr, 1, 1).End, JobEnd::Printed);
+    ASSERT_TRUE(PdfText(1).contains(QStringLiteral("domus")));
+    EXPECT_EQ(held(), before);
 }
 
 TEST_F(PrintEngineTest, StopAfterAColumnAbortsTheJob) {
