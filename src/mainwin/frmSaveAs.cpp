@@ -21,8 +21,10 @@ bool gSaveAsPrivate = false;
 
 std::function<void()> gShowSaveAs = [] {
     frmSaveAs& f = frmSaveAs::Default();
+    // The window that asked gets the keyboard back, with the keys typed right after.
+    const FocusReturn back(ModalOwner(&f));
     f.Form_Activate();
-    ExecActive(f);
+    ExecHandingOn(f, back);
 };
 
 namespace {

@@ -96,12 +96,19 @@ void PassOnLateKeys(QWidget& closed, QWidget* field) {
     if (QWindow* handle = closed.windowHandle()) handle->installEventFilter(new LateKeys(closed, field));
 }
 
-int ExecAnswered(QDialog& dialog, const FocusReturn& back) {
+int ExecHandingOn(QDialog& dialog, const FocusReturn& back) {
     // At once when it ends, not when its loop returns: the loop may still read the
-    // next key, already queued, before it returns.
-    QObject::connect(&dialog, &QDialog::finished, &dialog,
-                     [&dialog, field = QPointer<QWidget>(back.field())] { PassOnLateKeys(dialog, field); });
-    const int result = ExecActive(dialog);
+    // next key, already queued, before it returns. Once: a window run again hands
+    // its late keys to the field of that run.
+    QObject::connect(
+        &dialog, &QDialog::finished, &dialog,
+        [&dialog, field = QPointer<QWidget>(back.field())] { PassOnLateKeys(dialog, field); },
+        Qt::SingleShotConnection);
+    return ExecActive(dialog);
+}
+
+int ExecAnswered(QDialog& dialog, const FocusReturn& back) {
+    const int result = ExecHandingOn(dialog, back);
     QWidget* owner = dialog.parentWidget();
     if (!owner) {
         dialog.deleteLater();

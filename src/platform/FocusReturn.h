@@ -48,8 +48,13 @@ void ActivateShown(QWidget* window);
 // activates a new window, its keys would otherwise go to the blocked window behind.
 int ExecActive(QDialog& dialog);
 
-// Runs a modal dialog made for one answer (with new, its owner as parent) as ExecActive
-// does, and keeps it, hidden, for the keys typed at once after the answer: they go on
+// Runs a modal dialog as ExecActive does; the keys typed at once after it ends go on
+// to the field the keyboard goes back to (`back`, see PassOnLateKeys) as long as the
+// dialog lives. For a window kept and run again; see ExecAnswered for one made anew.
+int ExecHandingOn(QDialog& dialog, const FocusReturn& back);
+
+// Runs a modal dialog made for one answer (with new, its owner as parent) as
+// ExecHandingOn does, and keeps it, hidden, for the keys typed at once after the answer: they go on
 // to the field the keyboard goes back to (`back`, see PassOnLateKeys). It lives until
 // the next dialog run so for the same owner ends, or the owner does; without an owner
 // it is deleted once control returns to the event loop. The caller reads the answer

@@ -81,8 +81,9 @@ frmPrinter::frmPrinter(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrinter::cmdCancel_Click);
     connect(cmdTestPage, &QPushButton::clicked, this, &frmPrinter::cmdTestPage_Click);
     connect(cmdPrintDlg, &QPushButton::clicked, this, [this] {
-        QPrintDialog dialog(&CurrentPrinter(), this);
-        ExecActive(dialog);
+        const FocusReturn back(this);
+        // Made for this answer; ExecAnswered keeps it for the keys typed right after.
+        ExecAnswered(*new QPrintDialog(&CurrentPrinter(), this), back);
     });
     setFixedSize(340, 204);
     LocForm(this);

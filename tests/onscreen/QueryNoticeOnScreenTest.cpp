@@ -3,6 +3,7 @@
 #include "training/QueryWindowFixture.h"
 
 #include "core/window/FormTracking.h"
+#include "mainwin/frmSaveAs.h"
 #include "platform/Dialogs.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
@@ -172,6 +173,20 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
         << w.rtfInput->Text().toStdString();
     EXPECT_EQ(line->text(), QLatin1String("x"));
     EXPECT_FALSE(w.SolutionShown) << "the key that answered the window handed the answer in";
+}
+
+// The copy window, kept and run again, answered by Return; the learner types on at
+// once: the next letter is in the answer.
+TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheCopyWindowIsInTheAnswer) {
+    frmAbfrage& w = AskHebrew(2);  // another point than the window before
+    ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+    const bool typed = AnswerFromInside(
+        [] { gShowSaveAs(); },
+        [](QWidget&) { return XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")}); });
+    ASSERT_TRUE(typed) << "the copy window did not take the keyboard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("d"); }, 5000))
+        << w.rtfInput->Text().toStdString();
+    EXPECT_FALSE(gSaveAsCancel);
 }
 
 }  // namespace
