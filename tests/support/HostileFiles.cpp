@@ -117,15 +117,34 @@ bool PointInnerPageAtOneChild(const QString& path, const QString& table) {
     return WritePage(f, root, pageSize, page);
 }
 
-bool ChainInnerPages(const QString& path, const QString& table, int levels) {
+namespace {
+
+// The root page of a table that is an inner page, with its children.
+struct InnerRoot {
     int root = 0, pageSize = 0;
-    if (levels < 1 || !RootOf(path, table, root, pageSize)) return false;
-    QFile f(path);
+    QByteArray page;
+    std::vector<uint32_t> children;
+};
+
+// Opens the file for writing and reads the root of the table; false unless the
+// root is an inner page with more than `levels` children.
+bool OpenInnerRoot(const QString& path, const QString& table, int levels, QFile& f, InnerRoot& r) {
+    if (levels < 1 || !RootOf(path, table, r.root, r.pageSize)) return false;
+    f.setFileName(path);
     if (!f.open(QIODevice::ReadWrite)) return false;
-    QByteArray rootPage;
-    if (!ReadPage(f, root, pageSize, rootPage) || rootPage[0] != 0x05) return false;
-    const std::vector<uint32_t> children = ChildrenOf(rootPage);
-    if (int(children.size()) < levels + 1) return false;
+    if (!ReadPage(f, r.root, r.pageSize, r.page) || r.page[0] != 0x05) return false;
+    r.children = ChildrenOf(r.page);
+    return int(r.children.size()) >= levels + 1;
+}
+
+}  // namespace
+
+bool ChainInnerPages(const QString& path, const QString& table, int levels) {
+    QFile f;
+    InnerRoot r;
+    if (!OpenInnerRoot(path, table, levels, f, r)) return false;
+    const int pageSize = r.pageSize;
+    const std::vector<uint32_t>& children = r.children;
     for (int i = 0; i < levels; ++i) {
         // An inner table page with one cell (its child, then the key 127 as a one-byte
         // number) at the end of the page; both children are the next page.
@@ -140,27 +159,24 @@ bool ChainInnerPages(const QString& path, const QString& table, int levels) {
         page[cell + 4] = 0x7f;
         if (!WritePage(f, int(children[i]), pageSize, page)) return false;
     }
-    PointAllChildrenAt(rootPage, children[0]);
-    return WritePage(f, root, pageSize, rootPage) && MoveChangeCounter(f, pageSize);
+    PointAllChildrenAt(r.page, children[0]);
+    return WritePage(f, r.root, pageSize, r.page) && MoveChangeCounter(f, pageSize);
 }
 
 bool FanInnerPages(const QString& path, const QString& table, int levels) {
-    int root = 0, pageSize = 0;
-    if (levels < 1 || !RootOf(path, table, root, pageSize)) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-    QByteArray rootPage;
-    if (!ReadPage(f, root, pageSize, rootPage) || rootPage[0] != 0x05) return false;
-    const std::vector<uint32_t> children = ChildrenOf(rootPage);
-    if (int(children.size()) < levels + 1) return false;
+    QFile f;
+    InnerRoot r;
+    if (!OpenInnerRoot(path, table, levels, f, r)) return false;
+    const int pageSize = r.pageSize;
+    const std::vector<uint32_t>& children = r.children;
     for (int i = 0; i < levels; ++i) {
         QByteArray page;
         if (!ReadPage(f, int(children[i]), pageSize, page) || page[0] != 0x05) return false;
         PointAllChildrenAt(page, children[i + 1]);
         if (!WritePage(f, int(children[i]), pageSize, page)) return false;
     }
-    PointAllChildrenAt(rootPage, children[0]);
-    return WritePage(f, root, pageSize, rootPage) && MoveChangeCounter(f, pageSize);
+    PointAllChildrenAt(r.page, children[0]);
+    return WritePage(f, r.root, pageSize, r.page) && MoveChangeCounter(f, pageSize);
 }
 
 bool FinishesWithoutWaitingOn(const QString& pipe, const std::function<void()>& work, int timeoutMs) {
