@@ -17,21 +17,21 @@ constexpr int kRows = 500;
 const QString kCat = QStringLiteral("Lektion");
 
 void MakeCategory(int entries) {
-    NewTable(gVocDb, kCat, kKindLink, 0, 1, false);
-    gVocDb.BeginTrans();
+    NewTable(CurrentVocFile().Db, kCat, kKindLink, 0, 1, false);
+    CurrentVocFile().Db.BeginTrans();
     for (int i = 1; i <= kRows; ++i)
-        gVocDb.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),
-                       {DbValue(i), DbValue(QStringLiteral("Lektion %1").arg(i))});
+        CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),
+                                    {DbValue(i), DbValue(QStringLiteral("Lektion %1").arg(i))});
     std::mt19937 gen(5);
     for (int e = 1; e <= entries; ++e)
-        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Lektion_Nr\" = ? WHERE \"Nr\" = ?"),
-                       {DbValue(int(gen() % (kRows + 1))), DbValue(e)});
-    gVocDb.CommitTrans();
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Lektion_Nr\" = ? WHERE \"Nr\" = ?"),
+                                    {DbValue(int(gen() % (kRows + 1))), DbValue(e)});
+    CurrentVocFile().Db.CommitTrans();
 }
 
 void RunEditor() {
     CatRowList l;
-    if (!LoadCatTable(gVocDb, l, kCat, kKindLink)) bench::Fail("the category did not load");
+    if (!LoadCatTable(CurrentVocFile().Db, l, kCat, kKindLink)) bench::Fail("the category did not load");
     l.MoveDown(1, kRows / 2, kRows / 2 - 2);  // half of the rows move
     l.Merge(1, 2, QString());
     l.Split(3, 3, 3, QStringLiteral("Teil"));
@@ -39,10 +39,11 @@ void RunEditor() {
 }
 
 void Baseline() {
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     int64_t counted = 0;
-    gVocDb.ReadRows(QStringLiteral("SELECT \"Lektion_Nr\", count(*) FROM \"Voc\" GROUP BY \"Lektion_Nr\""), {},
-                    [&](const std::vector<DbValue>& r) { counted += r[1].isNull() ? 0 : r[1].asInteger(); });
+    CurrentVocFile().Db.ReadRows(
+        QStringLiteral("SELECT \"Lektion_Nr\", count(*) FROM \"Voc\" GROUP BY \"Lektion_Nr\""), {},
+        [&](const std::vector<DbValue>& r) { counted += r[1].isNull() ? 0 : r[1].asInteger(); });
     // The mapping table of old to new numbers, as a common table of bound pairs.
     QString values;
     std::vector<DbValue> params;
@@ -51,16 +52,17 @@ void Baseline() {
         params.emplace_back(i);
         params.emplace_back((i + kRows / 2) % kRows + 1);
     }
-    gVocDb.Execute("WITH \"map\"(\"o\", \"n\") AS (VALUES " + values +
-                       ") UPDATE \"Voc\" SET \"Lektion_Nr\" = ifnull((SELECT \"n\" FROM \"map\" WHERE \"o\" = "
-                       "\"Lektion_Nr\"), 0)",
-                   params);
-    gVocDb.DeleteTable(kCat);
+    CurrentVocFile().Db.Execute(
+        "WITH \"map\"(\"o\", \"n\") AS (VALUES " + values +
+            ") UPDATE \"Voc\" SET \"Lektion_Nr\" = ifnull((SELECT \"n\" FROM \"map\" WHERE \"o\" = "
+            "\"Lektion_Nr\"), 0)",
+        params);
+    CurrentVocFile().Db.DeleteTable(kCat);
     NewListTable(kCat, kKindLink);
     for (int i = 1; i <= kRows; ++i)
-        gVocDb.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),
-                       {DbValue(i), DbValue(QStringLiteral("Lektion %1").arg(i))});
-    gVocDb.CommitTrans();
+        CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Lektion\" (\"Nr\", \"Lektion\") VALUES (?, ?)"),
+                                    {DbValue(i), DbValue(QStringLiteral("Lektion %1").arg(i))});
+    CurrentVocFile().Db.CommitTrans();
     if (counted <= 0) bench::Fail("no entries counted");
 }
 
@@ -74,8 +76,8 @@ int main(int argc, char** argv) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
         CloseVocDB(false);
-        if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
-        gOpenMode = 2;
+        if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+        CurrentVocFile().Mode = 2;
         MakeCategory(entries);
         const bench::RatioResult r = bench::Interleave([] { RunEditor(); }, [] { Baseline(); }, 5, 0.05);
         const QByteArray label =

@@ -56,11 +56,11 @@ bench::File BuildFile(const QString& prg, int entries) {
     f.name = QStringLiteral("Kapitel.vt2");
     f.path = f.folder + f.name;
     NewDatabase(f.folder, f.name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
-    gOpenFile.Folder = f.folder;
-    gOpenFile.Name = QStringLiteral("Kapitel");
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-    DbRecordset list = gVocDb.OpenTable(QStringLiteral("Kapitel"));
+    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
+    CurrentVocFile().File.Folder = f.folder;
+    CurrentVocFile().File.Name = QStringLiteral("Kapitel");
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    DbRecordset list = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
     for (int i = 1; i <= kChapters; ++i) {
         list.AddNew();
         list.SetValue(QStringLiteral("Kapitel"), DbValue(QStringLiteral("Kapitel %1").arg(i)));
@@ -68,9 +68,9 @@ bench::File BuildFile(const QString& prg, int entries) {
     }
     list.Close();
     bench::Words w(20261213);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    gVocDb.BeginTrans();
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    CurrentVocFile().Db.BeginTrans();
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (int i = 1; i <= entries; ++i) {
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(bench::StoredHalf(bench::Markup(w, false))));
@@ -79,18 +79,18 @@ bench::File BuildFile(const QString& prg, int entries) {
         rs.Update();
     }
     rs.Close();
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     SavePropCount();
     CloseVocDB(true);
-    LoadFile(f.folder, f.name, false);
-    if (gLoadFailed || gVocCount != entries) bench::Fail("the built file does not load");
+    if (!LoadFile(f.folder, f.name, false) || CurrentVocFile().Count != entries)
+        bench::Fail("the built file does not load");
     const int32_t today = int32_t(TodayDayNumber());
     for (int n = 1; n <= entries; n += 2) {
         SetVocValue(n, 1 + int(w.Next() % 100));
         SetVocLastLearn(n, (today - int(w.Next() % 400)) * 8640);
     }
-    f.trt = gVocListPath;
-    f.tro = gFiPath;
+    f.trt = CurrentVocFile().VocListPath;
+    f.tro = CurrentVocFile().FiPath;
     CloseVocFile();
     return f;
 }

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
-        const QString lang1 = gVocDb.FieldNames(kVocTable)[0];
+        const QString lang1 = CurrentVocFile().Db.FieldNames(kVocTable)[0];
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             bench::Fail("open");

@@ -33,7 +33,7 @@ void StepList(EntryList& list) {
 
 void PlainList(const QString& sql, size_t nrCol) {
     std::vector<std::vector<DbValue>> rows;
-    gVocDb.ReadRows(sql, {}, [&](const std::vector<DbValue>& r) { rows.push_back(r); });
+    CurrentVocFile().Db.ReadRows(sql, {}, [&](const std::vector<DbValue>& r) { rows.push_back(r); });
     const int64_t n = int64_t(rows.size());
     int64_t pos = 0;
     for (int i = 0; i < 500; ++i) {
@@ -48,17 +48,17 @@ void PlainList(const QString& sql, size_t nrCol) {
 
 void BareTwins() {
     std::vector<std::pair<QString, int32_t>> keys;
-    gVocDb.ReadRows(QStringLiteral("SELECT \"Nr\", \"Latein\", \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""), {},
-                    [&](const std::vector<DbValue>& r) {
-                        QString k;
-                        for (int c = 1; c <= 2; ++c) {
-                            QString t = r[size_t(c)].isText() ? r[size_t(c)].asText() : QString();
-                            const qsizetype e = t.indexOf(QLatin1String("<ent>"));
-                            if (e >= 0) t = t.mid(e + 5);
-                            k += t + QChar(0);
-                        }
-                        keys.push_back({k, int32_t(r[0].asInteger())});
-                    });
+    CurrentVocFile().Db.ReadRows(QStringLiteral("SELECT \"Nr\", \"Latein\", \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""),
+                                 {}, [&](const std::vector<DbValue>& r) {
+                                     QString k;
+                                     for (int c = 1; c <= 2; ++c) {
+                                         QString t = r[size_t(c)].isText() ? r[size_t(c)].asText() : QString();
+                                         const qsizetype e = t.indexOf(QLatin1String("<ent>"));
+                                         if (e >= 0) t = t.mid(e + 5);
+                                         k += t + QChar(0);
+                                     }
+                                     keys.push_back({k, int32_t(r[0].asInteger())});
+                                 });
     std::sort(keys.begin(), keys.end());
     for (size_t i = 1; i < keys.size(); ++i) gSink += keys[i].first == keys[i - 1].first;
 }
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
         CloseVocDB(true);
-        OpenVocDB(gVocDb, f.path, true);
+        OpenVocDB(CurrentVocFile().Db, f.path, true);
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
         SetOptBool(Opt_FiEditFiltered, true);
         // The list runs in the order of column Sort, as every file whose sort is set
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             QStringLiteral("SELECT Voc.Latein, Voc.Deutsch, Voc.Nr FROM Voc WHERE Voc.Filter > 0 ORDER BY Voc.Nr");
         auto project = [&] {
             EntryList list;
-            list.Load(gVocDb, BuildListQueryFromOptions(gVocDb));
+            list.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile().Db));
             StepList(list);
         };
         bench::PrintRatio("RefreshRecordset + 1000 moves", "plain select, same order", entries, "entries", "entry",
@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
         const std::vector<TwinField> fields = {{QStringLiteral("Latein"), 1}, {QStringLiteral("Deutsch"), 1}};
         bench::PrintRatio(
             "duplicates, both languages", "bare read + sort", entries, "entries", "entry",
-            bench::Interleave([&] { gSink += int64_t(FindTwins(gVocDb, fields, o, nullptr).marks.size()); },
-                              [&] { BareTwins(); }, 3, 0.01));
+            bench::Interleave(
+                [&] { gSink += int64_t(FindTwins(CurrentVocFile().Db, fields, o, nullptr).marks.size()); },
+                [&] { BareTwins(); }, 3, 0.01));
         CloseVocDB(true);
     }
     return gSink == 42 ? 1 : 0;

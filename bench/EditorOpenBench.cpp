@@ -39,7 +39,7 @@ void OpenEditor(const bench::File& f) {
     LoadMaxVocNr();
     CloseVocDB(true);
     gUserDataReady = MakeUserDataTable() == kOpenOk;
-    if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(1024, 768);
     w.show();

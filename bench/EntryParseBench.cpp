@@ -20,8 +20,8 @@ namespace {
 std::vector<QString> Halves(int entries) {
     std::vector<QString> out;
     out.reserve(2 * size_t(entries));
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (; !rs.Eof(); rs.MoveNext()) {
         out.push_back(rs.Value(cols[0]).asText());
         out.push_back(rs.Value(cols[1]).asText());

@@ -124,7 +124,7 @@ void RunWindow(const QStringList& cols, const std::function<int32_t(int, const Q
             const auto [sql, params] = LessonTexts(cols, vocs);
             const double sb = WallMs([&] {
                 int64_t widths = 0;
-                gVocDb.ReadRows(sql, params, [&](const std::vector<DbValue>& row) {
+                CurrentVocFile().Db.ReadRows(sql, params, [&](const std::vector<DbValue>& row) {
                     widths += measure(1, EvalEntryBeginning(NullToStr(row[1]))) +
                               measure(2, EvalEntryBeginning(NullToStr(row[2])));
                 });
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("EvaluateBench");
     const bench::File& f = bench::BenchFile(kFileEntries);
     bench::OpenAsTheUserDoes(f);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
     const FontSpec font = TableFont();
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
             EvalStats stats = CalcLessonStats(3);
             LimitEvalToAxes(stats, 105, 99950);
             CalcLessonValues(10, stats);
-            FillEvalRows(table, &gVocDb, cols[0], cols[1], false, measure);
+            FillEvalRows(table, &CurrentVocFile().Db, cols[0], cols[1], false, measure);
             for (int32_t i = 1; i <= table.Count; ++i)
                 table.Row(i).NewValue = EvalNewValue(table.Row(i).OldValue, gResults[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
             }
             keys.clear();
             int64_t widths = 0;
-            gVocDb.ReadRows(sql, params, [&](const std::vector<DbValue>& row) {
+            CurrentVocFile().Db.ReadRows(sql, params, [&](const std::vector<DbValue>& row) {
                 const QString a = EvalEntryBeginning(NullToStr(row[1])), b = EvalEntryBeginning(NullToStr(row[2]));
                 widths += measure(1, a) + measure(2, b);
                 keys.emplace_back(int32_t(row[0].isInteger() ? row[0].asInteger() : 0), int32_t(a.size()));

@@ -41,7 +41,7 @@ void FreshTarget(const QString& empty, const QString& target) {
 int RunProgram(const bench::File& f, const QString& start, int expected) {
     FreshTarget(start, f.folder + "Ziel.vt2");
     // The source is the open file, as the export window finds it and leaves it.
-    if (gOpenFile.Name.isEmpty()) bench::OpenAsTheUserDoes(f);
+    if (CurrentVocFile().File.Name.isEmpty()) bench::OpenAsTheUserDoes(f);
     ExportEngine engine;
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
@@ -126,7 +126,7 @@ QString MakeExisting(const bench::File& f, const QString& empty) {
 QString MakeEmptyTarget(const bench::File& f) {
     const QString empty = f.folder + "Leer.vt2";
     if (QFile::exists(empty)) return empty;
-    if (gVocDb.IsOpen()) CloseVocFile();
+    if (CurrentVocFile().Db.IsOpen()) CloseVocFile();
     NewFileRequest r;
     r.Folder = f.folder;
     r.FileName = QStringLiteral("Leer.vt2");

@@ -98,11 +98,11 @@ int32_t LessonVoc(int32_t i, int32_t fileEntries) { return 1 + (i - 1) * std::ma
 void MakeFile(const QString& folder, int32_t fileEntries) {
     const QString name = QStringLiteral("Wait.vt2");
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    OpenVocDB(gVocDb, folder + name, true);
-    gOpenFile = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    gVocDb.BeginTrans();
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    OpenVocDB(CurrentVocFile().Db, folder + name, true);
+    CurrentVocFile().File = {QStringLiteral("Wait"), folder, QStringLiteral("Latein"), false};
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    CurrentVocFile().Db.BeginTrans();
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (int32_t i = 1; i <= fileEntries; ++i) {
         rs.AddNew();
         const QString sound = QStringLiteral("la\\la-%1-01.wav").arg(1 + i % 9, 4, 10, QLatin1Char('0'));
@@ -111,7 +111,7 @@ void MakeFile(const QString& folder, int32_t fileEntries) {
         rs.Update();
     }
     rs.Close();
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
     // The sounds: a shipped signal under each name, in the file's media folder.
@@ -158,7 +158,7 @@ void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, in
     for (auto& row : gBoxCount) row.fill(0);
     gUnitNew = true;
     gUnitResumed = false;
-    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
 }
 
@@ -463,8 +463,8 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
     MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
     gSessionStartCount = gUser.Sessions;
     GrowVocList(fileEntries);
-    gFiPath = folder + "Anwender/anna/Training/wait.tro";
-    gVocListPath = folder + "Anwender/anna/Training/wait.trt";
+    CurrentVocFile().FiPath = folder + "Anwender/anna/Training/wait.tro";
+    CurrentVocFile().VocListPath = folder + "Anwender/anna/Training/wait.trt";
     RegisterProgramForms();
 }
 

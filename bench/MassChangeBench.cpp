@@ -36,13 +36,15 @@ void RunChange(CritState& st, ChangeState& chg) {
 }
 
 void Baseline() {
-    gVocDb.BeginTrans();
-    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Wortart_Nr = Wortart_Nr + 1 WHERE Nr <= ?"), {DbValue(kSelected)});
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.BeginTrans();
+    CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Wortart_Nr = Wortart_Nr + 1 WHERE Nr <= ?"),
+                                {DbValue(kSelected)});
+    CurrentVocFile().Db.CommitTrans();
 }
 
 int64_t SumOfLinks() {
-    return gVocDb.OpenRecordset(QStringLiteral("SELECT SUM(Wortart_Nr) FROM Voc WHERE Nr <= ?"), {DbValue(kSelected)})
+    return CurrentVocFile()
+        .Db.OpenRecordset(QStringLiteral("SELECT SUM(Wortart_Nr) FROM Voc WHERE Nr <= ?"), {DbValue(kSelected)})
         .Value(0)
         .asInteger();
 }
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
     const bench::File& f = bench::BenchFile(kEntries);
     bench::OpenAsTheUserDoes(f);
     CloseVocDB(false);
-    if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     CritState st = Panel();
     ChangeState chg;
     // Both sides add 1 to every selected link: the sum grows by the same amount.

@@ -51,10 +51,10 @@ void MakeLesson(const QString& folder, int32_t n) {
     CloseVocDB(true);
     const QString name = QStringLiteral("Bench%1.vt2").arg(n);
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    OpenVocDB(gVocDb, folder + name, true);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    gVocDb.BeginTrans();
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    OpenVocDB(CurrentVocFile().Db, folder + name, true);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    CurrentVocFile().Db.BeginTrans();
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (int32_t i = 1; i <= n; ++i) {
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(Markup(QStringLiteral("amicus%1").arg(i))));
@@ -62,11 +62,11 @@ void MakeLesson(const QString& folder, int32_t n) {
         rs.Update();
     }
     rs.Close();
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
     if (gVocRs.IsOpen()) gVocRs.Close();
-    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
 
     GroupReset(2);

@@ -24,7 +24,7 @@ void ShortcutRuns(int entries) {
     const bench::File& f = bench::BenchFile(entries);
     bench::OpenAsTheUserDoes(f);
     CloseVocDB(false);
-    if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     const QString l1 = GetOptStr(Opt_LangName1), l2 = GetOptStr(Opt_LangName2);
     const QString x = gStyles[2].Shortcut, y = QStringLiteral("q");
     // Both sides turn the tags of the current shortcut into those of the other one,
@@ -33,17 +33,17 @@ void ShortcutRuns(int entries) {
     auto project = [&] {
         const QString next = cur == x ? y : x;
         gStyles[2].Shortcut = next;
-        if (!ChangeShortcut(gVocDb, f.path, l1, l2, cur, next)) bench::Fail("the replacement failed");
+        if (!ChangeShortcut(CurrentVocFile().Db, f.path, l1, l2, cur, next)) bench::Fail("the replacement failed");
         cur = next;
     };
     auto baseline = [&] {
         const QString next = cur == x ? y : x;
         const DbValue a("<sty " + cur + ">"), b("<sty " + next + ">"), c("<sty " + cur + "-"), d("<sty " + next + "-");
-        gVocDb.BeginTrans();
-        gVocDb.Execute("UPDATE Voc SET [" + l1 + "] = replace(replace([" + l1 + "], ?, ?), ?, ?), [" + l2 +
-                           "] = replace(replace([" + l2 + "], ?, ?), ?, ?)",
-                       {a, b, c, d, a, b, c, d});
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.BeginTrans();
+        CurrentVocFile().Db.Execute("UPDATE Voc SET [" + l1 + "] = replace(replace([" + l1 + "], ?, ?), ?, ?), [" + l2 +
+                                        "] = replace(replace([" + l2 + "], ?, ?), ?, ?)",
+                                    {a, b, c, d, a, b, c, d});
+        CurrentVocFile().Db.CommitTrans();
         gStyles[2].Shortcut = next;
         cur = next;
     };

@@ -82,11 +82,13 @@ bool HasFlag(int argc, char** argv, const char* flag) {
     return false;
 }
 
-int RowCount() { return gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(); }
+int RowCount() {
+    return CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
+}
 
 // Each run starts from an empty file.
 void EmptyFile() {
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc"), {});
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
     LoadMaxVocNr();
 }
 
@@ -116,10 +118,10 @@ int main(int argc, char** argv) {
     const QString folder = prg + "Vokabeln/Englisch/";
     NewDatabase(folder, QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Englisch"),
                 QStringLiteral("Deutsch"));
-    if (OpenVocDB(gVocDb, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");
-    gOpenMode = 2;
-    gOpenFile.Folder = folder;
-    gOpenFile.Name = QStringLiteral("Englisch");
+    if (OpenVocDB(CurrentVocFile().Db, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");
+    CurrentVocFile().Mode = 2;
+    CurrentVocFile().File.Folder = folder;
+    CurrentVocFile().File.Name = QStringLiteral("Englisch");
     SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
     SetOptBool(Opt_DictShowEnterToVoc, true);
@@ -180,7 +182,7 @@ int main(int argc, char** argv) {
             TakeText t;
             t.Text[0] = QStringLiteral("\r\n <wrd>\r\n  <lin>%1</lin>\r\n </wrd>").arg(word);
             t.Text[1] = QStringLiteral("\r\n <wrd>\r\n  <lin>%1 (de)</lin>\r\n </wrd>").arg(word);
-            EnterToVoc(gVocDb, t, ctx);
+            EnterToVoc(CurrentVocFile().Db, t, ctx);
         }
         loopRows = RowCount();
     };

@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("TakeOverBench");
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& file = bench::BenchFile(entries);
-        if (OpenVocDB(gVocDb, file.path, true) != kOpenOk) bench::Fail("open");
-        gOpenFile.Folder = file.folder;
-        gOpenFile.Name = QStringLiteral("Bench");
-        gOpenMode = 2;
+        if (OpenVocDB(CurrentVocFile().Db, file.path, true) != kOpenOk) bench::Fail("open");
+        CurrentVocFile().File.Folder = file.folder;
+        CurrentVocFile().File.Name = QStringLiteral("Bench");
+        CurrentVocFile().Mode = 2;
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         EnterToVocContext ctx;
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         const QString cols[2] = {QStringLiteral("Latein"), QStringLiteral("Deutsch")};
         {
             TakeText first = take(++word);  // makes the twin indexes before timing
-            EnterToVoc(gVocDb, first, ctx);
+            EnterToVoc(CurrentVocFile().Db, first, ctx);
         }
         const QString twinSql = QStringLiteral("SELECT Nr, %1, %2 FROM Voc WHERE %1 = ? OR %2 = ?")
                                     .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1]));
@@ -48,19 +48,19 @@ int main(int argc, char** argv) {
         const auto r = bench::Interleave(
             [&] {
                 TakeText t = take(++word);
-                if (!EnterToVoc(gVocDb, t, ctx).Written) bench::Fail("not written");
+                if (!EnterToVoc(CurrentVocFile().Db, t, ctx).Written) bench::Fail("not written");
             },
             [&] {
                 TakeText t = take(++word);
                 const QString a = StoredEntryText(t.Text[0]), b = StoredEntryText(t.Text[1]);
                 int32_t twin = 0;
-                gVocDb.ReadRows(twinSql, {DbValue(a), DbValue(b)}, [&](const std::vector<DbValue>& row) {
+                CurrentVocFile().Db.ReadRows(twinSql, {DbValue(a), DbValue(b)}, [&](const std::vector<DbValue>& row) {
                     if (row[1].asText() == a || row[2].asText() == b) twin = int32_t(row[0].asDouble());
                 });
                 if (twin) bench::Fail("twin");
-                gVocDb.BeginTrans();
-                gVocDb.Execute(insertSql, {DbValue(a), DbValue(b), DbValue(46000.0)});
-                gVocDb.CommitTrans();
+                CurrentVocFile().Db.BeginTrans();
+                CurrentVocFile().Db.Execute(insertSql, {DbValue(a), DbValue(b), DbValue(46000.0)});
+                CurrentVocFile().Db.CommitTrans();
             },
             15, 0.05);
         bench::PrintRatio("EnterToVoc", "twin query+INSERT", entries, "entries", "entry", r);

@@ -47,26 +47,26 @@ bool AskedForSizes(int argc, char** argv) {
 // the bytes written.
 QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl) {
     QByteArray out;
-    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {},
-                    [&](const DbRowView& row) {
-                        gParsed.GapCounter = 0;  // gaps are numbered per entry, as the export does
-                        for (int c = 0; c < 2; ++c) {
-                            const DbValue v = row.Value(c);
-                            ParseVocText(gParsed, 1, v.isText() ? v.asText() : QString(), false, QString());
-                            ComposeVocText(gParsed, gGaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
-                            QString t;
-                            const int32_t runs = gRunCount[1];
-                            int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;
-                            for (int32_t k = 1; k <= runs; ++k) {
-                                const RunRec& r = gRuns[1][size_t(k)];
-                                for (; line < r.paraNo; ++line, col = 0) t += QChar(182);
-                                for (; col < r.tabCol; ++col) t += QStringLiteral(" - ");
-                                t += r.text;
-                            }
-                            out += EncodeCp1252(t);
-                            out += c == 0 ? "\t" : "\r\n";
-                        }
-                    });
+    CurrentVocFile().Db.ScanRows(
+        "SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {}, [&](const DbRowView& row) {
+            gParsed.GapCounter = 0;  // gaps are numbered per entry, as the export does
+            for (int c = 0; c < 2; ++c) {
+                const DbValue v = row.Value(c);
+                ParseVocText(gParsed, 1, v.isText() ? v.asText() : QString(), false, QString());
+                ComposeVocText(gParsed, gGaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
+                QString t;
+                const int32_t runs = gRunCount[1];
+                int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;
+                for (int32_t k = 1; k <= runs; ++k) {
+                    const RunRec& r = gRuns[1][size_t(k)];
+                    for (; line < r.paraNo; ++line, col = 0) t += QChar(182);
+                    for (; col < r.tabCol; ++col) t += QStringLiteral(" - ");
+                    t += r.text;
+                }
+                out += EncodeCp1252(t);
+                out += c == 0 ? "\t" : "\r\n";
+            }
+        });
     return out;
 }
 
@@ -75,11 +75,11 @@ int PlainImport(const QByteArray& file, const QString& l1, const QString& l2, co
     const QString text = DecodeCp1252(file);
     const double today = double(GetNowSng(true));
     int64_t nr = 0;
-    DbCommand last = gVocDb.Prepare(QStringLiteral("SELECT ifnull(max(\"Nr\"), 0) FROM \"Voc\""));
+    DbCommand last = CurrentVocFile().Db.Prepare(QStringLiteral("SELECT ifnull(max(\"Nr\"), 0) FROM \"Voc\""));
     if (last.Run({})) nr = int64_t(last.Column(0).asDouble());
-    DbCommand ins = gVocDb.Prepare("INSERT INTO \"Voc\" (\"Nr\", \"" + l1 + "\", \"" + l2 +
-                                   "\", \"Filter\", \"Sort\", \"Edited\") VALUES (?, ?, ?, 1, ?, ?)");
-    gVocDb.BeginTrans();
+    DbCommand ins = CurrentVocFile().Db.Prepare("INSERT INTO \"Voc\" (\"Nr\", \"" + l1 + "\", \"" + l2 +
+                                                "\", \"Filter\", \"Sort\", \"Edited\") VALUES (?, ?, ?, 1, ?, ?)");
+    CurrentVocFile().Db.BeginTrans();
     int n = 0;
     for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const qsizetype tab = line.indexOf('\t');
@@ -89,24 +89,24 @@ int PlainImport(const QByteArray& file, const QString& l1, const QString& l2, co
                  DbValue(today)});
         ++n;
     }
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     return n;
 }
 
 // The language columns and numbers of the entries after the first `after`, as one text.
 QString RowsAfter(int after, const QString& l1, const QString& l2) {
     QString all;
-    gVocDb.ScanRows("SELECT \"" + l1 + "\", \"" + l2 +
-                        "\", \"Filter\", \"Sort\" - \"Nr\" FROM \"Voc\" WHERE \"Nr\" > ? ORDER BY \"Nr\"",
-                    {DbValue(int64_t(after))}, [&](const DbRowView& row) {
-                        for (int c = 0; c < 4; ++c) {
-                            const DbValue v = row.Value(c);
-                            all += (v.isNull()   ? QStringLiteral("-")
-                                    : v.isText() ? v.asText()
-                                                 : QString::number(v.asDouble())) +
-                                   '\n';
-                        }
-                    });
+    CurrentVocFile().Db.ScanRows("SELECT \"" + l1 + "\", \"" + l2 +
+                                     "\", \"Filter\", \"Sort\" - \"Nr\" FROM \"Voc\" WHERE \"Nr\" > ? ORDER BY \"Nr\"",
+                                 {DbValue(int64_t(after))}, [&](const DbRowView& row) {
+                                     for (int c = 0; c < 4; ++c) {
+                                         const DbValue v = row.Value(c);
+                                         all += (v.isNull()   ? QStringLiteral("-")
+                                                 : v.isText() ? v.asText()
+                                                              : QString::number(v.asDouble())) +
+                                                '\n';
+                                     }
+                                 });
     return all;
 }
 
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         QByteArray exported;
         {
             TextOut out;
-            RunTextExport(gVocDb, exp, out);
+            RunTextExport(CurrentVocFile().Db, exp, out);
             exported = out.Bytes();
             if (PlainExport(l1, l2, tpl) != exported) bench::Fail("the baseline export writes other bytes");
         }
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
                           bench::Interleave(
                               [&] {
                                   TextOut out;
-                                  RunTextExport(gVocDb, exp, out);
+                                  RunTextExport(CurrentVocFile().Db, exp, out);
                                   exported = out.Bytes();
                               },
                               [&] { benchmark::DoNotOptimize(PlainExport(l1, l2, tpl)); }, 5, 0.01));
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         file.close();
         const QString vocPath = f.folder + f.name;
         CloseVocDB(true);
-        if (OpenVocDB(gVocDb, vocPath, true) != kOpenOk) bench::Fail("open for writing");
+        if (OpenVocDB(CurrentVocFile().Db, vocPath, true) != kOpenOk) bench::Fail("open for writing");
         BuildTemplateElems(true);
         TextImportJob imp;
         imp.Settings.Cont = BuiltInCont();
@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
             return false;
         };
         auto reset = [&] {
-            gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" > ?"), {DbValue(int64_t(entries))});
+            CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" > ?"),
+                                        {DbValue(int64_t(entries))});
         };
         VocLineRules rules;
         rules.Marks = GetMarks(imp.Settings);
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
             rules.Font[side] = GetColFontSpec(side);
         }
         {
-            if (RunTextImport(gVocDb, imp).count != entries) bench::Fail("the import count");
+            if (RunTextImport(CurrentVocFile().Db, imp).count != entries) bench::Fail("the import count");
             const QString rows = RowsAfter(entries, l1, l2);
             reset();
             if (PlainImport(exported, l1, l2, rules) != entries) bench::Fail("the baseline count");
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
         bench::PrintRatio("text import, default template", "split + column texts + INSERT", entries, "entries", "entry",
                           bench::Interleave(
                               [&] {
-                                  const TextImportResult r = RunTextImport(gVocDb, imp);
+                                  const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp);
                                   if (r.count != entries) bench::Fail("the import count");
                                   reset();
                               },

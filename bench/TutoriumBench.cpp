@@ -136,15 +136,16 @@ int main(int argc, char** argv) {
     OptStore();
     for (const int entries : bench::EntryCounts(argc, argv)) {
         // A file of as many entries: table Voc holds only their numbers.
-        gVocDb = DbCreateDatabase(dir.filePath(QStringLiteral("b%1.vt2").arg(entries)));
-        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr INTEGER PRIMARY KEY)"));
-        gVocDb.Execute(QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < %1) "
-                                      "INSERT INTO Voc (Nr) SELECT n FROM k")
-                           .arg(entries));
+        CurrentVocFile().Db = DbCreateDatabase(dir.filePath(QStringLiteral("b%1.vt2").arg(entries)));
+        CurrentVocFile().Db.Execute(QStringLiteral("CREATE TABLE Voc (Nr INTEGER PRIMARY KEY)"));
+        CurrentVocFile().Db.Execute(
+            QStringLiteral("WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM k WHERE n < %1) "
+                           "INSERT INTO Voc (Nr) SELECT n FROM k")
+                .arg(entries));
         const std::vector<int32_t> states = MakeStates(entries);
         ClearVocList();
         LoadMaxVocNr();
-        if (gMaxVocNr != entries) Fail("the file lacks entries");
+        if (CurrentVocFile().MaxVocNr != entries) Fail("the file lacks entries");
         gUnitSys[1] = TutorSys();
         gSys = gUnitSys[1];
         gUnitSys[0].BoxCount = 3;
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
         };
         const bench::RatioResult r = bench::Interleave(project, baseline, 7, 0.2);
         bench::PrintRatio("count, compose, preview, book", "plain vector", entries, "entries", "entry", r);
-        gVocDb.Close();
+        CurrentVocFile().Db.Close();
     }
     return 0;
 }

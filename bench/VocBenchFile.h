@@ -131,26 +131,28 @@ inline void InitProgramFolder(const QString& prg) {
 // use, so that the pages of its tables and indexes lie interleaved in the file.
 inline File Build(const QString& prg, int entries, int commits = 1) {
     InitProgramFolder(prg);
+    // The program's open file, as the file menu would hold it.
+    OpenVocFile& file = CurrentVocFile();
     File f;
     f.entries = entries;
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Bench.vt2");
     f.path = f.folder + f.name;
     NewDatabase(f.folder, f.name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    if (OpenVocDB(gVocDb, f.path, true) != kOpenOk) Fail("the new file does not open");
-    gOpenFile.Folder = f.folder;
-    gOpenFile.Name = QStringLiteral("Bench");
-    NewTable(gVocDb, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-    FillWortart(gVocDb);
+    if (OpenVocDB(file.Db, f.path, true) != kOpenOk) Fail("the new file does not open");
+    file.File.Folder = f.folder;
+    file.File.Name = QStringLiteral("Bench");
+    NewTable(file.Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+    FillWortart(file.Db);
 
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = file.Db.FieldNames(kVocTable);
     Words w(20240611);
-    gVocDb.BeginTrans();
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    file.Db.BeginTrans();
+    DbRecordset rs = file.Db.OpenTable(kVocTable);
     for (int i = 1; i <= entries; ++i) {
         if (i > 1 && int64_t(i - 1) * commits / entries != int64_t(i - 2) * commits / entries) {
-            gVocDb.CommitTrans();
-            gVocDb.BeginTrans();
+            file.Db.CommitTrans();
+            file.Db.BeginTrans();
         }
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(StoredHalf(Markup(w, i % 5 == 0))));
@@ -161,19 +163,18 @@ inline File Build(const QString& prg, int entries, int commits = 1) {
         rs.Update();
     }
     rs.Close();
-    gVocDb.CommitTrans();
-    LoadMaxVocNr();
-    if (gMaxVocNr != entries) Fail("the entries were not all written");
-    SavePropCount();
-    CloseVocDB(true);
+    file.Db.CommitTrans();
+    LoadMaxVocNr(file);
+    if (file.MaxVocNr != entries) Fail("the entries were not all written");
+    SavePropCount(file);
+    CloseVocDB(true, file);
 
     // The first load makes the personal list; the close writes the options file.
-    LoadFile(f.folder, f.name, false);
-    if (gLoadFailed || gVocCount != entries) Fail("the built file does not load");
+    if (!LoadFile(f.folder, f.name, false, file) || file.Count != entries) Fail("the built file does not load");
     for (int n = 1; n <= entries; n += 3) SetVocValue(n, n % 101);
-    f.trt = gVocListPath;
-    f.tro = gFiPath;
-    CloseVocFile();
+    f.trt = file.VocListPath;
+    f.tro = file.FiPath;
+    CloseVocFile(file);
     if (!QFile::exists(f.trt) || !QFile::exists(f.tro)) Fail("the personal files were not written");
     return f;
 }
@@ -191,13 +192,15 @@ inline const File& BenchFile(int entries, int commits = 1) {
     return it->second.second;
 }
 
-// Makes the file the program's open file, read-only, as the file menu opens it.
-inline void OpenAsTheUserDoes(const File& f) {
-    if (gVocDb.IsOpen()) CloseVocFile();
+// Makes the file the program's open file, read-only, as the file menu opens it, and
+// returns it.
+inline OpenVocFile& OpenAsTheUserDoes(const File& f) {
+    OpenVocFile& file = CurrentVocFile();
+    if (file.Db.IsOpen()) CloseVocFile(file);
     InitFolderGlobals(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
     SetUserFolders(gUser);
-    LoadFile(f.folder, f.name, false);
-    if (gLoadFailed || gVocCount != f.entries) Fail("the file does not load");
+    if (!LoadFile(f.folder, f.name, false, file) || file.Count != f.entries) Fail("the file does not load");
+    return file;
 }
 
 }  // namespace bench

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid()) Fail("no temporary folder");
     const QString plainPath = dir.filePath("plain.trt");
-    gVocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record counts
+    CurrentVocFile().VocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record counts
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const std::vector<VocListEntry> list = MakeList(entries);
         ClearVocList();
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         };
         plainSave();
         SaveVocList();
-        QFile a(gVocListPath), b(plainPath);
+        QFile a(CurrentVocFile().VocListPath), b(plainPath);
         if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
             Fail("the two files differ");
 
@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
         const bench::RatioResult load = bench::Interleave(
             [] {
                 ClearVocList();
-                if (!ReadVocListFile(gVocListPath, 0)) Fail("read");
+                if (!ReadVocListFile(CurrentVocFile().VocListPath, 0)) Fail("read");
             },
             plainRead, 9, 0.05);
         bench::PrintRatio("ReadVocListFile", "read all + decode", entries, "entries", "entry", load);
         if (GetVocLastLearn(entries - 1) != list[size_t(entries - 1)].LastLearn) Fail("read back wrong");
     }
-    gVocListPath.clear();
+    CurrentVocFile().VocListPath.clear();
     return 0;
 }

@@ -67,10 +67,9 @@ void Baseline(const bench::File& f) {
 }
 
 void Load(const bench::File& f) {
-    LoadFile(f.folder, f.name, false);
-    if (gLoadFailed || gVocListSize != f.entries) bench::Fail("load failed");
+    if (!LoadFile(f.folder, f.name, false) || gVocListSize != f.entries) bench::Fail("load failed");
     CloseVocDB(true);  // leaves the personal files as they are
-    gOpenFile = OpenFileRec();
+    CurrentVocFile().File = OpenFileRec();
 }
 
 }  // namespace

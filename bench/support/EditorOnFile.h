@@ -19,8 +19,8 @@ inline frmDBEdit& ShowEditorOn(const File& f) {
     OpenAsTheUserDoes(f);
     CloseVocDB(true);
     MakeUserDataTable();
-    OpenVocDB(gVocDb, f.path, true);
-    gOpenMode = 2;
+    OpenVocDB(CurrentVocFile().Db, f.path, true);
+    CurrentVocFile().Mode = 2;
     gUserDataReady = true;
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();

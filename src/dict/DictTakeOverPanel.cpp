@@ -48,25 +48,25 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 // read-only, so it is opened for writing and afterwards read-only again. False
 // when it could not be opened for writing (the opening told the user).
 bool WithWritableFile(const std::function<void()>& fn) {
-    if (gOpenMode == 2) {
+    if (CurrentVocFile().Mode == 2) {
         fn();
         return true;
     }
-    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
-    const int16_t mode = gOpenMode;
+    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
+    const int16_t mode = CurrentVocFile().Mode;
     CloseVocDB(false);
-    const bool writable = OpenVocDB(gVocDb, path, true) == kOpenOk;
+    const bool writable = OpenVocDB(CurrentVocFile().Db, path, true) == kOpenOk;
     auto back = [&] {
         if (writable) SaveProp();
         CloseVocDB(false);
-        OpenVocDB(gVocDb, path, false);
-        gOpenMode = mode;
+        OpenVocDB(CurrentVocFile().Db, path, false);
+        CurrentVocFile().Mode = mode;
     };
     if (!writable) {
         back();
         return false;
     }
-    gOpenMode = 2;
+    CurrentVocFile().Mode = 2;
     try {
         fn();
     } catch (...) {
@@ -256,10 +256,12 @@ void DictTakeOverPanel::OptionsSave() {
     SetOptBool(Opt_DictEnterMedFileKey, chkEnterMedFile->isChecked());
 }
 
-bool DictTakeOverPanel::ListWanted() const { return !gOpenFile.Name.isEmpty() && chkShowEnterToVoc->isChecked(); }
+bool DictTakeOverPanel::ListWanted() const {
+    return !CurrentVocFile().File.Name.isEmpty() && chkShowEnterToVoc->isChecked();
+}
 
 void DictTakeOverPanel::ShowParts() {
-    const bool open = !gOpenFile.Name.isEmpty();
+    const bool open = !CurrentVocFile().File.Name.isEmpty();
     const bool list = ListWanted();
     chkShowEnterToVoc->setVisible(open);
     cmdEnterToVocHint->setVisible(!open);
@@ -290,7 +292,7 @@ void DictTakeOverPanel::MakeChoiceList(const Shown& entry, bool reuse) {
         ShowEnteredVocID(0, false);
     }
     const Shown& e = Last_;
-    if (gOpenFile.Name.isEmpty()) {
+    if (CurrentVocFile().File.Name.isEmpty()) {
         if (Relayout) Relayout();
         return;
     }
@@ -439,7 +441,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     TwinNr_ = 0;
     const bool opened = WithWritableFile([&] {
         for (TakeText& t : takes) {
-            const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx);
+            const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx);
             refused += r.RefusedMedia;
             unreachable += r.UnreachableMedia;
             if (r.Written || r.Twin) ShowEnteredVocID(r.Nr, r.Written);
@@ -476,7 +478,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
 }
 
 bool DictTakeOverPanel::cmdEnterToVoc_Click() {
-    if (gOpenFile.Name.isEmpty()) {
+    if (CurrentVocFile().File.Name.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Bitte öffnen Sie zuerst eine Vokabeldatei!§di1008§")), vbOKOnly);
         return false;
     }

@@ -21,20 +21,20 @@ bool DictVocFile::Open(const QString& path) {
     // The learner's open file is read through its own connection: a second one
     // would hold the file while a take-over opens it for writing, which the
     // learner would then be refused.
-    if (!gOpenFile.Name.isEmpty() && gVocDb.IsOpen() &&
+    if (!CurrentVocFile().File.Name.isEmpty() && CurrentVocFile().Db.IsOpen() &&
         QFileInfo(path).absoluteFilePath() ==
-            QFileInfo(gOpenFile.Folder + gOpenFile.Name + kVocExt).absoluteFilePath()) {
+            QFileInfo(CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt).absoluteFilePath()) {
         path_ = path;
         ownFile_ = true;
         // Its options are read as stored (its id names its index, its change stamp
         // dates it): when it is open for writing, those in memory are stored first.
-        if (gOpenMode == 2) SaveProp();
+        if (CurrentVocFile().Mode == 2) SaveProp();
         return true;
     }
     // Opening the dictionary does not change how the learner's file is open.
-    const int16_t mode = gOpenMode;
+    const int16_t mode = CurrentVocFile().Mode;
     const bool opened = OpenVocDB(db_, path, false) == kOpenOk;
-    gOpenMode = mode;
+    CurrentVocFile().Mode = mode;
     if (!opened) return false;
     path_ = path;
     return db_.IsOpen();
@@ -46,7 +46,7 @@ void DictVocFile::Close() {
     ownFile_ = false;
 }
 
-DbDatabase& DictVocFile::Db() { return ownFile_ ? gVocDb : db_; }
+DbDatabase& DictVocFile::Db() { return ownFile_ ? CurrentVocFile().Db : db_; }
 
 int32_t DictVocFile::BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info,
                                 const std::function<void()>& onBuildStart) {

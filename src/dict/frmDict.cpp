@@ -301,8 +301,8 @@ void frmDict::FillFolders() {
     // item of that name), also when it was last left on another one; without an open
     // file of a listed folder, to the first folder when there are no dictionary files.
     int at = -1;
-    for (int i = cboFolder->count() - 1; i >= 1 && at < 0 && !gOpenFile.LangFolder.isEmpty(); --i)
-        if (cboFolder->itemText(i).compare(gOpenFile.LangFolder, Qt::CaseInsensitive) == 0) at = i;
+    for (int i = cboFolder->count() - 1; i >= 1 && at < 0 && !CurrentVocFile().File.LangFolder.isEmpty(); --i)
+        if (cboFolder->itemText(i).compare(CurrentVocFile().File.LangFolder, Qt::CaseInsensitive) == 0) at = i;
     if (at < 0 && cboFolder->count() > 1 && !DictFilesPresent()) at = 1;
     cboFolder->setCurrentIndex(std::max(at, 0));
 }

@@ -63,7 +63,8 @@ void frmDict::ChoicesOfVocEntry(const DictResultRec& r, const QString halves[2],
     s.Styles = std::move(styles);
     s.ShownVoc[0] = halves[0];
     s.ShownVoc[1] = halves[1];
-    if (!gOpenFile.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked()) s.Media = DictMediaOf(r.Path);
+    if (!CurrentVocFile().File.Name.isEmpty() && TakeOver->chkShowEnterToVoc->isChecked())
+        s.Media = DictMediaOf(r.Path);
     TakeOver->MakeChoiceList(s, false);
 }
 

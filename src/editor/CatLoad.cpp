@@ -164,14 +164,15 @@ bool CountCatValues(DbDatabase& db, CatRowList& rows) {
 
 namespace {
 
-// Makes sure gVocDb is open for writing; false when it cannot be (OpenVocDB has
+// Makes sure CurrentVocFile().Db is open for writing; false when it cannot be (OpenVocDB has
 // told the user why).
 bool OpenForWriting() {
-    if (gVocDb.IsOpen() && !gVocDb.ReadOnly()) return true;
+    if (CurrentVocFile().Db.IsOpen() && !CurrentVocFile().Db.ReadOnly()) return true;
     CloseVocDB(false);
-    gOpenResult = OpenVocDB(gVocDb, JoinPath(gOpenFile.Folder, gOpenFile.Name + ".vt2"), true);
-    if (gOpenResult >= -3 && gOpenResult <= -1) return false;
-    gOpenMode = 2;
+    CurrentVocFile().Result = OpenVocDB(
+        CurrentVocFile().Db, JoinPath(CurrentVocFile().File.Folder, CurrentVocFile().File.Name + ".vt2"), true);
+    if (CurrentVocFile().Result >= -3 && CurrentVocFile().Result <= -1) return false;
+    CurrentVocFile().Mode = 2;
     return true;
 }
 
@@ -182,11 +183,12 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
     DbCheckName(link);
     const QString key = GetIdFieldName(kVocTable);
     std::unordered_map<int32_t, DbValue> links;
-    gVocDb.ScanRows("SELECT " + DbQuoteName(key) + ", " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {},
-                    [&](const DbRowView& r) { links.emplace(NullToLong(r.Value(0)), r.Value(1)); });
+    CurrentVocFile().Db.ScanRows(
+        "SELECT " + DbQuoteName(key) + ", " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {},
+        [&](const DbRowView& r) { links.emplace(NullToLong(r.Value(0)), r.Value(1)); });
     // One statement for every changed link, prepared once.
-    DbCommand update = gVocDb.Prepare("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) + " = ? WHERE " +
-                                      DbQuoteName(key) + " = ?");
+    DbCommand update = CurrentVocFile().Db.Prepare("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) +
+                                                   " = ? WHERE " + DbQuoteName(key) + " = ?");
     auto visit = [&](int32_t nr) {
         auto it = links.find(nr);
         if (it == links.end()) return;
@@ -219,7 +221,7 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
 void RebuildListTable(const CatRowList& rows) {
     const QString& name = rows.name;
     DbCheckName(name);
-    if (gVocDb.TableExists(name)) gVocDb.DeleteTable(name);
+    if (CurrentVocFile().Db.TableExists(name)) CurrentVocFile().Db.DeleteTable(name);
     if (NewListTable(name, rows.kind)) RaiseError(errDbInvalidName, name);
     QString cols = DbQuoteName(GetIdFieldName(name)) + ", " + DbQuoteName(name);
     QString marks = QStringLiteral("?, ?");
@@ -244,7 +246,7 @@ void RebuildListTable(const CatRowList& rows) {
         } else if (rows.kind == kKindKeyword) {
             v.emplace_back(orQ(r.Alias));
         }
-        gVocDb.Execute(sql, v);
+        CurrentVocFile().Db.Execute(sql, v);
     }
 }
 
@@ -263,13 +265,13 @@ bool ApplyCatChanges(const CatRowList& rows, const QString& sortStr) {
     try {
         if (!OpenForWriting()) return false;
         if (rows.kind == kKindLink) SortSelection(true, sortStr);
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         try {
             if (rows.kind == kKindLink) RenumberLinks(rows, out);
             RebuildListTable(rows);
-            gVocDb.CommitTrans();
+            CurrentVocFile().Db.CommitTrans();
         } catch (...) {
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
             throw;
         }
         return true;

@@ -21,7 +21,7 @@ bool LoadCatTable(DbDatabase& db, CatRowList& rows, const QString& name, int16_t
 // failure (the counts-stale flag then stays).
 bool CountCatValues(DbDatabase& db, CatRowList& rows);
 
-// Writes the row list back into the open file gVocDb (opened for writing first
+// Writes the row list back into the open file CurrentVocFile().Db (opened for writing first
 // when it is not): kind 11 renumbers the links of Voc by the reference lists,
 // the entries of one old number handed out in the order of sortStr; then the list
 // table is rebuilt in line order, numbered 1, 2, 3 ... All of it in one

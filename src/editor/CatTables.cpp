@@ -122,7 +122,7 @@ void RemoveFieldTemplates(const DbDatabase& db, const QString& body) {
         SetOptStr(kOptInUseBase + n, RemoveTemplateField(GetOptStr(kOptInUseBase + n), body));
     }
     BuildJoinFrom(db);
-    if (!gFiPath.isEmpty()) CleanFieldTemplates();
+    if (!CurrentVocFile().FiPath.isEmpty()) CleanFieldTemplates();
 }
 
 bool DeleteCategory(DbDatabase& db, const QString& name) {

@@ -185,7 +185,7 @@ void EditCatRows::SetCatRows() {
         QComboBox* b = cboBTab[i];
         b->clear();
         try {
-            lists_[i] = CatValueList(gVocDb, names[idx[i] - 1], type);
+            lists_[i] = CatValueList(CurrentVocFile().Db, names[idx[i] - 1], type);
         } catch (...) {
             // Only read: the box offers no values, and the stored value stays untouched.
         }

@@ -49,7 +49,7 @@ void EntryTableModel::Reset(const std::vector<bool>& locked) {
     QStringList vocFields;
     if (list_.ColumnCount() > 0) {
         try {
-            vocFields = gVocDb.FieldNames(kVocTable);
+            vocFields = CurrentVocFile().Db.FieldNames(kVocTable);
         } catch (const std::exception&) {
             // Without the field list the cells show their key texts undecoded: nothing is written.
         }
@@ -161,15 +161,15 @@ bool EntryTableModel::WriteCell(int row, int col, const QString& text) {
         v = text.isEmpty() ? DbValue() : DbValue(text);
     }
     try {
-        gVocDb.BeginTrans();
-        gVocDb.Execute("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(field) + " = ? WHERE " +
-                           DbQuoteName(gKeyField) + " = ?",
-                       {v, DbValue(int64_t(nr))});
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.BeginTrans();
+        CurrentVocFile().Db.Execute("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(field) + " = ? WHERE " +
+                                        DbQuoteName(gKeyField) + " = ?",
+                                    {v, DbValue(int64_t(nr))});
+        CurrentVocFile().Db.CommitTrans();
     } catch (...) {
         ReportCaught(QStringLiteral("frmDBEdit.dbgrdEdit0"), field);
         try {
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
         } catch (...) {
             // Reported above; a transaction left open is undone when the file closes.
         }

@@ -249,7 +249,7 @@ bool frmDBCat::Form_Activate() {
     ShowSortCapt(splitSort, lblSortCapt, true);
     std::vector<OfferedCategory> cats;
     try {
-        cats = ListCatCategories(gVocDb);
+        cats = ListCatCategories(CurrentVocFile().Db);
     } catch (...) {
         cats.clear();  // only read: no category is offered, and nothing is written
     }
@@ -272,7 +272,7 @@ void frmDBCat::cboCat_Click() {
     if (depth_ > 0 || cboCat->currentIndex() < 0) return;
     const QString name = cboCat->currentText();
     const auto kind = int16_t(cboCat->currentData().toInt());
-    if (!LoadCatTable(gVocDb, rows, name, kind)) {
+    if (!LoadCatTable(CurrentVocFile().Db, rows, name, kind)) {
         // Nothing half-loaded is offered for applying.
         MsgBox(FormatMsg(L("Die Zusatzkategorie '~1' konnte nicht geladen werden!"), {name}));
     }
@@ -568,7 +568,7 @@ void frmDBCat::cmdSort_Click() {
 void frmDBCat::cmdCount_Click() {
     int32_t f, l;
     if (!GetSelRange(f, l, false)) f = l = 0;
-    CountCatValues(gVocDb, rows);
+    CountCatValues(CurrentVocFile().Db, rows);
     ShowRows(f, l);
 }
 
@@ -591,7 +591,7 @@ void frmDBCat::cmdWrite_Click() {
     setCursor(Qt::WaitCursor);
     if (!ApplyCatChanges(rows, splitSort)) MsgBox(L("Fehler beim Übernehmen der Änderungen!"));
     unsetCursor();
-    if (gVocDb.IsOpen()) cboCat_Click();
+    if (CurrentVocFile().Db.IsOpen()) cboCat_Click();
 }
 
 bool frmDBCat::MayDropChanges() {

@@ -367,7 +367,7 @@ void frmDBEdit::Form_Activate() {
     LoadEditOpt(false);
     PosBarLock = false;
     CountVocs();
-    if (gVocCount == 0) {
+    if (CurrentVocFile().Count == 0) {
         const int32_t n = AddVoc();
         if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
     }
@@ -431,16 +431,16 @@ void frmDBEdit::cmdOK_Click() {
         try {
             ResetCurPart();
             SaveEditOpt();
-            if (IsChecked(chkDelEmptyEntries) && gOpenMode == 2) {
-                if (RemoveEmptyTrailing(gVocDb) > 0) {
+            if (IsChecked(chkDelEmptyEntries) && CurrentVocFile().Mode == 2) {
+                if (RemoveEmptyTrailing(CurrentVocFile().Db) > 0) {
                     CountVocs();
                     LoadMaxVocNr();
                     UpdateStatusLine();
                 }
             }
-            if (gOpenMode > 0) {
+            if (CurrentVocFile().Mode > 0) {
                 LoadMaxVocNr();
-                GrowVocList(gMaxVocNr);
+                GrowVocList(CurrentVocFile().MaxVocNr);
             }
             SaveUser(gUser);
         } catch (...) {
@@ -449,30 +449,32 @@ void frmDBEdit::cmdOK_Click() {
         // Second phase: always runs.
         ClosePlayers();
         try {
-            if (gOpenMode == 2) SavePropCount();  // counts the entries as it stores their number
+            if (CurrentVocFile().Mode == 2) SavePropCount();  // counts the entries as it stores their number
             SaveFi();
         } catch (...) {
-            ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), gOpenFile.Name);
+            ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), CurrentVocFile().File.Name);
         }
         // The rows of a large file are freed once the window has gone.
         List.ReleaseLater();
         ReleaseDataControls();
         // The user's table goes on the writable connection before it closes.
         try {
-            if (gOpenMode == 2 && gVocDb.TableExists(gUserDataTable)) gVocDb.DeleteTable(gUserDataTable);
+            if (CurrentVocFile().Mode == 2 && CurrentVocFile().Db.TableExists(gUserDataTable))
+                CurrentVocFile().Db.DeleteTable(gUserDataTable);
         } catch (...) {
             // The personal table is built again from the user's file at the next start: nothing is lost.
         }
         gUserDataReady = false;
-        const bool compact = IsChecked(chkCompressSave) && gOpenMode == 2;
+        const bool compact = IsChecked(chkCompressSave) && CurrentVocFile().Mode == 2;
         CloseVocDB(true);
-        if (compact) CompactDB(gOpenFile.Folder, gOpenFile.Name, nullptr);
+        if (compact) CompactDB(CurrentVocFile().File.Folder, CurrentVocFile().File.Name, nullptr);
     }
     // Closed, the file counts what it holds: a blank entry that stays is an entry.
-    gVocBlankNew = 0;
+    CurrentVocFile().BlankNew = 0;
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
-    const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, false);
+    const int16_t r =
+        OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false);
     if (r == kOpenNoWorkspace || r == kOpenFailed) MainShowMenu(1, 2);
     else MainShowMenu(3, 3);
 }
@@ -480,7 +482,7 @@ void frmDBEdit::cmdOK_Click() {
 // The hand-over pattern of the menu commands.
 void frmDBEdit::MaxNumber() {
     LoadMaxVocNr();
-    GrowVocList(gMaxVocNr);
+    GrowVocList(CurrentVocFile().MaxVocNr);
 }
 
 void frmDBEdit::Release() { ReleaseDataControls(); }
@@ -514,7 +516,7 @@ void frmDBEdit::SortAndShow() {
     {
         MouseBusyScope busy;
         LoadMaxVocNr();
-        gSelList.Recreate(gMaxVocNr + 10);
+        gSelList.Recreate(CurrentVocFile().MaxVocNr + 10);
         readable = SortVocs(GetOptStr(Opt_FiSort), true);
     }
     // A file found damaged has been reported: the editor reads no more of it (no
@@ -591,7 +593,8 @@ void frmDBEdit::mnuTables_Click() {
     SaveFi();
     CloseVocDB(true);
     frmDBTables::Open();
-    const int16_t r = OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, true);
+    const int16_t r =
+        OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, true);
     if (r < 0) {
         cmdOK_Click();
         return;

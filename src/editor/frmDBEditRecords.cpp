@@ -70,7 +70,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     bool found = false;
     if (nr >= 0) {
         try {
-            found = ReadEntry(gVocDb, nr, rec);
+            found = ReadEntry(CurrentVocFile().Db, nr, rec);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), L("Vokabel Nr. %1").arg(nr));
             return;  // the page keeps what it showed
@@ -81,7 +81,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
             try {
                 RefreshRecordset(false);
                 const int32_t other = List.Count() > 0 ? List.CurNr() : -1;
-                found = other >= 0 && ReadEntry(gVocDb, other, rec);
+                found = other >= 0 && ReadEntry(CurrentVocFile().Db, other, rec);
             } catch (...) {
                 ReportCaught(QStringLiteral("frmDBEdit.LoadVoc"), QString());
                 found = false;
@@ -115,7 +115,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     ShowCorrectButton(0);
     // Showing an entry writes only what it lacks: its entry date and sort number.
     try {
-        FixEntryStamps(gVocDb, CurVocNr);
+        FixEntryStamps(CurrentVocFile().Db, CurVocNr);
     } catch (...) {
         // Only a missing date or sort number was to be added; the next save adds it.
     }
@@ -137,13 +137,13 @@ void frmDBEdit::SaveVoc(bool countStats) {
     s.countsAsNew = CountsAsNew;
     if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = gUser.ShortName;
     try {
-        const SaveOutcome out = SaveEntry(gVocDb, s);
+        const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
         SaveFailed = false;
         if (!out.found) return;
         if (out.counted && out.entered > 0) {
             CountsAsNew = false;
-            if (gVocBlankNew == s.nr) {
-                gVocBlankNew = 0;
+            if (CurrentVocFile().BlankNew == s.nr) {
+                CurrentVocFile().BlankNew = 0;
                 UpdateStatusLine();
             }
         }
@@ -178,16 +178,16 @@ void frmDBEdit::SaveVocRefresh() {
 }
 
 int32_t frmDBEdit::AddVoc() {
-    const int32_t n = AppendEmptyEntry(gVocDb);
+    const int32_t n = AppendEmptyEntry(CurrentVocFile().Db);
     if (n < 0) {
         ReportError(1, 0, QStringLiteral("frmDBEdit.AddVoc"), L("Es konnte kein neuer Eintrag angefügt werden"));
         return -1;
     }
     LoadMaxVocNr();
-    if (gMaxVocNr < n) GrowVocList(n);
+    if (CurrentVocFile().MaxVocNr < n) GrowVocList(n);
     SaveUserDataRow(n);
-    ++gVocCount;
-    gVocBlankNew = n;
+    ++CurrentVocFile().Count;
+    CurrentVocFile().BlankNew = n;
     UpdateStatusLine();
     LoadedEmpty = true;
     CountsAsNew = true;
@@ -214,7 +214,7 @@ void frmDBEdit::ListNewEntry(int32_t n) {
     bool listed = false;
     if (n >= 0 && List.Bound()) {
         try {
-            listed = model_->AppendNewest(gVocDb, BuildListQueryFromOptions(gVocDb), n);
+            listed = model_->AppendNewest(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile().Db), n);
         } catch (const std::exception&) {
             listed = false;  // the whole list is read again below, which reports a failure
         }
@@ -266,23 +266,23 @@ void frmDBEdit::ResetCurPart() {
 void frmDBEdit::RefreshRecordset(bool fullColumns) {
     int stage = 0;
     try {
-        BuildJoinFrom(gVocDb);
+        BuildJoinFrom(CurrentVocFile().Db);
         EventLock++;
         chkApplyFilter->setChecked(GetOptBool(Opt_FiEditFiltered));
         EventLock--;
-        const ListQuery q = BuildListQueryFromOptions(gVocDb);
+        const ListQuery q = BuildListQueryFromOptions(CurrentVocFile().Db);
         KeyColAdded = q.keyColAdded;
         stage = 1;
         ResetDataSource();
         EventLock++;
         try {
-            List.Load(gVocDb, q);
+            List.Load(CurrentVocFile().Db, q);
         } catch (...) {
             EventLock--;
             throw;
         }
         std::vector<bool> locked;
-        for (const QString& f : List.Fields()) locked.push_back(IsColLocked(gVocDb, f));
+        for (const QString& f : List.Fields()) locked.push_back(IsColLocked(CurrentVocFile().Db, f));
         model_->Reset(locked);
         EventLock--;
         if (fullColumns) SetGridColumns();
@@ -291,7 +291,7 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         CboTableSet();
         SetCatGrids();
         if (EditCatRows* rows = EditCatRows::Current()) {
-            rows->FillCatLists(OfferedCategories(gVocDb));
+            rows->FillCatLists(OfferedCategories(CurrentVocFile().Db));
             rows->CboATabSet();
             rows->SetCatRows();
         }
@@ -500,7 +500,7 @@ void frmDBEdit::cmdDeleteEntry_Click() {
             CountVocs();
             UpdateStatusLine();
         }
-        if (gVocCount < 2) {
+        if (CurrentVocFile().Count < 2) {
             MsgBox(L("Vokabeldateien müssen mindestens eine Vokabel enthalten!"), vbOKOnly);
             return;
         }
@@ -509,11 +509,11 @@ void frmDBEdit::cmdDeleteEntry_Click() {
         } else {
             const int32_t row = List.Pos();
             const int32_t nr = List.NrAt(row);
-            if (DeleteEntry(gVocDb, nr)) {
-                if (gVocBlankNew == nr) gVocBlankNew = 0;
+            if (DeleteEntry(CurrentVocFile().Db, nr)) {
+                if (CurrentVocFile().BlankNew == nr) CurrentVocFile().BlankNew = 0;
                 CurVocNr = -1;
                 model_->RemoveListRow(row);
-                --gVocCount;
+                --CurrentVocFile().Count;
                 UpdateStatusLine();
             }
             ShowNumPos();
@@ -539,10 +539,10 @@ void frmDBEdit::dbgrdEdit0_Delete() {
     if (a != vbYes) return;
     try {
         const int32_t nr = List.NrAt(cur.row());
-        if (DeleteEntry(gVocDb, nr)) {
-            if (gVocBlankNew == nr) gVocBlankNew = 0;
+        if (DeleteEntry(CurrentVocFile().Db, nr)) {
+            if (CurrentVocFile().BlankNew == nr) CurrentVocFile().BlankNew = 0;
             model_->RemoveListRow(cur.row());
-            --gVocCount;
+            --CurrentVocFile().Count;
             UpdateStatusLine();
         }
     } catch (...) {
@@ -552,7 +552,7 @@ void frmDBEdit::dbgrdEdit0_Delete() {
 
 void frmDBEdit::mnuBookSet_Click() {
     const int32_t n = CurVocNr;
-    if (n < 1 || n > gMaxVocNr) {
+    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
         Sound(1);
         return;
     }
@@ -563,7 +563,7 @@ void frmDBEdit::mnuBookSet_Click() {
 
 void frmDBEdit::mnuBookClear_Click() {
     const int32_t n = CurVocNr;
-    if (n < 1 || n > gMaxVocNr) {
+    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
         Sound(1);
         return;
     }
@@ -611,7 +611,7 @@ void frmDBEdit::mnuBookPrev_Click() { BookmarkStep(false); }
 void frmDBEdit::FillCatLists() {
     Raise lock(EventLock);
     catTypes_.clear();
-    const std::vector<OfferedCategory> offered = OfferedCategories(gVocDb);
+    const std::vector<OfferedCategory> offered = OfferedCategories(CurrentVocFile().Db);
     for (QComboBox* c : cboEdit) {
         c->clear();
         c->addItem(QStringLiteral("-----------"));

@@ -80,7 +80,7 @@ QString Description(int index) {
     }
 }
 
-QString FilePath() { return gOpenFile.Folder + gOpenFile.Name + kVocExt; }
+QString FilePath() { return CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt; }
 }  // namespace
 
 frmDBTables* frmDBTables::Current() { return gTablesForm; }
@@ -178,16 +178,16 @@ void frmDBTables::Form_Load() {
 }
 
 bool frmDBTables::Form_Activate() {
-    if (OpenVocDB(gVocDb, FilePath(), true) < 0) {
+    if (OpenVocDB(CurrentVocFile().Db, FilePath(), true) < 0) {
         gSkipEditActivate = false;
         return false;
     }
     lstTables->clear();
     try {
-        for (const QString& col : gVocDb.FieldNames(kVocTable)) {
-            const int16_t t = GetFieldType(gVocDb, col);
+        for (const QString& col : CurrentVocFile().Db.FieldNames(kVocTable)) {
+            const int16_t t = GetFieldType(CurrentVocFile().Db, col);
             if (t == kKindLink) ListAddTable(StripLinkSuffix(col), t);
-            else if (t >= 12 && t <= 14 && gVocDb.TableExists(col)) ListAddTable(col, t);
+            else if (t >= 12 && t <= 14 && CurrentVocFile().Db.TableExists(col)) ListAddTable(col, t);
         }
     } catch (...) {
         // Only read: the list shows what could be read, and nothing is written.
@@ -229,7 +229,7 @@ bool frmDBTables::eventFilter(QObject* watched, QEvent* event) {
 
 void frmDBTables::cmdAdd_Click() {
     const QString name = cboName->currentText();
-    const QString refusal = CheckNewCatName(gVocDb, name);
+    const QString refusal = CheckNewCatName(CurrentVocFile().Db, name);
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbOKOnly);
         SetFocusSafe(cboName);
@@ -266,11 +266,11 @@ void frmDBTables::cmdAdd_Click() {
         }
     }
     SetMouseBusy();
-    NewTable(gVocDb, name, type, chapter, view, true);
+    NewTable(CurrentVocFile().Db, name, type, chapter, view, true);
     // Only a category that was really made is listed and raises the level.
     bool made = false;
     try {
-        made = gVocDb.FieldNames(kVocTable).contains(type == kKindLink ? name + kLinkSuffix : name);
+        made = CurrentVocFile().Db.FieldNames(kVocTable).contains(type == kKindLink ? name + kLinkSuffix : name);
     } catch (...) {
         // Only read: NewTable reported its own failure, and a category not seen is not listed.
     }
@@ -287,7 +287,7 @@ void frmDBTables::cmdAdd_Click() {
 }
 
 bool frmDBTables::Reopen() {
-    if (OpenVocDB(gVocDb, FilePath(), true) < 0) {
+    if (OpenVocDB(CurrentVocFile().Db, FilePath(), true) < 0) {
         SetMouseNormal();
         cmdOK_Click();
         return false;
@@ -317,7 +317,7 @@ void frmDBTables::cmdDelete_Click() {
 
 void frmDBTables::DeleteTable(const QString& name) {
     try {
-        DeleteCategory(gVocDb, name);
+        DeleteCategory(CurrentVocFile().Db, name);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmDBTables.DeleteTable"), name);
     }
@@ -328,13 +328,13 @@ void frmDBTables::cmdOK_Click() {
     closing_ = true;
     SetMouseBusy();
     try {
-        if (gVocDb.IsOpen()) {
-            BuildJoinFrom(gVocDb);
+        if (CurrentVocFile().Db.IsOpen()) {
+            BuildJoinFrom(CurrentVocFile().Db);
             SavePropCount();
         }
         SaveFi();
     } catch (...) {
-        ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), gOpenFile.Name);
+        ReportCaught(QStringLiteral("frmDBTables.cmdOK_Click"), CurrentVocFile().File.Name);
     }
     CloseVocDB(true);
     gSkipEditActivate = false;

@@ -89,9 +89,9 @@ void frmDBTwins::Form_Activate() {
     chkTwinField[2]->setText(GetOptStr(Opt_LangName2));
     FieldsInUse = 2;
     try {
-        for (const QString& col : gVocDb.FieldNames(kVocTable)) {
+        for (const QString& col : CurrentVocFile().Db.FieldNames(kVocTable)) {
             if (col == gKeyField || col == "Filter" || col == "Sort" || col == "Edited") continue;
-            const int16_t kind = GetFieldType(gVocDb, col);
+            const int16_t kind = GetFieldType(CurrentVocFile().Db, col);
             if (kind < 11 || kind > 14) continue;
             ++FieldsInUse;
             if (size_t(FieldsInUse) >= chkTwinField.size()) {
@@ -162,7 +162,7 @@ void frmDBTwins::cmdOK_Click() {
     bool found = false, completed = false;
     int lastPct = -1;
     try {
-        const TwinRun run = FindTwins(gVocDb, fields, o, [&](int stage, int pct) {
+        const TwinRun run = FindTwins(CurrentVocFile().Db, fields, o, [&](int stage, int pct) {
             static const char* const captions[] = {"Einträge lesen:§tw1005§", "Doppelte suchen:§tw1007§",
                                                    "Einzelne streichen:§tw1009§"};
             if (pct != lastPct || stage != 1) {
@@ -174,7 +174,7 @@ void frmDBTwins::cmdOK_Click() {
         });
         completed = !run.stopped;
         if (completed && !run.marks.empty()) {
-            MarkTwins(gVocDb, run);
+            MarkTwins(CurrentVocFile().Db, run);
             SetOptBool(Opt_FiEditFiltered, true);
             found = true;
         }

@@ -373,7 +373,7 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
     // compared as stored, without turning them into QString.
     QSet<QByteArray> pairs;
     QByteArray a, b;
-    gVocDb.ScanRows(
+    CurrentVocFile().Db.ScanRows(
         "SELECT " + DbQuoteName(TargetCols[0]) + ", " + DbQuoteName(TargetCols[1]) + " FROM " + DbQuoteName(kVocTable),
         {}, [&](const DbRowView& row) {
             TwinPart(row, 0, a);
@@ -424,8 +424,8 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
         if (TableExists(cat.Name)) {
             // A table of that name with another kind, without its column or without
             // the columns of its kind takes no part for this target.
-            cat.TakePart = VocFieldExists(field) && GetFieldType(gVocDb, field) == cat.Kind &&
-                           HasColumns(gVocDb, cat.Name, CatColumns(cat.Name, cat.Kind));
+            cat.TakePart = VocFieldExists(field) && GetFieldType(CurrentVocFile().Db, field) == cat.Kind &&
+                           HasColumns(CurrentVocFile().Db, cat.Name, CatColumns(cat.Name, cat.Kind));
             continue;
         }
         if (VocFieldExists(field)) {
@@ -439,7 +439,7 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
             chapterUse = 2;
             chapterDone = true;
         }
-        NewTable(gVocDb, cat.Name, cat.Kind, chapterUse, 2, false);
+        NewTable(CurrentVocFile().Db, cat.Name, cat.Kind, chapterUse, 2, false);
         cat.TakePart = TableExists(cat.Name) && VocFieldExists(field);
         if (!cat.TakePart) throw RunTimeError(errDbItemNotFound);  // NewTable has told the user
         Progress(i, gCatListCount);
@@ -514,7 +514,7 @@ void ExportEngine::MatchTargetRows() {
         QHash<QString, std::deque<int32_t>> free;
         for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r)
             if (catRows_[size_t(r)].Present) free[catRows_[size_t(r)].Key].push_back(r);
-        gVocDb.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
+        CurrentVocFile().Db.ReadRows(SelectCatRows(cat.Name, cat.Kind), {}, [&](const std::vector<DbValue>& row) {
             const QString key =
                 CategoryRowKey(cat.Kind, row.size() > 1 ? row[1] : DbValue(), row.size() > 2 ? row[2] : DbValue(),
                                row.size() > 3 ? row[3] : DbValue());
@@ -531,7 +531,7 @@ void ExportEngine::AppendCategoryRows() {
     for (int32_t j = 1; j <= gCatListCount; ++j) {
         const CatListEntry& cat = gCatList[size_t(j)];
         if (!cat.TakePart || cat.Count == 0) continue;
-        DbRecordset table = gVocDb.OpenTable(cat.Name);
+        DbRecordset table = CurrentVocFile().Db.OpenTable(cat.Name);
         for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r) {
             Progress(r, catTotal_);
             ExportCatEntry& e = catRows_[size_t(r)];
@@ -604,7 +604,7 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         const CatListEntry& c = gCatList[size_t(k)];
         if (c.TakePart) cat[size_t(k)] = place(c.Kind == kKindLink ? GetLinkFieldName(c.Name) : c.Name);
     }
-    ExportEntryWriter writer(gVocDb, kVocTable, gKeyField, columns);
+    ExportEntryWriter writer(CurrentVocFile().Db, kVocTable, gKeyField, columns);
     ExportSourceRows& src = *source_;
     if (!writer.Usable()) {
         // Entry by entry through a recordset, with all rows read.
@@ -664,7 +664,7 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
 }
 
 void ExportEngine::CopyEntriesByRecordset(const ExportSourceRows& src) {
-    DbRecordset target = gVocDb.OpenTable(kVocTable);
+    DbRecordset target = CurrentVocFile().Db.OpenTable(kVocTable);
     if (gSelCount > 0) Progress(0, 1);
     for (int32_t i = 1; i <= gSelCount; ++i) {
         if (gSelList[i] > 0)
@@ -688,11 +688,11 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
     // The target's entries are counted before the copy and the written ones added:
     // counting afterwards would walk all of them again.
     CountVocs();
-    const int32_t before = gVocCount;
+    const int32_t before = CurrentVocFile().Count;
     auto finish = [&] {
         LoadMaxVocNr();
-        gVocCount = before + written_;
-        SetOptLong(Opt_EntryCount, gVocCount);
+        CurrentVocFile().Count = before + written_;
+        SetOptLong(Opt_EntryCount, CurrentVocFile().Count);
         SaveProp();
     };
     if (Cancel) return finish();

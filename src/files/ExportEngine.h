@@ -2,7 +2,7 @@
 // The export of selected entries of a source vocabulary file into a target file:
 // the twin search, the additional categories (created in the target, read, matched
 // and appended) and the entries with their category links and the learner's
-// results. The target is the open vocabulary file (gVocDb, open for writing); the
+// results. The target is the open vocabulary file (CurrentVocFile().Db, open for writing); the
 // source is a second database opened read-only. The selection list (gSelList,
 // gSelCount) names the source entries in their order of transfer; a number made
 // negative marks a twin of the current target. The additional categories of the

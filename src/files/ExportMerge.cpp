@@ -115,7 +115,7 @@ void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPat
     if (choice == 0) {
         LoadStylesFromDB(source, source.Name(), ProgramStyles());
     } else {
-        LoadStylesFromDB(gVocDb, targetPath, ProgramStyles());
+        LoadStylesFromDB(CurrentVocFile().Db, targetPath, ProgramStyles());
         QString inUse = GetStyShortcuts(ProgramStyles());
         const int32_t userStyles = NullToLong(source.Properties().Exists(QStringLiteral("StyAdd1"))
                                                   ? source.Properties().Value(QStringLiteral("StyAdd1"))
@@ -141,5 +141,5 @@ void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPat
         rs.Close();
     }
     CheckBackStyles(ProgramStyles());
-    SaveStylesToDB(gVocDb, targetPath, ProgramStyles());
+    SaveStylesToDB(CurrentVocFile().Db, targetPath, ProgramStyles());
 }

@@ -35,16 +35,16 @@ struct SourceInfo {
 
 // Opens the source read-only beside the open target; the open file's mode stays.
 bool OpenSource(DbDatabase& db, const QString& path) {
-    const int16_t mode = gOpenMode;
+    const int16_t mode = CurrentVocFile().Mode;
     const int16_t result = OpenVocDB(db, path, false);
-    gOpenMode = mode;
+    CurrentVocFile().Mode = mode;
     return result == kOpenOk || result == kOpenWriteRefused;
 }
 
 // What was changed in memory for a target that is rolled back is read again from
 // the target, so that closing it writes nothing of it.
 void ForgetTargetChanges() {
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     LoadVocList();
 }
 
@@ -52,16 +52,15 @@ void ForgetTargetChanges() {
 // was written; note receives the settings note to show.
 bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& src, QString& note) {
     const QString fileName = t.Name + kVocExt;
-    gOpenFile.LangFolder = t.LangFolder;
-    gOpenFile.Private = t.Private;
-    gLoadFailed = false;
-    LoadFile(t.Folder, fileName, true);
-    if (gLoadFailed || gOpenFile.Name.isEmpty()) return false;  // the user has been told
-    if (gOpenMode != 2) {
+    CurrentVocFile().File.LangFolder = t.LangFolder;
+    CurrentVocFile().File.Private = t.Private;
+    // LoadFile has told the user of a failure.
+    if (!LoadFile(t.Folder, fileName, true) || CurrentVocFile().File.Name.isEmpty()) return false;
+    if (CurrentVocFile().Mode != 2) {
         CloseVocFile();  // opened read-only: the user has been told that writing was refused
         return false;
     }
-    const std::vector<QString> cols = LanguageColumns(gVocDb);
+    const std::vector<QString> cols = LanguageColumns(CurrentVocFile().Db);
     if (cols.size() < 2) {
         CloseVocFile();
         MsgBox(FormatMsg(LocText(QStringLiteral(
@@ -85,8 +84,8 @@ bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& s
     // Thousands of entries in one transaction: written once into the file, not
     // into the log first (a crash still leaves the target as it was). The target is
     // closed at the end of this export, which ends that mode.
-    gVocDb.SetDirectWrites(true);
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.SetDirectWrites(true);
+    CurrentVocFile().Db.BeginTrans();
     try {
         bool chapterDone = false;
         engine.FindTwins(fileName, source);
@@ -95,23 +94,24 @@ bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& s
         if (!engine.Cancel) {
             note = MergeTargetSettings(QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
             gFileError = false;
-            TransferStyles(engine.Choices.StyleChoice, source, gOpenFile.Folder + fileName);
+            TransferStyles(engine.Choices.StyleChoice, source, CurrentVocFile().File.Folder + fileName);
             if (gFileError) throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
         if (engine.Cancel) {
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
             ForgetTargetChanges();
             note.clear();
         } else {
-            gVocDb.CommitTrans();
+            CurrentVocFile().Db.CommitTrans();
             if (engine.Choices.WithResults) SaveVocList();
             written = true;
         }
     } catch (const RunTimeError& e) {
-        gVocDb.Rollback();
+        CurrentVocFile().Db.Rollback();
         ForgetTargetChanges();
         note.clear();
-        ReportError(1, e.number(), QStringLiteral("frmExportDB.cmdStart_Click"), gOpenFile.Folder + fileName);
+        ReportError(1, e.number(), QStringLiteral("frmExportDB.cmdStart_Click"),
+                    CurrentVocFile().File.Folder + fileName);
     }
     source.Close();
     CloseVocFile();
@@ -148,8 +148,8 @@ bool CreateTarget(ExportEngine& engine, const ExportTarget& t, const SourceInfo&
 ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>& targets, bool allEntries,
                           const QString& sortStr) {
     ExportRunResult result;
-    if (gOpenFile.Name.isEmpty() || !gVocDb.IsOpen()) return result;
-    const OpenFileRec keep = gOpenFile;
+    if (CurrentVocFile().File.Name.isEmpty() || !CurrentVocFile().Db.IsOpen()) return result;
+    const OpenFileRec keep = CurrentVocFile().File;
     // Making a new file names no language folder in the status line; the source's comes back.
     const QString keptLangRec = gCurLangRec;
     SourceInfo src;
@@ -159,9 +159,9 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     engine.ForgetSource();
     engine.SourcePath = src.Path;
     engine.SaveSourceList();
-    const std::vector<QString> cols = LanguageColumns(gVocDb);
+    const std::vector<QString> cols = LanguageColumns(CurrentVocFile().Db);
     if (cols.size() >= 2) src.Cols = {cols[0], cols[1]};
-    BuildExportCatList(gVocDb);
+    BuildExportCatList(CurrentVocFile().Db);
     // "Nicht übertragen": no category is created, transferred or copied.
     if (engine.Choices.CatChoice == 2) gCatListCount = 0;
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
@@ -192,16 +192,14 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     }
 
     // The source becomes the open file again.
-    gOpenFile.Folder = keep.Folder;
-    gOpenFile.LangFolder = keep.LangFolder;
-    gOpenFile.Private = keep.Private;
-    gOpenFile.Name.clear();
-    gLoadFailed = false;
-    LoadFile(keep.Folder, keep.Name + kVocExt, false);
-    result.SourceReloaded = !gLoadFailed && !gOpenFile.Name.isEmpty();
+    CurrentVocFile().File.Folder = keep.Folder;
+    CurrentVocFile().File.LangFolder = keep.LangFolder;
+    CurrentVocFile().File.Private = keep.Private;
+    CurrentVocFile().File.Name.clear();
+    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false) && !CurrentVocFile().File.Name.isEmpty();
     if (!result.SourceReloaded) {
-        gOpenFile.Name.clear();
-        gOpenFile.Private = false;
+        CurrentVocFile().File.Name.clear();
+        CurrentVocFile().File.Private = false;
     }
     if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(keep.LangFolder);
     if (gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();

@@ -18,12 +18,12 @@ namespace {
 // a check never builds, a build always builds anew.
 int CheckOpenFileIndex(bool privateFolder) {
     IndexInfo info;
-    return IndexCreate(gVocDb, privateFolder, false, false, nullptr, info);
+    return IndexCreate(CurrentVocFile().Db, privateFolder, false, false, nullptr, info);
 }
 int BuildOpenFileIndex(bool privateFolder, QLabel* progress) {
     IndexStopFlag = false;
     IndexInfo info;
-    return IndexCreate(gVocDb, privateFolder, true, true, progress, info);
+    return IndexCreate(CurrentVocFile().Db, privateFolder, true, true, progress, info);
 }
 }  // namespace
 

@@ -258,23 +258,23 @@ QString LangRename(const QString& oldName, QString newName, int32_t optKey, int1
     }
     const QString path = GetDbName();
     CloseVocDB(true);
-    const int16_t r = OpenVocDB(gVocDb, path, true);
+    const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
     if (r < 0) return oldName;
     bool inTrans = false;
     try {
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         inTrans = true;
-        gVocDb.RenameField(kVocTable, oldName, newName);
+        CurrentVocFile().Db.RenameField(kVocTable, oldName, newName);
         SetOptStr(optKey, newName);
-        BuildJoinFrom(gVocDb);
+        BuildJoinFrom(CurrentVocFile().Db);
         SaveProp();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         return newName;
     } catch (const RunTimeError&) {
         // The name stays what it was in the file and in the option store.
-        if (inTrans) gVocDb.Rollback();
+        if (inTrans) CurrentVocFile().Db.Rollback();
         SetOptStr(optKey, oldName);
-        BuildJoinFrom(gVocDb);
+        BuildJoinFrom(CurrentVocFile().Db);
         return oldName;
     }
 }

@@ -72,13 +72,13 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     // file's own name, not from the work name.
     SetOptStr(Opt_FileId, MakeFileId(r.LangFolder, r.FileName, double(GetOptLong(Opt_CreateDate)),
                                      GetOptLong(Opt_CreateTime) / 100));
-    SetTrainFileNames(GetOptStr(Opt_FileId));
-    gOpenFile.Name = StripSuffix(r.FileName, kVocExt);
-    gOpenFile.Folder = r.Folder;
-    gOpenFile.LangFolder = r.LangFolder;
-    gOpenFile.Private = r.Private;
+    SetTrainFileNames(GetOptStr(Opt_FileId), CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
+    CurrentVocFile().File.Name = StripSuffix(r.FileName, kVocExt);
+    CurrentVocFile().File.Folder = r.Folder;
+    CurrentVocFile().File.LangFolder = r.LangFolder;
+    CurrentVocFile().File.Private = r.Private;
 
-    if (OpenVocDB(gVocDb, work, true) != kOpenOk) return fail();
+    if (OpenVocDB(CurrentVocFile().Db, work, true) != kOpenOk) return fail();
     SetOptStr(Opt_StandardFolder, r.LangFolder);
     LoadOrCreateFi();
     SetOptBool(Opt_FiNoTutorium, false);
@@ -90,8 +90,9 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
     const auto& rows = ExampleCategories();
     for (int i = 0; i < kExampleCategories; ++i) {
         if (!r.Categories[size_t(i)]) continue;
-        NewTable(gVocDb, rows[size_t(i)].Name, rows[size_t(i)].Kind, ExampleChapterFlag(i, r.Categories[0]), 2, true);
-        NewEntries(gVocDb, rows[size_t(i)].Field, rows[size_t(i)].List);
+        NewTable(CurrentVocFile().Db, rows[size_t(i)].Name, rows[size_t(i)].Kind,
+                 ExampleChapterFlag(i, r.Categories[0]), 2, true);
+        NewEntries(CurrentVocFile().Db, rows[size_t(i)].Field, rows[size_t(i)].List);
     }
     if (GetOptStr(Opt_FiChapter).isEmpty()) SetOptStr(Opt_FiChapter, keptChapter);
     if (storeSettings) storeSettings();
@@ -113,7 +114,7 @@ bool CreateVocFile(const NewFileRequest& r, const std::function<void()>& storeSe
         return fail();
     }
     if (r.Recent) AddRecentFile(r.Private, r.LangFolder, r.FileName);
-    if (OpenVocDB(gVocDb, JoinPath(r.Folder, r.FileName), false) < 0) {
+    if (OpenVocDB(CurrentVocFile().Db, JoinPath(r.Folder, r.FileName), false) < 0) {
         ClearFileRec();
         return false;
     }

@@ -63,9 +63,9 @@ QStringList BuildTemplateElems(bool import) {
     }
     list << SeparatorLine();
     QStringList columns;
-    if (gVocDb.IsOpen()) {
+    if (CurrentVocFile().Db.IsOpen()) {
         try {
-            columns = gVocDb.FieldNames(kVocTable);
+            columns = CurrentVocFile().Db.FieldNames(kVocTable);
         } catch (...) {
             // An unreadable table offers no fields; the fixed elements stay usable.
             columns.clear();

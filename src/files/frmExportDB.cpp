@@ -273,14 +273,14 @@ void frmExportDB::FillTargetList() {
         bool priv;
     };
     std::vector<Row> rows;
-    const QString lang = gOpenFile.LangFolder;
+    const QString lang = CurrentVocFile().File.LangFolder;
     for (bool priv : {false, true}) {
         const QString root = priv ? gUser.VocPath : gVocPath;
         if (root.isEmpty() || lang.isEmpty()) continue;
         const QString folder = root + lang + "/";
         for (const QString& f : QDir(ToFsPath(folder)).entryList({QStringLiteral("*.vt2")}, QDir::Files)) {
             const QString name = f.left(f.size() - kVocExt.size());
-            if (name == gOpenFile.Name && folder == gOpenFile.Folder) continue;
+            if (name == CurrentVocFile().File.Name && folder == CurrentVocFile().File.Folder) continue;
             rows.push_back({name, folder, priv});
         }
     }
@@ -388,7 +388,7 @@ void frmExportDB::cmdStart_Click() {
         return;
     }
     std::vector<ExportTarget> targets;
-    const QString lang = gOpenFile.LangFolder;
+    const QString lang = CurrentVocFile().File.LangFolder;
     if (chkNewFile->isChecked()) {
         const bool priv = optPrivate[1]->isChecked();
         targets.push_back({(priv ? gUser.VocPath : gVocPath) + lang + "/", newName, lang, priv, true});

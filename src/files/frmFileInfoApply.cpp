@@ -92,7 +92,7 @@ void frmFileInfo::StoreSettings(bool existing) {
 
 void frmFileInfo::cmdOK_Click() {
     SuggestStop = true;
-    const bool existing = !gOpenFile.Name.isEmpty();
+    const bool existing = !CurrentVocFile().File.Name.isEmpty();
     QString folderText, fileName, folderPath;
     if (!existing) {
         folderText = CleanNewName(txtFolder->text());
@@ -158,7 +158,7 @@ void frmFileInfo::cmdOK_Click() {
         }
         UpdateStatusLine();
         Leave(this);
-        if (made && gVocDb.IsOpen()) {
+        if (made && CurrentVocFile().Db.IsOpen()) {
             // The editor loads the new file in full, even when the media window was
             // shown since the editor's last activation (a picture in a lesson).
             gSkipEditActivate = false;
@@ -183,19 +183,19 @@ void frmFileInfo::cmdOK_Click() {
     const int16_t oldScript = GetOptInt(Opt_CharSet0);
     StoreSettings(true);
     SaveFi();
-    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
-    if (OpenVocDB(gVocDb, path, true) >= 0 && gOpenMode == 2) {
+    if (OpenVocDB(CurrentVocFile().Db, path, true) >= 0 && CurrentVocFile().Mode == 2) {
         if (GetOptInt(Opt_CharSet0) != oldScript) RebuildKeys();
         SavePropCount();
         CloseVocDB(true);
-        OpenVocDB(gVocDb, path, false);
+        OpenVocDB(CurrentVocFile().Db, path, false);
     }
     UpdateStatusLine();
     Leave(this);
-    if (gVocDb.IsOpen()) {
+    if (CurrentVocFile().Db.IsOpen()) {
         CloseVocDB(true);
-        OpenVocDB(gVocDb, path, false);
+        OpenVocDB(CurrentVocFile().Db, path, false);
         MainShowMenu(3, 4);
     } else {
         MainShowMenu(1, 2);
@@ -212,7 +212,7 @@ void frmFileInfo::RebuildKeys() {
     SetTag(picKeyStatus, QString());
     DrawPercentBar(picKeyStatus, percent, true);
     // The bar is painted at once; no other event is handled while the file is written.
-    VocKeysRebuild(gVocDb, [this](int64_t done, int64_t total) {
+    VocKeysRebuild(CurrentVocFile().Db, [this](int64_t done, int64_t total) {
         float p = total > 0 ? float(double(done) / double(total) * 100.0) : 100.0f;
         DrawPercentBar(picKeyStatus, p, true);
     });
@@ -224,8 +224,8 @@ void frmFileInfo::RebuildKeys() {
 void frmFileInfo::cmdCancel_Click() {
     SuggestStop = true;
     if (gFileInfoMode != 0) {
-        gOpenFile.Name.clear();
-        gOpenFile.Private = false;
+        CurrentVocFile().File.Name.clear();
+        CurrentVocFile().File.Private = false;
     }
     Leave(this);
     MainShowMenu(1, 3);

@@ -71,7 +71,7 @@ void frmFileInfo::txtLang_Change(int k) {
         SetSpecialChars(k, info.SpecialChars);
         SetComboIndex(cboIMESupport[i], info.EastAsian ? 1 : 0);
         SetComboIndex(cboAlignMirror[i], info.RightToLeft ? 1 : 0);
-        if (k == 1 && gOpenFile.Name.isEmpty() && cboStyFile->count() > 0) {
+        if (k == 1 && CurrentVocFile().File.Name.isEmpty() && cboStyFile->count() > 0) {
             int chosen = 0;
             for (int e = 0; e < cboStyFile->count(); ++e) {
                 QString name = cboStyFile->itemText(e);
@@ -230,7 +230,7 @@ void frmFileInfo::cmdSuggestion_Click() {
     bool complete = false;
     try {
         // The table's count is bounded like every read, and kept while the file is unchanged.
-        total = gVocDb.OpenTable(QStringLiteral("Voc")).RecordCount();
+        total = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc")).RecordCount();
         if (total == 0) {
             MsgBox(
                 LocText(QStringLiteral("Sie können diese Funktion erst verwenden, wenn Sie Vokabeln in die Datei "
@@ -238,7 +238,7 @@ void frmFileInfo::cmdSuggestion_Click() {
         } else {
             const QString sql = QStringLiteral("SELECT %1, %2 FROM \"Voc\"")
                                     .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)));
-            DbRecordset rs = gVocDb.OpenRecordset(sql);
+            DbRecordset rs = CurrentVocFile().Db.OpenRecordset(sql);
             while (!rs.Eof() && !SuggestStop) {
                 ScanEntryCont(flags, NullToStr(rs.Value(0)), NullToStr(rs.Value(1)));
                 ++n;
@@ -290,7 +290,7 @@ void frmFileInfo::CalcStat() {
     ClearStat();
     FillGuard = true;
     try {
-        Stats = ::CalcStat(gVocDb, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2));
+        Stats = ::CalcStat(CurrentVocFile().Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2));
     } catch (const RunTimeError& e) {
         FillGuard = false;
         SetMouseNormal();

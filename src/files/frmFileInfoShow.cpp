@@ -63,7 +63,7 @@ void frmFileInfo::Form_Activate() {
         box->clear();
         for (int row = 1; row < kCharsetCount; ++row) box->addItem(gCharsets[size_t(row)].Name);
     }
-    const bool existing = !gOpenFile.Name.isEmpty();
+    const bool existing = !CurrentVocFile().File.Name.isEmpty();
     txtPath->setVisible(existing);
     lblPath->setVisible(existing);
     tabInfo->setTabVisible(1, !existing);
@@ -71,7 +71,7 @@ void frmFileInfo::Form_Activate() {
     tabInfo->setTabVisible(6, existing);
     txtName->setReadOnly(existing);
     txtFolder->setReadOnly(existing);
-    txtFolder->setText(gOpenFile.LangFolder);
+    txtFolder->setText(CurrentVocFile().File.LangFolder);
     cmdSuggestion->setVisible(existing);
     picStatus->hide();
     cmdStopSuggestion->hide();
@@ -100,8 +100,8 @@ void frmFileInfo::Form_Activate() {
 }
 
 void frmFileInfo::ShowOpenFile() {
-    txtName->setText(gOpenFile.Name);
-    SetOptionButton(optPrivate[gOpenFile.Private ? 1 : 0], true);
+    txtName->setText(CurrentVocFile().File.Name);
+    SetOptionButton(optPrivate[CurrentVocFile().File.Private ? 1 : 0], true);
     for (int k = 1; k <= 2; ++k) {
         const size_t i = size_t(k);
         txtLang[i]->setText(GetOptStr(Opt_LangName1 + k - 1));
@@ -115,7 +115,7 @@ void frmFileInfo::ShowOpenFile() {
     OldScript = GetOptInt(Opt_CharSet0);
     for (int i = 0; i < 4; ++i) txtMedFolder[size_t(i)]->setText(GetOptStr(Opt_MedFolder0 + i));
     txtStandardFolder->setText(GetOptStr(Opt_StandardFolder));
-    txtPath->setText(gOpenFile.Folder);
+    txtPath->setText(CurrentVocFile().File.Folder);
     const QString types = GetOptStr(Opt_TrainTypes);
     for (int i = 0; i < 9; ++i) lstTrainType->item(i)->setSelected(i < types.size() && types[i] == QLatin1Char('1'));
     TrainContFill(txtLang[1]->text(), txtLang[2]->text());
@@ -138,7 +138,7 @@ void frmFileInfo::ShowOpenFile() {
     const double when = GetOptLong(Opt_CreateDate) + GetOptLong(Opt_CreateTime) / 8640000.0;
     lblDateTime->setText(FormatMsg(LocText(QStringLiteral("am ~1 Uhr§fi102A§")), {DateToText(when)}));
     CountVocs();
-    lblVoc->setText(Grouped(std::clamp<int64_t>(gVocCount, 0, 10000000)) + QLatin1Char(' '));
+    lblVoc->setText(Grouped(std::clamp<int64_t>(CurrentVocFile().Count, 0, 10000000)) + QLatin1Char(' '));
     lblStyles->setText(Grouped(std::max(0, gStyAdd1 - 1)) + QLatin1Char(' '));
     IndexStatusShow();
 }
@@ -158,7 +158,7 @@ void frmFileInfo::ShowNewFile() {
     FillGuard = false;
     txtName->setText(gFileInfoMode == 2 ? LocText(QStringLiteral("Persönlicher Wortschatz§xm12F9§")) : QString());
     SetOptionButton(optPrivate[gFileInfoMode == 2 ? 1 : 0], true);
-    const QString folder = gOpenFile.LangFolder;
+    const QString folder = CurrentVocFile().File.LangFolder;
     txtLang[1]->setText(folder);
     const bool german = folder.toLower().contains(LocText(QStringLiteral("deutsch§fi1024§")).toLower());
     txtLang[2]->setText(!folder.isEmpty() && !german ? LocText(QStringLiteral("Deutsch§fi1025§")) : QString());
@@ -223,7 +223,7 @@ void frmFileInfo::PointMediaLists(const QString& folder) {
 }
 
 void frmFileInfo::MedFolderDefault() {
-    if (!gOpenFile.Name.isEmpty()) return;
+    if (!CurrentVocFile().File.Name.isEmpty()) return;
     for (QLineEdit* box : txtMedFolder) box->setText(QStringLiteral("*"));
     PointMediaLists(IsOptionOn(optPrivate[0]) ? gMediaPath : gUser.MediaPath);
 }
@@ -255,7 +255,7 @@ void frmFileInfo::IndexStatusShow() {
         return;
     }
     cmdIndexCreate->setEnabled(true);
-    bool priv = gOpenFile.Private;
+    bool priv = CurrentVocFile().File.Private;
     int r = gFileIndexCalls.check(priv);
     if (r == -4 && !priv) r = gFileIndexCalls.check(true);
     if (r == -3) lblIndexStatus->setText(LocText(QStringLiteral("Status: Index ist veraltet.§fi1043§")));
@@ -285,7 +285,7 @@ void frmFileInfo::IndexCreatePost() {
 void frmFileInfo::cmdIndexCreate_Click() {
     if (!gFileIndexCalls.build) return;
     IndexCreatePre();
-    const bool priv = gOpenFile.Private;
+    const bool priv = CurrentVocFile().File.Private;
     int r = gFileIndexCalls.build(priv, lblStatus);
     const bool stopped = gFileIndexCalls.stopped && gFileIndexCalls.stopped();
     if (r < 0 && !priv && !stopped) gFileIndexCalls.build(true, lblStatus);

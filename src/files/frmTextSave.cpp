@@ -631,7 +631,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     if (!preview) {
         FileDialogArgs args = TextFileDialogArgs(QStringLiteral("Textdatei exportieren"), kOptTxsFolder);
         // The open file's name is offered, so the learner need not make one up.
-        args.fileName = MakeFileNameText(gOpenFile.Name, 255) + QStringLiteral(".txt");
+        args.fileName = MakeFileNameText(CurrentVocFile().File.Name, 255) + QStringLiteral(".txt");
         path = ShowSaveDialog(args);
         if (path.isEmpty()) return;
         SetOptStr(kOptTxsFolder, QFileInfo(path).absolutePath());
@@ -645,7 +645,7 @@ void frmTextSave::TextSaveSub(bool preview) {
     TextOut out(preview ? previewLength : 0);
     QString result;
     try {
-        RunTextExport(gVocDb, job, out);
+        RunTextExport(CurrentVocFile().Db, job, out);
         if (!preview) {
             SaveWorkFile file(ToFsPath(path));
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
@@ -705,16 +705,16 @@ void frmTextSave::TextLoadSub() {
     if (GetOptBool(Opt_EnterAuthor)) job.EditorShortName = gUser.StoredShortName;
     job.Progress = [this](int32_t count) { return Progress(count); };
 
-    const QString vocPath = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    const QString vocPath = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
-    if (OpenVocDB(gVocDb, vocPath, true) < 0 || gOpenMode != 2) {
-        if (!gVocDb.IsOpen()) OpenVocDB(gVocDb, vocPath, false);
+    if (OpenVocDB(CurrentVocFile().Db, vocPath, true) < 0 || CurrentVocFile().Mode != 2) {
+        if (!CurrentVocFile().Db.IsOpen()) OpenVocDB(CurrentVocFile().Db, vocPath, false);
         return;
     }
     SetRunning(true);
     lblStatusCapt->setText(LocText(QStringLiteral("Vokabeln aus der Textdatei isolieren:")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TextImportResult r = RunTextImport(gVocDb, job);
+    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job);
     QApplication::restoreOverrideCursor();
     SetRunning(false);
     if (r.outcome == TextImportResult::Imported) SetFiChangeTime();
@@ -732,7 +732,7 @@ void frmTextSave::TextLoadSub() {
     UpdateStatusLine();
     if (!result.isEmpty()) MsgBox(result, resultStyle, windowTitle());
     CloseVocDB(true);
-    OpenVocDB(gVocDb, vocPath, false);
+    OpenVocDB(CurrentVocFile().Db, vocPath, false);
     if (close) {
         CloseForm();
         MainShowMenu(3, 4);

@@ -348,7 +348,8 @@ namespace {
 QString EntryTextsWhere(const QString& where) {
     const QString table = QStringLiteral("Voc");
     auto column = [&](const QString& field) {
-        return !field.isEmpty() && gVocDb.HasField(table, field) ? DbQuoteName(field) : QStringLiteral("NULL");
+        return !field.isEmpty() && CurrentVocFile().Db.HasField(table, field) ? DbQuoteName(field)
+                                                                              : QStringLiteral("NULL");
     };
     const QString id = DbQuoteName(GetIdFieldName(table));
     return QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 ORDER BY %1")
@@ -372,7 +373,7 @@ QString EntryTextsQuery(int limit) {
 
 void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit) {
     std::vector<int32_t> selected;
-    for (int32_t n = 1; n <= gMaxVocNr; ++n)
+    for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
         if (GetVocSel(n) != 0) selected.push_back(n);
     if (selected.empty()) return;
     bool going = true;
@@ -381,11 +382,11 @@ void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit)
         const DbValue key = row.Value(0);
         if (!key.isInteger()) return;
         last = key.asInteger();
-        if (!going || last < 1 || last > gMaxVocNr || GetVocSel(int32_t(last)) == 0) return;
+        if (!going || last < 1 || last > CurrentVocFile().MaxVocNr || GetVocSel(int32_t(last)) == 0) return;
         going = visit(row);
     };
     int64_t last = 0;
-    if (int64_t(selected.size()) * kKeyedShare <= gMaxVocNr) {
+    if (int64_t(selected.size()) * kKeyedShare <= CurrentVocFile().MaxVocNr) {
         for (size_t from = 0; from < selected.size() && going; from += kKeysPerQuery) {
             const size_t to = std::min(selected.size(), from + kKeysPerQuery);
             QString marks;
@@ -395,15 +396,15 @@ void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit)
                 marks += k == from ? QStringLiteral("?") : QStringLiteral(",?");
                 keys.emplace_back(int64_t(selected[k]));
             }
-            gVocDb.ScanRows(EntryTextsWhere(QStringLiteral("%1 IN (") + marks + QLatin1Char(')')), keys,
-                            [&](const DbRowView& row) { step(row, last); });
+            CurrentVocFile().Db.ScanRows(EntryTextsWhere(QStringLiteral("%1 IN (") + marks + QLatin1Char(')')), keys,
+                                         [&](const DbRowView& row) { step(row, last); });
         }
         return;
     }
     const QString block = EntryTextsQuery(kRowsPerBlock);
     for (bool more = true; more && going && last < selected.back();) {
         const int64_t before = last;
-        gVocDb.ScanRows(block, {DbValue(last)}, [&](const DbRowView& row) { step(row, last); });
+        CurrentVocFile().Db.ScanRows(block, {DbValue(last)}, [&](const DbRowView& row) { step(row, last); });
         more = last > before;
     }
 }

@@ -36,7 +36,7 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
 // when it is not 0.
 QString EntryTextsQuery(int limit = 0);
 // Visits the rows of table Voc whose numbers are selected (GetVocSel, numbers 1 to
-// gMaxVocNr), in key order, with EntryTextsQuery's three columns, until visit gives
+// CurrentVocFile().MaxVocNr), in key order, with EntryTextsQuery's three columns, until visit gives
 // false. Only those rows are read: a few entries of a large file by their keys, a
 // large share of it in passes of blocks, so that a small selection costs the same
 // in a file of any size.

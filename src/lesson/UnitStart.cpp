@@ -49,7 +49,7 @@ bool RefuseUnavailable(const UnitForm& f) {
     const bool exam = f.LearnMode == 1 && f.TrainType >= kTrainingQuery && f.TrainType <= kTrainingChoice;
     if (TrainTypeAvailable(f.TrainType) && !(exam && !TrainModeAvailable(QLatin1String(kTrainModeExam)))) return false;
     MsgBox(FormatMsg(LocText(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!")),
-                     {TrainName(f.TrainType), gOpenFile.Name}) +
+                     {TrainName(f.TrainType), CurrentVocFile().File.Name}) +
                QStringLiteral("\n\n") +
                LocText(QStringLiteral(
                    "Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!")),
@@ -164,13 +164,13 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
     // Room for the selected entries and their lesson rows made once, so that the
     // tables are not moved again and again while they grow.
     int32_t selected = 0;
-    for (int32_t n = 1; n <= gMaxVocNr; ++n) selected += GetVocSel(n) != 0;
+    for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) selected += GetVocSel(n) != 0;
     GrowUnitVocs(selected + 100);
     GrowUnitList(selected * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
     int32_t next = 1;  // the first number the pass has not reached yet
     auto dropMissing = [&](int64_t upTo) {
-        for (; next < upTo && next <= gMaxVocNr; ++next) {
+        for (; next < upTo && next <= CurrentVocFile().MaxVocNr; ++next) {
             if (GetVocSel(next) == 0) continue;
             SetVocSel(next, 0);
             SetVocSysPos(next, 0);
@@ -191,7 +191,7 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
         GatherEntry(f, b, count, lang1Text, lang2Text);
         return true;
     });
-    dropMissing(int64_t(gMaxVocNr) + 1);
+    dropMissing(int64_t(CurrentVocFile().MaxVocNr) + 1);
     return count;
 }
 
@@ -280,11 +280,11 @@ StartResult PrepareLessonStart(UnitForm& f) {
         b.TrainType = int16_t(t);
         b.TwoSided = t != kTrainingDictation && f.UnitContent == 0;
         SetOptBool(Opt_UnitIsForms, f.UnitContent == 1);
-        gMedNotFoundOff = false;
+        CurrentVocFile().MedNotFoundOff = false;
 
         LoadMaxVocNr();
         CloseVocRs();
-        gVocRs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        gVocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
         gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         gUnitList[0] = gEmptyEntry;
         b.WordLimit = Whole(f.txtLimit[0]);

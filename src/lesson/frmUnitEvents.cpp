@@ -283,8 +283,8 @@ void frmUnit::Form_Activate() {
 void frmUnit::FillCategoryList() {
     lstCatMatch->clear();
     F.lstCatMatch.clear();
-    if (gOpenMode == 0) return;
-    for (const VocCategory& c : VocCategories(gVocDb)) F.lstCatMatch << c.Name;
+    if (CurrentVocFile().Mode == 0) return;
+    for (const VocCategory& c : VocCategories(CurrentVocFile().Db)) F.lstCatMatch << c.Name;
     lstCatMatch->addItems(F.lstCatMatch);
     F.lstCatSel.assign(size_t(F.lstCatMatch.size()), false);
 }

@@ -106,7 +106,7 @@ void RunCommand(const QString& name, int arg) {
         {QStringLiteral("imgUserLevel"), [](mdiFrame& f, int level) { f.imgUserLevel_Click(level); }},
         {QStringLiteral("OptionsSet"), [](mdiFrame& f, int) { f.OptionsSet(); }},
         {QStringLiteral("OptionsGet"), [](mdiFrame& f, int) { f.OptionsGet(); }},
-        {QStringLiteral("CreateFileList"), [](mdiFrame&, int) { CreateFileList(gOpenFile.LangFolder); }},
+        {QStringLiteral("CreateFileList"), [](mdiFrame&, int) { CreateFileList(CurrentVocFile().File.LangFolder); }},
     };
     const auto it = kCommands.find(name);
     if (it != kCommands.end()) it->second(frame, arg);

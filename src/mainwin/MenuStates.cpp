@@ -126,11 +126,13 @@ bool UnitSavedFor(const QString& trainingPath, const QString& fileId) {
 }
 
 void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem) {
-    const bool open = !gOpenFile.Name.isEmpty();
+    const bool open = !CurrentVocFile().File.Name.isEmpty();
     if (open) {
-        if (infoItem) infoItem->setText(FormatMsg(LocText(QStringLiteral("~1 - I&nfo§xm5386§")), {gOpenFile.Name}));
+        if (infoItem)
+            infoItem->setText(FormatMsg(LocText(QStringLiteral("~1 - I&nfo§xm5386§")), {CurrentVocFile().File.Name}));
         if (abbrevItem)
-            abbrevItem->setText(FormatMsg(LocText(QStringLiteral("~1 - &Abkürzungen§xm5387§")), {gOpenFile.Name}));
+            abbrevItem->setText(
+                FormatMsg(LocText(QStringLiteral("~1 - &Abkürzungen§xm5387§")), {CurrentVocFile().File.Name}));
     }
     if (abbrevItem) {
         abbrevItem->setEnabled(open && !GetOptStr(Opt_Abbrev).isEmpty());
@@ -147,7 +149,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     MenuStateInput in;
     in.step = gMenuStepOf ? gMenuStepOf() : 0;
     in.active = GetActiveFormName();
-    in.fileOpen = !gOpenFile.Name.isEmpty();
+    in.fileOpen = !CurrentVocFile().File.Name.isEmpty();
     if (in.fileOpen) CountVocs();
     in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
     in.unitSaved = in.fileOpen && UnitSavedFor(gUser.TrainingPath, GetOptStr(Opt_FileId));
@@ -157,9 +159,9 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     auto setCaption = [&](const char* name, const QString& caption) {
         for (QAction* a : own.actions.values(QString::fromLatin1(name))) a->setText(caption);
     };
-    setCaption("mnuFontPref", FontPrefCaption(gOpenFile.Name));
-    setCaption("mnuFileInfo", FileInfoCaption(gOpenFile.Name));
-    setCaption("mnuTutUnit", TutUnitCaption(gOpenFile.Name, in.tutRunning));
+    setCaption("mnuFontPref", FontPrefCaption(CurrentVocFile().File.Name));
+    setCaption("mnuFileInfo", FileInfoCaption(CurrentVocFile().File.Name));
+    setCaption("mnuTutUnit", TutUnitCaption(CurrentVocFile().File.Name, in.tutRunning));
     for (auto it = states.begin(); it != states.end(); ++it) {
         const EntryState& st = it.value();
         for (QAction* a : own.actions.values(it.key())) {

@@ -34,7 +34,8 @@ QString StatusLineText() {
         !gStatusTrain.isEmpty() && gStatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
     if (!gStatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
-        t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount - (gVocBlankNew > 0 ? 1 : 0), gSelShownCount);
+        t += gStatusFile + tutMark + "  " +
+             StatusCountText(CurrentVocFile().Count - (CurrentVocFile().BlankNew > 0 ? 1 : 0), gSelShownCount);
     }
     if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
     if (!gSelChapText.isEmpty()) t += " / " + gSelChapText;

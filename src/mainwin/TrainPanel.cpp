@@ -191,7 +191,7 @@ static void PanelSetShpTrain(int TrainSub) {
 }
 
 void SetTrainAvail(int type) {
-    const QString flags = gOpenFile.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
+    const QString flags = CurrentVocFile().File.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
     // The file's training types, and only those whose windows this build has.
     for (int i = 1; i <= 9; ++i) {
         gTags[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();
@@ -236,7 +236,7 @@ void lblTrainSub_MouseDown(int Index) {
     if (gTags[size_t(Index)] != "1") {
         MsgBox(
             FormatMsg(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!"),
-                      {TrainName(Index), gOpenFile.Name}) +
+                      {TrainName(Index), CurrentVocFile().File.Name}) +
                 "\n\n" +
                 QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!"),
             vbOKOnly);

@@ -53,10 +53,13 @@ bool SameFile(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == cb;
 }
 
-QString OpenFilePath() { return gOpenFile.Name.isEmpty() ? QString() : gOpenFile.Folder + gOpenFile.Name + kVocExt; }
+QString OpenFilePath() {
+    return CurrentVocFile().File.Name.isEmpty() ? QString()
+                                                : CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
+}
 
 void CloseIfOpen(const QString& path) {
-    if (!gOpenFile.Name.isEmpty() && SamePath(path, OpenFilePath())) BrowserWindow().CloseFile();
+    if (!CurrentVocFile().File.Name.isEmpty() && SamePath(path, OpenFilePath())) BrowserWindow().CloseFile();
 }
 
 void Step(int s) { BrowserWindow().SetMenuStep(true, s); }
@@ -325,7 +328,7 @@ void mnuVFileInfo_Click() {
 void mnuVPathAdd_Click() {
     const QString root = PrivateVocRoot();
     if (root.isEmpty()) return;
-    const QString answer = AskNewName(gOpenFile.LangFolder,
+    const QString answer = AskNewName(CurrentVocFile().File.LangFolder,
                                       QStringLiteral("Bitte geben Sie den Namen des neuen "
                                                      "Sprachordners ein:"),
                                       QStringLiteral("Neuen Sprachordner erstellen"), true);

@@ -298,20 +298,20 @@ void CreatePathList(bool blnProceedToMenuStep2) {
     TellSkippedNames(skipped, true, PublicVocRoot() + QChar(0) + PrivateVocRoot());
     if (blnProceedToMenuStep2) {
         if (gFolderList.Count == 0) {
-            gOpenFile.LangFolder.clear();
+            CurrentVocFile().File.LangFolder.clear();
             GoStep(true, 2);
             return;
         }
         if (gFolderList.Count == 1) {
             const QString only = gFolderList.Names[1];
-            gOpenFile.LangFolder = only;
+            CurrentVocFile().File.LangFolder = only;
             gCurLangRec = only;
             UpdateStatusLine();
-            gOpenFile.Folder = PublicVocRoot() + only + "/";
+            CurrentVocFile().File.Folder = PublicVocRoot() + only + "/";
             GoStep(true, 2);
             return;
         }
-        gOpenFile.LangFolder.clear();
+        CurrentVocFile().File.LangFolder.clear();
     } else if (gFolderList.Count < 2) {
         return;
     }
@@ -346,7 +346,8 @@ void ShowVPathMark() {
     for (int r = 0; r < gBrowserState.VPathRows; ++r) {
         QLabel* row = (*gCtl.lblVPath)[size_t(r)];
         ColorSlot slot = r == gBrowserState.VPathHover && hoverable ? clrPanelHover : clrPanelNotChosen;
-        if (!gOpenFile.LangFolder.isEmpty() && RowText(row) == gOpenFile.LangFolder && row->isVisible()) {
+        if (!CurrentVocFile().File.LangFolder.isEmpty() && RowText(row) == CurrentVocFile().File.LangFolder &&
+            row->isVisible()) {
             slot = clrPanelChosen;
             PlaceMarker(gCtl.lblShpVPath, gCtl.f3dVPath, row);
             marked = true;
@@ -408,10 +409,10 @@ void ShowVFileMark() {
     for (int r = 0; r < gBrowserState.VFileRows; ++r) {
         QLabel* row = (*gCtl.lblVFile)[size_t(r)];
         ColorSlot slot = r == gBrowserState.VFileHover && active ? clrPanelHover : clrPanelNotChosen;
-        if (!gOpenFile.Name.isEmpty() && r < gFileListCount && offset + r + 1 <= gFileListCount) {
+        if (!CurrentVocFile().File.Name.isEmpty() && r < gFileListCount && offset + r + 1 <= gFileListCount) {
             const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(offset + r + 1)])];
-            if (!e.Path.isEmpty() && e.Name == gOpenFile.Name && (e.Private != 0) == gOpenFile.Private &&
-                e.Folder == gOpenFile.LangFolder) {
+            if (!e.Path.isEmpty() && e.Name == CurrentVocFile().File.Name &&
+                (e.Private != 0) == CurrentVocFile().File.Private && e.Folder == CurrentVocFile().File.LangFolder) {
                 slot = clrPanelChosen;
                 PlaceMarker(gCtl.lblShpVFile, gCtl.f3dVFile, row);
                 marked = true;
@@ -439,15 +440,15 @@ void FitVFileRows(bool rebuild) {
     if (fit > 0)
         gCtl.vsbVFile->setGeometry(gCtl.vsbVFile->x(), frame->y() + rows[0]->y(), gCtl.vsbVFile->width(),
                                    std::max(0, frame->height() - rows[0]->y()));
-    if (rebuild && gFileListCount > 0 && StepNow() > 1) CreateFileList(gOpenFile.LangFolder);
+    if (rebuild && gFileListCount > 0 && StepNow() > 1) CreateFileList(CurrentVocFile().File.LangFolder);
 }
 
 void lblLang_Click() {
     // A running training is asked to end first; the request "1" is then carried out
     // when it has ended.
     if (BrowserWindow().LeaveActiveWindow(QStringLiteral("1"))) return;
-    if (!gOpenFile.Name.isEmpty()) CloseVocFile();
-    gOpenFile = OpenFileRec{};
+    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
+    CurrentVocFile().File = OpenFileRec{};
     GoStep(true, 1);
 }
 
@@ -459,9 +460,9 @@ void lblVPath_MouseDown(int index, int button) {
         if (!(active.isEmpty() || active == "frmTitle") || caption.isEmpty()) return;
         gCurLangRec = caption;
         UpdateStatusLine();
-        gOpenFile.LangFolder = caption;
-        gOpenFile.Folder = PublicVocRoot() + caption + "/";
-        gOpenFile.Name.clear();
+        CurrentVocFile().File.LangFolder = caption;
+        CurrentVocFile().File.Folder = PublicVocRoot() + caption + "/";
+        CurrentVocFile().File.Name.clear();
         GoStep(true, 2);
     } else if (button == 2) {
         gBrowserState.VPathRightClick = index;
@@ -512,36 +513,34 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
         RemoveRecentFile(isPrivate, langFolder, ForceSuffix(name, kVocExt));
         return;
     }
-    if (!gOpenFile.Name.isEmpty()) CloseVocFile();
-    if (langFolder != gOpenFile.LangFolder) {
+    if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
+    if (langFolder != CurrentVocFile().File.LangFolder) {
         CreateFileList(langFolder);
-        gOpenFile.LangFolder = langFolder;
+        CurrentVocFile().File.LangFolder = langFolder;
     }
     QString bare = name;
     if (bare.endsWith(kVocExt, Qt::CaseInsensitive)) bare.chop(kVocExt.size());
     gCurLangRec = langFolder;
     gStatusFile = bare;
-    gVocCount = 0;
+    CurrentVocFile().Count = 0;
     UpdateStatusLine();
     if (gAttached && gCtl.f3dVPath->isVisible()) {
         gCtl.f3dVPath->hide();
         gCtl.vsbVPath->hide();
         gCtl.lblShpVPath->hide();
     }
-    gOpenFile.Folder = path;
-    gOpenFile.Private = isPrivate;
+    CurrentVocFile().File.Folder = path;
+    CurrentVocFile().File.Private = isPrivate;
     if (path.isEmpty()) {
         BrowserWindow().NewPersonalFile();
         return;
     }
     gLoadingVFile = true;
-    gLoadFailed = false;
-    LoadFile(path, bare + kVocExt, false);
+    const bool loaded = LoadFile(path, bare + kVocExt, false);
     gLoadingVFile = false;
-    if (gLoadFailed || gOpenFile.Name.isEmpty()) {
-        gLoadFailed = false;
-        gOpenFile.Name.clear();
-        gOpenFile.Private = false;
+    if (!loaded || CurrentVocFile().File.Name.isEmpty()) {
+        CurrentVocFile().File.Name.clear();
+        CurrentVocFile().File.Private = false;
         gStatusFile.clear();
         UpdateStatusLine();
         ShowVFileMark();
@@ -551,7 +550,8 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
         GoStep(false, 2);
         return;
     }
-    AddRecentFile(gOpenFile.Private, gOpenFile.LangFolder, gOpenFile.Name + kVocExt);
+    AddRecentFile(CurrentVocFile().File.Private, CurrentVocFile().File.LangFolder,
+                  CurrentVocFile().File.Name + kVocExt);
     ShowVFileMark();
     // A running Tutorium shows its lesson in step 3; saved lessons are offered
     // only when no Tutorium lesson is pending.

@@ -54,18 +54,18 @@ void ResolveCopiedMedFolders(const QString& sourceFolder) {
     // Relative settings count from the source's folder, so that the copy still
     // finds the media beside the source. A setting of the file's own media folder
     // ("*") stays as it is: it names the copy's own folder wherever the copy lies.
-    const QString copyFolder = gOpenFile.Folder;
-    gOpenFile.Folder = sourceFolder;
+    const QString copyFolder = CurrentVocFile().File.Folder;
+    CurrentVocFile().File.Folder = sourceFolder;
     for (int32_t key = kOptMedFolderFirst; key <= kOptMedFolderLast; ++key) {
         const QString setting = GetOptStr(key);
         if (setting.startsWith('*')) continue;
         SetOptStr(key, ResolveFileMedFolder(setting, false));
     }
-    gOpenFile.Folder = copyFolder;
+    CurrentVocFile().File.Folder = copyFolder;
 }
 
 bool AskCloseFile() {
-    if (gOpenFile.Name.isEmpty()) return true;
+    if (CurrentVocFile().File.Name.isEmpty()) return true;
     if (MsgBox(QStringLiteral("Vokabeldatei schließen?"), vbYesNoCancel, QStringLiteral(" ")) != vbYes) return false;
     BrowserWindow().CloseFile();
     return true;
@@ -188,11 +188,9 @@ void mnuAdopt_Click() {
         BackToMenu();
         return;
     }
-    gOpenFile.LangFolder = lang;
-    gOpenFile.Private = gSaveAsPrivate;
-    gLoadFailed = false;
-    LoadFile(targetFolder, targetName + kVocExt, true);
-    if (gLoadFailed || gOpenFile.Name.isEmpty()) {
+    CurrentVocFile().File.LangFolder = lang;
+    CurrentVocFile().File.Private = gSaveAsPrivate;
+    if (!LoadFile(targetFolder, targetName + kVocExt, true) || CurrentVocFile().File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu();
         return;
@@ -200,7 +198,7 @@ void mnuAdopt_Click() {
     ResolveCopiedMedFolders(srcFolder);
     CountVocs();
     SavePropCount();
-    gOpenFile = OpenFileRec{};
+    CurrentVocFile().File = OpenFileRec{};
     CloseVocDB(true);
     AddRecentFile(gSaveAsPrivate, lang, targetName + kVocExt);
     SetMouseNormal();
@@ -209,24 +207,24 @@ void mnuAdopt_Click() {
            vbOKOnly, kTitle);
     gCurLangRec = lang;
     UpdateStatusLine();
-    gOpenFile.LangFolder = lang;
-    gOpenFile.Folder = PublicVocRoot() + lang + "/";
+    CurrentVocFile().File.LangFolder = lang;
+    CurrentVocFile().File.Folder = PublicVocRoot() + lang + "/";
     gListedFolder.clear();
     BrowserWindow().SetMenuStep(true, 2);
 }
 
 void mnuSaveAs_Click() {
-    if (gOpenFile.Name.isEmpty() || gOpenFile.LangFolder.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty() || CurrentVocFile().File.LangFolder.isEmpty()) return;
     gSaveAsImport = false;
     if (gShowSaveAs) gShowSaveAs();
     if (gSaveAsCancel) return;
     const QString root = gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot();
     if (root.isEmpty()) return;
-    const QString source = gOpenFile.Folder + gOpenFile.Name + kVocExt;
-    const QString lang = gOpenFile.LangFolder;
-    QString name = gOpenFile.Name;
+    const QString source = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
+    const QString lang = CurrentVocFile().File.LangFolder;
+    QString name = CurrentVocFile().File.Name;
     // In the open file's own root the copy needs a name of its own.
-    const bool sameRoot = gSaveAsPrivate == gOpenFile.Private;
+    const bool sameRoot = gSaveAsPrivate == CurrentVocFile().File.Private;
     if (sameRoot) {
         name = AskNewName(name, QStringLiteral("Bitte geben Sie den neuen Namen für die Vokabeldatei ein:"),
                           QStringLiteral("Kopie speichern"), false);

@@ -99,7 +99,7 @@ void frmSaveAs::Form_Activate() {
     lblPublicInfo->move(lblPublicInfo->x(), optPublic->y() + optPublic->height() + 8);
     cmdCancel->move(cmdCancel->x(), lblPublicInfo->y() + lblPublicInfo->height() + 16);
     cmdOK->move(cmdOK->x(), cmdCancel->y());
-    (gOpenFile.Private ? optPrivate : optPublic)->setChecked(true);
+    (CurrentVocFile().File.Private ? optPrivate : optPublic)->setChecked(true);
     cmdOK->setFocus();
     // Over the main window, not wherever the screen's middle is.
     if (mdiFrame::Exists()) CenterOnMain(this);

@@ -329,7 +329,7 @@ void mdiFrame::SetLanguageFolder(const QString& path) {
     if (p.endsWith('\\') || p.endsWith('/')) p.chop(1);
     const qsizetype cut = std::max(p.lastIndexOf('\\'), p.lastIndexOf('/'));
     const QString folder = cut >= 0 ? p.mid(cut + 1) : p;
-    gOpenFile.LangFolder = folder;
+    CurrentVocFile().File.LangFolder = folder;
     gCurLangRec = folder;
     UpdateStatusLine();
 }

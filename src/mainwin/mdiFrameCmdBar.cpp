@@ -114,14 +114,14 @@ bool mdiFrame::ShowFormByName(const QString& name) {
 // asks for it, User_Data rebuilt and the file reopened for writing. False when the
 // file could not be reopened for writing; the step is then limited.
 bool mdiFrame::PrepareEditorFile() {
-    if (gOpenFile.Name.isEmpty()) return false;
+    if (CurrentVocFile().File.Name.isEmpty()) return false;
     LoadMaxVocNr();
-    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
+    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
-    if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(gVocDb, gUser.FullName, gUser.ShortName);
+    if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(CurrentVocFile().Db, gUser.FullName, gUser.ShortName);
     const int16_t made = MakeUserDataTable();
     gUserDataReady = made == kOpenOk;
-    const int16_t r = OpenVocDB(gVocDb, path, true);
+    const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
     if (r == kOpenNoWorkspace || r == kOpenFailed) {
         ShowMenu(1, 2);
         return false;

@@ -81,7 +81,7 @@ void mdiFrame::mnuExit_Click() {
         }
     }
     try {
-        if (gOpenMode == 2) {
+        if (CurrentVocFile().Mode == 2) {
             MainSpy("SavePropCount");
             CountVocs();
             SavePropCount();

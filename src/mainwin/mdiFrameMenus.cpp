@@ -203,11 +203,11 @@ void mdiFrame::BuildMenus() {
             const ShortInfoHold hold;
             mnuClose_Click();
         }
-        gOpenFile.Name.clear();
+        CurrentVocFile().File.Name.clear();
         OpenFileInfo(1);
     });
     connect(mnuFileInfo, &QAction::triggered, this, [] {
-        if (!gOpenFile.Name.isEmpty()) OpenFileInfo(0);
+        if (!CurrentVocFile().File.Name.isEmpty()) OpenFileInfo(0);
     });
     connect(mnuPrintCards, &QAction::triggered, this, &mdiFrame::mnuPrintCards_Click);
     connect(mnuPrintList, &QAction::triggered, this, &mdiFrame::mnuPrintList_Click);
@@ -248,10 +248,10 @@ void mdiFrame::BuildMenus() {
         connect(mnuLoadLast[n], &QAction::triggered, this, [this, n] { mnuLoadLast_Click(n); });
     connect(mnuInfoMusic, &QAction::triggered, this, [] { ShowMusicInfo(); });
     connect(mnuInfoFile, &QAction::triggered, this, [] {
-        ShowVFileInfo(gOpenFile.Name, gOpenFile.Folder, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
-                      GetOptLong(Opt_EntryCount), GetOptStr(Opt_Author), GetOptLong(Opt_CreateDate),
-                      GetOptLong(Opt_CreateTime), GetOptStr(Opt_Copyright), GetOptStr(Opt_Content),
-                      GetOptStr(Opt_Comment));
+        ShowVFileInfo(CurrentVocFile().File.Name, CurrentVocFile().File.Folder, GetOptStr(Opt_LangName1),
+                      GetOptStr(Opt_LangName2), GetOptLong(Opt_EntryCount), GetOptStr(Opt_Author),
+                      GetOptLong(Opt_CreateDate), GetOptLong(Opt_CreateTime), GetOptStr(Opt_Copyright),
+                      GetOptStr(Opt_Content), GetOptStr(Opt_Comment));
     });
 }
 
@@ -345,13 +345,13 @@ void mdiFrame::mnuTxtSave_Click() {
 
 void mdiFrame::mnuTxtLoad_Click() {
     MainSpy("mnuTxtLoad_Click");
-    if (gOpenFile.Name.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty()) return;
     gTextImport = true;
     RunThroughSelection(QStringLiteral("TextLoad"), QStringLiteral("frmTextSave"));
 }
 
 void mdiFrame::mnuEditVoc_Click() {
-    if (gOpenFile.Name.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty()) return;
     SetMouseBusy();
     gSkipEditActivate = false;
     ShowFormByName("frmDBEdit");
@@ -361,13 +361,13 @@ void mdiFrame::StylePrepare() { ::StylePrepare(); }
 
 void mdiFrame::mnuFontPref_Click() {
     MainSpy("mnuFontPref_Click");
-    if (gOpenFile.Name.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty()) return;
     OpenStyleEditor(QStringLiteral("MenuStep"));
 }
 
 void mdiFrame::mnuTutNew_Click() {
     if (CheckVocFileReady()) return;
-    if (gVocCount < 1) {
+    if (CurrentVocFile().Count < 1) {
         MsgBox(LocText(QStringLiteral("Zu wenige Vokabeln für ein Tutorium!§xm5391§")) + "\n\n" +
                    LocText(QStringLiteral("Bitte laden Sie zuerst eine Vokabeldatei.§xm5392§")),
                vbOKOnly);
@@ -447,7 +447,7 @@ void mdiFrame::mnuDict_Click() {
 }
 
 void mdiFrame::mnuAccount_Click() {
-    if (!gOpenFile.Name.isEmpty()) {
+    if (!CurrentVocFile().File.Name.isEmpty()) {
         const int answer = MsgBox(
             LocText(QStringLiteral("Diese Funktion kann nicht aufgerufen werden, während eine Vokabeldatei geöffnet "
                                    "ist. Möchten Sie die Vokabeldatei jetzt schließen?§xm5395§")),
@@ -460,18 +460,18 @@ void mdiFrame::mnuAccount_Click() {
 }
 
 void mdiFrame::mnuFiTabClear_Click() {
-    if (gOpenFile.Name.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty()) return;
     const QString question =
         LocText(QStringLiteral("ACHTUNG: Mit dieser Funktion werden alle persönlichen Lernergebnisse der geladenen "
                                "Vokabeldatei auf 0 zurückgesetzt (z.B. Wertung und Alter der Vokabeln).§xm5397§")) +
         "\n\n" +
         FormatMsg(LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Ihre Lernergebnisse zur Vokabeldatei '~1' "
                                          "unwiderruflich löschen möchten?§xm5398§")),
-                  {gOpenFile.LangFolder + " / " + gOpenFile.Name});
+                  {CurrentVocFile().File.LangFolder + " / " + CurrentVocFile().File.Name});
     if (MsgBox(question, vbYesNoCancel | vbDefaultButton2 | vbExclamation,
                LocText(QStringLiteral("Lernergebnisse löschen§xm5399§"))) != vbYes)
         return;
-    ResetVocResults(gMaxVocNr);
+    ResetVocResults(CurrentVocFile().MaxVocNr);
     SaveVocList();
     gFilterDirReady = false;
     RecountShownChapDir();
@@ -534,7 +534,7 @@ void mdiFrame::imgEdit_MouseUp() {
 void mdiFrame::imgCorrect_MouseUp() {
     imgCorrect->SetPicture(BarPictures::Get().imgCorrectUp);
     const int32_t n = CorrectEntryNr;
-    if (n < 1 || n > gMaxVocNr) {
+    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
         SoundHook(1);
         return;
     }
@@ -553,7 +553,7 @@ void mdiFrame::imgCorrect_MouseUp() {
 
 void mdiFrame::imgBook_Click() {
     const int32_t n = BookEntryNr;
-    if (n < 1 || n > gMaxVocNr) {
+    if (n < 1 || n > CurrentVocFile().MaxVocNr) {
         SoundHook(1);
         return;
     }

@@ -66,7 +66,7 @@ void mdiFrame::mnuUnitContinue_Click() {
 }
 
 void mdiFrame::OfferUnitContinue() {
-    if (gOpenFile.Name.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty()) return;
     gContUnitFolder = gUser.TrainingPath;
     gContUnitFile = SavedUnitPattern(GetOptStr(Opt_FileId));
     if (!SavedUnitFiles(gContUnitFolder, gContUnitFile, 1).isEmpty()) {
@@ -94,7 +94,7 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
             window = ResumeWindow(GetOptInt(Opt_TrainingType));
             if (!window.isEmpty()) {
                 if (gVocRs.IsOpen()) gVocRs.Close();
-                gVocRs = gVocDb.OpenTable(QStringLiteral("Voc"));
+                gVocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
                 gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
             }
         }
@@ -112,7 +112,7 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     // The training window's first activation continues the lesson instead of starting one.
     gUnitNew = false;
     gUnitResumed = true;
-    gMedNotFoundOff = false;
+    CurrentVocFile().MedNotFoundOff = false;
     gUnitFile = folder + fileName;
     // The first autosave check of the window finds its interval passed.
     gAutoSaveDay = int32_t(TodayDayNumber()) - 2;

@@ -74,8 +74,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (kind == '1') {
             gNavRequest.clear();
             gMenuStep = 1;
-            if (!gOpenFile.Name.isEmpty()) CloseVocFile();
-            gOpenFile = OpenFileRec{};
+            if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
+            CurrentVocFile().File = OpenFileRec{};
         } else if (kind == '3') {
             const int32_t n = RequestNumber(gNavRequest);
             gNavRequest.clear();
@@ -117,7 +117,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     if (s < 3) gStatusFile.clear();
     // The heading over the panel names the open file from step 4 on: it goes with
     // the file below step 3, and never names a file other than the open one.
-    if (s < 3 || lblVFileLoaded->text() != gOpenFile.Name) lblVFileLoaded->clear();
+    if (s < 3 || lblVFileLoaded->text() != CurrentVocFile().File.Name) lblVFileLoaded->clear();
     if (s < 4) {
         gSelChapText.clear();
         gSelShownCount = 0;
@@ -131,10 +131,10 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
 
     // A file opened from the recent files or the file menu may lie in another
     // language folder than the one listed.
-    if (gMenuStep > 1 && !gOpenFile.Folder.isEmpty() &&
-        gOpenFile.LangFolder.compare(gListedFolder, Qt::CaseInsensitive) != 0) {
-        SetLanguageFolder(gOpenFile.Folder);
-        CreateFileList(gOpenFile.LangFolder);
+    if (gMenuStep > 1 && !CurrentVocFile().File.Folder.isEmpty() &&
+        CurrentVocFile().File.LangFolder.compare(gListedFolder, Qt::CaseInsensitive) != 0) {
+        SetLanguageFolder(CurrentVocFile().File.Folder);
+        CreateFileList(CurrentVocFile().File.LangFolder);
     }
 
     if (gMenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
@@ -199,7 +199,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             }
             break;
         case 4:
-            lblVFileLoaded->setText(gOpenFile.Name);
+            lblVFileLoaded->setText(CurrentVocFile().File.Name);
             picLeft->show();
             LayoutDocked();
             lblShpTrain->hide();
@@ -245,8 +245,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
 
 void mdiFrame::ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep) {
     gMenuStep = std::min(std::max(gMenuStep, MinMenuStep), MaxMenuStep);
-    if (gOpenFile.LangFolder.isEmpty()) gMenuStep = 1;
-    if (gOpenFile.Name.isEmpty()) gMenuStep = std::min<int16_t>(gMenuStep, 2);
+    if (CurrentVocFile().File.LangFolder.isEmpty()) gMenuStep = 1;
+    if (CurrentVocFile().File.Name.isEmpty()) gMenuStep = std::min<int16_t>(gMenuStep, 2);
     SetMenuStep(true, gMenuStep);
 }
 
@@ -271,7 +271,7 @@ void mdiFrame::OpenFileAt(int32_t n) {
     if (n < 1 || n > gFileListCount) return;
     if (LeaveActiveWindow(MakeRequest('3', n))) return;
     const FileListEntry& row = gFileList[size_t(n)];
-    OpenVFileHook(row.Path, gOpenFile.LangFolder, row.Name, row.Private != 0);
+    OpenVFileHook(row.Path, CurrentVocFile().File.LangFolder, row.Name, row.Private != 0);
 }
 
 void mdiFrame::CloseStdWindows(const QString& name) {

@@ -69,8 +69,8 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
 }
 
 QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn) {
-    return ResolveMedFolder(setting, emptyMeansOwn, gOpenFile.Folder, gOpenFile.LangFolder, gOpenFile.Name,
-                            gOpenFile.Private);
+    return ResolveMedFolder(setting, emptyMeansOwn, CurrentVocFile().File.Folder, CurrentVocFile().File.LangFolder,
+                            CurrentVocFile().File.Name, CurrentVocFile().File.Private);
 }
 
 QString MediaLinkPath(const QString& folder, const QString& name) {

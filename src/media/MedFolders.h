@@ -22,5 +22,5 @@ extern QString gMissMedName;    // the name as stored in the entry
 extern QString gMissMedFolder;  // the resolved folder that was searched
 extern int16_t gMissMedKind;    // 0..3
 extern QString gMissMedFound;   // full path of the file as the user found it, or ""
-// gMedNotFoundOff (the user asked not to see the missing-media window again) is in
+// CurrentVocFile().MedNotFoundOff (the user asked not to see the missing-media window again) is in
 // vocdb/VocDb.h, since loading a file clears it.

@@ -303,7 +303,7 @@ void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windo
     const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0 + kind), true);
     QString path = MediaLinkPath(folder, name);
     if (path.isEmpty() || !FileExists(path) || !FitsReadBound(path, kind)) {
-        if (GetOptInt(Opt_TrainingType) != kDictation && gMedNotFoundOff) return;
+        if (GetOptInt(Opt_TrainingType) != kDictation && CurrentVocFile().MedNotFoundOff) return;
         gMissMedName = name;
         gMissMedFolder = folder;
         gMissMedKind = kind;

@@ -264,7 +264,7 @@ bool frmMedNotFound::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMedNotFound::cmdOK_Click() {
-    gMedNotFoundOff = chkMedNotFoundDisabled->isChecked();
+    CurrentVocFile().MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     for (int k = 0; k < 4; ++k) {
         const QString cleaned = CleanFolderPath(txtMedFolder[k]->text(), true);
         if (cleaned.toLower() != GetOptStr(Opt_MedFolder0 + k).toLower()) gMedFoldersChanged = true;
@@ -274,7 +274,7 @@ void frmMedNotFound::cmdOK_Click() {
 }
 
 void frmMedNotFound::cmdCancel_Click() {
-    gMedNotFoundOff = chkMedNotFoundDisabled->isChecked();
+    CurrentVocFile().MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     HideFormTracked(this);
     gMissMedFound.clear();
 }

@@ -421,7 +421,7 @@ void frmPrintCard::DrawLayoutPreview() {
     const double cw = W / x, ch = H / y;
     const double mx = cw * std::clamp(BorderPercent(s.XBorder), 0.0, 40.0) / 100,
                  my = ch * std::clamp(BorderPercent(s.YBorder), 0.0, 40.0) / 100;
-    if (optAllVocs->isChecked()) gPrintVocCount = gVocCount;
+    if (optAllVocs->isChecked()) gPrintVocCount = CurrentVocFile().Count;
     const int rows = LeaveBlank() ? y - 1 : y;
     const int32_t pages = int32_t(std::floor(double(gPrintVocCount) / (x * rows) + 0.999));
     lblCalcPages->setText(VocsOnPagesText(gPrintVocCount, pages, true));

@@ -166,7 +166,7 @@ constexpr qsizetype kWidthCacheMax = 20000;
 
 int32_t RowTextWidth(const DirStyleRec& style, const QString& text) {
     if (gMeasure) return int32_t(std::lround(gMeasure(style, text)));
-    const QString file = gOpenFile.Folder + gOpenFile.Name;
+    const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
     if (gWidths.file != file || gWidths.widths.size() > kWidthCacheMax) {
         gWidths.widths.clear();
         gWidths.file = file;
@@ -265,7 +265,7 @@ void RestoreStates(const QString& key) {
 
 void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo, bool onlySelected, bool showID) {
     gChapDirTutMode = onlySelected;
-    if (gOpenFile.Name.isEmpty()) return;
+    if (CurrentVocFile().File.Name.isEmpty()) return;
     gChapDirCount = 0;
     GrowChapDir(100);
     try {

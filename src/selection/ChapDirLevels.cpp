@@ -56,7 +56,7 @@ namespace {
 
 // Raises errDbItemNotFound unless the table has every column.
 void RequireColumns(const QString& table, const QStringList& columns) {
-    const QStringList have = gVocDb.FieldNames(table);
+    const QStringList have = CurrentVocFile().Db.FieldNames(table);
     for (const QString& c : columns)
         if (!have.contains(c, Qt::CaseInsensitive)) RaiseError(errDbItemNotFound, c);
 }
@@ -68,7 +68,7 @@ void ReadListRows(const QString& table, const QStringList& columns, int32_t coun
     RequireColumns(table, QStringList{gKeyField} + columns);
     QString sql = "SELECT " + DbQuoteName(gKeyField);
     for (const QString& c : columns) sql += ", " + DbQuoteName(c);
-    DbRecordset rs = gVocDb.OpenRecordset(sql + " FROM " + DbQuoteName(table));
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(sql + " FROM " + DbQuoteName(table));
     while (!rs.Eof()) {
         const int32_t nr = NullToLong(rs.Value(0));
         if (nr >= 1 && nr <= count) row(nr, rs);
@@ -80,7 +80,7 @@ void ReadListRows(const QString& table, const QStringList& columns, int32_t coun
 // Prepares a field level: chapter count, names, kind and bounds.
 ChapPrepare PrepareFieldLevel(ChapLevel& l) {
     const QString f = l.FieldName;
-    if (!gVocDb.TableExists(f)) RaiseError(errDbTableNotFound, f);
+    if (!CurrentVocFile().Db.TableExists(f)) RaiseError(errDbTableNotFound, f);
     const int32_t maxNr = GetMaxTableNr(f);
     if (int64_t(maxNr) + 1 > kMaxChapCells) return ChapPrepare::TooLarge;
     const int32_t n = std::max(0, maxNr);
@@ -146,7 +146,7 @@ ChapPrepare PrepareChapLevels() {
         if (i == AutoLevel) {
             if (l.BlockSize < 1) RaiseError(errInvalidProcCall);
             l.Kind = kKindAutoBlocks;
-            l.ChapterCount = gVocCount > 0 ? (gVocCount - 1) / l.BlockSize + 1 : 0;
+            l.ChapterCount = CurrentVocFile().Count > 0 ? (CurrentVocFile().Count - 1) / l.BlockSize + 1 : 0;
             EnsureMatchCapacity(1);
         } else if (PrepareFieldLevel(l) == ChapPrepare::TooLarge) {
             return ChapPrepare::TooLarge;

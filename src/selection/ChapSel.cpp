@@ -292,7 +292,7 @@ bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
     // The walk is complete: now the flags and the list change, together.
     SaveChapState();
     gSelChapText = chosenText;
-    gSelList.Recreate(gMaxVocNr + 10);
+    gSelList.Recreate(CurrentVocFile().MaxVocNr + 10);
     for (int32_t n = 1; n <= gVocListSize; ++n) SetVocSel(n, 0);
     gSelCount = 0;
     for (const int32_t nr : members) {

@@ -37,10 +37,10 @@ struct Suppress {
 // The group fields of Voc as the combos list them.
 QStringList GroupFieldNames() {
     QStringList names;
-    if (!gVocDb.IsOpen()) return names;
+    if (!CurrentVocFile().Db.IsOpen()) return names;
     QStringList fields;
     try {
-        fields = gVocDb.FieldNames(kVocTable);
+        fields = CurrentVocFile().Db.FieldNames(kVocTable);
     } catch (...) {
         // An unreadable table offers no chapters; the file is only read.
         return names;

@@ -145,7 +145,7 @@ int ColumnOf(WalkPlan& plan, const QString& name) {
 // errDbItemNotFound or errDbTableNotFound.
 WalkPlan PlanWalk() {
     WalkPlan plan;
-    const QStringList vocFields = gVocDb.FieldNames(kVocTable);
+    const QStringList vocFields = CurrentVocFile().Db.FieldNames(kVocTable);
     plan.readers.resize(size_t(gCritTable.Count) + 1);
     for (int32_t i = 1; i <= gCritTable.Count; ++i) {
         const CritRow& c = gCritTable.Rows[size_t(i)];
@@ -161,7 +161,7 @@ WalkPlan PlanWalk() {
             const QString link = GetLinkFieldName(c.FieldName);
             if (!vocFields.contains(link, Qt::CaseSensitive)) RaiseError(errDbItemNotFound, link);
             if (!TableExists(c.TableName)) RaiseError(errDbTableNotFound, c.TableName);
-            const QStringList catFields = gVocDb.FieldNames(c.TableName);
+            const QStringList catFields = CurrentVocFile().Db.FieldNames(c.TableName);
             if (!catFields.contains(gKeyField, Qt::CaseSensitive) ||
                 !catFields.contains(c.FieldName, Qt::CaseSensitive))
                 RaiseError(errDbItemNotFound, c.TableName + QLatin1Char('.') + c.FieldName);
@@ -349,7 +349,7 @@ std::vector<int32_t> Walk(int16_t mode) {
             .arg(select.join(QStringLiteral(", ")), DbQuoteName(kVocTable),
                  bounds.isEmpty() ? QString() : QStringLiteral(" WHERE ") + bounds, DbQuoteName(gKeyField));
     std::vector<int32_t> hits;
-    gVocDb.ScanRows(sql, params, [&](const DbRowView& rs) {
+    CurrentVocFile().Db.ScanRows(sql, params, [&](const DbRowView& rs) {
         const DbValue key = rs.Value(0);
         // A key that does not read as a number (a changed file) ends the pass.
         if (!key.isInteger()) RaiseError(errDbConversion, gKeyField);
@@ -421,7 +421,7 @@ bool CombineCrit(int16_t mode, bool x, bool y) {
 
 std::optional<int32_t> EvalCriteria(CritState& st, bool listing) {
     LoadMaxVocNr();
-    const int32_t maxNr = gMaxVocNr;
+    const int32_t maxNr = CurrentVocFile().MaxVocNr;
     if (maxNr <= 0) return 0;
     std::vector<int32_t> hits;
     try {

@@ -49,7 +49,7 @@ struct BusyPointer {
 // The numbers 1 to the highest entry number whose selection flag is set.
 std::vector<int32_t> FlaggedEntries() {
     std::vector<int32_t> out;
-    for (int32_t n = 1; n <= gMaxVocNr; ++n)
+    for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
         if (GetVocSel(n)) out.push_back(n);
     return out;
 }
@@ -160,7 +160,7 @@ struct ChangedFields {
 
 ChangedFields FieldsOfTheRules(const ChangeState& chg) {
     ChangedFields out;
-    const DbTableDef def = gVocDb.TableDef(kVocTable);
+    const DbTableDef def = CurrentVocFile().Db.TableDef(kVocTable);
     for (const ChangeRule& r : chg.Rules) {
         if (IsPersonalRule(r) || out.names.contains(r.FieldName)) continue;
         const int i = def.FieldIndex(r.FieldName);
@@ -221,8 +221,9 @@ int32_t ApplyFieldRulesToEntries(const ChangeState& chg, const std::vector<int32
     for (int c = 0; c < int(changed.names.size()); ++c)
         sets << QStringLiteral("%1 = valuemap(%2, %1)").arg(DbQuoteName(changed.names[c])).arg(c);
     const QString key = DbQuoteName(gKeyField);
-    DbCommand write = gVocDb.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 >= ? AND %3 <= ?")
-                                         .arg(DbQuoteName(kVocTable), sets.join(QStringLiteral(", ")), key));
+    DbCommand write =
+        CurrentVocFile().Db.Prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 >= ? AND %3 <= ?")
+                                        .arg(DbQuoteName(kVocTable), sets.join(QStringLiteral(", ")), key));
     DbValueMap map([&](int c, const DbValue& stored) {
         DbValue value = DbFromStorage(changed.defs[size_t(c)].type, stored);
         ApplyFieldRules(chg, changed, c, value);
@@ -243,7 +244,7 @@ int32_t ApplyFieldRulesToEntries(const ChangeState& chg, const std::vector<int32
 
 // The field rules must name fields that Voc has, exactly.
 void CheckFieldNames(const ChangeState& chg) {
-    const QStringList fields = gVocDb.FieldNames(kVocTable);
+    const QStringList fields = CurrentVocFile().Db.FieldNames(kVocTable);
     for (const ChangeRule& r : chg.Rules)
         if (!IsPersonalRule(r) && (!fields.contains(r.FieldName) || IsIdFieldName(r.FieldName)))
             RaiseError(errDbItemNotFound, r.FieldName);
@@ -252,7 +253,7 @@ void CheckFieldNames(const ChangeState& chg) {
 // Rolls back the open transaction; errors are ignored.
 void RollbackQuietly() {
     try {
-        gVocDb.Rollback();
+        CurrentVocFile().Db.Rollback();
     } catch (const RunTimeError&) {
     }
 }
@@ -274,8 +275,9 @@ std::optional<std::vector<int32_t>> EntriesToTreat(CritState& st) {
     const std::optional<std::vector<int32_t>> entries = SelectEntries(st);
     if (!entries) return std::nullopt;
     if (entries->empty()) {
-        MsgBox(gVocCount > 0 ? NoMatchText()
-                             : LocText(QStringLiteral("Diese Vokabeldatei enthält noch keine Vokabeln!§fc1061§")));
+        MsgBox(CurrentVocFile().Count > 0
+                   ? NoMatchText()
+                   : LocText(QStringLiteral("Diese Vokabeldatei enthält noch keine Vokabeln!§fc1061§")));
         return std::nullopt;
     }
     return entries;
@@ -332,7 +334,7 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
     int32_t fieldCount = 0;
     try {
         if (fields) CheckFieldNames(chg);
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         try {
             if (personal) {
                 for (const int32_t n : *entries) {
@@ -341,14 +343,14 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
                     ++personalCount;
                 }
                 if (TableExists(gUserDataTable)) {
-                    DbRecordset rs = gVocDb.OpenTable(gUserDataTable);
+                    DbRecordset rs = CurrentVocFile().Db.OpenTable(gUserDataTable);
                     rs.SetIndex(gKeyField);
                     for (const int32_t n : *entries) WriteUserDataRow(rs, n);
                     rs.Close();
                 }
             }
             if (fields) fieldCount = ApplyFieldRulesToEntries(chg, *entries);
-            gVocDb.CommitTrans();
+            CurrentVocFile().Db.CommitTrans();
         } catch (...) {
             RollbackQuietly();
             throw;
@@ -379,7 +381,7 @@ int32_t ChangeDelete(CritState& st, ChangeState& chg) {
     const std::optional<std::vector<int32_t>> entries = EntriesToTreat(st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
-    if (!AskAbout(n, gVocCount, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
+    if (!AskAbout(n, CurrentVocFile().Count, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie alle Vokabeln dieser Vokabeldatei unwiderruflich "
                                          "löschen möchten?§fc1068§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie die ausgewählte Vokabel unwiderruflich löschen "
@@ -391,9 +393,9 @@ int32_t ChangeDelete(CritState& st, ChangeState& chg) {
     BusyPointer busy;
     std::vector<int32_t> deleted;
     try {
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         try {
-            DbRecordset voc = gVocDb.OpenTable(kVocTable);
+            DbRecordset voc = CurrentVocFile().Db.OpenTable(kVocTable);
             voc.SetIndex(gKeyField);
             for (const int32_t nr : *entries) {
                 voc.Seek(QStringLiteral("="), DbValue(int(nr)));
@@ -406,9 +408,9 @@ int32_t ChangeDelete(CritState& st, ChangeState& chg) {
             if (TableExists(gUserDataTable)) {
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                         .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField));
-                for (const int32_t nr : deleted) gVocDb.Execute(sql, {DbValue(int(nr))});
+                for (const int32_t nr : deleted) CurrentVocFile().Db.Execute(sql, {DbValue(int(nr))});
             }
-            gVocDb.CommitTrans();
+            CurrentVocFile().Db.CommitTrans();
         } catch (...) {
             RollbackQuietly();
             throw;
@@ -435,7 +437,7 @@ int32_t ChangeDouble(CritState& st, ChangeState& chg) {
     const std::optional<std::vector<int32_t>> entries = EntriesToTreat(st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
-    if (!AskAbout(n, gVocCount, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),
+    if (!AskAbout(n, CurrentVocFile().Count, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie Kopien aller Vokabeln dieser Vokabeldatei am Ende "
                                          "der Vokabelliste anfügen möchten?§fc1075§")),
                   LocText(QStringLiteral("Sind Sie sicher, dass Sie eine Kopie der ausgewählten Vokabel am Ende der "
@@ -448,11 +450,11 @@ int32_t ChangeDouble(CritState& st, ChangeState& chg) {
     int32_t count = 0;
     std::vector<int32_t> copies;
     try {
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         try {
-            DbRecordset from = gVocDb.OpenTable(kVocTable);
+            DbRecordset from = CurrentVocFile().Db.OpenTable(kVocTable);
             from.SetIndex(gKeyField);
-            DbRecordset to = gVocDb.OpenTable(kVocTable);
+            DbRecordset to = CurrentVocFile().Db.OpenTable(kVocTable);
             const double today = TodayDayNumber();
             // The entries are those flagged before the first copy, so copies are never copied again.
             for (const int32_t nr : *entries) {
@@ -471,7 +473,7 @@ int32_t ChangeDouble(CritState& st, ChangeState& chg) {
             }
             to.Close();
             from.Close();
-            gVocDb.CommitTrans();
+            CurrentVocFile().Db.CommitTrans();
         } catch (...) {
             RollbackQuietly();
             throw;
@@ -487,7 +489,7 @@ int32_t ChangeDouble(CritState& st, ChangeState& chg) {
                       : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden verdoppelt.§fc1080§")), {count}));
     // The copies start unselected, unlearned and without bookmark.
     LoadMaxVocNr();
-    GrowVocList(gMaxVocNr);
+    GrowVocList(CurrentVocFile().MaxVocNr);
     for (const int32_t nr : copies) SetVocListItem(nr, 0, 0, 0, 0, 0, -1, 0);
     SaveUserData();
     SaveVocList();

@@ -80,7 +80,7 @@ void ApplyLimit(const ChapState& state) {
         n = std::min(limit, n);
     }
     SortSelNetwork(n, kLimitFirst);
-    for (int32_t nr = 1; nr <= std::max(gMaxVocNr, gVocListSize); ++nr) SetVocSel(nr, 0);
+    for (int32_t nr = 1; nr <= std::max(CurrentVocFile().MaxVocNr, gVocListSize); ++nr) SetVocSel(nr, 0);
     for (int32_t i = 1; i <= n; ++i) SetVocSel(gSelList[i], 1);
     gSelCount = n;
 }

@@ -17,7 +17,7 @@ int32_t ShuffledCount = 0;
 void ShuffledVocNos() {
     ShuffledCount = 0;
     try {
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.SetIndex(QString());  // the table's stored order
         const int key = rs.FieldIndex(gKeyField);
         while (!rs.Eof()) {
@@ -68,7 +68,7 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
             // All rows in key order, then visited in the shuffled order; numbers no
             // longer found are skipped.
             std::vector<VocWalkRow> rows;
-            gVocDb.ScanRows(SelectText(fields, DbQuoteName(gKeyField)), {}, [&](const DbRowView& values) {
+            CurrentVocFile().Db.ScanRows(SelectText(fields, DbQuoteName(gKeyField)), {}, [&](const DbRowView& values) {
                 FillRow(values, fields, rows.emplace_back());
             });
             auto byNr = [](const VocWalkRow& r, int32_t nr) { return r.Nr < nr; };
@@ -83,7 +83,7 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
     const QString by =
         order == 1 ? DbQuoteName(QStringLiteral("Sort")) + ", " + DbQuoteName(gKeyField) : DbQuoteName(gKeyField);
     VocWalkRow row;
-    gVocDb.ScanRows(SelectText(fields, by), {}, [&](const DbRowView& values) {
+    CurrentVocFile().Db.ScanRows(SelectText(fields, by), {}, [&](const DbRowView& values) {
         FillRow(values, fields, row);
         visit(row);
     });

@@ -332,26 +332,26 @@ void frmFilter::cmdOK_Click() {
 }
 
 void SyncVocFilterColumn() {
-    if (!gVocDb.IsOpen() || gVocDb.ReadOnly()) return;
+    if (!CurrentVocFile().Db.IsOpen() || CurrentVocFile().Db.ReadOnly()) return;
     const QString update = "UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(QStringLiteral("Filter")) +
                            " = ? WHERE " + DbQuoteName(gKeyField) + " = ?";
     std::vector<std::pair<int32_t, int>> changes;
     try {
-        gVocDb.ReadRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(QStringLiteral("Filter")) + " FROM " +
-                            DbQuoteName(kVocTable),
-                        {}, [&](const std::vector<DbValue>& row) {
-                            if (!row[0].isNumber()) return;
-                            const int32_t n = int32_t(row[0].asDouble());
-                            const int want = GetVocSel(n) != 0 ? 1 : 0;
-                            const int have = row[1].isNumber() ? int(row[1].asDouble()) : -1;
-                            if (have != want) changes.push_back({n, want});
-                        });
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.ReadRows("SELECT " + DbQuoteName(gKeyField) + ", " + DbQuoteName(QStringLiteral("Filter")) +
+                                         " FROM " + DbQuoteName(kVocTable),
+                                     {}, [&](const std::vector<DbValue>& row) {
+                                         if (!row[0].isNumber()) return;
+                                         const int32_t n = int32_t(row[0].asDouble());
+                                         const int want = GetVocSel(n) != 0 ? 1 : 0;
+                                         const int have = row[1].isNumber() ? int(row[1].asDouble()) : -1;
+                                         if (have != want) changes.push_back({n, want});
+                                     });
+        CurrentVocFile().Db.BeginTrans();
         try {
-            for (const auto& [n, want] : changes) gVocDb.Execute(update, {DbValue(want), DbValue(n)});
-            gVocDb.CommitTrans();
+            for (const auto& [n, want] : changes) CurrentVocFile().Db.Execute(update, {DbValue(want), DbValue(n)});
+            CurrentVocFile().Db.CommitTrans();
         } catch (...) {
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
             throw;
         }
     } catch (const RunTimeError& e) {

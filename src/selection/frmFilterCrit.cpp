@@ -90,7 +90,7 @@ void frmFilter::SetupCritPanel() {
         cboBoole->setCurrentIndex(0);
         const bool changeColumn = ChangeModeOn();
         // The change boxes keep their texts until the rows are made for another file.
-        const QString file = gOpenFile.Folder + gOpenFile.Name;
+        const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
         if (file != changeFile_) {
             for (size_t i = 1; i < txtChange.size(); ++i) txtChange[i]->setText(QStringLiteral("*"));
             changeFile_ = file;
@@ -103,7 +103,7 @@ void frmFilter::SetupCritPanel() {
         AddValueRange(QStringLiteral("Edited"), kCritEdited);
         AddValueRange(gKeyField, kCritKey);
         critRows_ = 8;
-        for (const QString& field : gVocDb.FieldNames(kVocTable)) {
+        for (const QString& field : CurrentVocFile().Db.FieldNames(kVocTable)) {
             const int16_t type = GetFieldType(field);
             auto add = [&](const QString& caption, int16_t kind, const QString& range) {
                 AddCritRow(changeColumn);

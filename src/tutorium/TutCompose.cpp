@@ -79,8 +79,8 @@ private:
 // Entries new to the file join the stock with their entry numbers as ranks.
 bool TakeInNewEntries() {
     std::vector<int32_t> fresh;
-    if (gMaxVocNr > gVocListSize) GrowVocList(gMaxVocNr);
-    VocListRecords().ForEachPiece(1, gMaxVocNr, [&](const VocListStore::Piece& piece) {
+    if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
+    VocListRecords().ForEachPiece(1, CurrentVocFile().MaxVocNr, [&](const VocListStore::Piece& piece) {
         for (int32_t nr = piece.first; nr <= piece.last; ++nr)
             if ((piece.records ? piece.records[nr - piece.first] : *piece.fill).SysPos == -1) fresh.push_back(nr);
     });

@@ -56,7 +56,8 @@ bool LoadTutPos(SeqReader& in, int32_t maxCount) {
     for (int32_t r = 1; r <= size; ++r) {
         const int32_t nr = in.Long();
         const int32_t box = in.Int();
-        if (nr < -gMaxVocNr || nr > gMaxVocNr || box < 0 || box > 17) RaiseError(errInputPastEnd, "tut");
+        if (nr < -CurrentVocFile().MaxVocNr || nr > CurrentVocFile().MaxVocNr || box < 0 || box > 17)
+            RaiseError(errInputPastEnd, "tut");
         rows[size_t(r)] = {nr, int16_t(box)};
     }
     GrowTutPosTable(size);

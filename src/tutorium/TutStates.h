@@ -1,5 +1,5 @@
 #pragma once
-// One pass over the Tutorium states of the entries 1 .. gMaxVocNr, page by page of
+// One pass over the Tutorium states of the entries 1 .. CurrentVocFile().MaxVocNr, page by page of
 // the personal list, for the counting, composing and booking that read every
 // entry: a page whose entries all share one record outside the Tutorium is passed
 // over whole.
@@ -9,9 +9,9 @@
 // visit(nr, state) for every entry whose state is greater than 0.
 template <class Visit>
 void ForEachTutState(Visit visit) {
-    if (gMaxVocNr < 1) return;
-    if (gMaxVocNr > gVocListSize) GrowVocList(gMaxVocNr);
-    VocListRecords().ForEachPiece(1, gMaxVocNr, [&](const VocListStore::Piece& piece) {
+    if (CurrentVocFile().MaxVocNr < 1) return;
+    if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
+    VocListRecords().ForEachPiece(1, CurrentVocFile().MaxVocNr, [&](const VocListStore::Piece& piece) {
         if (!piece.records) {
             const int32_t s = piece.fill->SysPos;
             if (s > 0)
@@ -25,9 +25,9 @@ void ForEachTutState(Visit visit) {
     });
 }
 
-// Clears the selection flag of every entry 1 .. gMaxVocNr.
+// Clears the selection flag of every entry 1 .. CurrentVocFile().MaxVocNr.
 inline void ClearTutSelection() {
-    if (gMaxVocNr < 1) return;
-    if (gMaxVocNr > gVocListSize) GrowVocList(gMaxVocNr);
-    VocListRecords().Update(1, gMaxVocNr, [](VocListEntry& e) { e.Selected = 0; });
+    if (CurrentVocFile().MaxVocNr < 1) return;
+    if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
+    VocListRecords().Update(1, CurrentVocFile().MaxVocNr, [](VocListEntry& e) { e.Selected = 0; });
 }

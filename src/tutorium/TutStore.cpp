@@ -138,7 +138,6 @@ bool LoadTutorium() {
         gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
         gTutLoadFailed = true;
         ReportError(0, e.number(), QStringLiteral("modMain.LoadTutorium"), QString());
-        gLoadFailed = true;
         return false;
     }
     gTutorium = std::move(t);
@@ -263,7 +262,7 @@ bool SaveTutoriumOn(int32_t today) {
         for (int32_t i = 1; i <= t.UsedCount; ++i) used += LongToText(t.UsedPos[size_t(i)]) + QLatin1Char('/');
         SetOptStr(Opt_TutPosList, used);
     } catch (const RunTimeError& e) {
-        ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), gFiPath);
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveTutorium"), CurrentVocFile().FiPath);
         return false;
     }
     SaveFi();

@@ -9,8 +9,8 @@ constexpr int16_t kTutorCharCount = 22;
 
 // Group 1 to the record; then CountTutBoxes and CalcTutProgress. The whole course
 // is checked before the record takes it. A failure (a plan longer than the day
-// tables, a number out of range) is reported as "modMain.LoadTutorium", marks the
-// open file as failed (gLoadFailed), empties the record and sets gTutLoadFailed.
+// tables, a number out of range) is reported as "modMain.LoadTutorium", empties the
+// record and sets gTutLoadFailed.
 // Returns false on failure.
 bool LoadTutorium();
 // True after a failed LoadTutorium, until a course loads or a new one is begun:

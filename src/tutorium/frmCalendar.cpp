@@ -384,7 +384,7 @@ void frmCalendar::cmdNoCalendar_Click() {
 void frmCalendar::cmdCancel_Click() {
     if (TutBeingStarted) {
         LoadMaxVocNr();
-        for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) SetVocSysPos(nr, 0);
         SetOptBool(Opt_FiTutRunning, false);
         SaveFi();
         Unload();

@@ -82,7 +82,7 @@ void frmTutEnd::showEvent(QShowEvent* event) {
 
 void frmTutEnd::Form_Activate() {
     CenterInMdi(this);
-    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {gOpenFile.Name}));
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
     const TutEndView v = CalcTutEnd();
     lblFinished->setText(v.Finished);
     lblPoints->setText(v.Points);

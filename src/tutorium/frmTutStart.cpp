@@ -512,7 +512,7 @@ void frmTutStart::cmdCalendar_Click() {
     for (QLineEdit* box : {txtTutUnitSize, txtAccept, txtRefuseMin, txtRefuseMax})
         if (box->hasFocus()) emit box->editingFinished();
     ShowSelCount(optApplyFilter, lblSelected);
-    const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : gVocCount;
+    const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : CurrentVocFile().Count;
     if (count < 1) return;
     TutRec& t = gTutorium;
     t.SizePreset = int16_t(cboTutUnitSize->currentIndex() + 1);
@@ -561,7 +561,7 @@ void frmTutStart::cmdCalendar_Click() {
         SetVocSysPos(nr, state);
     };
     if (!all || TutIsNew)
-        for (int32_t nr = 1; nr <= gMaxVocNr; ++nr)
+        for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
             if (TutIsNew || GetVocSel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
     for (int32_t i = 1; i <= gSelCount; ++i) {

@@ -342,7 +342,7 @@ void frmTutUnit::Form_Activate() {
     MouseBusyScope busy;
     cmdCheat->setVisible(gTesterLevel >= 100);
     gSkipRequest = false;
-    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {gOpenFile.Name}));
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
     tabTutUnit->setCurrentIndex(0);
     SetFocusSafe(picChapDir);
     if (TutUnitRefreshPending) {
@@ -386,7 +386,7 @@ void frmTutUnit::LeaveDamagedCourse() {
 void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), imgTutPic); }
 
 void frmTutUnit::ShowDailyRemark() {
-    const int32_t row = FindTutStatus(gOpenFile.LangFolder, gOpenFile.Name);
+    const int32_t row = FindTutStatus(CurrentVocFile().File.LangFolder, CurrentVocFile().File.Name);
     if (row > 0 && size_t(row) < TutStatusList.size()) {
         gTutRemarkText = TutStatusList[size_t(row)].Message;
         if (QWidget* remark = FormByName(QStringLiteral("frmTutRemark"))) MainShowWithCmdGen(remark, "frmTutRemark");
@@ -580,7 +580,7 @@ void frmTutUnit::cmdSkip_Click() {
     ++SkipCount;
     LoadMaxVocNr();
     gResultCount = 0;
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
+    for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) {
         if (GetVocSel(nr) != 1) continue;
         ++gResultCount;
         if (size_t(gResultCount) >= gResults.size()) GrowUnitVocs(gResultCount + 100);
@@ -620,7 +620,7 @@ void frmTutUnit::cmdChangeTut_Click() {
     }
     LoadMaxVocNr();
     int32_t count = 0;
-    for (int32_t nr = 1; nr <= gMaxVocNr; ++nr) {
+    for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) {
         const bool in = GetVocSysPos(nr) > 0;
         SetVocSel(nr, in ? 1 : 0);
         count += in;

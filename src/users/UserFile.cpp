@@ -89,7 +89,7 @@ void LoadUserSettings() {
     LoadTemplates(true);
     LoadSys(true, 0);
     LoadSys(true, 1);
-    if (gOpenFile.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
+    if (CurrentVocFile().File.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
     // The music list depends on the user's folder and the tracks deselected in the training options.
     LoadMusic();
 }

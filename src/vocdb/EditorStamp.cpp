@@ -21,9 +21,9 @@ void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shor
     // A connection of this program that still holds the file would refuse the
     // exclusive open.
     db.Close();
-    gOpenResult = OpenVocDB(db, gOpenFile.Folder + gOpenFile.Name + kVocExt, true);
-    if (gOpenResult == kOpenNoWorkspace || gOpenResult == kOpenFailed) return;
-    if (gOpenResult == kOpenWriteRefused) {
+    CurrentVocFile().Result = OpenVocDB(db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, true);
+    if (CurrentVocFile().Result == kOpenNoWorkspace || CurrentVocFile().Result == kOpenFailed) return;
+    if (CurrentVocFile().Result == kOpenWriteRefused) {
         CloseVocDB(true);
         return;
     }

@@ -10,7 +10,7 @@ class DbRecordset;
 
 extern const QString kAuthorCategory;  // "Bearbeiter"
 
-// Opens the open file for writing into db (normally gVocDb; result in gOpenResult),
+// Opens the open file for writing into db (normally CurrentVocFile().Db; result in CurrentVocFile().Result),
 // creates the author category when missing, adds a row for the user unless one has
 // the same quoted short name, and closes the file with the workspace. Quiet: any
 // failure just closes the file.

@@ -64,12 +64,12 @@ int16_t GetFieldType(const DbDatabase& db, const QString& column) {
     }
 }
 
-int16_t GetFieldType(const QString& column) { return GetFieldType(gVocDb, column); }
+int16_t GetFieldType(const QString& column) { return GetFieldType(CurrentVocFile().Db, column); }
 
-int32_t GetMaxTableNr(const QString& table) {
+int32_t GetMaxTableNr(const QString& table, DbDatabase& db) {
     try {
-        if (!gVocDb.IsOpen() || !gVocDb.TableExists(table)) return 0;
-        DbRecordset rs = gVocDb.OpenRecordset("SELECT MAX(" + DbQuoteName(gKeyField) + ") FROM " + DbQuoteName(table));
+        if (!db.IsOpen() || !db.TableExists(table)) return 0;
+        DbRecordset rs = db.OpenRecordset("SELECT MAX(" + DbQuoteName(gKeyField) + ") FROM " + DbQuoteName(table));
         const DbValue v = rs.Value(0);
         rs.Close();
         return NullToLong(v);
@@ -79,22 +79,22 @@ int32_t GetMaxTableNr(const QString& table) {
     }
 }
 
-void CountVocs() {
-    gVocCount = 0;
+void CountVocs(OpenVocFile& file) {
+    file.Count = 0;
     try {
-        if (!gVocDb.IsOpen()) return;
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        gVocCount = int32_t(rs.RecordCount());
+        if (!file.Db.IsOpen()) return;
+        DbRecordset rs = file.Db.OpenTable(kVocTable);
+        file.Count = int32_t(rs.RecordCount());
         rs.Close();
     } catch (...) {
         // An unreadable table counts as empty; the file is only read.
-        gVocCount = 0;
+        file.Count = 0;
     }
 }
 
-bool VocFieldExists(const QString& name) {
+bool VocFieldExists(const QString& name, const DbDatabase& db) {
     try {
-        return gVocDb.IsOpen() && gVocDb.FieldNames(kVocTable).contains(name, Qt::CaseSensitive);
+        return db.IsOpen() && db.FieldNames(kVocTable).contains(name, Qt::CaseSensitive);
     } catch (...) {
         // An unreadable table has no such column; the file is only read.
         return false;
@@ -246,7 +246,7 @@ void FillFieldCombo(QComboBox* combo, bool valueCats, bool keyAndLinks, bool cat
     if (!combo) return;
     QStringList columns;
     try {
-        columns = gVocDb.FieldNames(kVocTable);
+        columns = CurrentVocFile().Db.FieldNames(kVocTable);
     } catch (...) {
         // An unreadable table offers no columns; the file is only read.
         return;

@@ -7,12 +7,13 @@
 //
 // Every helper is quiet: a failure gives the neutral result (0, False, the
 // unchanged option or text) and no message.
+#include "vocdb/OpenVocFile.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-class DbDatabase;
 class QComboBox;
 
 // The key column of every table, and the suffix of a category's link column.
@@ -39,11 +40,11 @@ bool IsIdFieldName(const QString& name);    // "Nr", any case
 int16_t GetFieldType(const QString& column);
 int16_t GetFieldType(const DbDatabase& db, const QString& column);
 // The highest Nr of a table of the open file; 0 for an empty or missing table.
-int32_t GetMaxTableNr(const QString& table);
-// Sets gVocCount to the number of rows of Voc of the open file (0 on any failure).
-void CountVocs();
+int32_t GetMaxTableNr(const QString& table, DbDatabase& db = CurrentVocFile().Db);
+// Sets the file's Count to the number of rows of its Voc (0 on any failure).
+void CountVocs(OpenVocFile& file = CurrentVocFile());
 // Voc of the open file has a column of exactly that name (same case).
-bool VocFieldExists(const QString& name);
+bool VocFieldExists(const QString& name, const DbDatabase& db = CurrentVocFile().Db);
 // The database has a property of exactly that name; False on any failure.
 bool PropExists(const DbDatabase& db, const QString& name);
 

@@ -140,33 +140,33 @@ void LoadProp(DbDatabase& db, bool second) {
     FixUpLoaded(second);
 }
 
-void SaveProp() {
+void SaveProp(DbDatabase& db) {
     const QString text = GroupToStr(3);
     bool inTrans = false;
     try {
-        gVocDb.BeginTrans();
+        db.BeginTrans();
         inTrans = true;
-        WriteChunks(gVocDb, text);
-        gVocDb.CommitTrans();
+        WriteChunks(db, text);
+        db.CommitTrans();
         inTrans = false;
     } catch (const RunTimeError& e) {
         if (inTrans) {
             try {
-                gVocDb.Rollback();
+                db.Rollback();
             } catch (const RunTimeError&) {
                 // the connection is gone; nothing of the transaction was stored
             }
         }
-        ReportError(0, e.number(), QStringLiteral("modMain.SaveProp"), GetDbName());
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveProp"), GetDbName(db));
     }
 }
 
-void SavePropCount() {
-    if (!gVocDb.IsOpen()) return;
-    CountVocs();
-    SetOptLong(Opt_EntryCount, gVocCount);
+void SavePropCount(OpenVocFile& file) {
+    if (!file.Db.IsOpen()) return;
+    CountVocs(file);
+    SetOptLong(Opt_EntryCount, file.Count);
     SetOptLong(Opt_SavedVersion, kSavedVersion);
-    SaveProp();
+    SaveProp(file.Db);
 }
 
 void SetFiChangeTime() { SetFiChangeTime(QDateTime::currentDateTime()); }
@@ -176,13 +176,13 @@ void SetFiChangeTime(const QDateTime& now) {
     SetOptLong(Opt_ChangeTime, CLng(now.time().msecsSinceStartOfDay() / 1000.0));
 }
 
-void StoreFileRefsFi() {
+void StoreFileRefsFi(const OpenVocFile& file) {
     SetOptStr(Opt_FiLangName1, GetOptStr(Opt_LangName1));
     SetOptStr(Opt_FiLangName2, GetOptStr(Opt_LangName2));
-    SetOptStr(Opt_FiLangFolder, gOpenFile.LangFolder);
-    SetOptStr(Opt_FiFolder, gOpenFile.Folder);
-    SetOptStr(Opt_FiFileName, gOpenFile.Name);
-    SetOptLong(Opt_FiEntryCount, gVocCount);
+    SetOptStr(Opt_FiLangFolder, file.File.LangFolder);
+    SetOptStr(Opt_FiFolder, file.File.Folder);
+    SetOptStr(Opt_FiFileName, file.File.Name);
+    SetOptLong(Opt_FiEntryCount, file.Count);
 }
 
 bool GetColIme(int16_t column) {
@@ -192,8 +192,8 @@ bool GetColIme(int16_t column) {
 }
 
 void ShowSelCount(QAbstractButton* lastSelection, QLabel* label) {
-    const int32_t count =
-        lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : gVocCount;
+    const int32_t count = lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount)
+                                                                                 : CurrentVocFile().Count;
     gSelCount = count;
     const QString caption = count == 1
                                 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
@@ -216,9 +216,9 @@ QString GetMedFullPath(const QString& storedPath, int16_t kind) {
     return folder + storedPath;
 }
 
-QString GetDbName() {
+QString GetDbName(const DbDatabase& db) {
     try {
-        return gVocDb.IsOpen() ? gVocDb.Name() : QString();
+        return db.IsOpen() ? db.Name() : QString();
     } catch (const RunTimeError&) {
         return QString();
     }

@@ -6,10 +6,11 @@
 // fresh entry count, the change stamp, the copy of the file's references into the
 // user's personal settings, the input-method flag of a language column, the count
 // of entries in use, the full path of a media file and the path of the open file.
+#include "vocdb/OpenVocFile.h"
+
 #include <QString>
 #include <cstdint>
 
-class DbDatabase;
 class QDateTime;
 class QAbstractButton;
 class QLabel;
@@ -33,11 +34,11 @@ void LoadProp(DbDatabase& db, bool second);
 // for writing), chunk by chunk, in one transaction: a failure leaves the former
 // options whole. Chunks left from a longer earlier text are removed. A failure is
 // reported ("modMain.SaveProp", the path of the file as detail).
-void SaveProp();
+void SaveProp(DbDatabase& db = CurrentVocFile().Db);
 
 // When a file is open: stores its entry count and the program version of this save
 // into the options, then SaveProp.
-void SavePropCount();
+void SavePropCount(OpenVocFile& file = CurrentVocFile());
 
 // Stamps the options with the time of the last change of an entry (today's day
 // number and the seconds since midnight); the stamp reaches the file with the next
@@ -49,7 +50,7 @@ void SetFiChangeTime(const QDateTime& now);
 
 // Copies the references of the open file (language names, language folder, folder,
 // name, entry count) into the user's personal settings (option group 1).
-void StoreFileRefsFi();
+void StoreFileRefsFi(const OpenVocFile& file = CurrentVocFile());
 
 // The input-method flag of language column 1 or 2; False for any other column.
 bool GetColIme(int16_t column);
@@ -66,4 +67,4 @@ void ShowSelCount(QAbstractButton* lastSelection, QLabel* label);
 QString GetMedFullPath(const QString& storedPath, int16_t kind);
 
 // The path of the open vocabulary database; "" when none is open or on failure.
-QString GetDbName();
+QString GetDbName(const DbDatabase& db = CurrentVocFile().Db);

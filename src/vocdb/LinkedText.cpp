@@ -41,7 +41,7 @@ DbRecordset* Find(const QString& table) {
     for (OpenTable& t : tables)
         if (t.name == table) return &t.rs;
     if (tables.size() >= kMaxOpenTables) return nullptr;
-    DbRecordset rs = gVocDb.OpenTable(table);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(table);
     rs.SetIndex(gKeyField);
     tables.push_back({table, rs});
     return &tables.back().rs;

@@ -51,13 +51,13 @@ bool ChooseFile(QString& folder, QString& fileName) {
 // Sets the paths of the user's personal files from the file's identity. An identity
 // that cannot be one file name (it comes from the file) names no personal files: the
 // file is used without personal data, and the user is told once.
-bool SetPersonalPaths(const QString& fileId) {
+bool SetPersonalPaths(const QString& fileId, OpenVocFile& file) {
     if (IsValidFileId(fileId)) {
-        SetTrainFileNames(fileId);
+        SetTrainFileNames(fileId, file.FiPath, file.VocListPath);
         return true;
     }
-    gFiPath.clear();
-    gVocListPath.clear();
+    file.FiPath.clear();
+    file.VocListPath.clear();
     if (!gUser.ShortName.isEmpty()) {
         MsgBox(LocText(
                    QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
@@ -70,10 +70,10 @@ bool SetPersonalPaths(const QString& fileId) {
 
 // Steps after the open: options, styles, names, counts and personal data. False when
 // the file cannot be used (the user has been told).
-bool LoadOpenedFile(const QString& folder, const QString& fileName, const QString& path) {
+bool LoadOpenedFile(const QString& folder, const QString& fileName, const QString& path, OpenVocFile& file) {
     // The personal list keeps one record per entry number up to the highest: a number
     // beyond the most it can hold is refused by name instead of failing for memory.
-    const int32_t highest = ReadMaxVocNr(gVocDb);
+    const int32_t highest = ReadMaxVocNr(file.Db);
     if (highest > kMaxVocListSize) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Vokabeldatei enthält die Vokabelnummer ~1. Vokabelnummern über "
                                                 "~2 kann das Programm nicht verwalten; die Datei wird nicht "
@@ -86,82 +86,84 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     // A file whose options are missing or cut short must not keep those of the file
     // loaded before: its identity would open that file's personal data.
     GroupReset(3);
-    LoadProp(gVocDb, false);
+    LoadProp(file.Db, false);
     gMsgText.clear();
-    LoadStylesFromDB(gVocDb, path, ProgramStyles());
+    LoadStylesFromDB(file.Db, path, ProgramStyles());
 
     const QString fileId = GetOptStr(Opt_FileId);
-    const bool personal = SetPersonalPaths(fileId);
+    const bool personal = SetPersonalPaths(fileId, file);
     if (personal && !gUser.TrainingPath.isEmpty()) {
         LoadPersonalStyles(gUser.TrainingPath + fileId + QStringLiteral(".sty"), ProgramStyles());
     }
     CheckBackStyles(ProgramStyles());
 
-    gOpenFile.Name = StripSuffix(fileName, kVocExt);
-    gOpenFile.Folder = folder;
-    BuildJoinFrom(gVocDb);
-    CountVocs();
-    LoadMaxVocNr();
-    LoadOrCreateFi();
+    file.File.Name = StripSuffix(fileName, kVocExt);
+    file.File.Folder = folder;
+    BuildJoinFrom(file.Db);
+    CountVocs(file);
+    LoadMaxVocNr(file);
+    LoadOrCreateFi(file);
     gSelMade = false;
-    gMedNotFoundOff = false;
+    file.MedNotFoundOff = false;
     return true;
 }
 
 }  // namespace
 
-void LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFlag) {
+bool LoadFile(const QString& folderArg, const QString& fileNameArg, bool writeFlag, OpenVocFile& file) {
     SetMouseNormal();
     QString folder = folderArg;
     QString fileName = fileNameArg;
     if (fileName.isEmpty()) {
-        gOpenFile.Name.clear();
-        if (!ChooseFile(folder, fileName)) return;
+        file.File.Name.clear();
+        if (!ChooseFile(folder, fileName)) return true;
     }
+    bool loaded = true;
     const QString path = folder + fileName;
     try {
-        gOpenFile.Folder = folder;
+        file.File.Folder = folder;
         SetMouseBusy();
-        gOpenResult = OpenVocDB(gVocDb, path, writeFlag);
-        if (gOpenResult == kOpenFailed || gOpenResult == kOpenNoWorkspace) {
+        file.Result = OpenVocDB(file.Db, path, writeFlag);
+        if (file.Result == kOpenFailed || file.Result == kOpenNoWorkspace) {
             // OpenVocDB has told the user.
-            gLoadFailed = true;
-            gOpenFile.Name.clear();
-        } else if (!LoadOpenedFile(folder, fileName, path)) {
-            gLoadFailed = true;
-            gOpenFile.Name.clear();
-            CloseVocDB(true);
+            loaded = false;
+            file.File.Name.clear();
+        } else if (!LoadOpenedFile(folder, fileName, path, file)) {
+            loaded = false;
+            file.File.Name.clear();
+            CloseVocDB(true, file);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadFile"), ForceSuffix(path, kVocExt));
-        gLoadFailed = true;
-        gOpenFile.Name.clear();
+        loaded = false;
+        file.File.Name.clear();
         // A connection that no file record names could never be closed.
-        CloseVocDB(true);
+        CloseVocDB(true, file);
     } catch (const std::bad_alloc&) {
         ReportError(0, errOutOfMemory, QStringLiteral("modMain.LoadFile"), ForceSuffix(path, kVocExt));
-        gLoadFailed = true;
-        gOpenFile.Name.clear();
-        CloseVocDB(true);
+        loaded = false;
+        file.File.Name.clear();
+        CloseVocDB(true, file);
     }
     SetMouseNormal();
+    return loaded;
 }
 
-void CloseVocFile() {
-    if (gOpenFile.Name.isEmpty()) return;
+void CloseVocFile(OpenVocFile& file) {
+    if (file.File.Name.isEmpty()) return;
     SetMouseBusy();
-    SaveFi();
-    CloseVocDB(true);
+    SaveFi(file);
+    CloseVocDB(true, file);
     if (gMedFoldersChanged) {
-        const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
-        gOpenResult = OpenVocDB(gVocDb, path, true);
-        if (gOpenResult < 0)
+        const QString path = file.File.Folder + file.File.Name + kVocExt;
+        file.Result = OpenVocDB(file.Db, path, true);
+        if (file.Result < 0)
             MsgBox(LocText(
                 QStringLiteral("Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.§xm12AF§")));
-        if (gOpenMode > 1) SavePropCount();
-        CloseVocDB(true);
+        if (file.Mode > 1) SavePropCount(file);
+        CloseVocDB(true, file);
     }
-    gOpenFile.Name.clear();
-    gOpenFile.Private = false;
+    file.File.Name.clear();
+    file.File.Private = false;
     SetMouseNormal();
 }

@@ -92,7 +92,7 @@ QString PairedNew(const QString& path) { return PairWorkFileName(ToFsPath(path))
 
 // The folder of the paired files: paired saves hold it together while they run, and
 // the completion at the load only when none runs.
-QString PairFolder() { return QFileInfo(ToFsPath(gFiPath)).absolutePath(); }
+QString PairFolder(const OpenVocFile& file) { return QFileInfo(ToFsPath(file.FiPath)).absolutePath(); }
 
 // Moves a whole file over its place (the rename replaces the file, or a link there).
 bool MoveInPlace(const QString& from, const QString& to) {
@@ -101,16 +101,16 @@ bool MoveInPlace(const QString& from, const QString& to) {
 
 // Completes a paired save that was killed after both its files were whole, and
 // removes the half of one killed before.
-void FinishPairedSave() {
-    if (gFiPath.isEmpty() || gVocListPath.isEmpty()) return;
+void FinishPairedSave(const OpenVocFile& file) {
+    if (file.FiPath.isEmpty() || file.VocListPath.isEmpty()) return;
     // A paired save running in another instance is left to finish its pair.
-    const FolderHold hold(PairFolder(), FolderHold::Alone);
+    const FolderHold hold(PairFolder(file), FolderHold::Alone);
     if (!hold.Held()) return;
-    const QString listNew = PairedNew(gVocListPath), optNew = PairedNew(gFiPath);
+    const QString listNew = PairedNew(file.VocListPath), optNew = PairedNew(file.FiPath);
     if (FileExists(optNew)) {
         // Both files of the save were whole: it is finished.
-        if (FileExists(listNew)) MoveInPlace(listNew, gVocListPath);
-        MoveInPlace(optNew, gFiPath);
+        if (FileExists(listNew)) MoveInPlace(listNew, file.VocListPath);
+        MoveInPlace(optNew, file.FiPath);
     } else {
         // The save ended before its options were whole: the former pair stays.
         KillFile(listNew);
@@ -200,19 +200,19 @@ int32_t AppendUserDataRow(DbRecordset& rs, int32_t last) {
 // Runs the work in one transaction of the open file; a failure rolls it back only
 // when nothing could be kept, else what was written stays, as the callers expect.
 template <typename Work>
-void InOneTransaction(Work work) {
-    gVocDb.BeginTrans();
+void InOneTransaction(DbDatabase& db, Work work) {
+    db.BeginTrans();
     try {
         work();
     } catch (...) {
         // Rows written before the failure stay.
         try {
-            gVocDb.CommitTrans();
+            db.CommitTrans();
         } catch (const RunTimeError&) {
         }
         throw;
     }
-    gVocDb.CommitTrans();
+    db.CommitTrans();
 }
 
 }  // namespace
@@ -224,27 +224,28 @@ bool IsValidFileId(const QString& fileId) {
     return fileId.toUtf8().size() <= kMaxFileIdBytes;
 }
 
-void LoadOrCreateFi() {
-    FinishPairedSave();
-    LoadMaxVocNr();
+void LoadOrCreateFi(OpenVocFile& file) {
+    FinishPairedSave(file);
+    LoadMaxVocNr(file);
     gFilterDirReady = false;
     try {
-        LoadVocList();
+        LoadVocList(file);
     } catch (const RunTimeError&) {
         // The list keeps what was read, sized to the file's highest entry number.
-        if (gVocListSize < gMaxVocNr) GrowVocList(gMaxVocNr);
+        if (gVocListSize < file.MaxVocNr) GrowVocList(file.MaxVocNr);
     } catch (const std::bad_alloc&) {
     }
     try {
         FiOnDisk().path.clear();
         // By the rule of every file the user owns: read whole or not at all; one that
         // cannot be is named and kept as it is, and SaveFi does not write over it.
-        const bool read = !gFiPath.isEmpty() && ReadUsersFileWhole(gFiPath, [](const QByteArray& bytes, const QString&) {
-                              GroupReadWhole(1, bytes);
-                          });
+        const bool read =
+            !file.FiPath.isEmpty() &&
+            ReadUsersFileWhole(file.FiPath, [](const QByteArray& bytes, const QString&) { GroupReadWhole(1, bytes); });
         if (read) {
             // A file read whole in the current form holds exactly these values.
-            if (gFileFormat == kFileFormat && gFileVersion == kFileVersion) FiOnDisk() = {gFiPath, TakeGroupSnapshot(1)};
+            if (gFileFormat == kFileFormat && gFileVersion == kFileVersion)
+                FiOnDisk() = {file.FiPath, TakeGroupSnapshot(1)};
             AdaptLoadedFiOptions();
         } else {
             CreateFiOptions();
@@ -255,8 +256,8 @@ void LoadOrCreateFi() {
     }
 }
 
-void SaveFi() {
-    if (gFiPath.isEmpty()) return;
+void SaveFi(const OpenVocFile& file) {
+    if (file.FiPath.isEmpty()) return;
     // Both files are tried; the learner hears of the first failure once. The list in
     // memory keeps the booked results, so the next save writes them.
     int32_t failure = 0;
@@ -270,54 +271,54 @@ void SaveFi() {
     // entries' states): both are written whole beside their files first and then
     // moved into place, the options last, so that a save killed at any moment leaves
     // one pair, or FinishPairedSave completes it at the next load.
-    const bool paired = !gVocListPath.isEmpty();
-    const QString listNew = paired ? PairedNew(gVocListPath) : QString();
-    const QString optNew = PairedNew(gFiPath);
+    const bool paired = !file.VocListPath.isEmpty();
+    const QString listNew = paired ? PairedNew(file.VocListPath) : QString();
+    const QString optNew = PairedNew(file.FiPath);
     // Options that equal those in their file (a lesson booked changes only the list)
     // are not written again: the list alone is replaced whole, and the pair on the
     // disk stays a pair at every moment.
     const OptGroupSnapshot options = TakeGroupSnapshot(1);
     FiOptionsOnDisk& onDisk = FiOnDisk();
     // An options file that could not be read is not written at all.
-    const bool kept = IsKeptUnreadUsersFile(gFiPath);
+    const bool kept = IsKeptUnreadUsersFile(file.FiPath);
     if (kept && !paired) return;
-    if (kept || (paired && onDisk.path == gFiPath && onDisk.values == options && FileExists(gFiPath))) {
+    if (kept || (paired && onDisk.path == file.FiPath && onDisk.values == options && FileExists(file.FiPath))) {
         KillFile(optNew);
         try {
-            WriteVocListTo(gVocListPath);
+            WriteVocListTo(file.VocListPath);
         } catch (const RunTimeError& e) {
-            ReportError(1, e.number(), QStringLiteral("modMain.SaveFi"), gVocListPath);
+            ReportError(1, e.number(), QStringLiteral("modMain.SaveFi"), file.VocListPath);
         }
         return;
     }
     onDisk.path.clear();
     bool listWritten = false;
-    const FolderHold hold(PairFolder(), FolderHold::Together);
+    const FolderHold hold(PairFolder(file), FolderHold::Together);
     if (paired) {
         KillFile(optNew);
         try {
             WriteVocListTo(listNew);
             listWritten = true;
         } catch (const RunTimeError& e) {
-            fail(e.number(), gVocListPath);
+            fail(e.number(), file.VocListPath);
             KillFile(listNew);
         }
     }
     try {
         if (!listWritten) {
-            GroupSave(1, gFiPath);
+            GroupSave(1, file.FiPath);
         } else {
             GroupSave(1, optNew);
-            if (!FileExists(optNew)) RaiseError(errPathFileAccess, gFiPath);
-            if (!MoveInPlace(listNew, gVocListPath)) {
-                fail(errPathFileAccess, gVocListPath);
+            if (!FileExists(optNew)) RaiseError(errPathFileAccess, file.FiPath);
+            if (!MoveInPlace(listNew, file.VocListPath)) {
+                fail(errPathFileAccess, file.VocListPath);
                 KillFile(listNew);
             }
-            if (!MoveInPlace(optNew, gFiPath)) RaiseError(errPathFileAccess, gFiPath);
-            onDisk = {gFiPath, options};
+            if (!MoveInPlace(optNew, file.FiPath)) RaiseError(errPathFileAccess, file.FiPath);
+            onDisk = {file.FiPath, options};
         }
     } catch (const RunTimeError& e) {
-        fail(e.number(), gFiPath);
+        fail(e.number(), file.FiPath);
         KillFile(listNew);
         KillFile(optNew);
     }
@@ -330,24 +331,24 @@ void SetUserDataFields(int32_t n, DbRecordset& row) {
     row.SetValue(gUserDataBookCol, DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" ")));
 }
 
-int16_t MakeUserDataTable() {
+int16_t MakeUserDataTable(OpenVocFile& file) {
     gUserDataReady = false;
-    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
-    const int16_t result = OpenVocDB(gVocDb, path, true);
-    gOpenResult = result;
+    const QString path = file.File.Folder + file.File.Name + kVocExt;
+    const int16_t result = OpenVocDB(file.Db, path, true);
+    file.Result = result;
     if (result < 0) return result;
     try {
-        if (gVocDb.TableExists(gUserDataTable)) gVocDb.DeleteTable(gUserDataTable);
-        gVocDb.CreateTable(UserDataDef());
+        if (file.Db.TableExists(gUserDataTable)) file.Db.DeleteTable(gUserDataTable);
+        file.Db.CreateTable(UserDataDef());
         // One row per entry that exists, under the entry's number: a file whose numbers
         // have gaps (or one very high number) gets no rows for numbers nobody has.
-        InOneTransaction([] {
+        InOneTransaction(file.Db, [&file] {
             std::vector<int32_t> numbers;
-            DbRecordset entries = gVocDb.OpenRecordset(
+            DbRecordset entries = file.Db.OpenRecordset(
                 QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(DbQuoteName(gKeyField), DbQuoteName(kVocTable)));
             for (; !entries.Eof(); entries.MoveNext()) {
                 const DbValue v = entries.Value(0);
-                if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= gMaxVocNr)
+                if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= file.MaxVocNr)
                     numbers.push_back(int32_t(v.asInteger()));
             }
             entries.Close();
@@ -356,32 +357,32 @@ int16_t MakeUserDataTable() {
                     .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField), DbQuoteName(gUserDataValueCol),
                          DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol));
             // Prepared once: a statement made anew per row costs more than the row.
-            DbCommand add = gVocDb.Prepare(insert);
+            DbCommand add = file.Db.Prepare(insert);
             for (const int32_t n : numbers)
                 add.Run({DbValue(n), DbValue(int(GetVocValue(n))), DbValue(int(EntryAge(n))),
                          DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" "))});
         });
-        CloseVocDB(true);
+        CloseVocDB(true, file);
         gUserDataReady = true;
     } catch (const RunTimeError&) {
-        CloseVocDB(true);
+        CloseVocDB(true, file);
     } catch (const std::bad_alloc&) {
-        CloseVocDB(true);
+        CloseVocDB(true, file);
     }
     return result;
 }
 
-void DeleteTable(const QString& name) {
+void DeleteTable(const QString& name, DbDatabase& db) {
     try {
-        gVocDb.DeleteTable(name);
+        db.DeleteTable(name);
     } catch (const RunTimeError&) {
     }
 }
 
-void SaveUserDataRow(int32_t n) {
+void SaveUserDataRow(int32_t n, DbDatabase& db) {
     if (n < 1) return;
     try {
-        DbRecordset rs = gVocDb.OpenTable(gUserDataTable);
+        DbRecordset rs = db.OpenTable(gUserDataTable);
         rs.SetIndex(gKeyField);
         rs.Seek(QStringLiteral("="), DbValue(int(n)));
         if (!rs.NoMatch()) {
@@ -390,7 +391,7 @@ void SaveUserDataRow(int32_t n) {
             rs.Update();
             return;
         }
-        InOneTransaction([&] {
+        InOneTransaction(db, [&] {
             while (AppendUserDataRow(rs, n) < n) {
             }
         });
@@ -398,10 +399,10 @@ void SaveUserDataRow(int32_t n) {
     }
 }
 
-void SaveUserData() {
+void SaveUserData(OpenVocFile& file) {
     try {
-        InOneTransaction([] {
-            DbRecordset rs = gVocDb.OpenTable(gUserDataTable);
+        InOneTransaction(file.Db, [&file] {
+            DbRecordset rs = file.Db.OpenTable(gUserDataTable);
             rs.SetIndex(gKeyField);
             int32_t last = 0;
             for (; !rs.Eof(); rs.MoveNext()) {
@@ -410,7 +411,7 @@ void SaveUserData() {
                 SetUserDataFields(last, rs);
                 rs.Update();
             }
-            while (last < gMaxVocNr) last = AppendUserDataRow(rs, gMaxVocNr);
+            while (last < file.MaxVocNr) last = AppendUserDataRow(rs, file.MaxVocNr);
             rs.Close();
         });
     } catch (const RunTimeError&) {

@@ -4,6 +4,8 @@
 // group 1), both in the user's Training folder and named by the file's identity
 // (option 35090); and the table User_Data, which mirrors the user's value, age and
 // bookmark of every entry into the vocabulary file while the entry editor is open.
+#include "vocdb/OpenVocFile.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -24,21 +26,21 @@ bool IsValidFileId(const QString& fileId);
 // is named once and gives the defaults as well; it is kept as it is, and SaveFi
 // writes the list alone until a load reads it whole again. Failures other than
 // those of the list and the options file are reported ("modMain.LoadOrCreateFi").
-void LoadOrCreateFi();
+void LoadOrCreateFi(OpenVocFile& file = CurrentVocFile());
 
 // Writes the personal list and the per-file options (never over an options file
-// that could not be read); nothing when gFiPath is empty.
-void SaveFi();
+// that could not be read); nothing when the file's FiPath is empty.
+void SaveFi(const OpenVocFile& file = CurrentVocFile());
 
 // Rebuilds User_Data in the open file (reopened for writing, closed at the end) from
 // the personal list. Returns the result of the open (0, or -1 to -3 on failure).
-int16_t MakeUserDataTable();
+int16_t MakeUserDataTable(OpenVocFile& file = CurrentVocFile());
 // Removes a table of the open file; errors are ignored.
-void DeleteTable(const QString& name);
+void DeleteTable(const QString& name, DbDatabase& db = CurrentVocFile().Db);
 // Writes the row of entry n, appending the rows up to it when the table ends before.
-void SaveUserDataRow(int32_t n);
+void SaveUserDataRow(int32_t n, DbDatabase& db = CurrentVocFile().Db);
 // Copies entry n's value, age and bookmark into the current row of a recordset on
 // User_Data that is being edited or added.
 void SetUserDataFields(int32_t n, DbRecordset& row);
 // Rewrites every row and appends the missing ones up to the highest entry number.
-void SaveUserData();
+void SaveUserData(OpenVocFile& file = CurrentVocFile());

@@ -226,7 +226,7 @@ VocKeyRows ReadKeyRows(const std::vector<KeyReader>& readers) {
     }
     VocKeyRows rows;
     rows.width = readers.size();
-    DbRecordset rs = gVocDb.OpenRecordset(
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
             .arg(columns.join(QStringLiteral(", ")), DbQuoteName(kVocTable), DbQuoteName(gKeyField)));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -296,7 +296,7 @@ private:
 void FillAllEntries(const VocKeyRows& rows, KeyReading* reading) {
     gSelCount = 0;
     LoadMaxVocNr();
-    GrowSortIndex(std::max<int32_t>(gMaxVocNr, int32_t(rows.nr.size())) + 10);
+    GrowSortIndex(std::max<int32_t>(CurrentVocFile().MaxVocNr, int32_t(rows.nr.size())) + 10);
     for (size_t i = 0; i < rows.nr.size(); ++i) {
         const int32_t nr = rows.nr[i];
         if (nr < 1) continue;
@@ -363,7 +363,7 @@ void SortList(const SortWork& work) {
 // prepared UPDATE per entry in the order of the numbers (so that the pages of the
 // table are written in turn), leaving alone a row that holds its position already.
 void WriteSortColumn() {
-    if (!gVocDb.FieldNames(kVocTable).contains(kSortColumn, Qt::CaseInsensitive))
+    if (!CurrentVocFile().Db.FieldNames(kVocTable).contains(kSortColumn, Qt::CaseInsensitive))
         RaiseError(errDbItemNotFound, kSortColumn);
     std::vector<std::pair<int32_t, int32_t>> byNr;  // number, position
     byNr.reserve(size_t(std::max(gSelCount, 0)));
@@ -371,16 +371,16 @@ void WriteSortColumn() {
     // A number listed twice keeps its last position, as writing in list order gives.
     std::stable_sort(byNr.begin(), byNr.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const QString sort = DbQuoteName(kSortColumn);
-    DbCommand update = gVocDb.Prepare(
+    DbCommand update = CurrentVocFile().Db.Prepare(
         QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ? AND NOT (typeof(%2) = 'integer' AND %2 = ?)")
             .arg(DbQuoteName(kVocTable), sort, DbQuoteName(gKeyField)));
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     try {
         for (const auto& [nr, p] : byNr) update.Run({DbValue(p), DbValue(nr), DbValue(p)});
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
     } catch (...) {
         try {
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
         } catch (...) {
             // The failure that ended the transaction is rethrown below.
         }
@@ -402,7 +402,7 @@ void ReadList(DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& readi
     KeyReading* const values = listOnly ? nullptr : &reading;
     // A short list is read by seeking its entries; a long one or all entries by one
     // pass over the table.
-    const bool seek = !allEntries && int64_t(gSelCount) * 16 < int64_t(gMaxVocNr);
+    const bool seek = !allEntries && int64_t(gSelCount) * 16 < int64_t(CurrentVocFile().MaxVocNr);
     if (seek) {
         CleanList(rs, nullptr, values);
         return;
@@ -422,7 +422,7 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     const bool listOnly = gSortKeyCount == 0 || (!allEntries && OnlyNrAscending() && ListAscending());
     if (listOnly && !cleanList && !allEntries) return;
 
-    rs = gVocDb.OpenTable(kVocTable);
+    rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rsOpen = true;
     rs.SetIndex(gKeyField);
 
@@ -433,18 +433,18 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
                            : std::min(gSelCount, gSelList.Capacity()));
     KeyReading reading(work, std::move(readers), readable);
     LoadMaxVocNr();
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     try {
         ReadList(rs, allEntries, listOnly, reading);
     } catch (...) {
         try {
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
         } catch (...) {
             // The failure that ended the transaction is rethrown below.
         }
         throw;
     }
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     CloseRecordset(rs, rsOpen);
     if (listOnly || gSelCount == 0) return;
     // A key that cannot be read ends the sort; the list stays as it is.
@@ -492,9 +492,9 @@ void SortSelection(bool allEntries, const QString& sortStr, bool cleanList) {
     MouseBusyScope busy;
     try {
         LoadMaxVocNr();
-        GrowSortIndex(gMaxVocNr + 1);
+        GrowSortIndex(CurrentVocFile().MaxVocNr + 1);
         gSelCount = 0;
-        for (int32_t nr = 1; nr <= gMaxVocNr; ++nr)
+        for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
             if (allEntries || GetVocSel(nr) == 1) gSelList[++gSelCount] = nr;
     } catch (const RunTimeError& e) {
         // A list that cannot be made is not handed on cut short.

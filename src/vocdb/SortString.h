@@ -25,7 +25,7 @@ extern QString gSortCaption;
 
 // Parses the sort string into gSortKeys and gSortKeyCount and sets gSortCaption;
 // with multiLine each further key of the description starts a new line. Names
-// are looked up in the open file (gVocDb): a column of Voc gets its kind, the name
+// are looked up in the open file (CurrentVocFile().Db): a column of Voc gets its kind, the name
 // of another table kind -6, any other name kind -100. Nothing is reported.
 void StrToSort(const QString& sortStr, bool multiLine);
 

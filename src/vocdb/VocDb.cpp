@@ -5,29 +5,23 @@
 
 const QString kVocExt = QStringLiteral(".vt2");
 
-DbDatabase gVocDb;
 bool gWorkspaceOpen = false;
-OpenFileRec gOpenFile;
-int16_t gOpenMode = 0;
-int16_t gOpenResult = 0;
-bool gMedNotFoundOff = false;
 bool gSelMade = false;
-bool gLoadFailed = false;
 
-void CloseVocDB(bool closeWorkspace) {
+void CloseVocDB(bool closeWorkspace, OpenVocFile& file) {
     // Closing never raises; the workspace close also ends every other database.
-    gVocDb.Close();
-    gVocDb = DbDatabase();
+    file.Db.Close();
+    file.Db = DbDatabase();
     if (closeWorkspace) {
         DbCloseWorkspace();
         gWorkspaceOpen = false;
     }
-    gOpenMode = 0;
+    file.Mode = 0;
 }
 
-void ClearFileRec() {
-    gOpenFile = OpenFileRec();
-    gVocCount = 0;
+void ClearFileRec(OpenVocFile& file) {
+    file.File = OpenFileRec();
+    file.Count = 0;
     SetOptBool(Opt_FiTutRunning, false);
 }
 
@@ -62,9 +56,9 @@ bool IsRecordsetOpen(const DbRecordset& rs) {
     }
 }
 
-bool TableExists(const QString& name) {
+bool TableExists(const QString& name, const DbDatabase& db) {
     try {
-        return gVocDb.IsOpen() && gVocDb.TableExists(name);
+        return db.IsOpen() && db.TableExists(name);
     } catch (...) {
         // An unreadable file has no such table; the file is only read.
         return false;

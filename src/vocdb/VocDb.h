@@ -1,29 +1,21 @@
 #pragma once
-// The open vocabulary file: one database connection (gVocDb), the record of the
-// open file, its open state and entry count; opening, closing and compacting the
-// file, the recent-files list, and the small helpers that release and test engine
-// objects.
+// Opening, closing and compacting a vocabulary file (the open file itself is an
+// OpenVocFile: its connection, record, open state and entry count), the
+// recent-files list, and the small helpers that release and test engine objects.
 //
 // A file is normally held open read-only. Code that changes the file closes it,
 // reopens it for writing (exclusively), changes it, closes it and reopens it
-// read-only. A refused write open falls back to read-only (gOpenResult -2).
+// read-only. A refused write open falls back to read-only (result -2).
 #include "core/settings/OptKeys.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
+#include "vocdb/OpenVocFile.h"
 #include "vocdb/VocCount.h"
 
 #include <QString>
 #include <cstdint>
 
 class QLabel;
-
-// The record of the open file. An empty record holds three empty texts and False.
-struct OpenFileRec {
-    QString Name;          // file name without ".vt2"; "" when no file is open
-    QString Folder;        // folder of the file, ending in a separator
-    QString LangFolder;    // name of the language folder
-    bool Private = false;  // the file lies below the user's private vocabulary root
-};
 
 // The extension of vocabulary files and of the temporary file of a compaction.
 extern const QString kVocExt;  // ".vt2"
@@ -34,18 +26,11 @@ constexpr int16_t kOpenWriteRefused = -2;  // writing refused, open read-only
 constexpr int16_t kOpenFailed = -1;        // not opened
 constexpr int16_t kOpenNoWorkspace = -3;   // the engine's workspace was not obtained
 
-extern DbDatabase gVocDb;      // the open database; valid while a file is open
-extern bool gWorkspaceOpen;    // the engine's workspace has been taken
-extern OpenFileRec gOpenFile;  // the open file
-extern int16_t gOpenMode;      // 1 read-only, 2 writable, 0 closed
-extern int16_t gOpenResult;    // result of the last OpenVocDB of the open file
-// gVocCount, the number of entries of the open file, is in VocCount.h.
+extern bool gWorkspaceOpen;  // the engine's workspace has been taken
 
 // Flags of the open file, cleared when a file is loaded (gMedFoldersChanged is in
 // MedFolderFlag.h).
-extern bool gMedNotFoundOff;  // the missing-media window is not shown again
-extern bool gSelMade;         // a selection of entries was made
-extern bool gLoadFailed;      // LoadFile failed to open the file
+extern bool gSelMade;  // a selection of entries was made
 
 // Opens the file at path into db: with the write flag exclusively and writable,
 // else read-only (exclusive when Data/Cfg/ReadExclusive.dat exists). Returns one
@@ -55,14 +40,15 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag);
 // The message of a vocabulary file that cannot be opened (missing, refused, or no
 // vocabulary file, as the run-time number says).
 void ShowOpenRefused(const QString& path, int32_t number);
-// Closes gVocDb; with the flag also gives the workspace up. gOpenMode becomes 0.
+// Closes the open file's database; with the flag also gives the workspace up. Its
+// Mode becomes 0.
 // Errors are ignored.
-void CloseVocDB(bool closeWorkspace);
+void CloseVocDB(bool closeWorkspace, OpenVocFile& file = CurrentVocFile());
 // Forgets the open file without touching the database.
-void ClearFileRec();
+void ClearFileRec(OpenVocFile& file = CurrentVocFile());
 // True when the calling action must stop (no open file, or no entries), after
 // telling the user why.
-bool CheckVocFileReady();
+bool CheckVocFileReady(OpenVocFile& file = CurrentVocFile());
 // Compacts the closed file folder & name & ".vt2"; the label shows the progress.
 void CompactDB(const QString& folder, const QString& name, QLabel* statusLabel);
 
@@ -76,7 +62,7 @@ void CloseDatabase(DbDatabase& db, bool& openFlag);
 // True when the recordset's edit state can be read.
 bool IsRecordsetOpen(const DbRecordset& rs);
 // True when the open database has a table of exactly that name (same case).
-bool TableExists(const QString& name);
+bool TableExists(const QString& name, const DbDatabase& db = CurrentVocFile().Db);
 
 // Keys of the file options (option group 3) named by the vocabulary-file code.
 constexpr int32_t Opt_FiTutRunning = 11004;  // Boolean (group 1): a Tutorium is running

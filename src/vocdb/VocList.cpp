@@ -6,7 +6,6 @@
 #include <new>
 
 int32_t gVocListSize = 0;
-int32_t gMaxVocNr = 0;
 
 namespace {
 
@@ -162,8 +161,8 @@ int32_t CountSelected(int32_t last) {
 }  // namespace
 
 int32_t CountSelVocs() {
-    LoadMaxVocNr();  // grows the list to gMaxVocNr
-    return CountSelected(gMaxVocNr);
+    LoadMaxVocNr();  // grows the list to CurrentVocFile().MaxVocNr
+    return CountSelected(CurrentVocFile().MaxVocNr);
 }
 
 int32_t CountSelListed() { return CountSelected(gVocListSize); }

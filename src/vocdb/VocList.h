@@ -3,9 +3,11 @@
 // vocabulary file, one small record per entry number (selection flag, bookmark,
 // value, ratings, last-learned time, Tutorium state). It is held in memory while
 // the file is open and kept in a binary file of 12-byte records in the user's
-// Training folder (gVocListPath). Every part of the system reads and changes it
-// through the accessors below. Memory and disk follow the entries that exist, not
+// Training folder (OpenVocFile::VocListPath). Every part of the system reads and
+// changes it through the accessors below. Memory and disk follow the entries that exist, not
 // the highest entry number (see VocListStore.h and SaveVocList).
+#include "vocdb/OpenVocFile.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -25,8 +27,6 @@ struct VocListEntry {
 
 // The highest entry number the list holds; entries 1..gVocListSize are initialised.
 extern int32_t gVocListSize;
-// The highest entry number (Nr) of table Voc of the open file; 0 for an empty table.
-extern int32_t gMaxVocNr;
 
 // The most entries a list may hold. Entry numbers come from files; a number beyond
 // this raises error 7 (out of memory) instead of taking all memory.
@@ -67,13 +67,14 @@ int32_t GetVocLastLearn(int32_t n);
 void SetVocSysPos(int32_t n, int32_t state);
 int32_t GetVocSysPos(int32_t n);
 
-// Sets gMaxVocNr from table Voc of the open vocabulary file gVocDb (0 when no file
-// is open, the table is empty or cannot be read) and grows the list to it.
-void LoadMaxVocNr();
+// Sets the open file's MaxVocNr from its table Voc (0 when no file is open, the
+// table is empty or cannot be read) and grows the list to it.
+void LoadMaxVocNr(OpenVocFile& file = CurrentVocFile());
 // The highest entry number of table Voc of a database; 0 when the table is empty
 // or cannot be read.
 int32_t ReadMaxVocNr(DbDatabase& db);
-// Refreshes gMaxVocNr, then counts the selected entries among 1..gMaxVocNr.
+// Refreshes the open file's MaxVocNr, then counts the selected entries among
+// 1..MaxVocNr.
 int32_t CountSelVocs();
 // Counts the selected entries among 1..gVocListSize.
 int32_t CountSelListed();
@@ -90,13 +91,13 @@ void ResetVocResults(int32_t last);
 // than its records (no whole header record, or a last record cut short); the whole
 // records are read all the same. Never raises for a bad file.
 bool ReadVocListFile(const QString& path, int32_t minimum);
-// Loads the open file's list from gVocListPath, or makes a new one when there is
-// none (all entries 0, not new to the Tutorium) and saves it. Entries the file
-// lacks up to gMaxVocNr get the new-entry defaults. A broken file is reported to
+// Loads the open file's list from its VocListPath, or makes a new one when there
+// is none (all entries 0, not new to the Tutorium) and saves it. Entries the file
+// lacks up to its MaxVocNr get the new-entry defaults. A broken file is reported to
 // the user, kept beside the list as a ".bak" copy, and its whole records are used.
-void LoadVocList();
-// Writes the list to gVocListPath (nothing when it is empty), creating missing
-// folders. The new file replaces the old one only when it was written whole;
+void LoadVocList(const OpenVocFile& file = CurrentVocFile());
+// Writes the list to the open file's VocListPath (nothing when it is empty),
+// creating missing folders. The new file replaces the old one only when it was written whole;
 // failures end silently. Every record sits at its place in the file, but runs of
 // records that are all zero bytes are left as holes (they read back as zeros and
 // take no disk space), and so are whole pages of numbers no entry of the open file
@@ -105,10 +106,10 @@ void LoadVocList();
 // keeps a list of 120 MB length but only a few blocks on disk.
 // A failure leaves the old list file as it was and is silent here; the list in
 // memory keeps every change for the next save.
-void SaveVocList();
+void SaveVocList(const OpenVocFile& file = CurrentVocFile());
 // The same save, raising the failure (70 when the Training folder or the list
 // leads out of the users folder, 75 when the list cannot be written) so that the
 // caller can tell the learner.
-void WriteVocList();
+void WriteVocList(const OpenVocFile& file = CurrentVocFile());
 // The same, written to another path (the first half of a paired save).
 void WriteVocListTo(const QString& path);

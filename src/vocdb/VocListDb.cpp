@@ -23,17 +23,17 @@ int32_t ReadMaxVocNr(DbDatabase& db) {
     }
 }
 
-void LoadMaxVocNr() {
-    gMaxVocNr = gVocDb.IsOpen() ? ReadMaxVocNr(gVocDb) : 0;
-    GrowVocList(gMaxVocNr);
+void LoadMaxVocNr(OpenVocFile& file) {
+    file.MaxVocNr = file.Db.IsOpen() ? ReadMaxVocNr(file.Db) : 0;
+    GrowVocList(file.MaxVocNr);
 }
 
 bool ReadVocNumbers(std::vector<int32_t>& numbers) {
     numbers.clear();
-    if (!gVocDb.IsOpen()) return false;
+    if (!CurrentVocFile().Db.IsOpen()) return false;
     try {
         // One forward pass that keeps no row: the list of a large file is saved often.
-        gVocDb.ScanRows(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"), {}, [&](const DbRowView& row) {
+        CurrentVocFile().Db.ScanRows(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"), {}, [&](const DbRowView& row) {
             const DbValue v = row.Value(0);
             if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= std::numeric_limits<int32_t>::max())
                 numbers.push_back(static_cast<int32_t>(v.asInteger()));

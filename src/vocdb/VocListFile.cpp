@@ -308,26 +308,26 @@ bool ReadVocListFile(const QString& path, int32_t minimum) {
     return whole;
 }
 
-void LoadVocList() {
+void LoadVocList(const OpenVocFile& file) {
     ClearVocList();
     // Whatever stands in the list's place counts, a dangling link too: it is reported
     // as a list that cannot be read, not taken for a missing list and saved over.
-    if (!gVocListPath.isEmpty() && PathEntryExists(ToFsPath(gVocListPath))) {
-        if (!ReadVocListFile(gVocListPath, gMaxVocNr)) {
-            const QString copy = KeepBrokenCopy(gVocListPath);
-            ReportBrokenVocList(gVocListPath, copy);
+    if (!file.VocListPath.isEmpty() && PathEntryExists(ToFsPath(file.VocListPath))) {
+        if (!ReadVocListFile(file.VocListPath, file.MaxVocNr)) {
+            const QString copy = KeepBrokenCopy(file.VocListPath);
+            ReportBrokenVocList(file.VocListPath, copy);
         }
-        if (gVocListSize < gMaxVocNr) GrowVocList(gMaxVocNr);
+        if (gVocListSize < file.MaxVocNr) GrowVocList(file.MaxVocNr);
         return;
     }
     // A list made from scratch: its entries are not new to the Tutorium.
-    GrowVocList(gMaxVocNr);
-    if (gMaxVocNr >= 1) VocListRecords().Fill(1, gMaxVocNr, VocListEntry{});
-    gVocListSize = gMaxVocNr;
+    GrowVocList(file.MaxVocNr);
+    if (file.MaxVocNr >= 1) VocListRecords().Fill(1, file.MaxVocNr, VocListEntry{});
+    gVocListSize = file.MaxVocNr;
     SaveVocList();
 }
 
-void WriteVocList() { WriteVocListTo(gVocListPath); }
+void WriteVocList(const OpenVocFile& file) { WriteVocListTo(file.VocListPath); }
 
 void WriteVocListTo(const QString& path) {
     if (path.isEmpty()) return;
@@ -349,12 +349,12 @@ void WriteVocListTo(const QString& path) {
     }
 }
 
-void SaveVocList() {
+void SaveVocList(const OpenVocFile& file) {
     try {
-        WriteVocList();
+        WriteVocList(file);
     } catch (const RunTimeError& e) {
         // The old list file stays as it was and the list in memory too; the learner
         // is told that the results were not saved.
-        ReportError(0, e.number(), QStringLiteral("modMain.SaveVocList"), gVocListPath);
+        ReportError(0, e.number(), QStringLiteral("modMain.SaveVocList"), file.VocListPath);
     }
 }

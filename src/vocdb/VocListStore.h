@@ -77,7 +77,7 @@ private:
 // The records of the open file's list (VocList.cpp); the list file reads and writes them.
 VocListStore& VocListRecords();
 
-// The entry numbers of table Voc of the open vocabulary file gVocDb in ascending
+// The entry numbers of table Voc of the open vocabulary file CurrentVocFile().Db in ascending
 // order (VocListDb.cpp); false when no file is open or the table cannot be read.
 bool ReadVocNumbers(std::vector<int32_t>& numbers);
 

@@ -152,7 +152,7 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
     int16_t result = kOpenOk;
     int32_t failure = 0;
     if (writeFlag) {
-        gOpenMode = 2;
+        CurrentVocFile().Mode = 2;
         try {
             db = DbOpenDatabase(fsPath, true, false);
             DropFormerTwinIndexes(db);
@@ -166,7 +166,7 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
         }
     }
     if (failure == 0 || result == kOpenWriteRefused) {
-        gOpenMode = 1;
+        CurrentVocFile().Mode = 1;
         try {
             db = DbOpenDatabase(fsPath, ReadExclusiveMarker(), true);
             return result;
@@ -174,22 +174,22 @@ int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
             failure = e.number();
         }
     }
-    gOpenMode = 0;
+    CurrentVocFile().Mode = 0;
     if (!hadWorkspace) gWorkspaceOpen = false;
     // After a refused write open the user has been told already.
     if (result != kOpenWriteRefused) ShowOpenRefused(path, failure);
     return kOpenFailed;
 }
 
-bool CheckVocFileReady() {
-    if (gOpenFile.Name.isEmpty() || !gVocDb.IsOpen()) {
+bool CheckVocFileReady(OpenVocFile& file) {
+    if (file.File.Name.isEmpty() || !file.Db.IsOpen()) {
         MsgBox(LocText("Bitte öffnen Sie zuerst eine Vokabeldatei!§xm1287§"));
         return true;
     }
     DbRecordset rs;
     bool rsOpen = false;
     try {
-        rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        rs = file.Db.OpenTable(QStringLiteral("Voc"));
         rsOpen = true;
         rs.SetIndex(QStringLiteral("Nr"));
         const bool empty = rs.Bof() && rs.Eof();

@@ -138,7 +138,7 @@ QString MakeFileId(const QString& langFolder, const QString& fileName, double da
 
 namespace {
 
-// Creates list table name in gVocDb; raises the engine's failure.
+// Creates list table name in CurrentVocFile().Db; raises the engine's failure.
 void CreateListTable(const QString& name, int16_t kind) {
     DbCheckName(name);
     if (IsReservedTableName(name)) RaiseError(errDbInvalidName, name);
@@ -158,7 +158,7 @@ void CreateListTable(const QString& name, int16_t kind) {
         default: break;
     }
     def.indexes = {KeyIndex()};
-    gVocDb.CreateTable(def);
+    CurrentVocFile().Db.CreateTable(def);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void NewTable(DbDatabase& db, const QString& name, int16_t kind, int16_t chapter
             AddFieldToTemplates(kVocTable + ".[" + column + "]", levels, personal);
         }
         BuildJoinFrom(db);
-        if (!gFiPath.isEmpty()) CleanFieldTemplates();
+        if (!CurrentVocFile().FiPath.isEmpty()) CleanFieldTemplates();
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.NewTable"), db.IsOpen() ? db.Name() : QString());
     }

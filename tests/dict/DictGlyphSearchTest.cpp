@@ -38,14 +38,14 @@ protected:
         gStyles[2].Backwards = true;
         gStyles[3].FontName = QStringLiteral("Bwgrkl");
         gStyles[3].Backwards = false;
-        SaveStylesToDB(gVocDb, path, ProgramStyles());
+        SaveStylesToDB(CurrentVocFile().Db, path, ProgramStyles());
         glyphPart_ = hebrewSecond ? 2 : 1;
         const int32_t glyphStyle = hebrewSecond ? 2 : 3;
         SetOptInt(Opt_MainSty0 + glyphPart_, int16_t(glyphStyle));
         for (int k = 0; k <= 2; ++k) SetOptInt(Opt_CharSet0 + k, 0);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const size_t count = words.empty() ? std::size(kGerman) : words.size();
         for (size_t i = 0; i < count; ++i) {
             const char* word = !words.empty() ? words[i] : hebrewSecond ? kHebrew[i] : kGreek[i];
@@ -59,7 +59,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
         SaveProp();

@@ -33,13 +33,13 @@ protected:
         return MakeKeyText(m) + "\r\n" + m;
     }
     // Makes a file whose entry i has the word lines of halves1[i] in language 1 and
-    // "x" in language 2, and leaves it open for writing as gVocDb.
+    // "x" in language 2, and leaves it open for writing as CurrentVocFile().Db.
     QString MakeDictFile(const std::vector<QStringList>& halves1, const QString& fileId = {},
                          const QString& name = QStringLiteral("Cicero.vt2")) {
         const QString path = MakeOpenFile(name);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (const QStringList& lines : halves1) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(Half(lines)));
@@ -47,7 +47,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         if (!fileId.isNull()) SetOptStr(Opt_FileId, fileId);
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
@@ -56,7 +56,7 @@ protected:
     }
     // Builds (or checks) the index of the open file.
     int32_t Index(bool rebuild = false, bool create = true) {
-        return IndexCreate(gVocDb, false, create, rebuild, nullptr, info_);
+        return IndexCreate(CurrentVocFile().Db, false, create, rebuild, nullptr, info_);
     }
     QByteArray IndexBytes() const {
         QFile f(info_.IdxPath);

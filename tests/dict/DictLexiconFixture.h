@@ -97,11 +97,11 @@ protected:
         CloseVocFile();
         LoadStylesDat(false, ProgramStyles());
         GroupReset(3);
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
 
         OpenVFile(made.Folder, langFolder, StripSuffix(made.FileName, kVocExt), false);
-        ASSERT_EQ(gOpenFile.Name, lang1 + "-" + lang2) << "the file did not open";
-        ASSERT_EQ(gOpenMode, 1) << "opened read-only, as from the main window";
+        ASSERT_EQ(CurrentVocFile().File.Name, lang1 + "-" + lang2) << "the file did not open";
+        ASSERT_EQ(CurrentVocFile().Mode, 1) << "opened read-only, as from the main window";
     }
 
     // The dictionary window, new, at 800 x 600 and active.

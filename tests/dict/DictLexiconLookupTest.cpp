@@ -309,10 +309,10 @@ TEST_F(DictLexiconLookup, AnotherFolderEmptiesTheSuggestionList) {
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(w.rtfText[1]->toPlainText().isEmpty());
     // nothing of the former entry can be taken over any more
-    const int32_t before = gVocCount;
+    const int32_t before = CurrentVocFile().Count;
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(w.TakeOver->cmdEnterToVoc, Qt::LeftButton);
-    EXPECT_EQ(gVocCount, before);
+    EXPECT_EQ(CurrentVocFile().Count, before);
     // nothing is written, and the learner is told why
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);

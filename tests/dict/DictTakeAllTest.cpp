@@ -87,9 +87,9 @@ protected:
         DialogSeam::Clear();
         WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
         MakeOpenFile(QStringLiteral("Lexikon Latein-Deutsch.vt2"));
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (const auto& k : kKnown) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(Half({QString::fromUtf8(k[0])})));
@@ -97,17 +97,17 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         SetOptLong(Opt_ChangeDate, 39000);
         SetOptLong(Opt_ChangeTime, 3600);
         SaveProp();
         CloseVocDB(true);
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
-        ASSERT_EQ(OpenVocDB(gVocDb, target_, false), kOpenOk);
-        gOpenMode = 1;  // from the main window: open read-only
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = QStringLiteral("Ziel");
-        gOpenFile.LangFolder = QStringLiteral("Latein");
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
+        CurrentVocFile().Mode = 1;  // from the main window: open read-only
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = QStringLiteral("Ziel");
+        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, true);
@@ -164,7 +164,8 @@ protected:
     // whole: each half its key text, a line break and its markup.
     QList<QPair<QString, QString>> Rows() {
         QList<QPair<QString, QString>> rows;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Latein, Deutsch FROM Voc ORDER BY Nr"));
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Latein, Deutsch FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString la = rs.Value(0).asText(), de = rs.Value(1).asText();
             const QString laKey = la.section(QStringLiteral("\r\n"), 0, 0),
@@ -193,15 +194,16 @@ TEST_F(TakeAllWindow, AllKnownWordsAreTakenOverOnceAndCounted) {
     EXPECT_EQ(Count(m, "Davon im Wörterbuch gefunden"), "12");
     EXPECT_EQ(Count(m, "Bereits in der Vokabeldatei vorhanden"), "0");
     EXPECT_EQ(Count(m, "Neu in die Vokabeldatei eingetragen"), "12");
-    EXPECT_EQ(gOpenMode, 1);  // read-only again
+    EXPECT_EQ(CurrentVocFile().Mode, 1);  // read-only again
     QList<QPair<QString, QString>> rows = Rows();
     ASSERT_EQ(rows.size(), 12);
     // The file's count, the results of the last search and the suggestions of the
     // last word found are on the screen after the run.
-    EXPECT_EQ(gVocCount, 12);
+    EXPECT_EQ(CurrentVocFile().Count, 12);
     EXPECT_EQ(w.lstResult->count(), int(w.Results().size()));
     EXPECT_GT(w.TakeOver->lstChoice->count(), 0);
-    const int lastNr = gVocDb.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
+    const int lastNr =
+        CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
     EXPECT_TRUE(w.TakeOver->lblChoice->text().endsWith(QStringLiteral("Nr. %1").arg(lastNr)))
         << w.TakeOver->lblChoice->text().toStdString();
     // The search field and its history as the searches left them: each different
@@ -240,7 +242,8 @@ TEST_F(TakeAllWindow, StopMidwayLeavesWholeEntriesOnly) {
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &w, [&] {
         if (!w.TakeAllRunning || sawRunning) return;
-        const int rows = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
+        const int rows =
+            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
         if (rows < 5) return;
         sawRunning = true;
         // Between words the status line shows the progress, not the last search's note.

@@ -69,7 +69,8 @@ protected:
     // The texts of the written rows, by column.
     static std::vector<std::pair<QString, QString>> Rows(const QString& col1, const QString& col2) {
         std::vector<std::pair<QString, QString>> rows;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT [%1], [%2] FROM Voc ORDER BY Nr").arg(col1, col2));
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT [%1], [%2] FROM Voc ORDER BY Nr").arg(col1, col2));
         for (; !rs.Eof(); rs.MoveNext()) rows.emplace_back(rs.Value(0).asText(), rs.Value(1).asText());
         rs.Close();
         return rows;
@@ -236,7 +237,7 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
             EXPECT_FALSE(stored.contains(QString::fromUtf8(c.in[1 - k])))
                 << cols[k].toStdString() << ": " << stored.toStdString();
         }
-        EXPECT_EQ(gVocCount, 1);
+        EXPECT_EQ(CurrentVocFile().Count, 1);
         // the caption beside the button names the entry written, whole and in sight
         const QLabel* caption = p.lblChoice;
         EXPECT_TRUE(caption->text().contains("Nr. 1")) << caption->text().toStdString();
@@ -481,9 +482,11 @@ TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
         OpenLearnersFile(hebrew, hebrew, fromEditor ? "Deutsch" : "Englisch");
         if (fromEditor) {
             CloseVocDB(false);
-            ASSERT_EQ(OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + ".vt2", true), kOpenOk);
+            ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + ".vt2",
+                                true),
+                      kOpenOk);
         }
-        const int16_t mode = gOpenMode;
+        const int16_t mode = CurrentVocFile().Mode;
         // the lexicon's "house" goes into the file; in the window opened again the
         // file's own row is found as well
         for (const bool own : {false, true}) {
@@ -519,8 +522,8 @@ TEST_F(TakeOverHalves, TheLearnersOwnFileAmongTheDictionariesStaysWritable) {
             const QString said = DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown()[0].text;
             EXPECT_FALSE(said.contains("Schreibzugriff")) << said.toStdString();
             EXPECT_EQ(said.contains("bereits vorhanden"), own) << said.toStdString();
-            EXPECT_EQ(gOpenMode, mode);
-            EXPECT_EQ(gVocDb.ReadOnly(), !fromEditor);
+            EXPECT_EQ(CurrentVocFile().Mode, mode);
+            EXPECT_EQ(CurrentVocFile().Db.ReadOnly(), !fromEditor);
             EXPECT_EQ(Rows(hebrew, fromEditor ? "Deutsch" : "Englisch").size(), 1u);
         }
         DialogSeam::Clear();

@@ -36,9 +36,9 @@ protected:
         MakeDictFile({{"amicus"}, {"domus", "aedes"}, {"villa"}}, {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = QStringLiteral("Ziel");
-        gOpenFile.LangFolder = QStringLiteral("Latein");
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = QStringLiteral("Ziel");
+        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, false);
@@ -66,8 +66,8 @@ protected:
 // From the main window the file is open read-only: the take-over opens it for
 // writing, writes one entry with exactly the ticked lines and opens it read-only again.
 TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
-    ASSERT_EQ(OpenVocDB(gVocDb, target_, false), kOpenOk);
-    gOpenMode = 1;
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
+    CurrentVocFile().Mode = 1;
     frmDict& w = frmDict::Default();
     w.show();
     DictTakeOverPanel& p = *w.TakeOver;
@@ -98,15 +98,15 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     static int32_t shownCount;
     shownCount = -1;
     void (*const hook)() = gStatusLineHook;
-    gStatusLineHook = [] { shownCount = gVocCount; };
+    gStatusLineHook = [] { shownCount = CurrentVocFile().Count; };
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
     gStatusLineHook = hook;
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1")) << p.lblChoice->text().toStdString();
-    EXPECT_EQ(gOpenMode, 1);  // read-only again
+    EXPECT_EQ(CurrentVocFile().Mode, 1);  // read-only again
     EXPECT_EQ(shownCount, 1);
 
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc"));
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc"));
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Value(1).asText(), "aedes\r\n<ent>\r\n <wrd>\r\n  <lin>aedes</lin>\r\n </wrd>\r\n</ent>");
     EXPECT_EQ(rs.Value(2).asText(), "x\r\n<ent>\r\n <wrd>\r\n  <lin>x</lin>\r\n </wrd>\r\n</ent>");
@@ -120,7 +120,7 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1"));
-    EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
+    EXPECT_EQ(CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("bereits vorhanden (Nr. 1)"))
         << DialogSeam::Shown()[0].text.toStdString();
@@ -136,7 +136,7 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"domus"}));
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
-    EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
+    EXPECT_EQ(CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 1);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("mindestens eine Zeile"))
         << DialogSeam::Shown()[0].text.toStdString();
@@ -162,10 +162,10 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     gDicPath = dic;
     const QString path =
         MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    gOpenMode = 2;
-    gOpenFile.Name = QStringLiteral("Englisch");
-    gOpenFile.LangFolder.clear();
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    CurrentVocFile().Mode = 2;
+    CurrentVocFile().File.Name = QStringLiteral("Englisch");
+    CurrentVocFile().File.LangFolder.clear();
     SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
     SetOptBool(Opt_DictShowEnterToVoc, true);
@@ -192,7 +192,7 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
 
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Englisch, Deutsch, Edited FROM Voc"));
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr, Englisch, Deutsch, Edited FROM Voc"));
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Value(1).asText(), "house\r\n<ent>\r\n <wrd>\r\n  <lin>house</lin>\r\n </wrd>\r\n</ent>");
     const QString de = rs.Value(2).asText();
@@ -209,8 +209,8 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
 }
 
 TEST_F(TakeOverWindow, WithoutAnOpenFileTheHintStandsInstead) {
-    gOpenFile = OpenFileRec();
-    gOpenFile.LangFolder = QStringLiteral("Latein");
+    CurrentVocFile().File = OpenFileRec();
+    CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
     frmDict& w = frmDict::Default();
     w.show();
     DictTakeOverPanel& p = *w.TakeOver;

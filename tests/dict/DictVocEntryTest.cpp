@@ -33,7 +33,7 @@ TEST_F(DictVocEntryTest, TheHalvesComeInTheFilesOrderWhicheverPartWasHit) {
         r.EntryNr = c.entry;
         if (c.part == 2) std::swap(r.Lang1, r.Lang2);
         QString halves[2];
-        EXPECT_EQ(ReadVocHalves(gVocDb, r, halves), c.found);
+        EXPECT_EQ(ReadVocHalves(CurrentVocFile().Db, r, halves), c.found);
         EXPECT_EQ(EntryLines(halves[0]).join(""),
                   c.found ? "<lin>" + QString::fromUtf8(c.first) + "</lin>" : QString());
         EXPECT_EQ(EntryLines(halves[1]).join(""),

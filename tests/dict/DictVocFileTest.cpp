@@ -22,7 +22,7 @@ TEST_F(DictVocFileTest, TheLearnersFileIsReadThroughItsOwnConnection) {
     DictVocFile file;
     ASSERT_TRUE(file.LoadOptions(own));
     EXPECT_TRUE(file.OwnFile());
-    EXPECT_EQ(&file.Db(), &gVocDb);
+    EXPECT_EQ(&file.Db(), &CurrentVocFile().Db);
     EXPECT_EQ(GetOptStr(Opt_SecFileId), QStringLiteral("neu"));
 
     DictResultRec r;
@@ -38,14 +38,14 @@ TEST_F(DictVocFileTest, TheLearnersFileIsReadThroughItsOwnConnection) {
 TEST_F(DictVocFileTest, AnotherFileLeavesTheLearnersFileOpenAsItWas) {
     MakeDictFile({{"amo"}});
     const QString other = MakeFile(QStringLiteral("Caesar.vt2"));
-    ASSERT_EQ(gOpenMode, 2);
+    ASSERT_EQ(CurrentVocFile().Mode, 2);
     DictVocFile file;
     ASSERT_TRUE(file.Open(other));
     EXPECT_FALSE(file.OwnFile());
-    EXPECT_NE(&file.Db(), &gVocDb);
+    EXPECT_NE(&file.Db(), &CurrentVocFile().Db);
     EXPECT_TRUE(file.Db().IsOpen());
-    EXPECT_EQ(gOpenMode, 2);
-    EXPECT_TRUE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().Mode, 2);
+    EXPECT_TRUE(CurrentVocFile().Db.IsOpen());
     DictResultRec r;
     r.Path = other;
     r.EntryNr = 1;
@@ -53,7 +53,7 @@ TEST_F(DictVocFileTest, AnotherFileLeavesTheLearnersFileOpenAsItWas) {
     EXPECT_FALSE(file.ReadEntry(r, halves));  // the new file holds no entry
     file.Close();
     EXPECT_FALSE(file.Db().IsOpen());
-    EXPECT_TRUE(gVocDb.IsOpen());
+    EXPECT_TRUE(CurrentVocFile().Db.IsOpen());
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     const QString styleName = gStyles[1].StyleName;
     const int32_t count = gStyleCount;
     gStyles[1].StyleName = "vor dem Bau";
-    const int32_t rc = IndexCreate(gVocDb, false, true, false, nullptr, info_, [] { IndexStopFlag = true; });
+    const int32_t rc =
+        IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, [] { IndexStopFlag = true; });
     EXPECT_EQ(rc, kIdxStopped);
     EXPECT_FALSE(QFile::exists(info_.IdxPath));
     EXPECT_TRUE(QDir(gIdxPath).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -302,7 +303,7 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     view.show();
     QApplication::processEvents();
     view.Recording = true;
-    const int32_t rc = IndexCreate(gVocDb, false, true, true, nullptr, info_, [&view] { view.update(); });
+    const int32_t rc = IndexCreate(CurrentVocFile().Db, false, true, true, nullptr, info_, [&view] { view.update(); });
     ASSERT_EQ(rc, kIdxOk);
     // painted while the build ran, in the learner's styles
     ASSERT_FALSE(view.Drawn.isEmpty());

@@ -90,10 +90,10 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         path_ = MakeFile(QStringLiteral("Test.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(gVocDb, path_, true), kOpenOk);
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = QStringLiteral("Test");
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, true), kOpenOk);
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = QStringLiteral("Test");
+        CurrentVocFile().Mode = 2;
         ctx_.DictLang[0] = QStringLiteral("englisch");
         ctx_.DictLang[1] = QStringLiteral("Deutsch");
     }
@@ -106,13 +106,14 @@ protected:
     static QString Cell(int32_t nr, const QString& col) {
         QString quoted = col;
         quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        DbRecordset rs = gVocDb.OpenRecordset("SELECT \"" + quoted + "\" FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(nr)});
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset("SELECT \"" + quoted + "\" FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(nr)});
         if (rs.Eof() || rs.Value(0).isNull()) return {};
         const DbValue v = rs.Value(0);
         return v.isText() ? v.asText() : QString::number(v.asDouble());
     }
     static int64_t Rows() {
-        return gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
+        return CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger();
     }
     QString path_;
     EnterToVocContext ctx_;
@@ -121,7 +122,7 @@ protected:
 TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     AddEntries(2);
     // The editor keeps an empty entry at the end: it is filled.
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.AddNew();
     const int32_t empty = int32_t(rs.Value(QStringLiteral("Nr")).asDouble());
     rs.SetValue(QStringLiteral("Englisch"), DbValue(MakeEmptyVocText(1)));
@@ -129,7 +130,7 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     rs.Update();
     rs.Close();
     TakeText t = House();
-    EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Nr, empty);
     EXPECT_EQ(Rows(), 3);
@@ -143,7 +144,7 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     // The same again: the twin is named, nothing added; without the check a new row.
     TakeText again = House();
     again.Text[1] = Crlf("| <wrd>|  <lin>Heim</lin>| </wrd>");  // one side equal is a twin
-    EnterToVocResult twin = EnterToVoc(gVocDb, again, ctx_);
+    EnterToVocResult twin = EnterToVoc(CurrentVocFile().Db, again, ctx_);
     EXPECT_FALSE(twin.Written);
     EXPECT_TRUE(twin.Twin);
     EXPECT_EQ(twin.Nr, empty);
@@ -152,10 +153,10 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
     TakeText upper = House();
     upper.Text[0].replace(QStringLiteral("house"), QStringLiteral("House"));
     upper.Text[1].replace(QStringLiteral("Haus"), QStringLiteral("HAUS"));
-    EXPECT_TRUE(EnterToVoc(gVocDb, upper, ctx_).Written);
+    EXPECT_TRUE(EnterToVoc(CurrentVocFile().Db, upper, ctx_).Written);
     ctx_.NoTwins = false;
     TakeText third = House();
-    EnterToVocResult added = EnterToVoc(gVocDb, third, ctx_);
+    EnterToVocResult added = EnterToVoc(CurrentVocFile().Db, third, ctx_);
     EXPECT_TRUE(added.Written);
     EXPECT_EQ(Rows(), 5);
 }
@@ -163,13 +164,14 @@ TEST_F(TakeOverWriteTest, WritesKeyFirstFillsEmptyLastRowAndRefusesTwins) {
 TEST_F(TakeOverWriteTest, NewRowTakesTheNextCounterAndTheEditorStamp) {
     AddEntries(3);
     // The highest entry was deleted: its number is not given again.
-    const int64_t top = gVocDb.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(top)});
-    gVocDb.Execute(QStringLiteral("ALTER TABLE Voc ADD COLUMN Bearbeiter MEMO"));
+    const int64_t top =
+        CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT MAX(Nr) FROM Voc")).Value(0).asInteger();
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(top)});
+    CurrentVocFile().Db.Execute(QStringLiteral("ALTER TABLE Voc ADD COLUMN Bearbeiter MEMO"));
     SetOptBool(Opt_EnterAuthor, true);
     ctx_.UserShortName = QStringLiteral("ab");
     TakeText t = House();
-    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
     SetOptBool(Opt_EnterAuthor, false);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Nr, top + 1);
@@ -189,7 +191,7 @@ TEST_F(TakeOverWriteTest, ColumnsCrossOnlyWhenNeitherLanguageMatches) {
         ctx_.DictLang[0] = QString::fromLatin1(c.lang0);
         ctx_.DictLang[1] = QString::fromLatin1(c.lang1);
         TakeText t = House();
-        const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+        const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
         ASSERT_TRUE(r.Written);
         EXPECT_EQ(Cell(r.Nr, "Englisch").startsWith(QStringLiteral("Haus")), c.crossed) << c.lang0 << c.lang1;
     }
@@ -199,12 +201,12 @@ TEST_F(TakeOverWriteTest, PhrasesAloneAndEmptyParts) {
     TakeText t;
     t.Text[0] = Crlf("| <wrd>|  <lin>house</lin>| </wrd>| <phr>|  <lin><sep><par></sep>in the house</lin>| </phr>");
     t.Text[1] = Crlf("| <phr>|  <lin><sep><par></sep>im Haus</lin>| </phr>");
-    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_FALSE(Cell(r.Nr, "Englisch").contains(QStringLiteral("<wrd>")));
     TakeText half;
     half.Text[0] = t.Text[0];
-    EXPECT_FALSE(EnterToVoc(gVocDb, half, ctx_).Written);
+    EXPECT_FALSE(EnterToVoc(CurrentVocFile().Db, half, ctx_).Written);
 }
 
 // Media files not copied: a reference stays only where the learner's file finds the
@@ -233,7 +235,7 @@ TEST_F(TakeOverWriteTest, ReferencesNotCopiedStayOnlyWhereTheLearnersFileReaches
     TakeOverOptions opt;
     opt.EnterMedFile = false;
     TakeText t = EnterVocLinesToVoc(lines, {true, true}, shown, opt, media);
-    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.UnreachableMedia, 1);
     const QString stored = Cell(r.Nr, "Englisch");
@@ -265,7 +267,7 @@ TEST_F(TakeOverWriteTest, MediaNamesAreSafeAndNeverOverwrite) {
     EXPECT_TRUE(t.MedCopies[2].SourcePath.isEmpty());
     EXPECT_TRUE(t.MedCopies[3].SourcePath.isEmpty());
     EXPECT_EQ(t.MedCopies[0].Letter, u'a');
-    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.RefusedMedia, 2);
     const QString stored = Cell(r.Nr, "Englisch");
@@ -306,7 +308,7 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
         return false;
     };
     TakeText no = EnterVocLinesToVoc(lines, {true, true}, shown, {}, media);
-    EXPECT_FALSE(EnterToVoc(gVocDb, no, ctx_).Written);
+    EXPECT_FALSE(EnterToVoc(CurrentVocFile().Db, no, ctx_).Written);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Rows(), 0);
     // The copy of a.wav made before the failure is gone again.
@@ -317,7 +319,7 @@ TEST_F(TakeOverWriteTest, FailedCopyAsksOnceAndNoDropsTheEntry) {
         return true;
     };
     TakeText yes = EnterVocLinesToVoc(lines, {true, true}, shown, {}, media);
-    const EnterToVocResult w = EnterToVoc(gVocDb, yes, ctx_);
+    const EnterToVocResult w = EnterToVoc(CurrentVocFile().Db, yes, ctx_);
     ASSERT_TRUE(w.Written);
     EXPECT_EQ(asked, 2);  // the second failure is not asked about
     EXPECT_EQ(w.DroppedMedia, 2);
@@ -329,10 +331,10 @@ TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     CloseVocDB(true);
     const QString hostile =
         MakeFile(QStringLiteral("Hostile.vt2"), QStringLiteral("En\"g]l;ish"), QStringLiteral("De'u[t)sch"));
-    ASSERT_EQ(OpenVocDB(gVocDb, hostile, true), kOpenOk);
-    gOpenFile.Name = QStringLiteral("Hostile");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, hostile, true), kOpenOk);
+    CurrentVocFile().File.Name = QStringLiteral("Hostile");
     AddEntries(3);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     ASSERT_EQ(GetOptStr(Opt_LangName1), cols[0]);
     const QString before = Cell(2, cols[0]);
     ctx_.DictLang[0] = cols[0];
@@ -340,7 +342,7 @@ TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     TakeText t;
     t.Text[0] = Crlf("| <wrd>|  <lin>x'); DROP TABLE Voc;--</lin>| </wrd>");
     t.Text[1] = Crlf("| <wrd>|  <lin>\" OR 1=1; [Voc]</lin>| </wrd>");
-    const EnterToVocResult r = EnterToVoc(gVocDb, t, ctx_);
+    const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx_);
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(Rows(), 4);
     EXPECT_EQ(Cell(2, cols[0]), before);

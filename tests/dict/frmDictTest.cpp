@@ -48,7 +48,7 @@ protected:
         CloseVocDB(true);
         MakeDictFile({{"rosa"}}, {}, QStringLiteral("Anhang.vt2"));
         CloseVocDB(true);
-        gOpenFile.LangFolder = "Latein";
+        CurrentVocFile().File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
         QDir().mkpath(gCfgPath);
         WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
@@ -141,7 +141,7 @@ TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
     QFile::remove(gCfgPath + "DicNames.dat");
     ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
     gDicPath = dic;
-    gOpenFile.LangFolder.clear();
+    CurrentVocFile().File.LangFolder.clear();
     frmDict& w = Open();
     EXPECT_EQ(w.cboFolder->currentIndex(), 0);
     ASSERT_EQ(w.lstDict->count(), 3);

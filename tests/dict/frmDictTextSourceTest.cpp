@@ -40,7 +40,7 @@ protected:
              {"villa"}},
             {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
-        gOpenFile.LangFolder = "Latein";
+        CurrentVocFile().File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
         QDir().mkpath(gCfgPath);
         WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
@@ -300,15 +300,15 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     folder_ = prg_.file("Vokabeln/Griechisch/");
     NewDatabase(folder_, QStringLiteral("Lexikon Griechisch-Deutsch.vt2"), QStringLiteral("Griechisch"),
                 QStringLiteral("Griechisch"), QStringLiteral("Deutsch"));
-    ASSERT_EQ(OpenVocDB(gVocDb, folder_ + "Lexikon Griechisch-Deutsch.vt2", true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Lexikon Griechisch-Deutsch.vt2", true), kOpenOk);
     SetOptInt(Opt_CharSet0, 161);
     SetOptInt(Opt_CharSet0 + 1, 161);
     {
         const QString greek = "<ent><wrd><lin>" + codes("λόγος", 1253) + "</lin></wrd></ent>";
         const QString german = QStringLiteral("<ent><wrd><lin>Wort</lin></wrd></ent>");
         int16_t cs = 161, restart = 0, cs2 = 0;
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(MakeKeyText(greek, 0, cs, restart) + "\r\n" + greek));
         rs.SetValue(cols[1], DbValue(MakeKeyText(german, 0, cs2, restart) + "\r\n" + german));
@@ -319,7 +319,7 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     SetOptLong(Opt_ChangeTime, 3600);
     SaveProp();
     CloseVocDB(true);
-    gOpenFile.LangFolder = "Griechisch";
+    CurrentVocFile().File.LangFolder = "Griechisch";
     LangInfoRec greek;
     greek.Names = "/griechisch/";
     greek.Charset = 161;

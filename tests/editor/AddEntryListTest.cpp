@@ -36,15 +36,17 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         // OK left the file read-only: it is opened for writing again.
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
-        gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\""));
+        CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\""));
         const int32_t a = Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("Freund")}));
         const int32_t hidden = Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));
-        gVocDb.Execute(c.sortByNr ? QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = \"Nr\"")
-                                  : QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 1000000 - \"Nr\""));
-        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 0 WHERE \"Nr\" = ?"), {DbValue(hidden)});
+        CurrentVocFile().Db.Execute(
+            c.sortByNr ? QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = \"Nr\"")
+                       : QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 1000000 - \"Nr\""));
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 0 WHERE \"Nr\" = ?"),
+                                    {DbValue(hidden)});
         SetOptStr(Opt_FiSort, c.sorted ? QStringLiteral("x") : QString());
         SetOptBool(Opt_FiEditFiltered, c.filtered);
         frmDBEdit& w = Open();
@@ -62,7 +64,7 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         std::vector<int32_t> listed, read;
         for (int32_t r = 0; r < w.List.Count(); ++r) listed.push_back(w.List.NrAt(r));
         EntryList fresh;
-        fresh.Load(gVocDb, BuildListQueryFromOptions(gVocDb));
+        fresh.Load(CurrentVocFile().Db, BuildListQueryFromOptions(CurrentVocFile().Db));
         for (int32_t r = 0; r < fresh.Count(); ++r) read.push_back(fresh.NrAt(r));
         EXPECT_EQ(listed, read);
         EXPECT_EQ(w.GridModel()->rowCount(), int(read.size()));

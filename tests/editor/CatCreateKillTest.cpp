@@ -15,8 +15,8 @@
 class CatCreateKill : public EditorFileFixture {};
 
 TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
-    const QString path = gVocDb.Name();
-    const QStringList before = gVocDb.TableNames();
+    const QString path = CurrentVocFile().Db.Name();
+    const QStringList before = CurrentVocFile().Db.TableNames();
     CloseVocDB(true);
     std::mt19937 gen(11);
     const int16_t kinds[] = {kKindLink, kKindNumber, kKindRange, kKindKeyword};
@@ -29,10 +29,10 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
         RunChildKilledAfter(
             [&] {
                 ::close(ready[0]);
-                gVocDb = DbOpenDatabase(path, true, false);
+                CurrentVocFile().Db = DbOpenDatabase(path, true, false);
                 for (int k = 0;; ++k) {
                     const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
-                    NewTable(gVocDb, name, kinds[k % 4], 0, 1, false);
+                    NewTable(CurrentVocFile().Db, name, kinds[k % 4], 0, 1, false);
                     if (k == 0) {
                         const char one = 1;
                         (void)!::write(ready[1], &one, 1);

@@ -11,14 +11,14 @@ namespace {
 class CatGridTest : public EditorFileFixture {};
 
 QString Stored(const QString& sql) {
-    DbRecordset rs = gVocDb.OpenRecordset(sql);
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(sql);
     return rs.Eof() || rs.Value(0).isNull() ? QStringLiteral("<null>") : rs.Value(0).asText();
 }
 
 }  // namespace
 
 TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
-    NewTable(gVocDb, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
     CatTableModel model;
     model.Load(QStringLiteral("Thema"), kKindKeyword);
     int text = -1, alias = -1;
@@ -40,7 +40,7 @@ TEST_F(CatGridTest, AKeywordRowWrittenWithoutAnAliasTakesItsTextAsTheAlias) {
 }
 
 TEST_F(CatGridTest, TheAddingRowLeftEmptyAddsNoRow) {
-    NewTable(gVocDb, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Thema"), kKindKeyword, 0, 1, false);
     CatTableModel model;
     model.Load(QStringLiteral("Thema"), kKindKeyword);
     ASSERT_EQ(model.rowCount(), 1);

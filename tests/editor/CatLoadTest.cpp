@@ -24,19 +24,21 @@ class CatLoadTest : public EditorFileFixture {
 protected:
     // A category with its list rows (Nr, text) and entries linking or valued as given.
     static void MakeCat(const QString& name, int16_t kind, const std::vector<std::pair<int, QString>>& rows) {
-        NewTable(gVocDb, name, kind, 0, 1, false);
+        NewTable(CurrentVocFile().Db, name, kind, 0, 1, false);
         for (const auto& [nr, text] : rows)
-            gVocDb.Execute("INSERT INTO " + DbQuoteName(name) + " (\"Nr\", " + DbQuoteName(name) + ") VALUES (?, ?)",
-                           {DbValue(nr), DbValue(text)});
+            CurrentVocFile().Db.Execute(
+                "INSERT INTO " + DbQuoteName(name) + " (\"Nr\", " + DbQuoteName(name) + ") VALUES (?, ?)",
+                {DbValue(nr), DbValue(text)});
     }
     static int32_t AddLinked(const QString& column, const DbValue& v) {
         const int32_t n = Add(QStringLiteral("a"), QStringLiteral("b"));
-        gVocDb.Execute("UPDATE \"Voc\" SET " + DbQuoteName(column) + " = ? WHERE \"Nr\" = ?", {v, DbValue(n)});
+        CurrentVocFile().Db.Execute("UPDATE \"Voc\" SET " + DbQuoteName(column) + " = ? WHERE \"Nr\" = ?",
+                                    {v, DbValue(n)});
         return n;
     }
     static QStringList TableRows(const QString& name) {
         QStringList out;
-        gVocDb.ReadRows(
+        CurrentVocFile().Db.ReadRows(
             "SELECT \"Nr\", " + DbQuoteName(name) + " FROM " + DbQuoteName(name) + " ORDER BY \"Nr\"", {},
             [&](const std::vector<DbValue>& r) { out << QString::number(r[0].asInteger()) + ":" + r[1].asText(); });
         return out;
@@ -53,7 +55,7 @@ protected:
 TEST_F(CatLoadTest, ListsTheCategoriesOfVoc) {
     MakeCat(QStringLiteral("Kapitel"), kKindLink, {});
     MakeCat(QStringLiteral("Wert"), kKindNumber, {});
-    const auto cats = ListCatCategories(gVocDb);
+    const auto cats = ListCatCategories(CurrentVocFile().Db);
     ASSERT_EQ(cats.size(), 2u);
     EXPECT_EQ(cats[0].name, QStringLiteral("Kapitel"));
     EXPECT_EQ(gCatListCount, 2);
@@ -72,7 +74,7 @@ TEST_F(CatLoadTest, LinkCategoryLoadsRenumbersAndWritesBack) {
     const int32_t toHigh = AddLinked(link, DbValue(77));  // above the highest Nr
 
     CatRowList l;
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink));
     EXPECT_EQ(l.last, 4);
     EXPECT_EQ(l.highest, 5);
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{1, 0, 2, 2}));  // "*": Null and 77; 3 is no line's
@@ -87,7 +89,7 @@ TEST_F(CatLoadTest, LinkCategoryLoadsRenumbersAndWritesBack) {
     for (int32_t n : {to3, toNull, toHigh}) EXPECT_EQ(Cell(n, link).asInteger(), 0) << n;
 
     // Naming the "*" line gives all entries without a row its number.
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink));
     EXPECT_EQ(l.rows[4].Count, 3);
     l.SetCell(4, 1, QStringLiteral("D"));
     ASSERT_TRUE(ApplyCatChanges(l, QString()));
@@ -100,11 +102,11 @@ TEST_F(CatLoadTest, SplitHandsEntriesOutInSortOrderAndEmptyTextsBecomeQuestionMa
     std::vector<int32_t> nrs;
     for (int i = 0; i < 10; ++i) {
         const int32_t n = Add(QString(QChar('j' - i)), QStringLiteral("x"));  // j, i, h ... a
-        gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 1 WHERE \"Nr\" = ?", {DbValue(n)});
+        CurrentVocFile().Db.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 1 WHERE \"Nr\" = ?", {DbValue(n)});
         nrs.push_back(n);
     }
     CatRowList l;
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink));
     ASSERT_TRUE(l.Split(1, 1, 3, QStringLiteral("T")));
     l.InsertEmpty(4, 1);  // a fresh empty row
     ASSERT_TRUE(ApplyCatChanges(l, QStringLiteral("{Voc.[1]}")));
@@ -115,21 +117,21 @@ TEST_F(CatLoadTest, SplitHandsEntriesOutInSortOrderAndEmptyTextsBecomeQuestionMa
 }
 
 TEST_F(CatLoadTest, ValueKindsCountByRangeAndAlias) {
-    NewTable(gVocDb, QStringLiteral("Wert"), kKindNumber, 0, 1, false);
-    gVocDb.Execute("INSERT INTO \"Wert\" (\"Wert\", \"Min\", \"Max\") VALUES ('lo', 1, 5), ('hi', 5, 10)");
+    NewTable(CurrentVocFile().Db, QStringLiteral("Wert"), kKindNumber, 0, 1, false);
+    CurrentVocFile().Db.Execute("INSERT INTO \"Wert\" (\"Wert\", \"Min\", \"Max\") VALUES ('lo', 1, 5), ('hi', 5, 10)");
     for (double v : {5.0, 7.0, 0.0}) AddLinked(QStringLiteral("Wert"), DbValue(v));
-    NewTable(gVocDb, QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
-    gVocDb.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES ('x', 'ab')");
+    NewTable(CurrentVocFile().Db, QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
+    CurrentVocFile().Db.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES ('x', 'ab')");
     for (const char* s : {"abc", "cab", "AB"}) AddLinked(QStringLiteral("Wort"), DbValue(QString::fromUtf8(s)));
 
     CatRowList l;
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, QStringLiteral("Wert"), kKindNumber));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Wert"), kKindNumber));
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{1, 2, 0}));
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, QStringLiteral("Wort"), kKindKeyword));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Wort"), kKindKeyword));
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{2, 0}));
     l.SetCell(1, 2, QStringLiteral("AB"));
     EXPECT_TRUE(l.countsStale);
-    ASSERT_TRUE(CountCatValues(gVocDb, l));
+    ASSERT_TRUE(CountCatValues(CurrentVocFile().Db, l));
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{1, 0}));
     EXPECT_FALSE(l.countsStale);
     l.InsertEmpty(2, 1);
@@ -142,22 +144,22 @@ TEST_F(CatLoadTest, HostileNamesAndHugeNumbersStayHarmless) {
     MakeCat(name, kKindLink, {{1, "A"}, {100000000, "Z"}});
     const QString link = GetLinkFieldName(name);
     const int32_t e = AddLinked(link, DbValue(100000000));
-    const auto cats = ListCatCategories(gVocDb);
+    const auto cats = ListCatCategories(CurrentVocFile().Db);
     ASSERT_EQ(cats.size(), 1u);
     EXPECT_EQ(cats[0].name, name);
     CatRowList l;
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, name, kKindLink));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, name, kKindLink));
     EXPECT_EQ(l.highest, 100000000);
     EXPECT_EQ(Counts(l), (std::vector<int32_t>{0, 1, 0}));
     l.SetCell(1, 1, QStringLiteral("'); DROP TABLE \"Voc\"; --"));
     ASSERT_TRUE(ApplyCatChanges(l, QString()));
     EXPECT_EQ(TableRows(name), QStringList({"1:'); DROP TABLE \"Voc\"; --", "2:Z"}));
-    DbRecordset rs =
-        gVocDb.OpenRecordset("SELECT " + DbQuoteName(link) + " FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(e)});
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT " + DbQuoteName(link) + " FROM \"Voc\" WHERE \"Nr\" = ?",
+                                                       {DbValue(e)});
     EXPECT_EQ(rs.Value(0).asInteger(), 2);
     rs.Close();
     // A name the file does not hold loads nothing.
-    EXPECT_FALSE(LoadCatTable(gVocDb, l, QStringLiteral("Fehlt"), kKindLink));
+    EXPECT_FALSE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Fehlt"), kKindLink));
     EXPECT_EQ(l.last, 1);
 }
 
@@ -166,7 +168,7 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     const QString link = QStringLiteral("Kapitel_Nr");
     const int32_t e = AddLinked(link, DbValue(2));
     CatRowList l;
-    ASSERT_TRUE(LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink));
+    ASSERT_TRUE(LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink));
     l.MoveDown(1, 1, 1);  // B first: its entry would get 1, A's entries 2
     // A reference above the highest number is refused before anything is written.
     CatRowList bad = l;
@@ -174,17 +176,17 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     EXPECT_FALSE(ApplyCatChanges(bad, QString()));
     EXPECT_EQ(Cell(e, link).asInteger(), 2);
     // A write that fails half-way (read-only file) changes nothing.
-    const QString path = gVocDb.Name();
+    const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(false);
     QFile::setPermissions(path, QFile::ReadOwner);
-    ASSERT_NE(OpenVocDB(gVocDb, path, false), kOpenFailed);
-    gOpenMode = 1;
+    ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
+    CurrentVocFile().Mode = 1;
     DialogSeam::QueueButton(vbOK);  // writing refused
     EXPECT_FALSE(ApplyCatChanges(l, QString()));
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    if (!gVocDb.IsOpen()) {
-        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    if (!CurrentVocFile().Db.IsOpen()) {
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     }
     EXPECT_EQ(Cell(e, link).asInteger(), 2);
     EXPECT_EQ(TableRows(QStringLiteral("Kapitel")), QStringList({"1:A", "2:B"}));
@@ -195,27 +197,27 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
 TEST_F(CatLoadTest, KilledWriteBacksLeaveBeforeOrAfter) {
     MakeCat(QStringLiteral("Kapitel"), kKindLink, {{1, "A"}, {2, "B"}});
     const QString link = QStringLiteral("Kapitel_Nr");
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     std::vector<int32_t> ofA, ofB;
     for (int i = 0; i < 600; ++i) (i % 3 ? ofB : ofA).push_back(AddLinked(link, DbValue(i % 3 ? 2 : 1)));
-    gVocDb.CommitTrans();
-    const QString path = gVocDb.Name();
+    CurrentVocFile().Db.CommitTrans();
+    const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
     std::mt19937 gen(11);
     for (int round = 0; round < 50; ++round) {
         const int status = RunChildKilledAfter(
             [&] {
-                if (OpenVocDB(gVocDb, path, true) != kOpenOk) ::_exit(2);
+                if (OpenVocDB(CurrentVocFile().Db, path, true) != kOpenOk) ::_exit(2);
                 for (;;) {
                     CatRowList l;
-                    if (!LoadCatTable(gVocDb, l, QStringLiteral("Kapitel"), kKindLink)) ::_exit(3);
+                    if (!LoadCatTable(CurrentVocFile().Db, l, QStringLiteral("Kapitel"), kKindLink)) ::_exit(3);
                     l.MoveDown(1, 1, 1);
                     if (!ApplyCatChanges(l, QString())) ::_exit(4);
                 }
             },
             useconds_t(5000 + gen() % 40000));
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << " exit " << WEXITSTATUS(status);
-        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
         const QStringList t = TableRows(QStringLiteral("Kapitel"));
         ASSERT_TRUE(t == QStringList({"1:A", "2:B"}) || t == QStringList({"1:B", "2:A"})) << t.join(",").toStdString();
         const int64_t a = t[0] == QStringLiteral("1:A") ? 1 : 2;

@@ -17,8 +17,8 @@
 class CatTablesTest : public EditorFileFixture {};
 
 TEST_F(CatTablesTest, NewNameChecks) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
-    NewTable(gVocDb, QStringLiteral("Übung"), kKindKeyword, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Übung"), kKindKeyword, 0, 1, false);
     const QString ending = QStringLiteral("Die Endung _Nr ist nicht erlaubt!");
     const QString notAllowed =
         QStringLiteral("Dieser Name ist nicht erlaubt! Bitte verwenden Sie einen anderen Namen.");
@@ -44,7 +44,8 @@ TEST_F(CatTablesTest, NewNameChecks) {
         {"Ka}p", QStringLiteral("Der Name der Kategorie darf nur Buchstaben, Ziffern und '_' enthalten!")},
         {"Ka p", QStringLiteral("Der Name der Kategorie darf nur Buchstaben, Ziffern und '_' enthalten!")},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckNewCatName(gVocDb, QString::fromUtf8(c.name)), c.message) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckNewCatName(CurrentVocFile().Db, QString::fromUtf8(c.name)), c.message) << c.name;
 }
 
 TEST_F(CatTablesTest, ProposedNamesPreselectTheirType) {
@@ -61,33 +62,33 @@ TEST_F(CatTablesTest, ProposedNamesPreselectTheirType) {
 }
 
 TEST_F(CatTablesTest, DeletingACategoryDropsTableColumnTypeAndPlaceholders) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
     AddEntries(3);
     ASSERT_TRUE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("{Voc.[Kapitel_Nr]}")));
-    EXPECT_TRUE(DeleteCategory(gVocDb, QStringLiteral("Kapitel")));
-    EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("Kapitel")));
-    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Kapitel_Nr")));
+    EXPECT_TRUE(DeleteCategory(CurrentVocFile().Db, QStringLiteral("Kapitel")));
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("Kapitel")));
+    EXPECT_FALSE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Kapitel_Nr")));
     EXPECT_FALSE(GetOptStr(Opt_FieldTemplate6).contains(QStringLiteral("Kapitel")));
     EXPECT_FALSE(GetOptStr(Opt_FromText).contains(QStringLiteral("Kapitel")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
     // A new column of the same name starts without the old column's type.
-    gVocDb.AppendField(kVocTable, [] {
+    CurrentVocFile().Db.AppendField(kVocTable, [] {
         DbFieldDef f;
         f.name = QStringLiteral("Kapitel_Nr");
         f.type = dbLong;
         return f;
     }());
-    EXPECT_EQ(GetFieldType(gVocDb, QStringLiteral("Kapitel_Nr")), 0);
-    EXPECT_TRUE(DeleteCategory(gVocDb, QStringLiteral("Stichwort")));
-    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Stichwort")));
-    EXPECT_FALSE(DeleteCategory(gVocDb, QStringLiteral("L1")));  // not a category
-    EXPECT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("L1")));
+    EXPECT_EQ(GetFieldType(CurrentVocFile().Db, QStringLiteral("Kapitel_Nr")), 0);
+    EXPECT_TRUE(DeleteCategory(CurrentVocFile().Db, QStringLiteral("Stichwort")));
+    EXPECT_FALSE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Stichwort")));
+    EXPECT_FALSE(DeleteCategory(CurrentVocFile().Db, QStringLiteral("L1")));  // not a category
+    EXPECT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("L1")));
 }
 
 TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(gVocDb, QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Seitenzahl"), kKindNumber, 1, 2, false);
     QString list;
     for (const char* n : {"Nr", "L1", "L2", "Kapitel"}) list += NameToItem(QString::fromUtf8(n));
     EXPECT_EQ(list, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}"));
@@ -98,8 +99,8 @@ TEST_F(CatTablesTest, ChooserNamesAndPlaceholders) {
 }
 
 TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
     const QStringList fields = {"Nr", "L1", "Edited", "Filter", "Kapitel_Nr", "Kapitel", "Seite", gUserDataBookCol};
     EXPECT_EQ(GetColKinds(fields), QStringLiteral("ntdnnttf"));
     struct Case {
@@ -108,7 +109,8 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
     } cases[] = {
         {"Nr", true},          {"L1", true},      {"L2", true},     {gUserDataValueCol, true}, {"Filter", false},
         {"Kapitel_Nr", false}, {"Kapitel", true}, {"Seite", false}, {gUserDataBookCol, false}};
-    for (const Case& c : cases) EXPECT_EQ(IsColLocked(gVocDb, c.caption), c.locked) << c.caption.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(IsColLocked(CurrentVocFile().Db, c.caption), c.locked) << c.caption.toStdString();
 
     QString mem = StoreColWidths(QString(), QStringLiteral("ntt"), {795, 2300, 2300});
     EXPECT_EQ(mem, QStringLiteral("[ntt]5395/795/2300/2300/"));
@@ -136,11 +138,11 @@ TEST_F(CatTablesTest, ColumnKindsLocksAndWidthMemory) {
 }
 
 TEST_F(CatTablesTest, GridChoiceRestoresCompactsAndStores) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
-    NewTable(gVocDb, QStringLiteral("Wortart"), kKindKeyword, 1, 2, false);
-    gVocDb.DeleteTable(QStringLiteral("Wortart"));  // a column without its table is not offered
-    const std::vector<OfferedCategory> offered = OfferedCategories(gVocDb);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindKeyword, 1, 2, false);
+    CurrentVocFile().Db.DeleteTable(QStringLiteral("Wortart"));  // a column without its table is not offered
+    const std::vector<OfferedCategory> offered = OfferedCategories(CurrentVocFile().Db);
     ASSERT_EQ(offered.size(), 2u);
     EXPECT_EQ(offered[0].name, QStringLiteral("Kapitel"));
     EXPECT_EQ(offered[1].type, kKindNumber);
@@ -171,25 +173,25 @@ TEST_F(CatTablesTest, DialogListsOnlyMadeCategoriesAndDeletes) {
     ASSERT_EQ(w->lstTables->count(), 1);
     EXPECT_EQ(w->lstTables->item(0)->text(), QStringLiteral("Seitenzahl  (Zahlenbereich)"));
     EXPECT_EQ(GetOptInt(Opt_UserLevel), 3);
-    EXPECT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
+    EXPECT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
     w->lstTables->setCurrentRow(0);
     DialogSeam::QueueButton(vbYes);
     w->cmdDelete_Click();
     EXPECT_EQ(w->lstTables->count(), 0);
-    EXPECT_FALSE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
+    EXPECT_FALSE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Seitenzahl")));
     w->cmdOK_Click();
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
 }
 
 TEST_F(CatTablesTest, ListValuesAreRowKeysNotPositions) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     for (const char* t : {"Eins", "Zwei", "Drei"})
-        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"),
-                       {DbValue(QString::fromUtf8(t))});
+        CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (?)"),
+                                    {DbValue(QString::fromUtf8(t))});
     // A hole in the numbering and a row without text.
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Kapitel\" WHERE \"Kapitel\" = 'Eins'"));
-    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (NULL)"));
-    const std::vector<CatListItem> list = CatValueList(gVocDb, QStringLiteral("Kapitel"), kKindLink);
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Kapitel\" WHERE \"Kapitel\" = 'Eins'"));
+    CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES (NULL)"));
+    const std::vector<CatListItem> list = CatValueList(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].text, QStringLiteral("Zwei"));
     const int32_t drei = list[1].nr;

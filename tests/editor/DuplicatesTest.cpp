@@ -101,13 +101,13 @@ TEST_F(DuplicatesTest, ThreeEqualEntriesAreMarkedOthersCleared) {
     std::vector<int32_t> nrs;
     for (const char* w : {"b", "x", "a", "x", "c", "x", "d"})
         nrs.push_back(Add(QString::fromUtf8(w), QString::fromUtf8(w)));
-    gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 7"));
+    CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1, \"Sort\" = 7"));
     // A number without a row between them.
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs[4])});
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs[4])});
     TwinOptions o;
-    const TwinRun run = FindTwins(gVocDb, {{QStringLiteral("L1"), 1}}, o, nullptr);
+    const TwinRun run = FindTwins(CurrentVocFile().Db, {{QStringLiteral("L1"), 1}}, o, nullptr);
     ASSERT_EQ(run.marks.size(), 3u);
-    MarkTwins(gVocDb, run);
+    MarkTwins(CurrentVocFile().Db, run);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\" WHERE \"Filter\" = 1"), 3);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\" WHERE \"Filter\" = 0"), 3);
     EXPECT_EQ(Count("SELECT MAX(\"Sort\") - MIN(\"Sort\") FROM \"Voc\" WHERE \"Filter\" = 1"), 2);
@@ -119,8 +119,8 @@ TEST_F(DuplicatesTest, MissingNumbersDoNotSplitEmptyKeys) {
     const int32_t gap = Add(QStringLiteral("g"), QString());
     const int32_t b = Add(QString(), QString());
     Add(QStringLiteral("z"), QString());
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(gap)});
-    const TwinRun run = FindTwins(gVocDb, {{QStringLiteral("L1"), 1}}, TwinOptions(), nullptr);
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(gap)});
+    const TwinRun run = FindTwins(CurrentVocFile().Db, {{QStringLiteral("L1"), 1}}, TwinOptions(), nullptr);
     ASSERT_EQ(run.marks.size(), 2u);
     EXPECT_TRUE((run.marks[0].first == a && run.marks[1].first == b) ||
                 (run.marks[0].first == b && run.marks[1].first == a));
@@ -129,7 +129,7 @@ TEST_F(DuplicatesTest, MissingNumbersDoNotSplitEmptyKeys) {
 TEST_F(DuplicatesTest, StopLeavesVocUnchanged) {
     for (int i = 0; i < 300; ++i) Add(QStringLiteral("same"), QString());
     int calls = 0;
-    const TwinRun run = FindTwins(gVocDb, {{QStringLiteral("L1"), 1}}, TwinOptions(),
+    const TwinRun run = FindTwins(CurrentVocFile().Db, {{QStringLiteral("L1"), 1}}, TwinOptions(),
                                   [&](int stage, int) { return ++calls < 3 && stage == 0; });
     EXPECT_TRUE(run.stopped);
     EXPECT_TRUE(run.marks.empty());

@@ -42,8 +42,8 @@ protected:
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
     }
     void TearDown() override {

@@ -134,10 +134,10 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
     // The file can be read but not written (as on a medium that became read-only).
-    const QString path = gVocDb.Name();
+    const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
-    gOpenMode = 2;
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
+    CurrentVocFile().Mode = 2;
     frmDBEdit& w = Open();
     DialogSeam::Clear();
     for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
@@ -157,8 +157,8 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     EXPECT_GT(DialogSeam::Shown().size(), told);
     // Once the file takes it again, the entry is written and the next one shown.
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    gOpenMode = 2;
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    CurrentVocFile().Mode = 2;
     DialogSeam::Clear();
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     AltKey(Qt::Key_N);
@@ -195,9 +195,10 @@ protected:
     // Kapitel (links; row 2 has no text) and Seite (numbers).
     void SetUp() override {
         EditKeepsTypedTest::SetUp();
-        NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
-        NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
-        gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (2, NULL), (3, 'Drei')"));
+        NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
+        CurrentVocFile().Db.Execute(
+            QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (2, NULL), (3, 'Drei')"));
     }
     // Both in the category rows.
     EditCatRows* OpenWithCategories(frmDBEdit*& w) {
@@ -219,9 +220,9 @@ protected:
 TEST_F(EditCatValuesTest, UntouchedValuesStayAndNumbersTakeTheDecimalComma) {
     const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     const int32_t b = Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
-    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2, \"Seite\" = 0.1, \"Edited\" = 5 WHERE \"Nr\" = ?",
-                   {DbValue(a)});
-    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 9 WHERE \"Nr\" = ?", {DbValue(b)});
+    CurrentVocFile().Db.Execute(
+        "UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2, \"Seite\" = 0.1, \"Edited\" = 5 WHERE \"Nr\" = ?", {DbValue(a)});
+    CurrentVocFile().Db.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 9 WHERE \"Nr\" = ?", {DbValue(b)});
     frmDBEdit* w = nullptr;
     EditCatRows* rows = OpenWithCategories(w);
     ASSERT_NE(rows, nullptr);
@@ -324,7 +325,8 @@ TEST(CatCompleteTest, OnlyASingleLongerItemOfTheSameCaseCompletes) {
 }
 
 TEST_F(EditCatValuesTest, AValueBoxCompletesTypingAndEnterGoesToTheNextLine) {
-    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (4, 'Haus'), (5, 'Hausboot')"));
+    CurrentVocFile().Db.Execute(
+        QStringLiteral("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (4, 'Haus'), (5, 'Hausboot')"));
     const int32_t a = Add(Column({QStringLiteral("a")}), Column({QStringLiteral("x")}));
     Add(Column({QStringLiteral("b")}), Column({QStringLiteral("y")}));
     frmDBEdit* w = nullptr;
@@ -359,8 +361,8 @@ TEST_F(EditKeepsTypedTest, ASearchInAFilteredListStaysInTheList) {
     const int32_t a = Add(Column({QStringLiteral("ab")}), Column({QStringLiteral("x")}));
     const int32_t hidden = Add(Column({QStringLiteral("xab")}), Column({QStringLiteral("y")}));
     const int32_t c = Add(Column({QStringLiteral("aaa")}), Column({QStringLiteral("z")}));
-    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Filter = 1"));
-    gVocDb.Execute("UPDATE Voc SET Filter = 0 WHERE Nr = ?", {DbValue(hidden)});
+    CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Filter = 1"));
+    CurrentVocFile().Db.Execute("UPDATE Voc SET Filter = 0 WHERE Nr = ?", {DbValue(hidden)});
     SetOptBool(Opt_FiEditFiltered, true);
     frmDBEdit& w = Open(QSize(1024, 768));
     EditInputPage& page = Page(w);

@@ -216,11 +216,12 @@ TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {
 }
 
 TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
     for (const auto& [n, t] : std::vector<std::pair<int, const char*>>{{2, "Zwei"}, {7, "Sieben"}})
-        gVocDb.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)", {DbValue(n), DbValue(t)});
+        CurrentVocFile().Db.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)",
+                                    {DbValue(n), DbValue(t)});
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
-    gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2 WHERE \"Nr\" = ?", {DbValue(nr)});
+    CurrentVocFile().Db.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = 2 WHERE \"Nr\" = ?", {DbValue(nr)});
     // The option names the category as the column chooser writes it.
     SetOptStr(Opt_FiViewCols3, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
     frmDBEdit& w = Open();

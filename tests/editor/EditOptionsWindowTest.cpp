@@ -25,8 +25,8 @@ protected:
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
     }
     // The settings chosen below, as the controls show them.

@@ -17,10 +17,10 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         const QString path = MakeFile(QStringLiteral("Test.vt2"), QStringLiteral("L1"), QStringLiteral("L2"));
-        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = QStringLiteral("Test");
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = QStringLiteral("Test");
+        CurrentVocFile().Mode = 2;
         SetOptStr(Opt_LangName1, QStringLiteral("L1"));
         SetOptStr(Opt_LangName2, QStringLiteral("L2"));
         // No short information pops up over the windows under test.
@@ -39,7 +39,7 @@ protected:
     }
     // Adds an entry with the two texts (Sort and Edited left Null); its number.
     static int32_t Add(const QString& a, const QString& b) {
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         const int32_t n = int32_t(rs.Value(QStringLiteral("Nr")).asDouble());
         rs.SetValue(QStringLiteral("L1"), DbValue(a));
@@ -49,11 +49,12 @@ protected:
         return n;
     }
     static DbValue Cell(int32_t nr, const QString& column) {
-        DbRecordset rs = gVocDb.OpenRecordset("SELECT \"" + column + "\" FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(nr)});
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset("SELECT \"" + column + "\" FROM \"Voc\" WHERE \"Nr\" = ?", {DbValue(nr)});
         return rs.Eof() ? DbValue() : rs.Value(0);
     }
     static int64_t Count(const QString& sql) {
-        DbRecordset rs = gVocDb.OpenRecordset(sql);
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(sql);
         return rs.Value(0).asInteger();
     }
 };

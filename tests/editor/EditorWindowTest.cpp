@@ -82,8 +82,8 @@ protected:
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
     }
     void TearDown() override {
@@ -139,8 +139,8 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
     // Close with OK.
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_FALSE(w.isVisible());
-    ASSERT_EQ(gOpenMode, 1);
-    EXPECT_FALSE(gVocDb.TableExists(QStringLiteral("User_Data")));
+    ASSERT_EQ(CurrentVocFile().Mode, 1);
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 3);
     EXPECT_EQ(Cell(added, "L1").asText(), QStringLiteral("porta"));
     EXPECT_EQ(Cell(added, "L2").asText(), QStringLiteral("Tür"));
@@ -153,7 +153,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
 // status line does not count; the typed entry counts once the editor closes.
 TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
     CountVocs();
-    ASSERT_EQ(gVocCount, 0);
+    ASSERT_EQ(CurrentVocFile().Count, 0);
     gStatusFile = QStringLiteral("Test");
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 600);
@@ -313,8 +313,8 @@ TEST_F(EditorWindowTest, ClosingRemovesEmptyTrailingEntriesWhenAsked) {
 }
 
 TEST_F(EditorWindowTest, HostileColumnsOpenAndOnlyTypedTextChanges) {
-    NewTable(gVocDb, QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
-    ASSERT_TRUE(gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
+    NewTable(CurrentVocFile().Db, QStringLiteral("Ka\"p;x'"), kKindKeyword, 1, 2, false);
+    ASSERT_TRUE(CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Ka\"p;x'")));
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[Ka\"p;x']}{Voc.[x]\"); DELETE FROM Voc; --]}"));
     SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));
@@ -338,7 +338,7 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
     w.show();
     w.Form_Activate();
     w.List.MoveFirst();
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(a)});
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(a)});
     int keep = 0;
     w.LoadVoc(keep);
     EXPECT_EQ(w.CurVocNr, b);
@@ -352,8 +352,8 @@ TEST_F(EditorWindowTest, EntryGoneBehindTheListShowsAnExistingOne) {
 // and the typed text stays in its cell, unwritten. Once the row is written, the page
 // changes.
 TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
     SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}"));
     SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}"));
     Add(QStringLiteral("liber"), QStringLiteral("Buch"));
@@ -422,9 +422,9 @@ TEST_F(EditorWindowTest, InputPageIsRefusedWhileARowIsBeingAdded) {
 // folder.
 TEST_F(EditorWindowTest, Pictures) {
     if (ShotFolder().isEmpty()) GTEST_SKIP() << "pictures only where GLOSSA_SCREENS names a folder";
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
-    gVocDb.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 2, false);
+    CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"Kapitel\" (\"Kapitel\") VALUES ('Lektion 1')"));
     SetOptStr(Opt_FiViewCols,
               QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}{Voc.[Stichwort]}"));
     SetOptStr(Opt_FiViewCols2, QStringLiteral("{Kapitel.[Kapitel]}{Stichwort.[Stichwort]}"));
@@ -456,7 +456,7 @@ TEST_F(EditorWindowTest, BookmarksSetAndFoundAround) {
     for (int i = 0; i < 4; ++i) nrs.push_back(Add(QStringLiteral("w%1").arg(i), QStringLiteral("x")));
     CountVocs();
     LoadMaxVocNr();
-    GrowVocList(gMaxVocNr);
+    GrowVocList(CurrentVocFile().MaxVocNr);
     frmDBEdit& w = frmDBEdit::Default();
     w.show();
     w.Form_Activate();
@@ -492,7 +492,7 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     const int32_t a = Add(QStringLiteral("a"), QStringLiteral("b"));
     CountVocs();
     LoadMaxVocNr();
-    GrowVocList(gMaxVocNr);
+    GrowVocList(CurrentVocFile().MaxVocNr);
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 500);
     w.show();
@@ -516,14 +516,16 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
 // The category editor reached from the editor's menu, driven by mouse and keys:
 // rename, move, merge, split and apply; the file then holds the new rows and links.
 TEST_F(EditorWindowTest, CategoryEditorFromTheMenuRenumbersOnApply) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 0, 1, false);
     for (const auto& [nr, text] : std::vector<std::pair<int, QString>>{{1, "A"}, {2, "B"}, {5, "C"}, {6, "D"}})
-        gVocDb.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)", {DbValue(nr), DbValue(text)});
+        CurrentVocFile().Db.Execute("INSERT INTO \"Kapitel\" (\"Nr\", \"Kapitel\") VALUES (?, ?)",
+                                    {DbValue(nr), DbValue(text)});
     std::map<int, std::vector<int32_t>> of;  // old link -> entries
     for (const auto& [link, n] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {5, 3}, {6, 4}})
         for (int i = 0; i < n; ++i) {
             const int32_t e = Add(QString(QChar('a' + int(of[link].size()))), QStringLiteral("x"));
-            gVocDb.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = ? WHERE \"Nr\" = ?", {DbValue(link), DbValue(e)});
+            CurrentVocFile().Db.Execute("UPDATE \"Voc\" SET \"Kapitel_Nr\" = ? WHERE \"Nr\" = ?",
+                                        {DbValue(link), DbValue(e)});
             of[link].push_back(e);
         }
     CountVocs();

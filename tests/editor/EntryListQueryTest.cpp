@@ -11,7 +11,7 @@ TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}");
     in.filterOn = true;
-    ListQuery q = BuildListQuery(gVocDb, in);
+    ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"Nr\", \"Voc\".\"L1\", \"Voc\".\"L2\" FROM \"Voc\" WHERE "
                                     "\"Voc\".\"Filter\" > 0 ORDER BY \"Voc\".\"Nr\""));
     EXPECT_FALSE(q.keyColAdded);
@@ -19,13 +19,13 @@ TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
     in.viewCols = QStringLiteral("{Voc.[1]}");
     in.filterOn = false;
     in.sortSet = true;
-    q = BuildListQuery(gVocDb, in);
+    q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L1\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Sort\""));
     EXPECT_TRUE(q.keyColAdded);
 
     // Nothing chosen: every column of Voc, the key among them.
     in.viewCols.clear();
-    q = BuildListQuery(gVocDb, in);
+    q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_FALSE(q.keyColAdded);
     EXPECT_TRUE(q.fields.contains(QStringLiteral("Edited")));
 }
@@ -35,28 +35,28 @@ TEST_F(EntryListQueryTest, HostilePlaceholdersNeverReachTheStatement) {
     in.viewCols = QStringLiteral(
         "{Voc.[L1]\"; DROP TABLE Voc; --]}{x\".[y]}{Voc.[Nr]) FROM Style; --]}"
         "{Style.[Nr]}{Voc.[L2]}{Voc.[nosuch]}");
-    const ListQuery q = BuildListQuery(gVocDb, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_EQ(q.sql, QStringLiteral("SELECT \"Voc\".\"L2\", \"Voc\".\"Nr\" FROM \"Voc\" ORDER BY \"Voc\".\"Nr\""));
     EntryList list;
     AddEntries(3);
-    list.Load(gVocDb, q);
+    list.Load(CurrentVocFile().Db, q);
     EXPECT_EQ(list.Count(), 3);
-    EXPECT_TRUE(gVocDb.TableExists(QStringLiteral("Voc")));
+    EXPECT_TRUE(CurrentVocFile().Db.TableExists(QStringLiteral("Voc")));
 }
 
 TEST_F(EntryListQueryTest, ListCategoryJoinsFromTheSchema) {
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
     SetOptStr(Opt_FromText, QStringLiteral("Voc; DELETE FROM Voc"));  // never read
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}{Kapitel.[Kapitel]}{Voc.[Kapitel_Nr]}");
-    const ListQuery q = BuildListQuery(gVocDb, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_EQ(q.sql,
               QStringLiteral("SELECT \"Voc\".\"Nr\", \"Kapitel\".\"Kapitel\", \"Voc\".\"Kapitel_Nr\" FROM \"Voc\" "
                              "LEFT JOIN \"Kapitel\" ON \"Voc\".\"Kapitel_Nr\" = \"Kapitel\".\"Nr\" ORDER BY "
                              "\"Voc\".\"Nr\""));
     AddEntries(2);
     EntryList list;
-    list.Load(gVocDb, q);
+    list.Load(CurrentVocFile().Db, q);
     EXPECT_EQ(list.Count(), 2);
 }
 
@@ -64,11 +64,11 @@ TEST_F(EntryListQueryTest, PersonalColumnsOnlyWithUserData) {
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[Nr]}");
     in.userBook = true;
-    const ListQuery q = BuildListQuery(gVocDb, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_TRUE(q.sql.contains(QStringLiteral("LEFT JOIN \"User_Data\"")));
     SetOptBool(Opt_FiDBBook, true);
     gUserDataReady = false;
-    EXPECT_FALSE(BuildListQueryFromOptions(gVocDb).sql.contains(QStringLiteral("User_Data")));
+    EXPECT_FALSE(BuildListQueryFromOptions(CurrentVocFile().Db).sql.contains(QStringLiteral("User_Data")));
 }
 
 TEST(EntryListBar, MapsPositionsOntoTheBar) {
@@ -104,22 +104,22 @@ TEST_F(EntryListQueryTest, TheListSortsItselfAsTheEngineWould) {
                 {DbValue(1e9), 1}, {DbValue(int64_t(0)), 1}, {DbValue(), 1},   {DbValue(2.25), 1}, {DbValue(-2), 1}};
     for (const auto& r : rows) {
         const int32_t nr = Add(QStringLiteral("a"), QStringLiteral("b"));
-        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
-                       {r.sort, DbValue(r.filter), DbValue(nr)});
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
+                                    {r.sort, DbValue(r.filter), DbValue(nr)});
     }
     for (const bool filterOn : {false, true}) {
         ListQueryInput in;
         in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}");
         in.filterOn = filterOn;
         in.sortSet = true;
-        const ListQuery q = BuildListQuery(gVocDb, in);
+        const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
         ASSERT_TRUE(q.sortAfterRead);
         EntryList list;
-        list.Load(gVocDb, q);
+        list.Load(CurrentVocFile().Db, q);
         QList<int32_t> expected;
-        gVocDb.ReadRows(QStringLiteral("SELECT \"Nr\" FROM \"Voc\"") + (filterOn ? " WHERE \"Filter\" > 0" : "") +
-                            " ORDER BY \"Sort\", \"Nr\"",
-                        {}, [&](const std::vector<DbValue>& r) { expected << int32_t(r[0].asDouble()); });
+        CurrentVocFile().Db.ReadRows(QStringLiteral("SELECT \"Nr\" FROM \"Voc\"") +
+                                         (filterOn ? " WHERE \"Filter\" > 0" : "") + " ORDER BY \"Sort\", \"Nr\"",
+                                     {}, [&](const std::vector<DbValue>& r) { expected << int32_t(r[0].asDouble()); });
         QList<int32_t> got;
         for (int32_t i = 0; i < list.Count(); ++i) got << list.NrAt(i);
         EXPECT_EQ(got, expected) << "filter " << filterOn;

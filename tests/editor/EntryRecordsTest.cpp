@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
-    const int32_t n = AppendEmptyEntry(gVocDb);
+    const int32_t n = AppendEmptyEntry(CurrentVocFile().Db);
     ASSERT_GT(n, 0);
     EXPECT_EQ(Cell(n, "Sort").asDouble(), n);
     EXPECT_EQ(Cell(n, "Filter").asDouble(), 1);
@@ -26,7 +26,7 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
     s.part[1] = Part(QString());
     s.countStats = true;
     s.countsAsNew = true;
-    SaveOutcome out = SaveEntry(gVocDb, s);
+    SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
     EXPECT_TRUE(out.changed);
     EXPECT_EQ(out.entered, 1);
     EXPECT_EQ(out.points, 30);
@@ -34,13 +34,13 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
     // A later change of 3 characters earns one point, of 2 none.
     s.countsAsNew = false;
     s.part[0] = Part(QString(103, 'a'));
-    EXPECT_EQ(SaveEntry(gVocDb, s).points, 1);
+    EXPECT_EQ(SaveEntry(CurrentVocFile().Db, s).points, 1);
     s.part[0] = Part(QString(105, 'a'));
-    out = SaveEntry(gVocDb, s);
+    out = SaveEntry(CurrentVocFile().Db, s);
     EXPECT_TRUE(out.counted);
     EXPECT_EQ(out.points, 0);
     // Saving the same text again writes nothing and counts nothing.
-    out = SaveEntry(gVocDb, s);
+    out = SaveEntry(CurrentVocFile().Db, s);
     EXPECT_FALSE(out.changed);
     EXPECT_FALSE(out.wrote);
     EXPECT_FALSE(out.counted);
@@ -62,13 +62,13 @@ TEST_F(EntryRecordsTest, ApplyingAnOutcomeCountsTheSessionOnce) {
 
 TEST_F(EntryRecordsTest, ShowingWritesOnlyMissingDateAndSort) {
     const int32_t n = Add(QStringLiteral("amicus"), QStringLiteral("Freund"));
-    EXPECT_TRUE(FixEntryStamps(gVocDb, n));
+    EXPECT_TRUE(FixEntryStamps(CurrentVocFile().Db, n));
     EXPECT_EQ(Cell(n, "Sort").asDouble(), n);
     EXPECT_EQ(Cell(n, "Filter").asDouble(), 1);
     EXPECT_FALSE(Cell(n, "Edited").isNull());
     EXPECT_EQ(Cell(n, "L1").asText(), QStringLiteral("amicus"));  // the text is left alone
-    EXPECT_FALSE(FixEntryStamps(gVocDb, n));
-    EXPECT_FALSE(FixEntryStamps(gVocDb, n + 100));  // no such entry
+    EXPECT_FALSE(FixEntryStamps(CurrentVocFile().Db, n));
+    EXPECT_FALSE(FixEntryStamps(CurrentVocFile().Db, n + 100));  // no such entry
 }
 
 TEST_F(EntryRecordsTest, MissingEntryIsNotSaved) {
@@ -76,11 +76,11 @@ TEST_F(EntryRecordsTest, MissingEntryIsNotSaved) {
     s.nr = 999;
     s.hasPart[0] = true;
     s.part[0] = QStringLiteral("x");
-    const SaveOutcome out = SaveEntry(gVocDb, s);
+    const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
     EXPECT_FALSE(out.found);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 0);
     EntryRecord rec;
-    EXPECT_FALSE(ReadEntry(gVocDb, 999, rec));
+    EXPECT_FALSE(ReadEntry(CurrentVocFile().Db, 999, rec));
 }
 
 TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
@@ -89,26 +89,26 @@ TEST_F(EntryRecordsTest, ClosingRemovesEmptyEntriesAtTheEndOnly) {
     const int32_t b = Add(QStringLiteral("x"), QString());
     const int32_t c = Add(empty, QString());
     const int32_t d = Add(QString(), empty);
-    EXPECT_EQ(RemoveEmptyTrailing(gVocDb), 2);
+    EXPECT_EQ(RemoveEmptyTrailing(CurrentVocFile().Db), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 2);
     EXPECT_FALSE(Cell(a, "Nr").isNull());
     EXPECT_FALSE(Cell(b, "Nr").isNull());
     EXPECT_TRUE(Cell(c, "Nr").isNull());
     EXPECT_TRUE(Cell(d, "Nr").isNull());
     // The last remaining entry is never removed.
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(b)});
-    EXPECT_EQ(RemoveEmptyTrailing(gVocDb), 0);
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(b)});
+    EXPECT_EQ(RemoveEmptyTrailing(CurrentVocFile().Db), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
 }
 
 TEST_F(EntryRecordsTest, CategoryValueAloneStampsDateButEarnsNothing) {
-    NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
+    NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 0, 1, false);
     const int32_t n = Add(QStringLiteral("a"), QStringLiteral("b"));
     EntrySave s;
     s.nr = n;
     s.countStats = true;
     s.cats.push_back({QStringLiteral("Seite"), kKindNumber, DbValue(QStringLiteral("12"))});
-    const SaveOutcome out = SaveEntry(gVocDb, s);
+    const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
     EXPECT_TRUE(out.changed);
     EXPECT_FALSE(out.counted);
     EXPECT_EQ(Cell(n, "Seite").asDouble(), 12.0);
@@ -121,7 +121,7 @@ TEST_F(EntryRecordsTest, SelectionForTheEditorBringsFilterInLineWithTheFlags) {
     GrowVocList(b);
     SetVocSel(a, 1);
     SetVocSel(b, 0);
-    gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1"));
+    CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Filter\" = 1"));
     SyncVocFilterColumn();
     EXPECT_EQ(Cell(a, "Filter").asDouble(), 1);
     EXPECT_EQ(Cell(b, "Filter").asDouble(), 0);

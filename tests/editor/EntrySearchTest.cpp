@@ -234,18 +234,18 @@ protected:
         VocLoadFixture::SetUp();
         InitEntryModel();
         MakeOpenFile(5);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
         for (int nr = 1; nr <= 5; ++nr)
             SetEntry(nr, QStringLiteral("wort%1").arg(nr), QStringLiteral("word%1").arg(nr));
     }
     void SetEntry(int nr, const QString& one, const QString& two, const QStringList& phrases = {}) {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ?, %2 = ? WHERE Nr = ?")
-                           .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
-                       {DbValue(EditorModelFixture_Column({one}, phrases)), DbValue(EditorModelFixture_Column({two})),
-                        DbValue(nr)});
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET %1 = ?, %2 = ? WHERE Nr = ?")
+                                        .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
+                                    {DbValue(EditorModelFixture_Column({one}, phrases)),
+                                     DbValue(EditorModelFixture_Column({two})), DbValue(nr)});
     }
     static QString EditorModelFixture_Column(const QStringList& w, const QStringList& p = {}) {
         QString m = QStringLiteral("\r\n<ent>\r\n <wrd>");

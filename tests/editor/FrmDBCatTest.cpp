@@ -17,9 +17,10 @@
 class FrmDBCatTest : public EditorFileFixture {
 protected:
     std::unique_ptr<frmDBCat> OpenWith(const QStringList& texts) {
-        NewTable(gVocDb, QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Wort"), kKindKeyword, 0, 1, false);
         for (const QString& t : texts)
-            gVocDb.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES (?, ?)", {DbValue(t), DbValue(t)});
+            CurrentVocFile().Db.Execute("INSERT INTO \"Wort\" (\"Wort\", \"Alias\") VALUES (?, ?)",
+                                        {DbValue(t), DbValue(t)});
         std::unique_ptr<frmDBCat> c(frmDBCat::Load());
         c->show();
         EXPECT_TRUE(c->Form_Activate());

@@ -179,8 +179,8 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
     }
 }
@@ -256,8 +256,8 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
     }
     SetOptInt(Opt_MainSty0 + 1, keptMain);

@@ -443,7 +443,7 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
     for (const auto& c : cases) {
         // Each case in a window of its own over a file with just this entry.
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
-        gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\""));
+        CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\""));
         const int32_t nr = Add(Column({c.line}), Column({QStringLiteral("house")}));
         frmDBEdit& w = Open();
         EditInputPage& page = Page(w);
@@ -695,8 +695,8 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnEmptyLineIsStoredAsThePastedOne) {
     enum Route { Paste, Drop };
     auto store = [&](Route route, int panel, const QString& word) {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
-        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"L1\" = ?, \"L2\" = ? WHERE \"Nr\" = ?"),
-                       {DbValue(a), DbValue(b), DbValue(nr)});
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"L1\" = ?, \"L2\" = ? WHERE \"Nr\" = ?"),
+                                    {DbValue(a), DbValue(b), DbValue(nr)});
         frmDBEdit& w = Open();
         ClickCheck(w.chkEmpty, true);
         RichTextBox* line = Line(w, panel, 2);

@@ -38,25 +38,24 @@ protected:
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
         LoadLangInfo();
-        LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false);
-        ASSERT_FALSE(gLoadFailed);
+        ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false));
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);
-        ASSERT_EQ(OpenVocDB(gVocDb, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
-        gOpenMode = 2;
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
+        CurrentVocFile().Mode = 2;
         gUserDataReady = true;
         // Both line panels and both info panels, five lines each.
         for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
         SetOptInt(Opt_FiEdVokLines, 5);
         SetOptInt(Opt_FiEdAddLines, 5);
         SetOptStr(Opt_FiViewCols, QString());
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         col_[0] = cols[0];
         col_[1] = cols[1];
     }
     std::vector<std::pair<int32_t, std::array<QString, 2>>> Entries() {
         std::vector<std::pair<int32_t, std::array<QString, 2>>> out;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext())
             out.push_back({int32_t(rs.Value(QStringLiteral("Nr")).asDouble()),
                            {rs.Value(col_[0]).asText(), rs.Value(col_[1]).asText()}});

@@ -36,11 +36,10 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
         {"Latein", "Grundwortschatz"}, {"Hebräisch", "Grundwortschatz"}, {"Griechisch", "Grundwortschatz"}};
     for (const auto& f : files) {
         SCOPED_TRACE(f[0]);
-        LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"),
-                 QString::fromUtf8(f[1]) + ".vt2", false);
-        ASSERT_FALSE(gLoadFailed);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        ASSERT_TRUE(LoadFile(prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(f[0]) + "/"),
+                             QString::fromUtf8(f[1]) + ".vt2", false));
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         int entries = 0;
         for (; !rs.Eof(); rs.MoveNext(), ++entries) {
             const QString stored[3] = {QString(), rs.Value(cols[0]).asText(), rs.Value(cols[1]).asText()};

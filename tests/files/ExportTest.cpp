@@ -77,9 +77,9 @@ protected:
         return path;
     }
     void Open(const QString& name) {
-        gOpenFile.LangFolder = "Latein";
+        CurrentVocFile().File.LangFolder = "Latein";
         LoadFile(folder_, name + ".vt2", false);
-        ASSERT_EQ(gOpenFile.Name, name);
+        ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
     ExportTarget Target(const QString& name, bool isNew) { return ExportTarget{folder_, name, "Latein", false, isNew}; }
     int Count(const QString& path, const QString& table) {
@@ -100,7 +100,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     const ExportRunResult r = RunExport(engine, {Target("Neu", true), Target("Ziel", false)}, true, QString());
     EXPECT_EQ(r.Exported, 2);
     EXPECT_TRUE(r.SourceReloaded);
-    EXPECT_EQ(gOpenFile.Name, "Quelle");  // the source is the open file again
+    EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");  // the source is the open file again
     // A file made to receive entries does not push the learner's files down the list.
     EXPECT_EQ(gUser.RecentFiles, recent);
     EXPECT_TRUE(statuses.contains("'Ziel': 2. Doppelte Vokabeln ermitteln")) << statuses.join("\n").toStdString();
@@ -141,10 +141,10 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
 TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     const QString source = Make("Quelle", 1, 30);
     {
-        ASSERT_EQ(OpenVocDB(gVocDb, source, true), kOpenOk);
-        LoadProp(gVocDb, false);
-        NewTable(gVocDb, "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
-        gVocDb.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, source, true), kOpenOk);
+        LoadProp(CurrentVocFile().Db, false);
+        NewTable(CurrentVocFile().Db, "Art\"; DROP TABLE Voc; --", kKindKeyword, 1, 1, false);
+        CurrentVocFile().Db.Execute("UPDATE Voc SET \"Art\"\"; DROP TABLE Voc; --\" = 'x'");
         SaveProp();
         CloseVocDB(true);
     }
@@ -158,7 +158,7 @@ TEST_F(Export, CancelLeavesTheTargetAsItWasAndHostileCategoryNamesStayNames) {
     EXPECT_EQ(RunExport(engine, {Target("Ziel", false)}, true, QString()).Exported, 0);
     EXPECT_EQ(Sql(existing, "SELECT * FROM Voc ORDER BY Nr"), before);
     EXPECT_EQ(Sql(existing, "PRAGMA integrity_check"), QStringList{"ok"});
-    EXPECT_EQ(gOpenFile.Name, "Quelle");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");
 
     ExportEngine second;
     EXPECT_EQ(RunExport(second, {Target("Neu", true)}, true, QString()).Exported, 1);
@@ -316,7 +316,7 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
         // The last round is not killed: one export ends, however slow the build.
         RunChildKilledAfter(
             [&] {
-                gOpenFile.LangFolder = "Latein";
+                CurrentVocFile().File.LangFolder = "Latein";
                 LoadFile(folder_, "Quelle.vt2", false);
                 ExportEngine engine;
                 RunExport(engine, {Target(made, true), Target("Ziel", false)}, true, QString());

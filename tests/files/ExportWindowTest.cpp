@@ -29,9 +29,9 @@ protected:
         // The shipped first values of the window's choices.
         for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);
         SetOptInt(Opt_ExpStyle, 2);
-        gOpenFile.LangFolder = "Latein";
+        CurrentVocFile().File.LangFolder = "Latein";
         LoadFile(folder_, "Quelle.vt2", false);
-        ASSERT_EQ(gOpenFile.Name, "Quelle");
+        ASSERT_EQ(CurrentVocFile().File.Name, "Quelle");
     }
     void TearDown() override {
         if (frmExportDB::Exists()) delete &frmExportDB::Default();
@@ -107,7 +107,7 @@ TEST_F(ExportWindow, ExportIntoNewAndChosenFileThenEscapeKeepsTheChoices) {
         << shown.join("\n").toStdString();
     EXPECT_EQ(Sql(folder_ + "Neu.vt2", "SELECT Latein FROM Voc ORDER BY Nr"), QStringList({"rosa", "amicus"}));
     EXPECT_EQ(Sql(folder_ + "Ziel.vt2", "SELECT COUNT(*) FROM Voc"), QStringList{"2"});  // both were twins
-    EXPECT_EQ(gOpenFile.Name, "Quelle");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");
     // The new file is now a target of the list; no row stays selected.
     EXPECT_EQ(f.lstVFile->count(), 3);
     EXPECT_TRUE(f.lstVFile->selectedItems().isEmpty());

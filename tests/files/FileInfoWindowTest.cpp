@@ -64,7 +64,7 @@ protected:
     }
     // Makes the public file Latein/Meine Wörter with all example categories.
     frmFileInfo& MakeNewFile() {
-        gOpenFile.LangFolder.clear();
+        CurrentVocFile().File.LangFolder.clear();
         OpenFileInfo(1);
         frmFileInfo& f = frmFileInfo::Default();
         Type(f.txtFolder, "Latein");
@@ -84,8 +84,8 @@ TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
     EXPECT_FALSE(f.isVisible());
     const QString path = gVocPath + "Latein/Meine Wörter.vt2";
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(gOpenFile.Name, "Meine Wörter");
-    EXPECT_TRUE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().File.Name, "Meine Wörter");
+    EXPECT_TRUE(CurrentVocFile().Db.IsOpen());
     CloseVocDB(true);
     const QStringList tables = Sql(path,
                                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN "
@@ -109,7 +109,7 @@ TEST_F(FileInfoWindow, BackDropsTheEditsAndShowsTheStoredValues) {
     Type(f.txtAuthor, "Jemand");
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(gOpenFile.Name, "Meine Wörter");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Meine Wörter");
     OpenFileInfo(0);
     EXPECT_EQ(f.txtLang[2]->text(), "Deutsch");
     EXPECT_EQ(f.txtAuthor->text(), gUser.FullName);
@@ -120,7 +120,7 @@ TEST_F(FileInfoWindow, BackDropsTheEditsAndShowsTheStoredValues) {
 }
 
 TEST_F(FileInfoWindow, TypedLanguageNamesPresetScriptDirectionAndCharacters) {
-    gOpenFile.LangFolder.clear();
+    CurrentVocFile().File.LangFolder.clear();
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     const int western = FindCharsetRow(0) - 1;
@@ -163,7 +163,7 @@ TEST_F(FileInfoWindow, TypedLanguageNamesPresetScriptDirectionAndCharacters) {
 
 TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
     // The folder list stood on Hebrew: the window starts with Hebrew and German.
-    gOpenFile.LangFolder = QString::fromUtf8("Hebräisch");
+    CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     auto tableScript = [&] { return gCharsets[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number; };
@@ -220,7 +220,7 @@ TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
 // The points and accents of the "Sonderzeichen" box stand each on a dotted circle
 // for its letter, not bare; the file keeps only the codes, also after typing.
 TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
-    gOpenFile.LangFolder = QString::fromUtf8("Hebräisch");
+    CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     const QChar circle(0x25CC);
@@ -271,7 +271,7 @@ TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
 // A letter pasted into the character box keeps its points: shin with its shin dot
 // is the one code of both, not shin and a refused dot.
 TEST_F(FileInfoWindow, ALetterPastedIntoTheCharacterBoxKeepsItsPoints) {
-    gOpenFile.LangFolder = QString::fromUtf8("Hebräisch");
+    CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     const QString before = f.SpecialChars(1);
@@ -289,7 +289,7 @@ TEST_F(FileInfoWindow, ALetterPastedIntoTheCharacterBoxKeepsItsPoints) {
 }
 
 TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {
-    gOpenFile.LangFolder = "Englisch";
+    CurrentVocFile().File.LangFolder = "Englisch";
     OpenFileInfo(2);
     frmFileInfo& f = frmFileInfo::Default();
     EXPECT_EQ(f.txtName->text(), QString::fromUtf8("Persönlicher Wortschatz"));
@@ -298,7 +298,7 @@ TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {
     EXPECT_EQ(f.txtLang[2]->text(), "Deutsch");
     EXPECT_EQ(f.tabInfo->currentIndex(), 0);
     QTest::keyClick(&f, Qt::Key_Escape);
-    gOpenFile.LangFolder = "Deutsch als Fremdsprache";
+    CurrentVocFile().File.LangFolder = "Deutsch als Fremdsprache";
     OpenFileInfo(2);
     EXPECT_TRUE(f.txtLang[2]->text().isEmpty());
     EXPECT_EQ(f.focusWidget(), f.txtLang[2]);

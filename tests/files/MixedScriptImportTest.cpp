@@ -45,12 +45,12 @@ protected:
         LayoutError err;
         EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = path;
-        return RunTextImport(gVocDb, job);
+        return RunTextImport(CurrentVocFile().Db, job);
     }
     // The word line of the stored German half of the first entry.
     static QString GermanLine() {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
-        const QString t = rs.Eof() ? QString() : rs.Value(gVocDb.FieldNames(kVocTable)[1]).asText();
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+        const QString t = rs.Eof() ? QString() : rs.Value(CurrentVocFile().Db.FieldNames(kVocTable)[1]).asText();
         rs.Close();
         const qsizetype a = t.indexOf(QLatin1String("<lin>")), b = t.indexOf(QLatin1String("</lin>"));
         return a < 0 || b < a ? t : t.mid(a + 5, b - a - 5);

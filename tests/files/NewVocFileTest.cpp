@@ -33,8 +33,8 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
     }));
     EXPECT_TRUE(stored);
     const QString path = gVocPath + "Latein/Cicero.vt2";
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
-    EXPECT_EQ(gOpenMode, 1);  // open read-only at the end
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
+    EXPECT_EQ(CurrentVocFile().Mode, 1);  // open read-only at the end
     CloseVocDB(true);
     EXPECT_EQ(VocFiles(gVocPath + "Latein/"), QStringList{"Cicero.vt2"});
     EXPECT_TRUE(WorkFiles(gVocPath + "Latein/").isEmpty()) << WorkFiles(gVocPath + "Latein/").join(", ").toStdString();
@@ -70,7 +70,7 @@ TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(CreateVocFile(Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(WorkFiles(gVocPath + "Latein/").isEmpty());
     ASSERT_FALSE(TakeShown().isEmpty());
 }
@@ -79,11 +79,11 @@ TEST_F(NewVocFile, ExampleListItemsByKind) {
     ASSERT_TRUE(CreateVocFile(Request("Liste", false), {}));
     const QString path = gVocPath + "Latein/Liste.vt2";
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    NewTable(gVocDb, "Zahl", kKindNumber, 1, 2, true);
-    NewEntries(gVocDb, "Zahl", "=5-6|kalt=-10-0|warm=10-30|ohne");
-    NewTable(gVocDb, "Gruppe", kKindLink, 1, 2, true);
-    NewEntries(gVocDb, "Gruppe", "A=x|B");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    NewTable(CurrentVocFile().Db, "Zahl", kKindNumber, 1, 2, true);
+    NewEntries(CurrentVocFile().Db, "Zahl", "=5-6|kalt=-10-0|warm=10-30|ohne");
+    NewTable(CurrentVocFile().Db, "Gruppe", kKindLink, 1, 2, true);
+    NewEntries(CurrentVocFile().Db, "Gruppe", "A=x|B");
     CloseVocDB(true);
     EXPECT_EQ(Sql(path, "SELECT Zahl, CAST(Min AS INTEGER), CAST(Max AS INTEGER) FROM Zahl ORDER BY Nr"),
               QStringList({"kalt|-10|0", "warm|10|30", "ohne|NULL|NULL"}));
@@ -104,12 +104,12 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     ASSERT_TRUE(CreateVocFile(Request("Umbenennen", false), {}));
     const QString path = gVocPath + "Latein/Umbenennen.vt2";
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    NewTable(gVocDb, "Wortart", kKindKeyword, 1, 2, true);
-    BuildJoinFrom(gVocDb);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    NewTable(CurrentVocFile().Db, "Wortart", kKindKeyword, 1, 2, true);
+    BuildJoinFrom(CurrentVocFile().Db);
     AddEntries(3);
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
 
     EXPECT_EQ(LangRename("Latein", "Lateinisch", Opt_LangName1, 1), "Lateinisch");
     EXPECT_EQ(GetOptStr(Opt_LangName1), "Lateinisch");
@@ -127,7 +127,7 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     ReadStoredOptions(path);
     EXPECT_EQ(GetOptStr(35003 + 10000), "Lateinisch");  // stored together with the column
     // The file passes the program's own checks when opened again.
-    EXPECT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    EXPECT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     // A swap goes through a free name and is never refused for the other column.
     EXPECT_EQ(LangRename("Lateinisch", "Swap_Voc_Lang", Opt_LangName1, 1), "Swap_Voc_Lang");
     EXPECT_EQ(LangRename("Deutsch", "Lateinisch", Opt_LangName2, 2), "Lateinisch");
@@ -142,10 +142,11 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
     ASSERT_TRUE(CreateVocFile(Request("Schluessel", false), {}));
     const QString path = gVocPath + "Latein/Schluessel.vt2";
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
-                   {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus")), DbValue(QStringLiteral("kein Schlüssel"))});
-    VocKeysRebuild(gVocDb);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    CurrentVocFile().Db.Execute(
+        "INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
+        {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus")), DbValue(QStringLiteral("kein Schlüssel"))});
+    VocKeysRebuild(CurrentVocFile().Db);
     CloseVocDB(true);
     const QStringList rows = Sql(path, "SELECT Latein, Deutsch FROM Voc");
     ASSERT_EQ(rows.size(), 1);
@@ -158,15 +159,15 @@ TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
     ASSERT_TRUE(CreateVocFile(Request("Fortschritt", false), {}));
     const QString path = gVocPath + "Latein/Fortschritt.vt2";
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    gVocDb.BeginTrans();
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    CurrentVocFile().Db.BeginTrans();
     for (int i = 0; i < 700; ++i)
-        gVocDb.Execute(
+        CurrentVocFile().Db.Execute(
             "INSERT INTO Voc(Latein, Deutsch) VALUES (?, ?)",
             {DbValue(QStringLiteral("alt\r\n<ent><lin>amicus %1").arg(i)), DbValue(QStringLiteral("Freund"))});
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     std::vector<std::pair<int64_t, int64_t>> steps;
-    VocKeysRebuild(gVocDb, [&](int64_t done, int64_t total) { steps.push_back({done, total}); });
+    VocKeysRebuild(CurrentVocFile().Db, [&](int64_t done, int64_t total) { steps.push_back({done, total}); });
     CloseVocDB(true);
     // Reading and writing each report along the way, never backwards, and the last
     // report is the whole.
@@ -186,13 +187,14 @@ TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     ASSERT_TRUE(CreateVocFile(r, {}));
     const QString path = gVocPath + "Latein/Statistik.vt2";
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-    gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
-                   {DbValue(QStringLiteral("k\r\n<ent><lin>amicus<med><aud>a.wav</aud></med>")),
-                    DbValue(QStringLiteral("Freund")), DbValue(QStringLiteral("   "))});
-    gVocDb.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
-                   {DbValue(QString(1500, QLatin1Char('a'))), DbValue(), DbValue(QStringLiteral(" s v "))});
-    const FileStats st = CalcStat(gVocDb, "Latein", "Deutsch");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+    CurrentVocFile().Db.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
+                                {DbValue(QStringLiteral("k\r\n<ent><lin>amicus<med><aud>a.wav</aud></med>")),
+                                 DbValue(QStringLiteral("Freund")), DbValue(QStringLiteral("   "))});
+    CurrentVocFile().Db.Execute(
+        "INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",
+        {DbValue(QString(1500, QLatin1Char('a'))), DbValue(), DbValue(QStringLiteral(" s v "))});
+    const FileStats st = CalcStat(CurrentVocFile().Db, "Latein", "Deutsch");
     EXPECT_EQ(st.LangSum[0], 3 + 6 + 1500);  // "k\r\n" and "amicus": tags and media do not count
     EXPECT_EQ(st.LangMax[0], 1500);
     EXPECT_EQ(st.LangSum[1], 6);

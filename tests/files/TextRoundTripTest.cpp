@@ -29,7 +29,7 @@ protected:
     static QStringList Keys(int side) {
         QStringList out;
         const QString col = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString t = rs.Value(col).isNull() ? QString() : rs.Value(col).asText();
             out << MakeKeyText(t.mid(t.indexOf(QStringLiteral("<ent>"))));
@@ -43,8 +43,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
     for (const char* lang : {"Griechisch", "Hebräisch"}) {
         SCOPED_TRACE(lang);
         const QString folder = prg_.file(QStringLiteral("Vokabeln/") + QString::fromUtf8(lang) + "/");
-        LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false);
-        ASSERT_FALSE(gLoadFailed);
+        ASSERT_TRUE(LoadFile(folder, QStringLiteral("Grundwortschatz.vt2"), false));
         const QString lang1 = GetOptStr(Opt_LangName1), lang2 = GetOptStr(Opt_LangName2);
         const QStringList side1 = Keys(1);
         ASSERT_GT(side1.size(), 100);
@@ -53,11 +52,12 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         BuildTemplateElems(false);
         TextExportJob job;
         job.Settings = s;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Nr\" FROM \"Voc\" ORDER BY \"Nr\""));
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT \"Nr\" FROM \"Voc\" ORDER BY \"Nr\""));
         for (; !rs.Eof(); rs.MoveNext()) job.Entries.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         TextOut out;
-        RunTextExport(gVocDb, job, out);
+        RunTextExport(CurrentVocFile().Db, job, out);
         EXPECT_EQ(out.Unmapped(), 0);
         const QString text = prg_.file("Texte/liste.txt");
         QDir().mkpath(prg_.file("Texte"));
@@ -68,7 +68,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         CloseVocFile();
 
         NewDatabase(folder, QStringLiteral("Leer.vt2"), QString::fromUtf8(lang), lang1, lang2);
-        ASSERT_EQ(OpenVocDB(gVocDb, folder + "Leer.vt2", true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + "Leer.vt2", true), kOpenOk);
         SetOptStr(Opt_LangName1, lang1);
         SetOptStr(Opt_LangName2, lang2);
         BuildTemplateElems(true);
@@ -77,7 +77,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         LayoutError err;
         ASSERT_TRUE(PrepareImportTemplate(s.Cont, imp.Items, err)) << err.Message.toStdString();
         imp.Path = text;
-        const TextImportResult r = RunTextImport(gVocDb, imp);
+        const TextImportResult r = RunTextImport(CurrentVocFile().Db, imp);
         EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
                   QStringLiteral("%1 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!")
                       .arg(side1.size())
@@ -86,7 +86,7 @@ TEST_F(TextRoundTripTest, GreekAndHebrewFilesComeBackWithTheSameTexts) {
         // " (...)" comes back as additional information, which this layout leaves out.)
         BuildTemplateElems(false);
         TextOut again;
-        RunTextExport(gVocDb, job, again);
+        RunTextExport(CurrentVocFile().Db, job, again);
         const QList<QByteArray> lines = out.Bytes().split('\n'), linesAgain = again.Bytes().split('\n');
         ASSERT_EQ(linesAgain.size(), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)

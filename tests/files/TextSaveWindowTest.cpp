@@ -63,7 +63,7 @@ protected:
         SetOptBool(kOptHintOff, true);
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
-        gOpenFile.LangFolder = QStringLiteral("Latein");
+        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();
         frame.show();
         frame.SetMenuStep(false, 4);
@@ -75,8 +75,8 @@ protected:
     }
     static QString Half(const QString& markup) { return MakeKeyText(markup) + "\r\n" + markup; }
     static void AddFixture() {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const QStringList a = {
             "<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
             "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
@@ -91,10 +91,10 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocCount = 3;
+        CurrentVocFile().Count = 3;
     }
     static int Entries() {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
         return int(rs.Value(0).asInteger());
     }
     // Picks the item of the insert list by the keyboard.
@@ -145,7 +145,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     EXPECT_TRUE(w.isVisible());
 
     const QString out = prg_.file("Texte/liste.txt");
-    const QString fileName = gOpenFile.Name;
+    const QString fileName = CurrentVocFile().File.Name;
     DialogSeam::Clear();
     DialogSeam::QueueText(out);
     DialogSeam::QueueButton(vbOK);
@@ -166,8 +166,8 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     CloseVocDB(true);
     MakeOpenFile(QStringLiteral("Leer.vt2"));
     CloseVocDB(true);
-    OpenVocDB(gVocDb, gOpenFile.Folder + gOpenFile.Name + kVocExt, false);
-    gVocCount = 0;
+    OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false);
+    CurrentVocFile().Count = 0;
     DialogSeam::Clear();
     mdiFrame::Default().mnuTxtLoad->trigger();
     ASSERT_TRUE(w.isVisible());
@@ -182,7 +182,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     SaveShot(w.window(), QStringLiteral("textload_tab2"));
     // The status line names the file; while the import's message is up, it counts
     // the entries imported.
-    gStatusFile = gOpenFile.Name;
+    gStatusFile = CurrentVocFile().File.Name;
     QString statusAtMessage;
     DialogSeam::SetUnexpectedHandler(
         [&](const ShownDialog&) { statusAtMessage = mdiFrame::Default().lblStatus->text(); });
@@ -195,7 +195,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     EXPECT_EQ(Entries(), 3);
     EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith(QStringLiteral("3 Vokabeln wurden aus der Textdatei")));
     EXPECT_TRUE(statusAtMessage.endsWith(QStringLiteral("(3 Vokabeln)"))) << statusAtMessage.toStdString();
-    EXPECT_EQ(gOpenMode, 1);  // read-only again
+    EXPECT_EQ(CurrentVocFile().Mode, 1);  // read-only again
 }
 
 TEST_F(TextSaveWindowTest, LayoutErrorSelectsTheFaultySpot) {

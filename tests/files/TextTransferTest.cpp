@@ -37,8 +37,8 @@ protected:
     // The fixture entries: several keywords, a sentence, an umlaut, a character
     // outside code page 1252.
     void AddFixture() {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const QStringList a = {
             "<ent><wrd><lin>amicus</lin><lin><sep>, </sep>socius</lin></wrd></ent>",
             "<ent><wrd><lin>domus</lin></wrd><phr><lin><sep><par></sep>Domus magna est.</lin></phr></ent>",
@@ -56,7 +56,7 @@ protected:
     }
     static QStringList Column(int side) {
         QStringList out;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
         const QString col = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
         for (; !rs.Eof(); rs.MoveNext()) {
             QString t = rs.Value(col).isNull() ? QString() : rs.Value(col).asText();
@@ -71,7 +71,7 @@ protected:
         job.Settings = s;
         job.Entries = entries;
         TextOut out(previewLength);
-        RunTextExport(gVocDb, job, out);
+        RunTextExport(CurrentVocFile().Db, job, out);
         if (preview) *preview = out.PreviewText();
         unmapped_ = out.Unmapped();
         return out.Bytes();
@@ -84,7 +84,7 @@ protected:
         EXPECT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err)) << err.Message.toStdString();
         job.Path = file;
         job.Progress = std::move(progress);
-        return RunTextImport(gVocDb, job);
+        return RunTextImport(CurrentVocFile().Db, job);
     }
     QString Write(const QByteArray& bytes) {
         const QString f = prg_.file(QStringLiteral("in%1.txt").arg(++files_));
@@ -168,28 +168,30 @@ TEST_F(TextTransferTest, ExportValuesAndPreview) {
         {"[Alter in Tagen]", "---"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FillEntryElemsFor(gVocDb, 2, QString::fromUtf8(c.cont), s, 7), QString::fromUtf8(c.value)) << c.cont;
-    EXPECT_EQ(FillEntryElemsFor(gVocDb, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, 2, QString::fromUtf8(c.cont), s, 7),
+                  QString::fromUtf8(c.value))
+            << c.cont;
+    EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, 1, QStringLiteral("[Latein: Stichwörter]"), s, 1),
               QStringLiteral("amicus, socius"));
     {
         // Further sentences of both sides alternate, the text before the pair repeated
         // in front of each further pair.
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         auto sentences = [](const char* a, const char* b, const char* c) {
             return QStringLiteral(
                        "<ent><wrd><lin>x</lin></wrd><phr><lin>%1</lin><lin><sep><par></sep>%2</lin>"
                        "<lin><sep><par></sep>%3</lin></phr></ent>")
                 .arg(QLatin1String(a), QLatin1String(b), QLatin1String(c));
         };
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(Half(sentences("Prima.", "Secunda.", "Tertia."))));
         rs.SetValue(cols[1], DbValue(Half(sentences("Erster.", "Zweiter.", "Dritter."))));
         rs.Update();
         rs.Close();
-        EXPECT_EQ(
-            FillEntryElemsFor(gVocDb, 4, QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
-            QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
+        EXPECT_EQ(FillEntryElemsFor(CurrentVocFile().Db, 4,
+                                    QStringLiteral("<[Latein: weitere Sätze] = [Deutsch: weitere Sätze]>"), s, 1),
+                  QStringLiteral("<Secunda. = Zweiter.<Tertia. = Dritter.>"));
     }
     QString preview;
     s.Cont = QStringLiteral("[Latein: Stichwörter]") + QString(400, 'x');
@@ -232,7 +234,7 @@ TEST_F(TextTransferTest, AnEmptyItemAddsNoEmptyLine) {
         s);
     EXPECT_EQ(TextImportMessage(r, QStringLiteral("liste.txt")).toStdString(),
               "3 Vokabeln wurden aus der Textdatei liste.txt in die Vokabeldatei importiert!");
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM \"Voc\" ORDER BY \"Nr\""));
     std::vector<bool> sentence1, sentence2;
     for (; !rs.Eof(); rs.MoveNext()) {
         sentence1.push_back(rs.Value(QStringLiteral("Latein")).asText().contains(QStringLiteral("<phr>")));
@@ -564,7 +566,7 @@ TEST_F(TextTransferTest, OverwriteWritesIntoListedEntriesThenAppends) {
     ASSERT_TRUE(PrepareImportTemplate(s.Cont, job.Items, err));
     job.Path = Write("neu1\r\nneu2\r\nneu3\r\n");
     job.OverwriteList = {3, 99};
-    const TextImportResult r = RunTextImport(gVocDb, job);
+    const TextImportResult r = RunTextImport(CurrentVocFile().Db, job);
     EXPECT_EQ(r.count, 3);
     EXPECT_EQ(Column(1), (QStringList{"amicus, socius", "domus", "neu1", "neu2", "neu3"}));
     // The overwritten entry keeps its other side.
@@ -582,7 +584,8 @@ TEST_F(TextTransferTest, HostileFilesStayText) {
     // The line of ten million characters is no entry: it is named, and nothing of it stored.
     EXPECT_EQ(r1.count, 1);
     EXPECT_EQ(r1.longLines, std::vector<int64_t>{2});
-    DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""));
+    DbRecordset rs =
+        CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT \"Deutsch\" FROM \"Voc\" ORDER BY \"Nr\""));
     // The markup (the key text before it is plain text for searching).
     const QString stored = rs.Value(0).asText();
     const QString first = stored.mid(stored.indexOf(QStringLiteral("<ent>")));
@@ -592,7 +595,8 @@ TEST_F(TextTransferTest, HostileFilesStayText) {
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
     rs.Close();
-    DbRecordset latin = gVocDb.OpenRecordset(QStringLiteral("SELECT \"Latein\" FROM \"Voc\" ORDER BY \"Nr\""));
+    DbRecordset latin =
+        CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT \"Latein\" FROM \"Voc\" ORDER BY \"Nr\""));
     EXPECT_TRUE(latin.Value(0).asText().contains(QString::fromLatin1("<lin>caf\xe9\xff\xfe</lin>")));
     latin.Close();
 }
@@ -728,13 +732,13 @@ TEST_F(TextTransferTest, KilledImportLeavesAllOrNone) {
     for (int round = 0; round < 8; ++round) {
         RunChildKilledAfter(
             [&] {
-                if (OpenVocDB(gVocDb, path_, true) != kOpenOk) ::_exit(2);
-                RunTextImport(gVocDb, job);
+                if (OpenVocDB(CurrentVocFile().Db, path_, true) != kOpenOk) ::_exit(2);
+                RunTextImport(CurrentVocFile().Db, job);
                 CloseVocDB(true);
             },
             useconds_t(gen() % 400000));
-        ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
         const int64_t n = rs.Value(0).asInteger();
         rs.Close();
         CloseVocDB(true);

@@ -194,7 +194,6 @@ set(FUZZ_LIB_SOURCES
   src/vocdb/PersonalData.cpp
   src/vocdb/ResultParts.cpp
   src/vocdb/SelectionGlobals.cpp
-  src/vocdb/VocCount.cpp
   src/vocdb/VocDb.cpp
   src/vocdb/VocList.cpp
   src/vocdb/VocListDb.cpp

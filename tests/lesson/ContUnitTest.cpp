@@ -55,10 +55,10 @@ protected:
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
         QDir().mkpath(gUser.TrainingPath);
-        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (const auto& e : kLatin) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(QString::fromUtf8(e[0])));

@@ -20,7 +20,7 @@ protected:
         VocFileFixture::SetUp();
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
-        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
@@ -68,8 +68,8 @@ protected:
     }
     // Adds entries with the two language texts and selects them; returns the last number.
     int32_t AddSelected(const QString& lang1, const QString& lang2, int count = 1) {
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
         int32_t last = 0;
         for (int k = 0; k < count; ++k) {
             rs.AddNew();
@@ -79,9 +79,9 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         LoadMaxVocNr();
-        if (VocListCapacity() < gMaxVocNr) GrowVocList(gMaxVocNr);
+        if (VocListCapacity() < CurrentVocFile().MaxVocNr) GrowVocList(CurrentVocFile().MaxVocNr);
         for (int32_t n = last - count + 1; n <= last; ++n) SetVocSel(n, 1);
         return last;
     }

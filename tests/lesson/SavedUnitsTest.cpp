@@ -45,7 +45,7 @@ protected:
         gUser = gUserTemplate;
         gUser.TrainingPath = prg_.file("Training/");
         QDir().mkpath(gUser.TrainingPath);
-        gFiPath = gUser.TrainingPath + "Cicero.tro";
+        CurrentVocFile().FiPath = gUser.TrainingPath + "Cicero.tro";
         SetOptStr(Opt_FileId, "Cicero");
         gUnitFileParts = {};
         // The memory game writes nothing of its own in these heads.
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         ReleaseLessonClock();
-        gFiPath.clear();
+        CurrentVocFile().FiPath.clear();
         gUnitFileParts = {};
         ErrorReportSeam::SetListener(nullptr);
     }

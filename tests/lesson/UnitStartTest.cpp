@@ -132,7 +132,7 @@ TEST_F(UnitStart, ExamModeHasNoLearningSystem) {
 TEST_F(UnitStart, DeletedEntryLosesItsFlagAndSystemState) {
     const int32_t last = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 3);
     SetVocSysPos(last - 1, 9);
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(gResultCount, 2);
     EXPECT_EQ(GetVocSel(last - 1), 0);
@@ -232,13 +232,13 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
                                                            18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gVocDb.Execute(QStringLiteral("DELETE FROM Voc"), {});
+        CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
         const int32_t last = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"), 40);
         const int32_t first = last - 39;
         // Position 40 has a gap but is not selected; position 18 is deleted.
-        gVocDb.Execute(QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
-                       {DbValue(Words("<lin>a <gap>x</gap></lin>")), DbValue(int64_t(last))});
-        gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(first + 17))});
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Latein = ? WHERE Nr = ?"),
+                                    {DbValue(Words("<lin>a <gap>x</gap></lin>")), DbValue(int64_t(last))});
+        CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(first + 17))});
         LoadMaxVocNr();
         for (int32_t n = 1; n <= last; ++n) SetVocSel(n, 0);
         for (int32_t p : c.chosen) SetVocSel(first + p - 1, 1);

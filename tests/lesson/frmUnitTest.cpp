@@ -32,7 +32,7 @@ protected:
         SetOptStr(Opt_TrainTypes, "111111111");
         SetOptStr(Opt_TrainCont, "33333333");
         gMenuStep = 3;
-        gOpenFile.LangFolder = "Latein";
+        CurrentVocFile().File.LangFolder = "Latein";
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
         // The query window stands in as a plain child window.

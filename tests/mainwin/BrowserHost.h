@@ -35,11 +35,11 @@ struct BrowserHost : BrowserFrontend {
         Browser().f3dVPath->setVisible(s == 1);
         Browser().f3dVFile->setVisible(s >= 2);
         if (s == 1) CreatePathList(true);
-        if (s >= 2) CreateFileList(gOpenFile.LangFolder);
+        if (s >= 2) CreateFileList(CurrentVocFile().File.LangFolder);
     }
     // Steps 1 to 4 limited as the step machine does: the file list without an
     // open file, else the file's menu.
-    void ShowMenu(int16_t, int16_t) override { SetMenuStep(true, gOpenFile.Name.isEmpty() ? 2 : 3); }
+    void ShowMenu(int16_t, int16_t) override { SetMenuStep(true, CurrentVocFile().File.Name.isEmpty() ? 2 : 3); }
     bool LeaveActiveWindow(const QString&) override { return false; }
     void CloseFile() override { closeFile(); }
     void OpenFileAt(int32_t n) override {

@@ -67,7 +67,7 @@ protected:
         SaveProp();
         CloseVocDB(true);
         OptStore();
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
         return path;
     }
 };
@@ -155,7 +155,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 
     lblVPath_MouseDown(1, 1);
     ASSERT_EQ(host.steps, std::vector<int>{2});
-    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_EQ(gCurLangRec, "Latein");
     ASSERT_EQ(gFileListCount, 2);
     EXPECT_EQ(host.lblVFile[0]->text(), "Cicero");
@@ -164,8 +164,8 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 
     lblVFile_MouseDown(1, 1);
     EXPECT_EQ(host.steps.back(), 3);
-    EXPECT_EQ(gOpenFile.Name, "Meine");
-    EXPECT_TRUE(gOpenFile.Private);
+    EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
+    EXPECT_TRUE(CurrentVocFile().File.Private);
     EXPECT_EQ(gStatusFile, "Meine");
     EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Meine.vt2");
     EXPECT_TRUE(Browser().lblShpVFile->isVisible());
@@ -176,12 +176,12 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     gLoadingVFile = true;
     OpenVFile(gVocPath + "Latein/", "Latein", "Cicero", false);
     gLoadingVFile = false;
-    EXPECT_EQ(gOpenFile.Name, "Meine");
-    EXPECT_EQ(gOpenMode, 1);
+    EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
+    EXPECT_EQ(CurrentVocFile().Mode, 1);
 
     // Clicking the open file's row closes and loads it again.
     lblVFile_MouseDown(1, 1);
-    EXPECT_EQ(gOpenFile.Name, "Meine");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     SaveShot(host.picRight.get(), QStringLiteral("browser-files"));
 }
 
@@ -191,13 +191,13 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     gUser.RecentFiles[1] = "0$Latein$Kaputt.vt2";
     BrowserHost host;
     host.step = 2;
-    gOpenFile.LangFolder = "Latein";
+    CurrentVocFile().File.LangFolder = "Latein";
     CreateFileList("Latein");
     ASSERT_EQ(host.lblVFile[1]->text(), "Kaputt");
     DialogSeam::QueueButton(vbOK);
     lblVFile_MouseDown(1, 1);
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
-    EXPECT_FALSE(gOpenFile.Private);
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
+    EXPECT_FALSE(CurrentVocFile().File.Private);
     EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());  // LoadFile told the user
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Keine Vokabeldatei!"));
@@ -207,7 +207,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     QFile::remove(gVocPath + "Latein/Gut.vt2");
     DialogSeam::QueueButton(vbOK);
     lblVFile_MouseDown(0, 1);
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
 }
 
 // A recent-file entry of the user file is stored data: one that leads out of its
@@ -234,7 +234,7 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
         DialogSeam::QueueButton(vbOK);
         // What the recent-files menu does with its entry.
         OpenVFile(gVocPath + c.language + "/", c.language, c.name, false);
-        EXPECT_TRUE(gOpenFile.Name.isEmpty());
+        EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
         EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht geöffnet werden"));
@@ -245,7 +245,7 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     OpenVFile(gVocPath + "Raus/", "Raus", "victim", false);
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
 }
 
@@ -253,13 +253,13 @@ TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     BrowserHost host;
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
-    EXPECT_TRUE(gOpenFile.LangFolder.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.LangFolder.isEmpty());
     QDir().mkpath(gUser.VocPath + "Latein");
     host.steps.clear();
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
-    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
-    EXPECT_EQ(gOpenFile.Folder, gVocPath + "Latein/");
+    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
+    EXPECT_EQ(CurrentVocFile().File.Folder, gVocPath + "Latein/");
     EXPECT_TRUE(gOneLangFolder);
 }
 

@@ -74,9 +74,9 @@ protected:
         const QString folder = root + lang + "/";
         QDir().mkpath(folder);
         NewDatabase(folder, name + ".vt2", lang, QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(gVocDb, folder + name + ".vt2", true), kOpenOk);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + name + ".vt2", true), kOpenOk);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (int i = 1; i <= entries; ++i) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(QStringLiteral("amicus %1").arg(i)));
@@ -92,7 +92,7 @@ protected:
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
         SetOptBool(kOptHintOff, true);
-        gOpenFile = OpenFileRec{};
+        CurrentVocFile().File = OpenFileRec{};
     }
     static QColor Fore(QLabel* label) { return label->palette().color(QPalette::WindowText); }
     static QColor Slot(int slot) {
@@ -142,8 +142,8 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
 
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(gMenuStep, 3);
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
-    EXPECT_FALSE(gOpenFile.Private);
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
+    EXPECT_FALSE(CurrentVocFile().File.Private);
     EXPECT_EQ(f.lblStatus->text(), "[Anna Muster]  Latein / Cicero  (3 Vokabeln)");
     EXPECT_TRUE(f.lblStatus->isVisible());
     EXPECT_EQ(f.windowTitle(), "Glossamarunder Latein / Cicero");
@@ -176,7 +176,7 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
     // The language label closes the file and shows the folders again.
     QTest::mouseClick(f.lblLang, Qt::LeftButton);
     EXPECT_EQ(gMenuStep, 1);
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(f.f3dVPath->isVisible());
 
     // From the folder list of another language, the recent-files menu opens the
@@ -185,7 +185,7 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
     ASSERT_EQ(gListedFolder, "Griechisch");
     f.mnuLoadLast[1]->trigger();
     EXPECT_EQ(gMenuStep, 3);
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_EQ(gListedFolder, "Latein");
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
 
@@ -205,7 +205,7 @@ TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
     f.SetMenuStep(false, 1);
     EXPECT_EQ(gMenuStep, 2);
     EXPECT_TRUE(gOneLangFolder);
-    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
     EXPECT_FALSE(f.lblLang->isVisible());
@@ -220,7 +220,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     ASSERT_NE(info, nullptr);
     gBrowserState.VFileRightClick = gFileSortIdx[2];
     info->trigger();
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     ASSERT_TRUE(frmMedShow::Exists());
     EXPECT_TRUE(frmMedShow::Default().isVisible());
     const QString report = frmMedShow::Default().txtPreview->toPlainText();
@@ -244,7 +244,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Cicero.vt2"));
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_EQ(gMenuStep, 2);
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(DialogSeam::Shown().last().text,
@@ -253,7 +253,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
 
     // In the file's own root the copy asks for a name of its own.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(gOpenFile.Name, "Cicero");
+    ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
     gShowSaveAs = [] {
         gSaveAsCancel = false;
         gSaveAsPrivate = false;
@@ -271,9 +271,9 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     gShowSaveAs = [] { gSaveAsCancel = true; };
     QFile::remove(gUser.VocPath + "Latein/Cicero.vt2");
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(gOpenFile.Name, "Cicero");
+    ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
     f.mnuSaveAs->trigger();
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
 }
 
@@ -334,7 +334,7 @@ TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToo
     SaveShot(&f, QStringLiteral("long-names"));
     // The cut row still opens its file.
     QTest::mouseClick(row, Qt::LeftButton);
-    EXPECT_EQ(gOpenFile.Name, longName);
+    EXPECT_EQ(CurrentVocFile().File.Name, longName);
 }
 
 TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
@@ -352,7 +352,7 @@ TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
     DialogSeam::QueueText(QString());
     f.mnuAdopt->trigger();
     EXPECT_EQ(gMenuStep, 2);
-    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
 }
 
@@ -569,7 +569,7 @@ TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
         ASSERT_EQ(gMenuStep, 2);
         if (c.open) {
             QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-            ASSERT_EQ(gOpenFile.Name, "Cicero");
+            ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
         }
         ASSERT_EQ(f.lblVFile[0]->text(), "Cicero");
         DialogSeam::Clear();

@@ -47,12 +47,12 @@ TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     EXPECT_FALSE(fi.isVisible());
     const QString path = gVocPath + "Latein/Cicero.vt2";
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     ASSERT_TRUE(frmDBEdit::Exists());
     EXPECT_TRUE(frmDBEdit::Default().isVisible());
-    EXPECT_EQ(gOpenMode, 2);  // the editor holds the file for writing
+    EXPECT_EQ(CurrentVocFile().Mode, 2);  // the editor holds the file for writing
     // The editor holds the file exclusively: its tables are read through that connection.
-    EXPECT_EQ(gVocDb.TableNames().size(), 9 + (gVocDb.TableExists("User_Data") ? 1 : 0));
+    EXPECT_EQ(CurrentVocFile().Db.TableNames().size(), 9 + (CurrentVocFile().Db.TableExists("User_Data") ? 1 : 0));
 
     // The settings of the open file from the edit menu: a language renamed.
     frmDBEdit::Default().mnuOK->trigger();

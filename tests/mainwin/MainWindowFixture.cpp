@@ -31,7 +31,7 @@ void MainWindowTest::SetUp() {
     gMenuStep = 0;
     gNavRequest.clear();
     gClosing = false;
-    gOpenFile = OpenFileRec{};
+    CurrentVocFile().File = OpenFileRec{};
     gMainSpy = [this](const QString& step) { spy << step; };
     gEndProgram = [this] { ended = true; };
     RegisterProgramForms();
@@ -40,7 +40,7 @@ void MainWindowTest::SetUp() {
     hadHolder_ = frmTest::Exists();
     hadMedShow_ = frmMedShow::Exists();
     hadDict_ = frmDict::Exists();
-    blankNew_ = gVocBlankNew;
+    blankNew_ = CurrentVocFile().BlankNew;
     openForms_ = gOpenForms;
 }
 
@@ -57,14 +57,14 @@ void MainWindowTest::TearDown() {
     if (!hadDict_ && frmDict::Exists()) delete &frmDict::Default();
     if (!hadHolder_ && frmTest::Exists()) delete &frmTest::Default();
     // An editor left with its blank new entry would keep it out of later counts.
-    gVocBlankNew = blankNew_;
+    CurrentVocFile().BlankNew = blankNew_;
     // The windows went with the main window, not hidden by the program: their names
     // would stay on the trail of open windows, and the next test's main window
     // would close a new window of the same name as one still open.
     gOpenForms = openForms_;
     gNavRequest.clear();
     gMenuStep = 0;
-    gOpenFile = OpenFileRec{};
+    CurrentVocFile().File = OpenFileRec{};
     prg.reset();
 }
 

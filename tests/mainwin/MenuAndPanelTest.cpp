@@ -134,7 +134,7 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     CreateTrainPanel(&frame, &marker);
     frame.show();
     OptStore();
-    gOpenFile.Name = "Cicero";
+    CurrentVocFile().File.Name = "Cicero";
     SetOptStr(Opt_TrainTypes, "101");  // shorter than nine places
     // Type 1 has its window in this test, type 3 not: a type without its window is not offered.
     QWidget connect;
@@ -154,6 +154,6 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     EXPECT_EQ(liste->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(super->palette().color(QPalette::WindowText), QColor(80, 80, 80));
     EXPECT_NEAR(marker.y() + marker.height() / 2, liste->y() + liste->height() / 2, 1);
-    gOpenFile = OpenFileRec{};
+    CurrentVocFile().File = OpenFileRec{};
     OptStore();
 }

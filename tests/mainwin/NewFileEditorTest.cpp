@@ -54,7 +54,7 @@ TEST_F(NewFileEditorTest, TheLanguageHintDoesNotShowOnTheWayToTheNewFileWindow) 
     ASSERT_NO_FATAL_FAILURE(NewFile("Latein", "Latein", "Deutsch"));
     frmDBEdit::Default().mnuOK->trigger();
     QApplication::processEvents();
-    ASSERT_FALSE(gOpenFile.Name.isEmpty());
+    ASSERT_FALSE(CurrentVocFile().File.Name.isEmpty());
     // Every step's short information is due once more, as for a new learner.
     hintCloser_.stop();
     SetOptBool(kOptHintOff, false);

@@ -121,7 +121,8 @@ protected:
     }
     // The German answer of an entry: the first line of its second-language field.
     static QString AnswerOf(int32_t vocNr) {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
         return rs.Eof() ? QString()
                         : rs.Value(QStringLiteral("Deutsch")).asText().section(QStringLiteral("\r\n"), 0, 0);
     }
@@ -204,7 +205,7 @@ protected:
         ASSERT_NE(file, nullptr);
         QTest::mouseClick(file, Qt::LeftButton);
         ASSERT_EQ(gMenuStep, 3);
-        ASSERT_EQ(gOpenFile.Name, name);
+        ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
     // The drawn row of the selection window's chapter directory with that text, 0 when none.
     static int32_t DrawnChapter(const QString& text) {
@@ -239,19 +240,19 @@ protected:
         const QString folder = gVocPath + "Latein/";
         NewDatabase(folder, name + ".vt2", QStringLiteral("Latein"), QStringLiteral("Latein"),
                     QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(gVocDb, folder + name + ".vt2", true), kOpenOk);
-        gOpenFile.Folder = folder;
-        gOpenFile.Name = name;
-        NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-        DbRecordset list = gVocDb.OpenTable(QStringLiteral("Kapitel"));
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + name + ".vt2", true), kOpenOk);
+        CurrentVocFile().File.Folder = folder;
+        CurrentVocFile().File.Name = name;
+        NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+        DbRecordset list = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
         list.AddNew();
         list.SetValue(QStringLiteral("Kapitel"), DbValue(QStringLiteral("Erste Wörter")));
         list.Update();
         list.Close();
         auto half = [](const QString& w) { return w + "\r\n<ent><wrd><lin>" + w + "</lin></wrd></ent>"; };
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         int sort = 0;
         for (const auto& [latin, german] : words) {
             rs.AddNew();
@@ -263,10 +264,10 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         SavePropCount();
         CloseVocDB(true);
-        gOpenFile = OpenFileRec{};
+        CurrentVocFile().File = OpenFileRec{};
         QFile(folder + name + ".vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     // The enabled menu items of the main window, in enabled menus, that no handler
@@ -427,7 +428,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     }
     EXPECT_EQ(gUser.Sessions, sessions + 1);
     // Both are saved: the personal list and the user file read back the same.
-    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     const UserLoad stored = ReadUserRec("lena");
     EXPECT_EQ(stored.rec.StatLessons[0], 1);
     EXPECT_EQ(stored.rec.StatEntries[0], 2);
@@ -513,7 +514,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
         EXPECT_EQ(gUser.StatPoints[size_t(cat)], points) << cat;
     }
     EXPECT_EQ(gUser.Sessions, sessions + 1);
-    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     const UserLoad stored = ReadUserRec("lena");
     EXPECT_EQ(stored.rec.StatEntries[0], 10);
     EXPECT_EQ(stored.rec.LearnedCount, gUser.LearnedCount);
@@ -631,7 +632,7 @@ TEST_F(RoadTest, ADamagedFileIsNamedAndTheFileListComesBackOverTheBackground) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Kaputt.vt2")) << text.toStdString();
     EXPECT_FALSE(text.contains("verweigert")) << text.toStdString();
-    EXPECT_EQ(gOpenFile.Name, "");
+    EXPECT_EQ(CurrentVocFile().File.Name, "");
     EXPECT_EQ(gMenuStep, 2);
     EXPECT_TRUE(frmTitle::Default().isVisible());
     EXPECT_FALSE(frmFilter::Default().isVisible());
@@ -644,8 +645,8 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
     ASSERT_EQ(gMenuStep, 3);
-    const QString path = gOpenFile.Folder + gOpenFile.Name + kVocExt;
-    const int32_t before = gVocCount;
+    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
+    const int32_t before = CurrentVocFile().Count;
     // The empty entry appended below is kept on closing: the editor's switch that
     // removes empty entries at the end of the list (on as shipped) is off.
     SetOptBool(Opt_EdDelEmptyEntries, false);
@@ -657,8 +658,8 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     QApplication::processEvents();
     frmDBEdit& ed = frmDBEdit::Default();
     ASSERT_TRUE(ed.isVisible());
-    EXPECT_EQ(gOpenMode, 2);
-    EXPECT_TRUE(gVocDb.TableExists(QStringLiteral("User_Data")));
+    EXPECT_EQ(CurrentVocFile().Mode, 2);
+    EXPECT_TRUE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
     EXPECT_EQ(ed.List.Count(), before);
 
     // "+" appends an entry; "X" deletes it again, then "+" once more.
@@ -676,7 +677,7 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     ed.mnuOK->trigger();
     EXPECT_FALSE(ed.isVisible());
     EXPECT_EQ(gMenuStep, 3);
-    EXPECT_EQ(gOpenMode, 1);
+    EXPECT_EQ(CurrentVocFile().Mode, 1);
     DbDatabase plain = DbOpenDatabase(path, false, true);
     EXPECT_FALSE(plain.TableExists(QStringLiteral("User_Data")));
     DbRecordset rs = plain.OpenRecordset(QStringLiteral("SELECT COUNT(*), MAX(\"Nr\") FROM \"Voc\""));
@@ -753,7 +754,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     // No dictionary file beside it: the catalogue is empty.
     WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
-    const int32_t before = gVocCount;
+    const int32_t before = CurrentVocFile().Count;
     // The file asks for the editor stamp.
     SetOptBool(Opt_EnterAuthor, true);
     Frame().mnuEditVoc->trigger();
@@ -798,11 +799,11 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     ASSERT_EQ(lines, QStringList({"domus", QString(78, u'-'), "Haus", "Haushalt", "Zuhause"})) << status.toStdString();
 
     // The file, read with plain SQL: one new entry with exactly those texts.
-    DbRecordset count = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
+    DbRecordset count = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
     EXPECT_EQ(count.Value(0).asInteger(), before + 1);
     count.Close();
-    DbRecordset rs =
-        gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
+        QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     EXPECT_EQ(rs.Value(1).asText(), "domus\r\n<ent>\r\n <wrd>\r\n  <lin>domus</lin>\r\n </wrd>\r\n</ent>");
@@ -810,7 +811,8 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     EXPECT_NEAR(rs.Value(3).asDouble(), TodayDayNumber(), 1.0);
     rs.Close();
     EXPECT_TRUE(caption.contains(QString::number(nr))) << caption.toStdString();
-    DbRecordset stamp = gVocDb.OpenRecordset(QStringLiteral("SELECT Bearbeiter FROM Voc WHERE Nr = ?"), {DbValue(nr)});
+    DbRecordset stamp =
+        CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Bearbeiter FROM Voc WHERE Nr = ?"), {DbValue(nr)});
     ASSERT_TRUE(stamp.Value(0).isText());
     EXPECT_TRUE(stamp.Value(0).asText().contains("lena")) << stamp.Value(0).asText().toStdString();
     stamp.Close();
@@ -818,7 +820,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     EXPECT_TRUE(ed.isVisible());
     EXPECT_EQ(ed.CurVocNr, nr);
     ed.mnuOK->trigger();
-    EXPECT_EQ(gOpenMode, 1);
+    EXPECT_EQ(CurrentVocFile().Mode, 1);
 }
 
 // At the selection step the learner opens the dictionary from the command bar, looks
@@ -885,6 +887,6 @@ TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     // Back at the selection: the directory counts the new entry, as the status line does.
     QApplication::processEvents();
-    EXPECT_EQ(gVocCount, 10);
+    EXPECT_EQ(CurrentVocFile().Count, 10);
     EXPECT_EQ(counted(), 10);
 }

@@ -32,7 +32,7 @@ protected:
         gSelChapText.clear();
         gStatusTrain.clear();
         gStatusTut = false;
-        gVocCount = 0;
+        CurrentVocFile().Count = 0;
         gSelShownCount = 0;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     gCurLangRec = "Latein";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
     gStatusFile = "Cicero";
-    gVocCount = 240;
+    CurrentVocFile().Count = 240;
     gSelShownCount = 36;
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
     gStatusTrain = "Abfrage";
@@ -85,7 +85,7 @@ TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
 
 TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     gStatusFile = "Cicero";
-    gVocCount = 1;
+    CurrentVocFile().Count = 1;
     UpdateStatusLine();  // no main window yet: nothing happens
     EXPECT_FALSE(mdiFrame::Exists());
 
@@ -144,7 +144,7 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
         gUser.FullName = c.user;
         gCurLangRec = "Hebräisch";
         gStatusFile = c.file;
-        gVocCount = 40;
+        CurrentVocFile().Count = 40;
         gSelShownCount = 40;
         gStatusTrain = c.train;
         gSelChapText = c.chapters;

@@ -108,7 +108,7 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
     mdiFrame& f = Frame();
     for (const Case& c : cases) {
         SCOPED_TRACE((c.request + " at step " + QString::number(c.step)).toStdString());
-        gOpenFile = OpenFileRec{"Cicero", "/L/", "Latein", false};
+        CurrentVocFile().File = OpenFileRec{"Cicero", "/L/", "Latein", false};
         gCorrectUnitPath = "/L/Lektion.tru";
         gNavRequest = c.request;
         spy.clear();
@@ -121,7 +121,7 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
             EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString();
         }
         if (c.request == "1" && c.step == 3) {
-            EXPECT_TRUE(gOpenFile.Name.isEmpty());
+            EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
         }
         if (c.request != "CorrectEntry") {
             EXPECT_EQ(gMenuStep, c.finalStep);
@@ -132,7 +132,7 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
 
 TEST_F(StepMachineTest, CorrectEntrySurvivesAnyStepAndResumesOnce) {
     mdiFrame& f = Frame();
-    gOpenFile = OpenFileRec{"Cicero", "/L/", "Latein", false};
+    CurrentVocFile().File = OpenFileRec{"Cicero", "/L/", "Latein", false};
     gCorrectUnitPath = "/u/Training/ab12.tut";
     gCorrectUnitIsTut = true;
     gNavRequest = "CorrectEntry";
@@ -158,7 +158,7 @@ TEST_F(StepMachineTest, ShowMenuClampsByTheOpenFile) {
         {{"Cicero", "/L/", "Latein", false}, 1, 2, 4, 2},
     };
     for (const Case& c : cases) {
-        gOpenFile = c.file;
+        CurrentVocFile().File = c.file;
         gMenuStep = int16_t(c.step);
         f.ShowMenu(int16_t(c.lo), int16_t(c.hi));
         EXPECT_EQ(gMenuStep, c.expected) << c.step << " " << c.lo << "-" << c.hi;
@@ -186,12 +186,12 @@ TEST_F(StepMachineTest, TheOpenFilesHeadingGoesWithTheFile) {
         {greek, 3, ""},  // another file, opened from the menu
     };
     for (const Case& c : cases) {
-        gOpenFile = c.file;
+        CurrentVocFile().File = c.file;
         f.SetMenuStep(false, int16_t(c.step));
         EXPECT_EQ(f.lblVFileLoaded->text().toStdString(), c.heading.toStdString())
             << c.step << " " << c.file.Name.toStdString();
     }
-    gOpenFile = OpenFileRec();
+    CurrentVocFile().File = OpenFileRec();
 }
 
 TEST_F(StepMachineTest, LeaveActiveWindowCancelsATrainingAndKeepsTheRequest) {

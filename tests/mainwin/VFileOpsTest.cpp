@@ -118,7 +118,7 @@ TEST_F(VFileOpsTest, AHostileNameIsExplainedAndTheCleanedNameProposed) {
 TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
     Touch(gVocPath + "Latein/Cicero.vt2", "cicero");
     Touch(gVocPath + "Latein/Ovid.vt2", "ovid");
-    gOpenFile.LangFolder = "Latein";
+    CurrentVocFile().File.LangFolder = "Latein";
     Choose("Latein", "Cicero", false);
     DialogSeam::QueueText("Ovid");
     DialogSeam::QueueButton(vbOK);
@@ -216,9 +216,9 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     bool closed = false;
     host_->closeFile = [&] {
         closed = true;
-        gOpenFile.Name.clear();
+        CurrentVocFile().File.Name.clear();
     };
-    gOpenFile = {"Alt", gVocPath + "Latein/", "Latein", false};
+    CurrentVocFile().File = {"Alt", gVocPath + "Latein/", "Latein", false};
     Choose("Latein", "Alt", false);
     DialogSeam::QueueButton(vbYes);
     mnuVFileDelete_Click();

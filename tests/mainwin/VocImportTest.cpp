@@ -53,7 +53,7 @@ protected:
         SaveProp();
         CloseVocDB(true);
         OptStore();
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
         return path;
     }
     QStringList Texts() {
@@ -80,8 +80,8 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(src));
     EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Cicero.vt2");
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
-    EXPECT_EQ(gOpenFile.LangFolder, "Latein");
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
+    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_EQ(host_->steps.back(), 2);
     EXPECT_EQ(gListedFolder, "Latein");
 
@@ -170,7 +170,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(IsInPrivVocDir(gUser.VocPath.toUpper() + "Latein/"));
     EXPECT_FALSE(IsInPrivVocDir(gVocPath + "Latein/"));
     EXPECT_TRUE(AskCloseFile());  // nothing open
-    gOpenFile.Name = "Cicero";
+    CurrentVocFile().File.Name = "Cicero";
     bool closed = false;
     host_->closeFile = [&] { closed = true; };
     DialogSeam::QueueButton(vbNo);
@@ -183,7 +183,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
 
     frmSaveAs& f = frmSaveAs::Default();
     gSaveAsImport = true;
-    gOpenFile.Private = true;
+    CurrentVocFile().File.Private = true;
     f.Form_Activate();
     EXPECT_EQ(f.windowTitle(), "Vokabeldatei aus Version 2 importieren");
     EXPECT_TRUE(f.optPrivate->isChecked());
@@ -197,7 +197,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     f.Form_Activate();
     EXPECT_TRUE(f.optPrivate->isChecked());
     gSaveAsImport = false;
-    gOpenFile.Private = false;
+    CurrentVocFile().File.Private = false;
     f.Form_Activate();
     EXPECT_EQ(f.windowTitle(), "Kopie speichern");
     EXPECT_TRUE(f.optPublic->isChecked());
@@ -206,7 +206,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     f.show();
     ClickVisible(f.cmdCancel);
     EXPECT_TRUE(gSaveAsCancel);
-    gOpenFile = OpenFileRec{};
+    CurrentVocFile().File = OpenFileRec{};
 }
 
 TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
@@ -230,7 +230,7 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     SaveProp();
     CloseVocDB(true);
     OptStore();
-    gOpenFile = OpenFileRec();
+    CurrentVocFile().File = OpenFileRec();
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click();

@@ -44,19 +44,19 @@ protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-        gOpenFile = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
+        CurrentVocFile().File = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
         for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
         SetOptInt(72108 + 1, 0);
         SetOptSng(74008, 0);
         SetOptBool(Opt_ShowBox, true);
-        gMedNotFoundOff = false;
+        CurrentVocFile().MedNotFoundOff = false;
         gSlotMedia[1][1].assign(3, QString());
         gSlotMedia[1][0].assign(3, QString());
     }
     void TearDown() override {
         frmTest::Default().mmcMed->Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
         MediaSeam::SetSilentDevices(false);
     }
     void Picture(const QString& name, int w, int h) {
@@ -164,7 +164,7 @@ TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
         w.cmdCancel->click();
     });
     PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
-    EXPECT_TRUE(gMedNotFoundOff);
+    EXPECT_TRUE(CurrentVocFile().MedNotFoundOff);
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
     // Now passed over silently: no window comes (a modal one would block here).
     PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
@@ -174,7 +174,7 @@ TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
 TEST_F(PlayMedTest, LinksThatClimbOutOfTheMediaFolderCountAsMissing) {
     Picture("inside.png", 10, 10);
     gSlotMedia[1][1][1] = "..\\Medien\\inside.png";
-    gMedNotFoundOff = true;
+    CurrentVocFile().MedNotFoundOff = true;
     ShownTrainingWindow t;
     PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
     EXPECT_FALSE(t.imgBitmap->isVisible());

@@ -112,12 +112,11 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        LoadFile(file.absolutePath() + "/", file.fileName(), false);
-        ASSERT_FALSE(gLoadFailed);
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false));
         const QString folder = ResolveFileMedFolder(GetOptStr(Opt_MedFolder0), true);
         EXPECT_TRUE(QFileInfo(ToFsPath(folder)).isDir()) << S(folder);
         int links = 0;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext())
             for (int side = 0; side < 2; ++side) {
                 const QString half = rs.Value(side).asText();

@@ -68,8 +68,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));
-        LoadFile(file.absolutePath() + "/", file.fileName(), false);
-        ASSERT_FALSE(gLoadFailed);
+        ASSERT_TRUE(LoadFile(file.absolutePath() + "/", file.fileName(), false));
         const QString bar = GetOptStr(Opt_SpecialChars1) + GetOptStr(Opt_SpecialChars2);
         // Per font: the codes its keys type.
         std::map<QString, QString> typeable;
@@ -84,7 +83,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
         };
         std::map<QString, int> missing;  // "font: code" -> lines
         int lines = 0;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext())
             for (int side = 0; side < 2; ++side) {
                 const QString half = rs.Value(side).asText();

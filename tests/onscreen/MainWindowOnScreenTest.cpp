@@ -94,7 +94,7 @@ protected:
         const QString folder = gVocPath + lang + QLatin1Char('/');
         QDir().mkpath(folder);
         NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(gVocDb, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);
         SetOptStr(Opt_FileId, QStringLiteral("Id-Cicero-") + lang);
         SaveProp();
         CloseVocDB(true);
@@ -102,7 +102,7 @@ protected:
         SetOptInt(Opt_UserLevel, 2);
         SetOptBool(kOptHintOff, true);
         OpenVFile(folder, lang, QStringLiteral("Cicero"), false);
-        ASSERT_EQ(gOpenFile.Name, QStringLiteral("Cicero"));
+        ASSERT_EQ(CurrentVocFile().File.Name, QStringLiteral("Cicero"));
         f.SetMenuStep(false, 3);
     }
 

@@ -38,8 +38,8 @@ protected:
     }
     // Adds an entry with two halves; its number.
     static void AddVoc(const QString& a, const QString& b) {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(Half(a)));
         rs.SetValue(cols[1], DbValue(Half(b)));
@@ -48,11 +48,11 @@ protected:
     }
     // Entries "amicus n" / "Freund n", numbered on from the ones there.
     static void AddVocs(int count) {
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         const int first =
-            int(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\"")).Value(0).asInteger());
+            int(CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\"")).Value(0).asInteger());
         for (int i = first + 1; i <= first + count; ++i) {
             rs.AddNew();
             rs.SetValue(cols[0], DbValue(Half(QStringLiteral("amicus %1").arg(i))));
@@ -60,7 +60,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
     }
     // The print list 1..n of entry numbers 1..n.
     static std::vector<int32_t> Sequence(int32_t n) {

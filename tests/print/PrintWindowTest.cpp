@@ -156,7 +156,7 @@ protected:
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
         gMenuStep = 3;
-        gOpenFile.LangFolder = QStringLiteral("Latein");
+        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();
         frame.show();
         frame.SetMenuStep(false, 4);
@@ -238,9 +238,8 @@ protected:
     // Opens the copied sample file of a language folder.
     void OpenSample(const QString& folder) {
         CloseVocDB(true);
-        gOpenFile.LangFolder = folder;
-        LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false);
-        ASSERT_FALSE(gLoadFailed);
+        CurrentVocFile().File.LangFolder = folder;
+        ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false));
     }
     // The messages that named a file printed into.
     static QStringList PrintedInto() {
@@ -1195,7 +1194,7 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
         const QString folder = QString::fromUtf8(lang);
         SCOPED_TRACE(lang);
         ASSERT_NO_FATAL_FAILURE(OpenSample(folder));
-        ASSERT_GT(gVocCount, 20);
+        ASSERT_GT(CurrentVocFile().Count, 20);
         const QString tag = folder == "Latein"       ? QStringLiteral("latin")
                             : folder == "Griechisch" ? QStringLiteral("greek")
                                                      : QStringLiteral("hebrew");

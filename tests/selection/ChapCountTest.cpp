@@ -122,7 +122,7 @@ TEST_F(ChapCountTest, AShuffledListThatCannotBeReadRaisesInsteadOfEndingShort) {
     for (int i = 0; i < 5; ++i) AddEntry();
     ShuffledVocNos();
     EXPECT_EQ(ShuffledCount, 5);
-    gVocDb.DeleteTable(QStringLiteral("Voc"));
+    CurrentVocFile().Db.DeleteTable(QStringLiteral("Voc"));
     EXPECT_THROW(ShuffledVocNos(), RunTimeError);
     EXPECT_EQ(ShuffledCount, 0);
 }
@@ -166,7 +166,7 @@ TEST_F(ChapCountTest, RangesAndAliasesOfTheListTables) {
         {"{Voc.[Form]}", "Form", DbValue(QStringLiteral("Dativ")), {"(unbenannt)"}},
     };
     for (const Case& c : cases) {
-        gVocDb.Execute("DELETE FROM Voc");
+        CurrentVocFile().Db.Execute("DELETE FROM Voc");
         AddEntry({{c.field, c.value}});
         Build(c.level);
         QStringList counted;
@@ -210,7 +210,7 @@ TEST_F(ChapCountTest, ARebuildLeavesNothingOfTheBuildBefore) {
     ASSERT_NE(Row("fern"), nullptr);
     EXPECT_EQ(Row("fern")->EntryCount, 1);
 
-    gVocDb.Execute(QStringLiteral("UPDATE Voc SET Kapitel_Nr = 1"));
+    CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET Kapitel_Nr = 1"));
     Build(QStringLiteral("{Kapitel.[Kapitel]}"));
     const UsedCells after = CellsInUse(CellFileBytes());
     ASSERT_EQ(after.offsets.size(), 1u);

@@ -40,8 +40,8 @@ TEST_F(ChapDirTest, AutomaticBlocksMakeRowsAndGroupsOfTen) {
          "Abschnitt 25"},
     };
     for (const Case& c : cases) {
-        gVocDb.Execute("DELETE FROM Voc");
-        if (c.lessonTable && !gVocDb.TableExists("Lektion")) MakeCategory("Lektion", kKindLink, {});
+        CurrentVocFile().Db.Execute("DELETE FROM Voc");
+        if (c.lessonTable && !CurrentVocFile().Db.TableExists("Lektion")) MakeCategory("Lektion", kKindLink, {});
         AddPlainEntries(c.entries);
         Build(QStringLiteral("[*Group-%1]").arg(c.blockSize));
         SCOPED_TRACE(c.entries);
@@ -98,9 +98,9 @@ TEST_F(ChapDirTest, ChapterPathsShareTheirLeadingRows) {
 
 TEST_F(ChapDirTest, BlocksAreNumberedWithinEachChapter) {
     MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Eins", {}, {}}, {2, "Zwei", {}, {}}});
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     for (int i = 0; i < 35; ++i) AddEntry({{"Kapitel_Nr", DbValue(i % 3 == 0 ? 2 : 1)}});
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(RowTexts(),
               (QStringList{"Eins", "Lektion 1", "Lektion 2", "Lektion 3", "Zwei", "Lektion 1", "Lektion 2"}));
@@ -112,9 +112,9 @@ TEST_F(ChapDirTest, BlocksAreNumberedWithinEachChapter) {
 
 TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Eins", {}, {}}, {2, "Zwei", {}, {}}});
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     for (int i = 0; i < 30; ++i) AddEntry({{"Kapitel_Nr", DbValue(1 + i % 2)}});
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(DepthKey(), "011011");
     EXPECT_EQ(GetOptStr(Opt_FiChapState3), "100100");
@@ -178,7 +178,7 @@ TEST_F(ChapDirTest, HostileNamesInTheLevelTextAndTheCategories) {
         Build(c.levelText);
         EXPECT_EQ(RowTexts(), c.rows) << qPrintable(c.levelText);
     }
-    EXPECT_TRUE(gVocDb.TableExists("Voc"));
+    EXPECT_TRUE(CurrentVocFile().Db.TableExists("Voc"));
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 

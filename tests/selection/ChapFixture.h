@@ -52,7 +52,7 @@ protected:
         QString b;
     };
     static void MakeCategory(const QString& name, int16_t kind, const std::vector<ListRow>& rows) {
-        NewTable(gVocDb, name, kind, 2, 2, false);
+        NewTable(CurrentVocFile().Db, name, kind, 2, 2, false);
         auto value = [&](const QString& t) {
             if (t.isNull()) return DbValue();
             return kind == kKindNumber ? DbValue(t.toDouble()) : DbValue(t);
@@ -70,13 +70,14 @@ protected:
                 marks += ", ?";
                 values.push_back(value(r.a));
             }
-            gVocDb.Execute("INSERT INTO " + DbQuoteName(name) + " (" + cols + ") VALUES (" + marks + ")", values);
+            CurrentVocFile().Db.Execute("INSERT INTO " + DbQuoteName(name) + " (" + cols + ") VALUES (" + marks + ")",
+                                        values);
         }
     }
     // Adds an entry with these field values; returns its number.
     static int32_t AddEntry(const std::map<QString, DbValue>& fields = {}) {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(QStringLiteral("amicus")));
         rs.SetValue(cols[1], DbValue(QStringLiteral("Freund")));
@@ -87,9 +88,9 @@ protected:
         return nr;
     }
     static void AddPlainEntries(int count) {
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         for (int i = 0; i < count; ++i) AddEntry();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
     }
     // Personal values: value and the day learned (days before today; -1 never).
     void Learn(int32_t nr, int value, int daysAgo) {

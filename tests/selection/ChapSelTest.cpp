@@ -28,9 +28,9 @@ protected:
 
 TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Eins", {}, {}}, {2, "Zwei", {}, {}}});
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     for (int i = 1; i <= 50; ++i) AddEntry({{"Kapitel_Nr", DbValue(i % 2 ? 1 : 2)}});
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     // Block 3 of "Eins" starts with its 21st entry, number 41.
     for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
@@ -94,9 +94,9 @@ TEST_F(ChapSelTest, ChosenChaptersText) {
     std::vector<ListRow> rows;
     for (int i = 0; i < names.size(); ++i) rows.push_back({i + 1, names[i], {}, {}});
     MakeCategory(QStringLiteral("Kapitel"), kKindLink, rows);
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     for (int i = 1; i <= names.size(); ++i) AddEntry({{"Kapitel_Nr", DbValue(i)}});
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}"));
     struct Case {
         QStringList marked;
@@ -144,7 +144,8 @@ TEST_F(ChapSelTest, AFailingPassKeepsThePreviousSelection) {
 
     // The file changes under the directory: an entry numbered beyond what a
     // personal list holds makes the next pass fail when it reaches that entry.
-    gVocDb.Execute("INSERT INTO Voc (Nr, Kapitel_Nr) VALUES (?, ?)", {DbValue(kMaxVocListSize + 1), DbValue(1)});
+    CurrentVocFile().Db.Execute("INSERT INTO Voc (Nr, Kapitel_Nr) VALUES (?, ?)",
+                                {DbValue(kMaxVocListSize + 1), DbValue(1)});
     state_.Restriction = ChapState::ExactValues;
     state_.ValTo = "99";
     gReports = 0;

@@ -61,11 +61,11 @@ protected:
         gSelList = SelList();
         gSelCount = 0;
         MakeOpenFile();
-        NewTable(gVocDb, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
-        lat_ = gVocDb.FieldNames(kVocTable)[0];
+        lat_ = CurrentVocFile().Db.FieldNames(kVocTable)[0];
         ClearVocList();
         for (const Entry& e : kEntries) AddEntry(e);
         LoadMaxVocNr();
@@ -86,7 +86,7 @@ protected:
     }
 
     static void FillList(const QString& table, const QStringList& texts) {
-        DbRecordset rs = gVocDb.OpenTable(table);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(table);
         for (const QString& t : texts) {
             rs.AddNew();
             rs.SetValue(table, DbValue(t));
@@ -96,7 +96,7 @@ protected:
     }
 
     void AddEntry(const Entry& e) {
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         const int32_t nr = int32_t(rs.Value(gKeyField).asInteger());
         rs.SetValue(lat_, DbValue(QString::fromUtf8(e.lat)));
@@ -113,7 +113,7 @@ protected:
 
     // Sets the flags of exactly these entries and makes them the list.
     static void SetSelection(const Numbers& numbers) {
-        for (int32_t n = 1; n <= gMaxVocNr; ++n) SetVocSel(n, 0);
+        for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) SetVocSel(n, 0);
         gSelList.Recreate(int32_t(numbers.size()) + 3);
         gSelCount = 0;
         for (int32_t n : numbers) {
@@ -123,7 +123,7 @@ protected:
     }
     static Numbers Flagged() {
         Numbers out;
-        for (int32_t n = 1; n <= gMaxVocNr; ++n)
+        for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
             if (GetVocSel(n)) out.push_back(n);
         return out;
     }
@@ -149,7 +149,7 @@ protected:
     // Changes the open file as another program would: the file is closed, changed
     // through SQLite itself and opened again.
     void RawEdit(const QString& sql) {
-        const QString path = gVocDb.Name();
+        const QString path = CurrentVocFile().Db.Name();
         CloseVocDB(false);
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
@@ -158,7 +158,7 @@ protected:
             << sql.toStdString() << ": " << (error ? error : "");
         sqlite3_free(error);
         sqlite3_close(raw);
-        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     }
 
     QString lat_;
@@ -282,7 +282,7 @@ TEST_F(CritEval, CountingChangesNothingAndListingEndsWithTheLimit) {
 }
 
 TEST_F(CritEval, AnEmptyFileCountsNothing) {
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc"));
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"));
     SetSelection({2});
     st.Row(Value).Text = QStringLiteral("*");
     FilterRead(st);
@@ -337,11 +337,11 @@ TEST_F(CritEval, HostileNamesNeverBecomeSql) {
     // with brackets is refused when it is opened.)
     const QString cat = QStringLiteral("Art\"; DROP TABLE Voc; --'");
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
-    NewTable(gVocDb, cat, kKindLink, 1, 1, false);
-    NewTable(gVocDb, kw, kKindKeyword, 1, 1, false);
+    NewTable(CurrentVocFile().Db, cat, kKindLink, 1, 1, false);
+    NewTable(CurrentVocFile().Db, kw, kKindKeyword, 1, 1, false);
     FillList(cat, {"Verb; --\"x[1]", "Nomen"});
-    gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = 1, %2 = 'x;y' WHERE Nr IN (2, 4)")
-                       .arg(DbQuoteName(GetLinkFieldName(cat)), DbQuoteName(kw)));
+    CurrentVocFile().Db.Execute(QStringLiteral("UPDATE Voc SET %1 = 1, %2 = 'x;y' WHERE Nr IN (2, 4)")
+                                    .arg(DbQuoteName(GetLinkFieldName(cat)), DbQuoteName(kw)));
     st = Panel();
     st.AddRow(kCritCatName, cat + "-Name", QStringLiteral("Verb; --\"x[[]1]"));
     st.AddRow(kCritKeyword, kw, QStringLiteral("x;y"));
@@ -352,7 +352,7 @@ TEST_F(CritEval, HostileNamesNeverBecomeSql) {
     EXPECT_EQ(count, std::optional<int32_t>(2));
     EXPECT_EQ(Listed(), (Numbers{2, 4}));
     EXPECT_TRUE(TableExists(kVocTable));
-    EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 10);
+    EXPECT_EQ(CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 10);
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ protected:
         gSelCount = 0;
         const QString name = QStringLiteral("Tanach.vt2");
         MakeFile(name, QStringLiteral("Ivrit"), QStringLiteral("Koine"));
-        ASSERT_EQ(OpenVocDB(gVocDb, folder_ + name, true), kOpenOk);
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = QStringLiteral("Tanach");
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + name, true), kOpenOk);
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = QStringLiteral("Tanach");
         // The styles of the file: Hebrew right to left in its glyph font, Greek in its
         // own; both sides keep character set 0.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
@@ -47,8 +47,8 @@ protected:
         SetOptInt(Opt_CharSet0 + 2, 0);
         // Entries 1 to 7 with key texts of the codes (general character set 0),
         // entries 8 to 14 the same words with key texts of the Hebrew code page.
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (int16_t general : {0, 177}) {
             SetOptInt(Opt_CharSet0, general);
             for (size_t i = 0; i < std::size(kHebrewWords); ++i) {

@@ -46,12 +46,12 @@ protected:
         DialogSeam::Clear();
         MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Verben", {}, {}}, {2, "Nomen", {}, {}}});
         MakeCategory(QStringLiteral("Notiz"), kKindKeyword, {{1, "alt", {}, {}}});
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         for (int i = 1; i <= 4; ++i)
             AddEntry({{"Kapitel_Nr", DbValue(i <= 2 ? 1 : 2)}, {"Notiz", DbValue(QStringLiteral("n%1").arg(i))}});
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         LoadMaxVocNr();
-        GrowVocList(gMaxVocNr);
+        GrowVocList(CurrentVocFile().MaxVocNr);
         for (int32_t n = 1; n <= 4; ++n) Learn(n, 10 * n, n);
     }
     void TearDown() override {
@@ -81,11 +81,12 @@ protected:
     }
     static QString LastMessage() { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text; }
     static QString Notiz(int32_t nr) {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Notiz FROM Voc WHERE Nr = ?"), {DbValue(nr)});
+        DbRecordset rs =
+            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Notiz FROM Voc WHERE Nr = ?"), {DbValue(nr)});
         return rs.Eof() ? QStringLiteral("none") : rs.Value(0).asText();
     }
     static int32_t Records() {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
         return int32_t(rs.Value(0).asInteger());
     }
 };
@@ -140,7 +141,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
     // Rows made for another file start without changes.
     f.hide();
     gFilterChangeMode = true;
-    gOpenFile.Name += QStringLiteral("2");
+    CurrentVocFile().File.Name += QStringLiteral("2");
     Open();
     EXPECT_EQ(f.txtChange[kValue]->text(), "*");
 }

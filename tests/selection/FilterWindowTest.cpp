@@ -61,9 +61,9 @@ protected:
     // A file with a chapter category: "Verben" (entries 1-3), "Nomen" (4-5).
     void MakeChapters() {
         MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Verben", {}, {}}, {2, "Nomen", {}, {}}});
-        gVocDb.BeginTrans();
+        CurrentVocFile().Db.BeginTrans();
         for (int i = 1; i <= 5; ++i) AddEntry({{"Kapitel_Nr", DbValue(i <= 3 ? 1 : 2)}});
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         SetOptStr(Opt_FiChapter, QStringLiteral("{Kapitel.[Kapitel]}"));
     }
 
@@ -177,7 +177,7 @@ TEST_F(FilterWindowTest, CancelClosesTheFile) {
     ClickText(f, "Verben");
     f.cmdCancel_Click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(gOpenFile.Name.isEmpty());
+    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(Flagged().empty());  // Cancel computes no selection
 }
 

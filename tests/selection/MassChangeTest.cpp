@@ -56,10 +56,10 @@ protected:
         gSelList = SelList();
         gSelCount = 0;
         MakeOpenFile();
-        NewTable(gVocDb, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
-        lat_ = gVocDb.FieldNames(kVocTable)[0];
+        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        lat_ = CurrentVocFile().Db.FieldNames(kVocTable)[0];
         ClearVocList();
         AddEntries(3);
         LoadMaxVocNr();
@@ -78,11 +78,12 @@ protected:
     void ResetEntries() {
         for (int32_t nr = 1; nr <= 3; ++nr) {
             const Entry& e = kEntries[nr - 1];
-            gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ?, Wortart_Nr = ?, Lektion = ?, Notiz = ? WHERE Nr = ?")
-                               .arg(DbQuoteName(lat_)),
-                           {DbValue(QString::fromUtf8(e.lat)), e.wortart ? DbValue(e.wortart) : DbValue(),
-                            e.lektion >= 0 ? DbValue(e.lektion) : DbValue(),
-                            e.notiz ? DbValue(QString::fromUtf8(e.notiz)) : DbValue(), DbValue(nr)});
+            CurrentVocFile().Db.Execute(
+                QStringLiteral("UPDATE Voc SET %1 = ?, Wortart_Nr = ?, Lektion = ?, Notiz = ? WHERE Nr = ?")
+                    .arg(DbQuoteName(lat_)),
+                {DbValue(QString::fromUtf8(e.lat)), e.wortart ? DbValue(e.wortart) : DbValue(),
+                 e.lektion >= 0 ? DbValue(e.lektion) : DbValue(),
+                 e.notiz ? DbValue(QString::fromUtf8(e.notiz)) : DbValue(), DbValue(nr)});
             SetVocListItem(nr, 0, e.value, 0, 0, e.learnedDaysAgo < 0 ? 0 : Today() - e.learnedDaysAgo * kDay, 0,
                            e.book);
         }
@@ -98,8 +99,8 @@ protected:
 
     // Entry nr as one text per looked-at value.
     QString Field(int32_t nr, const QString& field) const {
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT %1 FROM Voc WHERE Nr = ?").arg(DbQuoteName(field)),
-                                              {DbValue(nr)});
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
+            QStringLiteral("SELECT %1 FROM Voc WHERE Nr = ?").arg(DbQuoteName(field)), {DbValue(nr)});
         if (rs.Eof()) return QStringLiteral("none");
         const DbValue v = rs.Value(0);
         if (v.isNull()) return QStringLiteral("Null");
@@ -110,26 +111,26 @@ protected:
     // Everything of the file and the personal list that a command may change.
     Texts Snapshot() const {
         Texts out;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext())
             for (int f = 0; f < rs.FieldCount(); ++f) {
                 const DbValue v = rs.Value(f);
                 out.push_back(v.isNull() ? QStringLiteral("Null") : v.isText() ? v.asText() : DblToText(v.asDouble()));
             }
-        for (int32_t n = 1; n <= gMaxVocNr; ++n)
+        for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n)
             out.push_back(QStringLiteral("%1/%2/%3").arg(GetVocValue(n)).arg(GetVocBook(n)).arg(GetVocLastLearn(n)));
         return out;
     }
 
     // Changes the open file as another program would.
     void RawEdit(const QString& sql) {
-        const QString path = gVocDb.Name();
+        const QString path = CurrentVocFile().Db.Name();
         CloseVocDB(false);
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
-        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     }
 
     QString lat_;
@@ -265,9 +266,9 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
     DialogSeam::Clear();
 
     // A file that cannot be written (as on a full disk): personal and field rules alike stay undone.
-    const QString path = gVocDb.Name();
+    const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(false);
-    ASSERT_NE(OpenVocDB(gVocDb, path, false), kOpenFailed);
+    ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
     chg.SetText(Lektion, QStringLiteral("*"));
     chg.SetText(Notiz, QStringLiteral("+ 'z'"));
     DialogSeam::QueueButton(vbOK);
@@ -305,7 +306,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(ChangeDelete(st, chg), 2);
     EXPECT_EQ(DialogSeam::Shown().back().text, QStringLiteral("2 Vokabeln wurden gelöscht."));
-    EXPECT_EQ(gVocCount, 3);
+    EXPECT_EQ(CurrentVocFile().Count, 3);
     EXPECT_EQ(Field(1, gKeyField), QStringLiteral("none"));
     EXPECT_EQ(Field(3, gKeyField), QStringLiteral("3"));
     // The personal values of the deleted entries went with them.
@@ -325,8 +326,8 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Sind Sie sicher, dass Sie Kopien der ausgewählten 2 "
                                                           "Vokabeln am Ende der Vokabelliste anfügen möchten?"));
     EXPECT_EQ(DialogSeam::Shown()[1].text, QStringLiteral("2 Vokabeln wurden verdoppelt."));
-    EXPECT_EQ(gVocCount, 5);
-    EXPECT_EQ(gMaxVocNr, 7);
+    EXPECT_EQ(CurrentVocFile().Count, 5);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 7);
     EXPECT_EQ(Field(6, lat_), Field(3, lat_));
     EXPECT_EQ(Field(6, QStringLiteral("Notiz")), QStringLiteral("cd"));
     EXPECT_EQ(Field(7, lat_), Field(4, lat_));
@@ -343,7 +344,7 @@ TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     EXPECT_EQ(ChangeDelete(st, chg), 0);
     EXPECT_EQ(DialogSeam::Shown()[0].text, QStringLiteral("Sind Sie sicher, dass Sie alle Vokabeln dieser "
                                                           "Vokabeldatei unwiderruflich löschen möchten?"));
-    EXPECT_EQ(gVocCount, 5);
+    EXPECT_EQ(CurrentVocFile().Count, 5);
 }
 
 TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
@@ -392,7 +393,7 @@ TEST_F(MassChange, TwoFieldsOfScatteredEntriesChangeAndNothingElse) {
 
 TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
     const QString kw = QStringLiteral("Not'iz\"); DELETE FROM Voc; --");
-    NewTable(gVocDb, kw, kKindKeyword, 1, 1, false);
+    NewTable(CurrentVocFile().Db, kw, kKindKeyword, 1, 1, false);
     CritState st = Panel(QStringLiteral("2"));
     st.AddRow(kCritKeyword, kw);
     ChangeState chg;
@@ -404,7 +405,7 @@ TEST_F(MassChange, AHostileFieldNameChangesOnlyThatField) {
     EXPECT_EQ(Field(1, kw), QStringLiteral("Null"));
     EXPECT_EQ(Field(2, QStringLiteral("Notiz")), QStringLiteral("Null"));
     EXPECT_EQ(Field(2, lat_), QStringLiteral("Haus"));
-    EXPECT_EQ(gVocDb.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 3);
+    EXPECT_EQ(CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc")).Value(0).asInteger(), 3);
     // Only the new field of entry 2 differs.
     const Texts after = Snapshot();
     ASSERT_EQ(after.size(), before.size());

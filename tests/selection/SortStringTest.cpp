@@ -33,9 +33,9 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(gVocDb, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(SortStringTest, ReadsKeysDirectionsKindsAndDescription) {
             EXPECT_EQ(gSortKeys[i].Kind, kSortKindNone) << c.sort;
         }
     }
-    EXPECT_TRUE(gVocDb.TableExists(kVocTable));
+    EXPECT_TRUE(CurrentVocFile().Db.TableExists(kVocTable));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 

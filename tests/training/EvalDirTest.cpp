@@ -232,8 +232,8 @@ class EvalDirFile : public VocFileFixture {};
 
 TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     MakeOpenFile();
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     const char* const fields[3][2] = {{"amicus\r\n<ent>a</ent>", "Freund\r\n<ent>b</ent>"},
                                       {"domus\r\nHaus", "Haus\r\n<ent>c</ent>"},
                                       {"via\r\n<ent>d</ent>", "Weg\r\n<ent>e</ent>"}};
@@ -259,7 +259,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     }
     EvalDirTable t;
     int measured = 0;
-    FillEvalRows(t, &gVocDb, cols[0], cols[1], false, [&](int, const QString& s) {
+    FillEvalRows(t, &CurrentVocFile().Db, cols[0], cols[1], false, [&](int, const QString& s) {
         ++measured;
         return int32_t(s.size() * 7);
     });
@@ -282,7 +282,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     const QStringList ascending{"", "-----", "amicus", "via"};
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
-    FillEvalRows(t, &gVocDb, cols[0], cols[1], false, nullptr);
+    FillEvalRows(t, &CurrentVocFile().Db, cols[0], cols[1], false, nullptr);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
@@ -293,10 +293,10 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
 
     // A language field that the file does not have: the rows stay, without texts.
     EvalDirTable u;
-    FillEvalRows(u, &gVocDb, QStringLiteral("Klingonisch\"; DROP TABLE Voc; --"), cols[1], false, nullptr);
+    FillEvalRows(u, &CurrentVocFile().Db, QStringLiteral("Klingonisch\"; DROP TABLE Voc; --"), cols[1], false, nullptr);
     EXPECT_EQ(u.Count, 4);
     EXPECT_EQ(u.Row(1).Text[1], "");
-    EXPECT_EQ(gVocDb.FieldNames(kVocTable), cols);
+    EXPECT_EQ(CurrentVocFile().Db.FieldNames(kVocTable), cols);
     gResultCount = 0;
 }
 

@@ -38,8 +38,8 @@ protected:
         MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         gSessionStartCount = gUser.Sessions;
         GrowVocList(20);
-        gFiPath = prg_.file("Anwender/anna/Training/test.tro");
-        gVocListPath = prg_.file("Anwender/anna/Training/test.trt");
+        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/test.tro");
+        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/test.trt");
         gUnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
         gFilterDirReady = true;
     }
@@ -185,7 +185,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     EXPECT_EQ(gUser.Sessions, gSessionStartCount + 1);
     EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
     EXPECT_FALSE(gFilterDirReady);
-    EXPECT_TRUE(QFileInfo::exists(gVocListPath));
+    EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
     EXPECT_TRUE(QFileInfo::exists(prg_.file("Anwender/anna/Data/User.dat")));
 
     // A second lesson in the same sign-in: no second session; a lesson in which

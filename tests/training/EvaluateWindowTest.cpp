@@ -51,11 +51,11 @@ protected:
         SetOptBool(kOptHintOff, true);
         gSessionStartCount = gUser.Sessions;
         MakeOpenFile();
-        cols_ = gVocDb.FieldNames(kVocTable);
+        cols_ = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols_[0]);
         SetOptStr(Opt_LangName2, cols_[1]);
-        gFiPath = prg_.file("Anwender/anna/Training/t.tro");
-        gVocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
+        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         gUnitSys[0].BoxCount = 1;
     }
     void TearDown() override {
@@ -67,7 +67,7 @@ protected:
     }
     // Entries with the given first-language texts ("Freund n" as the second).
     void AddTexts(const QStringList& texts) {
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         int i = 0;
         for (const QString& t : texts) {
             rs.AddNew();
@@ -452,7 +452,7 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     gStyles[1].FontName = QStringLiteral("Bwgrkl");
     const int style = 1;
     const QString word = QStringLiteral("lo/goj");
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.AddNew();
     rs.SetValue(cols_[0],
                 DbValue(QStringLiteral("logoj\r\n<ent><wrd><lin><sty %1>%2</lin></wrd></ent>").arg(style).arg(word)));
@@ -494,7 +494,7 @@ TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
 TEST_F(EvaluateWindow, HebrewEntriesReadAsInTheEditor) {
     ScriptStyles styles;
     const QStringList words = {QString::fromUtf8("בַּיִת"), QString::fromUtf8("שָׁלוֹם"), QString::fromUtf8("בְּרֵאשִׁית בָּרָא")};
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (const QString& word : words) {
         rs.AddNew();
         rs.SetValue(cols_[0], DbValue("key\r\n<ent><wrd><lin>" + styles.Markup(word) + "</lin></wrd></ent>"));

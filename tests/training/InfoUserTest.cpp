@@ -112,12 +112,12 @@ protected:
         SetOptLong(13018, count);
         GroupSave(1, gUser.TrainingPath + id + ".tro");
         ClearVocList();
-        gMaxVocNr = count;
+        CurrentVocFile().MaxVocNr = count;
         GrowVocList(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
             SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
-        gVocListPath = gUser.TrainingPath + id + ".trt";
+        CurrentVocFile().VocListPath = gUser.TrainingPath + id + ".trt";
         WriteVocList();
     }
     frmInfoUser& Open() {

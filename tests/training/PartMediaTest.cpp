@@ -39,13 +39,13 @@ class PartMediaTest : public testing::Test {
 protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
-        gOpenFile = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
+        CurrentVocFile().File = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
         for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
         for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
         SetOptSng(74008, 0);
         SetOptSng(74007, 0);
         SetOptInt(Opt_TrainingType, kTrainingQuery);
-        gMedNotFoundOff = false;
+        CurrentVocFile().MedNotFoundOff = false;
         for (int slot = 0; slot < kTextSlots; ++slot) {
             gSlotMediaCount[slot] = 2;
             for (auto& kind : gSlotMedia[slot]) kind.assign(3, QString());
@@ -67,7 +67,7 @@ protected:
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");
         UnregisterForm("frmBreak");
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
         MediaSeam::SetSilentDevices(false);
     }
     static MMControl& Device() { return *frmTest::Default().mmcMed; }
@@ -236,7 +236,7 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
 TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound) {
     Picture("p.png");
     prg.write("Medien/t.txt", "Ein Text");
-    gMedNotFoundOff = true;  // the video file is missing and passed over
+    CurrentVocFile().MedNotFoundOff = true;  // the video file is missing and passed over
     const struct {
         const char *picture, *text, *video, *sound;
         int16_t kindAfter;

@@ -48,12 +48,12 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
         SCOPED_TRACE(rel);
-        LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false);
-        ASSERT_FALSE(gLoadFailed);
-        gVocRs = gVocDb.OpenTable(kVocTable);
+        ASSERT_TRUE(
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
+        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         gVocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         const int32_t n = int32_t(numbers.size());
@@ -151,12 +151,12 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
     constexpr int kWords = 25, kDraws = 8, kAttempts = 30;
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
-        LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false);
-        ASSERT_FALSE(gLoadFailed);
-        gVocRs = gVocDb.OpenTable(kVocTable);
+        ASSERT_TRUE(
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
+        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         gVocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         ASSERT_GT(numbers.size(), size_t(kWords));
@@ -222,12 +222,12 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                  {"Hebräisch/Grundwortschatz", {25}, {6, 8}, kDraws - 2}};
     for (const auto& c : cases) {
         const QString file = QString::fromUtf8(c.file);
-        LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false);
-        ASSERT_FALSE(gLoadFailed);
-        gVocRs = gVocDb.OpenTable(kVocTable);
+        ASSERT_TRUE(
+            LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
+        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         gVocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         for (const int words : c.words) {
@@ -272,14 +272,13 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
 // all of λόγος and nothing after it. Its final sigma ("j") is kept as the ordinary
 // one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
-    LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false);
-    ASSERT_FALSE(gLoadFailed);
-    gVocRs = gVocDb.OpenTable(kVocTable);
+    ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false));
+    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
     const QString greek = GetOptStr(Opt_LangName1);
-    DbRecordset rs =
-        gVocDb.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek + QStringLiteral("\" LIKE ?"),
-                             {DbValue(QStringLiteral("%lo,goj( &ou( o`%"))});
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
+        QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek + QStringLiteral("\" LIKE ?"),
+        {DbValue(QStringLiteral("%lo,goj( &ou( o`%"))});
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     rs.Close();

@@ -131,7 +131,7 @@ protected:
         // The lesson file of a kept puzzle goes into the user's training folder.
         gUser.TrainingPath = prg_.file("Training/");
         QDir().mkpath(gUser.TrainingPath);
-        gFiPath = gUser.TrainingPath + "X.tro";
+        CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         RegisterProgramForms();
         keptEvaluation_ = gShowEvaluation;
@@ -150,7 +150,7 @@ protected:
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         gUnitFile.clear();
-        gFiPath.clear();
+        CurrentVocFile().FiPath.clear();
         gNavRequest.clear();
         gClosing = false;
         if (gVocRs.IsOpen()) gVocRs.Close();
@@ -493,7 +493,7 @@ TEST_F(PuzzleWindow, AKeptPuzzleThatCannotBeWrittenGoesOn) {
     frmCrossword& w = Start(9, 0);
     w.cmdCalcIt_Click();
     TypeWord(w, 5);
-    gFiPath.clear();
+    CurrentVocFile().FiPath.clear();
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
@@ -517,9 +517,9 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
     gStyles[2].Backwards = true;
     const QString tag = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
     const char* const hebrew[5] = {"dbr", "ywm", "lbb", "mlk", "Sm"};
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     for (int i = 0; i < 5; ++i) {
         rs.Seek(QStringLiteral("="), DbValue(int64_t(i + 1)));
         ASSERT_FALSE(rs.NoMatch());
@@ -589,9 +589,9 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
     ScriptStyles styles;
     const char* const hebrew[5] = {"שָׁלוֹם", "בַּיִת", "אָדָם", "דָּבָר", "מֶלֶךְ"};
     std::map<int32_t, QString> wordOf;  // entry number -> Hebrew word
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     for (int i = 0; i < 5; ++i) {
         rs.Seek(QStringLiteral("="), DbValue(int64_t(i + 1)));
         ASSERT_FALSE(rs.NoMatch());
@@ -656,9 +656,9 @@ protected:
     frmCrossword& StartSearch() {
         const ScriptWordsCase& c = GetParam();
         styles_.emplace();  // beside the styles of the file the fixture opened
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.SetIndex(gKeyField);
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         for (int i = 0; i < 5; ++i) {
             const QString word = QString::fromUtf8(c.words[i]);
             rs.Seek(QStringLiteral("="), DbValue(int64_t(i + 1)));
@@ -1321,8 +1321,8 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     const char* const words[5][1] = {{"amicus"}, {"domus"}, {"via"}, {"aqua"}, {"terra"}};
     // The question halves of the five entries get an aid and two sentences.
     if (gVocRs.IsOpen()) gVocRs.Close();
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
     for (const auto& wd : words) {
         ASSERT_FALSE(rs.Eof());
@@ -1338,7 +1338,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
         rs.MoveNext();
     }
     rs.Close();
-    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
     frmCrossword& w = Start(9, 0);
     SetOptInt(Opt_PuzzleDispInfo, 1);  // aids hidden behind a marker

@@ -66,7 +66,7 @@ protected:
     // The lesson end closes the training recordset; the next lesson's start opens it.
     static void ReopenEntries() {
         if (!gVocRs.IsOpen()) {
-            gVocRs = gVocDb.OpenTable(kVocTable);
+            gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
             gVocRs.SetIndex(gKeyField);
         }
     }

@@ -442,7 +442,7 @@ TEST_F(QueryLessonWindow, AutosaveRightAfterTheFirstEntry) {
 TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
     frmAbfrage& w = Show();
     ASSERT_EQ(gCurEntry.VocNr, 1);
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE \"%1\" = 2").arg(gKeyField));
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE \"%1\" = 2").arg(gKeyField));
     const int32_t points = GetOptLong(Opt_UnitPoints);
     Answer(w, "Freund");
     const int32_t afterFirst = GetOptLong(Opt_UnitPoints);

@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         ReleaseLessonClock();
         gUnitFile.clear();
-        gFiPath.clear();
+        CurrentVocFile().FiPath.clear();
         gNavRequest.clear();
     }
 };

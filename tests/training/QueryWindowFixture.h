@@ -53,7 +53,7 @@ protected:
         for (int k = 1; k <= 3; ++k) SetOptInt(72108 + k, 0);
         SetOptSng(74007, 0);
         // A missing file fails the test instead of waiting on the missing-media window.
-        gMedNotFoundOff = true;
+        CurrentVocFile().MedNotFoundOff = true;
         Device().Command("close");
     }
     void TearDown() override {

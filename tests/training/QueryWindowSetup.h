@@ -61,8 +61,8 @@ inline void LoadQueryOptions(const TempProgramFolder& prg) {
 // Writes the entries into the open file and opens its entries for the training,
 // the two sides as the two languages asked.
 inline void WriteEntries(std::span<const EntrySides> entries) {
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (const EntrySides& e : entries) {
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(e.question));
@@ -72,7 +72,7 @@ inline void WriteEntries(std::span<const EntrySides> entries) {
     rs.Close();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
-    gVocRs = gVocDb.OpenTable(kVocTable);
+    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
     gVocRs.SetIndex(gKeyField);
 }
 

@@ -240,8 +240,8 @@ TEST_F(QueryWindow, HiddenSentencesEnableTheSentenceButtonsOfTheQuestion) {
 }
 
 TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     rs.AddNew();
     rs.SetValue(cols[0], DbValue(QStringLiteral("amo\r\n<ent><wrd><lin.f>am<gap>o</gap></lin></wrd></ent>")));
     rs.SetValue(cols[1], DbValue(QStringLiteral("lieben\r\n<ent><wrd><lin>lieben</lin></wrd></ent>")));

@@ -14,10 +14,12 @@ class TrainCaption : public LessonFixture {
 protected:
     // A chapter table "name" with one chapter, linked from entry nr.
     void Chapter(const QString& name, const QString& text, int32_t nr) {
-        NewTable(gVocDb, name, kKindLink, 1, 1, false);
-        gVocDb.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES (?)").arg(name), {DbValue(text)});
-        gVocDb.Execute(QStringLiteral("UPDATE Voc SET \"%1_Nr\" = (SELECT MAX(Nr) FROM \"%1\") WHERE Nr = ?").arg(name),
-                       {DbValue(int64_t(nr))});
+        NewTable(CurrentVocFile().Db, name, kKindLink, 1, 1, false);
+        CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO \"%1\" (\"%1\") VALUES (?)").arg(name),
+                                    {DbValue(text)});
+        CurrentVocFile().Db.Execute(
+            QStringLiteral("UPDATE Voc SET \"%1_Nr\" = (SELECT MAX(Nr) FROM \"%1\") WHERE Nr = ?").arg(name),
+            {DbValue(int64_t(nr))});
     }
 };
 
@@ -57,7 +59,7 @@ TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
     ShowTrainCaption(0);
     EXPECT_EQ(window.windowTitle(), "Trainieren");
     // A chapter table without its key field: seeking the chapter fails.
-    gVocDb.Execute(QStringLiteral("CREATE TABLE \"Lektion\" (\"Lektion\" TEXT)"));
+    CurrentVocFile().Db.Execute(QStringLiteral("CREATE TABLE \"Lektion\" (\"Lektion\" TEXT)"));
     window.setWindowTitle(QStringLiteral("Trainieren: Erste"));
     ShowTrainCaption(nr);
     EXPECT_EQ(window.windowTitle(), "Trainieren: Erste");
@@ -73,7 +75,7 @@ TEST_F(TrainCaption, InfoMenusFollowTheOpenFile) {
     EXPECT_EQ(abbrev.text(), "Cicero - &Abkürzungen");
     EXPECT_FALSE(abbrev.isEnabled());
     EXPECT_TRUE(sep.isVisible());
-    gOpenFile.Name.clear();
+    CurrentVocFile().File.Name.clear();
     SetInfoMenus(&sep, &info, &abbrev, &music);
     EXPECT_FALSE(info.isVisible());
     EXPECT_FALSE(sep.isVisible());

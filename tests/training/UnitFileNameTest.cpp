@@ -17,10 +17,10 @@ protected:
         OptStore();
         gUser = gUserTemplate;
         gUser.TrainingPath = prg_.file("Training/");
-        gFiPath = gUser.TrainingPath + "X.tro";
+        CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
     }
-    void TearDown() override { gFiPath.clear(); }
+    void TearDown() override { CurrentVocFile().FiPath.clear(); }
     void Touch(const QString& name) {
         QDir().mkpath(gUser.TrainingPath);
         QFile f(gUser.TrainingPath + name);
@@ -53,6 +53,6 @@ TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {
         EXPECT_EQ(GetUnitFileName(), QString()) << id;
     }
     SetOptStr(Opt_FileId, "X");
-    gFiPath.clear();  // the file was opened without personal data
+    CurrentVocFile().FiPath.clear();  // the file was opened without personal data
     EXPECT_EQ(GetUnitFileName(), QString());
 }

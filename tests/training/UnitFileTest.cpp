@@ -61,7 +61,7 @@ protected:
         gUser = gUserTemplate;
         gUser.TrainingPath = prg_.file("Training/");
         QDir().mkpath(gUser.TrainingPath);
-        gFiPath = gUser.TrainingPath + "X.tro";
+        CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         HoldLessonClock(46000, 50000.75);
         gUnitFileParts = {};
@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
         ReleaseLessonClock();
-        gFiPath.clear();
+        CurrentVocFile().FiPath.clear();
         gUnitFileParts = {};
     }
 

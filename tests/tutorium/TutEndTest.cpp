@@ -47,7 +47,7 @@ TEST_F(TutEndTest, EndingClearsTheRunningMarkAndThePlanAndKeepsTheRest) {
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 55);
-    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     EXPECT_EQ(GetVocSysPos(2), 2);
 }
 

@@ -31,9 +31,9 @@ protected:
         SetOptBool(kOptHintOff, true);
         gSessionStartCount = gUser.Sessions;
         SetUserFolders(gUser);
-        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
-        gVocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().VocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
         InstallTutoriumHooks();
@@ -96,7 +96,7 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 77);
     for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
     EXPECT_TRUE(TutUnitRefreshPending);
-    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
 
     const TutUnitView second = ComposeTutUnit(kTutSubNone);
     EXPECT_EQ(second.Title, QStringLiteral("Tutoriums-Lektion 2"));

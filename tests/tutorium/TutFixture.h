@@ -16,7 +16,7 @@ protected:
         VocFileFixture::SetUp();
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
-        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         Randomize(7);
         gTutorium = TutRec{};
@@ -62,8 +62,8 @@ protected:
     }
     // Adds count entries to the open file; returns the last entry number.
     int32_t AddEntries(int count) {
-        gVocDb.BeginTrans();
-        DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
         int32_t last = 0;
         for (int k = 0; k < count; ++k) {
             rs.AddNew();
@@ -72,10 +72,10 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
-        const int32_t before = gMaxVocNr;
+        CurrentVocFile().Db.CommitTrans();
+        const int32_t before = CurrentVocFile().MaxVocNr;
         LoadMaxVocNr();
-        for (int32_t nr = before + 1; nr <= gMaxVocNr; ++nr) SetVocSysPos(nr, 0);
+        for (int32_t nr = before + 1; nr <= CurrentVocFile().MaxVocNr; ++nr) SetVocSysPos(nr, 0);
         return last;
     }
     // A new Tutorium of count entries in the stock (ranks 1 .. count), stored in group 1.

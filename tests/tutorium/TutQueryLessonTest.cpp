@@ -24,8 +24,8 @@ protected:
         MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
         gSessionStartCount = gUser.Sessions;
-        gFiPath = prg_.file("Anwender/anna/Training/t.tro");
-        gVocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
+        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         InstallTutoriumHooks();
         // A new Tutorium of the three entries: a tutor system of four boxes, one
         // box up after two lessons when right, box 1 after one lesson when wrong.
@@ -96,7 +96,7 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     e.cmdOK_Click();
     for (int32_t nr = 1; nr <= 3; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
     EXPECT_EQ(GetOptLong(Opt_TutPoints), points);
-    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
 
     // The window of five held three entries: its two rows never filled take the
     // first two entries queued behind it, brought forward to them.

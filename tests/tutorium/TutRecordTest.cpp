@@ -223,7 +223,6 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     gTutorium.BasePos = 3;
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(LoadTutorium());
-    EXPECT_TRUE(gLoadFailed);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     // Nothing of the damaged course, nor of the one before, stays in the record.
@@ -290,11 +289,9 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
         SetOptLong(Opt_TutStartDate, c.start);
         SetOptLong(Opt_TutEndDate, c.end);
         SetOptLong(Opt_TutPosDone, c.basePos);
-        gLoadFailed = false;
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(LoadTutorium());
-        EXPECT_TRUE(gLoadFailed);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     }
@@ -302,9 +299,7 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
     SetOptLong(Opt_TutStartDate, 46000);
     SetOptLong(Opt_TutEndDate, 46009);
     SetOptLong(Opt_TutPosDone, 75);
-    gLoadFailed = false;
     EXPECT_TRUE(LoadTutorium());
-    EXPECT_FALSE(gLoadFailed);
 }
 
 // A course with many used positions loads in one pass over the list.

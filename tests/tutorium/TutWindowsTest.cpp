@@ -80,8 +80,8 @@ protected:
         SetOptBool(kOptHintOff, true);
         gSessionStartCount = gUser.Sessions;
         SetUserFolders(gUser);
-        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
-        gVocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
+        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().VocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
         InstallTutoriumHooks();
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
@@ -215,7 +215,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(gTutorium.DayTargets[size_t(p)], p * 10000) << p;
     EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_FiVal) & 2, 2);
-    EXPECT_TRUE(QFile::exists(gFiPath));
+    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     // The check of the courses at OK already sees the new one running, with its remark.
     ASSERT_EQ(TutStatusCount, 1);
     EXPECT_FALSE(TutStatusList[1].Message.isEmpty());
@@ -508,9 +508,9 @@ TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
 // the course by itself, once; the next showing in the same session does not.
 TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     // The course's settings name its file, as the opening of a file has them do.
-    const OpenFileRec keptFile = gOpenFile;
-    gOpenFile.LangFolder = QStringLiteral("Latein");
-    gOpenFile.Name = QStringLiteral("Cicero");
+    const OpenFileRec keptFile = CurrentVocFile().File;
+    CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+    CurrentVocFile().File.Name = QStringLiteral("Cicero");
     StoreFileRefsFi();
     AddEntries(30);
     frmTutStart& start = ShowStart();
@@ -547,7 +547,7 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QTest::qWait(100);
     EXPECT_EQ(shown, 1);
-    gOpenFile = keptFile;
+    CurrentVocFile().File = keptFile;
 }
 
 TEST(TutWindowParts, TheMonthGridOfThePlan) {
@@ -747,7 +747,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     EXPECT_FALSE(SaveTutorium());
     SaveFi();
     GroupReset(1);
-    GroupLoad(1, gFiPath);
+    GroupLoad(1, CurrentVocFile().FiPath);
     EXPECT_EQ(GetOptInt(Opt_TutDays), 10);
     EXPECT_EQ(GetOptLong(Opt_TutStartDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_TutEndDate), 3000000);

@@ -93,17 +93,19 @@ TEST_F(UserRecTest, EmptyRecord) {
 }
 
 TEST_F(UserRecTest, TrainFileNames) {
-    SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d");
-    EXPECT_TRUE(gFiPath.isEmpty());  // no user signed in
-    EXPECT_TRUE(gVocListPath.isEmpty());
+    QString fiPath = "old.tro";
+    QString vocListPath = "old.trt";
+    SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
+    EXPECT_TRUE(fiPath.isEmpty());  // no user signed in
+    EXPECT_TRUE(vocListPath.isEmpty());
 
     gUser.ShortName = "anna";
     SetUserFolders(gUser);
-    SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d");
-    EXPECT_EQ(gFiPath, gUser.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
-    EXPECT_EQ(gVocListPath, gUser.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
+    SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
+    EXPECT_EQ(fiPath, gUser.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
+    EXPECT_EQ(vocListPath, gUser.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
 
     // The identity comes from the vocabulary file: it cannot lead out of the folder.
-    SetTrainFileNames("../../x/..\\y");
-    EXPECT_EQ(gFiPath, gUser.TrainingPath + ".._.._x_.._y.tro");
+    SetTrainFileNames("../../x/..\\y", fiPath, vocListPath);
+    EXPECT_EQ(fiPath, gUser.TrainingPath + ".._.._x_.._y.tro");
 }

@@ -28,17 +28,17 @@ protected:
 };
 
 TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
-    ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);  // the editor's read-only connection
-    RegisterEditor(gVocDb, "Anna Muster", "AM");
-    EXPECT_EQ(gOpenResult, kOpenOk);
-    EXPECT_EQ(gOpenMode, 0);
-    EXPECT_FALSE(gVocDb.IsOpen());
-    RegisterEditor(gVocDb, "Anna Muster", "AM");
-    RegisterEditor(gVocDb, "Bert", "B");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);  // the editor's read-only connection
+    RegisterEditor(CurrentVocFile().Db, "Anna Muster", "AM");
+    EXPECT_EQ(CurrentVocFile().Result, kOpenOk);
+    EXPECT_EQ(CurrentVocFile().Mode, 0);
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
+    RegisterEditor(CurrentVocFile().Db, "Anna Muster", "AM");
+    RegisterEditor(CurrentVocFile().Db, "Bert", "B");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(AuthorRows(), (QStringList{"Anna Muster|\"AM\"", "Bert|\"B\""}));
 
-    ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
     EXPECT_EQ(GetFieldType("Bearbeiter"), kKindKeyword);
     EXPECT_TRUE(GetOptStr(Opt_FiChapter).contains("{Voc.[Bearbeiter]}")) << "personal lists extended";
 }
@@ -46,20 +46,20 @@ TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
 TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {
     QFile::setPermissions(path_, QFile::ReadOwner);
     DialogSeam::QueueButton(vbOK);
-    RegisterEditor(gVocDb, "Anna", "AM");
-    EXPECT_EQ(gOpenResult, kOpenWriteRefused);
+    RegisterEditor(CurrentVocFile().Db, "Anna", "AM");
+    EXPECT_EQ(CurrentVocFile().Result, kOpenWriteRefused);
     EXPECT_EQ(TakeShown().size(), 1);
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_FALSE(gWorkspaceOpen);
-    ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
     EXPECT_FALSE(TableExists("Bearbeiter"));
 }
 
 TEST_F(EditorStampTest, StampEditorListsEachAliasOnce) {
-    ASSERT_EQ(OpenVocDB(gVocDb, path_, false), kOpenOk);
-    RegisterEditor(gVocDb, "Anna", "AM");
-    ASSERT_EQ(OpenVocDB(gVocDb, path_, true), kOpenOk);
-    DbRecordset rs = gVocDb.OpenTable("Voc");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
+    RegisterEditor(CurrentVocFile().Db, "Anna", "AM");
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, true), kOpenOk);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable("Voc");
     struct Step {
         const char* alias;
         const char* field;

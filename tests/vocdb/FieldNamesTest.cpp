@@ -109,7 +109,7 @@ protected:
     }
     // The FROM text must run on the engine as it is.
     static int64_t RowsOfJoin() {
-        DbRecordset rs = gVocDb.OpenRecordset("SELECT COUNT(*) FROM " + GetOptStr(Opt_FromText));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT COUNT(*) FROM " + GetOptStr(Opt_FromText));
         const int64_t n = rs.Value(0).asInteger();
         rs.Close();
         return n;
@@ -117,15 +117,15 @@ protected:
 };
 
 TEST_F(JoinTest, LinkCategoriesJoinInOrderAndTheTextRuns) {
-    NewTable(gVocDb, "Kapitel", kKindLink, 2, 2, false);
-    NewTable(gVocDb, "Stichwort", kKindKeyword, 1, 2, false);
-    NewTable(gVocDb, "Thema", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Stichwort", kKindKeyword, 1, 2, false);
+    NewTable(CurrentVocFile().Db, "Thema", kKindLink, 2, 2, false);
     EXPECT_EQ(GetOptStr(Opt_FromText),
               "(Voc LEFT JOIN [Kapitel] ON Voc.[Kapitel_Nr] = Kapitel.[Nr]) "
               "LEFT JOIN [Thema] ON Voc.[Thema_Nr] = Thema.[Nr]");
     AddEntries(3);
     EXPECT_EQ(RowsOfJoin(), 3);
-    DbRecordset rs = gVocDb.OpenRecordset("SELECT Kapitel.[Kapitel] FROM " + GetOptStr(Opt_FromText));
+    DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT Kapitel.[Kapitel] FROM " + GetOptStr(Opt_FromText));
     EXPECT_TRUE(rs.Value(0).isNull());
     rs.Close();
 }
@@ -133,22 +133,22 @@ TEST_F(JoinTest, LinkCategoriesJoinInOrderAndTheTextRuns) {
 TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
     // A category name with a blank, one with SQL in it and a word of the SQL
     // language: bracketed, never code.
-    NewTable(gVocDb, "Mein Thema", kKindLink, 2, 2, false);
-    NewTable(gVocDb, "x=1 OR 1", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Mein Thema", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "x=1 OR 1", kKindLink, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(GetOptStr(Opt_FromText),
               "(Voc LEFT JOIN [Mein Thema] ON Voc.[Mein Thema_Nr] = [Mein Thema].[Nr]) "
               "LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
     AddEntries(2);
     EXPECT_EQ(RowsOfJoin(), 2);
-    NewTable(gVocDb, "Index", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Index", kKindLink, 2, 2, false);
     EXPECT_TRUE(GetOptStr(Opt_FromText).endsWith(" LEFT JOIN [Index] ON Voc.[Index_Nr] = [Index].[Nr]"));
     EXPECT_EQ(RowsOfJoin(), 2);
-    gVocDb.DeleteTable("Index");
+    CurrentVocFile().Db.DeleteTable("Index");
 
     // A link column whose list table is gone (a damaged file) joins nothing.
-    gVocDb.DeleteTable("Mein Thema");
-    BuildJoinFrom(gVocDb);
+    CurrentVocFile().Db.DeleteTable("Mein Thema");
+    BuildJoinFrom(CurrentVocFile().Db);
     EXPECT_EQ(GetOptStr(Opt_FromText), "Voc LEFT JOIN [x=1 OR 1] ON Voc.[x=1 OR 1_Nr] = [x=1 OR 1].[Nr]");
     EXPECT_FALSE(GetOptStr(Opt_FieldList).contains("{Mein Thema.[Mein Thema]}"));
     EXPECT_TRUE(GetOptStr(Opt_FieldList).contains("{Voc.[Mein Thema_Nr]}"));
@@ -157,34 +157,34 @@ TEST_F(JoinTest, NamesFromTheFileStayOneNameOrAreLeftOut) {
 
 TEST_F(JoinTest, CountsAndMaxima) {
     CountVocs();
-    EXPECT_EQ(gVocCount, 0);
-    NewTable(gVocDb, "Kapitel", kKindLink, 2, 2, false);
+    EXPECT_EQ(CurrentVocFile().Count, 0);
+    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
     EXPECT_EQ(GetMaxTableNr("Kapitel"), 0);
-    DbRecordset rs = gVocDb.OpenTable("Kapitel");
+    DbRecordset rs = CurrentVocFile().Db.OpenTable("Kapitel");
     for (const char* name : {"Eins", "Zwei", "Drei"}) {
         rs.AddNew();
         rs.SetValue("Kapitel", DbValue(name));
         rs.Update();
     }
     rs.Close();
-    gVocDb.Execute("DELETE FROM Kapitel WHERE Nr = 3");
+    CurrentVocFile().Db.Execute("DELETE FROM Kapitel WHERE Nr = 3");
     EXPECT_EQ(GetMaxTableNr("Kapitel"), 2);
     EXPECT_EQ(GetMaxTableNr("Fehlt"), 0);
     EXPECT_EQ(GetMaxTableNr("Kapitel; DROP TABLE Voc"), 0);
     AddEntries(5);
     CountVocs();
-    EXPECT_EQ(gVocCount, 5);
+    EXPECT_EQ(CurrentVocFile().Count, 5);
     EXPECT_EQ(GetMaxTableNr("Voc"), 5);
     EXPECT_TRUE(VocFieldExists("Kapitel_Nr"));
     EXPECT_FALSE(VocFieldExists("kapitel_nr"));
-    EXPECT_TRUE(PropExists(gVocDb, "nSty"));
-    EXPECT_FALSE(PropExists(gVocDb, "nsty"));
+    EXPECT_TRUE(PropExists(CurrentVocFile().Db, "nSty"));
+    EXPECT_FALSE(PropExists(CurrentVocFile().Db, "nsty"));
     EXPECT_FALSE(PropExists(DbDatabase(), "nSty"));
 }
 
 TEST_F(JoinTest, FillFieldComboOffersAndRegistersColumns) {
-    NewTable(gVocDb, "Kapitel", kKindLink, 2, 2, false);
-    NewTable(gVocDb, "Seite", kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
     gTemplateElems.assign(1, TemplateElem());
     gTemplateElemCount = 0;
     QComboBox combo;

@@ -27,13 +27,13 @@ void MakeGroupTextLength(int length) {
 
 QStringList ChunkNames() {
     QStringList out;
-    for (const QString& n : gVocDb.Properties().Names())
+    for (const QString& n : CurrentVocFile().Db.Properties().Names())
         if (n.startsWith("Seq_")) out << n;
     out.sort();
     return out;
 }
 
-QString Chunk(int n) { return gVocDb.Properties().Value(PropChunkName(n)).asText(); }
+QString Chunk(int n) { return CurrentVocFile().Db.Properties().Value(PropChunkName(n)).asText(); }
 
 class FileOptions : public VocLoadFixture {};
 
@@ -50,7 +50,7 @@ TEST_F(FileOptions, OptionsSavedInChunksLoadBackWhole) {
     EXPECT_TRUE(TakeShown().isEmpty());
 
     OptStore();
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_EQ(GroupToStr(3), saved);
     EXPECT_EQ(GetOptStr(Opt_TrainTypes), "11110111100000000000");
     EXPECT_FALSE(GetOptStr(Opt_FileId).isEmpty());
@@ -78,7 +78,7 @@ TEST_F(FileOptions, ChunkBoundaries) {
         EXPECT_EQ(Chunk(int(c.chunks.size())).size(), c.lastChunkSize);
         EXPECT_EQ(Chunk(1).size(), std::min(c.length, 2000));
         OptStore();
-        LoadProp(gVocDb, false);
+        LoadProp(CurrentVocFile().Db, false);
         EXPECT_EQ(GroupToStr(3).size(), c.length);
     }
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -92,10 +92,10 @@ TEST_F(FileOptions, StaleChunksOfAnOlderTextAreIgnored) {
     SetOptStr(Opt_Author, QStringLiteral("new"));
     const QString text = GroupToStr(3);
     SaveProp();
-    gVocDb.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
+    CurrentVocFile().Db.Properties().Create("Seq_3", dbMemo, DbValue(QString(1000, QChar('x')) + QChar(1) + "old"));
 
     OptStore();
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_EQ(GroupToStr(3), text);
     EXPECT_EQ(GetOptStr(Opt_Author), "new");
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -109,11 +109,11 @@ TEST_F(FileOptions, ChunksAfterAGapAreNotRead) {
     MakeGroupTextLength(5000);
     SetOptStr(Opt_FileId, QStringLiteral("Lat-Cic-20050321-143005-0badcafe"));
     SaveProp();
-    gVocDb.Properties().Delete("Seq_2");
+    CurrentVocFile().Db.Properties().Delete("Seq_2");
 
     OptStore();
     SetOptStr(Opt_FileId, QStringLiteral("before"));
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_TRUE(TakeShown().isEmpty());
     EXPECT_EQ(GetOptStr(Opt_LangName1), "Latein");  // in chunk 1
     EXPECT_EQ(GetOptStr(Opt_FileId), "");           // its text lay behind the gap
@@ -123,7 +123,7 @@ TEST_F(FileOptions, FileWithoutChunksLeavesTheOptionsAsTheyWere) {
     MakeOpenFile();
     OptStore();
     SetOptStr(Opt_Author, QStringLiteral("kept"));
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_EQ(GetOptStr(Opt_Author), "kept");
 }
 
@@ -135,7 +135,7 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     MakeGroupTextLength(1500);
     SaveProp();
     const QString former = Chunk(1);
-    gVocDb.Properties().Create("Seq_2", dbInteger, DbValue(0));  // takes no text
+    CurrentVocFile().Db.Properties().Create("Seq_2", dbInteger, DbValue(0));  // takes no text
 
     SetOptStr(Opt_Author, QStringLiteral("latter"));
     MakeGroupTextLength(3000);
@@ -144,17 +144,17 @@ TEST_F(FileOptions, FailedSaveLeavesTheFormerOptionsWhole) {
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("[Routine modMain.SaveProp]"));
-    EXPECT_TRUE(shown[0].contains(gVocDb.Name()));
+    EXPECT_TRUE(shown[0].contains(CurrentVocFile().Db.Name()));
     EXPECT_EQ(Chunk(1), former);
 
     OptStore();
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_EQ(GetOptStr(Opt_Author), "former");
 }
 
 TEST_F(FileOptions, SaveToAFileOpenReadOnlyIsReported) {
     const QString path = MakeFile();
-    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     DialogSeam::QueueButton(vbOK);
     SaveProp();
     const QStringList shown = TakeShown();
@@ -194,7 +194,7 @@ TEST_F(FileOptions, FlagsOfOlderVersionsAreCleared) {
             SaveProp();
             OptStore();
             for (const int32_t k : flags) SetOptBool(k, true);  // the open file's own options
-            LoadProp(gVocDb, second);
+            LoadProp(CurrentVocFile().Db, second);
             const int32_t b = second ? 10000 : 0;
             for (int i = 0; i < 4; ++i) EXPECT_EQ(GetOptBool(b + flags[i]), c.imeAlignKept) << flags[i];
             EXPECT_EQ(GetOptBool(b + Opt_EnterAuthor), c.authorKept);
@@ -224,7 +224,7 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
         SaveProp();
         for (const bool second : {false, true}) {
             OptStore();
-            LoadProp(gVocDb, second);
+            LoadProp(CurrentVocFile().Db, second);
             EXPECT_EQ(GetOptStr((second ? 10000 : 0) + Opt_SpecialChars1), QString::fromUtf8(c.after));
         }
     }
@@ -239,12 +239,12 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     SaveProp();
 
     OptStore();
-    LoadProp(gVocDb, true);
+    LoadProp(CurrentVocFile().Db, true);
     EXPECT_EQ(GetOptStr(10000 + Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
     EXPECT_FALSE(gMedFoldersChanged);  // a second file marks nothing
 
     OptStore();
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 2), "D:\\Video\\");
     EXPECT_TRUE(gMedFoldersChanged);
@@ -258,9 +258,9 @@ TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {
     MakeOpenFile(7);
     SavePropCount();
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
-    EXPECT_EQ(gVocCount, 7);
+    EXPECT_EQ(CurrentVocFile().Count, 7);
     OptStore();
-    LoadProp(gVocDb, false);
+    LoadProp(CurrentVocFile().Db, false);
     EXPECT_EQ(GetOptLong(Opt_EntryCount), 7);
     EXPECT_EQ(GetOptLong(Opt_SavedVersion), 20033);
 }
@@ -272,8 +272,8 @@ TEST_F(FileOptions, ChangeStampAndReferences) {
     EXPECT_GE(GetOptLong(Opt_ChangeTime), before);
     EXPECT_LE(GetOptLong(Opt_ChangeTime), before + 2);
 
-    gOpenFile = OpenFileRec{"Cicero", "/v/Latein/", "Latein", false};
-    gVocCount = 12;
+    CurrentVocFile().File = OpenFileRec{"Cicero", "/v/Latein/", "Latein", false};
+    CurrentVocFile().Count = 12;
     SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
     StoreFileRefsFi();
@@ -297,7 +297,7 @@ TEST_F(FileOptions, InputMethodFlagPerColumn) {
 TEST_F(FileOptions, SelectionCountCaption) {
     QRadioButton last;
     QLabel label;
-    gVocCount = 1;
+    CurrentVocFile().Count = 1;
     SetOptLong(Opt_SelCount, 0);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");
@@ -341,8 +341,8 @@ TEST_F(FileOptions, MediaFullPath) {
 TEST_F(FileOptions, DatabaseName) {
     EXPECT_EQ(GetDbName(), "");
     const QString path = MakeOpenFile();
-    EXPECT_EQ(GetDbName(), gVocDb.Name());
-    EXPECT_TRUE(gVocDb.Name().endsWith("Vokabeln/Latein/Cicero.vt2"));
+    EXPECT_EQ(GetDbName(), CurrentVocFile().Db.Name());
+    EXPECT_TRUE(CurrentVocFile().Db.Name().endsWith("Vokabeln/Latein/Cicero.vt2"));
     CloseVocDB(true);
     EXPECT_EQ(GetDbName(), "");
 }

@@ -35,13 +35,13 @@ protected:
         SaveProp();
         CloseVocDB(true);
         OptStore();
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
         return path;
     }
     // Loads through the open dialog, answered with the path.
-    static void LoadChosen(const QString& path, bool writeFlag = false) {
+    static bool LoadChosen(const QString& path, bool writeFlag = false) {
         DialogSeam::QueueText(path);
-        LoadFile(QString(), QString(), writeFlag);
+        return LoadFile(QString(), QString(), writeFlag);
     }
     QString Training(const QString& ext) const { return gUser.TrainingPath + kId + ext; }
 };
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     const QString path = MakeLoadableFile(6);
-    LoadChosen(path);
+    const bool loaded = LoadChosen(path);
     const QList<ShownDialog> shown = DialogSeam::Shown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].kind, ShownDialog::OpenFile);
@@ -61,34 +61,34 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(shown[0].defaultText, "");
     DialogSeam::Clear();
 
-    EXPECT_FALSE(gLoadFailed);
-    EXPECT_EQ(gOpenResult, kOpenOk);
-    EXPECT_EQ(gOpenMode, 1);
-    EXPECT_EQ(gOpenFile.Name, "Cicero");
-    EXPECT_EQ(gOpenFile.Folder, folder_);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(CurrentVocFile().Result, kOpenOk);
+    EXPECT_EQ(CurrentVocFile().Mode, 1);
+    EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
+    EXPECT_EQ(CurrentVocFile().File.Folder, folder_);
     EXPECT_EQ(GetOptStr(Opt_Author), "M. Tullius");
     EXPECT_EQ(GetOptStr(Opt_FromText), "Voc");
     EXPECT_EQ(gStyleCount, 18);
     EXPECT_EQ(gStyles[1].StyleName, "Standard");
-    EXPECT_EQ(gVocCount, 6);
-    EXPECT_EQ(gMaxVocNr, 6);
+    EXPECT_EQ(CurrentVocFile().Count, 6);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 6);
     EXPECT_EQ(gVocListSize, 6);
-    EXPECT_EQ(gFiPath, Training(".tro"));
-    EXPECT_EQ(gVocListPath, Training(".trt"));
-    EXPECT_TRUE(QFileInfo::exists(gVocListPath));
+    EXPECT_EQ(CurrentVocFile().FiPath, Training(".tro"));
+    EXPECT_EQ(CurrentVocFile().VocListPath, Training(".trt"));
+    EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
     EXPECT_EQ(GetOptStr(15003), "Cicero");
     EXPECT_EQ(GetOptLong(13018), 6);
 
     SetVocValue(2, 55);
     CloseVocFile();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gOpenFile.Name, "");
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().File.Name, "");
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_TRUE(QFileInfo::exists(Training(".tro")));
 
     // Loaded again, the user's data of the file come back.
     LoadFile(folder_, "Cicero.vt2", true);
-    EXPECT_EQ(gOpenMode, 2);
+    EXPECT_EQ(CurrentVocFile().Mode, 2);
     EXPECT_EQ(GetVocValue(2), 55);
     CloseVocFile();
     CloseVocFile();  // nothing open: nothing happens
@@ -97,11 +97,10 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
 TEST_F(LoadFileTest, DialogChoices) {
     MakeLoadableFile(1, kId, "Bibel.vt2");
     // Cancelled: quiet, no file.
-    LoadChosen(QString());
+    EXPECT_TRUE(LoadChosen(QString()));
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_EQ(gOpenFile.Name, "");
-    EXPECT_FALSE(gVocDb.IsOpen());
-    EXPECT_FALSE(gLoadFailed);
+    EXPECT_EQ(CurrentVocFile().File.Name, "");
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     DialogSeam::Clear();
 
     // "Bibel.txt" stands for "Bibel.txt.vt2", which does not exist.
@@ -111,18 +110,18 @@ TEST_F(LoadFileTest, DialogChoices) {
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], "Vokabeldateien müssen die Endung .vt2 haben!");
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
 
     // Only the ending: no name.
     LoadChosen(folder_ + ".VT2");
     EXPECT_EQ(TakeShown().size(), 1);
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
 
     // Any case of the ending opens the file.
     LoadChosen(folder_ + "Bibel.VT2");
     EXPECT_EQ(TakeShown().size(), 1);
-    EXPECT_EQ(gOpenFile.Name, "Bibel");
-    EXPECT_TRUE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().File.Name, "Bibel");
+    EXPECT_TRUE(CurrentVocFile().Db.IsOpen());
 }
 
 // The user's personal style file is merged over the file's styles, and the
@@ -148,14 +147,13 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         SCOPED_TRACE(id.toStdString());
         MakeLoadableFile(3, id);
         DialogSeam::QueueButton(vbOK);
-        LoadFile(folder_, "Cicero.vt2", false);
+        EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
-        EXPECT_FALSE(gLoadFailed);
-        EXPECT_EQ(gOpenFile.Name, "Cicero");
-        EXPECT_EQ(gFiPath, "");
-        EXPECT_EQ(gVocListPath, "");
+        EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
+        EXPECT_EQ(CurrentVocFile().FiPath, "");
+        EXPECT_EQ(CurrentVocFile().VocListPath, "");
         EXPECT_EQ(gVocListSize, 3);  // the list lives in memory for the session
         SetVocValue(1, 10);
         CloseVocFile();
@@ -180,14 +178,12 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     for (const auto& [bytes, lead] : broken) {
         prg_.write("Vokabeln/Latein/Broken.vt2", bytes);
         DialogSeam::QueueButton(vbOK);
-        gLoadFailed = false;
-        LoadFile(folder_, "Broken.vt2", false);
+        EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false));
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8(lead))) << shown[0].toStdString();
-        EXPECT_TRUE(gLoadFailed);
-        EXPECT_EQ(gOpenResult, kOpenFailed);
-        EXPECT_EQ(gOpenFile.Name, "");
+        EXPECT_EQ(CurrentVocFile().Result, kOpenFailed);
+        EXPECT_EQ(CurrentVocFile().File.Name, "");
     }
 
     // A file without its style table loads with the default styles, told once.
@@ -196,15 +192,13 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
         db.DeleteTable("Style");
         db.Close();
     }
-    gLoadFailed = false;
     DialogSeam::QueueButton(vbOK);
-    LoadFile(folder_, "Cicero.vt2", false);
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("modMain.LoadStylesFromDB"));
-    EXPECT_FALSE(gLoadFailed);
     EXPECT_EQ(gStyleCount, 18);
-    EXPECT_EQ(gVocCount, 2);
+    EXPECT_EQ(CurrentVocFile().Count, 2);
     CloseVocFile();
 
     // A file without table Voc and without options opens as an empty file. It takes
@@ -221,16 +215,15 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
     ASSERT_FALSE(formerList.isEmpty());
     DialogSeam::QueueButton(vbOK);  // the style table is still missing
     DialogSeam::QueueButton(vbOK);  // no identity
-    LoadFile(folder_, "Cicero.vt2", false);
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
     shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[1].startsWith("Die Kennung dieser Vokabeldatei ist ungültig."));
-    EXPECT_FALSE(gLoadFailed);
     EXPECT_EQ(GetOptStr(Opt_FileId), "");
     EXPECT_EQ(GetOptStr(Opt_Author), "");
-    EXPECT_EQ(gFiPath, "");
-    EXPECT_EQ(gVocCount, 0);
-    EXPECT_EQ(gMaxVocNr, 0);
+    EXPECT_EQ(CurrentVocFile().FiPath, "");
+    EXPECT_EQ(CurrentVocFile().Count, 0);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
     CloseVocFile();
     EXPECT_EQ(prg_.read(QDir(prg_.file("")).relativeFilePath(Training(".trt"))), formerList);
 }
@@ -274,8 +267,8 @@ TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillClos
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[1], "Die Änderungen an den Media-Pfaden konnten nicht gespeichert werden.");
-    EXPECT_EQ(gOpenFile.Name, "");
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().File.Name, "");
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_TRUE(QFileInfo::exists(Training(".tro")));  // the personal data were saved before
     ::chmod(native.constData(), 0644);
 }
@@ -289,14 +282,13 @@ TEST_F(LoadFileTest, EntryNumberBeyondTheListsLimitIsRefusedByName) {
         db.Close();
     }
     DialogSeam::QueueButton(vbOK);
-    LoadFile(folder_, "Cicero.vt2", false);
+    EXPECT_FALSE(LoadFile(folder_, "Cicero.vt2", false));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("10000001")) << shown[0].toStdString();
     EXPECT_FALSE(shown[0].contains(QChar(0x00A7)));  // shown without its marker
-    EXPECT_TRUE(gLoadFailed);
-    EXPECT_EQ(gOpenFile.Name, "");
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().File.Name, "");
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
 }
 
 // A large file that no run has seen is checked in full while its entries are counted
@@ -319,22 +311,20 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     const QByteArray brokenBytes = prg_.read(QDir(prg_.file("")).relativeFilePath(broken));
     DbForgetAllWhole();
 
-    LoadFile(folder_, "Cicero.vt2", false);
+    EXPECT_TRUE(LoadFile(folder_, "Cicero.vt2", false));
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_FALSE(gLoadFailed);
-    EXPECT_EQ(gVocCount, 2000);
-    EXPECT_EQ(gMaxVocNr, 2000);
+    EXPECT_EQ(CurrentVocFile().Count, 2000);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 2000);
     CloseVocFile();
 
     DialogSeam::QueueButton(vbOK);
-    LoadFile(folder_, "Broken.vt2", false);
+    EXPECT_FALSE(LoadFile(folder_, "Broken.vt2", false));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains(QString::fromUtf8("Der Inhalt der Datei ist fehlerhaft"))) << shown[0].toStdString();
-    EXPECT_TRUE(gLoadFailed);
-    EXPECT_EQ(gOpenFile.Name, "");
-    EXPECT_FALSE(gVocDb.IsOpen());
+    EXPECT_EQ(CurrentVocFile().File.Name, "");
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_EQ(prg_.read(QDir(prg_.file("")).relativeFilePath(broken)), brokenBytes);
     EXPECT_TRUE(QDir(gUser.TrainingPath).entryList({otherId + "*"}, QDir::Files).isEmpty());
 }

@@ -35,13 +35,14 @@ protected:
     void OpenWithUser(int count) {
         SignIn();
         MakeOpenFile(count);
-        SetTrainFileNames(QStringLiteral("Lat-Cic-20050321-143005-0badcafe"));
+        SetTrainFileNames(QStringLiteral("Lat-Cic-20050321-143005-0badcafe"), CurrentVocFile().FiPath,
+                          CurrentVocFile().VocListPath);
         LoadMaxVocNr();
     }
     // The rows of User_Data: Nr, value, age, bookmark.
     static QList<QStringList> UserDataRows() {
         QList<QStringList> rows;
-        DbRecordset rs = gVocDb.OpenRecordset("SELECT * FROM User_Data ORDER BY Nr");
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset("SELECT * FROM User_Data ORDER BY Nr");
         for (; !rs.Eof(); rs.MoveNext())
             rows << QStringList{QString::number(rs.Value(0).asInteger()), QString::number(rs.Value(1).asInteger()),
                                 QString::number(rs.Value(2).asInteger()), rs.Value(3).asText()};
@@ -85,13 +86,13 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     SetOptLong(83001, 250);
     SetOptInt(82130, 60);
     SetOptStr(Opt_Sort, QStringLiteral("{Voc.[1]}"));
-    gOpenFile.LangFolder = QStringLiteral("Latein");
+    CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
     CountVocs();
 
     LoadOrCreateFi();
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(gFiPath));
-    EXPECT_TRUE(QFileInfo::exists(gVocListPath));  // a new list is saved at once
+    EXPECT_FALSE(QFileInfo::exists(CurrentVocFile().FiPath));
+    EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));  // a new list is saved at once
     EXPECT_EQ(gVocListSize, 5);
     EXPECT_EQ(GetVocSysPos(5), 0);  // not new to the Tutorium
 
@@ -118,7 +119,7 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     SetOptInt(12020, 1);
     const QString group1 = GroupToStr(1);
     SaveFi();
-    ASSERT_TRUE(QFileInfo::exists(gFiPath));
+    ASSERT_TRUE(QFileInfo::exists(CurrentVocFile().FiPath));
 
     GroupReset(1);
     ClearVocList();
@@ -136,7 +137,7 @@ TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     SetOptStr(Opt_FiChapter, QString());
     SaveFi();
     GroupReset(1);
-    gOpenFile.Name = QStringLiteral("Renamed");
+    CurrentVocFile().File.Name = QStringLiteral("Renamed");
     LoadOrCreateFi();
     EXPECT_EQ(GetOptStr(15003), "Renamed");
     EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
@@ -153,9 +154,9 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     SaveFi();
 
     // The list loses half of its last record, the options file its end.
-    QFile trt(gVocListPath);
+    QFile trt(CurrentVocFile().VocListPath);
     ASSERT_TRUE(trt.resize(trt.size() - 6));
-    QFile tro(gFiPath);
+    QFile tro(CurrentVocFile().FiPath);
     ASSERT_TRUE(tro.open(QIODevice::ReadWrite));
     const QByteArray bytes = tro.readAll();
     tro.close();
@@ -168,7 +169,8 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     LoadOrCreateFi();
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[1].contains(gFiPath) && shown[1].contains("wird nicht überschrieben")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(CurrentVocFile().FiPath) && shown[1].contains("wird nicht überschrieben"))
+        << shown[1].toStdString();
     EXPECT_EQ(GetOptStr(15011), "");  // the options are the defaults
     EXPECT_EQ(gVocListSize, 4);
     EXPECT_EQ(GetVocValue(1), 11);
@@ -186,14 +188,14 @@ TEST_F(PersonalData, DamagedOptionsFileGivesDefaultsAndIsNeverSavedOver) {
     const QString idA = QStringLiteral("Lat-Cic-20050321-143005-0aaaaaaa");
     const QString idB = QStringLiteral("Lat-Cic-20050321-143005-0bbbbbbb");
     const auto load = [](const QString& id) {
-        SetTrainFileNames(id);
+        SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
         LoadOrCreateFi();
     };
     load(idB);
     SetOptLong(Opt_TutPoints, 222222);
     SetOptStr(15011, QStringLiteral("BBB-S15011"));
     SaveFi();
-    const QString pathB = gFiPath;
+    const QString pathB = CurrentVocFile().FiPath;
     QFile fileB(pathB);
     ASSERT_TRUE(fileB.open(QIODevice::ReadOnly));
     const QByteArray whole = fileB.readAll();
@@ -250,7 +252,7 @@ TEST_F(PersonalData, ListThatCannotBeSavedIsReportedAndKeptForTheNextSave) {
     LoadOrCreateFi();
     SaveFi();
     ASSERT_TRUE(TakeShown().isEmpty());
-    const QString list = gVocListPath;
+    const QString list = CurrentVocFile().VocListPath;
     const QString training = QFileInfo(list).absolutePath();
     QTemporaryDir outside;
     const QString moved = training + ".real";
@@ -322,8 +324,8 @@ TEST_F(PersonalData, ASaveKilledAtAnyMomentLeavesOnePair) {
         ClearVocList();
         LoadOrCreateFi();
         if (GetVocValue(1) != GetOptLong(kStamp) % 101) ++mixed;
-        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gFiPath))) << round;
-        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gVocListPath))) << round;
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath))) << round;
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath))) << round;
     }
     EXPECT_EQ(mixed, 0);
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -348,12 +350,12 @@ TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
     };
-    const QByteArray list = read(gVocListPath), options = read(gFiPath);
-    write(gVocListPath + ".new", "eigene Liste");
-    write(gFiPath + ".new", "eigene Einstellungen");
+    const QByteArray list = read(CurrentVocFile().VocListPath), options = read(CurrentVocFile().FiPath);
+    write(CurrentVocFile().VocListPath + ".new", "eigene Liste");
+    write(CurrentVocFile().FiPath + ".new", "eigene Einstellungen");
     // A half of the program's own, left by a save killed before its options were whole.
-    write(PairWorkFileName(gVocListPath), "halbe Liste");
-    const QString folder = QFileInfo(gFiPath).absolutePath();
+    write(PairWorkFileName(CurrentVocFile().VocListPath), "halbe Liste");
+    const QString folder = QFileInfo(CurrentVocFile().FiPath).absolutePath();
     {
         // A paired save of another instance at work: its half stays.
         const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
@@ -362,15 +364,15 @@ TEST_F(PersonalData, TheLoadFinishesOnlyTheProgramsOwnUnheldHalves) {
         ClearVocList();
         LoadOrCreateFi();
         ::close(fd);
-        EXPECT_EQ(read(PairWorkFileName(gVocListPath)), "halbe Liste");
+        EXPECT_EQ(read(PairWorkFileName(CurrentVocFile().VocListPath)), "halbe Liste");
     }
     ClearVocList();
     LoadOrCreateFi();
-    EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gVocListPath)));
-    EXPECT_EQ(read(gVocListPath), list);
-    EXPECT_EQ(read(gFiPath), options);
-    EXPECT_EQ(read(gVocListPath + ".new"), "eigene Liste");
-    EXPECT_EQ(read(gFiPath + ".new"), "eigene Einstellungen");
+    EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().VocListPath)));
+    EXPECT_EQ(read(CurrentVocFile().VocListPath), list);
+    EXPECT_EQ(read(CurrentVocFile().FiPath), options);
+    EXPECT_EQ(read(CurrentVocFile().VocListPath + ".new"), "eigene Liste");
+    EXPECT_EQ(read(CurrentVocFile().FiPath + ".new"), "eigene Einstellungen");
     EXPECT_EQ(GetVocValue(1), 7);
     EXPECT_EQ(GetOptLong(kStamp), 7);
     EXPECT_TRUE(TakeShown().isEmpty());
@@ -392,10 +394,10 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
     const Case cases[] = {
         {"only the list changed", [] {}, false},
         {"an option changed", [] { SetOptStr(15011, QStringLiteral("neu")); }, true},
-        {"the options file was removed", [] { QFile::remove(gFiPath); }, true},
+        {"the options file was removed", [] { QFile::remove(CurrentVocFile().FiPath); }, true},
         {"the options file is of an older version",
          [&] {
-             QFile tro(gFiPath);
+             QFile tro(CurrentVocFile().FiPath);
              ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
              QByteArray bytes = tro.readAll();
              tro.close();
@@ -412,7 +414,7 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
         // and the load after the save, of the same damage, does not name it again.
         {"the options file could not be read whole",
          [&] {
-             QFile tro(gFiPath);
+             QFile tro(CurrentVocFile().FiPath);
              ASSERT_TRUE(tro.resize(tro.size() / 2));
              GroupReset(1);
              DialogSeam::QueueButton(vbOK);
@@ -430,13 +432,13 @@ TEST_F(PersonalData, OptionsAreWrittenAgainOnlyWhenTheFileDoesNotHoldThem) {
         SetOptStr(15011, QStringLiteral("alt"));
         SaveFi();  // the options file now holds what memory holds
         c.before();
-        const ino_t options = inode(gFiPath);
+        const ino_t options = inode(CurrentVocFile().FiPath);
         const QString group1 = GroupToStr(1);
         SetVocValue(2, ++value);
         SaveFi();
         EXPECT_TRUE(TakeShown().isEmpty());
-        EXPECT_EQ(inode(gFiPath) != options, c.rewritten);
-        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(gFiPath)));
+        EXPECT_EQ(inode(CurrentVocFile().FiPath) != options, c.rewritten);
+        EXPECT_FALSE(QFileInfo::exists(PairWorkFileName(CurrentVocFile().FiPath)));
 
         GroupReset(1);
         ClearVocList();
@@ -467,17 +469,17 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
 
     EXPECT_EQ(MakeUserDataTable(), 0);
     EXPECT_TRUE(gUserDataReady);
-    EXPECT_FALSE(gVocDb.IsOpen());  // closed for the caller to reopen
-    ASSERT_EQ(OpenVocDB(gVocDb, folder_ + "Cicero.vt2", true), kOpenOk);
+    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());  // closed for the caller to reopen
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
     const QList<QStringList> expected = {
         {"1", "70", "9999", " "}, {"2", "0", "0", " "},    {"3", "0", "3", " "},
         {"4", "0", "9999", "X"},  {"5", "0", "9999", " "},
     };
     EXPECT_EQ(UserDataRows(), expected);
-    EXPECT_EQ(gVocDb.FieldNames("User_Data"), (QStringList{"Nr", "Wert", "Alter", "Lesezeichen"}));
+    EXPECT_EQ(CurrentVocFile().Db.FieldNames("User_Data"), (QStringList{"Nr", "Wert", "Alter", "Lesezeichen"}));
 
     // A row beyond the end appends the rows in between, filled from the list.
-    gMaxVocNr = 8;
+    CurrentVocFile().MaxVocNr = 8;
     SetVocValue(7, 20);
     SetVocValue(8, 30);
     SetVocValue(2, 90);
@@ -490,7 +492,7 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     EXPECT_EQ(rows[7], (QStringList{"8", "30", "9999", " "}));
 
     // SaveUserData rewrites every row and appends up to the highest entry number.
-    gMaxVocNr = 10;
+    CurrentVocFile().MaxVocNr = 10;
     SetVocBook(1, 1);
     SetVocValue(10, 5);
     SaveUserData();
@@ -501,11 +503,11 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
 
     // Once the editor has closed, the table is gone and the writers do nothing.
     DeleteTable("User_Data");
-    EXPECT_FALSE(gVocDb.TableExists("User_Data"));
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     SaveUserDataRow(3);
     SaveUserData();
     DeleteTable("User_Data");
-    EXPECT_FALSE(gVocDb.TableExists("User_Data"));
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
@@ -517,10 +519,10 @@ TEST_F(PersonalData, UserDataTableOfAWriteProtectedFileIsNotMade) {
     ASSERT_EQ(::chmod(native.constData(), 0444), 0);
     DialogSeam::QueueButton(vbOK);  // "Schreibzugriff verweigert!"
     EXPECT_EQ(MakeUserDataTable(), kOpenWriteRefused);
-    EXPECT_EQ(gOpenResult, kOpenWriteRefused);
+    EXPECT_EQ(CurrentVocFile().Result, kOpenWriteRefused);
     EXPECT_FALSE(gUserDataReady);
     EXPECT_TRUE(TakeShown().first().startsWith("Schreibzugriff verweigert!"));
-    EXPECT_FALSE(gVocDb.TableExists("User_Data"));
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     ::chmod(native.constData(), 0644);
 }
 
@@ -528,13 +530,13 @@ TEST_F(PersonalData, UserDataTableOfAWriteProtectedFileIsNotMade) {
 // entry that exists, not one per number up to the highest.
 TEST_F(PersonalData, UserDataTableHasRowsOnlyForEntriesThatExist) {
     OpenWithUser(3);
-    gVocDb.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(9999999)});
+    CurrentVocFile().Db.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(9999999)});
     LoadMaxVocNr();
-    ASSERT_EQ(gMaxVocNr, 9999999);
+    ASSERT_EQ(CurrentVocFile().MaxVocNr, 9999999);
     SetVocValue(9999999, 40);
     CloseVocDB(true);
     EXPECT_EQ(MakeUserDataTable(), 0);
-    ASSERT_EQ(OpenVocDB(gVocDb, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
     const QList<QStringList> rows = UserDataRows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2][0], "3");

@@ -17,9 +17,10 @@ class PlainToolCheck : public VocFileFixture {};
 
 TEST_F(PlainToolCheck, NewFilePassesTheCheckOfAPlainSqliteConnection) {
     const QString path = MakeOpenFile();
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
-    AddEntries(gVocDb, 3);
-    gVocDb.Execute(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"), {DbValue(QStringLiteral("Erstes"))});
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 1, 2, false);
+    AddEntries(CurrentVocFile().Db, 3);
+    CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"),
+                                {DbValue(QStringLiteral("Erstes"))});
     CloseVocDB(true);
     EXPECT_EQ(PlainIntegrityCheck(path), QStringLiteral("ok"));
     // The plain connection is held to the refusal of an empty chapter name too.

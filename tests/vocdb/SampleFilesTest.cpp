@@ -181,11 +181,11 @@ protected:
 
     FileContent Load(const QString& path) {
         const QFileInfo info(path);
-        LoadFile(info.absolutePath() + "/", info.fileName(), false);
+        const bool loaded = LoadFile(info.absolutePath() + "/", info.fileName(), false);
         FileContent c;
-        EXPECT_FALSE(gLoadFailed) << path.toStdString();
+        EXPECT_TRUE(loaded) << path.toStdString();
         EXPECT_EQ(S(TakeShown()), "");  // no missing font, no broken option
-        if (gLoadFailed) return c;
+        if (!loaded) return c;
         SetOptLong(Opt_SavedVersion, 0);
         c.options = GroupToStr(3);
         for (int32_t i = 1; i <= gStyleCount; ++i) {
@@ -198,13 +198,13 @@ protected:
                                  (s.Italic ? "i" : "") + (s.Hidden ? "h" : ""));
         }
         if (TableExists(QStringLiteral("Kapitel"))) {
-            DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Kapitel ORDER BY Nr"));
+            DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Kapitel ORDER BY Nr"));
             for (; !rs.Eof(); rs.MoveNext())
                 c.chapters << ValueText(rs.Value(QStringLiteral("Nr"))) + " " +
                                   ValueText(rs.Value(QStringLiteral("Kapitel")));
             rs.Close();
         }
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList row;
             for (int i = 0; i < rs.FieldCount(); ++i) row << rs.Field(i).name + "=" + ValueText(rs.Value(i));
@@ -249,8 +249,8 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         QString error;
         ASSERT_TRUE(ReadSampleSource(SourcePath(c), source, error)) << error.toStdString();
         EXPECT_EQ(source.Font, c.font);
-        LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false);
-        ASSERT_FALSE(gLoadFailed);
+        ASSERT_TRUE(
+            LoadFile(prg_.file("Vokabeln/" + c.rel.section('/', 0, 0) + "/"), c.rel.section('/', 1) + ".vt2", false));
         SampleScript script;
         ASSERT_TRUE(SampleScriptOf(c.font, script));
         const bool legacy = !c.font.isEmpty();
@@ -259,7 +259,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         const int count = int(source.Entries.size());
         EXPECT_GE(count, 140);
         EXPECT_LE(count, 170);
-        EXPECT_EQ(gVocCount, count);
+        EXPECT_EQ(CurrentVocFile().Count, count);
         EXPECT_EQ(GetOptLong(Opt_EntryCount), count);
         EXPECT_EQ(S(GetOptStr(Opt_FileId)), S(source.Id));
         EXPECT_TRUE(source.Id.endsWith("20020202-020202-QBW"));
@@ -269,8 +269,8 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         EXPECT_EQ(S(GetColStyleTag(1)), S(legacy ? "<sty " + script.Shortcut + ">" : QString()));
         EXPECT_EQ(GetOptBool(Opt_AlignMirror0 + 1), script.Backwards);
 
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         int n = 0, phrases = 0, gaps = 0;
         for (; !rs.Eof() && n < count; rs.MoveNext(), ++n) {
             const SampleEntry& e = source.Entries[size_t(n)];

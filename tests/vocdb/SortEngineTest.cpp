@@ -70,19 +70,19 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(gVocDb, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
         ClearVocList();
-        gMaxVocNr = 0;
+        CurrentVocFile().MaxVocNr = 0;
         for (const Entry& e : kEntries) AddEntry(e);
         LoadMaxVocNr();
         SetList({1, 2, 3, 4, 5, 6});
     }
 
     static void FillList(const QString& table, const QStringList& texts) {
-        DbRecordset rs = gVocDb.OpenTable(table);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(table);
         for (const QString& t : texts) {
             rs.AddNew();
             rs.SetValue(table, DbValue(t));
@@ -92,8 +92,8 @@ protected:
     }
 
     static int32_t AddEntry(const Entry& e) {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.AddNew();
         const int32_t nr = int32_t(rs.Value(gKeyField).asInteger());
         rs.SetValue(cols[0], DbValue(Half(e.lat)));
@@ -114,7 +114,7 @@ protected:
     // Column Sort of every entry, by Nr.
     static std::vector<std::pair<int, int>> SortColumn() {
         std::vector<std::pair<int, int>> out;
-        DbRecordset rs = gVocDb.OpenRecordset(QStringLiteral("SELECT Nr, Sort FROM Voc ORDER BY Nr"));
+        DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr, Sort FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext())
             out.emplace_back(int(rs.Value(0).asInteger()), rs.Value(1).isNull() ? 0 : int(rs.Value(1).asInteger()));
         rs.Close();
@@ -222,7 +222,7 @@ TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
 // reading order behind the key text the general set gives.
 TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
     UseGlyphWordStyles();
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     for (const GlyphWordList& list : GlyphWordLists())
         for (const int generalSet : {0, 177, 161}) {
             SCOPED_TRACE(std::to_string(list.style) + " in set " + std::to_string(generalSet));
@@ -231,8 +231,9 @@ TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
             std::vector<int32_t> numbers(size_t(list.words.size()));
             for (const int k : kShuffledWords) {
                 numbers[size_t(k)] = AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
-                gVocDb.Execute(QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0])),
-                               {DbValue(GlyphHalf(list.style, list.words[k])), DbValue(numbers[size_t(k)])});
+                CurrentVocFile().Db.Execute(
+                    QStringLiteral("UPDATE Voc SET %1 = ? WHERE Nr = ?").arg(DbQuoteName(cols[0])),
+                    {DbValue(GlyphHalf(list.style, list.words[k])), DbValue(numbers[size_t(k)])});
             }
             LoadMaxVocNr();
             SetList({numbers[4], numbers[1], numbers[6], numbers[0], numbers[5], numbers[2], numbers[3]});
@@ -244,7 +245,7 @@ TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
 }
 
 TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
     const std::pair<const char*, std::vector<int32_t>> cases[] = {
         {"", {3, 1, 6}}, {"{Voc.[Nr]}", {1, 3, 6}}, {"{Voc.[1]}", {6, 3, 1}}};
     for (const auto& [sort, expected] : cases) {
@@ -268,7 +269,7 @@ TEST_F(SortEngineTest, KeysThatCannotBeReadLeaveTheListUnsortedAndShowNothing) {
         SortVocs(sort, false);
         EXPECT_EQ(List(), (std::vector<int32_t>{5, 2, 6, 1})) << sort;
     }
-    EXPECT_TRUE(gVocDb.TableExists(kVocTable));
+    EXPECT_TRUE(CurrentVocFile().Db.TableExists(kVocTable));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // Without an open file nothing happens either.
     CloseVocDB(true);
@@ -318,9 +319,9 @@ TEST_F(SortEngineTest, SortingAllEntriesWritesTheirPositionsIntoColumnSort) {
 }
 
 TEST_F(SortEngineTest, ReadOnlyFileKeepsItsColumnSortAndShowsNothing) {
-    const QString path = gVocDb.Name();
+    const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     SortVocs(QStringLiteral("{Voc.[2]}"), true);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 2, 4, 1, 3, 5}));  // sorted all the same
     for (const auto& [nr, sort] : SortColumn()) EXPECT_EQ(sort, 0) << nr;
@@ -332,7 +333,7 @@ TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
     SetList({5, 5, 5, 5, 5, 5, 5, 5});
     SortSelection(false, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 4, 1, 3}));
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
     SortSelection(false, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 1, 3}));
     SortSelection(true, QStringLiteral("{Voc.[Nr] DESC}"));
@@ -352,7 +353,8 @@ TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
 // hold) is reported and handed on empty, never cut short or left from before.
 TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndHandedOnEmpty) {
     SetList({5, 4, 3});
-    gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)"), {DbValue(kMaxVocListSize + 1)});
+    CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)"),
+                                {DbValue(kMaxVocListSize + 1)});
     DialogSeam::QueueButton(vbOK);
     SortSelection(true, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(gSelCount, 0);
@@ -486,19 +488,20 @@ TEST(SortNetworkTest, RankedNetworkKeepsTheOrderOfEqualKeys) {
 TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
     constexpr int kLongEntries = 20000;
     constexpr int kFannedLevels = 3;
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
-    gVocDb.Execute(QStringLiteral("INSERT INTO Voc (%1, %2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                                  "FROM n WHERE i < ?) SELECT 'amare ' || i, ? FROM n")
-                       .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
-                   {DbValue(kLongEntries), DbValue(QString(600, QLatin1Char('x')))});
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+    CurrentVocFile().Db.Execute(
+        QStringLiteral("INSERT INTO Voc (%1, %2) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                       "FROM n WHERE i < ?) SELECT 'amare ' || i, ? FROM n")
+            .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
+        {DbValue(kLongEntries), DbValue(QString(600, QLatin1Char('x')))});
     LoadMaxVocNr();
-    gSelList.Recreate(gMaxVocNr + 10);
+    gSelList.Recreate(CurrentVocFile().MaxVocNr + 10);
     EXPECT_TRUE(SortVocs(QStringLiteral("{Voc.[1]}"), true));
     EXPECT_EQ(gSelCount, kLongEntries + 6);
-    const QString path = gVocDb.Name();
+    const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
     // Shared, so that the other program reads the file's table of tables beside it.
-    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     TakeShown();
 
     ASSERT_TRUE(FanInnerPages(path, kVocTable, kFannedLevels));

@@ -1,7 +1,8 @@
 #pragma once
 // A temporary program folder with an empty option store, the default style set and
 // no user, in which tests make vocabulary files with NewDatabase and open them.
-// Every global these touch is reset around a test; the style table is put back.
+// The open file (file_) and every global these touch are reset around a test; the
+// style table is put back.
 #include "core/files/MedFolderFlag.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
@@ -35,16 +36,9 @@ protected:
     static void ResetGlobals() {
         OptStore();
         gUser = gUserTemplate;
-        gFiPath.clear();
-        gVocListPath.clear();
-        gOpenFile = OpenFileRec();
-        gOpenMode = 0;
-        gOpenResult = 0;
-        gVocCount = 0;
-        gMaxVocNr = 0;
+        CurrentVocFile() = OpenVocFile();
         gVocListSize = 0;
         gMedFoldersChanged = false;
-        gLoadFailed = false;
         gUserDataReady = false;
     }
 
@@ -58,9 +52,9 @@ protected:
     // Makes the file and opens it for writing as the open file of the program.
     QString MakeOpenFile(const QString& name = QStringLiteral("Cicero.vt2")) {
         const QString path = MakeFile(name);
-        EXPECT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = name.left(name.size() - 4);
+        EXPECT_EQ(OpenVocDB(file_.Db, path, true), kOpenOk);
+        file_.File.Folder = folder_;
+        file_.File.Name = name.left(name.size() - 4);
         return path;
     }
     // Adds entries with two language halves to table Voc, in one transaction.
@@ -78,7 +72,7 @@ protected:
         db.CommitTrans();
     }
     // The same on the open file.
-    static void AddEntries(int count) { AddEntries(gVocDb, count); }
+    static void AddEntries(int count) { AddEntries(CurrentVocFile().Db, count); }
     // The messages shown since the last call, and forgets them.
     static QStringList TakeShown() {
         QStringList out;
@@ -87,6 +81,8 @@ protected:
         return out;
     }
 
+    // The program's open file, which the code under test reads where it is not handed one.
+    OpenVocFile& file_ = CurrentVocFile();
     KeptStyleTable keptStyles_;  // the default style set loaded here goes with the test
     TempProgramFolder prg_;
     QString folder_;

@@ -29,15 +29,15 @@ protected:
 
 TEST_F(VocListFileTest, HighestEntryNumberComesFromTheFile) {
     AddEntries(4);
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
     AddEntries(1);  // numbers never come back: 1, 2, 3, 5
     LoadMaxVocNr();
-    EXPECT_EQ(gMaxVocNr, 5);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 5);
     EXPECT_EQ(gVocListSize, 5);
 
-    gVocDb.Execute(QStringLiteral("DROP TABLE Voc"));  // a failing query gives 0
+    CurrentVocFile().Db.Execute(QStringLiteral("DROP TABLE Voc"));  // a failing query gives 0
     LoadMaxVocNr();
-    EXPECT_EQ(gMaxVocNr, 0);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
     EXPECT_EQ(gVocListSize, 5);
 }
 
@@ -104,7 +104,7 @@ TEST_F(VocListFileTest, EveryFieldSurvivesASaveAndALoad) {
 TEST_F(VocListFileTest, TheHighestByteOfANumberIsTakenAsAtMost127) {
     prg.write(listRel, Bytes({32, 200, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,  //
                               0,  0,   0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
-    EXPECT_TRUE(ReadVocListFile(gVocListPath, 0));
+    EXPECT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
     EXPECT_EQ(gFileFormat, 32 + 256 * 127);
     EXPECT_EQ(gVocListSize, 1);
     EXPECT_EQ(GetVocLastLearn(1), 2147483647);
@@ -118,7 +118,7 @@ TEST_F(VocListFileTest, AListLongerThanTheFileKeepsItsEntries) {
     SetVocValue(6, 30);
     SaveVocList();
     OpenList();
-    EXPECT_EQ(gMaxVocNr, 2);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 2);
     EXPECT_EQ(gVocListSize, 6);
     EXPECT_EQ(GetVocValue(6), 30);
 }
@@ -152,8 +152,8 @@ TEST_F(VocListFileTest, BrokenListFilesAreReportedKeptAndTheirWholeRecordsUsed) 
         OpenList();
         const QString copy = copies.isEmpty() ? ".bak" : QStringLiteral("-%1.bak").arg(copies.size() + 1);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath));
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath + copy));
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(CurrentVocFile().VocListPath));
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(CurrentVocFile().VocListPath + copy));
         EXPECT_EQ(prg.read(listRel + copy), c.bytes);
         copies << copy;
         EXPECT_EQ(prg.read(listRel + copies.first()), cases[0].bytes);
@@ -173,7 +173,7 @@ TEST_F(VocListFileTest, ReadingTakesTheCapacityFromTheRoundedRecordCount) {
     // 42 bytes are 3.5 records, rounded to 4 (halves to even): room for four entries,
     // of which the two whole ones are read.
     prg.write(listRel, QByteArray(42, '\0'));
-    EXPECT_FALSE(ReadVocListFile(gVocListPath, 0));
+    EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
     EXPECT_EQ(gVocListSize, 2);
     EXPECT_GE(VocListCapacity(), 4);
     EXPECT_FALSE(ReadVocListFile(prg.file("missing.trt"), 0));
@@ -181,7 +181,7 @@ TEST_F(VocListFileTest, ReadingTakesTheCapacityFromTheRoundedRecordCount) {
 
 TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
     AddEntries(1);
-    gVocListPath.clear();
+    CurrentVocFile().VocListPath.clear();
     OpenList();  // no path: a new list in memory only
     EXPECT_EQ(gVocListSize, 1);
     SaveVocList();
@@ -189,7 +189,7 @@ TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
 
     // The list's place is taken by a folder: the save fails, the learner is told once
     // (the results are not on the disk), and the list in memory stays.
-    gVocListPath = prg.file("Training/blocked.trt");
+    CurrentVocFile().VocListPath = prg.file("Training/blocked.trt");
     prg.write("Training/blocked.trt/x", "x");
     SetVocValue(1, 37);
     DialogSeam::Clear();
@@ -197,7 +197,7 @@ TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
     SaveVocList();
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Fehler beim Zugriff auf Pfad/Datei"));
-    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(gVocListPath));
+    EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(CurrentVocFile().VocListPath));
     EXPECT_TRUE(QFileInfo(prg.file("Training/blocked.trt")).isDir());
     EXPECT_EQ(GetVocValue(1), 37);
 }

@@ -17,21 +17,22 @@ protected:
 
     void SetUp() override {
         ClearVocList();
-        gMaxVocNr = 0;
-        gVocListPath = prg.file(listRel);
-        gVocDb = DbCreateDatabase(prg.file("Test.vt2"));
-        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
+        CurrentVocFile().MaxVocNr = 0;
+        CurrentVocFile().VocListPath = prg.file(listRel);
+        CurrentVocFile().Db = DbCreateDatabase(prg.file("Test.vt2"));
+        CurrentVocFile().Db.Execute(
+            QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
     }
     void TearDown() override {
-        gVocDb.Close();
+        CurrentVocFile().Db.Close();
         DbCloseWorkspace();
-        gVocListPath.clear();
+        CurrentVocFile().VocListPath.clear();
         ClearVocList();
-        gMaxVocNr = 0;
+        CurrentVocFile().MaxVocNr = 0;
     }
     void AddEntries(int count) {
         for (int i = 0; i < count; ++i)
-            gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
+            CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
     }
     // The list of the open file as the file-opening code loads it.
     void OpenList() {

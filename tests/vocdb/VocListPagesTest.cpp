@@ -37,11 +37,11 @@ class VocListPagesTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearVocList();
-        gMaxVocNr = 0;
+        CurrentVocFile().MaxVocNr = 0;
     }
     void TearDown() override {
         ClearVocList();
-        gVocListPath.clear();
+        CurrentVocFile().VocListPath.clear();
     }
 
     static void ExpectSame(PlainList& plain, const char* when) {
@@ -61,7 +61,7 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
     constexpr int32_t kPage = 1024;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    gVocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record is kept
+    CurrentVocFile().VocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record is kept
     for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
         ClearVocList();
@@ -135,7 +135,7 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
                     } else if (rng() % 4 == 0) {
                         SaveVocList();
                         ClearVocList();
-                        ASSERT_TRUE(ReadVocListFile(gVocListPath, 0));
+                        ASSERT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
                         ExpectSame(plain, "after a save and a read");
                     }
                     break;
@@ -173,14 +173,14 @@ TEST_F(VocListPagesTest, AHighEntryNumberTakesLittleMemory) {
 TEST_F(VocListPagesTest, ResettingUpToAPageEdgeStopsThere) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    gVocListPath = dir.filePath("list.trt");
+    CurrentVocFile().VocListPath = dir.filePath("list.trt");
     for (const int32_t last : {1, 1022, 1023, 1024, 1025, 2047, 2048, 3071}) {
         SCOPED_TRACE(last);
         ClearVocList();
         for (int32_t n = 1; n <= 3072; ++n) SetVocListItem(n, 1, 7, 1, 2, 3, 4, 1);
         SaveVocList();
         ClearVocList();
-        ASSERT_TRUE(ReadVocListFile(gVocListPath, 0));
+        ASSERT_TRUE(ReadVocListFile(CurrentVocFile().VocListPath, 0));
         ResetVocResults(last);
         EXPECT_EQ(GetVocValue(last), 0);
         EXPECT_EQ(GetVocBook(last), 1);

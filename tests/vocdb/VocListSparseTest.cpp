@@ -29,16 +29,17 @@ constexpr int32_t kFar = 9'999'999;
 class VocListSparseTest : public VocListFileFixture {
 protected:
     void AddEntryNumbered(int32_t nr) {
-        gVocDb.Execute(QStringLiteral("INSERT INTO Voc (Nr, Word) VALUES (?, ?)"), {DbValue(nr), DbValue("verbum")});
+        CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Voc (Nr, Word) VALUES (?, ?)"),
+                                    {DbValue(nr), DbValue("verbum")});
     }
     struct stat Stat() const {
         struct stat st {};
-        EXPECT_EQ(::stat(QFile::encodeName(gVocListPath).constData(), &st), 0);
+        EXPECT_EQ(::stat(QFile::encodeName(CurrentVocFile().VocListPath).constData(), &st), 0);
         return st;
     }
     // The record of entry i as it lies in the list file.
     QByteArray Record(int32_t i) const {
-        QFile f(gVocListPath);
+        QFile f(CurrentVocFile().VocListPath);
         if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(i) * 12)) return {};
         return f.read(12);
     }
@@ -174,19 +175,20 @@ TEST_F(VocListSparseTest, ListsWithoutLongGapsAreWrittenAsEveryRecord) {
              SetVocSysPos(4999, -1);
          }},
         {"short gaps of deleted entries among new ones", 100, 3000,
-         [] { gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1500 AND 2400")); }},
+         [] { CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1500 AND 2400")); }},
         {"entries beyond the file's last number", 50, 0, [] { SetVocValue(1000, 9); }},
         {"learned entries deleted", 3000, 0,
          [] {
              for (int32_t n = 1000; n <= 2500; ++n) SetVocValue(n, 40);
-             gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 900 AND 2600"));
+             CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 900 AND 2600"));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gVocDb.Execute(QStringLiteral("DROP TABLE Voc"));  // numbers start at 1 again
-        gVocDb.Execute(QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
-        QFile::remove(gVocListPath);
+        CurrentVocFile().Db.Execute(QStringLiteral("DROP TABLE Voc"));  // numbers start at 1 again
+        CurrentVocFile().Db.Execute(
+            QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
+        QFile::remove(CurrentVocFile().VocListPath);
         AddEntries(c.firstEntries);
         OpenList();
         AddEntries(c.laterEntries);
@@ -207,7 +209,7 @@ TEST_F(VocListSparseTest, APageOfNumbersWithoutEntriesIsLeftEmpty) {
     OpenList();
     AddEntries(5000);  // new to the Tutorium
     OpenList();
-    gVocDb.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1000 AND 3100"));
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr BETWEEN 1000 AND 3100"));
     SaveVocList();
     EXPECT_EQ(Record(1023).mid(8), QByteArray("\xFF\xFF\xFF\x7F", 4));  // its page keeps entry 1020
     EXPECT_EQ(Record(1024), QByteArray(12, '\0'));
@@ -227,22 +229,22 @@ TEST_F(VocListSparseTest, APipeOrALinkInTheListsPlaceIsNeitherWaitedOnNorWritten
     prg.write("Anwender/anna/other.dat", "other");
     for (const char* kind : {"pipe", "link", "dangling"}) {
         SCOPED_TRACE(kind);
-        QFile::remove(gVocListPath);
-        const QByteArray place = QFile::encodeName(gVocListPath);
+        QFile::remove(CurrentVocFile().VocListPath);
+        const QByteArray place = QFile::encodeName(CurrentVocFile().VocListPath);
         if (kind == std::string("pipe")) {
             ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
         }
         if (kind == std::string("link")) {
-            ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/other.dat"), gVocListPath));
+            ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/other.dat"), CurrentVocFile().VocListPath));
         }
         if (kind == std::string("dangling")) {
-            ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/new.dat"), gVocListPath));
+            ASSERT_TRUE(QFile::link(prg.file("Anwender/anna/new.dat"), CurrentVocFile().VocListPath));
         }
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         ClearVocList();
         LoadMaxVocNr();
-        EXPECT_FALSE(ReadVocListFile(gVocListPath, 3));
+        EXPECT_FALSE(ReadVocListFile(CurrentVocFile().VocListPath, 3));
         OpenList();
         EXPECT_EQ(DialogSeam::Shown().size(), 1u);
         EXPECT_EQ(gVocListSize, 3);
@@ -271,7 +273,7 @@ TEST_F(VocListSparseTest, TheCopyOfABrokenSparseListKeepsItsHoles) {
     OpenList();
     SetVocValue(kFar, 61);
     SaveVocList();
-    QFile list(gVocListPath);
+    QFile list(CurrentVocFile().VocListPath);
     ASSERT_TRUE(list.resize(list.size() + 6));  // half a record too many
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
@@ -279,7 +281,7 @@ TEST_F(VocListSparseTest, TheCopyOfABrokenSparseListKeepsItsHoles) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_EQ(GetVocValue(kFar), 61);
 
-    const QString copy = gVocListPath + ".bak";
+    const QString copy = CurrentVocFile().VocListPath + ".bak";
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &st), 0);
     EXPECT_EQ(st.st_size, (int64_t(kFar) + 1) * 12 + 6);

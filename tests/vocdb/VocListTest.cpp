@@ -12,7 +12,7 @@ class VocListTest : public testing::Test {
 protected:
     void SetUp() override {
         ClearVocList();
-        gMaxVocNr = 0;
+        CurrentVocFile().MaxVocNr = 0;
         GrowVocList(5);
     }
     void TearDown() override { ClearVocList(); }
@@ -114,5 +114,5 @@ TEST_F(VocListTest, CountsTheSelectedEntriesOfTheList) {
     EXPECT_EQ(CountSelListed(), 3);
     // Without an open file the highest entry number is 0, so nothing counts.
     EXPECT_EQ(CountSelVocs(), 0);
-    EXPECT_EQ(gMaxVocNr, 0);
+    EXPECT_EQ(CurrentVocFile().MaxVocNr, 0);
 }

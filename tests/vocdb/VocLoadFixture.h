@@ -27,9 +27,9 @@ protected:
     // Makes the file and opens it for writing as the open file of the program.
     QString MakeOpenFile(int entries = 0, const QString& name = QStringLiteral("Cicero.vt2")) {
         const QString path = MakeFile(entries, name);
-        EXPECT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = name.left(name.size() - 4);
+        EXPECT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = name.left(name.size() - 4);
         return path;
     }
 };

@@ -148,7 +148,7 @@ TEST_F(NewDatabaseTest, EqualLanguageNamesGetNumbered) {
 
 TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     const QString path = MakeFile();
-    ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     AddEntries(3);
     CloseVocDB(true);
     const QByteArray former = prg_.read("Vokabeln/Latein/Cicero.vt2");
@@ -177,9 +177,9 @@ TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     // Otherwise the new, empty file takes its place.
     MakeFile();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(OpenVocDB(gVocDb, path, false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
     CountVocs();
-    EXPECT_EQ(gVocCount, 0);
+    EXPECT_EQ(CurrentVocFile().Count, 0);
 }
 
 TEST_F(NewDatabaseTest, MissingFoldersAreMade) {
@@ -195,31 +195,31 @@ protected:
         VocFileFixture::SetUp();
         MakeOpenFile();
     }
-    static QStringList Columns(const QString& table) { return gVocDb.FieldNames(table); }
+    static QStringList Columns(const QString& table) { return CurrentVocFile().Db.FieldNames(table); }
 };
 
 TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
-    NewTable(gVocDb, "Kapitel", kKindLink, 2, 2, false);
-    NewTable(gVocDb, "Seite", kKindNumber, 1, 2, false);
-    NewTable(gVocDb, "Bereich", kKindRange, 0, 0, false);
-    NewTable(gVocDb, "Thema", kKindKeyword, 2, 1, true);
+    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
+    NewTable(CurrentVocFile().Db, "Bereich", kKindRange, 0, 0, false);
+    NewTable(CurrentVocFile().Db, "Thema", kKindKeyword, 2, 1, true);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     EXPECT_EQ(Columns("Kapitel"), (QStringList{"Nr", "Kapitel"}));
     EXPECT_EQ(Columns("Seite"), (QStringList{"Nr", "Seite", "Min", "Max"}));
     EXPECT_EQ(Columns("Bereich"), (QStringList{"Nr", "Bereich", "Min", "Max"}));
     EXPECT_EQ(Columns("Thema"), (QStringList{"Nr", "Thema", "Alias"}));
-    EXPECT_EQ(gVocDb.TableDef("Seite").fields[2].type, dbSingle);
-    EXPECT_EQ(gVocDb.TableDef("Bereich").fields[2].type, dbMemo);
-    EXPECT_FALSE(gVocDb.TableDef("Thema").fields[1].allowZeroLength);
-    EXPECT_TRUE(gVocDb.TableDef("Thema").PrimaryIndex() != nullptr);
+    EXPECT_EQ(CurrentVocFile().Db.TableDef("Seite").fields[2].type, dbSingle);
+    EXPECT_EQ(CurrentVocFile().Db.TableDef("Bereich").fields[2].type, dbMemo);
+    EXPECT_FALSE(CurrentVocFile().Db.TableDef("Thema").fields[1].allowZeroLength);
+    EXPECT_TRUE(CurrentVocFile().Db.TableDef("Thema").PrimaryIndex() != nullptr);
 
     EXPECT_EQ(Columns("Voc").mid(6), (QStringList{"Kapitel_Nr", "Seite", "Bereich", "Thema"}));
     EXPECT_EQ(GetFieldType("Kapitel_Nr"), kKindLink);
     EXPECT_EQ(GetFieldType("Seite"), kKindNumber);
     EXPECT_EQ(GetFieldType("Bereich"), kKindRange);
     EXPECT_EQ(GetFieldType("Thema"), kKindKeyword);
-    const DbTableDef voc = gVocDb.TableDef("Voc");
+    const DbTableDef voc = CurrentVocFile().Db.TableDef("Voc");
     EXPECT_EQ(voc.fields[6].type, dbLong);
     EXPECT_EQ(voc.fields[7].type, dbSingle);
     EXPECT_TRUE(voc.fields[9].allowZeroLength);
@@ -239,10 +239,10 @@ TEST_F(NewTableTest, FourKindsWithListTablesAndTemplates) {
 
 TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
     const QStringList before = Columns("Voc");
-    const QStringList tables = gVocDb.TableNames();
+    const QStringList tables = CurrentVocFile().Db.TableNames();
     const QString options = GroupToStr(3);
-    NewTable(gVocDb, "Kapitel", 10, 2, 2, false);
-    NewTable(gVocDb, "Kapitel", 15, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Kapitel", 10, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Kapitel", 15, 2, 2, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Taken, reserved and malformed names are reported; nothing is created.
@@ -250,24 +250,24 @@ TEST_F(NewTableTest, RefusedNamesAndKindsLeaveTheFileAsItWas) {
          {QStringLiteral("Sort"), QStringLiteral("Style"), QStringLiteral("voc"), QStringLiteral("User_Data"),
           QStringLiteral("a]b"), QStringLiteral("Edited"), QString(), kDbPropertiesTable}) {
         DialogSeam::QueueButton(vbOK);
-        NewTable(gVocDb, name, kKindKeyword, 2, 2, false);
+        NewTable(CurrentVocFile().Db, name, kKindKeyword, 2, 2, false);
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << name.toStdString();
         EXPECT_TRUE(shown[0].contains("[Routine modMain.NewTable]")) << name.toStdString();
     }
     EXPECT_EQ(Columns("Voc"), before);
-    EXPECT_EQ(gVocDb.TableNames(), tables);
+    EXPECT_EQ(CurrentVocFile().Db.TableNames(), tables);
     EXPECT_EQ(GroupToStr(3), options);
     EXPECT_FALSE(NewListTable("Style", kKindLink) == false);
 }
 
 TEST_F(NewTableTest, ReadOnlyFileReportsAndKeepsNoListTable) {
     CloseVocDB(true);
-    ASSERT_EQ(OpenVocDB(gVocDb, gOpenFile.Folder + "Cicero.vt2", false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + "Cicero.vt2", false), kOpenOk);
     DialogSeam::QueueButton(vbOK);
-    NewTable(gVocDb, "Kapitel", kKindLink, 2, 2, false);
+    NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
     EXPECT_EQ(TakeShown().size(), 1);
-    EXPECT_FALSE(gVocDb.TableExists("Kapitel"));
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists("Kapitel"));
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void ApplyLangPreset(int k, const QString& name, const SampleScript* script) {
 }
 
 void FillChapters(const QStringList& chapters) {
-    DbRecordset rs = gVocDb.OpenTable(kChapterCat);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kChapterCat);
     for (const QString& name : chapters) {
         rs.AddNew();
         rs.SetValue(kChapterCat, DbValue(name));
@@ -147,10 +147,10 @@ QString ContentDigits(const ContentKinds& kinds) {
 }
 
 bool AddEntries(const SampleFile& source, const SampleScript* script, QString& error, ContentKinds& kinds) {
-    const QStringList cols = gVocDb.FieldNames(kVocTable);
+    const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     const double edited = SampleCreateDay() + SampleCreateTime() / 100.0 / 86400.0;
-    gVocDb.BeginTrans();
-    DbRecordset rs = gVocDb.OpenTable(kVocTable);
+    CurrentVocFile().Db.BeginTrans();
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     int32_t n = 0;
     for (const SampleEntry& e : source.Entries) {
         QStringList phrases1, phrases2;
@@ -164,7 +164,7 @@ bool AddEntries(const SampleFile& source, const SampleScript* script, QString& e
             !MakeSampleHalf(e.Words2, phrases2, nullptr, 2, half2, error, stem, SampleLangCode(source.Lang2),
                             e.Comment2)) {
             error = QStringLiteral("line %1: ").arg(e.Line) + error;
-            gVocDb.Rollback();
+            CurrentVocFile().Db.Rollback();
             return false;
         }
         ScanContentKinds(kinds, 0, half1);
@@ -179,7 +179,7 @@ bool AddEntries(const SampleFile& source, const SampleScript* script, QString& e
         rs.Update();
     }
     rs.Close();
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
     return true;
 }
 
@@ -276,13 +276,13 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     LoadLangInfo();
 
     NewDatabase(folder, target.fileName(), target.dir().dirName(), source.Lang1, source.Lang2);
-    if (!target.exists() || OpenVocDB(gVocDb, target.absoluteFilePath(), true) != kOpenOk) {
+    if (!target.exists() || OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) {
         error = targetPath + ": the file was not made";
         return false;
     }
-    gOpenFile.Folder = folder;
-    gOpenFile.Name = target.completeBaseName();
-    gOpenFile.LangFolder = target.dir().dirName();
+    CurrentVocFile().File.Folder = folder;
+    CurrentVocFile().File.Name = target.completeBaseName();
+    CurrentVocFile().File.LangFolder = target.dir().dirName();
     bool ok = true;
     try {
         SetOptStr(Opt_FileId, source.Id);
@@ -307,7 +307,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
             SetOptStr(Opt_TrainTypes, types);
         }
         if (!source.Chapters.isEmpty()) {
-            NewTable(gVocDb, kChapterCat, kKindLink, 2, 2, false);
+            NewTable(CurrentVocFile().Db, kChapterCat, kKindLink, 2, 2, false);
             FillChapters(source.Chapters);
         }
         ContentKinds kinds{};
@@ -320,7 +320,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
         ok = false;
     }
     CloseVocDB(true);
-    gOpenFile = OpenFileRec();
+    CurrentVocFile().File = OpenFileRec();
     if (!ok) QFile::remove(targetPath);
     return ok;
 }

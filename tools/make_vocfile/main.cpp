@@ -63,7 +63,7 @@ QString Half(const QString& word) { return word + "\r\n<ent><wrd><lin>" + word +
 // Fills a list table with count rows named prefix and their number; the kind's own
 // columns get the row's range or alias.
 void FillList(const QString& table, const QString& prefix, int count, int16_t kind) {
-    DbRecordset rs = gVocDb.OpenTable(table);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(table);
     for (int i = 1; i <= count; ++i) {
         rs.AddNew();
         rs.SetValue(table, DbValue(QStringLiteral("%1 %2").arg(prefix).arg(i)));
@@ -82,10 +82,10 @@ void FillList(const QString& table, const QString& prefix, int count, int16_t ki
 }
 
 void AddEntries(int count, const Counts& c) {
-    const QStringList cols = gVocDb.FieldNames(QStringLiteral("Voc"));
+    const QStringList cols = CurrentVocFile().Db.FieldNames(QStringLiteral("Voc"));
     const double now = NowDayNumber();
-    gVocDb.BeginTrans();
-    DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+    CurrentVocFile().Db.BeginTrans();
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
     for (int i = 1; i <= count; ++i) {
         rs.AddNew();
         rs.SetValue(cols[0], DbValue(Half(QStringLiteral("verbum%1").arg(i))));
@@ -102,7 +102,7 @@ void AddEntries(int count, const Counts& c) {
         rs.Update();
     }
     rs.Close();
-    gVocDb.CommitTrans();
+    CurrentVocFile().Db.CommitTrans();
 }
 
 // Gives percent of the entries (spread evenly) a value, every fourth of them a
@@ -177,9 +177,9 @@ int main(int argc, char** argv) {
     const QString folder = target.absolutePath() + "/";
     NewDatabase(folder, target.fileName(), target.dir().dirName(), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
     if (gFailed) return 1;
-    if (OpenVocDB(gVocDb, target.absoluteFilePath(), true) != kOpenOk) return 1;
-    gOpenFile.Folder = folder;
-    gOpenFile.Name = target.completeBaseName();
+    if (OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) return 1;
+    CurrentVocFile().File.Folder = folder;
+    CurrentVocFile().File.Name = target.completeBaseName();
     try {
         struct Cat {
             QString name;
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
                             {QStringLiteral("Lektion"), kKindLink, lektion ? 3 : 0}};
         for (const Cat& cat : cats) {
             if (cat.rows <= 0) continue;
-            NewTable(gVocDb, cat.name, cat.kind, 2, 2, false);
+            NewTable(CurrentVocFile().Db, cat.name, cat.kind, 2, 2, false);
             FillList(cat.name, cat.name, cat.rows, cat.kind);
         }
         AddEntries(count, c);
@@ -209,8 +209,7 @@ int main(int argc, char** argv) {
         gUser = gUserTemplate;
         gUser.ShortName = user;
         SetUserFolders(gUser);
-        LoadFile(folder, target.fileName(), false);
-        if (gLoadFailed) return 1;
+        if (!LoadFile(folder, target.fileName(), false)) return 1;
         AddPersonalValues(count, personal);
         CloseVocFile();
     }

@@ -12,8 +12,6 @@ int32_t gSessionStartCount = 0;
 bool gFirstPrintCard = false;
 bool gFirstPrintList = false;
 bool gFirstTextSave = false;
-QString gFiPath;
-QString gVocListPath;
 
 namespace {
 
@@ -73,15 +71,15 @@ void SetUserFolders(UserRec& rec) {
     rec.TextsPath = user + "/Texte/";
 }
 
-void SetTrainFileNames(const QString& fileId) {
+void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListPath) {
     if (gUser.ShortName.isEmpty() || gUser.TrainingPath.isEmpty()) {
-        gFiPath.clear();
-        gVocListPath.clear();
+        fiPath.clear();
+        vocListPath.clear();
         return;
     }
     QString name = fileId;
     for (QChar& c : name)
         if (c == '/' || c == '\\' || c.unicode() == 0) c = '_';
-    gFiPath = gUser.TrainingPath + name + ".tro";
-    gVocListPath = gUser.TrainingPath + name + ".trt";
+    fiPath = gUser.TrainingPath + name + ".tro";
+    vocListPath = gUser.TrainingPath + name + ".trt";
 }

@@ -96,9 +96,6 @@ extern int32_t gSessionStartCount;  // Sessions at the start of the session
 extern bool gFirstPrintCard;
 extern bool gFirstPrintList;
 extern bool gFirstTextSave;
-// The open vocabulary file's per-user files (SetTrainFileNames).
-extern QString gFiPath;
-extern QString gVocListPath;
 
 // The longest short name.
 constexpr int kShortNameMax = 8;
@@ -120,8 +117,9 @@ bool IsUserFolderInside(const QString& shortName);
 // the users folder itself (where no User.dat is found).
 void SetUserFolders(UserRec& rec);
 
-// Sets gFiPath and gVocListPath to the user's Training folder, the open file's
-// identity (option 35090) and ".tro" or ".trt". Separators in the identity,
+// Sets the paths of a vocabulary file's per-user files (options and personal list)
+// to the user's Training folder, the file's identity (option 35090) and ".tro" or
+// ".trt". Separators in the identity,
 // which comes from the file, become "_" so that the paths stay in that folder.
 // With no user signed in both paths are empty.
-void SetTrainFileNames(const QString& fileId);
+void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListPath);

@@ -762,7 +762,7 @@ private:
     void Fill(int32_t after) {
         rows_.clear();
         pos_ = 0;
-        gVocDb.ScanRows(sql_, {DbValue(int64_t(after))}, [&](const DbRowView& r) {
+        CurrentVocFile().Db.ScanRows(sql_, {DbValue(int64_t(after))}, [&](const DbRowView& r) {
             EntryRow e;
             const DbValue nr = r.Value(0);
             e.Nr = nr.isNumber() ? int32_t(nr.asDouble()) : 0;
@@ -796,14 +796,14 @@ void PlaceHit(const QString& text, const ScanHit& hit, bool inputMode, SearchRes
 
 SearchResult RunEntrySearch(const SearchRequest& q) {
     SearchResult r;
-    if (!gVocDb.IsOpen() || (!q.Lang1 && !q.Lang2)) return r;
+    if (!CurrentVocFile().Db.IsOpen() || (!q.Lang1 && !q.Lang2)) return r;
     const std::vector<SearchToken> tokens = ParsePattern(q.Pattern);
     if (tokens.empty()) {
         r.Status = SearchStatus::EmptyPattern;
         return r;
     }
     const QString col1 = GetOptStr(Opt_LangName1), col2 = GetOptStr(Opt_LangName2);
-    const QStringList fields = gVocDb.FieldNames(kVocTable);
+    const QStringList fields = CurrentVocFile().Db.FieldNames(kVocTable);
     if (!fields.contains(col1, Qt::CaseInsensitive) || !fields.contains(col2, Qt::CaseInsensitive)) return r;
     const EntryScanner scanner(tokens, q.Scope);
     VocWalk walk(col1, col2);

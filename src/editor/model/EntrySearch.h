@@ -103,7 +103,7 @@ struct SearchResult {
     int32_t Length = 0;   // selection length
 };
 
-// One search over the open vocabulary file (gVocDb).
+// One search over the open vocabulary file (CurrentVocFile().Db).
 SearchResult RunEntrySearch(const SearchRequest& request);
 // The progress label while the walk reaches an entry: "Nr" and the key with a
 // leading blank ("Nr 17").

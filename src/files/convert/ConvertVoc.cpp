@@ -158,7 +158,7 @@ bool AskTarget(const QString& folder, QString& name, bool& replace) {
 }
 
 // Writes the options, the categories, the chapters and the entries into the new
-// file open for writing in gVocDb.
+// file open for writing in CurrentVocFile().Db.
 void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QByteArray>>& halves,
                  const FileContentFlags& content, bool hasSound, const QString& langFolder, double today,
                  Progress& progress) {
@@ -196,16 +196,16 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
     const int a = f.EntryRecords;
     bool attributes = false;
     for (int i = 0; i + 1 < a; ++i) attributes = attributes || !f.Entries[size_t(i)].Attribute.isEmpty();
-    NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-    if (attributes) NewTable(gVocDb, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
-    if (!gVocDb.TableExists(QStringLiteral("Kapitel")) ||
-        (attributes && !gVocDb.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
+    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    if (attributes) NewTable(CurrentVocFile().Db, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
+    if (!CurrentVocFile().Db.TableExists(QStringLiteral("Kapitel")) ||
+        (attributes && !CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
 
     // All entries in one transaction.
-    gVocDb.BeginTrans();
+    CurrentVocFile().Db.BeginTrans();
     try {
-        DbCommand chapter = gVocDb.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));
+        DbCommand chapter = CurrentVocFile().Db.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));
         for (int i = 0; i + 1 < f.ChapterRecords; ++i) {
             const QString name = f.Chapters[i].left(255);
             chapter.Run({name.isEmpty() ? QStringLiteral(" ") : name});
@@ -217,7 +217,7 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
                                 .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)),
                                      withAttribute ? QStringLiteral(", Attribut") : QString(),
                                      withAttribute ? QStringLiteral(", ?") : QString());
-        DbCommand entry = gVocDb.Prepare(sql);
+        DbCommand entry = CurrentVocFile().Db.Prepare(sql);
         // The halves go in as the UTF-8 they were kept in (the engine would otherwise
         // translate each text character by character); one row serves every entry.
         std::vector<DbValue> row(withAttribute ? 7 : 6);
@@ -236,9 +236,9 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
             entry.Run(row, utf8);
             progress.Show(40 + std::clamp(int(double(i + 1) / a * 60 + 0.5), 0, 60));
         }
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
     } catch (...) {
-        gVocDb.Rollback();
+        CurrentVocFile().Db.Rollback();
         throw;
     }
     SetFiChangeTime();
@@ -389,17 +389,17 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         // The identity names the user's files of this file: made from its own name.
         SetOptStr(Opt_FileId, MakeFileId(langFolder, name + kVocExt, double(GetOptLong(Opt_CreateDate)),
                                          GetOptLong(Opt_CreateTime) / 100));
-        SetTrainFileNames(GetOptStr(Opt_FileId));
-        gOpenFile.Name = name;
-        gOpenFile.Folder = targetFolder;
-        gOpenFile.LangFolder = langFolder;
-        gOpenFile.Private = r.Private;
-        const int16_t opened = OpenVocDB(gVocDb, work, true);
+        SetTrainFileNames(GetOptStr(Opt_FileId), CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
+        CurrentVocFile().File.Name = name;
+        CurrentVocFile().File.Folder = targetFolder;
+        CurrentVocFile().File.LangFolder = langFolder;
+        CurrentVocFile().File.Private = r.Private;
+        const int16_t opened = OpenVocDB(CurrentVocFile().Db, work, true);
         if (opened != kOpenOk) return fail(errPathFileAccess);
         // Nobody sees the work file before it is complete and written through to the
         // disk: it is filled without a log on disk and without waiting for the disk.
         // Where that cannot be set, each page is still written once, into the file.
-        if (!gVocDb.SetWorkFileWrites()) gVocDb.SetDirectWrites(true);
+        if (!CurrentVocFile().Db.SetWorkFileWrites()) CurrentVocFile().Db.SetDirectWrites(true);
         FillNewFile(f, halves, content, hasSound, langFolder, today, shown);
         bool anyState = false;
         for (int i = 0; i + 1 < f.EntryRecords; ++i)
@@ -408,7 +408,7 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
         // The file was filled in one pass: it normally holds no unused page, and its
         // compacted copy would be the same pages written once more. It is compacted
         // when it does hold some.
-        compact = gVocDb.FreePages() > 0;
+        compact = CurrentVocFile().Db.FreePages() > 0;
         CloseVocDB(true);
         const int moved = DbMoveWorkFileIntoPlace(work, target, replace);
         if (moved != 0) return fail(moved == EEXIST ? errFileAlreadyExists : errPathFileAccess);

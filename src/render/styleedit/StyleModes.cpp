@@ -27,7 +27,7 @@ const QString kInUse = QStringLiteral("Styles");
 const QString kPublic = QStringLiteral("Styles-Public");
 const QString kPrivate = QStringLiteral("Styles-Private");
 
-QString VocFilePath() { return JoinPath(gOpenFile.Folder, gOpenFile.Name + kVocExt); }
+QString VocFilePath() { return JoinPath(CurrentVocFile().File.Folder, CurrentVocFile().File.Name + kVocExt); }
 
 // The Temp folder holds fixed names; only its owner may list or read it, so that
 // nobody else can read the copies or place a file under one of the names.
@@ -57,7 +57,7 @@ void PrepareStyleWorkFiles() {
     const QString personal = PersonalStylePath();
     if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate), ProgramStyles());
     else KillFile(StyleWorkPath(kPrivate));
-    if (gVocDb.IsOpen()) LoadStylesFromDB(gVocDb, VocFilePath(), ProgramStyles());
+    if (CurrentVocFile().Db.IsOpen()) LoadStylesFromDB(CurrentVocFile().Db, VocFilePath(), ProgramStyles());
     SaveStyles(StyleWorkPath(kPublic), ProgramStyles());
 }
 
@@ -76,13 +76,13 @@ void SaveModeTemp(int mode) {
 void StyleEditCommit(int mode) {
     SaveModeTemp(mode);
     LoadStyles(StyleWorkPath(kPublic), false, ProgramStyles());
-    if (gStylesChanged[0] && !gOpenFile.Name.isEmpty()) {
+    if (gStylesChanged[0] && !CurrentVocFile().File.Name.isEmpty()) {
         const QString path = VocFilePath();
         CloseVocDB(true);
-        const int16_t r = OpenVocDB(gVocDb, path, true);
-        if (r == kOpenOk) SaveStylesToDB(gVocDb, path, ProgramStyles());
+        const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
+        if (r == kOpenOk) SaveStylesToDB(CurrentVocFile().Db, path, ProgramStyles());
         if (r != kOpenNoWorkspace) CloseVocDB(true);
-        gOpenResult = OpenVocDB(gVocDb, path, false);
+        CurrentVocFile().Result = OpenVocDB(CurrentVocFile().Db, path, false);
     }
     if (HasPrivateWorkCopy()) {
         LoadStyles(StyleWorkPath(kPrivate), true, ProgramStyles());
@@ -117,17 +117,18 @@ void RenameShortcutInCopy(const QString& name, const QString& styleName, const Q
 }  // namespace
 
 int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QString& newCut) {
-    if (gOpenFile.Name.isEmpty() || style < 1 || style > gStyleCount) return kOpenFailed;
+    if (CurrentVocFile().File.Name.isEmpty() || style < 1 || style > gStyleCount) return kOpenFailed;
     const QString path = VocFilePath();
     CloseVocDB(true);
-    const int16_t r = OpenVocDB(gVocDb, path, true);
-    gOpenResult = r;
+    const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
+    CurrentVocFile().Result = r;
     if (r == kOpenWriteRefused) return r;
     if (r != kOpenOk) return r;
     const QString oldOfStyle = gStyles[size_t(style)].Shortcut;
     gStyles[size_t(style)].Shortcut = newCut;
     gStyShortcuts = GetStyShortcuts(ProgramStyles());
-    if (!ChangeShortcut(gVocDb, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut, newCut)) {
+    if (!ChangeShortcut(CurrentVocFile().Db, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut,
+                        newCut)) {
         // Nothing was stored: the style keeps its shortcut, as file and entries do.
         gStyles[size_t(style)].Shortcut = oldOfStyle;
         gStyShortcuts = GetStyShortcuts(ProgramStyles());
@@ -139,10 +140,12 @@ int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QStrin
         gStylesChanged[0] = false;
     }
     CloseVocDB(true);
-    gOpenResult = OpenVocDB(gVocDb, path, false);
-    return gOpenResult == kOpenFailed || gOpenResult == kOpenNoWorkspace ? gOpenResult : kOpenOk;
+    CurrentVocFile().Result = OpenVocDB(CurrentVocFile().Db, path, false);
+    return CurrentVocFile().Result == kOpenFailed || CurrentVocFile().Result == kOpenNoWorkspace
+               ? CurrentVocFile().Result
+               : kOpenOk;
 }
 
 bool EntriesUseShortcutInOpenFile(const QString& shortcut) {
-    return EntriesUseShortcut(gVocDb, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), shortcut);
+    return EntriesUseShortcut(CurrentVocFile().Db, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), shortcut);
 }

@@ -36,7 +36,8 @@ const QString kStyExt = QStringLiteral(".sty");
 void StylePrepare() {
     SetMouseBusy();
     frmStyle& form = frmStyle::Default();
-    form.setWindowTitle(FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {gOpenFile.Name}));
+    form.setWindowTitle(
+        FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {CurrentVocFile().File.Name}));
     PrepareStyleWorkFiles();
 }
 
@@ -247,7 +248,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
     bool used = false;
     SetMouseBusy();
     try {
-        if (gVocDb.IsOpen()) used = EntriesUseShortcutInOpenFile(old);
+        if (CurrentVocFile().Db.IsOpen()) used = EntriesUseShortcutInOpenFile(old);
     } catch (...) {
         // Entries that cannot be searched may use it: the learner is asked as if they did.
         used = true;

@@ -93,7 +93,7 @@ bool ExamLesson() { return ExamMode() && GetOptInt(Opt_TrainingType) != kTrainin
 QStringList CatColumns() {
     QStringList cols;
     for (const QString& name : GetOptStr(Opt_CatMatch).split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        if (const QString col = CategoryColumnOfName(gVocDb, name); !col.isEmpty()) cols << col;
+        if (const QString col = CategoryColumnOfName(CurrentVocFile().Db, name); !col.isEmpty()) cols << col;
     return cols;
 }
 
@@ -262,9 +262,9 @@ void frmConnect::Form_Activate() {
 
 void frmConnect::LoadSources() {
     // Without an open file the sources given stay (tests hand them in).
-    if (!gVocDb.IsOpen()) return;
+    if (!CurrentVocFile().Db.IsOpen()) return;
     Sources.clear();
-    DbRecordset rs = gVocDb.OpenTable(QStringLiteral("Voc"));
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
     const QString f1 = GetOptStr(Opt_LangName1), f2 = GetOptStr(Opt_LangName2);
     const QString id = GetIdFieldName(QStringLiteral("Voc"));
     const int i1 = rs.FieldIndex(f1), i2 = rs.FieldIndex(f2), iNr = rs.FieldIndex(id);

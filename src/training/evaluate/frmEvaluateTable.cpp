@@ -93,8 +93,8 @@ void frmEvaluate::FillEvalDir() {
     const double size = Table.FontSize;
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
                                            TableFont(size, SideCharset(2))};
-    FillEvalRows(Table, gVocDb.IsOpen() ? &gVocDb : nullptr, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2),
-                 Table.ColumnShown[5],
+    FillEvalRows(Table, CurrentVocFile().Db.IsOpen() ? &CurrentVocFile().Db : nullptr, GetOptStr(Opt_LangName1),
+                 GetOptStr(Opt_LangName2), Table.ColumnShown[5],
                  [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
     Table.TextColWidth = -1;
 }

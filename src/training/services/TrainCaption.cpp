@@ -22,7 +22,7 @@ namespace {
 QString ChapterTable() {
     const QString chapter = LocText(QStringLiteral("Kapitel"));
     const QString lesson = LocText(QStringLiteral("Lektion"));
-    for (const QString& name : gVocDb.TableNamesByCreation())
+    for (const QString& name : CurrentVocFile().Db.TableNamesByCreation())
         if (name == chapter || name == lesson) return name;
     return QString();
 }
@@ -31,15 +31,15 @@ QString ChapterTable() {
 // read. Every name comes from the file's schema and is checked against it before
 // use; values are sought through table recordsets, never pasted into SQL.
 std::optional<QString> ChapterOf(int32_t vocNr) {
-    if (gOpenMode == 0) return QString();
+    if (CurrentVocFile().Mode == 0) return QString();
     DbRecordset cat;
     std::optional<QString> text = QString();
     try {
         const QString table = ChapterTable();
         if (table.isEmpty()) return QString();
-        cat = gVocDb.OpenTable(table);
+        cat = CurrentVocFile().Db.OpenTable(table);
         cat.SetIndex(GetIdFieldName(table));
-        DbRecordset voc = gVocRs.IsOpen() ? gVocRs : gVocDb.OpenTable(QStringLiteral("Voc"));
+        DbRecordset voc = gVocRs.IsOpen() ? gVocRs : CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
         if (voc.Index() != GetIdFieldName(QStringLiteral("Voc"))) voc.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         voc.Seek(QStringLiteral("="), DbValue(int64_t(vocNr)));
         const QString link = GetLinkFieldName(table);

@@ -496,7 +496,7 @@ int AskSaveUnit() {
 }
 
 void ShowUnitNotKept() {
-    const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !gFiPath.isEmpty();
+    const bool idUsable = IsValidFileId(GetOptStr(Opt_FileId)) && !CurrentVocFile().FiPath.isEmpty();
     const QString why = idUsable ? QStringLiteral(
                                        "Für diese Vokabeldatei sind bereits 999 Lektionen gespeichert. Bitte "
                                        "setzen Sie eine gespeicherte Lektion fort oder löschen Sie eine.")

@@ -13,7 +13,7 @@ QString GetUnitFileName() {
     const QString id = GetOptStr(Opt_FileId);
     // The identity names files only when it passed the check at opening, which
     // set the personal paths from it.
-    if (!IsValidFileId(id) || gFiPath.isEmpty() || gUser.TrainingPath.isEmpty()) return QString();
+    if (!IsValidFileId(id) || CurrentVocFile().FiPath.isEmpty() || gUser.TrainingPath.isEmpty()) return QString();
     const QString folder = gUser.TrainingPath;
     CreateFolderPath(folder, false);
     if (GetOptBool(Opt_UnitIsTut)) return folder + id + QStringLiteral(".tut");

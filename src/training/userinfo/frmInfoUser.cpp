@@ -292,7 +292,7 @@ int frmInfoUser::YAxisIndex() const {
 void frmInfoUser::StatCalc() {
     const int noted = busyDepth_;
     SetMouseBusy();
-    const bool fileOpen = !gOpenFile.Name.isEmpty();
+    const bool fileOpen = !CurrentVocFile().File.Name.isEmpty();
     try {
         lblName->setText(gUser.FullName);
         lblFirstLogin->setText(DateToText(std::floor(gUser.CreatedAt)));

@@ -96,7 +96,7 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
 
     // The user's learning state: learned entries 1 and 3, selected 1 and 2.
     const QString id = GetOptStr(Opt_FileId + 10000);
-    SetTrainFileNames(id);
+    SetTrainFileNames(id, CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
     LoadOrCreateFi();
     EXPECT_EQ(GetVocValue(1), 80);
     EXPECT_EQ(GetVocValue(2), 0);
@@ -255,7 +255,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains("kaputt.voc")) << c.what << ": " << shown[0].toStdString();
         EXPECT_EQ(Tree(), QStringList()) << c.what;
-        EXPECT_TRUE(gOpenFile.Name.isEmpty());
+        EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     }
 }
 

@@ -4,7 +4,9 @@
 #include "render/styles/Styles.h"
 #include "render/styles/StylesDb.h"
 
-void StyleEditFixture::SaveStylesToDbOfOpenFile() { SaveStylesToDB(gVocDb, gVocDb.Name(), ProgramStyles()); }
+void StyleEditFixture::SaveStylesToDbOfOpenFile() {
+    SaveStylesToDB(CurrentVocFile().Db, CurrentVocFile().Db.Name(), ProgramStyles());
+}
 
 int StyleEditFixture::RowOfStyleForTest(int32_t style) { return RowOfStyle(style); }
 

@@ -36,19 +36,19 @@ protected:
         const QString path = MakeOpenFile(0);
         SetOptStr(Opt_FileId, kId);
         SaveProp();
-        const QStringList cols = gVocDb.FieldNames(QStringLiteral("Voc"));
-        gVocDb.BeginTrans();
+        const QStringList cols = CurrentVocFile().Db.FieldNames(QStringLiteral("Voc"));
+        CurrentVocFile().Db.BeginTrans();
         for (qsizetype i = 0; i < std::max(lang1.size(), lang2.size()); ++i)
-            gVocDb.Execute(
+            CurrentVocFile().Db.Execute(
                 "INSERT INTO Voc ([" + cols[0] + "], [" + cols[1] + "]) VALUES (?, ?)",
                 {DbValue(i < lang1.size() ? lang1[i] : QString()), DbValue(i < lang2.size() ? lang2[i] : QString())});
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
         SaveStylesToDbOfOpenFile();
         CloseVocDB(true);
         OptStore();
-        gOpenFile = OpenFileRec();
+        CurrentVocFile().File = OpenFileRec();
         LoadFile(folder_, QStringLiteral("Cicero.vt2"), false);
-        EXPECT_EQ(gOpenFile.Name, "Cicero");
+        EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
         return path;
     }
     static void SaveStylesToDbOfOpenFile();

@@ -25,20 +25,20 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
-        NewTable(gVocDb, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-        NewTable(gVocDb, QStringLiteral("Seite"), kKindNumber, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Stufe"), kKindRange, 1, 1, false);
-        NewTable(gVocDb, QStringLiteral("Stichwort"), kKindKeyword, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Seite"), kKindNumber, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Stufe"), kKindRange, 1, 1, false);
+        NewTable(CurrentVocFile().Db, QStringLiteral("Stichwort"), kKindKeyword, 1, 1, false);
         const QStringList levels = {"leicht", "mittel", "schwer"}, words = {"Verb", "Nomen", "Adjektiv"};
-        gVocDb.BeginTrans();
-        DbRecordset chapters = gVocDb.OpenTable(QStringLiteral("Kapitel"));
+        CurrentVocFile().Db.BeginTrans();
+        DbRecordset chapters = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
         for (int c = 1; c <= 3; ++c) {
             chapters.AddNew();
             chapters.SetValue(QStringLiteral("Kapitel"), DbValue(QStringLiteral("Lektion %1").arg(c)));
             chapters.Update();
         }
         chapters.Close();
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         for (int i = 1; i <= kEntries; ++i) {
             const int c = ChapterOf(i);
             rs.AddNew();
@@ -53,7 +53,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        gVocDb.CommitTrans();
+        CurrentVocFile().Db.CommitTrans();
     }
     void TearDown() override {
         if (frmConnect::Exists()) delete &frmConnect::Default();
@@ -69,12 +69,12 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
     const Case cases[] = {
         {"Kapitel", "Kapitel_Nr"}, {"Seite", "Seite"}, {"Stufe", "Stufe"}, {"Stichwort", "Stichwort"}};
     QStringList offered;
-    for (const VocCategory& c : VocCategories(gVocDb)) offered << c.Name;
+    for (const VocCategory& c : VocCategories(CurrentVocFile().Db)) offered << c.Name;
     ASSERT_EQ(offered, QStringList({"Kapitel", "Seite", "Stufe", "Stichwort"}));
     HoldLessonClock(46000, 36000);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(CategoryColumnOfName(gVocDb, k.name), k.column);
+        EXPECT_EQ(CategoryColumnOfName(CurrentVocFile().Db, k.name), k.column);
         ConnectLessonStart c;
         c.type = 6;
         c.pairs = 1;

@@ -603,7 +603,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     gUser = gUserTemplate;
     gUser.TrainingPath = prg.file("Training/");
     QDir().mkpath(gUser.TrainingPath);
-    gFiPath = gUser.TrainingPath + "X.tro";
+    CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
     gUnitFileParts = {};
     HoldLessonClock(46000, 50000);
     ErrorReportSeam::SetListener([](int16_t, int32_t n, const QString& routine, const QString& info) {
@@ -657,7 +657,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     EXPECT_EQ(g.readAll(), before);
     ReleaseLessonClock();
     ErrorReportSeam::SetListener(nullptr);
-    gFiPath.clear();
+    CurrentVocFile().FiPath.clear();
 }
 
 }  // namespace

@@ -81,25 +81,25 @@ protected:
         const QString path = folder_ + "Grundwortschatz.vt2";
         ASSERT_TRUE(QFile::copy(QStringLiteral(GLOSSA_DATA_DIR "/Vokabeln/Latein/Grundwortschatz.vt2"), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_EQ(OpenVocDB(gVocDb, path, true), kOpenOk);
-        gOpenFile.Folder = folder_;
-        gOpenFile.Name = QStringLiteral("Grundwortschatz");
+        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
+        CurrentVocFile().File.Folder = folder_;
+        CurrentVocFile().File.Name = QStringLiteral("Grundwortschatz");
         // Turned cards play the sample's recordings: from the folder its settings
         // name, on silent devices.
         MediaSeam::SetSilentDevices(true);
         prg_.LinkRecordings();
         SetOptStr(Opt_MedFolder0, SampleSoundFolder());
         // A recording not found must not wait on the missing-media window.
-        gMedNotFoundOff = true;
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
+        CurrentVocFile().MedNotFoundOff = true;
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
-        gFiPath = prg_.file("Anwender/anna/Training/t.tro");
-        gVocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        gVocRs = gVocDb.OpenTable(kVocTable);
+        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
+        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
         gVocRs.SetIndex(gKeyField);
         std::vector<int32_t> nrs;
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const int key = rs.FieldIndex(gKeyField);
         if (rs.RecordCount() > 0) rs.MoveFirst();
         while (!rs.Eof() && int(nrs.size()) < kPairs) {
@@ -141,7 +141,7 @@ protected:
         gResultCount = 0;
         if (gVocRs.IsOpen()) gVocRs.Close();
         MediaSeam::SetSilentDevices(false);
-        gMedNotFoundOff = false;
+        CurrentVocFile().MedNotFoundOff = false;
         VocFileFixture::TearDown();
     }
     // Shown inside the main window, as the lesson start does.
@@ -565,8 +565,8 @@ TEST_F(MemoryWindow, AHebrewWordOnACardAndInItsFieldReadsAsInTheEditor) {
     const QString word = QString::fromUtf8("שָׁלוֹם");
     const QString markup = styles.Markup(word);
     {
-        const QStringList cols = gVocDb.FieldNames(kVocTable);
-        DbRecordset rs = gVocDb.OpenTable(kVocTable);
+        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
+        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.SetIndex(gKeyField);
         rs.Seek(QStringLiteral("="), DbValue(int64_t(gUnitList[1].VocNr)));
         ASSERT_FALSE(rs.NoMatch());
