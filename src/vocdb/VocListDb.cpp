@@ -7,6 +7,7 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocListStore.h"
 
+#include <algorithm>
 #include <limits>
 
 int32_t ReadMaxVocNr(DbDatabase& db) {
@@ -42,5 +43,32 @@ bool ReadVocNumbers(std::vector<int32_t>& numbers) {
     } catch (const RunTimeError&) {
         numbers.clear();
         return false;
+    }
+}
+
+bool VocNumberProbe::AnyIn(int32_t first, int32_t last) {
+    if (way_ == Way::Unknown) {
+        way_ = Way::Read;
+        try {
+            const DbTableDef def = CurrentVocFile().Db.TableDef(QStringLiteral("Voc"));
+            const int key = def.FieldIndex(QStringLiteral("Nr"));
+            if (key >= 0 && def.fields[size_t(key)].autoIncrement) way_ = Way::Seek;
+        } catch (const RunTimeError&) {
+            // Read as a whole below, where a failure counts every number as used.
+        }
+        if (way_ == Way::Read) known_ = ReadVocNumbers(numbers_);
+    }
+    if (way_ == Way::Read) {
+        if (!known_) return true;
+        const auto it = std::lower_bound(numbers_.begin(), numbers_.end(), first);
+        return it != numbers_.end() && *it <= last;
+    }
+    try {
+        // A few pages of the table per range instead of a pass over all its rows.
+        DbCommand seek =
+            CurrentVocFile().Db.Prepare(QStringLiteral("SELECT 1 FROM Voc WHERE Nr >= ? AND Nr <= ? LIMIT 1"));
+        return seek.Run({DbValue(int(first)), DbValue(int(last))});
+    } catch (const RunTimeError&) {
+        return true;
     }
 }

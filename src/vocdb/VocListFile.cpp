@@ -212,9 +212,7 @@ PieceKind Classify(const VocListStore::Piece& piece) {
 // byte for byte as every record written in turn.
 bool WriteRecords(SaveWorkFile& file) {
     const VocListStore& store = VocListRecords();
-    std::vector<int32_t> numbers;
-    bool numbersRead = false;
-    bool known = false;
+    VocNumberProbe numbers;
 
     QByteArray run;    // records waiting to be written ...
     qint64 runAt = 0;  // ... from this offset
@@ -241,16 +239,9 @@ bool WriteRecords(SaveWorkFile& file) {
             case PieceKind::ZeroOrNew:
                 // A page of numbers no entry has, whose records were never changed: the
                 // new-entry record matters only to an entry, so the page may stay empty.
-                // The file's entry numbers are read once, when first needed; if they
-                // cannot be read every number counts as having an entry.
-                if (!numbersRead) {
-                    numbersRead = true;
-                    known = ReadVocNumbers(numbers);
-                }
-                if (known) {
-                    const auto it = std::lower_bound(numbers.begin(), numbers.end(), piece.first);
-                    hole = it == numbers.end() || *it > piece.last;
-                }
+                // If the file's numbers cannot be read every number counts as having an
+                // entry.
+                hole = !numbers.AnyIn(piece.first, piece.last);
                 break;
             case PieceKind::Other: break;
         }

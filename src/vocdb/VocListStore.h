@@ -81,6 +81,21 @@ VocListStore& VocListRecords();
 // order (VocListDb.cpp); false when no file is open or the table cannot be read.
 bool ReadVocNumbers(std::vector<int32_t>& numbers);
 
+// Tells whether table Voc of the open file has entries numbered in a range, for
+// ranges asked in ascending order. Where the number is the table's counter (its row
+// key) each range is one seek on the key; otherwise every number is read once, at
+// the first question. A file whose numbers cannot be read has entries everywhere.
+class VocNumberProbe {
+public:
+    bool AnyIn(int32_t first, int32_t last);
+
+private:
+    enum class Way { Unknown, Seek, Read };
+    Way way_ = Way::Unknown;
+    bool known_ = false;
+    std::vector<int32_t> numbers_;
+};
+
 template <class Visit>
 void VocListStore::ForEachPiece(int32_t first, int32_t last, Visit visit) const {
     for (int32_t from = first; from <= last;) {

@@ -122,7 +122,11 @@ void ClearStaleWorkFiles(const QString& folder) {
 
 void ClearStaleTempWorkFiles(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    // The system's folder holds every program's files: only names that end in the
+    // program's mark (a job's work file) or in the mark and ".wav" (a player's copy)
+    // are looked at more closely.
+    const QStringList ours{QStringLiteral("*") + kWorkFileMark, QStringLiteral("*") + kWorkFileMark + ".wav"};
+    for (const QString& name : dir.entryList(ours, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         WorkFileParts parts;
         if (ParseWorkFileName(name, &parts) &&
             (parts.kind == WorkFileParts::Job || parts.kind == WorkFileParts::PlayCopy))
