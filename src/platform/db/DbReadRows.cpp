@@ -2,6 +2,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbConvert.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbReadAhead.h"
 #include "platform/db/DbRowView.h"
 #include "platform/db/DbStatement.h"
 #include "platform/RunTimeError.h"
@@ -73,6 +74,9 @@ void DbDatabase::ScanRows(const QString& sql, const std::vector<DbValue>& params
     std::vector<DbType> types;
     DbStatement st = PrepareQuery(Conn(), sql, params, types);
     const DbRowView row(st.Handle(), types);
+    // A pass over many rows walks the pages of their table one next to the other:
+    // they are read in blocks instead of one system call each.
+    const DbReadAhead blocks(Conn().Handle());
     while (st.Step()) visit(row);
     st.Finish();
 }

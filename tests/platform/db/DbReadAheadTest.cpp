@@ -5,6 +5,7 @@
 #include "platform/db/DbReadAhead.h"
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbCheckedFiles.h"
+#include "platform/db/DbRowView.h"
 #include "platform/RunTimeError.h"
 
 #include "support/ErrorOf.h"
@@ -131,6 +132,27 @@ TEST_F(DbReadAheadTest, BlocksAreReadOnlyWherePagesFollowEachOther) {
         const auto grownPages = measure(grown, sql, false), grownBlocks = measure(grown, sql, true);
         EXPECT_LE(grownBlocks.second, grownPages.second * 3 / 2);
     }
+}
+
+// A caller's pass over a table with ScanRows reads the pages in blocks: every row
+// comes, in far fewer read calls than the table has pages.
+TEST_F(DbReadAheadTest, ScanRowsReadsTheTableInBlocks) {
+    const QString path = MakeFile(QStringLiteral("Scan.vt2"), 1500);
+    DbForgetAllWhole();  // the open checks the file in full; the scan then finds no page in the cache
+    DbDatabase db = DbOpenDatabase(path, false, true);
+    const long calls = DbReadAhead::ReadCalls();
+    int rows = 0;
+    qint64 lastNr = 0;
+    db.ScanRows(QStringLiteral("SELECT Nr, Latein FROM Voc ORDER BY Nr"), {}, [&](const DbRowView& row) {
+        ++rows;
+        lastNr = row.Value(0).asInteger();
+    });
+    const long scanCalls = DbReadAhead::ReadCalls() - calls;
+    db.Close();
+    EXPECT_EQ(rows, 1500);
+    EXPECT_EQ(lastNr, 1500);
+    const qint64 pageCount = QFileInfo(path).size() / 4096;
+    EXPECT_LE(scanCalls * 4, pageCount) << scanCalls << " calls for " << pageCount << " pages";
 }
 
 // Another program adds rows after one pass; the next pass, in blocks again, sees them.
