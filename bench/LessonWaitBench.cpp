@@ -531,7 +531,6 @@ void RunLessonEnd(const QString& folder, int32_t fileEntries) {
             // The baseline: the answers booked directly, the evaluation shown directly.
             for (int32_t k = 1; k <= n; ++k) gUnitList[size_t(k)].Box = 2;
             SetOptLong(Opt_UnitLearned, n);
-            gEvalDone = false;
             pc.Arm([&e] { return e.EvalReady; });
             const double t0 = NowMs();
             gShowEvaluation();

@@ -22,17 +22,12 @@
 #include <array>
 #include <cmath>
 
-float gUnitProgress = 0;
-
 namespace {
 constexpr int32_t Opt_StyleBox = 72016;    // Integer: frame (bit 0) and colour (bit 1) of the box chart
 constexpr int32_t Opt_StyleStat = 72017;   // Integer: frame and colour of the statistics field
 constexpr int32_t Opt_ControlVis = 72119;  // Integer: 0 main buttons, 1 active ones, 2 all
 constexpr int32_t Opt_ColBox = 73005;      // Long: colour of the box chart
 constexpr int32_t Opt_ColStat = 73006;     // Long: colour of the statistics field
-
-// The eight learning-aid flags (cmdAddInfo(0..3), then cmdAddSent(0..3)), kept between calls.
-std::array<bool, 8> gAidVisible{};
 
 template <class T = QWidget>
 T* Ctl(QWidget* window, const QString& name) {
@@ -167,7 +162,6 @@ void ShowUnitProgress(int16_t row, QLabel* label) {
         else label->clear();
     }
     if (progress < 0) progress = 0;
-    gUnitProgress = progress;
     if (row == 0) SetOptSng(Opt_UnitRating, progress);
     if (label) label->repaint();
 }
@@ -242,7 +236,7 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
     ShowCountLabel(pointsLabel, GetOptLong(Opt_UnitPoints));
 }
 
-void SetTrainButtons(QWidget* window, int16_t pairing, bool secondRow) {
+void SetTrainButtons(QWidget* window, std::array<bool, 8>& aidVisible, int16_t pairing, bool secondRow) {
     if (!window) return;
     const int16_t vis = GetOptInt(Opt_ControlVis);
     // Each button is looked up once: this runs for every entry shown.
@@ -250,21 +244,21 @@ void SetTrainButtons(QWidget* window, int16_t pairing, bool secondRow) {
     for (int f = 0; f < 8; ++f)
         buttons[size_t(f)] = Ctl<QAbstractButton>(window, f < 4 ? "cmdAddInfo" : "cmdAddSent", f % 4);
     for (int f = 0; f < 8; ++f) {
-        if (vis == 0) gAidVisible[size_t(f)] = false;
-        else if (vis == 2) gAidVisible[size_t(f)] = true;
+        if (vis == 0) aidVisible[size_t(f)] = false;
+        else if (vis == 2) aidVisible[size_t(f)] = true;
         else if (vis == 1) {
             QAbstractButton* b = buttons[size_t(f)];
-            gAidVisible[size_t(f)] = b && b->isEnabled();
+            aidVisible[size_t(f)] = b && b->isEnabled();
         }
     }
     for (int k = 0; k < 4; ++k) {
-        bool& info = gAidVisible[size_t(k)];
-        bool& sent = gAidVisible[size_t(k + 4)];
+        bool& info = aidVisible[size_t(k)];
+        bool& sent = aidVisible[size_t(k + 4)];
         if (pairing == 1) info = sent = info || sent;
         else if (pairing == 2) sent = sent || info;
     }
     for (int f = 0; f < 8; ++f)
-        if (QAbstractButton* b = buttons[size_t(f)]) b->setVisible(gAidVisible[size_t(f)]);
+        if (QAbstractButton* b = buttons[size_t(f)]) b->setVisible(aidVisible[size_t(f)]);
     if (!secondRow) return;
     for (const char* name : {"cmdRecord", "cmdReplay", "cmdSolve2", "cmdRight2", "cmdWrong2", "cmdLearned2"})
         if (QWidget* w = Ctl(window, QString::fromLatin1(name))) w->setVisible(vis == 2);

@@ -7,14 +7,12 @@
 // name on the window they are given ("f3dInfo", "lblInfo(0)", ...).
 #include "training/services/PanelGeometry.h"
 
+#include <array>
 #include <cstdint>
 
 class PictureBox;
 class QLabel;
 class QWidget;
-
-// The last lesson progress (0..100) that ShowUnitProgress computed.
-extern float gUnitProgress;
 
 // Places the three parts of the panel on the window's side and returns the area
 // left for the texts (all twips); an area of 0, 0, 0, 0 when they do not fit.
@@ -24,7 +22,7 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
                     int32_t& areaLeft, int32_t& areaTop, int32_t& areaWidth, int32_t& areaHeight);
 
 // The lesson progress in percent of row 0 (the running lesson) or 1, shown in the
-// label ("37%") and kept in gUnitProgress; row 0 also stores it as the lesson's rating.
+// label ("37%"); row 0 also stores it as the lesson's rating.
 void ShowUnitProgress(int16_t row, QLabel* label);
 // The lesson progress without showing it: -1 when it cannot be computed.
 float UnitProgressOf(int16_t row);
@@ -38,8 +36,9 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly);
 // Visibility of the learning-aid buttons by the option that says which buttons
 // are shown (pairing 1 joins an aid and its sentence button both ways, 2 shows the
 // sentence button with its aid button), and with secondRow of the recording and
-// second judgement buttons.
-void SetTrainButtons(QWidget* window, int16_t pairing, bool secondRow);
+// second judgement buttons. aidVisible holds the window's eight flags (cmdAddInfo(0..3),
+// then cmdAddSent(0..3)) from one call to the next.
+void SetTrainButtons(QWidget* window, std::array<bool, 8>& aidVisible, int16_t pairing, bool secondRow);
 
 // The index of a control of a control array from its name "name(i)"; -1 without one.
 int32_t ControlIndex(const QWidget* control);

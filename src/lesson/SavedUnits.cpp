@@ -16,9 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-QString gContUnitFolder;
-QString gContUnitFile;
-
 namespace {
 
 const QString kPatternTail = QStringLiteral("*.tru");

@@ -7,12 +7,6 @@
 #include <QStringList>
 #include <cstdint>
 
-// Hand-over between the main window and the window: the folder searched (the
-// learner's Training folder) and, on entry, the pattern <file id>*.tru; on exit
-// the chosen file name, or "" when the learner cancelled or no lesson was left.
-extern QString gContUnitFolder;
-extern QString gContUnitFile;
-
 // One listed lesson: the file and the summary read from its head.
 struct SavedUnitInfo {
     QString FileName;        // name of the lesson file without folder

@@ -25,8 +25,6 @@ constexpr int32_t Opt_BoxAnimLen = 74006;     // Single: duration of a move in h
 // Boxes of a chart: 0 the stock, 1 .. n the query boxes, n + 1 the learned box.
 constexpr int kSysChartBoxes = 18;
 
-// The colour role of a box: 0 stock, 1 query box, 2 learned box.
-extern std::array<int32_t, kSysChartBoxes> gSysBoxRole;
 // The card counts per system kind and box are gBoxCount of the lesson records
 // (the training windows and the Tutorium maintain them; the chart reads them only
 // in the card animation).
@@ -57,6 +55,8 @@ struct SysChartLayout {
     int32_t MostCards = 0;  // most cards drawn per stack
 
     int32_t StackX(int box) const { return StackX0 + box * Spacing; }
+    // The colour role of a box: 0 stock, 1 query box, 2 learned box.
+    int32_t Role(int box) const { return box == 0 ? 0 : box == BoxCount + 1 ? 2 : 1; }
     // The top-left corner of card k (from 1) of a stack.
     int32_t CardY(int32_t k) const { return StackY - (k - 1) * CardStep; }
 };
@@ -69,7 +69,7 @@ extern std::function<double()> gCardMoveClock;
 
 // Lays the chart of the kind's system in use (gUnitSys) out for a picture of
 // width by height with text height textHeight (all taken to the nearest whole
-// number) into gSysChartLayout; clears the kind's gSysBoxDrawn and sets gSysBoxRole.
+// number) into gSysChartLayout; clears the kind's gSysBoxDrawn.
 void CalcSysChartLayout(int kind, double width, double height, double textHeight);
 
 // Clears the picture, lays the chart out for its size and draws all boxes with

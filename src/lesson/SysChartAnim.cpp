@@ -35,7 +35,7 @@ void RepairStack(DrawTarget& t, int box, int32_t count, int32_t leave, int mode,
     const int32_t cw = l.Cdx + l.CardWidth, ch = l.Cdy + l.CardThick;
     if (std::abs(cx - x) >= cw) return;
     if (cy + ch > l.StackY + l.Oy) {
-        BoxOn(t, x, l.StackY, gSysBoxRole[size_t(box)], mode);
+        BoxOn(t, x, l.StackY, l.Role(box), mode);
         for (int32_t k = 1; k <= count - leave; ++k) CardOn(t, x, l.CardY(k), 1);
     } else if (count > 1 && cy + ch > l.CardY(count - 1)) {
         CardOn(t, x, l.CardY(count - 1), 1);

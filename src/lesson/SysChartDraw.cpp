@@ -158,9 +158,9 @@ void DrawSysChart(int kind, PictureBox* picture, bool startRange) {
     if (!picture || (kind != 0 && kind != 1)) return;
     picture->Cls();
     if (kind == 0 && startRange) {
-        SimulateSys(0, 25, 24);
+        const SysSimResult sim = SimulateSys(0, 25, 24);
         const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysMaxBoxes);
-        for (int32_t b = 1; b <= n; ++b) gSysSimMin[size_t(b)] = gSysSimMax[size_t(b)] = gSimBoxAvg[0][size_t(b)];
+        for (int32_t b = 1; b <= n; ++b) gSysSimMin[size_t(b)] = gSysSimMax[size_t(b)] = sim.boxAvg[size_t(b)];
     }
     const FontSpec plain = ChartFont(picture, false);
     CalcSysChartLayout(kind, picture->ScaleWidth(), picture->ScaleHeight(), ChartTextHeight(picture, plain));
@@ -169,7 +169,7 @@ void DrawSysChart(int kind, PictureBox* picture, bool startRange) {
     const int32_t labelColour = gColors[clrSysTextNormal];
     DrawTarget t(*picture);
     for (int i = 0; i <= l.BoxCount + 1; ++i) {
-        BoxOn(t, l.StackX(i), l.StackY, gSysBoxRole[size_t(i)], 0);
+        BoxOn(t, l.StackX(i), l.StackY, l.Role(i), 0);
         QString label = LongToText(i);
         if (i == 0 || i == l.BoxCount + 1) {
             const bool stock = i == 0;
@@ -222,11 +222,11 @@ void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bo
                 for (int32_t i = l.CardWidth; i <= l.Cdx + l.CardWidth - 1; ++i)
                     ChartLine(t, x + i + 1, top, x + l.Cdx + l.CardWidth, top + l.Cdy - 1, back);
                 if (count > 0) CardOn(t, x, top, 1);
-                else BoxOn(t, x, l.StackY, gSysBoxRole[size_t(box)], 0);
+                else BoxOn(t, x, l.StackY, l.Role(box), 0);
             } else {
                 t.FillBox(x, l.StackY, x + l.CardWidth - 1, l.Y0, back);
                 t.FillBox(x + l.CardWidth, l.StackY + l.Cdy + l.CardThick - 1, x + l.Cdx + l.CardWidth - 1, l.Y0, back);
-                BoxOn(t, x, l.StackY, gSysBoxRole[size_t(box)], 0);
+                BoxOn(t, x, l.StackY, l.Role(box), 0);
                 for (int32_t k = 1; k <= count && l.CardY(k) >= l.Y0; ++k) CardOn(t, x, l.CardY(k), 1);
             }
         }
@@ -236,8 +236,7 @@ void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bo
     // The expected count of the simulation beside the stack, with the range seen so far.
     if (GetOptBool(Opt_SysChangeShow) && kind == 0 && box >= 1 && box <= l.BoxCount) {
         const SysChartLayout saved = gSysChartLayout;
-        SimulateSys(0, 25, 24);
-        const float s = gSimBoxAvg[0][size_t(box)];
+        const float s = SimulateSys(0, 25, 24).boxAvg[size_t(box)];
         DrawTarget t(*picture);
         const double m = x + 0.75 * saved.Ox;
         auto yOf = [&](float c) { return saved.StackY - (double(c) - 1) * saved.CardStep; };
@@ -262,7 +261,7 @@ void MarkSysBox(int& box, bool highlight, PictureBox* picture) {
     const int32_t keep = picture->ForeColor();
     DrawTarget t(*picture);
     t.Text(bold, label, x, l.LabelRow, highlight ? gColors[clrSysTextHighlight] : gColors[clrSysTextNormal]);
-    BoxOn(t, l.StackX(box), l.StackY, gSysBoxRole[size_t(box)], highlight ? 1 : 3);
+    BoxOn(t, l.StackX(box), l.StackY, l.Role(box), highlight ? 1 : 3);
     picture->SetForeColor(keep);
     t.Refresh();
 }

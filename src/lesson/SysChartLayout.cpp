@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<int32_t, kSysChartBoxes> gSysBoxRole{};
 // gBoxCount belongs to the lesson records (training/services/LessonRecords.cpp).
 std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn{};
 std::array<float, kSysChartBoxes> gSysSimMin{};
@@ -77,10 +76,6 @@ void CalcSysChartLayout(int kind, double width, double height, double textHeight
     l.StackX0 = Nearest(3.0 - l.Ox);
     l.StackY = Nearest(double(l.Y1 - l.FrontHeight - l.Dy - l.Oy));
     l.MostCards = Floor(double(l.StackY - l.Y0) / double(l.CardStep)) + 1;
-
-    gSysBoxRole.fill(1);
-    gSysBoxRole[0] = 0;
-    gSysBoxRole[size_t(n + 1)] = 2;
 }
 
 CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, kSysChartBoxes>& counts, int fromBox,

@@ -109,6 +109,5 @@ bool RenumberLearnSysRefs(int32_t deletedNo) {
     return tutorChanged;
 }
 
-SysRec gEditSys;
 std::array<int32_t, 2> gSysEditNo = {0, 0};
 bool gSysListDirty = false;

@@ -33,9 +33,6 @@ bool RenumberLearnSysRefs(int32_t deletedNo);
 // The list row of option 62002 after deleting a learning system (-1 stays -1).
 int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo);
 
-// The working copy of the system being edited (the query window also uses it as
-// its scratch copy when it writes adapted delays back).
-extern SysRec gEditSys;
 // The number of the selected system per kind in the editor.
 extern std::array<int32_t, 2> gSysEditNo;
 // Set when the systems may have changed, so that lists of systems are filled anew

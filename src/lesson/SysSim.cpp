@@ -15,9 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<std::array<float, 17>, 2> gSimBoxAvg{};
-std::array<int32_t, 2> gSimSteps{};
-
 namespace {
 
 constexpr int kAnswers = 100;
@@ -86,8 +83,8 @@ int32_t SimScheduleEntry(SimSchedule& s, int32_t p, int32_t d, float jitter, boo
     return pos;
 }
 
-void SimulateSys(int kind, float share, float lessonSize) {
-    if (kind != 0 && kind != 1) return;
+SysSimResult SimulateSys(int kind, float share, float lessonSize) {
+    if (kind != 0 && kind != 1) return {};
     if (!gTables.made || share != gTables.share) MakeTables(share);
 
     // The system as it may come from a file: boxes and targets are kept inside
@@ -158,10 +155,11 @@ void SimulateSys(int kind, float share, float lessonSize) {
         }
     }
 
-    gSimSteps[kind] = int32_t(std::min<int64_t>(steps, INT32_MAX));
-    gSimBoxAvg[kind].fill(0);
+    SysSimResult result;
+    result.steps = int32_t(std::min<int64_t>(steps, INT32_MAX));
     for (int32_t b = 1; b <= n; ++b)
-        gSimBoxAvg[kind][b] = samples > 0 ? float(double(counter[b]) / double(samples)) : 0.0f;
+        result.boxAvg[b] = samples > 0 ? float(double(counter[b]) / double(samples)) : 0.0f;
+    return result;
 }
 
 void ShowSimTip(int kind, PictureBox* pic, float share, float lessonSize) {

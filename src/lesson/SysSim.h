@@ -9,16 +9,18 @@
 
 class PictureBox;
 
-// The mean number of entries waiting in each box (1 .. n) after the last run of a kind.
-extern std::array<std::array<float, 17>, 2> gSimBoxAvg;
-// The number of queries of the last run of a kind.
-extern std::array<int32_t, 2> gSimSteps;
+// What a run gives: the mean number of entries waiting in each box (1 .. n) and
+// the number of queries.
+struct SysSimResult {
+    std::array<float, 17> boxAvg{};
+    int32_t steps = 0;
+};
 
 // Runs the simulation for gUnitSys[kind] with share percent wrong answers; for a
-// tutor system (kind 1) a delay counts lessons of lessonSize queries. Fills
-// gSimBoxAvg[kind] and gSimSteps[kind]. The same system and share give the same
-// result again: the random tables are made anew only for another share.
-void SimulateSys(int kind, float share, float lessonSize);
+// tutor system (kind 1) a delay counts lessons of lessonSize queries. The same
+// system and share give the same result again: the random tables are made anew
+// only for another share. Another kind than 0 or 1 gives an empty result.
+SysSimResult SimulateSys(int kind, float share, float lessonSize);
 
 // Sets the picture's tooltip to what the simulated chart shows.
 void ShowSimTip(int kind, PictureBox* pic, float share, float lessonSize);

@@ -159,11 +159,11 @@ void frmContUnit::FillUnitList(int p) {
     recCount_ = 0;
     selRec_ = 0;
     // Only lessons of the learner's own Training folder are listed (and so deleted).
-    const bool ownFolder = !gContUnitFolder.isEmpty() && gContUnitFolder == gUser.TrainingPath;
-    const QStringList files = ownFolder ? SavedUnitFiles(gContUnitFolder, gContUnitFile) : QStringList();
+    const bool ownFolder = !Folder.isEmpty() && Folder == gUser.TrainingPath;
+    const QStringList files = ownFolder ? SavedUnitFiles(Folder, Chosen) : QStringList();
     for (const QString& name : files) {
         ++recCount_;
-        ReadUnitHeader(gContUnitFolder, name, recCount_);
+        ReadUnitHeader(Folder, name, recCount_);
         if (recs_[size_t(recCount_)].EntryCount < 1) --recCount_;
         else lstCont->addItem(recs_[size_t(recCount_)].ListText);
     }
@@ -215,12 +215,12 @@ void frmContUnit::ShowUnitDetails() {
 }
 
 void frmContUnit::cmdOK_Click() {
-    gContUnitFile = selRec_ >= 1 && selRec_ <= recCount_ ? recs_[size_t(selRec_)].FileName : QString();
+    Chosen = selRec_ >= 1 && selRec_ <= recCount_ ? recs_[size_t(selRec_)].FileName : QString();
     HideFormTracked(this);
 }
 
 void frmContUnit::cmdCancel_Click() {
-    gContUnitFile.clear();
+    Chosen.clear();
     HideFormTracked(this);
 }
 
@@ -237,6 +237,6 @@ void frmContUnit::cmdDelete_Click() {
     if (MsgBox(question, vbYesNoCancel | vbExclamation | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
         return;
     // A file that resists deletion stays in the list, which is read from the folder again.
-    DeleteSavedUnit(gContUnitFolder, rec.FileName, gContUnitFile);
+    DeleteSavedUnit(Folder, rec.FileName, Chosen);
     FillUnitList(p);
 }

@@ -2,7 +2,7 @@
 // The dialog "Unterbrochene Lektion fortsetzen": the saved lessons of the open
 // vocabulary file with their type, progress and time of interruption, the details
 // of the chosen one, deleting saved lessons, and the choice handed back to the main
-// window in gContUnitFile (lesson/SavedUnits.h).
+// window in its member Chosen.
 #include "lesson/SavedUnits.h"
 
 #include "core/window/OkCancelDialog.h"
@@ -36,6 +36,12 @@ public:
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
+
+    // Hand-over between the main window and the dialog: the folder searched (the
+    // learner's Training folder) and, on entry, the pattern <file id>*.tru; on exit
+    // the chosen file name, or "" when the learner cancelled or no lesson was left.
+    QString Folder;
+    QString Chosen;
 
     // Reads the head of one lesson file into record r (1-based); a file that
     // cannot be read gets the entry count 0 and is left out by the caller.

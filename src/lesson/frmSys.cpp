@@ -275,7 +275,7 @@ void frmSys::FillSysList() {
     }
     mEditRow = -1;
     gSysEditNo[kind] = 0;
-    gEditSys = SysRec{};
+    EditSys = SysRec{};
     cmdTakeOver->hide();
     mUpdating = false;
     if (RowCount() > 0) {
@@ -302,9 +302,9 @@ void frmSys::lstSys_Click() {
     if (no < 1 || no > gSysCount[kind] || size_t(no) >= gSysTable[kind].size()) return;
     mEditRow = row;
     gSysEditNo[kind] = no;
-    gEditSys = gSysTable[kind][size_t(no)];
-    NormalizeSys(gEditSys, kind);
-    mCurBox = std::clamp<int32_t>(mCurBox, 1, gEditSys.BoxCount);
+    EditSys = gSysTable[kind][size_t(no)];
+    NormalizeSys(EditSys, kind);
+    mCurBox = std::clamp<int32_t>(mCurBox, 1, EditSys.BoxCount);
     cmdDelete->setEnabled(row > gSysBuiltinCount[kind] + 2 && row < RowCount());
     ShowSys(true, true, false, true);
 }
@@ -313,7 +313,7 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
     const int kind = Kind();
     const bool wasUpdating = mUpdating;
     mUpdating = true;
-    SysRec& s = gEditSys;
+    SysRec& s = EditSys;
     const int32_t n = std::clamp<int32_t>(s.BoxCount, 1, kSysMaxBoxes);
     if (fill) {
         txtName->setText(LocBuiltinName(s.Name, 1));
@@ -338,13 +338,13 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
         // The chart draws the system in use; the editor lends it its working copy.
         const SysRec inUse = gUnitSys[kind];
         gUnitSys[kind] = s;
-        SimulateSys(kind, 25, 24);
+        const SysSimResult sim = SimulateSys(kind, 25, 24);
         const bool showNums = GetOptBool(Opt_BoxShowNums), showSim = GetOptBool(Opt_SysChangeShow);
         SetOptBool(Opt_BoxShowNums, true);
         SetOptBool(Opt_SysChangeShow, false);
         if (chart) DrawSysChart(kind, picBox, false);
         for (int32_t b = 1; b <= n; ++b) {
-            const int32_t cards = int32_t(std::floor(gSimBoxAvg[kind][size_t(b)] + 0.5f));
+            const int32_t cards = int32_t(std::floor(sim.boxAvg[size_t(b)] + 0.5f));
             if (chart) DrawSysBoxCards(kind, picBox, b, cards);
             else UpdateSysBoxCards(kind, picBox, b, cards, false);
         }
@@ -358,7 +358,7 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
 }
 
 void frmSys::PlaceDelayFields() {
-    const int32_t n = std::clamp<int32_t>(gEditSys.BoxCount, 1, kSysMaxBoxes);
+    const int32_t n = std::clamp<int32_t>(EditSys.BoxCount, 1, kSysMaxBoxes);
     const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
     const double size = n > 9 ? 8 : 9;
     const int32_t lh = int32_t(std::ceil(Height(picBoxSum, DiagramFont(size))));
@@ -379,7 +379,7 @@ void frmSys::PlaceDelayFields() {
 
 void frmSys::DrawBoxDiagram(bool dragging) {
     const int kind = Kind();
-    const SysRec& s = gEditSys;
+    const SysRec& s = EditSys;
     const int32_t n = std::clamp<int32_t>(s.BoxCount, 1, kSysMaxBoxes);
     const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
     picBoxSum->Cls();
@@ -446,7 +446,7 @@ bool frmSys::IsSysChanged() const {
     const int kind = Kind();
     const int32_t no = gSysEditNo[kind];
     if (mEditRow == -1 || no < 1 || size_t(no) >= gSysTable[kind].size()) return false;
-    return ::IsSysChanged(gEditSys, gSysTable[kind][size_t(no)], kind);
+    return ::IsSysChanged(EditSys, gSysTable[kind][size_t(no)], kind);
 }
 
 void frmSys::MarkSysChanged() {
@@ -469,30 +469,30 @@ void frmSys::cmdTakeOver_Click() {
     mUpdating = true;
     const SysRec& stored = gSysTable[kind][size_t(no)];
     // A built-in name shown translated keeps its stored form, so it stays translatable.
-    if (gEditSys.Name == LocBuiltinName(stored.Name, 1)) gEditSys.Name = stored.Name;
-    NormalizeSys(gEditSys, kind);
-    gSysTable[kind][size_t(no)] = gEditSys;
-    if (QListWidgetItem* item = lstSys->item(mEditRow)) item->setText(LocBuiltinName(gEditSys.Name, 1));
+    if (EditSys.Name == LocBuiltinName(stored.Name, 1)) EditSys.Name = stored.Name;
+    NormalizeSys(EditSys, kind);
+    gSysTable[kind][size_t(no)] = EditSys;
+    if (QListWidgetItem* item = lstSys->item(mEditRow)) item->setText(LocBuiltinName(EditSys.Name, 1));
     cmdTakeOver->hide();
     mUpdating = wasUpdating;
 }
 
 // --- Fields ---
 
-void frmSys::txtName_Validate() { gEditSys.Name = txtName->text(); }
-void frmSys::txtInfo_Validate() { gEditSys.Info = txtInfo->toPlainText(); }
+void frmSys::txtName_Validate() { EditSys.Name = txtName->text(); }
+void frmSys::txtInfo_Validate() { EditSys.Info = txtInfo->toPlainText(); }
 
 void frmSys::txtnBox_Change() {
     if (mUpdating) return;
     const int32_t v = ValLong(txtnBox->text(), 0);
     if (v < 1 || v > kSysMaxBoxes) return;
-    while (gEditSys.BoxCount < v) {
-        const int32_t before = gEditSys.BoxCount;
-        AddSysBox(gEditSys, Kind());
-        if (gEditSys.BoxCount == before) break;
+    while (EditSys.BoxCount < v) {
+        const int32_t before = EditSys.BoxCount;
+        AddSysBox(EditSys, Kind());
+        if (EditSys.BoxCount == before) break;
     }
-    if (v < gEditSys.BoxCount) gEditSys.BoxCount = v;
-    NormalizeSys(gEditSys, Kind());
+    if (v < EditSys.BoxCount) EditSys.BoxCount = v;
+    NormalizeSys(EditSys, Kind());
     ShowSys(true, true, false, true);
     MarkSysChanged();
 }
@@ -500,16 +500,16 @@ void frmSys::txtnBox_Change() {
 void frmSys::txtnBox_Validate() { ClampTextBox(*txtnBox, 1, 16, 3); }
 
 void frmSys::updNBox_UpClick() {
-    if (gEditSys.BoxCount > 15) return;
-    AddSysBox(gEditSys, Kind());
+    if (EditSys.BoxCount > 15) return;
+    AddSysBox(EditSys, Kind());
     ShowSys(true, true, false, true);
     MarkSysChanged();
 }
 
 void frmSys::updNBox_DownClick() {
-    if (gEditSys.BoxCount < 2) return;
-    --gEditSys.BoxCount;
-    NormalizeSys(gEditSys, Kind());
+    if (EditSys.BoxCount < 2) return;
+    --EditSys.BoxCount;
+    NormalizeSys(EditSys, Kind());
     ShowSys(true, true, false, true);
     MarkSysChanged();
 }
@@ -519,7 +519,7 @@ void frmSys::txtDelay_Change(int i) {
     const int kind = Kind();
     const float v = ValSng(txtDelay[i]->text(), 0);
     if (!(v >= gSysDelayMin[kind] && v <= gSysDelayMax[kind])) return;
-    (i == 0 ? gEditSys.RightDelay : gEditSys.WrongDelay)[size_t(mCurBox)] = v;
+    (i == 0 ? EditSys.RightDelay : EditSys.WrongDelay)[size_t(mCurBox)] = v;
     ShowSys(false, false, true, false);
     MarkSysChanged();
 }
@@ -533,7 +533,7 @@ void frmSys::txtDelay_Validate(int i) {
 void frmSys::txtDelay_KeyDown(int i, int16_t& key, int16_t shift) {
     const int kind = Kind();
     if (shift & vbCtrlMask) {
-        const int32_t n = gEditSys.BoxCount;
+        const int32_t n = EditSys.BoxCount;
         if ((key == vbKeyLeft && mCurBox > 1) || (key == vbKeyRight && mCurBox < n)) {
             mCurBox += key == vbKeyLeft ? -1 : 1;
             ShowSys(true, false, true, true);
@@ -565,14 +565,14 @@ void frmSys::cboLearnSys_Click() {
         mUpdating = false;
         ++row;
     }
-    gEditSys.LessonSys[size_t(mCurBox)] = SysListToNo(0, row);
+    EditSys.LessonSys[size_t(mCurBox)] = SysListToNo(0, row);
     MarkSysChanged();
 }
 
 // --- Diagram mouse ---
 
 void frmSys::picBoxSum_MouseDown(double x, double y) {
-    const int32_t n = gEditSys.BoxCount;
+    const int32_t n = EditSys.BoxCount;
     const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
     const int32_t k = l.BoxAt(x);
     if (k < 0) return;
@@ -609,21 +609,21 @@ void frmSys::picBoxSum_MouseUp() {
         DrawBoxDiagram(false);
         return;
     }
-    const int32_t n = gEditSys.BoxCount;
+    const int32_t n = EditSys.BoxCount;
     const BoxDiagramLayout l = CalcBoxDiagram(picBoxSum->width(), picBoxSum->height(), n);
     const int32_t k = l.BoxAt(mDragX);
     bool changed = false;
     if (arrow == 1 && k > mCurBox && k <= n + 1) {
-        gEditSys.RightTarget[size_t(mCurBox)] = int16_t(k);
+        EditSys.RightTarget[size_t(mCurBox)] = int16_t(k);
         changed = true;
     } else if (arrow == 2 && k >= 1 && k <= n + 1) {
-        gEditSys.WrongTarget[size_t(mCurBox)] = int16_t(k);
+        EditSys.WrongTarget[size_t(mCurBox)] = int16_t(k);
         changed = true;
     }
     mDragX = mDragY = 0;
     if (changed) {
         // An arrow that now leads into a query box needs a delay within the bounds.
-        NormalizeSys(gEditSys, Kind());
+        NormalizeSys(EditSys, Kind());
         MarkSysChanged();
     } else {
         Sound(1);
@@ -638,7 +638,7 @@ void frmSys::cmdAdd_Click() {
     ValidateFocused();
     const int32_t no = gSysCount[kind] + 1;
     GrowSysTable(no);
-    SysRec added = gEditSys;
+    SysRec added = EditSys;
     added.Name = KindText(kind, "Neues Lernsystem", "Neues Tutorsystem");
     NormalizeSys(added, kind);
     gSysTable[kind][size_t(no)] = added;

@@ -3,9 +3,11 @@
 // bearbeiten", "Tutorsysteme bearbeiten"): the list of the systems of the kind,
 // the selected one as a diagram of boxes with draggable arrows and delays, a
 // simulated typical situation as a box chart, and adding, deleting, resetting
-// and saving. All edits go to a working copy (gEditSys) and reach the table only
+// and saving. All edits go to a working copy (EditSys) and reach the table only
 // through the take-over; OK saves the table into the user's settings folder,
 // Cancel reloads it.
+#include "core/settings/SysRec.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -82,6 +84,8 @@ public:
     // The current box of the diagram and the list row of the working copy.
     int32_t CurBox() const { return mCurBox; }
     int16_t EditRow() const { return mEditRow; }
+    // The working copy of the system being edited.
+    SysRec EditSys;
 
 protected:
     void showEvent(QShowEvent* event) override;

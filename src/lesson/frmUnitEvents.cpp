@@ -316,10 +316,10 @@ void frmUnit::DrawSysPreview() {
     // A typical moment of a lesson with the chosen system: simulated with a quarter
     // of the answers wrong and 24 entries, drawn as the box chart.
     constexpr float kShare = 25, kLessonSize = 24;
-    SimulateSys(0, kShare, kLessonSize);
+    const SysSimResult sim = SimulateSys(0, kShare, kLessonSize);
     DrawSysChart(0, picBox, true);
     for (int d = 1; d <= gUnitSys[0].BoxCount && d < kSysChartBoxes; ++d)
-        DrawSysBoxCards(0, picBox, d, int32_t(gSimBoxAvg[0][size_t(d)] + 0.5f));
+        DrawSysBoxCards(0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
     ShowSimTip(0, picBox, kShare, kLessonSize);
 }
 

@@ -10,6 +10,7 @@
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
 #include "lesson/SavedUnits.h"
+#include "lesson/frmContUnit.h"
 #include "lesson/TrainAvail.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/TrainPanel.h"
@@ -67,19 +68,23 @@ void mdiFrame::mnuUnitContinue_Click() {
 
 void mdiFrame::OfferUnitContinue() {
     if (CurrentVocFile().File.Name.isEmpty()) return;
-    gContUnitFolder = gUser.TrainingPath;
-    gContUnitFile = SavedUnitPattern(GetOptStr(Opt_FileId));
-    if (!SavedUnitFiles(gContUnitFolder, gContUnitFile, 1).isEmpty()) {
-        if (FormAvailable("frmContUnit")) ShowFormByName("frmContUnit");
+    const QString folder = gUser.TrainingPath;
+    QString chosen = SavedUnitPattern(GetOptStr(Opt_FileId));
+    if (!SavedUnitFiles(folder, chosen, 1).isEmpty()) {
+        if (FormAvailable("frmContUnit")) {
+            frmContUnit& dialog = frmContUnit::Default();
+            dialog.Folder = folder;
+            dialog.Chosen = chosen;
+            ShowFormByName("frmContUnit");
+            chosen = dialog.Chosen;
+            dialog.Chosen.clear();
+        }
     }
-    if (gContUnitFile.isEmpty() || gContUnitFile.contains(QLatin1Char('*'))) {
-        gContUnitFile.clear();
+    if (chosen.isEmpty() || chosen.contains(QLatin1Char('*'))) {
         DisableMissingCommands();
         return;
     }
-    const QString chosen = gContUnitFile;
-    gContUnitFile.clear();
-    ResumeUnit(gContUnitFolder, chosen, false);
+    ResumeUnit(folder, chosen, false);
 }
 
 bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool isTut) {

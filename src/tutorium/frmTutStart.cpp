@@ -459,10 +459,10 @@ void frmTutStart::ShowTutSys() {
     if (s >= 1 && size_t(s) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(s)];
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
-    SimulateSys(1, PreviewRefuse, PreviewSize);
+    const SysSimResult sim = SimulateSys(1, PreviewRefuse, PreviewSize);
     DrawSysChart(1, picBox, false);
     for (int b = 1; b <= gUnitSys[1].BoxCount && b < 17; ++b)
-        DrawSysBoxCards(1, picBox, b, int32_t(gSimBoxAvg[1][size_t(b)] + 0.5f));
+        DrawSysBoxCards(1, picBox, b, int32_t(sim.boxAvg[size_t(b)] + 0.5f));
     ShowSimTip(1, picBox, PreviewRefuse, PreviewSize);
     showing_ = false;
 }

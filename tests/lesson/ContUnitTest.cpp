@@ -71,8 +71,6 @@ protected:
         SetOptStr(Opt_LangName2, cols[1]);
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
         gUnitFileParts = {};
-        gContUnitFolder = gUser.TrainingPath;
-        gContUnitFile = QStringLiteral("Cicero*.tru");
         today_ = int32_t(TodayDayNumber());
     }
     void TearDown() override {
@@ -80,7 +78,6 @@ protected:
             frmAbfrage::Default().Ending = true;
             frmAbfrage::Default().hide();
         }
-        gQueryHooks = QueryHooks();
         if (frmContUnit::Exists()) delete &frmContUnit::Default();
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
         UnregisterForm("frmContUnit");
@@ -137,8 +134,12 @@ protected:
         ReleaseLessonClock();
         return path;
     }
-    frmContUnit& Show() {
+    // Shows the dialog as the main window offers it: the lessons of the file
+    // "Cicero" in the folder (the learner's Training folder by default).
+    frmContUnit& Show(const QString& folder = QString()) {
         frmContUnit& w = frmContUnit::Default();
+        w.Folder = folder.isEmpty() ? gUser.TrainingPath : folder;
+        w.Chosen = QStringLiteral("Cicero*.tru");
         ShowFormTracked(&w, 0);
         return w;
     }
@@ -190,7 +191,7 @@ TEST_F(ContUnit, ListShowsTheReadableLessonsWithTheirDetails) {
     EXPECT_EQ(w.lstCont->toolTip(), Items(w)[1]);
     w.cmdOK->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gContUnitFile, "Cicero_003.tru");
+    EXPECT_EQ(w.Chosen, "Cicero_003.tru");
 }
 
 TEST_F(ContUnit, DeleteAsksAndRemovesOnlyTheChosenFile) {
@@ -224,7 +225,7 @@ TEST_F(ContUnit, DeleteAsksAndRemovesOnlyTheChosenFile) {
     DialogSeam::QueueButton(vbYes);
     w.cmdDelete->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(w.Chosen, "");
     EXPECT_TRUE(QFile::exists(Training("Cicero2_001.tru")));
     EXPECT_FALSE(QFile::exists(Training("Cicero_002.tru")));
 }
@@ -235,20 +236,17 @@ TEST_F(ContUnit, OnlyTheLearnersTrainingFolderIsListed) {
     QDir().mkpath(other);
     Save("Cicero_001.tru", 3, 50, 1);
     QFile::copy(Training("Cicero_001.tru"), other + "Cicero_001.tru");
-    gContUnitFolder = other;
-    frmContUnit& w = Show();
+    frmContUnit& w = Show(other);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(w.Chosen, "");
     EXPECT_EQ(w.lstCont->count(), 0);
     // Continue without a chosen lesson gives no lesson.
-    gContUnitFolder = gUser.TrainingPath;
-    gContUnitFile = "Cicero*.tru";
-    ShowFormTracked(&w, 0);
+    Show();
     ASSERT_EQ(w.lstCont->count(), 1);
     w.lstCont->clearSelection();
     EXPECT_TRUE(w.cmdDelete->isHidden());
     w.cmdOK->click();
-    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(w.Chosen, "");
 }
 
 TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
@@ -372,7 +370,7 @@ TEST_F(ContUnit, OfferWithOnlyUnreadableLessonsEndsAtOnceWithoutAQuestion) {
     gMenuStep = 3;
     main.OfferUnitContinue();
     EXPECT_FALSE(frmContUnit::Default().isVisible());
-    EXPECT_EQ(gContUnitFile, "");
+    EXPECT_EQ(frmContUnit::Default().Chosen, "");
     EXPECT_EQ(gMenuStep, 3);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));

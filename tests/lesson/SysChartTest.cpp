@@ -100,16 +100,16 @@ TEST_F(SysChart, LayoutOfAFiveBoxSystemIn400By150) {
     EXPECT_EQ(l.StackY, 106);
     EXPECT_EQ(l.MostCards, 31);
     EXPECT_EQ(l.LabelRow, 136);
-    EXPECT_EQ(gSysBoxRole[0], 0);
-    EXPECT_EQ(gSysBoxRole[5], 1);
-    EXPECT_EQ(gSysBoxRole[6], 2);
+    EXPECT_EQ(gSysChartLayout.Role(0), 0);
+    EXPECT_EQ(gSysChartLayout.Role(5), 1);
+    EXPECT_EQ(gSysChartLayout.Role(6), 2);
 }
 
 TEST_F(SysChart, LayoutIgnoresABoxCountOutsideTheArrays) {
     gUnitSys[0].BoxCount = 40;  // from a damaged file
     CalcSysChartLayout(0, 400, 150, 13);
     EXPECT_EQ(gSysChartLayout.BoxCount, 16);
-    EXPECT_EQ(gSysBoxRole[17], 2);
+    EXPECT_EQ(gSysChartLayout.Role(17), 2);
 }
 
 TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {

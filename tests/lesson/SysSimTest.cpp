@@ -51,48 +51,45 @@ TEST(SysSim, TheAnswerTableHoldsExactlyTheShareOfWrongAnswers) {
 
 TEST(SysSim, SameSystemAndShareGiveTheSameResult) {
     gUnitSys[0] = MakeSys({{10, 2, 10, 1}, {20, 3, 10, 1}, {40, 4, 20, 2}});
-    SimulateSys(0, 25, 24);
-    const auto first = gSimBoxAvg[0];
+    const SysSimResult first = SimulateSys(0, 25, 24);
     const auto table = SimAnswerTable();
-    SimulateSys(0, 25, 24);
-    EXPECT_EQ(gSimBoxAvg[0], first);
+    const SysSimResult again = SimulateSys(0, 25, 24);
+    EXPECT_EQ(again.boxAvg, first.boxAvg);
     EXPECT_EQ(SimAnswerTable(), table);
-    EXPECT_EQ(gSimSteps[0], 10 + 10 + 20 + 10 + 20 + 2000);
+    EXPECT_EQ(again.steps, 10 + 10 + 20 + 10 + 20 + 2000);
 }
 
 TEST(SysSim, BoxAveragesFollowTheArrows) {
     // Both arrows of the only box lead to the learned box: nothing waits.
     gUnitSys[0] = MakeSys({{0, 2, 0, 2}});
-    SimulateSys(0, 25, 24);
-    EXPECT_EQ(gSimBoxAvg[0][1], 0.0f);
+    EXPECT_EQ(SimulateSys(0, 25, 24).boxAvg[1], 0.0f);
     // Two boxes that repeat: both hold entries.
     gUnitSys[0] = MakeSys({{10, 2, 10, 1}, {0, 3, 10, 1}});
-    SimulateSys(0, 25, 24);
-    EXPECT_GT(gSimBoxAvg[0][1], 0.0f);
-    EXPECT_GT(gSimBoxAvg[0][2], 0.0f);
+    SysSimResult sim = SimulateSys(0, 25, 24);
+    EXPECT_GT(sim.boxAvg[1], 0.0f);
+    EXPECT_GT(sim.boxAvg[2], 0.0f);
     // All right answers: new entries pass box 1 at once and wait in box 2;
     // nothing falls back into box 1.
-    SimulateSys(0, 0, 24);
-    EXPECT_EQ(gSimBoxAvg[0][1], 0.0f);
-    EXPECT_GT(gSimBoxAvg[0][2], 0.0f);
+    sim = SimulateSys(0, 0, 24);
+    EXPECT_EQ(sim.boxAvg[1], 0.0f);
+    EXPECT_GT(sim.boxAvg[2], 0.0f);
     // All wrong answers: entries repeat in box 1 and never reach box 2.
-    SimulateSys(0, 100, 24);
-    EXPECT_GT(gSimBoxAvg[0][1], 0.0f);
-    EXPECT_EQ(gSimBoxAvg[0][2], 0.0f);
+    sim = SimulateSys(0, 100, 24);
+    EXPECT_GT(sim.boxAvg[1], 0.0f);
+    EXPECT_EQ(sim.boxAvg[2], 0.0f);
 }
 
 TEST(SysSim, TutorDelaysCountLessonsAndADamagedSystemStaysInside) {
     gUnitSys[1] = MakeSys({{2, 2, 1, 1}, {0, 3, 2, 1}});
-    SimulateSys(1, 25, 24);
-    EXPECT_EQ(gSimSteps[1], 48 + 24 + 48 + 2000);
-    EXPECT_GT(gSimBoxAvg[1][1], 0.0f);
+    const SysSimResult tutor = SimulateSys(1, 25, 24);
+    EXPECT_EQ(tutor.steps, 48 + 24 + 48 + 2000);
+    EXPECT_GT(tutor.boxAvg[1], 0.0f);
 
     // Targets and counts outside the arrays, as a hand-edited file may hold them.
     SysRec bad = MakeSys({{10, 99, 10, -4}, {-3, 0, 1e30f, 2}});
     bad.BoxCount = 40;
     gUnitSys[0] = bad;
-    SimulateSys(0, 25, 24);
-    for (float avg : gSimBoxAvg[0]) EXPECT_GE(avg, 0.0f);
+    for (float avg : SimulateSys(0, 25, 24).boxAvg) EXPECT_GE(avg, 0.0f);
 }
 
 TEST(SysSim, AnEntryIsScheduledAfterItsDelayWithinTheJitter) {

@@ -129,7 +129,7 @@ TEST_F(SysEditor, ATypedNameAndDescriptionSurviveTheBoxCountSpinButtons) {
     w.updNBox_UpClick();
     w.updNBox_DownClick();
     EXPECT_EQ(w.txtName->text(), name);
-    EXPECT_EQ(gEditSys.Name, name);
+    EXPECT_EQ(w.EditSys.Name, name);
     EXPECT_EQ(w.txtInfo->toPlainText(), "Meine Beschreibung");
 }
 
@@ -145,29 +145,29 @@ TEST_F(SysEditor, CtrlArrowsInADelayFieldMoveTheCurrentBox) {
     QTest::keyClick(w.txtDelay[0], Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(w.CurBox(), std::max(start - 1, 1));
     // The arrow keys step the delay of the current box.
-    const float before = gEditSys.RightDelay[size_t(w.CurBox())];
+    const float before = w.EditSys.RightDelay[size_t(w.CurBox())];
     QTest::keyClick(w.txtDelay[0], Qt::Key_Up);
-    EXPECT_FLOAT_EQ(gEditSys.RightDelay[size_t(w.CurBox())], before + 1);
+    EXPECT_FLOAT_EQ(w.EditSys.RightDelay[size_t(w.CurBox())], before + 1);
 }
 
 TEST_F(SysEditor, RaisingTheBoxCountAddsABoxAndTheDiagramShowsIt) {
     frmSys& w = Open(0);
     w.lstSys->setCurrentRow(13);
-    gEditSys.RightDelay = {0, 10, 20, 40, 0};
+    w.EditSys.RightDelay = {0, 10, 20, 40, 0};
     w.ShowSys(true, true, false, true);
     w.txtnBox->setText("5");
-    EXPECT_EQ(gEditSys.BoxCount, 5);
-    EXPECT_FLOAT_EQ(gEditSys.RightDelay[4], 80);
-    EXPECT_FLOAT_EQ(gEditSys.WrongDelay[5], 40);
-    EXPECT_EQ(gEditSys.RightTarget[5], 6);
-    EXPECT_EQ(gEditSys.WrongTarget[5], 4);
+    EXPECT_EQ(w.EditSys.BoxCount, 5);
+    EXPECT_FLOAT_EQ(w.EditSys.RightDelay[4], 80);
+    EXPECT_FLOAT_EQ(w.EditSys.WrongDelay[5], 40);
+    EXPECT_EQ(w.EditSys.RightTarget[5], 6);
+    EXPECT_EQ(w.EditSys.WrongTarget[5], 4);
     EXPECT_TRUE(w.cmdTakeOver->isVisibleTo(&w));
     // Counts outside 1 .. 16 are ignored while typing and limited when left.
     w.txtnBox->setText("40");
-    EXPECT_EQ(gEditSys.BoxCount, 5);
+    EXPECT_EQ(w.EditSys.BoxCount, 5);
     w.txtnBox_Validate();
     EXPECT_EQ(w.txtnBox->text(), "16");
-    EXPECT_EQ(gEditSys.BoxCount, 16);
+    EXPECT_EQ(w.EditSys.BoxCount, 16);
     // The diagram drew the boxes: the current box in its colour.
     const QImage& img = w.picBoxSum->Image();
     int current = 0;
@@ -180,13 +180,13 @@ TEST_F(SysEditor, RaisingTheBoxCountAddsABoxAndTheDiagramShowsIt) {
 TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     frmSys& w = Open(1);
     ASSERT_GE(gSysCount[1], 1);
-    const float before = gEditSys.WrongDelay[w.CurBox()];
+    const float before = w.EditSys.WrongDelay[w.CurBox()];
     ASSERT_FALSE(w.txtDelay[1]->isReadOnly());
     w.txtDelay[1]->setText("0.3");
-    EXPECT_FLOAT_EQ(gEditSys.WrongDelay[w.CurBox()], before);
+    EXPECT_FLOAT_EQ(w.EditSys.WrongDelay[w.CurBox()], before);
     w.txtDelay_Validate(1);
     EXPECT_EQ(w.txtDelay[1]->text(), "0.5");
-    EXPECT_FLOAT_EQ(gEditSys.WrongDelay[w.CurBox()], 0.5f);
+    EXPECT_FLOAT_EQ(w.EditSys.WrongDelay[w.CurBox()], 0.5f);
     // Tenths alone are a change: OK asks, and Yes takes them over and saves.
     w.txtDelay[1]->setText("2.1");
     DialogSeam::QueueButton(vbYes);
@@ -212,13 +212,13 @@ TEST_F(SysEditor, DroppingArrowsChangesTargetsOnlyWhereAllowed) {
     EXPECT_EQ(w.CurBox(), 3);
     w.picBoxSum_MouseMove(true, boxX(2), 5);
     w.picBoxSum_MouseUp();
-    EXPECT_EQ(gEditSys.RightTarget[3], 4);
+    EXPECT_EQ(w.EditSys.RightTarget[3], 4);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
     // The wrong arrow below box 3 dropped on the learned box.
     w.picBoxSum_MouseDown(boxX(3), h - 3);
     w.picBoxSum_MouseMove(true, boxX(5), h - 5);
     w.picBoxSum_MouseUp();
-    EXPECT_EQ(gEditSys.WrongTarget[3], 5);
+    EXPECT_EQ(w.EditSys.WrongTarget[3], 5);
     EXPECT_EQ(w.txtDelay[1]->text(), "---");
     EXPECT_TRUE(w.txtDelay[1]->isReadOnly());
     // The stock box cannot be chosen.

@@ -201,8 +201,12 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
 
 TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
     AddTexts({"amicus", "domus"});
+    // The evaluation of an earlier lesson, left without booking: the next
+    // lesson end computes its own.
+    Lesson(3, 1, 2);
+    EXPECT_EQ(Open().lblLearned->text(), " 1");
+    frmEvaluate::Default().hide();
     Lesson(3, 2, 2);
-    gEvalDone = true;  // left from an earlier lesson: the lesson end clears it
     frmEvaluate& w = Open();
     mdiFrame& main = mdiFrame::Default();
     EXPECT_TRUE(w.isVisible());

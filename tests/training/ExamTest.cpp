@@ -147,8 +147,8 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     EXPECT_FALSE(w.cmdExamEval->isHidden());
     EXPECT_EQ(w.cmdRight->text(), QString::fromUtf8("Ü&brig ->"));
     EXPECT_EQ(gCurEntry.VocNr, 1);
-    EXPECT_TRUE(gGrid.valid);
-    EXPECT_EQ(gGrid.n, 3);
+    EXPECT_TRUE(w.Grid.valid);
+    EXPECT_EQ(w.Grid.n, 3);
 
     Type(w, "Freund");
     w.ExamNavigate(ExamNav::Next);
@@ -194,7 +194,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     EXPECT_TRUE(w.cmdExamEval->isHidden());
     EXPECT_EQ(w.cmdRight->text(), "&Falsch ->");
     EXPECT_EQ(w.cmdWrong->text(), "<- F&alsch");
-    EXPECT_EQ(w.lblInfo[size_t(gInfoRowTotal)]->text(), QString::number(percent) + "%");
+    EXPECT_EQ(w.lblInfo[size_t(w.InfoRowTotal)]->text(), QString::number(percent) + "%");
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0) << "nothing is booked into learning boxes";
     for (int b = 0; b <= 6; ++b) EXPECT_EQ(gBoxCount[0][size_t(b)], 0);
 
@@ -226,7 +226,7 @@ TEST_F(ExamWindow, TheTimeLimitRunningOutStopsAndEvaluatesWithoutAsking) {
     MoveLessonClock(31);
     bool shown = false;
     QString stop;
-    WhileResultShown([&stop, &w] { stop = w.lblInfo[size_t(gInfoStopRow)]->text(); }, shown);
+    WhileResultShown([&stop, &w] { stop = w.lblInfo[size_t(w.ClockRows.stop)]->text(); }, shown);
     w.tmrExam_Timer();
     EXPECT_TRUE(shown);
     EXPECT_EQ(stop, "Stop!");
@@ -239,12 +239,12 @@ TEST_F(ExamWindow, TheTimeLimitRunningOutStopsAndEvaluatesWithoutAsking) {
 
 TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {
     frmAbfrage& w = Show();
-    ASSERT_TRUE(gGrid.valid);
+    ASSERT_TRUE(w.Grid.valid);
     // A point of task 2's cell.
     int32_t hitX = -1, hitY = -1;
     for (int32_t py = 0; py < w.picBox->height() && hitX < 0; ++py)
         for (int32_t px = 0; px < w.picBox->width() && hitX < 0; ++px)
-            if (HitProgressGrid(px, py) == 2) {
+            if (HitProgressGrid(w.Grid, px, py) == 2) {
                 hitX = px;
                 hitY = py;
             }
@@ -262,7 +262,7 @@ TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {
 // after the window is activated again.
 TEST_F(ExamWindow, TheGridIsDrawnAgainAfterAResizeAndAReactivation) {
     frmAbfrage& w = Show();
-    ASSERT_TRUE(gGrid.valid);
+    ASSERT_TRUE(w.Grid.valid);
     ASSERT_GT(InkedPixels(w.picBox), 0);
     QWidget* main = w.window();
     main->resize(main->width() - 150, main->height() - 100);

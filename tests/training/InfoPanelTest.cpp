@@ -40,6 +40,7 @@ protected:
     QPushButton* info[4]{};
     QPushButton* sent[4]{};
     std::vector<QPushButton*> second;
+    std::array<bool, 8> aidVisible{};
 };
 
 TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
@@ -55,7 +56,6 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     ShowUnitProgress(0, &label);
     EXPECT_EQ(label.text(), "37%");
     EXPECT_NEAR(GetOptSng(Opt_UnitRating), 36.67f, 0.01f);
-    EXPECT_NEAR(gUnitProgress, 36.67f, 0.01f);
 
     // An exam: the mean of the entries' shares of answered gaps.
     SetOptInt(Opt_UnitMode, 1);
@@ -71,7 +71,7 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     gUnitSys[0].BoxCount = 0;
     ShowUnitProgress(0, &label);
     EXPECT_EQ(label.text(), "");
-    EXPECT_EQ(gUnitProgress, 0);
+    EXPECT_EQ(GetOptSng(Opt_UnitRating), 0);
 }
 
 TEST_F(InfoPanel, CountsAndPercentagesLeaveTheHiddenLineAlone) {
@@ -94,24 +94,24 @@ TEST_F(InfoPanel, AidButtonsFollowTheirPairing) {
     SetOptInt(Opt_ControlVis, 1);
     info[0]->setEnabled(false);
     sent[0]->setEnabled(true);
-    SetTrainButtons(&window, 1, false);
+    SetTrainButtons(&window, aidVisible, 1, false);
     EXPECT_FALSE(info[0]->isHidden());
     EXPECT_FALSE(sent[0]->isHidden());
-    SetTrainButtons(&window, 2, false);
+    SetTrainButtons(&window, aidVisible, 2, false);
     EXPECT_TRUE(info[0]->isHidden());
     EXPECT_FALSE(sent[0]->isHidden());
     // Pairing 2 shows the sentence button with its aid button.
     info[1]->setEnabled(true);
     sent[1]->setEnabled(false);
-    SetTrainButtons(&window, 2, true);
+    SetTrainButtons(&window, aidVisible, 2, true);
     EXPECT_FALSE(sent[1]->isHidden());
     for (QPushButton* b : second) EXPECT_TRUE(b->isHidden());
     // All buttons: the second row too.
     SetOptInt(Opt_ControlVis, 2);
-    SetTrainButtons(&window, 0, true);
+    SetTrainButtons(&window, aidVisible, 0, true);
     for (QPushButton* b : second) EXPECT_FALSE(b->isHidden());
     SetOptInt(Opt_ControlVis, 0);
-    SetTrainButtons(&window, 1, true);
+    SetTrainButtons(&window, aidVisible, 1, true);
     EXPECT_TRUE(info[1]->isHidden());
     EXPECT_TRUE(sent[0]->isHidden());
 }

@@ -92,6 +92,7 @@ struct ClockWindow {
     QWidget window;
     QTimer* tmrExam = new QTimer(&window);
     QLabel* rows[6] = {};
+    ExamClockRows clock{2, 3, 0};  // rest, tempo, stop
     ClockWindow() {
         tmrExam->setObjectName("tmrExam");
         tmrExam->setInterval(100);
@@ -100,9 +101,6 @@ struct ClockWindow {
             rows[k] = new QLabel(&window);
             rows[k]->setObjectName(QStringLiteral("lblInfo(%1)").arg(k));
         }
-        gInfoRowRest = 2;
-        gInfoRowTempo = 3;
-        gInfoStopRow = 0;
     }
     QColor Back(int k) const { return rows[k]->palette().color(QPalette::Window); }
 };
@@ -120,15 +118,15 @@ void StartLimit(int32_t limit) {
 TEST_F(LessonTiming, ExamClockShowsRemainingTimeAndBlinksInTheLastMinute) {
     ClockWindow w;
     StartLimit(3725);
-    EXPECT_FALSE(ShowExamClock(&w.window));
+    EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "1:02:05");
 
     StartLimit(59);
-    EXPECT_FALSE(ShowExamClock(&w.window));
+    EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:00:59");
     EXPECT_EQ(w.Back(2), QColor(255, 0, 0));
     MoveLessonClock(1);
-    ShowExamClock(&w.window);
+    ShowExamClock(&w.window, w.clock);
     EXPECT_EQ(w.rows[2]->text(), "0:00:58");
     EXPECT_NE(w.Back(2), QColor(255, 0, 0));
 }
@@ -145,7 +143,7 @@ TEST_F(LessonTiming, ExamClockWorkTempo) {
         HoldLessonClock(45000, 36000 + c.used);
         StartLimit(1000);
         SetOptSng(Opt_UnitRating, c.progress);
-        ShowExamClock(&w.window);
+        ShowExamClock(&w.window, w.clock);
         EXPECT_EQ(w.rows[3]->text(), c.tempo) << c.progress << " " << c.used;
     }
 }
@@ -155,14 +153,14 @@ TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
     StartLimit(10);
     SetOptInt(Opt_UnitMode, 1);
     MoveLessonClock(10);
-    EXPECT_TRUE(ShowExamClock(&w.window));
+    EXPECT_TRUE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "Stop!");
-    EXPECT_EQ(gInfoStopRow, 2);
+    EXPECT_EQ(w.clock.stop, 2);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_EQ(w.tmrExam->interval(), 3000);
     // The next tick finds no test any more: the timer stops, the row is reset
     // (empty in an exam of a type other than 1).
-    EXPECT_FALSE(ShowExamClock(&w.window));
+    EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_FALSE(w.tmrExam->isActive());
     EXPECT_EQ(w.rows[2]->text(), "");
 
@@ -170,7 +168,7 @@ TEST_F(LessonTiming, ExamClockStopsAnExamAndThenResetsItsRow) {
     ClockWindow w2;
     StartLimit(0);
     SetOptInt(Opt_UnitMode, 0);
-    EXPECT_FALSE(ShowExamClock(&w2.window));
+    EXPECT_FALSE(ShowExamClock(&w2.window, w2.clock));
     EXPECT_EQ(w2.rows[2]->text(), "Stop!");
 }
 
@@ -192,6 +190,6 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
         gUnitList[size_t(i)].QuReadLen = 60;
         gUnitList[size_t(i)].AnReadLen = 40;
     }
-    EXPECT_FALSE(ShowExamClock(&w.window));
+    EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:01:18");
 }

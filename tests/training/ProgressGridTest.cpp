@@ -21,27 +21,25 @@ protected:
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         gUnitList.assign(1, UnitEntry{});
     }
-    void TearDown() override {
-        gUnitList.assign(1, UnitEntry{});
-        gGrid = GridLayout{};
-    }
+    void TearDown() override { gUnitList.assign(1, UnitEntry{}); }
     static void Tasks(int n) {
         GrowUnitList(n);
         for (int t = 1; t <= n; ++t) gUnitList[size_t(t)] = UnitEntry{};
     }
     // The pixel at the centre of task t's cell.
-    static QPoint CellCentre(int t) {
+    QPoint CellCentre(int t) const {
         for (int y = 0; y < 2000; ++y)
             for (int x = 0; x < 2000; ++x)
-                if (HitProgressGrid(x, y) == t) {
+                if (HitProgressGrid(grid, x, y) == t) {
                     int x2 = x, y2 = y;
-                    while (HitProgressGrid(x2 + 1, y) == t) ++x2;
-                    while (HitProgressGrid(x, y2 + 1) == t) ++y2;
+                    while (HitProgressGrid(grid, x2 + 1, y) == t) ++x2;
+                    while (HitProgressGrid(grid, x, y2 + 1) == t) ++y2;
                     return {(x + x2) / 2, (y + y2) / 2};
                 }
         return {-1, -1};
     }
     static QRgb Slot(int slot) { return PictureBox::ToQColor(gColors[size_t(slot)]).rgb(); }
+    GridLayout grid;  // the grid drawn last
 };
 
 TEST_F(ProgressGridTest, SheetsAndArrangementFollowTasksAndPicture) {
@@ -58,14 +56,14 @@ TEST_F(ProgressGridTest, SheetsAndArrangementFollowTasksAndPicture) {
         PictureBox pic;
         pic.resize(c.w, c.h);
         Tasks(c.n);
-        DrawProgressGrid(&pic, c.n, 0, true);
-        EXPECT_EQ(gGrid.blocks, c.blocks) << c.w << "x" << c.h << " n=" << c.n;
-        EXPECT_EQ(gGrid.columns, c.columns) << c.w << "x" << c.h << " n=" << c.n;
-        EXPECT_EQ(gGrid.rows, c.rows) << c.w << "x" << c.h << " n=" << c.n;
+        DrawProgressGrid(&pic, grid, c.n, 0, true);
+        EXPECT_EQ(grid.blocks, c.blocks) << c.w << "x" << c.h << " n=" << c.n;
+        EXPECT_EQ(grid.columns, c.columns) << c.w << "x" << c.h << " n=" << c.n;
+        EXPECT_EQ(grid.rows, c.rows) << c.w << "x" << c.h << " n=" << c.n;
         // The sheets keep their portrait proportion and lie inside the picture.
-        EXPECT_NEAR(double(gGrid.blockW) / gGrid.blockH, 21 / 29.7, 0.05);
-        EXPECT_LE(gGrid.offsetX + gGrid.columns * gGrid.blockW + (gGrid.columns - 1) * gGrid.gapX, c.w);
-        EXPECT_LE(gGrid.offsetY + gGrid.rows * gGrid.blockH + (gGrid.rows - 1) * gGrid.gapY, c.h);
+        EXPECT_NEAR(double(grid.blockW) / grid.blockH, 21 / 29.7, 0.05);
+        EXPECT_LE(grid.offsetX + grid.columns * grid.blockW + (grid.columns - 1) * grid.gapX, c.w);
+        EXPECT_LE(grid.offsetY + grid.rows * grid.blockH + (grid.rows - 1) * grid.gapY, c.h);
     }
 }
 
@@ -73,21 +71,21 @@ TEST_F(ProgressGridTest, HitsFindTheirTaskAndGapsGiveNothing) {
     PictureBox pic;
     pic.resize(300, 200);
     Tasks(25);
-    DrawProgressGrid(&pic, 25, 0, true);
+    DrawProgressGrid(&pic, grid, 25, 0, true);
     for (int t : {1, 10, 11, 20, 21, 25}) {
         const QPoint p = CellCentre(t);
         ASSERT_GE(p.x(), 0) << t;
-        EXPECT_EQ(HitProgressGrid(p.x(), p.y()), t);
+        EXPECT_EQ(HitProgressGrid(grid, p.x(), p.y()), t);
     }
     // Between two cells of a column, between the sheets, outside, beyond the last task.
     // Walking down from task 1 the hit leaves it into the gap (0) before task 2.
     const QPoint one = CellCentre(1), two = CellCentre(2);
     int y = one.y();
-    while (HitProgressGrid(one.x(), y) == 1) ++y;
+    while (HitProgressGrid(grid, one.x(), y) == 1) ++y;
     EXPECT_LT(y, two.y());
-    EXPECT_EQ(HitProgressGrid(one.x(), y), 0);
-    EXPECT_EQ(HitProgressGrid(gGrid.offsetX + gGrid.blockW + gGrid.gapX / 2, one.y()), 0);
-    EXPECT_EQ(HitProgressGrid(-5, -5), 0);
+    EXPECT_EQ(HitProgressGrid(grid, one.x(), y), 0);
+    EXPECT_EQ(HitProgressGrid(grid, grid.offsetX + grid.blockW + grid.gapX / 2, one.y()), 0);
+    EXPECT_EQ(HitProgressGrid(grid, -5, -5), 0);
     EXPECT_EQ(CellCentre(26), QPoint(-1, -1));
 }
 
@@ -98,7 +96,7 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     const int16_t scores[] = {100, 99, 80, 79, 50, 49};
     for (int t = 1; t <= 6; ++t) gUnitList[size_t(t)].ErrSum = scores[t - 1];
     // After the evaluation (not a test): rating colours, the current task framed.
-    DrawProgressGrid(&pic, 6, 2, true);
+    DrawProgressGrid(&pic, grid, 6, 2, true);
     const int expected[] = {clrRateExact, clrRateRight, clrRateRight, clrRatePartly, clrRatePartly, clrRateWrong};
     for (int t = 1; t <= 6; ++t) {
         const QPoint p = CellCentre(t);
@@ -106,7 +104,7 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     }
     const QPoint cur = CellCentre(2);
     int left = cur.x();
-    while (HitProgressGrid(left - 1, cur.y()) == 2) --left;
+    while (HitProgressGrid(grid, left - 1, cur.y()) == 2) --left;
     EXPECT_EQ(pic.Image().pixel(left - 1, cur.y()), qRgb(0, 0, 0)) << "black frame of the current task";
 
     // During a test: processed states, the current task in its own colour, no frame;
@@ -114,15 +112,15 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     SetOptBool(Opt_UnitIsTest, true);
     const int16_t states[] = {0, 40, 100, 0, 0, 0};
     for (int t = 1; t <= 6; ++t) gUnitList[size_t(t)].Box = states[t - 1];
-    DrawProgressGrid(&pic, 6, 4, true);
+    DrawProgressGrid(&pic, grid, 6, 4, true);
     EXPECT_EQ(pic.Image().pixel(CellCentre(1)), Slot(clrExamUndone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(2)), Slot(clrExamBegun));
     EXPECT_EQ(pic.Image().pixel(CellCentre(3)), Slot(clrExamDone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(4)), Slot(clrExamCurrent));
-    DrawProgressGrid(&pic, 6, 5, false);
+    DrawProgressGrid(&pic, grid, 6, 5, false);
     EXPECT_EQ(pic.Image().pixel(CellCentre(4)), Slot(clrExamUndone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(5)), Slot(clrExamCurrent));
-    EXPECT_EQ(gGrid.current, 5);
+    EXPECT_EQ(grid.current, 5);
 }
 
 TEST_F(ProgressGridTest, APictureWithoutAreaDrawsNothing) {
@@ -130,9 +128,9 @@ TEST_F(ProgressGridTest, APictureWithoutAreaDrawsNothing) {
     for (const QSize size : {QSize(0, 100), QSize(100, 0), QSize(1, 1)}) {
         PictureBox pic;
         pic.resize(size);
-        DrawProgressGrid(&pic, 30, 3, true);
-        DrawProgressGrid(&pic, 30, 4, false);
-        EXPECT_EQ(HitProgressGrid(0, 0), 0);
+        DrawProgressGrid(&pic, grid, 30, 3, true);
+        DrawProgressGrid(&pic, grid, 30, 4, false);
+        EXPECT_EQ(HitProgressGrid(grid, 0, 0), 0);
     }
 }
 

@@ -231,25 +231,25 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
         EXPECT_EQ(gParsed[4].Lines[size_t(k)].Text,
                   QString::fromUtf8("<sep>%1.\u00a0</sep><gap>%2</gap>").arg(k).arg(three_[k - 1]));
     ASSERT_EQ(gSlotLayouts[4].GapBoxes.Count(), 3);
-    EXPECT_EQ(gChoiceSel, 0);
+    EXPECT_EQ(gCurChoice, 0);
 
     // Keys 1 to 3 pick; 4 points past the list; a typed gap takes no key letter.
-    EXPECT_FALSE(gQueryHooks.chooseByKey('4'));
+    EXPECT_FALSE(w.Hooks.chooseByKey('4'));
     EXPECT_EQ(G(1).chosenPiece, 0);
-    ASSERT_TRUE(gQueryHooks.chooseByKey('2'));
+    ASSERT_TRUE(w.Hooks.chooseByKey('2'));
     EXPECT_EQ(G(1).chosenPiece, 2);
     EXPECT_EQ(GapTypedText(G(1)), "es");
     EXPECT_EQ(Shown(1), "es");
     EXPECT_EQ(G(1).result, 0);  // graded: not the solution
     // The focus moves on to the next gap, here a typed one.
     EXPECT_EQ(gFocusGap, Gap(2));
-    EXPECT_FALSE(gQueryHooks.chooseByKey('1'));
+    EXPECT_FALSE(w.Hooks.chooseByKey('1'));
     EXPECT_EQ(G(2).chosenPiece, 0);
 
     // Back on gap 1 its alternative is marked; another key replaces it.
     w.FillInFocus(Gap(1));
-    EXPECT_EQ(gChoiceSel, 2);
-    ASSERT_TRUE(gQueryHooks.chooseByKey('1'));
+    EXPECT_EQ(gCurChoice, 2);
+    ASSERT_TRUE(w.Hooks.chooseByKey('1'));
     EXPECT_EQ(GapTypedText(G(1)), "is");
     EXPECT_EQ(G(1).result, 100);  // graded anew: the solution now stands in the gap
 }

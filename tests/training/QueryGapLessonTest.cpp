@@ -96,7 +96,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
             if (gTextPieces[size_t(r)].text == solution) k = r - gap.firstPiece + 1;
         ASSERT_GE(k, 1) << solution.toStdString();
         if (gap.state == 2) {
-            ASSERT_TRUE(gQueryHooks.chooseByKey(ChoiceKeyLetters()[k - 1]));
+            ASSERT_TRUE(w.Hooks.chooseByKey(ChoiceKeyLetters()[k - 1]));
         } else {
             const GapBoxRec* box = nullptr;
             for (const GapBoxRec& b : gSlotLayouts[4].GapBoxes)

@@ -5,6 +5,7 @@
 #include "training/QueryLessonFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/text/LessonClock.h"
 #include "core/text/TimeStamps.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
@@ -33,8 +34,8 @@ namespace {
 constexpr int32_t kGreen = 192 * 256;
 constexpr int32_t kRed = 192;
 
-QLabel* Rating(frmAbfrage& w) { return w.lblInfo[size_t(gInfoRowRating)]; }
-QLabel* Points(frmAbfrage& w) { return w.lblInfo[size_t(gInfoRowPoints)]; }
+QLabel* Rating(frmAbfrage& w) { return w.lblInfo[size_t(w.InfoRowRating)]; }
+QLabel* Points(frmAbfrage& w) { return w.lblInfo[size_t(w.InfoRowPoints)]; }
 
 // Answers the entry on display: types the answer, Enter checks it, Enter books it.
 void Answer(frmAbfrage& w, const QString& text) {
@@ -51,10 +52,15 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     ASSERT_EQ(gCurEntry.VocNr, 1);
     ASSERT_FALSE(w.rtfInput->isHidden());
 
-    // A right answer: Enter grades it and shows the solution and the rating.
+    // A right answer: Enter grades it and shows the solution and the rating. The
+    // first key of an entry adds no typing time, however long the learner waited.
+    const LessonInstant start = LessonClockNow();
+    HoldLessonClock(start.day, start.secondsOfDay);
+    MoveLessonClock(5);
     QTest::keyClicks(w.rtfInput, "Freund");
+    ReleaseLessonClock();
     EXPECT_EQ(w.rtfInput->Text(), "Freund");
-    EXPECT_GE(gKeyTime, 0.0f);
+    EXPECT_EQ(w.Lesson.Keys.time, 0.0f);
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
     EXPECT_TRUE(w.SolutionShown);
     EXPECT_EQ(GapFirstGrade(gGaps.Recs[size_t(gFocusGap)]), 100);
@@ -194,15 +200,15 @@ TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {
     QTest::keyClick(w.rtfInput, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_NE(Rating(w)->text(), "0%");
     EXPECT_NE(Rating(w)->text(), "");
-    // The typing time grows by at most 0.6 s a key; the first key of an entry adds nothing.
-    gKeyTime = 0;
-    gLastKeySeconds = -1;
+    // The typing time grows by at most 0.6 s a key.
+    const LessonInstant now = LessonClockNow();
+    HoldLessonClock(now.day, now.secondsOfDay);
     QTest::keyClick(w.rtfInput, Qt::Key_A);
-    EXPECT_EQ(gKeyTime, 0.0f);
-    GetStampNow(gLastKeyDay, gLastKeySeconds);
-    AddToStamp(gLastKeyDay, gLastKeySeconds, 0, -5);
+    const float typed = w.Lesson.Keys.time;
+    MoveLessonClock(5);
     QTest::keyClick(w.rtfInput, Qt::Key_B);
-    EXPECT_FLOAT_EQ(gKeyTime, 0.6f);
+    ReleaseLessonClock();
+    EXPECT_FLOAT_EQ(w.Lesson.Keys.time, typed + 0.6f);
 }
 
 // Delete sounds the error signal in an empty box (which holds the blank that
@@ -237,12 +243,15 @@ TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
     ASSERT_FALSE(w.LastCheckedText.contains('u'));
     w.SetInputFocus(false);
     w.rtfInput->setSelStart(int32_t(w.rtfInput->Text().size()));
-    gKeyTime = 0;
-    GetStampNow(gLastKeyDay, gLastKeySeconds);
-    AddToStamp(gLastKeyDay, gLastKeySeconds, 0, -5);
+    // Five seconds after the last key.
+    const float typed = w.Lesson.Keys.time;
+    const LessonInstant now = LessonClockNow();
+    HoldLessonClock(now.day, now.secondsOfDay);
+    MoveLessonClock(5);
     w.picSpecialChar_MouseDown(1, 0, 1, 2);
+    ReleaseLessonClock();
     EXPECT_TRUE(w.rtfInput->Text().contains('u'));
-    EXPECT_FLOAT_EQ(gKeyTime, 0.6f);
+    EXPECT_FLOAT_EQ(w.Lesson.Keys.time, typed + 0.6f);
     EXPECT_TRUE(w.LastCheckedText.contains('u')) << "the answer with the new character is marked";
 }
 
@@ -377,8 +386,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
 }
 
 // The lesson end unloads the window: the next lesson loads a new one, which takes the
-// colour scheme in force then; the old one goes with its frame and leaves no hook
-// that would reach it.
+// colour scheme in force then; the old one goes with its frame (and its hooks).
 TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) {
     const int32_t before = gColors[clrFrameLine];
     frmAbfrage& first = Show();
@@ -392,8 +400,6 @@ TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(frame.isNull());
-    EXPECT_FALSE(gQueryHooks.lessonEnd);
-    EXPECT_FALSE(gQueryHooks.showPercent);
 
     gColors[clrFrameLine] = 0x123456;
     StartLesson();

@@ -36,7 +36,6 @@ protected:
         DialogSeam::Clear();
         HoldLessonClock(kDay, 23 * 3600 + 50 * 60);
         gCurEntry = gEmptyEntry;
-        gKeyTime = 0;
     }
     void TearDown() override {
         ReleaseLessonClock();
@@ -57,10 +56,9 @@ TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
     for (const Case c : {Case{12.5, 2.0f, 1050}, Case{75, 0, 6000}, Case{1.0, 3.0f, 100}}) {
         SetOptLong(Opt_UnitGameValue, 7);
         gCurEntry.TimeSum = 3;
-        gKeyTime = c.keyTime;
         StartLearnClock(0);
         MoveLessonClock(c.seconds);
-        TimeAdd();
+        TimeAdd(c.keyTime);
         EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 7 + c.added) << c.seconds;
         EXPECT_EQ(gCurEntry.TimeSum, 3 + c.added) << c.seconds;
     }
@@ -69,8 +67,7 @@ TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
 TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     SetOptLong(Opt_UnitSessionDate, kDay);
     SetOptLong(Opt_UnitSessionTime, 23 * 3600);
-    gLastKeyDay = kDay;
-    gLastKeySeconds = 23 * 3600 + 49 * 60;
+    KeyClock keys{0, kDay, 23 * 3600 + 49 * 60};
     int32_t superDay = kDay;
     float superSeconds = 100;
     QTimer running, stopped;
@@ -84,7 +81,7 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     EXPECT_FALSE(running.isActive());
     EXPECT_TRUE(LearnClockPaused());
     MoveLessonClock(20 * 60);  // 23:50 to 00:10
-    ResumeTimers(p, nullptr, {{&superDay, &superSeconds}});
+    ResumeTimers(p, nullptr, &keys, {{&superDay, &superSeconds}});
 
     EXPECT_TRUE(running.isActive());
     EXPECT_FALSE(stopped.isActive());
@@ -92,8 +89,8 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     EXPECT_NEAR(GetLearnTime(0), 4.0f, 0.01f);
     EXPECT_EQ(GetOptLong(Opt_UnitSessionDate), kDay);
     EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
-    EXPECT_EQ(gLastKeyDay, kDay + 1);
-    EXPECT_NEAR(gLastKeySeconds, 9 * 60, 0.01);
+    EXPECT_EQ(keys.lastDay, kDay + 1);
+    EXPECT_NEAR(keys.lastSeconds, 9 * 60, 0.01);
     EXPECT_EQ(superDay, kDay);
     EXPECT_NEAR(superSeconds, 1300, 0.01);
 
@@ -101,7 +98,7 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
     PauseLearnClock();
     PauseTimers(p);
     MoveLessonClock(2 * 86400);
-    ResumeTimers(p, nullptr, {{&superDay, &superSeconds}});
+    ResumeTimers(p, nullptr, &keys, {{&superDay, &superSeconds}});
     EXPECT_EQ(GetOptLong(Opt_UnitSessionTime), 23 * 3600 + 20 * 60);
     EXPECT_NEAR(superSeconds, 1300, 0.01);
     EXPECT_TRUE(LearnClockPaused());

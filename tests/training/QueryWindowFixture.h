@@ -62,7 +62,6 @@ protected:
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
-        gQueryHooks = QueryHooks();
         CloseMainWindow();
         if (gVocRs.IsOpen()) gVocRs.Close();
         MediaSeam::SetSilentDevices(false);

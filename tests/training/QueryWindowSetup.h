@@ -132,11 +132,9 @@ inline void StopQueryWindow() {
     }
 }
 
-// Ends the test's windows: the query window, its hooks (the next query window
-// installs them anew when it is made) and the main window.
+// Ends the test's windows: the query window and the main window.
 inline void CloseQueryWindows() {
     StopQueryWindow();
-    gQueryHooks = QueryHooks();
     CloseMainWindow();
 }
 

@@ -61,9 +61,9 @@ TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     EXPECT_EQ(gMenuStep, 5);
     EXPECT_EQ(w.WindowMode, -2);
     EXPECT_TRUE(w.EntryShown);
-    EXPECT_EQ(gInfoRowDone, 1);
-    EXPECT_EQ(gInfoRowPoints, 2);
-    EXPECT_EQ(gInfoRowRating, 3);
+    EXPECT_EQ(w.InfoRowDone, 1);
+    EXPECT_EQ(w.InfoRowPoints, 2);
+    EXPECT_EQ(w.InfoRowRating, 3);
     EXPECT_EQ(gUnitQueue[1], 1);
     EXPECT_EQ(gUnitList[1].Box, -1);
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 1);
@@ -117,15 +117,15 @@ TEST_F(QueryWindow, SelfJudgedAndDictationModes) {
     frmAbfrage& w = Show();
     EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSI MX");
     EXPECT_EQ(w.WindowMode, -1);
-    EXPECT_EQ(gInfoRowRating, 0);
-    EXPECT_EQ(gInfoRowPoints, 2);
+    EXPECT_EQ(w.InfoRowRating, 0);
+    EXPECT_EQ(w.InfoRowPoints, 2);
     EXPECT_FALSE(w.lblInfo[3]->isVisibleTo(&w));
     w.Ending = true;
     StartLesson(5);
     frmAbfrage& d = Show();
     EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSWT MX");
     EXPECT_EQ(d.WindowMode, 5);
-    EXPECT_EQ(gInfoRowRating, 3);
+    EXPECT_EQ(d.InfoRowRating, 3);
 }
 
 // The menu "&Schriftstil" styles typed text: it is there only while the learner
@@ -268,7 +268,7 @@ TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
 TEST_F(QueryWindow, ClosingRunsTheCancelCommand) {
     frmAbfrage& w = Show();
     int calls = 0;
-    gQueryHooks.lessonEnd = [&] { ++calls; };
+    w.Hooks.lessonEnd = [&] { ++calls; };
     // The user's close runs the cancel command and keeps the window.
     EXPECT_TRUE(w.Form_QueryUnload(0));
     EXPECT_EQ(calls, 1);

@@ -18,9 +18,6 @@
 namespace {
 
 TEST(StatDiagrams, PresetsAreReadAndFittedToThePicture) {
-    // The series only ever grow; a diagram drawn by an earlier test of the run
-    // may have left them longer than this picture needs.
-    for (auto& series : gDiaSeries) series.assign(2, 0);
     SetDiaAxes();
     const DiaAxisRec& k0 = gDiaXPresets[0][1];
     EXPECT_FLOAT_EQ(k0.min, -0.5f);
@@ -39,7 +36,6 @@ TEST(StatDiagrams, PresetsAreReadAndFittedToThePicture) {
     EXPECT_EQ(gDiaXPresets[0][1].left, -17);  // per cent of the length
     EXPECT_EQ(gDiaXPresets[0][1].right, 17);
     EXPECT_EQ(gDiaYPresets[0][5].length, 80);
-    EXPECT_EQ(gDiaSeries[0].size(), 181u);
     FitDiaToPic(2, &pic);
     EXPECT_EQ(gDiaXPresets[2][1].length, 166);
     EXPECT_EQ(gDiaXPresets[2][1].right, 8);  // per mille for days
@@ -67,10 +63,10 @@ TEST(StatDiagrams, TicksStopAtTheEndOfTheAxis) {
     pic.resize(200, 100);
     pic.SetBackColor(0xFFFFFF);
     FitDiaToPic(0, &pic);
-    gDiaX = gDiaXPresets[0][1];  // -0.5 .. 2.5, ticks at 0, 1, 2
-    gDiaX.scale = (gDiaX.max - gDiaX.min) / gDiaX.length;
+    DiaAxisRec x = gDiaXPresets[0][1];  // -0.5 .. 2.5, ticks at 0, 1, 2
+    x.scale = (x.max - x.min) / x.length;
     gColors[clrEvalAxes] = 0;  // black
-    DrawDiaXAxis(0, &pic, 0, 40);
+    DrawDiaXAxis(0, &pic, x, 0, 40);
     const QImage& img = pic.Image();
     for (int p : {28, 85, 142}) EXPECT_EQ(img.pixel(p, 44), qRgb(0, 0, 0)) << p;
     EXPECT_EQ(img.pixel(198, 44), qRgb(255, 255, 255)) << "the tick of 3 lies beyond the axis";
@@ -86,9 +82,8 @@ TEST(StatDiagrams, EndLabelOfTheErrorAxisIsNotCut) {
         pic.resize(width, 120);
         pic.SetBackColor(0xFFFFFF);
         pic.SetForeColor(0);
-        gDiaX = EvalErrorAxis(width);
         const int y0 = 60;
-        DrawDiaXAxis(0, &pic, int(std::lround(0.15 * width)), y0);
+        DrawDiaXAxis(0, &pic, EvalErrorAxis(width), int(std::lround(0.15 * width)), y0);
         const QImage& img = pic.Image();
         int last = -1;
         for (int x = 0; x < img.width(); ++x)
@@ -100,14 +95,13 @@ TEST(StatDiagrams, EndLabelOfTheErrorAxisIsNotCut) {
 }
 
 TEST(StatDiagrams, SmoothingMakesBumpsThatAddUp) {
-    gDiaX = DiaAxisRec{};
-    gDiaX.length = 40;
-    gDiaX.left = -4;
-    gDiaX.right = 4;
-    gDiaSeries[1].assign(41, 0);
-    gDiaSeries[1][10] = 1000;
-    SmoothDiaSeries(1);
-    const auto& s = gDiaSeries[1];
+    DiaAxisRec x;
+    x.length = 40;
+    x.left = -4;
+    x.right = 4;
+    std::vector<int32_t> s(41, 0);
+    s[10] = 1000;
+    SmoothDiaSeries(s, x);
     EXPECT_EQ(s[6], 0);
     EXPECT_EQ(s[10], 1000);
     EXPECT_EQ(s[14], 0);
@@ -117,27 +111,27 @@ TEST(StatDiagrams, SmoothingMakesBumpsThatAddUp) {
     EXPECT_EQ(s[15], 0);
     // Two values close together add up where their bumps overlap (each step of
     // the sum is rounded: 85.36 + 85.36 gives 170).
-    gDiaSeries[1].assign(41, 0);
-    gDiaSeries[1][10] = 100;
-    gDiaSeries[1][12] = 100;
-    SmoothDiaSeries(1);
-    EXPECT_EQ(gDiaSeries[1][11], 170);
+    s.assign(41, 0);
+    s[10] = 100;
+    s[12] = 100;
+    SmoothDiaSeries(s, x);
+    EXPECT_EQ(s[11], 170);
 }
 
 TEST(StatDiagrams, AxesThatCannotBeDrawnAreLeftAlone) {
     PictureBox pic;
     pic.resize(50, 50);
     pic.SetBackColor(0xFFFFFF);
-    gDiaX = DiaAxisRec{};  // length 0, scale 0
-    gDiaY = DiaAxisRec{};
-    DrawDiaXAxis(0, &pic, 5, 5);
-    DrawDiaYAxis(&pic, 5, 45, 0);
+    DiaAxisRec x;  // length 0, scale 0
+    const DiaAxisRec y;
+    DrawDiaXAxis(0, &pic, x, 5, 5);
+    DrawDiaYAxis(&pic, y, x, 5, 45, 0);
     EXPECT_EQ(pic.Image().pixel(5, 6), qRgb(255, 255, 255));
-    gDiaX.length = 20;
-    gDiaX.left = gDiaX.right = 0;  // a bump without width
-    gDiaSeries[0].assign(21, 7);
-    SmoothDiaSeries(0);
-    EXPECT_EQ(gDiaSeries[0][3], 7);
+    x.length = 20;
+    x.left = x.right = 0;  // a bump without width
+    std::vector<int32_t> s(21, 7);
+    SmoothDiaSeries(s, x);
+    EXPECT_EQ(s[3], 7);
 }
 
 }  // namespace

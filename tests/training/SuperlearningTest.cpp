@@ -96,11 +96,11 @@ protected:
     // Records the shown solutions and books each entry as the second button
     // set does, with the judgement Superlearning hands over.
     void RecordBookings(frmAbfrage& w) {
-        gQueryHooks.superShowSolution = [this, &w] {
+        w.Hooks.superShowSolution = [this, &w] {
             ++solutions;
             w.SolutionShown = true;
         };
-        gQueryHooks.superBook = [this, &w](int16_t judgement) {
+        w.Hooks.superBook = [this, &w](int16_t judgement) {
             booked.push_back({gCurEntry.VocNr, judgement});
             QueryLesson q;
             q.WindowMode = 2;

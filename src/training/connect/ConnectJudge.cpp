@@ -68,7 +68,6 @@ void Judge(ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
         AddItemTime(c);
         return;
     }
-    gKeyTime = 0;
     r.booking = BookConItem(r.item, right);
     StartConItemClock();
 }
@@ -82,10 +81,7 @@ int32_t ItemAt(int16_t screen, int16_t side, int32_t place) {
 
 }  // namespace
 
-void StartConItemClock() {
-    gKeyTime = 0;
-    StartLearnClock(0);
-}
+void StartConItemClock() { StartLearnClock(0); }
 
 ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace) {
     ConJudgeResult r;

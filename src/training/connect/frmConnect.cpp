@@ -171,7 +171,7 @@ void frmConnect::BuildControls() {
     tmrExam = new QTimer(this);
     tmrExam->setObjectName(QStringLiteral("tmrExam"));
     tmrExam->setInterval(100);
-    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this); });
+    connect(tmrExam, &QTimer::timeout, this, [this] { ShowExamClock(this, ClockRows); });
 }
 
 void frmConnect::Form_Load() {
@@ -337,8 +337,8 @@ void frmConnect::StartLesson(bool resumed) {
     }
 
     const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
-    gInfoRowRest = timeTest ? 3 : 0;
-    gInfoRowTempo = timeTest ? 4 : 0;
+    ClockRows.rest = timeTest ? 3 : 0;
+    ClockRows.tempo = timeTest ? 4 : 0;
     SetOptLong(Opt_UnitSessionDate, int32_t(TodayDayNumber()));
     SetOptLong(Opt_UnitSessionTime, int32_t(SecondsOfDay()));
     if (timeTest) tmrExam->start();
@@ -408,7 +408,7 @@ void frmConnect::ShowScreen(int16_t screen) {
 
 void frmConnect::DrawPanel() {
     if (FixedScreens()) {
-        DrawProgressGrid(picBox, gConItemCount, gConItemPos, true);
+        DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, true);
     } else {
         DrawSysChart(0, picBox, true);
         DrawLessonBoxes(picBox, lblInfo[2], false);
@@ -427,13 +427,13 @@ void frmConnect::UpdateInfo() {
         captions[2] = QStringLiteral("Punkte");
         picture[2] = 1;
     }
-    if (gInfoRowRest) {
-        captions[size_t(gInfoRowRest)] = QStringLiteral("Restzeit");
-        picture[size_t(gInfoRowRest)] = 3;
+    if (ClockRows.rest) {
+        captions[size_t(ClockRows.rest)] = QStringLiteral("Restzeit");
+        picture[size_t(ClockRows.rest)] = 3;
     }
-    if (gInfoRowTempo) {
-        captions[size_t(gInfoRowTempo)] = QStringLiteral("Arbeitstempo");
-        picture[size_t(gInfoRowTempo)] = 4;
+    if (ClockRows.tempo) {
+        captions[size_t(ClockRows.tempo)] = QStringLiteral("Arbeitstempo");
+        picture[size_t(ClockRows.tempo)] = 4;
     }
     const bool symbols = GetOptBool(Opt_InfoSymbols);
     for (int row = 1; row <= 5; ++row) {
@@ -499,7 +499,7 @@ void frmConnect::Form_Resize() {
 void frmConnect::AfterJudgement(const ConJudgeResult& r) {
     if (!r.accepted) return;
     if (r.item) gConItemPos = r.item;
-    if (FixedScreens()) DrawProgressGrid(picBox, gConItemCount, gConItemPos, false);
+    if (FixedScreens()) DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, false);
     picField->ShowAnswers = Settings.Type == 6 && ScreenDone(CurrentScreen());
     UpdateInfo();
     UpdateButtons();
@@ -578,12 +578,12 @@ void frmConnect::cmdPrev_Click() {
 
 void frmConnect::picBox_Click(int x, int y) {
     if (!FixedScreens()) return;
-    const int32_t item = HitProgressGrid(x, y);
+    const int32_t item = HitProgressGrid(Grid, x, y);
     if (item >= 1 && item <= gConItemCount) {
         gConItemPos = item;
         ShowScreen(gConItems[size_t(item)].Ints[kConScreen]);
         gConItemPos = item;
-        DrawProgressGrid(picBox, gConItemCount, gConItemPos, false);
+        DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, false);
     }
 }
 
@@ -592,7 +592,7 @@ void frmConnect::cmdExamEval_Click() {
     tmrExam->stop();
     EvaluateConExam();
     cmdExamEval->hide();
-    DrawProgressGrid(picBox, gConItemCount, gConItemPos, true);
+    DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, true);
     UpdateInfo();
     UpdateButtons();
     ShowExamResult();
@@ -605,7 +605,7 @@ void frmConnect::Pause() {
     p.timers = {tmrExam, nullptr, nullptr};
     PauseTimers(p);
     ShowPauseDialog();
-    ResumeTimers(p, nullptr, {});
+    ResumeTimers(p, nullptr, nullptr, {});
 }
 
 void frmConnect::SwitchBoxStat() {

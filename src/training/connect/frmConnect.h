@@ -6,6 +6,8 @@
 // ConnectRounds (items and screens) and ConnectJudge (judgement and booking).
 #include "training/connect/ConnectRounds.h"
 #include "lesson/InfoField.h"
+#include "training/services/ExamClock.h"
+#include "training/services/ProgressGrid.h"
 
 #include <QWidget>
 
@@ -46,6 +48,8 @@ public:
     ConnectSettings Settings;
     std::vector<ConnectSource> Sources;
     bool BoxStatHidden = false;
+    ExamClockRows ClockRows;  // the info rows of the time limit
+    GridLayout Grid;          // the progress grid in picBox
 
     // ---- Window events
     void Form_Load();

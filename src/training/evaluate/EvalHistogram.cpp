@@ -57,8 +57,7 @@ void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStat
     h.X = xAxis;
     h.BinWeight = d == 0 ? 1 : 100;
     const int32_t L = std::max<int32_t>(0, h.X.length);
-    gDiaX = h.X;
-    DrawDiaXAxis(d == 0 ? 0 : 1, pic, h.X0, h.Y0);
+    DrawDiaXAxis(d == 0 ? 0 : 1, pic, h.X, h.X0, h.Y0);
 
     h.Columns.assign(size_t(L) + 1, 0);
     if (h.X.scale > 0) {
@@ -70,11 +69,7 @@ void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStat
         }
     }
     if (d == 1) {
-        std::vector<int32_t>& s = gDiaSeries[1];
-        if (int32_t(s.size()) <= L) s.resize(size_t(L) + 1, 0);
-        std::copy(h.Columns.begin(), h.Columns.end(), s.begin());
-        SmoothDiaSeries(1);
-        std::copy(s.begin(), s.begin() + L + 1, h.Columns.begin());
+        SmoothDiaSeries(h.Columns, h.X);
     }
 
     // The y axis: the first preset no column exceeds, never the first one.
@@ -94,8 +89,7 @@ void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStat
     h.Y = gDiaYPresets[size_t(d)][size_t(h.YPreset)];
     h.Y.scale = h.Y.length > 0 ? (h.Y.max - h.Y.min) / float(h.Y.length) : 0;
     gDiaYPresets[size_t(d)][0] = h.Y;
-    gDiaY = h.Y;
-    DrawDiaYAxis(pic, h.X0, h.Y0, 0);
+    DrawDiaYAxis(pic, h.Y, h.X, h.X0, h.Y0, 0);
 
     // The mean line.
     const double mean = d == 0 ? stats.MeanErr : stats.MeanTime;

@@ -17,9 +17,6 @@
 #include <cmath>
 #include <limits>
 
-bool gEvalDone = false;
-EvalStats gEvalStats;
-
 namespace {
 // Halves to the even neighbour.
 int64_t Round(double v) { return static_cast<int64_t>(std::nearbyint(v)); }

@@ -9,11 +9,7 @@
 
 struct UserRec;
 
-// The evaluation of the current lesson end has been computed (cleared by the
-// ending training window, set by the evaluation window's first activation).
-extern bool gEvalDone;
-
-// The lesson statistics of the evaluation window, recomputed at every lesson end.
+// The lesson statistics that the evaluation window computes at every lesson end.
 struct EvalStats {
     int32_t Learned = 0;    // finished entries as counted (may be 0)
     float MeanErr = 0;      // mean error quotient of the finished entries
@@ -23,7 +19,6 @@ struct EvalStats {
     float ShownTime = 0;
     std::array<bool, 2> DiaShown{true, true};  // error histogram, time histogram
 };
-extern EvalStats gEvalStats;
 
 // Design values of the two share sliders.
 constexpr int kEvalTimeShareDesign = 10;

@@ -76,8 +76,8 @@ QString CtlName(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 }  // namespace
 
 void ShowEvaluation() {
-    gEvalDone = false;
     frmEvaluate& w = frmEvaluate::Default();
+    w.EvalDone = false;
     if (MainWindow()) {
         MainShowWithCmdGen(&w, QStringLiteral("frmEvaluate"));
     } else {
@@ -314,7 +314,7 @@ void frmEvaluate::showEvent(QShowEvent* event) {
 void frmEvaluate::Form_Activate() {
     // Only a new lesson end builds the table anew; a later activation keeps the
     // table and the preview on show, so the sliders still act on them.
-    if (!gEvalDone) {
+    if (!EvalDone) {
         Table.Count = 0;
         EvalReady = false;
     }
@@ -323,8 +323,8 @@ void frmEvaluate::Form_Activate() {
     tabClickIgnored_ = false;
     PlaceInMain();
     PlaceTabBackLabel();
-    if (gEvalDone) return;
-    gEvalDone = true;
+    if (EvalDone) return;
+    EvalDone = true;
     booked_ = false;
     SetMouseBusy();
     try {
@@ -350,11 +350,11 @@ void frmEvaluate::ComputeEvaluation() {
     DoEvents();
 
     const int32_t learned = CollectEvalResults();
-    gEvalStats = CalcLessonStats(type);
+    Stats = CalcLessonStats(type);
     lblLearned->setText(WithBlank(learned));
     lblPoints->setText(WithBlank(GetOptLong(Opt_UnitPoints)));
-    lblMisAvg->setText(DblToText(std::floor(double(gEvalStats.ShownErr) * 10) / 10));
-    lblTimeAvg->setText(DblToText(std::floor(double(gEvalStats.ShownTime)) / 100));
+    lblMisAvg->setText(DblToText(std::floor(double(Stats.ShownErr) * 10) / 10));
+    lblTimeAvg->setText(DblToText(std::floor(double(Stats.ShownTime)) / 100));
 
     DrawHistograms();
 
@@ -422,20 +422,20 @@ void frmEvaluate::SetCaptions(int type) {
     lblInfoSearchPuzzle->setVisible(type == 8);
     lblInfoCrossword->setVisible(type == 9);
 
-    gEvalStats.DiaShown = EvalDiaShownOf(type);
+    Stats.DiaShown = EvalDiaShownOf(type);
     for (int d = 0; d < 2; ++d) {
-        const bool shown = gEvalStats.DiaShown[size_t(d)];
+        const bool shown = Stats.DiaShown[size_t(d)];
         lblDiagram[size_t(d)]->setVisible(shown);
         picDiagram[size_t(d)]->setVisible(shown);
         lblAxis[size_t(d)]->setVisible(shown);
     }
-    lblShpDiagram->setVisible(gEvalStats.DiaShown[0] || gEvalStats.DiaShown[1]);
+    lblShpDiagram->setVisible(Stats.DiaShown[0] || Stats.DiaShown[1]);
 
     // The Tutorium check box and column belong to Tutorium lessons.
     const bool tut = GetOptBool(Opt_UnitIsTut);
     chkTutSelRepeat->setVisible(tut);
     chkTutSelRepeat->setChecked(false);
-    Table.ColumnShown = {gEvalStats.DiaShown[0], gEvalStats.DiaShown[1], true, true, true, tut};
+    Table.ColumnShown = {Stats.DiaShown[0], Stats.DiaShown[1], true, true, true, tut};
 }
 
 void frmEvaluate::DrawHistograms() {
@@ -446,11 +446,11 @@ void frmEvaluate::DrawHistograms() {
     timeAxis.scale = timeAxis.length > 0 ? (timeAxis.max - timeAxis.min) / float(timeAxis.length) : 0;
     gDiaXPresets[0][0] = errAxis;
     gDiaXPresets[1][0] = timeAxis;
-    LimitEvalToAxes(gEvalStats, errAxis.max, timeAxis.max);
+    LimitEvalToAxes(Stats, errAxis.max, timeAxis.max);
     Hist[1].XPreset = EvalTimePresetRow();
     for (int d = 0; d < 2; ++d) {
         picDiagram[size_t(d)]->Cls();
-        BuildEvalHistogram(Hist[size_t(d)], d, picDiagram[size_t(d)], gEvalStats, d == 0 ? errAxis : timeAxis);
+        BuildEvalHistogram(Hist[size_t(d)], d, picDiagram[size_t(d)], Stats, d == 0 ? errAxis : timeAxis);
     }
 }
 
@@ -482,7 +482,7 @@ void frmEvaluate::hsbThisPrev_Change() {
 
 void frmEvaluate::CalcNewValues() {
     if (Table.Count < 1) return;
-    CalcLessonValues(hsbMisTime->value(), gEvalStats);
+    CalcLessonValues(hsbMisTime->value(), Stats);
     // The Tutorium's preview of where each entry would move (100: it does not).
     for (int32_t i = 1; i <= gResultCount; ++i) gResults[size_t(i)].TutBoxNew = 100;
     if (GetOptBool(Opt_UnitIsTut) && gTutPreviewHook) gTutPreviewHook();
@@ -548,7 +548,7 @@ void frmEvaluate::cmdOK_Click() {
     if (!booked_) {
         booked_ = true;
         try {
-            BookEvaluation(hsbMisTime->value(), hsbThisPrev->value(), gEvalStats);
+            BookEvaluation(hsbMisTime->value(), hsbThisPrev->value(), Stats);
             if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();

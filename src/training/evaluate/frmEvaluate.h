@@ -6,6 +6,7 @@
 // command bar's, Enter or the close box) books the lesson and returns to step 3.
 #include "training/evaluate/EvalDir.h"
 #include "training/evaluate/EvalHistogram.h"
+#include "training/evaluate/EvalValues.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ class QPainter;
 class QScrollBar;
 class QTabWidget;
 
-// Clears gEvalDone and shows the evaluation window inside the main window with
+// Clears EvalDone and shows the evaluation window inside the main window with
 // OK alone on the command bar: what a training window does at its lesson end.
 void ShowEvaluation();
 
@@ -60,6 +61,10 @@ public:
 
     // State of the evaluation.
     bool EvalReady = false;
+    // The evaluation of the current lesson end has been computed (cleared by
+    // ShowEvaluation, set by the first activation after it).
+    bool EvalDone = false;
+    EvalStats Stats;  // the lesson statistics of this lesson end
     std::array<EvalHistogram, 2> Hist;
     EvalDirTable Table;
 

@@ -351,7 +351,7 @@ void frmMemory::Form_Activate() {
         ShowSeats();
         ShowPairsLeft();
         picCard->Cls();
-        SetTrainButtons(this, 0, false);
+        SetTrainButtons(this, aidVisible_, 0, false);
         int32_t day = 0;
         float secs = 0;
         GetStampNow(day, secs);

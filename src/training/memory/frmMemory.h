@@ -159,4 +159,6 @@ private:
     std::array<int16_t, 2> alignHor_{}, alignVer_{};
     // Pictures loaded from the library, by library index.
     std::map<int32_t, QImage> backImages_;
+    // The learning-aid buttons shown (SetTrainButtons).
+    std::array<bool, 8> aidVisible_{};
 };

@@ -270,7 +270,7 @@ void frmMemory::Pause() {
     QueryPause p;
     PauseTimers(p);
     ShowPauseDialog();
-    ResumeTimers(p, nullptr, {});
+    ResumeTimers(p, nullptr, nullptr, {});
     // The main window is active again with this window in it, so that the next
     // command (Back first of all) reaches the game and not the closed dialog.
     if (QWidget* top = window()) top->activateWindow();

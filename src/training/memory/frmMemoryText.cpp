@@ -120,7 +120,7 @@ void frmMemory::SetAidButtons(int16_t k, int16_t hiddenSent, int32_t hiddenAids)
     cmdAddSent[all]->setEnabled(hiddenSent > 1 && usable);
     cmdAddInfo[next]->setEnabled(hiddenAids > 0 && usable);
     cmdAddInfo[all]->setEnabled(hiddenAids > 1 && usable);
-    SetTrainButtons(this, 0, false);
+    SetTrainButtons(this, aidVisible_, 0, false);
 }
 
 void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool onCard) {

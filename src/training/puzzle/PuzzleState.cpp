@@ -6,7 +6,6 @@
 #include <algorithm>
 
 int32_t gPuzzleUnplaced = 0;
-QString gPuzzleCalcState;
 
 PuzzleState::PuzzleState()
     : Grid(size_t(kGridLayers) * kGridSide * kGridSide, kCellOutside), Words(2), LetterStyleNr(kMaxLetterStyles + 1, 0),

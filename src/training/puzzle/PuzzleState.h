@@ -103,8 +103,6 @@ struct PuzzleState {
 
 // Words at the front of the list that are not in the grid.
 extern int32_t gPuzzleUnplaced;
-// The generator's command: "", "StartMe!" (play the best layout), "CancelIt" (back).
-extern QString gPuzzleCalcState;
 
 // Cell of a view: view 0 (row y, column x), 1 (x, y), 2 (y - x + 250, x), 3 (x + y - 1, x).
 void ViewOfCell(int view, int x, int y, int& row, int& col);

@@ -338,7 +338,7 @@ void frmCrossword::Form_Activate() {
         f3dCreate->hide();
         picPreview->clear();
         PreparePlayScreen();
-        gPuzzleCalcState = QStringLiteral("StartMe!");
+        CalcState = QStringLiteral("StartMe!");
         StartPlay();
         return;
     }

@@ -149,6 +149,8 @@ public:
     bool Ending = false;
     bool Activated = false;
     bool Generated = false;
+    // The generator's command: "", "StartMe!" (play the best layout), "CancelIt" (back).
+    QString CalcState;
     // Milliseconds the search for better layouts may run (tests shorten it).
     static int SearchMillis;
 

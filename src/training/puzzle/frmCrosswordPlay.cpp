@@ -119,7 +119,7 @@ void frmCrossword::cmdCalcIt_Click() {
     o.Reverse = chkReverse->isChecked();
     o.WordSearch = IsSearch();
     Busy = true;
-    gPuzzleCalcState.clear();
+    CalcState.clear();
     f3dOptions->hide();
     f3dCalculating->show();
     f3dCalculating->raise();
@@ -142,13 +142,13 @@ void frmCrossword::cmdCalcIt_Click() {
                                     .arg(n - gPuzzleUnplaced)
                                     .arg(n));
         QApplication::processEvents();
-        if (!gPuzzleCalcState.isEmpty() || clock.elapsed() >= SearchMillis) break;
+        if (!CalcState.isEmpty() || clock.elapsed() >= SearchMillis) break;
     }
     f3dCalculating->hide();
     f3dOptions->setVisible(chkOptionsShow->isChecked());
     Busy = false;
-    if (gPuzzleCalcState == QLatin1String("CancelIt")) {
-        gPuzzleCalcState.clear();
+    if (CalcState == QLatin1String("CancelIt")) {
+        CalcState.clear();
         return;
     }
     g.PlayBest();
@@ -197,7 +197,7 @@ void frmCrossword::DrawCalcPreview() {
     picPreview->setPixmap(pix);
 }
 
-void frmCrossword::cmdStart_Click() { gPuzzleCalcState = QStringLiteral("StartMe!"); }
+void frmCrossword::cmdStart_Click() { CalcState = QStringLiteral("StartMe!"); }
 
 // ---- Start of play
 

@@ -346,7 +346,7 @@ constexpr int32_t Opt_CrossPrintWidth = 84001;    // to 84008: the number boxes
 constexpr int32_t Opt_CrossPrintBorderSolid = 85005, Opt_CrossPrintBorderSoft = 85006, Opt_CrossPrintHatch = 85007;
 
 QComboBox* const* ListOf(const frmCrossword& w, int i) {
-    static QComboBox* none = nullptr;
+    static QComboBox* const none = nullptr;
     switch (i) {
         case 0: return &w.cboContent;
         case 1: return &w.cboBlacks;

@@ -58,8 +58,8 @@ std::vector<frmCrossword::QuestionLine> frmCrossword::QuestionLines() {
     }
     NumberCells = ListNumberCells(s);
     const CrossClueLists lists = GroupCrossClues(s, NumberCells);
-    static const char* kHeadings[4] = {"Waagerecht", "Senkrecht", "Links oben - rechts unten",
-                                       "Links unten - rechts oben"};
+    static const char* const kHeadings[4] = {"Waagerecht", "Senkrecht", "Links oben - rechts unten",
+                                             "Links unten - rechts oben"};
     for (int d = 0; d < 4; ++d) {
         if (lists.Word[size_t(d)].empty()) continue;
         out.push_back({LocText(QString::fromUtf8(kHeadings[d])), 0, 0});

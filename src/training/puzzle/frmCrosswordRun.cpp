@@ -105,7 +105,7 @@ bool frmCrossword::LoadUnitCrwd(SeqReader& in, int32_t maxCount) {
 void frmCrossword::mnuCancel_Click() {
     if (Ending) return;
     if (f3dCalculating->isVisible()) {
-        gPuzzleCalcState = QStringLiteral("CancelIt");
+        CalcState = QStringLiteral("CancelIt");
         return;
     }
     if (f3dCreate->isVisible()) {

@@ -13,10 +13,6 @@
 
 struct SlotLayout;
 
-// The alternative marked in the multiple-choice field (1.., 0 none): the drawing's
-// current alternative under the name the query window uses for it.
-inline int32_t& gChoiceSel = gCurChoice;
-
 // The 62 key letters, digits first, then small and capital letters.
 QString ChoiceKeyLetters();
 // Position 1.. of a typed character among the key letters (case-sensitive), 0 when

@@ -276,7 +276,7 @@ struct Booking {
         silent = isSilent;
         t = target;
         if (!resumed) {
-            TimeAdd();
+            TimeAdd(q.Keys.time);
             const bool workLeft = StockShown() > 0 || q.FilledSlots > 5;
             if (hooks.relax && hooks.relax->IsDue(q.WindowMode == 2, silent, workLeft)) {
                 hooks.relax->Start(int16_t(t), silent);

@@ -5,6 +5,8 @@
 // and its judgement. These work on the gap records of the entry (gGaps from
 // Base + 1 to Base + Count) and on the window's judgement state, so
 // the window calls them and then draws what changed.
+#include "training/query/QueryTiming.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -30,6 +32,7 @@ struct QueryLesson {
     int16_t UnjudgedGaps = 0;
     // Queue slots that held an entry after the previous booking (the break check).
     int32_t FilledSlots = 0;
+    KeyClock Keys;  // typing time of the entry, booked by TimeAdd
 
     bool TypedMode() const { return WindowMode == -2 || WindowMode == 5; }
     bool SelfJudged() const { return WindowMode == -1; }

@@ -16,9 +16,6 @@
 #include <cmath>
 #include <cstdlib>
 
-float gKeyTime = 0;
-int32_t gLastKeyDay = 0;
-float gLastKeySeconds = -1;  // no key yet
 std::function<void()> gSaveTutoriumHook;
 
 namespace {
@@ -26,9 +23,9 @@ namespace {
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 }  // namespace
 
-void TimeAdd() {
+void TimeAdd(float keyTime) {
     float t = GetLearnTime(0);
-    if (t > gKeyTime) t -= gKeyTime;
+    if (t > keyTime) t -= keyTime;
     t = std::clamp(t, 0.0f, 60.0f);
     SetOptLong(Opt_UnitGameValue, Round(double(t) * 100.0 + GetOptLong(Opt_UnitGameValue)));
     gCurEntry.TimeSum = Round(double(t) * 100.0 + gCurEntry.TimeSum);
@@ -44,14 +41,14 @@ void PauseTimers(QueryPause& p) {
     GetStampNow(p.pauseDay, p.pauseSeconds);
 }
 
-void ResumeTimers(QueryPause& p, RelaxBreak* relax, const std::vector<StampRef>& stamps) {
+void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::vector<StampRef>& stamps) {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
     if (std::abs(int64_t(p.pauseDay) - day) <= 1) {
         const float paused = std::max(0.0f, CalcStampDiff(day, seconds, p.pauseDay, p.pauseSeconds));
         if (relax) relax->ShiftLastBreak(paused);
-        if (gLastKeySeconds > -1) AddToStamp(gLastKeyDay, gLastKeySeconds, 0, paused);
+        if (keys && keys->lastSeconds > -1) AddToStamp(keys->lastDay, keys->lastSeconds, 0, paused);
         ShiftLimitStart(Round(paused));
         for (const StampRef& s : stamps)
             if (s.day && s.seconds) AddToStamp(*s.day, *s.seconds, 0, paused);

@@ -12,14 +12,17 @@ class QTimer;
 class RelaxBreak;
 
 // Typing time of the current entry in seconds (each key adds the gap since the
-// previous one, at most 0.6 s) and the stamp of the last key; reset with each entry.
-extern float gKeyTime;
-extern int32_t gLastKeyDay;
-extern float gLastKeySeconds;
+// previous one, at most 0.6 s) and the stamp of the last key (seconds -1: no key
+// yet); reset with each entry.
+struct KeyClock {
+    float time = 0;
+    int32_t lastDay = 0;
+    float lastSeconds = -1;
+};
 
-// Adds the time spent on the current entry (learning time less typing time,
-// 0 to 60 s) to the lesson's answer time and to the entry, in hundredths.
-void TimeAdd();
+// Adds the time spent on the current entry (learning time less the typing time
+// keyTime, 0 to 60 s) to the lesson's answer time and to the entry, in hundredths.
+void TimeAdd(float keyTime);
 
 // A running stamp of the window that a pause moves on: day and seconds.
 struct StampRef {
@@ -41,10 +44,11 @@ struct QueryPause {
 // Stops the timers and the learning clock and notes the start of the pause.
 void PauseTimers(QueryPause& p);
 // Shifts the running stamps later by the paused time when the pause began today
-// or yesterday (a longer pause shifts nothing): the last break, the last key, the
-// start of the time limit and the stamps given (Superlearning's). Then restores
-// the timers and the learning clock. The stamp of the last autosave stays.
-void ResumeTimers(QueryPause& p, RelaxBreak* relax, const std::vector<StampRef>& stamps);
+// or yesterday (a longer pause shifts nothing): the last break, the last key (of
+// keys, when given), the start of the time limit and the stamps given
+// (Superlearning's). Then restores the timers and the learning clock. The stamp
+// of the last autosave stays.
+void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::vector<StampRef>& stamps);
 
 // The Tutorium's saver, once the Tutorium exists; none: nothing to save.
 extern std::function<void()> gSaveTutoriumHook;

@@ -14,13 +14,13 @@
 
 #include <QApplication>
 
-bool gBreakCancel = false;
-
 namespace {
 bool MusicPlaying() {
     if (!frmTest::Exists() || !frmTest::Default().mmcMid) return false;
     return frmTest::Default().mmcMid->Mode() == kMciModePlay;
 }
+// The learner ended the break in the break window.
+bool BreakCancelled() { return frmBreak::Exists() && frmBreak::Default().Cancelled; }
 }  // namespace
 
 RelaxBreak::RelaxBreak(BreakHooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {
@@ -37,7 +37,7 @@ bool RelaxBreak::IsDue(bool superlearning, bool silent, bool workLeft) const {
 }
 
 void RelaxBreak::Start(int16_t target, bool silent) {
-    gBreakCancel = false;
+    frmBreak::Default().Cancelled = false;
     if (hooks_.pauseTimers) hooks_.pauseTimers();
     if (hooks_.hideWindow) hooks_.hideWindow();
     frmBreak& w = frmBreak::Default();
@@ -55,7 +55,7 @@ void RelaxBreak::Start(int16_t target, bool silent) {
 
 void RelaxBreak::tmrBreak_Timer() {
     if (!running_) return;
-    if (!gBreakCancel) {
+    if (!BreakCancelled()) {
         if (GetOptSng(Opt_BreakSec) >= LessonClockNow().mono - startMono_) return;
         // "Until the title ends" waits only for a title that is really playing:
         // without music (or without a device) the break ends at its time.
@@ -69,7 +69,7 @@ void RelaxBreak::End() {
     running_ = false;
     tmrBreak.stop();
     PlayMusic(static_cast<int16_t>(GetOptInt(Opt_TrainingType)));
-    if (GetOptBool(Opt_BreakGong) && !gBreakCancel && frmTest::Exists() && frmTest::Default().mmcMed)
+    if (GetOptBool(Opt_BreakGong) && !BreakCancelled() && frmTest::Exists() && frmTest::Default().mmcMed)
         PlayGong(*frmTest::Default().mmcMed);
     if (frmBreak::Exists()) {
         if (MainWindow()) MainHideTracked(&frmBreak::Default());

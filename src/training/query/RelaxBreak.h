@@ -18,9 +18,6 @@ constexpr int32_t Opt_MusicBreakFinish = 71062;
 constexpr int32_t Opt_BreakMin = 74009;
 constexpr int32_t Opt_BreakSec = 74010;
 
-// Set by the break window's cancel; cleared when a break begins.
-extern bool gBreakCancel;
-
 // What the training window does around a break.
 struct BreakHooks {
     std::function<void()> pauseTimers;                                 // stop the window's timers

@@ -55,13 +55,6 @@
 #include <algorithm>
 #include <cmath>
 
-int16_t gInfoRowDone = 0;
-int16_t gInfoRowPoints = 0;
-int16_t gInfoRowRating = 0;
-int16_t gInfoRowTotal = 0;
-bool gSkipResize = false;
-QueryHooks gQueryHooks;
-
 namespace {
 
 frmAbfrage* gInstance = nullptr;
@@ -103,8 +96,6 @@ frmAbfrage& frmAbfrage::Default() {
 bool frmAbfrage::Exists() { return gInstance != nullptr; }
 
 frmAbfrage::~frmAbfrage() {
-    // The hooks call into this window; a window made after the unload has put in its own.
-    if (gInstance == this || gInstance == nullptr) gQueryHooks = QueryHooks();
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -311,7 +302,7 @@ void frmAbfrage::Form_Activate() {
     if (settingUp_) return;
     try {
         FitToMdi(this);
-        gSkipResize = false;
+        SkipResize = false;
         SetCmdBarAndMode();
         ShowTrainCaption(0);
         for (int i : {0, 1}) picText[size_t(i)]->unsetCursor();
@@ -341,7 +332,7 @@ void frmAbfrage::Form_Activate() {
             SetModeCaptions(false);
             InitTrainButtons();
             // A dialog over the window may have covered the exam's grid.
-            if (exam) DrawProgressGrid(picBox, GetOptLong(Opt_UnitCount), 0, true);
+            if (exam) DrawProgressGrid(picBox, Grid, GetOptLong(Opt_UnitCount), 0, true);
             SetMouseNormal();
             return;
         }
@@ -358,7 +349,7 @@ void frmAbfrage::Form_Activate() {
             SetColorProp(l, ColorProp::ForeColor, MapSysColor(kSysButtonText, false));
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+        if (Hooks.showPercent) Hooks.showPercent(false, -1, -1);
         Positions();
         SetModeCaptions(false);
         InitTrainButtons();
@@ -382,7 +373,7 @@ void frmAbfrage::Form_Activate() {
 
         if (!exam) {
             DrawSysChart(0, picBox, true);
-            DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+            DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
         Relax()->MarkBreakEnd();
@@ -438,8 +429,8 @@ void frmAbfrage::Form_Activate() {
 
 void frmAbfrage::Form_Resize() {
     if (!isVisible() || settingUp_ || gUnitNew || gUnitResumed) return;
-    if (gSkipResize) {
-        gSkipResize = false;
+    if (SkipResize) {
+        SkipResize = false;
         return;
     }
     RestorePictures();
@@ -452,8 +443,8 @@ bool frmAbfrage::Form_QueryUnload(int16_t unloadMode) {
 }
 
 void frmAbfrage::mnuCancel_Click() {
-    if (gQueryHooks.lessonEnd) {
-        gQueryHooks.lessonEnd();
+    if (Hooks.lessonEnd) {
+        Hooks.lessonEnd();
         return;
     }
     // Until the lesson end is built: stop asking and close the window.
@@ -497,36 +488,36 @@ void frmAbfrage::SetCmdBarAndMode() {
 
 void frmAbfrage::SetModeCaptions(bool refresh) {
     for (int i = 1; i <= 5; ++i) lblInfo[size_t(i)]->setToolTip(QString());
-    gInfoRowDone = gInfoRowPoints = gInfoRowRating = gInfoRowRest = gInfoRowTempo = gInfoRowTotal = 0;
+    InfoRowDone = InfoRowPoints = InfoRowRating = ClockRows.rest = ClockRows.tempo = InfoRowTotal = 0;
     const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
     const QString solve = QStringLiteral("&Lösung");
     if (GetOptInt(Opt_UnitMode) == 0) {
         int16_t row = 1;
-        gInfoRowDone = 1;
-        if (WindowMode != 2) gInfoRowPoints = ++row;
-        if (WindowMode == -2 || WindowMode == 5) gInfoRowRating = ++row;
+        InfoRowDone = 1;
+        if (WindowMode != 2) InfoRowPoints = ++row;
+        if (WindowMode == -2 || WindowMode == 5) InfoRowRating = ++row;
         if (timeTest) {
-            gInfoRowRest = ++row;
-            gInfoRowTempo = ++row;
+            ClockRows.rest = ++row;
+            ClockRows.tempo = ++row;
         }
-        if (WindowMode == 2) gInfoRowRest = ++row;
+        if (WindowMode == 2) ClockRows.rest = ++row;
         const bool backFwd = GetOptBool(Opt_ControlsBackFwd);
         cmdRight->setText(backFwd ? QStringLiteral("&Vor") : QStringLiteral("&Richtig"));
         cmdWrong->setText(backFwd ? QStringLiteral("&Zurück") : QStringLiteral("&Falsch"));
         cmdLearned->setText(QStringLiteral("&Gelernt"));
     } else {
-        gInfoRowDone = 1;
+        InfoRowDone = 1;
         if (GetOptBool(Opt_UnitIsTest)) {
             if (GetOptBool(Opt_UnitTimeUse)) {
-                gInfoRowTempo = 2;
-                gInfoRowRest = 3;
+                ClockRows.tempo = 2;
+                ClockRows.rest = 3;
             }
             cmdRight->setText(QStringLiteral("Ü&brig ->"));
             cmdWrong->setText(QStringLiteral("<- Üb&rig"));
         } else {
-            gInfoRowPoints = 2;
-            gInfoRowRating = 3;
-            gInfoRowTotal = 4;
+            InfoRowPoints = 2;
+            InfoRowRating = 3;
+            InfoRowTotal = 4;
             cmdRight->setText(QStringLiteral("&Falsch ->"));
             cmdWrong->setText(QStringLiteral("<- F&alsch"));
         }
@@ -536,18 +527,18 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
     }
     if (cmdSolve->text().isEmpty()) cmdSolve->setText(solve);
     ShowRows();
-    if (gInfoStopRow != 0) gInfoStopRow = gInfoRowRest;
+    if (ClockRows.stop != 0) ClockRows.stop = ClockRows.rest;
     if (!refresh) return;
-    if (gInfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
-    if (gInfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
-    if (gInfoRowRating > 0 && gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
-    if (gInfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(gInfoRowTotal)], gExamPercent);
+    if (InfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
+    if (InfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
+    if (InfoRowRating > 0 && Hooks.showPercent) Hooks.showPercent(false, -1, -1);
+    if (InfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(InfoRowTotal)], gExamPercent);
 }
 
 // Captions, pictures and visibility of the info rows for the rows handed out.
 void frmAbfrage::ShowRows() {
-    const std::array<int16_t, 6> rows = {gInfoRowDone, gInfoRowPoints, gInfoRowRating,
-                                         gInfoRowRest, gInfoRowTempo,  gInfoRowTotal};
+    const std::array<int16_t, 6> rows = {InfoRowDone,    InfoRowPoints,   InfoRowRating,
+                                         ClockRows.rest, ClockRows.tempo, InfoRowTotal};
     const bool symbols = GetOptBool(Opt_InfoSymbols);
     std::array<QString, 6> texts;
     std::array<int, 6> kinds{};
@@ -567,5 +558,5 @@ void frmAbfrage::InitTrainButtons() {
     const int16_t type = GetOptInt(Opt_TrainingType);
     if (type != kTrainingQuery && type != kTrainingDictation) return;
     for (QPushButton* b : {cmdRecord, cmdSolve2, cmdRight2, cmdWrong2, cmdLearned2}) b->setEnabled(true);
-    SetTrainButtons(this, 2, true);
+    SetTrainButtons(this, AidVisible, 2, true);
 }

@@ -23,6 +23,8 @@
 #include "lesson/InfoField.h"
 #include "core/window/MenuBarSwap.h"
 #include "render/SpecCharBar.h"
+#include "training/services/ExamClock.h"
+#include "training/services/ProgressGrid.h"
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/SpecialPalette.h"
@@ -49,25 +51,8 @@ class RichTextBox;
 class QDropEvent;
 struct BookingResult;
 
-// Rows (1..5) of the info panel that show the kinds of information, 0 when not
-// shown; the remaining-time and work-tempo rows are the exam clock's.
-extern int16_t gInfoRowDone;    // "Bearbeitet"
-extern int16_t gInfoRowPoints;  // "Punkte"
-extern int16_t gInfoRowRating;  // "Bewertung"
-extern int16_t gInfoRowTotal;   // "Gesamtwertung"
-// Per side (1, 2) the position in SentMask of the first example sentence still
-// hidden (1000000: none), renewed at every composition of a side.
-extern std::array<int32_t, 3> gFirstHiddenSent;
-// Typing time of the current entry in seconds and the stamp of the last key.
-extern float gKeyTime;
-extern int32_t gLastKeyDay;
-extern float gLastKeySeconds;
-// The next resize of the window is ignored.
-extern bool gSkipResize;
-
-// Window state that the judgement, the answer box and the exam of the query
-// window share with this window (they set them through these hooks until they
-// exist; unset hooks do nothing).
+// Steps of the judgement, the answer box and the exam of the query window that
+// the window's parts call through its member Hooks (unset hooks do nothing).
 struct QueryHooks {
     std::function<void()> lessonEnd;                          // the cancel command's lesson end
     std::function<void(int32_t)> showChoice;                  // alternatives of a choice or drag gap
@@ -88,7 +73,6 @@ struct QueryHooks {
     std::function<void()> preserveData;                       // exam: keep the typed answers of the entry
     std::function<RelaxBreak*()> relaxBreak;                  // the window's relaxation break (none: no break)
 };
-extern QueryHooks gQueryHooks;
 
 class frmAbfrage : public QWidget, public InfoFieldControls {
     Q_OBJECT
@@ -147,6 +131,21 @@ public:
     int32_t StyleItems = 1;
     int16_t LastMenuStyle = 0;
     int32_t UnsolvedGaps = 0, UnjudgedGaps = 0;
+    // Rows (1..5) of the info panel that show the kinds of information, 0 when not
+    // shown; the remaining-time and work-tempo rows are the exam clock's.
+    int16_t InfoRowDone = 0;    // "Bearbeitet"
+    int16_t InfoRowPoints = 0;  // "Punkte"
+    int16_t InfoRowRating = 0;  // "Bewertung"
+    int16_t InfoRowTotal = 0;   // "Gesamtwertung"
+    ExamClockRows ClockRows;
+    GridLayout Grid;  // the exam's progress grid in picBox
+    // Per side (1, 2) the position in SentMask of the first example sentence still
+    // hidden (1000000: none), renewed at every composition of a side.
+    std::array<int32_t, 3> FirstHiddenSent{0, 1000000, 1000000};
+    // The next resize of the window is ignored.
+    bool SkipResize = false;
+    // The learning-aid buttons shown (SetTrainButtons).
+    std::array<bool, 8> AidVisible{};
 
     // ---- Window events
     void Form_Load();
@@ -276,6 +275,7 @@ public:
     bool RecordKeyHeld = false;      // the recording key is held down
     QString MarkedRtf, UnmarkedRtf;  // the answer box as the marking step wrote it, and without the marks
     QueryLesson Lesson;              // judgement state shared with the booking
+    QueryHooks Hooks;                // the lesson's own hooks (RegisterLessonHooks)
     QueryPause PauseState;           // what a pause keeps
     QMenu *mnuUnit = nullptr, *mnuPref = nullptr, *mnuTut = nullptr, *mnuHelp = nullptr;
     QAction *mnuCancel = nullptr, *mnuOptions = nullptr, *mnuTutRemove = nullptr;
@@ -352,7 +352,7 @@ public:
     void ResumeTimers();
     Q_INVOKABLE void SwitchInputOn();
     Q_INVOKABLE void SwitchBoxStat();
-    // The lesson's own hooks (gQueryHooks) and the handlers of the controls.
+    // The lesson's own hooks (Hooks) and the handlers of the controls.
     void RegisterLessonHooks();
 
 protected:

@@ -50,8 +50,8 @@ QString RecordingFile() {
     return TempWorkFileName(folder, QStringLiteral("RecUnit"));
 }
 
-void HaltSuperlearning() {
-    if (gQueryHooks.superPause) gQueryHooks.superPause();
+void HaltSuperlearning(const QueryHooks& hooks) {
+    if (hooks.superPause) hooks.superPause();
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void frmAbfrage::ShowLessonMenus(bool on) {
 }
 
 void frmAbfrage::cmdAddInfo_Click(int index) {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     if (index < 0 || index > 3) return;
     const int16_t side = index % 2 == 0 ? 1 : 2;
     if (side == 2 && !SolutionShown) return;
@@ -146,7 +146,7 @@ void frmAbfrage::cmdAddInfo_Click(int index) {
 }
 
 void frmAbfrage::cmdAddSent_Click(int index) {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     if (index < 0 || index > 3) return;
     const int16_t side = index % 2 == 0 ? 1 : 2;
     ShowNextSent(int16_t(index), side);
@@ -185,7 +185,7 @@ void frmAbfrage::StartRecording() {
 }
 
 void frmAbfrage::cmdReplay_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     cmdReplay->setAutoFillBackground(true);
     SetColorProp(cmdReplay, ColorProp::BackColor, gColors[clrGapCurrent]);
     PlayWave(RecordingFile(), -1, -1);
@@ -193,14 +193,14 @@ void frmAbfrage::cmdReplay_Click() {
 }
 
 void frmAbfrage::imgBitmap_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     imgBitmap->hide();
     picBox->setVisible(GetOptBool(Opt_ShowBox));
     if (picBox->isVisible()) picBox->raise();
 }
 
 void frmAbfrage::mnuTutRemove_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     const bool tutorium = mnuTut->menuAction()->isVisible() && mnuTutRemove->isVisible() && mnuTutRemove->isEnabled();
     if (!tutorium || gCurEntry.VocNr <= 0) {
         Sound(1);
@@ -215,36 +215,36 @@ void frmAbfrage::mnuTutRemove_Click() {
 }
 
 void frmAbfrage::mnuFontMap_Click(int index) {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     ShowFontMap(int16_t(index));
 }
 
 void frmAbfrage::mnuHelpContext_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     RunMainCommand(QStringLiteral("mnuHelpContext"));
 }
 
 void frmAbfrage::mnuHelpContents_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     RunMainCommand(QStringLiteral("mnuHelpContents"));
 }
 
 void frmAbfrage::mnuHelpIndex_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     RunMainCommand(QStringLiteral("mnuHelpIndex"));
 }
 
 void frmAbfrage::mnuInfoFile_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     RunMainCommand(QStringLiteral("mnuInfoFile"));
 }
 
 void frmAbfrage::mnuInfoAbbrev_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     RunMainCommand(QStringLiteral("mnuInfoAbbrev"));
 }
 
 void frmAbfrage::mnuInfoMusic_Click() {
-    HaltSuperlearning();
+    HaltSuperlearning(Hooks);
     RunMainCommand(QStringLiteral("mnuInfoMusic"));
 }

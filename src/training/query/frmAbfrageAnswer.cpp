@@ -51,8 +51,8 @@ bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 // The rating of grade g (101 counts as 0) in the rating row, in the style the
 // options choose; the Tag says whether it is accepted.
 void ShowRatingOf(frmAbfrage& w, int32_t g) {
-    QLabel* label = w.lblInfo[size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5))];
-    QLabel* picture = w.imgInfoCapt[size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5))];
+    QLabel* label = w.lblInfo[size_t(std::clamp<int16_t>(w.InfoRowRating, 0, 5))];
+    QLabel* picture = w.imgInfoCapt[size_t(std::clamp<int16_t>(w.InfoRowRating, 0, 5))];
     if (g == 101 || g < 0) g = 0;
     const bool accepted = IsGradeAccepted(g);
     const QString title = picture->toolTip();
@@ -269,7 +269,7 @@ void frmAbfrage::rtfInput_KeyUp(int16_t keyCode, int16_t shift) {
     Q_UNUSED(shift);
     if (GapRec* g = GapAt(gFocusGap)) {
         if (GetColIme(GapSide(*g)) && keyCode != 44) return;
-        const QLabel* rating = lblInfo[size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5))];
+        const QLabel* rating = lblInfo[size_t(std::clamp<int16_t>(InfoRowRating, 0, 5))];
         const bool a = (!rating->text().isEmpty() || !GetOptBool(Opt_InputMarkShEnter)) &&
                        GetOptBool(Opt_InputMarkPerm) && GapFinished(*g);
         const bool b = ExamMode() && !GetOptBool(Opt_UnitIsTest);
@@ -334,7 +334,7 @@ void frmAbfrage::ShowSpellCheck() {
 
 void frmAbfrage::ShowPercent() {
     try {
-        const size_t row = size_t(std::clamp<int16_t>(gInfoRowRating, 0, 5));
+        const size_t row = size_t(std::clamp<int16_t>(InfoRowRating, 0, 5));
         QLabel* label = lblInfo[row];
         const GapRec* g = GapAt(gFocusGap);
         if (!ShowRating || !g || GapKind(*g) <= 0) {
@@ -404,8 +404,9 @@ void frmAbfrage::AddKeyTime() {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
-    if (gLastKeySeconds > -1)
-        gKeyTime += std::clamp(CalcStampDiff(day, seconds, gLastKeyDay, gLastKeySeconds), 0.0f, 0.6f);
-    gLastKeyDay = day;
-    gLastKeySeconds = seconds;
+    KeyClock& keys = Lesson.Keys;
+    if (keys.lastSeconds > -1)
+        keys.time += std::clamp(CalcStampDiff(day, seconds, keys.lastDay, keys.lastSeconds), 0.0f, 0.6f);
+    keys.lastDay = day;
+    keys.lastSeconds = seconds;
 }

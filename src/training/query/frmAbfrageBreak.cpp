@@ -32,11 +32,11 @@ RelaxBreak* frmAbfrage::Relax() {
         if (MainWindow()) MainShowWithCmdGen(this, QStringLiteral("frmAbfrage"));
         else show();
     };
-    hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, BreakState, SuperStampRefs()); };
+    hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, BreakState, &Lesson.Keys, SuperStampRefs()); };
     hooks.redrawBoxes = [this] {
         if (GetOptInt(Opt_UnitMode) == 1) return;
         DrawSysChart(0, picBox, false);
-        DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+        DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
     };
     hooks.completeBooking = [this](int16_t target, bool silent) {
         if (!Ending && BookAfterBreak) BookAfterBreak(target, silent);

@@ -39,9 +39,6 @@
 #include <array>
 #include <cmath>
 
-// Per side the position in SentMask of the first example sentence still hidden.
-std::array<int32_t, 3> gFirstHiddenSent{0, 1000000, 1000000};
-
 namespace {
 
 // The template of one side: words and sentences by their masks, three sections of
@@ -78,14 +75,14 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         const QString words = box.WordMask;
         QString sentences = box.SentMask;
         const size_t sideIndex = field == 1 ? 1 : 2;
-        gFirstHiddenSent[sideIndex] = 1000000;
+        FirstHiddenSent[sideIndex] = 1000000;
 
         const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
         int16_t hiddenSentences = 0;
         if (box.PartKind == 1 && box.ShowSent >= 0) {
             for (qsizetype i = box.ShowSent; i < sentences.size(); ++i) {
                 if (sentences[i] == QLatin1Char('0')) continue;
-                if (hiddenSentences == 0) gFirstHiddenSent[sideIndex] = int32_t(i) + 1;
+                if (hiddenSentences == 0) FirstHiddenSent[sideIndex] = int32_t(i) + 1;
                 ++hiddenSentences;
                 if (dispSent == 2) sentences[i] = QLatin1Char('4');
             }
@@ -130,7 +127,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
             cmdAddInfo[3]->setEnabled(hiddenAids > 1 && SolutionShown);
         }
         const int16_t type = GetOptInt(Opt_TrainingType);
-        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, 2, true);
+        if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, AidVisible, 2, true);
         if (side == 1 && first) {
             gFocusGap = 0;
             RememberedGap = 0;
@@ -250,8 +247,8 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 RememberedGap = gap;
                 PrintVoc(1, true);
                 if (SolutionShown) PrintVoc(2, true);
-                if (gQueryHooks.showChoice && !dragging) {
-                    gQueryHooks.showChoice(gap);
+                if (Hooks.showChoice && !dragging) {
+                    Hooks.showChoice(gap);
                     picText[3]->show();
                     gCurChoice = GapChosenItem(*g);
                     if (vsbText[3]->maximum() != ScrollMax[4]) ScrollStart[4] = 0;
@@ -295,9 +292,9 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             SetMirroredAlignment(rtfInput, GetOptBool(side == 2 ? Opt_AlignMirror2 : Opt_AlignMirror1));
             VocTextToRtf(t, nullptr, rtfInput, 0, g ? GapSizeStep(*g) : int16_t(0), true, side, 0, false);
             if (g && GapFinished(*g)) {
-                if (gQueryHooks.showSpellCheck) gQueryHooks.showSpellCheck(gap);
-            } else if (gQueryHooks.showPercent) {
-                gQueryHooks.showPercent(false, -1, -1);
+                if (Hooks.showSpellCheck) Hooks.showSpellCheck(gap);
+            } else if (Hooks.showPercent) {
+                Hooks.showPercent(false, -1, -1);
             }
             if (WindowMode != 2) {
                 rtfInput->show();
@@ -311,9 +308,9 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             if (!rtfInput->isHidden() && !AnswerBoxAtHome()) PrintVoc(1, true);
         } else {
             const GapRec* focused = GapAt(gFocusGap);
-            if (focused && GapFinished(*focused) && gQueryHooks.showPercent) {
+            if (focused && GapFinished(*focused) && Hooks.showPercent) {
                 const bool judged = WindowMode == -1 ? GapResult(*focused) != 0 : true;
-                gQueryHooks.showPercent(judged, focused->result, GapResult(*focused));
+                Hooks.showPercent(judged, focused->result, GapResult(*focused));
             }
             SetFocusSafe(picText[0]);
         }

@@ -60,19 +60,19 @@ void BackToSelection() { MainShowMenu(3, 3); }
 }  // namespace
 
 void frmAbfrage::RegisterLessonHooks() {
-    gQueryHooks.lessonEnd = [this] { LessonEnd(); };
-    gQueryHooks.countUnSolved = [this] { CountUnSolved(); };
-    gQueryHooks.showPercent = [this](bool show, int16_t, int16_t) {
+    Hooks.lessonEnd = [this] { LessonEnd(); };
+    Hooks.countUnSolved = [this] { CountUnSolved(); };
+    Hooks.showPercent = [this](bool show, int16_t, int16_t) {
         ShowRating = show;
         ShowPercent();
     };
-    gQueryHooks.showSpellCheck = [this](int32_t) {
+    Hooks.showSpellCheck = [this](int32_t) {
         // A finished gap gets the focus: its grading is shown again.
         LastCheckedText.clear();
         ShowSpellCheck();
     };
-    gQueryHooks.bookDeleted = [this] { BookDeleted(); };
-    gQueryHooks.checkAutoSave = [] { CheckAutoSave(); };
+    Hooks.bookDeleted = [this] { BookDeleted(); };
+    Hooks.checkAutoSave = [] { CheckAutoSave(); };
 }
 
 void frmAbfrage::LessonEnd() {
@@ -82,7 +82,7 @@ void frmAbfrage::LessonEnd() {
     // 1. An exam keeps the answers of the entry on display.
     if (examOpen) {
         Step([&] {
-            if (gQueryHooks.preserveData) gQueryHooks.preserveData();
+            if (Hooks.preserveData) Hooks.preserveData();
             const int32_t pos = GetOptLong(Opt_UnitLastPos);
             if (pos >= 1 && size_t(pos) < gUnitList.size()) gUnitList[size_t(pos)] = gCurEntry;
         });
@@ -198,7 +198,7 @@ void frmAbfrage::ResumeTimers() {
     std::vector<StampRef> stamps;
     if (WindowMode == 2)
         for (size_t k = 0; k < SuperStampDay.size(); ++k) stamps.push_back({&SuperStampDay[k], &SuperStampSeconds[k]});
-    ::ResumeTimers(PauseState, Relax(), stamps);
+    ::ResumeTimers(PauseState, Relax(), &Lesson.Keys, stamps);
 }
 
 void frmAbfrage::SwitchInputOn() {

@@ -46,16 +46,16 @@ void frmAbfrage::tmrExam_Timer() {
     if (Ending) return;
     // Superlearning shows its estimated remaining time only.
     if (WindowMode == 2) {
-        ShowExamClock(this);
+        ShowExamClock(this, ClockRows);
         return;
     }
-    if (ShowExamClock(this)) cmdExamEval_Click();
+    if (ShowExamClock(this, ClockRows)) cmdExamEval_Click();
 }
 
 void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
     if (Ending) return;
     try {
-        if (GetOptBool(Opt_UnitIsTest)) TimeAdd();
+        if (GetOptBool(Opt_UnitIsTest)) TimeAdd(Lesson.Keys.time);
         const int32_t count = GetOptLong(Opt_UnitCount);
         if (task < 1 || task > count || task >= int32_t(gUnitList.size())) {
             Sound(1);
@@ -65,12 +65,12 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
         PreserveData();
         const int32_t current = GetOptLong(Opt_UnitLastPos);
         if (current >= 1 && current < int32_t(gUnitList.size())) gUnitList[size_t(current)] = gCurEntry;
-        ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+        ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
 
         if (evaluate) {
             SetOptBool(Opt_UnitIsTest, false);
-            DrawProgressGrid(picBox, count, current, true);
-            ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+            DrawProgressGrid(picBox, Grid, count, current, true);
+            ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
             cmdExamEval->hide();
             EvaluateExam();
             ShowExamResult();
@@ -89,7 +89,7 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
                 --EventGuard;
             }
         }
-        if (gInfoRowRating > 0) SetTag(lblInfo[size_t(gInfoRowRating)], QString());
+        if (InfoRowRating > 0) SetTag(lblInfo[size_t(InfoRowRating)], QString());
         if (!AnswerBoxAtHome()) rtfInput->hide();
         rtfInput->clear();
         rtfInput->repaint();
@@ -97,7 +97,7 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
         imgBitmap->hide();
         rtfDisplay->hide();
         ClearMedShow();
-        if (gQueryHooks.showPercent) gQueryHooks.showPercent(false, -1, -1);
+        if (Hooks.showPercent) Hooks.showPercent(false, -1, -1);
 
         SetOptLong(Opt_UnitExamPos, task);
         AskNextVoc();
@@ -114,6 +114,6 @@ void frmAbfrage::ExamNavigate(ExamNav nav) {
 
 void frmAbfrage::ExamGridClick(double x, double y) {
     if (!ExamMode()) return;
-    int32_t task = HitProgressGrid(int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
+    int32_t task = HitProgressGrid(Grid, int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
     ToDoExam(task, false);
 }

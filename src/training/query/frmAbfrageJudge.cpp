@@ -68,8 +68,8 @@ int32_t ExamTarget(int k) {
     }
 }
 
-void ToExamTask(int k) {
-    if (gQueryHooks.toDoExam) gQueryHooks.toDoExam(ExamTarget(k), false);
+void ToExamTask(const QueryHooks& hooks, int k) {
+    if (hooks.toDoExam) hooks.toDoExam(ExamTarget(k), false);
 }
 
 }  // namespace
@@ -135,32 +135,32 @@ void frmAbfrage::JudgeEntry(int16_t judgement) {
 }
 
 void frmAbfrage::cmdRight_Click() {
-    if (ExamMode()) return ToExamTask(1);
+    if (ExamMode()) return ToExamTask(Hooks, 1);
     JudgeGap(1);
 }
 
 void frmAbfrage::cmdWrong_Click() {
-    if (ExamMode()) return ToExamTask(2);
+    if (ExamMode()) return ToExamTask(Hooks, 2);
     JudgeGap(-1);
 }
 
 void frmAbfrage::cmdLearned_Click() {
-    if (ExamMode()) return ToExamTask(3);
+    if (ExamMode()) return ToExamTask(Hooks, 3);
     JudgeGap(2);
 }
 
 void frmAbfrage::cmdRight2_Click() {
-    if (ExamMode()) return ToExamTask(4);
+    if (ExamMode()) return ToExamTask(Hooks, 4);
     JudgeEntry(1);
 }
 
 void frmAbfrage::cmdWrong2_Click() {
-    if (ExamMode()) return ToExamTask(5);
+    if (ExamMode()) return ToExamTask(Hooks, 5);
     JudgeEntry(-1);
 }
 
 void frmAbfrage::cmdLearned2_Click() {
-    if (ExamMode()) return ToExamTask(6);
+    if (ExamMode()) return ToExamTask(Hooks, 6);
     JudgeEntry(2);
 }
 
@@ -168,8 +168,8 @@ void frmAbfrage::picBox_MouseDown(int16_t button, int16_t shift, double x, doubl
     Q_UNUSED(button);
     Q_UNUSED(shift);
     if (ExamMode()) {
-        const int32_t task = HitProgressGrid(int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
-        if (gQueryHooks.toDoExam) gQueryHooks.toDoExam(task, false);
+        const int32_t task = HitProgressGrid(Grid, int32_t(std::nearbyint(x)), int32_t(std::nearbyint(y)));
+        if (Hooks.toDoExam) Hooks.toDoExam(task, false);
         return;
     }
     if (!GetOptBool(Opt_SolveOmit) && !SolutionShown) return;
@@ -186,7 +186,7 @@ static BookingHooks BookingHooksOf(frmAbfrage& w) {
         w.RequeueEntry(pos, words, sentences, QString(letter));
         return GetOptLong(Opt_UnitCount);
     };
-    hooks.relax = gQueryHooks.relaxBreak ? gQueryHooks.relaxBreak() : nullptr;
+    hooks.relax = w.Hooks.relaxBreak ? w.Hooks.relaxBreak() : nullptr;
     return hooks;
 }
 
@@ -217,9 +217,9 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
         const BoxMove& m = result.moves[i];
         if (m.from != m.to) AnimateCardMove(0, picBox, m.from, m.to, 1, false);
     }
-    DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+    DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
     if (GetOptInt(Opt_TrainingType) != kTrainingSuper)
-        ShowCountLabel(lblInfo[size_t(gInfoRowPoints)], GetOptLong(Opt_UnitPoints));
+        ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
     MarkJudgeButtons(true);
     const bool omit = GetOptBool(Opt_SolveOmit);
     for (QPushButton* b : {cmdWrong, cmdRight, cmdLearned}) b->setEnabled(omit);
@@ -248,7 +248,7 @@ void frmAbfrage::ClearEntryDisplay() {
     update();
     Lesson.EntryJudgement = 0;
     Lesson.Fate.clear();
-    SetTag(lblInfo[size_t(gInfoRowRating)], QString());
+    SetTag(lblInfo[size_t(InfoRowRating)], QString());
     if (!AnswerBoxAtHome()) rtfInput->hide();
     rtfInput->setText(QString());
     rtfInput->update();
@@ -277,7 +277,7 @@ void frmAbfrage::MarkJudgeButtons(bool clearOnly) {
                 SetFocusSafe(rtfInput);
             } else {
                 bool focusText = false;
-                const bool ratingRight = GetTag(lblInfo[size_t(gInfoRowRating)]) == QLatin1String("Right");
+                const bool ratingRight = GetTag(lblInfo[size_t(InfoRowRating)]) == QLatin1String("Right");
                 suggest = SuggestJudgement(true, gFocusGap != 0, WindowMode == -1, ratingRight, Lesson.EntryJudgement,
                                            focusText);
                 if (focusText) SetInputFocus(true);

@@ -101,7 +101,7 @@ void frmAbfrage::RestoreData() {
             --EventGuard;
             PrintVoc(2, true);
         }
-        if (gQueryHooks.countUnSolved) gQueryHooks.countUnSolved();
+        if (Hooks.countUnSolved) Hooks.countUnSolved();
         if (gCurEntry.FocusGap <= 0) {
             SetFocusSafe(picText[0]);
         } else {

@@ -165,7 +165,7 @@ void frmAbfrage::Form_KeyUp(int16_t& keyCode, int16_t shift) { KeyCommand(keyCod
 
 void frmAbfrage::Form_KeyPress(int16_t& keyAscii) {
     // A character picks an alternative of a choice gap; the key goes on.
-    if (gQueryHooks.chooseByKey && keyAscii > 0) gQueryHooks.chooseByKey(QChar(char16_t(keyAscii)));
+    if (Hooks.chooseByKey && keyAscii > 0) Hooks.chooseByKey(QChar(char16_t(keyAscii)));
 }
 
 void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {

@@ -273,10 +273,10 @@ void frmAbfrage::Positions() {
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
             DrawSysChart(0, picBox, false);
-            DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+            DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
-            DrawProgressGrid(picBox, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);
+            DrawProgressGrid(picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);
         }
         picBox->Refresh();
     } catch (const RunTimeError& e) {

@@ -26,35 +26,36 @@ void frmAbfrage::InstallSuperExamHooks() {
     auto press = [](QPushButton* frmAbfrage::*button) {
         if (frmAbfrage::Exists()) emit(frmAbfrage::Default().*button)->clicked(false);
     };
-    gQueryHooks.superShowSolution = [press] { press(&frmAbfrage::cmdSolve2); };
-    gQueryHooks.superBook = [press](int16_t judgement) {
+    Hooks.superShowSolution = [press] { press(&frmAbfrage::cmdSolve2); };
+    Hooks.superBook = [press](int16_t judgement) {
         press(judgement == -1  ? &frmAbfrage::cmdWrong2
               : judgement == 2 ? &frmAbfrage::cmdLearned2
                                : &frmAbfrage::cmdRight2);
     };
-    gQueryHooks.superSchedule = [] {
+    Hooks.superSchedule = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().ScheduleSuper();
     };
-    gQueryHooks.superButtons = [] {
+    Hooks.superButtons = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().ShowSuperButtons(true);
     };
-    gQueryHooks.restoreData = [] {
+    Hooks.restoreData = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().RestoreData();
     };
-    gQueryHooks.superPause = [] {
+    Hooks.superPause = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().SuperPause();
     };
-    gQueryHooks.toDoExam = [](int32_t task, bool) {
+    Hooks.toDoExam = [](int32_t task, bool) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().ToDoExam(task, false);
     };
-    gQueryHooks.preserveData = [] {
+    Hooks.preserveData = [] {
         if (frmAbfrage::Exists()) frmAbfrage::Default().PreserveData();
     };
-    gQueryHooks.relaxBreak = []() -> RelaxBreak* {
-        return frmAbfrage::Exists() ? frmAbfrage::Default().Relax() : nullptr;
-    };
+    Hooks.relaxBreak = []() -> RelaxBreak* { return frmAbfrage::Exists() ? frmAbfrage::Default().Relax() : nullptr; };
     BookAfterBreak = [this](int16_t target, bool silent) { ToDo(target, silent, true); };
-    gQueryHooks.progressGrid = [](int32_t task) {
-        if (frmAbfrage::Exists()) DrawProgressGrid(frmAbfrage::Default().picBox, GetOptLong(Opt_UnitCount), task, true);
+    Hooks.progressGrid = [](int32_t task) {
+        if (frmAbfrage::Exists()) {
+            frmAbfrage& w = frmAbfrage::Default();
+            DrawProgressGrid(w.picBox, w.Grid, GetOptLong(Opt_UnitCount), task, true);
+        }
     };
 }

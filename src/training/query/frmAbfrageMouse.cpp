@@ -97,8 +97,8 @@ void frmAbfrage::InstallChoiceMouse() {
         for (int i : {0, 1, 3}) picText[size_t(i)]->installEventFilter(filter);
         for (int i : {0, 1}) picText[size_t(i)]->setMouseTracking(true);
     }
-    gQueryHooks.showChoice = [this](int32_t gap) { ShowChoice(gap); };
-    gQueryHooks.chooseByKey = [this](QChar key) { return ChooseByKey(key); };
+    Hooks.showChoice = [this](int32_t gap) { ShowChoice(gap); };
+    Hooks.chooseByKey = [this](QChar key) { return ChooseByKey(key); };
 }
 
 void frmAbfrage::CalcMousePos(int16_t index, double x, double y) {
@@ -140,7 +140,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
             const int16_t r = ClickTextPart(j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {
-                if (gQueryHooks.superPause) gQueryHooks.superPause();
+                if (Hooks.superPause) Hooks.superPause();
                 CalcPart(j, true, -1, true);
                 return;
             }
@@ -163,13 +163,13 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
         if (gFocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         for (const GapBoxRec& s : layout.GapBoxes) {
             if (px < s.Left || px > s.Right || py < s.Top || py > s.Bottom) continue;
-            gChoiceSel = s.GapNo;
+            gCurChoice = s.GapNo;
             GrabX = PixToTwipsX(px - s.Left);
             GrabY = PixToTwipsY(py - s.Top);
             DragOverText = false;
             PrintVoc(4, false);
             picText[3]->Refresh();
-            ChoiceGrab = int16_t(gChoiceSel);
+            ChoiceGrab = int16_t(gCurChoice);
             return;
         }
     } catch (const RunTimeError&) {
@@ -203,7 +203,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
             return;
         }
         // Dragging an alternative out of the multiple-choice field.
-        if (index != 3 || !(button & 1) || gChoiceSel <= 0 || ChoiceGrab == 0) return;
+        if (index != 3 || !(button & 1) || gCurChoice <= 0 || ChoiceGrab == 0) return;
         if (picDrag->isHidden()) {
             BuildDragImage();
             picDrag->show();
@@ -236,7 +236,7 @@ void frmAbfrage::BuildDragImage() {
     d->Cls();
     d->resize(1, 1);
     const SlotLayout& layout = gSlotLayouts[4];
-    const DragImagePlan plan = PlanDragImage(layout, gChoiceSel);
+    const DragImagePlan plan = PlanDragImage(layout, gCurChoice);
     const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
     int32_t w = 1, h = 1;
     for (const QRect& r : plan.backgrounds) {
@@ -269,10 +269,10 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (MouseOver[3] && DragOverText) return;
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
-        if (gSlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || gChoiceSel <= 0) return;
+        if (gSlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || gCurChoice <= 0) return;
         const int32_t a = ChoiceTargetGap();
         if (a == 0) return;
-        TakeAlternative(a, gChoiceSel);
+        TakeAlternative(a, gCurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.

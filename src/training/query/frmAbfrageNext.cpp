@@ -61,12 +61,12 @@ void frmAbfrage::AskNextVoc() {
         bool stop = false;
         switch (QueryState) {
             case 0:
-                if (gQueryHooks.superShowSolution) gQueryHooks.superShowSolution();
+                if (Hooks.superShowSolution) Hooks.superShowSolution();
                 QueryState = 1;
-                if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+                if (Hooks.superSchedule) Hooks.superSchedule();
                 return;
             case 1:
-                if (gQueryHooks.superBook) gQueryHooks.superBook(SuperJudgement);
+                if (Hooks.superBook) Hooks.superBook(SuperJudgement);
                 if (Ending) return;
                 break;
             case 2:
@@ -95,7 +95,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
 
     if (GetOptInt(Opt_UnitMode) == 1) {
         const int32_t pos = ClampLong(GetOptLong(Opt_UnitExamPos), 1, int32_t(gUnitList.size()) - 1);
-        if (gQueryHooks.progressGrid) gQueryHooks.progressGrid(pos);
+        if (Hooks.progressGrid) Hooks.progressGrid(pos);
         gCurEntry = gUnitList[size_t(pos)];
         SetOptLong(Opt_UnitLastPos, pos);
         return;
@@ -141,7 +141,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     cmdSolve->setEnabled(true);
     const bool omit = GetOptBool(Opt_SolveOmit);
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
-    DrawLessonBoxes(picBox, lblInfo[size_t(gInfoRowPoints)], false);
+    DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
 
     const int32_t row = gUnitQueue[1];
     if (row < 1 || row >= int32_t(gUnitList.size())) {
@@ -161,9 +161,9 @@ void frmAbfrage::FillSlots(bool& stop) {
     ShowBookmark(gCurEntry.VocNr);
     ShowCorrectButton(gCurEntry.VocNr);
     const bool exists = EntryExists(gCurEntry.VocNr);
-    if (!exists && GetOptInt(Opt_UnitMode) == 0 && gQueryHooks.bookDeleted) {
+    if (!exists && GetOptInt(Opt_UnitMode) == 0 && Hooks.bookDeleted) {
         gGaps.Count = 0;
-        gQueryHooks.bookDeleted();
+        Hooks.bookDeleted();
         if (WindowMode == 2 && !Ending) {
             QueryState = -1;
             AskNextVoc();
@@ -217,7 +217,7 @@ void frmAbfrage::FillSlots(bool& stop) {
 
     if (WindowMode == 2 && SuperStampSeconds[0] >= 0) {
         QueryState = 2;
-        if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+        if (Hooks.superSchedule) Hooks.superSchedule();
         stop = true;
     }
 }
@@ -237,8 +237,8 @@ void frmAbfrage::DisplayEntry() {
     PaletteSide = gTextBoxes[2].Side == 1 ? 1 : 2;
     if (shownChars() != shownBefore) Positions();
     const bool exam = GetOptInt(Opt_UnitMode) == 1;
-    if (exam && gCurEntry.AskCount > 0 && gQueryHooks.restoreData) {
-        gQueryHooks.restoreData();
+    if (exam && gCurEntry.AskCount > 0 && Hooks.restoreData) {
+        Hooks.restoreData();
         return;
     }
     SolutionShown = false;
@@ -281,7 +281,7 @@ void frmAbfrage::DisplayEntry() {
         SetTextScroll(2, vsbText[1], 0);
         PrintVoc(2, false);
     }
-    if (gQueryHooks.countUnSolved) gQueryHooks.countUnSolved();
+    if (Hooks.countUnSolved) Hooks.countUnSolved();
 
     int32_t focus = 0;
     for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
@@ -306,7 +306,7 @@ void frmAbfrage::DisplayEntry() {
 }
 
 void frmAbfrage::AfterDisplay() {
-    ShowUnitProgress(0, lblInfo[size_t(gInfoRowDone)]);
+    ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
     ShowTrainCaption(gCurEntry.VocNr);
     EntryShown = true;
     cmdRecord->setEnabled(true);
@@ -321,16 +321,14 @@ void frmAbfrage::AfterDisplay() {
         MarkSysBox(box, true, picBox);
     }
     StartLearnClock(0);
-    gKeyTime = 0;
-    gLastKeyDay = int32_t(TodayDayNumber());
-    gLastKeySeconds = -1;
+    Lesson.Keys = KeyClock{0, int32_t(TodayDayNumber()), -1};
     if (WindowMode != 2) {
-        if (gQueryHooks.checkAutoSave) gQueryHooks.checkAutoSave();
+        if (Hooks.checkAutoSave) Hooks.checkAutoSave();
         return;
     }
     // Superlearning: question, solution, pause and the next question by the clock.
     SuperJudgement = 1;
-    if (gQueryHooks.superButtons) gQueryHooks.superButtons();
+    if (Hooks.superButtons) Hooks.superButtons();
     DoEvents();
     int32_t nowDay = 0;
     float nowSeconds = 0;
@@ -351,9 +349,9 @@ void frmAbfrage::AfterDisplay() {
             AddToStamp(SuperStampDay[1], SuperStampSeconds[1], 0,
                        GetOptSng(Opt_SuperTime5) * gCurEntry.AnReadLen / 100);
     }
-    if (gQueryHooks.checkAutoSave) gQueryHooks.checkAutoSave();
+    if (Hooks.checkAutoSave) Hooks.checkAutoSave();
     QueryState = 0;
-    if (gQueryHooks.superSchedule) gQueryHooks.superSchedule();
+    if (Hooks.superSchedule) Hooks.superSchedule();
 }
 
 void frmAbfrage::QueueEntry(int32_t& delay, int32_t& listPos) {

@@ -71,7 +71,7 @@ QString frmAbfrage::AnswerMarkup() {
 void frmAbfrage::cmdSolve_Click() {
     try {
         if (ExamMode()) {
-            if (gQueryHooks.toDoExam) gQueryHooks.toDoExam(GetOptLong(Opt_UnitLastPos) + 1, false);
+            if (Hooks.toDoExam) Hooks.toDoExam(GetOptLong(Opt_UnitLastPos) + 1, false);
             return;
         }
         if (!EntryShown || Ending) return;
@@ -83,7 +83,7 @@ void frmAbfrage::cmdSolve_Click() {
             const bool sent0 = cmdAddSent[0]->isEnabled(), sent1 = cmdAddSent[1]->isEnabled();
             const bool info0 = cmdAddInfo[0]->isEnabled(), info1 = cmdAddInfo[1]->isEnabled();
             if (GetOptBool(Opt_SolveShowsSent) && (sent0 || sent1)) {
-                cmdAddSent_Click(!sent0 ? 1 : !sent1 ? 0 : gFirstHiddenSent[2] < gFirstHiddenSent[1] ? 1 : 0);
+                cmdAddSent_Click(!sent0 ? 1 : !sent1 ? 0 : FirstHiddenSent[2] < FirstHiddenSent[1] ? 1 : 0);
             } else if (GetOptBool(Opt_SolveShowsInfo) && (info0 || info1)) {
                 cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(2) < FirstHiddenInfo(1) ? 1 : 0);
             } else {
@@ -163,7 +163,7 @@ void frmAbfrage::cmdSolve_Click() {
 void frmAbfrage::cmdSolve2_Click() {
     try {
         if (ExamMode()) {
-            if (gQueryHooks.toDoExam) gQueryHooks.toDoExam(GetOptLong(Opt_UnitCount), false);
+            if (Hooks.toDoExam) Hooks.toDoExam(GetOptLong(Opt_UnitCount), false);
             return;
         }
         if (!EntryShown || Ending) return;

@@ -124,7 +124,7 @@ void frmBreak::chkMoreBreaks_Click() {
     SaveOptTrain(true);
 }
 
-void frmBreak::cmdCancel_Click() { gBreakCancel = true; }
+void frmBreak::cmdCancel_Click() { Cancelled = true; }
 
 void frmBreak::keyPressEvent(QKeyEvent* event) {
     if (MainWindow()) {

@@ -19,6 +19,8 @@ public:
     QLabel* lblHaveABreak = nullptr;
     QCheckBox* chkMoreBreaks = nullptr;
     QLabel* lblMoreBreaksInfo = nullptr;
+    // The learner ended the break; cleared when a break begins.
+    bool Cancelled = false;
 
     void Form_Activate();
     void chkMoreBreaks_Click();

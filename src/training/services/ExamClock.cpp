@@ -16,10 +16,6 @@
 #include <QWidget>
 #include <cmath>
 
-int16_t gInfoRowRest = 0;
-int16_t gInfoRowTempo = 0;
-int16_t gInfoStopRow = 0;
-
 namespace {
 
 constexpr int32_t kRed = RgbColor(255, 0, 0);
@@ -69,14 +65,14 @@ QString ExamClockText(int32_t seconds) {
         .arg(secs, 2, 10, QLatin1Char('0'));
 }
 
-bool ShowExamClock(QWidget* window) {
+bool ShowExamClock(QWidget* window, ExamClockRows& rows) {
     if (!window) return false;
     auto* tmrExam = window->findChild<QTimer*>(QStringLiteral("tmrExam"));
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool test = GetOptBool(Opt_UnitIsTest);
     if (!test && type != kTrainingSuper) {
         if (tmrExam) tmrExam->stop();
-        if (QLabel* stop = InfoRow(window, gInfoStopRow)) {
+        if (QLabel* stop = InfoRow(window, rows.stop)) {
             stop->setText(type != kTrainingView && GetOptInt(Opt_UnitMode) == 1 ? QString()
                                                                                 : QStringLiteral("0:00:00"));
             stop->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -96,7 +92,7 @@ bool ShowExamClock(QWidget* window) {
         if (d < 31) elapsed = (int32_t(now.secondsOfDay) - GetOptLong(Opt_UnitSessionTime)) + d * 86400;
         remaining = limit - elapsed;
     }
-    QLabel* rest = InfoRow(window, gInfoRowRest);
+    QLabel* rest = InfoRow(window, rows.rest);
     if (remaining < 1) {
         if (super) {
             if (rest) rest->setText(QStringLiteral("00:00:00"));
@@ -107,7 +103,7 @@ bool ShowExamClock(QWidget* window) {
             SetRowBack(rest, kRed);
             rest->setText(QStringLiteral("Stop!"));
         }
-        gInfoStopRow = gInfoRowRest;
+        rows.stop = rows.rest;
         Sound(2);
         SetOptBool(Opt_UnitIsTest, false);
         if (tmrExam) tmrExam->setInterval(3000);
@@ -123,7 +119,7 @@ bool ShowExamClock(QWidget* window) {
             v = std::clamp(v, 0.0, 999.0);
             tempo = QString::number(int32_t(v)) + QLatin1Char('%');
         }
-        if (QLabel* t = InfoRow(window, gInfoRowTempo); t && t->text() != tempo) t->setText(tempo);
+        if (QLabel* t = InfoRow(window, rows.tempo); t && t->text() != tempo) t->setText(tempo);
     }
     const QString text = ExamClockText(remaining);
     if (rest && rest->text() != text) {
@@ -132,6 +128,6 @@ bool ShowExamClock(QWidget* window) {
         }
         rest->setText(text);
     }
-    gInfoStopRow = 0;
+    rows.stop = 0;
     return false;
 }

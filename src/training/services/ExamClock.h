@@ -8,14 +8,16 @@ class QString;
 
 // Rows of the info panel (labels "lblInfo(k)") that the training window assigns
 // when it sets up its panel: "Restzeit" and "Arbeitstempo" (0 = not shown), and
-// the row that shows "Stop!" (0 = none).
-extern int16_t gInfoRowRest;
-extern int16_t gInfoRowTempo;
-extern int16_t gInfoStopRow;
+// the row that shows "Stop!" (0 = none). Each training window holds its own.
+struct ExamClockRows {
+    int16_t rest = 0;
+    int16_t tempo = 0;
+    int16_t stop = 0;
+};
 
 // Called by the window's exam timer ("tmrExam") every tick. True only when the
 // time limit of an exam has run out at this call.
-bool ShowExamClock(QWidget* window);
+bool ShowExamClock(QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with
 // two digits ("1:02:05").

@@ -11,8 +11,6 @@
 #include <array>
 #include <cmath>
 
-GridLayout gGrid;
-
 namespace {
 
 constexpr double kProportion = 21.0 / 29.7;
@@ -24,14 +22,14 @@ constexpr int kCellCols = 2, kCellRows = 10;
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 int32_t Whole(double v) { return static_cast<int32_t>(std::floor(v)); }
 
-std::array<int32_t, 11> gGridColours{};
-
-void FillColours() {
+std::array<int32_t, 11> GridColours() {
+    std::array<int32_t, 11> colours{};
     auto plain = [](int32_t c) { return GetRgbColor(MapSysColor(c, false)); };
-    gGridColours[0] = plain(kSysButtonFace);
+    colours[0] = plain(kSysButtonFace);
     const int slotOf[] = {clrExamPaper, clrExamPaperFrame, clrExamUndone, clrExamBegun, clrExamDone,
                           clrRateExact, clrRateRight,      clrRatePartly, clrRateWrong, clrExamCurrent};
-    for (int i = 0; i < 10; ++i) gGridColours[size_t(i) + 1] = plain(gColors[size_t(slotOf[i])]);
+    for (int i = 0; i < 10; ++i) colours[size_t(i) + 1] = plain(gColors[size_t(slotOf[i])]);
+    return colours;
 }
 
 bool IsTest() { return GetOptBool(Opt_UnitIsTest); }
@@ -53,13 +51,13 @@ void TaskState(int32_t t, int16_t& state, int16_t& score) {
     }
 }
 
-void DrawCellOfTask(PictureBox* pic, int32_t task, int32_t current) {
-    if (task < 1 || task > gGrid.n) return;
+void DrawCellOfTask(PictureBox* pic, const GridLayout& grid, int32_t task, int32_t current) {
+    if (task < 1 || task > grid.n) return;
     const int32_t k = Whole(double(task - 1) / kGridCellsPerBlock) + 1;
     int32_t x = 0, y = 0, first = 0;
-    CalcGridCellPos(k, gGrid.columns, kGridCellsPerBlock, gGrid.offsetX, gGrid.offsetY, gGrid.blockW, gGrid.blockH,
-                    gGrid.gapX, gGrid.gapY, x, y, first);
-    DrawProgressCell(pic, first, task - first, current, gGrid.n, x, y);
+    CalcGridCellPos(k, grid.columns, kGridCellsPerBlock, grid.offsetX, grid.offsetY, grid.blockW, grid.blockH,
+                    grid.gapX, grid.gapY, x, y, first);
+    DrawProgressCell(pic, grid, first, task - first, current, grid.n, x, y);
 }
 
 }  // namespace
@@ -97,8 +95,8 @@ void CalcGridCellPos(int32_t k, int32_t columns, int32_t cellsPerBlock, int32_t 
     firstCell = (k - 1) * cellsPerBlock;
 }
 
-void DrawProgressCell(PictureBox* pic, int32_t firstCell, int32_t j, int32_t current, int32_t n, int32_t blockX,
-                      int32_t blockY) {
+void DrawProgressCell(PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j, int32_t current, int32_t n,
+                      int32_t blockX, int32_t blockY) {
     const int32_t t = firstCell + j;
     const bool test = IsTest();
     int colour = 3;
@@ -109,17 +107,17 @@ void DrawProgressCell(PictureBox* pic, int32_t firstCell, int32_t j, int32_t cur
     }
     const int32_t col = Whole(double(j - 1) / kCellRows) + 1;
     const int32_t row = j - (col - 1) * kCellRows;
-    const int32_t x = (gGrid.cellGapX + gGrid.cellW) * (col - 1) + blockX + gGrid.sheetLeft;
-    const int32_t y = (gGrid.cellH + gGrid.cellGapY) * (row - 1) + blockY + gGrid.sheetTop;
+    const int32_t x = (grid.cellGapX + grid.cellW) * (col - 1) + blockX + grid.sheetLeft;
+    const int32_t y = (grid.cellH + grid.cellGapY) * (row - 1) + blockY + grid.sheetTop;
     if (!test) {
         // The frame marks the current task and removes an earlier mark.
-        const int32_t frame = t == current ? 0 : gGridColours[1];
-        pic->FillBox(x - 1, y - 1, x + gGrid.cellW, y - 1, frame);
-        pic->FillBox(x - 1, y + gGrid.cellH, x + gGrid.cellW, y + gGrid.cellH, frame);
-        pic->FillBox(x - 1, y - 1, x - 1, y + gGrid.cellH, frame);
-        pic->FillBox(x + gGrid.cellW, y - 1, x + gGrid.cellW, y + gGrid.cellH, frame);
+        const int32_t frame = t == current ? 0 : grid.colours[1];
+        pic->FillBox(x - 1, y - 1, x + grid.cellW, y - 1, frame);
+        pic->FillBox(x - 1, y + grid.cellH, x + grid.cellW, y + grid.cellH, frame);
+        pic->FillBox(x - 1, y - 1, x - 1, y + grid.cellH, frame);
+        pic->FillBox(x + grid.cellW, y - 1, x + grid.cellW, y + grid.cellH, frame);
     }
-    pic->FillBox(x, y, x + gGrid.cellW - 1, y + gGrid.cellH - 1, gGridColours[size_t(colour)]);
+    pic->FillBox(x, y, x + grid.cellW - 1, y + grid.cellH - 1, grid.colours[size_t(colour)]);
 }
 
 namespace {
@@ -132,22 +130,23 @@ struct PixelScale {
 };
 }  // namespace
 
-void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
+void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full) {
     if (!pic) return;
     const PixelScale pixels(pic);
-    if (!full && gGrid.valid) {
-        if (gGrid.current > 0) DrawCellOfTask(pic, gGrid.current, current);
-        if (current > 0) DrawCellOfTask(pic, current, current);
-        gGrid.current = current;
+    if (!full && grid.valid) {
+        if (grid.current > 0) DrawCellOfTask(pic, grid, grid.current, current);
+        if (current > 0) DrawCellOfTask(pic, grid, current, current);
+        grid.current = current;
         pic->Refresh();
         return;
     }
-    FillColours();
+    const std::array<int32_t, 11> colours = GridColours();
     const int32_t sw = static_cast<int32_t>(pic->Image().width());
     const int32_t sh = static_cast<int32_t>(pic->Image().height());
     const int32_t w = Round(0.95 * sw), h = Round(0.95 * sh);
-    pic->SetBackColor(gGridColours[0]);
-    gGrid = GridLayout{};
+    pic->SetBackColor(colours[0]);
+    grid = GridLayout{};
+    grid.colours = colours;
     const int type = TrainingType();
     if (type == 1 || IsTest())
         pic->SetToolTipText(type == 6 ? QStringLiteral("Bearbeitet: grau = noch nicht; blau = vollständig.")
@@ -163,7 +162,7 @@ void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
         pic->Refresh();
         return;
     }
-    GridLayout& g = gGrid;
+    GridLayout& g = grid;
     g.n = n;
     g.blocks = Whole(double(n - 1) / kGridCellsPerBlock) + 1;
     // More block rows until the sheets get smaller; the previous count wins. Rows
@@ -182,7 +181,7 @@ void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
         g.blockH = bh;
     }
     if (g.blockW <= 0 || g.blockH <= 0) {
-        gGrid = GridLayout{};
+        grid = GridLayout{};
         pic->Refresh();
         return;
     }
@@ -201,7 +200,7 @@ void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
             else --g.gapY;
         }
         if (g.blockW <= 0 || g.blockH <= 0) {
-            gGrid = GridLayout{};
+            grid = GridLayout{};
             pic->Refresh();
             return;
         }
@@ -226,24 +225,24 @@ void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full) {
         int32_t x = 0, y = 0, first = 0;
         CalcGridCellPos(k, g.columns, kGridCellsPerBlock, g.offsetX, g.offsetY, g.blockW, g.blockH, g.gapX, g.gapY, x,
                         y, first);
-        pic->FillBox(x, y, x + g.blockW - 1, y + g.blockH - 1, gGridColours[1]);
-        if (gGridColours[2] != gGridColours[1]) {
-            const int32_t c = gGridColours[2];
+        pic->FillBox(x, y, x + g.blockW - 1, y + g.blockH - 1, grid.colours[1]);
+        if (grid.colours[2] != grid.colours[1]) {
+            const int32_t c = grid.colours[2];
             pic->FillBox(x, y, x + g.blockW - 1, y, c);
             pic->FillBox(x, y + g.blockH - 1, x + g.blockW - 1, y + g.blockH - 1, c);
             pic->FillBox(x, y, x, y + g.blockH - 1, c);
             pic->FillBox(x + g.blockW - 1, y, x + g.blockW - 1, y + g.blockH - 1, c);
         }
         const int32_t m = std::min(kGridCellsPerBlock, n - first);
-        for (int32_t j = 1; j <= m; ++j) DrawProgressCell(pic, first, j, current, n, x, y);
+        for (int32_t j = 1; j <= m; ++j) DrawProgressCell(pic, grid, first, j, current, n, x, y);
     }
-    if (current > 0) DrawCellOfTask(pic, current, current);
+    if (current > 0) DrawCellOfTask(pic, grid, current, current);
     g.current = current;
     pic->Refresh();
 }
 
-int32_t HitProgressGrid(int32_t x, int32_t y) {
-    const GridLayout& g = gGrid;
+int32_t HitProgressGrid(const GridLayout& grid, int32_t x, int32_t y) {
+    const GridLayout& g = grid;
     if (!g.valid) return 0;
     const double spanX = g.blockW + g.gapX, spanY = g.blockH + g.gapY;
     if (x < g.offsetX || y < g.offsetY) return 0;

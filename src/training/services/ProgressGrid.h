@@ -4,11 +4,13 @@
 // evaluation, by its rating; the current task is marked. Cells come in blocks of
 // 2 columns by 10 rows, each block drawn as a small portrait sheet (21 : 29.7);
 // the arrangement of sheets with the largest sheets that fits the picture is used.
+#include <array>
 #include <cstdint>
 
 class PictureBox;
 
-// The layout of the last full drawing; the hit test reads it.
+// The layout of the last full drawing of a window's grid; the hit test reads it.
+// Each window that draws a grid holds its own.
 struct GridLayout {
     bool valid = false;
     int32_t n = 0;  // number of cells
@@ -20,17 +22,17 @@ struct GridLayout {
     int32_t sheetLeft = 0, sheetRight = 0, sheetTop = 0, sheetBottom = 0;
     int32_t cellW = 0, cellH = 0, cellGapX = 0, cellGapY = 0;
     int32_t current = 0;  // the current task drawn last
+    std::array<int32_t, 11> colours{};  // the grid's colour table, filled at the full drawing
 };
-extern GridLayout gGrid;
 
 constexpr int kGridCellsPerBlock = 20;
 
 // Draws the grid of n tasks with the current one marked; with full False and a
 // layout in place only the cells of the previous and of the current task. A
 // picture without drawable area draws nothing.
-void DrawProgressGrid(PictureBox* pic, int32_t n, int32_t current, bool full);
+void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full);
 // The task (1..n) whose cell holds the point (pixels of the picture), or 0.
-int32_t HitProgressGrid(int32_t x, int32_t y);
+int32_t HitProgressGrid(const GridLayout& grid, int32_t x, int32_t y);
 
 // Block size for a number of block rows in a usable area of width x height.
 void CalcGridLayout(int32_t blocks, int32_t& columns, int32_t rows, int32_t& blockW, int32_t& blockH, int32_t width,
@@ -39,9 +41,9 @@ void CalcGridLayout(int32_t blocks, int32_t& columns, int32_t rows, int32_t& blo
 void CalcGridCellPos(int32_t k, int32_t columns, int32_t cellsPerBlock, int32_t offsetX, int32_t offsetY,
                      int32_t blockW, int32_t blockH, int32_t gapX, int32_t gapY, int32_t& x, int32_t& y,
                      int32_t& firstCell);
-// Draws cell j (1..20) of the block at (blockX, blockY) with the layout of gGrid.
-void DrawProgressCell(PictureBox* pic, int32_t firstCell, int32_t j, int32_t current, int32_t n, int32_t blockX,
-                      int32_t blockY);
+// Draws cell j (1..20) of the block at (blockX, blockY) with the layout of grid.
+void DrawProgressCell(PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j, int32_t current, int32_t n,
+                      int32_t blockX, int32_t blockY);
 
 // The colour index (3..10 of the grid's table) of a task by its state and score.
 int GridCellColourIndex(int16_t state, int16_t score, bool rated, bool currentInTest);

@@ -16,10 +16,6 @@ std::array<std::array<DiaAxisRec, kDiaXRows + 1>, kDiaKinds> gDiaXPresets{};
 std::array<std::array<DiaAxisRec, kDiaYRows + 1>, kDiaKinds> gDiaYPresets{};
 std::array<int16_t, kDiaKinds> gDiaXPresetCount{};
 std::array<int16_t, kDiaKinds> gDiaYPresetCount{};
-DiaAxisRec gDiaX;
-DiaAxisRec gDiaY;
-std::array<std::vector<int32_t>, 3> gDiaSeries = {std::vector<int32_t>(2), std::vector<int32_t>(2),
-                                                  std::vector<int32_t>(2)};
 
 namespace {
 
@@ -94,19 +90,21 @@ void WalkTicks(const DiaAxisRec& a, float start, float step, F tick) {
 
 }  // namespace
 
-void ParseDiaAxisSpec(const QString& text) {
+DiaAxisRec ParseDiaAxisSpec(const QString& text) {
     const QStringList items = text.split(QLatin1Char(','));
     auto item = [&](int i) { return i < items.size() && i < 10 ? LeadingNumber(items[i]) : 0.0; };
-    gDiaX.min = float(item(0));
-    gDiaX.max = float(item(1));
-    gDiaX.length = ToInt(item(2));
-    gDiaX.left = ToInt(item(3));
-    gDiaX.right = ToInt(item(4));
-    gDiaX.minorStart = float(item(5));
-    gDiaX.minorStep = float(item(6));
-    gDiaX.labelStart = float(item(7));
-    gDiaX.labelStep = float(item(8));
-    gDiaX.counter = static_cast<int32_t>(std::clamp<int64_t>(Round(item(9)), INT32_MIN, INT32_MAX));
+    DiaAxisRec a;
+    a.min = float(item(0));
+    a.max = float(item(1));
+    a.length = ToInt(item(2));
+    a.left = ToInt(item(3));
+    a.right = ToInt(item(4));
+    a.minorStart = float(item(5));
+    a.minorStep = float(item(6));
+    a.labelStart = float(item(7));
+    a.labelStep = float(item(8));
+    a.counter = static_cast<int32_t>(std::clamp<int64_t>(Round(item(9)), INT32_MIN, INT32_MAX));
+    return a;
 }
 
 void SetDiaAxes() {
@@ -116,12 +114,11 @@ void SetDiaAxes() {
     gDiaYPresetCount = {kDiaYRows, kDiaYRows, kDiaYRows};
     for (int k = 0; k < kDiaKinds; ++k)
         for (int r = 1; r <= gDiaXPresetCount[size_t(k)]; ++r) {
-            ParseDiaAxisSpec(QString::fromLatin1(kXPresets[k][r - 1]));
-            gDiaXPresets[size_t(k)][size_t(r)] = gDiaX;
+            gDiaXPresets[size_t(k)][size_t(r)] = ParseDiaAxisSpec(QString::fromLatin1(kXPresets[k][r - 1]));
         }
     for (int r = 1; r <= kDiaYRows; ++r) {
-        ParseDiaAxisSpec(QString::fromLatin1(kYPresets[r - 1]));
-        for (int k = 0; k < kDiaKinds; ++k) gDiaYPresets[size_t(k)][size_t(r)] = gDiaX;
+        const DiaAxisRec y = ParseDiaAxisSpec(QString::fromLatin1(kYPresets[r - 1]));
+        for (int k = 0; k < kDiaKinds; ++k) gDiaYPresets[size_t(k)][size_t(r)] = y;
     }
 }
 
@@ -136,9 +133,6 @@ void FitDiaToPic(int kind, const PictureBox* pic) {
         a.left = ToInt(a.length * double(a.left) / d);
         a.right = ToInt(a.right * double(a.length) / d);
     }
-    const int64_t last = Round(0.9 * sw);
-    if (int64_t(gDiaSeries[0].size()) - 1 < last)
-        for (auto& s : gDiaSeries) s.assign(size_t(last) + 1, 0);
     for (int r = 1; r <= gDiaYPresetCount[size_t(kind)]; ++r)
         gDiaYPresets[size_t(kind)][size_t(r)].length = ToInt(sh * 0.8);
 }
@@ -162,9 +156,9 @@ QString DiaYLabel(int64_t value) {
     return t;
 }
 
-void DrawDiaXAxis(int kind, PictureBox* pic, int32_t x0, int32_t y0) {
-    if (!pic || !Drawable(gDiaX)) return;
-    const DiaAxisRec a = gDiaX;
+void DrawDiaXAxis(int kind, PictureBox* pic, const DiaAxisRec& xAxis, int32_t x0, int32_t y0) {
+    if (!pic || !Drawable(xAxis)) return;
+    const DiaAxisRec a = xAxis;
     QPainter p(&pic->Image());
     p.setPen(Slot(clrEvalAxes));
     p.drawLine(x0, y0 + 1, x0 + a.length, y0 + 1);
@@ -186,9 +180,10 @@ void DrawDiaXAxis(int kind, PictureBox* pic, int32_t x0, int32_t y0) {
     pic->Refresh();
 }
 
-void DrawDiaYAxis(PictureBox* pic, int32_t x0, int32_t y0, int32_t offset) {
-    if (!pic || !Drawable(gDiaY)) return;
-    const DiaAxisRec a = gDiaY;
+void DrawDiaYAxis(PictureBox* pic, const DiaAxisRec& yAxis, const DiaAxisRec& xAxis, int32_t x0, int32_t y0,
+                  int32_t offset) {
+    if (!pic || !Drawable(yAxis)) return;
+    const DiaAxisRec a = yAxis;
     QPainter p(&pic->Image());
     p.setPen(Slot(clrEvalAxes));
     p.drawLine(x0 - 1, y0 + 1, x0 - 1, y0 - a.length);
@@ -198,7 +193,7 @@ void DrawDiaYAxis(PictureBox* pic, int32_t x0, int32_t y0, int32_t offset) {
         p.setPen(Slot(clrEvalAxes));
         p.drawLine(x0 - 1, y0 - y, x0 - 9, y0 - y);
         p.setPen(Slot(clrEvalScale));
-        if (gDiaX.length > 0) p.drawLine(x0, y0 - y, x0 + gDiaX.length, y0 - y);
+        if (xAxis.length > 0) p.drawLine(x0, y0 - y, x0 + xAxis.length, y0 - y);
         const QString label = DiaYLabel(Round(double(v)) + offset);
         p.setPen(PictureBox::ToQColor(pic->ForeColor()));
         p.setFont(pic->font());
@@ -208,11 +203,9 @@ void DrawDiaYAxis(PictureBox* pic, int32_t x0, int32_t y0, int32_t offset) {
     pic->Refresh();
 }
 
-void SmoothDiaSeries(int series) {
-    if (series < 0 || series > 2) return;
-    const int L = gDiaX.length, a = gDiaX.left, b = gDiaX.right;
+void SmoothDiaSeries(std::vector<int32_t>& s, const DiaAxisRec& xAxis) {
+    const int L = xAxis.length, a = xAxis.left, b = xAxis.right;
     if (L <= 0 || b == a) return;
-    std::vector<int32_t>& s = gDiaSeries[size_t(series)];
     if (int(s.size()) <= L) s.resize(size_t(L) + 1, 0);
     std::vector<int32_t> t(size_t(L) + 1, 0);
     for (int i = 1; i <= L; ++i) {

@@ -35,27 +35,25 @@ extern std::array<std::array<DiaAxisRec, kDiaXRows + 1>, kDiaKinds> gDiaXPresets
 extern std::array<std::array<DiaAxisRec, kDiaYRows + 1>, kDiaKinds> gDiaYPresets;
 extern std::array<int16_t, kDiaKinds> gDiaXPresetCount;
 extern std::array<int16_t, kDiaKinds> gDiaYPresetCount;
-extern DiaAxisRec gDiaX;
-extern DiaAxisRec gDiaY;
-// Three series of values by pixel position 0..last.
-extern std::array<std::vector<int32_t>, 3> gDiaSeries;
 
 // Reads a preset text (min, max, length, left, right, minor start, minor step,
-// label start, label step, counter) into gDiaX; the scale stays.
-void ParseDiaAxisSpec(const QString& text);
+// label start, label step, counter) into an axis of scale 0.
+DiaAxisRec ParseDiaAxisSpec(const QString& text);
 // Builds both preset tables anew.
 void SetDiaAxes();
-// Fits the presets of a kind to the picture box and sizes the series buffer.
+// Fits the presets of a kind to the picture box.
 void FitDiaToPic(int kind, const PictureBox* pic);
-// Draws the x axis of gDiaX with its origin at pixel (x0, y0); an axis without
-// length or scale draws nothing.
-void DrawDiaXAxis(int kind, PictureBox* pic, int32_t x0, int32_t y0);
-// Draws the y axis of gDiaY with grid lines as long as the x axis; offset is
-// added to every label value.
-void DrawDiaYAxis(PictureBox* pic, int32_t x0, int32_t y0, int32_t offset);
-// Replaces a series by the sum of raised-cosine bumps around its values; a bump
+// Draws the x axis with its origin at pixel (x0, y0); an axis without length or
+// scale draws nothing.
+void DrawDiaXAxis(int kind, PictureBox* pic, const DiaAxisRec& xAxis, int32_t x0, int32_t y0);
+// Draws the y axis with grid lines as long as the x axis; offset is added to
+// every label value.
+void DrawDiaYAxis(PictureBox* pic, const DiaAxisRec& yAxis, const DiaAxisRec& xAxis, int32_t x0, int32_t y0,
+                  int32_t offset);
+// Replaces a series of values by pixel position 0..xAxis.length by the sum of
+// raised-cosine bumps (xAxis.left to xAxis.right around each value); a bump
 // without width leaves the series as it is.
-void SmoothDiaSeries(int series);
+void SmoothDiaSeries(std::vector<int32_t>& series, const DiaAxisRec& xAxis);
 
 // The label of an x tick of a kind ("5%", "12" seconds, "13.12." as day and month).
 QString DiaXLabel(int kind, double value, double axisMax);

@@ -485,15 +485,11 @@ void frmInfoUser::DiaCalc() {
         const int width = picDiagram->Image().width(), height = picDiagram->Image().height();
         dia_ = CalcUserDiagram(gUser, width, height, tabPeriod->currentIndex(), tabGraphType->currentIndex(),
                                YAxisIndex(), IsChecked(chkWeekly), int32_t(std::floor(TodayDayNumber())));
-        gDiaX = dia_.xAxis;
-        DrawDiaXAxis(kUserDiaKind, picDiagram, dia_.x0, dia_.y0);
-        gDiaY = dia_.yAxis;
-        DrawDiaYAxis(picDiagram, dia_.x0, dia_.y0, dia_.baseline);
+        DrawDiaXAxis(kUserDiaKind, picDiagram, dia_.xAxis, dia_.x0, dia_.y0);
+        DrawDiaYAxis(picDiagram, dia_.yAxis, dia_.xAxis, dia_.x0, dia_.y0, dia_.baseline);
         --busyDepth_;
         DiaDraw();
-        gDiaY = dia_.yAxis;
-        gDiaX = dia_.xAxis;
-        DrawDiaYAxis(picDiagram, dia_.x0, dia_.y0, dia_.baseline);
+        DrawDiaYAxis(picDiagram, dia_.yAxis, dia_.xAxis, dia_.x0, dia_.y0, dia_.baseline);
         picDiagram->Refresh();
     } catch (const RunTimeError& e) {
         busyDepth_ = noted;
