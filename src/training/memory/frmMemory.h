@@ -5,6 +5,7 @@
 // card backs from the picture library. The game itself is gMemoGame (MemoGame.h);
 // this window shows it and turns the learner's clicks into its operations.
 #include "core/window/MenuBarSwap.h"
+#include "render/EntryWork.h"
 #include "training/memory/MemoGame.h"
 
 #include <QWidget>
@@ -159,4 +160,6 @@ private:
     std::array<int16_t, 2> alignHor_{}, alignVer_{};
     // Pictures loaded from the library, by library index.
     std::map<int32_t, QImage> backImages_;
+    // The cards' texts as parsed and composed.
+    EntryWork work_;
 };

@@ -39,13 +39,13 @@ QString ChoiceTemplate(bool narrow) {
 int32_t ChoiceTargetGap() {
     int32_t a = gFocusGap;
     if (a == 0 && gGaps.Count == 1) a = gGaps.Base + 1;
-    const GapRec* g = GapAt(a);
+    const GapRec* g = GapAt(gGaps, a);
     if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return 0;
     return a;
 }
 
 void TakeAlternative(int32_t a, int32_t item) {
-    GapRec* g = GapAt(a);
+    GapRec* g = GapAt(gGaps, a);
     if (!g) return;
     const int32_t row = GapFirstChoice(*g) + item - 1;
     if (row < 1 || row >= int32_t(gTextPieces.size())) return;
@@ -55,7 +55,7 @@ void TakeAlternative(int32_t a, int32_t item) {
     // An alternative stands in at most one gap of its list.
     const int16_t list = GapFirstChoice(*g);
     for (int32_t k = gGaps.Base + 1; k <= gGaps.Base + gGaps.Count; ++k) {
-        GapRec* other = GapAt(k);
+        GapRec* other = GapAt(gGaps, k);
         if (k == a || !other || GapFirstChoice(*other) != list || GapChosenItem(*other) != item) continue;
         GapTypedText(*other).clear();
         GapChosenItem(*other) = 0;
@@ -70,7 +70,7 @@ int32_t NextFocusGap(int32_t a, int32_t stop) {
     for (int32_t step = 0; step < gGaps.Count; ++step) {
         k = k >= last ? first : k + 1;
         if (k == stop) return stop;
-        const GapRec* g = GapAt(k);
+        const GapRec* g = GapAt(gGaps, k);
         if (g && GapKind(*g) >= 0) return k;
     }
     return stop;

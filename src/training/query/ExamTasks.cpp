@@ -61,7 +61,7 @@ ExamEvaluation EvaluateExam() {
             e.ExamAskCount = 0;
         } else {
             for (int32_t g = e.GapStart + 1; g <= e.GapStart + e.GapCount; ++g) {
-                GapRec* rec = GapAt(g);
+                GapRec* rec = GapAt(gGaps, g);
                 if (!rec || GapKind(*rec) <= 0) continue;
                 if (e.Box > 0) {
                     const int32_t grade = GapFirstGrade(*rec) < 0 ? 101 : GapFirstGrade(*rec);

@@ -26,6 +26,7 @@
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/SpecialPalette.h"
+#include "vocdb/EntryParser.h"
 
 #include <QWidget>
 // QueryPause and StampRef of the Superlearning and break block below.
@@ -147,6 +148,9 @@ public:
     int32_t StyleItems = 1;
     int16_t LastMenuStyle = 0;
     int32_t UnsolvedGaps = 0, UnjudgedGaps = 0;
+    // The entry on display as parsed. Its gap records are the lesson's (gGaps):
+    // the exam and the saved lesson keep them across entries.
+    ParsedEntry Parsed;
 
     // ---- Window events
     void Form_Load();

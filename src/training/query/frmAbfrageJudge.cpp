@@ -79,7 +79,7 @@ void frmAbfrage::SyncLesson() {
     Lesson.SolutionShown = SolutionShown;
     Lesson.RememberedGap = RememberedGap;
     Lesson.PartsRebuilt = gPartsRebuilt;
-    const ParsedSlot& question = gParsed[1];
+    const ParsedSlot& question = Parsed[1];
     Lesson.LineCount = question.LineCount;
     Lesson.WordLineCount = question.WordLineCount;
     Lesson.LineKinds.assign(size_t(std::max(question.LineCount, 0)) + 1, 0);

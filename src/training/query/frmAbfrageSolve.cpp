@@ -98,7 +98,7 @@ void frmAbfrage::cmdSolve_Click() {
 
         // The typed answer of the focused gap.
         if (rtfInput->isVisible() && gFocusGap > 0) {
-            if (GapRec* g = GapAt(gFocusGap)) {
+            if (GapRec* g = GapAt(gGaps, gFocusGap)) {
                 const QString markup = AnswerMarkup();
                 SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
@@ -112,7 +112,7 @@ void frmAbfrage::cmdSolve_Click() {
             // A translation: the answer field is the entry's one gap.
             if (!SolutionShown) {
                 const int32_t gap = FirstGap();
-                if (GapRec* g = GapAt(gap)) GapFinished(*g) = true;
+                if (GapRec* g = GapAt(gGaps, gap)) GapFinished(*g) = true;
                 if (WindowMode != -1) FillInFate(gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
@@ -123,7 +123,7 @@ void frmAbfrage::cmdSolve_Click() {
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);
-                AutoPlayMed(2, 2, 2);
+                AutoPlayMed(Parsed, 2, 2, 2);
                 FillInFocus(gap);
             }
         } else if (gGaps.Count > 0 && UnsolvedGaps > 0) {
@@ -206,7 +206,7 @@ void frmAbfrage::cmdSolve2_Click() {
 }
 
 void frmAbfrage::SolveChar(bool wholeWord) {
-    GapRec* g = GapAt(gFocusGap);
+    GapRec* g = GapAt(gGaps, gFocusGap);
     if (rtfInput->isHidden() || !g || !EntryShown) {
         Sound(1);
         return;
