@@ -304,7 +304,7 @@ void frmAbfrage::ShowSpellCheck() {
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
                     GapGraded(*g) = 0;
-                    if (GapResult(*g) == 0) ::FillInFate(gFocusGap, false);
+                    if (GapResult(*g) == 0) ::FillInFate(gGaps, gFocusGap, false);
                 }
                 UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
                 VocTextToRtf(kUseReadRtfResults, nullptr, rtfInput, 0, GapSizeStep(*g), true, GapSide(*g), 0, false);

@@ -43,7 +43,7 @@ void frmAbfrage::PreserveData() {
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
             }
-            share = GradeKeptGaps(gGaps.Base, gGaps.Count);
+            share = GradeKeptGaps(gGaps, gGaps.Base, gGaps.Count);
             for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
                 if (GapRec* g = GapAt(gGaps, i))
                     GapKeptText(*g) = MakeKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask,

@@ -270,14 +270,14 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
         if (gSlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || gChoiceSel <= 0) return;
-        const int32_t a = ChoiceTargetGap();
+        const int32_t a = ChoiceTargetGap(gGaps);
         if (a == 0) return;
-        TakeAlternative(a, gChoiceSel);
+        TakeAlternative(gGaps, a, gChoiceSel);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.
         const bool dropped = GapKind(*GapAt(gGaps, a)) == 3 && DragOverText;
-        const int32_t next = dropped ? a : NextFocusGap(a, gFocusGap);
+        const int32_t next = dropped ? a : NextFocusGap(gGaps, a, gFocusGap);
         gFocusGap = int16_t(next);
         CalcPart(1, true, -1, true);
         if (gFocusGap == 0) FillInFocus(next);

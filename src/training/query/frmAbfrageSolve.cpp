@@ -113,7 +113,7 @@ void frmAbfrage::cmdSolve_Click() {
             if (!SolutionShown) {
                 const int32_t gap = FirstGap();
                 if (GapRec* g = GapAt(gGaps, gap)) GapFinished(*g) = true;
-                if (WindowMode != -1) FillInFate(gap, false);
+                if (WindowMode != -1) FillInFate(gGaps, gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
                     // The question fades out once; the solution after it fades in.
@@ -135,12 +135,12 @@ void frmAbfrage::cmdSolve_Click() {
                     GapTypedText(gGaps.Recs[size_t(gap)]) = GapSolutionText(gGaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
-                    FillInFate(gap, false);
+                    FillInFate(gGaps, gap, false);
                     gFocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
-                    FillInFate(gap, false);
+                    FillInFate(gGaps, gap, false);
                     CalcPart(2, true, -1, true);
                 }
                 CountUnSolved();
@@ -186,7 +186,7 @@ void frmAbfrage::cmdSolve2_Click() {
                 if (GapFinished(g)) continue;
                 GapFinished(g) = true;
                 if (writeSolution) GapTypedText(g) = GapSolutionText(g);
-                else FillInFate(i, false);
+                else FillInFate(gGaps, i, false);
             }
             SolutionShown = true;
             CalcPart(writeSolution ? 1 : 2, true, -1, true);
