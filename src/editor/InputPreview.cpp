@@ -130,7 +130,8 @@ void EditInputPage::ClickPreview(int16_t part, double x, double y) {
     const SlotLayout& layout = gSlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     QWidget* media = window();
-    if (ClickTextPart(part, px, py, 1, 34, media, part) == 0) ClickTextPart(part, px, py, 1, 12, media, part);
+    if (ClickTextPart(gParsed, part, px, py, 1, 34, media, part) == 0)
+        ClickTextPart(gParsed, part, px, py, 1, 12, media, part);
 }
 
 int16_t EditInputPage::PreviewPointer(int16_t part, double x, double y) const {

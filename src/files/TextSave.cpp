@@ -11,6 +11,7 @@
 #include "platform/db/DbRecordset.h"
 #include "platform/db/DbRowView.h"
 #include "platform/RunTimeError.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "vocdb/EntryParser.h"
@@ -77,6 +78,7 @@ struct ExportRun {
     QString mainPart;                  // the main part for which spots holds the places
     bool spotsFound = false;
     std::vector<ElemSpot> spots;
+    EntryWork work;  // each entry as parsed and composed
 
     ExportRun(DbDatabase& d, const TextTransferSettings& settings) : db(d), s(settings) {
         marks = GetMarks(s);
@@ -126,8 +128,8 @@ struct ExportRun {
     int32_t Compose(Row& rs, int side, int slot, int part) {
         int& i = langColumn[side];
         if (i == -2) i = rs.FieldIndex(lang[side]);
-        ParseVocText(gParsed, slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
-        ComposeVocText(gParsed, gGaps, slot, tpl[part], 0, int16_t(side), 0, 0);
+        ParseVocText(work.Parsed, slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
+        ComposeVocText(work.Parsed, work.Gaps, slot, tpl[part], 0, int16_t(side), 0, 0);
         return gRunCount[size_t(slot)];
     }
 
@@ -213,7 +215,7 @@ struct ExportRun {
     template <class Row>
     QString FillEntryElems(Row& rs, int32_t nr, int32_t running, const QString& cont) {
         if (!spotsFound || cont != mainPart) FindSpots(cont);
-        gParsed.GapCounter = 0;
+        work.Parsed.GapCounter = 0;
         QString out;
         out.reserve(cont.size() + 64);
         const QStringView main(cont);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-QString gMedText;
 ParsedEntry gParsed;
 
 namespace {
@@ -174,11 +173,11 @@ void ReadLines(ParsedEntry& e, int32_t s, const QString& text, const MarkupIndex
     }
 }
 
-// SplitMedTags on an indexed part of a text, into out.
-void SplitMedTagsOf(const IndexedPart& part, QString& out) {
+// SplitMedTags on an indexed part of a text, into out and media.
+void SplitMedTagsOf(const IndexedPart& part, QString& out, QString& media) {
     // A literal: copying it costs no count of its users.
     static const QString kEmptyBlock = QStringLiteral("<med></med>");
-    gMedText.clear();
+    media.clear();
     const QStringView text = part.View();
     if (text.isEmpty()) {
         out = QString();
@@ -186,7 +185,7 @@ void SplitMedTagsOf(const IndexedPart& part, QString& out) {
     }
     qsizetype b = part.Find(MarkupIndex::Med);
     if (b < 0) {
-        gMedText = kEmptyBlock;
+        media = kEmptyBlock;
         const bool endMark = part.Find(MarkupIndex::MedEnd, text.size() - MarkupTag::MedEnd.size()) >= 0;
         SetText(out, endMark ? text.chopped(MarkupTag::MedEnd.size()) : text);
         return;
@@ -196,20 +195,20 @@ void SplitMedTagsOf(const IndexedPart& part, QString& out) {
     qsizetype pos = 0;
     for (;;) {
         if (b < 0) {
-            gMedText += kEmptyBlock;
+            media += kEmptyBlock;
             split += text.mid(pos);
             break;
         }
         const qsizetype e = part.Find(MarkupIndex::MedEnd, b + MarkupTag::Med.size());
         if (e < 0) {
             // An unclosed block takes the rest of the text.
-            gMedText += text.mid(b);
-            gMedText += MarkupTag::MedEnd;
+            media += text.mid(b);
+            media += MarkupTag::MedEnd;
             split += text.mid(pos, b - pos);
             break;
         }
         const qsizetype blockEnd = e + MarkupTag::MedEnd.size();
-        gMedText += text.mid(b, blockEnd - b);
+        media += text.mid(b, blockEnd - b);
         split += text.mid(pos, b - pos);
         pos = e;  // the "</med>" stays as a mark
         if (blockEnd == text.size()) {
@@ -260,7 +259,8 @@ void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineT
             if (ae >= 0) addText = r.mid(a + MarkupTag::Add.size(), ae - a - MarkupTag::Add.size());
         }
         const qsizetype contentStart = g0 + MarkupTag::Gap.size();
-        SplitMedTagsOf(IndexedPart{rest.index, rest.offset + contentStart, contentEnd - contentStart}, content);
+        QString media;
+        SplitMedTagsOf(IndexedPart{rest.index, rest.offset + contentStart, contentEnd - contentStart}, content, media);
 
         ParsedGap& gap = AppendGap(e, slot);
         if (e.GapCounter < 0) e.GapCounter = 0;
@@ -269,7 +269,7 @@ void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineT
         GapNumberRec& number = e.GapNumbers[g];
         number.Gap = slot.GapCount;
         number.Slot = s;
-        number.MediaText = gMedText;
+        number.MediaText = std::move(media);
         SetText(gap.AddText, addText);
         gap.Line = i;
         gap.GapNo = g;
@@ -318,8 +318,7 @@ void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineT
 
     ParsedLine& line = slot.Lines[i];
     line.OwnGap = slot.GapCount;
-    SplitMedTagsOf(t, line.Text);
-    line.MediaText = gMedText;
+    SplitMedTagsOf(t, line.Text, line.MediaText);
 }
 
 // The links of the result parts of gap entry k whose content holds a media block:
@@ -423,35 +422,35 @@ QString GetLineSep(const ParsedEntry& e, int32_t s, bool phrasePart, int32_t n) 
     return CopySep(slot.Lines[n - 1].Text);
 }
 
-QString SplitMedTags(const QString& text) {
+QString SplitMedTags(const QString& text, QString& media) {
     static const QString kEmptyBlock = MarkupTag::Med + MarkupTag::MedEnd;
-    gMedText.clear();
+    media.clear();
     if (text.isEmpty()) return QString();
     // Every block found leaves its "</med>" as a mark in the text; the text is read
     // once, the part before pos is finished in out.
     qsizetype b = MarkupFind(text, MarkupTag::Med);
     if (b < 0) {
-        gMedText = kEmptyBlock;
+        media = kEmptyBlock;
         return text.endsWith(MarkupTag::MedEnd) ? text.chopped(MarkupTag::MedEnd.size()) : text;
     }
     QString out;
     qsizetype pos = 0;
     for (;;) {
         if (b < 0) {
-            gMedText += kEmptyBlock;
+            media += kEmptyBlock;
             out += QStringView(text).mid(pos);
             break;
         }
         const qsizetype e = MarkupFind(text, MarkupTag::MedEnd, b + MarkupTag::Med.size());
         if (e < 0) {
             // An unclosed block takes the rest of the text.
-            gMedText += QStringView(text).mid(b);
-            gMedText += MarkupTag::MedEnd;
+            media += QStringView(text).mid(b);
+            media += MarkupTag::MedEnd;
             out += QStringView(text).mid(pos, b - pos);
             break;
         }
         const qsizetype blockEnd = e + MarkupTag::MedEnd.size();
-        gMedText += QStringView(text).mid(b, blockEnd - b);
+        media += QStringView(text).mid(b, blockEnd - b);
         out += QStringView(text).mid(pos, b - pos);
         pos = e;  // the "</med>" stays as a mark
         if (blockEnd == text.size()) {
@@ -573,10 +572,7 @@ ParsedEntry::ParsedEntry() {
     GrowGapTables(*this, 20);
 }
 
-void ResetEntryParser(ParsedEntry& e) {
-    e = ParsedEntry();
-    gMedText.clear();
-}
+void ResetEntryParser(ParsedEntry& e) { e = ParsedEntry(); }
 
 QString RemoveMedTags(const QString& text) {
     QString t = text;

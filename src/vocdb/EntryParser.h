@@ -79,8 +79,6 @@ struct ParsedEntry {
 };
 
 extern ParsedEntry gParsed;
-// The media text of the last SplitMedTags.
-extern QString gMedText;
 
 // Parses one half (text in the entry markup) into the slot. addEmptyLines adds the
 // editor's empty input lines; the first character of infFill is the initial state
@@ -93,8 +91,8 @@ std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i);
 // The separator for a new line n of the slot, tags included, or "".
 QString GetLineSep(const ParsedEntry& parsed, int32_t slot, bool phrasePart, int32_t n);
 // The text without its media blocks (a block inside the text leaves a "</med>"
-// mark); the blocks go to gMedText, one per mark and last the block of the end.
-QString SplitMedTags(const QString& text);
+// mark); the blocks go to media, one per mark and last the block of the end.
+QString SplitMedTags(const QString& text, QString& media);
 void NumberEntryParts(ParsedEntry& parsed, int32_t slot);
 void NumberVocGaps(ParsedEntry& parsed, int32_t slot, bool includeEmpty);
 void CollectMedLinks(ParsedEntry& parsed, int32_t slot);

@@ -124,10 +124,11 @@ void ParseGapResults(const ParsedEntry& parsed, int32_t s, int32_t b, int32_t g,
     for (const ResultSpan& r : FindResultParts(t)) {
         ++box.Total;
         const qsizetype from = r.Start + MarkupTag::Result[r.Kind].size();
-        const QString text = SplitMedTags(t.mid(from, r.End - MarkupTag::ResultEnd[r.Kind].size() - from));
+        QString media;
+        const QString text = SplitMedTags(t.mid(from, r.End - MarkupTag::ResultEnd[r.Kind].size() - from), media);
         ResultPart& part = AppendPart(box, r.Kind);
         part.Text = text;
-        part.MediaText = gMedText;
+        part.MediaText = media;
     }
 
     if (!addEmpty) return;

@@ -75,7 +75,8 @@ void RunUtilities(const QString& t, int pos, bool flag) {
     RemoveGapTags(t);
     RemoveLeadSep(t);
     RemoveAddTags(t);
-    SplitMedTags(t);
+    QString media;
+    SplitMedTags(t, media);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // A fixed world for the composer tests: a fresh option store and entry model, a
 // small style table (base style "0", italic "i", bold "b", right-to-left "H"),
-// an empty gap table and a seeded random generator.
+// an entry work of its own (empty gap table) and a seeded random generator.
 #include "core/settings/OptStore.h"
 #include "core/text/Random.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/Composer.h"
@@ -45,18 +46,15 @@ protected:
         gStyleCount = 5;
         gStyAdd1 = 5;
         gHasBackStyles = true;
-        gGaps.Recs.clear();
-        gGaps.Base = 0;
-        gGaps.Count = 0;
         Randomize(12345);
     }
 
     // Parses the markup into the slot and composes it.
     void Compose(const QString& markup, const QString& tpl, int16_t gapMode = 0, int16_t endMark = 0,
                  int16_t gapScope = 0, int32_t slot = 1, const QString& infFill = QString()) {
-        gParsed.GapCounter = 0;
-        ParseVocText(gParsed, slot, markup, false, infFill);
-        ComposeVocText(gParsed, gGaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
+        work.Parsed.GapCounter = 0;
+        ParseVocText(work.Parsed, slot, markup, false, infFill);
+        ComposeVocText(work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
     }
 
     static const RunRec& R(int32_t n, int32_t slot = 1) { return gRuns[size_t(slot)][size_t(n)]; }
@@ -73,6 +71,8 @@ protected:
         for (int32_t i = 1; i <= gRunCount[size_t(slot)]; ++i) out << gRuns[size_t(slot)][size_t(i)].kind;
         return out;
     }
+
+    EntryWork work;  // the entry parsed and the gap table composed, new for each test
 };
 
 // A template around section 0 and optional sections 1 to 4, trailer and options.

@@ -94,12 +94,12 @@ TEST_F(ComposeTest, TaskSelection) {
         for (int g = 1; g <= c.gaps; ++g)
             line += QString("w <gap>g%1%2</gap> ").arg(g).arg(g <= c.forced ? "<add><wro>x</wro></add>" : "");
         Compose(Entry(line + "</lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
-        ASSERT_EQ(gGaps.Count, c.gaps);
+        ASSERT_EQ(work.Gaps.Count, c.gaps);
         int typed = 0, choice = 0, crossOff = 0;
-        for (int g = 1; g <= gGaps.Count; ++g) {
-            typed += gGaps.Recs[g].state == 1;
-            choice += gGaps.Recs[g].state == 2;
-            crossOff += gGaps.Recs[g].state == 3;
+        for (int g = 1; g <= work.Gaps.Count; ++g) {
+            typed += work.Gaps.Recs[g].state == 1;
+            choice += work.Gaps.Recs[g].state == 2;
+            crossOff += work.Gaps.Recs[g].state == 3;
         }
         EXPECT_EQ(typed, c.typed) << c.gaps << " " << c.mc << " " << c.cross;
         EXPECT_EQ(choice, c.choice) << c.gaps << " " << c.mc << " " << c.cross;
@@ -123,7 +123,7 @@ TEST_F(ComposeTest, GapRecordsByDisplayDigitAndScope) {
     for (const Case& c : cases) {
         Compose(entry, Tpl("0<p>01<e><wrd>Mx" + c.mask), 1, 0, int16_t(c.scope));
         QList<int> states;
-        for (int g = 1; g <= gGaps.Count; ++g) states << gGaps.Recs[g].state;
+        for (int g = 1; g <= work.Gaps.Count; ++g) states << work.Gaps.Recs[g].state;
         EXPECT_EQ(states, c.states) << c.mask.toStdString() << " " << c.scope;
     }
 }
@@ -133,31 +133,31 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
     const QString entry = Entry("<lin>Der <gap>Hund<add><giv>Hu</giv></add></gap> bellt</lin>");
     const QString tpl = Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>");
     Compose(entry, tpl, 1, 0, 1);
-    ASSERT_EQ(gGaps.Count, 1);
-    EXPECT_EQ(gGaps.Recs[1].state, 1);
-    EXPECT_EQ(gGaps.Recs[1].typedText, "Hu");
-    EXPECT_EQ(gGaps.Recs[1].displayText, "Hu");
+    ASSERT_EQ(work.Gaps.Count, 1);
+    EXPECT_EQ(work.Gaps.Recs[1].state, 1);
+    EXPECT_EQ(work.Gaps.Recs[1].typedText, "Hu");
+    EXPECT_EQ(work.Gaps.Recs[1].displayText, "Hu");
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hu", " bellt"}));
     EXPECT_EQ(R(2).gapIndex, 1);
 
     // The training window changes the record; a recomposition shows it.
-    gGaps.Recs[1].displayText = "<sty i>Hun";
-    ComposeVocText(gParsed, gGaps, 1, tpl, 2, 1, 0, 1);
+    work.Gaps.Recs[1].displayText = "<sty i>Hun";
+    ComposeVocText(work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hun", " bellt"}));
     EXPECT_EQ(R(2).style, 2);
     EXPECT_EQ(R(2).gapIndex, 1);
-    gGaps.Recs[1].state = -2;
-    ComposeVocText(gParsed, gGaps, 1, tpl, 2, 1, 0, 1);
+    work.Gaps.Recs[1].state = -2;
+    ComposeVocText(work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hund", " bellt"}));
 
     // A typed whole element shows its display text with the marks of the last grading.
     const QString form = Entry("<lin.f>geht</lin>");
     Compose(form, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 1);
-    ASSERT_EQ(gGaps.Count, 1);
-    gGaps.Recs[1].displayText = "gxht";
-    gGaps.Recs[1].markText = " x  ";
-    gGaps.Recs[1].marksValid = true;
-    ComposeVocText(gParsed, gGaps, 1, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
+    ASSERT_EQ(work.Gaps.Count, 1);
+    work.Gaps.Recs[1].displayText = "gxht";
+    work.Gaps.Recs[1].markText = " x  ";
+    work.Gaps.Recs[1].marksValid = true;
+    ComposeVocText(work.Parsed, work.Gaps, 1, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
     ASSERT_EQ(Texts(), QStringList({"gxht"}));
     EXPECT_EQ(R(1).marks, " x  ");
 }
@@ -199,8 +199,8 @@ TEST_F(ComposeTest, ChoicePieces) {
         SetOptInt(Opt_GapFixAltNum, int16_t(c.altNum));
         SetOptInt(Opt_AltMisGen, int16_t(c.misGen));
         Compose(three, tpl, 1, 0, 1);
-        ASSERT_EQ(gGaps.Count, 1);
-        const GapRec& g = gGaps.Recs[1];
+        ASSERT_EQ(work.Gaps.Count, 1);
+        const GapRec& g = work.Gaps.Recs[1];
         EXPECT_EQ(g.state, 2);
         QStringList got = pieces(g);
         for (QString& p : got) p = p.toLower();
@@ -237,9 +237,9 @@ TEST_F(ComposeTest, ChoicePieces) {
     // Without wrong alternatives and without the generator: no choice texts.
     SetOptInt(Opt_AltMisGen, 0);
     Compose(Entry("<lin>ein <gap>Hund</gap></lin>"), tpl, 1, 0, 1);
-    EXPECT_EQ(gGaps.Recs[1].firstPiece, 0);
-    EXPECT_EQ(gGaps.Recs[1].lastPiece, 0);
-    EXPECT_EQ(gGaps.Recs[1].solutionLen, 4);
+    EXPECT_EQ(work.Gaps.Recs[1].firstPiece, 0);
+    EXPECT_EQ(work.Gaps.Recs[1].lastPiece, 0);
+    EXPECT_EQ(work.Gaps.Recs[1].solutionLen, 4);
 }
 
 TEST_F(ComposeTest, CrossOffList) {
@@ -250,12 +250,12 @@ TEST_F(ComposeTest, CrossOffList) {
     SetOptInt(Opt_GapMisGenIfNec, -1);
     Compose(Entry("<lin><gap>a<add><wro>x</wro></add></gap> <gap>b<add><wro>y</wro></add></gap> <gap>c</gap></lin>"),
             Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
-    ASSERT_EQ(gGaps.Count, 3);
+    ASSERT_EQ(work.Gaps.Count, 3);
     QStringList list;
     for (int g = 1; g <= 3; ++g) {
-        EXPECT_EQ(gGaps.Recs[g].state, 3);
-        EXPECT_EQ(gGaps.Recs[g].firstPiece, 1);
-        EXPECT_EQ(gGaps.Recs[g].lastPiece, 5);  // three solutions and Int(1.5 + 0.5) = 2 wrong terms
+        EXPECT_EQ(work.Gaps.Recs[g].state, 3);
+        EXPECT_EQ(work.Gaps.Recs[g].firstPiece, 1);
+        EXPECT_EQ(work.Gaps.Recs[g].lastPiece, 5);  // three solutions and Int(1.5 + 0.5) = 2 wrong terms
     }
     for (int i = 1; i <= 5; ++i) list << gTextPieces[i].text;
     list.sort();
@@ -310,10 +310,10 @@ TEST_F(ComposeTest, ChoiceGapWithoutAnyAlternativeHasNoPieces) {
     SetOptInt(Opt_AltMisGen, 1);
     SetOptInt(Opt_GapFixAltNum, 3);
     Compose(Entry("<lin><gap>a</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
-    ASSERT_EQ(gGaps.Count, 1);
-    EXPECT_EQ(gGaps.Recs[1].state, 2);
-    EXPECT_EQ(gGaps.Recs[1].firstPiece, 0);
-    EXPECT_EQ(gGaps.Recs[1].lastPiece, 0);
+    ASSERT_EQ(work.Gaps.Count, 1);
+    EXPECT_EQ(work.Gaps.Recs[1].state, 2);
+    EXPECT_EQ(work.Gaps.Recs[1].firstPiece, 0);
+    EXPECT_EQ(work.Gaps.Recs[1].lastPiece, 0);
 }
 
 }  // namespace
@@ -356,8 +356,8 @@ TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
         for (uint64_t seed = 1; seed <= 5; ++seed) {
             Randomize(seed);
             Compose(Entry(c.entry), tpl, 1, 0, 1);
-            ASSERT_EQ(gGaps.Count, 1);
-            const GapRec& g = gGaps.Recs[1];
+            ASSERT_EQ(work.Gaps.Count, 1);
+            const GapRec& g = work.Gaps.Recs[1];
             QStringList got;
             for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) got << StripTags(gTextPieces[i].text).toLower();
             got.sort();
@@ -386,9 +386,9 @@ TEST_F(ComposeTest, CrossOffListTakesMisspellingsOfOtherTextsWhenOneRepeats) {
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         Randomize(seed);
         Compose(Entry("<lin><gap>a</gap> <gap>b</gap></lin>"), Tpl("0<p>01<e><wrd>Mx3"), 1, 0, 1);
-        ASSERT_EQ(gGaps.Count, 2);
+        ASSERT_EQ(work.Gaps.Count, 2);
         QStringList list;
-        for (int i = gGaps.Recs[1].firstPiece; i >= 1 && i <= gGaps.Recs[1].lastPiece; ++i)
+        for (int i = work.Gaps.Recs[1].firstPiece; i >= 1 && i <= work.Gaps.Recs[1].lastPiece; ++i)
             list << StripTags(gTextPieces[i].text);
         list.sort();
         EXPECT_EQ(list, QStringList({"a", "b", "p"})) << seed;

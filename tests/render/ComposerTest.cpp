@@ -177,8 +177,8 @@ TEST_F(ComposeTest, GapTableTasksAndChoicePieces) {
         "<lin>Der <gap>Hund<add><giv>Hu</giv><wro>Katze</wro><wro>Maus</wro><rig>Köter</rig></add></gap> bellt</lin>"
         "<lin.f>geht<add><wro>gehen</wro></add></lin>");
     Compose(entry, Tpl("0<p>01<a><=><b><=><c><e><wrd>Mx32"), 1, 0, 1);
-    ASSERT_EQ(gGaps.Count, 2);
-    const GapRec& g1 = gGaps.Recs[1];
+    ASSERT_EQ(work.Gaps.Count, 2);
+    const GapRec& g1 = work.Gaps.Recs[1];
     EXPECT_EQ(g1.state, 2);  // given wrong alternatives: multiple choice
     EXPECT_EQ(g1.solution, "<sty 0>Hund");
     EXPECT_EQ(g1.elementNo, 1);
@@ -194,8 +194,8 @@ TEST_F(ComposeTest, GapTableTasksAndChoicePieces) {
     EXPECT_EQ(g1.result, -1);
     EXPECT_EQ(g1.side, 1);
     // The form line is a whole-element gap shown with its solution (digit 2).
-    EXPECT_EQ(gGaps.Recs[2].state, -2);
-    EXPECT_EQ(gGaps.Recs[2].solution, "geht");
+    EXPECT_EQ(work.Gaps.Recs[2].state, -2);
+    EXPECT_EQ(work.Gaps.Recs[2].solution, "geht");
     // The inline gap shows its solution (display digit 2) in a run of its own, as
     // does the form line; the text around them stays.
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hund", " bellt", "geht"}));

@@ -72,7 +72,7 @@ protected:
     // Draws through a fresh target on the box (the painter ends with it).
     const QImage& Drawn(DrawVocArgs a, float fade = 0) {
         a.target = &target();
-        DrawVocText(gGaps, a, fade);
+        DrawVocText(work.Gaps, a, fade);
         target_.reset();  // ends the painter
         return box.Image();
     }
@@ -192,12 +192,12 @@ TEST_F(DrawTest, SetTextScrollSizesTheBarByTheHiddenPart) {
 
 TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" und "}, R{"Hof", 1, 1, 2, 0, 0, 2}, R{" da"}});
-    gGaps.Recs[1].state = 1;
-    gGaps.Recs[1].marksValid = true;
-    gGaps.Recs[1].trainInts2[0] = -1;
-    gGaps.Recs[2].state = 1;
-    gGaps.Recs[2].marksValid = true;
-    gGaps.Recs[2].trainInts2[0] = 1;
+    work.Gaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].marksValid = true;
+    work.Gaps.Recs[1].trainInts2[0] = -1;
+    work.Gaps.Recs[2].state = 1;
+    work.Gaps.Recs[2].marksValid = true;
+    work.Gaps.Recs[2].trainInts2[0] = 1;
     gCurGap = 2;
     const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
     ASSERT_EQ(l.GapBoxes.Count(), 2);
@@ -212,7 +212,7 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom - 1), Q(gColors[clrRateWrong]));
     EXPECT_EQ(img.pixelColor(a.Left + 1, a.Bottom), QColor(Qt::white));
     // On side 2 a gap without judged marks is neither outlined nor its text drawn.
-    gGaps.Recs[1].marksValid = false;
+    work.Gaps.Recs[1].marksValid = false;
     const QImage& img2 = Drawn(Args(2));
     EXPECT_EQ(img2.pixelColor(a.Left - 1, (a.Top + a.Bottom) / 2), QColor(Qt::white));
     EXPECT_EQ(Count(img2, QRect(a.Left, a.Top, a.Right - a.Left, a.Bottom - 2 - a.Top), IsDark), 0);
@@ -220,7 +220,7 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
 
 TEST_F(DrawTest, NoGapFramesHoldsButForTheTypesThatDecideForThemselves) {
     SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" da"}});
-    gGaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].state = 1;
     const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     const GapBoxRec& g = l.GapBoxes[1];
@@ -341,14 +341,14 @@ TEST_F(DrawTest, FadeOutEndsClearedAndLeavesTheDurationPositive) {
     float fade = -0.3f;
     QElapsedTimer clock;
     clock.start();
-    DrawVocText(gGaps, Args(), fade);
+    DrawVocText(work.Gaps, Args(), fade);
     target_.reset();
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_FLOAT_EQ(fade, 0.3f);
     EXPECT_EQ(Count(box.Image(), r, IsDark), 0);
     // A fade in ends at full colour; no fade draws at once at full colour.
     fade = 0.1f;
-    DrawVocText(gGaps, Args(), fade);
+    DrawVocText(work.Gaps, Args(), fade);
     target_.reset();
     const int fadedIn = Count(box.Image(), r, IsDark);
     EXPECT_GT(fadedIn, 10);
@@ -360,7 +360,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     gStyles[2].Color = 0xFF0000;  // blue
     gStyles[2].Bold = true;
     SetRuns(1, {R{"Blau", 2}, R{" Lücke", 2, 1, 2, 0, 0, 1}, R{" Fehler", 2, 1, 2, 0, 0, 0, -1, -1, 0, " xxxxxx"}});
-    gGaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].state = 1;
     gSlotLayouts[1] = {};
     Lay(1, 6000, 3000, 0, 0, 1, true, 0, true);  // twips on the printer
     SlotLayout& l = gSlotLayouts[1];
@@ -378,7 +378,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
             a.target = &paper;
             a.limit = 3000;
             float fade = 0;
-            DrawVocText(gGaps, a, fade);
+            DrawVocText(work.Gaps, a, fade);
         }
         const double px = page.logicalDpiX() / 1440.0;
         const FragmentRec& f = l.Fragments[1];
@@ -396,7 +396,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
 
 TEST_F(DrawTest, APdfPageGetsTheDrawing) {
     SetRuns(1, {R{"Seite eins"}, R{"Haus", 1, 1, 2, 0, 0, 1}});
-    gGaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].state = 1;
     Lay(1, 6000, 3000, 0, 0, 1, true, 0, true);
     QTemporaryDir dir;
     const QString file = dir.filePath("seite.pdf");
@@ -411,7 +411,7 @@ TEST_F(DrawTest, APdfPageGetsTheDrawing) {
         a.target = &paper;
         a.limit = 15000;
         float fade = 0;
-        DrawVocText(gGaps, a, fade);
+        DrawVocText(work.Gaps, a, fade);
         EXPECT_EQ(gDrawOverflow, 0);
     }
     QFile pdf(file);

@@ -39,7 +39,8 @@ protected:
             if (f.Run < 1 || f.Run >= int32_t(gRuns[1].size())) continue;
             const RunRec& run = gRuns[1][size_t(f.Run)];
             if ((run.kind == 1 || run.kind == 2) && run.mediaSet >= 1)
-                return ClickTextPart(1, (f.X + f.Right) / 2.0, (f.Y + f.Bottom) / 2.0, 1, 12, &w, gTextBoxes[1].Side);
+                return ClickTextPart(gParsed, 1, (f.X + f.Right) / 2.0, (f.Y + f.Bottom) / 2.0, 1, 12, &w,
+                                     gTextBoxes[1].Side);
         }
         return -1;
     }

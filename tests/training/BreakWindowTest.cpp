@@ -4,6 +4,7 @@
 #include "QueryModeFixture.h"
 
 #include "core/settings/UserRec.h"
+#include "render/RunRec.h"
 #include "training/query/QueryBooking.h"
 #include "training/query/frmBreak.h"
 #include "users/UserFile.h"
@@ -41,9 +42,9 @@ protected:
     }
     // "Richtig" for the whole entry on display.
     BookingResult JudgeRight(frmAbfrage& w) {
-        MakeFate(q, 1, true, 0);
+        MakeFate(q, gGaps, 1, true, 0);
         hooks.relax = w.Relax();
-        return ToDo(q, -1, false, false, hooks);
+        return ToDo(q, gGaps, -1, false, false, hooks);
     }
     QueryLesson q;
     BookingHooks hooks;
@@ -55,7 +56,7 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
     w.BookAfterBreak = [&](int16_t target, bool silent) {
         completed << QStringLiteral("%1 %2").arg(target).arg(silent);
         EXPECT_TRUE(w.isVisible()) << "the window is back before the booking completes";
-        ToDo(q, target, silent, true, hooks);
+        ToDo(q, gGaps, target, silent, true, hooks);
     };
     MoveLessonClock(19 * 60);
     EXPECT_FALSE(JudgeRight(w).breakStarted);

@@ -94,7 +94,7 @@ protected:
         GapTypedText(gGaps.Recs[1]) = Markup(p, answer);
         GapFirstItem(gGaps.Recs[1]) = GapLastItem(gGaps.Recs[1]) = 1;
         GapFirstGrade(gGaps.Recs[1]) = -1;
-        FillInFate(1, false);
+        FillInFate(gGaps, 1, false);
         return {GapFirstGrade(gGaps.Recs[1]), GapResult(gGaps.Recs[1]) == 1};
     }
     static int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
@@ -103,7 +103,7 @@ protected:
         GapTypedText(gGaps.Recs[1]) = Markup(p, placed);
         GapSolutionText(gGaps.Recs[1]) = Markup(p, solution);
         GapChosenItem(gGaps.Recs[1]) = 1;
-        FillInFate(1, false);
+        FillInFate(gGaps, 1, false);
         return GapFirstGrade(gGaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {

@@ -72,7 +72,7 @@ TEST_F(ExamRecords, PointsAndPercentOfTheEvaluation) {
         SetOptLong(Opt_UnitCount, int32_t(c.tasks.size()));
         for (size_t i = 0; i < c.tasks.size(); ++i)
             if (!c.tasks[i].empty()) Task(int32_t(i + 1), c.tasks[i]);
-        const ExamEvaluation r = EvaluateExam();
+        const ExamEvaluation r = EvaluateExam(gGaps);
         EXPECT_EQ(r.points, c.points) << c.name;
         EXPECT_EQ(r.percent, c.percent) << c.name;
         EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.name;
@@ -84,7 +84,7 @@ TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
     SetOptLong(Opt_UnitCount, 3);
     Task(1, {100});
     Task(2, {50});
-    EvaluateExam();
+    EvaluateExam(gGaps);
     EXPECT_EQ(gUnitList[1].ExamBox, 100);
     EXPECT_EQ(gUnitList[2].ExamErrSum, 50);
     EXPECT_EQ(gUnitList[2].ExamAskCount, 1);

@@ -50,7 +50,7 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
     for (const Case& c : cases) {
         gGaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
         for (const GapRec& g : c.gaps) gGaps.Recs.push_back(g);
-        const KeptShare s = GradeKeptGaps(2, int32_t(c.gaps.size()));
+        const KeptShare s = GradeKeptGaps(gGaps, 2, int32_t(c.gaps.size()));
         EXPECT_EQ(s.box, c.box) << c.name;
         EXPECT_EQ(s.errSum, c.errSum) << c.name;
     }

@@ -1371,7 +1371,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
         return n;
     };
     auto revealedAids = [&] {
-        const ParsedSlot& p = gParsed[size_t(slot)];
+        const ParsedSlot& p = w.Work.Parsed[size_t(slot)];
         int n = 0;
         for (int32_t g = 1; g <= p.GapCount && g < int32_t(p.Gaps.size()); ++g)
             n += int(p.Gaps[size_t(g)].InfState.count(QLatin1Char('3')));

@@ -93,8 +93,8 @@ protected:
         }
     }
     BookingResult Judge(int16_t judgement) {
-        MakeFate(q, judgement, true, 0);
-        return ToDo(q, -1, false, false, hooks);
+        MakeFate(q, gGaps, judgement, true, 0);
+        return ToDo(q, gGaps, -1, false, false, hooks);
     }
     const UnitEntry& Row(int32_t pos = kPos) const { return gUnitList[size_t(pos)]; }
 
@@ -166,7 +166,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
 TEST_F(QueryBookingTest, BoxChartClicks) {
     // The stock column puts the entry back: no queueing, its row joins the put-back list.
     SetOptStr(Opt_UnitAddedList, " 4 /");
-    PutIntoBox(q, 0, hooks);
+    PutIntoBox(q, gGaps, 0, hooks);
     EXPECT_EQ(Row().Box, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
@@ -176,7 +176,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // The entry's own box counts as wrong.
     SetUp();
-    PutIntoBox(q, 3, hooks);
+    PutIntoBox(q, gGaps, 3, hooks);
     EXPECT_EQ(Row().Box, 3);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
@@ -185,18 +185,18 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // A box above counts as right, n + 1 as learned.
     SetUp();
-    PutIntoBox(q, 5, hooks);
+    PutIntoBox(q, gGaps, 5, hooks);
     EXPECT_EQ(Row().Box, 5);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
     SetUp();
-    PutIntoBox(q, 6, hooks);
+    PutIntoBox(q, gGaps, 6, hooks);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), 2);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }
 
 TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
     Entry(3, true);
-    const BookingResult r = ToDo(q, -1, true, false, hooks);
+    const BookingResult r = ToDo(q, gGaps, -1, true, false, hooks);
     EXPECT_EQ(Row().Box, 6);
     EXPECT_EQ(Row().AskCount, 1);
     EXPECT_EQ(Row().ErrSum, 0);
@@ -219,7 +219,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         SetOptInt(kRateLimit, c.limit);
         Entry(3, false);
         GapFirstGrade(gGaps.Recs[1]) = c.grade;  // graded already: the first grade stays
-        FillInFate(1, false);
+        FillInFate(gGaps, 1, false);
         EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result) << c.grade;
         EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
     }
@@ -228,9 +228,9 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     Entry(3, false);
     q.WindowMode = -2;
     GapFirstGrade(gGaps.Recs[1]) = 80;
-    FillInFate(1, false);
+    FillInFate(gGaps, 1, false);
     GapFinished(gGaps.Recs[1]) = true;
-    ToDo(q, -1, false, false, hooks);
+    ToDo(q, gGaps, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
@@ -243,13 +243,13 @@ TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     GapTypedText(gGaps.Recs[1]) = " amo";
     GapChosenItem(gGaps.Recs[1]) = 1;
     GapFinished(gGaps.Recs[1]) = true;
-    FillInFate(1, false);
+    FillInFate(gGaps, 1, false);
     EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 100);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
     Entry(3, false);
     GapKind(gGaps.Recs[1]) = 3;
     GapFinished(gGaps.Recs[1]) = true;
-    FillInFate(1, false);  // nothing placed: an empty answer
+    FillInFate(gGaps, 1, false);  // nothing placed: an empty answer
     EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 101);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
 }
@@ -281,18 +281,18 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
             // As a click or a key places a term: graded while the gap is unjudged.
             GapTypedText(gGaps.Recs[1]) = term;
             GapChosenItem(gGaps.Recs[1]) = item;
-            FillInFate(1, false);
+            FillInFate(gGaps, 1, false);
         }
         GapFinished(gGaps.Recs[1]) = true;  // "Lösung"
-        FillInFate(1, false);
+        FillInFate(gGaps, 1, false);
         EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
         EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result);
         GapFirstGrade(gGaps.Recs[2]) = 70;
         GapFinished(gGaps.Recs[2]) = true;
-        FillInFate(2, false);
-        CalcTMFate(q, false);
+        FillInFate(gGaps, 2, false);
+        CalcTMFate(q, gGaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
-        ToDo(q, -1, false, false, hooks);
+        ToDo(q, gGaps, -1, false, false, hooks);
         EXPECT_EQ(Row().Box, c.toBox);
     }
 }
@@ -300,15 +300,15 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
 TEST_F(QueryBookingTest, GapsOnOneLineShareTheirJudgement) {
     Entry(3, false, {1, 1, 2});
     q.LineCount = 2;
-    EXPECT_EQ(MakeFate(q, 1, false, 1), 2);
-    EXPECT_EQ(MakeFate(q, -1, false, 2), 3);
+    EXPECT_EQ(MakeFate(q, gGaps, 1, false, 1), 2);
+    EXPECT_EQ(MakeFate(q, gGaps, -1, false, 2), 3);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
     EXPECT_EQ(GapResult(gGaps.Recs[2]), -1);
     EXPECT_EQ(GapResult(gGaps.Recs[3]), 0);
     EXPECT_EQ(q.OpenGaps, 1);
     EXPECT_EQ(q.UnjudgedGaps, 1);
-    EXPECT_EQ(MakeFate(q, 1, false, 3), 0);  // nothing left: no focus
-    CalcTMFate(q, false);
+    EXPECT_EQ(MakeFate(q, gGaps, 1, false, 3), 0);  // nothing left: no focus
+    CalcTMFate(q, gGaps, false);
     EXPECT_EQ(q.Fate, "wr");
 }
 
@@ -326,12 +326,12 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
         GapFirstGrade(gGaps.Recs[1]) = c.grade1;
         GapResult(gGaps.Recs[2]) = -1;
         GapFirstGrade(gGaps.Recs[2]) = c.grade2;
-        CalcTMFate(q, false);
+        CalcTMFate(q, gGaps, false);
         EXPECT_EQ(q.Fate, "rw");
         EXPECT_EQ(q.EntryJudgement, c.judgement) << c.grade1 << " " << c.grade2;
     }
     Entry(3, false, {});
-    CalcTMFate(q, false);
+    CalcTMFate(q, gGaps, false);
     EXPECT_EQ(q.EntryJudgement, 1);  // no gap counted: right
     // More learned than right lines make a right entry learned; unjudged lines
     // are blanks only when asked for.
@@ -341,10 +341,10 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
     GapResult(gGaps.Recs[1]) = 2;
     GapResult(gGaps.Recs[2]) = 2;
     GapResult(gGaps.Recs[3]) = 0;
-    CalcTMFate(q, true);
+    CalcTMFate(q, gGaps, true);
     EXPECT_EQ(q.Fate, "ll  ");
     EXPECT_EQ(q.EntryJudgement, 2);
-    CalcTMFate(q, false);
+    CalcTMFate(q, gGaps, false);
     EXPECT_EQ(q.Fate, "llw ");
 }
 
@@ -357,7 +357,7 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     GapFinished(gGaps.Recs[1]) = GapFinished(gGaps.Recs[2]) = true;
     GapResult(gGaps.Recs[1]) = 1;
     GapResult(gGaps.Recs[2]) = -1;
-    const BookingResult r = ToDo(q, -1, false, false, hooks);
+    const BookingResult r = ToDo(q, gGaps, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;
     EXPECT_EQ(GetOptLong(Opt_UnitCount), wrongRow);

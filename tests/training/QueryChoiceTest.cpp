@@ -226,9 +226,9 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     Refresh(w, 1);
     EXPECT_EQ(gFocusGap, Gap(1));
     EXPECT_FALSE(w.picText[3]->isHidden());
-    EXPECT_EQ(gParsed[4].LineCount, 3);
+    EXPECT_EQ(w.Parsed[4].LineCount, 3);
     for (int k = 1; k <= 3; ++k)
-        EXPECT_EQ(gParsed[4].Lines[size_t(k)].Text,
+        EXPECT_EQ(w.Parsed[4].Lines[size_t(k)].Text,
                   QString::fromUtf8("<sep>%1.\u00a0</sep><gap>%2</gap>").arg(k).arg(three_[k - 1]));
     ASSERT_EQ(gSlotLayouts[4].GapBoxes.Count(), 3);
     EXPECT_EQ(gCurChoice, 0);
@@ -262,9 +262,9 @@ TEST_F(QueryChoice, TheEleventhAlternativeIsSmallAAndTheThirtySeventhCapitalA) {
     MakeChoiceGap(2, 2, {"x", "y"}, 1);
     MakeChoiceGap(3, 2, {"x", "y"}, 1, 2);
     Refresh(w, 1);
-    ASSERT_EQ(gParsed[4].LineCount, 40);
-    EXPECT_TRUE(gParsed[4].Lines[11].Text.startsWith("<sep>a."));
-    EXPECT_TRUE(gParsed[4].Lines[37].Text.startsWith("<sep>A."));
+    ASSERT_EQ(w.Parsed[4].LineCount, 40);
+    EXPECT_TRUE(w.Parsed[4].Lines[11].Text.startsWith("<sep>a."));
+    EXPECT_TRUE(w.Parsed[4].Lines[37].Text.startsWith("<sep>A."));
     ASSERT_TRUE(w.ChooseByKey('a'));
     EXPECT_EQ(GapTypedText(G(1)), "w11");
     w.FillInFocus(Gap(1));
@@ -282,7 +282,7 @@ TEST_F(QueryChoice, AlternativesBeyondTheRowsInUseShowAnEmptyField) {
     G(1).lastPiece = int16_t(gTextPieceCount + 1);
     Refresh(w, 1);
     EXPECT_EQ(gFocusGap, Gap(1));
-    EXPECT_EQ(gParsed[4].LineCount, 0);
+    EXPECT_EQ(w.Parsed[4].LineCount, 0);
     EXPECT_TRUE(gSlotLayouts[4].GapBoxes.Empty());
     EXPECT_FALSE(w.ChooseByKey('1'));
     EXPECT_EQ(G(1).chosenPiece, 0);

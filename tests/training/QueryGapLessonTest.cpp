@@ -116,21 +116,21 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     // The solution button's judgement of an entry with gaps, then the booking.
     QueryLesson q;
     q.WindowMode = w.WindowMode;
-    q.LineCount = gParsed[1].LineCount;
-    q.WordLineCount = gParsed[1].WordLineCount;
+    q.LineCount = w.Parsed[1].LineCount;
+    q.WordLineCount = w.Parsed[1].WordLineCount;
     q.LineKinds.assign(size_t(q.LineCount) + 1, 0);
-    for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(gParsed[1].Lines[size_t(i)].Kind);
+    for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(w.Parsed[1].Lines[size_t(i)].Kind);
     for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
         GapFinished(gGaps.Recs[size_t(g)]) = true;
-        FillInFate(g, false);
+        FillInFate(gGaps, g, false);
         EXPECT_EQ(GapResult(gGaps.Recs[size_t(g)]), 1)
             << "gap " << g - gGaps.Base << " kind " << gGaps.Recs[size_t(g)].state;
         EXPECT_EQ(gGaps.Recs[size_t(g)].result, 100);
     }
-    CalcTMFate(q, true);
+    CalcTMFate(q, gGaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
     const int16_t before = gUnitList[1].Box;
-    ToDo(q, -1, false, false, BookingHooks());
+    ToDo(q, gGaps, -1, false, false, BookingHooks());
     EXPECT_GT(gUnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }

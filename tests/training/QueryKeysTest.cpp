@@ -161,10 +161,10 @@ TEST(QueryKeys, TabWrapsOverTheActiveGaps) {
         int32_t to;
     };
     for (const Case c : {Case{5, false, 2}, Case{2, true, 5}, Case{3, false, 5}, Case{0, false, 2}, Case{0, true, 5}})
-        EXPECT_EQ(TabTarget(c.focus, c.back), c.to) << c.focus << c.back;
+        EXPECT_EQ(TabTarget(gGaps, c.focus, c.back), c.to) << c.focus << c.back;
     GapKind(gGaps.Recs[2]) = GapKind(gGaps.Recs[5]) = 0;
-    EXPECT_EQ(TabTarget(3, false), 3);  // one active gap keeps the focus
-    EXPECT_EQ(TabTarget(3, true), 3);
+    EXPECT_EQ(TabTarget(gGaps, 3, false), 3);  // one active gap keeps the focus
+    EXPECT_EQ(TabTarget(gGaps, 3, true), 3);
 }
 
 TEST(QueryKeys, SuggestedJudgement) {

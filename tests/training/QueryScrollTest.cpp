@@ -146,7 +146,8 @@ TEST_F(LongEntry, ScrollingByTheUserKeepsTheTypedTextAndDropsTheFocus) {
     w.vsbText[0]->setValue(w.vsbText[0]->maximum() / 2);
     EXPECT_EQ(gFocusGap, 0);
     EXPECT_TRUE(w.rtfInput->isHidden());
-    EXPECT_TRUE(GapTypedText(*GapAt(1)).contains(QStringLiteral("amo"))) << GapTypedText(*GapAt(1)).toStdString();
+    EXPECT_TRUE(GapTypedText(*GapAt(gGaps, 1)).contains(QStringLiteral("amo")))
+        << GapTypedText(*GapAt(gGaps, 1)).toStdString();
     // Focusing the gap again brings the text back into the answer box.
     SetOptSng(Opt_SlowScrollTime, 0);
     w.FillInFocus(1);
@@ -204,7 +205,7 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     frmAbfrage& w = Show(800, 600);
     ASSERT_EQ(w.WindowMode, 5);
     ASSERT_EQ(gGaps.Count, 2);
-    EXPECT_EQ(GapKind(*GapAt(1)), 1);
+    EXPECT_EQ(GapKind(*GapAt(gGaps, 1)), 1);
     EXPECT_EQ(gFocusGap, 1);
     EXPECT_EQ(Playing(), "a.wav") << "the sound of the first line to write";
     for (const auto& [gap, plays] : {std::pair{2, "b.wav"}, std::pair{1, "a.wav"}}) {
@@ -217,8 +218,8 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
     QTest::keyClicks(w.rtfInput, "amo");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    EXPECT_EQ(GapFirstGrade(*GapAt(1)), 100);
-    EXPECT_EQ(GapResult(*GapAt(1)), 1);
+    EXPECT_EQ(GapFirstGrade(*GapAt(gGaps, 1)), 100);
+    EXPECT_EQ(GapResult(*GapAt(gGaps, 1)), 1);
 }
 
 // A resize lays the dictation out again: the line to write stays hidden under its
@@ -244,7 +245,7 @@ TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
     }
     QTest::keyClicks(w.rtfInput, "amo");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    EXPECT_EQ(GapFirstGrade(*GapAt(1)), 100);
+    EXPECT_EQ(GapFirstGrade(*GapAt(gGaps, 1)), 100);
 }
 
 }  // namespace

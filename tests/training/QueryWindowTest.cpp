@@ -72,7 +72,7 @@ TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     EXPECT_TRUE(gTextBoxes[2].Text.contains("Freund"));
     EXPECT_EQ(w.lblAnswerLines->text(), "(1)");
     // The answer field of a translation entry: the answer box stands at its home.
-    const GapRec* field = GapAt(gFocusGap);
+    const GapRec* field = GapAt(gGaps, gFocusGap);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(GapKind(*field), 4);
     EXPECT_TRUE(w.AnswerBoxAtHome());

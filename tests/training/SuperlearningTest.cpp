@@ -5,6 +5,7 @@
 
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
+#include "render/RunRec.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/SysColors.h"
 #include "training/query/QueryBooking.h"
@@ -107,10 +108,10 @@ protected:
             q.LineCount = 1;
             q.WordLineCount = 1;
             q.LineKinds = {0, 0};
-            MakeFate(q, judgement, true, 0);
+            MakeFate(q, gGaps, judgement, true, 0);
             BookingHooks h;
             h.queueEntry = [&w](int32_t delay, int32_t pos) { w.QueueEntry(delay, pos); };
-            ToDo(q, -1, false, false, h);
+            ToDo(q, gGaps, -1, false, false, h);
         };
     }
     int solutions = 0;

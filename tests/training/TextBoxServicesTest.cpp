@@ -47,11 +47,11 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
           "<phr><lin>s1</lin><lin.c>sc</lin><lin>s2</lin></phr></ent>");
     // A words mask shorter than the word lines gives "0" for the rest; a comment
     // line of the words a blank, of the sentences "0".
-    EXPECT_EQ(MakePartMaskOf("32", "33", 1), " 320303");
-    EXPECT_EQ(MakePartMaskOf("", "", 1), "0000000");
+    EXPECT_EQ(MakePartMaskOf(gParsed, "32", "33", 1), " 320303");
+    EXPECT_EQ(MakePartMaskOf(gParsed, "", "", 1), "0000000");
     gTextBoxes[1].WordMask = "333";
     gTextBoxes[1].SentMask = "3";
-    EXPECT_EQ(MakePartMask(1, 1), " 333300");
+    EXPECT_EQ(MakePartMask(gParsed, 1, 1), " 333300");
 }
 
 TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
@@ -68,7 +68,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         gTextBoxes[2].Side = 2;
         gTextBoxes[2].PartMask = c.partMask;
         gPartsRebuilt = false;
-        MakeAnswerParts(2, 2);
+        MakeAnswerParts(gParsed, gGaps, 2, 2);
         EXPECT_TRUE(gPartsRebuilt);
         ASSERT_EQ(gAnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
@@ -91,7 +91,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     Parse(2, answer);
     gTextPieceCount = 0;
     gTextBoxes[2].PartMask = "3";
-    MakeAnswerParts(2, 2);
+    MakeAnswerParts(gParsed, gGaps, 2, 2);
     EXPECT_EQ(gTextPieceCount, 1);
     EXPECT_EQ(gTextPieces[1].text, "amor");
     EXPECT_EQ(gAnswerItems[2].text, "diligere");
@@ -109,21 +109,21 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
     };
     ASSERT_EQ(states(), "111");
     gTextBoxes[1].ShowSent = 2;
-    ShowNextInfo(0, 1, 1);
+    ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "113");  // the second sentence's aid
-    ShowNextInfo(0, 1, 1);
+    ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "313");  // then the word line's
-    ShowNextInfo(1, 1, 1);
+    ShowNextInfo(gParsed, 1, 1, 1);
     EXPECT_EQ(states(), "333");  // then any shown line
 
     // Aids only in still hidden sentences: nothing is revealed.
     Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
     gTextBoxes[1].ShowSent = 0;
-    ShowNextInfo(0, 1, 1);
+    ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "1");
     // All aids at once take every shown line.
     gTextBoxes[1].ShowSent = -1;
-    ShowNextInfo(2, 1, 1);
+    ShowNextInfo(gParsed, 2, 1, 1);
     EXPECT_EQ(states(), "3");
 }
 
@@ -158,8 +158,8 @@ TEST_F(TextBoxServices, GapTextsJoinNonEmptyGapsInTheirStyle) {
 
 TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
     for (auto& layout : gSlotLayouts) layout = SlotLayout();
-    EXPECT_EQ(ClickTextPart(1, 5, 5, 1, 34, nullptr, 1), 0);
-    EXPECT_EQ(ClickTextPart(1, 5, 5, 1, 12, nullptr, 1), 0);
+    EXPECT_EQ(ClickTextPart(gParsed, 1, 5, 5, 1, 34, nullptr, 1), 0);
+    EXPECT_EQ(ClickTextPart(gParsed, 1, 5, 5, 1, 12, nullptr, 1), 0);
 }
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
@@ -168,7 +168,7 @@ TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
         "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
         "<lin>skip</lin></wrd></ent>";
     b.WordMask = "333";
-    MakeSolutionEntry(1);
+    MakeSolutionEntry(gParsed, 1);
     EXPECT_EQ(b.Text,
               "\r\n<ent>\r\n <wrd>"
               "\r\n  <lin>amo</lin>"

@@ -175,8 +175,9 @@ TEST_F(EntryParserDiff, ParserGivesWhatTheEarlierCodeGave) {
         const std::string now = Seen(gParsed.Slots, gParsed.GapCounter, gParsed.GapNumbers, s).join('\n').toStdString();
         const std::string was = Seen(ref::gParsed, ref::gGapCounter, ref::gGapNumbers, s).join('\n').toStdString();
         ASSERT_EQ(now, was) << "markup " << text.toStdString() << " slot " << s << " empty lines " << addEmpty;
-        ASSERT_EQ(SplitMedTags(text), ref::SplitMedTags(text)) << text.toStdString();
-        ASSERT_EQ(gMedText, ref::gMedText) << text.toStdString();
+        QString media;
+        ASSERT_EQ(SplitMedTags(text, media), ref::SplitMedTags(text)) << text.toStdString();
+        ASSERT_EQ(media, ref::gMedText) << text.toStdString();
     }
 }
 

@@ -129,8 +129,9 @@ TEST_F(EntryParser, SplitMedTags) {
         {"<med>", "", "<med></med>"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SplitMedTags(c.in), c.text) << c.in.toStdString();
-        EXPECT_EQ(gMedText, c.media) << c.in.toStdString();
+        QString media = QStringLiteral("left over");
+        EXPECT_EQ(SplitMedTags(c.in, media), c.text) << c.in.toStdString();
+        EXPECT_EQ(media, c.media) << c.in.toStdString();
     }
 }
 

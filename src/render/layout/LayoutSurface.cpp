@@ -13,8 +13,6 @@
 #include <QHash>
 #include <QPrinter>
 
-FontRec gSurfaceFont;
-
 namespace {
 
 // The font each surface holds between calls (the surface keeps the font of the
@@ -76,26 +74,26 @@ void LayoutSurface::ReadFont() {
         s.font.Strike = f.strikeOut();
         s.known = true;
     }
-    gSurfaceFont = FontRec{};
-    gSurfaceFont.Name = s.font.Name;
-    gSurfaceFont.Charset = s.font.Charset;
-    gSurfaceFont.Size = s.font.Size;
-    gSurfaceFont.Color = toPrinter_ ? PrinterForeColor() : frmTest::Default().picDummy->ForeColor();
-    gSurfaceFont.Bold = s.font.Bold;
-    gSurfaceFont.Italic = s.font.Italic;
-    gSurfaceFont.Underline = s.font.Underline;
-    gSurfaceFont.Strike = s.font.Strike;
+    font_ = FontRec{};
+    font_.Name = s.font.Name;
+    font_.Charset = s.font.Charset;
+    font_.Size = s.font.Size;
+    font_.Color = toPrinter_ ? PrinterForeColor() : frmTest::Default().picDummy->ForeColor();
+    font_.Bold = s.font.Bold;
+    font_.Italic = s.font.Italic;
+    font_.Underline = s.font.Underline;
+    font_.Strike = s.font.Strike;
     SelectCache();
 }
 
 void LayoutSurface::ApplyFont(const FontRec& runFont) {
     bool changed = false;
-    if (runFont.Name != gSurfaceFont.Name) {
-        gSurfaceFont.Name = runFont.Name;
-        gSurfaceFont.Charset = runFont.Charset;
+    if (runFont.Name != font_.Name) {
+        font_.Name = runFont.Name;
+        font_.Charset = runFont.Charset;
         changed = true;
-    } else if (runFont.Charset != gSurfaceFont.Charset) {
-        gSurfaceFont.Charset = runFont.Charset;
+    } else if (runFont.Charset != font_.Charset) {
+        font_.Charset = runFont.Charset;
         changed = true;
     }
     auto take = [&changed](auto& surface, const auto& run) {
@@ -104,14 +102,14 @@ void LayoutSurface::ApplyFont(const FontRec& runFont) {
             changed = true;
         }
     };
-    take(gSurfaceFont.Size, runFont.Size);
-    take(gSurfaceFont.Bold, runFont.Bold);
-    take(gSurfaceFont.Italic, runFont.Italic);
-    take(gSurfaceFont.Underline, runFont.Underline);
-    take(gSurfaceFont.Strike, runFont.Strike);
+    take(font_.Size, runFont.Size);
+    take(font_.Bold, runFont.Bold);
+    take(font_.Italic, runFont.Italic);
+    take(font_.Underline, runFont.Underline);
+    take(font_.Strike, runFont.Strike);
     if (changed) {
         SurfaceState& s = toPrinter_ ? gPrinterState : gScreenState;
-        s.font = gSurfaceFont;
+        s.font = font_;
         s.known = true;
     }
     if (changed || backwards_ != runFont.Backwards || !cache_) {
@@ -124,7 +122,7 @@ void LayoutSurface::SelectCache() {
     auto& caches = toPrinter_ ? gPrinterCaches : gScreenCaches;
     if (caches.size() > 200) caches.clear();
     const QPaintDevice& device = toPrinter_ ? static_cast<QPaintDevice&>(CurrentPrinter()) : ScreenDevice();
-    cache_ = &caches[FaceKey(gSurfaceFont, backwards_) + QChar(0x1F) + QString::number(device.logicalDpiX())];
+    cache_ = &caches[FaceKey(font_, backwards_) + QChar(0x1F) + QString::number(device.logicalDpiX())];
 }
 
 double LayoutSurface::TextWidth(const QString& codes) {
@@ -132,7 +130,7 @@ double LayoutSurface::TextWidth(const QString& codes) {
     const auto hit = cache.constFind(codes);
     if (hit != cache.constEnd()) return hit.value();
     if (cache.size() > kMaxCachedStrings) cache.clear();
-    FontRec f = gSurfaceFont;
+    FontRec f = font_;
     f.Backwards = backwards_;
     const double w = MeasureWidth(f, codes, toPrinter_);
     cache.insert(codes, w);
@@ -146,7 +144,7 @@ double LayoutSurface::TextHeight(const QString& codes) {
     const auto hit = cache.constFind(key);
     if (hit != cache.constEnd()) return hit.value();
     if (cache.size() > kMaxCachedStrings) cache.clear();
-    FontRec f = gSurfaceFont;
+    FontRec f = font_;
     f.Backwards = backwards_;
     const double h = MeasureHeight(f, codes, toPrinter_);
     cache.insert(key, h);

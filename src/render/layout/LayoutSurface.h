@@ -1,7 +1,7 @@
 #pragma once
 // The measuring surface of a layout call: the hidden measuring box frmTest.picDummy
 // (pixels) for the screen or the printer scaled to twips. Fonts are set on it
-// property by property, only where they differ from what it holds (gSurfaceFont),
+// property by property, only where they differ from what it holds (its font),
 // and every width comes from the font module, cached by face and string.
 #include "render/layout/FontRec.h"
 
@@ -10,17 +10,14 @@
 
 class QPaintDevice;
 
-// The font properties last set on (or read from) the surface of the present call.
-extern FontRec gSurfaceFont;
-
 class LayoutSurface {
 public:
     explicit LayoutSurface(bool toPrinter);
 
     bool ToPrinter() const { return toPrinter_; }
-    // Reads the surface's present font and fore colour into gSurfaceFont.
+    // Reads the surface's present font and fore colour into its font.
     void ReadFont();
-    // Sets the run font on the surface where it differs from gSurfaceFont: name
+    // Sets the run font on the surface where it differs from its font: name
     // (then always the character set), character set, size, bold, italic,
     // underline, strikethrough. Colour and the other attributes do not change a
     // measured size; the backwards flag only tells the measurer that the text is
@@ -39,6 +36,7 @@ public:
 private:
     void SelectCache();
     bool toPrinter_;
+    FontRec font_;  // the font properties last set on (or read from) the surface
     bool backwards_ = false;
     void* cache_ = nullptr;  // the advances of the present face
 };

@@ -210,11 +210,11 @@ BookingResult BookConItem(int32_t item, bool right) {
     SetOptLong(Opt_UnitQueueLen, length);
 
     // One finished choice gap stands for the item's answer.
-    GrowGapTable(gGaps, 1);
-    const int32_t keptBase = gGaps.Base, keptCount = gGaps.Count;
-    gGaps.Base = 0;
-    gGaps.Count = 1;
-    GapRec& g = gGaps.Recs[1];
+    GapTable gaps;
+    GrowGapTable(gaps, 1);
+    gaps.Base = 0;
+    gaps.Count = 1;
+    GapRec& g = gaps.Recs[1];
     g = GapRec{};
     GapKind(g) = 2;
     GapFinished(g) = true;
@@ -239,10 +239,7 @@ BookingResult BookConItem(int32_t item, bool right) {
             SetOptLong(Opt_UnitQueueLen, len);
         };
     }
-    BookingResult result = ToDo(q, -1, false, false, hooks);
-    gGaps.Recs[1] = GapRec{};
-    gGaps.Base = keptBase;
-    gGaps.Count = keptCount;
+    BookingResult result = ToDo(q, gaps, -1, false, false, hooks);
     if (Type() != 1) c->Processed = BoxProgress(gUnitList[size_t(row)].Box);
     return result;
 }

@@ -10,8 +10,9 @@ EntryLine EvalEntryShownText(const QString& field) {
     const qsizetype at = field.indexOf(QLatin1String("\r\n<ent>"));
     if (at < 0) return {};
     const QString markup = field.mid(at + 2);
-    ParseVocText(gParsed, kSlot, markup, false, QString());
-    const ParsedSlot& p = gParsed[size_t(kSlot)];
+    ParsedEntry parsed;
+    ParseVocText(parsed, kSlot, markup, false, QString());
+    const ParsedSlot& p = parsed[size_t(kSlot)];
     for (int32_t i = 1; i <= p.WordLineCount && size_t(i) < p.Lines.size(); ++i) {
         if (p.Lines[size_t(i)].Kind != 0) continue;
         EntryLine line = MakeEntryLine(RemoveAddTags(RemoveMedTags(p.Lines[size_t(i)].Text)));

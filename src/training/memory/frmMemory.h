@@ -5,6 +5,7 @@
 // card backs from the picture library. The game itself is gMemoGame (MemoGame.h);
 // this window shows it and turns the learner's clicks into its operations.
 #include "core/window/MenuBarSwap.h"
+#include "render/EntryWork.h"
 #include "training/memory/MemoGame.h"
 
 #include <QWidget>
@@ -161,4 +162,6 @@ private:
     std::map<int32_t, QImage> backImages_;
     // The learning-aid buttons shown (SetTrainButtons).
     std::array<bool, 8> aidVisible_{};
+    // The cards' texts as parsed and composed.
+    EntryWork work_;
 };

@@ -83,9 +83,9 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
     Randomize();
     TextBoxRec& box = gTextBoxes[size_t(FieldBox[size_t(k)])];
     MemoFillCardBox(box, gCurEntry, card.Entry, card.Side, half1, half2, Rnd(), GetOptInt(Opt_DispSentAbf));
-    if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(FieldBox[size_t(k)]);
-    gParsed.GapCounter = 0;
-    ParseVocText(gParsed, FieldSlot[size_t(k)], box.Text, false,
+    if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(work_.Parsed, FieldBox[size_t(k)]);
+    work_.Parsed.GapCounter = 0;
+    ParseVocText(work_.Parsed, FieldSlot[size_t(k)], box.Text, false,
                  QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3)));
     ShowCardText(k, true, -1, true);
 }
@@ -98,16 +98,16 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const QString tpl =
         MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
-    ComposeVocText(gParsed, gGaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side, full ? hidden : int16_t(0),
-                   box.IsForms);
+    ComposeVocText(work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
+                   full ? hidden : int16_t(0), box.IsForms);
     int32_t aids = 0;
     const auto& runs = gRuns[size_t(s)];
     for (int32_t r = 1; r <= gRunCount[size_t(s)] && r < int32_t(runs.size()); ++r)
         if (runs[size_t(r)].kind == 4) ++aids;
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
-        box.PartMask = MakePartMask(b, s);
-        MakeAnswerParts(b, s);
+        box.PartMask = MakePartMask(work_.Parsed, b, s);
+        MakeAnswerParts(work_.Parsed, work_.Gaps, b, s);
     }
     if (box.WinInt == 1 && resetGap) gFocusGap = 0;
 }
@@ -142,8 +142,8 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
             const MemoCard& c = g.Cards[size_t(g.OpenCards[size_t(k)])];
             ComposeCardText(k, false, true);
             float face = 1.1f;
-            LayoutVocText(gGaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_, faceMin_,
-                          faceMax_, false, face, false);
+            LayoutVocText(work_.Gaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_,
+                          faceMin_, faceMax_, false, face, false);
             // Drawn on a card-sized sheet first: nothing (a descender, a long word)
             // reaches past the card, so a card taken off the board leaves no trace.
             QImage sheet(std::max(c.Width, 1), std::max(c.Height, 1), QImage::Format_ARGB32_Premultiplied);
@@ -158,7 +158,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
                 a.originY = FaceMarginY;
                 a.limit = c.Height - 4;
                 float fade = 0;
-                DrawVocText(gGaps, a, fade);
+                DrawVocText(work_.Gaps, a, fade);
             }
             QPainter onBoard(&picCard->Image());
             onBoard.drawImage(c.Left, c.Top, sheet);
@@ -167,7 +167,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         }
         ComposeCardText(k, true, onCard);
         PictureBox* pic = picText[size_t(i)];
-        LayoutVocText(gGaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
+        LayoutVocText(work_.Gaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
                       int32_t(pic->ScaleHeight()) - 2 * TextMarginY[size_t(i)], alignHor_[size_t(i)],
                       alignVer_[size_t(i)], fieldMid_, fieldMin_, fieldMax_, false, spacing, false);
         if (scrollMode == -1) SetTextScroll(s, bar, rel);
@@ -195,14 +195,14 @@ void frmMemory::DrawTextField(int16_t k) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(gGaps, a, fade);
+    DrawVocText(work_.Gaps, a, fade);
 }
 
 void frmMemory::cmdAddInfo_Click(int index) {
     if (index < 0 || index > 3) return;
     const int16_t k = index % 2 == 0 ? 1 : 2;
     if (k == 2 && !gMemoGame.SecondOpen) return;
-    ShowNextInfo(int16_t(index), FieldBox[size_t(k)], FieldSlot[size_t(k)]);
+    ShowNextInfo(work_.Parsed, int16_t(index), FieldBox[size_t(k)], FieldSlot[size_t(k)]);
     ShowCardText(k, true, 1, false);
 }
 
@@ -219,8 +219,8 @@ void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
     const int16_t s = FieldSlot[size_t(k)];
     const double xs = std::lround(x - TextMarginX[size_t(index)]);
     const double ys = std::lround(y + gSlotLayouts[size_t(s)].ScrollPos - TextMarginY[size_t(index)]);
-    int16_t answer = ClickTextPart(s, xs, ys, int16_t(button), 34, this, k);
-    if (answer < 1 || answer > 3) answer = ClickTextPart(s, xs, ys, int16_t(button), 12, this, k);
+    int16_t answer = ClickTextPart(work_.Parsed, s, xs, ys, int16_t(button), 34, this, k);
+    if (answer < 1 || answer > 3) answer = ClickTextPart(work_.Parsed, s, xs, ys, int16_t(button), 12, this, k);
     if (answer == 2) ShowCardText(k, true, -1, false);
     else if (answer == 3) cmdAddSent_Click(k == 1 ? 0 : 1);
 }

@@ -41,8 +41,9 @@ QString StyleFont(int16_t styleNr) {
 
 // The word lines of a half, each in markup.
 QStringList WordLines(const QString& markup) {
-    ParseVocText(gParsed, kWorkSlot, markup, false, QString());
-    const ParsedSlot& p = gParsed[size_t(kWorkSlot)];
+    ParsedEntry parsed;
+    ParseVocText(parsed, kWorkSlot, markup, false, QString());
+    const ParsedSlot& p = parsed[size_t(kWorkSlot)];
     QStringList lines;
     for (int32_t i = 1; i <= p.WordLineCount && size_t(i) < p.Lines.size(); ++i)
         if (p.Lines[size_t(i)].Kind == 0) lines << RemoveAddTags(RemoveMedTags(p.Lines[size_t(i)].Text));

@@ -7,6 +7,7 @@
 #include "core/window/MenuBarSwap.h"
 #include "core/settings/TrainTypes.h"
 #include "platform/fonts/FontSpec.h"
+#include "render/EntryWork.h"
 #include "training/puzzle/PuzzlePrintGrid.h"
 #include "training/puzzle/PuzzleState.h"
 
@@ -50,6 +51,8 @@ public:
     // ---- The puzzle
     std::unique_ptr<PuzzleState> State;
     PuzzleState& S() { return *State; }
+    // The clues as parsed and composed.
+    EntryWork Work;
 
     // ---- Creation panel
     QFrame* f3dCreate = nullptr;

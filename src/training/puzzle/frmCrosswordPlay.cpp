@@ -356,7 +356,7 @@ void frmCrossword::RefreshBoard() {
             DrawClue(d + 1, 0);
             if (d == s.CursorDir && GetOptInt(Opt_AudioPlayMode10) != 0) {
                 ClearMedShow();
-                AutoPlayMed(1, d + 1, d + 1);
+                AutoPlayMed(Work.Parsed, 1, d + 1, d + 1);
             }
         }
         // A crossword whose every cell is filled says so where the words left are counted.
@@ -884,7 +884,7 @@ void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
 void frmCrossword::ComposeClue(int slot) {
     const TextBoxRec& box = gTextBoxes[size_t(slot)];
     const int info = std::clamp<int>(GetOptInt(Opt_PuzzleDispInfo), 0, 3);
-    ParseVocText(gParsed, slot, box.Text, false, QString::number(info));
+    ParseVocText(Work.Parsed, slot, box.Text, false, QString::number(info));
     ComposeClueText(slot);
 }
 
@@ -903,7 +903,7 @@ void frmCrossword::ComposeClueText(int slot) {
         }
         if (dispSent == 1) sentences.truncate(box.ShowSent);
     }
-    ComposeVocText(gParsed, gGaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
+    ComposeVocText(Work.Parsed, Work.Gaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
@@ -930,7 +930,8 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         const int16_t maxStep = int16_t(GetFontSizeIndex(largest) - baseIndex);
         float spacing = 1;
         const int inset = 3;
-        LayoutVocText(gGaps, int16_t(clue), std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
+        LayoutVocText(Work.Gaps, int16_t(clue),
+                      std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
                       std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep, minStep,
                       maxStep, false, spacing, false);
         // -1 keeps the bar's relative place (a revealed aid changes the height),
@@ -958,7 +959,7 @@ void frmCrossword::DrawClueText(int clue) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(gGaps, a, fade);
+    DrawVocText(Work.Gaps, a, fade);
 }
 
 void frmCrossword::vsbText_Change(int index) {
@@ -988,8 +989,8 @@ void frmCrossword::picText_MouseDown(int index, int button, double x, double y) 
     const double px = std::nearbyint(x - 3);
     const double py = std::nearbyint(y + gSlotLayouts[size_t(slot)].ScrollPos - 3);
     const int16_t side = gTextBoxes[size_t(slot)].Side;
-    int16_t answer = ClickTextPart(slot, px, py, int16_t(button), 34, this, side);
-    if (answer == 0) answer = ClickTextPart(slot, px, py, int16_t(button), 12, this, side);
+    int16_t answer = ClickTextPart(Work.Parsed, slot, px, py, int16_t(button), 34, this, side);
+    if (answer == 0) answer = ClickTextPart(Work.Parsed, slot, px, py, int16_t(button), 12, this, side);
     if (answer == 2) {
         DrawClue(slot, -1);
     } else if (answer == 3) {
@@ -1015,7 +1016,7 @@ void frmCrossword::PlayCrossAn() {
             PrepareClueBox(panel, w, true);
             ComposeClue(panel + 1);
             ClearMedShow();
-            AutoPlayMed(1, panel + 1, panel + 1);
+            AutoPlayMed(Work.Parsed, 1, panel + 1, panel + 1);
         } catch (const RunTimeError&) {
         }
         RefreshBoard();
@@ -1035,7 +1036,7 @@ void frmCrossword::PlaySearchWordMed() {
             PrepareClueBox(0, i, true);
             ComposeClue(1);
             ClearMedShow();
-            AutoPlayMed(1, 1, 1);
+            AutoPlayMed(Work.Parsed, 1, 1, 1);
             return;
         }
     } catch (const RunTimeError&) {

@@ -36,41 +36,41 @@ QString ChoiceTemplate(bool narrow) {
                "<+>1023<a><b><+>000010");
 }
 
-int32_t ChoiceTargetGap() {
+int32_t ChoiceTargetGap(GapTable& gaps) {
     int32_t a = gFocusGap;
-    if (a == 0 && gGaps.Count == 1) a = gGaps.Base + 1;
-    const GapRec* g = GapAt(a);
+    if (a == 0 && gaps.Count == 1) a = gaps.Base + 1;
+    const GapRec* g = GapAt(gaps, a);
     if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return 0;
     return a;
 }
 
-void TakeAlternative(int32_t a, int32_t item) {
-    GapRec* g = GapAt(a);
+void TakeAlternative(GapTable& gaps, int32_t a, int32_t item) {
+    GapRec* g = GapAt(gaps, a);
     if (!g) return;
     const int32_t row = GapFirstChoice(*g) + item - 1;
     if (row < 1 || row >= int32_t(gTextPieces.size())) return;
     GapTypedText(*g) = gTextPieces[size_t(row)].text;
     GapChosenItem(*g) = int16_t(item);
-    if (GapResult(*g) == 0) FillInFate(a, false);
+    if (GapResult(*g) == 0) FillInFate(gaps, a, false);
     // An alternative stands in at most one gap of its list.
     const int16_t list = GapFirstChoice(*g);
-    for (int32_t k = gGaps.Base + 1; k <= gGaps.Base + gGaps.Count; ++k) {
-        GapRec* other = GapAt(k);
+    for (int32_t k = gaps.Base + 1; k <= gaps.Base + gaps.Count; ++k) {
+        GapRec* other = GapAt(gaps, k);
         if (k == a || !other || GapFirstChoice(*other) != list || GapChosenItem(*other) != item) continue;
         GapTypedText(*other).clear();
         GapChosenItem(*other) = 0;
-        if (GapResult(*other) == 0) FillInFate(k, false);
+        if (GapResult(*other) == 0) FillInFate(gaps, k, false);
     }
 }
 
-int32_t NextFocusGap(int32_t a, int32_t stop) {
-    if (gGaps.Count <= 0) return stop;
-    const int32_t first = gGaps.Base + 1, last = gGaps.Base + gGaps.Count;
+int32_t NextFocusGap(GapTable& gaps, int32_t a, int32_t stop) {
+    if (gaps.Count <= 0) return stop;
+    const int32_t first = gaps.Base + 1, last = gaps.Base + gaps.Count;
     int32_t k = a;
-    for (int32_t step = 0; step < gGaps.Count; ++step) {
+    for (int32_t step = 0; step < gaps.Count; ++step) {
         k = k >= last ? first : k + 1;
         if (k == stop) return stop;
-        const GapRec* g = GapAt(k);
+        const GapRec* g = GapAt(gaps, k);
         if (g && GapKind(*g) >= 0) return k;
     }
     return stop;

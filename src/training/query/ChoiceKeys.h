@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+struct GapTable;
 struct SlotLayout;
 
 // The 62 key letters, digits first, then small and capital letters.
@@ -27,13 +28,13 @@ QString ChoiceTemplate(bool narrow);
 
 // The gap an alternative goes to: the focused gap, or the entry's only gap when
 // none is focused; 0 when there is none or it takes no alternatives.
-int32_t ChoiceTargetGap();
+int32_t ChoiceTargetGap(GapTable& gaps);
 // Puts alternative `item` (1..) of the gap's list into gap `a` and takes it out of
 // every other gap of the same list; results not yet given are booked again.
-void TakeAlternative(int32_t a, int32_t item);
+void TakeAlternative(GapTable& gaps, int32_t a, int32_t item);
 // The gap after `a` (after the last comes the first) whose kind is not negative;
 // the search ends at `stop` (the focused gap), which is then returned.
-int32_t NextFocusGap(int32_t a, int32_t stop);
+int32_t NextFocusGap(GapTable& gaps, int32_t a, int32_t stop);
 
 // One stretch of a gap in field 1, in twips of the text.
 struct DragStretch {

@@ -48,7 +48,7 @@ int32_t ExamNavTarget(ExamNav nav, int32_t current) {
     return 0;
 }
 
-ExamEvaluation EvaluateExam() {
+ExamEvaluation EvaluateExam(GapTable& gaps) {
     ExamEvaluation r;
     const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(gUnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
@@ -61,7 +61,7 @@ ExamEvaluation EvaluateExam() {
             e.ExamAskCount = 0;
         } else {
             for (int32_t g = e.GapStart + 1; g <= e.GapStart + e.GapCount; ++g) {
-                GapRec* rec = GapAt(g);
+                GapRec* rec = GapAt(gaps, g);
                 if (!rec || GapKind(*rec) <= 0) continue;
                 if (e.Box > 0) {
                     const int32_t grade = GapFirstGrade(*rec) < 0 ? 101 : GapFirstGrade(*rec);

@@ -8,6 +8,8 @@
 // so the searches stop there at the latest and the window sounds the error signal.
 #include <cstdint>
 
+struct GapTable;
+
 // The exam use of the judgement and solution buttons.
 enum class ExamNav {
     NextOpen,   // "Ü&brig ->" / "&Falsch ->" (cmdRight)
@@ -35,4 +37,4 @@ struct ExamEvaluation {
 // Evaluates the test: every task gets its exam copies, every active gap of a
 // task with gap records becomes finished, the gaps of answered tasks are graded
 // (5 points plus up to 10 by the grade); Opt_UnitPoints and gExamPercent are set.
-ExamEvaluation EvaluateExam();
+ExamEvaluation EvaluateExam(GapTable& gaps);

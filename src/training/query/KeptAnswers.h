@@ -11,6 +11,7 @@
 #include <cstdint>
 
 struct GapRec;
+struct GapTable;
 
 // Share of the active gaps (Kind above 0) gaps base+1..base+count that have a
 // result, and the mean of the results (101 as 0) over all active gaps, both in
@@ -20,7 +21,7 @@ struct KeptShare {
     int32_t errSum = 100;
 };
 // Grades every active gap afresh (an empty gap keeps no result) and counts.
-KeptShare GradeKeptGaps(int32_t base, int32_t count);
+KeptShare GradeKeptGaps(GapTable& gaps, int32_t base, int32_t count);
 
 // The kept text of a gap (choice rows from gTextPieces, answers from gAnswerItems).
 QString MakeKeptText(const GapRec& g, bool firstGap, bool partsRebuilt, const QString& questionMask,

@@ -28,8 +28,9 @@ constexpr int32_t kOptMisCountFirst = 72150;  // Integer: first wrong answer 0 f
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 struct Booking {
-    Booking(QueryLesson& lesson, const BookingHooks& h) : q(lesson), hooks(h) {}
+    Booking(QueryLesson& lesson, GapTable& table, const BookingHooks& h) : q(lesson), gaps(table), hooks(h) {}
     QueryLesson& q;
+    GapTable& gaps;  // the gap records of the entry
     const BookingHooks& hooks;
     SysRec& sys = gUnitSys[0];
     int32_t n = 0;       // query boxes
@@ -115,17 +116,17 @@ struct Booking {
 
     // Errors and points of every judged gap.
     void CountGaps() {
-        int32_t gaps = 0;
-        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count && size_t(i) < gGaps.Recs.size(); ++i)
-            if (GapKind(gGaps.Recs[size_t(i)]) > 0) ++gaps;
-        if (silent || gaps == 0) {
+        int32_t active = 0;
+        for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i)
+            if (GapKind(gaps.Recs[size_t(i)]) > 0) ++active;
+        if (silent || active == 0) {
             gCurEntry.AskCount += 1;
             return;
         }
         const int16_t mode = GetOptInt(kOptAbfMisMode);
         const int16_t countFirst = GetOptInt(kOptMisCountFirst);
-        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count && size_t(i) < gGaps.Recs.size(); ++i) {
-            GapRec& g = gGaps.Recs[size_t(i)];
+        for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
+            GapRec& g = gaps.Recs[size_t(i)];
             if (GapKind(g) <= 0) continue;
             gCurEntry.AskCount += 1;
             const bool typed = (GapKind(g) == 1 || GapKind(g) == 4) && q.TypedMode();
@@ -296,7 +297,7 @@ struct Booking {
         } else {
             ExplicitDelay();
         }
-        CalcTMFate(q, t == 0);
+        CalcTMFate(q, gaps, t == 0);
         if (!GetOptBool(kOptSplitFate) && t < 0) TargetFromJudgement();
         if (t < 0) SplitLetters();
         CountGaps();
@@ -320,8 +321,9 @@ int32_t StockShown() {
            GetOptLong(Opt_UnitRemoved);
 }
 
-BookingResult ToDo(QueryLesson& q, int32_t target, bool silent, bool resumed, const BookingHooks& hooks) {
-    Booking booking(q, hooks);
+BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
+                   const BookingHooks& hooks) {
+    Booking booking(q, gaps, hooks);
     try {
         booking.Run(target, silent, resumed);
     } catch (const RunTimeError& e) {
@@ -330,19 +332,19 @@ BookingResult ToDo(QueryLesson& q, int32_t target, bool silent, bool resumed, co
     return booking.result;
 }
 
-BookingResult PutIntoBox(QueryLesson& q, int32_t box, const BookingHooks& hooks) {
+BookingResult PutIntoBox(QueryLesson& q, GapTable& gaps, int32_t box, const BookingHooks& hooks) {
     try {
         const int32_t n = gUnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
         const int16_t judgement = box == n + 1 ? 2 : box > std::abs(gCurEntry.Box) ? 1 : -1;
-        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count && size_t(i) < gGaps.Recs.size(); ++i) {
-            GapFinished(gGaps.Recs[size_t(i)]) = true;
-            GapResult(gGaps.Recs[size_t(i)]) = box == 0 ? int16_t(0) : judgement;
+        for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
+            GapFinished(gaps.Recs[size_t(i)]) = true;
+            GapResult(gaps.Recs[size_t(i)]) = box == 0 ? int16_t(0) : judgement;
         }
-        CountUnSolved(q);
+        CountUnSolved(q, gaps);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PutIntoBox"), QString());
         return {};
     }
-    return ToDo(q, box, false, false, hooks);
+    return ToDo(q, gaps, box, false, false, hooks);
 }

@@ -40,15 +40,16 @@ struct BookingResult {
 // The stock as the box chart shows it: rows put back plus rows not drawn yet.
 int32_t StockShown();
 
-// Books gCurEntry (its row is slot 1 of the queue). target: -1 take it from the
+// Books gCurEntry (its row is slot 1 of the queue) by its gap records in gaps. target: -1 take it from the
 // entry judgement, 0 .. n + 1 this box. silent: booked as learned without points
 // (an entry deleted from the file). resumed: a break ended, the answer time and the
 // break check are skipped. After the booking the queue has moved on by one slot;
 // the window redraws the chart and the points, clears the entry and asks the next
 // one (not in Superlearning).
-BookingResult ToDo(QueryLesson& q, int32_t target, bool silent, bool resumed, const BookingHooks& hooks);
+BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
+                   const BookingHooks& hooks);
 
 // A click on box `box` of the chart (or Shift with a digit): every gap gets the
 // judgement of that box (learned for n + 1, right above the entry's box, else
 // wrong; unjudged for the stock) and the entry is booked into it.
-BookingResult PutIntoBox(QueryLesson& q, int32_t box, const BookingHooks& hooks);
+BookingResult PutIntoBox(QueryLesson& q, GapTable& gaps, int32_t box, const BookingHooks& hooks);

@@ -17,8 +17,10 @@ constexpr int32_t kOptRateLimitUse = 71025;  // Boolean: the rate limit is used
 constexpr int32_t kOptRateLimit = 72041;     // Integer: least grade of a right answer
 
 // The gaps of the entry on display.
-int32_t FirstGap() { return gGaps.Base + 1; }
-int32_t LastGap() { return std::min<int32_t>(gGaps.Base + gGaps.Count, int32_t(gGaps.Recs.size()) - 1); }
+int32_t FirstGap(const GapTable& gaps) { return gaps.Base + 1; }
+int32_t LastGap(const GapTable& gaps) {
+    return std::min<int32_t>(gaps.Base + gaps.Count, int32_t(gaps.Recs.size()) - 1);
+}
 
 // Writes the solution into a judged gap: in self-judged mode the grade follows
 // the judgement, and the gap shows its solution unless an answer field is used.
@@ -43,10 +45,10 @@ bool IsGradeAccepted(int32_t grade) {
     return grade != 101 && grade >= limit;
 }
 
-void FillInFate(int32_t i, bool rawScore) {
+void FillInFate(GapTable& gaps, int32_t i, bool rawScore) {
     try {
-        if (i < 1 || size_t(i) >= gGaps.Recs.size()) RaiseError(errSubscriptOutOfRange);
-        GapRec& g = gGaps.Recs[size_t(i)];
+        if (i < 1 || size_t(i) >= gaps.Recs.size()) RaiseError(errSubscriptOutOfRange);
+        GapRec& g = gaps.Recs[size_t(i)];
         const int16_t kind = GapKind(g);
         if (kind == 2 || kind == 3) {
             int16_t grade;
@@ -62,7 +64,7 @@ void FillInFate(int32_t i, bool rawScore) {
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {
             if (GapFirstGrade(g) < 0) {
-                SpellCheck(gGaps, GapTypedText(g), i, GapSide(g));
+                SpellCheck(gaps, GapTypedText(g), i, GapSide(g));
                 int16_t grade;
                 if (rawScore) grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
                 else grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
@@ -77,51 +79,51 @@ void FillInFate(int32_t i, bool rawScore) {
     }
 }
 
-void CountUnSolved(QueryLesson& q) {
+void CountUnSolved(QueryLesson& q, const GapTable& gaps) {
     q.OpenGaps = 0;
     q.UnjudgedGaps = 0;
-    for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-        const GapRec& g = gGaps.Recs[size_t(i)];
+    for (int32_t i = FirstGap(gaps); i <= LastGap(gaps); ++i) {
+        const GapRec& g = gaps.Recs[size_t(i)];
         if (GapKind(g) <= 0) continue;
         if (!GapFinished(g)) ++q.OpenGaps;
         if (GapResult(g) == 0) ++q.UnjudgedGaps;
     }
 }
 
-int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapIndex) {
+int32_t MakeFate(QueryLesson& q, GapTable& gaps, int16_t judgement, bool allGaps, int32_t gapIndex) {
     try {
         if (allGaps) {
-            for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-                GapRec& g = gGaps.Recs[size_t(i)];
+            for (int32_t i = FirstGap(gaps); i <= LastGap(gaps); ++i) {
+                GapRec& g = gaps.Recs[size_t(i)];
                 GapFinished(g) = true;
                 GapResult(g) = judgement;
                 WriteSolution(q, g, judgement, true);
             }
-            CountUnSolved(q);
+            CountUnSolved(q, gaps);
             return 0;
         }
         if (gapIndex < 1) {
-            CountUnSolved(q);
+            CountUnSolved(q, gaps);
             return gapIndex;
         }
-        if (gapIndex < FirstGap() || gapIndex > LastGap()) RaiseError(errSubscriptOutOfRange);
-        GapRec& chosen = gGaps.Recs[size_t(gapIndex)];
+        if (gapIndex < FirstGap(gaps) || gapIndex > LastGap(gaps)) RaiseError(errSubscriptOutOfRange);
+        GapRec& chosen = gaps.Recs[size_t(gapIndex)];
         GapFinished(chosen) = true;
         if (!q.PartsRebuilt) GapTypedText(chosen) = GapSolutionText(chosen);
         const int16_t line = GapPart(chosen);
-        for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-            GapRec& g = gGaps.Recs[size_t(i)];
+        for (int32_t i = FirstGap(gaps); i <= LastGap(gaps); ++i) {
+            GapRec& g = gaps.Recs[size_t(i)];
             if (!GapFinished(g) || GapPart(g) != line) continue;
             GapResult(g) = judgement;
             WriteSolution(q, g, judgement, false);
         }
-        CountUnSolved(q);
+        CountUnSolved(q, gaps);
         if (q.OpenGaps == 0 && q.UnjudgedGaps == 0) return 0;
         // The next gap to answer after this one, wrapping round to the first.
-        const int32_t count = LastGap() - FirstGap() + 1;
+        const int32_t count = LastGap(gaps) - FirstGap(gaps) + 1;
         for (int32_t step = 1; step < count; ++step) {
-            const int32_t i = FirstGap() + (gapIndex - FirstGap() + step) % count;
-            if (GapKind(gGaps.Recs[size_t(i)]) >= 1) return i;
+            const int32_t i = FirstGap(gaps) + (gapIndex - FirstGap(gaps) + step) % count;
+            if (GapKind(gaps.Recs[size_t(i)]) >= 1) return i;
         }
         return gapIndex;
     } catch (const RunTimeError& e) {
@@ -130,13 +132,13 @@ int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapInd
     }
 }
 
-void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
+void CalcTMFate(QueryLesson& q, GapTable& gaps, bool blankUnjudged) {
     const int32_t lines = std::max<int32_t>(q.LineCount, 0);
     q.Fate = QString(lines, QLatin1Char(' '));
     int64_t sum = 0;
-    int32_t gaps = 0;
-    for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-        GapRec& g = gGaps.Recs[size_t(i)];
+    int32_t active = 0;
+    for (int32_t i = FirstGap(gaps); i <= LastGap(gaps); ++i) {
+        GapRec& g = gaps.Recs[size_t(i)];
         if (GapKind(g) <= 0) continue;
         int32_t j = std::clamp<int32_t>(GapResult(g), -1, 2);
         if (q.SelfJudged()) {
@@ -145,7 +147,7 @@ void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
         } else {
             sum += GapFirstGrade(g) == 101 ? 0 : GapFirstGrade(g);
         }
-        ++gaps;
+        ++active;
         const QChar letter = FateLetter(j, blankUnjudged);
         if (GapPart(g) < 1) {
             q.Fate.fill(letter);
@@ -158,7 +160,7 @@ void CalcTMFate(QueryLesson& q, bool blankUnjudged) {
     const auto l = q.Fate.count(QLatin1Char('l'));
     if (r + l < w) q.EntryJudgement = -1;
     else if (r + l > w) q.EntryJudgement = 1;
-    else if (gaps == 0) q.EntryJudgement = 1;
-    else q.EntryJudgement = IsGradeAccepted(int32_t(sum / gaps)) ? 1 : -1;
+    else if (active == 0) q.EntryJudgement = 1;
+    else q.EntryJudgement = IsGradeAccepted(int32_t(sum / active)) ? 1 : -1;
     if (q.EntryJudgement == 1 && l > r) q.EntryJudgement = 2;
 }

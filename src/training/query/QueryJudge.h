@@ -2,14 +2,16 @@
 // Judgement of the entry on display in the query window: each gap gets a grade
 // and a result (graded, judged by the buttons, or put into a box on the chart),
 // and from all gaps the entry gets its fate string (one result letter per line)
-// and its judgement. These work on the gap records of the entry (gGaps from
-// Base + 1 to Base + Count) and on the window's judgement state, so
+// and its judgement. These work on the gap records of the entry (those of the
+// table handed in, from Base + 1 to Base + Count) and on the window's judgement state, so
 // the window calls them and then draws what changed.
 #include "training/query/QueryTiming.h"
 
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+struct GapTable;
 
 // The query window's state that judgement and booking read and change.
 struct QueryLesson {
@@ -46,16 +48,16 @@ bool IsGradeAccepted(int32_t grade);
 // anew at every call; a typed answer is graded by SpellCheck once (its first
 // grade never changes). rawScore:
 // the grade is the rounded score, -1 for an empty answer. Sets the result.
-void FillInFate(int32_t i, bool rawScore);
+void FillInFate(GapTable& gaps, int32_t i, bool rawScore);
 
 // Counts the active gaps that are open and that are unjudged.
-void CountUnSolved(QueryLesson& q);
+void CountUnSolved(QueryLesson& q, const GapTable& gaps);
 
 // Books a button judgement (-1 wrong, 1 right, 2 learned) into the gaps: all of
 // them, or gap gapIndex and every finished gap on its line. Returns the gap that
 // gets the focus next (0 none); with a gapIndex below 1 only recounts and keeps it.
-int32_t MakeFate(QueryLesson& q, int16_t judgement, bool allGaps, int32_t gapIndex);
+int32_t MakeFate(QueryLesson& q, GapTable& gaps, int16_t judgement, bool allGaps, int32_t gapIndex);
 
 // The fate string and the entry judgement from the gaps' results; blankUnjudged
 // writes unjudged lines as blanks instead of "w".
-void CalcTMFate(QueryLesson& q, bool blankUnjudged);
+void CalcTMFate(QueryLesson& q, GapTable& gaps, bool blankUnjudged);

@@ -109,9 +109,9 @@ KeyOutcome KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown, const KeyCo
     return out;
 }
 
-int32_t TabTarget(int32_t focusGap, bool backward) {
-    const int32_t first = gGaps.Base + 1;
-    const int32_t last = std::min<int32_t>(gGaps.Base + gGaps.Count, int32_t(gGaps.Recs.size()) - 1);
+int32_t TabTarget(const GapTable& gaps, int32_t focusGap, bool backward) {
+    const int32_t first = gaps.Base + 1;
+    const int32_t last = std::min<int32_t>(gaps.Base + gaps.Count, int32_t(gaps.Recs.size()) - 1);
     if (last < first) return 0;
     const bool focused = focusGap >= first && focusGap <= last;
     int32_t cur = focused ? focusGap : first - 1;
@@ -119,7 +119,7 @@ int32_t TabTarget(int32_t focusGap, bool backward) {
     for (;;) {
         if (backward) cur = cur - 1 < first ? last : cur - 1;
         else cur = cur + 1 > last ? first : cur + 1;
-        if (cur == stop || GapKind(gGaps.Recs[size_t(cur)]) > 0) return cur;
+        if (cur == stop || GapKind(gaps.Recs[size_t(cur)]) > 0) return cur;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QKeyEvent;
+struct GapTable;
 
 constexpr int kQueryCommandKeys = 18;
 
@@ -50,7 +51,7 @@ KeyOutcome KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown, const KeyCo
 // The gap Tab (forward) or Shift+Tab moves the focus to: the next active gap of
 // the entry from the focused gap, wrapping round; without a focused gap from
 // before the first gap, ending at the last gap (Tab) or the first (Shift+Tab).
-int32_t TabTarget(int32_t focusGap, bool backward);
+int32_t TabTarget(const GapTable& gaps, int32_t focusGap, bool backward);
 
 // The judgement button the check suggests: -1 Wrong, 1 Right, 0 none.
 // ratingRight: the rating row's Tag is "Right"; entryJudgement from CalcTMFate.

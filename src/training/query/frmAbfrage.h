@@ -28,6 +28,7 @@
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/SpecialPalette.h"
+#include "vocdb/EntryParser.h"
 
 #include <QWidget>
 // QueryPause and StampRef of the Superlearning and break block below.
@@ -146,6 +147,9 @@ public:
     bool SkipResize = false;
     // The learning-aid buttons shown (SetTrainButtons).
     std::array<bool, 8> AidVisible{};
+    // The entry on display as parsed. Its gap records are the lesson's (gGaps):
+    // the exam and the saved lesson keep them across entries.
+    ParsedEntry Parsed;
 
     // ---- Window events
     void Form_Load();

@@ -138,7 +138,7 @@ void frmAbfrage::cmdAddInfo_Click(int index) {
     if (index < 0 || index > 3) return;
     const int16_t side = index % 2 == 0 ? 1 : 2;
     if (side == 2 && !SolutionShown) return;
-    ShowNextInfo(int16_t(index), side, side);
+    ShowNextInfo(Parsed, int16_t(index), side, side);
     // The field is laid out again, scrolled to its end and drawn without fading;
     // the focused gap is drawn again with it.
     CalcPart(side, true, 1, true);
@@ -152,7 +152,7 @@ void frmAbfrage::cmdAddSent_Click(int index) {
     ShowNextSent(int16_t(index), side);
     CalcPart(side, true, 1, true);
     SetSolveCaption();
-    AutoPlayPartMed(side, side, side, 1, gTextBoxes[size_t(side)].ShowSent);
+    AutoPlayPartMed(Parsed, side, side, side, 1, gTextBoxes[size_t(side)].ShowSent);
 }
 
 void frmAbfrage::cmdRecord_MouseDown(int16_t button) {

@@ -18,13 +18,13 @@
 
 void frmAbfrage::ShowChoice(int32_t gap) {
     try {
-        ParsedSlot& column = gParsed[4];
+        ParsedSlot& column = Parsed[4];
         PictureBox* field = picText[3];
-        GapRec* g = GapAt(gap);
+        GapRec* g = GapAt(gGaps, gap);
         if (g && GapFirstChoice(*g) > 0 && GapLastChoice(*g) > 0 && GapLastChoice(*g) <= gTextPieceCount) {
             const int32_t first = GapFirstChoice(*g);
             const int32_t m = GapLastChoice(*g) - first + 1;
-            if (m > gParsed.LineCapacity) GrowLineTables(gParsed, m);
+            if (m > Parsed.LineCapacity) GrowLineTables(Parsed, m);
             column.LineCount = m;
             column.WordLineCount = m;
             column.GapCount = 0;
@@ -37,7 +37,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(gParsed, gGaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(Parsed, gGaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
             float spacing = 1;
             LayoutVocText(gGaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
                           LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
@@ -58,7 +58,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
 }
 
 bool frmAbfrage::ChooseByKey(QChar key) {
-    const GapRec* g = GapAt(gFocusGap);
+    const GapRec* g = GapAt(gGaps, gFocusGap);
     if (gFocusGap < 1 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return false;
     const int32_t p = ChoiceKeyPos(key);
     if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;

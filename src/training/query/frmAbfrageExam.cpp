@@ -4,6 +4,7 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
+#include "render/RunRec.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "lesson/InfoPanel.h"
@@ -72,7 +73,7 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
             DrawProgressGrid(picBox, Grid, count, current, true);
             ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
             cmdExamEval->hide();
-            EvaluateExam();
+            EvaluateExam(gGaps);
             ShowExamResult();
             if (Ending) return;
             Positions();

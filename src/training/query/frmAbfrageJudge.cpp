@@ -79,7 +79,7 @@ void frmAbfrage::SyncLesson() {
     Lesson.SolutionShown = SolutionShown;
     Lesson.RememberedGap = RememberedGap;
     Lesson.PartsRebuilt = gPartsRebuilt;
-    const ParsedSlot& question = gParsed[1];
+    const ParsedSlot& question = Parsed[1];
     Lesson.LineCount = question.LineCount;
     Lesson.WordLineCount = question.WordLineCount;
     Lesson.LineKinds.assign(size_t(std::max(question.LineCount, 0)) + 1, 0);
@@ -94,18 +94,18 @@ void frmAbfrage::TakeLesson() {
 
 void frmAbfrage::CountUnSolved() {
     SyncLesson();
-    ::CountUnSolved(Lesson);
+    ::CountUnSolved(Lesson, gGaps);
     TakeLesson();
 }
 
 void frmAbfrage::CalcTMFate(bool blankUnjudged) {
     SyncLesson();
-    ::CalcTMFate(Lesson, blankUnjudged);
+    ::CalcTMFate(Lesson, gGaps, blankUnjudged);
 }
 
 void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
     SyncLesson();
-    const int32_t next = ::MakeFate(Lesson, judgement, allGaps, gapIndex);
+    const int32_t next = ::MakeFate(Lesson, gGaps, judgement, allGaps, gapIndex);
     TakeLesson();
     const bool relayout = WindowMode == -1 && !gPartsRebuilt;
     if (allGaps) {
@@ -194,7 +194,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
     if (!EntryShown || Ending) return;
     SyncLesson();
     FillInFocus(0);
-    const BookingResult result = ::PutIntoBox(Lesson, box, BookingHooksOf(*this));
+    const BookingResult result = ::PutIntoBox(Lesson, gGaps, box, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, false);
 }
@@ -202,7 +202,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
 void frmAbfrage::ToDo(int32_t target, bool silent, bool resumed) {
     if (Ending) return;
     SyncLesson();
-    const BookingResult result = ::ToDo(Lesson, target, silent, resumed, BookingHooksOf(*this));
+    const BookingResult result = ::ToDo(Lesson, gGaps, target, silent, resumed, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, silent);
 }

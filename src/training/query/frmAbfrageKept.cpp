@@ -38,14 +38,14 @@ void frmAbfrage::PreserveData() {
         KeptShare share;
         if (gGaps.Count > 0) {
             if (rtfInput->isVisible() && gFocusGap > 0) {
-                if (GapRec* g = GapAt(gFocusGap)) {
+                if (GapRec* g = GapAt(gGaps, gFocusGap)) {
                     ReadRTF(rtfInput->TextRTF());
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
             }
-            share = GradeKeptGaps(gGaps.Base, gGaps.Count);
+            share = GradeKeptGaps(gGaps, gGaps.Base, gGaps.Count);
             for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
-                if (GapRec* g = GapAt(i))
+                if (GapRec* g = GapAt(gGaps, i))
                     GapKeptText(*g) = MakeKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
                                                    gTextBoxes[2].PartMask);
         }
@@ -71,7 +71,7 @@ void frmAbfrage::RestoreData() {
         gTextPieceCount = 0;
         gAnswerItemCount = 0;
         for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
-            if (const GapRec* g = GapAt(i))
+            if (const GapRec* g = GapAt(gGaps, i))
                 ReadKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;

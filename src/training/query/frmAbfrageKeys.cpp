@@ -184,7 +184,7 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         if (o.box >= 0) PutIntoBox(o.box);
         if (o.solve && IsButtonActive(cmdSolve)) cmdSolve_Click();
         if (o.tab != 0) {
-            const int32_t gap = TabTarget(gFocusGap, o.tab < 0);
+            const int32_t gap = TabTarget(gGaps, gFocusGap, o.tab < 0);
             SetInputFocus(false);
             FillInFocus(gap);
         }

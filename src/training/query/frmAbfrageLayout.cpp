@@ -375,7 +375,7 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
             ranges.top[1] = ranges.top[1] < 0 ? box.Top : std::min(ranges.top[1], box.Top);
             ranges.bottom[1] = std::max(ranges.bottom[1], box.Bottom);
         }
-    } else if (const GapRec* g = GapAt(gap); g && !layout.Bands.Empty()) {
+    } else if (const GapRec* g = GapAt(gGaps, gap); g && !layout.Bands.Empty()) {
         const int32_t first = g->SlotFirstGapBox[size_t(field)], last = g->SlotLastGapBox[size_t(field)];
         std::vector<GapStretch> stretches;
         for (int32_t b = first; b >= 1 && b <= last && b <= layout.GapBoxes.Count(); ++b) {
@@ -427,7 +427,7 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
 void frmAbfrage::vsbText_Change(int index) {
     if (gScrollUpdating || EventGuard > 0) return;
     if (index == 0 && gFocusGap > 0) {
-        GapRec* g = GapAt(gFocusGap);
+        GapRec* g = GapAt(gGaps, gFocusGap);
         if (g && rtfInput->isVisible()) {
             ReadRTF(rtfInput->TextRTF());
             const QString typed = RtfBufToVocText(false);

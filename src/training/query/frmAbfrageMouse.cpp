@@ -137,7 +137,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
 
         if (j == 1 || j == 2) {
             const int16_t side = gTextBoxes[size_t(j)].Side;
-            const int16_t r = ClickTextPart(j, px, py, button, 34, this, side);
+            const int16_t r = ClickTextPart(Parsed, j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {
                 if (Hooks.superPause) Hooks.superPause();
@@ -155,11 +155,11 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
                 FillInFocus(s.GapNo);
                 return;
             }
-            ClickTextPart(j, px, py, button, 12, this, side);
+            ClickTextPart(Parsed, j, px, py, button, 12, this, side);
             return;
         }
         if (j != 4) return;
-        const GapRec* g = GapAt(gFocusGap);
+        const GapRec* g = GapAt(gGaps, gFocusGap);
         if (gFocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         for (const GapBoxRec& s : layout.GapBoxes) {
             if (px < s.Left || px > s.Right || py < s.Top || py > s.Bottom) continue;
@@ -211,14 +211,14 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
         }
         CalcMousePos(index, x, y);
         if (MouseOver[0]) DragOverText = true;
-        const GapRec* focused = GapAt(gFocusGap);
+        const GapRec* focused = GapAt(gGaps, gFocusGap);
         if (MouseOver[0] && focused && GapKind(*focused) == 3) {
             const SlotLayout& text = gSlotLayouts[1];
             RelX = RelX - PixToTwipsX(BoxMarginX[0]);
             RelY = RelY + PixToTwipsY(text.ScrollPos) - PixToTwipsY(BoxMarginY[0]);
             std::vector<DragStretch> stretches;
             for (const GapBoxRec& s : text.GapBoxes) {
-                const GapRec* g = GapAt(s.GapNo);
+                const GapRec* g = GapAt(gGaps, s.GapNo);
                 if (!g || GapKind(*g) != 3) continue;
                 stretches.push_back(
                     {PixToTwipsX(s.Left), PixToTwipsX(s.Right), PixToTwipsY(s.Top), PixToTwipsY(s.Bottom), s.GapNo});
@@ -270,14 +270,14 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
         if (gSlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || gCurChoice <= 0) return;
-        const int32_t a = ChoiceTargetGap();
+        const int32_t a = ChoiceTargetGap(gGaps);
         if (a == 0) return;
-        TakeAlternative(a, gCurChoice);
+        TakeAlternative(gGaps, a, gCurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.
-        const bool dropped = GapKind(*GapAt(a)) == 3 && DragOverText;
-        const int32_t next = dropped ? a : NextFocusGap(a, gFocusGap);
+        const bool dropped = GapKind(*GapAt(gGaps, a)) == 3 && DragOverText;
+        const int32_t next = dropped ? a : NextFocusGap(gGaps, a, gFocusGap);
         gFocusGap = int16_t(next);
         CalcPart(1, true, -1, true);
         if (gFocusGap == 0) FillInFocus(next);
@@ -288,7 +288,7 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
 void frmAbfrage::picText_DblClick(int16_t index) {
     try {
         if (index != 0 || !GapHit || gFocusGap < 1) return;
-        GapRec* g = GapAt(gFocusGap);
+        GapRec* g = GapAt(gGaps, gFocusGap);
         if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         GapTypedText(*g) = GapGivenText(*g);
         GapChosenItem(*g) = 0;

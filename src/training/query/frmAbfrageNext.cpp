@@ -211,9 +211,9 @@ void frmAbfrage::FillSlots(bool& stop) {
                                 QStringLiteral(")"));
 
     const QString info = QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3));
-    gParsed.GapCounter = 0;
-    ParseVocText(gParsed, 1, question.Text, false, info);
-    ParseVocText(gParsed, 2, answer.Text, false, info);
+    Parsed.GapCounter = 0;
+    ParseVocText(Parsed, 1, question.Text, false, info);
+    ParseVocText(Parsed, 2, answer.Text, false, info);
 
     if (WindowMode == 2 && SuperStampSeconds[0] >= 0) {
         QueryState = 2;
@@ -263,7 +263,7 @@ void frmAbfrage::DisplayEntry() {
 
     if (exam && !GetOptBool(Opt_UnitIsTest)) {
         for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g)
-            if (GapRec* rec = GapAt(g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
+            if (GapRec* rec = GapAt(gGaps, g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
     }
     ++EventGuard;
     SetTextScroll(1, vsbText[0], 0);
@@ -285,7 +285,7 @@ void frmAbfrage::DisplayEntry() {
 
     int32_t focus = 0;
     for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
-        if (const GapRec* rec = GapAt(g); rec && GapKind(*rec) > 0) {
+        if (const GapRec* rec = GapAt(gGaps, g); rec && GapKind(*rec) > 0) {
             focus = g;
             break;
         }
@@ -311,7 +311,7 @@ void frmAbfrage::AfterDisplay() {
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (gTextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(1, 1, 1);
+    if (gTextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Parsed, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(GetOptBool(Opt_ShowBox));
         picBox->raise();

@@ -98,7 +98,7 @@ void frmAbfrage::cmdSolve_Click() {
 
         // The typed answer of the focused gap.
         if (rtfInput->isVisible() && gFocusGap > 0) {
-            if (GapRec* g = GapAt(gFocusGap)) {
+            if (GapRec* g = GapAt(gGaps, gFocusGap)) {
                 const QString markup = AnswerMarkup();
                 SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
@@ -112,8 +112,8 @@ void frmAbfrage::cmdSolve_Click() {
             // A translation: the answer field is the entry's one gap.
             if (!SolutionShown) {
                 const int32_t gap = FirstGap();
-                if (GapRec* g = GapAt(gap)) GapFinished(*g) = true;
-                if (WindowMode != -1) FillInFate(gap, false);
+                if (GapRec* g = GapAt(gGaps, gap)) GapFinished(*g) = true;
+                if (WindowMode != -1) FillInFate(gGaps, gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
                     // The question fades out once; the solution after it fades in.
@@ -123,7 +123,7 @@ void frmAbfrage::cmdSolve_Click() {
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);
-                AutoPlayMed(2, 2, 2);
+                AutoPlayMed(Parsed, 2, 2, 2);
                 FillInFocus(gap);
             }
         } else if (gGaps.Count > 0 && UnsolvedGaps > 0) {
@@ -135,12 +135,12 @@ void frmAbfrage::cmdSolve_Click() {
                     GapTypedText(gGaps.Recs[size_t(gap)]) = GapSolutionText(gGaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
-                    FillInFate(gap, false);
+                    FillInFate(gGaps, gap, false);
                     gFocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
-                    FillInFate(gap, false);
+                    FillInFate(gGaps, gap, false);
                     CalcPart(2, true, -1, true);
                 }
                 CountUnSolved();
@@ -186,7 +186,7 @@ void frmAbfrage::cmdSolve2_Click() {
                 if (GapFinished(g)) continue;
                 GapFinished(g) = true;
                 if (writeSolution) GapTypedText(g) = GapSolutionText(g);
-                else FillInFate(i, false);
+                else FillInFate(gGaps, i, false);
             }
             SolutionShown = true;
             CalcPart(writeSolution ? 1 : 2, true, -1, true);
@@ -206,7 +206,7 @@ void frmAbfrage::cmdSolve2_Click() {
 }
 
 void frmAbfrage::SolveChar(bool wholeWord) {
-    GapRec* g = GapAt(gFocusGap);
+    GapRec* g = GapAt(gGaps, gFocusGap);
     if (rtfInput->isHidden() || !g || !EntryShown) {
         Sound(1);
         return;

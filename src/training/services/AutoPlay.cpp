@@ -19,7 +19,7 @@ bool SetHasMedia(int32_t textSlot, int32_t set) {
 }
 }  // namespace
 
-void AutoPlayMed(int16_t sideFlag, int32_t slot, int32_t textSlot) {
+void AutoPlayMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
     const TextBoxRec& b = gTextBoxes[size_t(slot)];
     int16_t section = 2;
@@ -31,13 +31,14 @@ void AutoPlayMed(int16_t sideFlag, int32_t slot, int32_t textSlot) {
         section = 1;
         position = int32_t(s) + 1;
     }
-    AutoPlayPartMed(sideFlag, slot, textSlot, section, position);
+    AutoPlayPartMed(parsed, sideFlag, slot, textSlot, section, position);
 }
 
-int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position) {
+int32_t AutoPlayPartMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
+                        int32_t position) {
     if (slot < 0 || slot >= kTextBoxSlots || textSlot < 0 || textSlot >= kTextSlots) return 1;
     const int32_t count = gRunCount[size_t(textSlot)];
-    const int32_t words = textSlot < kParsedSlots ? gParsed[size_t(textSlot)].WordLineCount : 0;
+    const int32_t words = textSlot < kParsedSlots ? parsed[size_t(textSlot)].WordLineCount : 0;
     const auto& runs = gRuns[size_t(textSlot)];
     for (int32_t r = 1; r <= count && r < int32_t(runs.size()); ++r) {
         const RunRec& run = runs[size_t(r)];
@@ -45,7 +46,7 @@ int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_
                                : section == 1 ? run.lineNo > words
                                               : true;
         if (!inSection || run.mediaSet < 1 || !SetHasMedia(textSlot, run.mediaSet)) continue;
-        if (section != 2 && ColLineNo(textSlot, run.lineNo) != position) continue;
+        if (section != 2 && ColLineNo(parsed, textSlot, run.lineNo) != position) continue;
         PlayMedByOpt(sideFlag, int16_t(textSlot), -1, run.mediaSet, gTextBoxes[size_t(slot)].Side);
         return 0;
     }

@@ -45,5 +45,7 @@ inline int16_t& GapSizeStep(GapRec& g) { return g.trainInts3[1]; }
 inline int16_t GapSizeStep(const GapRec& g) { return g.trainInts3[1]; }
 inline QString& GapKeptText(GapRec& g) { return g.trainText; }
 
-// The gap record n of gGaps, or nullptr outside the table.
-inline GapRec* GapAt(int32_t n) { return n >= 1 && n < int32_t(gGaps.Recs.size()) ? &gGaps.Recs[size_t(n)] : nullptr; }
+// The gap record n of the table, or nullptr outside it.
+inline GapRec* GapAt(GapTable& gaps, int32_t n) {
+    return n >= 1 && n < int32_t(gaps.Recs.size()) ? &gaps.Recs[size_t(n)] : nullptr;
+}

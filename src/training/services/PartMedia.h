@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QWidget;
+struct ParsedEntry;
 
 // Media kinds of a part.
 constexpr int16_t kMedSound = 0;
@@ -42,8 +43,9 @@ QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t s
 // Plays the media of a newly shown side as the options ask: the first asked word
 // line with media, else the first asked sentence, else the first part of the side
 // with media.
-void AutoPlayMed(int16_t sideFlag, int32_t slot, int32_t textSlot);
+void AutoPlayMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot);
 // Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
 // whose learnable line number is position (any line in section 2). Returns 0 when
 // it played, otherwise a number above the slot's run count.
-int32_t AutoPlayPartMed(int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section, int32_t position);
+int32_t AutoPlayPartMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
+                        int32_t position);

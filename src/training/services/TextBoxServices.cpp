@@ -21,8 +21,8 @@ bool gPartsRebuilt = false;
 
 namespace {
 
-const ParsedSlot* Parsed(int32_t textSlot) {
-    return textSlot >= 0 && textSlot < kParsedSlots ? &gParsed[size_t(textSlot)] : nullptr;
+const ParsedSlot* Parsed(const ParsedEntry& parsed, int32_t textSlot) {
+    return textSlot >= 0 && textSlot < kParsedSlots ? &parsed[size_t(textSlot)] : nullptr;
 }
 
 bool Learnable(int32_t kind) { return kind == 0 || kind == 3; }
@@ -45,8 +45,8 @@ int16_t AnswerSizeStep() {
 
 }  // namespace
 
-int32_t ColLineNo(int32_t textSlot, int32_t line) {
-    const ParsedSlot* p = Parsed(textSlot);
+int32_t ColLineNo(const ParsedEntry& parsed, int32_t textSlot, int32_t line) {
+    const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!p || line < 1 || line > p->LineCount || line >= int32_t(p->Lines.size())) return 0;
     if (!Learnable(p->Lines[size_t(line)].Kind)) return 0;
     const int32_t first = line <= p->WordLineCount ? 1 : p->WordLineCount + 1;
@@ -56,8 +56,8 @@ int32_t ColLineNo(int32_t textSlot, int32_t line) {
     return n;
 }
 
-QString MakePartMaskOf(const QString& wordMask, const QString& sentMask, int32_t textSlot) {
-    const ParsedSlot* p = Parsed(textSlot);
+QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const QString& sentMask, int32_t textSlot) {
+    const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!p) return {};
     const int32_t words = std::min<int32_t>(p->WordLineCount, int32_t(p->Lines.size()) - 1);
     const int32_t lines = std::min<int32_t>(p->LineCount, int32_t(p->Lines.size()) - 1);
@@ -72,14 +72,14 @@ QString MakePartMaskOf(const QString& wordMask, const QString& sentMask, int32_t
     return mask.leftJustified(std::max(lines, 0), QChar('0'));
 }
 
-QString MakePartMask(int32_t slot, int32_t textSlot) {
+QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) {
     const TextBoxRec* b = Box(slot);
-    return b ? MakePartMaskOf(b->WordMask, b->SentMask, textSlot) : QString();
+    return b ? MakePartMaskOf(parsed, b->WordMask, b->SentMask, textSlot) : QString();
 }
 
-void MakeAnswerParts(int32_t slot, int32_t textSlot) {
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t textSlot) {
     const TextBoxRec* b = Box(slot);
-    const ParsedSlot* p = Parsed(textSlot);
+    const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!b || !p) return;
     GrowAnswerItems(1);
     gAnswerItems[0] = AnswerItem();
@@ -104,7 +104,7 @@ void MakeAnswerParts(int32_t slot, int32_t textSlot) {
         addItem(pl.Text, pl.MediaText);
         joined += pl.Text;
         if (pl.OwnGap < 1 || pl.OwnGap > p->GapCount) continue;
-        ParseGapResults(gParsed, textSlot, 0, pl.OwnGap, false);
+        ParseGapResults(parsed, textSlot, 0, pl.OwnGap, false);
         const ResultBox& r = gResultBoxes[0];
         if (gAnswerItemCount == 1 && r.Count[0] >= 1) gAnswerItems[0].text = r.Parts[0][1].Text;
         for (int32_t n = 1; n <= r.Count[1]; ++n) addItem(r.Parts[1][size_t(n)].Text, r.Parts[1][size_t(n)].MediaText);
@@ -134,9 +134,9 @@ void MakeAnswerParts(int32_t slot, int32_t textSlot) {
     joined.replace(QStringLiteral("<sep>"), tag).replace(QStringLiteral("</sep>"), tag);
     joined = RemoveGapTags(joined);
 
-    gGaps.Count = 1;
-    if (int32_t(gGaps.Recs.size()) - 1 < gGaps.Base + 1) GrowGapTable(gGaps, gGaps.Base + 11);
-    GapRec& g = gGaps.Recs[size_t(gGaps.Base + 1)];
+    gaps.Count = 1;
+    if (int32_t(gaps.Recs.size()) - 1 < gaps.Base + 1) GrowGapTable(gaps, gaps.Base + 11);
+    GapRec& g = gaps.Recs[size_t(gaps.Base + 1)];
     g = GapRec();
     GapKind(g) = 4;
     GapGivenText(g) = GapTypedText(g) = gAnswerItems[0].text;
@@ -154,10 +154,10 @@ void MakeAnswerParts(int32_t slot, int32_t textSlot) {
     gPartsRebuilt = true;
 }
 
-void ShowNextInfo(int16_t button, int32_t slot, int32_t textSlot) {
+void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {
     TextBoxRec* b = Box(slot);
     if (!b || textSlot < 0 || textSlot >= kParsedSlots) return;
-    ParsedSlot& p = gParsed[size_t(textSlot)];
+    ParsedSlot& p = parsed[size_t(textSlot)];
     if (p.GapCount < 1) return;
     const bool all = button == 2 || button == 3;
     int32_t pass = b->ShowSent >= 1 ? b->ShowSent : -1;
@@ -167,7 +167,7 @@ void ShowNextInfo(int16_t button, int32_t slot, int32_t textSlot) {
         for (int32_t g = 1; g <= gaps; ++g) {
             ParsedGap& gap = p.Gaps[size_t(g)];
             const bool sentence = gap.Line > p.WordLineCount;
-            const int32_t lineNo = ColLineNo(textSlot, gap.Line);
+            const int32_t lineNo = ColLineNo(parsed, textSlot, gap.Line);
             if (sentence && b->ShowSent >= 0 && b->ShowSent < lineNo) continue;  // still hidden
             if (!all) {
                 const bool qualifies = pass > 0 ? sentence && lineNo == pass : pass == -1 ? !sentence : true;
@@ -202,8 +202,8 @@ void ShowNextSent(int16_t button, int32_t slot) {
     }
 }
 
-int16_t ClickTextPart(int32_t textSlot, double x, double y, int16_t button, int16_t pass, QWidget* window,
-                      int16_t side) {
+int16_t ClickTextPart(ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button, int16_t pass,
+                      QWidget* window, int16_t side) {
     if (textSlot < 0 || textSlot >= kTextSlots) return 0;
     const SlotLayout& layout = gSlotLayouts[size_t(textSlot)];
     const auto& runs = gRuns[size_t(textSlot)];
@@ -219,7 +219,7 @@ int16_t ClickTextPart(int32_t textSlot, double x, double y, int16_t button, int1
                 return 1;
             }
             if (run.kind == 4 && textSlot < kParsedSlots) {
-                ParsedSlot& p = gParsed[size_t(textSlot)];
+                ParsedSlot& p = parsed[size_t(textSlot)];
                 const int32_t gap = run.partNo, aid = run.resultNo;
                 if (gap >= 1 && gap <= p.GapCount && gap < int32_t(p.Gaps.size()) && aid >= 1 &&
                     aid <= p.Gaps[size_t(gap)].InfState.size()) {
@@ -243,7 +243,7 @@ int16_t ClickTextPart(int32_t textSlot, double x, double y, int16_t button, int1
     return 0;
 }
 
-void MakeSolutionEntry(int32_t slot) {
+void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot) {
     TextBoxRec* b = Box(slot);
     if (!b) return;
     const QString mask = b->WordMask + b->SentMask;
@@ -298,7 +298,7 @@ void MakeSolutionEntry(int32_t slot) {
     b->PartMask.clear();
     b->ShowSent = -1;
     b->PartKind = 1;
-    gParsed.GapCounter = 0;
+    parsed.GapCounter = 0;
 }
 
 QString GetGapTexts(const QString& text) {

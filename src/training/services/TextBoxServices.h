@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 
+struct GapTable;
+struct ParsedEntry;
+
 class QWidget;
 
 // Set when MakeAnswerParts has built the answer field of the current entry; the
@@ -16,24 +19,24 @@ extern bool gPartsRebuilt;
 
 // The learnable number of line j of a parsed slot: its place among the lines of
 // kinds 0 and 3, counted apart for the words part and the sentences; 0 for other lines.
-int32_t ColLineNo(int32_t textSlot, int32_t line);
+int32_t ColLineNo(const ParsedEntry& parsed, int32_t textSlot, int32_t line);
 
 // The status string per line of the parsed side in textSlot, from the words and
 // sentence masks of text-box slot `slot`: a learnable line takes the next mask
 // character, a comment line a blank (words) or "0" (sentences); lines beyond the
 // masks "0".
-QString MakePartMask(int32_t slot, int32_t textSlot);
+QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
 // The same from the two masks themselves.
-QString MakePartMaskOf(const QString& wordMask, const QString& sentMask, int32_t textSlot);
+QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const QString& sentMask, int32_t textSlot);
 
 // Builds the answer field of a translation entry from the asked lines ("3" in the
 // slot's PartMask) of the answer side: the accepted answers in gAnswerItems, the
-// wrong alternatives in gTextPieces and one gap of kind 4 at gGaps.Base + 1.
-void MakeAnswerParts(int32_t slot, int32_t textSlot);
+// wrong alternatives in gTextPieces and one gap of kind 4 at gaps.Base + 1.
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t textSlot);
 
 // Reveals the next hidden learning aid (buttons 0, 1) or every one (2, 3): first in
 // the last shown sentence, then in the word lines, then anywhere shown.
-void ShowNextInfo(int16_t button, int32_t slot, int32_t textSlot);
+void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
 // Shows the next hidden example sentence (buttons 0, 1) or all of them (2, 3).
 void ShowNextSent(int16_t button, int32_t slot);
 
@@ -41,15 +44,15 @@ void ShowNextSent(int16_t button, int32_t slot);
 // (played), hidden learning aids (revealed) and the marker of hidden sentences;
 // pass 12 the media of a clicked text part. Returns 0 nothing done, 1 media
 // played, 2 an aid revealed, 3 the sentence marker hit.
-int16_t ClickTextPart(int32_t textSlot, double x, double y, int16_t button, int16_t pass, QWidget* window,
-                      int16_t side);
+int16_t ClickTextPart(ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button, int16_t pass,
+                      QWidget* window, int16_t side);
 
 // Whether the part behind media set `set` of a slot has a file of a kind other
 // than transcription (audio, picture, video or text).
 bool HasPlayableMedia(int32_t slot, int32_t set);
 
 // Replaces the slot's text by an entry of the solutions of its asked lines.
-void MakeSolutionEntry(int32_t slot);
+void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot);
 
 // The texts inside the gaps, each after the style tag in force at the gap, joined
 // by the character 0; the whole text when it has no gap; gap tags removed.

@@ -25,9 +25,9 @@ protected:
     }
     void TearDown() override { InitFolderGlobals(QString()); }
 
-    static const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
+    const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;
-        LayoutVocText(gGaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
+        LayoutVocText(work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
         return gSlotLayouts[size_t(slot)];
     }
 };
@@ -53,8 +53,8 @@ TEST_F(ComposedLayoutTest, EachChoiceAlternativeGetsItsOwnBox) {
 
 TEST_F(ComposedLayoutTest, AnAskedGapGetsRoomAndABox) {
     Compose(Entry("<lin>das <gap1>Haus</gap> am See</lin>"), Tpl(kWords), 1);
-    ASSERT_EQ(gGaps.Count, 1);
-    GapRec& gap = gGaps.Recs[size_t(gGaps.Base + 1)];
+    ASSERT_EQ(work.Gaps.Count, 1);
+    GapRec& gap = work.Gaps.Recs[size_t(work.Gaps.Base + 1)];
     gap.state = 1;  // a typed task
     const SlotLayout& l = Lay(1, 1000, true);
     ASSERT_EQ(l.GapBoxes.Count(), 1);

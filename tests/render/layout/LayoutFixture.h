@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/StylesTestTable.h"
 #include "render/layout/LayoutModel.h"
@@ -116,14 +117,6 @@ inline int32_t LineHeight(int16_t style = 1, int16_t step = 0, bool printer = fa
     return CLng(s.TextHeight());
 }
 
-// One pass at one size step, on the screen unless asked.
-inline const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0,
-                             int16_t vAlign = 0, float spacing = 1, bool withGaps = false, int16_t step = 0,
-                             bool printer = false) {
-    LayoutVocText(gGaps, slot, width, height, hAlign, vAlign, step, step, step, printer, spacing, withGaps);
-    return gSlotLayouts[size_t(slot)];
-}
-
 class LayoutTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -131,13 +124,22 @@ protected:
         InitFolderGlobals(ShippedDataDir());
         frmTest::Default().LoadPictures();
         MakeLayoutStyles();
-        gGaps.Recs.assign(11, GapRec{});
-        gGaps.Base = 0;
-        gGaps.Count = 10;
+        work.Gaps.Recs.assign(11, GapRec{});
+        work.Gaps.Base = 0;
+        work.Gaps.Count = 10;
         gAnswerLineMode = false;
         for (auto& n : gRunCount) n = 0;
     }
     void TearDown() override { InitFolderGlobals(QString()); }
+
+    // One pass at one size step, on the screen unless asked.
+    const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0, int16_t vAlign = 0,
+                          float spacing = 1, bool withGaps = false, int16_t step = 0, bool printer = false) {
+        LayoutVocText(work.Gaps, slot, width, height, hAlign, vAlign, step, step, step, printer, spacing, withGaps);
+        return gSlotLayouts[size_t(slot)];
+    }
+
+    EntryWork work;  // the gap table the layouts read
 };
 
 inline std::vector<QString> Texts(const SlotLayout& l) {

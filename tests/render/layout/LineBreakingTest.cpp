@@ -136,7 +136,7 @@ TEST_F(LayoutTest, LineSpacingIsLimitedInPlace) {
     SetRuns(1, {{"a"}});
     for (auto [given, used] : {std::pair{12.5f, 10.0f}, {-1.0f, 0.0f}, {1.5f, 1.5f}}) {
         float spacing = given;
-        LayoutVocText(gGaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
+        LayoutVocText(work.Gaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
         EXPECT_EQ(spacing, used);
     }
 }
@@ -160,13 +160,13 @@ TEST_F(LayoutTest, AGapReservesWholeFoursOfLettersAboveItsAnswerLength) {
     };
     for (const Case& c : {Case{8, 12}, Case{7, 8}, Case{12, 16}, Case{0, 4}}) {
         SetRuns(1, {{"Die "}, {"i", 1, 1, 1, 0, 0, 1}});
-        gGaps.Recs[1].state = 1;
-        gGaps.Recs[1].solutionLen = c.answerLen;
+        work.Gaps.Recs[1].state = 1;
+        work.Gaps.Recs[1].solutionLen = c.answerLen;
         const SlotLayout& l = Lay(1, 1000, 1000, 0, 0, 1, true);
         ASSERT_EQ(l.Fragments.Count(), 2);
         const int32_t reserved = W(QString(c.letters, 'n'));
         EXPECT_EQ(l.Fragments[2].Right - l.Fragments[2].X, reserved) << c.answerLen;
-        EXPECT_EQ(gGaps.Recs[1].layoutExtent, reserved);
+        EXPECT_EQ(work.Gaps.Recs[1].layoutExtent, reserved);
         EXPECT_EQ(l.Fragments[2].NaturalWidth, W("i"));
     }
 }
@@ -174,9 +174,9 @@ TEST_F(LayoutTest, AGapReservesWholeFoursOfLettersAboveItsAnswerLength) {
 TEST_F(LayoutTest, ASolvedGapKeepsItsNaturalWidthOnlyInSlotTwo) {
     for (int16_t slot : {1, 2}) {
         SetRuns(slot, {{"Haus", 1, 1, 1, 0, 0, 1}});
-        gGaps.Recs[1].state = 1;
-        gGaps.Recs[1].solutionLen = 8;
-        gGaps.Recs[1].Solved = true;
+        work.Gaps.Recs[1].state = 1;
+        work.Gaps.Recs[1].solutionLen = 8;
+        work.Gaps.Recs[1].Solved = true;
         const SlotLayout& l = Lay(slot, 1000, 1000, 0, 0, 1, true);
         ASSERT_EQ(l.Fragments.Count(), 1);
         EXPECT_EQ(l.Fragments[1].Right, slot == 2 ? W("Haus") : W(QString(12, 'n'))) << slot;
@@ -185,8 +185,8 @@ TEST_F(LayoutTest, ASolvedGapKeepsItsNaturalWidthOnlyInSlotTwo) {
 
 TEST_F(LayoutTest, AnEmptyGapGetsABlankThatCarriesItsWidth) {
     SetRuns(1, {{"", 1, 1, 1, 0, 0, 1}});
-    gGaps.Recs[1].state = 2;
-    gGaps.Recs[1].solutionLen = 3;
+    work.Gaps.Recs[1].state = 2;
+    work.Gaps.Recs[1].solutionLen = 3;
     const SlotLayout& l = Lay(1, 1000, 1000, 0, 0, 1, true);
     ASSERT_EQ(l.Fragments.Count(), 1);
     EXPECT_EQ(l.Fragments[1].Text, " ");
@@ -196,9 +196,9 @@ TEST_F(LayoutTest, AnEmptyGapGetsABlankThatCarriesItsWidth) {
 
 TEST_F(LayoutTest, AGapWiderThanTheLineFillsItAndGoesOnOnTheNextLine) {
     SetRuns(1, {{"Wort "}, {"", 1, 1, 1, 0, 0, 1}, {" danach"}});
-    gGaps.Recs[1].state = 1;
-    gGaps.Recs[1].solutionLen = 28;  // 32 letters, wider than the line
-    gGaps.Recs[1].solution = "einlangeswort";
+    work.Gaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].solutionLen = 28;  // 32 letters, wider than the line
+    work.Gaps.Recs[1].solution = "einlangeswort";
     const int32_t reserved = W(QString(32, 'n'));
     const int32_t width = reserved - 10;
     ASSERT_GT(reserved, width);
@@ -214,11 +214,11 @@ TEST_F(LayoutTest, AGapWiderThanTheLineFillsItAndGoesOnOnTheNextLine) {
     EXPECT_EQ(b.Right, reserved - (width - W("Wort ")));
     // One box per band; the gap's fields name the first and the last.
     ASSERT_EQ(l.GapBoxes.Count(), 2);
-    EXPECT_EQ(gGaps.Recs[1].FirstGapBox, 1);
-    EXPECT_EQ(gGaps.Recs[1].LastGapBox, 2);
-    EXPECT_EQ(gGaps.Recs[1].GapLine, 1);
+    EXPECT_EQ(work.Gaps.Recs[1].FirstGapBox, 1);
+    EXPECT_EQ(work.Gaps.Recs[1].LastGapBox, 2);
+    EXPECT_EQ(work.Gaps.Recs[1].GapLine, 1);
     EXPECT_EQ(l.GapBoxes[2].Top, l.Bands[2].Top);
-    EXPECT_EQ(gGaps.Recs[1].SlotLastGapBox[1], 2);
+    EXPECT_EQ(work.Gaps.Recs[1].SlotLastGapBox[1], 2);
 }
 
 TEST_F(LayoutTest, AGapOfSeveralRunsThatFitsAnEmptyLineBeginsOnTheNextLine) {
@@ -265,11 +265,11 @@ TEST_F(LayoutTest, ABrokenGapPlaceholderIsABadBreakWhenNoAnswerHoldsABlank) {
     ASSERT_LT(whole, 0);
     for (auto [answer, expectedStep] : {std::pair{"Donaudampfschiff", whole}, {"zwei Worte", int16_t(0)}}) {
         SetRuns(1, {{"Wort "}, {" ", 1, 1, 1, 0, 0, 1}});
-        gGaps.Recs[1].state = 1;
-        gGaps.Recs[1].solutionLen = 28;
-        gGaps.Recs[1].solution = answer;
+        work.Gaps.Recs[1].state = 1;
+        work.Gaps.Recs[1].solutionLen = 28;
+        work.Gaps.Recs[1].solution = answer;
         float spacing = 1;
-        LayoutVocText(gGaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
+        LayoutVocText(work.Gaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
         EXPECT_EQ(gSlotLayouts[1].SizeStep, expectedStep) << answer;
     }
 }

@@ -169,23 +169,23 @@ TEST_F(LayoutTest, ChoiceItemsInTheAlternativesSlotGetABoxEach) {
 TEST_F(LayoutTest, GapFieldsAreReset_AndCopiedPerSlot) {
     SetRuns(1, {{"Das "}, {"Haus", 1, 1, 1, 0, 0, 1}});
     SetRuns(2, {{"ohne Lücke"}});
-    gGaps.Recs[1].state = 1;
-    gGaps.Recs[1].solutionLen = 4;
+    work.Gaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].solutionLen = 4;
     Lay(1, 1000, 1000, 0, 0, 1, true);
-    EXPECT_EQ(gGaps.Recs[1].FirstGapBox, 1);
-    EXPECT_EQ(gGaps.Recs[1].GapSizeDiff, 0);
-    EXPECT_EQ(gGaps.Recs[1].SlotFirstGapBox[1], 1);
-    EXPECT_EQ(gGaps.Recs[1].SlotGapLine[1], 1);
+    EXPECT_EQ(work.Gaps.Recs[1].FirstGapBox, 1);
+    EXPECT_EQ(work.Gaps.Recs[1].GapSizeDiff, 0);
+    EXPECT_EQ(work.Gaps.Recs[1].SlotFirstGapBox[1], 1);
+    EXPECT_EQ(work.Gaps.Recs[1].SlotGapLine[1], 1);
     // A gap in a larger style: its text lies places of the size list above.
     SetRuns(1, {{"Das "}, {"Haus", 8, 1, 1, 0, 0, 1}});
     Lay(1, 1000, 1000, 0, 0, 1, true);
-    EXPECT_EQ(gGaps.Recs[1].GapSizeDiff, 0);  // its own style's plain size
+    EXPECT_EQ(work.Gaps.Recs[1].GapSizeDiff, 0);  // its own style's plain size
     SetRuns(1, {{"Das "}, {"Haus", 1, 1, 1, 0, 0, 1}});
     Lay(1, 1000, 1000, 0, 0, 1, true, 2);
-    EXPECT_EQ(gGaps.Recs[1].GapSizeDiff, 2);
+    EXPECT_EQ(work.Gaps.Recs[1].GapSizeDiff, 2);
     // Laying out slot 2 leaves slot 1's copies alone.
-    gGaps.Recs[1].SlotFirstGapBox[1] = 7;
+    work.Gaps.Recs[1].SlotFirstGapBox[1] = 7;
     Lay(2, 1000, 1000, 0, 0, 1, true);
-    EXPECT_EQ(gGaps.Recs[1].SlotFirstGapBox[1], 7);
-    EXPECT_EQ(gGaps.Recs[1].FirstGapBox, 0);  // reset for the entry's gaps
+    EXPECT_EQ(work.Gaps.Recs[1].SlotFirstGapBox[1], 7);
+    EXPECT_EQ(work.Gaps.Recs[1].FirstGapBox, 0);  // reset for the entry's gaps
 }

@@ -41,8 +41,8 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
         }
         gRunCount[1] = int16_t(n);
         for (int g = 1; g <= 3; ++g) {
-            gGaps.Recs[size_t(g)].state = int16_t(pick(-2, 3));
-            gGaps.Recs[size_t(g)].solutionLen = pick(0, 40);
+            work.Gaps.Recs[size_t(g)].state = int16_t(pick(-2, 3));
+            work.Gaps.Recs[size_t(g)].solutionLen = pick(0, 40);
         }
         gAnswerLineMode = pick(0, 1);
         const int32_t width = pick(0, 3) == 0 ? pick(-5, 20) : pick(50, 600);
@@ -55,7 +55,7 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
             gRuns[4] = gRuns[1];
             gRunCount[4] = gRunCount[1];
         }
-        LayoutVocText(gGaps, slot, width, height, int16_t(pick(0, 2)), int16_t(pick(0, 2)), start, minStep, maxStep,
+        LayoutVocText(work.Gaps, slot, width, height, int16_t(pick(0, 2)), int16_t(pick(0, 2)), start, minStep, maxStep,
                       pick(0, 9) == 0, spacing, pick(0, 1));
         {
             const SlotLayout& l = gSlotLayouts[size_t(slot)];

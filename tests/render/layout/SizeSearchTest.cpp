@@ -11,9 +11,10 @@ using namespace layouttest;
 
 namespace {
 
-const SlotLayout& Search(int16_t slot, int32_t width, int32_t height, int16_t start, int16_t minStep, int16_t maxStep) {
+const SlotLayout& Search(EntryWork& work, int16_t slot, int32_t width, int32_t height, int16_t start, int16_t minStep,
+                         int16_t maxStep) {
     float spacing = 1;
-    LayoutVocText(gGaps, slot, width, height, 0, 0, start, minStep, maxStep, false, spacing, false);
+    LayoutVocText(work.Gaps, slot, width, height, 0, 0, start, minStep, maxStep, false, spacing, false);
     return gSlotLayouts[size_t(slot)];
 }
 
@@ -24,7 +25,7 @@ TEST_F(LayoutTest, OneStepGivesOnePassSavedWhetherItFitsOrNot) {
     const int32_t h = LineHeight(1, 2);
     for (auto [height, overflow, fits] : {std::tuple{h + 1, false, true}, {h, false, false}, {h - 1, true, false}}) {
         gLayoutOverflow = !fits;
-        const SlotLayout& l = Search(1, 500, height, 2, 2, 2);
+        const SlotLayout& l = Search(work, 1, 500, height, 2, 2, 2);
         EXPECT_EQ(l.SizeStep, 2);
         EXPECT_EQ(gLayoutStep, 2);
         EXPECT_EQ(l.Fragments.Count(), 1);
@@ -41,7 +42,7 @@ TEST_F(LayoutTest, TheSearchFindsTheLargestStepThatFits) {
         const int32_t height = LineHeight(1, int16_t(limit + 1));
         ASSERT_LT(LineHeight(1, limit), height);
         for (int16_t start : {-3, 0, 2, 6}) {
-            const SlotLayout& l = Search(1, 2000, height, start, -3, 6);
+            const SlotLayout& l = Search(work, 1, 2000, height, start, -3, 6);
             EXPECT_EQ(l.SizeStep, limit) << "start " << start;
             EXPECT_FALSE(l.Overflow);
         }
@@ -53,7 +54,7 @@ TEST_F(LayoutTest, ABreakInsideAWordCountsAsNotFitting) {
     SetRuns(1, {{word}});
     const int32_t width = W(word, 1, 1) + 1;
     ASSERT_GT(W(word, 1, 2), width);
-    const SlotLayout& l = Search(1, width, 10000, 5, -3, 6);
+    const SlotLayout& l = Search(work, 1, width, 10000, 5, -3, 6);
     EXPECT_EQ(l.SizeStep, 1);
     ASSERT_EQ(l.Fragments.Count(), 1);
     EXPECT_EQ(l.Fragments[1].Text, word);
@@ -62,13 +63,13 @@ TEST_F(LayoutTest, ABreakInsideAWordCountsAsNotFitting) {
 TEST_F(LayoutTest, ATextThatFitsAtNoStepIsSavedAtTheSmallest) {
     SetRuns(1, {{"Zeile"}, {"noch eine", 1, 2}});
     gLayoutOverflow = false;
-    const SlotLayout& l = Search(1, 2000, LineHeight(1, -3), 2, -3, 6);
+    const SlotLayout& l = Search(work, 1, 2000, LineHeight(1, -3), 2, -3, 6);
     EXPECT_EQ(l.SizeStep, -3);
     EXPECT_TRUE(l.Overflow);
     EXPECT_TRUE(gLayoutOverflow);
     EXPECT_EQ(l.Fragments.Count(), 2);
     // A box without height: the same.
-    EXPECT_TRUE(Search(1, 2000, 0, 2, -3, 6).Overflow);
+    EXPECT_TRUE(Search(work, 1, 2000, 0, 2, -3, 6).Overflow);
     EXPECT_EQ(gSlotLayouts[1].SizeStep, -3);
 }
 
@@ -91,7 +92,7 @@ TEST_F(LayoutTest, ALaterLayoutOfTheSlotReplacesTheEarlierOne) {
 // smallest the symbol is clipped and the word cut.
 TEST_F(LayoutTest, WhatAnEmptyLineCannotHoldIsShownAtTheSmallestStep) {
     SetRuns(1, {Symbol(3, 1), {" Bild"}});
-    const SlotLayout& symbol = Search(1, 4, 10000, 3, -2, 6);
+    const SlotLayout& symbol = Search(work, 1, 4, 10000, 3, -2, 6);
     ASSERT_FALSE(symbol.Fragments.Empty());
     EXPECT_EQ(symbol.SizeStep, -2);
     EXPECT_EQ(symbol.Fragments[1].Kind, 3);
@@ -99,7 +100,7 @@ TEST_F(LayoutTest, WhatAnEmptyLineCannotHoldIsShownAtTheSmallestStep) {
     EXPECT_GT(symbol.Fragments[1].Right, 4);
 
     SetRuns(1, {{"Wort"}});
-    const SlotLayout& word = Search(1, 0, 10000, 3, -2, 6);
+    const SlotLayout& word = Search(work, 1, 0, 10000, 3, -2, 6);
     ASSERT_FALSE(word.Fragments.Empty());
     EXPECT_EQ(word.SizeStep, -2);
     QString joined;
@@ -108,7 +109,7 @@ TEST_F(LayoutTest, WhatAnEmptyLineCannotHoldIsShownAtTheSmallestStep) {
 
     // A first line taller than the box at every step.
     SetRuns(1, {{"Wort"}});
-    const SlotLayout& tall = Search(1, 500, 2, 3, -2, 6);
+    const SlotLayout& tall = Search(work, 1, 500, 2, 3, -2, 6);
     EXPECT_EQ(tall.Fragments.Count(), 1);
     EXPECT_TRUE(tall.Overflow);
 }

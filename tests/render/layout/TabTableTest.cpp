@@ -88,7 +88,7 @@ TEST_F(LayoutTest, ACellOfSeveralRunsCountsTheInsetOncePerRun) {
 
 TEST_F(LayoutTest, TheSecondTableNumbersItsColumnsAfterTheFirst) {
     SetRuns(1, {Cell("a", 1, 1, 1), Cell("b", 2, 1, 1), {"frei", 1, 2}, Cell("c", 1, 3, 2, 1, 1)});
-    gGaps.Recs[1].state = -1;
+    work.Gaps.Recs[1].state = -1;
     const SlotLayout& l = Lay(1, 1000);
     ASSERT_EQ(l.Tables.Count(), 2);
     EXPECT_EQ(l.Tables[2].ColumnBase, 2);
