@@ -1,5 +1,7 @@
 #include "editor/EntryList.h"
 
+#include "core/text/LocText.h"
+#include "editor/EditFailure.h"
 #include "editor/EntryListQuery.h"
 #include "platform/db/DbDatabase.h"
 #include "vocdb/FieldNames.h"
@@ -11,53 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-
-void EntryList::Load(DbDatabase& db, const ListQuery& q) {
-    Release();
-    fields_ = q.fields;
-    tables_ = q.tables;
-    keyCol_ = -1;
-    for (int i = 0; i < fields_.size(); ++i)
-        if (keyCol_ < 0 && tables_[i] == kVocTable && fields_[i] == gKeyField) keyCol_ = i;
-    try {
-        db.ReadRows(q.readSql.isEmpty() ? q.sql : q.readSql, {},
-                    [this](const std::vector<DbValue>& row) { rows_.push_back(row); });
-    } catch (...) {
-        Release();
-        throw;
-    }
-    if (q.sortAfterRead) SortBySortColumn();
-    bound_ = true;
-    pos_ = 0;  // the first row, or past the end of an empty list
-}
-
-bool EntryList::NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr,
-                           std::vector<std::vector<DbValue>>& rows) const {
-    rows.clear();
-    if (!bound_ || keyCol_ < 0 || q.fields != fields_ || q.tables != tables_) return false;
-    if (!rows_.empty() && NrAt(Count() - 1) >= nr) return false;
-    if (!q.byKey && !SortsLast(db, q, nr)) return false;
-    db.ReadRows(q.rowSql, {DbValue(nr)}, [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
-    return true;
-}
-
-bool EntryList::SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const {
-    if (q.sortOfSql.isEmpty()) return false;
-    auto sortOf = [&](int32_t k) {
-        DbValue v;
-        db.ReadRows(q.sortOfSql, {DbValue(k)}, [&v](const std::vector<DbValue>& row) {
-            if (!row.empty()) v = row[0];
-        });
-        return v;
-    };
-    const DbValue mine = sortOf(nr);
-    if (!mine.isNumber()) return false;
-    if (rows_.empty()) return true;
-    // The last listed row holds the highest Sort of the list; a row without one
-    // there means none has one, and those come first.
-    const DbValue last = sortOf(NrAt(Count() - 1));
-    return last.isNull() || (last.isNumber() && last.asDouble() < mine.asDouble());
-}
+#include <unordered_map>
 
 namespace {
 // The order of the database engine: no value, then numbers, then texts (by their
@@ -74,18 +30,115 @@ bool SortsBefore(const DbValue& a, const DbValue& b) {
 }
 }  // namespace
 
-void EntryList::SortBySortColumn() {
-    // The rows came in the order of the entry numbers: a stable sort keeps entries
-    // of equal Sort value in that order. The Sort value is then dropped.
-    std::stable_sort(rows_.begin(), rows_.end(), [](const std::vector<DbValue>& a, const std::vector<DbValue>& b) {
-        return SortsBefore(a.back(), b.back());
-    });
-    for (std::vector<DbValue>& row : rows_) row.pop_back();
+void EntryList::Load(DbDatabase& db, const ListQuery& q) {
+    Release();
+    fields_ = q.fields;
+    tables_ = q.tables;
+    keyCol_ = -1;
+    for (int i = 0; i < fields_.size(); ++i)
+        if (keyCol_ < 0 && tables_[i] == kVocTable && fields_[i] == gKeyField) keyCol_ = i;
+    std::vector<std::pair<int32_t, DbValue>> keys;
+    try {
+        db.ReadRows(q.keysSql, {}, [&keys, &q](const std::vector<DbValue>& row) {
+            const int32_t nr = row[0].isNumber() ? int32_t(row[0].asDouble()) : -1;
+            keys.emplace_back(nr, q.sortAfterRead && row.size() > 1 ? row[1] : DbValue());
+        });
+    } catch (...) {
+        Release();
+        throw;
+    }
+    // The numbers came in their order: a stable sort by the Sort value keeps entries
+    // of equal Sort value in that order.
+    if (q.sortAfterRead)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return SortsBefore(a.second, b.second); });
+    nrs_.reserve(keys.size());
+    for (const auto& k : keys) nrs_.push_back(k.first);
+    rows_.resize(nrs_.size());
+    db_ = &db;
+    blockSql_ = q.blockSql;
+    bound_ = true;
+    pos_ = 0;  // the first row, or past the end of an empty list
+}
+
+bool EntryList::NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr,
+                           std::vector<std::vector<DbValue>>& rows) const {
+    rows.clear();
+    if (!bound_ || keyCol_ < 0 || q.fields != fields_ || q.tables != tables_) return false;
+    if (!nrs_.empty() && NrAt(Count() - 1) >= nr) return false;
+    if (!q.byKey && !SortsLast(db, q, nr)) return false;
+    db.ReadRows(q.rowSql, {DbValue(nr)}, [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
+    return true;
+}
+
+bool EntryList::SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const {
+    if (q.sortOfSql.isEmpty()) return false;
+    auto sortOf = [&](int32_t k) {
+        DbValue v;
+        db.ReadRows(q.sortOfSql, {DbValue(k)}, [&v](const std::vector<DbValue>& row) {
+            if (!row.empty()) v = row[0];
+        });
+        return v;
+    };
+    const DbValue mine = sortOf(nr);
+    if (!mine.isNumber()) return false;
+    if (nrs_.empty()) return true;
+    // The last listed row holds the highest Sort of the list; a row without one
+    // there means none has one, and those come first.
+    const DbValue last = sortOf(NrAt(Count() - 1));
+    return last.isNull() || (last.isNumber() && last.asDouble() < mine.asDouble());
+}
+
+
+void EntryList::AppendRow(const std::vector<DbValue>& row) {
+    const DbValue& key = keyCol_ >= 0 && size_t(keyCol_) < row.size() ? row[size_t(keyCol_)] : DbValue();
+    nrs_.push_back(key.isNumber() ? int32_t(key.asDouble()) : -1);
+    rows_.push_back(row);
+}
+
+std::vector<DbValue>& EntryList::Row(int32_t row) const {
+    std::vector<DbValue>& r = rows_[size_t(row)];
+    if (r.empty()) ReadBlock(row - row % ListQuery::kBlockRows);
+    return r;
+}
+
+void EntryList::ReadBlock(int32_t first) const {
+    const int32_t end = std::min(Count(), first + ListQuery::kBlockRows);
+    std::vector<DbValue> params(size_t(ListQuery::kBlockRows));  // unused places stay NULL and match nothing
+    for (int32_t r = first; r < end; ++r) params[size_t(r - first)] = DbValue(nrs_[size_t(r)]);
+    // A row that is not found (the entry is gone) shows no values but its number.
+    const size_t cols = size_t(std::max(1, ColumnCount()));
+    for (int32_t r = first; r < end; ++r)
+        if (rows_[size_t(r)].empty()) {
+            rows_[size_t(r)].assign(cols, DbValue());
+            if (keyCol_ >= 0) rows_[size_t(r)][size_t(keyCol_)] = DbValue(nrs_[size_t(r)]);
+        }
+    if (!db_ || blockSql_.isEmpty()) return;
+    std::unordered_map<int32_t, std::vector<DbValue>> found;
+    try {
+        db_->ReadRows(blockSql_, params, [&](const std::vector<DbValue>& row) {
+            const DbValue& key = keyCol_ >= 0 ? row[size_t(keyCol_)] : DbValue();
+            if (key.isNumber()) found.emplace(int32_t(key.asDouble()), row);
+        });
+    } catch (...) {
+        if (!readFailed_) {
+            readFailed_ = true;
+            ReportCaught(QStringLiteral("EntryList.ReadBlock"), LocText(QStringLiteral("Fehler beim Datenzugriff")));
+        }
+        return;
+    }
+    for (int32_t r = first; r < end; ++r) {
+        const auto it = found.find(nrs_[size_t(r)]);
+        if (it != found.end() && it->second.size() == cols) rows_[size_t(r)] = it->second;
+    }
 }
 
 void EntryList::Release() {
     bound_ = false;
     rows_.clear();
+    nrs_.clear();
+    db_ = nullptr;
+    readFailed_ = false;
     pos_ = -1;
 }
 
@@ -97,7 +150,7 @@ void EntryList::ReleaseLater() {
 }
 
 void EntryList::MoveTo(int32_t pos) {
-    if (rows_.empty()) {
+    if (nrs_.empty()) {
         pos_ = 0;
         return;
     }
@@ -106,8 +159,7 @@ void EntryList::MoveTo(int32_t pos) {
 
 int32_t EntryList::NrAt(int32_t row) const {
     if (keyCol_ < 0 || row < 0 || row >= Count()) return -1;
-    const DbValue& v = rows_[size_t(row)][size_t(keyCol_)];
-    return v.isNumber() ? int32_t(v.asDouble()) : -1;
+    return nrs_[size_t(row)];
 }
 
 int32_t EntryList::RowOf(int32_t nr) const {
@@ -129,6 +181,7 @@ bool EntryList::FindNr(int32_t nr) {
 void EntryList::RemoveRow(int32_t row) {
     if (row < 0 || row >= Count()) return;
     rows_.erase(rows_.begin() + row);
+    nrs_.erase(nrs_.begin() + row);
     if (pos_ > row) --pos_;
     if (pos_ >= Count()) pos_ = std::max(0, Count() - 1);
 }

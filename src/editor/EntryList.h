@@ -1,8 +1,10 @@
 #pragma once
-// The editor's entry list: the rows of the list query held in memory in the
-// query's order, with a current position as a data control has one (before the
-// first row, on a row, past the last row). The entry grid shows it and the input
-// page loads and saves its current row.
+// The editor's entry list: the rows of the list query in the query's order, with a
+// current position as a data control has one (before the first row, on a row, past
+// the last row). The entry grid shows it and the input page loads and saves its
+// current row. The list reads the entry numbers of all its rows at once and the
+// columns of a row only when they are first asked for, a block of rows at a time,
+// so that a large file's list stands at once and only the rows shown are read.
 #include "platform/db/DbValue.h"
 
 #include <QString>
@@ -15,8 +17,9 @@ struct ListQuery;
 
 class EntryList {
 public:
-    // Runs the query and keeps its rows; the position goes to the first row. Raises
-    // on a database failure (the list is then empty and unbound).
+    // Runs the query of the entry numbers and keeps them; the position goes to the
+    // first row. Raises on a database failure (the list is then empty and unbound).
+    // The list reads its rows' columns from db until the next Load or Release.
     void Load(DbDatabase& db, const ListQuery& q);
     // The row of entry nr, newer than every listed entry, as a new Load would list
     // it (at the end), read alone through the query into rows (none when the
@@ -25,7 +28,7 @@ public:
     // when only a new Load can tell where it goes: another order, other columns,
     // or an entry not newer than the last.
     bool NewestRows(DbDatabase& db, const ListQuery& q, int32_t nr, std::vector<std::vector<DbValue>>& rows) const;
-    void AppendRow(const std::vector<DbValue>& row) { rows_.push_back(row); }
+    void AppendRow(const std::vector<DbValue>& row);
     // Forgets the rows: the list is unbound.
     void Release();
     // Release, with the rows freed at the next turn of the event loop (at once
@@ -34,7 +37,7 @@ public:
     void ReleaseLater();
     bool Bound() const { return bound_; }
 
-    int32_t Count() const { return int32_t(rows_.size()); }
+    int32_t Count() const { return int32_t(nrs_.size()); }
     int ColumnCount() const { return int(fields_.size()); }
     const QStringList& Fields() const { return fields_; }
     const QStringList& Tables() const { return tables_; }
@@ -42,8 +45,8 @@ public:
 
     // Position: -1 before the first row, Count() past the last.
     int32_t Pos() const { return pos_; }
-    bool Bof() const { return pos_ < 0 || rows_.empty(); }
-    bool Eof() const { return pos_ >= Count() || rows_.empty(); }
+    bool Bof() const { return pos_ < 0 || nrs_.empty(); }
+    bool Eof() const { return pos_ >= Count() || nrs_.empty(); }
     void MoveTo(int32_t pos);
     void MoveFirst() { MoveTo(0); }
     void MoveLast() { MoveTo(Count() - 1); }
@@ -58,18 +61,26 @@ public:
     // Moves to entry nr; when the list does not hold it, to the first row. True when found.
     bool FindNr(int32_t nr);
 
-    const DbValue& Value(int32_t row, int col) const { return rows_[size_t(row)][size_t(col)]; }
-    void SetValue(int32_t row, int col, const DbValue& v) { rows_[size_t(row)][size_t(col)] = v; }
+    // A column of a row, read with its block of rows on first use. A read that fails
+    // is reported once per Load; its rows then show no values.
+    const DbValue& Value(int32_t row, int col) const { return Row(row)[size_t(col)]; }
+    void SetValue(int32_t row, int col, const DbValue& v) { Row(row)[size_t(col)] = v; }
     void RemoveRow(int32_t row);
 
 private:
-    // Sorts the rows by their last column, the Sort value, and drops it.
-    void SortBySortColumn();
+    // The columns of a row; its block is read first when they are not yet.
+    std::vector<DbValue>& Row(int32_t row) const;
+    void ReadBlock(int32_t first) const;
     bool SortsLast(DbDatabase& db, const ListQuery& q, int32_t nr) const;
 
     bool bound_ = false;
     QStringList fields_, tables_;
     int keyCol_ = -1;
-    std::vector<std::vector<DbValue>> rows_;
+    DbDatabase* db_ = nullptr;
+    QString blockSql_;
+    std::vector<int32_t> nrs_;
+    // Each row's columns, empty until read.
+    mutable std::vector<std::vector<DbValue>> rows_;
+    mutable bool readFailed_ = false;
     int32_t pos_ = -1;
 };

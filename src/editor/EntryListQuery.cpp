@@ -56,6 +56,10 @@ ListQuery BuildListQuery(const DbDatabase& db, const ListQueryInput& in) {
     q.readSql = q.sql;
     q.sortAfterRead = in.sortSet;
     if (in.sortSet) q.readSql = columns + ", " + sort + tables + where + " ORDER BY " + key;
+    q.keysSql = "SELECT " + key + (in.sortSet ? ", " + sort : QString()) + tables + where + " ORDER BY " + key;
+    QStringList marks;
+    for (int i = 0; i < ListQuery::kBlockRows; ++i) marks << QStringLiteral("?");
+    q.blockSql = from + " WHERE " + key + " IN (" + marks.join(QStringLiteral(", ")) + ")";
     q.rowSql = from + " WHERE " + (filter.isEmpty() ? QString() : filter + " AND ") + key + " = ?";
     q.byKey = !in.sortSet;
     if (in.sortSet)

@@ -46,6 +46,13 @@ struct ListQuery {
     // which the list sorts itself (cheaper than the engine's sort of whole rows).
     QString readSql;
     bool sortAfterRead = false;
+    // What the list reads at once: the entry numbers of readSql's rows in its order
+    // (with the Sort value last when sortAfterRead); and the list's columns of the
+    // entries whose numbers are bound to its kBlockRows placeholders, which the list
+    // reads for the rows that are shown.
+    QString keysSql;
+    QString blockSql;
+    static constexpr int kBlockRows = 64;
 };
 
 // The SELECT of the entry list over the open file's schema. Placeholders that name

@@ -366,12 +366,15 @@ void frmDBEdit::Form_Activate() {
     SetGridFace();
     LoadEditOpt(false);
     PosBarLock = false;
-    CountVocs();
+    RefreshRecordset(true);
+    // The list of every entry has counted them; a filtered list counts only some.
+    if (List.Bound() && !GetOptBool(Opt_FiEditFiltered)) CurrentVocFile().Count = List.Count();
+    else CountVocs();
     if (CurrentVocFile().Count == 0) {
         const int32_t n = AddVoc();
         if (n > 0) SetOptLong(Opt_FiEdLastNr, n);
+        RefreshRecordset(true);
     }
-    RefreshRecordset(true);
     if (GetOptLong(Opt_FiEdLastNr) > 0) FindVocNr(GetOptLong(Opt_FiEdLastNr));
     ShowNumPos();
     if (inputPage_) inputPage_->Activated();

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -342,25 +343,31 @@ int16_t MakeUserDataTable(OpenVocFile& file) {
         file.Db.CreateTable(UserDataDef());
         // One row per entry that exists, under the entry's number: a file whose numbers
         // have gaps (or one very high number) gets no rows for numbers nobody has.
+        // Every row is written by one statement with the values of an entry never
+        // learned nor marked; then only the entries of the personal list that differ
+        // from those are changed: a row handed over one by one costs more than the
+        // engine's own copy.
         InOneTransaction(file.Db, [&file] {
-            std::vector<int32_t> numbers;
-            DbRecordset entries = file.Db.OpenRecordset(
-                QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(DbQuoteName(gKeyField), DbQuoteName(kVocTable)));
-            for (; !entries.Eof(); entries.MoveNext()) {
-                const DbValue v = entries.Value(0);
-                if (v.isInteger() && v.asInteger() >= 1 && v.asInteger() <= file.MaxVocNr)
-                    numbers.push_back(int32_t(v.asInteger()));
-            }
-            entries.Close();
-            const QString insert =
-                QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                    .arg(DbQuoteName(gUserDataTable), DbQuoteName(gKeyField), DbQuoteName(gUserDataValueCol),
-                         DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol));
+            const DbValue value(0), age(kNeverLearnedAge), book(QStringLiteral(" "));
+            const QString nr = DbQuoteName(gKeyField);
+            file.Db.Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) SELECT %2, ?, ?, ? FROM %6 "
+                                          "WHERE %2 >= 1 AND %2 <= ? ORDER BY %2")
+                               .arg(DbQuoteName(gUserDataTable), nr, DbQuoteName(gUserDataValueCol),
+                                    DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol),
+                                    DbQuoteName(kVocTable)),
+                           {value, age, book, DbValue(file.MaxVocNr)});
             // Prepared once: a statement made anew per row costs more than the row.
-            DbCommand add = file.Db.Prepare(insert);
-            for (const int32_t n : numbers)
-                add.Run({DbValue(n), DbValue(int(GetVocValue(n))), DbValue(int(EntryAge(n))),
-                         DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" "))});
+            DbCommand change =
+                file.Db.Prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
+                                   .arg(DbQuoteName(gUserDataTable), DbQuoteName(gUserDataValueCol),
+                                        DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol), nr));
+            const int32_t last = std::min(gVocListSize, file.MaxVocNr);
+            for (int32_t n = 1; n <= last; ++n) {
+                const int v = GetVocValue(n), a = EntryAge(n);
+                const bool marked = GetVocBook(n) != 0;
+                if (v == 0 && a == kNeverLearnedAge && !marked) continue;
+                change.Run({DbValue(v), DbValue(a), marked ? DbValue(QStringLiteral("X")) : book, DbValue(n)});
+            }
         });
         CloseVocDB(true, file);
         gUserDataReady = true;

@@ -129,3 +129,59 @@ TEST_F(EntryListQueryTest, TheListSortsItselfAsTheEngineWould) {
         EXPECT_EQ(int(list.Fields().size()), 2);
     }
 }
+
+// The list reads a row's columns only when asked, a block of rows at a time: over
+// more rows than two blocks, in the order of column Sort (reversed against the
+// numbers) and with the filter on, each row shows its own entry's texts, whichever
+// row is asked first; a value set, a row removed and a row appended keep to their
+// rows, and a row whose entry is gone shows its number and no texts.
+TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
+    const int kEntries = 2 * ListQuery::kBlockRows + 7;
+    for (int i = 0; i < kEntries; ++i) {
+        const int32_t nr = Add(QStringLiteral("a%1").arg(i), QStringLiteral("b%1").arg(i));
+        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
+                       {DbValue(kEntries - i), DbValue(i % 5 == 0 ? 0 : 1), DbValue(nr)});
+    }
+    ListQueryInput in;
+    in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}{Voc.[2]}");
+    in.filterOn = true;
+    in.sortSet = true;
+    const ListQuery q = BuildListQuery(gVocDb, in);
+    EntryList list;
+    list.Load(gVocDb, q);
+    QList<int32_t> nrs;
+    QStringList l1, l2;
+    gVocDb.ReadRows(QStringLiteral("SELECT \"Nr\", \"L1\", \"L2\" FROM \"Voc\" WHERE \"Filter\" > 0 ORDER BY \"Sort\""),
+                    {}, [&](const std::vector<DbValue>& r) {
+                        nrs << int32_t(r[0].asDouble());
+                        l1 << r[1].asText();
+                        l2 << r[2].asText();
+                    });
+    ASSERT_EQ(list.Count(), nrs.size());
+    // Asked from the last row back, so that each block is read from its end first.
+    for (int32_t row = list.Count() - 1; row >= 0; --row) {
+        EXPECT_EQ(list.NrAt(row), nrs[row]) << row;
+        EXPECT_EQ(list.Value(row, 0).asText(), l1[row]) << row;
+        EXPECT_EQ(int32_t(list.Value(row, 1).asDouble()), nrs[row]) << row;
+        EXPECT_EQ(list.Value(row, 2).asText(), l2[row]) << row;
+    }
+    const int32_t late = ListQuery::kBlockRows + 3;  // in a block not read yet
+    EntryList edited;
+    edited.Load(gVocDb, q);
+    edited.SetValue(late, 0, DbValue(QStringLiteral("neu")));
+    edited.RemoveRow(0);
+    edited.AppendRow({DbValue(QStringLiteral("x")), DbValue(9999), DbValue(QStringLiteral("y"))});
+    EXPECT_EQ(edited.Value(late - 1, 0).asText(), "neu");
+    EXPECT_EQ(edited.Value(late - 1, 2).asText(), l2[late]);
+    EXPECT_EQ(edited.Value(late, 0).asText(), l1[late + 1]);
+    EXPECT_EQ(edited.NrAt(edited.Count() - 1), 9999);
+    EXPECT_EQ(edited.Value(edited.Count() - 1, 2).asText(), "y");
+    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs.last())});
+    EntryList gone;
+    gone.Load(gVocDb, q);
+    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs.first())});
+    EXPECT_EQ(gone.NrAt(0), nrs.first());
+    EXPECT_EQ(int32_t(gone.Value(0, 1).asDouble()), nrs.first());
+    EXPECT_TRUE(gone.Value(0, 0).isNull());
+    EXPECT_EQ(gone.Value(1, 0).asText(), l1[1]);
+}
