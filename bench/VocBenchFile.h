@@ -7,7 +7,7 @@
 // parts, style changes and, in every fifth entry, a sound link (about 820 bytes per
 // entry). Words, filters, dates and categories come from a fixed-seed generator, so
 // every run builds the same file.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
@@ -118,7 +118,7 @@ inline void FillWortart(DbDatabase& db) {
 
 // A program folder of the benchmark's own with its options, styles and user "bench".
 inline void InitProgramFolder(const QString& prg) {
-    InitFolderGlobals(prg);
+    SetProgramFolder(prg);
     OptStore();
     MakeStyleSet();
     InitEntryModel();
@@ -194,7 +194,7 @@ inline const File& BenchFile(int entries, int commits = 1) {
 // Makes the file the program's open file, read-only, as the file menu opens it.
 inline void OpenAsTheUserDoes(const File& f) {
     if (gVocDb.IsOpen()) CloseVocFile();
-    InitFolderGlobals(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
+    SetProgramFolder(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
     SetUserFolders(gUser);
     LoadFile(f.folder, f.name, false);
     if (gLoadFailed || gVocCount != f.entries) Fail("the file does not load");

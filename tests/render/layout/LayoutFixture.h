@@ -1,7 +1,7 @@
 #pragma once
 // Hand-built run tables for the layout tests, a small style table, the shipped
 // symbol pictures, and widths measured through the same surface the layout uses.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
@@ -128,7 +128,7 @@ class LayoutTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        InitFolderGlobals(ShippedDataDir());
+        shipped_.emplace(ShippedDataDir());
         frmTest::Default().LoadPictures();
         MakeLayoutStyles();
         gGaps.Recs.assign(11, GapRec{});
@@ -137,7 +137,8 @@ protected:
         gAnswerLineMode = false;
         for (auto& n : gRunCount) n = 0;
     }
-    void TearDown() override { InitFolderGlobals(QString()); }
+    void TearDown() override { shipped_.reset(); }
+    std::optional<ProgramDataScope> shipped_;  // the shipped data as the program's
 };
 
 inline std::vector<QString> Texts(const SlotLayout& l) {
