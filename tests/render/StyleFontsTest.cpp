@@ -119,7 +119,7 @@ TEST_F(StyleFonts, MissingFontIsReplacedByTheFirstScreenFont) {
 }
 
 TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
-    ProgramDataScope came([](ProgramData& d) { d.Tables.FontInst = "###ezra###NIRGENDWO HEBREW###"; });
+    ProgramDataScope installed([](ProgramData& d) { d.Tables.FontInst = "###ezra###NIRGENDWO HEBREW###"; });
     SetFonts({"Nirgendwo Hebrew", "Nirgendwo Hebrew"});
     DialogSeam::QueueButton(vbOK);
     CheckStyleFonts(ProgramStyles());
@@ -139,7 +139,7 @@ TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
 }
 
 TEST_F(StyleFonts, SeveralMissingFontsSomeCameWithTheProgram) {
-    ProgramDataScope came([](ProgramData& d) { d.Tables.FontInst = "###nirgendwo a###nirgendwo b###"; });
+    ProgramDataScope installed([](ProgramData& d) { d.Tables.FontInst = "###nirgendwo a###nirgendwo b###"; });
     SetFonts({"Nirgendwo A", "Nirgendwo B", "Nirgendwo C"});
     DialogSeam::QueueButton(vbOK);
     CheckStyleFonts(ProgramStyles());
@@ -185,7 +185,7 @@ TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DialogSeam::Clear();
-        ProgramDataScope came([&](ProgramData& d) { d.Tables.FontInst = c.installed; });
+        ProgramDataScope installed([&](ProgramData& d) { d.Tables.FontInst = c.installed; });
         SetFonts(c.fonts);
         DialogSeam::QueueButton(vbOK);
         CheckStyleFonts(ProgramStyles());
