@@ -43,7 +43,7 @@ const QString kLevels = QStringLiteral("{Kapitel.[Kapitel]}[*Group-20]");
 // The benchmark file: Kapitel with 50 chapters, entries spread over them at
 // random, personal values on every second entry.
 bench::File BuildFile(const QString& prg, int entries) {
-    InitFolderGlobals(prg);
+    SetProgramFolder(prg);
     OptStore();
     bench::MakeStyleSet();
     InitEntryModel();

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::QuietDialogs("ChapDirDrawBench");
     QTemporaryDir dir;
-    InitFolderGlobals(dir.path() + "/");
+    SetProgramFolder(dir.path() + "/");
     OptStore();
     ResetColors();
     SetOptInt(FilterOpt::UserLevel, 3);

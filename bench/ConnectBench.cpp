@@ -8,7 +8,7 @@
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     OptStore();
-    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     bench::MakeStyleSet();
     Randomize(5);
     const std::vector<ConnectSource> sources = MakeSources();

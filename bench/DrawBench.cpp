@@ -3,7 +3,7 @@
 // wrapped in the same width, into the same image. The two are timed in
 // alternating rounds; the median of the per-round ratios is printed.
 #include "RatioReporter.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/window/frmTest.h"
 #include "render/RunRec.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     OptStore();
-    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     Styles();
     const QString plain = LongEntry();

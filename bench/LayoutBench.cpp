@@ -4,7 +4,7 @@
 // that lays the same plain text out in the same width and font. The two are timed
 // in alternating rounds; the median of the per-round ratios is printed.
 #include "RatioReporter.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     OptStore();
     // The program folder of the build (the data tree beside the executables).
-    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     Styles();
     QFont font("Arial");

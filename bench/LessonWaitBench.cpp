@@ -24,7 +24,7 @@
 // the wait is what the learner sees. --types=35460 chooses the cases.
 #include "RatioReporter.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
@@ -118,7 +118,8 @@ void MakeFile(const QString& folder, int32_t fileEntries) {
     const QString sounds = folder + "Media/";
     QDir().mkpath(sounds + "la");
     for (int k = 1; k <= 9; ++k)
-        if (!QFile::copy(gPrgPath + "Data/Wav/Gong2.wav", sounds + QStringLiteral("la/la-%1-01.wav").arg(k, 4, 10, QLatin1Char('0'))))
+        if (!QFile::copy(Program().Paths.Prg + "Data/Wav/Gong2.wav",
+                         sounds + QStringLiteral("la/la-%1-01.wav").arg(k, 4, 10, QLatin1Char('0'))))
             std::printf("  (sound %d not made)\n", k);
     SetOptStr(Opt_MedFolder0, sounds);
 }
@@ -456,10 +457,12 @@ void FinishedLesson(int32_t n, int32_t fileEntries) {
 // The user "anna" with her files in a program folder of the benchmark's own; the
 // sounds stay where the lessons found them.
 void UserFiles(const QString& folder, int32_t fileEntries) {
-    const QString program = gPrgPath, media = gMediaPath;
-    InitFolderGlobals(folder);
-    gPrgPath = program;
-    gMediaPath = media;
+    AmendProgramData([&](ProgramData& d) {
+        const QString program = d.Paths.Prg, media = d.Paths.Media;
+        d.Paths = FolderPathsOf(folder);
+        d.Paths.Prg = program;
+        d.Paths.Media = media;
+    });
     MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
     gSessionStartCount = gUser.Sessions;
     GrowVocList(fileEntries);
@@ -584,10 +587,10 @@ int main(int argc, char** argv) {
     gWall.start();
     OptStore();
     InstallSignalPlayer();
-    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
-    LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
+    LoadOptTrain(false, Program().Paths.Def + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);  // no short information over the window (a modal box)
     // A message box would stop the run: each is answered with its default and printed.
     DialogSeam::SetTestMode(true);

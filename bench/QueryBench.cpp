@@ -4,7 +4,7 @@
 // calling those functions directly. Each pair is timed interleaved; the program
 // prints the time per entry and the ratios 10,000 / 10 and window / baseline.
 #include "RatioReporter.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
@@ -154,10 +154,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     OptStore();
-    InitFolderGlobals(QCoreApplication::applicationDirPath() + "/../");
+    SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     LoadStylesDat(false, ProgramStyles());
-    LoadOptTrain(false, gDefPath + "OptTrain-A.dat");
+    LoadOptTrain(false, Program().Paths.Def + "OptTrain-A.dat");
     SetOptBool(kOptHintOff, true);       // no short information over the window
     SetOptBool(Opt_ShowChapter, false);  // the caption without the chapter lookup
     SetOptBool(Opt_BoxAnim, false);      // card moves without their animation

@@ -20,6 +20,7 @@
 #include "VocBenchFile.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/ProgramData.h"
 #include "dict/DictEntities.h"
 #include "dict/DictFileSearch.h"
 #include "dict/DictOptions.h"
@@ -112,9 +113,9 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString prg = dir.path() + "/";
     bench::InitProgramFolder(prg);
-    QDir().mkpath(gCfgPath);
-    if (!QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat")) bench::Fail("catalogue");
-    gDicPath = dic;
+    QDir().mkpath(Program().Paths.Cfg);
+    if (!QFile::copy(dic + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat")) bench::Fail("catalogue");
+    AmendProgramData([&](ProgramData& d) { d.Paths.Dic = dic; });
     const QString folder = prg + "Vokabeln/Englisch/";
     NewDatabase(folder, QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Englisch"),
                 QStringLiteral("Deutsch"));

@@ -10,6 +10,7 @@
 #include "VocBenchFile.h"
 
 #include "core/files/SeqFile.h"
+#include "core/settings/ProgramData.h"
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1VocFile.h"
 #include "platform/db/DbCollation.h"
@@ -49,11 +50,11 @@ void WriteVoc(const QString& prg, int entries) {
 }
 
 int RunProgram(const QString& prg) {
-    QFile::remove(gVocPath + "Latein/bench.vt2");
+    QFile::remove(Program().Paths.Voc + "Latein/bench.vt2");
     V1ConvertRequest r;
     r.SourceFolder = SourceFolder(prg);
     r.FileName = "bench.voc";
-    r.TargetRoot = gVocPath;
+    r.TargetRoot = Program().Paths.Voc;
     r.TargetName = "bench";
     r.Results = true;
     int last = 0;
@@ -140,8 +141,9 @@ int main(int argc, char** argv) {
         bench::InitProgramFolder(prg);
         // The converted file takes the program's default styles, as a program folder
         // holds them (the build folder is the program folder, one level up).
-        QDir().mkpath(gDefPath);
-        if (!QFile::copy(QCoreApplication::applicationDirPath() + "/../Data/Def/Styles.dat", gDefPath + "Styles.dat"))
+        QDir().mkpath(Program().Paths.Def);
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + "/../Data/Def/Styles.dat",
+                         Program().Paths.Def + "Styles.dat"))
             bench::Fail("the default styles cannot be copied");
         WriteVoc(prg, entries);
         const QString empty = prg + "Leer.vt2";

@@ -7,7 +7,7 @@
 // parts, style changes and, in every fifth entry, a sound link (about 820 bytes per
 // entry). Words, filters, dates and categories come from a fixed-seed generator, so
 // every run builds the same file.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
@@ -118,7 +118,7 @@ inline void FillWortart(DbDatabase& db) {
 
 // A program folder of the benchmark's own with its options, styles and user "bench".
 inline void InitProgramFolder(const QString& prg) {
-    InitFolderGlobals(prg);
+    SetProgramFolder(prg);
     OptStore();
     MakeStyleSet();
     InitEntryModel();
@@ -197,7 +197,7 @@ inline const File& BenchFile(int entries, int commits = 1) {
 inline OpenVocFile& OpenAsTheUserDoes(const File& f) {
     OpenVocFile& file = CurrentVocFile();
     if (file.Db.IsOpen()) CloseVocFile(file);
-    InitFolderGlobals(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
+    SetProgramFolder(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
     SetUserFolders(gUser);
     if (!LoadFile(f.folder, f.name, false, file) || file.Count != f.entries) Fail("the file does not load");
     return file;

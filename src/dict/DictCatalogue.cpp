@@ -1,7 +1,7 @@
 #include "dict/DictCatalogue.h"
 
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
@@ -27,7 +27,7 @@ QString CatValue(SeqReader& in) {
 void LoadDict() {
     gDictCatCount = 0;
     gDictCatCut = false;
-    const QString path = gCfgPath + QStringLiteral("DicNames.dat");
+    const QString path = Program().Paths.Cfg + QStringLiteral("DicNames.dat");
     try {
         SeqReader in;
         in.Open(path);

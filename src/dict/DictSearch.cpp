@@ -1,6 +1,6 @@
 #include "dict/DictSearch.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/text/LocText.h"
 #include "dict/DictCatalogue.h"
@@ -71,8 +71,8 @@ QStringList SearchVocKeys(const QString& idx, int part, const QStringList& keys,
 bool DictSearch::IsFolderLanguage(const QString& lang) const {
     if (lang.isEmpty()) return false;
     if (lang.compare(LangFolder, Qt::CaseInsensitive) == 0) return true;
-    return FolderLangIndex > 0 && size_t(FolderLangIndex) < gLangInfo.size() &&
-           gLangInfo[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
+    return FolderLangIndex > 0 && size_t(FolderLangIndex) < Program().Tables.Langs.Rows.size() &&
+           Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Names.contains("/" + lang.toLower() + "/");
 }
 
 bool DictSearchSourceOf(const QString& langFolder, const QString& listText, DictSearchSource& out) {
@@ -93,15 +93,16 @@ QString DictSearch::ShownTerm(const DictSearchTerm& term) const {
 }
 
 int16_t DictSearch::FolderCharset() const {
-    return FolderLangIndex > 0 && size_t(FolderLangIndex) < gLangInfo.size()
-               ? gLangInfo[size_t(FolderLangIndex)].Charset
+    return FolderLangIndex > 0 && size_t(FolderLangIndex) < Program().Tables.Langs.Rows.size()
+               ? Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset
                : int16_t(0);
 }
 
 int DictSearch::PartFilter(const DictSearchTerm& term, bool folderTerm, const QString& lang1, const QString& lang2,
                            bool isDictionary) const {
-    if (!term.TwoFields || FolderLangIndex <= 0 || size_t(FolderLangIndex) >= gLangInfo.size()) return 0;
-    const QString& names = gLangInfo[size_t(FolderLangIndex)].Names;
+    if (!term.TwoFields || FolderLangIndex <= 0 || size_t(FolderLangIndex) >= Program().Tables.Langs.Rows.size())
+        return 0;
+    const QString& names = Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Names;
     const bool m1 = names.contains(lang1.toLower()), m2 = names.contains(lang2.toLower());
     if (m1 == m2) return 0;
     // A term of the folder's language: typed in its own field, or Greek or Hebrew
@@ -152,15 +153,15 @@ void DictSearch::SearchDictionary(const DictSearchTerm& term, bool folderTerm, c
         bool found = false;
         QString listText, entryText;
         int32_t position = 0;
-        SearchDictFile(gDicPath, c.FileName, QString(), c.Kind, true, term.Text, term.CaseSensitive, found, 0, listText,
-                       entryText, position);
+        SearchDictFile(Program().Paths.Dic, c.FileName, QString(), c.Kind, true, term.Text, term.CaseSensitive, found,
+                       0, listText, entryText, position);
         if (listText.isEmpty() || (!found && !term.Approx)) return;
         DictResultRec r;
         r.Exact = found;
         r.Kind = c.Kind;
         r.ListText = listText;
         r.Display = title;
-        r.Path = gDicPath + c.FileName;
+        r.Path = Program().Paths.Dic + c.FileName;
         r.FileName = c.FileName;
         r.AbbrevFile = c.AbbrevFile;
         r.EntryText = entryText;

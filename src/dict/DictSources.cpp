@@ -1,6 +1,6 @@
 #include "dict/DictSources.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -26,7 +26,7 @@ void ListDictionaries(const QString& folder, const QStringList& savedSel, QStrin
     LoadDict();
     QStringList files;
     for (const char* ext : {"sgml", "lfg"})
-        for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
+        for (const QFileInfo& f : QDir(Program().Paths.Dic).entryInfoList(QDir::Files, QDir::Unsorted))
             if (f.suffix().compare(QLatin1String(ext), Qt::CaseInsensitive) == 0) files << f.fileName();
     dictFiles = !files.isEmpty();
     QStringList listed;
@@ -62,7 +62,7 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
     if (!langFolder.isEmpty()) {
         if (savedSel.isEmpty() && !ShippedDictVoc(langFolder).isEmpty())
             toSelect << kDictFileLead + ShippedDictVoc(langFolder);
-        for (const QString& name : VocFilesIn(gVocPath + langFolder)) present << kDictFileLead + name;
+        for (const QString& name : VocFilesIn(Program().Paths.Voc + langFolder)) present << kDictFileLead + name;
         if (!gUser.VocPath.isEmpty())
             for (const QString& name : VocFilesIn(gUser.VocPath + langFolder))
                 present << kDictFileLead + kDictPrivateMark + name;
@@ -77,11 +77,11 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
 QString DictVocFilePath(const QString& langFolder, const QString& listName) {
     if (listName.startsWith(kDictPrivateMark))
         return gUser.VocPath + langFolder + "/" + listName.mid(kDictPrivateMark.size()) + kVocExt;
-    return gVocPath + langFolder + "/" + listName + kVocExt;
+    return Program().Paths.Voc + langFolder + "/" + listName + kVocExt;
 }
 
 bool DictFilesPresent() {
-    for (const QFileInfo& f : QDir(gDicPath).entryInfoList(QDir::Files, QDir::Unsorted))
+    for (const QFileInfo& f : QDir(Program().Paths.Dic).entryInfoList(QDir::Files, QDir::Unsorted))
         if (f.suffix().compare(QLatin1String("sgml"), Qt::CaseInsensitive) == 0 ||
             f.suffix().compare(QLatin1String("lfg"), Qt::CaseInsensitive) == 0)
             return true;
@@ -90,7 +90,7 @@ bool DictFilesPresent() {
 
 QStringList DictLanguageFolders() {
     QStringList out;
-    for (const QString& root : {gVocPath, gUser.VocPath}) {
+    for (const QString& root : {Program().Paths.Voc, gUser.VocPath}) {
         if (root.isEmpty()) continue;
         for (const QString& d : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (!out.contains(d, Qt::CaseInsensitive)) out << d;

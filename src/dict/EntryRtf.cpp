@@ -1,7 +1,7 @@
 #include "dict/EntryRtf.h"
 
 #include "dict/DictEntities.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/TextHelpers.h"
@@ -308,7 +308,7 @@ bool ShowAbbrevList(RichTextBox& box, QString& abbrevSource, const QString& file
     // The name comes from the catalogue: one plain name inside the dictionary folder.
     const bool plainName = !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
                            fileName != QLatin1String("..") && fileName != QLatin1String(".");
-    const QString path = gDicPath + fileName;
+    const QString path = Program().Paths.Dic + fileName;
     if (plainName && QFileInfo(path).isFile() && box.LoadFile(path)) return true;
     box.setTextRTF(QString());
     if (abbrevChecked) {

@@ -1,7 +1,7 @@
 #include "dict/IndexBuild.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/MarkupUtils.h"
@@ -384,7 +384,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
                     IndexInfo& info, const std::function<void()>& onBuildStart) {
     try {
         LoadProp(db, true);
-        const QString folder = privateIdx ? gUser.IdxPath : gIdxPath;
+        const QString folder = privateIdx ? gUser.IdxPath : Program().Paths.Idx;
         info.IdxPath = folder + IndexFileName(GetOptStr(Opt_SecFileId), db.Name());
         info.LangName1 = GetOptStr(Opt_SecLangName1);
         info.LangName2 = GetOptStr(Opt_SecLangName2);

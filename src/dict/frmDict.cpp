@@ -150,7 +150,7 @@ frmDict::frmDict(QWidget* parent) : QWidget(parent) {
         }
     cboCharset = new QComboBox(pageOpt);
     cboCharset->setObjectName("cboCharset");
-    for (const CharsetRow& c : gCharsets)
+    for (const CharsetRow& c : Charsets())
         if (!c.Name.isEmpty()) cboCharset->addItem(c.Name, int(c.Number));
     if (cboCharset->count() == 0) cboCharset->addItem("Western", 0);
     tabDict->addTab(pageOpt, LocText(QStringLiteral("Optionen")));

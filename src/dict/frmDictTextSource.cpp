@@ -6,6 +6,7 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -295,8 +296,8 @@ void frmDict::FolderLanguageSet() {
     FolderLangIndex = 0;
     const QString key = "/" + CurLangFolder.toLower() + "/";
     if (CurLangFolder.isEmpty()) return;
-    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i)
-        if (gLangInfo[size_t(i)].Names.contains(key)) {
+    for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i)
+        if (Program().Tables.Langs.Rows[size_t(i)].Names.contains(key)) {
             FolderLangIndex = i;
             return;
         }
@@ -307,7 +308,7 @@ void frmDict::SpecialCharsDraw() {
     SpecCharLang[1] = SpecCharLang[2] = 0;
     SpecCharWidth = 0;
     SetTag(picSpecialChar, QString());
-    const LangInfoRec* lang = FolderLangIndex > 0 ? &gLangInfo[size_t(FolderLangIndex)] : nullptr;
+    const LangInfoRec* lang = FolderLangIndex > 0 ? &Program().Tables.Langs.Rows[size_t(FolderLangIndex)] : nullptr;
     if (!lang || lang->SpecialChars.isEmpty()) {
         picSpecialChar->hide();
         return;
@@ -377,7 +378,8 @@ QString frmDict::SearchTermFromRtf(QString* shown) {
     Style1Set();
     ReadRTF(rtfSearch->TextRTF());
     const QString markup = "<ent>\r\n <wrd>\r\n  <lin>" + RtfBufToVocText(false) + "</lin>\r\n </wrd>\r\n</ent>";
-    int16_t charset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0, restart = 0;
+    int16_t charset = FolderLangIndex > 0 ? Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset : 0,
+            restart = 0;
     // The blank that keeps the field's format is no part of the term.
     const QString key = MakeKeyText(markup, 1, charset, restart).trimmed();
     // What the field shows, for the files whose keys are glyph-font codes.
@@ -408,9 +410,10 @@ void frmDict::picSpecialChar_MouseDown(int button, int shift, double x, double y
 
 void frmDict::InsertSpecChar(const QString& picked, int32_t cell, int16_t shift) {
     if (cell <= 0) return;  // nothing, or an arrow that turned the bar's page
-    const int32_t count1 = SpecCharLang[1] > 0 ? int32_t(gLangInfo[size_t(SpecCharLang[1])].SpecialChars.size()) : 0;
+    const int32_t count1 =
+        SpecCharLang[1] > 0 ? int32_t(Program().Tables.Langs.Rows[size_t(SpecCharLang[1])].SpecialChars.size()) : 0;
     const int32_t lang = cell > count1 ? SpecCharLang[2] : SpecCharLang[1];
-    const int16_t code = lang > 0 ? gLangInfo[size_t(lang)].Charset : 0;
+    const int16_t code = lang > 0 ? Program().Tables.Langs.Rows[size_t(lang)].Charset : 0;
     const QString ch = PaletteCharFor(picked, int16_t(shift), code);
     if (!isVisible()) return;
     if (rtfSearch->isEnabled() && rtfSearch->isVisible() && RtfSearchActive && RtfSearchOn()) {
@@ -530,7 +533,7 @@ bool frmDict::CharIsSep(QChar c) const {
     if (code < 48) return true;
     if (kSigns.contains(c)) return true;
     if (code >= 128 && code <= 191) {
-        const bool western = FolderLangIndex <= 0 || gLangInfo[size_t(FolderLangIndex)].Charset == 0;
+        const bool western = FolderLangIndex <= 0 || Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset == 0;
         return !RtfSearchOn() || western;
     }
     return false;
@@ -600,7 +603,8 @@ void frmDict::cmdClipText_Click() {
     TextSourceFontSet();
     // The box holds codes: Greek, Hebrew and other letters Western lacks go in as
     // codes of their own code page, each stretch in its character set.
-    const int16_t folderCharset = FolderLangIndex > 0 ? gLangInfo[size_t(FolderLangIndex)].Charset : 0;
+    const int16_t folderCharset =
+        FolderLangIndex > 0 ? Program().Tables.Langs.Rows[size_t(FolderLangIndex)].Charset : 0;
     RichTextBox* box = rtfText[3];
     QString leftOut;
     for (const PastedRun& run : PastedTextRuns(text, folderCharset, &leftOut)) {

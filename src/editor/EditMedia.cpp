@@ -1,6 +1,6 @@
 #include "editor/EditMedia.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/files/PathHelpers.h"
@@ -475,7 +475,7 @@ bool EditMedia::MayWriteMedFolders() {
         const QString folder = MedKindFolder(kind);
         if (folder.isEmpty() || agreedFolders_.contains(folder)) continue;
         const QString probe = JoinPath(folder, QStringLiteral("x"));
-        if ((!gMediaPath.isEmpty() && PathInsideFolder(probe, gMediaPath)) ||
+        if ((!Program().Paths.Media.isEmpty() && PathInsideFolder(probe, Program().Paths.Media)) ||
             (!gUser.MediaPath.isEmpty() && PathInsideFolder(probe, gUser.MediaPath)))
             continue;
         const int a = MsgBox(FormatMsg(L(QStringLiteral("Die Media-Dateien dieser Vokabeldatei liegen im Ordner ~1, "

@@ -63,7 +63,7 @@ int16_t ExampleChapterFlag(int i, bool kapitelTicked) {
 
 int FindCharsetRow(int charset) {
     for (int row = 1; row < kCharsetCount; ++row)
-        if (gCharsets[size_t(row)].Number == charset) return row;
+        if (Charsets()[size_t(row)].Number == charset) return row;
     return 0;
 }
 

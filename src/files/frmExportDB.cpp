@@ -2,7 +2,7 @@
 #include "files/frmExportDB.h"
 
 #include "core/files/FileNameRule.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
@@ -275,7 +275,7 @@ void frmExportDB::FillTargetList() {
     std::vector<Row> rows;
     const QString lang = CurrentVocFile().File.LangFolder;
     for (bool priv : {false, true}) {
-        const QString root = priv ? gUser.VocPath : gVocPath;
+        const QString root = priv ? gUser.VocPath : Program().Paths.Voc;
         if (root.isEmpty() || lang.isEmpty()) continue;
         const QString folder = root + lang + "/";
         for (const QString& f : QDir(ToFsPath(folder)).entryList({QStringLiteral("*.vt2")}, QDir::Files)) {
@@ -391,7 +391,7 @@ void frmExportDB::cmdStart_Click() {
     const QString lang = CurrentVocFile().File.LangFolder;
     if (chkNewFile->isChecked()) {
         const bool priv = optPrivate[1]->isChecked();
-        targets.push_back({(priv ? gUser.VocPath : gVocPath) + lang + "/", newName, lang, priv, true});
+        targets.push_back({(priv ? gUser.VocPath : Program().Paths.Voc) + lang + "/", newName, lang, priv, true});
     }
     if (chkVFile->isChecked())
         for (int r = 0; r < lstVFile->count(); ++r) {

@@ -6,7 +6,7 @@
 
 #include "core/files/FileNameRule.h"
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StatusLine.h"
@@ -65,7 +65,7 @@ void frmFileInfo::StoreSettings(bool existing) {
     }
     for (int k = 0; k <= 2; ++k) {
         const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
-        SetOptInt(Opt_CharSet0 + k, row == 0 ? 2 : gCharsets[size_t(row)].Number);
+        SetOptInt(Opt_CharSet0 + k, row == 0 ? 2 : Charsets()[size_t(row)].Number);
     }
     SetOptInt(Opt_MainSty0, GetOptInt(Opt_MainSty0 + 1));
     SetOptInt(Opt_FilterSort, int16_t(std::max(0, cboFilterSort->currentIndex())));
@@ -110,7 +110,7 @@ void frmFileInfo::cmdOK_Click() {
             return;
         }
         fileName = name + kVocExt;
-        const QString root = IsOptionOn(optPrivate[0]) ? gVocPath : gUser.VocPath;
+        const QString root = IsOptionOn(optPrivate[0]) ? Program().Paths.Voc : gUser.VocPath;
         folderPath = JoinPath(root, folderText) + QLatin1Char('/');
         if (FileExists(folderPath + fileName)) {
             MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen "

@@ -7,6 +7,7 @@
 #include "core/settings/OptStore.h"
 #include "platform/db/DbNames.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/text/StartTables.h"
 #include "core/text/ValueHelpers.h"
@@ -50,8 +51,8 @@ void frmFileInfo::txtLang_Change(int k) {
     lblStatLang[i]->setText(txtLang[i]->text() + QLatin1Char(':'));
     const QString key = QLatin1Char('/') + txtLang[i]->text().toLower() + QLatin1Char('/');
     int ownScript = -1;
-    for (int row = 1; row <= gLangInfoCount && row < int(gLangInfo.size()); ++row) {
-        const LangInfoRec& info = gLangInfo[size_t(row)];
+    for (int row = 1; row <= Program().Tables.Langs.Count && row < int(Program().Tables.Langs.Rows.size()); ++row) {
+        const LangInfoRec& info = Program().Tables.Langs.Rows[size_t(row)];
         QString list = info.Names.toLower();
         if (!list.contains(key)) continue;
         SetComboIndex(cboMainCS[i], FindCharsetRow(info.Charset) - 1);
@@ -94,7 +95,7 @@ void frmFileInfo::txtLang_Change(int k) {
         int other = LangScript(txtLang[size_t(3 - k)]->text());
         if (other < 0) {
             const int row = cboMainCS[size_t(3 - k)]->currentIndex() + 1;
-            other = row >= 1 && row < kCharsetCount ? gCharsets[size_t(row)].Number : 0;
+            other = row >= 1 && row < kCharsetCount ? Charsets()[size_t(row)].Number : 0;
         }
         if (other == 0) SetComboIndex(cboMainCS[0], FindCharsetRow(ownScript) - 1);
     }
@@ -103,8 +104,9 @@ void frmFileInfo::txtLang_Change(int k) {
 int frmFileInfo::LangScript(const QString& name) const {
     const QString key = QLatin1Char('/') + name.toLower() + QLatin1Char('/');
     int script = -1;
-    for (int row = 1; row <= gLangInfoCount && row < int(gLangInfo.size()); ++row)
-        if (gLangInfo[size_t(row)].Names.toLower().contains(key)) script = gLangInfo[size_t(row)].Charset;
+    for (int row = 1; row <= Program().Tables.Langs.Count && row < int(Program().Tables.Langs.Rows.size()); ++row)
+        if (Program().Tables.Langs.Rows[size_t(row)].Names.toLower().contains(key))
+            script = Program().Tables.Langs.Rows[size_t(row)].Charset;
     return script;
 }
 
@@ -168,7 +170,7 @@ FontSpec frmFileInfo::SpecialCharSpec(int k) const {
     const int s = std::clamp(cboMainSty[size_t(k)]->currentIndex() + 1, 1, std::max(1, gStyAdd1 - 1));
     shown.Name = s < int(gStyles.size()) ? gStyles[size_t(s)].FontName : QStringLiteral("Arial");
     const int row = std::clamp(cboMainCS[size_t(k)]->currentIndex() + 1, 0, kCharsetCount - 1);
-    shown.Charset = row == 0 ? 2 : gCharsets[size_t(row)].Number;
+    shown.Charset = row == 0 ? 2 : Charsets()[size_t(row)].Number;
     return shown;
 }
 

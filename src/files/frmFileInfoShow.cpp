@@ -4,7 +4,7 @@
 #include "files/frmFileInfo.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "platform/PictureBox.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
@@ -61,7 +61,7 @@ void frmFileInfo::Form_Activate() {
     MainStyFill();
     for (QComboBox* box : cboMainCS) {
         box->clear();
-        for (int row = 1; row < kCharsetCount; ++row) box->addItem(gCharsets[size_t(row)].Name);
+        for (int row = 1; row < kCharsetCount; ++row) box->addItem(Charsets()[size_t(row)].Name);
     }
     const bool existing = !CurrentVocFile().File.Name.isEmpty();
     txtPath->setVisible(existing);
@@ -82,7 +82,7 @@ void frmFileInfo::Form_Activate() {
     else ShowNewFile();
     MedPathInfo();
     ClearStat();
-    PointMediaLists(IsOptionOn(optPrivate[0]) ? gMediaPath : gUser.MediaPath);
+    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : gUser.MediaPath);
     FillGuard = false;
     update();
     if (!existing && txtName->isVisible()) {
@@ -225,7 +225,7 @@ void frmFileInfo::PointMediaLists(const QString& folder) {
 void frmFileInfo::MedFolderDefault() {
     if (!CurrentVocFile().File.Name.isEmpty()) return;
     for (QLineEdit* box : txtMedFolder) box->setText(QStringLiteral("*"));
-    PointMediaLists(IsOptionOn(optPrivate[0]) ? gMediaPath : gUser.MediaPath);
+    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : gUser.MediaPath);
 }
 
 void frmFileInfo::MedPathInfo() {

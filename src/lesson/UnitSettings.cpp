@@ -3,6 +3,7 @@
 #include "lesson/TutLessonLink.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -220,7 +221,7 @@ int16_t ActivationTrainType() {
     int t = GetOptInt(Opt_LastTrainType);
     if (t < 1) t = GetOptInt(Opt_FileTrainType);
     if (t < 1) t = (gUser.LastSetupIndex + 1) / 2;
-    if (t < 1) t = gTrainDefaultType;
+    if (t < 1) t = Program().Tables.Train.Type;
     return int16_t(std::clamp(t, 1, 9));
 }
 
@@ -230,7 +231,7 @@ void LoadSetupTexts(UnitForm& f) {
         QString text = GetOptStr(Opt_UnitSetupUser0 + k);
         if (Blank(text)) text = GetOptStr(Opt_UnitSetup0 + k);
         if (Blank(text) && u < gUser.LessonSetups.size()) text = gUser.LessonSetups[u];
-        if (Blank(text) && u < gTrainDefaults.size()) text = gTrainDefaults[u];
+        if (Blank(text) && u < Program().Tables.Train.Texts.size()) text = Program().Tables.Train.Texts[u];
         f.SetupTexts[u] = text;
     }
 }
@@ -241,10 +242,10 @@ void RestoreTypeDefaults(UnitForm& f) {
     for (int m = 0; m < 2; ++m) {
         const int n = SetupTextNo(t, m);
         const QString file = GetOptStr(Opt_UnitSetup0 + n);
-        f.SetupTexts[size_t(n)] = !file.isEmpty() ? file : gTrainDefaults[size_t(n)];
+        f.SetupTexts[size_t(n)] = !file.isEmpty() ? file : Program().Tables.Train.Texts[size_t(n)];
     }
     const QString fileDefaults = GetOptStr(Opt_UnitSetup0);
-    StrToGroup(kOptGroupSetupDefaults, !Blank(fileDefaults) ? fileDefaults : gTrainDefaults[0]);
+    StrToGroup(kOptGroupSetupDefaults, !Blank(fileDefaults) ? fileDefaults : Program().Tables.Train.Texts[0]);
     StrToGroup(kOptGroupSetup, f.SetupTexts[0]);
     auto copyInt = [](int key) { SetOptInt(key, GetOptInt(key - 52000 + 102000)); };
     auto copyBool = [](int key) { SetOptBool(key, GetOptBool(key - 51000 + 101000)); };

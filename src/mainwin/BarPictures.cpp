@@ -1,6 +1,6 @@
 #include "mainwin/BarPictures.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "platform/FsPath.h"
 #include "platform/ImageControl.h"
 #include "platform/ImageFile.h"
@@ -9,9 +9,10 @@
 #include <QTimer>
 
 const QPixmap& BarPicture::Picture() const {
-    if (picture_.isNull() && !gPicPath.isEmpty() && gPicPath != readFrom_) {
-        readFrom_ = gPicPath;
-        picture_ = QPixmap::fromImage(ReadImageFile(ToFsPath(gPicPath + "Bar/" + BarPictureName(kind_, index_))));
+    if (picture_.isNull() && !Program().Paths.Pic.isEmpty() && Program().Paths.Pic != readFrom_) {
+        readFrom_ = Program().Paths.Pic;
+        picture_ =
+            QPixmap::fromImage(ReadImageFile(ToFsPath(Program().Paths.Pic + "Bar/" + BarPictureName(kind_, index_))));
     }
     return picture_;
 }

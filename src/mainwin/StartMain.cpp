@@ -8,6 +8,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/UserRec.h"
@@ -55,16 +56,16 @@ void StartPrepareFolders(const QString& prgPath) {
     InstallSignalPlayer();
     Step("InitSortNames", [] { InitSortNames(); });
     Step("SetMouseBusy", [] { SetMouseBusy(); });
-    Step("InitFolderGlobals", [&] { InitFolderGlobals(prgPath); });
-    Step("LoadUserPath", [] { LoadUserPath(); });
-    Step("CreateDataFolders", [] { CreateDataFolders(); });
+    Step("InitFolderPaths", [&] { SetProgramFolder(prgPath); });
+    Step("LoadUserPath", [] { AmendProgramData([](ProgramData& d) { LoadUserPath(d.Paths); }); });
+    Step("CreateDataFolders", [] { CreateDataFolders(Program().Paths); });
     Step("InstallDataPacks", [] { InstallDataPacks(); });
     Step("AdoptNewVocFiles", [] {
-        ClearStaleWorkFiles(gVocPath);
-        ClearStaleWorkFiles(gIdxPath);
-        ClearStaleWorkFiles(gMediaPath);
+        ClearStaleWorkFiles(Program().Paths.Voc);
+        ClearStaleWorkFiles(Program().Paths.Idx);
+        ClearStaleWorkFiles(Program().Paths.Media);
         ClearStaleTempWorkFiles(QDir::tempPath());
-        AdoptNewVocFiles(gVocPath);
+        AdoptNewVocFiles(Program().Paths.Voc);
     });
 }
 
@@ -72,21 +73,20 @@ void StartSetTables() {
     Step("OptStore", [] { OptStore(); });
     Step("LoadColors", [] { LoadColors(); });
     Step("InitStartTables", [] {
-        InitStartTables();
         InitEntryModel();
         gUser = gUserTemplate;
         FillHelpIds();
         gHelpStateReaders.menuStep = [] { return int(gMenuStep); };
     });
-    Step("SetHelpFile", [] { gHelpFile = gPrgPath + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
+    Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }
 
 void StartLoadSettings() {
-    Step("LoadStrings", [] { LoadStrings(); });
+    Step("LoadStrings", [] { LoadProgramTable(LoadStrings, &ProgramTables::Strings); });
     Step("LoadStylesDat", [] { LoadStylesDat(false, ProgramStyles()); });
     Step("LoadSys 0", [] { LoadSys(false, 0); });
     Step("LoadSys 1", [] { LoadSys(false, 1); });
-    Step("LoadTutor", [] { LoadTutor(); });
+    Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
     Step("LoadCharacter", [] { LoadCharacter(); });
     Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });
     Step("InstallTutBlink", [] { InstallTutBlink(); });
@@ -94,12 +94,12 @@ void StartLoadSettings() {
     Step("LoadOptWin", [] { LoadOptWin(false); });
     Step("LoadPrinter", [] { LoadPrinter(false); });
     Step("LoadDirStyle", [] { LoadDirStyle(); });
-    Step("LoadFontInst", [] { LoadFontInst(); });
-    Step("LoadLangInfo", [] { LoadLangInfo(); });
-    Step("LoadTrain", [] { LoadTrain(); });
+    Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });
+    Step("LoadLangInfo", [] { LoadProgramTable(LoadLangInfo, &ProgramTables::Langs); });
+    Step("LoadTrain", [] { LoadProgramTable(LoadTrain, &ProgramTables::Train); });
     Step("LoadMergeDir", [] { LoadMergeDir(); });
-    Step("LoadPuzzleChar", [] { LoadPuzzleChar(); });
-    Step("LoadInstallPath", [] { LoadInstallPath(); });
+    Step("LoadPuzzleChar", [] { LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars); });
+    Step("LoadInstallPath", [] { AmendProgramData([](ProgramData& d) { LoadInstallPath(d.Paths); }); });
     Step("LoadFontMapList", [] { LoadFontMapList(); });
     // Portrait and the page size are set when the printer is first needed: asking
     // the print system at start would load it for every start.

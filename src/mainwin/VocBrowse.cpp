@@ -1,7 +1,7 @@
 // The folder and file lists of the browser; see VocBrowse.h.
 #include "mainwin/VocBrowse.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "mainwin/FileList.h"
 #include "platform/FsPath.h"
@@ -39,7 +39,7 @@ QStringList ListDir(const QString& folder, QDir::Filters kind) {
 
 }  // namespace
 
-QString PublicVocRoot() { return gVocPath; }
+QString PublicVocRoot() { return Program().Paths.Voc; }
 
 QString PrivateVocRoot() { return gUser.ShortName.isEmpty() ? QString() : gUser.VocPath; }
 

@@ -1,6 +1,6 @@
 #include "mainwin/frmPrgInfo.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
@@ -123,9 +123,9 @@ QString frmPrgInfo::CreditsText() {
     text += LocText(QStringLiteral("Vokabeln: zusammengestellt vom Glossamarunder-Projekt.")) + br;
     text += LocText(QStringLiteral("|Beispielsätze und Aufnahmen: erstellt vom Glossamarunder-Projekt.")) + br + br;
     text.replace(QLatin1Char('|'), br);
-    if (FolderHolds(gMidPath, QStringLiteral("*.mid")))
+    if (FolderHolds(Program().Paths.Mid, QStringLiteral("*.mid")))
         text += LocText(QStringLiteral("Musik: Stücke des Glossamarunder-Projekts, gespielt mit FluidSynth.")) + br;
-    if (FolderHolds(gMrgPath, QStringLiteral("Merge_*.dat")))
+    if (FolderHolds(Program().Paths.Mrg, QStringLiteral("Merge_*.dat")))
         text += LocText(QStringLiteral("Bilder: gezeichnet aus der Schrift Noto Color Emoji; die Bilder stehen unter "
                                        "der Apache-Lizenz 2.0, die Schrift unter der SIL Open Font License 1.1.")) +
                 br;

@@ -1,6 +1,6 @@
 #include "mainwin/frmTitle.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
@@ -80,7 +80,7 @@ void frmTitle::showEvent(QShowEvent* event) {
 
 void frmTitle::LoadTitlePicture() {
     try {
-        const QDir pic(gPicPath);
+        const QDir pic(Program().Paths.Pic);
         QStringList candidates = {"Title-A.jpg", "Title-A.gif", "Title-A.bmp"};
         for (const QString& pattern : {QStringLiteral("Title-A.*"), QStringLiteral("Title*.*")}) {
             const QStringList found = pic.entryList({pattern}, QDir::Files, QDir::Name);

@@ -1,6 +1,6 @@
 #include "mainwin/mdiFrame.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
@@ -299,7 +299,7 @@ void mdiFrame::MDIForm_Resize() {
 
 void mdiFrame::LoadLogo() {
     try {
-        const QDir pic(gPicPath);
+        const QDir pic(Program().Paths.Pic);
         QStringList candidates = {"Logo-A.gif", "Logo-A.bmp"};
         for (const QString& pattern : {QStringLiteral("Logo-A.*"), QStringLiteral("Logo*.*")}) {
             const QStringList found = pic.entryList({pattern}, QDir::Files, QDir::Name);

@@ -3,7 +3,7 @@
 // disabled (the window's name is kept on the menu entry as property "forms").
 #include "files/TextSettings.h"
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -299,7 +299,7 @@ void mdiFrame::mnuLoadLast_Click(int Index) {
     GetLoadLastItem(int16_t(Index), isPrivate, language, name);
     if (name.endsWith(kVocExt, Qt::CaseInsensitive)) name.chop(kVocExt.size());
     if (name.isEmpty()) return;
-    const QString folder = (isPrivate ? gUser.VocPath : gVocPath) + language + "/";
+    const QString folder = (isPrivate ? gUser.VocPath : Program().Paths.Voc) + language + "/";
     if (LeaveActiveWindow(MakeRequest('3', -Index))) return;
     OpenVFileHook(folder, language, name, isPrivate);
 }

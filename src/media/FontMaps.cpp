@@ -1,7 +1,7 @@
 #include "media/FontMaps.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
@@ -38,7 +38,7 @@ constexpr int32_t Opt_CharSet1 = 32005;  // + column - 1
 const QString kPictureExts = QStringLiteral("*BMP*JPG*PNG*GIF*WMF*EMF*ICO*");
 const QString kTextExts = QStringLiteral("*TXT*RTF*");
 
-QString PicFolder() { return gDataPath + "Pic/"; }
+QString PicFolder() { return Program().Paths.Data + "Pic/"; }
 
 // The least room a window frame takes (borders, title bar), in pixels, for a
 // window whose frame is not known yet.
@@ -109,8 +109,8 @@ void SetFontMapMenus(QAction* separator, const std::array<QAction*, 5>& items) {
         const QString v = QString::number(GetOptInt(Opt_CharSet1 + c - 1));
         if (taken.contains("*" + v + "*") || !gFontMapList.contains("*" + v + "*")) continue;
         for (int row = 1; row < kCharsetCount; ++row) {
-            if (QString::number(gCharsets[row].Number) != v || gFontMapCount >= 5) continue;
-            Offer(gCharsets[row].Name, v);
+            if (QString::number(Charsets()[row].Number) != v || gFontMapCount >= 5) continue;
+            Offer(Charsets()[row].Name, v);
             taken += v + "*";
         }
     }

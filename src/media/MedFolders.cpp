@@ -1,7 +1,7 @@
 #include "media/MedFolders.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
@@ -47,10 +47,10 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
     }
     QString base;
     if (s.startsWith('*')) {
-        base = (isPrivate ? gUser.MediaPath : gMediaPath) + langFolder + "/" + fileName + "/";
+        base = (isPrivate ? gUser.MediaPath : Program().Paths.Media) + langFolder + "/" + fileName + "/";
         s.remove(0, 1);
     } else if (s.startsWith('$')) {
-        base = gPrgPath;
+        base = Program().Paths.Prg;
         AddBackslash(base);
         s.remove(0, 1);
     } else {

@@ -1,7 +1,7 @@
 #include "media/MediaDevices.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/text/Random.h"
 #include "core/window/ErrorReport.h"
@@ -95,7 +95,7 @@ void StopRecord(const QString& path) {
 
 QStringList GongCandidates() {
     QStringList out;
-    const QDir dir(ToFsPath(gDataPath + "Wav/"));
+    const QDir dir(ToFsPath(Program().Paths.Data + "Wav/"));
     for (const QString& name : dir.entryList({"Gong*.*"}, QDir::Files, QDir::Unsorted)) {
         const QString ext = GetFileExt(name).toLower();
         if (ext.isEmpty() || !kAudioTypes.contains("*" + ext + "*")) continue;
@@ -114,7 +114,7 @@ void PlayGong(MMControl& device) {
     // Every gong has the same chance (the generator was seeded at start).
     const int n = static_cast<int>(gongs.size());
     const int k = std::clamp(static_cast<int>(std::floor(n * Rnd())), 0, n - 1);
-    const QString path = gDataPath + "Wav/" + gongs[k];
+    const QString path = Program().Paths.Data + "Wav/" + gongs[k];
     try {
         OpenOn(device, path, true);
         device.Wait = true;

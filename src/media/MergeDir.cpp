@@ -1,7 +1,7 @@
 #include "media/MergeDir.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "core/text/BigEndian.h"
 #include "core/text/LocText.h"
@@ -39,7 +39,7 @@ QHash<QString, QString> gPackageFiles;
 
 QString MergeFilePath(const QString& package) {
     const auto it = gPackageFiles.constFind(package);
-    return gMrgPath +
+    return Program().Paths.Mrg +
            (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
@@ -53,7 +53,7 @@ int32_t NumberAt(const QByteArray& bytes, qint64 offset) {
 // The package files of the folder, in name order without regard to case.
 QStringList PackageFileNames() {
     QStringList names;
-    const QString folder = ToFsPath(gMrgPath);
+    const QString folder = ToFsPath(Program().Paths.Mrg);
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (name.startsWith(QStringLiteral("Merge_"), Qt::CaseInsensitive) &&
             name.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) && IsRegularFile(folder + name))
@@ -79,7 +79,7 @@ constexpr int32_t kEntriesPerRead = 1024;
 void ReadPackage(const QString& fileName, const QString& package, std::vector<MergeDirEntry>& dir) {
     qint64 size = 0;
     FileRefusal why = FileRefusal::None;
-    const FdCloser file{OpenRegularFile(ToFsPath(gMrgPath) + fileName, kMaxPackageSize, &why, &size)};
+    const FdCloser file{OpenRegularFile(ToFsPath(Program().Paths.Mrg) + fileName, kMaxPackageSize, &why, &size)};
     if (file.fd < 0) RaiseError(why == FileRefusal::Missing ? errFileNotFound : errPathFileAccess, fileName);
 
     QByteArray head(4, '\0');

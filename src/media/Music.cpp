@@ -3,7 +3,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/MusicKeys.h"
 #include "core/settings/OptStore.h"
@@ -68,7 +68,8 @@ void LoadMusic() {
             QString folder;
             bool user;
             int32_t option;
-        } folders[] = {{gDataPath + "Mid/", false, Opt_MusicTitlesTrain}, {gUser.MidPath, true, Opt_MusicTitlesBreak}};
+        } folders[] = {{Program().Paths.Data + "Mid/", false, Opt_MusicTitlesTrain},
+                       {gUser.MidPath, true, Opt_MusicTitlesBreak}};
         for (const auto& f : folders) {
             if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
             const QString deselected = GetOptStr(f.option);
@@ -198,7 +199,8 @@ void PlayMusic(int16_t situation) {
         MouseBusyScope busy;
         gMusicCur = gMusic[gMusicCurIdx];
         ShowMusicMenu(true);
-        const QString path = (gMusicCur.UserFolder ? gUser.MidPath : gDataPath + "Mid/") + gMusicCur.FileName;
+        const QString path =
+            (gMusicCur.UserFolder ? gUser.MidPath : Program().Paths.Data + "Mid/") + gMusicCur.FileName;
         if (!FileExists(path)) return;
         dev.Command("close");
         dev.Notify = false;

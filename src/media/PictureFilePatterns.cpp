@@ -6,7 +6,7 @@
 
 QString PictureFilePatterns() {
     QStringList patterns;
-    for (const QString& pattern : gMediaKinds[1].Pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& pattern : MediaKinds()[1].Pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString p = pattern.toLower();
         if (p != QLatin1String("*.wmf") && p != QLatin1String("*.emf")) patterns << pattern;
     }

@@ -1,7 +1,7 @@
 #include "media/Sound.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/frmTest.h"
@@ -17,7 +17,7 @@ void PlaySignalFile(int16_t n) {
     else if (n == 2) file = "Sound_Exam.wav";
     else return;
     // The sound folder and file are found whatever the case of their names.
-    const QString path = gDataPath + "Wav/" + file;
+    const QString path = Program().Paths.Data + "Wav/" + file;
     if (!FileExists(path)) return;
     MMControl& dev = *frmTest::Default().mmcMed;
     try {

@@ -1,6 +1,7 @@
 #include "render/ScriptBarLetters.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontResolver.h"
@@ -22,9 +23,10 @@ ResolvedFace CodePageFace(int32_t charset) { return ResolveFace(QStringLiteral("
 // The language table's characters for a character set: the first language with
 // that set and characters of its own.
 QString TableChars(int charset) {
-    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i)
-        if (gLangInfo[size_t(i)].Charset == charset && !gLangInfo[size_t(i)].SpecialChars.isEmpty())
-            return gLangInfo[size_t(i)].SpecialChars;
+    for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i)
+        if (Program().Tables.Langs.Rows[size_t(i)].Charset == charset &&
+            !Program().Tables.Langs.Rows[size_t(i)].SpecialChars.isEmpty())
+            return Program().Tables.Langs.Rows[size_t(i)].SpecialChars;
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "tutorium/TutorPic.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "core/window/WindowPlacement.h"
 #include "media/MergeDir.h"
@@ -29,7 +29,7 @@ bool IsSafeTutorPicName(const QString& name) {
 QString GetTutorPicFile(const QString& name) {
     if (name.isEmpty()) return QString();
     QString bare = name;
-    QString folder = gPicPath;
+    QString folder = Program().Paths.Pic;
     if (bare.startsWith(kOwnPrefix)) {
         bare = bare.mid(kOwnPrefix.size());
         folder = gUser.PicPath;

@@ -1,7 +1,7 @@
 #include "tutorium/frmTutStart.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/CommandBar.h"
@@ -254,9 +254,10 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
 
     cboTutUnitSize->addItems(LocText(QStringLiteral("Sehr groß#Groß#Mittel#Klein#Sehr klein")).split(QLatin1Char('#')));
     cboTutUnitSize->setCurrentIndex(2);
-    for (int32_t i = 1; i <= gTutStrictCount && size_t(i) < gTutStrictLevels.size(); ++i)
-        cboStrict->addItem(LocBuiltinName(gTutStrictLevels[size_t(i)].Name, 0));
-    cboStrict->setCurrentIndex(gTutStrictCount / 2);
+    const TutorTable& tutor = Program().Tables.Tutor;
+    for (int32_t i = 1; i <= tutor.StrictCount && size_t(i) < tutor.StrictLevels.size(); ++i)
+        cboStrict->addItem(LocBuiltinName(tutor.StrictLevels[size_t(i)].Name, 0));
+    cboStrict->setCurrentIndex(tutor.StrictCount / 2);
 
     connect(cboTutUnitSize, &QComboBox::activated, this, [this] { cboTutUnitSize_Click(); });
     connect(cboStrict, &QComboBox::activated, this, [this] { cboStrict_Click(); });
@@ -419,15 +420,17 @@ void frmTutStart::SetLevel() {
 void frmTutStart::cboTutUnitSize_Click() {
     if (quiet_ || cboTutUnitSize->currentIndex() < 0) return;
     quiet_ = true;
-    txtTutUnitSize->setText(QString::number(gTutUnitSizes[size_t(cboTutUnitSize->currentIndex() + 1)]));
+    txtTutUnitSize->setText(
+        QString::number(Program().Tables.Tutor.UnitSizes[size_t(cboTutUnitSize->currentIndex() + 1)]));
     quiet_ = false;
     ShowTutSys();
 }
 
 void frmTutStart::cboStrict_Click() {
-    if (quiet_ || cboStrict->currentIndex() < 0 || gTutStrictCount < 1) return;
-    const int32_t level = ClampLong(cboStrict->currentIndex() + 1, 1, gTutStrictCount);
-    const TutStrictRec& s = gTutStrictLevels[size_t(level)];
+    const TutorTable& tutor = Program().Tables.Tutor;
+    if (quiet_ || cboStrict->currentIndex() < 0 || tutor.StrictCount < 1) return;
+    const int32_t level = ClampLong(cboStrict->currentIndex() + 1, 1, tutor.StrictCount);
+    const TutStrictRec& s = tutor.StrictLevels[size_t(level)];
     quiet_ = true;
     txtAccept->setText(QString::number(s.AcceptPct) + u'%');
     txtRefuseMin->setText(QString::number(s.RefuseMin[2]));
@@ -516,14 +519,16 @@ void frmTutStart::cmdCalendar_Click() {
     if (count < 1) return;
     TutRec& t = gTutorium;
     t.SizePreset = int16_t(cboTutUnitSize->currentIndex() + 1);
-    t.Strictness = gTutStrictCount > 0 ? int16_t(ClampLong(cboStrict->currentIndex(), 0, gTutStrictCount - 1) + 1) : 0;
+    const TutorTable& tutor = Program().Tables.Tutor;
+    t.Strictness =
+        tutor.StrictCount > 0 ? int16_t(ClampLong(cboStrict->currentIndex(), 0, tutor.StrictCount - 1) + 1) : 0;
     t.UnitSize = RoundVal(txtTutUnitSize->text());
     t.RatingLimit = int16_t(RoundVal(txtAccept->text()));
     t.RefuseMin[1] = RoundVal(txtRefuseMin->text());
     t.RefuseMax[1] = RoundVal(txtRefuseMax->text());
     if (t.Strictness >= 1) {
-        t.RefuseMin[0] = gTutStrictLevels[size_t(t.Strictness)].RefuseMin[1];
-        t.RefuseMax[0] = gTutStrictLevels[size_t(t.Strictness)].RefuseMax[1];
+        t.RefuseMin[0] = tutor.StrictLevels[size_t(t.Strictness)].RefuseMin[1];
+        t.RefuseMax[0] = tutor.StrictLevels[size_t(t.Strictness)].RefuseMax[1];
     } else {
         t.RefuseMin[0] = t.RefuseMin[1];
         t.RefuseMax[0] = std::min(2 * t.RefuseMax[1], 100);
@@ -595,7 +600,7 @@ void frmTutStart::cmdBack_Click() {
 
 void frmTutStart::FillTutorPics() {
     const bool lib = LibraryHasTutors();
-    const QStringList common = TutorFiles(gPicPath), own = TutorFiles(gUser.PicPath);
+    const QStringList common = TutorFiles(Program().Paths.Pic), own = TutorFiles(gUser.PicPath);
     cboTutPic->clear();
     lstTutPic->clear();
     imgTutPic->clear();
@@ -653,7 +658,7 @@ void frmTutStart::cboTutPic_Click() {
     const QString group = cboTutPic->currentText();
     QStringList names;
     if (group == OwnGroupName()) {
-        for (const QString& f : TutorFiles(gPicPath)) names << TutorPicName(f, false);
+        for (const QString& f : TutorFiles(Program().Paths.Pic)) names << TutorPicName(f, false);
         for (const QString& f : TutorFiles(gUser.PicPath)) names << TutorPicName(f, true);
     } else {
         for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "users/SignIn.h"
 
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFiles.h"
 #include "platform/RunTimeError.h"
 
@@ -12,7 +12,7 @@ TesterCodes LoadTesterCodes() {
     TesterCodes codes;
     try {
         SeqReader in;
-        in.Open(gCfgPath + "Tester.dat");
+        in.Open(Program().Paths.Cfg + "Tester.dat");
         int32_t format = 0;
         int32_t version = 0;
         in.Header(format, version);

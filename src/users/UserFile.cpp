@@ -6,7 +6,7 @@
 #include "core/files/NewVocFiles.h"
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/files/UsersFolderGuard.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/RecentMenu.h"
@@ -47,7 +47,7 @@ QString UserFilePath(const UserRec& rec) { return rec.DataPath + kUserFileName; 
 // Folders directly inside the users folder that are users by their names.
 QStringList UserFolderNames(int limit) {
     QStringList names;
-    const QDir root(gUserRootPath);
+    const QDir root(Program().Paths.UserRoot);
     if (!root.exists()) return names;
     const QStringList entries = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : entries) {
@@ -61,12 +61,12 @@ QStringList UserFolderNames(int limit) {
 // Creates the user's folder (owner only, where the users folder is the running
 // person's) and its Data folder.
 void CreateUserFolders(const UserRec& rec) {
-    const QString userFolder = gUserRootPath + rec.ShortName;
+    const QString userFolder = Program().Paths.UserRoot + rec.ShortName;
     if (!QFileInfo(userFolder).isDir()) {
-        CreateFolderPath(gUserRootPath, false);
+        CreateFolderPath(Program().Paths.UserRoot, false);
         struct stat rootInfo {};
-        const bool ownRoot =
-            ::stat(QFile::encodeName(gUserRootPath).constData(), &rootInfo) == 0 && rootInfo.st_uid == ::geteuid();
+        const bool ownRoot = ::stat(QFile::encodeName(Program().Paths.UserRoot).constData(), &rootInfo) == 0 &&
+                             rootInfo.st_uid == ::geteuid();
         ::mkdir(QFile::encodeName(userFolder).constData(), ownRoot ? 0700 : 0777);
     }
     CreateFolderPath(rec.DataPath, false);
@@ -108,8 +108,8 @@ void ResetScores(UserRec& rec) {
 // each of them resolves inside it.
 QString FolderLeadingOut(const UserRec& rec) {
     for (const QString& folder :
-         {gUserRootPath + rec.ShortName + '/', rec.DataPath, rec.DefPath, rec.StyPath, rec.PicPath, rec.PrcPath,
-          rec.PrlPath, rec.TxlPath, rec.TxsPath, rec.TempPath, rec.MidPath, rec.IdxPath, rec.TrainingPath,
+         {Program().Paths.UserRoot + rec.ShortName + '/', rec.DataPath, rec.DefPath, rec.StyPath, rec.PicPath,
+          rec.PrcPath, rec.PrlPath, rec.TxlPath, rec.TxsPath, rec.TempPath, rec.MidPath, rec.IdxPath, rec.TrainingPath,
           rec.VocPath, rec.MediaPath, rec.TextsPath})
         if (!WriteStaysInUsersFolder(folder)) return folder;
     return QString();
@@ -170,7 +170,7 @@ void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSetti
     rec = std::move(load.rec);
     if (rec.ShortName.isEmpty()) return;
     // Only now, with the password passed, the user's folder is touched.
-    ClearStaleWorkFiles(gUserRootPath + rec.ShortName);
+    ClearStaleWorkFiles(Program().Paths.UserRoot + rec.ShortName);
     // His folder is held while he is signed in here: another instance's clean-up
     // leaves the Temp files of this session.
     HoldUserFolder(rec);
@@ -283,7 +283,8 @@ void StartUserSession() {
 
 QString FindUserFolder(const QString& shortName) {
     if (!IsSafeShortName(shortName)) return QString();
-    if (QFileInfo(gUserRootPath + shortName).isDir()) return IsUserFolderInside(shortName) ? shortName : QString();
+    if (QFileInfo(Program().Paths.UserRoot + shortName).isDir())
+        return IsUserFolderInside(shortName) ? shortName : QString();
     QString found;
     for (const QString& name : UserFolderNames(INT_MAX)) {
         if (name.compare(shortName, Qt::CaseInsensitive) != 0) continue;
@@ -295,7 +296,7 @@ QString FindUserFolder(const QString& shortName) {
 
 bool UserFileExists(const QString& shortName) {
     const QString folder = FindUserFolder(shortName);
-    return !folder.isEmpty() && QFileInfo(gUserRootPath + folder + "/Data/" + kUserFileName).isFile();
+    return !folder.isEmpty() && QFileInfo(Program().Paths.UserRoot + folder + "/Data/" + kUserFileName).isFile();
 }
 
 void StoreFailedLogin(const QString& shortName, double when) {

@@ -2,7 +2,7 @@
 
 #include "core/files/FolderCopy.h"
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
@@ -193,7 +193,7 @@ void frmAccount::Form_Activate() {
 }
 
 QString frmAccount::AccountFolder(int account) const {
-    QString folder = account == 0 ? (gUser.ShortName.isEmpty() ? QString() : gUserRootPath + gUser.ShortName)
+    QString folder = account == 0 ? (gUser.ShortName.isEmpty() ? QString() : Program().Paths.UserRoot + gUser.ShortName)
                                   : GetOptStr(Opt_AccountRemote);
     AddBackslash(folder);
     return folder;
@@ -279,13 +279,13 @@ void frmAccount::cmdChooseRemote_Click() {
     args.filter = QStringLiteral("Alle Dateien (*.*)|*.*");
     args.fileMustExist = false;
     const QString remote = GetOptStr(Opt_AccountRemote);
-    args.initDir = ToFsPath(remote.isEmpty() ? gUserRootPath : remote);
+    args.initDir = ToFsPath(remote.isEmpty() ? Program().Paths.UserRoot : remote);
     const QString chosen = ShowOpenDialog(args);
     if (chosen.isEmpty()) return;
     const QString folder = GetPathFolder(chosen);
     if (folder.isEmpty()) return;
     // The copy may not be the users folder or the user's own folder, lie in them or hold them.
-    const QString refusal = CheckRemoteFolder(folder, AccountFolder(0), gUserRootPath);
+    const QString refusal = CheckRemoteFolder(folder, AccountFolder(0), Program().Paths.UserRoot);
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation, LocText(QStringLiteral("Externes Benutzerkonto")));
         return;
@@ -328,7 +328,7 @@ void frmAccount::cmdImport_Click() {
 
 bool frmAccount::CopyGroups(int direction, const QString& source, const QString& target) {
     // Checked again here: the remote folder may have come from the window options.
-    const QString refusal = CheckRemoteFolder(AccountFolder(1), AccountFolder(0), gUserRootPath);
+    const QString refusal = CheckRemoteFolder(AccountFolder(1), AccountFolder(0), Program().Paths.UserRoot);
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbOKOnly | vbExclamation, LocText(QStringLiteral("Benutzerkonto exportieren und importieren")));
         return true;

@@ -3,7 +3,7 @@
 #include "core/files/MedFolderFlag.h"
 #include "core/files/PathConfig.h"
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -34,7 +34,7 @@ bool ChooseFile(QString& folder, QString& fileName) {
         FormatMsg(LocText(QStringLiteral("Vokabeldateien (*~1)|*~1|Alle Dateien (*.*)|*.*§xm1046§")), {kVocExt});
     args.filterIndex = 1;
     args.defaultExt = kVocExt;
-    args.initDir = gVocPath;
+    args.initDir = Program().Paths.Voc;
     args.fileMustExist = true;
     const QString chosen = ShowOpenDialog(args);
     if (chosen.isEmpty()) return false;

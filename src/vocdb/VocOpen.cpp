@@ -2,7 +2,7 @@
 // with entries.
 #include "vocdb/VocDb.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
 #include "platform/RegularFile.h"
@@ -23,7 +23,9 @@ namespace {
 
 const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 
-bool ReadExclusiveMarker() { return QFileInfo::exists(ToFsPath(gCfgPath + QStringLiteral("ReadExclusive.dat"))); }
+bool ReadExclusiveMarker() {
+    return QFileInfo::exists(ToFsPath(Program().Paths.Cfg + QStringLiteral("ReadExclusive.dat")));
+}
 
 void ShowWriteRefused() {
     MsgBox(LocText("Schreibzugriff verweigert!§xm12BB§") + kCrLf2 +

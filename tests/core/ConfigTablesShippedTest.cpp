@@ -4,6 +4,7 @@
 #include "CfgData.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
@@ -25,18 +26,18 @@ QByteArray ReadAll(const QString& path) {
 
 QString ShippedCfgFolder() { return ShippedDataDir() + "Data/Cfg/"; }
 
-// The entry of gLangInfo holding "/" + name + "/", the way the file settings look
+// The entry of the language table holding "/" + name + "/", the way the file settings look
 // a language up; 0 when none.
 int FindLang(const QString& name) {
-    for (int i = 1; i <= gLangInfoCount; ++i)
-        if (gLangInfo[i].Names.toLower().contains("/" + name.toLower() + "/")) return i;
+    for (int i = 1; i <= Program().Tables.Langs.Count; ++i)
+        if (Program().Tables.Langs.Rows[i].Names.toLower().contains("/" + name.toLower() + "/")) return i;
     return 0;
 }
 
 // The entry of the misspelling rules for a language name, as the generator picks it.
 int FindSpellEntry(const QString& name) {
-    for (int i = 1; i <= gSpellLangMax; ++i)
-        if (gSpellLangNames[i].toLower().contains("*" + name.trimmed().toLower() + "*")) return i;
+    for (int i = 1; i <= Program().Tables.Spell.LangMax; ++i)
+        if (Program().Tables.Spell.LangNames[i].toLower().contains("*" + name.trimmed().toLower() + "*")) return i;
     return 0;
 }
 
@@ -45,9 +46,18 @@ protected:
     void SetUp() override {
         OptStore();
         // In the order of the start procedure, then the two loaded on demand.
-        for (auto load : {LoadStrings, LoadTutor, LoadDirStyle, LoadFontInst, LoadLangInfo, LoadTrain, LoadPuzzleChar,
-                          LoadSpellWrong, LoadConvert})
-            load();
+        AmendProgramData([](ProgramData& d) {
+            ProgramTables& t = d.Tables;
+            LoadStrings(t.Strings);
+            LoadTutor(t.Tutor);
+            LoadDirStyle();
+            LoadFontInst(t.FontInst);
+            LoadLangInfo(t.Langs);
+            LoadTrain(t.Train);
+            LoadPuzzleChar(t.PuzzleChars);
+            LoadSpellWrong(t.Spell);
+            LoadConvert(t.Convert);
+        });
         ASSERT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
     }
     void TearDown() override { OptStore(); }
@@ -80,16 +90,17 @@ TEST(ShippedCfgFiles, InstallationFilesAreNotShipped) {
 
 TEST_F(ShippedCfg, TutorOffersFiveSizesAndTheFiveLevels) {
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_GE(gTutUnitSizes[i], 5);
-        EXPECT_LE(gTutUnitSizes[i], 250);
+        EXPECT_GE(Program().Tables.Tutor.UnitSizes[i], 5);
+        EXPECT_LE(Program().Tables.Tutor.UnitSizes[i], 250);
         if (i > 1) {
-            EXPECT_LT(gTutUnitSizes[i], gTutUnitSizes[i - 1]) << "from \"Sehr groß\" to \"Sehr klein\"";
+            EXPECT_LT(Program().Tables.Tutor.UnitSizes[i], Program().Tables.Tutor.UnitSizes[i - 1])
+                << "from \"Sehr groß\" to \"Sehr klein\"";
         }
     }
     const char* names[] = {"Völlig harmlos", "Eher nett", "Mittel", "Anspruchsvoll", "Sehr streng"};
-    ASSERT_EQ(gTutStrictCount, 5);
+    ASSERT_EQ(Program().Tables.Tutor.StrictCount, 5);
     for (int k = 1; k <= 5; ++k) {
-        const TutStrictRec& l = gTutStrictLevels[k];
+        const TutStrictRec& l = Program().Tables.Tutor.StrictLevels[k];
         EXPECT_EQ(l.Name, QString::fromUtf8(names[k - 1]));
         EXPECT_EQ(LocBuiltinName(l.Name, kBuiltinTutorLevel), l.Name);
         // The boxes of the setup limit the second range to 0..40 and 0..100.
@@ -98,11 +109,12 @@ TEST_F(ShippedCfg, TutorOffersFiveSizesAndTheFiveLevels) {
         EXPECT_LE(l.RefuseMin[1], l.RefuseMax[1]);
         EXPECT_LE(l.RefuseMax[1], 100);
         if (k > 1) {
-            EXPECT_GT(l.AcceptPct, gTutStrictLevels[k - 1].AcceptPct) << "stricter levels ask for more";
+            EXPECT_GT(l.AcceptPct, Program().Tables.Tutor.StrictLevels[k - 1].AcceptPct)
+                << "stricter levels ask for more";
         }
     }
     // The level preselected (position Int(5 / 2)) shows the setup's own defaults.
-    const TutStrictRec& preselected = gTutStrictLevels[5 / 2 + 1];
+    const TutStrictRec& preselected = Program().Tables.Tutor.StrictLevels[5 / 2 + 1];
     EXPECT_EQ(preselected.AcceptPct, 80);
     EXPECT_EQ(preselected.RefuseMin[2], 15);
     EXPECT_EQ(preselected.RefuseMax[2], 30);
@@ -113,7 +125,7 @@ TEST_F(ShippedCfg, ChapterTreeStylesAndTheirFontsComeWithTheProgram) {
     for (int level = 0; level <= gDirStyleMax; ++level) {
         const DirStyleRec& s = gDirStyles[level];
         EXPECT_GE(s.BaseSize, 6);
-        EXPECT_TRUE(gFontInstText.toLower().contains("###" + s.FontName.toLower() + "###"));
+        EXPECT_TRUE(Program().Tables.FontInst.toLower().contains("###" + s.FontName.toLower() + "###"));
         if (level > 0) {
             EXPECT_GT(s.Indent, gDirStyles[level - 1].Indent);
         }
@@ -124,7 +136,7 @@ TEST_F(ShippedCfg, ChapterTreeStylesAndTheirFontsComeWithTheProgram) {
 // as present without the machine having them: its legacy Greek and Hebrew fonts
 // and the Windows names served by installed twins.
 TEST_F(ShippedCfg, FontListAgreesWithTheFontModule) {
-    const QString list = gFontInstText.toLower();
+    const QString list = Program().Tables.FontInst.toLower();
     QStringList listed;
     for (const QString& part : list.split("###"))
         if (!part.isEmpty() && part != ", ") listed << part;
@@ -150,14 +162,14 @@ TEST_F(ShippedCfg, LanguagesOfTheBuiltInNames) {
         {"Italienisch", 0, false}, {"Spanisch", 0, false},     {"Türkisch", 162, false},
         {"Hebräisch", 177, true},  {"Griechisch", 161, false}, {"Latein", 0, false},
     };
-    EXPECT_EQ(gLangInfoCount, 9);
+    EXPECT_EQ(Program().Tables.Langs.Count, 9);
     for (const Case& c : cases) {
         const QString name = QString::fromUtf8(c.name);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LocBuiltinName(name, kBuiltinLanguage), name);
         const int i = FindLang(name);
         ASSERT_GT(i, 0);
-        const LangInfoRec& l = gLangInfo[i];
+        const LangInfoRec& l = Program().Tables.Langs.Rows[i];
         EXPECT_EQ(l.Names, l.Names.toLower());  // looked up as stored by some consumers
         EXPECT_TRUE(l.Names.startsWith('/') && l.Names.endsWith('/'));
         EXPECT_EQ(l.Charset, c.charset);
@@ -168,35 +180,36 @@ TEST_F(ShippedCfg, LanguagesOfTheBuiltInNames) {
     EXPECT_EQ(FindLang("Althebräisch"), FindLang("Hebräisch"));
     EXPECT_EQ(FindLang("Altgriechisch"), FindLang("Griechisch"));
     // Hebrew offers alef to tav in code page 1255, Greek alpha to omega in 1253.
-    const QString hebrew = gLangInfo[FindLang("Hebräisch")].SpecialChars;
+    const QString hebrew = Program().Tables.Langs.Rows[FindLang("Hebräisch")].SpecialChars;
     EXPECT_TRUE(hebrew.startsWith(QString::fromUtf8("àáâ"))) << hebrew.toStdString();
     EXPECT_TRUE(hebrew.contains(QString::fromUtf8("ú")));
-    const QString greek = gLangInfo[FindLang("Griechisch")].SpecialChars;
+    const QString greek = Program().Tables.Langs.Rows[FindLang("Griechisch")].SpecialChars;
     EXPECT_TRUE(greek.startsWith(QString::fromUtf8("áâã"))) << greek.toStdString();
-    EXPECT_TRUE(gLangInfo[FindLang("Französisch")].SpecialChars.contains(QChar(0xFF)));  // ÿ, the escape character
+    EXPECT_TRUE(Program().Tables.Langs.Rows[FindLang("Französisch")].SpecialChars.contains(
+        QChar(0xFF)));  // ÿ, the escape character
 }
 
 // Every training type can start from the program's own setup: the texts read
 // back into their option groups and name a part to learn, a direction and a
 // learning system.
 TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
-    EXPECT_GE(gTrainDefaultType, 1);
-    EXPECT_LE(gTrainDefaultType, 9);
+    EXPECT_GE(Program().Tables.Train.Type, 1);
+    EXPECT_LE(Program().Tables.Train.Type, 9);
 
-    StrToGroup(10, gTrainDefaults[0]);
+    StrToGroup(10, Program().Tables.Train.Texts[0]);
     EXPECT_EQ(GetOptInt(102023), 4);  // entries per screen of "Ansehen"
     EXPECT_EQ(GetOptInt(102032), 5);  // alternatives of a multiple-choice gap
     EXPECT_EQ(GetOptInt(102024), 300);
     // Multiple-choice gaps take generated misspellings only where the entry gives no alternatives.
     EXPECT_TRUE(GetOptBool(101004));
     EXPECT_TRUE(GetOptBool(101005));
-    StrToGroup(5, gTrainDefaults[0]);  // the general setup also reads as group 5
+    StrToGroup(5, Program().Tables.Train.Texts[0]);  // the general setup also reads as group 5
     EXPECT_EQ(GetOptInt(52040), 4);
 
     for (int type = 1; type <= 9; ++type) {
         for (int content = 0; content <= 1; ++content) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", content " << content);
-            const QString text = gTrainDefaults[2 * type - 1 + content];
+            const QString text = Program().Tables.Train.Texts[2 * type - 1 + content];
             ASSERT_FALSE(text.trimmed().isEmpty());
             StrToGroup(6, text);
             EXPECT_TRUE(GetOptBool(61002));              // the vocabulary part is learned
@@ -207,14 +220,14 @@ TEST_F(ShippedCfg, TrainingDefaultsStartEveryType) {
             EXPECT_GE(GetOptInt(62007), 1);
         }
     }
-    for (int k = 19; k <= 40; ++k) EXPECT_TRUE(gTrainDefaults[k].isEmpty());
+    for (int k = 19; k <= 40; ++k) EXPECT_TRUE(Program().Tables.Train.Texts[k].isEmpty());
 }
 
 TEST_F(ShippedCfg, PuzzleLettersOfTheSpecialFonts) {
-    EXPECT_GE(gPuzzleCharCount, 2);
+    EXPECT_GE(Program().Tables.PuzzleChars.Count, 2);
     QSet<QString> fonts;
-    for (int i = 1; i <= gPuzzleCharCount; ++i) {
-        const PuzzleCharRec& p = gPuzzleChars[i];
+    for (int i = 1; i <= Program().Tables.PuzzleChars.Count; ++i) {
+        const PuzzleCharRec& p = Program().Tables.PuzzleChars.Rows[i];
         fonts.insert(p.FontName);
         EXPECT_EQ(p.FontName, p.FontName.toLower());
         EXPECT_LT(p.Charset, 0);
@@ -228,33 +241,33 @@ TEST_F(ShippedCfg, PuzzleLettersOfTheSpecialFonts) {
 // The rule table as the misspelling generator uses it: entry 0 and at least
 // groups 0 to 2, no group empty, rule 0 unused, every rule in exactly one group.
 TEST_F(ShippedCfg, MisspellingRulesForTheSubjectLanguages) {
-    ASSERT_GE(gSpellLangMax, 1);
-    ASSERT_GE(gSpellGroupMax, 2);
-    std::vector<int> owners(size_t(gSpellRuleMax) + 1, 0);
-    for (int i = 0; i <= gSpellLangMax; ++i) {
-        const QString& names = gSpellLangNames[i];
+    ASSERT_GE(Program().Tables.Spell.LangMax, 1);
+    ASSERT_GE(Program().Tables.Spell.GroupMax, 2);
+    std::vector<int> owners(size_t(Program().Tables.Spell.RuleMax) + 1, 0);
+    for (int i = 0; i <= Program().Tables.Spell.LangMax; ++i) {
+        const QString& names = Program().Tables.Spell.LangNames[i];
         EXPECT_TRUE(names.startsWith('*') && names.endsWith('*')) << names.toStdString();
         for (int j = 0; j <= 2; ++j) {
-            const int first = gSpellRuleFirst[i][j], last = gSpellRuleLast[i][j];
+            const int first = Program().Tables.Spell.RuleFirst[i][j], last = Program().Tables.Spell.RuleLast[i][j];
             EXPECT_GE(first, 1);
             EXPECT_GE(last, first) << "entry " << i << ", group " << j << " is empty";
             for (int r = first; r <= last; ++r) {
                 ++owners[size_t(r)];
-                EXPECT_FALSE(gSpellRuleFrom[r].isEmpty());
+                EXPECT_FALSE(Program().Tables.Spell.RuleFrom[r].isEmpty());
             }
         }
     }
     EXPECT_EQ(owners[0], 0);
-    EXPECT_TRUE(gSpellRuleFrom[0].isEmpty());
-    for (int r = 1; r <= gSpellRuleMax; ++r) EXPECT_EQ(owners[size_t(r)], 1) << "rule " << r;
+    EXPECT_TRUE(Program().Tables.Spell.RuleFrom[0].isEmpty());
+    for (int r = 1; r <= Program().Tables.Spell.RuleMax; ++r) EXPECT_EQ(owners[size_t(r)], 1) << "rule " << r;
 
     for (const char* lang : {"Deutsch", "Latein", "Griechisch", "Altgriechisch", "Hebräisch", "Althebräisch"})
         EXPECT_GT(FindSpellEntry(QString::fromUtf8(lang)), 0) << lang;
     // Greek and Hebrew entries are the ones the generator runs in their script mode.
-    EXPECT_TRUE(gSpellLangNames[FindSpellEntry("Griechisch")].contains("*griechisch*"));
-    EXPECT_TRUE(
-        gSpellLangNames[FindSpellEntry(QString::fromUtf8("Hebräisch"))].contains(QString::fromUtf8("*hebräisch*")));
+    EXPECT_TRUE(Program().Tables.Spell.LangNames[FindSpellEntry("Griechisch")].contains("*griechisch*"));
+    EXPECT_TRUE(Program().Tables.Spell.LangNames[FindSpellEntry(QString::fromUtf8("Hebräisch"))].contains(
+        QString::fromUtf8("*hebräisch*")));
     EXPECT_EQ(FindSpellEntry("Englisch"), 0);  // the default set
 }
 
-TEST_F(ShippedCfg, ConversionTableIsEmpty) { EXPECT_EQ(gConvertCount, 0); }
+TEST_F(ShippedCfg, ConversionTableIsEmpty) { EXPECT_EQ(Program().Tables.Convert.Count, 0); }

@@ -1,7 +1,7 @@
 // A pipe in the place of a settings file never holds the start or the sign-in. In
 // the place of a user's own settings file it is named as a damaged file is.
 #include "core/files/PathConfig.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/TemplateTable.h"
@@ -23,7 +23,12 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
         std::function<void()> load;
         bool named;  // the user is told that the file cannot be read
     } cases[] = {
-        {"Data/Cfg/UserPath.dat", [] { LoadUserPath(); }, false},
+        {"Data/Cfg/UserPath.dat",
+         [] {
+             ProgramPaths paths = Program().Paths;
+             LoadUserPath(paths);
+         },
+         false},
         {"~/Data/Def/Printer.dat", [] { LoadPrinter(true); }, true},
         {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }, true},
         {"~/Data/Def/LearnSys.dat", [] { LoadSys(true, 0); }, true},
@@ -38,7 +43,7 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
         gUser.ShortName = "anna";
         SetUserFolders(gUser);
         QString file = c.file;
-        if (file.startsWith("~/")) file = gUserRootPath + "anna/" + file.mid(2);
+        if (file.startsWith("~/")) file = Program().Paths.UserRoot + "anna/" + file.mid(2);
         else file = prg.file(file);
         QFile::remove(file);
         ASSERT_TRUE(MakePipe(file));

@@ -1,6 +1,6 @@
 #include "core/files/Housekeeping.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "support/TempProgramFolder.h"
@@ -71,7 +71,7 @@ protected:
 }  // namespace
 
 TEST_F(TempFiles, DeletesTheWorkFilesOfTheUser) {
-    ASSERT_TRUE(gUser.TempPath.startsWith(gUserRootPath)) << gUser.TempPath.toStdString();
+    ASSERT_TRUE(gUser.TempPath.startsWith(Program().Paths.UserRoot)) << gUser.TempPath.toStdString();
     DeleteTempFiles();
     EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
                                    "x.glossa-work.tmp.bak"}));
@@ -86,13 +86,13 @@ TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
     // A Temp folder that leads out of the users folder through "..".
     gUser = signedIn;
     prg_.write("Elsewhere/Temp/c.glossa-work.tmp", "1");
-    gUser.TempPath = gUserRootPath + "../Elsewhere/Temp/";
+    gUser.TempPath = Program().Paths.UserRoot + "../Elsewhere/Temp/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 
     // A link inside the users folder that points outside it.
     ASSERT_TRUE(QFile::link(prg_.file("Elsewhere/Temp"), prg_.file("Anwender/Maria/Data/Link")));
-    gUser.TempPath = gUserRootPath + "Maria/Data/Link/";
+    gUser.TempPath = Program().Paths.UserRoot + "Maria/Data/Link/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 }

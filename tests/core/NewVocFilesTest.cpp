@@ -1,6 +1,6 @@
 #include "core/files/NewVocFiles.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -18,10 +18,10 @@ protected:
     QString Message() const { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown()[0].text; }
     void Adopt() {
         DialogSeam::QueueButton(vbOK);
-        AdoptNewVocFiles(gVocPath);
+        AdoptNewVocFiles(Program().Paths.Voc);
     }
     QString Found(int n) const {
-        const QString place = "im öffentlichen Vokabelverzeichnis " + gVocPath;
+        const QString place = "im öffentlichen Vokabelverzeichnis " + Program().Paths.Voc;
         return n == 1 ? "Der Glossamarunder hat eine neue Vokabeldatei " + place + " gefunden.\r\n\r\n"
                       : "Der Glossamarunder hat " + QString::number(n) + " neue Vokabeldateien " + place +
                             " gefunden.\r\n\r\n";
@@ -48,7 +48,7 @@ TEST_F(Adoption, MovesFilesIntoTheirLanguageFolders) {
 
 TEST_F(Adoption, NothingFoundShowsNothing) {
     Put("Latein.vt2", "l");
-    AdoptNewVocFiles(gVocPath);
+    AdoptNewVocFiles(Program().Paths.Voc);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -102,9 +102,9 @@ TEST_F(Adoption, LanguageLeadingOutOfTheRootFails) {
 TEST_F(Adoption, PrivateFolderNamesThePlace) {
     prg_.write("Anwender/Maria/Vokabeln/Latein_Caesar.vt2", "c");
     DialogSeam::QueueButton(vbOK);
-    AdoptNewVocFiles(gUserRootPath + "Maria/Vokabeln/");
+    AdoptNewVocFiles(Program().Paths.UserRoot + "Maria/Vokabeln/");
     EXPECT_TRUE(
         Message().startsWith("Der Glossamarunder hat eine neue Vokabeldatei in Ihrem privaten "
                              "Vokabelverzeichnis " +
-                             gUserRootPath + "Maria/Vokabeln/ gefunden."));
+                             Program().Paths.UserRoot + "Maria/Vokabeln/ gefunden."));
 }

@@ -2,7 +2,7 @@
 #include "core/files/MedFolderFlag.h"
 #include "core/files/PathConfig.h"
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
@@ -18,16 +18,11 @@ void WriteLines(const TempProgramFolder& prg, const QString& relative, const QSt
     prg.write(relative, EncodeCp1252(lines.join("\r\n") + "\r\n"));
 }
 
-// Resets the install-medium globals around each test.
+// Resets the flag of changed media folders around each test.
 class PathConfigInstall : public testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        gInstallPath.clear();
-        gInstallIsPrg = false;
-        gMedFoldersChanged = false;
-    }
+    void SetUp() override { gMedFoldersChanged = false; }
+    void TearDown() override { gMedFoldersChanged = false; }
 };
 
 }  // namespace
@@ -36,83 +31,89 @@ protected:
 
 TEST(PathConfig, UserPathMissingKeepsTheDefaults) {
     TempProgramFolder prg(false);
-    const QString users = gUserRootPath, media = gMediaPath, voc = gVocPath;
-    LoadUserPath();
-    EXPECT_EQ(gUserRootPath, users);
-    EXPECT_EQ(gMediaPath, media);
-    EXPECT_EQ(gVocPath, voc);
+    ProgramPaths paths = Program().Paths;
+    const QString users = paths.UserRoot, media = paths.Media, voc = paths.Voc;
+    LoadUserPath(paths);
+    EXPECT_EQ(paths.UserRoot, users);
+    EXPECT_EQ(paths.Media, media);
+    EXPECT_EQ(paths.Voc, voc);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 TEST(PathConfig, UserPathMovesTheThreeRootsAndCreatesThem) {
     TempProgramFolder prg(false);
+    ProgramPaths paths = Program().Paths;
     const QString other = prg.path() + "elsewhere/Medien";
     WriteLines(prg, "Data/Cfg/UserPath.dat",
                {"20000,20033", "\"*\\Daten\\Anwender\"", "\"" + other + "\"", "\"*/Texte//Vok\""});
-    LoadUserPath();
-    EXPECT_EQ(gUserRootPath, prg.path() + "Daten/Anwender/");
-    EXPECT_EQ(gMediaPath, other + "/");
-    EXPECT_EQ(gVocPath, prg.path() + "Texte/Vok/");
-    EXPECT_TRUE(QFileInfo(gUserRootPath).isDir());
-    EXPECT_TRUE(QFileInfo(gMediaPath).isDir());
-    EXPECT_TRUE(QFileInfo(gVocPath).isDir());
+    LoadUserPath(paths);
+    EXPECT_EQ(paths.UserRoot, prg.path() + "Daten/Anwender/");
+    EXPECT_EQ(paths.Media, other + "/");
+    EXPECT_EQ(paths.Voc, prg.path() + "Texte/Vok/");
+    EXPECT_TRUE(QFileInfo(paths.UserRoot).isDir());
+    EXPECT_TRUE(QFileInfo(paths.Media).isDir());
+    EXPECT_TRUE(QFileInfo(paths.Voc).isDir());
     EXPECT_EQ(gFileVersion, 20033);
 }
 
 TEST(PathConfig, UserPathBefore20022TakesOnlyTheUsersFolder) {
     TempProgramFolder prg(false);
-    const QString media = gMediaPath, voc = gVocPath;
+    ProgramPaths paths = Program().Paths;
+    const QString media = paths.Media, voc = paths.Voc;
     WriteLines(prg, "Data/Cfg/UserPath.dat", {"20000,20021", "\"*Leute\"", "\"*M\"", "\"*V\""});
-    LoadUserPath();
-    EXPECT_EQ(gUserRootPath, prg.path() + "Leute/");
-    EXPECT_EQ(gMediaPath, media);
-    EXPECT_EQ(gVocPath, voc);
+    LoadUserPath(paths);
+    EXPECT_EQ(paths.UserRoot, prg.path() + "Leute/");
+    EXPECT_EQ(paths.Media, media);
+    EXPECT_EQ(paths.Voc, voc);
 }
 
 TEST(PathConfig, UserPathEmptyEntriesKeepTheirDefault) {
     TempProgramFolder prg(false);
-    const QString users = gUserRootPath;
+    ProgramPaths paths = Program().Paths;
+    const QString users = paths.UserRoot;
     WriteLines(prg, "Data/Cfg/UserPath.dat", {"20000,20033", "\"\"", "\"\"", "\"*V\""});
-    LoadUserPath();
-    EXPECT_EQ(gUserRootPath, users);
-    EXPECT_EQ(gVocPath, prg.path() + "V/");
+    LoadUserPath(paths);
+    EXPECT_EQ(paths.UserRoot, users);
+    EXPECT_EQ(paths.Voc, prg.path() + "V/");
 }
 
 TEST(PathConfig, BrokenUserPathIsReportedAndChangesNothing) {
     TempProgramFolder prg(false);
-    const QString users = gUserRootPath;
+    ProgramPaths paths = Program().Paths;
+    const QString users = paths.UserRoot;
     WriteLines(prg, "Data/Cfg/UserPath.dat", {"20000"});
     DialogSeam::QueueButton(vbOK);
-    LoadUserPath();
+    LoadUserPath(paths);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const QString text = DialogSeam::Shown().first().text;
     EXPECT_TRUE(text.contains("(" + prg.file("Data/Cfg/UserPath.dat") + ")")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("[Routine modMain.LoadUserPath]"));
-    EXPECT_EQ(gUserRootPath, users);
+    EXPECT_EQ(paths.UserRoot, users);
 }
 
 TEST(PathConfig, ResolveUserPathForms) {
     TempProgramFolder prg(false);
-    EXPECT_EQ(ResolveUserPath("*\\Anw"), prg.path() + "Anw/");
+    EXPECT_EQ(ResolveUserPath(prg.path(), "*\\Anw"), prg.path() + "Anw/");
     EXPECT_TRUE(QFileInfo(prg.path() + "Anw").isDir());
-    EXPECT_EQ(ResolveUserPath("*Anw2/Sub"), prg.path() + "Anw2/Sub/");
+    EXPECT_EQ(ResolveUserPath(prg.path(), "*Anw2/Sub"), prg.path() + "Anw2/Sub/");
     EXPECT_TRUE(QFileInfo(prg.path() + "Anw2/Sub").isDir());
-    EXPECT_EQ(ResolveUserPath(prg.path() + "abs/"), prg.path() + "abs/");
+    EXPECT_EQ(ResolveUserPath(prg.path(), prg.path() + "abs/"), prg.path() + "abs/");
     // A drive-letter path is taken as written, with "\" appended; it is no folder
     // of this file system, so nothing is created for it.
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(prg.path());
-    EXPECT_EQ(ResolveUserPath("e:\\Daten\\Anwender"), "e:\\Daten\\Anwender\\");
+    EXPECT_EQ(ResolveUserPath(prg.path(), "e:\\Daten\\Anwender"), "e:\\Daten\\Anwender\\");
     EXPECT_FALSE(QFileInfo(prg.path() + "e:").exists());
     QDir::setCurrent(cwd);
 }
 
 TEST(PathConfig, DriveLetterUsersFolderKeepsTheDefault) {
     TempProgramFolder prg(false);
-    const QString users = gUserRootPath;
+    ProgramPaths paths = Program().Paths;
+    const QString users = paths.UserRoot;
     WriteLines(prg, "Data/Cfg/UserPath.dat", {"20000,20033", "\"c:\\Programme\\Anwender\""});
-    LoadUserPath();
-    EXPECT_EQ(gUserRootPath, users);
+    LoadUserPath(paths);
+    EXPECT_EQ(paths.UserRoot, users);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -120,32 +121,34 @@ TEST(PathConfig, DriveLetterUsersFolderKeepsTheDefault) {
 
 TEST_F(PathConfigInstall, InstallPathFlagFromVersion20014) {
     TempProgramFolder prg(false);
+    ProgramPaths paths = Program().Paths;
     gFileVersion = 7;
     WriteLines(prg, "Data/InstallPath.dat", {"20000,20014", "\"/media/cdrom\"", "1,2,3,4", "1"});
-    LoadInstallPath();
-    EXPECT_EQ(gInstallPath, "/media/cdrom");
-    EXPECT_TRUE(gInstallIsPrg);
+    LoadInstallPath(paths);
+    EXPECT_EQ(paths.Install, "/media/cdrom");
+    EXPECT_TRUE(paths.InstallIsPrg);
     EXPECT_EQ(gFileVersion, 7);  // its header is its own
 
-    gInstallIsPrg = false;
+    paths.InstallIsPrg = false;
     WriteLines(prg, "Data/InstallPath.dat", {"20000,20013", "\"/media/cd2\"", "1,2,3,4", "1"});
-    LoadInstallPath();
-    EXPECT_EQ(gInstallPath, "/media/cd2");
-    EXPECT_FALSE(gInstallIsPrg);
+    LoadInstallPath(paths);
+    EXPECT_EQ(paths.Install, "/media/cd2");
+    EXPECT_FALSE(paths.InstallIsPrg);
 }
 
 TEST_F(PathConfigInstall, MissingOrBrokenInstallPathEmptiesThePathQuietly) {
     TempProgramFolder prg(false);
-    gInstallPath = "/old";
-    gInstallIsPrg = true;
-    LoadInstallPath();
-    EXPECT_EQ(gInstallPath, "");
-    EXPECT_TRUE(gInstallIsPrg);  // keeps what it had
+    ProgramPaths paths = Program().Paths;
+    paths.Install = "/old";
+    paths.InstallIsPrg = true;
+    LoadInstallPath(paths);
+    EXPECT_EQ(paths.Install, "");
+    EXPECT_TRUE(paths.InstallIsPrg);  // keeps what it had
 
     WriteLines(prg, "Data/InstallPath.dat", {"20000,20033", "\"/media/cdrom\"", "1,2"});
-    LoadInstallPath();
-    EXPECT_EQ(gInstallPath, "");
-    EXPECT_TRUE(gInstallIsPrg);
+    LoadInstallPath(paths);
+    EXPECT_EQ(paths.Install, "");
+    EXPECT_TRUE(paths.InstallIsPrg);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -166,8 +169,10 @@ TEST_F(PathConfigInstall, ExpandInstPathBases) {
         {"/media/cdrom", false, "0:x", "/media/cdrom/x"},
     };
     for (const Case& c : cases) {
-        gInstallPath = c.install;
-        gInstallIsPrg = c.isPrg;
+        ProgramDataScope medium([&](ProgramData& d) {
+            d.Paths.Install = c.install;
+            d.Paths.InstallIsPrg = c.isPrg;
+        });
         EXPECT_EQ(ExpandInstPath(c.path, false), c.expected) << c.path.toStdString();
     }
     EXPECT_FALSE(gMedFoldersChanged);

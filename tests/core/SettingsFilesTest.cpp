@@ -1,7 +1,7 @@
 #include "core/settings/SettingsFiles.h"
 
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
@@ -97,13 +97,13 @@ TEST(SettingsFiles, SettingsFolderFollowsTheUsersCopy) {
     gUser = gUserTemplate;
 
     // No user signed in: the defaults, and no place to save a personal copy.
-    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), gDefPath);
+    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), Program().Paths.Def);
     EXPECT_THROW(GetSettingsSaveFolder(true), RunTimeError);
 
     gUser.ShortName = "anna";
     SetUserFolders(gUser);
-    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), gDefPath);  // no personal copy yet
-    EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), gDefPath);
+    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), Program().Paths.Def);  // no personal copy yet
+    EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), Program().Paths.Def);
 
     const QString folder = GetSettingsSaveFolder(true);  // creates the missing levels
     EXPECT_EQ(folder, gUser.DefPath);
@@ -114,12 +114,12 @@ TEST(SettingsFiles, SettingsFolderFollowsTheUsersCopy) {
     w.Close();
 
     EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), gUser.DefPath);
-    EXPECT_EQ(GetSettingsFolder(true, "OptTrain-A.dat"), gDefPath);
-    EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), gDefPath);
-    EXPECT_EQ(GetSettingsSaveFolder(false), gDefPath);
+    EXPECT_EQ(GetSettingsFolder(true, "OptTrain-A.dat"), Program().Paths.Def);
+    EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), Program().Paths.Def);
+    EXPECT_EQ(GetSettingsSaveFolder(false), Program().Paths.Def);
     // A folder of the file's name is no copy of the file.
     QDir().mkpath(gUser.DefPath + "Printer.dat");
-    EXPECT_EQ(GetSettingsFolder(true, "Printer.dat"), gDefPath);
+    EXPECT_EQ(GetSettingsFolder(true, "Printer.dat"), Program().Paths.Def);
     // A copy brought over from another system in other case is the user's copy.
     w.Open(gUser.DefPath + "STYLES.DAT");
     w.Header();

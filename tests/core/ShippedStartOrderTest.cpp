@@ -3,6 +3,7 @@
 // that the content is real.
 #include "core/files/PathConfig.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
@@ -18,24 +19,25 @@
 
 TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     TempProgramFolder prg;
-    LoadUserPath();
+    ProgramPaths paths = Program().Paths;
+    LoadUserPath(paths);
     OptStore();
-    LoadStrings();
+    LoadProgramTable(LoadStrings, &ProgramTables::Strings);
     LoadStylesDat(false, ProgramStyles());
     LoadSys(false, 0);
     LoadSys(false, 1);
-    LoadTutor();
+    LoadProgramTable(LoadTutor, &ProgramTables::Tutor);
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(false);
     LoadDirStyle();
-    LoadFontInst();
-    LoadLangInfo();
-    LoadTrain();
-    LoadPuzzleChar();
-    LoadSpellWrong();
-    LoadConvert();
-    LoadInstallPath();
+    LoadProgramTable(LoadFontInst, &ProgramTables::FontInst);
+    LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
+    LoadProgramTable(LoadTrain, &ProgramTables::Train);
+    LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars);
+    LoadProgramTable(LoadSpellWrong, &ProgramTables::Spell);
+    LoadProgramTable(LoadConvert, &ProgramTables::Convert);
+    LoadInstallPath(paths);
     LoadTemplates(false);
     SetPrinterOrient(1);
     EnableDict();
@@ -44,7 +46,7 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     EXPECT_EQ(gSysCount[0], 10);
     EXPECT_EQ(gSysCount[1], 12);
     EXPECT_EQ(gStyleCount, 18);
-    EXPECT_EQ(gLangInfoCount, 9);
+    EXPECT_EQ(Program().Tables.Langs.Count, 9);
     EXPECT_GT(gPrnPageWidth, 0);
     EXPECT_GT(gPrnPageHeight, gPrnPageWidth);
 }

@@ -1,7 +1,7 @@
 #include "core/settings/TemplateTable.h"
 
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
@@ -33,7 +33,7 @@ protected:
     // Writes Template.dat into the program's settings folder.
     void WriteTemplates(const QList<QStringList>& rows) {
         SeqWriter out;
-        out.Open(gDefPath + "Template.dat");
+        out.Open(Program().Paths.Def + "Template.dat");
         out.Header();
         out.Int(int32_t(rows.size()));
         out.EndRecord();
@@ -85,7 +85,7 @@ TEST_F(TemplateTable, ShippedFileLoadsWithoutMessage) {
 
 TEST_F(TemplateTable, MissingFileGivesAnEmptyTableSilently) {
     gTemplateCount = 3;
-    QFile::remove(gDefPath + "Template.dat");
+    QFile::remove(Program().Paths.Def + "Template.dat");
     LoadTemplates(true);
     EXPECT_EQ(gTemplateCount, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -150,7 +150,7 @@ TEST_F(TemplateTable, BrokenFilesAreReported) {
         LoadTemplates(false);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown().first().text.contains("[Routine modMain.LoadTemplates]"));
-        EXPECT_TRUE(DialogSeam::Shown().first().text.contains(gDefPath + "Template.dat"));
+        EXPECT_TRUE(DialogSeam::Shown().first().text.contains(Program().Paths.Def + "Template.dat"));
         EXPECT_EQ(gTemplateCount, c.count);
         EXPECT_LT(gTemplates.size(), size_t(1000));  // nothing allocated for a refused count
     }

@@ -16,7 +16,6 @@ class DictIndexFixture : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        InitFolderGlobals(prg_.path());
         IndexStopFlag = false;
     }
     void TearDown() override {

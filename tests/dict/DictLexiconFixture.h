@@ -9,7 +9,7 @@
 #include "dict/DictOptions.h"
 #include "dict/frmDict.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/text/TextHelpers.h"
 #include "files/NewVocFile.h"
@@ -25,6 +25,7 @@
 #include <QFile>
 
 #include <initializer_list>
+#include <optional>
 
 class DictLexiconFixture : public DictIndexFixture {
 protected:
@@ -32,27 +33,27 @@ protected:
         DictIndexFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        QDir().mkpath(gCfgPath);
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
-        savedLang_ = gLangInfo;
-        savedCount_ = gLangInfoCount;
-        gLangInfo.assign(1, LangInfoRec{});
-        for (const auto& [names, charset] :
-             {std::pair{"/hebräisch/althebräisch/", 177}, std::pair{"/griechisch/altgriechisch/", 161},
-              std::pair{"/latein/lateinisch/", 0}}) {
-            LangInfoRec r;
-            r.Names = QString::fromUtf8(names);
-            r.Charset = int16_t(charset);
-            gLangInfo.push_back(r);
-        }
-        gLangInfoCount = int32_t(gLangInfo.size()) - 1;
+        QDir().mkpath(Program().Paths.Cfg);
+        WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
+        langs_.emplace([](ProgramData& d) {
+            LangInfoTable& l = d.Tables.Langs;
+            l.Rows.assign(1, LangInfoRec{});
+            for (const auto& [names, charset] :
+                 {std::pair{"/hebräisch/althebräisch/", 177}, std::pair{"/griechisch/altgriechisch/", 161},
+                  std::pair{"/latein/lateinisch/", 0}}) {
+                LangInfoRec r;
+                r.Names = QString::fromUtf8(names);
+                r.Charset = int16_t(charset);
+                l.Rows.push_back(r);
+            }
+            l.Count = int32_t(l.Rows.size()) - 1;
+        });
         SetOptBool(Opt_DictShowEnterToVoc, true);  // the take-over list shown
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
         CloseVocFile();
-        gLangInfo = savedLang_;
-        gLangInfoCount = savedCount_;
+        langs_.reset();
         DictIndexFixture::TearDown();
     }
 
@@ -67,10 +68,11 @@ protected:
     }
     // The catalogue of the dictionary files the build made (SGML and LFG).
     void UseBuiltCatalogue() {
-        QFile::remove(gCfgPath + "DicNames.dat");
-        ASSERT_TRUE(QFile::copy(BuiltDir() + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
-        gDicPath = BuiltDir();
+        QFile::remove(Program().Paths.Cfg + "DicNames.dat");
+        ASSERT_TRUE(QFile::copy(BuiltDir() + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat"));
+        builtDic_.emplace([](ProgramData& d) { d.Paths.Dic = BuiltDir(); });
     }
+    std::optional<ProgramDataScope> builtDic_;  // the build's dictionaries as the program's
 
     // The learner's file "lang1-lang2.vt2" in the language folder (the root of the
     // vocabulary folders for ""), made as the new-file window makes it there: with
@@ -80,7 +82,7 @@ protected:
     void OpenLearnersFile(const QString& langFolder, const QString& lang1, const QString& lang2) {
         CloseVocFile();
         NewFileRequest made;
-        made.Folder = gVocPath + (langFolder.isEmpty() ? QString() : langFolder + "/");
+        made.Folder = Program().Paths.Voc + (langFolder.isEmpty() ? QString() : langFolder + "/");
         made.FileName = lang1 + "-" + lang2 + kVocExt;
         made.LangFolder = langFolder;
         made.Lang1 = lang1;
@@ -90,9 +92,10 @@ protected:
         const QString preset = BuiltDir() + "../Sty/" + langFolder + ".sty";
         if (!langFolder.isEmpty() && QFile::exists(preset)) LoadStyles(preset, false, ProgramStyles());
         int16_t charset = 0;
-        for (int32_t i = 1; i <= gLangInfoCount; ++i)
-            if (!langFolder.isEmpty() && gLangInfo[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
-                charset = gLangInfo[size_t(i)].Charset;
+        for (int32_t i = 1; i <= Program().Tables.Langs.Count; ++i)
+            if (!langFolder.isEmpty() &&
+                Program().Tables.Langs.Rows[size_t(i)].Names.contains("/" + langFolder.toLower() + "/"))
+                charset = Program().Tables.Langs.Rows[size_t(i)].Charset;
         ASSERT_TRUE(CreateVocFile(made, [charset] { SetOptInt(Opt_CharSet0, charset); }));
         CloseVocFile();
         LoadStylesDat(false, ProgramStyles());
@@ -116,6 +119,5 @@ protected:
 
     static QString BuiltDir() { return QStringLiteral(GLOSSA_BUILT_DIC_DIR); }
 
-    std::vector<LangInfoRec> savedLang_;
-    int32_t savedCount_ = 0;
+    std::optional<ProgramDataScope> langs_;  // Hebrew, Greek and Latin
 };

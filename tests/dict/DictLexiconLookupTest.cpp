@@ -12,6 +12,7 @@
 #include "dict/frmDict.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontResolver.h"
 #include "platform/fonts/UnicodeCodes.h"
@@ -260,7 +261,10 @@ TEST_F(DictLexiconLookup, TakeAllLooksUpAGermanWordAfterAGreekOrHebrewOneAsGerma
 // by the palette, and finds its lemma; Greek letters typed into the plain field are
 // searched in the Greek half, not in the English one.
 TEST_F(DictLexiconLookup, GreekWithAFinalSigmaIsFoundFromEitherField) {
-    gLangInfo[2].SpecialChars = QString::fromLatin1("\xF3\xF2");  // σ and ς as codes of the Greek code page
+    ProgramDataScope greekLetters([](ProgramData& d) {
+        d.Tables.Langs.Rows[2].SpecialChars =
+            QString::fromLatin1("\xF3\xF2");  // σ and ς as codes of the Greek code page
+    });
     frmDict& w = Open();
     ChooseFolder(w, QStringLiteral("Griechisch"));
     ASSERT_TRUE(w.rtfSearch->isVisible());

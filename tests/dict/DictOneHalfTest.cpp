@@ -3,6 +3,7 @@
 // a term of the plain field only in the other half; a dictionary is searched only
 // when its first language is the term's.
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "dict/DictIndexFixture.h"
 #include "dict/DictSearch.h"
 
@@ -14,12 +15,13 @@ class DictOneHalfTest : public DictIndexFixture {
 protected:
     void SetUp() override {
         DictIndexFixture::SetUp();
-        savedLang_ = gLangInfo;
-        savedCount_ = gLangInfoCount;
-        gLangInfo.assign(3, LangInfoRec());
-        gLangInfo[1].Names = QStringLiteral("/deutsch/");
-        gLangInfo[2].Names = QStringLiteral("/latein/latin/");
-        gLangInfoCount = 2;
+        langs_.emplace([](ProgramData& d) {
+            LangInfoTable& l = d.Tables.Langs;
+            l.Rows.assign(3, LangInfoRec());
+            l.Rows[1].Names = QStringLiteral("/deutsch/");
+            l.Rows[2].Names = QStringLiteral("/latein/latin/");
+            l.Count = 2;
+        });
         // "x" is the first half of entry 2 and the second half of every entry.
         path_ = MakeDictFile({{"amo"}, {"x"}}, "Halbe");
         ASSERT_EQ(Index(), kIdxOk);
@@ -31,13 +33,11 @@ protected:
         };
     }
     void TearDown() override {
-        gLangInfo = savedLang_;
-        gLangInfoCount = savedCount_;
+        langs_.reset();
         DictIndexFixture::TearDown();
     }
 
-    std::vector<LangInfoRec> savedLang_;
-    int32_t savedCount_ = 0;
+    std::optional<ProgramDataScope> langs_;  // German and Latin
     QString path_;
     DictSearch search_;
 };

@@ -2,7 +2,7 @@
 // dictionaries whose files are there and that serve the folder, the folder's
 // vocabulary files public and private, with the saved choice or the first-time
 // choice selected.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictSearch.h"
@@ -20,16 +20,15 @@ namespace {
 class DictSourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        InitFolderGlobals(prg_.path());
         gUser = gUserTemplate;
         gUser.VocPath = prg_.file("Benutzer/Vokabeln/");
         // A file of the catalogue missing in Data/Dic/ is not listed; a file of
         // Data/Dic/ missing in the catalogue neither.
-        QDir().mkpath(gCfgPath);
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {{"a.sgml", "", "Alpha", "Latein", "Deutsch", 0},
-                                                       {"b.lfg", "", "Beta", "Griechisch", "Deutsch", 1},
-                                                       {"c.LFG", "", "Gamma", "Deutsch", "Latein", 1},
-                                                       {"d.lfg", "", "Delta", "Latein", "Deutsch", 1}});
+        QDir().mkpath(Program().Paths.Cfg);
+        WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {{"a.sgml", "", "Alpha", "Latein", "Deutsch", 0},
+                                                                  {"b.lfg", "", "Beta", "Griechisch", "Deutsch", 1},
+                                                                  {"c.LFG", "", "Gamma", "Deutsch", "Latein", 1},
+                                                                  {"d.lfg", "", "Delta", "Latein", "Deutsch", 1}});
         for (const char* f : {"Data/Dic/a.SGML", "Data/Dic/b.lfg", "Data/Dic/c.lfg", "Data/Dic/e.lfg",
                               "Vokabeln/Latein/Cicero.vt2", "Vokabeln/Latein/Lexikon Latein-Deutsch.vt2",
                               "Vokabeln/Latein/Notiz.txt", "Benutzer/Vokabeln/Latein/Eigen.VT2"})

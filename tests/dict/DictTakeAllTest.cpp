@@ -3,6 +3,7 @@
 // words pasted into the text source, "Alle übern.." with its question and result
 // message, Stop pressed midway, and the suggestion list switched off. What the run
 // wrote is read back with plain SQL.
+#include "core/settings/ProgramData.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
 #include "support/UserInput.h"
@@ -85,7 +86,7 @@ protected:
         DictIndexFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+        WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
         MakeOpenFile(QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         CurrentVocFile().Db.BeginTrans();

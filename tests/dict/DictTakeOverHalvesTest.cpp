@@ -13,6 +13,7 @@
 #include "core/files/StartPaths.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "media/MedFolders.h"
@@ -266,7 +267,10 @@ TEST_F(TakeOverHalves, EachLanguageGoesIntoItsOwnColumnFromEitherHalf) {
 TEST_F(TakeOverHalves, HebrewFromTheKeysOrTheCharacterBarIsSearchedInReadingOrder) {
     const QString hebrew = QString::fromUtf8("Hebräisch");
     // the bar holds the letters of the word, in the codes of its code page
-    gLangInfo[1].SpecialChars = QString(QChar(0xF9)) + QChar(0xEC) + QChar(0xE5) + QChar(0xED);  // ש ל ו ם
+    ProgramDataScope hebrewLetters([](ProgramData& d) {
+        d.Tables.Langs.Rows[1].SpecialChars =
+            QString(QChar(0xF9)) + QChar(0xEC) + QChar(0xE5) + QChar(0xED);  // ש ל ו ם
+    });
     {
         // the folder's own font, as the window offers it
         const char* font = "Bwhebb";

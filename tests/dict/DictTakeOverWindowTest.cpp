@@ -1,6 +1,7 @@
 // The take-over in the dictionary window, driven by key and mouse events: an entry
 // of a vocabulary file used as dictionary is looked up, two of its suggestion lines
 // are ticked and taken over into the open file, which plain SQL then reads.
+#include "core/settings/ProgramData.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
 #include "support/UserInput.h"
@@ -32,7 +33,7 @@ protected:
         DictIndexFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+        WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
         MakeDictFile({{"amicus"}, {"domus", "aedes"}, {"villa"}}, {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
@@ -157,9 +158,9 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
 // and taken over into an English-German file.
 TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     const QString dic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
-    QFile::remove(gCfgPath + "DicNames.dat");
-    ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
-    gDicPath = dic;
+    QFile::remove(Program().Paths.Cfg + "DicNames.dat");
+    ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat"));
+    ProgramDataScope builtDic([&](ProgramData& d) { d.Paths.Dic = dic; });
     const QString path =
         MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);

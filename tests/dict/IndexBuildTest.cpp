@@ -5,6 +5,7 @@
 #include "dict/IndexFile.h"
 #include "dict/IndexSearch.h"
 
+#include "core/settings/ProgramData.h"
 #include "core/text/TextHelpers.h"
 #include "platform/Win1252.h"
 #include "support/HostileFiles.h"
@@ -150,7 +151,7 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
         IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, [] { IndexStopFlag = true; });
     EXPECT_EQ(rc, kIdxStopped);
     EXPECT_FALSE(QFile::exists(info_.IdxPath));
-    EXPECT_TRUE(QDir(gIdxPath).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(Program().Paths.Idx).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(gStyles[1].StyleName, "vor dem Bau");
     EXPECT_EQ(gStyleCount, count);
     gStyles[1].StyleName = styleName;
@@ -248,14 +249,15 @@ TEST_F(DictIndexFixture, FileIdThatIsNoPlainNameGivesAHashedNameInTheIndexFolder
     for (const QString id : {"../../evil", "a/b", "..", "C:x", ""}) {
         MakeDictFile({{"Haus"}}, id, QString("Datei%1.vt2").arg(++n));
         ASSERT_EQ(Index(true), kIdxOk) << id.toStdString();
-        EXPECT_EQ(QFileInfo(info_.IdxPath).absolutePath(), QFileInfo(gIdxPath).absolutePath()) << id.toStdString();
+        EXPECT_EQ(QFileInfo(info_.IdxPath).absolutePath(), QFileInfo(Program().Paths.Idx).absolutePath())
+            << id.toStdString();
         EXPECT_TRUE(QFileInfo(info_.IdxPath).fileName().startsWith("H")) << id.toStdString();
         EXPECT_TRUE(IndexSearch(info_.IdxPath, 1, "Haus", false).startsWith("=1/1/1/Haus"));
         CloseVocDB(true);
     }
     EXPECT_FALSE(QFile::exists(prg_.file("evil.idx")));
     EXPECT_FALSE(QFile::exists(prg_.file("Data/evil.idx")));
-    EXPECT_EQ(QDir(gIdxPath).entryList(QDir::Files).size(), 5);
+    EXPECT_EQ(QDir(Program().Paths.Idx).entryList(QDir::Files).size(), 5);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // and answers real searches.
 #include "DictBuild.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictFileSearch.h"
 #include "platform/Dialogs.h"
@@ -18,12 +18,12 @@ namespace {
 const QString kDic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
 
 TEST(ShippedDicts, CatalogueNamesSortedCodePage1252Files) {
-    const QString saved = gCfgPath;
-    gCfgPath = QDir(kDic + "../Cfg").absolutePath() + "/";
     DialogSeam::SetTestMode(true);
     DialogSeam::Clear();
-    LoadDict();
-    gCfgPath = saved;
+    {
+        ProgramDataScope builtCfg([](ProgramData& d) { d.Paths.Cfg = QDir(kDic + "../Cfg").absolutePath() + "/"; });
+        LoadDict();
+    }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gDictCatCount, 3);
     for (int32_t i = 1; i <= gDictCatCount; ++i) {

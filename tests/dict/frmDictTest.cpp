@@ -13,6 +13,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/files/PathConfig.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "core/window/FormRegistry.h"
@@ -50,8 +51,8 @@ protected:
         CloseVocDB(true);
         CurrentVocFile().File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
-        QDir().mkpath(gCfgPath);
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+        QDir().mkpath(Program().Paths.Cfg);
+        WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
@@ -138,9 +139,9 @@ TEST_F(DictWindow, SearchShowsTheEntryAndTheBrowseList) {
 // chosen in the browse list becomes the entry shown.
 TEST_F(DictWindow, ShippedDictionariesAreListedAndSearched) {
     const QString dic = QStringLiteral(GLOSSA_BUILT_DIC_DIR);
-    QFile::remove(gCfgPath + "DicNames.dat");
-    ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", gCfgPath + "DicNames.dat"));
-    gDicPath = dic;
+    QFile::remove(Program().Paths.Cfg + "DicNames.dat");
+    ASSERT_TRUE(QFile::copy(dic + "../Cfg/DicNames.dat", Program().Paths.Cfg + "DicNames.dat"));
+    ProgramDataScope builtDic([&](ProgramData& d) { d.Paths.Dic = dic; });
     CurrentVocFile().File.LangFolder.clear();
     frmDict& w = Open();
     EXPECT_EQ(w.cboFolder->currentIndex(), 0);
@@ -284,14 +285,14 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
             << term;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
-    EXPECT_TRUE(QFile::exists(gIdxPath + "Gemeinsam.idx"));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Idx + "Gemeinsam.idx"));
     EXPECT_TRUE(QFile::exists(gUser.IdxPath + "Gemeinsam.idx"));
 }
 
 // A title of 5 MB in the catalogue is cut to a line's length, and the window says so.
 TEST_F(DictWindow, OverlongCatalogueValuesAreCutAndSaidSo) {
-    QDir().mkpath(gDicPath);
-    QFile dic(gDicPath + "lang.sgml");
+    QDir().mkpath(Program().Paths.Dic);
+    QFile dic(Program().Paths.Dic + "lang.sgml");
     ASSERT_TRUE(dic.open(QIODevice::WriteOnly));
     dic.write("<entry><lemma>amicus</lemma> <trans>Freund</trans></entry>\r\n");
     dic.close();
@@ -300,7 +301,7 @@ TEST_F(DictWindow, OverlongCatalogueValuesAreCutAndSaidSo) {
     r.Title = QString(5 * 1024 * 1024, QLatin1Char('T'));
     r.Lang1 = QStringLiteral("Latein");
     r.Lang2 = QStringLiteral("Deutsch");
-    WriteDictCatalogue(gCfgPath + "DicNames.dat", {r});
+    WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {r});
     frmDict& w = Open();
     const QList<QListWidgetItem*> items =
         w.lstDict->findItems(" " + QString(kDictCatValueMax, QLatin1Char('T')), Qt::MatchExactly);

@@ -3,6 +3,7 @@
 // caret of the search field, the look-up of a double-clicked word of the text source
 // (found words turn green), the paste commands with their size cap and the dropping
 // of colour codes, and the separator rule of the take-over of all words.
+#include "core/settings/ProgramData.h"
 #include "dict/DictIndexFixture.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
@@ -42,21 +43,20 @@ protected:
         CloseVocDB(true);
         CurrentVocFile().File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
-        QDir().mkpath(gCfgPath);
-        WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
-        savedLang_ = gLangInfo;
-        savedCount_ = gLangInfoCount;
-        LangInfoRec latin;
-        latin.Names = "/latein/latin/";
-        latin.SpecialChars = QString::fromUtf8("äöü");
-        gLangInfo.assign(1, LangInfoRec{});
-        gLangInfo.push_back(latin);
-        gLangInfoCount = 1;
+        QDir().mkpath(Program().Paths.Cfg);
+        WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
+        langs_.emplace([](ProgramData& d) {
+            LangInfoRec latin;
+            latin.Names = "/latein/latin/";
+            latin.SpecialChars = QString::fromUtf8("äöü");
+            d.Tables.Langs.Rows.assign(1, LangInfoRec{});
+            d.Tables.Langs.Rows.push_back(latin);
+            d.Tables.Langs.Count = 1;
+        });
     }
     void TearDown() override {
         if (frmDict::Exists()) delete &frmDict::Default();
-        gLangInfo = savedLang_;
-        gLangInfoCount = savedCount_;
+        langs_.reset();
         DictIndexFixture::TearDown();
     }
     static frmDict& Open() {
@@ -78,8 +78,7 @@ protected:
         QApplication::processEvents();
     }
 
-    std::vector<LangInfoRec> savedLang_;
-    int32_t savedCount_ = 0;
+    std::optional<ProgramDataScope> langs_;  // Latin alone
 };
 
 TEST_F(DictTextSource, PaletteKeysAndClicksReplaceTheRememberedSelection) {
@@ -284,7 +283,7 @@ TEST_F(DictTextSource, SeparatorsOfTheTakeOverOfAllWords) {
     };
     for (const Case& c : cases) EXPECT_EQ(w.CharIsSep(c.c), c.sep) << int(c.c.unicode());
     // on for a language of another character set, code 150 belongs to words
-    gLangInfo[1].Charset = 161;
+    ProgramDataScope greekCharset([](ProgramData& d) { d.Tables.Langs.Rows[1].Charset = 161; });
     ClickTab(w.tabDict, 2);
     ClickCheck(w.chkRtfSearch, true);
     EXPECT_FALSE(w.CharIsSep(QChar(0x2013)));
@@ -323,8 +322,10 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     LangInfoRec greek;
     greek.Names = "/griechisch/";
     greek.Charset = 161;
-    gLangInfo.push_back(greek);
-    gLangInfoCount = 2;
+    ProgramDataScope withGreek([&](ProgramData& d) {
+        d.Tables.Langs.Rows.push_back(greek);
+        d.Tables.Langs.Count = 2;
+    });
 
     frmDict& w = Open();
     // the Greek file is chosen for the search on the tab of the dictionaries

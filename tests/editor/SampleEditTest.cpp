@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "vocdb/LoadFile.h"
 
@@ -37,7 +38,7 @@ protected:
                               std::filesystem::copy_options::overwrite_existing);
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
-        LoadLangInfo();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false));
         CloseVocDB(true);
         ASSERT_EQ(MakeUserDataTable(), kOpenOk);

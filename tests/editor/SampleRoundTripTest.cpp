@@ -3,6 +3,7 @@
 // with input mode on (its empty input lines dropped again); and none of them is
 // kept from editing.
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "editor/model/EditModel.h"
 #include "editor/model/EditView.h"
 #include "editor/model/EntryLoad.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         VocLoadFixture::SetUp();
         SignIn();
-        LoadLangInfo();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         InitEntryModel();
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);

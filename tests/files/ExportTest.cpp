@@ -4,6 +4,7 @@
 #include "../editor/IntegrityCheck.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "files/ExportEngine.h"
 #include "files/ExportEntryWriter.h"
@@ -45,7 +46,7 @@ protected:
         FileInfoFixture::SetUp();
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
-        folder_ = gVocPath + "Latein/";
+        folder_ = Program().Paths.Voc + "Latein/";
     }
     // A file with the example categories and entries "amicus i"/"Freund i" for
     // the numbers given; entry i links chapter (i % 3) + 1 and has page i.

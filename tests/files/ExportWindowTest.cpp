@@ -1,6 +1,7 @@
 // The export window driven by real key and mouse events, offscreen.
 #include "FileInfoFixture.h"
 
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "files/NewVocFile.h"
 #include "files/frmExportDB.h"
@@ -24,7 +25,7 @@ protected:
         FileInfoFixture::SetUp();
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
-        folder_ = gVocPath + "Latein/";
+        folder_ = Program().Paths.Voc + "Latein/";
         for (const char* name : {"Quelle", "Ziel", "Anders"}) Make(name);
         // The shipped first values of the window's choices.
         for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);

@@ -4,7 +4,7 @@
 // plain SQL, without the program's database layer.
 #include "../vocdb/VocFileFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/text/StartTables.h"
@@ -21,10 +21,7 @@ protected:
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        InitStartTables();
-        LoadLangInfo();
-        gVocPath = prg_.file("Vokabeln/");
-        gMediaPath = prg_.file("Media/");
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     }
     void TearDown() override {
         if (frmFileInfo::Exists()) delete &frmFileInfo::Default();

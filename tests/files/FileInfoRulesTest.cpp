@@ -11,10 +11,10 @@ class FileInfoRules : public FileInfoFixture {};
 TEST_F(FileInfoRules, CharsetRowsNeverGiveThePlaceholderRow) {
     const int symbol = FindCharsetRow(2);
     ASSERT_GT(symbol, 0);
-    EXPECT_EQ(gCharsets[size_t(symbol)].Number, 2);
+    EXPECT_EQ(Charsets()[size_t(symbol)].Number, 2);
     const int western = FindCharsetRow(0);
     ASSERT_GT(western, 0);
-    EXPECT_EQ(gCharsets[size_t(western)].Number, 0);
+    EXPECT_EQ(Charsets()[size_t(western)].Number, 0);
     EXPECT_EQ(FindCharsetRow(31999), 0);
 }
 

@@ -3,6 +3,7 @@
 // language presets, and Back.
 #include "FileInfoFixture.h"
 
+#include "core/settings/ProgramData.h"
 #include "files/FileInfoRules.h"
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
@@ -82,7 +83,7 @@ protected:
 TEST_F(FileInfoWindow, NewFileWithItsExampleCategoriesAndOptions) {
     frmFileInfo& f = MakeNewFile();
     EXPECT_FALSE(f.isVisible());
-    const QString path = gVocPath + "Latein/Meine Wörter.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Meine Wörter.vt2";
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine Wörter");
     EXPECT_TRUE(CurrentVocFile().Db.IsOpen());
@@ -140,7 +141,7 @@ TEST_F(FileInfoWindow, TypedLanguageNamesPresetScriptDirectionAndCharacters) {
         Type(f.txtLang[1], QString::fromUtf8(c.lang));
         EXPECT_EQ(f.cboAlignMirror[1]->currentIndex(), c.mirror) << c.lang;
         EXPECT_EQ(f.cboMainCS[1]->currentIndex(), western) << c.lang;  // special fonts use the Western script
-        EXPECT_EQ(gCharsets[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number, c.tableScript) << c.lang;
+        EXPECT_EQ(Charsets()[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number, c.tableScript) << c.lang;
         // The special fonts' characters are kept as the table stores them.
         EXPECT_FALSE(f.txtSpecialChar[1]->text().isEmpty()) << c.lang;
     }
@@ -166,7 +167,7 @@ TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
     CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
-    auto tableScript = [&] { return gCharsets[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number; };
+    auto tableScript = [&] { return Charsets()[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number; };
     ASSERT_EQ(f.txtLang[1]->text(), QString::fromUtf8("Hebräisch"));
     EXPECT_EQ(tableScript(), 177);
     EXPECT_EQ(f.cboStyFile->currentText(), QString::fromUtf8("Hebräisch"));
@@ -322,7 +323,7 @@ TEST_F(FileInfoWindow, TheIndexFrameBuildsAndChecksTheOpenFilesIndex) {
 // later windows to its command bar: this test runs last.
 TEST_F(FileInfoWindow, SettingsOfTheOpenFileReachTheFile) {
     MakeNewFile();
-    const QString path = gVocPath + "Latein/Meine Wörter.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Meine Wörter.vt2";
     OpenFileInfo(0);
     frmFileInfo& f = frmFileInfo::Default();
     EXPECT_TRUE(f.tabInfo->isTabVisible(6));

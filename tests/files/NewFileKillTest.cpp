@@ -3,6 +3,7 @@
 #include "FileInfoFixture.h"
 #include "../editor/IntegrityCheck.h"
 
+#include "core/settings/ProgramData.h"
 #include "files/NewVocFile.h"
 #include "support/KillChild.h"
 
@@ -13,7 +14,7 @@ namespace {
 class NewFileKill : public FileInfoFixture {};
 
 TEST_F(NewFileKill, KilledCreationsLeaveOnlyCompleteFiles) {
-    const QString folder = gVocPath + "Latein/";
+    const QString folder = Program().Paths.Voc + "Latein/";
     std::mt19937 gen(61);
     for (int round = 0; round < 50; ++round) {
         RunChildKilledAfter(

@@ -4,6 +4,7 @@
 #include "FileInfoFixture.h"
 
 #include "core/files/FileNameRule.h"
+#include "core/settings/ProgramData.h"
 #include "files/FileInfoRules.h"
 #include "files/NewVocFile.h"
 #include "vocdb/FieldNames.h"
@@ -15,7 +16,7 @@ class NewVocFile : public FileInfoFixture {
 protected:
     NewFileRequest Request(const QString& name, bool allCategories = true) {
         NewFileRequest r;
-        r.Folder = gVocPath + "Latein/";
+        r.Folder = Program().Paths.Voc + "Latein/";
         r.FileName = name + ".vt2";
         r.LangFolder = "Latein";
         r.Lang1 = "Latein";
@@ -32,12 +33,13 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
         SetOptStr(Opt_Author, "Marcus");
     }));
     EXPECT_TRUE(stored);
-    const QString path = gVocPath + "Latein/Cicero.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_EQ(CurrentVocFile().Mode, 1);  // open read-only at the end
     CloseVocDB(true);
-    EXPECT_EQ(VocFiles(gVocPath + "Latein/"), QStringList{"Cicero.vt2"});
-    EXPECT_TRUE(WorkFiles(gVocPath + "Latein/").isEmpty()) << WorkFiles(gVocPath + "Latein/").join(", ").toStdString();
+    EXPECT_EQ(VocFiles(Program().Paths.Voc + "Latein/"), QStringList{"Cicero.vt2"});
+    EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty())
+        << WorkFiles(Program().Paths.Voc + "Latein/").join(", ").toStdString();
     const QStringList cols = VocColumns(path);
     for (const char* c : {"Latein", "Deutsch", "Kapitel_Nr", "Lektion_Nr", "Wortart", "Wortschatz_Nr", "Stichwort",
                           "Seitenzahl", "Häufigkeit"})
@@ -64,20 +66,20 @@ TEST_F(NewVocFile, MadeCompleteWithExampleCategoriesOptionsAndIdentity) {
 TEST_F(NewVocFile, ATakenNameIsRefusedAndTheFormerFileStays) {
     ASSERT_TRUE(CreateVocFile(Request("Cicero", false), {}));
     CloseVocDB(true);
-    const QString path = gVocPath + "Latein/Cicero.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     const QStringList before = VocColumns(path);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(CreateVocFile(Request("Cicero", true), {}));
     EXPECT_EQ(VocColumns(path), before);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-    EXPECT_TRUE(WorkFiles(gVocPath + "Latein/").isEmpty());
+    EXPECT_TRUE(WorkFiles(Program().Paths.Voc + "Latein/").isEmpty());
     ASSERT_FALSE(TakeShown().isEmpty());
 }
 
 TEST_F(NewVocFile, ExampleListItemsByKind) {
     ASSERT_TRUE(CreateVocFile(Request("Liste", false), {}));
-    const QString path = gVocPath + "Latein/Liste.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Liste.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     NewTable(CurrentVocFile().Db, "Zahl", kKindNumber, 1, 2, true);
@@ -102,7 +104,7 @@ TEST_F(NewVocFile, NamesTypedForANewFileStayOnePathElement) {
 
 TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
     ASSERT_TRUE(CreateVocFile(Request("Umbenennen", false), {}));
-    const QString path = gVocPath + "Latein/Umbenennen.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Umbenennen.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     NewTable(CurrentVocFile().Db, "Wortart", kKindKeyword, 1, 2, true);
@@ -140,7 +142,7 @@ TEST_F(NewVocFile, LanguageRenameSwapAndRefusal) {
 
 TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
     ASSERT_TRUE(CreateVocFile(Request("Schluessel", false), {}));
-    const QString path = gVocPath + "Latein/Schluessel.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Schluessel.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     CurrentVocFile().Db.Execute(
@@ -157,7 +159,7 @@ TEST_F(NewVocFile, KeyLinesFollowTheTableScript) {
 
 TEST_F(NewVocFile, KeyRebuildReportsItsProgressUpToTheEnd) {
     ASSERT_TRUE(CreateVocFile(Request("Fortschritt", false), {}));
-    const QString path = gVocPath + "Latein/Fortschritt.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Fortschritt.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     CurrentVocFile().Db.BeginTrans();
@@ -185,7 +187,7 @@ TEST_F(NewVocFile, StatisticsCountTextsAndCategories) {
     NewFileRequest r = Request("Statistik", false);
     r.Categories[2] = true;  // "Wortart", a keyword list
     ASSERT_TRUE(CreateVocFile(r, {}));
-    const QString path = gVocPath + "Latein/Statistik.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Statistik.vt2";
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
     CurrentVocFile().Db.Execute("INSERT INTO Voc(Latein, Deutsch, Wortart) VALUES (?, ?, ?)",

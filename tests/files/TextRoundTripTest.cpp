@@ -2,6 +2,7 @@
 // layout and read back into an empty file of the same languages: every entry comes
 // back with the same keywords on both sides.
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "files/TextLoad.h"
 #include "files/TextSave.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         VocLoadFixture::SetUp();
         SignIn();
-        LoadLangInfo();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);
     }

@@ -4,7 +4,7 @@
 // layout error with its selection, and saved settings saved, loaded and deleted.
 #include "../vocdb/VocFileFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/window/FormRegistry.h"
@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -55,8 +56,10 @@ protected:
         gUser.TextsPath = prg_.file("Texte/");
         gUser.TxsPath = prg_.file("Anwender/t/Data/Txs/");
         gUser.TxlPath = prg_.file("Anwender/t/Data/Txl/");
-        gTxsPath = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txs/");
-        gTxlPath = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txl/");
+        shipped_.emplace([](ProgramData& d) {
+            d.Paths.Txs = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txs/");
+            d.Paths.Txl = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txl/");
+        });
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         gFirstTextSave = true;
@@ -71,8 +74,10 @@ protected:
     void TearDown() override {
         if (frmTextSave::Exists()) delete &frmTextSave::Default();
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
+        shipped_.reset();
         VocFileFixture::TearDown();
     }
+    std::optional<ProgramDataScope> shipped_;  // the shipped text settings as the program's
     static QString Half(const QString& markup) { return MakeKeyText(markup) + "\r\n" + markup; }
     static void AddFixture() {
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);

@@ -5,6 +5,7 @@
 // rest is template, a byte 0, then the entry text, read as Windows-1252. Besides
 // crashes and memory faults it checks properties that must hold for every input.
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/Random.h"
@@ -44,14 +45,17 @@ StyleRec Style(const char* shortcut, const char* font, bool italic, bool backwar
 
 // A small rule table of three groups with class, boundary and digit rules.
 void InstallRules() {
-    gSpellLangMax = 1;
-    gSpellGroupMax = 2;
-    gSpellLangNames = {QStringLiteral("*standard*"), QStringLiteral("*griechisch*")};
-    gSpellRuleFrom = {"", "VV", "LL", " KV", "e ", "<", "a", "s"};
-    gSpellRuleTo = {"", "21", "1", " 32", "9", "&", "", "ss2"};
-    gSpellRuleMax = 7;
-    gSpellRuleFirst = {{1, 3, 5}, {6, 7, 0}};
-    gSpellRuleLast = {{2, 4, 7}, {6, 7, 0}};
+    AmendProgramData([](ProgramData& d) {
+        SpellWrongTable& t = d.Tables.Spell;
+        t.LangMax = 1;
+        t.GroupMax = 2;
+        t.LangNames = {QStringLiteral("*standard*"), QStringLiteral("*griechisch*")};
+        t.RuleFrom = {"", "VV", "LL", " KV", "e ", "<", "a", "s"};
+        t.RuleTo = {"", "21", "1", " 32", "9", "&", "", "ss2"};
+        t.RuleMax = 7;
+        t.RuleFirst = {{1, 3, 5}, {6, 7, 0}};
+        t.RuleLast = {{2, 4, 7}, {6, 7, 0}};
+    });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // answered at once. Besides crashes, memory faults and hangs it checks that the
 // directory never holds more entries than the file has room for, and that each
 // copied picture has exactly the length its entry gives.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "media/MergeDir.h"
 #include "platform/Dialogs.h"
@@ -35,16 +35,18 @@ void Check(bool ok, const char* what) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     DialogSeam::SetTestMode(true);
     gDir = new QTemporaryDir();
-    gMrgPath = gDir->path() + QStringLiteral("/Mrg/");
+    ProgramData program = Program();
+    program.Paths.Mrg = gDir->path() + QStringLiteral("/Mrg/");
+    SetProgramData(std::move(program));
     gUser.TempPath = gDir->path() + QStringLiteral("/Temp/");
-    QDir().mkpath(gMrgPath);
+    QDir().mkpath(Program().Paths.Mrg);
     QDir().mkpath(gUser.TempPath);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
-        QFile file(gMrgPath + QStringLiteral("Merge_fz.dat"));
+        QFile file(Program().Paths.Mrg + QStringLiteral("Merge_fz.dat"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }

@@ -3,6 +3,7 @@
 // learning systems and a lesson settings record set up for a start: the ground of
 // the lesson start tests.
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
@@ -26,8 +27,7 @@ protected:
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
         InstallSystems();
-        gTrainDefaults.fill(QString());
-        gTrainDefaultType = kTrainingQuery;
+        train_.emplace([](ProgramData& d) { d.Tables.Train = TrainDefaultsTable{kTrainingQuery, {}}; });
         Randomize(5);
         // The training windows are not part of these tests: the start is followed
         // up to the window it would open.
@@ -48,8 +48,11 @@ protected:
         UnregisterTrainMode(QLatin1String(kTrainModeExam));
         UnregisterTrainMode(QLatin1String(kTrainModeSuper));
         if (gVocRs.IsOpen()) gVocRs.Close();
+        train_.reset();
         VocFileFixture::TearDown();
     }
+    // No program lesson setup texts, the query as the program's training type.
+    std::optional<ProgramDataScope> train_;
     static void InstallSystems() {
         GrowSysTable(10);
         gSysCount[0] = 10;

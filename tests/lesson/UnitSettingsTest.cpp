@@ -1,4 +1,5 @@
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
@@ -14,11 +15,10 @@ protected:
     void SetUp() override {
         OptStore();
         gUser = gUserTemplate;
-        gTrainDefaults.fill(QString());
-        gTrainDefaultType = kTrainingQuery;
         f.cboLearnSysCount = 13;
     }
-    void TearDown() override { gTrainDefaults.fill(QString()); }
+    // No program lesson setup texts, the query as the program's training type.
+    ProgramDataScope train_{[](ProgramData& d) { d.Tables.Train = TrainDefaultsTable{kTrainingQuery, {}}; }};
     UnitForm f;
 };
 
@@ -103,7 +103,9 @@ TEST_F(UnitSettings, ContentSwitchKeepsTheTypeFrameAndLoadsTheOtherText) {
 }
 
 TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPassThrough) {
-    for (int k = 0; k < kSetupTexts; ++k) gTrainDefaults[size_t(k)] = QStringLiteral("program %1").arg(k);
+    ProgramDataScope texts([](ProgramData& d) {
+        for (int k = 0; k < kSetupTexts; ++k) d.Tables.Train.Texts[size_t(k)] = QStringLiteral("program %1").arg(k);
+    });
     gUser.LessonSetups[5] = "user 5";
     SetOptStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
     SetOptStr(Opt_UnitSetup0 + 6, "file 6");
@@ -130,7 +132,7 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
         SetOptInt(Opt_LastTrainType, c.last);
         SetOptInt(Opt_FileTrainType, c.file);
         gUser.LastSetupIndex = c.userIndex;
-        gTrainDefaultType = c.program;
+        ProgramDataScope program([&](ProgramData& d) { d.Tables.Train.Type = c.program; });
         EXPECT_EQ(ActivationTrainType(), c.expected) << c.last << " " << c.file << " " << c.userIndex;
     }
 }
@@ -139,9 +141,11 @@ TEST_F(UnitSettings, ResetForDictationRestoresOnlyItsKeys) {
     GroupReset(kOptGroupSetupDefaults);
     for (int k = 2001; k <= 2041; ++k) SetOptInt(100000 + k, 7);
     for (int k = 1001; k <= 1015; ++k) SetOptBool(100000 + k, true);
-    gTrainDefaults[0] = GroupToStr(kOptGroupSetupDefaults);
-    gTrainDefaults[9] = "default 9";
-    gTrainDefaults[10] = "default 10";
+    ProgramDataScope texts([](ProgramData& d) {
+        d.Tables.Train.Texts[0] = GroupToStr(kOptGroupSetupDefaults);
+        d.Tables.Train.Texts[9] = "default 9";
+        d.Tables.Train.Texts[10] = "default 10";
+    });
     SetOptStr(Opt_UnitSetup0 + 10, "file 10");
     GroupReset(kOptGroupSetup);
     f.SetupTexts[0] = GroupToStr(kOptGroupSetup);

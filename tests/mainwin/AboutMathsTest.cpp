@@ -1,7 +1,7 @@
 // The sun and shadow of the about window, its credits, and the cells of the thanks window's sponge.
 #include "mainwin/AboutMaths.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/NumberRules.h"
 #include "mainwin/frmPrgInfo.h"
 
@@ -82,10 +82,11 @@ TEST(AboutCredits, PicturesAndTheirFontCarryTheirLicences) {
     QFile pack(dir.filePath(QStringLiteral("Merge_1.dat")));
     ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
     pack.close();
-    const QString kept = gMrgPath;
-    gMrgPath = dir.path() + QLatin1Char('/');
-    const QString text = frmPrgInfo::CreditsText();
-    gMrgPath = kept;
+    QString text;
+    {
+        ProgramDataScope library([&](ProgramData& d) { d.Paths.Mrg = dir.path() + QLatin1Char('/'); });
+        text = frmPrgInfo::CreditsText();
+    }
     const QString line = text.section(QStringLiteral("Bilder:"), 1).section(QStringLiteral("\r\n"), 0, 0);
     EXPECT_TRUE(line.contains(QStringLiteral("Apache-Lizenz 2.0"))) << line.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("SIL Open Font License 1.1"))) << line.toStdString();

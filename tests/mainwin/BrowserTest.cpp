@@ -2,7 +2,7 @@
 // file list, hostile names, opening a file through LoadFile and the guard against
 // a second open while one loads.
 #include "BrowserHost.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
@@ -94,22 +94,22 @@ TEST(NetworkSortTest, SortsEveryInputAndKeepsEqualKeysApart) {
 }
 
 TEST_F(BrowserTest, FoldersOfBothRootsAreMergedSortedAndHostileNamesSkipped) {
-    Touch(gVocPath + "Latein/a.vt2");
-    QDir().mkpath(gVocPath + "griechisch");
+    Touch(Program().Paths.Voc + "Latein/a.vt2");
+    QDir().mkpath(Program().Paths.Voc + "griechisch");
     QDir().mkpath(gUser.VocPath + "latein");
     QDir().mkpath(gUser.VocPath + "Hebräisch");
     QDir().mkpath(gUser.VocPath + "back\\slash");
     QDir().mkpath(gUser.VocPath + "line\nfeed");
-    Touch(gVocPath + "Datei.vt2");  // a file in the root is no language folder
+    Touch(Program().Paths.Voc + "Datei.vt2");  // a file in the root is no language folder
     QStringList skipped;
-    BuildFolderList(gVocPath, gUser.VocPath, true, &skipped);
+    BuildFolderList(Program().Paths.Voc, gUser.VocPath, true, &skipped);
     EXPECT_EQ(Folders(), (QStringList{"griechisch", "Hebräisch", "Latein"}));
     EXPECT_EQ(skipped.size(), 2);
     EXPECT_FALSE(gOneLangFolder);
 
     // A missing private root adds nothing; a single folder is noted.
-    QDir(gVocPath + "griechisch").removeRecursively();
-    BuildFolderList(gVocPath, prg_.file("nirgends/"), true);
+    QDir(Program().Paths.Voc + "griechisch").removeRecursively();
+    BuildFolderList(Program().Paths.Voc, prg_.file("nirgends/"), true);
     EXPECT_EQ(Folders(), QStringList{"Latein"});
     EXPECT_TRUE(gOneLangFolder);
 }
@@ -125,27 +125,27 @@ TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
         {{"Same"}, {"Same"}, {"Same", "*Same"}},
     };
     for (const Case& c : cases) {
-        QDir(gVocPath + "Latein").removeRecursively();
+        QDir(Program().Paths.Voc + "Latein").removeRecursively();
         QDir(gUser.VocPath + "Latein").removeRecursively();
-        for (const QString& n : c.pub) Touch(gVocPath + "Latein/" + n + ".vt2");
+        for (const QString& n : c.pub) Touch(Program().Paths.Voc + "Latein/" + n + ".vt2");
         for (const QString& n : c.priv) Touch(gUser.VocPath + "Latein/" + n + ".VT2");
-        Touch(gVocPath + "Latein/notes.txt");
-        Touch(gVocPath + "Latein/bad\\name.vt2");
-        QDir().mkpath(gVocPath + "Latein/folder.vt2");
-        BuildFileList("Latein", gVocPath, gUser.VocPath);
+        Touch(Program().Paths.Voc + "Latein/notes.txt");
+        Touch(Program().Paths.Voc + "Latein/bad\\name.vt2");
+        QDir().mkpath(Program().Paths.Voc + "Latein/folder.vt2");
+        BuildFileList("Latein", Program().Paths.Voc, gUser.VocPath);
         EXPECT_EQ(Files(), c.want) << c.want.join(",").toStdString();
         EXPECT_EQ(gListedFolder, "Latein");
     }
     // A language folder name that would leave the root lists nothing but the personal row.
-    Touch(gVocPath + "x.vt2");
-    BuildFileList("..", gVocPath, gUser.VocPath);
+    Touch(Program().Paths.Voc + "x.vt2");
+    BuildFileList("..", Program().Paths.Voc, gUser.VocPath);
     EXPECT_EQ(Files(), QStringList{"+" + kPersonalRowText});
 }
 
 TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFiles) {
-    MakeVocIn(gVocPath, "Latein", "Cicero", 3);
+    MakeVocIn(Program().Paths.Voc, "Latein", "Cicero", 3);
     MakeVocIn(gUser.VocPath, "Latein", "Meine", 1);
-    QDir().mkpath(gVocPath + "Griechisch");
+    QDir().mkpath(Program().Paths.Voc + "Griechisch");
     BrowserHost host;
     host.step = 1;
     CreatePathList(true);
@@ -174,7 +174,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 
     // A second open that arrives while a file loads changes nothing.
     gLoadingVFile = true;
-    OpenVFile(gVocPath + "Latein/", "Latein", "Cicero", false);
+    OpenVFile(Program().Paths.Voc + "Latein/", "Latein", "Cicero", false);
     gLoadingVFile = false;
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     EXPECT_EQ(CurrentVocFile().Mode, 1);
@@ -186,8 +186,8 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 }
 
 TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
-    MakeVocIn(gVocPath, "Latein", "Gut", 1);
-    Touch(gVocPath + "Latein/Kaputt.vt2", "this is not a database at all");
+    MakeVocIn(Program().Paths.Voc, "Latein", "Gut", 1);
+    Touch(Program().Paths.Voc + "Latein/Kaputt.vt2", "this is not a database at all");
     gUser.RecentFiles[1] = "0$Latein$Kaputt.vt2";
     BrowserHost host;
     host.step = 2;
@@ -204,7 +204,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     EXPECT_TRUE(std::find(host.steps.begin(), host.steps.end(), 3) == host.steps.end());
 
     // A file that vanished from disk after the list was built: the same.
-    QFile::remove(gVocPath + "Latein/Gut.vt2");
+    QFile::remove(Program().Paths.Voc + "Latein/Gut.vt2");
     DialogSeam::QueueButton(vbOK);
     lblVFile_MouseDown(0, 1);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
@@ -215,8 +215,8 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
 // forgotten, however loadable the file it names.
 TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     MakeVocIn(prg_.file("outside/"), "x", "victim", 1);
-    QDir().mkpath(gVocPath + "Latein");
-    ASSERT_TRUE(QFile::link(prg_.file("outside/x"), gVocPath + "Latein/Link"));
+    QDir().mkpath(Program().Paths.Voc + "Latein");
+    ASSERT_TRUE(QFile::link(prg_.file("outside/x"), Program().Paths.Voc + "Latein/Link"));
     BrowserHost host;
     const struct {
         const char* entry;
@@ -233,7 +233,7 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         // What the recent-files menu does with its entry.
-        OpenVFile(gVocPath + c.language + "/", c.language, c.name, false);
+        OpenVFile(Program().Paths.Voc + c.language + "/", c.language, c.name, false);
         EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
         EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -241,10 +241,10 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     }
     // A language folder that is a link out of the root: the names pass, the resolved
     // path does not.
-    ASSERT_TRUE(QFile::link(prg_.file("outside/x"), gVocPath + "Raus"));
+    ASSERT_TRUE(QFile::link(prg_.file("outside/x"), Program().Paths.Voc + "Raus"));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    OpenVFile(gVocPath + "Raus/", "Raus", "victim", false);
+    OpenVFile(Program().Paths.Voc + "Raus/", "Raus", "victim", false);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
 }
@@ -259,12 +259,13 @@ TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
-    EXPECT_EQ(CurrentVocFile().File.Folder, gVocPath + "Latein/");
+    EXPECT_EQ(CurrentVocFile().File.Folder, Program().Paths.Voc + "Latein/");
     EXPECT_TRUE(gOneLangFolder);
 }
 
 TEST_F(BrowserTest, ALongListScrollsAndMakesRowsOnlyAsTheyFit) {
-    for (int i = 0; i < 40; ++i) Touch(gVocPath + QStringLiteral("Latein/Datei %1.vt2").arg(i, 2, 10, QChar('0')));
+    for (int i = 0; i < 40; ++i)
+        Touch(Program().Paths.Voc + QStringLiteral("Latein/Datei %1.vt2").arg(i, 2, 10, QChar('0')));
     BrowserHost host;
     host.step = 2;
     CreateFileList("Latein");

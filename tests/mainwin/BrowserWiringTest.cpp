@@ -4,7 +4,7 @@
 // information entry and the copy of the open file.
 #include "MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
@@ -55,9 +55,9 @@ protected:
         gUser.ShortName = QStringLiteral("anna");
         gUser.FullName = QStringLiteral("Anna Muster");
         SetUserFolders(gUser);
-        MakeVoc(gVocPath, "Latein", "Cicero", 3, "10110000111");
+        MakeVoc(Program().Paths.Voc, "Latein", "Cicero", 3, "10110000111");
         MakeVoc(gUser.VocPath, "Latein", "Meine", 1, "111111111");
-        MakeVoc(gVocPath, "Griechisch", "Johannes", 2, "111111111");
+        MakeVoc(Program().Paths.Voc, "Griechisch", "Johannes", 2, "111111111");
     }
     void TearDown() override {
         CloseVocDB(true);
@@ -200,7 +200,7 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
 }
 
 TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
-    QDir(gVocPath + "Griechisch").removeRecursively();
+    QDir(Program().Paths.Voc + "Griechisch").removeRecursively();
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
     EXPECT_EQ(gMenuStep, 2);
@@ -243,7 +243,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     f.mnuSaveAs->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
-    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_EQ(gMenuStep, 2);
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
@@ -262,7 +262,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     DialogSeam::QueueText("Cicero Kopie");
     DialogSeam::QueueButton(vbOK);
     f.mnuSaveAs->trigger();
-    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Cicero Kopie.vt2"));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/Cicero Kopie.vt2"));
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(DialogSeam::Shown().last().text,
               "Eine Kopie der Vokabeldatei Cicero wurde unter dem Namen Cicero Kopie angelegt.");
@@ -317,7 +317,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
 
 TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToolTip) {
     const QString longName = QStringLiteral("Persönlicher Wortschatz der lateinischen Grammatik");
-    MakeVoc(gVocPath, "Latein", longName, 1, "111111111");
+    MakeVoc(Program().Paths.Voc, "Latein", longName, 1, "111111111");
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
@@ -358,7 +358,7 @@ TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
 
 TEST_F(BrowserWiringTest, NamesWithALineBreakAreRefusedWithTheReason) {
     // A file on disk whose name holds a line break is not listed, and the user is told why.
-    QFile odd(gVocPath + "Latein/Zwei\nZeilen.vt2");
+    QFile odd(Program().Paths.Voc + "Latein/Zwei\nZeilen.vt2");
     ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
     odd.close();
     mdiFrame& f = Frame();
@@ -577,7 +577,7 @@ TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
         DialogSeam::QueueButton(vbOK);
         gBrowserState.VFileRightClick = gFileSortIdx[1];
         copyName->trigger();
-        EXPECT_TRUE(QFile::exists(gVocPath + "Latein/" + c.name + ".vt2")) << c.name.toStdString();
+        EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/" + c.name + ".vt2")) << c.name.toStdString();
         EXPECT_TRUE(rowTexts().contains(c.name))
             << c.name.toStdString() << ": " << rowTexts().join(" | ").toStdString();
     }

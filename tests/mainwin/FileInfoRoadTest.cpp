@@ -3,7 +3,7 @@
 // then its settings from the edit menu, stored in the file.
 #include "OwnScriptFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
@@ -45,7 +45,7 @@ TEST_F(FileInfoRoadTest, NewFileFromTheFileMenuOpensInTheEditor) {
     PressKey(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(fi.isVisible());
-    const QString path = gVocPath + "Latein/Cicero.vt2";
+    const QString path = Program().Paths.Voc + "Latein/Cicero.vt2";
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     ASSERT_TRUE(frmDBEdit::Exists());

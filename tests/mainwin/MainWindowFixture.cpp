@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
@@ -22,8 +22,8 @@ void MainWindowTest::SetUp() {
     prg->LinkRecordings();  // the road runs lessons on the sample files
     // Two language folders, so that step 1 shows the folder list instead of passing
     // over to step 2.
-    QDir().mkpath(gVocPath + "Latein");
-    QDir().mkpath(gVocPath + "Griechisch");
+    QDir().mkpath(Program().Paths.Voc + "Latein");
+    QDir().mkpath(Program().Paths.Voc + "Griechisch");
     OptStore();
     SetOptInt(Opt_UserLevel, 2);
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)

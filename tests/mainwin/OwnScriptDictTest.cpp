@@ -5,6 +5,7 @@
 // pages through the words in the order of their letters.
 #include "OwnScriptFixture.h"
 
+#include "core/settings/ProgramData.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
@@ -43,7 +44,7 @@ TEST_P(OwnScriptDictCases, TakeOverLinesShowTheLettersAndTheBrowseListTheirOrder
     const DictCase& c = GetParam();
     const QString folder = QString::fromUtf8(c.folder);
     ASSERT_NO_FATAL_FAILURE(SignIn());
-    WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+    WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(NewFileScriptSecond(folder));
     // Entered in another order than their letters', each pasted from another program.
     std::vector<const char*> entered(c.words.rbegin(), c.words.rend());

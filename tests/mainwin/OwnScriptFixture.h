@@ -3,7 +3,7 @@
 // keys, pastes and the stored rows, for the tests of Hebrew and Greek files.
 #include "MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
@@ -107,7 +107,7 @@ protected:
         QApplication::processEvents();
         ASSERT_FALSE(fi.isVisible());
         ASSERT_TRUE(frmDBEdit::Exists() && frmDBEdit::Default().isVisible());
-        path_ = gVocPath + folder + "/Eigene.vt2";
+        path_ = Program().Paths.Voc + folder + "/Eigene.vt2";
         // The title and the status line name the new file at once.
         EXPECT_TRUE(Frame().windowTitle().contains(folder + " / Eigene")) << Frame().windowTitle().toStdString();
         EXPECT_TRUE(Frame().lblStatus->text().contains("Eigene")) << Frame().lblStatus->text().toStdString();

@@ -8,7 +8,7 @@
 // window's chapter row and in the best list.
 #include "MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -92,10 +92,10 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         // The shipped Latin sample file, as the setup puts it into the program folder.
-        QDir().mkpath(gVocPath + "Latein");
+        QDir().mkpath(Program().Paths.Voc + "Latein");
         ASSERT_TRUE(QFile::copy(ShippedDataDir() + "Vokabeln/Latein/Grundwortschatz.vt2",
-                                gVocPath + "Latein/Grundwortschatz.vt2"));
-        QFile(gVocPath + "Latein/Grundwortschatz.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+                                Program().Paths.Voc + "Latein/Grundwortschatz.vt2"));
+        QFile(Program().Paths.Voc + "Latein/Grundwortschatz.vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         // A short information that shows anyway is closed as the user would.
         QObject::connect(&hintCloser_, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
@@ -185,7 +185,7 @@ protected:
     // The shipped Latin lexicon (made by the build) beside the learner's files, writable
     // as a copy a learner made would be; it serves as dictionary.
     static void InstallLatinLexicon() {
-        const QString target = gVocPath + "Latein/Lexikon Latein-Deutsch.vt2";
+        const QString target = Program().Paths.Voc + "Latein/Lexikon Latein-Deutsch.vt2";
         ASSERT_TRUE(QFile::copy(
             QStringLiteral(GLOSSA_MRG_PACKS_DIR) + "/../../Vokabeln/Latein/Lexikon Latein-Deutsch.vt2", target));
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -237,7 +237,7 @@ protected:
     // each half a single word line.
     static void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
         LoadStylesDat(false, ProgramStyles());
-        const QString folder = gVocPath + "Latein/";
+        const QString folder = Program().Paths.Voc + "Latein/";
         NewDatabase(folder, name + ".vt2", QStringLiteral("Latein"), QStringLiteral("Latein"),
                     QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + name + ".vt2", true), kOpenOk);
@@ -610,7 +610,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
 // over its background again instead of the empty area of the closed file.
 TEST_F(RoadTest, ADamagedFileIsNamedAndTheFileListComesBackOverTheBackground) {
     ASSERT_NO_FATAL_FAILURE(BuildLatinFile("Erste Wörter", {{"amicus", "Freund"}, {"aqua", "Wasser"}}));
-    const QString folder = gVocPath + "Latein/";
+    const QString folder = Program().Paths.Voc + "Latein/";
     {
         QFile good(folder + "Erste Wörter.vt2");
         ASSERT_TRUE(good.open(QIODevice::ReadOnly));
@@ -752,7 +752,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     // The shipped Latin lexicon (made by the build) serves as dictionary.
     ASSERT_NO_FATAL_FAILURE(InstallLatinLexicon());
     // No dictionary file beside it: the catalogue is empty.
-    WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+    WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
     const int32_t before = CurrentVocFile().Count;
     // The file asks for the editor stamp.
@@ -835,7 +835,7 @@ TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
     SignIn();
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(InstallLatinLexicon());
-    WriteDictCatalogue(gCfgPath + "DicNames.dat", {});
+    WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Erste Wörter"));
     frmFilter& sel = frmFilter::Default();
     ASSERT_TRUE(sel.isVisible());

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/StartTables.h"
 #include "mainwin/BarPictures.h"
 #include "core/window/InputKeys.h"
@@ -60,16 +61,15 @@ TEST_F(StartTest, EmptyProgramFolderGetsEveryFolderAndTheNewUserWindow) {
     // that speak up may appear, and the start goes on to the main window.
     EXPECT_TRUE(mdiFrame::Default().isVisible());
     DialogSeam::Clear();
-    InitFolderGlobals(prg->path());
 }
 
 TEST_F(StartTest, UsersFolderOfAUserPathFileIsMadeWithAllItsLevels) {
     prg->write("Data/Cfg/UserPath.dat", "20000,20033\r\n\"*\\Daten\\Benutzer\"\r\n");
     StartPrepareFolders(prg->path());
-    EXPECT_EQ(gUserRootPath, prg->path() + "Daten/Benutzer/");
+    EXPECT_EQ(Program().Paths.UserRoot, prg->path() + "Daten/Benutzer/");
     EXPECT_TRUE(QFileInfo(prg->file("Daten/Benutzer")).isDir());
-    EXPECT_EQ(gVocPath, prg->path() + "Vokabeln/");
-    EXPECT_EQ(gMediaPath, prg->path() + "Media/");
+    EXPECT_EQ(Program().Paths.Voc, prg->path() + "Vokabeln/");
+    EXPECT_EQ(Program().Paths.Media, prg->path() + "Media/");
 }
 
 // The start clears the work files of killed jobs from the public vocabulary, index
@@ -121,22 +121,22 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
     EXPECT_EQ(gOptSepFlag[5], 2);
     EXPECT_EQ(gOptSepFlag[7], 1);
 
-    EXPECT_EQ(gCharsets[0].Name, "?????");
-    EXPECT_EQ(gCharsets[6].Name, QString::fromUtf8("Hebräisch"));
-    EXPECT_EQ(gCharsets[6].Number, 177);
-    EXPECT_EQ(gCharsets[13].Number, 0);
-    EXPECT_EQ(gMediaKinds[1].List, "*bmp*jpg*png*gif*wmf*emf*ico*");
-    EXPECT_EQ(gMediaKinds[1].Pattern, "*.bmp;*.jpg;*.png;*.gif;*.wmf;*.emf;*.ico");
-    EXPECT_EQ(gMediaKinds[0].List, "*wav*mid*mp3*");
-    EXPECT_EQ(gMediaKinds[4].Bit, 16);
-    EXPECT_EQ(gMediaKinds[4].Tag, "<pho>");
-    EXPECT_TRUE(gMediaKinds[5].Tag.isEmpty());
-    EXPECT_EQ(gMediaKinds[2].Message, "Video-Dateien müssen die Endung .avi haben!");
+    EXPECT_EQ(Charsets()[0].Name, "?????");
+    EXPECT_EQ(Charsets()[6].Name, QString::fromUtf8("Hebräisch"));
+    EXPECT_EQ(Charsets()[6].Number, 177);
+    EXPECT_EQ(Charsets()[13].Number, 0);
+    EXPECT_EQ(MediaKinds()[1].List, "*bmp*jpg*png*gif*wmf*emf*ico*");
+    EXPECT_EQ(MediaKinds()[1].Pattern, "*.bmp;*.jpg;*.png;*.gif;*.wmf;*.emf;*.ico");
+    EXPECT_EQ(MediaKinds()[0].List, "*wav*mid*mp3*");
+    EXPECT_EQ(MediaKinds()[4].Bit, 16);
+    EXPECT_EQ(MediaKinds()[4].Tag, "<pho>");
+    EXPECT_TRUE(MediaKinds()[5].Tag.isEmpty());
+    EXPECT_EQ(MediaKinds()[2].Message, "Video-Dateien müssen die Endung .avi haben!");
     EXPECT_EQ(kFontSizeCount, 24);
     EXPECT_EQ(gFontSizes[1], 6);
     EXPECT_EQ(gFontSizes[24], 80);
-    EXPECT_EQ(gRtfMarks, QString("[]") + QChar(0xB0) + QChar(0x2022));
-    EXPECT_EQ(gAltSep, "<+>\r\n");
+    EXPECT_EQ(kRtfMarks, QString("[]") + QChar(0xB0) + QChar(0x2022));
+    EXPECT_EQ(kAltSep, "<+>\r\n");
 }
 
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
@@ -144,12 +144,12 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     gPrnPageWidth = gPrnPageHeight = 0;
     Main(prg->path());
     const QStringList expected = {
-        "InitSortNames",    "SetMouseBusy",     "InitFolderGlobals", "LoadUserPath", "CreateDataFolders",
-        "InstallDataPacks", "AdoptNewVocFiles", "OptStore",          "LoadColors",   "InitStartTables",
-        "SetHelpFile",      "LoadStrings",      "LoadStylesDat",     "LoadSys 0",    "LoadSys 1",
-        "LoadTutor",        "LoadOptTrain",     "LoadOptWin",        "LoadPrinter",  "LoadDirStyle",
-        "LoadFontInst",     "LoadLangInfo",     "LoadTrain",         "LoadMergeDir", "LoadPuzzleChar",
-        "LoadInstallPath",  "LoadFontMapList",  "SetPrinterOrient",  "EnableDict",   "PrintOrientation"};
+        "InitSortNames",    "SetMouseBusy",     "InitFolderPaths",  "LoadUserPath", "CreateDataFolders",
+        "InstallDataPacks", "AdoptNewVocFiles", "OptStore",         "LoadColors",   "InitStartTables",
+        "SetHelpFile",      "LoadStrings",      "LoadStylesDat",    "LoadSys 0",    "LoadSys 1",
+        "LoadTutor",        "LoadOptTrain",     "LoadOptWin",       "LoadPrinter",  "LoadDirStyle",
+        "LoadFontInst",     "LoadLangInfo",     "LoadTrain",        "LoadMergeDir", "LoadPuzzleChar",
+        "LoadInstallPath",  "LoadFontMapList",  "SetPrinterOrient", "EnableDict",   "PrintOrientation"};
     QStringList order;
     for (const QString& step : spy)
         if (expected.contains(step)) order << step;

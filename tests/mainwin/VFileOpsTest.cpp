@@ -2,7 +2,7 @@
 // with their messages, inside a temporary program folder; hostile names never
 // reach the file system and nothing is written outside the two roots.
 #include "BrowserHost.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VFileOps.h"
@@ -46,7 +46,7 @@ protected:
     // Lists the folder and chooses the entry of that name (private or public) as
     // the last right click.
     void Choose(const QString& folder, const QString& name, bool priv) {
-        BuildFileList(folder, gVocPath, gUser.VocPath);
+        BuildFileList(folder, Program().Paths.Voc, gUser.VocPath);
         gBrowserState.VFileRightClick = 0;
         for (int32_t i = 1; i <= gFileListCount; ++i)
             if (gFileList[size_t(i)].Name == name && (gFileList[size_t(i)].Private != 0) == priv &&
@@ -101,7 +101,7 @@ TEST(NameRuleTest, CleaningAndTheSafeNameChecks) {
 }
 
 TEST_F(VFileOpsTest, AHostileNameIsExplainedAndTheCleanedNameProposed) {
-    Touch(gVocPath + "Latein/Cicero.vt2");
+    Touch(Program().Paths.Voc + "Latein/Cicero.vt2");
     Choose("Latein", "Cicero", false);
     DialogSeam::QueueText("../../Ausbruch");
     DialogSeam::QueueButton(vbOK);
@@ -116,34 +116,35 @@ TEST_F(VFileOpsTest, AHostileNameIsExplainedAndTheCleanedNameProposed) {
 }
 
 TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
-    Touch(gVocPath + "Latein/Cicero.vt2", "cicero");
-    Touch(gVocPath + "Latein/Ovid.vt2", "ovid");
+    Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "cicero");
+    Touch(Program().Paths.Voc + "Latein/Ovid.vt2", "ovid");
     CurrentVocFile().File.LangFolder = "Latein";
     Choose("Latein", "Cicero", false);
     DialogSeam::QueueText("Ovid");
     DialogSeam::QueueButton(vbOK);
     mnuVFileRename_Click();
-    EXPECT_TRUE(Texts().last().startsWith("Fehler beim Umbenennen der Datei " + gVocPath + "Latein/Cicero.vt2!"));
-    EXPECT_EQ(Read(gVocPath + "Latein/Ovid.vt2"), "ovid");
-    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "cicero");
+    EXPECT_TRUE(
+        Texts().last().startsWith("Fehler beim Umbenennen der Datei " + Program().Paths.Voc + "Latein/Cicero.vt2!"));
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Ovid.vt2"), "ovid");
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "cicero");
 
     DialogSeam::QueueText("CICERO");
     mnuVFileRename_Click();
-    EXPECT_EQ(Read(gVocPath + "Latein/CICERO.vt2"), "cicero");
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/CICERO.vt2"), "cicero");
     ASSERT_FALSE(host_->steps.empty());
     EXPECT_EQ(host_->steps.back(), 2);
     EXPECT_EQ(gListedFolder, "Latein");  // rebuilt by step 2
 }
 
 TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
-    Touch(gVocPath + "Latein/Cicero.vt2", "public");
+    Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "public");
     Touch(gUser.VocPath + "Latein/Cicero.vt2", "private");
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueButton(vbOK);
     mnuVFileMovePublic_Click();
     EXPECT_EQ(Texts(), QStringList{"Eine gleichnamige öffentliche Vokabeldatei existiert bereits! Die Datei konnte "
                                    "nicht verschoben werden."});
-    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "public");
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "public");
 
     // Copying onto the existing public file asks; No keeps both and says nothing more.
     Choose("Latein", "Cicero", true);
@@ -151,9 +152,9 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     mnuVFileCopyPublic_Click();
     const QStringList asked = Texts();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0],
-              "Die Datei " + gVocPath + "Latein/Cicero.vt2 existiert bereits.\n\nSoll sie überschrieben werden?");
-    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "public");
+    EXPECT_EQ(asked[0], "Die Datei " + Program().Paths.Voc +
+                            "Latein/Cicero.vt2 existiert bereits.\n\nSoll sie überschrieben werden?");
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "public");
 
     // Yes replaces it.
     Choose("Latein", "Cicero", true);
@@ -163,7 +164,7 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     EXPECT_EQ(Texts().last(),
               "Eine öffentliche, allen Anwender zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde "
               "angefertigt.");
-    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "private");
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "private");
 
     // Moving into a language folder that does not exist yet creates it in the file's own root.
     Choose("Latein", "Cicero", true);
@@ -174,43 +175,43 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
 }
 
 TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
-    Touch(gVocPath + "Latein/Cicero.vt2", "keep me");
+    Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "keep me");
     // The copy routine itself refuses a target that is the source.
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(CopyVFile(gVocPath + "Latein/Cicero.vt2", gVocPath + "Latein/Cicero.vt2"), -1);
-    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "keep me");
+    EXPECT_EQ(CopyVFile(Program().Paths.Voc + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"), -1);
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "keep me");
 }
 
 // Replacing a file goes through a work file renamed over it: a copy that cannot be
 // made keeps the old file, and a copy that succeeds leaves no work file.
 TEST_F(VFileOpsTest, ACopyThatFailsKeepsTheFileItWouldReplace) {
-    Touch(gVocPath + "Latein/Cicero.vt2", "old");
+    Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "old");
     QDir().mkpath(gUser.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Cicero.vt2", gVocPath + "Latein/Cicero.vt2"), -1);
+    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"), -1);
     EXPECT_TRUE(Texts().last().startsWith("Fehler beim Kopieren der Datei"));
-    EXPECT_EQ(Read(gVocPath + "Latein/Cicero.vt2"), "old");
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "old");
 
     Touch(gUser.VocPath + "Latein/Caesar.vt2", "new");
-    Touch(gVocPath + "Latein/Caesar.vt2", "old");
+    Touch(Program().Paths.Voc + "Latein/Caesar.vt2", "old");
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Caesar.vt2", gVocPath + "Latein/Caesar.vt2"), 0);
-    EXPECT_EQ(Read(gVocPath + "Latein/Caesar.vt2"), "new");
-    EXPECT_EQ(QDir(gVocPath + "Latein").entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Caesar.vt2", Program().Paths.Voc + "Latein/Caesar.vt2"), 0);
+    EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Caesar.vt2"), "new");
+    EXPECT_EQ(QDir(Program().Paths.Voc + "Latein").entryList(QDir::Files | QDir::Hidden),
               QStringList({"Caesar.vt2", "Cicero.vt2"}));
 }
 
 TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
-    Touch(gVocPath + "Latein/Alt.vt2");
+    Touch(Program().Paths.Voc + "Latein/Alt.vt2");
     Choose("Latein", "Alt", false);
     DialogSeam::QueueButton(vbNo);
     mnuVFileDelete_Click();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Vokabeldatei löschen");
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
-    EXPECT_TRUE(QFile::exists(gVocPath + "Latein/Alt.vt2"));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/Alt.vt2"));
     DialogSeam::Clear();
 
     bool closed = false;
@@ -218,19 +219,19 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
         closed = true;
         CurrentVocFile().File.Name.clear();
     };
-    CurrentVocFile().File = {"Alt", gVocPath + "Latein/", "Latein", false};
+    CurrentVocFile().File = {"Alt", Program().Paths.Voc + "Latein/", "Latein", false};
     Choose("Latein", "Alt", false);
     DialogSeam::QueueButton(vbYes);
     mnuVFileDelete_Click();
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(QFile::exists(gVocPath + "Latein/Alt.vt2"));
+    EXPECT_FALSE(QFile::exists(Program().Paths.Voc + "Latein/Alt.vt2"));
     host_->closeFile = BrowserHost::CloseAlone;
 }
 
 TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
-    QDir().mkpath(gVocPath + "Latein");
-    Touch(gVocPath + "Latein/Cicero.vt2");
-    QDir().mkpath(gVocPath + "Griechisch");
+    QDir().mkpath(Program().Paths.Voc + "Latein");
+    Touch(Program().Paths.Voc + "Latein/Cicero.vt2");
+    QDir().mkpath(Program().Paths.Voc + "Griechisch");
     // Adding the name of a public folder makes a private folder of that name.
     DialogSeam::QueueText("Latein");
     mnuVPathAdd_Click();
@@ -256,7 +257,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     EXPECT_EQ(Texts(), QStringList{"Der Sprachordner 'Latein' kann nicht gelöscht werden, da er öffentliche "
                                    "Vokabeldateien enthält!"});
     EXPECT_FALSE(QFileInfo::exists(gUser.VocPath + "Latein"));
-    EXPECT_TRUE(QFileInfo::exists(gVocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFileInfo::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
 
     // A rename to a name that differs only in case is refused; another name goes through.
     CreatePathList(true);
@@ -268,7 +269,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     EXPECT_EQ(Texts().last(), "Der Sprachordner 'GRIECHISCH' existiert bereits!");
     DialogSeam::QueueText("Altgriechisch");
     mnuVPathRename_Click();
-    EXPECT_TRUE(QFileInfo(gVocPath + "Altgriechisch").isDir());
+    EXPECT_TRUE(QFileInfo(Program().Paths.Voc + "Altgriechisch").isDir());
     ASSERT_FALSE(host_->steps.empty());
     EXPECT_EQ(host_->steps.back(), 1);
 }

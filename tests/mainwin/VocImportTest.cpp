@@ -1,7 +1,7 @@
 // The import of a vocabulary file from anywhere on disk, the copy window and the
 // helpers AskCloseFile and IsInPrivVocDir.
 #include "BrowserHost.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
@@ -87,13 +87,13 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
 
     // The same again into the private root clashes: the save dialog picks a public
     // language folder, which decides the root and the folder.
-    QDir().mkpath(gVocPath + "Altlatein");
+    QDir().mkpath(Program().Paths.Voc + "Altlatein");
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
-    DialogSeam::QueueText(gVocPath + "Altlatein/Cicero 2.vt2");
+    DialogSeam::QueueText(Program().Paths.Voc + "Altlatein/Cicero 2.vt2");
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click();
-    EXPECT_TRUE(QFile::exists(gVocPath + "Altlatein/Cicero 2.vt2"));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Altlatein/Cicero 2.vt2"));
     EXPECT_EQ(gUser.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
 
     // A save dialog answer outside the roots is refused and writes nothing.
@@ -163,12 +163,12 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
     DialogSeam::QueueText(ok);
     mnuAdopt_Click();
     EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Gut.vt2"));
-    EXPECT_FALSE(QFile::exists(gVocPath + "Latein/Gut.vt2"));
+    EXPECT_FALSE(QFile::exists(Program().Paths.Voc + "Latein/Gut.vt2"));
 }
 
 TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(IsInPrivVocDir(gUser.VocPath.toUpper() + "Latein/"));
-    EXPECT_FALSE(IsInPrivVocDir(gVocPath + "Latein/"));
+    EXPECT_FALSE(IsInPrivVocDir(Program().Paths.Voc + "Latein/"));
     EXPECT_TRUE(AskCloseFile());  // nothing open
     CurrentVocFile().File.Name = "Cicero";
     bool closed = false;

@@ -3,7 +3,7 @@
 // and the program's web page.
 #include "MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "files/web/frmImportWeb.h"
@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -29,13 +30,15 @@ protected:
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gCfgPath = prg->file("Data/Cfg/");
+        cfg_.emplace([&](ProgramData& d) { d.Paths.Cfg = prg->file("Data/Cfg/"); });
     }
     void TearDown() override {
+        cfg_.reset();
         for (QWidget* w : {LoadedForm("frmImportWeb"), LoadedForm("frmInternet")}) delete w;
         DialogSeam::Clear();
         MainWindowTest::TearDown();
     }
+    std::optional<ProgramDataScope> cfg_;
     static bool Until(const std::function<bool()>& done, int ms = 3000) {
         QElapsedTimer t;
         t.start();

@@ -1,6 +1,6 @@
 // Media folder settings resolved for a public and a private vocabulary file, and
 // media links that may not be followed.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "media/MedFolders.h"
 
@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 #include <QTemporaryDir>
 
 namespace {
@@ -15,21 +16,20 @@ namespace {
 class MedFoldersTest : public testing::Test {
 protected:
     void SetUp() override {
-        savedPrg = gPrgPath;
-        savedMedia = gMediaPath;
-        gPrgPath = "/prog/";
-        gMediaPath = "/prog/Media/";
+        program_.emplace([](ProgramData& d) {
+            d.Paths.Prg = "/prog/";
+            d.Paths.Media = "/prog/Media/";
+        });
         gUser.MediaPath = "/prog/Anwender/anna/Media/";
     }
     void TearDown() override {
-        gPrgPath = savedPrg;
-        gMediaPath = savedMedia;
+        program_.reset();
         gUser = gUserTemplate;
     }
     static QString Public(const QString& setting, bool own = true) {
         return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false);
     }
-    QString savedPrg, savedMedia;
+    std::optional<ProgramDataScope> program_;
 };
 
 }  // namespace

@@ -347,6 +347,5 @@ TEST_F(MergeDirTest, OnlyRegularFilesAreReadAndAMissingFolderLeavesAnEmptyLibrar
 }
 
 TEST(PictureFilePatternsTest, PictureKindWithoutMetafilesAndWithPng) {
-    InitStartTables();
     EXPECT_EQ(PictureFilePatterns(), "*.bmp;*.jpg;*.png;*.gif;*.ico");
 }

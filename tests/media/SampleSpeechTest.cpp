@@ -108,7 +108,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
     gUser = gUserTemplate;
     gUser.ShortName = QStringLiteral("anna");
     SetUserFolders(gUser);
-    LoadLangInfo();
+    LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
         const QFileInfo file(prg.file(QStringLiteral("Vokabeln/%1.vt2").arg(QString::fromUtf8(rel))));

@@ -63,7 +63,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
     gUser = gUserTemplate;
     gUser.ShortName = QStringLiteral("anna");
     SetUserFolders(gUser);
-    LoadLangInfo();
+    LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     const QStringList keyboard = GermanKeyboard();
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);

@@ -3,7 +3,7 @@
 // without one (tests/support/run_on_x_display.sh).
 #include "mainwin/MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ShortInfo.h"
@@ -133,7 +133,7 @@ TEST_F(EditorKeysOnScreen, AltWithThePanelDigitOpensTheMediaDialog) {
 TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     QString latin;
     ASSERT_NO_FATAL_FAILURE(SignInWithLatinFile(latin));
-    const QString folder = gVocPath + QString::fromUtf8("Hebräisch/");
+    const QString folder = Program().Paths.Voc + QString::fromUtf8("Hebräisch/");
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::copy(ShippedDataDir() + QString::fromUtf8("Vokabeln/Hebräisch/Grundwortschatz.vt2"),
                             folder + QStringLiteral("Grundwortschatz.vt2")));

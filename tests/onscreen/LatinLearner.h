@@ -2,7 +2,7 @@
 // The learner of the on-screen tests: "anna", signed in at user level 3 without
 // short information, with the shipped Latin basic vocabulary copied into her own
 // vocabulary folder, so that the tests change no shipped file.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ShortInfo.h"
@@ -21,7 +21,7 @@ inline void SignInWithLatinFile(QString& folder) {
     gUser.ShortName = QStringLiteral("anna");
     gUser.FullName = QStringLiteral("Anna Muster");
     SetUserFolders(gUser);
-    folder = gVocPath + QStringLiteral("Latein/");
+    folder = Program().Paths.Voc + QStringLiteral("Latein/");
     QDir().mkpath(folder);
     ASSERT_TRUE(QFile::copy(ShippedDataDir() + QStringLiteral("Vokabeln/Latein/Grundwortschatz.vt2"),
                             folder + QStringLiteral("Grundwortschatz.vt2")));

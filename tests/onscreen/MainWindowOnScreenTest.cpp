@@ -4,7 +4,7 @@
 // request to maximise does nothing (tests/support/run_on_x_display.sh).
 #include "mainwin/MainWindowFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ShortInfo.h"
@@ -91,7 +91,7 @@ protected:
         gUser.ShortName = QStringLiteral("anna");
         gUser.FullName = QStringLiteral("Anna Muster");
         SetUserFolders(gUser);
-        const QString folder = gVocPath + lang + QLatin1Char('/');
+        const QString folder = Program().Paths.Voc + lang + QLatin1Char('/');
         QDir().mkpath(folder);
         NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + QStringLiteral("Cicero.vt2"), true), kOpenOk);

@@ -1,7 +1,7 @@
 // Card and list layout files: written and read back byte for byte, old and
 // out-of-range files refused with nothing taken over, names cleaned on save and
 // looked up personal folder first.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -243,7 +243,6 @@ TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {
     EXPECT_EQ(PresetSaveName(QString(50, 'n'), QStringLiteral(".prc")).size(), 40);
     EXPECT_EQ(PresetSaveName(QStringLiteral("../../etc/x"), QStringLiteral(".prc")), QStringLiteral("..-..-etc-x"));
 
-    gDataPath = prg_.file("Data/");
     prg_.write("Data/Prc/Gemeinsam.prc", "shared");
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam")), prg_.file("Data/Prc/Gemeinsam.prc"));
     prg_.write("Anwender/Test/Data/Prc/Gemeinsam.prc", "mine");

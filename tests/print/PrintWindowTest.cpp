@@ -6,6 +6,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/NumberRules.h"
 #include "vocdb/LoadFile.h"
 #include "core/settings/UserRec.h"
@@ -230,7 +231,7 @@ protected:
     void CopyShippedSamples() {
         gUser.ShortName = QStringLiteral("anna");
         SetUserFolders(gUser);
-        LoadLangInfo();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         std::filesystem::copy(
             (ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -1,6 +1,7 @@
 #include "ComposeFixture.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/Random.h"
@@ -12,6 +13,23 @@
 using namespace composetest;
 
 namespace {
+
+// Misspelling rules for the test's lifetime: the rules from -> to (rule 0 unused)
+// in the three groups of the language "*standard*", beside an unused language.
+ProgramDataScope StandardRules(std::vector<QString> from, std::vector<QString> to, std::vector<int16_t> first,
+                               std::vector<int16_t> last) {
+    return ProgramDataScope([&](ProgramData& d) {
+        SpellWrongTable& t = d.Tables.Spell;
+        t.LangMax = 1;
+        t.GroupMax = 2;
+        t.LangNames = {"*standard*", "*unbenutzt*"};
+        t.RuleMax = int32_t(from.size()) - 1;
+        t.RuleFrom = std::move(from);
+        t.RuleTo = std::move(to);
+        t.RuleFirst = {std::move(first), {0, 0, 0}};
+        t.RuleLast = {std::move(last), {0, 0, 0}};
+    });
+}
 
 // A slot whose run or media table was filled on its own (shorter than the others)
 // still gets room for the runs and media sets the composer adds to it.
@@ -163,14 +181,7 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
 }
 
 TEST_F(ComposeTest, ChoicePieces) {
-    gSpellLangMax = 1;
-    gSpellGroupMax = 2;
-    gSpellLangNames = {"*standard*", "*unbenutzt*"};
-    gSpellRuleFrom = {"", "a", "u", "d"};
-    gSpellRuleTo = {"", "e", "o", "t"};
-    gSpellRuleFirst = {{1, 2, 3}, {0, 0, 0}};
-    gSpellRuleLast = {{1, 2, 3}, {0, 0, 0}};
-    gSpellRuleMax = 3;
+    const ProgramDataScope rules = StandardRules({"", "a", "u", "d"}, {"", "e", "o", "t"}, {1, 2, 3}, {1, 2, 3});
     SetOptInt(Opt_GapPercMC, 100);
     SetOptInt(Opt_GapPercTyping, 100);
     SetOptInt(Opt_SpellMisMin, 1);
@@ -297,14 +308,7 @@ namespace {
 
 TEST_F(ComposeTest, ChoiceGapWithoutAnyAlternativeHasNoPieces) {
     // The only rule eats the word boundary: every attempt yields nothing.
-    gSpellLangMax = 1;
-    gSpellGroupMax = 2;
-    gSpellLangNames = {"*standard*", "*unbenutzt*"};
-    gSpellRuleFrom = {"", " a"};
-    gSpellRuleTo = {"", "x"};
-    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
-    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
-    gSpellRuleMax = 1;
+    const ProgramDataScope rules = StandardRules({"", " a"}, {"", "x"}, {1, 1, 1}, {1, 1, 1});
     EXPECT_EQ(MakeMisspelling("a", "x", 1, 1, 1), "");
     SetOptInt(Opt_GapPercMC, 100);
     SetOptInt(Opt_AltMisGen, 1);
@@ -322,14 +326,7 @@ namespace {
 
 TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
     // The one rule turns "a" into "e": "Hand" can only become "Hend".
-    gSpellLangMax = 1;
-    gSpellGroupMax = 2;
-    gSpellLangNames = {"*standard*", "*unbenutzt*"};
-    gSpellRuleFrom = {"", "a"};
-    gSpellRuleTo = {"", "e"};
-    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
-    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
-    gSpellRuleMax = 1;
+    const ProgramDataScope rules = StandardRules({"", "a"}, {"", "e"}, {1, 1, 1}, {1, 1, 1});
     SetOptInt(Opt_GapPercMC, 100);
     SetOptInt(Opt_GapPercTyping, 100);
     SetOptInt(Opt_SpellMisMin, 1);
@@ -369,14 +366,7 @@ TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
 TEST_F(ComposeTest, CrossOffListTakesMisspellingsOfOtherTextsWhenOneRepeats) {
     // "a" has no misspelling; "b" becomes "p" only: two wrong terms cannot both be
     // made, and the list shows no text twice.
-    gSpellLangMax = 1;
-    gSpellGroupMax = 2;
-    gSpellLangNames = {"*standard*", "*unbenutzt*"};
-    gSpellRuleFrom = {"", "b"};
-    gSpellRuleTo = {"", "p"};
-    gSpellRuleFirst = {{1, 1, 1}, {0, 0, 0}};
-    gSpellRuleLast = {{1, 1, 1}, {0, 0, 0}};
-    gSpellRuleMax = 1;
+    const ProgramDataScope rules = StandardRules({"", "b"}, {"", "p"}, {1, 1, 1}, {1, 1, 1});
     SetOptInt(Opt_GapPercTyping, 0);
     SetOptInt(Opt_GapPercCross, 100);
     SetOptBool(Opt_GapAddWrongUse, true);

@@ -25,7 +25,6 @@ namespace {
 class FontMapsTest : public testing::Test {
 protected:
     void SetUp() override {
-        InitStartTables();
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
         savedStyles = gStyles;

@@ -1,6 +1,6 @@
 // Saved settings lists: shared and personal names listed once, the standard mark,
 // deleting personal files, and names typed for saving.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,16 +22,15 @@ protected:
     void SetUp() override {
         OptStore();
         InitSortNames();
-        savedData = gDataPath;
         savedUser = gUser;
-        gDataPath = dir.filePath("Data") + "/";
+        data_.emplace([&](ProgramData& d) { d.Paths.Data = dir.filePath("Data") + "/"; });
         gUser.PrcPath = dir.filePath("user/Prc") + "/";
         gUser.StyPath = dir.filePath("user/Sty") + "/";
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
     }
     void TearDown() override {
-        gDataPath = savedData;
+        data_.reset();
         gUser = savedUser;
         DialogSeam::Clear();
     }
@@ -46,7 +46,7 @@ protected:
         return s;
     }
     QTemporaryDir dir;
-    QString savedData;
+    std::optional<ProgramDataScope> data_;
     UserRec savedUser;
     QListWidget list;
     QPushButton button;
@@ -55,8 +55,8 @@ protected:
 }  // namespace
 
 TEST_F(PresetListTest, SharedAndPersonalNamesAreListedOnceWithTheStandardMarked) {
-    Touch(gDataPath + "Prc/", "Karten.prc");
-    Touch(gDataPath + "Prc/", "Gross.PRC");
+    Touch(Program().Paths.Data + "Prc/", "Karten.prc");
+    Touch(Program().Paths.Data + "Prc/", "Gross.PRC");
     Touch(gUser.PrcPath, "karten.prc");
     Touch(gUser.PrcPath, "Meine.prc");
     Touch(gUser.PrcPath, "andere.txt");
@@ -73,13 +73,13 @@ TEST_F(PresetListTest, SharedAndPersonalNamesAreListedOnceWithTheStandardMarked)
     AddPresetToList(1, "Neu", &list);
     EXPECT_EQ(list.count(), 4);
     // Style sets have no standard.
-    Touch(gDataPath + "Sty/", "karten.sty");
+    Touch(Program().Paths.Data + "Sty/", "karten.sty");
     FillPresetList(0, &list, &button);
     EXPECT_EQ(Entries(), QStringList{"karten"});
 }
 
 TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
-    Touch(gDataPath + "Prc/", "Karten.prc");
+    Touch(Program().Paths.Data + "Prc/", "Karten.prc");
     Touch(gUser.PrcPath, "Karten.prc");
     Touch(gUser.PrcPath, "Meine.prc");
     FillPresetList(1, &list, &button);
@@ -102,7 +102,7 @@ TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
     FileListKillElement(1, "Karten", &list, &button);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Sie können nur Ihre persönlichen Einstellungen löschen!");
-    EXPECT_TRUE(QFile::exists(gDataPath + "Prc/Karten.prc"));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Data + "Prc/Karten.prc"));
     QFile::remove(gUser.PrcPath + "Meine.prc");
     DialogSeam::QueueButton(vbOK);
     FileListKillElement(1, "Meine", &list, &button);

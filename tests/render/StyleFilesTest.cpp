@@ -4,7 +4,7 @@
 
 #include "StylesTestTable.h"
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
@@ -295,7 +295,7 @@ TEST_F(StyleFiles, LoadStyAddTakesTheTextKindStylesOfStylesDat) {
     for (int i = 9; i <= 12; ++i) gStyles[size_t(i)].StyleName = "file kind " + QString::number(i);
     gStyles[2].Backwards = true;
     gStyleSetName = "file";
-    SaveStyles(gDefPath + "Styles.dat", ProgramStyles());
+    SaveStyles(Program().Paths.Def + "Styles.dat", ProgramStyles());
 
     // The table of the imported file: 6 user styles, text-kind styles from 7.
     MakeStyles(6, 1);
@@ -326,12 +326,12 @@ TEST_F(StyleFiles, LoadStyAddRefusesFilesThatWouldLeaveTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MakeStyles(4, 2);
-        QFile::remove(gDefPath + "Styles.dat");
+        QFile::remove(Program().Paths.Def + "Styles.dat");
         if (!c.bytes.isEmpty()) prg.write("Data/Def/Styles.dat", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         LoadStyAdd(ProgramStyles());
-        ExpectReported("modMain.LoadStyAdd", gDefPath + "Styles.dat");
+        ExpectReported("modMain.LoadStyAdd", Program().Paths.Def + "Styles.dat");
         EXPECT_EQ(gStyleCount, 6);
     }
 }
@@ -352,7 +352,7 @@ void WriteStyleFile(const QString& path, int n, int k, const QString& prefix) {
 TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
     // Styles.dat with 12 styles, text-kind styles from 9; the table of the
     // imported file has 6 user styles and its text-kind styles from 7.
-    WriteStyleFile(gDefPath + "Styles.dat", 12, 9, "file kind ");
+    WriteStyleFile(Program().Paths.Def + "Styles.dat", 12, 9, "file kind ");
     const QByteArray whole = prg.read("Data/Def/Styles.dat");
     ASSERT_FALSE(whole.isEmpty());
     // The file up to the font name of the style with the given name.
@@ -377,7 +377,7 @@ TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         LoadStyAdd(ProgramStyles());
-        ExpectReported("modMain.LoadStyAdd", gDefPath + "Styles.dat");
+        ExpectReported("modMain.LoadStyAdd", Program().Paths.Def + "Styles.dat");
         EXPECT_TRUE(DialogSeam::Shown().value(0).text.startsWith("Einlesen hinter Dateiende"));
         // The table stays as it was: none of the file's styles, no empty places.
         EXPECT_EQ(gStyleCount, 7);
@@ -390,7 +390,7 @@ TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
 TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     gUser.ShortName = "anna";
     SetUserFolders(gUser);
-    WriteStyleFile(gDefPath + "Styles.dat", 5, 4, "program kind ");
+    WriteStyleFile(Program().Paths.Def + "Styles.dat", 5, 4, "program kind ");
     ASSERT_TRUE(QDir().mkpath(gUser.DefPath));
     WriteStyleFile(gUser.DefPath + "Styles.dat", 4, 2, "own kind ");
 

@@ -1,7 +1,7 @@
 #include "render/styles/StyleFonts.h"
 
 #include "StylesTestTable.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
@@ -28,14 +28,9 @@ void MakeShortcutTable() {
 
 class StyleFonts : public testing::Test {
 protected:
-    void SetUp() override {
-        MakeStyles(3, 1);
-        gFontInstText.clear();
-    }
-    void TearDown() override {
-        gFontInstText.clear();
-        ResetStyles();
-    }
+    ProgramDataScope noFontInst_{[](ProgramData& d) { d.Tables.FontInst.clear(); }};  // no font came with the program
+    void SetUp() override { MakeStyles(3, 1); }
+    void TearDown() override { ResetStyles(); }
     // Sets the fonts of styles 1 to n.
     void SetFonts(const QStringList& fonts) {
         MakeStyles(int(fonts.size()), 0);
@@ -124,7 +119,7 @@ TEST_F(StyleFonts, MissingFontIsReplacedByTheFirstScreenFont) {
 }
 
 TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
-    gFontInstText = "###ezra###NIRGENDWO HEBREW###";
+    ProgramDataScope installed([](ProgramData& d) { d.Tables.FontInst = "###ezra###NIRGENDWO HEBREW###"; });
     SetFonts({"Nirgendwo Hebrew", "Nirgendwo Hebrew"});
     DialogSeam::QueueButton(vbOK);
     CheckStyleFonts(ProgramStyles());
@@ -135,7 +130,7 @@ TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
                   GetPrgTitle(false, 0) +
                   " installiert worden und befindet sich im "
                   "Verzeichnis " +
-                  gPrgPath + ".\r\n\r\n" +
+                  Program().Paths.Prg + ".\r\n\r\n" +
                   LocText("Bitte installieren Sie diese Schriftart in Ihrem System (zum Beispiel mit der "
                           "Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt oder gedruckt "
                           "werden kann.§xm101C§"));
@@ -144,7 +139,7 @@ TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
 }
 
 TEST_F(StyleFonts, SeveralMissingFontsSomeCameWithTheProgram) {
-    gFontInstText = "###nirgendwo a###nirgendwo b###";
+    ProgramDataScope installed([](ProgramData& d) { d.Tables.FontInst = "###nirgendwo a###nirgendwo b###"; });
     SetFonts({"Nirgendwo A", "Nirgendwo B", "Nirgendwo C"});
     DialogSeam::QueueButton(vbOK);
     CheckStyleFonts(ProgramStyles());
@@ -190,12 +185,12 @@ TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DialogSeam::Clear();
-        gFontInstText = c.installed;
+        ProgramDataScope installed([&](ProgramData& d) { d.Tables.FontInst = c.installed; });
         SetFonts(c.fonts);
         DialogSeam::QueueButton(vbOK);
         CheckStyleFonts(ProgramStyles());
         QString came = c.came;
-        came.replace("~1", GetPrgTitle(false, 0)).replace("~2", gPrgPath);
+        came.replace("~1", GetPrgTitle(false, 0)).replace("~2", Program().Paths.Prg);
         EXPECT_EQ(Warning(), c.missing + " " + came + "\r\n\r\n" + c.closing);
         for (int i = 0; i < c.after.size(); ++i)
             EXPECT_EQ(gStyles[size_t(i + 1)].FontName, c.after[i].isEmpty() ? FirstScreenFont() : c.after[i]) << i;
@@ -211,7 +206,7 @@ TEST_F(StyleFonts, StyleWithoutFontGetsTheReplacementQuietly) {
 
 TEST_F(StyleFonts, ShippedStylesNeverWarn) {
     MakeStyles(1, 0);
-    LoadStyles(gDefPath + "Styles.dat", false, ProgramStyles());
+    LoadStyles(Program().Paths.Def + "Styles.dat", false, ProgramStyles());
     ASSERT_EQ(gStyleCount, 18);
     CheckStyleFonts(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());

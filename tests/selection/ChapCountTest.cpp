@@ -3,7 +3,7 @@
 // itself (a planted link is never followed).
 #include "ChapFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "selection/ChapCount.h"
@@ -243,7 +243,7 @@ namespace {
 TEST_F(ChapCountTest, ATempFolderLinkedOutOfTheUsersFolderGetsNoCellFile) {
     AddPlainEntries(3);
     QTemporaryDir outside;
-    const QString userFolder = gUserRootPath + "anna/";
+    const QString userFolder = Program().Paths.UserRoot + "anna/";
     QDir().mkpath(userFolder);
     ASSERT_TRUE(QFile::link(outside.path(), userFolder + "Temp"));
     gUser.TempPath = userFolder + "Temp/";

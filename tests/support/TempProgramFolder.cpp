@@ -1,6 +1,5 @@
 #include "support/TempProgramFolder.h"
 
-#include "core/files/StartPaths.h"
 #include "BuildPaths.h"
 
 #include <QDir>
@@ -27,7 +26,7 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
             if (std::filesystem::exists(built)) std::filesystem::copy_file(built, mrg / pack);
         }
     }
-    InitFolderGlobals(path());
+    program_.emplace(path());
 }
 
 void TempProgramFolder::LinkRecordings() const {
@@ -39,8 +38,6 @@ void TempProgramFolder::LinkRecordings() const {
         std::filesystem::create_directory_symlink(std::filesystem::canonical(media, ec),
                                                   std::filesystem::path(dir_.path().toStdString()) / "Media", ec);
 }
-
-TempProgramFolder::~TempProgramFolder() { InitFolderGlobals(QString()); }
 
 QString TempProgramFolder::path() const { return dir_.path() + '/'; }
 

@@ -1,9 +1,12 @@
 #pragma once
 // A temporary program folder for one test: a copy of the shipped data/ tree in a
-// temporary directory, with the folder globals pointing into it. Tests never touch
+// temporary directory, installed as the program's folders while it lives. Tests never touch
 // the shipped tree or the home folder.
+#include "core/settings/ProgramData.h"
+
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 class TempProgramFolder {
 public:
@@ -11,7 +14,6 @@ public:
     // vocabulary root Vokabeln/, and the picture library's packs made by the build
     // (false: an empty program folder).
     explicit TempProgramFolder(bool copyData = true);
-    ~TempProgramFolder();
     // Links the build's recordings of the sample files as the program folder's Media
     // folder, for tests that run lessons on the sample files. Only for tests that
     // never write media files: they would land in the build's folder.
@@ -26,6 +28,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    std::optional<ProgramDataScope> program_;  // the folder as the program's, till the folder goes
 };
 
 // The shipped data/ folder of the source tree and the fixtures folder, ending in "/".

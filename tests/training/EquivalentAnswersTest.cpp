@@ -57,8 +57,8 @@ protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
-        LoadLangInfo();
-        LoadPuzzleChar();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
+        LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars);
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
         gStyles[kHebrew].Backwards = true;
         gGaps.Recs.assign(3, GapRec{});

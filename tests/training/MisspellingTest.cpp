@@ -1,4 +1,5 @@
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/text/Random.h"
 #include "render/composer/Misspelling.h"
@@ -28,27 +29,29 @@ struct RuleSet {
 // Installs a rule table as the loader would leave it; a table of the default
 // entry alone would be read again at every call, so an unused entry follows.
 void InstallRules(std::vector<RuleSet> sets) {
+    SpellWrongTable t;
     if (sets.size() < 2) sets.push_back({"*unbenutzt*", {}});
-    gSpellLangMax = int16_t(sets.size() - 1);
-    gSpellGroupMax = 2;
-    gSpellLangNames.assign(sets.size(), QString());
-    gSpellRuleFirst.assign(sets.size(), std::vector<int16_t>(3, 0));
-    gSpellRuleLast.assign(sets.size(), std::vector<int16_t>(3, 0));
-    gSpellRuleFrom.assign(1, QString());
-    gSpellRuleTo.assign(1, QString());
+    t.LangMax = int16_t(sets.size() - 1);
+    t.GroupMax = 2;
+    t.LangNames.assign(sets.size(), QString());
+    t.RuleFirst.assign(sets.size(), std::vector<int16_t>(3, 0));
+    t.RuleLast.assign(sets.size(), std::vector<int16_t>(3, 0));
+    t.RuleFrom.assign(1, QString());
+    t.RuleTo.assign(1, QString());
     for (size_t i = 0; i < sets.size(); ++i) {
-        gSpellLangNames[i] = QString::fromUtf8(sets[i].names);
+        t.LangNames[i] = QString::fromUtf8(sets[i].names);
         for (int g = 0; g < 3; ++g) {
             if (sets[i].groups[g].empty()) continue;
-            gSpellRuleFirst[i][size_t(g)] = int16_t(gSpellRuleFrom.size());
+            t.RuleFirst[i][size_t(g)] = int16_t(t.RuleFrom.size());
             for (const auto& r : sets[i].groups[g]) {
-                gSpellRuleFrom.push_back(QString::fromUtf8(r.first));
-                gSpellRuleTo.push_back(QString::fromUtf8(r.second));
+                t.RuleFrom.push_back(QString::fromUtf8(r.first));
+                t.RuleTo.push_back(QString::fromUtf8(r.second));
             }
-            gSpellRuleLast[i][size_t(g)] = int16_t(gSpellRuleFrom.size() - 1);
+            t.RuleLast[i][size_t(g)] = int16_t(t.RuleFrom.size() - 1);
         }
     }
-    gSpellRuleMax = int32_t(gSpellRuleFrom.size() - 1);
+    t.RuleMax = int32_t(t.RuleFrom.size() - 1);
+    AmendProgramData([&](ProgramData& d) { d.Tables.Spell = std::move(t); });
 }
 
 class Misspelling : public testing::Test {
@@ -65,15 +68,14 @@ protected:
         gStyAdd1 = 3;
         Randomize(7);
     }
-    // The rule tables made here are not the shipped ones: the next user loads those again.
-    void TearDown() override { gSpellLangMax = 0; }
+    // Each test starts without rules; the tables made here go with the test.
+    ProgramDataScope noRules_{[](ProgramData& d) { d.Tables.Spell = SpellWrongTable{}; }};
 };
 
 TEST_F(Misspelling, NothingWantedLoadsNothing) {
-    gSpellLangMax = 0;
     EXPECT_EQ(MakeMisspelling("", "deutsch", 1, 1, 3), "");
     EXPECT_EQ(MakeMisspelling("Haus", "deutsch", 1, 1, 0), "");
-    EXPECT_EQ(gSpellLangMax, 0);
+    EXPECT_EQ(Program().Tables.Spell.LangMax, 0);
 }
 
 TEST_F(Misspelling, RulesOfTheLanguageApply) {
@@ -177,7 +179,7 @@ TEST_F(Misspelling, GreekModeNeedsTheSpecialFont) {
 
 TEST_F(Misspelling, NoUsableTableIsAFailure) {
     InstallRules({{"*standard*", {{{"a", "e"}}, {}, {}}}});
-    gSpellGroupMax = 1;
+    AmendProgramData([](ProgramData& d) { d.Tables.Spell.GroupMax = 1; });
     EXPECT_THROW(MakeMisspelling("abc", "x", 1, 1, 1), std::exception);
 }
 
@@ -192,7 +194,6 @@ TEST_F(Misspelling, StyleMask) {
 // The shipped rules make wrong spellings of typical words of every language.
 TEST_F(Misspelling, ShippedRulesGiveSensibleMisspellings) {
     TempProgramFolder folder;
-    gSpellLangMax = 0;
     struct Case {
         const char* language;
         const char* font;  // a user style's font for the special scripts
@@ -271,7 +272,6 @@ void ExpectThreeDistinct(const QString& text, const QString& language) {
 // language get three distinct misspellings, never the word itself.
 TEST_F(Misspelling, ShippedRulesServeTheSampleFilesAndCommonWords) {
     TempProgramFolder folder;
-    gSpellLangMax = 0;
     const struct Case {
         const char* file;
         const char* font;     // the legacy font of language 1, "" for none

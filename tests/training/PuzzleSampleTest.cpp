@@ -3,6 +3,7 @@
 // letters of the legacy fonts are only those the puzzle letter table lists.
 #include "PuzzleLayoutCheck.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -30,8 +31,8 @@ protected:
     void SetUp() override {
         VocLoadFixture::SetUp();
         SignIn();
-        LoadLangInfo();
-        LoadPuzzleChar();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
+        LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars);
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);
     }
@@ -44,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
-    ASSERT_GT(gPuzzleCharCount, 0);
+    ASSERT_GT(Program().Tables.PuzzleChars.Count, 0);
     for (const char* rel : {"Latein/Grundwortschatz", "Hebräisch/Grundwortschatz", "Griechisch/Grundwortschatz"}) {
         const QString file = QString::fromUtf8(rel);
         SCOPED_TRACE(rel);

@@ -6,6 +6,7 @@
 #include "lesson/LessonFixture.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ShortInfo.h"
@@ -39,7 +40,7 @@ protected:
         LessonFixture::SetUp();
         LoadQueryOptions(prg_);
         // The shipped lesson defaults (the program folder is a copy of the shipped one).
-        LoadTrain();
+        LoadProgramTable(LoadTrain, &ProgramTables::Train);
     }
     void TearDown() override {
         CloseQueryWindows();
@@ -55,8 +56,8 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
                 "sein\r\n" + Words("<lin>sein</lin>",
                                    "<lin><sep><par></sep>sein: ich bin, du bist, er ist, wir sind, ihr seid, "
                                    "sie sind</lin>"));
-    f.SetupTexts[0] = gTrainDefaults[0];
-    f.SetupTexts[size_t(SetupTextNo(3, 1))] = gTrainDefaults[size_t(SetupTextNo(3, 1))];
+    f.SetupTexts[0] = Program().Tables.Train.Texts[0];
+    f.SetupTexts[size_t(SetupTextNo(3, 1))] = Program().Tables.Train.Texts[size_t(SetupTextNo(3, 1))];
     f.TrainType = kTrainingQuery;
     f.UnitContent = 1;
     OptToForm(f, false);

@@ -7,6 +7,7 @@
 
 #include "BuildPaths.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
@@ -178,15 +179,7 @@ TEST_F(ScriptTyping, EveryHebrewWordOfTheListCanBeWrittenFromTheBar) {
     const QStringList words = HebrewListWords();
     ASSERT_GT(words.size(), 100);
     // The program's language table, as at its start; the other tests keep theirs.
-    struct KeptLangTable {
-        std::vector<LangInfoRec> table = gLangInfo;
-        int32_t count = gLangInfoCount;
-        ~KeptLangTable() {
-            gLangInfo = table;
-            gLangInfoCount = count;
-        }
-    } kept;
-    LoadLangInfo();
+    ProgramDataScope shippedLangs([](ProgramData& d) { LoadLangInfo(d.Tables.Langs); });
     frmAbfrage& w = Ask("Bwhebb", true, QStringLiteral("'a'd~"), LegacyBarCodes(QStringLiteral("bwhebb")));
     ASSERT_TRUE(w.picSpecialChar->isVisible());
     FontSpec font;

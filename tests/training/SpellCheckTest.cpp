@@ -1,4 +1,5 @@
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "render/PlainText.h"
@@ -20,10 +21,9 @@ namespace {
 class Grading : public testing::Test {
 protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
+    ProgramDataScope noLangs_{[](ProgramData& d) { d.Tables.Langs = LangInfoTable{}; }};  // an empty language table
     void SetUp() override {
         OptStore();
-        gLangInfo.assign(1, LangInfoRec{});
-        gLangInfoCount = 0;
         gStyles.assign(4, StyleRec{});
         gStyles[1].Shortcut = "0";
         gStyles[2].Shortcut = "H";
@@ -98,11 +98,14 @@ TEST_F(Grading, CapitalsCountWhenAsked) {
 }
 
 TEST_F(Grading, EmptyLanguageNameKeepsAccentsOnceAnyLanguageHasACharacterSet) {
-    gLangInfo.assign(3, LangInfoRec{});
-    gLangInfo[1].Names = "/deutsch/";
-    gLangInfo[2].Names = "/griechisch/";
-    gLangInfo[2].Charset = 161;
-    gLangInfoCount = 2;
+    ProgramDataScope langs([](ProgramData& d) {
+        LangInfoTable& l = d.Tables.Langs;
+        l.Rows.assign(3, LangInfoRec{});
+        l.Rows[1].Names = "/deutsch/";
+        l.Rows[2].Names = "/griechisch/";
+        l.Rows[2].Charset = 161;
+        l.Count = 2;
+    });
     Grade("Hauser", {"Häuser"});
     EXPECT_LT(gSpellScore, 100);
     SetOptStr(Opt_LangName1, "deutsch");

@@ -2,6 +2,7 @@
 #include "TutFixture.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/window/ErrorReport.h"
@@ -327,10 +328,11 @@ namespace {
 // The creation window's defaults are the third lesson size and the third
 // strictness level of the shipped Tutor.dat.
 TEST_F(TutRecordTest, TheShippedTutorDataGivesTheDefaultsOfANewTutorium) {
-    LoadTutor();
-    EXPECT_EQ(gTutUnitSizes[3], 25);
-    ASSERT_GE(gTutStrictCount, 3);
-    const TutStrictRec& mid = gTutStrictLevels[3];
+    TutorTable tutor;
+    LoadTutor(tutor);
+    EXPECT_EQ(tutor.UnitSizes[3], 25);
+    ASSERT_GE(tutor.StrictCount, 3);
+    const TutStrictRec& mid = tutor.StrictLevels[3];
     EXPECT_EQ(mid.Name, QStringLiteral("Mittel"));
     EXPECT_EQ(mid.AcceptPct, 80);
     EXPECT_EQ(mid.RefuseMin[1], 15);

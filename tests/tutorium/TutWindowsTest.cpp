@@ -5,7 +5,7 @@
 #include "training/MainWindowTeardown.h"
 
 #include "TutFixture.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/text/ValueHelpers.h"
@@ -95,16 +95,19 @@ protected:
             s.Name = QStringLiteral("Tutor %1").arg(no);
             gSysTable[1][size_t(no)] = s;
         }
-        gTutUnitSizes = {0, 50, 35, 25, 15, 10};
-        gTutStrictCount = 3;
-        gTutStrictLevels.assign(4, TutStrictRec{});
-        for (int i = 1; i <= 3; ++i) {
-            TutStrictRec& r = gTutStrictLevels[size_t(i)];
-            r.Name = QStringLiteral("Stufe %1").arg(i);
-            r.AcceptPct = int16_t(60 + 10 * i);
-            r.RefuseMin = {0, int16_t(i), int16_t(10 + i)};
-            r.RefuseMax = {0, int16_t(20 + i), int16_t(30 + i)};
-        }
+        tutor_.emplace([](ProgramData& d) {
+            TutorTable& t = d.Tables.Tutor;
+            t.UnitSizes = {0, 50, 35, 25, 15, 10};
+            t.StrictCount = 3;
+            t.StrictLevels.assign(4, TutStrictRec{});
+            for (int i = 1; i <= 3; ++i) {
+                TutStrictRec& r = t.StrictLevels[size_t(i)];
+                r.Name = QStringLiteral("Stufe %1").arg(i);
+                r.AcceptPct = int16_t(60 + 10 * i);
+                r.RefuseMin = {0, int16_t(i), int16_t(10 + i)};
+                r.RefuseMax = {0, int16_t(20 + i), int16_t(30 + i)};
+            }
+        });
         LoadCharacter();
         SetOptInt(Opt_UserLevel, 3);
         RegisterProgramForms();
@@ -130,11 +133,11 @@ protected:
         // What the process set up once stays for the tests that run after this one.
         DialogSeam::SetTestMode(dialogTestMode_);
         gSysCount[1] = 0;
-        gTutStrictCount = 0;
-        gTutStrictLevels.clear();
+        tutor_.reset();
         TutIsNew = TutBeingStarted = CalendarInitPending = CalendarChangeMode = TutUnitRefreshPending = false;
         TutFixture::TearDown();
     }
+    std::optional<ProgramDataScope> tutor_;  // three strictness levels, five sizes
     frmTutStart& ShowStart() {
         TutIsNew = true;
         TutBeingStarted = true;
@@ -395,11 +398,11 @@ TEST(TutWindowParts, PictureNamesAndTheNamesAPictureIsTakenInUnder) {
 }
 
 TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
-    QDir().mkpath(gPicPath);
+    QDir().mkpath(Program().Paths.Pic);
     QDir().mkpath(gUser.PicPath);
     QImage img(4, 6, QImage::Format_RGB32);
     img.fill(Qt::red);
-    ASSERT_TRUE(img.save(gPicPath + QStringLiteral("Tutor_Max.png")));
+    ASSERT_TRUE(img.save(Program().Paths.Pic + QStringLiteral("Tutor_Max.png")));
     ASSERT_TRUE(img.save(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
     EXPECT_EQ(QFileInfo(GetTutorPicFile(QStringLiteral("Max"))).fileName(), QStringLiteral("Tutor_Max.png"));
     EXPECT_EQ(QFileInfo(GetTutorPicFile(kOwn + QStringLiteral("Anna"))).fileName(), QStringLiteral("Tutor_Anna.png"));
@@ -408,7 +411,7 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
         EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad)).isEmpty()) << bad;
     // A link or a pipe among the learner's own pictures is not taken for a picture.
     const QString own = QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_"));
-    ASSERT_TRUE(QFile::link(gPicPath + QStringLiteral("Tutor_Max.png"), own + QStringLiteral("Linked.png")));
+    ASSERT_TRUE(QFile::link(Program().Paths.Pic + QStringLiteral("Tutor_Max.png"), own + QStringLiteral("Linked.png")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(own + QStringLiteral("Piped.png")).constData(), 0600), 0);
     for (const char* name : {"Linked", "Piped"}) {
         EXPECT_TRUE(GetTutorPicFile(kOwn + QString::fromLatin1(name)).isEmpty()) << name;
@@ -423,7 +426,7 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
 
     // Taking a picture in, and what Delete refuses.
     frmTutStart& w = ShowStart();
-    const QString source = gPicPath + QStringLiteral("foto.JPG");
+    const QString source = Program().Paths.Pic + QStringLiteral("foto.JPG");
     ASSERT_TRUE(img.save(source, "PNG"));
     EXPECT_TRUE(w.TakeInOwnPic(source, QStringLiteral("Lena")));
     EXPECT_TRUE(QFile::exists(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
@@ -440,12 +443,12 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     };
     const QByteArray lena = bytesOf(own + QStringLiteral("Lena.JPG"));
     ASSERT_FALSE(lena.isEmpty());
-    const QString png = gPicPath + QStringLiteral("bild.png");
+    const QString png = Program().Paths.Pic + QStringLiteral("bild.png");
     ASSERT_TRUE(img.save(png, "PNG"));
     const struct {
         QString source;
         const char* name;
-    } refused[] = {{gPicPath + QStringLiteral("fehlt.JPG"), "Lena"}, {png, "Linked"}, {png, "Piped"}};
+    } refused[] = {{Program().Paths.Pic + QStringLiteral("fehlt.JPG"), "Lena"}, {png, "Linked"}, {png, "Piped"}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.name);
         DialogSeam::Clear();
@@ -471,7 +474,7 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     QTest::keyClick(w.lstTutPic, Qt::Key_Delete);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Sie können nur mit * gekennzeichnete")));
-    EXPECT_TRUE(QFile::exists(gPicPath + QStringLiteral("Tutor_Max.png")));
+    EXPECT_TRUE(QFile::exists(Program().Paths.Pic + QStringLiteral("Tutor_Max.png")));
     w.lstTutPic->setCurrentRow(2);
     DialogSeam::QueueButton(vbYes);
     QTest::keyClick(w.lstTutPic, Qt::Key_Delete);

@@ -3,7 +3,7 @@
 #include "users/AccountTransfer.h"
 #include "users/frmAccount.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -216,7 +216,7 @@ protected:
 };
 
 TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
-    const QString own = gUserRootPath + "tom/";
+    const QString own = Program().Paths.UserRoot + "tom/";
     Write(own + "Vokabeln/Latein/Eigene.vt2", QByteArray(1535, 'v'));
     Write(own + "Training/abc.tro", "tro");
     SaveOptTrain(true);
@@ -251,7 +251,7 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     // The files of this folder are newer than the copy's: replaced without a question.
     v.chkOverwrite->setChecked(true);
     QTest::mouseClick(v.cmdImport, Qt::LeftButton);
-    const QString mine = gUserRootPath + "tom/";
+    const QString mine = Program().Paths.UserRoot + "tom/";
     for (const QString& f : exported) EXPECT_EQ(Bytes(mine + f), Bytes(remote + "/" + f)) << f.toStdString();
     // The window says what it did, and the chosen folder stays chosen: a second
     // import copies again.
@@ -282,7 +282,7 @@ TEST_F(AccountWindowTest, GroupCaptionsAreWholeBesideTheirSizes) {
 }
 
 TEST_F(AccountWindowTest, HostileRemoteFoldersAreRefusedOrSkipped) {
-    const QString own = gUserRootPath + "tom/";
+    const QString own = Program().Paths.UserRoot + "tom/";
     Write(own + "Training/abc.tro", "tro");
     // A sentinel outside every folder of the transfer.
     const QString sentinel = outside.path() + "/sentinel/";

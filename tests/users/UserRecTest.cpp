@@ -1,6 +1,6 @@
 #include "core/settings/UserRec.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
 
@@ -35,7 +35,7 @@ TEST_F(UserRecTest, FolderTreeOfAUser) {
 }
 
 TEST_F(UserRecTest, FoldersFollowTheUsersRoot) {
-    gUserRootPath = "/srv/users/";  // as UserPath.dat may move it
+    ProgramDataScope moved([](ProgramData& d) { d.Paths.UserRoot = "/srv/users/"; });  // as UserPath.dat may move it
     gUser.ShortName = "Jö Weiß";
     SetUserFolders(gUser);
     EXPECT_EQ(gUser.DefPath, "/srv/users/Jö Weiß/Data/Def/");
@@ -60,7 +60,7 @@ TEST_F(UserRecTest, ShortNamesThatLeaveTheUsersFolderAreRefused) {
     // An empty short name points into the users folder itself, where no User.dat lies.
     UserRec rec;
     SetUserFolders(rec);
-    EXPECT_TRUE(rec.DataPath.startsWith(gUserRootPath));
+    EXPECT_TRUE(rec.DataPath.startsWith(Program().Paths.UserRoot));
     EXPECT_TRUE(rec.DataPath.endsWith("/Data/"));
 }
 

@@ -1,6 +1,6 @@
 #include "core/window/frmHint.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
@@ -167,7 +167,7 @@ TEST_F(HintWindow, WithoutAHelpFileTheHintOffersNoHelp) {
 // hint they must come back at the next start, although signing in replaces the window
 // options with the user's copy. A signed-in user's switches go with the user's copy.
 TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
-    QDir().mkpath(gDefPath);
+    QDir().mkpath(Program().Paths.Def);
     ShowWith(16, [](frmHint& h) {
         h.chkHintOff->setChecked(true);
         h.chkHintAuto->setChecked(true);
@@ -177,11 +177,11 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
     EXPECT_TRUE(GetOptBool(kOptHintOff));
     EXPECT_EQ(HintAutoLeft(16), 0);
 
-    QFile::remove(gDefPath + "OptWin.dat");
+    QFile::remove(Program().Paths.Def + "OptWin.dat");
     OptStore();
     gUser.ShortName = "anna";
     ShowWith(28, [](frmHint& h) { h.chkHintOff->setChecked(true); });
-    EXPECT_FALSE(QFileInfo::exists(gDefPath + "OptWin.dat"));
+    EXPECT_FALSE(QFileInfo::exists(Program().Paths.Def + "OptWin.dat"));
 }
 
 // A signed-in user who switches the automatic hints off, or turns the sign-in hint
@@ -198,8 +198,8 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         {16, true, false, true}, {25, false, true, true}, {28, false, true, false}, {28, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
-        QDir().mkpath(gDefPath);
-        QFile::remove(gDefPath + "OptWin.dat");
+        QDir().mkpath(Program().Paths.Def);
+        QFile::remove(Program().Paths.Def + "OptWin.dat");
         OptStore();
         gUser = gUserTemplate;
         SaveOptWin(false);  // the program's copy, every hint due
@@ -236,8 +236,8 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
 // and are never written over: neither the switches ticked before anyone signs in nor
 // a signed-in user's "hints off" write a whole group over them.
 TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
-    QDir().mkpath(gDefPath);
-    const QString file = gDefPath + "OptWin.dat";
+    QDir().mkpath(Program().Paths.Def);
+    const QString file = Program().Paths.Def + "OptWin.dat";
     OptStore();
     SaveOptWin(false);
     QFile f(file);

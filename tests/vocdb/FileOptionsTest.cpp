@@ -5,6 +5,7 @@
 
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/NumberRules.h"
 #include "lesson/UnitSettings.h"
 #include "vocdb/SelectionGlobals.h"
@@ -232,8 +233,10 @@ TEST_F(FileOptions, SampleFilesGetTheirSpecialCharacters) {
 
 TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     MakeOpenFile();
-    gInstallIsPrg = false;
-    gInstallPath = QStringLiteral("E:\\");
+    ProgramDataScope medium([](ProgramData& d) {
+        d.Paths.InstallIsPrg = false;
+        d.Paths.Install = QStringLiteral("E:\\");
+    });
     SetOptStr(Opt_MedFolder0 + 1, QStringLiteral("0:Media\\Bilder\\"));
     SetOptStr(Opt_MedFolder0 + 2, QStringLiteral("D:\\Video\\"));
     SaveProp();
@@ -248,7 +251,6 @@ TEST_F(FileOptions, MediaFoldersOnTheInstallationMediumAreExpanded) {
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 1), "E:\\Media\\Bilder\\");
     EXPECT_EQ(GetOptStr(Opt_MedFolder0 + 2), "D:\\Video\\");
     EXPECT_TRUE(gMedFoldersChanged);
-    gInstallPath.clear();
 }
 
 TEST_F(FileOptions, SavePropCountStoresTheEntryCountAndTheVersion) {

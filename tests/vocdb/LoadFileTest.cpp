@@ -5,7 +5,7 @@
 
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "dict/IndexBuild.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
@@ -56,7 +56,7 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(shown[0].kind, ShownDialog::OpenFile);
     EXPECT_EQ(shown[0].title, "Vokabeldatei laden");
     EXPECT_EQ(shown[0].filter, "Vokabeldateien (*.vt2)|*.vt2|Alle Dateien (*.*)|*.*");
-    EXPECT_EQ(shown[0].initDir, gVocPath);
+    EXPECT_EQ(shown[0].initDir, Program().Paths.Voc);
     EXPECT_EQ(shown[0].defaultExt, ".vt2");
     EXPECT_EQ(shown[0].defaultText, "");
     DialogSeam::Clear();
@@ -231,8 +231,10 @@ TEST_F(LoadFileTest, BrokenFilesAreRefusedOrLoadWhatTheyHold) {
 // Media folders expanded on loading are written back when the file closes, with a
 // fresh entry count.
 TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
-    gInstallIsPrg = false;
-    gInstallPath = QStringLiteral("E:\\");
+    ProgramDataScope medium([](ProgramData& d) {
+        d.Paths.InstallIsPrg = false;
+        d.Paths.Install = QStringLiteral("E:\\");
+    });
     const QString path = MakeOpenFile(4);
     SetOptStr(Opt_FileId, kId);
     SetOptStr(Opt_MedFolder0, QStringLiteral("0:Media\\Ton\\"));
@@ -252,7 +254,6 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
     EXPECT_EQ(GetOptLong(43001), 4);
     EXPECT_EQ(GetOptLong(43006), 20033);
     db.Close();
-    gInstallPath.clear();
 }
 
 TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillCloses) {

@@ -7,6 +7,7 @@
 #include "SampleBuild.h"
 #include "VocLoadFixture.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/LegacyTables.h"
@@ -173,7 +174,7 @@ protected:
     void SetUp() override {
         VocLoadFixture::SetUp();
         SignIn();
-        LoadLangInfo();
+        LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         // The shipped public root, into the temporary program folder.
         std::filesystem::copy((ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
                               std::filesystem::copy_options::recursive);

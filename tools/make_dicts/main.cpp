@@ -13,7 +13,7 @@
 #include "DictSources.h"
 #include "LexiconFiles.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "dict/DictCatalogue.h"
 #include "platform/Dialogs.h"
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     WriteDictCatalogue(cfg + "DicNames.dat", rows);
 
     // The vocabulary files used as dictionaries, made by the sample-file code.
-    InitFolderGlobals(prg);
+    SetProgramFolder(prg);
     if (!BuildLexiconFiles(prg, latin, error) || failed) return Fail(error.isEmpty() ? "a lexicon failed" : error);
     std::printf("made in %.1f s\n", clock.elapsed() / 1000.0);
     return 0;

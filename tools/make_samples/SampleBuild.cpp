@@ -2,6 +2,7 @@
 
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
 #include "platform/fonts/FontCodePages.h"
@@ -91,8 +92,9 @@ void AddScriptStyle(const SampleScript& script) {
 // font's codes of the vowel points or of the accents and breathings.
 void ApplyLangPreset(int k, const QString& name, const SampleScript* script) {
     const QString key = "/" + name.toLower() + "/";
-    for (int32_t i = 1; i <= gLangInfoCount; ++i) {
-        const LangInfoRec& row = gLangInfo[size_t(i)];
+    const LangInfoTable& langs = Program().Tables.Langs;
+    for (int32_t i = 1; i <= langs.Count; ++i) {
+        const LangInfoRec& row = langs.Rows[size_t(i)];
         if (!row.Names.toLower().contains(key)) continue;
         SetOptInt(Opt_CharSet0 + k, script ? 0 : row.Charset);
         SetOptStr(Opt_SpecialChars1 + k - 1, script ? script->SpecialChars : row.SpecialChars);
@@ -273,7 +275,7 @@ bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QStrin
     const QString folder = target.absolutePath() + "/";
     LoadStylesDat(false, ProgramStyles());
     if (lang1Script) AddScriptStyle(script);
-    LoadLangInfo();
+    LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
 
     NewDatabase(folder, target.fileName(), target.dir().dirName(), source.Lang1, source.Lang2);
     if (!target.exists() || OpenVocDB(CurrentVocFile().Db, target.absoluteFilePath(), true) != kOpenOk) {

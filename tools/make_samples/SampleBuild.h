@@ -73,7 +73,7 @@ struct SampleSound {
 bool ListSampleSounds(const SampleFile& source, std::vector<SampleSound>& out, QString& error);
 
 // Builds targetPath (".../<language folder>/<name>.vt2") from the source. The
-// folder globals and the option store must be set up (InitFolderGlobals, OptStore);
+// program folders and the option store must be set up (SetProgramFolder, OptStore);
 // the default styles are read from the program folder. False with a message.
 bool BuildSampleFile(const SampleFile& source, const QString& targetPath, QString& error);
 

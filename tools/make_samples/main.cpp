@@ -11,7 +11,7 @@
 // without a code stops the build with a non-zero exit.
 #include "SampleBuild.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "platform/Dialogs.h"
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     if (out.isEmpty()) out = prg + "/Vokabeln";
     if (sty.isEmpty()) sty = prg + "/Data/Sty";
 
-    InitFolderGlobals(prg + "/");
+    SetProgramFolder(prg + "/");
     int built = 0;
     QStringList sources;
     QDirIterator it(src, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);

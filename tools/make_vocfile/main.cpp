@@ -21,7 +21,7 @@
 // The styles come from Data/Def/Styles.dat of the program folder (--prg, by default
 // the shipped data folder of the source tree). The language folder is the name of
 // the file's folder.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     if (!ok || count < 0 || !plain[0].endsWith(".vt2")) return Usage();
     if (personal > 100 || (personal >= 0 && (!prgGiven || user.isEmpty()))) return Usage();
 
-    InitFolderGlobals(prg);
+    SetProgramFolder(prg);
     OptStore();
     LoadStylesDat(false, ProgramStyles());
     const QFileInfo target(QDir::current().absoluteFilePath(plain[0]));

@@ -5,9 +5,9 @@
 #include "SettingsSource.h"
 
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -48,7 +48,7 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
     }
 
     QDir().mkpath(defDir);
-    gDefPath = QDir(defDir).absolutePath() + '/';
+    AmendProgramData([&](ProgramData& d) { d.Paths.Def = QDir(defDir).absolutePath() + '/'; });
     gFileFormat = kFileFormat;
     DialogSeam::Clear();
     SaveSys(false, 0);

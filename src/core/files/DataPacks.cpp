@@ -2,7 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/BigEndian.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
@@ -101,9 +101,9 @@ QString SafeTarget(const QString& name) {
         if (p.isEmpty() || p == QLatin1String("..") || p == QLatin1String(".")) throw BadPack{};
     // The program's work names (the work folders of unpacking among them) are no target.
     if (ParseWorkFileName(parts.first())) throw BadPack{};
-    const QString root = QFileInfo(ToFsPath(gPrgPath)).canonicalFilePath();
+    const QString root = QFileInfo(ToFsPath(Program().Paths.Prg)).canonicalFilePath();
     if (root.isEmpty()) throw BadPack{};
-    const QString target = ToFsPath(gPrgPath + rel);
+    const QString target = ToFsPath(Program().Paths.Prg + rel);
     // The deepest folder of the target that exists must lie in the program folder.
     QFileInfo probe(QFileInfo(target).absolutePath());
     while (!probe.exists() && probe.absoluteFilePath() != probe.absolutePath()) probe = QFileInfo(probe.absolutePath());
@@ -210,7 +210,7 @@ void RemoveWorkFolder(const QString& path) {
 // A fresh work folder of the work name in the program folder, removed at the end.
 struct WorkFolder {
     WorkFolder() {
-        const QString base = QDir(ToFsPath(gPrgPath)).filePath(kWorkBase);
+        const QString base = QDir(ToFsPath(Program().Paths.Prg)).filePath(kWorkBase);
         for (int tries = 0; tries < kWorkFolderTries && path.isEmpty(); ++tries) {
             const QString name = NewWorkFileName(base);
             if (::mkdir(QFile::encodeName(name).constData(), 0700) == 0) path = name;
@@ -251,7 +251,7 @@ void UnpackPlanned(const PackFile& pack, const QList<Planned>& plan) {
 // no running unpacking holds, and in them only the numbered files the unpacking
 // writes; a folder that holds anything else stays with it.
 void ClearStaleWorkFolders() {
-    const QDir prg(ToFsPath(gPrgPath));
+    const QDir prg(ToFsPath(Program().Paths.Prg));
     for (const QString& name : prg.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
         WorkFileParts parts;
         if (!ParseWorkFileName(name, &parts) || parts.kind != WorkFileParts::Job || parts.target != kWorkBase) continue;
@@ -281,7 +281,8 @@ QStringList DataPackNames() {
 
 void InstallDataPacks() {
     ClearStaleWorkFolders();
-    for (const QString& name : DataPackNames()) InstallDataPackUnpack(gDataPath + name + QStringLiteral(".dat"));
+    for (const QString& name : DataPackNames())
+        InstallDataPackUnpack(Program().Paths.Data + name + QStringLiteral(".dat"));
 }
 
 void InstallDataPackUnpack(const QString& path) {

@@ -24,9 +24,9 @@
 // The pack names looked for in Data/, each with ".dat", in the order unpacked.
 QStringList DataPackNames();
 
-// Unpacks every pack found in gDataPath, in the order of DataPackNames.
+// Unpacks every pack found in Program().Paths.Data, in the order of DataPackNames.
 void InstallDataPacks();
-// Unpacks one pack into gPrgPath and deletes it. A missing pack does nothing; a
+// Unpacks one pack into Program().Paths.Prg and deletes it. A missing pack does nothing; a
 // bad pack or a failure shows "Fehler in modMain.InstallDataPackUnpack!" and
 // writes nothing; a bad pack is set aside, one that failed to be written stays. An entry whose target exists is skipped
 // when its minimum version is 0 or the target's settings header has at least that version; otherwise the target is

@@ -1,6 +1,6 @@
 #include "core/files/Housekeeping.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "platform/FsPath.h"
@@ -19,7 +19,7 @@ int32_t GetFileLen(const QString& path) {
 }
 
 int32_t CountUsers() {
-    const QDir root(ToFsPath(gUserRootPath));
+    const QDir root(ToFsPath(Program().Paths.UserRoot));
     int32_t count = 0;
     for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (name.compare(QLatin1String("anonym"), Qt::CaseInsensitive) != 0) ++count;
@@ -42,22 +42,22 @@ int32_t MakeRandomId() {
 }
 
 namespace {
-QString UserFolder(const UserRec& rec) { return ToFsPath(gUserRootPath + rec.ShortName); }
+QString UserFolder(const UserRec& rec) { return ToFsPath(Program().Paths.UserRoot + rec.ShortName); }
 }  // namespace
 
 void HoldUserFolder(UserRec& rec) {
     rec.FolderInUse.reset();
-    if (rec.ShortName.isEmpty() || gUserRootPath.isEmpty()) return;
+    if (rec.ShortName.isEmpty() || Program().Paths.UserRoot.isEmpty()) return;
     rec.FolderInUse = std::make_shared<const FolderHold>(UserFolder(rec), FolderHold::Together);
 }
 
 void DeleteTempFiles() {
     gUser.FolderInUse.reset();
-    if (gUser.ShortName.isEmpty() || gUser.TempPath.isEmpty() || gUserRootPath.isEmpty()) return;
+    if (gUser.ShortName.isEmpty() || gUser.TempPath.isEmpty() || Program().Paths.UserRoot.isEmpty()) return;
     // Judged on the resolved folders, so that neither ".." nor a link leads the
     // deletion out of the users folder.
     const QString temp = QFileInfo(ToFsPath(gUser.TempPath)).canonicalFilePath();
-    const QString root = QFileInfo(ToFsPath(gUserRootPath)).canonicalFilePath();
+    const QString root = QFileInfo(ToFsPath(Program().Paths.UserRoot)).canonicalFilePath();
     if (temp.isEmpty() || root.isEmpty() || !temp.startsWith(root + '/')) return;
     // Another running instance in which the user is signed in may be working with
     // the files: they stay until the session that ends is the last one.

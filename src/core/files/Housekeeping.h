@@ -9,7 +9,7 @@ struct UserRec;
 
 // The file's length in bytes; 0 when it cannot be read (or does not fit a Long).
 int32_t GetFileLen(const QString& path);
-// The number of user folders in gUserRootPath, the anonymous user "anonym" (in
+// The number of user folders in Program().Paths.UserRoot, the anonymous user "anonym" (in
 // any case) not counted.
 int32_t CountUsers();
 // A random identity from 0 to 2,147,483,647, drawn from the program's random

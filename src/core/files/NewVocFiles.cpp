@@ -1,7 +1,7 @@
 #include "core/files/NewVocFiles.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
@@ -126,7 +126,7 @@ void AdoptNewVocFiles(const QString& folder) {
     }
     if (n.found == 0) return;
 
-    const bool isPublic = folder.compare(gVocPath, Qt::CaseInsensitive) == 0;
+    const bool isPublic = folder.compare(Program().Paths.Voc, Qt::CaseInsensitive) == 0;
     const QString place =
         FormatMsg(LocText(isPublic ? QStringLiteral("im öffentlichen Vokabelverzeichnis ~1§xm12C3§")
                                    : QStringLiteral("in Ihrem privaten Vokabelverzeichnis ~1§xm12C4§")),

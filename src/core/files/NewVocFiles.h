@@ -4,7 +4,7 @@
 // the file lists expect it; the user is told in one message what was taken up.
 #include <QString>
 
-// Adopts the new files of a vocabulary root (ending in a separator): gVocPath at
+// Adopts the new files of a vocabulary root (ending in a separator): Program().Paths.Voc at
 // start, a user's private vocabulary folder when the user is loaded. A file equal
 // byte for byte to the one already in place is deleted; a different file of the
 // same name is adopted under a numbered name ("Caesar_1.vt2"). A language that

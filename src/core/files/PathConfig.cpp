@@ -4,6 +4,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
@@ -11,32 +12,30 @@
 
 #include <QDir>
 
-QString gInstallPath;
-bool gInstallIsPrg = false;
 bool gDictEnabled = false;
 
 namespace {
 
-// The folder global for a resolved UserPath.dat entry, in file-system form and
+// The root folder for a resolved UserPath.dat entry, in file-system form and
 // ending in "/". Only a full path of this file system can move a root folder: a
 // drive-letter path names nothing here and would turn into a folder below the
 // working folder, so it keeps the default. The path is tidied ("*/Anwender"
 // gives no doubled "/"), so the root compares equal to paths built from it.
-bool ToFolderGlobal(const QString& resolved, QString& global) {
+bool ToRootFolder(const QString& resolved, QString& root) {
     QString fs = ToFsPath(resolved);
     if (!fs.startsWith('/')) return false;
     fs = QDir::cleanPath(fs);
     if (!fs.endsWith('/')) fs += '/';
-    global = fs;
+    root = fs;
     return true;
 }
 
 }  // namespace
 
-QString ResolveUserPath(const QString& text) {
+QString ResolveUserPath(const QString& prgPath, const QString& text) {
     QString path;
-    if (text.startsWith(QStringLiteral("*\\"))) path = gPrgPath + text.mid(2);
-    else if (text.startsWith('*')) path = gPrgPath + text.mid(1);
+    if (text.startsWith(QStringLiteral("*\\"))) path = prgPath + text.mid(2);
+    else if (text.startsWith('*')) path = prgPath + text.mid(1);
     else path = text;
     AddBackslash(path);
     // Only folders of this file system are created: a drive-letter path would
@@ -45,8 +44,8 @@ QString ResolveUserPath(const QString& text) {
     return path;
 }
 
-void LoadUserPath() {
-    const QString path = gCfgPath + QStringLiteral("UserPath.dat");
+void LoadUserPath(ProgramPaths& paths) {
+    const QString path = paths.Cfg + QStringLiteral("UserPath.dat");
     if (!FileExists(path)) return;
 
     QString users, media, voc;
@@ -67,28 +66,28 @@ void LoadUserPath() {
 
     // Resolving or creating a folder is not reported; what was set stays set.
     try {
-        if (!users.isEmpty()) ToFolderGlobal(ResolveUserPath(users), gUserRootPath);
-        if (!media.isEmpty()) ToFolderGlobal(ResolveUserPath(media), gMediaPath);
-        if (!voc.isEmpty()) ToFolderGlobal(ResolveUserPath(voc), gVocPath);
+        if (!users.isEmpty()) ToRootFolder(ResolveUserPath(paths.Prg, users), paths.UserRoot);
+        if (!media.isEmpty()) ToRootFolder(ResolveUserPath(paths.Prg, media), paths.Media);
+        if (!voc.isEmpty()) ToRootFolder(ResolveUserPath(paths.Prg, voc), paths.Voc);
     } catch (...) {
         // A folder that cannot be resolved keeps its former setting.
     }
 }
 
-void LoadInstallPath() {
+void LoadInstallPath(ProgramPaths& paths) {
     try {
         SeqReader in;
-        in.Open(ToFsPath(gDataPath + QStringLiteral("InstallPath.dat")));
+        in.Open(ToFsPath(paths.Data + QStringLiteral("InstallPath.dat")));
         int32_t format = 0, version = 0;
         in.Header(format, version);
-        gInstallPath = in.Str();
+        paths.Install = in.Str();
         for (int i = 0; i < 4; ++i) in.Long();
         // The flag is taken only from a file read to its end.
         const bool isPrg = version >= 20014 ? in.Int() != 0 : false;
-        gInstallIsPrg = isPrg;
+        paths.InstallIsPrg = isPrg;
     } catch (...) {
         // A missing or damaged file leaves the installation folder unknown, as without it.
-        gInstallPath.clear();
+        paths.Install.clear();
     }
 }
 
@@ -96,8 +95,9 @@ QString ExpandInstPath(const QString& path, bool markChanged) {
     if (!path.startsWith(QStringLiteral("0:"))) return path;
     const QString rest = path.mid(2);
     QString base;
-    if (gInstallIsPrg) base = QStringLiteral("$");
-    else if (!gInstallPath.isEmpty()) base = gInstallPath;
+    const ProgramPaths& paths = Program().Paths;
+    if (paths.InstallIsPrg) base = QStringLiteral("$");
+    else if (!paths.Install.isEmpty()) base = paths.Install;
     else base = QStringLiteral("d:\\");
     if (markChanged) gMedFoldersChanged = true;
     return JoinPath(base, rest);

@@ -5,28 +5,26 @@
 // dictionary.
 #include <QString>
 
-// The folder of the installation medium ("" when InstallPath.dat is missing).
-extern QString gInstallPath;
-// True when "0:" paths point into the program folder ("$").
-extern bool gInstallIsPrg;
+struct ProgramPaths;
+
 // False until the start procedure has loaded all settings.
 extern bool gDictEnabled;
 
-// Reads UserPath.dat and moves gUserRootPath, gMediaPath and gVocPath to the
-// folders it names. A missing file changes nothing; a broken one is reported as
-// "modMain.LoadUserPath" and changes nothing either.
-void LoadUserPath();
+// Reads UserPath.dat of paths.Cfg and moves the users, media and vocabulary roots
+// of paths to the folders it names. A missing file changes nothing; a broken one
+// is reported as "modMain.LoadUserPath" and changes nothing either.
+void LoadUserPath(ProgramPaths& paths);
 
 // The folder of one UserPath.dat entry: "*\" or "*" at its start stands for the
-// program folder; a separator is appended; every missing level is created.
-QString ResolveUserPath(const QString& text);
+// program folder prgPath; a separator is appended; every missing level is created.
+QString ResolveUserPath(const QString& prgPath, const QString& text);
 
-// Reads Data/InstallPath.dat into gInstallPath and gInstallIsPrg. A missing or
-// broken file empties gInstallPath and reports nothing.
-void LoadInstallPath();
+// Reads Data/InstallPath.dat into paths.Install and paths.InstallIsPrg. A missing
+// or broken file empties paths.Install and reports nothing.
+void LoadInstallPath(ProgramPaths& paths);
 
-// The path with a leading "0:" joined to the installation medium: "$" when
-// gInstallIsPrg, else gInstallPath, else "d:\". With markChanged the open
+// The path with a leading "0:" joined to the installation medium of the program
+// data: "$" when it is the program folder, else its folder, else "d:\". With markChanged the open
 // vocabulary file is told that its media folders changed. Other paths come back
 // unchanged.
 QString ExpandInstPath(const QString& path, bool markChanged);

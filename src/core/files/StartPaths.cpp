@@ -2,51 +2,34 @@
 
 #include "core/files/PathHelpers.h"
 
-QString gPrgPath;
-QString gDataPath;
-QString gDicPath;
-QString gWavPath;
-QString gMidPath;
-QString gPicPath;
-QString gMrgPath;
-QString gCfgPath;
-QString gDefPath;
-QString gPrcPath;
-QString gPrlPath;
-QString gStyPath;
-QString gTxlPath;
-QString gTxsPath;
-QString gIdxPath;
-QString gVocPath;
-QString gMediaPath;
-QString gUserRootPath;
-
-void InitFolderGlobals(const QString& prgPath) {
-    gPrgPath = prgPath.endsWith('/') ? prgPath : prgPath + '/';
-    gDataPath = gPrgPath + "Data/";
-    gDicPath = gDataPath + "Dic/";
-    gWavPath = gDataPath + "Wav/";
-    gMidPath = gDataPath + "Mid/";
-    gPicPath = gDataPath + "Pic/";
-    gMrgPath = gDataPath + "Mrg/";
-    gCfgPath = gDataPath + "Cfg/";
-    gDefPath = gDataPath + "Def/";
-    gPrcPath = gDataPath + "Prc/";
-    gPrlPath = gDataPath + "Prl/";
-    gStyPath = gDataPath + "Sty/";
-    gTxlPath = gDataPath + "Txl/";
-    gTxsPath = gDataPath + "Txs/";
-    gIdxPath = gDataPath + "Idx/";
-    gVocPath = gPrgPath + "Vokabeln/";
-    gMediaPath = gPrgPath + "Media/";
-    gUserRootPath = gPrgPath + "Anwender/";
+ProgramPaths FolderPathsOf(const QString& prgPath) {
+    ProgramPaths p;
+    p.Prg = prgPath.endsWith('/') ? prgPath : prgPath + '/';
+    p.Data = p.Prg + "Data/";
+    p.Dic = p.Data + "Dic/";
+    p.Wav = p.Data + "Wav/";
+    p.Mid = p.Data + "Mid/";
+    p.Pic = p.Data + "Pic/";
+    p.Mrg = p.Data + "Mrg/";
+    p.Cfg = p.Data + "Cfg/";
+    p.Def = p.Data + "Def/";
+    p.Prc = p.Data + "Prc/";
+    p.Prl = p.Data + "Prl/";
+    p.Sty = p.Data + "Sty/";
+    p.Txl = p.Data + "Txl/";
+    p.Txs = p.Data + "Txs/";
+    p.Idx = p.Data + "Idx/";
+    p.Voc = p.Prg + "Vokabeln/";
+    p.Media = p.Prg + "Media/";
+    p.UserRoot = p.Prg + "Anwender/";
+    return p;
 }
 
-void CreateDataFolders() {
-    CreateFolderPath(gUserRootPath, false);
-    for (const QString* folder : {&gDataPath, &gDicPath, &gPicPath, &gWavPath, &gMidPath, &gMrgPath, &gCfgPath,
-                                  &gDefPath, &gPrcPath, &gPrlPath, &gStyPath, &gTxlPath, &gTxsPath, &gIdxPath})
+void CreateDataFolders(const ProgramPaths& paths) {
+    CreateFolderPath(paths.UserRoot, false);
+    for (const QString* folder : {&paths.Data, &paths.Dic, &paths.Pic, &paths.Wav, &paths.Mid, &paths.Mrg, &paths.Cfg,
+                                  &paths.Def, &paths.Prc, &paths.Prl, &paths.Sty, &paths.Txl, &paths.Txs, &paths.Idx})
         MakeDir(*folder);
-    CreateFolderPath(gMediaPath, false);
-    CreateFolderPath(gVocPath, false);
+    CreateFolderPath(paths.Media, false);
+    CreateFolderPath(paths.Voc, false);
 }

@@ -1,6 +1,6 @@
 #include "core/files/UsersFolderGuard.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +28,8 @@ bool IsWithin(const QString& path, const QString& root) { return path == root ||
 }  // namespace
 
 bool WriteStaysInUsersFolder(const QString& path) {
-    if (gUserRootPath.isEmpty() || path.isEmpty()) return true;
-    const QString root = QDir::cleanPath(QFileInfo(gUserRootPath).absoluteFilePath());
+    if (Program().Paths.UserRoot.isEmpty() || path.isEmpty()) return true;
+    const QString root = QDir::cleanPath(QFileInfo(Program().Paths.UserRoot).absoluteFilePath());
     const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!IsWithin(written, root) || written == root) return true;
     // The entry of the users folder the path lies in (a user's folder): the path must

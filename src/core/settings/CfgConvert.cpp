@@ -2,20 +2,17 @@
 #include "core/settings/CfgLoader.h"
 #include "core/settings/ConfigTables.h"
 
-std::vector<ConvertRec> gConvertTable(1);
-int32_t gConvertCount = 0;
-
-void LoadConvert() {
-    const bool ok = RunCfgLoader("Convert.dat", "modMain.LoadConvert", [](CfgFile& f) {
+void LoadConvert(ConvertTable& table) {
+    const bool ok = RunCfgLoader("Convert.dat", "modMain.LoadConvert", [&](CfgFile& f) {
         SeqReader& in = f.in();
         in.Header();
         const int32_t count = in.Long();
         CheckCfgCount(count, 0, f);
         // Grows keeping the former rows; the texts are not escaped in this file.
-        if (size_t(count) + 1 > gConvertTable.size()) gConvertTable.resize(size_t(count) + 1);
-        gConvertCount = count;
+        if (size_t(count) + 1 > table.Rows.size()) table.Rows.resize(size_t(count) + 1);
+        table.Count = count;
         for (int32_t i = 1; i <= count; ++i) {
-            ConvertRec& rec = gConvertTable[size_t(i)];
+            ConvertRec& rec = table.Rows[size_t(i)];
             rec.OldFileName = in.Str();
             rec.Lang1 = in.Str();
             rec.Lang2 = in.Str();
@@ -25,5 +22,5 @@ void LoadConvert() {
             rec.NewFileName = in.Str();
         }
     });
-    if (!ok) gConvertCount = 0;
+    if (!ok) table.Count = 0;
 }

@@ -2,9 +2,6 @@
 #include "core/settings/CfgLoader.h"
 #include "core/settings/ConfigTables.h"
 
-std::vector<LangInfoRec> gLangInfo(1);
-int32_t gLangInfoCount = 0;
-
 namespace {
 
 // Files before 20022 carry no flags; they follow from the names.
@@ -17,23 +14,23 @@ void DeriveFlags(LangInfoRec& rec) {
 
 }  // namespace
 
-void LoadLangInfo() {
-    const bool ok = RunCfgLoader("LangInfo.dat", "modMain.LoadLangInfo", [](CfgFile& f) {
+void LoadLangInfo(LangInfoTable& langs) {
+    const bool ok = RunCfgLoader("LangInfo.dat", "modMain.LoadLangInfo", [&](CfgFile& f) {
         SeqReader& in = f.in();
         in.Header();
         const int32_t count = in.Long();
         if (count <= 0) {  // an empty table, nothing to report
-            gLangInfoCount = 0;
+            langs.Count = 0;
             return;
         }
         CheckCfgCount(count, 1, f);
         // The table grows to the count read and starts empty then; a smaller
         // count reuses it.
-        if (size_t(count) + 1 > gLangInfo.size()) gLangInfo.assign(size_t(count) + 1, LangInfoRec{});
-        gLangInfoCount = count;
+        if (size_t(count) + 1 > langs.Rows.size()) langs.Rows.assign(size_t(count) + 1, LangInfoRec{});
+        langs.Count = count;
         const bool withFlags = gFileVersion >= 20022;
         for (int32_t i = 1; i <= count; ++i) {
-            LangInfoRec& rec = gLangInfo[size_t(i)];
+            LangInfoRec& rec = langs.Rows[size_t(i)];
             rec.Names = f.Text();
             rec.Charset = in.Int();
             rec.SpecialChars = f.Text();
@@ -45,5 +42,5 @@ void LoadLangInfo() {
             }
         }
     });
-    if (!ok) gLangInfoCount = 0;
+    if (!ok) langs.Count = 0;
 }

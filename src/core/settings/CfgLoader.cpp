@@ -1,6 +1,6 @@
 #include "core/settings/CfgLoader.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/window/ErrorReport.h"
 #include "platform/FsPath.h"
@@ -23,7 +23,7 @@ void CheckCfgCount(int64_t count, int64_t minimum, const CfgFile& file) {
 }
 
 bool RunCfgLoader(const QString& fileName, const QString& routine, const std::function<void(CfgFile&)>& body) {
-    const QString path = gCfgPath + fileName;
+    const QString path = Program().Paths.Cfg + fileName;
     int32_t number = 0;
     try {
         CfgFile file(path);

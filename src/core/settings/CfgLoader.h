@@ -1,5 +1,5 @@
 #pragma once
-// What every loader of a Data/Cfg table shares: opening gCfgPath + the file's
+// What every loader of a Data/Cfg table shares: opening Program().Paths.Cfg + the file's
 // name, the check of counts read from the file, and the failure rule (report at
 // level 0 with the routine and the path, keep what was read).
 #include "core/files/SeqFile.h"
@@ -31,6 +31,6 @@ constexpr int64_t kMaxCfgRows = 100000;
 // allocated for the rows.
 void CheckCfgCount(int64_t count, int64_t minimum, const CfgFile& file);
 
-// Opens gCfgPath + fileName and runs body on it. Any failure is reported at level 0
+// Opens Program().Paths.Cfg + fileName and runs body on it. Any failure is reported at level 0
 // with the routine and the file's path as detail; returns false then.
 bool RunCfgLoader(const QString& fileName, const QString& routine, const std::function<void(CfgFile&)>& body);

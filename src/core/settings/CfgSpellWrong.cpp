@@ -3,17 +3,8 @@
 #include "core/settings/ConfigTables.h"
 #include "platform/RunTimeError.h"
 
-std::vector<QString> gSpellLangNames;
-std::vector<std::vector<int16_t>> gSpellRuleFirst;
-std::vector<std::vector<int16_t>> gSpellRuleLast;
-std::vector<QString> gSpellRuleFrom;
-std::vector<QString> gSpellRuleTo;
-int16_t gSpellLangMax = 0;
-int16_t gSpellGroupMax = 0;
-int32_t gSpellRuleMax = 0;
-
-void LoadSpellWrong() {
-    RunCfgLoader("SpellWrong.dat", "modMain.LoadSpellWrong", [](CfgFile& f) {
+void LoadSpellWrong(SpellWrongTable& spell) {
+    RunCfgLoader("SpellWrong.dat", "modMain.LoadSpellWrong", [&](CfgFile& f) {
         SeqReader& in = f.in();
         in.Header();
         const int16_t nLang = in.Int();
@@ -27,27 +18,27 @@ void LoadSpellWrong() {
         CheckCfgCount(int64_t(nRule) + 1, 1, f);
 
         const size_t langs = size_t(nLang) + 1, groups = size_t(nGroup) + 1, rules = size_t(nRule) + 1;
-        gSpellLangNames.assign(langs, QString());
-        gSpellRuleFirst.assign(langs, std::vector<int16_t>(groups, 0));
-        gSpellRuleLast.assign(langs, std::vector<int16_t>(groups, 0));
-        gSpellRuleFrom.assign(rules, QString());
-        gSpellRuleTo.assign(rules, QString());
-        gSpellLangMax = nLang;
-        gSpellGroupMax = nGroup;
-        gSpellRuleMax = nRule;
+        spell.LangNames.assign(langs, QString());
+        spell.RuleFirst.assign(langs, std::vector<int16_t>(groups, 0));
+        spell.RuleLast.assign(langs, std::vector<int16_t>(groups, 0));
+        spell.RuleFrom.assign(rules, QString());
+        spell.RuleTo.assign(rules, QString());
+        spell.LangMax = nLang;
+        spell.GroupMax = nGroup;
+        spell.RuleMax = nRule;
 
         for (size_t i = 0; i < langs; ++i) {
-            gSpellLangNames[i] = f.Text();
+            spell.LangNames[i] = f.Text();
             for (size_t j = 0; j < groups; ++j) {
                 const int16_t first = in.Int();
                 const int16_t last = in.Int();
-                gSpellRuleFirst[i][j] = first;
-                gSpellRuleLast[i][j] = last;
+                spell.RuleFirst[i][j] = first;
+                spell.RuleLast[i][j] = last;
                 // A rule lands at its own number, which must lie in the table.
                 for (int32_t r = first; r <= last; ++r) {
                     if (r < 0 || r > nRule) RaiseError(errSubscriptOutOfRange, QString::number(r));
-                    gSpellRuleFrom[size_t(r)] = f.Text();
-                    gSpellRuleTo[size_t(r)] = f.Text();
+                    spell.RuleFrom[size_t(r)] = f.Text();
+                    spell.RuleTo[size_t(r)] = f.Text();
                 }
             }
         }

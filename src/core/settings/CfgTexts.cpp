@@ -3,22 +3,19 @@
 #include "core/settings/CfgLoader.h"
 #include "core/settings/ConfigTables.h"
 
-std::array<QString, 10> gCfgStrings;
-QString gFontInstText;
-
-void LoadStrings() {
-    RunCfgLoader("Strings.dat", "modMain.LoadStrings", [](CfgFile& f) {
+void LoadStrings(CfgStrings& strings) {
+    RunCfgLoader("Strings.dat", "modMain.LoadStrings", [&](CfgFile& f) {
         // Its header goes into values of its own: it is read before the settings
         // files and must not stand for them.
         int32_t format = 0, version = 0;
         f.in().Header(format, version);
-        for (int slot = 1; slot <= 9; ++slot) gCfgStrings[slot] = f.Text();
+        for (int slot = 1; slot <= 9; ++slot) strings[slot] = f.Text();
     });
 }
 
-void LoadFontInst() {
-    RunCfgLoader("FontInst.dat", "modMain.LoadFontInst", [](CfgFile& f) {
+void LoadFontInst(QString& fontInst) {
+    RunCfgLoader("FontInst.dat", "modMain.LoadFontInst", [&](CfgFile& f) {
         f.in().Header();
-        gFontInstText = f.Text();
+        fontInst = f.Text();
     });
 }

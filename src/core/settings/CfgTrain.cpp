@@ -2,13 +2,10 @@
 #include "core/settings/CfgLoader.h"
 #include "core/settings/ConfigTables.h"
 
-int16_t gTrainDefaultType = 0;
-std::array<QString, kTrainDefaultTexts> gTrainDefaults;
-
-void LoadTrain() {
-    RunCfgLoader("Training.dat", "modMain.LoadTrain", [](CfgFile& f) {
+void LoadTrain(TrainDefaultsTable& train) {
+    RunCfgLoader("Training.dat", "modMain.LoadTrain", [&](CfgFile& f) {
         f.in().Header();
-        gTrainDefaultType = f.in().Int();
-        for (QString& text : gTrainDefaults) text = f.Text();
+        train.Type = f.in().Int();
+        for (QString& text : train.Texts) text = f.Text();
     });
 }

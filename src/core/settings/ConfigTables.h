@@ -5,11 +5,12 @@
 // letters allowed in puzzles, the misspelling rules and the conversion table of
 // the version-1 import. The program never writes them.
 //
-// Each loader reads its whole file from gCfgPath into its globals. A failure
-// (missing file, missing or oversized value, a count no real file can hold, a
-// row beyond a fixed table) ends the reading: the loader reports it at level 0
-// with "modMain." + its name and the file's path, keeps what it read and returns,
-// so the start goes on with what the tables hold.
+// Each loader reads its whole file from Program().Paths.Cfg into the table it is
+// given; the start gathers the tables in ProgramTables. A failure (missing file,
+// missing or oversized value, a count no real file can hold, a row beyond a fixed
+// table) ends the reading: the loader reports it at level 0 with "modMain." + its
+// name and the file's path, keeps what it read and returns, so the start goes on
+// with what the tables hold.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -40,8 +41,8 @@ void LoadDirStyle();
 // ---------------------------------------------------------------- Strings.dat
 
 // Nine texts, slots 1 to 9 (slot 0 unused). Nothing reads them.
-extern std::array<QString, 10> gCfgStrings;
-void LoadStrings();
+using CfgStrings = std::array<QString, 10>;
+void LoadStrings(CfgStrings& strings);
 
 // ---------------------------------------------------------------- Tutor.dat
 
@@ -53,16 +54,17 @@ struct TutStrictRec {
     std::array<int16_t, 3> RefuseMin{};
     std::array<int16_t, 3> RefuseMax{};
 };
-extern std::array<int16_t, 6> gTutUnitSizes;  // lesson sizes of choices 1 to 5 (0 unused)
-extern int32_t gTutStrictCount;
-extern std::vector<TutStrictRec> gTutStrictLevels;  // 1 to gTutStrictCount (0 unused)
-void LoadTutor();
+struct TutorTable {
+    std::array<int16_t, 6> UnitSizes{};  // lesson sizes of choices 1 to 5 (0 unused)
+    int32_t StrictCount = 0;
+    std::vector<TutStrictRec> StrictLevels = std::vector<TutStrictRec>(1);  // 1 to StrictCount (0 unused)
+};
+void LoadTutor(TutorTable& tutor);
 
 // ---------------------------------------------------------------- FontInst.dat
 
 // The fonts installed together with the program, each enclosed in "###".
-extern QString gFontInstText;
-void LoadFontInst();
+void LoadFontInst(QString& fontInst);
 
 // ---------------------------------------------------------------- LangInfo.dat
 
@@ -73,19 +75,23 @@ struct LangInfoRec {
     bool EastAsian = false;
     bool RightToLeft = false;
 };
-// Entries 1 to gLangInfoCount; entry 0 stays empty (no characters, character set 0).
-extern std::vector<LangInfoRec> gLangInfo;
-extern int32_t gLangInfoCount;
-void LoadLangInfo();
+// Entries 1 to Count; entry 0 stays empty (no characters, character set 0).
+struct LangInfoTable {
+    std::vector<LangInfoRec> Rows = std::vector<LangInfoRec>(1);
+    int32_t Count = 0;
+};
+void LoadLangInfo(LangInfoTable& langs);
 
 // ---------------------------------------------------------------- Training.dat
 
 constexpr int kTrainDefaultTexts = 41;
-extern int16_t gTrainDefaultType;
-// Text 0: general lesson setup (option group 10); texts 2t-1 and 2t: the two
-// lesson-setup texts of training type t (option group 6).
-extern std::array<QString, kTrainDefaultTexts> gTrainDefaults;
-void LoadTrain();
+struct TrainDefaultsTable {
+    int16_t Type = 0;
+    // Text 0: general lesson setup (option group 10); texts 2t-1 and 2t: the two
+    // lesson-setup texts of training type t (option group 6).
+    std::array<QString, kTrainDefaultTexts> Texts;
+};
+void LoadTrain(TrainDefaultsTable& train);
 
 // ---------------------------------------------------------------- PuzzleChar.dat
 
@@ -94,24 +100,28 @@ struct PuzzleCharRec {
     int16_t Charset = 0;  // negative: any character set
     QString Chars;        // the characters that may be typed in that font
 };
-extern std::vector<PuzzleCharRec> gPuzzleChars;  // 1 to gPuzzleCharCount (0 unused)
-extern int32_t gPuzzleCharCount;
-void LoadPuzzleChar();
+struct PuzzleCharTable {
+    std::vector<PuzzleCharRec> Rows = std::vector<PuzzleCharRec>(1);  // 1 to Count (0 unused)
+    int32_t Count = 0;
+};
+void LoadPuzzleChar(PuzzleCharTable& chars);
 
 // ---------------------------------------------------------------- SpellWrong.dat
 
-// Misspelling rules: per language entry (0 to gSpellLangMax) its name patterns and,
-// per rule group (0 to gSpellGroupMax), the first and last rule number; the rules
-// themselves share one numbering, 0 to gSpellRuleMax.
-extern std::vector<QString> gSpellLangNames;
-extern std::vector<std::vector<int16_t>> gSpellRuleFirst;  // [language][group]
-extern std::vector<std::vector<int16_t>> gSpellRuleLast;
-extern std::vector<QString> gSpellRuleFrom;
-extern std::vector<QString> gSpellRuleTo;
-extern int16_t gSpellLangMax;
-extern int16_t gSpellGroupMax;
-extern int32_t gSpellRuleMax;
-void LoadSpellWrong();
+// Misspelling rules: per language entry (0 to LangMax) its name patterns and, per
+// rule group (0 to GroupMax), the first and last rule number; the rules themselves
+// share one numbering, 0 to RuleMax.
+struct SpellWrongTable {
+    std::vector<QString> LangNames;
+    std::vector<std::vector<int16_t>> RuleFirst;  // [language][group]
+    std::vector<std::vector<int16_t>> RuleLast;
+    std::vector<QString> RuleFrom;
+    std::vector<QString> RuleTo;
+    int16_t LangMax = 0;
+    int16_t GroupMax = 0;
+    int32_t RuleMax = 0;
+};
+void LoadSpellWrong(SpellWrongTable& spell);
 
 // ---------------------------------------------------------------- Convert.dat
 
@@ -125,6 +135,23 @@ struct ConvertRec {
     QString LangFolder;      // target language folder
     QString NewFileName;
 };
-extern std::vector<ConvertRec> gConvertTable;  // 1 to gConvertCount (0 unused)
-extern int32_t gConvertCount;
-void LoadConvert();
+struct ConvertTable {
+    std::vector<ConvertRec> Rows = std::vector<ConvertRec>(1);  // 1 to Count (0 unused)
+    int32_t Count = 0;
+};
+void LoadConvert(ConvertTable& table);
+
+// ---------------------------------------------------------------- all of them
+
+// The tables of Data/Cfg/ that the program reads (the chapter tree's styles stay
+// apart: the chapter tree sets their sizes at run time).
+struct ProgramTables {
+    CfgStrings Strings;
+    TutorTable Tutor;
+    QString FontInst;
+    LangInfoTable Langs;
+    TrainDefaultsTable Train;
+    PuzzleCharTable PuzzleChars;
+    SpellWrongTable Spell;
+    ConvertTable Convert;
+};

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the loaders and savers of the settings files.
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ErrorReport.h"
@@ -21,7 +21,7 @@ inline QString SettingsLoadPath(bool useUserCopy, const QString& fileName) {
 // The path a settings file is saved to, for a failure report even when the
 // folder could not be chosen (no user signed in).
 inline QString SettingsSavePathForReport(bool useUserCopy, const QString& fileName) {
-    return (useUserCopy ? gUser.DefPath : gDefPath) + fileName;
+    return (useUserCopy ? gUser.DefPath : Program().Paths.Def) + fileName;
 }
 
 // The one rule for every settings file a user owns (his copy in his own Def/

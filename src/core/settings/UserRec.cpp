@@ -1,6 +1,6 @@
 #include "core/settings/UserRec.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "platform/RunTimeError.h"
 
 #include <QFileInfo>
@@ -37,9 +37,9 @@ bool IsSafeShortName(const QString& shortName) {
 
 bool IsUserFolderInside(const QString& shortName) {
     if (!IsSafeShortName(shortName)) return false;
-    const QFileInfo folder(gUserRootPath + shortName);
+    const QFileInfo folder(Program().Paths.UserRoot + shortName);
     if (!folder.exists() && !folder.isSymLink()) return true;
-    const QString root = QFileInfo(gUserRootPath).canonicalFilePath();
+    const QString root = QFileInfo(Program().Paths.UserRoot).canonicalFilePath();
     const QString target = folder.canonicalFilePath();
     // A dangling link has no canonical path: it leads nowhere we may write.
     if (root.isEmpty() || target.isEmpty()) return false;
@@ -53,7 +53,7 @@ void SetUserFolders(UserRec& rec) {
         ClearUserFolders(rec);
         RaiseError(errBadFileNameOrNumber, rec.ShortName);
     }
-    const QString user = gUserRootPath + rec.ShortName;
+    const QString user = Program().Paths.UserRoot + rec.ShortName;
     rec.DataPath = user + "/Data/";
     rec.DefPath = rec.DataPath + "Def/";
     rec.PicPath = rec.DataPath + "Pic/";

@@ -111,7 +111,7 @@ bool IsSafeShortName(const QString& shortName);
 // not exist yet lies inside by its name alone).
 bool IsUserFolderInside(const QString& shortName);
 
-// Fills the 15 folder fields from rec.ShortName under gUserRootPath. Creates no
+// Fills the 15 folder fields from rec.ShortName under Program().Paths.UserRoot. Creates no
 // folder. A short name that would leave the users folder raises error 52 and
 // leaves every folder field empty; an empty short name gives the folders of
 // the users folder itself (where no User.dat is found).

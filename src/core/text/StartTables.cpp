@@ -2,13 +2,11 @@
 
 #include "core/text/LocText.h"
 
-std::array<CharsetRow, kCharsetCount> gCharsets;
-std::array<MediaKindRec, kMediaKindCount> gMediaKinds;
-QString gRtfGapOpen, gRtfGapClose, gRtfSortMark, gRtfMedMark, gRtfMarks;
-QString gAltSep;
-QString gOwnPicMark;
+namespace {
 
-void InitStartTables() {
+// The shown names through LocText.
+std::array<CharsetRow, kCharsetCount> BuildCharsets() {
+    std::array<CharsetRow, kCharsetCount> rows;
     const std::pair<const char*, int16_t> charsets[kCharsetCount] = {{"?????", 2},
                                                                      {"Arabisch", 178},
                                                                      {"Baltisch", 186},
@@ -24,7 +22,13 @@ void InitStartTables() {
                                                                      {"Türkisch", 162},
                                                                      {"Western", 0}};
     for (int i = 0; i < kCharsetCount; ++i)
-        gCharsets[i] = {LocText(QString::fromUtf8(charsets[i].first)), charsets[i].second};
+        rows[i] = {LocText(QString::fromUtf8(charsets[i].first)), charsets[i].second};
+    return rows;
+}
+
+// The messages through LocText.
+std::array<MediaKindRec, kMediaKindCount> BuildMediaKinds() {
+    std::array<MediaKindRec, kMediaKindCount> media;
 
     struct Kind {
         QStringList exts;
@@ -41,7 +45,7 @@ void InitStartTables() {
         {{"pho"}, "pho", "Transkriptionen müssen in Anführungszeichen stehen und die Endung .pho haben!§xm5405§"},
         {{"pat"}, "", "Pattern-Dateien müssen die Endung .pat haben!§xm5406§"}};
     for (int k = 0; k < kMediaKindCount; ++k) {
-        MediaKindRec& rec = gMediaKinds[k];
+        MediaKindRec& rec = media[k];
         rec.Exts = kinds[k].exts;
         rec.Bit = 1 << k;
         const QString tag = QString::fromLatin1(kinds[k].tag);
@@ -53,12 +57,17 @@ void InitStartTables() {
         for (const QString& ext : rec.Exts) patterns << "*." + ext;
         rec.Pattern = patterns.join(';');
     }
+    return media;
+}
 
-    gRtfGapOpen = QStringLiteral("[");
-    gRtfGapClose = QStringLiteral("]");
-    gRtfSortMark = QString(QChar(0xB0));   // character 176
-    gRtfMedMark = QString(QChar(0x2022));  // character 149
-    gRtfMarks = gRtfGapOpen + gRtfGapClose + gRtfSortMark + gRtfMedMark;
-    gAltSep = QStringLiteral("<+>\r\n");
-    gOwnPicMark = QStringLiteral("*") + QChar(160);
+}  // namespace
+
+const std::array<CharsetRow, kCharsetCount>& Charsets() {
+    static const std::array<CharsetRow, kCharsetCount> rows = BuildCharsets();
+    return rows;
+}
+
+const std::array<MediaKindRec, kMediaKindCount>& MediaKinds() {
+    static const std::array<MediaKindRec, kMediaKindCount> kinds = BuildMediaKinds();
+    return kinds;
 }

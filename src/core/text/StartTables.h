@@ -1,9 +1,9 @@
 #pragma once
-// Constant tables that the start procedure sets for the whole program: the
-// character sets offered for a language, the media kinds with their extensions,
-// bits, tags and messages, the rich-text marks of the editor, the separator of
-// generated misspellings, the own-picture mark and the length of the Tutorium's
-// day tables.
+// Constant tables of the whole program: the character sets offered for a
+// language, the media kinds with their extensions, bits, tags and messages, the
+// rich-text marks of the editor, the separator of generated misspellings, the
+// own-picture mark and the length of the Tutorium's day tables. The tables are
+// built on first use and never change.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,7 +14,7 @@ struct CharsetRow {
     int16_t Number;  // character-set number
 };
 constexpr int kCharsetCount = 14;  // rows 0..13
-extern std::array<CharsetRow, kCharsetCount> gCharsets;
+const std::array<CharsetRow, kCharsetCount>& Charsets();
 
 struct MediaKindRec {
     QStringList Exts;     // extensions without the dot
@@ -25,17 +25,18 @@ struct MediaKindRec {
     QString Pattern;      // "*.wav;*.mid;*.mp3"
 };
 constexpr int kMediaKindCount = 6;  // kinds 0..5; kinds 0..4 have a media folder
-extern std::array<MediaKindRec, kMediaKindCount> gMediaKinds;
+const std::array<MediaKindRec, kMediaKindCount>& MediaKinds();
 
 // Marks that stand for markup in the editor's rich text: "[", "]", "°", "•" and the
 // four together.
-extern QString gRtfGapOpen, gRtfGapClose, gRtfSortMark, gRtfMedMark, gRtfMarks;
+inline const QString kRtfGapOpen = QStringLiteral("[");
+inline const QString kRtfGapClose = QStringLiteral("]");
+inline const QString kRtfSortMark = QString(QChar(0xB0));   // character 176
+inline const QString kRtfMedMark = QString(QChar(0x2022));  // character 149
+inline const QString kRtfMarks = kRtfGapOpen + kRtfGapClose + kRtfSortMark + kRtfMedMark;
 // Separator between the generated wrong spellings of a word: "<+>" and a line break.
-extern QString gAltSep;
+inline const QString kAltSep = QStringLiteral("<+>\r\n");
 // Marks the user's own tutor pictures: "*" and a no-break space.
-extern QString gOwnPicMark;
+inline const QString kOwnPicMark = QStringLiteral("*") + QChar(160);
 // Length of the Tutorium's day tables and the longest course in days.
 constexpr int32_t gTutDays = 1098;
-
-// Sets the tables (the shown names and messages through LocText).
-void InitStartTables();

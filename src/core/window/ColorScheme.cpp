@@ -1,7 +1,7 @@
 #include "core/window/ColorScheme.h"
 
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/SysColors.h"
@@ -157,7 +157,7 @@ void ResetColors() {
 
 void LoadColors() {
     ResetColors();
-    const QString path = gCfgPath + kColorsFile;
+    const QString path = Program().Paths.Cfg + kColorsFile;
     try {
         SeqReader in;
         in.Open(ToFsPath(path));

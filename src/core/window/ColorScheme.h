@@ -167,7 +167,7 @@ const std::vector<ColorKey>& ColorKeys();
 
 // Sets every slot, the keyless ones included, to its built-in default.
 void ResetColors();
-// Reads Data/Cfg/Colors-A.dat (gCfgPath) over the defaults. A failure (missing
+// Reads Data/Cfg/Colors-A.dat (Program().Paths.Cfg) over the defaults. A failure (missing
 // file, unreadable value, too few values, system colour with a negative index)
 // keeps what was read before it and is reported as "modMain.LoadColors" with
 // the file's path; the pressed-button colour then keeps its default.

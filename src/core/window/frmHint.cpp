@@ -1,6 +1,6 @@
 #include "core/window/frmHint.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SettingsFileDetail.h"
@@ -221,7 +221,7 @@ void frmHint::SaveSwitches() {
     // later. The switches chosen here (at the sign-in hint) are therefore written
     // to the program's copy at once, which the next start reads. A program folder
     // without its settings folder (a window shown on its own) keeps nothing.
-    if (gUser.ShortName.isEmpty() && !gDefPath.isEmpty() && QDir(gDefPath).exists()) {
+    if (gUser.ShortName.isEmpty() && !Program().Paths.Def.isEmpty() && QDir(Program().Paths.Def).exists()) {
         SaveOptWin(false);
     } else if (chkHintOff->isChecked() || (gHelpTopic == kLoginTopic && chkHintAuto->isChecked())) {
         KeepLoginHintOff();
@@ -238,8 +238,8 @@ void frmHint::SaveSwitches() {
 // group over it.
 void frmHint::KeepLoginHintOff() {
     const QString file = QStringLiteral("OptWin.dat");
-    if (gDefPath.isEmpty() || !QFileInfo(gDefPath + file).isFile()) return;
-    if (IsKeptUnreadSettingsFile(false, file, gDefPath + file)) return;
+    if (Program().Paths.Def.isEmpty() || !QFileInfo(Program().Paths.Def + file).isFile()) return;
+    if (IsKeptUnreadSettingsFile(false, file, Program().Paths.Def + file)) return;
     const QString usersOptions = GroupToStr(kWindowOptionGroup);
     LoadOptWin(false);
     if (HintAutoLeft(kLoginTopic) != 0) {

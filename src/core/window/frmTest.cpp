@@ -1,6 +1,6 @@
 #include "core/window/frmTest.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ShortInfo.h"
@@ -71,8 +71,8 @@ void frmTest::tmrMedia_Timer() {
 }
 
 void frmTest::LoadPictures() {
-    if (gDataPath.isEmpty()) return;  // the program folder is not known yet
-    const QString folder = gDataPath + "Pic/";
+    if (Program().Paths.Data.isEmpty()) return;  // the program folder is not known yet
+    const QString folder = Program().Paths.Data + "Pic/";
     for (int k = 1; k < int(picIcon.size()); ++k) {
         PictureBox* box = picIcon[size_t(k)];
         const QImage picture(folder + QString("Icon%1.png").arg(k));

@@ -3,6 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -74,8 +75,9 @@ QString UpdateNotice() {
 // The special characters of the first language-information row naming the language.
 QString LangInfoSpecials(const QString& lang) {
     const QString key = QLatin1Char('/') + lang + QLatin1Char('/');
-    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i)
-        if (gLangInfo[size_t(i)].Names.contains(key)) return gLangInfo[size_t(i)].SpecialChars;
+    for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i)
+        if (Program().Tables.Langs.Rows[size_t(i)].Names.contains(key))
+            return Program().Tables.Langs.Rows[size_t(i)].SpecialChars;
     return QString();
 }
 
@@ -103,8 +105,8 @@ void TakeStyles(const V1VocFile& f) {
 
 // The row of the conversion table that names this file, else nullptr.
 const ConvertRec* FindConvertRow(const QString& fileName, const V1VocFile& f) {
-    for (int32_t i = 1; i <= gConvertCount && size_t(i) < gConvertTable.size(); ++i) {
-        const ConvertRec& r = gConvertTable[size_t(i)];
+    for (int32_t i = 1; i <= Program().Tables.Convert.Count && size_t(i) < Program().Tables.Convert.Rows.size(); ++i) {
+        const ConvertRec& r = Program().Tables.Convert.Rows[size_t(i)];
         if (f.EntryRecords == r.EntryCount + 1 && f.ChapterRecords == r.RangeCount + 1 &&
             fileName.compare(r.OldFileName, Qt::CaseInsensitive) == 0 &&
             f.Lang1.compare(r.Lang1, Qt::CaseInsensitive) == 0 && f.Lang2.compare(r.Lang2, Qt::CaseInsensitive) == 0)

@@ -2,7 +2,7 @@
 
 #include "core/files/FolderCopy.h"
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
@@ -275,7 +275,7 @@ void frmConvert::Form_Activate() {
     chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {gUser.ShortName}));
     txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') + gUser.MediaPath);
     txtFolderDest[1]->setText(LocText(QStringLiteral("Zielpfad:§cv1015§")) + QLatin1Char(' ') + gUser.TextsPath);
-    LoadConvert();
+    LoadProgramTable(LoadConvert, &ProgramTables::Convert);
     Form_Resize();
 }
 
@@ -443,7 +443,7 @@ void frmConvert::cmdConvertVoc_Click() {
         r.SourceFolder = sourceFolder_;
         r.FileName = chosen[i];
         r.Private = privateFiles;
-        r.TargetRoot = privateFiles ? gUser.VocPath : gVocPath;
+        r.TargetRoot = privateFiles ? gUser.VocPath : Program().Paths.Voc;
         r.TargetName = chosen[i].left(chosen[i].size() - 4);
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();

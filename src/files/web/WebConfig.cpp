@@ -2,7 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/text/LocText.h"
 #include "platform/RunTimeError.h"
@@ -10,7 +10,7 @@
 namespace {
 // The n-th address of the file (0 list, 1 web page); "" when the file or the value is missing.
 QString ReadAddress(int n) {
-    const QString path = gCfgPath + QStringLiteral("Web.dat");
+    const QString path = Program().Paths.Cfg + QStringLiteral("Web.dat");
     if (!FileExists(path)) return {};
     try {
         SeqReader in;

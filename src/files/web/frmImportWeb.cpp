@@ -1,7 +1,7 @@
 #include "files/web/frmImportWeb.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
@@ -432,7 +432,7 @@ bool frmImportWeb::WebDirLoadError() {
 void frmImportWeb::RefreshLoadedFlags(bool rewriteGrid) {
     if (list_.Files.empty()) return;
     MouseBusyScope busy;
-    MarkLoadedEntries(list_.Files, gVocPath, gUser.ShortName.isEmpty() ? QString() : gUser.VocPath);
+    MarkLoadedEntries(list_.Files, Program().Paths.Voc, gUser.ShortName.isEmpty() ? QString() : gUser.VocPath);
     if (rewriteGrid)
         for (int r = 0; r < grdWeb->rowCount() && r < int(shown_.size()); ++r)
             if (QTableWidgetItem* cell = grdWeb->item(r, 5))

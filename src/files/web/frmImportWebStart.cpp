@@ -9,7 +9,7 @@
 #include "files/web/frmImportWeb.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
@@ -76,7 +76,7 @@ void frmImportWeb::cmdStart_Click() {
         return;
     }
     const bool isPrivate = IsOptionOn(optPrivate[1]);
-    const QString root = isPrivate ? (gUser.ShortName.isEmpty() ? QString() : gUser.VocPath) : gVocPath;
+    const QString root = isPrivate ? (gUser.ShortName.isEmpty() ? QString() : gUser.VocPath) : Program().Paths.Voc;
     const QUrl base = WebListAddress();
     if (root.isEmpty() || !base.isValid()) return;
     // The chosen entries are taken now: the grid may be refilled while files arrive.

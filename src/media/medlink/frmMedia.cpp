@@ -6,7 +6,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/window/WheelFocus.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
@@ -239,7 +239,7 @@ void frmMedia::Form_Load() {
          LocText(QStringLiteral("Alle Dateien (*.*)#Alle Media-Dateien#Dieser Media-Typ")).split('#'))
         cboPattern->addItem(item);
     cboPattern->setCurrentIndex(2);
-    LoadWavList(gCfgPath + QStringLiteral("WavList.dat"));
+    LoadWavList(Program().Paths.Cfg + QStringLiteral("WavList.dat"));
     tabMedia->setTabVisible(4, false);
 }
 

@@ -1,6 +1,7 @@
 #include "render/composer/Misspelling.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/text/Random.h"
 #include "core/text/ValueHelpers.h"
@@ -99,12 +100,13 @@ struct Generator {
     void FillRules() {
         rules.clear();
         if (noRules) return;
-        if (gSpellGroupMax < 2 || size_t(entry) >= gSpellRuleFirst.size() ||
-            size_t(group) >= gSpellRuleFirst[size_t(entry)].size())
+        const SpellWrongTable& spell = Program().Tables.Spell;
+        if (spell.GroupMax < 2 || size_t(entry) >= spell.RuleFirst.size() ||
+            size_t(group) >= spell.RuleFirst[size_t(entry)].size())
             throw std::runtime_error("misspelling rules: no usable group");
         rules.clear();
-        const int32_t first = gSpellRuleFirst[size_t(entry)][size_t(group)];
-        const int32_t last = gSpellRuleLast[size_t(entry)][size_t(group)];
+        const int32_t first = spell.RuleFirst[size_t(entry)][size_t(group)];
+        const int32_t last = spell.RuleLast[size_t(entry)][size_t(group)];
         if (first == 0 || first > last) return;
         for (int32_t r = first; r <= last; ++r) rules.push_back(r);
     }
@@ -151,10 +153,11 @@ struct Generator {
         const int32_t n = int32_t(rules.size());
         const int32_t r = std::min<int32_t>(int32_t(Rnd() * float(n)), n - 1);
         const int32_t rule = rules[size_t(r)];
-        if (rule < 0 || size_t(rule) >= gSpellRuleFrom.size() || size_t(rule) >= gSpellRuleTo.size())
+        const SpellWrongTable& spell = Program().Tables.Spell;
+        if (rule < 0 || size_t(rule) >= spell.RuleFrom.size() || size_t(rule) >= spell.RuleTo.size())
             throw std::runtime_error("misspelling rules: rule number outside the table");
-        const QString& P = gSpellRuleFrom[size_t(rule)];
-        const QString& R = gSpellRuleTo[size_t(rule)];
+        const QString& P = spell.RuleFrom[size_t(rule)];
+        const QString& R = spell.RuleTo[size_t(rule)];
         const qsizetype m = P.size();
 
         std::vector<qsizetype> at;
@@ -239,8 +242,9 @@ struct Generator {
 
 void ChooseEntry(const QString& language, Generator& g) {
     const QString key = QLatin1Char('*') + language.trimmed().toLower() + QLatin1Char('*');
-    for (int32_t i = 1; i <= gSpellLangMax && size_t(i) < gSpellLangNames.size(); ++i) {
-        const QString names = gSpellLangNames[size_t(i)].toLower();
+    const SpellWrongTable& spell = Program().Tables.Spell;
+    for (int32_t i = 1; i <= spell.LangMax && size_t(i) < spell.LangNames.size(); ++i) {
+        const QString names = spell.LangNames[size_t(i)].toLower();
         if (!names.contains(key)) continue;
         if (names.contains(QStringLiteral("*griechisch*"))) {
             if (!UserStyleHasGlyphFont(GlyphScript::Greek)) continue;
@@ -270,9 +274,10 @@ void MakeStyMask(QString& mask, const QString& text, qsizetype length) {
 
 QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum, int16_t count) {
     if (word.isEmpty() || count <= 0) return QString();
-    if (gSpellLangMax < 1) {
+    if (Program().Tables.Spell.LangMax < 1) {
         gMisspellSep = QStringLiteral("<+>\r\n");
-        LoadSpellWrong();
+        // The rules are read on first use and stay in the program data from then on.
+        LoadProgramTable(LoadSpellWrong, &ProgramTables::Spell);
     }
     if (gMisspellSep.isEmpty()) gMisspellSep = QStringLiteral("<+>\r\n");
 

@@ -1,6 +1,7 @@
 #include "render/composer/SpellCheck.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/AnswerFold.h"
@@ -70,8 +71,8 @@ void DecideSwitches(int16_t side, bool& keepCase, bool& keepAccents) {
     SwitchesOfFont(SideAnswerFont(side).Name, GetOptInt(Opt_CharSet0 + side), keepCase, keepAccents);
     if (keepAccents) return;
     const QString lang = GetOptStr(Opt_LangName1 - 1 + side).toLower();
-    for (int32_t i = 1; i <= gLangInfoCount && size_t(i) < gLangInfo.size(); ++i) {
-        const LangInfoRec& info = gLangInfo[size_t(i)];
+    for (int32_t i = 1; i <= Program().Tables.Langs.Count && size_t(i) < Program().Tables.Langs.Rows.size(); ++i) {
+        const LangInfoRec& info = Program().Tables.Langs.Rows[size_t(i)];
         if (info.Charset == 0) continue;
         // An empty name occurs in every non-empty list.
         if (lang.isEmpty() ? !info.Names.isEmpty() : info.Names.contains(lang)) {

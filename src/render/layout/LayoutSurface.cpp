@@ -1,6 +1,6 @@
 #include "render/layout/LayoutSurface.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/Units.h"
 #include "core/window/frmTest.h"
 #include "platform/CurrentPrinter.h"
@@ -159,9 +159,9 @@ double SymbolPictureProportion(int k) {
     if (k < 1 || k > 7) return 1;
     // The holder window may have been made before the program folder was known.
     static QString loadedFrom;
-    if (loadedFrom != gDataPath) {
+    if (loadedFrom != Program().Paths.Data) {
         frmTest::Default().LoadPictures();
-        loadedFrom = gDataPath;
+        loadedFrom = Program().Paths.Data;
     }
     const PictureBox* box = frmTest::Default().picIcon[size_t(k)];
     if (!box || box->height() == 0) return 1;

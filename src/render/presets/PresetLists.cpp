@@ -1,7 +1,7 @@
 #include "render/presets/PresetLists.h"
 
 #include "core/files/PathHelpers.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -54,7 +54,7 @@ QStringList PresetFiles(const QString& folder, const QString& ext) {
 QString PresetExt(int16_t kind) { return ValidKind(kind) ? kKinds[kind].ext : QString(); }
 
 QString PresetSharedFolder(int16_t kind) {
-    return ValidKind(kind) && !gDataPath.isEmpty() ? gDataPath + kKinds[kind].folder : QString();
+    return ValidKind(kind) && !Program().Paths.Data.isEmpty() ? Program().Paths.Data + kKinds[kind].folder : QString();
 }
 
 QString PresetPersonalFolder(int16_t kind) { return ValidKind(kind) ? gUser.*(kKinds[kind].personal) : QString(); }

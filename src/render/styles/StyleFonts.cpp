@@ -1,6 +1,6 @@
 #include "render/styles/StyleFonts.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/ConfigTables.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -24,7 +24,7 @@ int32_t LastUserStyle(const StyleTable& t) { return std::min(int32_t(t.Add1) - 1
 
 // True when the font is listed as installed together with the program.
 bool CameWithProgram(const QString& font) {
-    return gFontInstText.toLower().contains(QStringLiteral("###") + font.toLower() + QStringLiteral("###"));
+    return Program().Tables.FontInst.toLower().contains(QStringLiteral("###") + font.toLower() + QStringLiteral("###"));
 }
 
 // The message that names the missing fonts; plural forms when several are named.
@@ -32,7 +32,7 @@ QString MissingFontsMessage(const QStringList& missing, const QStringList& withP
     const QString missingText = missing.join(QStringLiteral(", "));
     const QString withText = withProgram.join(QStringLiteral(", "));
     const QString title = GetPrgTitle(false, 0);
-    const QString folder = gPrgPath;
+    const QString folder = Program().Paths.Prg;
     QString msg =
         FormatMsg(LocText(missing.size() > 1
                               ? QStringLiteral("Ihr System stellt die Schriftarten ~1 nicht zur Verfügung.§xm1015§")

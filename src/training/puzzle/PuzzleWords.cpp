@@ -1,6 +1,7 @@
 #include "training/puzzle/PuzzleWords.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -25,8 +26,9 @@ template <typename F>
 bool ForEachPuzzleEntry(const QString& fontName, int16_t charset, F&& f) {
     bool any = false;
     const QString font = fontName.toLower();
-    for (int32_t i = 1; i <= gPuzzleCharCount && size_t(i) < gPuzzleChars.size(); ++i) {
-        const PuzzleCharRec& r = gPuzzleChars[size_t(i)];
+    for (int32_t i = 1; i <= Program().Tables.PuzzleChars.Count && size_t(i) < Program().Tables.PuzzleChars.Rows.size();
+         ++i) {
+        const PuzzleCharRec& r = Program().Tables.PuzzleChars.Rows[size_t(i)];
         if (r.FontName.toLower() != font || (r.Charset >= 0 && r.Charset != charset)) continue;
         any = true;
         f(r);

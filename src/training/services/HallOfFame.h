@@ -36,7 +36,7 @@ struct FameTable {
     std::array<std::array<QString, kFameRanks>, kFameCategories> score;
 };
 
-// Reads User.dat of every user folder of gUserRootPath whose name passes the
+// Reads User.dat of every user folder of Program().Paths.UserRoot whose name passes the
 // short-name check, in name order. A file that cannot be read whole is skipped;
 // a user whose totals fail the score check counts with 0 (the next sign-in of
 // that user resets them). The password digest read on the way is dropped.

@@ -1,6 +1,6 @@
 #include "training/services/frmHallOfFame.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
@@ -117,7 +117,7 @@ void frmHallOfFame::Form_Activate() {
     settingCombo_ = true;
     SetComboIndex(cboHallOfFame, GetOptInt(Opt_HallOfFameCat));
     settingCombo_ = false;
-    if (ListUserFolders().isEmpty() && QDir(gUserRootPath).isEmpty()) {
+    if (ListUserFolders().isEmpty() && QDir(Program().Paths.UserRoot).isEmpty()) {
         // Nobody to rank: back to the menu at once.
         cmdOK_Click();
         return;

@@ -6,6 +6,7 @@
 #include "V1Fixtures.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
@@ -88,8 +89,8 @@ TEST_F(ConvertWindow, AnOldInstallationShowsBothTabsAndConvertsTheListedFiles) {
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("2 Vokabeldateien wurden erfolgreich")) << shown[0].toStdString();
-    EXPECT_EQ(VocFiles(gVocPath + "Latein/"), QStringList{"rosa.vt2"});
-    EXPECT_EQ(VocFiles(gVocPath + "Griechisch/"), QStringList{"logos.vt2"});
+    EXPECT_EQ(VocFiles(Program().Paths.Voc + "Latein/"), QStringList{"rosa.vt2"});
+    EXPECT_EQ(VocFiles(Program().Paths.Voc + "Griechisch/"), QStringList{"logos.vt2"});
     EXPECT_TRUE(gUser.V1Imported);
 
     // The data tab: the user's data are taken over, and the box is off afterwards.
@@ -123,7 +124,7 @@ TEST_F(ConvertWindow, AFolderOfVocFilesAloneShowsOnlyTheVocabularyTab) {
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("Bitte markieren Sie")) << shown[0].toStdString();
-    EXPECT_TRUE(VocFiles(gVocPath + "Latein/").isEmpty());
+    EXPECT_TRUE(VocFiles(Program().Paths.Voc + "Latein/").isEmpty());
     // A folder without either hides the tabs.
     f.dirMain->SetPath(prg_.file("Alt1/Data"));
     EXPECT_FALSE(f.tabConvert->isVisible());

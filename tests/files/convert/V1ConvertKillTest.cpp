@@ -5,6 +5,7 @@
 #include "../../editor/IntegrityCheck.h"
 #include "V1Fixtures.h"
 
+#include "core/settings/ProgramData.h"
 #include "files/NewVocFile.h"
 #include "files/convert/ConvertVoc.h"
 #include "support/KillChild.h"
@@ -32,7 +33,7 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
                                {},
                                {}});
     ASSERT_TRUE(voc.Save(source + "caesar.voc"));
-    const QString folder = gVocPath + "Latein/";
+    const QString folder = Program().Paths.Voc + "Latein/";
     std::mt19937 gen(61);
     for (int round = 0; round < 50; ++round) {
         RunChildKilledAfter(
@@ -43,7 +44,7 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
                     V1ConvertRequest r;
                     r.SourceFolder = source;
                     r.FileName = "caesar.voc";
-                    r.TargetRoot = gVocPath;
+                    r.TargetRoot = Program().Paths.Voc;
                     r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
                     r.Results = true;
                     ConvertVoc(r);

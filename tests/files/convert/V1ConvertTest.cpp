@@ -5,6 +5,7 @@
 #include "../FileInfoFixture.h"
 #include "V1Fixtures.h"
 
+#include "core/settings/ProgramData.h"
 #include "core/settings/UserRec.h"
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1VocFile.h"
@@ -32,7 +33,7 @@ protected:
         V1ConvertRequest r;
         r.SourceFolder = source_;
         r.FileName = name + ".voc";
-        r.TargetRoot = gVocPath;
+        r.TargetRoot = Program().Paths.Voc;
         r.TargetName = name;
         r.Results = results;
         progress_.clear();
@@ -41,8 +42,8 @@ protected:
     // Every file below the vocabulary root, relative to it.
     QStringList Tree() const {
         QStringList out;
-        QDirIterator it(gVocPath, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) out << it.next().mid(gVocPath.size());
+        QDirIterator it(Program().Paths.Voc, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) out << it.next().mid(Program().Paths.Voc.size());
         out.sort();
         return out;
     }
@@ -63,7 +64,7 @@ protected:
 
 TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState) {
     ASSERT_EQ(Run(Caesar()), V1ConvertOutcome::Converted);
-    const QString path = gVocPath + "Latein/caesar.vt2";
+    const QString path = Program().Paths.Voc + "Latein/caesar.vt2";
     EXPECT_EQ(Tree(), QStringList{"Latein/caesar.vt2"});
     EXPECT_EQ(Sql(path, "SELECT Nr, Kapitel FROM Kapitel ORDER BY Nr"),
               QStringList({"1|Gallischer Krieg", "2|Bürgerkrieg"}));
@@ -130,7 +131,7 @@ TEST_F(V1Convert, GreekAndHebrewFilesKeepTheirCharacterSets) {
         v.Entries = {{c.word, QStringLiteral("Wort")}};
         v.AttributeFlag = 0;
         ASSERT_EQ(Run(v, QStringLiteral("wort")), V1ConvertOutcome::Converted) << c.lang1;
-        const QString path = gVocPath + v.Lang1 + "/wort.vt2";
+        const QString path = Program().Paths.Voc + v.Lang1 + "/wort.vt2";
         ReadStoredOptions(path);
         EXPECT_EQ(GetOptStr(Opt_SpecialChars1 + 10000), "abc");
         EXPECT_EQ(GetOptInt(32004 + 10000), c.charset);
@@ -154,7 +155,7 @@ TEST_F(V1Convert, GlyphFontWordsKeepTheirMarksWhileLatinIsSplit) {
     v.Entries = {{QStringLiteral("domus, ") + Code('f') + QStringLiteral("avrch, yuch,"),
                   QStringLiteral("Haus; ") + Code('k') + QStringLiteral("B;y;t; ')b")}};
     ASSERT_EQ(Run(v, QStringLiteral("glyph")), V1ConvertOutcome::Converted);
-    const QString path = gVocPath + v.Lang1 + "/glyph.vt2";
+    const QString path = Program().Paths.Voc + v.Lang1 + "/glyph.vt2";
     const QStringList rows = Sql(path, QStringLiteral("SELECT \"%1\" || '|' || \"%2\" FROM Voc").arg(v.Lang1, v.Lang2));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].contains(QStringLiteral("<lin>domus</lin>\r\n  <lin><sep>, </sep><sty f>avrch, yuch,</lin>")))
@@ -185,8 +186,8 @@ TEST_F(V1Convert, AGlyphFontLineEndsLikeASentenceByWhatItsCodesShow) {
     };
     for (const auto& c : cases) v.Entries.push_back({c.text, QStringLiteral("Wort")});
     ASSERT_EQ(Run(v, QStringLiteral("satz")), V1ConvertOutcome::Converted);
-    const QStringList rows =
-        Sql(gVocPath + v.Lang1 + "/satz.vt2", QStringLiteral("SELECT \"%1\" FROM Voc ORDER BY Nr").arg(v.Lang1));
+    const QStringList rows = Sql(Program().Paths.Voc + v.Lang1 + "/satz.vt2",
+                                 QStringLiteral("SELECT \"%1\" FROM Voc ORDER BY Nr").arg(v.Lang1));
     ASSERT_EQ(rows.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_TRUE(rows[int(i)].contains(" <wrd>\r\n  " + cases[i].lines + "\r\n </wrd>"))
@@ -246,7 +247,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         V1ConvertRequest r;
         r.SourceFolder = source_;
         r.FileName = "kaputt.voc";
-        r.TargetRoot = gVocPath;
+        r.TargetRoot = Program().Paths.Voc;
         r.TargetName = "kaputt";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
@@ -272,7 +273,7 @@ TEST_F(V1Convert, NamesFromTheFileStayInsideTheVocabularyRoot) {
 
 TEST_F(V1Convert, AnExistingTargetIsReplacedRenamedOrTheSeriesCancelled) {
     ASSERT_EQ(Run(Caesar(), "Latein"), V1ConvertOutcome::Converted);
-    ASSERT_TRUE(QFile::copy(gVocPath + "Latein/Latein.vt2", gVocPath + "Latein/Latein_2.vt2"));
+    ASSERT_TRUE(QFile::copy(Program().Paths.Voc + "Latein/Latein.vt2", Program().Paths.Voc + "Latein/Latein_2.vt2"));
     // No, then Yes to the offered name: the first free number is taken.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbNo);
@@ -288,13 +289,13 @@ TEST_F(V1Convert, AnExistingTargetIsReplacedRenamedOrTheSeriesCancelled) {
     TakeShown();
     EXPECT_EQ(Tree().size(), 3);
     // Yes: the old file is replaced by the new one.
-    Sql(gVocPath + "Latein/Latein.vt2", "SELECT 1");
+    Sql(Program().Paths.Voc + "Latein/Latein.vt2", "SELECT 1");
     V1FixtureVoc one = Caesar();
     one.Entries.resize(1);
     DialogSeam::QueueButton(vbYes);
     ASSERT_EQ(Run(one, "Latein"), V1ConvertOutcome::Converted);
     TakeShown();
-    EXPECT_EQ(Sql(gVocPath + "Latein/Latein.vt2", "SELECT COUNT(*) FROM Voc"), QStringList{"1"});
+    EXPECT_EQ(Sql(Program().Paths.Voc + "Latein/Latein.vt2", "SELECT COUNT(*) FROM Voc"), QStringList{"1"});
     EXPECT_EQ(Tree().size(), 3);
 }
 

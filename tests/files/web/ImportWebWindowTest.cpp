@@ -4,7 +4,7 @@
 #include "WebFixtures.h"
 
 #include "../../vocdb/VocFileFixture.h"
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/text/ValueHelpers.h"
 #include "files/web/WebTransfer.h"
 #include "files/web/frmImportWeb.h"
@@ -38,8 +38,6 @@ protected:
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gCfgPath = prg_.file("Data/Cfg/");
-        gVocPath = prg_.file("Vokabeln/");
         gUser.TempPath = prg_.file("Temp/");
         QDir().mkpath(gUser.TempPath);
         ConfigureList(server_.Url("/liste/webdir.dat"));

@@ -2,7 +2,7 @@
 // desktop by its button; Escape, Enter and the close box close it.
 #include "WebFixtures.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
@@ -38,7 +38,6 @@ protected:
         DialogSeam::SetTestMode(true);
         OptStore();
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-        gCfgPath = prg_.file("Data/Cfg/");
         QDesktopServices::setUrlHandler("https", &catcher_, "open");
     }
     void TearDown() override {
@@ -47,7 +46,7 @@ protected:
     }
     void WriteAddresses(const QString& list, const QString& page) {
         SeqWriter out;
-        out.Open(gCfgPath + "Web.dat");
+        out.Open(Program().Paths.Cfg + "Web.dat");
         out.Header();
         out.Str(list);
         out.EndRecord();

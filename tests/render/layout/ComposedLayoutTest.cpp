@@ -2,7 +2,7 @@
 // right-to-left elements as the training windows show them.
 #include "render/ComposeFixture.h"
 
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/window/frmTest.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
@@ -20,10 +20,11 @@ protected:
         ProgramStyles().Grow(gStyAdd1 + 9);
         for (int k = gStyAdd1; k <= gStyAdd1 + 9; ++k) gStyles[size_t(k)] = MakeStyle("W");
         gStyleCount = gStyAdd1 + 9;
-        InitFolderGlobals(ShippedDataDir());
+        shipped_.emplace(ShippedDataDir());
         frmTest::Default().LoadPictures();
     }
-    void TearDown() override { InitFolderGlobals(QString()); }
+    void TearDown() override { shipped_.reset(); }
+    std::optional<ProgramDataScope> shipped_;  // the shipped data as the program's
 
     const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;

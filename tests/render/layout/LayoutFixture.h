@@ -1,7 +1,7 @@
 #pragma once
 // Hand-built run tables for the layout tests, a small style table, the shipped
 // symbol pictures, and widths measured through the same surface the layout uses.
-#include "core/files/StartPaths.h"
+#include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
@@ -121,7 +121,7 @@ class LayoutTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        InitFolderGlobals(ShippedDataDir());
+        shipped_.emplace(ShippedDataDir());
         frmTest::Default().LoadPictures();
         MakeLayoutStyles();
         work.Gaps.Recs.assign(11, GapRec{});
@@ -130,7 +130,8 @@ protected:
         gAnswerLineMode = false;
         for (auto& n : gRunCount) n = 0;
     }
-    void TearDown() override { InitFolderGlobals(QString()); }
+    void TearDown() override { shipped_.reset(); }
+    std::optional<ProgramDataScope> shipped_;  // the shipped data as the program's
 
     // One pass at one size step, on the screen unless asked.
     const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0, int16_t vAlign = 0,
