@@ -52,7 +52,7 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         frmDBEdit& w = Open();
         const int32_t before = w.List.Count();
         ASSERT_EQ(before, c.filtered ? 1 : 2);
-        EXPECT_EQ(gVocCount, 2);  // the file's entries counted, whether the list shows them all or not
+        EXPECT_EQ(CurrentVocFile().Count, 2);  // the file's entries counted, whether the list shows them all or not
         QSignalSpy resets(w.GridModel(), &QAbstractItemModel::modelReset);
         QSignalSpy inserted(w.GridModel(), &QAbstractItemModel::rowsInserted);
         QTest::mouseClick(w.cmdAddEntry, Qt::LeftButton);

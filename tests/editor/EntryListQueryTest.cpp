@@ -139,19 +139,19 @@ TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
     const int kEntries = 2 * ListQuery::kBlockRows + 7;
     for (int i = 0; i < kEntries; ++i) {
         const int32_t nr = Add(QStringLiteral("a%1").arg(i), QStringLiteral("b%1").arg(i));
-        gVocDb.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
+        CurrentVocFile().Db.Execute(QStringLiteral("UPDATE \"Voc\" SET \"Sort\" = ?, \"Filter\" = ? WHERE \"Nr\" = ?"),
                        {DbValue(kEntries - i), DbValue(i % 5 == 0 ? 0 : 1), DbValue(nr)});
     }
     ListQueryInput in;
     in.viewCols = QStringLiteral("{Voc.[1]}{Voc.[Nr]}{Voc.[2]}");
     in.filterOn = true;
     in.sortSet = true;
-    const ListQuery q = BuildListQuery(gVocDb, in);
+    const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EntryList list;
-    list.Load(gVocDb, q);
+    list.Load(CurrentVocFile().Db, q);
     QList<int32_t> nrs;
     QStringList l1, l2;
-    gVocDb.ReadRows(QStringLiteral("SELECT \"Nr\", \"L1\", \"L2\" FROM \"Voc\" WHERE \"Filter\" > 0 ORDER BY \"Sort\""),
+    CurrentVocFile().Db.ReadRows(QStringLiteral("SELECT \"Nr\", \"L1\", \"L2\" FROM \"Voc\" WHERE \"Filter\" > 0 ORDER BY \"Sort\""),
                     {}, [&](const std::vector<DbValue>& r) {
                         nrs << int32_t(r[0].asDouble());
                         l1 << r[1].asText();
@@ -167,7 +167,7 @@ TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
     }
     const int32_t late = ListQuery::kBlockRows + 3;  // in a block not read yet
     EntryList edited;
-    edited.Load(gVocDb, q);
+    edited.Load(CurrentVocFile().Db, q);
     edited.SetValue(late, 0, DbValue(QStringLiteral("neu")));
     edited.RemoveRow(0);
     edited.AppendRow({DbValue(QStringLiteral("x")), DbValue(9999), DbValue(QStringLiteral("y"))});
@@ -176,10 +176,10 @@ TEST_F(EntryListQueryTest, RowsReadWhenShownKeepToTheirEntries) {
     EXPECT_EQ(edited.Value(late, 0).asText(), l1[late + 1]);
     EXPECT_EQ(edited.NrAt(edited.Count() - 1), 9999);
     EXPECT_EQ(edited.Value(edited.Count() - 1, 2).asText(), "y");
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs.last())});
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs.last())});
     EntryList gone;
-    gone.Load(gVocDb, q);
-    gVocDb.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs.first())});
+    gone.Load(CurrentVocFile().Db, q);
+    CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\" WHERE \"Nr\" = ?"), {DbValue(nrs.first())});
     EXPECT_EQ(gone.NrAt(0), nrs.first());
     EXPECT_EQ(int32_t(gone.Value(0, 1).asDouble()), nrs.first());
     EXPECT_TRUE(gone.Value(0, 0).isNull());
