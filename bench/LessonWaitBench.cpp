@@ -26,6 +26,7 @@
 
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -460,8 +461,8 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
     InitFolderGlobals(folder);
     gPrgPath = program;
     gMediaPath = media;
-    MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
-    gSessionStartCount = gUser.Sessions;
+    MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
+    CurrentSession().StartCount = CurrentSession().User.Sessions;
     GrowVocList(fileEntries);
     gFiPath = folder + "Anwender/anna/Training/wait.tro";
     gVocListPath = folder + "Anwender/anna/Training/wait.trt";

@@ -9,6 +9,7 @@
 // every run builds the same file.
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbDatabase.h"
@@ -122,9 +123,9 @@ inline void InitProgramFolder(const QString& prg) {
     OptStore();
     MakeStyleSet();
     InitEntryModel();
-    gUser = gUserTemplate;
-    gUser.ShortName = QStringLiteral("bench");
-    SetUserFolders(gUser);
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.ShortName = QStringLiteral("bench");
+    SetUserFolders(CurrentSession().User);
 }
 
 // commits > 1: the entries are added in that many transactions, as a file grows by
@@ -195,7 +196,7 @@ inline const File& BenchFile(int entries, int commits = 1) {
 inline void OpenAsTheUserDoes(const File& f) {
     if (gVocDb.IsOpen()) CloseVocFile();
     InitFolderGlobals(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
-    SetUserFolders(gUser);
+    SetUserFolders(CurrentSession().User);
     LoadFile(f.folder, f.name, false);
     if (gLoadFailed || gVocCount != f.entries) Fail("the file does not load");
 }

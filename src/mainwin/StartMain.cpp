@@ -8,6 +8,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/UserRec.h"
@@ -74,7 +75,7 @@ void StartSetTables() {
     Step("InitStartTables", [] {
         InitStartTables();
         InitEntryModel();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         FillHelpIds();
         gHelpStateReaders.menuStep = [] { return int(gMenuStep); };
     });
@@ -84,8 +85,8 @@ void StartSetTables() {
 void StartLoadSettings() {
     Step("LoadStrings", [] { LoadStrings(); });
     Step("LoadStylesDat", [] { LoadStylesDat(false, ProgramStyles()); });
-    Step("LoadSys 0", [] { LoadSys(false, 0); });
-    Step("LoadSys 1", [] { LoadSys(false, 1); });
+    Step("LoadSys 0", [] { LoadSys(CurrentSession().Systems, false, 0); });
+    Step("LoadSys 1", [] { LoadSys(CurrentSession().Systems, false, 1); });
     Step("LoadTutor", [] { LoadTutor(); });
     Step("LoadCharacter", [] { LoadCharacter(); });
     Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });

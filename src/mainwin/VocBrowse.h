@@ -32,7 +32,7 @@ extern std::vector<int32_t> gFileSortIdx;
 // The title of the row that creates a new private file.
 extern const QString kPersonalRowText;  // "Persönlicher Wortschatz"
 
-// The public root (gVocPath) and the signed-in user's private root (gUser.VocPath);
+// The public root (gVocPath) and the signed-in user's private root (the session's User.VocPath);
 // each "" or ending in "/".
 QString PublicVocRoot();
 QString PrivateVocRoot();

@@ -1,4 +1,5 @@
 #include "media/Music.h"
+#include "core/settings/Session.h"
 #include "media/MusicTracks.h"
 
 #include "core/files/PathHelpers.h"
@@ -68,7 +69,7 @@ void LoadMusic() {
             QString folder;
             bool user;
             int32_t option;
-        } folders[] = {{gDataPath + "Mid/", false, Opt_MusicTitlesTrain}, {gUser.MidPath, true, Opt_MusicTitlesBreak}};
+        } folders[] = {{gDataPath + "Mid/", false, Opt_MusicTitlesTrain}, {CurrentSession().User.MidPath, true, Opt_MusicTitlesBreak}};
         for (const auto& f : folders) {
             if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
             const QString deselected = GetOptStr(f.option);
@@ -148,7 +149,7 @@ void LoadMusicInfo(int32_t from) {
     if (ReadSettingsWhole(false, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) ==
         SettingsTaken::File)
         ApplyMusicInfo(recs, from);
-    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) return;
+    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return;
     recs.clear();
     if (ReadSettingsWhole(true, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) == SettingsTaken::File)
         ApplyMusicInfo(recs, from);
@@ -198,7 +199,7 @@ void PlayMusic(int16_t situation) {
         MouseBusyScope busy;
         gMusicCur = gMusic[gMusicCurIdx];
         ShowMusicMenu(true);
-        const QString path = (gMusicCur.UserFolder ? gUser.MidPath : gDataPath + "Mid/") + gMusicCur.FileName;
+        const QString path = (gMusicCur.UserFolder ? CurrentSession().User.MidPath : gDataPath + "Mid/") + gMusicCur.FileName;
         if (!FileExists(path)) return;
         dev.Command("close");
         dev.Notify = false;

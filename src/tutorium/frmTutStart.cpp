@@ -9,6 +9,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -351,7 +352,7 @@ void frmTutStart::Form_Activate() {
     ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
-    cboTutSys->addItems(SysListRows(1));
+    cboTutSys->addItems(SysListRows(CurrentSession().Systems, 1));
     cboTutSys->setCurrentIndex(keepSys);
     const TutRec& t = gTutorium;
     if (TutIsNew) gTutorium.TutorPic.clear();
@@ -456,7 +457,7 @@ void frmTutStart::ShowTutSys() {
     if (showing_ || !picBox->isVisibleTo(this) || cboTutSys->currentIndex() < 0) return;
     showing_ = true;
     const int16_t s = SysListToNo(1, int16_t(cboTutSys->currentIndex()));
-    if (s >= 1 && size_t(s) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(s)];
+    if (s >= 1 && size_t(s) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(s)];
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
     SimulateSys(1, PreviewRefuse, PreviewSize);
@@ -528,15 +529,15 @@ void frmTutStart::cmdCalendar_Click() {
         t.RefuseMin[0] = t.RefuseMin[1];
         t.RefuseMax[0] = std::min(2 * t.RefuseMax[1], 100);
     }
-    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(gSysCount[1], 1));
-    if (size_t(t.SysNo) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(t.SysNo)];
+    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
+    if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
     t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
     t.TraitCount = int16_t(TutorCharacterCount);
     for (int i = 0; i < lstTrait->count(); ++i)
         t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a
     // change cancelled there keeps the old one.
-    SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount - 1);
+    SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount - 1);
     if (TutIsNew) {
         // A new course takes the place of whatever group 1 held, a damaged one too.
         gTutLoadFailed = false;
@@ -595,7 +596,7 @@ void frmTutStart::cmdBack_Click() {
 
 void frmTutStart::FillTutorPics() {
     const bool lib = LibraryHasTutors();
-    const QStringList common = TutorFiles(gPicPath), own = TutorFiles(gUser.PicPath);
+    const QStringList common = TutorFiles(gPicPath), own = TutorFiles(CurrentSession().User.PicPath);
     cboTutPic->clear();
     lstTutPic->clear();
     imgTutPic->clear();
@@ -654,7 +655,7 @@ void frmTutStart::cboTutPic_Click() {
     QStringList names;
     if (group == OwnGroupName()) {
         for (const QString& f : TutorFiles(gPicPath)) names << TutorPicName(f, false);
-        for (const QString& f : TutorFiles(gUser.PicPath)) names << TutorPicName(f, true);
+        for (const QString& f : TutorFiles(CurrentSession().User.PicPath)) names << TutorPicName(f, true);
     } else {
         for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
             const MergeDirEntry& e = gMergeDir[size_t(i)];
@@ -692,8 +693,8 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
                vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
         return false;
     }
-    QDir().mkpath(gUser.PicPath);
-    const QString path = QDir(gUser.PicPath).filePath(target);
+    QDir().mkpath(CurrentSession().User.PicPath);
+    const QString path = QDir(CurrentSession().User.PicPath).filePath(target);
     // A link, a pipe or a folder under the name is no picture of the program's to
     // replace.
     if (!IsPlainFilePlace(path)) {
@@ -714,8 +715,8 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
 }
 
 void frmTutStart::cmdTutOwnPic_Click() {
-    if (gUser.PicPath.isEmpty()) return;
-    QDir().mkpath(gUser.PicPath);
+    if (CurrentSession().User.PicPath.isEmpty()) return;
+    QDir().mkpath(CurrentSession().User.PicPath);
     FileDialogArgs args;
     args.title = LocText(QStringLiteral("Bilddatei einbinden"));
     args.filter = FormatMsg(LocText(QStringLiteral("Bilddateien|~1|Alle Dateien|*.*")), {PictureFilePatterns()});
@@ -748,7 +749,7 @@ void frmTutStart::DeleteOwnPic() {
     if (!name.startsWith(kOwnPrefix)) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Sie können nur mit * gekennzeichnete Bilddateien löschen, die sich in "
                                                 "Ihrem persönlichen Ordner ~1 befinden!")),
-                         {gUser.PicPath}),
+                         {CurrentSession().User.PicPath}),
                vbOKOnly);
         return;
     }
@@ -760,7 +761,7 @@ void frmTutStart::DeleteOwnPic() {
         return;
     }
     // Only a regular file inside the user's picture folder is ever deleted.
-    const QString folder = QFileInfo(gUser.PicPath).canonicalFilePath();
+    const QString folder = QFileInfo(CurrentSession().User.PicPath).canonicalFilePath();
     if (!info.isFile() || info.isSymLink() || folder.isEmpty() || info.canonicalPath() != folder) return;
     if (MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie Bilddatei '~1' wirklich löschen?")), {name}),
                vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)

@@ -1,6 +1,7 @@
 #include "core/files/Housekeeping.h"
 
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "support/TempProgramFolder.h"
@@ -53,15 +54,15 @@ namespace {
 class TempFiles : public testing::Test {
 protected:
     void SetUp() override {
-        gUser = gUserTemplate;
-        gUser.ShortName = "Maria";
-        SetUserFolders(gUser);
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.ShortName = "Maria";
+        SetUserFolders(CurrentSession().User);
         // The program's own files by their Temp work names, and a learner's look-alikes.
         for (const char* name : {"ChapDir.glossa-work.tmp", "RecMedia.glossa-work.tmp", "Notiz.tmp", "B.TMP", "tmp.x",
                                  "keep.txt", "x.glossa-work", ".glossa-work.tmp", "x.glossa-work.tmp.bak"})
             prg_.write("Anwender/Maria/Data/Temp/" + QString(name), "1");
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
     QStringList Left() const {
         return QDir(prg_.file("Anwender/Maria/Data/Temp")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
@@ -71,28 +72,28 @@ protected:
 }  // namespace
 
 TEST_F(TempFiles, DeletesTheWorkFilesOfTheUser) {
-    ASSERT_TRUE(gUser.TempPath.startsWith(gUserRootPath)) << gUser.TempPath.toStdString();
+    ASSERT_TRUE(CurrentSession().User.TempPath.startsWith(gUserRootPath)) << CurrentSession().User.TempPath.toStdString();
     DeleteTempFiles();
     EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
                                    "x.glossa-work.tmp.bak"}));
 }
 
 TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
-    const UserRec signedIn = gUser;
-    gUser.ShortName.clear();
+    const UserRec signedIn = CurrentSession().User;
+    CurrentSession().User.ShortName.clear();
     DeleteTempFiles();
     EXPECT_EQ(Left().size(), 9);
 
     // A Temp folder that leads out of the users folder through "..".
-    gUser = signedIn;
+    CurrentSession().User = signedIn;
     prg_.write("Elsewhere/Temp/c.glossa-work.tmp", "1");
-    gUser.TempPath = gUserRootPath + "../Elsewhere/Temp/";
+    CurrentSession().User.TempPath = gUserRootPath + "../Elsewhere/Temp/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 
     // A link inside the users folder that points outside it.
     ASSERT_TRUE(QFile::link(prg_.file("Elsewhere/Temp"), prg_.file("Anwender/Maria/Data/Link")));
-    gUser.TempPath = gUserRootPath + "Maria/Data/Link/";
+    CurrentSession().User.TempPath = gUserRootPath + "Maria/Data/Link/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 }
@@ -103,8 +104,8 @@ TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
 // never keeps them.
 TEST_F(TempFiles, StayWhileTheUserIsSignedInInAnotherInstance) {
     const QString folder = prg_.file("Anwender/Maria");
-    HoldUserFolder(gUser);
-    ASSERT_TRUE(gUser.FolderInUse);
+    HoldUserFolder(CurrentSession().User);
+    ASSERT_TRUE(CurrentSession().User.FolderInUse);
     const QByteArray native = QFile::encodeName(folder);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -125,14 +126,14 @@ TEST_F(TempFiles, StayWhileTheUserIsSignedInInAnotherInstance) {
     ::close(ready[1]);
     EXPECT_EQ(held, '1');
     DeleteTempFiles();
-    EXPECT_FALSE(gUser.FolderInUse);
+    EXPECT_FALSE(CurrentSession().User.FolderInUse);
     EXPECT_EQ(Left().size(), 9);
 
     ::kill(other, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     // Signed in anew here, and alone: the end of this session takes them.
-    HoldUserFolder(gUser);
+    HoldUserFolder(CurrentSession().User);
     DeleteTempFiles();
     EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
                                    "x.glossa-work.tmp.bak"}));

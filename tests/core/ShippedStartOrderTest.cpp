@@ -4,6 +4,7 @@
 #include "core/files/PathConfig.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -22,8 +23,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     OptStore();
     LoadStrings();
     LoadStylesDat(false, ProgramStyles());
-    LoadSys(false, 0);
-    LoadSys(false, 1);
+    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(CurrentSession().Systems, false, 1);
     LoadTutor();
     LoadOptTrain(false);
     LoadOptWin(false);
@@ -41,8 +42,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     EnableDict();
 
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
-    EXPECT_EQ(gSysCount[0], 10);
-    EXPECT_EQ(gSysCount[1], 12);
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 10);
+    EXPECT_EQ(CurrentSession().Systems.Count[1], 12);
     EXPECT_EQ(gStyleCount, 18);
     EXPECT_EQ(gLangInfoCount, 9);
     EXPECT_GT(gPrnPageWidth, 0);

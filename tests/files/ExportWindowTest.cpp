@@ -1,6 +1,7 @@
 // The export window driven by real key and mouse events, offscreen.
 #include "FileInfoFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "files/NewVocFile.h"
 #include "files/frmExportDB.h"
@@ -22,8 +23,8 @@ class ExportWindow : public FileInfoFixture {
 protected:
     void SetUp() override {
         FileInfoFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
         folder_ = gVocPath + "Latein/";
         for (const char* name : {"Quelle", "Ziel", "Anders"}) Make(name);
         // The shipped first values of the window's choices.

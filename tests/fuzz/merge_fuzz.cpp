@@ -6,6 +6,7 @@
 // directory never holds more entries than the file has room for, and that each
 // copied picture has exactly the length its entry gives.
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "media/MergeDir.h"
 #include "platform/Dialogs.h"
@@ -36,9 +37,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     DialogSeam::SetTestMode(true);
     gDir = new QTemporaryDir();
     gMrgPath = gDir->path() + QStringLiteral("/Mrg/");
-    gUser.TempPath = gDir->path() + QStringLiteral("/Temp/");
+    CurrentSession().User.TempPath = gDir->path() + QStringLiteral("/Temp/");
     QDir().mkpath(gMrgPath);
-    QDir().mkpath(gUser.TempPath);
+    QDir().mkpath(CurrentSession().User.TempPath);
     return 0;
 }
 

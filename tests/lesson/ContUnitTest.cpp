@@ -3,6 +3,7 @@
 // lesson chosen in the list and resumed in the query window where it stopped.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -52,10 +53,10 @@ protected:
         SetOptBool(kOptHintOff, true);
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
-        QDir().mkpath(gUser.TrainingPath);
-        gFiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
+        QDir().mkpath(CurrentSession().User.TrainingPath);
+        gFiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         const QStringList cols = gVocDb.FieldNames(kVocTable);
         DbRecordset rs = gVocDb.OpenTable(kVocTable);
@@ -71,7 +72,7 @@ protected:
         SetOptStr(Opt_LangName2, cols[1]);
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
         gUnitFileParts = {};
-        gContUnitFolder = gUser.TrainingPath;
+        gContUnitFolder = CurrentSession().User.TrainingPath;
         gContUnitFile = QStringLiteral("Cicero*.tru");
         today_ = int32_t(TodayDayNumber());
     }
@@ -132,7 +133,7 @@ protected:
         for (auto& row : gBoxCount) row.fill(0);
         gBoxCount[0][0] = 1;
         gBoxCount[0][2] = 1;
-        QString path = gUser.TrainingPath + name;
+        QString path = CurrentSession().User.TrainingPath + name;
         EXPECT_TRUE(SaveUnit(path));
         ReleaseLessonClock();
         return path;
@@ -147,7 +148,7 @@ protected:
         for (int i = 0; i < w.lstCont->count(); ++i) items << w.lstCont->item(i)->text();
         return items;
     }
-    QString Training(const char* name) const { return gUser.TrainingPath + QLatin1String(name); }
+    QString Training(const char* name) const { return CurrentSession().User.TrainingPath + QLatin1String(name); }
     // A saved lesson whose file is cut in half: its head reads, its body does not.
     void SaveDamaged(const char* name) {
         Save(QLatin1String(name), 3, 33, 1);
@@ -241,7 +242,7 @@ TEST_F(ContUnit, OnlyTheLearnersTrainingFolderIsListed) {
     EXPECT_EQ(gContUnitFile, "");
     EXPECT_EQ(w.lstCont->count(), 0);
     // Continue without a chosen lesson gives no lesson.
-    gContUnitFolder = gUser.TrainingPath;
+    gContUnitFolder = CurrentSession().User.TrainingPath;
     gContUnitFile = "Cicero*.tru";
     ShowFormTracked(&w, 0);
     ASSERT_EQ(w.lstCont->count(), 1);

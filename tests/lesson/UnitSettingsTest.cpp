@@ -1,5 +1,6 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
@@ -13,7 +14,7 @@ class UnitSettings : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gTrainDefaults.fill(QString());
         gTrainDefaultType = kTrainingQuery;
         f.cboLearnSysCount = 13;
@@ -104,7 +105,7 @@ TEST_F(UnitSettings, ContentSwitchKeepsTheTypeFrameAndLoadsTheOtherText) {
 
 TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPassThrough) {
     for (int k = 0; k < kSetupTexts; ++k) gTrainDefaults[size_t(k)] = QStringLiteral("program %1").arg(k);
-    gUser.LessonSetups[5] = "user 5";
+    CurrentSession().User.LessonSetups[5] = "user 5";
     SetOptStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
     SetOptStr(Opt_UnitSetup0 + 6, "file 6");
     SetOptStr(Opt_UnitSetupUser0 + 6, "learner 6");
@@ -129,7 +130,7 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
                           Case{0, 12, 0, 3, 9}}) {
         SetOptInt(Opt_LastTrainType, c.last);
         SetOptInt(Opt_FileTrainType, c.file);
-        gUser.LastSetupIndex = c.userIndex;
+        CurrentSession().User.LastSetupIndex = c.userIndex;
         gTrainDefaultType = c.program;
         EXPECT_EQ(ActivationTrainType(), c.expected) << c.last << " " << c.file << " " << c.userIndex;
     }

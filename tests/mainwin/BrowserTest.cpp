@@ -3,6 +3,7 @@
 // a second open while one loads.
 #include "BrowserHost.h"
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
@@ -96,13 +97,13 @@ TEST(NetworkSortTest, SortsEveryInputAndKeepsEqualKeysApart) {
 TEST_F(BrowserTest, FoldersOfBothRootsAreMergedSortedAndHostileNamesSkipped) {
     Touch(gVocPath + "Latein/a.vt2");
     QDir().mkpath(gVocPath + "griechisch");
-    QDir().mkpath(gUser.VocPath + "latein");
-    QDir().mkpath(gUser.VocPath + "Hebräisch");
-    QDir().mkpath(gUser.VocPath + "back\\slash");
-    QDir().mkpath(gUser.VocPath + "line\nfeed");
+    QDir().mkpath(CurrentSession().User.VocPath + "latein");
+    QDir().mkpath(CurrentSession().User.VocPath + "Hebräisch");
+    QDir().mkpath(CurrentSession().User.VocPath + "back\\slash");
+    QDir().mkpath(CurrentSession().User.VocPath + "line\nfeed");
     Touch(gVocPath + "Datei.vt2");  // a file in the root is no language folder
     QStringList skipped;
-    BuildFolderList(gVocPath, gUser.VocPath, true, &skipped);
+    BuildFolderList(gVocPath, CurrentSession().User.VocPath, true, &skipped);
     EXPECT_EQ(Folders(), (QStringList{"griechisch", "Hebräisch", "Latein"}));
     EXPECT_EQ(skipped.size(), 2);
     EXPECT_FALSE(gOneLangFolder);
@@ -126,25 +127,25 @@ TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
     };
     for (const Case& c : cases) {
         QDir(gVocPath + "Latein").removeRecursively();
-        QDir(gUser.VocPath + "Latein").removeRecursively();
+        QDir(CurrentSession().User.VocPath + "Latein").removeRecursively();
         for (const QString& n : c.pub) Touch(gVocPath + "Latein/" + n + ".vt2");
-        for (const QString& n : c.priv) Touch(gUser.VocPath + "Latein/" + n + ".VT2");
+        for (const QString& n : c.priv) Touch(CurrentSession().User.VocPath + "Latein/" + n + ".VT2");
         Touch(gVocPath + "Latein/notes.txt");
         Touch(gVocPath + "Latein/bad\\name.vt2");
         QDir().mkpath(gVocPath + "Latein/folder.vt2");
-        BuildFileList("Latein", gVocPath, gUser.VocPath);
+        BuildFileList("Latein", gVocPath, CurrentSession().User.VocPath);
         EXPECT_EQ(Files(), c.want) << c.want.join(",").toStdString();
         EXPECT_EQ(gListedFolder, "Latein");
     }
     // A language folder name that would leave the root lists nothing but the personal row.
     Touch(gVocPath + "x.vt2");
-    BuildFileList("..", gVocPath, gUser.VocPath);
+    BuildFileList("..", gVocPath, CurrentSession().User.VocPath);
     EXPECT_EQ(Files(), QStringList{"+" + kPersonalRowText});
 }
 
 TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFiles) {
     MakeVocIn(gVocPath, "Latein", "Cicero", 3);
-    MakeVocIn(gUser.VocPath, "Latein", "Meine", 1);
+    MakeVocIn(CurrentSession().User.VocPath, "Latein", "Meine", 1);
     QDir().mkpath(gVocPath + "Griechisch");
     BrowserHost host;
     host.step = 1;
@@ -167,7 +168,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     EXPECT_EQ(gOpenFile.Name, "Meine");
     EXPECT_TRUE(gOpenFile.Private);
     EXPECT_EQ(gStatusFile, "Meine");
-    EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Meine.vt2");
+    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Meine.vt2");
     EXPECT_TRUE(Browser().lblShpVFile->isVisible());
     EXPECT_EQ(host.lblVFile[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(host.lblVFile[0]->palette().color(QPalette::WindowText), QColor(210, 223, 246));
@@ -188,7 +189,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     MakeVocIn(gVocPath, "Latein", "Gut", 1);
     Touch(gVocPath + "Latein/Kaputt.vt2", "this is not a database at all");
-    gUser.RecentFiles[1] = "0$Latein$Kaputt.vt2";
+    CurrentSession().User.RecentFiles[1] = "0$Latein$Kaputt.vt2";
     BrowserHost host;
     host.step = 2;
     gOpenFile.LangFolder = "Latein";
@@ -198,7 +199,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     lblVFile_MouseDown(1, 1);
     EXPECT_TRUE(gOpenFile.Name.isEmpty());
     EXPECT_FALSE(gOpenFile.Private);
-    EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
+    EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());  // LoadFile told the user
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Keine Vokabeldatei!"));
     EXPECT_TRUE(std::find(host.steps.begin(), host.steps.end(), 3) == host.steps.end());
@@ -229,13 +230,13 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        gUser.RecentFiles[1] = c.entry;
+        CurrentSession().User.RecentFiles[1] = c.entry;
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         // What the recent-files menu does with its entry.
         OpenVFile(gVocPath + c.language + "/", c.language, c.name, false);
         EXPECT_TRUE(gOpenFile.Name.isEmpty());
-        EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
+        EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht geöffnet werden"));
     }
@@ -254,7 +255,7 @@ TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
     EXPECT_TRUE(gOpenFile.LangFolder.isEmpty());
-    QDir().mkpath(gUser.VocPath + "Latein");
+    QDir().mkpath(CurrentSession().User.VocPath + "Latein");
     host.steps.clear();
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});

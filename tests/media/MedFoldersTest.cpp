@@ -1,6 +1,7 @@
 // Media folder settings resolved for a public and a private vocabulary file, and
 // media links that may not be followed.
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "media/MedFolders.h"
 
@@ -19,12 +20,12 @@ protected:
         savedMedia = gMediaPath;
         gPrgPath = "/prog/";
         gMediaPath = "/prog/Media/";
-        gUser.MediaPath = "/prog/Anwender/anna/Media/";
+        CurrentSession().User.MediaPath = "/prog/Anwender/anna/Media/";
     }
     void TearDown() override {
         gPrgPath = savedPrg;
         gMediaPath = savedMedia;
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
     static QString Public(const QString& setting, bool own = true) {
         return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false);

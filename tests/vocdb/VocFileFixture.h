@@ -4,6 +4,7 @@
 // Every global these touch is reset around a test; the style table is put back.
 #include "core/files/MedFolderFlag.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
@@ -34,7 +35,7 @@ protected:
     }
     static void ResetGlobals() {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gFiPath.clear();
         gVocListPath.clear();
         gOpenFile = OpenFileRec();

@@ -1,17 +1,13 @@
 #include "core/settings/UserRec.h"
 
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 
 #include <QFileInfo>
 
-UserRec gUser;
 const UserRec gUserTemplate;
 
-int32_t gSessionStartCount = 0;
-bool gFirstPrintCard = false;
-bool gFirstPrintList = false;
-bool gFirstTextSave = false;
 QString gFiPath;
 QString gVocListPath;
 
@@ -74,7 +70,7 @@ void SetUserFolders(UserRec& rec) {
 }
 
 void SetTrainFileNames(const QString& fileId) {
-    if (gUser.ShortName.isEmpty() || gUser.TrainingPath.isEmpty()) {
+    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.TrainingPath.isEmpty()) {
         gFiPath.clear();
         gVocListPath.clear();
         return;
@@ -82,6 +78,6 @@ void SetTrainFileNames(const QString& fileId) {
     QString name = fileId;
     for (QChar& c : name)
         if (c == '/' || c == '\\' || c.unicode() == 0) c = '_';
-    gFiPath = gUser.TrainingPath + name + ".tro";
-    gVocListPath = gUser.TrainingPath + name + ".trt";
+    gFiPath = CurrentSession().User.TrainingPath + name + ".tro";
+    gVocListPath = CurrentSession().User.TrainingPath + name + ".trt";
 }

@@ -5,6 +5,7 @@
 
 #include "../../vocdb/VocFileFixture.h"
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "files/web/WebTransfer.h"
 #include "files/web/frmImportWeb.h"
@@ -40,8 +41,8 @@ protected:
         DialogSeam::Clear();
         gCfgPath = prg_.file("Data/Cfg/");
         gVocPath = prg_.file("Vokabeln/");
-        gUser.TempPath = prg_.file("Temp/");
-        QDir().mkpath(gUser.TempPath);
+        CurrentSession().User.TempPath = prg_.file("Temp/");
+        QDir().mkpath(CurrentSession().User.TempPath);
         ConfigureList(server_.Url("/liste/webdir.dat"));
     }
     void TearDown() override {
