@@ -217,14 +217,14 @@ QString NothingToLearnReason(const UnitForm& f) {
     return QStringLiteral("Es müssen Formen oder Lücken als Lerninhalt gewählt sein.");
 }
 
-bool IsSysUsable(int16_t no) {
-    if (no < 1 || no > CurrentSession().Systems.Count[0] || size_t(no) >= CurrentSession().Systems.Rows[0].size()) return false;
-    return IsSysRecUsable(CurrentSession().Systems.Rows[0][size_t(no)]);
+bool IsSysUsable(const SysTables& systems, int16_t no) {
+    if (no < 1 || no > systems.Count[0] || size_t(no) >= systems.Rows[0].size()) return false;
+    return IsSysRecUsable(systems.Rows[0][size_t(no)]);
 }
 
 bool SetLearnSysOpt(UnitForm& f) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
-    if (!IsSysUsable(s)) {
+    if (!IsSysUsable(CurrentSession().Systems, s)) {
         const QString name =
             s >= 1 && size_t(s) < CurrentSession().Systems.Rows[0].size() ? LocBuiltinName(CurrentSession().Systems.Rows[0][size_t(s)].Name, 1) : QString();
         MsgBox(FormatMsg(LocText(QStringLiteral("Das Lernsystem '~1' ist beschädigt und kann nicht verwendet werden. "

@@ -718,7 +718,7 @@ void frmSys::cmdOK_Click() {
     SaveSys(CurrentSession().Systems, true, kind);
     if (kind == 0 && !mDeleted.empty()) {
         bool tutorsChanged = false;
-        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(no) || tutorsChanged;
+        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(CurrentSession().Systems, CurrentSession().User, no) || tutorsChanged;
         if (tutorsChanged) SaveSys(CurrentSession().Systems, true, 1);
         if (!CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
     }

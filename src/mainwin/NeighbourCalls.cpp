@@ -47,7 +47,7 @@ void CloseMediaDevicesHook() {
         device->Command("close");
     }
 }
-void DeleteTempFilesHook() { DeleteTempFiles(); }
+void DeleteTempFilesHook() { DeleteTempFiles(CurrentSession().User); }
 void ClearSignInNameHook() {
     if (frmAskUser::Exists()) frmAskUser::Default().txtUser->clear();
 }

@@ -124,7 +124,7 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     SetOptInt(62007, 9);
     SetOptInt(Opt_UnitLearnSys, 12);
 
-    EXPECT_TRUE(RenumberLearnSysRefs(11));
+    EXPECT_TRUE(RenumberLearnSysRefs(CurrentSession().Systems, CurrentSession().User, 11));
     const std::array<int16_t, 5> expected = {0, 5, 1, 11, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[i], expected[i]) << i;
     EXPECT_EQ(GetOptInt(62002), 14);

@@ -198,8 +198,8 @@ TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_FALSE(gVocRs.IsOpen());
     CurrentSession().Systems.Rows[0][2].BoxCount = 17;
-    EXPECT_FALSE(IsSysUsable(2));
-    EXPECT_TRUE(IsSysUsable(3));
+    EXPECT_FALSE(IsSysUsable(CurrentSession().Systems, 2));
+    EXPECT_TRUE(IsSysUsable(CurrentSession().Systems, 3));
 }
 
 TEST_F(UnitStart, TypeWithoutItsWindowIsRefused) {

@@ -636,7 +636,7 @@ TEST_F(UserFileTest, TheSignInHoldsTheUsersFolderUntilTheSessionEnds) {
     LoadUser(CurrentSession().User, "anna", true, false);
     ASSERT_EQ(CurrentSession().User.ShortName, "anna");
     EXPECT_FALSE(othersAlone());
-    DeleteTempFiles();
+    DeleteTempFiles(CurrentSession().User);
     EXPECT_TRUE(othersAlone());
 }
 

@@ -1,7 +1,6 @@
 #include "core/files/Housekeeping.h"
 
 #include "core/files/StartPaths.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "platform/FsPath.h"
@@ -52,17 +51,17 @@ void HoldUserFolder(UserRec& rec) {
     rec.FolderInUse = std::make_shared<const FolderHold>(UserFolder(rec), FolderHold::Together);
 }
 
-void DeleteTempFiles() {
-    CurrentSession().User.FolderInUse.reset();
-    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.TempPath.isEmpty() || gUserRootPath.isEmpty()) return;
+void DeleteTempFiles(UserRec& user) {
+    user.FolderInUse.reset();
+    if (user.ShortName.isEmpty() || user.TempPath.isEmpty() || gUserRootPath.isEmpty()) return;
     // Judged on the resolved folders, so that neither ".." nor a link leads the
     // deletion out of the users folder.
-    const QString temp = QFileInfo(ToFsPath(CurrentSession().User.TempPath)).canonicalFilePath();
+    const QString temp = QFileInfo(ToFsPath(user.TempPath)).canonicalFilePath();
     const QString root = QFileInfo(ToFsPath(gUserRootPath)).canonicalFilePath();
     if (temp.isEmpty() || root.isEmpty() || !temp.startsWith(root + '/')) return;
     // Another running instance in which the user is signed in may be working with
     // the files: they stay until the session that ends is the last one.
-    const FolderHold alone(UserFolder(CurrentSession().User), FolderHold::Alone);
+    const FolderHold alone(UserFolder(user), FolderHold::Alone);
     if (!alone.Held()) return;
     // Only the program's own files go, by their Temp work names: a learner's
     // "Notiz.tmp" in the folder stays.
