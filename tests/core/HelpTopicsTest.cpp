@@ -8,6 +8,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@ protected:
     void SetUp() override {
         OptStore();
         FillHelpIds();
-        CurrentSession().User = gUserTemplate;
         gHelpTopic = 0;
         gSkipActivate = false;
         gOpenForms.clear();
@@ -38,6 +38,7 @@ protected:
         gHelpStateReaders = {};
         gSysEditKind = 0;
     }
+    TestSession session_;
 };
 
 QWidget* Named(QWidget& w, const char* name) {

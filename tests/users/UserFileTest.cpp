@@ -13,6 +13,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileName.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/UserFileFormat.h"
 
@@ -40,15 +41,14 @@ void Record(int16_t, int32_t number, const QString& routine, const QString&) { g
 class UserFileTest : public testing::Test {
 protected:
     TempProgramFolder prg;
+    TestSession session;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
         gReports.clear();
         ErrorReportSeam::SetListener(&Record);
     }
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
-        CurrentSession().User = gUserTemplate;
     }
     QString UserDat(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     // A user saved to disk with some totals.
