@@ -13,6 +13,7 @@
 #include "VocBenchFile.h"
 
 #include "core/settings/ConfigTables.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapSel.h"
@@ -47,9 +48,9 @@ bench::File BuildFile(const QString& prg, int entries) {
     OptStore();
     bench::MakeStyleSet();
     InitEntryModel();
-    gUser = gUserTemplate;
-    gUser.ShortName = QStringLiteral("bench");
-    SetUserFolders(gUser);
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.ShortName = QStringLiteral("bench");
+    SetUserFolders(CurrentSession().User);
     bench::File f;
     f.entries = entries;
     f.folder = prg + "Vokabeln/Latein/";

@@ -14,6 +14,7 @@
 // the values set, the personal list and User.dat written). Wall clock, since the
 // wait is what the learner sees.
 #include "training/evaluate/EvalDir.h"
+#include "core/settings/Session.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/evaluate/frmEvaluate.h"
 
@@ -137,7 +138,7 @@ void RunWindow(const QStringList& cols, const std::function<int32_t(int, const Q
                     SetVocValue(vocs[k], 1 + (GetVocValue(vocs[k]) + int32_t(k)) % 100);
                 }
                 SaveVocList();
-                SaveUser(gUser);
+                SaveUser(CurrentSession().User);
             });
             if (i == 0) std::printf("  (first showing, window made: %.2f ms; its booking %.2f ms)\n", s, b);
             if (i == 0 && samples > 1) continue;  // the first round warms up
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
             std::sort(keys.begin(), keys.end());
             benchmark::DoNotOptimize(widths);
             SaveVocList();
-            SaveUser(gUser);
+            SaveUser(CurrentSession().User);
         };
         project();
         baseline();

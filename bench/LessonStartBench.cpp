@@ -7,6 +7,7 @@
 #include "VocBenchFile.h"
 
 #include "RatioReporter.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/FormRegistry.h"
@@ -22,8 +23,8 @@
 namespace {
 
 void InstallSystems() {
-    GrowSysTable(10);
-    gSysCount[0] = 10;
+    GrowSysTable(CurrentSession().Systems, 10);
+    CurrentSession().Systems.Count[0] = 10;
     for (int no = 1; no <= 10; ++no) {
         SysRec s;
         s.BoxCount = 5;
@@ -33,7 +34,7 @@ void InstallSystems() {
             s.RightDelay[size_t(i)] = 5;
             s.WrongDelay[size_t(i)] = 3;
         }
-        gSysTable[0][size_t(no)] = s;
+        CurrentSession().Systems.Rows[0][size_t(no)] = s;
     }
 }
 

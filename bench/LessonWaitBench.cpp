@@ -26,6 +26,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -463,8 +464,8 @@ void UserFiles(const QString& folder, int32_t fileEntries) {
         d.Paths.Prg = program;
         d.Paths.Media = media;
     });
-    MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
-    gSessionStartCount = gUser.Sessions;
+    MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString(), false);
+    CurrentSession().StartCount = CurrentSession().User.Sessions;
     GrowVocList(fileEntries);
     CurrentVocFile().FiPath = folder + "Anwender/anna/Training/wait.tro";
     CurrentVocFile().VocListPath = folder + "Anwender/anna/Training/wait.trt";

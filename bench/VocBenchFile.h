@@ -9,6 +9,7 @@
 // every run builds the same file.
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbDatabase.h"
@@ -122,9 +123,9 @@ inline void InitProgramFolder(const QString& prg) {
     OptStore();
     MakeStyleSet();
     InitEntryModel();
-    gUser = gUserTemplate;
-    gUser.ShortName = QStringLiteral("bench");
-    SetUserFolders(gUser);
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.ShortName = QStringLiteral("bench");
+    SetUserFolders(CurrentSession().User);
 }
 
 // commits > 1: the entries are added in that many transactions, as a file grows by
@@ -198,7 +199,7 @@ inline OpenVocFile& OpenAsTheUserDoes(const File& f) {
     OpenVocFile& file = CurrentVocFile();
     if (file.Db.IsOpen()) CloseVocFile(file);
     SetProgramFolder(QFileInfo(f.folder + "../..").absoluteFilePath() + "/");
-    SetUserFolders(gUser);
+    SetUserFolders(CurrentSession().User);
     if (!LoadFile(f.folder, f.name, false, file) || file.Count != f.entries) Fail("the file does not load");
     return file;
 }

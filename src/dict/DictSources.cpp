@@ -1,6 +1,7 @@
 #include "dict/DictSources.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -63,8 +64,8 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
         if (savedSel.isEmpty() && !ShippedDictVoc(langFolder).isEmpty())
             toSelect << kDictFileLead + ShippedDictVoc(langFolder);
         for (const QString& name : VocFilesIn(Program().Paths.Voc + langFolder)) present << kDictFileLead + name;
-        if (!gUser.VocPath.isEmpty())
-            for (const QString& name : VocFilesIn(gUser.VocPath + langFolder))
+        if (!CurrentSession().User.VocPath.isEmpty())
+            for (const QString& name : VocFilesIn(CurrentSession().User.VocPath + langFolder))
                 present << kDictFileLead + kDictPrivateMark + name;
         for (const QString& item : present)
             if (savedSel.contains(item.mid(1).toUpper())) toSelect << item;
@@ -76,7 +77,7 @@ DictSourceList MakeDictSourceList(const QString& langFolder, const QStringList& 
 
 QString DictVocFilePath(const QString& langFolder, const QString& listName) {
     if (listName.startsWith(kDictPrivateMark))
-        return gUser.VocPath + langFolder + "/" + listName.mid(kDictPrivateMark.size()) + kVocExt;
+        return CurrentSession().User.VocPath + langFolder + "/" + listName.mid(kDictPrivateMark.size()) + kVocExt;
     return Program().Paths.Voc + langFolder + "/" + listName + kVocExt;
 }
 
@@ -90,7 +91,7 @@ bool DictFilesPresent() {
 
 QStringList DictLanguageFolders() {
     QStringList out;
-    for (const QString& root : {Program().Paths.Voc, gUser.VocPath}) {
+    for (const QString& root : {Program().Paths.Voc, CurrentSession().User.VocPath}) {
         if (root.isEmpty()) continue;
         for (const QString& d : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (!out.contains(d, Qt::CaseInsensitive)) out << d;

@@ -2,6 +2,7 @@
 
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/InputKeys.h"
@@ -415,7 +416,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     ctx.DictLang[0] = e.Lang1;
     ctx.DictLang[1] = e.Lang2;
     ctx.NoTwins = chkNoTwins->isChecked();
-    ctx.UserShortName = gUser.ShortName;
+    ctx.UserShortName = CurrentSession().User.ShortName;
     ctx.AskCopyFailure = [](const QString& source, const QString& target) {
         const QString text =
             FormatMsg(LocText(QStringLiteral("Die Media-Datei ~1 konnte nicht nach ~2 kopiert werden. Mögliche "

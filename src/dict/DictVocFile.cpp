@@ -1,5 +1,6 @@
 #include "dict/DictVocFile.h"
 
+#include "core/settings/Session.h"
 #include "dict/DictSearch.h"
 #include "dict/DictVocEntry.h"
 #include "dict/IndexBuild.h"
@@ -74,7 +75,7 @@ DictMediaSource DictVocFile::MediaOf(const QString& path, const QString& langFol
     if (!LoadOptions(path)) return media;
     media.NameMode = int16_t(GetOptInt(Opt_SecMedNameMode));
     const QFileInfo fi(path);
-    const bool isPrivate = !gUser.VocPath.isEmpty() && path.startsWith(gUser.VocPath);
+    const bool isPrivate = !CurrentSession().User.VocPath.isEmpty() && path.startsWith(CurrentSession().User.VocPath);
     for (int k = 0; k < 4; ++k) {
         QString setting = GetOptStr(Opt_SecMedFolder0 + k);
         if (setting.isEmpty()) setting = QStringLiteral("*");

@@ -3,6 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/TextHelpers.h"
@@ -384,7 +385,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
                     IndexInfo& info, const std::function<void()>& onBuildStart) {
     try {
         LoadProp(db, true);
-        const QString folder = privateIdx ? gUser.IdxPath : Program().Paths.Idx;
+        const QString folder = privateIdx ? CurrentSession().User.IdxPath : Program().Paths.Idx;
         info.IdxPath = folder + IndexFileName(GetOptStr(Opt_SecFileId), db.Name());
         info.LangName1 = GetOptStr(Opt_SecLangName1);
         info.LangName2 = GetOptStr(Opt_SecLangName2);

@@ -1,5 +1,6 @@
 #include "dict/VocIndexChecks.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
@@ -22,7 +23,7 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     };
     // A private file keeps its index in the user's own index folder, apart from the
     // shared index of a public file of the same name.
-    const bool privateIdx = privateFile && !gUser.IdxPath.isEmpty();
+    const bool privateIdx = privateFile && !CurrentSession().User.IdxPath.isEmpty();
     // The learner's own file changed by a take-over of the window is indexed again
     // without asking, under its change stamp as stored.
     const bool ownChanged = ownFile && ownIndexStale_;
@@ -48,7 +49,7 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     }
     // Any index of the shared folder that cannot be used: the user's own folder serves
     // (a private file's index is there already).
-    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !privateIdx && !gUser.IdxPath.isEmpty())
+    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !privateIdx && !CurrentSession().User.IdxPath.isEmpty())
         rc = run(true, rc == kIdxNotDeleted);
     if (rc != kIdxOk) {
         if (rc != kIdxStopped)

@@ -3,6 +3,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
@@ -524,7 +525,7 @@ void frmDict::cmdSearch_Click() {
         return;
     }
     for (const DictResultRec& r : found.Results) AddResultEntry(r);
-    gUser.DictSearches = CapCount(gUser.DictSearches + 1);
+    CurrentSession().User.DictSearches = CapCount(CurrentSession().User.DictSearches + 1);
     tabDict->setCurrentIndex(0);
     if (!found.DamageMsg.isEmpty()) lblMsg->setText(found.DamageMsg);
     const int first = found.FirstExact;
@@ -770,7 +771,7 @@ void frmDict::lstScroll_Click() {
         const DictBrowseRow row = DictRows[size_t(n)];
         ShowDictEntry(CurResult, row.EntryText);
         FillDictBrowseList(CurResult, row.Position);
-        gUser.DictScrolls = CapCount(gUser.DictScrolls + 1);
+        CurrentSession().User.DictScrolls = CapCount(CurrentSession().User.DictScrolls + 1);
         return;
     }
     if (n < 0 || n >= int(BrowseLines.size()) || BrowseKind != 2) return;
@@ -780,7 +781,7 @@ void frmDict::lstScroll_Click() {
     ShowVocRecord(r);
     // The chosen entry becomes the middle row.
     FillBrowseList(r);
-    gUser.DictScrolls = CapCount(gUser.DictScrolls + 1);
+    CurrentSession().User.DictScrolls = CapCount(CurrentSession().User.DictScrolls + 1);
     if (cboMedPlay->currentIndex() == 0) PlayShownSound();
 }
 

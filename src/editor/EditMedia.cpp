@@ -2,6 +2,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/files/PathHelpers.h"
 #include "core/text/LocText.h"
@@ -476,7 +477,7 @@ bool EditMedia::MayWriteMedFolders() {
         if (folder.isEmpty() || agreedFolders_.contains(folder)) continue;
         const QString probe = JoinPath(folder, QStringLiteral("x"));
         if ((!Program().Paths.Media.isEmpty() && PathInsideFolder(probe, Program().Paths.Media)) ||
-            (!gUser.MediaPath.isEmpty() && PathInsideFolder(probe, gUser.MediaPath)))
+            (!CurrentSession().User.MediaPath.isEmpty() && PathInsideFolder(probe, CurrentSession().User.MediaPath)))
             continue;
         const int a = MsgBox(FormatMsg(L(QStringLiteral("Die Media-Dateien dieser Vokabeldatei liegen im Ordner ~1, "
                                                         "außerhalb der Media-Ordner des Programms.")),

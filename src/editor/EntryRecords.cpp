@@ -2,6 +2,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "editor/EntryText.h"
@@ -228,9 +229,9 @@ bool DeleteEntry(DbDatabase& db, int32_t nr) {
 
 void ApplySaveOutcome(const SaveOutcome& out) {
     if (out.counted) {
-        gUser.EnteredCount += out.entered;
-        gUser.EntryBonus += out.points;
-        if (gUser.Sessions == gSessionStartCount) ++gUser.Sessions;
+        CurrentSession().User.EnteredCount += out.entered;
+        CurrentSession().User.EntryBonus += out.points;
+        if (CurrentSession().User.Sessions == CurrentSession().StartCount) ++CurrentSession().User.Sessions;
     }
     if (out.changed) SetFiChangeTime();
 }

@@ -1,6 +1,7 @@
 // The editor window: its pages and controls, loading, activation, the page switch
 // and the close procedure, and the menus that hand the file to other windows.
 #include "editor/frmDBEdit.h"
+#include "core/settings/Session.h"
 #include "render/styles/Styles.h"
 
 #include "core/window/FormRegistry.h"
@@ -445,7 +446,7 @@ void frmDBEdit::cmdOK_Click() {
                 LoadMaxVocNr();
                 GrowVocList(CurrentVocFile().MaxVocNr);
             }
-            SaveUser(gUser);
+            SaveUser(CurrentSession().User);
         } catch (...) {
             ReportCaught(QStringLiteral("frmDBEdit.cmdOK_Click"), LocText(QStringLiteral("Einstellungen")));
         }
@@ -576,7 +577,7 @@ void frmDBEdit::mnuCatEdit_Click() {
     // The category editor may renumber rows the shown entry links to: the entry is
     // loaded anew afterwards, the learner's data is on disk, and no media plays on.
     CurVocNr = -1;
-    SaveUser(gUser);
+    SaveUser(CurrentSession().User);
     ClosePlayers();
     SaveEditOpt();
     SaveFi();
@@ -665,7 +666,7 @@ void frmDBEdit::DictPre() {
     }
     CurVocNr = -1;
     SaveEditOpt();
-    SaveUser(gUser);
+    SaveUser(CurrentSession().User);
     ClosePlayers();
     SaveFi();
     ReleaseDataControls();

@@ -7,6 +7,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
@@ -135,7 +136,7 @@ void frmDBEdit::SaveVoc(bool countStats) {
     }
     s.countStats = countStats;
     s.countsAsNew = CountsAsNew;
-    if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = gUser.ShortName;
+    if (GetOptBool(Opt_EnterAuthor)) s.stampShortName = CurrentSession().User.ShortName;
     try {
         const SaveOutcome out = SaveEntry(CurrentVocFile().Db, s);
         SaveFailed = false;

@@ -7,6 +7,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -275,7 +276,7 @@ void frmExportDB::FillTargetList() {
     std::vector<Row> rows;
     const QString lang = CurrentVocFile().File.LangFolder;
     for (bool priv : {false, true}) {
-        const QString root = priv ? gUser.VocPath : Program().Paths.Voc;
+        const QString root = priv ? CurrentSession().User.VocPath : Program().Paths.Voc;
         if (root.isEmpty() || lang.isEmpty()) continue;
         const QString folder = root + lang + "/";
         for (const QString& f : QDir(ToFsPath(folder)).entryList({QStringLiteral("*.vt2")}, QDir::Files)) {
@@ -391,7 +392,7 @@ void frmExportDB::cmdStart_Click() {
     const QString lang = CurrentVocFile().File.LangFolder;
     if (chkNewFile->isChecked()) {
         const bool priv = optPrivate[1]->isChecked();
-        targets.push_back({(priv ? gUser.VocPath : Program().Paths.Voc) + lang + "/", newName, lang, priv, true});
+        targets.push_back({(priv ? CurrentSession().User.VocPath : Program().Paths.Voc) + lang + "/", newName, lang, priv, true});
     }
     if (chkVFile->isChecked())
         for (int r = 0; r < lstVFile->count(); ++r) {

@@ -1,6 +1,7 @@
 // The file settings window: OK (the settings stored, the new file created, the
 // language columns renamed) and Back.
 #include "files/FileInfoOpen.h"
+#include "core/settings/Session.h"
 #include "files/NewVocFile.h"
 #include "files/frmFileInfo.h"
 
@@ -110,7 +111,7 @@ void frmFileInfo::cmdOK_Click() {
             return;
         }
         fileName = name + kVocExt;
-        const QString root = IsOptionOn(optPrivate[0]) ? Program().Paths.Voc : gUser.VocPath;
+        const QString root = IsOptionOn(optPrivate[0]) ? Program().Paths.Voc : CurrentSession().User.VocPath;
         folderPath = JoinPath(root, folderText) + QLatin1Char('/');
         if (FileExists(folderPath + fileName)) {
             MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits. Bitte geben Sie der neuen "

@@ -1,6 +1,7 @@
 // The file settings window: filling it for the open file or a new one, its page
 // changes, media-folder page, sort page, index frame, keys and size.
 #include "files/FileInfoOpen.h"
+#include "core/settings/Session.h"
 #include "files/frmFileInfo.h"
 
 #include "core/files/PathHelpers.h"
@@ -82,7 +83,7 @@ void frmFileInfo::Form_Activate() {
     else ShowNewFile();
     MedPathInfo();
     ClearStat();
-    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : gUser.MediaPath);
+    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : CurrentSession().User.MediaPath);
     FillGuard = false;
     update();
     if (!existing && txtName->isVisible()) {
@@ -175,8 +176,8 @@ void frmFileInfo::ShowNewFile() {
     EditedSort.clear();
     EditedSortTut.clear();
     SetComboIndex(cboFilterSort, 0);
-    txtAuthor->setText(gUser.FullName);
-    txtCopyright->setText(LocText(QStringLiteral("(c)§fi1026§")) + QLatin1Char(' ') + gUser.FullName);
+    txtAuthor->setText(CurrentSession().User.FullName);
+    txtCopyright->setText(LocText(QStringLiteral("(c)§fi1026§")) + QLatin1Char(' ') + CurrentSession().User.FullName);
     SetCheckBox(chkEnterAuthor, false);
     txtContent->setText(LocText(QStringLiteral("Persönlicher Wortschatz§fi1027§")));
     txtComm->clear();
@@ -225,7 +226,7 @@ void frmFileInfo::PointMediaLists(const QString& folder) {
 void frmFileInfo::MedFolderDefault() {
     if (!CurrentVocFile().File.Name.isEmpty()) return;
     for (QLineEdit* box : txtMedFolder) box->setText(QStringLiteral("*"));
-    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : gUser.MediaPath);
+    PointMediaLists(IsOptionOn(optPrivate[0]) ? Program().Paths.Media : CurrentSession().User.MediaPath);
 }
 
 void frmFileInfo::MedPathInfo() {

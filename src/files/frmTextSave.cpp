@@ -4,6 +4,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -68,7 +69,7 @@ const QString kImportFilter = QStringLiteral(
 // folder last used for that direction (optLastFolder) while it exists, else in the
 // user's text folder, which is made when missing.
 FileDialogArgs TextFileDialogArgs(const QString& title, int32_t optLastFolder, const QString& filter = kFilter) {
-    const QString texts = gUser.TextsPath;
+    const QString texts = CurrentSession().User.TextsPath;
     QDir().mkpath(ToFsPath(texts));
     FileDialogArgs a;
     a.title = LocText(title);
@@ -447,8 +448,8 @@ void frmTextSave::Form_Activate() {
     // An overwrite choice does not survive an activation.
     if (gTextImport) optAppend->setChecked(true);
     ApplyMode();
-    if (gFirstTextSave) {
-        gFirstTextSave = false;
+    if (CurrentSession().FirstTextSave) {
+        CurrentSession().FirstTextSave = false;
         LoadStandardTx();
     }
     if (txtCont->toPlainText().isEmpty()) txtCont->setPlainText(BuiltInCont());
@@ -702,7 +703,7 @@ void frmTextSave::TextLoadSub() {
     SetOptStr(kOptTxlFolder, QFileInfo(job.Path).absolutePath());
     const QString displayPath = job.Path;
     job.Path = ToFsPath(job.Path);
-    if (GetOptBool(Opt_EnterAuthor)) job.EditorShortName = gUser.StoredShortName;
+    if (GetOptBool(Opt_EnterAuthor)) job.EditorShortName = CurrentSession().User.StoredShortName;
     job.Progress = [this](int32_t count) { return Progress(count); };
 
     const QString vocPath = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;

@@ -72,7 +72,7 @@ int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo) {
     return SysNoToList(0, int16_t(RenumberedNo(SysListToNo(0, row), deletedNo)));
 }
 
-bool RenumberLearnSysRefs(int32_t deletedNo) {
+bool RenumberLearnSysRefs(SysTables& systems, UserRec& user, int32_t deletedNo) {
     bool tutorChanged = false;
     auto renumberLessonSys = [&](SysRec& tutor, bool table) {
         for (int16_t& no : tutor.LessonSys) {
@@ -82,15 +82,15 @@ bool RenumberLearnSysRefs(int32_t deletedNo) {
             no = renumbered;
         }
     };
-    const int32_t tutors = std::min<int32_t>(gSysCount[1], int32_t(gSysTable[1].size()) - 1);
-    for (int32_t t = 1; t <= tutors; ++t) renumberLessonSys(gSysTable[1][size_t(t)], true);
+    const int32_t tutors = std::min<int32_t>(systems.Count[1], int32_t(systems.Rows[1].size()) - 1);
+    for (int32_t t = 1; t <= tutors; ++t) renumberLessonSys(systems.Rows[1][size_t(t)], true);
     renumberLessonSys(gUnitSys[1], false);
 
     // The setups keep the row of the learning-system list. The current group is
     // kept aside while each stored setup is read and written through it.
     const QString current = GroupToStr(kSetupGroup);
     for (int i = 1; i <= kLessonSetups; ++i) {
-        QString& text = gUser.LessonSetups[size_t(i)];
+        QString& text = user.LessonSetups[size_t(i)];
         if (text.isEmpty()) continue;
         GroupReset(kSetupGroup);
         StrToGroup(kSetupGroup, text);

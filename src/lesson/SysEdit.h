@@ -3,6 +3,7 @@
 // delay as shown, the change test, and what follows when a learning system is
 // deleted. Kept apart from the editor window so that they are tested alone.
 #include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
 
 #include <QString>
 #include <cstdint>
@@ -26,10 +27,10 @@ bool IsSysChanged(const SysRec& work, const SysRec& stored, int kind);
 // After learning system `deletedNo` was deleted and the later ones moved up by
 // one: the references to learning systems by number follow, and references to
 // the deleted one fall back to the first built-in system. Changes the tutor
-// systems' lesson systems (gSysTable of kind 1 and gUnitSys[1]), option 62002
+// systems' lesson systems (the tutor systems of the tables and gUnitSys[1]), option 62002
 // (a list row) in the current options and in the user's lesson setups, and
 // option 22003. Returns true when a tutor system changed (TutSys.dat is to be saved).
-bool RenumberLearnSysRefs(int32_t deletedNo);
+bool RenumberLearnSysRefs(SysTables& systems, UserRec& user, int32_t deletedNo);
 // The list row of option 62002 after deleting a learning system (-1 stays -1).
 int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo);
 

@@ -10,8 +10,8 @@ namespace {
 bool ValidKind(int kind) { return kind == 0 || kind == 1; }
 
 // Number of rows of the list of a kind.
-int16_t RowCount(int kind) {
-    const int32_t count = gSysCount[kind];
+int16_t RowCount(const SysTables& systems, int kind) {
+    const int32_t count = systems.Count[kind];
     if (count <= 0) return 0;
     return int16_t(SysNoToList(kind, int16_t(count)) + 1 + (IsSysGroupEnd(kind, count) ? 1 : 0));
 }
@@ -34,25 +34,25 @@ int16_t SysNoToList(int kind, int16_t no) {
     return int16_t(no - 1 + (no > 3) + (no > 6) + (no > 9));
 }
 
-QStringList SysListRows(int kind) {
+QStringList SysListRows(const SysTables& systems, int kind) {
     QStringList rows;
     if (!ValidKind(kind)) return rows;
-    const int32_t count = std::min<int32_t>(gSysCount[kind], int32_t(gSysTable[kind].size()) - 1);
+    const int32_t count = std::min<int32_t>(systems.Count[kind], int32_t(systems.Rows[kind].size()) - 1);
     for (int32_t no = 1; no <= count; ++no) {
-        rows << LocBuiltinName(gSysTable[kind][no].Name, 1);
+        rows << LocBuiltinName(systems.Rows[kind][no].Name, 1);
         if (IsSysGroupEnd(kind, no)) rows << SysListSepText();
     }
     return rows;
 }
 
-int16_t SysListClickRow(int kind, int16_t row) {
+int16_t SysListClickRow(const SysTables& systems, int kind, int16_t row) {
     if (!IsSysListSep(kind, row)) return row;
     // A list that ends with a separator row has no row after it: keep the last system.
-    return row + 1 < RowCount(kind) ? int16_t(row + 1) : int16_t(row - 1);
+    return row + 1 < RowCount(systems, kind) ? int16_t(row + 1) : int16_t(row - 1);
 }
 
-int16_t SysListStepRow(int kind, int16_t row, int step) {
-    if (!ValidKind(kind) || gSysCount[kind] <= 0) return row;
-    const int32_t no = std::clamp<int32_t>(SysListToNo(kind, row) + step, 1, gSysCount[kind]);
+int16_t SysListStepRow(const SysTables& systems, int kind, int16_t row, int step) {
+    if (!ValidKind(kind) || systems.Count[kind] <= 0) return row;
+    const int32_t no = std::clamp<int32_t>(SysListToNo(kind, row) + step, 1, systems.Count[kind]);
     return SysNoToList(kind, int16_t(no));
 }

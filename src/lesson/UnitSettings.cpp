@@ -1,4 +1,5 @@
 #include "lesson/UnitSettings.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/TutLessonLink.h"
 
@@ -220,7 +221,7 @@ bool OptToForm(UnitForm& f, bool takeContent) {
 int16_t ActivationTrainType() {
     int t = GetOptInt(Opt_LastTrainType);
     if (t < 1) t = GetOptInt(Opt_FileTrainType);
-    if (t < 1) t = (gUser.LastSetupIndex + 1) / 2;
+    if (t < 1) t = (CurrentSession().User.LastSetupIndex + 1) / 2;
     if (t < 1) t = Program().Tables.Train.Type;
     return int16_t(std::clamp(t, 1, 9));
 }
@@ -230,7 +231,7 @@ void LoadSetupTexts(UnitForm& f) {
         const size_t u = size_t(k);
         QString text = GetOptStr(Opt_UnitSetupUser0 + k);
         if (Blank(text)) text = GetOptStr(Opt_UnitSetup0 + k);
-        if (Blank(text) && u < gUser.LessonSetups.size()) text = gUser.LessonSetups[u];
+        if (Blank(text) && u < CurrentSession().User.LessonSetups.size()) text = CurrentSession().User.LessonSetups[u];
         if (Blank(text) && u < Program().Tables.Train.Texts.size()) text = Program().Tables.Train.Texts[u];
         f.SetupTexts[u] = text;
     }
@@ -287,10 +288,10 @@ void StoreStartSettings(UnitForm& f) {
     SetOptStr(Opt_UnitSetupUser0, GroupToStr(kOptGroupSetup));
     SetOptStr(Opt_UnitSetupUser0 + n, f.SetupTexts[size_t(n)]);
     SetOptInt(Opt_LastTrainType, f.TrainType);
-    StrToGroup(kOptGroupSetup, gUser.LessonSetups[0]);
+    StrToGroup(kOptGroupSetup, CurrentSession().User.LessonSetups[0]);
     TypeFormToOpt(f);
-    gUser.LessonSetups[0] = GroupToStr(kOptGroupSetup);
-    gUser.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
-    gUser.LastSetupIndex = int16_t(n);
-    SaveUser(gUser);
+    CurrentSession().User.LessonSetups[0] = GroupToStr(kOptGroupSetup);
+    CurrentSession().User.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
+    CurrentSession().User.LastSetupIndex = int16_t(n);
+    SaveUser(CurrentSession().User);
 }

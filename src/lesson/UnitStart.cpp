@@ -3,6 +3,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/hooks/TrainPanel.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -216,16 +217,16 @@ QString NothingToLearnReason(const UnitForm& f) {
     return QStringLiteral("Es müssen Formen oder Lücken als Lerninhalt gewählt sein.");
 }
 
-bool IsSysUsable(int16_t no) {
-    if (no < 1 || no > gSysCount[0] || size_t(no) >= gSysTable[0].size()) return false;
-    return IsSysRecUsable(gSysTable[0][size_t(no)]);
+bool IsSysUsable(const SysTables& systems, int16_t no) {
+    if (no < 1 || no > systems.Count[0] || size_t(no) >= systems.Rows[0].size()) return false;
+    return IsSysRecUsable(systems.Rows[0][size_t(no)]);
 }
 
 bool SetLearnSysOpt(UnitForm& f) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
-    if (!IsSysUsable(s)) {
+    if (!IsSysUsable(CurrentSession().Systems, s)) {
         const QString name =
-            s >= 1 && size_t(s) < gSysTable[0].size() ? LocBuiltinName(gSysTable[0][size_t(s)].Name, 1) : QString();
+            s >= 1 && size_t(s) < CurrentSession().Systems.Rows[0].size() ? LocBuiltinName(CurrentSession().Systems.Rows[0][size_t(s)].Name, 1) : QString();
         MsgBox(FormatMsg(LocText(QStringLiteral("Das Lernsystem '~1' ist beschädigt und kann nicht verwendet werden. "
                                                 "Bitte wählen Sie ein anderes Lernsystem.")),
                          {name}),
@@ -234,7 +235,7 @@ bool SetLearnSysOpt(UnitForm& f) {
     }
     gSysEditNo[0] = s;
     SetOptInt(Opt_UnitLearnSys, s);
-    gUnitSys[0] = gSysTable[0][size_t(s)];
+    gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         gBoxCount[0][size_t(box)] = 0;
         gSysBoxDrawn[0][size_t(box)] = 0;

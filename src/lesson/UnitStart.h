@@ -28,7 +28,7 @@ struct StartResult {
 
 // True when learning system no (1..count) can run a lesson: 1 to 16 boxes, every
 // arrow into a box 1 .. n + 1.
-bool IsSysUsable(int16_t no);
+bool IsSysUsable(const SysTables& systems, int16_t no);
 // IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
 // The system of the chosen list row becomes the lesson's learning system (option
 // 22003, gUnitSys[0]) and the editor's selected one; the box counts of the running

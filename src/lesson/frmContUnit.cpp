@@ -1,6 +1,7 @@
 #include "lesson/frmContUnit.h"
 
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -159,7 +160,7 @@ void frmContUnit::FillUnitList(int p) {
     recCount_ = 0;
     selRec_ = 0;
     // Only lessons of the learner's own Training folder are listed (and so deleted).
-    const bool ownFolder = !Folder.isEmpty() && Folder == gUser.TrainingPath;
+    const bool ownFolder = !Folder.isEmpty() && Folder == CurrentSession().User.TrainingPath;
     const QStringList files = ownFolder ? SavedUnitFiles(Folder, Chosen) : QStringList();
     for (const QString& name : files) {
         ++recCount_;

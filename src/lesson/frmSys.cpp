@@ -3,6 +3,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
@@ -181,7 +182,7 @@ frmSys::frmSys(QWidget* parent)
     connect(lstSys, &QListWidget::currentRowChanged, this, [this] { lstSys_Click(); });
     OnKeyDown(lstSys, [this](int16_t& key, int16_t) {
         if (key != vbKeyUp && key != vbKeyDown) return;
-        const int16_t row = SysListStepRow(Kind(), int16_t(lstSys->currentRow()), key == vbKeyUp ? -1 : 1);
+        const int16_t row = SysListStepRow(CurrentSession().Systems, Kind(), int16_t(lstSys->currentRow()), key == vbKeyUp ? -1 : 1);
         key = 0;
         if (row != lstSys->currentRow()) lstSys->setCurrentRow(row);
     });
@@ -268,10 +269,10 @@ void frmSys::FillSysList() {
     const int kind = Kind();
     mUpdating = true;
     lstSys->clear();
-    lstSys->addItems(SysListRows(kind));
+    lstSys->addItems(SysListRows(CurrentSession().Systems, kind));
     if (kind == 1) {
         cboLearnSys->clear();
-        cboLearnSys->addItems(SysListRows(0));
+        cboLearnSys->addItems(SysListRows(CurrentSession().Systems, 0));
     }
     mEditRow = -1;
     gSysEditNo[kind] = 0;
@@ -290,7 +291,7 @@ void frmSys::lstSys_Click() {
     int16_t row = int16_t(lstSys->currentRow());
     if (row < 0) return;
     if (IsSysListSep(kind, row)) {
-        const int16_t next = SysListClickRow(kind, row);
+        const int16_t next = SysListClickRow(CurrentSession().Systems, kind, row);
         mUpdating = true;
         lstSys->setCurrentRow(next);
         mUpdating = false;
@@ -299,13 +300,13 @@ void frmSys::lstSys_Click() {
     AskTakeOver();
     cmdTakeOver->hide();
     const int32_t no = SysListToNo(kind, row);
-    if (no < 1 || no > gSysCount[kind] || size_t(no) >= gSysTable[kind].size()) return;
+    if (no < 1 || no > CurrentSession().Systems.Count[kind] || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return;
     mEditRow = row;
     gSysEditNo[kind] = no;
-    EditSys = gSysTable[kind][size_t(no)];
+    EditSys = CurrentSession().Systems.Rows[kind][size_t(no)];
     NormalizeSys(EditSys, kind);
     mCurBox = std::clamp<int32_t>(mCurBox, 1, EditSys.BoxCount);
-    cmdDelete->setEnabled(row > gSysBuiltinCount[kind] + 2 && row < RowCount());
+    cmdDelete->setEnabled(row > CurrentSession().Systems.BuiltinCount[kind] + 2 && row < RowCount());
     ShowSys(true, true, false, true);
 }
 
@@ -445,8 +446,8 @@ void frmSys::DrawBoxDiagram(bool dragging) {
 bool frmSys::IsSysChanged() const {
     const int kind = Kind();
     const int32_t no = gSysEditNo[kind];
-    if (mEditRow == -1 || no < 1 || size_t(no) >= gSysTable[kind].size()) return false;
-    return ::IsSysChanged(EditSys, gSysTable[kind][size_t(no)], kind);
+    if (mEditRow == -1 || no < 1 || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return false;
+    return ::IsSysChanged(EditSys, CurrentSession().Systems.Rows[kind][size_t(no)], kind);
 }
 
 void frmSys::MarkSysChanged() {
@@ -464,14 +465,14 @@ void frmSys::AskTakeOver() {
 void frmSys::cmdTakeOver_Click() {
     const int kind = Kind();
     const int32_t no = gSysEditNo[kind];
-    if (mEditRow == -1 || no < 1 || size_t(no) >= gSysTable[kind].size()) return;
+    if (mEditRow == -1 || no < 1 || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return;
     const bool wasUpdating = mUpdating;
     mUpdating = true;
-    const SysRec& stored = gSysTable[kind][size_t(no)];
+    const SysRec& stored = CurrentSession().Systems.Rows[kind][size_t(no)];
     // A built-in name shown translated keeps its stored form, so it stays translatable.
     if (EditSys.Name == LocBuiltinName(stored.Name, 1)) EditSys.Name = stored.Name;
     NormalizeSys(EditSys, kind);
-    gSysTable[kind][size_t(no)] = EditSys;
+    CurrentSession().Systems.Rows[kind][size_t(no)] = EditSys;
     if (QListWidgetItem* item = lstSys->item(mEditRow)) item->setText(LocBuiltinName(EditSys.Name, 1));
     cmdTakeOver->hide();
     mUpdating = wasUpdating;
@@ -518,7 +519,7 @@ void frmSys::txtDelay_Change(int i) {
     if (mUpdating || txtDelay[i]->isReadOnly()) return;
     const int kind = Kind();
     const float v = ValSng(txtDelay[i]->text(), 0);
-    if (!(v >= gSysDelayMin[kind] && v <= gSysDelayMax[kind])) return;
+    if (!(v >= kSysDelayMin[kind] && v <= kSysDelayMax[kind])) return;
     (i == 0 ? EditSys.RightDelay : EditSys.WrongDelay)[size_t(mCurBox)] = v;
     ShowSys(false, false, true, false);
     MarkSysChanged();
@@ -527,7 +528,7 @@ void frmSys::txtDelay_Change(int i) {
 void frmSys::txtDelay_Validate(int i) {
     if (txtDelay[i]->isReadOnly()) return;
     const int kind = Kind();
-    ClampTextBox(*txtDelay[i], gSysDelayMin[kind], gSysDelayMax[kind], kind == 1 ? 3 : 10);
+    ClampTextBox(*txtDelay[i], kSysDelayMin[kind], kSysDelayMax[kind], kind == 1 ? 3 : 10);
 }
 
 void frmSys::txtDelay_KeyDown(int i, int16_t& key, int16_t shift) {
@@ -551,7 +552,7 @@ void frmSys::txtDelay_KeyDown(int i, int16_t& key, int16_t shift) {
         }
     }
     if (txtDelay[i]->isReadOnly()) return;
-    SpinNumKey(*txtDelay[i], key, shift, gSysDelayMin[kind], gSysDelayMax[kind], kind == 1 ? 0.1f : 1.0f,
+    SpinNumKey(*txtDelay[i], key, shift, kSysDelayMin[kind], kSysDelayMax[kind], kind == 1 ? 0.1f : 1.0f,
                kind == 1 ? 1.0f : 10.0f, kind == 1 ? 3.0f : 10.0f);
 }
 
@@ -636,13 +637,13 @@ void frmSys::picBoxSum_MouseUp() {
 void frmSys::cmdAdd_Click() {
     const int kind = Kind();
     ValidateFocused();
-    const int32_t no = gSysCount[kind] + 1;
+    const int32_t no = CurrentSession().Systems.Count[kind] + 1;
     GrowSysTable(no);
     SysRec added = EditSys;
     added.Name = KindText(kind, "Neues Lernsystem", "Neues Tutorsystem");
     NormalizeSys(added, kind);
-    gSysTable[kind][size_t(no)] = added;
-    gSysCount[kind] = no;
+    CurrentSession().Systems.Rows[kind][size_t(no)] = added;
+    CurrentSession().Systems.Count[kind] = no;
     mUpdating = true;
     lstSys->addItem(added.Name);
     if (IsSysGroupEnd(kind, no)) lstSys->addItem(SysListSepText());
@@ -653,32 +654,32 @@ void frmSys::cmdAdd_Click() {
 void frmSys::cmdDelete_Click() {
     const int kind = Kind();
     const int16_t row = int16_t(lstSys->currentRow());
-    if (!(row > gSysBuiltinCount[kind] + 2 && row < RowCount())) return;
+    if (!(row > CurrentSession().Systems.BuiltinCount[kind] + 2 && row < RowCount())) return;
     const int32_t no = SysListToNo(kind, row);
-    if (no < 1 || no > gSysCount[kind]) return;
+    if (no < 1 || no > CurrentSession().Systems.Count[kind]) return;
     QString question = FormatMsg(KindText(kind, "Sind Sie sicher, dass Sie das Lernsystem '~1' löschen möchten?",
                                           "Sind Sie sicher, dass Sie das Tutorsystem '~1' löschen möchten?"),
                                  {lstSys->item(row)->text()});
-    if (kind == 0 && gSysCount[0] >= 1) {
+    if (kind == 0 && CurrentSession().Systems.Count[0] >= 1) {
         // Lesson setups and tutor systems refer to learning systems by number.
         question += "\r\n\r\n" +
                     FormatMsg(LocText(QStringLiteral("Lektionseinstellungen und Tutorsysteme, die dieses Lernsystem "
                                                      "verwenden, verwenden danach das Lernsystem '~1'.")),
-                              {LocBuiltinName(gSysTable[0][1].Name, 1)});
+                              {LocBuiltinName(CurrentSession().Systems.Rows[0][1].Name, 1)});
     }
     if (MsgBox(question, vbYesNoCancel + vbQuestion + vbDefaultButton3, LocText(QStringLiteral("Löschen"))) != vbYes)
         return;
-    auto& rows = gSysTable[kind];
-    for (int32_t i = no; i < gSysCount[kind]; ++i) rows[size_t(i)] = rows[size_t(i + 1)];
-    --gSysCount[kind];
+    auto& rows = CurrentSession().Systems.Rows[kind];
+    for (int32_t i = no; i < CurrentSession().Systems.Count[kind]; ++i) rows[size_t(i)] = rows[size_t(i + 1)];
+    --CurrentSession().Systems.Count[kind];
     if (kind == 0) mDeleted.push_back(no);
     mUpdating = true;
     lstSys->clear();
-    lstSys->addItems(SysListRows(kind));
+    lstSys->addItems(SysListRows(CurrentSession().Systems, kind));
     mEditRow = -1;
     mUpdating = false;
     int16_t next = int16_t(std::min<int32_t>(row, RowCount() - 1));
-    if (IsSysListSep(kind, next)) next = SysListClickRow(kind, next);
+    if (IsSysListSep(kind, next)) next = SysListClickRow(CurrentSession().Systems, kind, next);
     lstSys->setCurrentRow(-1);
     lstSys->setCurrentRow(next);
 }
@@ -692,10 +693,10 @@ void frmSys::cmdPrefs_Click() {
         LocText(QStringLiteral("Möchten Sie die Funktion wirklich ausführen?"));
     if (MsgBox(text, vbYesNoCancel + vbExclamation + vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
         return;
-    const int32_t before = gSysCount[kind];
-    LoadSys(false, kind);
+    const int32_t before = CurrentSession().Systems.Count[kind];
+    LoadSys(CurrentSession().Systems, false, kind);
     // The learner's own systems after the built-in ones stay.
-    if (before > gSysCount[kind]) gSysCount[kind] = before;
+    if (before > CurrentSession().Systems.Count[kind]) CurrentSession().Systems.Count[kind] = before;
     FillSysList();
 }
 
@@ -714,12 +715,12 @@ void frmSys::cmdOK_Click() {
     txtName_Validate();
     txtInfo_Validate();
     AskTakeOver();
-    SaveSys(true, kind);
+    SaveSys(CurrentSession().Systems, true, kind);
     if (kind == 0 && !mDeleted.empty()) {
         bool tutorsChanged = false;
-        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(no) || tutorsChanged;
-        if (tutorsChanged) SaveSys(true, 1);
-        if (!gUser.ShortName.isEmpty()) SaveUser(gUser);
+        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(CurrentSession().Systems, CurrentSession().User, no) || tutorsChanged;
+        if (tutorsChanged) SaveSys(CurrentSession().Systems, true, 1);
+        if (!CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
     }
     mDeleted.clear();
     CloseEditor();
@@ -728,7 +729,7 @@ void frmSys::cmdOK_Click() {
 void frmSys::cmdCancel_Click() {
     ValidateFocused();
     // Everything since the last save is discarded.
-    LoadSys(true, Kind());
+    LoadSys(CurrentSession().Systems, true, Kind());
     mDeleted.clear();
     CloseEditor();
 }

@@ -1,6 +1,7 @@
 // The lesson settings window: activation, the mirror of its state record in the
 // controls, and the handlers of its controls.
 #include "lesson/frmUnit.h"
+#include "core/settings/Session.h"
 #include "lesson/TutLessonLink.h"
 
 #include "core/hooks/ChildWindows.h"
@@ -257,7 +258,7 @@ void frmUnit::Form_Activate() {
         Busy busy(F);
         const QSignalBlocker block(cboLearnSys);
         cboLearnSys->clear();
-        cboLearnSys->addItems(SysListRows(0));
+        cboLearnSys->addItems(SysListRows(CurrentSession().Systems, 0));
         gSysListDirty = false;
     }
     F.cboLearnSysCount = cboLearnSys->count();
@@ -302,7 +303,7 @@ void frmUnit::cboLearnSys_Click() {
     int row = cboLearnSys->currentIndex();
     if (row < 0) return;
     if (IsSysListSep(0, int16_t(row))) {
-        row = SysListClickRow(0, int16_t(row));
+        row = SysListClickRow(CurrentSession().Systems, 0, int16_t(row));
         const QSignalBlocker block(cboLearnSys);
         cboLearnSys->setCurrentIndex(std::min(row, cboLearnSys->count() - 1));
     }
@@ -559,7 +560,7 @@ bool frmUnit::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             const int row = cboLearnSys->currentIndex();
-            const int next = SysListStepRow(0, int16_t(row), key->key() == Qt::Key_Up ? -1 : 1);
+            const int next = SysListStepRow(CurrentSession().Systems, 0, int16_t(row), key->key() == Qt::Key_Up ? -1 : 1);
             if (next == row) return false;  // at the ends the combo box handles the key
             cboLearnSys->setCurrentIndex(next);
             cboLearnSys_Click();

@@ -2,6 +2,7 @@
 #include "mainwin/MenuStates.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
@@ -152,7 +153,7 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     in.fileOpen = !CurrentVocFile().File.Name.isEmpty();
     if (in.fileOpen) CountVocs();
     in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
-    in.unitSaved = in.fileOpen && UnitSavedFor(gUser.TrainingPath, GetOptStr(Opt_FileId));
+    in.unitSaved = in.fileOpen && UnitSavedFor(CurrentSession().User.TrainingPath, GetOptStr(Opt_FileId));
     in.dictAvailable = gMenuDictAvailable;
     const QHash<QString, EntryState> states = MenuStates(in);
     const OwnEntries own(frame);

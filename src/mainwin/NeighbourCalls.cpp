@@ -1,6 +1,7 @@
 #include "mainwin/NeighbourCalls.h"
 
 #include "core/files/Housekeeping.h"
+#include "core/settings/Session.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -34,7 +35,7 @@ void OpenVFileHook(const QString& path, const QString& langFolder, const QString
     OpenVFile(path, langFolder, name, isPrivate);
 }
 QString OpenFormsTrail() { return gOpenForms; }
-void SaveUserHook() { SaveUser(gUser); }
+void SaveUserHook() { SaveUser(CurrentSession().User); }
 void ShowShortInfoHook() { ShowShortInfo(false); }
 void SoundHook(int n) { Sound(int16_t(n)); }
 void ShowBookmarkHook(int32_t n) { ShowBookmark(n); }
@@ -46,7 +47,7 @@ void CloseMediaDevicesHook() {
         device->Command("close");
     }
 }
-void DeleteTempFilesHook() { DeleteTempFiles(); }
+void DeleteTempFilesHook() { DeleteTempFiles(CurrentSession().User); }
 void ClearSignInNameHook() {
     if (frmAskUser::Exists()) frmAskUser::Default().txtUser->clear();
 }

@@ -1,5 +1,6 @@
 #include "mainwin/RecentMenu.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
 
@@ -14,7 +15,7 @@ void GetLoadLastItem(int16_t n, bool& isPrivate, QString& language, QString& fil
     language.clear();
     fileName.clear();
     if (n < 1 || n > kRecentFiles) return;
-    const QString& entry = gUser.RecentFiles[n];
+    const QString& entry = CurrentSession().User.RecentFiles[n];
     const qsizetype first = entry.indexOf('$');
     if (entry.isEmpty() || first < 0) return;
     isPrivate = entry.left(first) == "1";

@@ -1,6 +1,6 @@
 #pragma once
 // The file menu's list of recently used vocabulary files. The entries come from
-// the ten recent-files slots of the current user (gUser.RecentFiles, most recent
+// the ten recent-files slots of the current user (the signed-in user's RecentFiles, most recent
 // first), each "1" (private vocabulary folder) or "0" (public), "$", the language
 // folder, "$" and the file name with ".vt2".
 // ShowLoadLastMenu, which fills the entries from the slots, is shared with the

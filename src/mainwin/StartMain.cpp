@@ -9,6 +9,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/UserRec.h"
@@ -74,7 +75,7 @@ void StartSetTables() {
     Step("LoadColors", [] { LoadColors(); });
     Step("InitStartTables", [] {
         InitEntryModel();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         FillHelpIds();
         gHelpStateReaders.menuStep = [] { return int(gMenuStep); };
     });

@@ -1,5 +1,6 @@
 #include "mainwin/StatusLine.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "mainwin/mdiFrame.h"
@@ -27,7 +28,7 @@ QString StatusCountText(int32_t total, int32_t inUse) {
 
 QString StatusLineText() {
     QString t;
-    if (!gUser.ShortName.isEmpty()) t = "[" + gUser.FullName + "]  ";
+    if (!CurrentSession().User.ShortName.isEmpty()) t = "[" + CurrentSession().User.FullName + "]  ";
     // With a single language folder the language is not worth naming.
     if (!gOneLangFolder) t += gCurLangRec;
     const QString tutMark =

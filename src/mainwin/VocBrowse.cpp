@@ -2,6 +2,7 @@
 #include "mainwin/VocBrowse.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "mainwin/FileList.h"
 #include "platform/FsPath.h"
@@ -41,7 +42,7 @@ QStringList ListDir(const QString& folder, QDir::Filters kind) {
 
 QString PublicVocRoot() { return Program().Paths.Voc; }
 
-QString PrivateVocRoot() { return gUser.ShortName.isEmpty() ? QString() : gUser.VocPath; }
+QString PrivateVocRoot() { return CurrentSession().User.ShortName.isEmpty() ? QString() : CurrentSession().User.VocPath; }
 
 bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPrivate) {
     const QString root = isPrivate ? PrivateVocRoot() : PublicVocRoot();

@@ -5,6 +5,7 @@
 // Both roots are read from the file system on every build. No window is touched
 // here, so the lists are built and checked without a window.
 #include "core/files/FileNameRule.h"
+#include "core/settings/Session.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,7 @@ extern std::vector<int32_t> gFileSortIdx;
 // The title of the row that creates a new private file.
 extern const QString kPersonalRowText;  // "Persönlicher Wortschatz"
 
-// The public root (Program().Paths.Voc) and the signed-in user's private root (gUser.VocPath);
+// The public root (Program().Paths.Voc) and the signed-in user's private root (CurrentSession().User.VocPath);
 // each "" or ending in "/".
 QString PublicVocRoot();
 QString PrivateVocRoot();

@@ -1,5 +1,6 @@
 // The browser's rows, marks, clicks and the opening of a file; see VocBrowser.h.
 #include "mainwin/VocBrowser.h"
+#include "core/settings/Session.h"
 #include "tutorium/TutCheck.h"
 
 #include "core/files/PathConfig.h"
@@ -559,7 +560,7 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     bool offer = true;
     if (GetOptBool(Opt_FiTutRunning)) {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) | 2));
-        offer = gUser.TrainingPath.isEmpty() || !FileExists(gUser.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
+        offer = CurrentSession().User.TrainingPath.isEmpty() || !FileExists(CurrentSession().User.TrainingPath + GetOptStr(Opt_FileId) + ".tut");
     } else {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) & 1));
     }

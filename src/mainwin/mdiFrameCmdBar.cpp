@@ -4,6 +4,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
@@ -118,7 +119,7 @@ bool mdiFrame::PrepareEditorFile() {
     LoadMaxVocNr();
     const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
-    if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(CurrentVocFile().Db, gUser.FullName, gUser.ShortName);
+    if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(CurrentVocFile().Db, CurrentSession().User.FullName, CurrentSession().User.ShortName);
     const int16_t made = MakeUserDataTable();
     gUserDataReady = made == kOpenOk;
     const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);

@@ -3,6 +3,7 @@
 // change of user back to the sign-in.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "core/text/ValueHelpers.h"
@@ -88,9 +89,9 @@ void mdiFrame::mnuExit_Click() {
         }
         MainSpy("CloseVocFile");
         CloseVocFile();
-        if (!gUser.ShortName.isEmpty()) {
+        if (!CurrentSession().User.ShortName.isEmpty()) {
             MainSpy("SaveUser");
-            gUser.LastUseAt = NowDays();
+            CurrentSession().User.LastUseAt = NowDays();
             SaveUserHook();
         }
         MainSpy("PlayMusic -3");
@@ -110,16 +111,16 @@ void mdiFrame::mnuChangeUser_Click() {
     MainSpy("mnuChangeUser_Click");
     mnuClose_Click();
     MainSpy("SaveUser");
-    gUser.LastUseAt = NowDays();
+    CurrentSession().User.LastUseAt = NowDays();
     SaveUserHook();
     MainSpy("DeleteTempFiles");
     DeleteTempFilesHook();
     MainSpy("PlayMusic -3");
     PlayMusicHook(-3);
-    gUser.ShortName.clear();
+    CurrentSession().User.ShortName.clear();
     ClearSignInNameHook();
     ResetSignInModes();
     SetMenuStep(true, 0);
 }
 
-void mdiFrame::CountHelpCall() { gUser.HelpCalls = CapCount(gUser.HelpCalls + 1); }
+void mdiFrame::CountHelpCall() { CurrentSession().User.HelpCalls = CapCount(CurrentSession().User.HelpCalls + 1); }

@@ -7,6 +7,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "mainwin/BarPictures.h"
 #include "core/window/ControlHelpers.h"
@@ -299,7 +300,7 @@ void mdiFrame::mnuLoadLast_Click(int Index) {
     GetLoadLastItem(int16_t(Index), isPrivate, language, name);
     if (name.endsWith(kVocExt, Qt::CaseInsensitive)) name.chop(kVocExt.size());
     if (name.isEmpty()) return;
-    const QString folder = (isPrivate ? gUser.VocPath : Program().Paths.Voc) + language + "/";
+    const QString folder = (isPrivate ? CurrentSession().User.VocPath : Program().Paths.Voc) + language + "/";
     if (LeaveActiveWindow(MakeRequest('3', -Index))) return;
     OpenVFileHook(folder, language, name, isPrivate);
 }
@@ -410,7 +411,7 @@ void mdiFrame::mnuTutUnit_Click() {
     if (CheckVocFileReady()) return;
     // An unfinished Tutorium lesson is taken up where it was left.
     const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
-    if (FileExists(gUser.TrainingPath + saved) && LoadTutorium() && ResumeUnit(gUser.TrainingPath, saved, true)) {
+    if (FileExists(CurrentSession().User.TrainingPath + saved) && LoadTutorium() && ResumeUnit(CurrentSession().User.TrainingPath, saved, true)) {
         DisableMissingCommands();
         return;
     }

@@ -3,6 +3,7 @@
 // ResumeUnit, which loads a lesson file and opens the training window of its type.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -53,13 +54,13 @@ void mdiFrame::mnuUnitContinue_Click() {
     // be loaded but whose head the list can show is offered there, where it can be
     // deleted; else it would fail the same way at every try.
     const QString pattern = SavedUnitPattern(GetOptStr(Opt_FileId));
-    const QStringList saved = SavedUnitFiles(gUser.TrainingPath, pattern, 2);
+    const QStringList saved = SavedUnitFiles(CurrentSession().User.TrainingPath, pattern, 2);
     if (saved.isEmpty()) {
         mnuUnitContinue->setEnabled(false);
     } else if (saved.size() == 1) {
         SavedUnitInfo head;
-        if (!ResumeUnit(gUser.TrainingPath, saved.first(), false) &&
-            ReadUnitHeader(gUser.TrainingPath, saved.first(), head))
+        if (!ResumeUnit(CurrentSession().User.TrainingPath, saved.first(), false) &&
+            ReadUnitHeader(CurrentSession().User.TrainingPath, saved.first(), head))
             OfferUnitContinue();
     } else {
         OfferUnitContinue();
@@ -68,7 +69,7 @@ void mdiFrame::mnuUnitContinue_Click() {
 
 void mdiFrame::OfferUnitContinue() {
     if (CurrentVocFile().File.Name.isEmpty()) return;
-    const QString folder = gUser.TrainingPath;
+    const QString folder = CurrentSession().User.TrainingPath;
     QString chosen = SavedUnitPattern(GetOptStr(Opt_FileId));
     if (!SavedUnitFiles(folder, chosen, 1).isEmpty()) {
         if (FormAvailable("frmContUnit")) {

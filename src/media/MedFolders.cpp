@@ -3,6 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "vocdb/VocDb.h"
@@ -47,7 +48,7 @@ QString ResolveMedFolder(const QString& setting, bool emptyMeansOwn, const QStri
     }
     QString base;
     if (s.startsWith('*')) {
-        base = (isPrivate ? gUser.MediaPath : Program().Paths.Media) + langFolder + "/" + fileName + "/";
+        base = (isPrivate ? CurrentSession().User.MediaPath : Program().Paths.Media) + langFolder + "/" + fileName + "/";
         s.remove(0, 1);
     } else if (s.startsWith('$')) {
         base = Program().Paths.Prg;

@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/BigEndian.h"
 #include "core/text/LocText.h"
@@ -43,7 +44,7 @@ QString MergeFilePath(const QString& package) {
            (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
-QString MergeTmpPath() { return TempWorkFileName(gUser.TempPath, QStringLiteral("Merge")); }
+QString MergeTmpPath() { return TempWorkFileName(CurrentSession().User.TempPath, QStringLiteral("Merge")); }
 
 // The number in four bytes of a package, read as the program's other binary data files are.
 int32_t NumberAt(const QByteArray& bytes, qint64 offset) {
@@ -160,7 +161,7 @@ namespace {
 // target. The work file is new (never a file or link found there), and the rename
 // replaces whatever stands at the target's name instead of writing through it.
 void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
-    const QString folder = ToFsPath(gUser.TempPath);
+    const QString folder = ToFsPath(CurrentSession().User.TempPath);
     QTemporaryFile work(WorkFileTemplate(folder + QStringLiteral("Merge")));
     if (!work.open()) RaiseError(errPathFileAccess, target);
     const WorkFileHold hold(work);
@@ -214,13 +215,13 @@ QString MergeFileRead(int32_t number, const QString& name, const QString& packag
 
         const QString packagePath = MergeFilePath(p);
         if (!FileExists(packagePath)) return QString();
-        if (gUser.TempPath.isEmpty()) RaiseError(errPathNotFound);
+        if (CurrentSession().User.TempPath.isEmpty()) RaiseError(errPathNotFound);
         const FdCloser file{OpenRegularFile(ToFsPath(packagePath), kMaxPackageSize)};
         if (file.fd < 0) RaiseError(errPathFileAccess, packagePath);
 
         const QString target = MergeTmpPath();
         KillFile(target);
-        CreateFolderPath(gUser.TempPath, false);
+        CreateFolderPath(CurrentSession().User.TempPath, false);
         CopyPicture(file.fd, entry->Start, entry->Length, target);
         return target;
     } catch (const RunTimeError& e) {
@@ -232,6 +233,6 @@ QString MergeFileRead(int32_t number, const QString& name, const QString& packag
 
 void KillMergeTmp() {
     // Without a user there is no Temp folder, and no work file to delete.
-    if (gUser.TempPath.isEmpty()) return;
+    if (CurrentSession().User.TempPath.isEmpty()) return;
     KillFile(MergeTmpPath());
 }

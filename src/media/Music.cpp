@@ -1,4 +1,5 @@
 #include "media/Music.h"
+#include "core/settings/Session.h"
 #include "media/MusicTracks.h"
 
 #include "core/files/PathHelpers.h"
@@ -69,7 +70,7 @@ void LoadMusic() {
             bool user;
             int32_t option;
         } folders[] = {{Program().Paths.Data + "Mid/", false, Opt_MusicTitlesTrain},
-                       {gUser.MidPath, true, Opt_MusicTitlesBreak}};
+                       {CurrentSession().User.MidPath, true, Opt_MusicTitlesBreak}};
         for (const auto& f : folders) {
             if (f.folder.isEmpty() || !DirExists(f.folder)) continue;
             const QString deselected = GetOptStr(f.option);
@@ -149,7 +150,7 @@ void LoadMusicInfo(int32_t from) {
     if (ReadSettingsWhole(false, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) ==
         SettingsTaken::File)
         ApplyMusicInfo(recs, from);
-    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) return;
+    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return;
     recs.clear();
     if (ReadSettingsWhole(true, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) == SettingsTaken::File)
         ApplyMusicInfo(recs, from);
@@ -200,7 +201,7 @@ void PlayMusic(int16_t situation) {
         gMusicCur = gMusic[gMusicCurIdx];
         ShowMusicMenu(true);
         const QString path =
-            (gMusicCur.UserFolder ? gUser.MidPath : Program().Paths.Data + "Mid/") + gMusicCur.FileName;
+            (gMusicCur.UserFolder ? CurrentSession().User.MidPath : Program().Paths.Data + "Mid/") + gMusicCur.FileName;
         if (!FileExists(path)) return;
         dev.Command("close");
         dev.Notify = false;

@@ -5,6 +5,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -391,8 +392,8 @@ void frmPrintCard::Form_Activate() {
     presets_->Fill();
     FillContLists();
     for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(gPrintItems[size_t(i + 2)].Capt);
-    if (gFirstPrintCard) {
-        gFirstPrintCard = false;
+    if (CurrentSession().FirstPrintCard) {
+        CurrentSession().FirstPrintCard = false;
         LoadStandard();
     }
     selection_->ShowSortOrder();

@@ -5,6 +5,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -817,8 +818,8 @@ void frmPrintList::Form_Activate() {
     FillFieldCombo(cboElements, true, true, true, false);
     cboElements->setCurrentIndex(0);
     txtParaFact->setText(SngToText(gParaFact[6]));
-    if (gFirstPrintList) {
-        gFirstPrintList = false;
+    if (CurrentSession().FirstPrintList) {
+        CurrentSession().FirstPrintList = false;
         LoadStandardPrl();
     }
     selection_->ShowSortOrder();

@@ -1,6 +1,7 @@
 #include "selection/ChapCells.h"
 
 #include "core/files/UsersFolderGuard.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileName.h"
@@ -133,7 +134,7 @@ bool StoreCells() {
 
 }  // namespace
 
-QString ChapDirFilePath() { return TempWorkFileName(gUser.TempPath, QStringLiteral("ChapDir")); }
+QString ChapDirFilePath() { return TempWorkFileName(CurrentSession().User.TempPath, QStringLiteral("ChapDir")); }
 
 void OpenChapCells(int64_t cells) {
     CloseChapCells();
@@ -141,7 +142,7 @@ void OpenChapCells(int64_t cells) {
     const QString path = ChapDirFilePath();
     // A Temp folder linked out of the users folder gets no work file.
     if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
-    if (gUser.TempPath.isEmpty() || !QDir().mkpath(gUser.TempPath)) RaiseError(errPathNotFound, path);
+    if (CurrentSession().User.TempPath.isEmpty() || !QDir().mkpath(CurrentSession().User.TempPath)) RaiseError(errPathNotFound, path);
     const QByteArray name = QFile::encodeName(path);
     // No link is followed and nothing but a plain file is used: a link or a pipe
     // planted under the name fails the build.

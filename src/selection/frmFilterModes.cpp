@@ -6,6 +6,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -107,14 +108,14 @@ void frmFilter::SetLevel(bool activating) {
 
 void frmFilter::SuggestLevel() {
     const int level = UserLevel();
-    const int32_t n = gUser.Sessions, m = GetOptLong(FilterOpt::LastSuggestion);
+    const int32_t n = CurrentSession().User.Sessions, m = GetOptLong(FilterOpt::LastSuggestion);
     const int suggested = SuggestedLevel(level, n, m);
     if (suggested == 0) return;
     const int answer = MsgBox(LevelSuggestText(suggested, n), vbYesNoCancel | vbQuestion, LevelSuggestTitle(suggested));
     if (answer == vbYes && MainWindow()) RunMainCommand(QStringLiteral("imgUserLevel"), suggested);
     else if (answer == vbYes) SetOptInt(FilterOpt::UserLevel, int16_t(suggested));
     SetOptLong(FilterOpt::LastSuggestion, n);
-    SaveUser(gUser);
+    SaveUser(CurrentSession().User);
 }
 
 void frmFilter::ChapDirInit() {

@@ -2,6 +2,7 @@
 
 #include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/files/PathConfig.h"
 #include "core/text/LocText.h"
@@ -69,9 +70,9 @@ QString WithoutVt2(const QString& name) {
 }
 
 QString LearnerName() {
-    const QString full = gUser.FullName.trimmed();
-    if (gUser.ShortName.compare(QStringLiteral("anonym"), Qt::CaseInsensitive) == 0) return QStringLiteral("anonym");
-    return full.isEmpty() ? gUser.ShortName : full;
+    const QString full = CurrentSession().User.FullName.trimmed();
+    if (CurrentSession().User.ShortName.compare(QStringLiteral("anonym"), Qt::CaseInsensitive) == 0) return QStringLiteral("anonym");
+    return full.isEmpty() ? CurrentSession().User.ShortName : full;
 }
 
 // The remark of the Tutorium in group 1: a text of a chosen character whose
@@ -190,14 +191,14 @@ void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& mark
 void CheckTuts() { CheckTutsOn(int32_t(TodayDayNumber())); }
 
 void CheckTutsOn(int32_t today) {
-    if (gUser.TrainingPath.isEmpty()) return;
+    if (CurrentSession().User.TrainingPath.isEmpty()) return;
     int32_t startDay = 0;
     float startSec = 0;
     GetStampNow(startDay, startSec);
     const GroupSnapshot before = TakeGroup1();
     TutStatusCount = 0;
     const QString learner = LearnerName();
-    QDir dir(gUser.TrainingPath);
+    QDir dir(CurrentSession().User.TrainingPath);
     const QStringList files = dir.entryList({QStringLiteral("*.tro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     bool busy = false;
     for (const QString& name : files) {
@@ -208,7 +209,7 @@ void CheckTutsOn(int32_t today) {
             SetMouseBusy();
             busy = true;
         }
-        const QString path = gUser.TrainingPath + name;
+        const QString path = CurrentSession().User.TrainingPath + name;
         // One damaged file is reported silently and skipped; the others are read.
         try {
             CheckFile(path, today, learner);

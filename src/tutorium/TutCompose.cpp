@@ -3,6 +3,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -329,8 +330,8 @@ TutUnitView ComposeTutUnit(int16_t mode) {
     int32_t c = D;
     for (int32_t b = C; b >= D; --b)
         if (counts[size_t(b)] > counts[size_t(c)]) c = b;
-    gTutLessonSys = ClampLong(gUnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(gSysCount[0], 1));
-    if (size_t(gTutLessonSys) < gSysTable[0].size()) gUnitSys[0] = gSysTable[0][size_t(gTutLessonSys)];
+    gTutLessonSys = ClampLong(gUnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(CurrentSession().Systems.Count[0], 1));
+    if (size_t(gTutLessonSys) < CurrentSession().Systems.Rows[0].size()) gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(gTutLessonSys)];
     for (int32_t b = 1; b < kBoxCountBoxes; ++b) gBoxCount[0][size_t(b)] = 0;
 
     view.Description = TutUnitDescription(mode, view.Letter);

@@ -1,6 +1,7 @@
 #include "tutorium/TutorPic.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/window/WindowPlacement.h"
 #include "media/MergeDir.h"
@@ -32,7 +33,7 @@ QString GetTutorPicFile(const QString& name) {
     QString folder = Program().Paths.Pic;
     if (bare.startsWith(kOwnPrefix)) {
         bare = bare.mid(kOwnPrefix.size());
-        folder = gUser.PicPath;
+        folder = CurrentSession().User.PicPath;
     }
     if (folder.isEmpty() || !IsSafeTutorPicName(bare)) return QString();
     QDir dir(folder);

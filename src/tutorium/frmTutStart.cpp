@@ -9,6 +9,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -352,7 +353,7 @@ void frmTutStart::Form_Activate() {
     ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
-    cboTutSys->addItems(SysListRows(1));
+    cboTutSys->addItems(SysListRows(CurrentSession().Systems, 1));
     cboTutSys->setCurrentIndex(keepSys);
     const TutRec& t = gTutorium;
     if (TutIsNew) gTutorium.TutorPic.clear();
@@ -459,7 +460,7 @@ void frmTutStart::ShowTutSys() {
     if (showing_ || !picBox->isVisibleTo(this) || cboTutSys->currentIndex() < 0) return;
     showing_ = true;
     const int16_t s = SysListToNo(1, int16_t(cboTutSys->currentIndex()));
-    if (s >= 1 && size_t(s) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(s)];
+    if (s >= 1 && size_t(s) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(s)];
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
     const SysSimResult sim = SimulateSys(1, PreviewRefuse, PreviewSize);
@@ -533,15 +534,15 @@ void frmTutStart::cmdCalendar_Click() {
         t.RefuseMin[0] = t.RefuseMin[1];
         t.RefuseMax[0] = std::min(2 * t.RefuseMax[1], 100);
     }
-    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(gSysCount[1], 1));
-    if (size_t(t.SysNo) < gSysTable[1].size()) gUnitSys[1] = gSysTable[1][size_t(t.SysNo)];
+    t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
+    if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
     t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
     t.TraitCount = int16_t(TutorCharacterCount);
     for (int i = 0; i < lstTrait->count(); ++i)
         t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a
     // change cancelled there keeps the old one.
-    SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount - 1);
+    SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount - 1);
     if (TutIsNew) {
         // A new course takes the place of whatever group 1 held, a damaged one too.
         gTutLoadFailed = false;
@@ -600,7 +601,7 @@ void frmTutStart::cmdBack_Click() {
 
 void frmTutStart::FillTutorPics() {
     const bool lib = LibraryHasTutors();
-    const QStringList common = TutorFiles(Program().Paths.Pic), own = TutorFiles(gUser.PicPath);
+    const QStringList common = TutorFiles(Program().Paths.Pic), own = TutorFiles(CurrentSession().User.PicPath);
     cboTutPic->clear();
     lstTutPic->clear();
     imgTutPic->clear();
@@ -659,7 +660,7 @@ void frmTutStart::cboTutPic_Click() {
     QStringList names;
     if (group == OwnGroupName()) {
         for (const QString& f : TutorFiles(Program().Paths.Pic)) names << TutorPicName(f, false);
-        for (const QString& f : TutorFiles(gUser.PicPath)) names << TutorPicName(f, true);
+        for (const QString& f : TutorFiles(CurrentSession().User.PicPath)) names << TutorPicName(f, true);
     } else {
         for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
             const MergeDirEntry& e = gMergeDir[size_t(i)];
@@ -697,8 +698,8 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
                vbOKOnly | vbExclamation, LocText(QStringLiteral("Fehler")));
         return false;
     }
-    QDir().mkpath(gUser.PicPath);
-    const QString path = QDir(gUser.PicPath).filePath(target);
+    QDir().mkpath(CurrentSession().User.PicPath);
+    const QString path = QDir(CurrentSession().User.PicPath).filePath(target);
     // A link, a pipe or a folder under the name is no picture of the program's to
     // replace.
     if (!IsPlainFilePlace(path)) {
@@ -719,8 +720,8 @@ bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {
 }
 
 void frmTutStart::cmdTutOwnPic_Click() {
-    if (gUser.PicPath.isEmpty()) return;
-    QDir().mkpath(gUser.PicPath);
+    if (CurrentSession().User.PicPath.isEmpty()) return;
+    QDir().mkpath(CurrentSession().User.PicPath);
     FileDialogArgs args;
     args.title = LocText(QStringLiteral("Bilddatei einbinden"));
     args.filter = FormatMsg(LocText(QStringLiteral("Bilddateien|~1|Alle Dateien|*.*")), {PictureFilePatterns()});
@@ -753,7 +754,7 @@ void frmTutStart::DeleteOwnPic() {
     if (!name.startsWith(kOwnPrefix)) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Sie können nur mit * gekennzeichnete Bilddateien löschen, die sich in "
                                                 "Ihrem persönlichen Ordner ~1 befinden!")),
-                         {gUser.PicPath}),
+                         {CurrentSession().User.PicPath}),
                vbOKOnly);
         return;
     }
@@ -765,7 +766,7 @@ void frmTutStart::DeleteOwnPic() {
         return;
     }
     // Only a regular file inside the user's picture folder is ever deleted.
-    const QString folder = QFileInfo(gUser.PicPath).canonicalFilePath();
+    const QString folder = QFileInfo(CurrentSession().User.PicPath).canonicalFilePath();
     if (!info.isFile() || info.isSymLink() || folder.isEmpty() || info.canonicalPath() != folder) return;
     if (MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie Bilddatei '~1' wirklich löschen?")), {name}),
                vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)

@@ -7,6 +7,7 @@
 #include "core/hooks/StatusLine.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -358,7 +359,7 @@ void frmTutUnit::Form_Activate() {
         return;
     }
     LoadTutorPic();
-    if (GetOptLong(Opt_TutRemarkSignIn) < gSessionStartCount) ShowDailyRemark();
+    if (GetOptLong(Opt_TutRemarkSignIn) < CurrentSession().StartCount) ShowDailyRemark();
     SaveTutorium();
     ShowSchedule();
     if (TutUnitRefreshPending) {
@@ -391,7 +392,7 @@ void frmTutUnit::ShowDailyRemark() {
         gTutRemarkText = TutStatusList[size_t(row)].Message;
         if (QWidget* remark = FormByName(QStringLiteral("frmTutRemark"))) MainShowWithCmdGen(remark, "frmTutRemark");
     }
-    SetOptLong(Opt_TutRemarkSignIn, gSessionStartCount);
+    SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount);
 }
 
 void frmTutUnit::ShowSchedule() {

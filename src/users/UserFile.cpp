@@ -1,5 +1,6 @@
 #include "users/UserFile.h"
 
+#include "core/settings/Session.h"
 #include "media/Music.h"
 
 #include "core/files/Housekeeping.h"
@@ -227,7 +228,7 @@ void SaveUser(UserRec& rec) {
         if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
         // The user's folder first, so that it is made with the rights of a user folder.
         CreateUserFolders(rec);
-        if (&rec == &gUser && rec.ShortName == gSettingsUser) {
+        if (&rec == &CurrentSession().User && rec.ShortName == gSettingsUser) {
             // The main window's own settings go into the window options first.
             RunMainCommand(QStringLiteral("OptionsGet"));
             SaveOptWin(true);
@@ -273,12 +274,12 @@ QString GetAutoUser() {
 }
 
 void StartUserSession() {
-    gSessionStartCount = gUser.Sessions;
+    CurrentSession().StartCount = CurrentSession().User.Sessions;
     ShowLoadLastMenu();
-    gUser.LoginAt = NowDayNumber();
-    gFirstPrintCard = true;
-    gFirstPrintList = true;
-    gFirstTextSave = true;
+    CurrentSession().User.LoginAt = NowDayNumber();
+    CurrentSession().FirstPrintCard = true;
+    CurrentSession().FirstPrintList = true;
+    CurrentSession().FirstTextSave = true;
 }
 
 QString FindUserFolder(const QString& shortName) {

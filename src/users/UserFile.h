@@ -3,14 +3,14 @@
 // of a user and the start of a user's session.
 //
 // A sign-in reads the user's file into a record of its own first (ReadUserRec)
-// and hands it to gUser only when the password has passed (TakeUserRec): a
-// refused attempt changes neither gUser nor the account.
+// and hands it to the signed-in user only when the password has passed (TakeUserRec): a
+// refused attempt changes neither the signed-in user nor the account.
 #include "core/settings/UserRec.h"
 
 #include <QString>
 #include <QStringList>
 
-// A user record read from its file but not yet taken into gUser.
+// A user record read from its file but not yet taken into the session.
 struct UserLoad {
     UserRec rec;          // ShortName empty: the short name was refused
     bool whole = false;   // the file was read to its end
@@ -22,21 +22,21 @@ struct UserLoad {
 // an empty ShortName; a failure while reading is reported ("modMain.LoadUser",
 // with the path) and the record keeps what was read, marked LoadedPartly when
 // the file exists (its next save then keeps the file as a backup copy).
-// Nothing is written, no setting loaded, gUser untouched.
+// Nothing is written, no setting loaded, the signed-in user untouched.
 UserLoad ReadUserRec(const QString& shortName);
 
-// Makes a loaded record the current one (rec is gUser): sorts new vocabulary
+// Makes a loaded record the current one (rec is the signed-in user): sorts new vocabulary
 // files of the user into their language folders, with loadSettings loads the
 // user's settings files, and with checkScores compares the score check code of
 // a wholly read file; on a difference the totals are reset to 0 with a message
 // and the record is saved at once.
 void TakeUserRec(UserRec& rec, UserLoad&& load, bool checkScores, bool loadSettings);
 
-// ReadUserRec and TakeUserRec in one (rec is gUser). An empty short name does
+// ReadUserRec and TakeUserRec in one (rec is the signed-in user). An empty short name does
 // nothing; "*" loads the automatically chosen user.
 void LoadUser(UserRec& rec, const QString& shortName, bool checkScores, bool loadSettings);
 
-// Writes rec (gUser) to User.dat in its Data folder, after rolling the day
+// Writes rec (the signed-in user) to User.dat in its Data folder, after rolling the day
 // history to today. With the window options of the user whose settings are
 // loaded. A record of no user (no short name, a guest without folder) is not
 // written. Failures are reported ("modMain.SaveUser", with the path).
@@ -48,7 +48,7 @@ void SaveUser(UserRec& rec);
 // 1..400 (a damaged file) restarts at slot 1.
 void RollDayHistory(UserRec& rec, int32_t day);
 
-// Turns rec (gUser) into a new user's record in memory: the default options,
+// Turns rec (the signed-in user) into a new user's record in memory: the default options,
 // creation time, a random identity, the names and the password's digest. With
 // takeDefaults False the option store keeps what it holds (a co-player's record
 // must not replace the main player's options).
@@ -60,7 +60,7 @@ void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName
 // Folders whose names fail the short-name check are not users.
 QString GetAutoUser();
 
-// Starts the session of gUser: gSessionStartCount, the recent-files menu,
+// Starts the session of the signed-in user: the session's start count, the recent-files menu,
 // LoginAt and the three once-per-session flags.
 void StartUserSession();
 

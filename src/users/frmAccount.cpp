@@ -5,6 +5,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
@@ -193,7 +194,7 @@ void frmAccount::Form_Activate() {
 }
 
 QString frmAccount::AccountFolder(int account) const {
-    QString folder = account == 0 ? (gUser.ShortName.isEmpty() ? QString() : Program().Paths.UserRoot + gUser.ShortName)
+    QString folder = account == 0 ? (CurrentSession().User.ShortName.isEmpty() ? QString() : Program().Paths.UserRoot + CurrentSession().User.ShortName)
                                   : GetOptStr(Opt_AccountRemote);
     AddBackslash(folder);
     return folder;
@@ -346,8 +347,8 @@ bool frmAccount::CopyGroups(int direction, const QString& source, const QString&
         // check), so that no later save writes the old record over the imported file.
         // The folder chosen in this window stays chosen, whatever the imported
         // options say, so that a second import reads from it again.
-        const QString shortName = gUser.ShortName, remote = GetOptStr(Opt_AccountRemote);
-        LoadUser(gUser, shortName, true, true);
+        const QString shortName = CurrentSession().User.ShortName, remote = GetOptStr(Opt_AccountRemote);
+        LoadUser(CurrentSession().User, shortName, true, true);
         SetOptStr(Opt_AccountRemote, remote);
     }
     EnableCommands(true);

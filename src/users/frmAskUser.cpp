@@ -6,6 +6,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -205,7 +206,7 @@ void frmAskUser::cmdOK_Click() {
         return;
     }
     if (!n.isEmpty() && UserFileExists(n)) {
-        // Read into a record of its own: gUser takes it only when the password passes.
+        // Read into a record of its own: the signed-in user takes it only when the password passes.
         pending_ = ReadUserRec(FindUserFolder(n));
         if (pending_.rec.ShortName.isEmpty()) return;
         if (!pending_.rec.PasswordDigest.isEmpty()) {
@@ -321,7 +322,7 @@ void frmAskUser::cmdNewUser_Click() {
 
 void frmAskUser::reject() { Form_KeyPressEscape(); }
 
-UserRec& frmAskUser::SignedIn() { return gCoPlayerMode && coPlayer_ ? *coPlayer_ : gUser; }
+UserRec& frmAskUser::SignedIn() { return gCoPlayerMode && coPlayer_ ? *coPlayer_ : CurrentSession().User; }
 
 void frmAskUser::SignInCoPlayer(UserRec& player) {
     gCoPlayerMode = true;

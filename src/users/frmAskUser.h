@@ -60,9 +60,9 @@ private:
 
     bool TesterSignIn = false;
     int TriesLeft = 0;
-    UserLoad pending_;           // the user read for the password check, not yet gUser
+    UserLoad pending_;           // the user read for the password check, not yet the signed-in user
     bool unloadByCode_ = false;  // the window is closed by the program, not by the user
     UserRec* coPlayer_ = nullptr;  // while SignInCoPlayer runs: the record it fills
-    // The record a sign-in fills: the co-player's while one signs in, else gUser.
+    // The record a sign-in fills: the co-player's while one signs in, else the session's user.
     UserRec& SignedIn();
 };

@@ -3,6 +3,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
@@ -276,7 +277,7 @@ void frmNewUser::cmdOK_Click() {
     bool checkName = true;
     if (const QString existing = FindUserFolder(s); !existing.isEmpty()) {
         // The existing account is read into a record of its own: a refused
-        // take-over leaves gUser and the account as they were.
+        // take-over leaves the signed-in user and the account as they were.
         UserLoad load = ReadUserRec(existing);
         if (!load.rec.PasswordDigest.isEmpty() && !PasswordMatches(load.rec.PasswordDigest, txtPassword->text())) {
             MsgBox(LocText(QStringLiteral("Dieses Kürzel existiert bereits! Sie können nur mit dem richtigen "
@@ -289,7 +290,7 @@ void frmNewUser::cmdOK_Click() {
                    vbYesNoCancel, LocText(QStringLiteral("Warnung§nu0013§")));
         if (answer == vbCancel) return;
         if (answer == vbNo) {
-            TakeUserRec(gUser, std::move(load), true, true);
+            TakeUserRec(CurrentSession().User, std::move(load), true, true);
             StartUserSession();
             txtShortcut->clear();
             txtName->clear();
@@ -317,12 +318,12 @@ void frmNewUser::cmdOK_Click() {
         }
     }
     MouseBusyScope busy;
-    MakeUserRec(gUser, s, txtName->text(), txtPassword->text());
+    MakeUserRec(CurrentSession().User, s, txtName->text(), txtPassword->text());
     ClearBoxes();
     StartUserSession();
-    SetUserFolders(gUser);
-    SaveUser(gUser);
-    LoadUser(gUser, gUser.ShortName, false, true);
+    SetUserFolders(CurrentSession().User);
+    SaveUser(CurrentSession().User);
+    LoadUser(CurrentSession().User, CurrentSession().User.ShortName, false, true);
     SetDlgHelpTopic(this);
     Unload();
     SetMenuStep(1);

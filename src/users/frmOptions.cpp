@@ -1,6 +1,7 @@
 #include "users/frmOptions.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/settings/Session.h"
 #include "core/window/WheelFocus.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/MusicKeys.h"
@@ -523,12 +524,12 @@ void frmOptions::cmdMusicAdd_Click() {
         return;
     }
     SetOptStr(Opt_MusicImportFolder, source.absolutePath() + QLatin1Char('/'));
-    if (gUser.MidPath.isEmpty()) {
+    if (CurrentSession().User.MidPath.isEmpty()) {
         ReportError(0, errPathNotFound, QStringLiteral("frmOptions.cmdMusicAdd_Click"), path);
         return;
     }
-    CreateFolderPath(gUser.MidPath, false);
-    if (!CopyFileReplacing(source.absoluteFilePath(), JoinPath(gUser.MidPath, name))) {
+    CreateFolderPath(CurrentSession().User.MidPath, false);
+    if (!CopyFileReplacing(source.absoluteFilePath(), JoinPath(CurrentSession().User.MidPath, name))) {
         ReportError(0, errPathNotFound, QStringLiteral("frmOptions.cmdMusicAdd_Click"), path);
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
@@ -58,7 +59,7 @@ bool SetPersonalPaths(const QString& fileId, OpenVocFile& file) {
     }
     file.FiPath.clear();
     file.VocListPath.clear();
-    if (!gUser.ShortName.isEmpty()) {
+    if (!CurrentSession().User.ShortName.isEmpty()) {
         MsgBox(LocText(
                    QStringLiteral("Die Kennung dieser Vokabeldatei ist ungültig. Die Datei wird ohne Ihre persönlichen "
                                   "Daten geöffnet: Ihre Lernergebnisse und persönlichen Einstellungen werden für diese "
@@ -92,8 +93,8 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
 
     const QString fileId = GetOptStr(Opt_FileId);
     const bool personal = SetPersonalPaths(fileId, file);
-    if (personal && !gUser.TrainingPath.isEmpty()) {
-        LoadPersonalStyles(gUser.TrainingPath + fileId + QStringLiteral(".sty"), ProgramStyles());
+    if (personal && !CurrentSession().User.TrainingPath.isEmpty()) {
+        LoadPersonalStyles(CurrentSession().User.TrainingPath + fileId + QStringLiteral(".sty"), ProgramStyles());
     }
     CheckBackStyles(ProgramStyles());
 

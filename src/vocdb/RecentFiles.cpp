@@ -5,6 +5,7 @@
 
 #include "core/files/PathConfig.h"
 #include "core/hooks/RecentMenu.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 
 namespace {
@@ -18,7 +19,7 @@ QString RecentEntry(bool privateFlag, const QString& langFolder, const QString& 
 void AddRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName) {
     if (fileName.isEmpty()) return;
     const QString entry = RecentEntry(privateFlag, langFolder, fileName);
-    auto& recent = gUser.RecentFiles;
+    auto& recent = CurrentSession().User.RecentFiles;
     if (recent[1] == entry) return;
     int found = kRecentFiles;
     for (int i = 2; i <= kRecentFiles; ++i) {
@@ -34,7 +35,7 @@ void AddRecentFile(bool privateFlag, const QString& langFolder, const QString& f
 
 void RemoveRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName) {
     const QString entry = RecentEntry(privateFlag, langFolder, fileName);
-    auto& recent = gUser.RecentFiles;
+    auto& recent = CurrentSession().User.RecentFiles;
     int i = 1;
     while (i <= kRecentFiles) {
         if (recent[size_t(i)].compare(entry, Qt::CaseInsensitive) == 0) {

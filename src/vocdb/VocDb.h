@@ -52,7 +52,7 @@ bool CheckVocFileReady(OpenVocFile& file = CurrentVocFile());
 // Compacts the closed file folder & name & ".vt2"; the label shows the progress.
 void CompactDB(const QString& folder, const QString& name, QLabel* statusLabel);
 
-// The recent-files list of the current user (slots 1 to 10 of gUser.RecentFiles).
+// The recent-files list of the current user (slots 1 to 10 of the signed-in user's RecentFiles).
 void AddRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName);
 void RemoveRecentFile(bool privateFlag, const QString& langFolder, const QString& fileName);
 

@@ -1,5 +1,6 @@
 #include "core/settings/OptStore.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/DrawHelpers.h"
@@ -476,20 +477,20 @@ TEST(Printer, DrawingColour) {
 // ---- Shared tables -------------------------------------------------------------
 
 TEST(GrowSysTable, GrowsBothKindsKeepingEveryRowAndNeverShrinks) {
-    const auto saved = gSysTable;
-    gSysTable = {std::vector<SysRec>(2), std::vector<SysRec>(2)};
-    gSysTable[0][1].Name = "Lernsystem";
-    gSysTable[1][1].Name = "Tutorsystem";
-    GrowSysTable(12);
-    ASSERT_EQ(gSysTable[0].size(), 13u);
-    ASSERT_EQ(gSysTable[1].size(), 13u);
-    EXPECT_EQ(gSysTable[0][1].Name, "Lernsystem");
-    EXPECT_EQ(gSysTable[1][1].Name, "Tutorsystem");
-    gSysTable[0][12].Name = "zwölf";
-    GrowSysTable(3);
-    EXPECT_EQ(gSysTable[0].size(), 13u);
-    EXPECT_EQ(gSysTable[0][12].Name, "zwölf");
-    gSysTable = saved;
+    const auto saved = CurrentSession().Systems.Rows;
+    CurrentSession().Systems.Rows = {std::vector<SysRec>(2), std::vector<SysRec>(2)};
+    CurrentSession().Systems.Rows[0][1].Name = "Lernsystem";
+    CurrentSession().Systems.Rows[1][1].Name = "Tutorsystem";
+    GrowSysTable(CurrentSession().Systems, 12);
+    ASSERT_EQ(CurrentSession().Systems.Rows[0].size(), 13u);
+    ASSERT_EQ(CurrentSession().Systems.Rows[1].size(), 13u);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Lernsystem");
+    EXPECT_EQ(CurrentSession().Systems.Rows[1][1].Name, "Tutorsystem");
+    CurrentSession().Systems.Rows[0][12].Name = "zwölf";
+    GrowSysTable(CurrentSession().Systems, 3);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0].size(), 13u);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][12].Name, "zwölf");
+    CurrentSession().Systems.Rows = saved;
 }
 
 }  // namespace

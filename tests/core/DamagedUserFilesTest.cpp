@@ -3,6 +3,7 @@
 // once, and no save writes over it.
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -59,7 +60,7 @@ QStringList Rows(int kind) {
     if (kind == 2) {
         for (int32_t i = 1; i <= gTemplateCount; ++i) names << gTemplates[size_t(i)].Name;
     } else {
-        for (int32_t i = 1; i <= gSysCount[kind]; ++i) names << gSysTable[kind][size_t(i)].Name;
+        for (int32_t i = 1; i <= CurrentSession().Systems.Count[kind]; ++i) names << CurrentSession().Systems.Rows[kind][size_t(i)].Name;
     }
     return names;
 }
@@ -68,7 +69,7 @@ QString FileOf(int kind) { return kind == 2 ? QStringLiteral("Template.dat") : S
 
 void Load(int kind) {
     if (kind == 2) LoadTemplates(true);
-    else LoadSys(true, kind);
+    else LoadSys(CurrentSession().Systems, true, kind);
 }
 
 // Template.dat of the given template names.
@@ -81,7 +82,7 @@ QByteArray TemplateFile(const QStringList& names) {
 class DamagedUserFiles : public testing::Test {
 protected:
     void SetUp() override {
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         DialogSeam::Clear();
         prg.write("Data/Def/Template.dat", TemplateFile({"Programmvorlage"}));
         for (const char* name : {"LearnSys.dat", "TutSys.dat"}) {
@@ -90,27 +91,27 @@ protected:
             prg.write(QStringLiteral("Data/Def/") + name, shipped.readAll());
         }
         for (int kind = 0; kind < 2; ++kind) {
-            gSysTable[kind].assign(2, SysRec{});
-            gSysCount[kind] = 0;
-            LoadSys(false, kind);
+            CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
+            CurrentSession().Systems.Count[kind] = 0;
+            LoadSys(CurrentSession().Systems, false, kind);
         }
         // Anna has rows of her own in each file.
         SignIn("anna");
         for (int kind = 0; kind < 2; ++kind) {
-            GrowSysTable(gSysCount[kind] + 1);
-            gSysTable[kind][size_t(++gSysCount[kind])].Name = "AAA Annas eigenes System";
-            SaveSys(true, kind);
+            GrowSysTable(CurrentSession().Systems, CurrentSession().Systems.Count[kind] + 1);
+            CurrentSession().Systems.Rows[kind][size_t(++CurrentSession().Systems.Count[kind])].Name = "AAA Annas eigenes System";
+            SaveSys(CurrentSession().Systems, true, kind);
         }
-        prg.write(QDir(prg.path()).relativeFilePath(gUser.DefPath + "Template.dat"),
+        prg.write(QDir(prg.path()).relativeFilePath(CurrentSession().User.DefPath + "Template.dat"),
                   TemplateFile({"AAA Annas Vorlage"}));
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     void SignIn(const QString& name) {
-        gUser = gUserTemplate;
-        gUser.ShortName = name;
-        SetUserFolders(gUser);
-        QDir().mkpath(gUser.DefPath);
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.ShortName = name;
+        SetUserFolders(CurrentSession().User);
+        QDir().mkpath(CurrentSession().User.DefPath);
     }
 
     // Signs Anna in and loads her files, then Bert; Bert's file of the kind is
@@ -120,7 +121,7 @@ protected:
         for (int k = 0; k <= 2; ++k) Load(k);
         ASSERT_TRUE(Rows(kind).join('|').contains("AAA")) << kind;
         SignIn("bert");
-        QFile f(gUser.DefPath + FileOf(kind));
+        QFile f(CurrentSession().User.DefPath + FileOf(kind));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bertsFile);
     }
@@ -129,19 +130,19 @@ protected:
     QByteArray BertsWholeFile(int kind) {
         SignIn("bert");
         if (kind == 2) return TemplateFile({"Berts Vorlage", "Zweite"});
-        LoadSys(false, kind);
-        GrowSysTable(gSysCount[kind] + 1);
-        gSysTable[kind][size_t(++gSysCount[kind])].Name = "Berts System";
-        SaveSys(true, kind);
-        QFile f(gUser.DefPath + FileOf(kind));
+        LoadSys(CurrentSession().Systems, false, kind);
+        GrowSysTable(CurrentSession().Systems, CurrentSession().Systems.Count[kind] + 1);
+        CurrentSession().Systems.Rows[kind][size_t(++CurrentSession().Systems.Count[kind])].Name = "Berts System";
+        SaveSys(CurrentSession().Systems, true, kind);
+        QFile f(CurrentSession().User.DefPath + FileOf(kind));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
 
     QStringList ProgramRows(int kind) {
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         if (kind == 2) LoadTemplates(false);
-        else LoadSys(false, kind);
+        else LoadSys(CurrentSession().Systems, false, kind);
         return Rows(kind);
     }
 
@@ -158,12 +159,12 @@ protected:
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("beschädigt"));
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(FileOf(kind)));
         EXPECT_EQ(Rows(kind), programRows);
-        if (kind != 2) SaveSys(true, kind);  // the system editor's OK, a lesson's end
+        if (kind != 2) SaveSys(CurrentSession().Systems, true, kind);  // the system editor's OK, a lesson's end
         DialogSeam::Clear();
         Load(kind);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
         EXPECT_EQ(Rows(kind), programRows);
-        if (kind != 2) SaveSys(true, kind);
+        if (kind != 2) SaveSys(CurrentSession().Systems, true, kind);
         EXPECT_EQ(QFileInfo(path).isFile(), wasFile);
         if (wasFile) {
             EXPECT_EQ(ReadAll(path), before);
@@ -197,7 +198,7 @@ TEST_F(DamagedUserFiles, DamagedFileGivesTheProgramsRowsAndIsNeverSavedOver) {
         for (const Damage& d : Damages()) {
             SCOPED_TRACE(d.what);
             AnnaThenBert(kind, d.apply(whole));
-            ExpectProgramRowsAndFileKept(kind, gUser.DefPath + FileOf(kind), programRows);
+            ExpectProgramRowsAndFileKept(kind, CurrentSession().User.DefPath + FileOf(kind), programRows);
         }
     }
 }
@@ -211,7 +212,7 @@ TEST_F(DamagedUserFiles, FolderOrPipeInTheFilesPlaceIsNamedAndLeftAlone) {
         for (const bool pipe : {false, true}) {
             SCOPED_TRACE(pipe ? "pipe" : "folder");
             AnnaThenBert(kind, QByteArray());
-            const QString path = gUser.DefPath + FileOf(kind);
+            const QString path = CurrentSession().User.DefPath + FileOf(kind);
             QFile::remove(path);
             if (pipe) {
                 ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);

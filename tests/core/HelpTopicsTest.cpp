@@ -1,12 +1,14 @@
 #include "core/window/HelpTopics.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,6 @@ protected:
     void SetUp() override {
         OptStore();
         FillHelpIds();
-        gUser = gUserTemplate;
         gHelpTopic = 0;
         gSkipActivate = false;
         gOpenForms.clear();
@@ -37,6 +38,7 @@ protected:
         gHelpStateReaders = {};
         gSysEditKind = 0;
     }
+    TestSession session_;
 };
 
 QWidget* Named(QWidget& w, const char* name) {
@@ -228,35 +230,35 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     gHelpTopic = 37;
     TopicClockSeam::Advance(100);
     CountTopicTime();
-    EXPECT_EQ(gUser.TopicTime[37], 0);
+    EXPECT_EQ(CurrentSession().User.TopicTime[37], 0);
 
     // Same topic again: time but no visit. The clock also runs for real between the
     // calls (a few milliseconds on a busy machine), hence the tolerance.
     TopicClockSeam::Advance(12.5);
     CountTopicTime();
-    EXPECT_NEAR(gUser.TopicTime[37], 1250, 50);
-    const int32_t booked = gUser.TopicTime[37];
-    EXPECT_EQ(gUser.TopicVisits[37], 0);
-    EXPECT_GT(gUser.TopicFirstUse[37], 0);
-    const int32_t firstUse = gUser.TopicFirstUse[37];
+    EXPECT_NEAR(CurrentSession().User.TopicTime[37], 1250, 50);
+    const int32_t booked = CurrentSession().User.TopicTime[37];
+    EXPECT_EQ(CurrentSession().User.TopicVisits[37], 0);
+    EXPECT_GT(CurrentSession().User.TopicFirstUse[37], 0);
+    const int32_t firstUse = CurrentSession().User.TopicFirstUse[37];
 
     // Five hours count as three; leaving the topic counts a visit.
     gHelpTopic = 28;
     TopicClockSeam::Advance(5 * 3600);
     CountTopicTime();
-    EXPECT_EQ(gUser.TopicTime[37], booked + 1080000);
-    EXPECT_EQ(gUser.TopicVisits[37], 1);
-    EXPECT_EQ(gUser.TopicFirstUse[37], firstUse);
-    EXPECT_EQ(gUser.TopicTime[28], 0);
+    EXPECT_EQ(CurrentSession().User.TopicTime[37], booked + 1080000);
+    EXPECT_EQ(CurrentSession().User.TopicVisits[37], 1);
+    EXPECT_EQ(CurrentSession().User.TopicFirstUse[37], firstUse);
+    EXPECT_EQ(CurrentSession().User.TopicTime[28], 0);
 
     // The time stops growing at 2,000,000,000; the visits at the 16-bit limit.
-    gUser.TopicTime[28] = 2000000000;
-    gUser.TopicVisits[28] = 32767;
+    CurrentSession().User.TopicTime[28] = 2000000000;
+    CurrentSession().User.TopicVisits[28] = 32767;
     gHelpTopic = 29;
     TopicClockSeam::Advance(60);
     CountTopicTime();
-    EXPECT_EQ(gUser.TopicTime[28], 2000000000);
-    EXPECT_EQ(gUser.TopicVisits[28], 32767);
+    EXPECT_EQ(CurrentSession().User.TopicTime[28], 2000000000);
+    EXPECT_EQ(CurrentSession().User.TopicVisits[28], 32767);
 
     // Topic 0 books nothing.
     gHelpTopic = 0;
@@ -264,5 +266,5 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     TopicClockSeam::Advance(60);
     gHelpTopic = 29;
     CountTopicTime();
-    EXPECT_EQ(gUser.TopicTime[0], 0);
+    EXPECT_EQ(CurrentSession().User.TopicTime[0], 0);
 }

@@ -2,6 +2,7 @@
 // the place of a user's own settings file it is named as a damaged file is.
 #include "core/files/PathConfig.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/TemplateTable.h"
@@ -31,7 +32,7 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
          false},
         {"~/Data/Def/Printer.dat", [] { LoadPrinter(true); }, true},
         {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }, true},
-        {"~/Data/Def/LearnSys.dat", [] { LoadSys(true, 0); }, true},
+        {"~/Data/Def/LearnSys.dat", [] { LoadSys(CurrentSession().Systems, true, 0); }, true},
         {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }, true},
         {"~/Data/Def/Music.dat", [] { LoadMusic(); }, true},
         {"Data/Def/Music.dat", [] { LoadMusic(); }, false},
@@ -39,9 +40,9 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         TempProgramFolder prg;
-        gUser = gUserTemplate;
-        gUser.ShortName = "anna";
-        SetUserFolders(gUser);
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.ShortName = "anna";
+        SetUserFolders(CurrentSession().User);
         QString file = c.file;
         if (file.startsWith("~/")) file = Program().Paths.UserRoot + "anna/" + file.mid(2);
         else file = prg.file(file);
@@ -51,6 +52,6 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
         if (c.named) DialogSeam::QueueButton(vbOK);
         EXPECT_TRUE(FinishesWithoutWaitingOn(file, c.load));
         EXPECT_EQ(DialogSeam::Shown().size(), c.named ? 1 : 0);
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
 }

@@ -1,6 +1,7 @@
 #include "core/files/Housekeeping.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "support/TempProgramFolder.h"
@@ -53,46 +54,45 @@ namespace {
 class TempFiles : public testing::Test {
 protected:
     void SetUp() override {
-        gUser = gUserTemplate;
-        gUser.ShortName = "Maria";
-        SetUserFolders(gUser);
+        user_.ShortName = "Maria";
+        SetUserFolders(user_);
         // The program's own files by their Temp work names, and a learner's look-alikes.
         for (const char* name : {"ChapDir.glossa-work.tmp", "RecMedia.glossa-work.tmp", "Notiz.tmp", "B.TMP", "tmp.x",
                                  "keep.txt", "x.glossa-work", ".glossa-work.tmp", "x.glossa-work.tmp.bak"})
             prg_.write("Anwender/Maria/Data/Temp/" + QString(name), "1");
     }
-    void TearDown() override { gUser = gUserTemplate; }
     QStringList Left() const {
         return QDir(prg_.file("Anwender/Maria/Data/Temp")).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
     TempProgramFolder prg_{false};
+    UserRec user_;
 };
 
 }  // namespace
 
 TEST_F(TempFiles, DeletesTheWorkFilesOfTheUser) {
-    ASSERT_TRUE(gUser.TempPath.startsWith(Program().Paths.UserRoot)) << gUser.TempPath.toStdString();
+    ASSERT_TRUE(CurrentSession().User.TempPath.startsWith(Program().Paths.UserRoot)) << CurrentSession().User.TempPath.toStdString();
     DeleteTempFiles();
     EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
                                    "x.glossa-work.tmp.bak"}));
 }
 
 TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
-    const UserRec signedIn = gUser;
-    gUser.ShortName.clear();
-    DeleteTempFiles();
+    const UserRec signedIn = user_;
+    user_.ShortName.clear();
+    DeleteTempFiles(user_);
     EXPECT_EQ(Left().size(), 9);
 
     // A Temp folder that leads out of the users folder through "..".
-    gUser = signedIn;
+    user_ = signedIn;
     prg_.write("Elsewhere/Temp/c.glossa-work.tmp", "1");
-    gUser.TempPath = Program().Paths.UserRoot + "../Elsewhere/Temp/";
+    CurrentSession().User.TempPath = Program().Paths.UserRoot + "../Elsewhere/Temp/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 
     // A link inside the users folder that points outside it.
     ASSERT_TRUE(QFile::link(prg_.file("Elsewhere/Temp"), prg_.file("Anwender/Maria/Data/Link")));
-    gUser.TempPath = Program().Paths.UserRoot + "Maria/Data/Link/";
+    CurrentSession().User.TempPath = Program().Paths.UserRoot + "Maria/Data/Link/";
     DeleteTempFiles();
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 }
@@ -103,8 +103,8 @@ TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
 // never keeps them.
 TEST_F(TempFiles, StayWhileTheUserIsSignedInInAnotherInstance) {
     const QString folder = prg_.file("Anwender/Maria");
-    HoldUserFolder(gUser);
-    ASSERT_TRUE(gUser.FolderInUse);
+    HoldUserFolder(user_);
+    ASSERT_TRUE(user_.FolderInUse);
     const QByteArray native = QFile::encodeName(folder);
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -124,16 +124,16 @@ TEST_F(TempFiles, StayWhileTheUserIsSignedInInAnotherInstance) {
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_EQ(held, '1');
-    DeleteTempFiles();
-    EXPECT_FALSE(gUser.FolderInUse);
+    DeleteTempFiles(user_);
+    EXPECT_FALSE(user_.FolderInUse);
     EXPECT_EQ(Left().size(), 9);
 
     ::kill(other, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     // Signed in anew here, and alone: the end of this session takes them.
-    HoldUserFolder(gUser);
-    DeleteTempFiles();
+    HoldUserFolder(user_);
+    DeleteTempFiles(user_);
     EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
                                    "x.glossa-work.tmp.bak"}));
     EXPECT_TRUE(QFileInfo(folder).isDir());

@@ -2,6 +2,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
@@ -94,36 +95,36 @@ TEST(SettingsFiles, EscapedTextsRoundTripThroughAFileByteForByte) {
 
 TEST(SettingsFiles, SettingsFolderFollowsTheUsersCopy) {
     TempProgramFolder prg(false);
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
 
     // No user signed in: the defaults, and no place to save a personal copy.
     EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), Program().Paths.Def);
     EXPECT_THROW(GetSettingsSaveFolder(true), RunTimeError);
 
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), Program().Paths.Def);  // no personal copy yet
     EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), Program().Paths.Def);
 
     const QString folder = GetSettingsSaveFolder(true);  // creates the missing levels
-    EXPECT_EQ(folder, gUser.DefPath);
+    EXPECT_EQ(folder, CurrentSession().User.DefPath);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     SeqWriter w;
     w.Open(folder + "OptWin.dat");
     w.Header();
     w.Close();
 
-    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), gUser.DefPath);
+    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), CurrentSession().User.DefPath);
     EXPECT_EQ(GetSettingsFolder(true, "OptTrain-A.dat"), Program().Paths.Def);
     EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), Program().Paths.Def);
     EXPECT_EQ(GetSettingsSaveFolder(false), Program().Paths.Def);
     // A folder of the file's name is no copy of the file.
-    QDir().mkpath(gUser.DefPath + "Printer.dat");
+    QDir().mkpath(CurrentSession().User.DefPath + "Printer.dat");
     EXPECT_EQ(GetSettingsFolder(true, "Printer.dat"), Program().Paths.Def);
     // A copy brought over from another system in other case is the user's copy.
-    w.Open(gUser.DefPath + "STYLES.DAT");
+    w.Open(CurrentSession().User.DefPath + "STYLES.DAT");
     w.Header();
     w.Close();
-    EXPECT_EQ(GetSettingsFolder(true, "Styles.dat"), gUser.DefPath);
-    gUser = gUserTemplate;
+    EXPECT_EQ(GetSettingsFolder(true, "Styles.dat"), CurrentSession().User.DefPath);
+    CurrentSession().User = gUserTemplate;
 }

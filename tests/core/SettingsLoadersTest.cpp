@@ -4,6 +4,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -31,9 +32,9 @@ protected:
     void SetUp() override {
         OptStore();
         QDir().mkpath(prg.file("Data/Def"));
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     // Writes an option-group file of the given version from the group's present values.
     void WriteGroupFile(const QString& name, int group, int32_t version) {
@@ -51,8 +52,8 @@ protected:
     }
 
     void SignIn(const QString& shortName) {
-        gUser.ShortName = shortName;
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = shortName;
+        SetUserFolders(CurrentSession().User);
     }
 
     TempProgramFolder prg{false};
@@ -151,14 +152,14 @@ TEST_F(SettingsLoaders, OptTrainFromAnExplicitPathAndTheUsersCopy) {
     SignIn("ben");
     SetOptInt(Opt_SysChangeGoal, 60);
     SaveOptTrain(true);
-    ASSERT_TRUE(QFileInfo::exists(gUser.DefPath + "OptTrain-A.dat"));
+    ASSERT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "OptTrain-A.dat"));
 
     OptStore();
     LoadOptTrain(true);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     LoadOptTrain(false);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 30);
-    LoadOptTrain(false, gUser.DefPath + "OptTrain-A.dat");
+    LoadOptTrain(false, CurrentSession().User.DefPath + "OptTrain-A.dat");
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -244,7 +245,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         SignIn("bea");
         fill(k.group, 2);
         k.save(true);
-        const QString userFile = gUser.DefPath + k.name;
+        const QString userFile = CurrentSession().User.DefPath + k.name;
         const QByteArray whole = prg.read(QString("Anwender/bea/Data/Def/") + k.name);
         ASSERT_FALSE(whole.isEmpty());
         k.load(true);
@@ -310,7 +311,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         k.save(true);
         EXPECT_NE(prg.read(QString("Anwender/bea/Data/Def/") + k.name), whole);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
 }
 
@@ -464,7 +465,7 @@ TEST_F(SettingsLoaders, UsersDamagedPrinterFileGivesTheDefaultsAndIsNeverSavedOv
     SignIn("bea");
     set(2, true);
     SavePrinter(true);
-    const QString userFile = gUser.DefPath + "Printer.dat";
+    const QString userFile = CurrentSession().User.DefPath + "Printer.dat";
     const QByteArray whole = prg.read("Anwender/bea/Data/Def/Printer.dat");
     ASSERT_FALSE(whole.isEmpty());
     std::vector<std::pair<QString, QByteArray>> damages = {{"empty", QByteArray()}};
@@ -531,27 +532,27 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     SetOptInt(Opt_DictMedPlay, 3);
     SaveOptTrain(true);
     SaveOptWin(true);
-    gUser.Sessions = 12;
-    gUser.Reserved[3] = 5;
-    gUser.HiddenTemplates = "x";
-    gSessionStartCount = 4;
+    CurrentSession().User.Sessions = 12;
+    CurrentSession().User.Reserved[3] = 5;
+    CurrentSession().User.HiddenTemplates = "x";
+    CurrentSession().StartCount = 4;
 
-    ResetUserDefaults(gUser);
+    ResetUserDefaults(CurrentSession().User);
     EXPECT_EQ(GroupValues(7), train);
     EXPECT_EQ(GroupValues(8), win);
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
-    EXPECT_EQ(gUser.DayIndex, 1);
-    EXPECT_GT(gUser.CreatedAt, 40000);
-    EXPECT_EQ(gUser.LoginAt, 0);
-    EXPECT_EQ(gUser.Sessions, 0);
-    EXPECT_EQ(gSessionStartCount, 0);
-    EXPECT_EQ(gUser.Reserved[3], 0);
-    EXPECT_TRUE(gUser.HiddenTemplates.isEmpty());
-    EXPECT_EQ(gUser.MainWinPlacement[0], 0);
-    EXPECT_EQ(gUser.MainWinPlacement[3], 12120);
-    EXPECT_EQ(gUser.MainWinPlacement[4], 9120);
-    EXPECT_GE(gUser.MainWinPlacement[1], 0);
-    EXPECT_GE(gUser.MainWinPlacement[2], 0);
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_EQ(CurrentSession().User.DayIndex, 1);
+    EXPECT_GT(CurrentSession().User.CreatedAt, 40000);
+    EXPECT_EQ(CurrentSession().User.LoginAt, 0);
+    EXPECT_EQ(CurrentSession().User.Sessions, 0);
+    EXPECT_EQ(CurrentSession().StartCount, 0);
+    EXPECT_EQ(CurrentSession().User.Reserved[3], 0);
+    EXPECT_TRUE(CurrentSession().User.HiddenTemplates.isEmpty());
+    EXPECT_EQ(CurrentSession().User.MainWinPlacement[0], 0);
+    EXPECT_EQ(CurrentSession().User.MainWinPlacement[3], 12120);
+    EXPECT_EQ(CurrentSession().User.MainWinPlacement[4], 9120);
+    EXPECT_GE(CurrentSession().User.MainWinPlacement[1], 0);
+    EXPECT_GE(CurrentSession().User.MainWinPlacement[2], 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -596,13 +597,13 @@ void ExpectSoundSystem(int kind, const SysRec& s) {
             if (target == n + 1) {
                 EXPECT_EQ(delay, 0);
             } else {
-                EXPECT_GE(delay, gSysDelayMin[kind]);
-                EXPECT_LE(delay, gSysDelayMax[kind]);
+                EXPECT_GE(delay, kSysDelayMin[kind]);
+                EXPECT_LE(delay, kSysDelayMax[kind]);
             }
         }
         if (kind == 1) {
             EXPECT_GE(s.LessonSys[i], 1);
-            EXPECT_LE(s.LessonSys[i], gSysCount[0]);
+            EXPECT_LE(s.LessonSys[i], CurrentSession().Systems.Count[0]);
         }
     }
     int box = 1, steps = 0;
@@ -615,35 +616,35 @@ void ExpectSoundSystem(int kind, const SysRec& s) {
 TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     TempProgramFolder prg;
     OptStore();
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     // The order of the start procedure.
     LoadStylesDat(false, ProgramStyles());
-    LoadSys(false, 0);
-    LoadSys(false, 1);
+    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(CurrentSession().Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gFileVersion, kFileVersion);
 
-    ASSERT_EQ(gSysCount[0], 10);
-    ASSERT_EQ(gSysCount[1], 12);
-    EXPECT_EQ(gSysBuiltinCount[0], 10);
-    EXPECT_EQ(gSysBuiltinCount[1], 12);
+    ASSERT_EQ(CurrentSession().Systems.Count[0], 10);
+    ASSERT_EQ(CurrentSession().Systems.Count[1], 12);
+    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[0], 10);
+    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[1], 12);
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(gSysTable[0][i].Name, QString::fromUtf8(kLearnNames[i - 1]));
-        EXPECT_EQ(LocBuiltinName(gSysTable[0][i].Name, 1), gSysTable[0][i].Name);
-        EXPECT_FALSE(gSysTable[0][i].Info.isEmpty());
-        ExpectSoundSystem(0, gSysTable[0][i]);
+        EXPECT_EQ(CurrentSession().Systems.Rows[0][i].Name, QString::fromUtf8(kLearnNames[i - 1]));
+        EXPECT_EQ(LocBuiltinName(CurrentSession().Systems.Rows[0][i].Name, 1), CurrentSession().Systems.Rows[0][i].Name);
+        EXPECT_FALSE(CurrentSession().Systems.Rows[0][i].Info.isEmpty());
+        ExpectSoundSystem(0, CurrentSession().Systems.Rows[0][i]);
     }
     for (int i = 1; i <= 12; ++i) {
-        EXPECT_EQ(gSysTable[1][i].Name, QString::fromUtf8(kTutorNames[i - 1]));
-        ExpectSoundSystem(1, gSysTable[1][i]);
+        EXPECT_EQ(CurrentSession().Systems.Rows[1][i].Name, QString::fromUtf8(kTutorNames[i - 1]));
+        ExpectSoundSystem(1, CurrentSession().Systems.Rows[1][i]);
     }
     // Quick runs have fewer boxes than thorough ones; the run without repetitions asks once.
-    EXPECT_LT(gSysTable[0][1].BoxCount, gSysTable[0][9].BoxCount);
-    EXPECT_LT(gSysTable[1][1].BoxCount, gSysTable[1][12].BoxCount);
-    gUnitSys[0] = gSysTable[0][10];
+    EXPECT_LT(CurrentSession().Systems.Rows[0][1].BoxCount, CurrentSession().Systems.Rows[0][9].BoxCount);
+    EXPECT_LT(CurrentSession().Systems.Rows[1][1].BoxCount, CurrentSession().Systems.Rows[1][12].BoxCount);
+    gUnitSys[0] = CurrentSession().Systems.Rows[0][10];
     EXPECT_TRUE(IsSysBoxFinal(0, 1));
 
     EXPECT_GE(GetOptInt(Opt_SysChangeGoal), 10);
@@ -661,15 +662,15 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
 TEST(ShippedSettings, SavingThemChangesNoByte) {
     TempProgramFolder prg;
     OptStore();
-    gUser = gUserTemplate;
-    LoadSys(false, 0);
-    LoadSys(false, 1);
+    CurrentSession().User = gUserTemplate;
+    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(CurrentSession().Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(false);
     const QString win = GroupValues(8);
-    SaveSys(false, 0);
-    SaveSys(false, 1);
+    SaveSys(CurrentSession().Systems, false, 0);
+    SaveSys(CurrentSession().Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);  // its one-time conversions are done already
     SavePrinter(false);
@@ -689,7 +690,7 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
 TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     TempProgramFolder prg;
     OptStore();
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     struct Case {
         const char* name;
         int group;
@@ -743,8 +744,8 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
     EXPECT_EQ(prg.read("Data/Def/Printer.dat"), wide);  // the program's file stays as it is
 
     SignIn("Anna");
-    const QString userFile = gUser.DefPath + "Printer.dat";
-    QDir().mkpath(gUser.DefPath);
+    const QString userFile = CurrentSession().User.DefPath + "Printer.dat";
+    QDir().mkpath(CurrentSession().User.DefPath);
     {
         QFile f(userFile);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

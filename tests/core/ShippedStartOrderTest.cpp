@@ -5,6 +5,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
@@ -43,8 +44,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     EnableDict();
 
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
-    EXPECT_EQ(gSysCount[0], 10);
-    EXPECT_EQ(gSysCount[1], 12);
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 10);
+    EXPECT_EQ(CurrentSession().Systems.Count[1], 12);
     EXPECT_EQ(gStyleCount, 18);
     EXPECT_EQ(Program().Tables.Langs.Count, 9);
     EXPECT_GT(gPrnPageWidth, 0);

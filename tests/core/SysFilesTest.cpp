@@ -2,6 +2,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
@@ -25,14 +26,14 @@ class SysFiles : public testing::Test {
 protected:
     void SetUp() override {
         QDir().mkpath(prg.file("Data/Def"));
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         for (int kind = 0; kind < 2; ++kind) {
-            gSysTable[kind].assign(2, SysRec{});
-            gSysCount[kind] = 0;
-            gSysBuiltinCount[kind] = 0;
+            CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
+            CurrentSession().Systems.Count[kind] = 0;
+            CurrentSession().Systems.BuiltinCount[kind] = 0;
         }
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     // Writes a system file from its lines (joined with CR LF).
     void WriteFile(const QString& name, const QStringList& lines) {
@@ -70,10 +71,10 @@ SysRec StandardSys(const QString& name, std::initializer_list<float> delays, int
 }
 
 void SetSystems(int kind, const std::vector<SysRec>& systems, int16_t builtIn) {
-    GrowSysTable(int32_t(systems.size()));
-    for (size_t i = 0; i < systems.size(); ++i) gSysTable[kind][i + 1] = systems[i];
-    gSysCount[kind] = int32_t(systems.size());
-    gSysBuiltinCount[kind] = builtIn;
+    GrowSysTable(CurrentSession().Systems, int32_t(systems.size()));
+    for (size_t i = 0; i < systems.size(); ++i) CurrentSession().Systems.Rows[kind][i + 1] = systems[i];
+    CurrentSession().Systems.Count[kind] = int32_t(systems.size());
+    CurrentSession().Systems.BuiltinCount[kind] = builtIn;
 }
 
 // The full text of a plain three-box system.
@@ -98,23 +99,23 @@ TEST_F(SysFiles, SaveAndLoadKeepEverySystemWhole) {
     SysRec tutor = StandardSys("Tutor", {0.5f, 1.5f, 2.25f}, 4);
     SetSystems(0, {StandardSys("Eins", {3}), twelve}, 1);
     SetSystems(1, {tutor}, 1);
-    SaveSys(false, 0);
-    SaveSys(false, 1);
+    SaveSys(CurrentSession().Systems, false, 0);
+    SaveSys(CurrentSession().Systems, false, 1);
     ASSERT_TRUE(DialogSeam::Shown().isEmpty());
 
-    const std::vector<SysRec> learn(gSysTable[0].begin() + 1, gSysTable[0].begin() + 3);
+    const std::vector<SysRec> learn(CurrentSession().Systems.Rows[0].begin() + 1, CurrentSession().Systems.Rows[0].begin() + 3);
     for (int kind = 0; kind < 2; ++kind) {
-        gSysTable[kind].assign(2, SysRec{});
-        gSysCount[kind] = 0;
+        CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
+        CurrentSession().Systems.Count[kind] = 0;
     }
-    LoadSys(false, 0);
-    LoadSys(false, 1);
+    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(CurrentSession().Systems, false, 1);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gSysCount[0], 2);
-    EXPECT_EQ(gSysBuiltinCount[0], 1);
-    EXPECT_EQ(gSysTable[0][1], learn[0]);
-    EXPECT_EQ(gSysTable[0][2], learn[1]);
-    EXPECT_EQ(gSysTable[1][1], tutor);
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 2);
+    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[0], 1);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1], learn[0]);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][2], learn[1]);
+    EXPECT_EQ(CurrentSession().Systems.Rows[1][1], tutor);
 
     // The short form holds only the first 8 boxes; tutor delays there are 20 times larger.
     SeqReader in;
@@ -144,10 +145,10 @@ TEST_F(SysFiles, ShortFormOfVersion20029IsConverted) {
     learn << ShortForm("Einer", 1, {"0,0"});
     WriteFile("LearnSys.dat", learn);
 
-    LoadSys(false, 1);
-    LoadSys(false, 0);
+    LoadSys(CurrentSession().Systems, false, 1);
+    LoadSys(CurrentSession().Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    const SysRec& t = gSysTable[1][1];
+    const SysRec& t = CurrentSession().Systems.Rows[1][1];
     EXPECT_EQ(t.Name, "Alt");
     EXPECT_EQ(t.BoxCount, 4);
     const float right[] = {5, 10, 30, 0}, wrong[] = {3, 3, 5, 10};
@@ -158,7 +159,7 @@ TEST_F(SysFiles, ShortFormOfVersion20029IsConverted) {
         EXPECT_EQ(t.WrongTarget[i], std::max(i - 1, 1));
         EXPECT_EQ(t.LessonSys[i], i);
     }
-    EXPECT_EQ(gSysTable[0][1].WrongTarget[1], 2);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].WrongTarget[1], 2);
 }
 
 TEST_F(SysFiles, FullTextWinsFromVersion20030) {
@@ -168,27 +169,27 @@ TEST_F(SysFiles, FullTextWinsFromVersion20030) {
     lines << ShortForm("Alt", 2, {"3,0", "6,0"});
     lines << '"' + EncodeDatText(FormatSys()) + '"';
     WriteFile("LearnSys.dat", lines);
-    LoadSys(false, 0);
+    LoadSys(CurrentSession().Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gSysTable[0][1], StandardSys("Neu", {7, 8, 9}));
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1], StandardSys("Neu", {7, 8, 9}));
 }
 
 TEST_F(SysFiles, TableGrowsAndKeepsRowsBeyondASmallerCount) {
     SetSystems(0, {StandardSys("A", {3}), StandardSys("B", {4}), StandardSys("C", {5})}, 3);
-    SaveSys(false, 0);
-    gSysTable[0].assign(2, SysRec{});
-    LoadSys(false, 0);
-    ASSERT_GE(gSysTable[0].size(), 4u);
-    EXPECT_EQ(gSysTable[0][3].Name, "C");
+    SaveSys(CurrentSession().Systems, false, 0);
+    CurrentSession().Systems.Rows[0].assign(2, SysRec{});
+    LoadSys(CurrentSession().Systems, false, 0);
+    ASSERT_GE(CurrentSession().Systems.Rows[0].size(), 4u);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][3].Name, "C");
 
     SetSystems(0, {StandardSys("X", {3})}, 1);
-    gSysCount[0] = 1;
-    SaveSys(false, 0);
-    gSysTable[0][3].Name = "C";
-    LoadSys(false, 0);
-    EXPECT_EQ(gSysCount[0], 1);
-    EXPECT_EQ(gSysTable[0][1].Name, "X");
-    EXPECT_EQ(gSysTable[0][3].Name, "C");  // outside the count, left as it was
+    CurrentSession().Systems.Count[0] = 1;
+    SaveSys(CurrentSession().Systems, false, 0);
+    CurrentSession().Systems.Rows[0][3].Name = "C";
+    LoadSys(CurrentSession().Systems, false, 0);
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 1);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "X");
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][3].Name, "C");  // outside the count, left as it was
 }
 
 // A file cut short is taken whole or not at all: none of its rows mix with the
@@ -201,12 +202,12 @@ TEST_F(SysFiles, TruncatedFileIsRefusedWholeAndTheSystemsBeforeStay) {
           << "\"\"";  // ends inside the second system
     WriteFile("LearnSys.dat", lines);
     DialogSeam::QueueButton(vbOK);
-    LoadSys(false, 0);
+    LoadSys(CurrentSession().Systems, false, 0);
     ExpectReported("modMain.LoadSys", "LearnSys.dat");
-    EXPECT_EQ(gSysTable[0][1].Name, "Alt1");
-    EXPECT_EQ(gSysTable[0][2].Name, "Alt2");
-    EXPECT_EQ(gSysCount[0], 2);
-    EXPECT_EQ(gSysBuiltinCount[0], 2);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Alt1");
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][2].Name, "Alt2");
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 2);
+    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[0], 2);
 }
 
 TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
@@ -229,20 +230,20 @@ TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogSeam::Clear();
-        gSysTable[0].assign(2, SysRec{});
-        gSysCount[0] = 0;
+        CurrentSession().Systems.Rows[0].assign(2, SysRec{});
+        CurrentSession().Systems.Count[0] = 0;
         WriteFile("LearnSys.dat", c.lines);
         DialogSeam::QueueButton(vbOK);
-        LoadSys(false, 0);
+        LoadSys(CurrentSession().Systems, false, 0);
         ExpectReported("modMain.LoadSys", "LearnSys.dat");
-        EXPECT_LE(gSysTable[0].size(), 2u);
-        EXPECT_EQ(gSysCount[0], 0);
+        EXPECT_LE(CurrentSession().Systems.Rows[0].size(), 2u);
+        EXPECT_EQ(CurrentSession().Systems.Count[0], 0);
     }
 
     DialogSeam::Clear();
     QFile::remove(prg.file("Data/Def/TutSys.dat"));
     DialogSeam::QueueButton(vbOK);
-    LoadSys(false, 1);
+    LoadSys(CurrentSession().Systems, false, 1);
     ExpectReported("modMain.LoadSys", "TutSys.dat");
 }
 
@@ -255,34 +256,34 @@ TEST_F(SysFiles, FileWithoutItsHeaderIsRefusedAndTheSystemsBeforeStay) {
     WriteFile("LearnSys.dat", lines);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    LoadSys(false, 0);
+    LoadSys(CurrentSession().Systems, false, 0);
     ExpectReported("modMain.LoadSys", "LearnSys.dat");
-    EXPECT_EQ(gSysCount[0], 1);
-    EXPECT_EQ(gSysTable[0][1].Name, "Programm");
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 1);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Programm");
 }
 
 TEST_F(SysFiles, UserCopyIsReadWhenPresentAndSavedIntoTheUsersFolder) {
     SetSystems(0, {StandardSys("Programm", {3})}, 1);
-    SaveSys(false, 0);
+    SaveSys(CurrentSession().Systems, false, 0);
 
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
-    LoadSys(true, 0);
-    EXPECT_EQ(gSysTable[0][1].Name, "Programm");
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
+    LoadSys(CurrentSession().Systems, true, 0);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Programm");
 
-    gSysTable[0][1].Name = "Anna";
-    SaveSys(true, 0);
-    EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "LearnSys.dat"));
-    gSysTable[0][1].Name.clear();
-    LoadSys(true, 0);
-    EXPECT_EQ(gSysTable[0][1].Name, "Anna");
-    LoadSys(false, 0);
-    EXPECT_EQ(gSysTable[0][1].Name, "Programm");
+    CurrentSession().Systems.Rows[0][1].Name = "Anna";
+    SaveSys(CurrentSession().Systems, true, 0);
+    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "LearnSys.dat"));
+    CurrentSession().Systems.Rows[0][1].Name.clear();
+    LoadSys(CurrentSession().Systems, true, 0);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Anna");
+    LoadSys(CurrentSession().Systems, false, 0);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Programm");
 
     // Without a signed-in user there is no personal folder to write to.
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     DialogSeam::QueueButton(vbOK);
-    SaveSys(true, 0);
+    SaveSys(CurrentSession().Systems, true, 0);
     ExpectReported("modMain.SaveSys", "LearnSys.dat");
 }
 
@@ -322,10 +323,10 @@ TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
     lines << ShortForm("Vierzig", 40, {"3,0"}) << ShortForm("Wild", 2, {"3,0", "6,0"});
     lines << '"' + EncodeDatText(StandardSysText()) + '"' << '"' + EncodeDatText(wild) + '"';
     WriteFile("LearnSys.dat", lines);
-    LoadSys(false, 0);
+    LoadSys(CurrentSession().Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(gSysCount[0], 2);
-    const SysRec& w = gSysTable[0][2];
+    ASSERT_EQ(CurrentSession().Systems.Count[0], 2);
+    const SysRec& w = CurrentSession().Systems.Rows[0][2];
     EXPECT_EQ(w.BoxCount, 2);
     EXPECT_EQ(w.RightTarget[1], 2);
     EXPECT_FLOAT_EQ(w.RightDelay[1], 1000);
@@ -337,9 +338,9 @@ TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
     lines = {"20000,20029", "1,0"};
     lines << ShortForm("Vierzig", 40, {"3,0"});
     WriteFile("LearnSys.dat", lines);
-    LoadSys(false, 0);
+    LoadSys(CurrentSession().Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    const SysRec& f = gSysTable[0][1];
+    const SysRec& f = CurrentSession().Systems.Rows[0][1];
     EXPECT_EQ(f.BoxCount, 16);
     for (int i = 1; i <= 16; ++i) {
         EXPECT_GT(f.RightTarget[i], i);

@@ -2,6 +2,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
@@ -24,11 +25,11 @@ std::string Show(const QString& list) {
 class TemplateTable : public testing::Test {
 protected:
     void SetUp() override {
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gTemplates.assign(2, TemplateRec{});
         gTemplateCount = 0;
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     // Writes Template.dat into the program's settings folder.
     void WriteTemplates(const QList<QStringList>& rows) {
@@ -98,7 +99,7 @@ TEST_F(TemplateTable, TemplatesAreReadAndPrepared) {
         {"Adjektive", "0", "0", "gut", "0", "", ""},
     });
     // The user has switched the verbs off (the names are compared in lower case).
-    gUser.HiddenTemplates = Chr(129) + QString("VERBEN") + Chr(129);
+    CurrentSession().User.HiddenTemplates = Chr(129) + QString("VERBEN") + Chr(129);
     LoadTemplates(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gTemplateCount, 3);
@@ -119,8 +120,8 @@ TEST_F(TemplateTable, TemplatesAreReadAndPrepared) {
 
 TEST_F(TemplateTable, UsersCopyIsReadWhenAsked) {
     WriteTemplates({{"Programm", "0", "0", "", "0", "", ""}});
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     prg.write("Anwender/anna/Data/Def/Template.dat", "20000,20033\r\n1\r\n\"Eigene\",0,0,\"\",0,\"\",\"\"\r\n");
     LoadTemplates(true);
     ASSERT_EQ(gTemplateCount, 1);

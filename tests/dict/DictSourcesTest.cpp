@@ -3,6 +3,7 @@
 // vocabulary files public and private, with the saved choice or the first-time
 // choice selected.
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictSearch.h"
@@ -20,8 +21,8 @@ namespace {
 class DictSourcesTest : public testing::Test {
 protected:
     void SetUp() override {
-        gUser = gUserTemplate;
-        gUser.VocPath = prg_.file("Benutzer/Vokabeln/");
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.VocPath = prg_.file("Benutzer/Vokabeln/");
         // A file of the catalogue missing in Data/Dic/ is not listed; a file of
         // Data/Dic/ missing in the catalogue neither.
         QDir().mkpath(Program().Paths.Cfg);
@@ -34,7 +35,7 @@ protected:
                               "Vokabeln/Latein/Notiz.txt", "Benutzer/Vokabeln/Latein/Eigen.VT2"})
             prg_.write(QString::fromUtf8(f), QByteArray());
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     TempProgramFolder prg_{false};
 };

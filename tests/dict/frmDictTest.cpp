@@ -3,6 +3,7 @@
 // its entry and the browse list, and the list's order, selection and search font
 // of the folder survive closing and reopening the window.
 #include "dict/DictIndexFixture.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
@@ -254,11 +255,11 @@ TEST_F(DictWindow, DamagedIndexIsBuiltAgainAndASearchMeetingDamageSaysSo) {
 // A private vocabulary file keeps its index in the user's own index folder: a
 // private copy of a public file (the same file id) does not share the public one's.
 TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
-    gUser.VocPath = prg_.file("Benutzer/Vokabeln/");
-    gUser.IdxPath = prg_.file("Benutzer/Idx/");
+    CurrentSession().User.VocPath = prg_.file("Benutzer/Vokabeln/");
+    CurrentSession().User.IdxPath = prg_.file("Benutzer/Idx/");
     MakeDictFile({{"amicus"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Oeffentlich.vt2"));
     CloseVocDB(true);
-    folder_ = gUser.VocPath + "Latein/";
+    folder_ = CurrentSession().User.VocPath + "Latein/";
     MakeDictFile({{"rosa"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Privat.vt2"));
     CloseVocDB(true);
     frmDict& w = Open();
@@ -286,7 +287,7 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_TRUE(QFile::exists(Program().Paths.Idx + "Gemeinsam.idx"));
-    EXPECT_TRUE(QFile::exists(gUser.IdxPath + "Gemeinsam.idx"));
+    EXPECT_TRUE(QFile::exists(CurrentSession().User.IdxPath + "Gemeinsam.idx"));
 }
 
 // A title of 5 MB in the catalogue is cut to a line's length, and the window says so.
@@ -360,7 +361,7 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
     frmDict& w = Open();
     ClickTab(w.tabDict, 2);
     ClickCheck(w.chkApprox, true);
-    const int32_t searches = gUser.DictSearches;
+    const int32_t searches = CurrentSession().User.DictSearches;
     struct Case {
         const char* term;
         bool selectNone;
@@ -401,7 +402,7 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
         EXPECT_EQ(w.lstResult->currentRow() >= 0, c.exact);
         EXPECT_EQ(w.rtfText[1]->toPlainText().isEmpty(), !c.exact);
     }
-    EXPECT_EQ(gUser.DictSearches, searches + counted);
+    EXPECT_EQ(CurrentSession().User.DictSearches, searches + counted);
     CloseByButton(w);
 }
 

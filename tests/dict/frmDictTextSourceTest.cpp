@@ -5,6 +5,7 @@
 // of colour codes, and the separator rule of the take-over of all words.
 #include "core/settings/ProgramData.h"
 #include "dict/DictIndexFixture.h"
+#include "core/settings/Session.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -418,18 +419,18 @@ TEST_F(DictTextSource, ADoubleClickLookUpIsCounted) {
     frmDict& w = Open();
     ClickTab(w.tabDict, 2);
     ClickCheck(w.chkTextSource, true);
-    const int32_t before = gUser.DictLookups;
+    const int32_t before = CurrentSession().User.DictLookups;
     QGuiApplication::clipboard()->setText("villa amicus");
     QTest::mouseClick(w.cmdTextClear, Qt::LeftButton);
     QTest::mouseClick(w.cmdClipText, Qt::LeftButton);
     DoubleClickWord(w.rtfText[3], "amicus");
     ASSERT_FALSE(w.Results().empty());
-    EXPECT_EQ(gUser.DictLookups, before + 1);
+    EXPECT_EQ(CurrentSession().User.DictLookups, before + 1);
     // a search by the field is a search, not a look-up
     ClickInto(w.cboSearch->lineEdit());
     TypeKeys("villa");
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(gUser.DictLookups, before + 1);
+    EXPECT_EQ(CurrentSession().User.DictLookups, before + 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "EditorFileFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "editor/EntryInputPage.h"
 #include "editor/EntryListQuery.h"
 #include "editor/EntryTableModel.h"
@@ -146,7 +147,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
     EXPECT_EQ(Cell(added, "L2").asText(), QStringLiteral("Tür"));
     EXPECT_EQ(Cell(second, "L2").asText(), QStringLiteral("Gebäude"));
     EXPECT_EQ(Cell(third, "L1").asText(), QStringLiteral("via"));
-    EXPECT_EQ(gUser.EnteredCount, 1);
+    EXPECT_EQ(CurrentSession().User.EnteredCount, 1);
 }
 
 // A new, empty file: the editor gives it a blank entry to type into, which the

@@ -1,5 +1,6 @@
 #include "EditorFileFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "editor/EntryRecords.h"
 #include "editor/EntryText.h"
@@ -47,17 +48,17 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
 }
 
 TEST_F(EntryRecordsTest, ApplyingAnOutcomeCountsTheSessionOnce) {
-    gUser.Sessions = 4;
-    gSessionStartCount = 4;
+    CurrentSession().User.Sessions = 4;
+    CurrentSession().StartCount = 4;
     SaveOutcome out;
     out.counted = true;
     out.entered = 1;
     out.points = 30;
     ApplySaveOutcome(out);
     ApplySaveOutcome(out);
-    EXPECT_EQ(gUser.EnteredCount, 2);
-    EXPECT_EQ(gUser.EntryBonus, 60);
-    EXPECT_EQ(gUser.Sessions, 5);
+    EXPECT_EQ(CurrentSession().User.EnteredCount, 2);
+    EXPECT_EQ(CurrentSession().User.EntryBonus, 60);
+    EXPECT_EQ(CurrentSession().User.Sessions, 5);
 }
 
 TEST_F(EntryRecordsTest, ShowingWritesOnlyMissingDateAndSort) {

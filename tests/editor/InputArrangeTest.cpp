@@ -1,6 +1,7 @@
 // The input page's arrangement, display settings, typing aids and preview, driven
 // through the window's own controls, offscreen.
 #include "EditInputPageFixture.h"
+#include "core/settings/Session.h"
 #include "support/KeptStyleTable.h"
 
 #include "core/settings/OptStore.h"
@@ -289,12 +290,12 @@ TEST_F(InputArrangeTest, TextModulesAreStoredWithShiftAndInsertedByTheirKey) {
     Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
-    for (int k = 0; k <= 12; ++k) gUser.FuncKeyTexts[size_t(k)].clear();
+    for (int k = 0; k <= 12; ++k) CurrentSession().User.FuncKeyTexts[size_t(k)].clear();
     RichTextBox* box = Line(w, 1, 1);
     ClickInto(box->viewport());
     SelectByKeys(0, 4);
     PressKey(Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_TRUE(gUser.FuncKeyTexts[3].endsWith(QStringLiteral("Haus")));
+    EXPECT_TRUE(CurrentSession().User.FuncKeyTexts[3].endsWith(QStringLiteral("Haus")));
     EXPECT_TRUE(page.lblFuncKey[2]->property("marked").toBool());
     EXPECT_FALSE(page.lblFuncKey[3]->property("marked").toBool());
     PressKey(Qt::Key_End);
@@ -304,10 +305,10 @@ TEST_F(InputArrangeTest, TextModulesAreStoredWithShiftAndInsertedByTheirKey) {
     TurnTo(w, page.cmdClearFunc);
     DialogSeam::QueueButton(vbNo);
     ClickVisible(page.cmdClearFunc);
-    EXPECT_FALSE(gUser.FuncKeyTexts[3].isEmpty());
+    EXPECT_FALSE(CurrentSession().User.FuncKeyTexts[3].isEmpty());
     DialogSeam::QueueButton(vbYes);
     ClickVisible(page.cmdClearFunc);
-    EXPECT_TRUE(gUser.FuncKeyTexts[3].isEmpty());
+    EXPECT_TRUE(CurrentSession().User.FuncKeyTexts[3].isEmpty());
     EXPECT_FALSE(page.lblFuncKey[2]->property("marked").toBool());
 }
 

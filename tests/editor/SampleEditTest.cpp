@@ -6,6 +6,7 @@
 #include "EditInputPageFixture.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "editor/EntryListQuery.h"
 #include "platform/FormProps.h"
 #include "platform/PictureBox.h"
@@ -36,8 +37,8 @@ protected:
         std::filesystem::copy((ShippedDataDir() + "Vokabeln/" + lang + "/Grundwortschatz.vt2").toStdString(),
                               (dir + "Grundwortschatz.vt2").toStdString(),
                               std::filesystem::copy_options::overwrite_existing);
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false));
         CloseVocDB(true);

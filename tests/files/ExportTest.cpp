@@ -5,6 +5,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "files/ExportEngine.h"
 #include "files/ExportEntryWriter.h"
@@ -44,8 +45,8 @@ class Export : public FileInfoFixture {
 protected:
     void SetUp() override {
         FileInfoFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
         folder_ = Program().Paths.Voc + "Latein/";
     }
     // A file with the example categories and entries "amicus i"/"Freund i" for
@@ -94,7 +95,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     const QString existing = Make("Ziel", 1, 10, "Berta");
     Open("Quelle");
     for (int n = 1; n <= 30; ++n) SetVocValue(n, n + 50);
-    const auto recent = gUser.RecentFiles;
+    const auto recent = CurrentSession().User.RecentFiles;
     ExportEngine engine;
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
@@ -103,7 +104,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");  // the source is the open file again
     // A file made to receive entries does not push the learner's files down the list.
-    EXPECT_EQ(gUser.RecentFiles, recent);
+    EXPECT_EQ(CurrentSession().User.RecentFiles, recent);
     EXPECT_TRUE(statuses.contains("'Ziel': 2. Doppelte Vokabeln ermitteln")) << statuses.join("\n").toStdString();
 
     const QString made = folder_ + "Neu.vt2";

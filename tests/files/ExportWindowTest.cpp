@@ -2,6 +2,7 @@
 #include "FileInfoFixture.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "files/NewVocFile.h"
 #include "files/frmExportDB.h"
@@ -23,8 +24,8 @@ class ExportWindow : public FileInfoFixture {
 protected:
     void SetUp() override {
         FileInfoFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
         folder_ = Program().Paths.Voc + "Latein/";
         for (const char* name : {"Quelle", "Ziel", "Anders"}) Make(name);
         // The shipped first values of the window's choices.

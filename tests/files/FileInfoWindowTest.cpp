@@ -4,6 +4,7 @@
 #include "FileInfoFixture.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "files/FileInfoRules.h"
 #include "core/hooks/MainWindow.h"
 #include "core/window/ControlHelpers.h"
@@ -113,7 +114,7 @@ TEST_F(FileInfoWindow, BackDropsTheEditsAndShowsTheStoredValues) {
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine Wörter");
     OpenFileInfo(0);
     EXPECT_EQ(f.txtLang[2]->text(), "Deutsch");
-    EXPECT_EQ(f.txtAuthor->text(), gUser.FullName);
+    EXPECT_EQ(f.txtAuthor->text(), CurrentSession().User.FullName);
     // The statistics page is computed when shown.
     f.tabInfo->setCurrentIndex(6);
     EXPECT_FALSE(f.lblChars->text().isEmpty());  // the example items count

@@ -7,6 +7,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
 #include "files/TextSettings.h"
@@ -53,16 +54,16 @@ protected:
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        gUser.TextsPath = prg_.file("Texte/");
-        gUser.TxsPath = prg_.file("Anwender/t/Data/Txs/");
-        gUser.TxlPath = prg_.file("Anwender/t/Data/Txl/");
+        CurrentSession().User.TextsPath = prg_.file("Texte/");
+        CurrentSession().User.TxsPath = prg_.file("Anwender/t/Data/Txs/");
+        CurrentSession().User.TxlPath = prg_.file("Anwender/t/Data/Txl/");
         shipped_.emplace([](ProgramData& d) {
             d.Paths.Txs = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txs/");
             d.Paths.Txl = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txl/");
         });
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gFirstTextSave = true;
+        CurrentSession().FirstTextSave = true;
         SetOptBool(kOptHintOff, true);
         RegisterProgramForms();
         UnregisterForm("frmAskUser");

@@ -6,6 +6,7 @@
 // directory never holds more entries than the file has room for, and that each
 // copied picture has exactly the length its entry gives.
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "media/MergeDir.h"
 #include "platform/Dialogs.h"
@@ -38,9 +39,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ProgramData program = Program();
     program.Paths.Mrg = gDir->path() + QStringLiteral("/Mrg/");
     SetProgramData(std::move(program));
-    gUser.TempPath = gDir->path() + QStringLiteral("/Temp/");
+    CurrentSession().User.TempPath = gDir->path() + QStringLiteral("/Temp/");
     QDir().mkpath(Program().Paths.Mrg);
-    QDir().mkpath(gUser.TempPath);
+    QDir().mkpath(CurrentSession().User.TempPath);
     return 0;
 }
 

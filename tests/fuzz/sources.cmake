@@ -26,6 +26,7 @@ set(FUZZ_LIB_SOURCES
   src/core/settings/OptStore.cpp
   src/core/settings/OptWinFile.cpp
   src/core/settings/ProgramData.cpp
+  src/core/settings/Session.cpp
   src/core/settings/SettingsFiles.cpp
   src/core/settings/SysRec.cpp
   src/core/settings/UserRec.cpp

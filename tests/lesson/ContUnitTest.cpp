@@ -3,6 +3,7 @@
 // lesson chosen in the list and resumed in the query window where it stopped.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -52,10 +53,10 @@ protected:
         SetOptBool(kOptHintOff, true);
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
-        QDir().mkpath(gUser.TrainingPath);
-        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
+        QDir().mkpath(CurrentSession().User.TrainingPath);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
@@ -129,7 +130,7 @@ protected:
         for (auto& row : gBoxCount) row.fill(0);
         gBoxCount[0][0] = 1;
         gBoxCount[0][2] = 1;
-        QString path = gUser.TrainingPath + name;
+        QString path = CurrentSession().User.TrainingPath + name;
         EXPECT_TRUE(SaveUnit(path));
         ReleaseLessonClock();
         return path;
@@ -138,7 +139,7 @@ protected:
     // "Cicero" in the folder (the learner's Training folder by default).
     frmContUnit& Show(const QString& folder = QString()) {
         frmContUnit& w = frmContUnit::Default();
-        w.Folder = folder.isEmpty() ? gUser.TrainingPath : folder;
+        w.Folder = folder.isEmpty() ? CurrentSession().User.TrainingPath : folder;
         w.Chosen = QStringLiteral("Cicero*.tru");
         ShowFormTracked(&w, 0);
         return w;
@@ -148,7 +149,7 @@ protected:
         for (int i = 0; i < w.lstCont->count(); ++i) items << w.lstCont->item(i)->text();
         return items;
     }
-    QString Training(const char* name) const { return gUser.TrainingPath + QLatin1String(name); }
+    QString Training(const char* name) const { return CurrentSession().User.TrainingPath + QLatin1String(name); }
     // A saved lesson whose file is cut in half: its head reads, its body does not.
     void SaveDamaged(const char* name) {
         Save(QLatin1String(name), 3, 33, 1);

@@ -5,6 +5,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -19,9 +20,9 @@ class LessonFixture : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
-        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
@@ -54,8 +55,8 @@ protected:
     // No program lesson setup texts, the query as the program's training type.
     std::optional<ProgramDataScope> train_;
     static void InstallSystems() {
-        GrowSysTable(10);
-        gSysCount[0] = 10;
+        GrowSysTable(CurrentSession().Systems, 10);
+        CurrentSession().Systems.Count[0] = 10;
         for (int no = 1; no <= 10; ++no) {
             SysRec s;
             s.Name = QStringLiteral("System %1").arg(no);
@@ -66,7 +67,7 @@ protected:
                 s.RightDelay[size_t(i)] = 5;
                 s.WrongDelay[size_t(i)] = 3;
             }
-            gSysTable[0][size_t(no)] = s;
+            CurrentSession().Systems.Rows[0][size_t(no)] = s;
         }
     }
     // Adds entries with the two language texts and selects them; returns the last number.

@@ -5,6 +5,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -42,10 +43,10 @@ protected:
         OptStore();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gUser = gUserTemplate;
-        gUser.TrainingPath = prg_.file("Training/");
-        QDir().mkpath(gUser.TrainingPath);
-        CurrentVocFile().FiPath = gUser.TrainingPath + "Cicero.tro";
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.TrainingPath = prg_.file("Training/");
+        QDir().mkpath(CurrentSession().User.TrainingPath);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "Cicero.tro";
         SetOptStr(Opt_FileId, "Cicero");
         gUnitFileParts = {};
         // The memory game writes nothing of its own in these heads.
@@ -72,7 +73,7 @@ protected:
         gUnitList.assign(5, gEmptyEntry);
         gUnitList[1].VocNr = 1;
         gUnitSys[0] = SysRec{};
-        QString path = gUser.TrainingPath + name;
+        QString path = CurrentSession().User.TrainingPath + name;
         EXPECT_TRUE(SaveUnit(path));
         return path;
     }
@@ -106,7 +107,7 @@ TEST(SavedUnitNames, OnlyTheLessonNamesOfTheFileCount) {
 }
 
 TEST_F(SavedUnits, ListingKeepsToTheLessonFilesOfTheFolder) {
-    const QString t = gUser.TrainingPath;
+    const QString t = CurrentSession().User.TrainingPath;
     for (const char* name : {"Cicero_002.tru", "Cicero_001.tru", "Cicero2_001.tru", "Cicero.tut", "Other_001.tru"})
         QFile(t + name).open(QIODevice::WriteOnly);
     QDir().mkpath(t + "Cicero_003.tru");  // a folder of that name
@@ -125,7 +126,7 @@ TEST_F(SavedUnits, HeadOfASavedLessonReadsBack) {
     Save("Cicero_001.tru", h);
     gFileVersion = 0;
     SavedUnitInfo rec;
-    ASSERT_TRUE(ReadUnitHeader(gUser.TrainingPath, "Cicero_001.tru", rec));
+    ASSERT_TRUE(ReadUnitHeader(CurrentSession().User.TrainingPath, "Cicero_001.tru", rec));
     EXPECT_EQ(gFileVersion, kFileVersion);
     EXPECT_EQ(rec.FileName, "Cicero_001.tru");
     EXPECT_EQ(rec.StartDate, h.startDay);
@@ -140,7 +141,7 @@ TEST_F(SavedUnits, HeadOfASavedLessonReadsBack) {
 }
 
 TEST_F(SavedUnits, DamagedCutShortAndForeignFilesAreLeftOut) {
-    const QString t = gUser.TrainingPath;
+    const QString t = CurrentSession().User.TrainingPath;
     const QByteArray good = [&] {
         QFile f(Save("Cicero_001.tru", Head{}));
         f.open(QIODevice::ReadOnly);
@@ -225,7 +226,7 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
 }
 
 TEST_F(SavedUnits, DeleteRemovesOnlyALessonFileOfTheFolder) {
-    const QString t = gUser.TrainingPath;
+    const QString t = CurrentSession().User.TrainingPath;
     for (const char* name : {"Cicero_001.tru", "Cicero_002.tru", "Cicero.tro"})
         QFile(t + name).open(QIODevice::WriteOnly);
     prg_.write("Elsewhere/Cicero_005.tru", "x");

@@ -1,6 +1,7 @@
 #include "lesson/SysEdit.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
@@ -100,11 +101,11 @@ TEST(SysEdit, DelaysShowAndCompareAsTheEditorShowsThem) {
 
 TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     OptStore();
-    gSysCount[0] = 13;
-    GrowSysTable(13);
-    gSysTable[1][1] = FourBoxes();
-    gSysTable[1][1].LessonSys = {0, 5, 11, 12, 13};
-    gSysCount[1] = 1;
+    CurrentSession().Systems.Count[0] = 13;
+    GrowSysTable(CurrentSession().Systems, 13);
+    CurrentSession().Systems.Rows[1][1] = FourBoxes();
+    CurrentSession().Systems.Rows[1][1].LessonSys = {0, 5, 11, 12, 13};
+    CurrentSession().Systems.Count[1] = 1;
 
     // Setups keep the list row: row 13 is system 11, row 14 system 12, row 4 system 4.
     auto setupWithRow = [](int16_t row) {
@@ -113,19 +114,19 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
         SetOptInt(62005, 77);
         return GroupToStr(6);
     };
-    gUser = gUserTemplate;
-    gUser.LessonSetups[3] = setupWithRow(13);
-    gUser.LessonSetups[4] = setupWithRow(14);
-    gUser.LessonSetups[5] = setupWithRow(4);
-    const QString untouched = gUser.LessonSetups[5];
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.LessonSetups[3] = setupWithRow(13);
+    CurrentSession().User.LessonSetups[4] = setupWithRow(14);
+    CurrentSession().User.LessonSetups[5] = setupWithRow(4);
+    const QString untouched = CurrentSession().User.LessonSetups[5];
     GroupReset(6);
     SetOptInt(62002, 15);  // the current setup: system 13
     SetOptInt(62007, 9);
     SetOptInt(Opt_UnitLearnSys, 12);
 
-    EXPECT_TRUE(RenumberLearnSysRefs(11));
+    EXPECT_TRUE(RenumberLearnSysRefs(CurrentSession().Systems, CurrentSession().User, 11));
     const std::array<int16_t, 5> expected = {0, 5, 1, 11, 12};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(gSysTable[1][1].LessonSys[i], expected[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[i], expected[i]) << i;
     EXPECT_EQ(GetOptInt(62002), 14);
     EXPECT_EQ(GetOptInt(62007), 9);  // the rest of the current setup stays
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
@@ -137,13 +138,13 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
         EXPECT_EQ(GetOptInt(62005), 77);
         return GetOptInt(62002);
     };
-    EXPECT_EQ(rowOf(gUser.LessonSetups[3]), 0);   // the deleted system: the first one
-    EXPECT_EQ(rowOf(gUser.LessonSetups[4]), 13);  // system 12 became 11
-    EXPECT_EQ(gUser.LessonSetups[5], untouched);
+    EXPECT_EQ(rowOf(CurrentSession().User.LessonSetups[3]), 0);   // the deleted system: the first one
+    EXPECT_EQ(rowOf(CurrentSession().User.LessonSetups[4]), 13);  // system 12 became 11
+    EXPECT_EQ(CurrentSession().User.LessonSetups[5], untouched);
     EXPECT_EQ(RenumberLearnSysRow(-1, 11), -1);
     GroupReset(6);
     StrToGroup(6, current);
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
 }
 
 }  // namespace

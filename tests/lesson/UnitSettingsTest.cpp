@@ -1,6 +1,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
@@ -14,7 +15,7 @@ class UnitSettings : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         f.cboLearnSysCount = 13;
     }
     // No program lesson setup texts, the query as the program's training type.
@@ -106,7 +107,7 @@ TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPas
     ProgramDataScope texts([](ProgramData& d) {
         for (int k = 0; k < kSetupTexts; ++k) d.Tables.Train.Texts[size_t(k)] = QStringLiteral("program %1").arg(k);
     });
-    gUser.LessonSetups[5] = "user 5";
+    CurrentSession().User.LessonSetups[5] = "user 5";
     SetOptStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
     SetOptStr(Opt_UnitSetup0 + 6, "file 6");
     SetOptStr(Opt_UnitSetupUser0 + 6, "learner 6");
@@ -131,7 +132,7 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
                           Case{0, 12, 0, 3, 9}}) {
         SetOptInt(Opt_LastTrainType, c.last);
         SetOptInt(Opt_FileTrainType, c.file);
-        gUser.LastSetupIndex = c.userIndex;
+        CurrentSession().User.LastSetupIndex = c.userIndex;
         ProgramDataScope program([&](ProgramData& d) { d.Tables.Train.Type = c.program; });
         EXPECT_EQ(ActivationTrainType(), c.expected) << c.last << " " << c.file << " " << c.userIndex;
     }

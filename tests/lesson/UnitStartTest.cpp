@@ -1,4 +1,5 @@
 #include "LessonFixture.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitSettings.h"
@@ -183,22 +184,22 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);
     EXPECT_FALSE(GetOptStr(Opt_UnitSetupUser0).isEmpty());
     EXPECT_EQ(GetOptInt(Opt_LastTrainType), 4);
-    EXPECT_EQ(gUser.LastSetupIndex, n);
-    EXPECT_EQ(gUser.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
-    StrToGroup(kOptGroupSetup, gUser.LessonSetups[0]);
+    EXPECT_EQ(CurrentSession().User.LastSetupIndex, n);
+    EXPECT_EQ(CurrentSession().User.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
+    StrToGroup(kOptGroupSetup, CurrentSession().User.LessonSetups[0]);
     EXPECT_EQ(GetOptInt(52034), 6);
 }
 
 TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
-    gSysTable[0][2].WrongTarget[3] = 9;  // an arrow out of the system
+    CurrentSession().Systems.Rows[0][2].WrongTarget[3] = 9;  // an arrow out of the system
     f.cboLearnSys = 1;
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_FALSE(gVocRs.IsOpen());
-    gSysTable[0][2].BoxCount = 17;
-    EXPECT_FALSE(IsSysUsable(2));
-    EXPECT_TRUE(IsSysUsable(3));
+    CurrentSession().Systems.Rows[0][2].BoxCount = 17;
+    EXPECT_FALSE(IsSysUsable(CurrentSession().Systems, 2));
+    EXPECT_TRUE(IsSysUsable(CurrentSession().Systems, 3));
 }
 
 TEST_F(UnitStart, TypeWithoutItsWindowIsRefused) {

@@ -1,6 +1,7 @@
 #include "lesson/frmSys.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -50,25 +51,25 @@ protected:
         SetOptBool(kOptHintOff, true);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
-        gUser = gUserTemplate;
-        gUser.ShortName = "anna";
-        SetUserFolders(gUser);
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.ShortName = "anna";
+        SetUserFolders(CurrentSession().User);
         for (int kind = 0; kind < 2; ++kind) {
-            gSysTable[kind].assign(2, SysRec{});
-            gSysCount[kind] = 0;
-            LoadSys(false, kind);
+            CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
+            CurrentSession().Systems.Count[kind] = 0;
+            LoadSys(CurrentSession().Systems, false, kind);
         }
-        ASSERT_EQ(gSysBuiltinCount[0], 10);
-        ASSERT_EQ(gSysCount[0], 10);
-        shipped_.assign(gSysTable[0].begin() + 1, gSysTable[0].begin() + 11);
-        GrowSysTable(11);
-        gSysTable[0][11] = Standard("Meins", 4, 10);
-        gSysCount[0] = 11;
+        ASSERT_EQ(CurrentSession().Systems.BuiltinCount[0], 10);
+        ASSERT_EQ(CurrentSession().Systems.Count[0], 10);
+        shipped_.assign(CurrentSession().Systems.Rows[0].begin() + 1, CurrentSession().Systems.Rows[0].begin() + 11);
+        GrowSysTable(CurrentSession().Systems, 11);
+        CurrentSession().Systems.Rows[0][11] = Standard("Meins", 4, 10);
+        CurrentSession().Systems.Count[0] = 11;
     }
     void TearDown() override {
         // A new window for the next test: this one keeps its current box between showings.
         if (frmSys::Exists()) delete &frmSys::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
 
     frmSys& Open(int kind) {
@@ -114,9 +115,9 @@ TEST_F(SysEditor, ANewNameIsAskedAboutWithTheNewNameAndSavedOnYes) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Umbenannt'"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
-    gSysTable[0].assign(2, SysRec{});
-    LoadSys(true, 0);
-    EXPECT_EQ(gSysTable[0][11].Name, "Umbenannt");
+    CurrentSession().Systems.Rows[0].assign(2, SysRec{});
+    LoadSys(CurrentSession().Systems, true, 0);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "Umbenannt");
 }
 
 TEST_F(SysEditor, ATypedNameAndDescriptionSurviveTheBoxCountSpinButtons) {
@@ -179,7 +180,7 @@ TEST_F(SysEditor, RaisingTheBoxCountAddsABoxAndTheDiagramShowsIt) {
 
 TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     frmSys& w = Open(1);
-    ASSERT_GE(gSysCount[1], 1);
+    ASSERT_GE(CurrentSession().Systems.Count[1], 1);
     const float before = w.EditSys.WrongDelay[w.CurBox()];
     ASSERT_FALSE(w.txtDelay[1]->isReadOnly());
     w.txtDelay[1]->setText("0.3");
@@ -193,9 +194,9 @@ TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     ClickVisible(w.cmdOK);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Tutorsystem"));
-    gSysTable[1].assign(2, SysRec{});
-    LoadSys(true, 1);
-    EXPECT_FLOAT_EQ(gSysTable[1][1].WrongDelay[1], 2.1f);
+    CurrentSession().Systems.Rows[1].assign(2, SysRec{});
+    LoadSys(CurrentSession().Systems, true, 1);
+    EXPECT_FLOAT_EQ(CurrentSession().Systems.Rows[1][1].WrongDelay[1], 2.1f);
 }
 
 TEST_F(SysEditor, DroppingArrowsChangesTargetsOnlyWhereAllowed) {
@@ -228,23 +229,23 @@ TEST_F(SysEditor, DroppingArrowsChangesTargetsOnlyWhereAllowed) {
 }
 
 TEST_F(SysEditor, ResetRestoresTheBuiltInSystemsAndKeepsTheOwn) {
-    gSysTable[0][1].Name = "Verändert";
-    gSysTable[0][2].BoxCount = 1;
+    CurrentSession().Systems.Rows[0][1].Name = "Verändert";
+    CurrentSession().Systems.Rows[0][2].BoxCount = 1;
     frmSys& w = Open(0);
     DialogSeam::QueueButton(vbYes);
     ClickVisible(w.cmdPrefs);
-    EXPECT_EQ(gSysCount[0], 11);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(gSysTable[0][i], shipped_[size_t(i - 1)]) << i;
-    EXPECT_EQ(gSysTable[0][11].Name, "Meins");
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 11);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[0][i], shipped_[size_t(i - 1)]) << i;
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "Meins");
     EXPECT_EQ(w.lstSys->count(), 14);
 }
 
 TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
-    GrowSysTable(12);
-    gSysTable[0][12] = Standard("Zweites", 3, 5);
-    gSysCount[0] = 12;
-    gSysTable[1][1].LessonSys[1] = 12;
-    gSysTable[1][1].LessonSys[2] = 11;
+    GrowSysTable(CurrentSession().Systems, 12);
+    CurrentSession().Systems.Rows[0][12] = Standard("Zweites", 3, 5);
+    CurrentSession().Systems.Count[0] = 12;
+    CurrentSession().Systems.Rows[1][1].LessonSys[1] = 12;
+    CurrentSession().Systems.Rows[1][1].LessonSys[2] = 11;
     SetOptInt(Opt_UnitLearnSys, 12);
     frmSys& w = Open(0);
     w.lstSys->setCurrentRow(13);
@@ -253,30 +254,30 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Meins'"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
-    EXPECT_EQ(gSysCount[0], 11);
-    EXPECT_EQ(gSysTable[0][11].Name, "Zweites");
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 11);
+    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "Zweites");
     EXPECT_EQ(w.lstSys->currentRow(), 13);
     ClickVisible(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "LearnSys.dat"));
+    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "LearnSys.dat"));
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
-    gSysTable[1].assign(2, SysRec{});
-    LoadSys(true, 1);
-    EXPECT_EQ(gSysTable[1][1].LessonSys[1], 11);
-    EXPECT_EQ(gSysTable[1][1].LessonSys[2], 1);
+    CurrentSession().Systems.Rows[1].assign(2, SysRec{});
+    LoadSys(CurrentSession().Systems, true, 1);
+    EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[1], 11);
+    EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[2], 1);
     // The saved systems load again equal.
-    const std::vector<SysRec> saved(gSysTable[0].begin() + 1, gSysTable[0].begin() + 12);
-    gSysTable[0].assign(2, SysRec{});
-    LoadSys(true, 0);
-    ASSERT_EQ(gSysCount[0], 11);
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(gSysTable[0][i], saved[size_t(i - 1)]) << i;
+    const std::vector<SysRec> saved(CurrentSession().Systems.Rows[0].begin() + 1, CurrentSession().Systems.Rows[0].begin() + 12);
+    CurrentSession().Systems.Rows[0].assign(2, SysRec{});
+    LoadSys(CurrentSession().Systems, true, 0);
+    ASSERT_EQ(CurrentSession().Systems.Count[0], 11);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[0][i], saved[size_t(i - 1)]) << i;
 
     // Add, then Cancel: the file's state comes back.
     frmSys& again = Open(0);
     ClickVisible(again.cmdAdd);
-    EXPECT_EQ(gSysCount[0], 12);
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 12);
     ClickVisible(again.cmdCancel);
-    EXPECT_EQ(gSysCount[0], 11);
+    EXPECT_EQ(CurrentSession().Systems.Count[0], 11);
 }
 
 TEST_F(SysEditor, TheOpenerShowsTheEditorModallyAndOkEndsIt) {
@@ -290,7 +291,7 @@ TEST_F(SysEditor, TheOpenerShowsTheEditorModallyAndOkEndsIt) {
     ShowSysEditor(1);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(frmSys::Default().isVisible());
-    EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "TutSys.dat"));
+    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "TutSys.dat"));
 }
 
 }  // namespace

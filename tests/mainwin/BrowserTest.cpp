@@ -3,6 +3,7 @@
 // a second open while one loads.
 #include "BrowserHost.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
@@ -96,13 +97,13 @@ TEST(NetworkSortTest, SortsEveryInputAndKeepsEqualKeysApart) {
 TEST_F(BrowserTest, FoldersOfBothRootsAreMergedSortedAndHostileNamesSkipped) {
     Touch(Program().Paths.Voc + "Latein/a.vt2");
     QDir().mkpath(Program().Paths.Voc + "griechisch");
-    QDir().mkpath(gUser.VocPath + "latein");
-    QDir().mkpath(gUser.VocPath + "Hebräisch");
-    QDir().mkpath(gUser.VocPath + "back\\slash");
-    QDir().mkpath(gUser.VocPath + "line\nfeed");
+    QDir().mkpath(CurrentSession().User.VocPath + "latein");
+    QDir().mkpath(CurrentSession().User.VocPath + "Hebräisch");
+    QDir().mkpath(CurrentSession().User.VocPath + "back\\slash");
+    QDir().mkpath(CurrentSession().User.VocPath + "line\nfeed");
     Touch(Program().Paths.Voc + "Datei.vt2");  // a file in the root is no language folder
     QStringList skipped;
-    BuildFolderList(Program().Paths.Voc, gUser.VocPath, true, &skipped);
+    BuildFolderList(Program().Paths.Voc, CurrentSession().User.VocPath, true, &skipped);
     EXPECT_EQ(Folders(), (QStringList{"griechisch", "Hebräisch", "Latein"}));
     EXPECT_EQ(skipped.size(), 2);
     EXPECT_FALSE(gOneLangFolder);
@@ -126,25 +127,25 @@ TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
     };
     for (const Case& c : cases) {
         QDir(Program().Paths.Voc + "Latein").removeRecursively();
-        QDir(gUser.VocPath + "Latein").removeRecursively();
+        QDir(CurrentSession().User.VocPath + "Latein").removeRecursively();
         for (const QString& n : c.pub) Touch(Program().Paths.Voc + "Latein/" + n + ".vt2");
-        for (const QString& n : c.priv) Touch(gUser.VocPath + "Latein/" + n + ".VT2");
+        for (const QString& n : c.priv) Touch(CurrentSession().User.VocPath + "Latein/" + n + ".VT2");
         Touch(Program().Paths.Voc + "Latein/notes.txt");
         Touch(Program().Paths.Voc + "Latein/bad\\name.vt2");
         QDir().mkpath(Program().Paths.Voc + "Latein/folder.vt2");
-        BuildFileList("Latein", Program().Paths.Voc, gUser.VocPath);
+        BuildFileList("Latein", Program().Paths.Voc, CurrentSession().User.VocPath);
         EXPECT_EQ(Files(), c.want) << c.want.join(",").toStdString();
         EXPECT_EQ(gListedFolder, "Latein");
     }
     // A language folder name that would leave the root lists nothing but the personal row.
     Touch(Program().Paths.Voc + "x.vt2");
-    BuildFileList("..", Program().Paths.Voc, gUser.VocPath);
+    BuildFileList("..", Program().Paths.Voc, CurrentSession().User.VocPath);
     EXPECT_EQ(Files(), QStringList{"+" + kPersonalRowText});
 }
 
 TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFiles) {
     MakeVocIn(Program().Paths.Voc, "Latein", "Cicero", 3);
-    MakeVocIn(gUser.VocPath, "Latein", "Meine", 1);
+    MakeVocIn(CurrentSession().User.VocPath, "Latein", "Meine", 1);
     QDir().mkpath(Program().Paths.Voc + "Griechisch");
     BrowserHost host;
     host.step = 1;
@@ -167,7 +168,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     EXPECT_TRUE(CurrentVocFile().File.Private);
     EXPECT_EQ(gStatusFile, "Meine");
-    EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Meine.vt2");
+    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Meine.vt2");
     EXPECT_TRUE(Browser().lblShpVFile->isVisible());
     EXPECT_EQ(host.lblVFile[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(host.lblVFile[0]->palette().color(QPalette::WindowText), QColor(210, 223, 246));
@@ -188,7 +189,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     MakeVocIn(Program().Paths.Voc, "Latein", "Gut", 1);
     Touch(Program().Paths.Voc + "Latein/Kaputt.vt2", "this is not a database at all");
-    gUser.RecentFiles[1] = "0$Latein$Kaputt.vt2";
+    CurrentSession().User.RecentFiles[1] = "0$Latein$Kaputt.vt2";
     BrowserHost host;
     host.step = 2;
     CurrentVocFile().File.LangFolder = "Latein";
@@ -198,7 +199,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     lblVFile_MouseDown(1, 1);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_FALSE(CurrentVocFile().File.Private);
-    EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
+    EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());  // LoadFile told the user
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Keine Vokabeldatei!"));
     EXPECT_TRUE(std::find(host.steps.begin(), host.steps.end(), 3) == host.steps.end());
@@ -229,13 +230,13 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        gUser.RecentFiles[1] = c.entry;
+        CurrentSession().User.RecentFiles[1] = c.entry;
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         // What the recent-files menu does with its entry.
         OpenVFile(Program().Paths.Voc + c.language + "/", c.language, c.name, false);
         EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-        EXPECT_TRUE(gUser.RecentFiles[1].isEmpty());
+        EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht geöffnet werden"));
     }
@@ -254,7 +255,7 @@ TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
     EXPECT_TRUE(CurrentVocFile().File.LangFolder.isEmpty());
-    QDir().mkpath(gUser.VocPath + "Latein");
+    QDir().mkpath(CurrentSession().User.VocPath + "Latein");
     host.steps.clear();
     CreatePathList(true);
     EXPECT_EQ(host.steps, std::vector<int>{2});

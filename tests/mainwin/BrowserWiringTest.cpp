@@ -6,6 +6,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
 #include "core/window/FormRegistry.h"
@@ -52,11 +53,11 @@ protected:
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         LoadStylesDat(false, ProgramStyles());
-        gUser.ShortName = QStringLiteral("anna");
-        gUser.FullName = QStringLiteral("Anna Muster");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        CurrentSession().User.FullName = QStringLiteral("Anna Muster");
+        SetUserFolders(CurrentSession().User);
         MakeVoc(Program().Paths.Voc, "Latein", "Cicero", 3, "10110000111");
-        MakeVoc(gUser.VocPath, "Latein", "Meine", 1, "111111111");
+        MakeVoc(CurrentSession().User.VocPath, "Latein", "Meine", 1, "111111111");
         MakeVoc(Program().Paths.Voc, "Griechisch", "Johannes", 2, "111111111");
     }
     void TearDown() override {
@@ -242,7 +243,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     DialogSeam::QueueButton(vbOK);
     f.mnuSaveAs->trigger();
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_EQ(gMenuStep, 2);
@@ -269,12 +270,12 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
 
     // Cancelled, nothing is copied.
     gShowSaveAs = [] { gSaveAsCancel = true; };
-    QFile::remove(gUser.VocPath + "Latein/Cicero.vt2");
+    QFile::remove(CurrentSession().User.VocPath + "Latein/Cicero.vt2");
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
     f.mnuSaveAs->trigger();
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
-    EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
 }
 
 TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel) {
@@ -517,23 +518,23 @@ TEST_F(BrowserWiringTest, ContinuingASingleLessonCountsTheSavedLessons) {
     mdiFrame& f = Frame();
     OpenCiceroByClicks(f);
     Register("frmContUnit");
-    QDir().mkpath(gUser.TrainingPath);
+    QDir().mkpath(CurrentSession().User.TrainingPath);
     // None: the entry disables itself.
     f.mnuUnitContinue->setEnabled(true);
     f.mnuUnitContinue_Click();
     EXPECT_FALSE(f.mnuUnitContinue->isEnabled());
     // One: resumed at once, without a choice.
-    QFile(gUser.TrainingPath + "Id-Cicero_001.tru").open(QIODevice::WriteOnly);
+    QFile(CurrentSession().User.TrainingPath + "Id-Cicero_001.tru").open(QIODevice::WriteOnly);
     spy.clear();
     calls.clear();
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);  // the empty file is no lesson: the report of the read
     DialogSeam::QueueButton(vbOK);  // and "could not be loaded"
     f.mnuUnitContinue_Click();
-    EXPECT_TRUE(spy.contains("ResumeUnit " + gUser.TrainingPath + "Id-Cicero_001.tru")) << spy.join(",").toStdString();
+    EXPECT_TRUE(spy.contains("ResumeUnit " + CurrentSession().User.TrainingPath + "Id-Cicero_001.tru")) << spy.join(",").toStdString();
     EXPECT_TRUE(calls.isEmpty());
     // Two: the saved-lesson window offers the choice (a dialog, closed here as the user would).
-    QFile(gUser.TrainingPath + "Id-Cicero_002.tru").open(QIODevice::WriteOnly);
+    QFile(CurrentSession().User.TrainingPath + "Id-Cicero_002.tru").open(QIODevice::WriteOnly);
     spy.clear();
     bool offered = false;
     QTimer::singleShot(0, &f, [&offered] {

@@ -1,6 +1,7 @@
 // The end of the program and the change of user run their steps in order; closing
 // the main window during a training goes to the training window's cancel.
 #include "MainWindowFixture.h"
+#include "core/settings/Session.h"
 
 namespace {
 class ExitTest : public MainWindowTest {
@@ -28,22 +29,22 @@ TEST_F(ExitTest, ExitSavesASignedInUserAndEnds) {
 
     spy.clear();
     ended = false;
-    gUser.ShortName = "anna";
+    CurrentSession().User.ShortName = "anna";
     f.mnuExit_Click();
     EXPECT_EQ(Sequence(),
               (QStringList{"CloseVocFile", "SaveUser", "PlayMusic -3", "CloseMediaDevices", "DeleteTempFiles", "End"}));
-    EXPECT_GT(gUser.LastUseAt, 40000.0);
+    EXPECT_GT(CurrentSession().User.LastUseAt, 40000.0);
     EXPECT_TRUE(ended);
 }
 
 TEST_F(ExitTest, ChangeOfUserSavesAndReturnsToTheSignIn) {
     mdiFrame& f = Frame();
-    gUser.ShortName = "anna";
+    CurrentSession().User.ShortName = "anna";
     gMenuStep = 2;
     f.mnuChangeUser_Click();
     EXPECT_EQ(Sequence(),
               (QStringList{"mnuClose_Click", "SaveUser", "DeleteTempFiles", "PlayMusic -3", "SetMenuStep 0"}));
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     EXPECT_EQ(gMenuStep, 0);
     EXPECT_FALSE(ended);
 }

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
@@ -27,7 +28,7 @@ void MainWindowTest::SetUp() {
     OptStore();
     SetOptInt(Opt_UserLevel, 2);
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     gMenuStep = 0;
     gNavRequest.clear();
     gClosing = false;

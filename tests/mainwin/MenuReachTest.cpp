@@ -3,6 +3,7 @@
 // Their commands are called by name, as the command bar's dispatch calls them.
 #include "MainWindowFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "mainwin/frmPrgInfo.h"
@@ -26,8 +27,8 @@ class MenuReachTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        MakeUserRec(gUser, "tom", "Tom Test", "");
-        SaveUser(gUser);
+        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
+        SaveUser(CurrentSession().User);
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     }
     void TearDown() override {

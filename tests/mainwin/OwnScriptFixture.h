@@ -5,6 +5,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "editor/EditInputPage.h"
@@ -69,7 +70,7 @@ protected:
         QTest::keyClicks(create.txtName, "Lena Weber");
         QTest::keyClicks(create.txtShortcut, "lena");
         QTest::keyClick(create.txtShortcut, Qt::Key_Return);
-        ASSERT_EQ(gUser.ShortName, "lena");
+        ASSERT_EQ(CurrentSession().User.ShortName, "lena");
         SetOptBool(kOptHintOff, true);
     }
     // Keys as a keyboard sends them, to the focused widget, which must be w.

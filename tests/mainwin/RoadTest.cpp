@@ -10,6 +10,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
@@ -101,7 +102,7 @@ protected:
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
         hintCloser_.start(0);
-        sysCount_ = gSysCount[0];
+        sysCount_ = CurrentSession().Systems.Count[0];
     }
     void TearDown() override {
         hintCloser_.stop();
@@ -115,7 +116,7 @@ protected:
         CloseVocDB(true);
         DialogSeam::Clear();
         ReleaseLessonClock();
-        gSysCount[0] = sysCount_;
+        CurrentSession().Systems.Count[0] = sysCount_;
         gSysListDirty = true;
         MainWindowTest::TearDown();
     }
@@ -154,31 +155,31 @@ protected:
         QTest::keyClicks(create.txtName, "Lena Weber");
         QTest::keyClicks(create.txtShortcut, "lena");
         QTest::keyClick(create.txtShortcut, Qt::Key_Return);
-        EXPECT_EQ(gUser.ShortName, "lena");
+        EXPECT_EQ(CurrentSession().User.ShortName, "lena");
         SetOptBool(kOptHintOff, true);
         SetOptInt(Opt_UserLevel, 3);
         EXPECT_EQ(gMenuStep, 1);
-        return gUser.Sessions;
+        return CurrentSession().User.Sessions;
     }
     // The user's own learning system: one query box whose right answer leads to
     // the learned box, saved into the user's folder and read back from there.
     // Returns its number.
     static int32_t MakeOneBoxSystem() {
-        const int32_t sysNo = gSysCount[0] + 1;
-        GrowSysTable(sysNo);
-        SysRec one = gSysTable[0][1];
+        const int32_t sysNo = CurrentSession().Systems.Count[0] + 1;
+        GrowSysTable(CurrentSession().Systems, sysNo);
+        SysRec one = CurrentSession().Systems.Rows[0][1];
         one.Name = QStringLiteral("Ein Fach");
         one.BoxCount = 1;
         one.RightTarget[1] = 2;
         one.RightDelay[1] = 3;
         one.WrongTarget[1] = 1;
         one.WrongDelay[1] = 3;
-        gSysTable[0][size_t(sysNo)] = one;
-        gSysCount[0] = sysNo;
-        SaveSys(true, 0);
-        gSysCount[0] = 0;
-        LoadSys(true, 0);
-        EXPECT_EQ(gSysCount[0], sysNo);
+        CurrentSession().Systems.Rows[0][size_t(sysNo)] = one;
+        CurrentSession().Systems.Count[0] = sysNo;
+        SaveSys(CurrentSession().Systems, true, 0);
+        CurrentSession().Systems.Count[0] = 0;
+        LoadSys(CurrentSession().Systems, true, 0);
+        EXPECT_EQ(CurrentSession().Systems.Count[0], sysNo);
         gSysListDirty = true;
         return sysNo;
     }
@@ -400,7 +401,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
 
     // Two entries passed into the learned box: the window shows them.
     EXPECT_EQ(ev.lblLearned->text().trimmed(), "2");
-    const int32_t learnedBefore = gUser.LearnedCount;
+    const int32_t learnedBefore = CurrentSession().User.LearnedCount;
 
     // OK books the lesson.
     ev.cmdOK_Click();
@@ -420,19 +421,19 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     EXPECT_EQ(GetVocRateCount(asked[1]), 0);
     // The user's statistics: one lesson of two entries in the overall and the
     // type's category, the learned count and one session for this sign-in.
-    EXPECT_EQ(gUser.LearnedCount, learnedBefore + 2);
+    EXPECT_EQ(CurrentSession().User.LearnedCount, learnedBefore + 2);
     for (int cat : {0, 7}) {
-        EXPECT_EQ(gUser.StatLessons[size_t(cat)], 1) << cat;
-        EXPECT_EQ(gUser.StatEntries[size_t(cat)], 2) << cat;
-        EXPECT_EQ(gUser.StatRating[size_t(cat)], 190) << cat;
+        EXPECT_EQ(CurrentSession().User.StatLessons[size_t(cat)], 1) << cat;
+        EXPECT_EQ(CurrentSession().User.StatEntries[size_t(cat)], 2) << cat;
+        EXPECT_EQ(CurrentSession().User.StatRating[size_t(cat)], 190) << cat;
     }
-    EXPECT_EQ(gUser.Sessions, sessions + 1);
+    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 1);
     // Both are saved: the personal list and the user file read back the same.
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     const UserLoad stored = ReadUserRec("lena");
     EXPECT_EQ(stored.rec.StatLessons[0], 1);
     EXPECT_EQ(stored.rec.StatEntries[0], 2);
-    EXPECT_EQ(stored.rec.LearnedCount, gUser.LearnedCount);
+    EXPECT_EQ(stored.rec.LearnedCount, CurrentSession().User.LearnedCount);
     EXPECT_EQ(stored.rec.Sessions, sessions + 1);
 }
 
@@ -492,7 +493,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     const int32_t points = GetOptLong(Opt_UnitPoints);
     EXPECT_GE(points, 10 * 13);
     EXPECT_EQ(ev.lblPoints->text().trimmed(), QString::number(points));
-    const int32_t learnedBefore = gUser.LearnedCount;
+    const int32_t learnedBefore = CurrentSession().User.LearnedCount;
 
     // Enter is the window's OK: it books.
     ev.activateWindow();
@@ -506,18 +507,18 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
         EXPECT_EQ(GetVocRating(nr), 200) << nr;
         EXPECT_EQ(GetVocRateCount(nr), 1) << nr;
     }
-    EXPECT_EQ(gUser.LearnedCount, learnedBefore + 10);
+    EXPECT_EQ(CurrentSession().User.LearnedCount, learnedBefore + 10);
     for (int cat : {0, 7}) {
-        EXPECT_EQ(gUser.StatLessons[size_t(cat)], 1) << cat;
-        EXPECT_EQ(gUser.StatEntries[size_t(cat)], 10) << cat;
-        EXPECT_EQ(gUser.StatRating[size_t(cat)], 950) << cat;
-        EXPECT_EQ(gUser.StatPoints[size_t(cat)], points) << cat;
+        EXPECT_EQ(CurrentSession().User.StatLessons[size_t(cat)], 1) << cat;
+        EXPECT_EQ(CurrentSession().User.StatEntries[size_t(cat)], 10) << cat;
+        EXPECT_EQ(CurrentSession().User.StatRating[size_t(cat)], 950) << cat;
+        EXPECT_EQ(CurrentSession().User.StatPoints[size_t(cat)], points) << cat;
     }
-    EXPECT_EQ(gUser.Sessions, sessions + 1);
+    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 1);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     const UserLoad stored = ReadUserRec("lena");
     EXPECT_EQ(stored.rec.StatEntries[0], 10);
-    EXPECT_EQ(stored.rec.LearnedCount, gUser.LearnedCount);
+    EXPECT_EQ(stored.rec.LearnedCount, CurrentSession().User.LearnedCount);
 
     // Back at step 3 the rebuilt chapter row carries the booked statistics, in
     // every column the window's options show (the cells as the directory draws them).

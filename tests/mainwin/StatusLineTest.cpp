@@ -4,6 +4,7 @@
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 
 #include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
@@ -26,7 +27,7 @@ protected:
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
     }
     static void Reset() {
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCurLangRec.clear();
         gStatusFile.clear();
         gSelChapText.clear();
@@ -62,8 +63,8 @@ TEST_F(StatusLineTest, CountsOfTheOpenFile) {
 
 TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     EXPECT_EQ(StatusLineText(), "");
-    gUser.ShortName = "anna";
-    gUser.FullName = "Anna Berg";
+    CurrentSession().User.ShortName = "anna";
+    CurrentSession().User.FullName = "Anna Berg";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  ");
     gCurLangRec = "Latein";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
@@ -140,8 +141,8 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        gUser.ShortName = "a";
-        gUser.FullName = c.user;
+        CurrentSession().User.ShortName = "a";
+        CurrentSession().User.FullName = c.user;
         gCurLangRec = "Hebräisch";
         gStatusFile = c.file;
         CurrentVocFile().Count = 40;

@@ -3,6 +3,7 @@
 // reach the file system and nothing is written outside the two roots.
 #include "BrowserHost.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VFileOps.h"
@@ -46,7 +47,7 @@ protected:
     // Lists the folder and chooses the entry of that name (private or public) as
     // the last right click.
     void Choose(const QString& folder, const QString& name, bool priv) {
-        BuildFileList(folder, Program().Paths.Voc, gUser.VocPath);
+        BuildFileList(folder, Program().Paths.Voc, CurrentSession().User.VocPath);
         gBrowserState.VFileRightClick = 0;
         for (int32_t i = 1; i <= gFileListCount; ++i)
             if (gFileList[size_t(i)].Name == name && (gFileList[size_t(i)].Private != 0) == priv &&
@@ -138,7 +139,7 @@ TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
 
 TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "public");
-    Touch(gUser.VocPath + "Latein/Cicero.vt2", "private");
+    Touch(CurrentSession().User.VocPath + "Latein/Cicero.vt2", "private");
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueButton(vbOK);
     mnuVFileMovePublic_Click();
@@ -170,8 +171,8 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueText("Neu");
     mnuVFileMoveFolder_Click();
-    EXPECT_EQ(Read(gUser.VocPath + "Neu/Cicero.vt2"), "private");
-    EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_EQ(Read(CurrentSession().User.VocPath + "Neu/Cicero.vt2"), "private");
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
 }
 
 TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
@@ -187,17 +188,17 @@ TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
 // made keeps the old file, and a copy that succeeds leaves no work file.
 TEST_F(VFileOpsTest, ACopyThatFailsKeepsTheFileItWouldReplace) {
     Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "old");
-    QDir().mkpath(gUser.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
+    QDir().mkpath(CurrentSession().User.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"), -1);
+    EXPECT_EQ(CopyVFile(CurrentSession().User.VocPath + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"), -1);
     EXPECT_TRUE(Texts().last().startsWith("Fehler beim Kopieren der Datei"));
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "old");
 
-    Touch(gUser.VocPath + "Latein/Caesar.vt2", "new");
+    Touch(CurrentSession().User.VocPath + "Latein/Caesar.vt2", "new");
     Touch(Program().Paths.Voc + "Latein/Caesar.vt2", "old");
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(CopyVFile(gUser.VocPath + "Latein/Caesar.vt2", Program().Paths.Voc + "Latein/Caesar.vt2"), 0);
+    EXPECT_EQ(CopyVFile(CurrentSession().User.VocPath + "Latein/Caesar.vt2", Program().Paths.Voc + "Latein/Caesar.vt2"), 0);
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Caesar.vt2"), "new");
     EXPECT_EQ(QDir(Program().Paths.Voc + "Latein").entryList(QDir::Files | QDir::Hidden),
               QStringList({"Caesar.vt2", "Cicero.vt2"}));
@@ -235,7 +236,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     // Adding the name of a public folder makes a private folder of that name.
     DialogSeam::QueueText("Latein");
     mnuVPathAdd_Click();
-    EXPECT_TRUE(QFileInfo(gUser.VocPath + "Latein").isDir());
+    EXPECT_TRUE(QFileInfo(CurrentSession().User.VocPath + "Latein").isDir());
     DialogSeam::QueueText("Latein");
     DialogSeam::QueueButton(vbOK);
     mnuVPathAdd_Click();
@@ -244,7 +245,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueText("");
     mnuVPathAdd_Click();
-    EXPECT_FALSE(QFileInfo::exists(gUser.VocPath + "../Ausbruch"));
+    EXPECT_FALSE(QFileInfo::exists(CurrentSession().User.VocPath + "../Ausbruch"));
     DialogSeam::Clear();
 
     host_->step = 1;
@@ -256,7 +257,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     mnuVPathDelete_Click();
     EXPECT_EQ(Texts(), QStringList{"Der Sprachordner 'Latein' kann nicht gelöscht werden, da er öffentliche "
                                    "Vokabeldateien enthält!"});
-    EXPECT_FALSE(QFileInfo::exists(gUser.VocPath + "Latein"));
+    EXPECT_FALSE(QFileInfo::exists(CurrentSession().User.VocPath + "Latein"));
     EXPECT_TRUE(QFileInfo::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
 
     // A rename to a name that differs only in case is refused; another name goes through.

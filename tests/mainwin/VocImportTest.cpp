@@ -2,6 +2,7 @@
 // helpers AskCloseFile and IsInPrivVocDir.
 #include "BrowserHost.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "mainwin/FileList.h"
 #include "mainwin/StatusLine.h"
 #include "mainwin/VocBrowse.h"
@@ -77,9 +78,9 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     EXPECT_EQ(saveAsShown_, 1);
     EXPECT_TRUE(gSaveAsImport);
     EXPECT_EQ(Texts().last(), "Die Datei 'Cicero' wurde erfolgreich in das Sprachverzeichnis 'Latein' kopiert.");
-    EXPECT_TRUE(QFile::exists(gUser.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(src));
-    EXPECT_EQ(gUser.RecentFiles[1], "1$Latein$Cicero.vt2");
+    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Cicero.vt2");
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_EQ(host_->steps.back(), 2);
@@ -94,7 +95,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click();
     EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Altlatein/Cicero 2.vt2"));
-    EXPECT_EQ(gUser.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
+    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
 
     // A save dialog answer outside the roots is refused and writes nothing.
     DialogSeam::QueueText(src);
@@ -110,10 +111,10 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
 // its place is no file of the program's: it is neither removed nor written through.
 TEST_F(VocImportTest, AConfirmedTargetIsReplacedByACopyAndALinkThereStays) {
     const QString src = MakeSource("Cicero.vt2", "Latein");
-    const QString target = gUser.VocPath + "Latein/Cicero.vt2";
+    const QString target = CurrentSession().User.VocPath + "Latein/Cicero.vt2";
     const QString other = prg_.file("Post/Notizen.txt");
     prg_.write("Post/Notizen.txt", "meine Notizen");
-    QDir().mkpath(gUser.VocPath + "Latein");
+    QDir().mkpath(CurrentSession().User.VocPath + "Latein");
     ASSERT_TRUE(QFile::link(other, target));
     const auto importOver = [&] {
         DialogSeam::QueueText(src);
@@ -162,12 +163,12 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
     answerCancel_ = true;
     DialogSeam::QueueText(ok);
     mnuAdopt_Click();
-    EXPECT_FALSE(QFile::exists(gUser.VocPath + "Latein/Gut.vt2"));
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Gut.vt2"));
     EXPECT_FALSE(QFile::exists(Program().Paths.Voc + "Latein/Gut.vt2"));
 }
 
 TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
-    EXPECT_TRUE(IsInPrivVocDir(gUser.VocPath.toUpper() + "Latein/"));
+    EXPECT_TRUE(IsInPrivVocDir(CurrentSession().User.VocPath.toUpper() + "Latein/"));
     EXPECT_FALSE(IsInPrivVocDir(Program().Paths.Voc + "Latein/"));
     EXPECT_TRUE(AskCloseFile());  // nothing open
     CurrentVocFile().File.Name = "Cicero";
@@ -234,10 +235,10 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click();
-    ASSERT_TRUE(QFile::exists(gUser.VocPath + "Latein/Ovid.vt2"));
+    ASSERT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Ovid.vt2"));
 
     DbDatabase copy;
-    ASSERT_EQ(OpenVocDB(copy, gUser.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(copy, CurrentSession().User.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
     LoadProp(copy, true);
     copy.Close();
     for (const Case& c : cases) EXPECT_EQ(GetOptStr(c.key + 10000), c.expected) << c.key;

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmHint.h"
 #include "files/web/frmImportWeb.h"
@@ -25,8 +26,8 @@ class WebMenuTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        MakeUserRec(gUser, "tom", "Tom Test", "");
-        SaveUser(gUser);
+        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
+        SaveUser(CurrentSession().User);
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();

@@ -1,6 +1,7 @@
 // Media folder settings resolved for a public and a private vocabulary file, and
 // media links that may not be followed.
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "media/MedFolders.h"
 
@@ -20,11 +21,11 @@ protected:
             d.Paths.Prg = "/prog/";
             d.Paths.Media = "/prog/Media/";
         });
-        gUser.MediaPath = "/prog/Anwender/anna/Media/";
+        CurrentSession().User.MediaPath = "/prog/Anwender/anna/Media/";
     }
     void TearDown() override {
         program_.reset();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
     static QString Public(const QString& setting, bool own = true) {
         return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false);

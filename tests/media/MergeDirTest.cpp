@@ -1,6 +1,7 @@
 // The picture library's package files: the directory read at start, pictures copied
 // into Merge.tmp, and packages whose numbers do not fit their file.
 #include "core/files/StartPaths.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/StartTables.h"
 #include "core/window/ErrorReport.h"
@@ -80,8 +81,8 @@ class MergeDirTest : public testing::Test {
 protected:
     TempProgramFolder prg{false};
     void SetUp() override {
-        gUser = gUserTemplate;
-        gUser.TempPath = prg.path() + "Anwender/anna/Data/Temp/";
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.TempPath = prg.path() + "Anwender/anna/Data/Temp/";
         gMergePackages.clear();
         gMergeCount = 0;
         gReports.clear();
@@ -91,7 +92,7 @@ protected:
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
         DialogSeam::Clear();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gMergePackages.clear();
         gMergeCount = 0;
     }
@@ -173,7 +174,7 @@ TEST_F(MergeDirTest, PicturesAreFoundByNameAndPackageRegardlessOfCase) {
     Write("Merge_tut.dat", Pack({{"PEOP1135.WMF", tut}, {"ANIM0552.WMF", other}}));
     // MergeFileRead reads the directory itself when it has not been read.
     const QString tmp = MergeFileRead(0, "peop1135.wmf", "MEM");
-    EXPECT_EQ(tmp, gUser.TempPath + "Merge.glossa-work.tmp");
+    EXPECT_EQ(tmp, CurrentSession().User.TempPath + "Merge.glossa-work.tmp");
     EXPECT_EQ(MergeTmp(), mem);
     EXPECT_FALSE(MergeFileRead(0, "Peop1135.Wmf", "Tut").isEmpty());
     EXPECT_EQ(MergeTmp(), tut);
@@ -218,14 +219,14 @@ TEST_F(MergeDirTest, CopiesExactlyThePicturesBytes) {
 TEST_F(MergeDirTest, MergeTmpReplacesALinkInsteadOfWritingThroughIt) {
     Write("Merge_mem.dat", Pack({{"P", Bytes(30, 1)}}));
     prg.write("outside.txt", "keep");
-    QDir().mkpath(gUser.TempPath);
-    ASSERT_TRUE(QFile::link(prg.file("outside.txt"), gUser.TempPath + "Merge.glossa-work.tmp"));
+    QDir().mkpath(CurrentSession().User.TempPath);
+    ASSERT_TRUE(QFile::link(prg.file("outside.txt"), CurrentSession().User.TempPath + "Merge.glossa-work.tmp"));
     ASSERT_FALSE(MergeFileRead(0, "P", "mem").isEmpty());
     EXPECT_EQ(prg.read("outside.txt"), "keep");
-    EXPECT_FALSE(QFileInfo(gUser.TempPath + "Merge.glossa-work.tmp").isSymLink());
+    EXPECT_FALSE(QFileInfo(CurrentSession().User.TempPath + "Merge.glossa-work.tmp").isSymLink());
     EXPECT_EQ(MergeTmp(), Bytes(30, 1));
     // No work file is left behind.
-    EXPECT_EQ(QDir(gUser.TempPath).entryList(QDir::Files), QStringList{"Merge.glossa-work.tmp"});
+    EXPECT_EQ(QDir(CurrentSession().User.TempPath).entryList(QDir::Files), QStringList{"Merge.glossa-work.tmp"});
 }
 
 TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {

@@ -3,6 +3,7 @@
 // table the packs are drawn from agree. Writes a contact sheet of each pack
 // (contact-sheets/ in the build folder) to look at.
 #include "core/settings/UserRec.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "media/MergeCaptions.h"
 #include "media/MergeDir.h"
@@ -45,14 +46,14 @@ class MergePacksTest : public testing::Test {
 protected:
     TempProgramFolder prg;
     void SetUp() override {
-        gUser = gUserTemplate;
-        gUser.TempPath = prg.path() + "Anwender/anna/Data/Temp/";
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.TempPath = prg.path() + "Anwender/anna/Data/Temp/";
         gMergePackages.clear();
         LoadMergeDir();
     }
     void TearDown() override {
         KillMergeTmp();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gMergePackages.clear();
         gMergeCount = 0;
     }

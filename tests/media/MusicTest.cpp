@@ -3,6 +3,7 @@
 // next track after Done (silent devices keep the timing).
 #include "core/settings/OptStore.h"
 #include "core/settings/MusicKeys.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/window/frmTest.h"
 #include "media/Music.h"
@@ -22,10 +23,10 @@ class MusicTest : public testing::Test {
 protected:
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
-        gUser = gUserTemplate;
-        gUser.ShortName = "ute";
-        gUser.DefPath = prg.file("Anwender/ute/Data/Def/");
-        gUser.MidPath = prg.file("Anwender/ute/Data/Mid/");
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.ShortName = "ute";
+        CurrentSession().User.DefPath = prg.file("Anwender/ute/Data/Def/");
+        CurrentSession().User.MidPath = prg.file("Anwender/ute/Data/Mid/");
         for (int32_t key : {71060, 71061, 71063}) SetOptBool(key, false);
         for (int t = 1; t <= 9; ++t) SetOptBool(71064 + t, false);
         SetOptStr(Opt_MusicTitlesTrain, "*");
@@ -34,7 +35,7 @@ protected:
     void TearDown() override {
         PlayMusic(kMusicStop);
         frmTest::Default().mmcMid->Command("close");
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         MediaSeam::SetSilentDevices(false);
     }
     void Track(const QString& rel, int ms = 200) {
@@ -169,8 +170,8 @@ TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
 
 TEST_F(MusicTest, ShippedMusicIsDescribed) {
     TempProgramFolder shipped(true);
-    gUser.MidPath.clear();
-    gUser.DefPath.clear();
+    CurrentSession().User.MidPath.clear();
+    CurrentSession().User.DefPath.clear();
     LoadMusic();
     ASSERT_EQ(gMusicCount, 3);
     for (int32_t i = 1; i <= gMusicCount; ++i) {

@@ -6,6 +6,7 @@
 // speaking everything again gives the same files.
 #include "SpeechBuild.h"
 
+#include "core/settings/Session.h"
 #include "platform/FsPath.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
@@ -105,9 +106,9 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
     OptStore();
-    gUser = gUserTemplate;
-    gUser.ShortName = QStringLiteral("anna");
-    SetUserFolders(gUser);
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.ShortName = QStringLiteral("anna");
+    SetUserFolders(CurrentSession().User);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
@@ -135,7 +136,7 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
         EXPECT_GT(links, 300);
         CloseVocFile();
     }
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
 }
 
 TEST(SampleSpeech, TheListReadsBackAndTheBisectionFindsEveryText) {

@@ -4,6 +4,7 @@
 // walk finds a key sequence for each code of each line, in the font of its style.
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/fonts/TypedCodes.h"
@@ -60,9 +61,9 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
     OptStore();
-    gUser = gUserTemplate;
-    gUser.ShortName = QStringLiteral("anna");
-    SetUserFolders(gUser);
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.ShortName = QStringLiteral("anna");
+    SetUserFolders(CurrentSession().User);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     const QStringList keyboard = GermanKeyboard();
     for (const char* rel : kSamples) {
@@ -113,7 +114,7 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
             ADD_FAILURE() << "no key sequence for " << what.toStdString() << " (" << count << " lines)";
         CloseVocFile();
     }
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
 }
 
 }  // namespace

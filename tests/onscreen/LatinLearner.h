@@ -4,6 +4,7 @@
 // vocabulary folder, so that the tests change no shipped file.
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ShortInfo.h"
 #include "render/styles/StyleFiles.h"
@@ -18,9 +19,9 @@
 // Signs the learner in and gives back the folder the Latin file lies in.
 inline void SignInWithLatinFile(QString& folder) {
     LoadStylesDat(false, ProgramStyles());
-    gUser.ShortName = QStringLiteral("anna");
-    gUser.FullName = QStringLiteral("Anna Muster");
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = QStringLiteral("anna");
+    CurrentSession().User.FullName = QStringLiteral("Anna Muster");
+    SetUserFolders(CurrentSession().User);
     folder = Program().Paths.Voc + QStringLiteral("Latein/");
     QDir().mkpath(folder);
     ASSERT_TRUE(QFile::copy(ShippedDataDir() + QStringLiteral("Vokabeln/Latein/Grundwortschatz.vt2"),

@@ -6,6 +6,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/VocBrowser.h"
@@ -88,9 +89,9 @@ protected:
     // (Latin unless named); the selection window then shows.
     void OpenFile(mdiFrame& f, const QString& lang = QStringLiteral("Latein")) {
         LoadStylesDat(false, ProgramStyles());
-        gUser.ShortName = QStringLiteral("anna");
-        gUser.FullName = QStringLiteral("Anna Muster");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        CurrentSession().User.FullName = QStringLiteral("Anna Muster");
+        SetUserFolders(CurrentSession().User);
         const QString folder = Program().Paths.Voc + lang + QLatin1Char('/');
         QDir().mkpath(folder);
         NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));

@@ -2,6 +2,7 @@
 // out-of-range files refused with nothing taken over, names cleaned on save and
 // looked up personal folder first.
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "core/settings/SettingsFileLoaders.h"
@@ -27,9 +28,9 @@ QByteArray Bytes(const QString& path) {
 class PrintFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        gUser = gUserTemplate;
-        gUser.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
-        gUser.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+        CurrentSession().User.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
         GrowPrintItems(4);
     }
     TempProgramFolder prg_{false};
@@ -247,7 +248,7 @@ TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam")), prg_.file("Data/Prc/Gemeinsam.prc"));
     prg_.write("Anwender/Test/Data/Prc/Gemeinsam.prc", "mine");
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam") + QChar(160) + QStringLiteral("(Standard)")),
-              gUser.PrcPath + QStringLiteral("Gemeinsam.prc"));
+              CurrentSession().User.PrcPath + QStringLiteral("Gemeinsam.prc"));
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("../Prc/Gemeinsam")), QString());
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Fehlt")), QString());
 }

@@ -7,6 +7,7 @@
 #include "core/files/StartPaths.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "vocdb/LoadFile.h"
 #include "core/settings/UserRec.h"
@@ -152,7 +153,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", (home_ + "/.config").toLocal8Bit());
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gFirstPrintCard = gFirstPrintList = false;
+        CurrentSession().FirstPrintCard = CurrentSession().FirstPrintList = false;
         SetOptBool(kOptHintOff, true);
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
@@ -229,8 +230,8 @@ protected:
     }
     // Anna, with the shipped sample files copied into her vocabulary folder.
     void CopyShippedSamples() {
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         std::filesystem::copy(
             (ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
@@ -512,8 +513,8 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
 }
 
 TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
-    gUser.ShortName = QStringLiteral("Test");
-    gUser.DefPath = prg_.file("Anwender/Test/Def/");
+    CurrentSession().User.ShortName = QStringLiteral("Test");
+    CurrentSession().User.DefPath = prg_.file("Anwender/Test/Def/");
     bool ran = false;
     WhenShown([&] {
         ran = true;
@@ -736,7 +737,7 @@ TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
 // box shows the number with a point, the scroll bar, the printed row and the
 // limits of the opposite border use it, and a saved setting reads it back.
 TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
-    gUser.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
+    CurrentSession().User.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
     AddVocs(3);
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
@@ -808,7 +809,7 @@ TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
 // The card settings read a decimal comma in a card margin and a font size; a
 // saved setting keeps the margin with a point.
 TEST_F(PrintWindowTest, DecimalCommasInTheCardBoxes) {
-    gUser.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+    CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
     AddVocs(3);
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
@@ -1028,7 +1029,7 @@ TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
 
 // A saved setting of the card window is removed again by the Delete key in its list.
 TEST_F(PrintWindowTest, DeleteKeyRemovesASavedSetting) {
-    gUser.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+    CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
     AddVocs(3);
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);

@@ -2,6 +2,7 @@
 // deleting personal files, and names typed for saving.
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
@@ -22,16 +23,16 @@ protected:
     void SetUp() override {
         OptStore();
         InitSortNames();
-        savedUser = gUser;
+        savedUser = CurrentSession().User;
         data_.emplace([&](ProgramData& d) { d.Paths.Data = dir.filePath("Data") + "/"; });
-        gUser.PrcPath = dir.filePath("user/Prc") + "/";
-        gUser.StyPath = dir.filePath("user/Sty") + "/";
+        CurrentSession().User.PrcPath = dir.filePath("user/Prc") + "/";
+        CurrentSession().User.StyPath = dir.filePath("user/Sty") + "/";
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
     }
     void TearDown() override {
         data_.reset();
-        gUser = savedUser;
+        CurrentSession().User = savedUser;
         DialogSeam::Clear();
     }
     void Touch(const QString& folder, const QString& name) {
@@ -57,9 +58,9 @@ protected:
 TEST_F(PresetListTest, SharedAndPersonalNamesAreListedOnceWithTheStandardMarked) {
     Touch(Program().Paths.Data + "Prc/", "Karten.prc");
     Touch(Program().Paths.Data + "Prc/", "Gross.PRC");
-    Touch(gUser.PrcPath, "karten.prc");
-    Touch(gUser.PrcPath, "Meine.prc");
-    Touch(gUser.PrcPath, "andere.txt");
+    Touch(CurrentSession().User.PrcPath, "karten.prc");
+    Touch(CurrentSession().User.PrcPath, "Meine.prc");
+    Touch(CurrentSession().User.PrcPath, "andere.txt");
     SetOptStr(85042, "karten");
     button.setVisible(true);
     FillPresetList(1, &list, &button);
@@ -80,13 +81,13 @@ TEST_F(PresetListTest, SharedAndPersonalNamesAreListedOnceWithTheStandardMarked)
 
 TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
     Touch(Program().Paths.Data + "Prc/", "Karten.prc");
-    Touch(gUser.PrcPath, "Karten.prc");
-    Touch(gUser.PrcPath, "Meine.prc");
+    Touch(CurrentSession().User.PrcPath, "Karten.prc");
+    Touch(CurrentSession().User.PrcPath, "Meine.prc");
     FillPresetList(1, &list, &button);
     // No keeps the file; Yes deletes it and the shared entry of that name stays listed.
     DialogSeam::QueueButton(vbNo);
     FileListKillElement(1, "Karten", &list, &button);
-    EXPECT_TRUE(QFile::exists(gUser.PrcPath + "Karten.prc"));
+    EXPECT_TRUE(QFile::exists(CurrentSession().User.PrcPath + "Karten.prc"));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Möchten Sie die persönlichen Einstellungen mit dem Namen 'Karten' wirklich löschen?");
@@ -94,7 +95,7 @@ TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Warnung");
     DialogSeam::QueueButton(vbYes);
     FileListKillElement(1, "Karten", &list, &button);
-    EXPECT_FALSE(QFile::exists(gUser.PrcPath + "Karten.prc"));
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.PrcPath + "Karten.prc"));
     EXPECT_EQ(Entries(), (QStringList{"Karten", "Meine"}));
     // A shared entry is refused; a vanished one is reported and the list rebuilt.
     DialogSeam::Clear();
@@ -103,17 +104,17 @@ TEST_F(PresetListTest, DeleteAsksForPersonalFilesAndRefusesSharedOnes) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Sie können nur Ihre persönlichen Einstellungen löschen!");
     EXPECT_TRUE(QFile::exists(Program().Paths.Data + "Prc/Karten.prc"));
-    QFile::remove(gUser.PrcPath + "Meine.prc");
+    QFile::remove(CurrentSession().User.PrcPath + "Meine.prc");
     DialogSeam::QueueButton(vbOK);
     FileListKillElement(1, "Meine", &list, &button);
     EXPECT_EQ(DialogSeam::Shown().last().text, "Datei nicht gefunden!");
     EXPECT_EQ(Entries(), QStringList{"Karten"});
     // A name that is not one path element deletes nothing.
-    Touch(gUser.PrcPath, "x.prc");
+    Touch(CurrentSession().User.PrcPath, "x.prc");
     DialogSeam::Clear();
     FileListKillElement(1, "../Prc/x", &list, &button);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_TRUE(QFile::exists(gUser.PrcPath + "x.prc"));
+    EXPECT_TRUE(QFile::exists(CurrentSession().User.PrcPath + "x.prc"));
 }
 
 TEST(PresetNames, MakeFileNameTextKeepsOnePathElement) {

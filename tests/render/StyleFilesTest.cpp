@@ -1,4 +1,5 @@
 #include "render/styles/StyleFiles.h"
+#include "core/settings/Session.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 
@@ -34,11 +35,11 @@ class StyleFiles : public testing::Test {
 protected:
     void SetUp() override {
         ResetStyles();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
     void TearDown() override {
         ResetStyles();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
     TempProgramFolder prg;
 };
@@ -216,14 +217,14 @@ TEST_F(StyleFiles, SaveFailureIsReported) {
 }
 
 TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     LoadStylesDat(true, ProgramStyles());  // no copy yet: the program's default
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 18);
     gStyles[1].FontName = "Times New Roman";
     SaveStylesDat(true, ProgramStyles());
-    EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "Styles.dat"));
+    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "Styles.dat"));
     LoadStylesDat(false, ProgramStyles());
     EXPECT_EQ(gStyles[1].FontName, "Arial");
     LoadStylesDat(true, ProgramStyles());
@@ -231,7 +232,7 @@ TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Without a signed-in user there is no personal folder to save into.
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     DialogSeam::QueueButton(vbOK);
     SaveStylesDat(true, ProgramStyles());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -242,12 +243,12 @@ TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
 // set, not the styles of the user signed in before, with one message naming it; it
 // stays byte for byte through the saves that follow until it reads whole again.
 TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) {
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     LoadStylesDat(false, ProgramStyles());
     gStyles[1].FontName = "Times New Roman";
     SaveStylesDat(true, ProgramStyles());
-    const QString userFile = gUser.DefPath + "Styles.dat";
+    const QString userFile = CurrentSession().User.DefPath + "Styles.dat";
     QFile in(userFile);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray whole = in.readAll();
@@ -388,11 +389,11 @@ TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
 }
 
 TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     WriteStyleFile(Program().Paths.Def + "Styles.dat", 5, 4, "program kind ");
-    ASSERT_TRUE(QDir().mkpath(gUser.DefPath));
-    WriteStyleFile(gUser.DefPath + "Styles.dat", 4, 2, "own kind ");
+    ASSERT_TRUE(QDir().mkpath(CurrentSession().User.DefPath));
+    WriteStyleFile(CurrentSession().User.DefPath + "Styles.dat", 4, 2, "own kind ");
 
     MakeStyles(3, 1);
     LoadStyAdd(ProgramStyles());
@@ -401,7 +402,7 @@ TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     for (int i = 4; i <= 6; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "own kind " + QString::number(i - 2)) << i;
 
     // Without the user's copy the program's file is read.
-    ASSERT_TRUE(QFile::remove(gUser.DefPath + "Styles.dat"));
+    ASSERT_TRUE(QFile::remove(CurrentSession().User.DefPath + "Styles.dat"));
     MakeStyles(3, 1);
     LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());

@@ -5,6 +5,7 @@
 
 #include "StylesTestTable.h"
 #include "core/files/FileErrorFlag.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbDatabase.h"
@@ -38,7 +39,7 @@ class StylesDb : public testing::Test {
 protected:
     void SetUp() override {
         ResetStyles();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gFileError = false;
         path_ = prg_.file("Styles.vt2");
         db_ = DbCreateDatabase(path_);

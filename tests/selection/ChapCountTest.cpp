@@ -4,6 +4,7 @@
 #include "ChapFixture.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
 #include "selection/ChapCount.h"
@@ -221,7 +222,7 @@ TEST_F(ChapCountTest, ARebuildLeavesNothingOfTheBuildBefore) {
 
 TEST_F(ChapCountTest, ALinkPlantedAsTheCellFileIsNotFollowed) {
     AddPlainEntries(3);
-    QDir().mkpath(gUser.TempPath);
+    QDir().mkpath(CurrentSession().User.TempPath);
     const QString victim = prg_.file("victim.dat");
     prg_.write("victim.dat", "keep");
     ASSERT_TRUE(QFile::link(victim, ChapDirFilePath()));
@@ -246,7 +247,7 @@ TEST_F(ChapCountTest, ATempFolderLinkedOutOfTheUsersFolderGetsNoCellFile) {
     const QString userFolder = Program().Paths.UserRoot + "anna/";
     QDir().mkpath(userFolder);
     ASSERT_TRUE(QFile::link(outside.path(), userFolder + "Temp"));
-    gUser.TempPath = userFolder + "Temp/";
+    CurrentSession().User.TempPath = userFolder + "Temp/";
     Build(QString());
     EXPECT_EQ(gChapDirCount, 0);
     EXPECT_TRUE(QDir(outside.path()).isEmpty());

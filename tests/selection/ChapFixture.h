@@ -5,6 +5,7 @@
 // (seven units per character) in place of the font module.
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "platform/db/DbNames.h"
 #include "selection/ChapCells.h"
@@ -25,8 +26,8 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         ClearVocList();
-        gUser.ShortName = QStringLiteral("anna");
-        gUser.TempPath = prg_.file("Temp/");
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        CurrentSession().User.TempPath = prg_.file("Temp/");
         MakeOpenFile();
         gChapDirCount = 0;
         gSelCount = 0;

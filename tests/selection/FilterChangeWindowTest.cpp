@@ -4,6 +4,7 @@
 // criteria select when their buttons are clicked.
 #include "ChapFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/Dialogs.h"
@@ -35,7 +36,7 @@ protected:
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
         SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
-        gUser.Sessions = 0;
+        CurrentSession().User.Sessions = 0;
         gFilterCaller = QStringLiteral("DBEdit");
         gFilterReturnTo = QStringLiteral("DBEdit");
         gFilterChangeMode = true;

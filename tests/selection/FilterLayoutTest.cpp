@@ -3,6 +3,7 @@
 // really has.
 #include "ChapFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
 #include "support/UserInput.h"
@@ -28,7 +29,7 @@ protected:
         SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
-        gUser.Sessions = 0;
+        CurrentSession().User.Sessions = 0;
         gFilterCaller = QStringLiteral("MenuStep 4");
         gFilterChangeMode = false;
         gFilterSlide = false;

@@ -3,6 +3,7 @@
 // options and restrictions, and the level suggestion.
 #include "ChapFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
@@ -39,7 +40,7 @@ protected:
         }
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
-        gUser.Sessions = 0;
+        CurrentSession().User.Sessions = 0;
         gTesterLevel = 0;
         gFilterCaller = QStringLiteral("MenuStep 4");
         gFilterReturnTo = QStringLiteral("MenuStep 2");
@@ -360,7 +361,7 @@ TEST_F(FilterWindowTest, OptionsPanelAppliesOnClose) {
 TEST_F(FilterWindowTest, LevelSuggestionAtTenTrainings) {
     MakeChapters();
     SetOptInt(FilterOpt::UserLevel, 1);
-    gUser.Sessions = 10;
+    CurrentSession().User.Sessions = 10;
     DialogSeam::QueueButton(vbNo);
     Open();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);

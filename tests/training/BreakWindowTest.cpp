@@ -3,6 +3,7 @@
 // query window, and the booking completes when the break is over.
 #include "QueryModeFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "render/RunRec.h"
 #include "training/query/QueryBooking.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         QueryModeWindow::SetUp();
         SetOptBool(Opt_InputOn, false);
-        MakeUserRec(gUser, "anna", "Anna", QString());
+        MakeUserRec(CurrentSession().User, "anna", "Anna", QString());
         SetOptBool(kOptHintOff, true);  // the new user's options show hints
         SetOptBool(Opt_BreakOn, true);
         SetOptSng(Opt_BreakMin, 20);

@@ -5,6 +5,7 @@
 #include "training/evaluate/EvalValues.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -35,8 +36,8 @@ class EvalBooking : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
-        gSessionStartCount = gUser.Sessions;
+        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        CurrentSession().StartCount = CurrentSession().User.Sessions;
         GrowVocList(20);
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/test.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/test.trt");
@@ -160,14 +161,14 @@ TEST_F(EvalBooking, BookingIntoThePersonalList) {
         {"count 255 stays", 10, 60, 255, 0, 50, 0, 255, 68, 1, 255, 0},
     };
     for (const Case& c : cases) {
-        gUser.LearnedCount = 0;
+        CurrentSession().User.LearnedCount = 0;
         SetVocListItem(3, 0, c.oldValue, c.oldCount, c.oldRating, 0, 0, 0);
         Lesson(3, {{3, 1, 2, c.err, 1, 300}}, c.v, c.p, c.X);
         Book(Evaluate());
         EXPECT_EQ(GetVocValue(3), c.newValue) << c.what;
         EXPECT_EQ(GetVocRating(3), c.newRating) << c.what;
         EXPECT_EQ(GetVocRateCount(3), c.newCount) << c.what;
-        EXPECT_EQ(gUser.LearnedCount, c.learned) << c.what;
+        EXPECT_EQ(CurrentSession().User.LearnedCount, c.learned) << c.what;
         EXPECT_EQ(GetVocLastLearn(3), int32_t(std::floor(TodayDayNumber())) * 8640) << c.what;
     }
 }
@@ -175,14 +176,14 @@ TEST_F(EvalBooking, BookingIntoThePersonalList) {
 TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     Lesson(3, {{1, 1, 2, 0, 1, 500}, {2, 2, 2, 0, 1, 500}, {4, 3, 1, 0, 1, 500}});
     Book(Evaluate());
-    EXPECT_EQ(gUser.StatLessons[0], 1);
-    EXPECT_EQ(gUser.StatEntries[0], 2);
-    EXPECT_EQ(gUser.StatRating[0], 190);
-    EXPECT_EQ(gUser.StatTime[0], 12345);
-    EXPECT_EQ(gUser.StatPoints[0], 77);
-    EXPECT_EQ(gUser.StatLessons[7], 1);  // type 3
-    EXPECT_EQ(gUser.StatLessons[2], 0);
-    EXPECT_EQ(gUser.Sessions, gSessionStartCount + 1);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatEntries[0], 2);
+    EXPECT_EQ(CurrentSession().User.StatRating[0], 190);
+    EXPECT_EQ(CurrentSession().User.StatTime[0], 12345);
+    EXPECT_EQ(CurrentSession().User.StatPoints[0], 77);
+    EXPECT_EQ(CurrentSession().User.StatLessons[7], 1);  // type 3
+    EXPECT_EQ(CurrentSession().User.StatLessons[2], 0);
+    EXPECT_EQ(CurrentSession().User.Sessions, CurrentSession().StartCount + 1);
     EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
     EXPECT_FALSE(gFilterDirReady);
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
@@ -193,16 +194,16 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     Lesson(3, {{1, 1, 1, 0, 1, 500}});
     Book(Evaluate());
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
-    EXPECT_EQ(gUser.Sessions, gSessionStartCount + 1);
-    EXPECT_EQ(gUser.StatLessons[0], 2);
-    EXPECT_EQ(gUser.StatEntries[0], 2);
-    EXPECT_EQ(gUser.StatTime[0], 12345);
+    EXPECT_EQ(CurrentSession().User.Sessions, CurrentSession().StartCount + 1);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 2);
+    EXPECT_EQ(CurrentSession().User.StatEntries[0], 2);
+    EXPECT_EQ(CurrentSession().User.StatTime[0], 12345);
 
     // No result rows at all: nothing is booked.
     Lesson(3, {});
     Book(Evaluate());
     EXPECT_EQ(gResultCount, 0);
-    EXPECT_EQ(gUser.StatLessons[0], 2);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 2);
 }
 
 TEST_F(EvalBooking, TrainStatsCategories) {
@@ -217,17 +218,17 @@ TEST_F(EvalBooking, TrainStatsCategories) {
         {false, true, false, false, 9, {0, 13}}, {false, false, false, false, 0, {0}},
     };
     for (const Case& c : cases) {
-        gUser = gUserTemplate;
-        AddTrainStats(gUser, 1, 2, 3, 4, 5, true, c.forms, c.exam, c.pho, c.tut, c.type);
+        CurrentSession().User = gUserTemplate;
+        AddTrainStats(CurrentSession().User, 1, 2, 3, 4, 5, true, c.forms, c.exam, c.pho, c.tut, c.type);
         for (int k = 0; k < kStatCategories; ++k) {
             const bool in = std::find(c.categories.begin(), c.categories.end(), k) != c.categories.end();
-            EXPECT_EQ(gUser.StatLessons[size_t(k)], in ? 1 : 0) << c.type << " cat " << k;
-            EXPECT_EQ(gUser.StatPoints[size_t(k)], in ? 5 : 0) << c.type << " cat " << k;
+            EXPECT_EQ(CurrentSession().User.StatLessons[size_t(k)], in ? 1 : 0) << c.type << " cat " << k;
+            EXPECT_EQ(CurrentSession().User.StatPoints[size_t(k)], in ? 5 : 0) << c.type << " cat " << k;
         }
     }
     // A total that would leave its range is refused, not wrapped.
-    gUser.StatRating[0] = 2147483000;
-    EXPECT_THROW(AddTrainStats(gUser, 0, 0, 0, 1000, 0, true, false, false, false, false, 3), RunTimeError);
+    CurrentSession().User.StatRating[0] = 2147483000;
+    EXPECT_THROW(AddTrainStats(CurrentSession().User, 0, 0, 0, 1000, 0, true, false, false, false, false, 3), RunTimeError);
 }
 
 TEST_F(EvalBooking, PreviewOfTheNewValue) {

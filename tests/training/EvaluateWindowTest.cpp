@@ -3,6 +3,7 @@
 // guide line and scrolling, a second activation, and OK or the close box booking
 // exactly once.
 #include "MainWindowTeardown.h"
+#include "core/settings/Session.h"
 #include "support/EditorInk.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/evaluate/frmEvaluate.h"
@@ -47,9 +48,9 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        gSessionStartCount = gUser.Sessions;
+        CurrentSession().StartCount = CurrentSession().User.Sessions;
         MakeOpenFile();
         cols_ = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols_[0]);
@@ -188,14 +189,14 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
     // The close box books as OK does, exactly once, and the window stays loaded.
     w.close();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gUser.StatLessons[0], 1);
-    EXPECT_EQ(gUser.StatEntries[0], 3);
-    EXPECT_EQ(gUser.StatRating[0], 300);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatEntries[0], 3);
+    EXPECT_EQ(CurrentSession().User.StatRating[0], 300);
     EXPECT_EQ(GetVocValue(1), 100);
     EXPECT_EQ(GetOptInt(EvalMisTimeKey(3)), 100);  // the shares are stored on leaving
     EXPECT_EQ(GetOptInt(EvalThisPrevKey(3)), 70);
     w.cmdOK_Click();
-    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
     EXPECT_TRUE(frmEvaluate::Exists());
 }
 
@@ -216,7 +217,7 @@ TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
     QTest::keyClick(&w, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
     EXPECT_EQ(GetVocValue(1), 95);
 }
 
@@ -231,8 +232,8 @@ TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
     mdiFrame::Default().MDIForm_QueryUnload();
     gEndProgram = end;
     EXPECT_TRUE(ended);
-    EXPECT_EQ(gUser.StatLessons[0], 1);
-    EXPECT_EQ(gUser.StatEntries[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatEntries[0], 1);
 }
 
 // Shown together with the main window (the main window's first show, or its coming
@@ -343,7 +344,7 @@ TEST_F(EvaluateWindow, ASecondActivationKeepsTheTable) {
     w.hsbMisTime->setValue(0);
     EXPECT_EQ(w.Table.Row(1).LessonValue, 100);
     ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
-    EXPECT_EQ(gUser.StatLessons[0], 1);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
 }
 
 TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {

@@ -3,6 +3,7 @@
 // skipped (damaged files, names that are no users) or count with 0 (totals that
 // fail their check), and the window opened from the main window's menu.
 #include "training/services/HallOfFame.h"
+#include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
 #include "training/services/frmHallOfFame.h"
 
@@ -32,17 +33,17 @@ protected:
     TempProgramFolder prg;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
-    void TearDown() override { gUser = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
     // A user file with the given points, minutes of training and entries trained.
     void MakeUser(const QString& name, int32_t points, int32_t minutes = 0, int32_t trained = 0) {
-        MakeUserRec(gUser, name, name + " Full", QString());
-        gUser.StatPoints[0] = points;
-        gUser.StatTime[0] = minutes * 6000;
-        gUser.StatEntries[0] = trained;
-        SaveUser(gUser);
-        gUser = gUserTemplate;
+        MakeUserRec(CurrentSession().User, name, name + " Full", QString());
+        CurrentSession().User.StatPoints[0] = points;
+        CurrentSession().User.StatTime[0] = minutes * 6000;
+        CurrentSession().User.StatEntries[0] = trained;
+        SaveUser(CurrentSession().User);
+        CurrentSession().User = gUserTemplate;
     }
     QString UserFile(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     static QStringList Names(const FameTable& t, int category) {
@@ -133,10 +134,10 @@ TEST_F(HallOfFameTest, DamagedForeignAndTamperedFilesAreSkippedOrCountZero) {
 // A user file that is a link to another user's is not ranked a second time, and a
 // full name of any length is cut to the width of the name column.
 TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
-    MakeUserRec(gUser, "anna", QString(3000, QChar('N')), QString());
-    gUser.StatPoints[0] = 700;
-    SaveUser(gUser);
-    gUser = gUserTemplate;
+    MakeUserRec(CurrentSession().User, "anna", QString(3000, QChar('N')), QString());
+    CurrentSession().User.StatPoints[0] = 700;
+    SaveUser(CurrentSession().User);
+    CurrentSession().User = gUserTemplate;
     MakeUser("bernd", 300);
     MakeUser("cora", 100);
     ASSERT_TRUE(QFile::remove(UserFile("bernd")));

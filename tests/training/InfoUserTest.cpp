@@ -1,6 +1,7 @@
 // The user information window and its figures: a fixture user with a known
 // record and the personal data of files in two language folders.
 #include "training/userinfo/frmInfoUser.h"
+#include "core/settings/Session.h"
 #include "users/InfoUserStats.h"
 
 #include "core/settings/OptStore.h"
@@ -78,20 +79,20 @@ protected:
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gTesterLevel = 0;
-        MakeUserRec(gUser, "tom", "Tom Test", "");
-        gUser.Sessions = 12;
-        gUser.LastMilestone = 0;
-        gUser.StatLessons[0] = 4;
-        gUser.StatEntries[0] = 10;
-        gUser.StatTime[0] = 360000 + 5 * 6000;
-        gUser.StatPoints[0] = 1500;
-        gUser.EntryBonus = 20;
-        gUser.StatLessons[3 + 4] = 2;
-        gUser.StatEntries[3 + 4] = 5;
-        gUser.StatTime[3 + 4] = 6000;
-        SaveUser(gUser);
+        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
+        CurrentSession().User.Sessions = 12;
+        CurrentSession().User.LastMilestone = 0;
+        CurrentSession().User.StatLessons[0] = 4;
+        CurrentSession().User.StatEntries[0] = 10;
+        CurrentSession().User.StatTime[0] = 360000 + 5 * 6000;
+        CurrentSession().User.StatPoints[0] = 1500;
+        CurrentSession().User.EntryBonus = 20;
+        CurrentSession().User.StatLessons[3 + 4] = 2;
+        CurrentSession().User.StatEntries[3 + 4] = 5;
+        CurrentSession().User.StatTime[3 + 4] = 6000;
+        SaveUser(CurrentSession().User);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -99,7 +100,7 @@ protected:
     }
     void TearDown() override {
         if (frmInfoUser::Exists()) delete &frmInfoUser::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gTesterLevel = 0;
         ClearVocList();
     }
@@ -110,14 +111,14 @@ protected:
         OptStore();
         SetOptStr(15001, folder);
         SetOptLong(13018, count);
-        GroupSave(1, gUser.TrainingPath + id + ".tro");
+        GroupSave(1, CurrentSession().User.TrainingPath + id + ".tro");
         ClearVocList();
         CurrentVocFile().MaxVocNr = count;
         GrowVocList(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
             SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
-        CurrentVocFile().VocListPath = gUser.TrainingPath + id + ".trt";
+        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + id + ".trt";
         WriteVocList();
     }
     frmInfoUser& Open() {
@@ -163,7 +164,7 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
 TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     TrainedFile("f1", "Latein", 10, {{50, 2, 3}});
     TrainedFile("f2", "Griechisch", 7, {{30, 1, 10}});
-    const QString damaged = gUser.TrainingPath + "f2.tro";
+    const QString damaged = CurrentSession().User.TrainingPath + "f2.tro";
     QFile tro(damaged);
     ASSERT_TRUE(tro.resize(tro.size() / 2));
     ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
@@ -171,7 +172,7 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     tro.close();
     for (int scan = 1; scan <= 2; ++scan) {
         if (scan == 1) DialogSeam::QueueButton(vbOK);
-        const std::vector<FolderStat> rows = FolderStats(gUser.TrainingPath, Today());
+        const std::vector<FolderStat> rows = FolderStats(CurrentSession().User.TrainingPath, Today());
         ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
         EXPECT_EQ(rows[1].folder, "Latein");
         EXPECT_EQ(rows[0].available, 10);
@@ -185,11 +186,11 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
 }
 
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
-    gUser.Sessions = 26;
+    CurrentSession().User.Sessions = 26;
     // Ten minutes ago: old enough to be reported at any hour. Whether the notice
     // says "Heute" or names the date depends on the clock and is covered with a
     // fixed time in InfoUserStats.FailedSignInNotice.
-    gUser.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
+    CurrentSession().User.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     frmInfoUser& w = Open();
@@ -197,8 +198,8 @@ TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Sie haben über 25-mal"));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Hinweis: "));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.contains(" um "));
-    EXPECT_EQ(gUser.LastMilestone, 25);
-    EXPECT_LT(gUser.FailedLoginAt, 0);
+    EXPECT_EQ(CurrentSession().User.LastMilestone, 25);
+    EXPECT_LT(CurrentSession().User.FailedLoginAt, 0);
     EXPECT_TRUE(w.cmdCheat->isHidden());
     w.cmdOK_Click();
 }
@@ -240,10 +241,10 @@ TEST_F(InfoUserWindowTest, InventedValuesOnlyForTesters) {
     EXPECT_FALSE(w.cmdCheat->isHidden());
     DialogSeam::QueueButton(vbNo);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(gUser.Sessions, 12);
+    EXPECT_EQ(CurrentSession().User.Sessions, 12);
     DialogSeam::QueueButton(vbYes);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(gUser.Sessions, 400);
+    EXPECT_EQ(CurrentSession().User.Sessions, 400);
     w.cmdOK_Click();
 }
 

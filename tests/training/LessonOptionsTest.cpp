@@ -1,6 +1,7 @@
 // The training options changed from a running lesson's menu take effect at once.
 #include "training/QueryLessonFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
@@ -15,7 +16,7 @@
 namespace {
 
 TEST_F(QueryLessonWindow, OptionsFromTheLessonMenuSwitchTypedInputOff) {
-    MakeUserRec(gUser, "tom", "Tom Test", "", false);
+    MakeUserRec(CurrentSession().User, "tom", "Tom Test", "", false);
     RegisterForm("frmOptions", [] { return &frmOptions::Default(); });
     frmAbfrage& w = Show();
     ASSERT_FALSE(w.rtfInput->isHidden());

@@ -2,6 +2,7 @@
 // it: a crossword typed to its end and evaluated, a word search marked by the
 // mouse to its end, a crossword kept half-way and continued, and the Back paths.
 #include "mainwin/MenuStates.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "support/KeptStyleTable.h"
 #include "QueryWindowSetup.h"
@@ -129,9 +130,9 @@ protected:
         DialogSeam::Clear();
         frmCrossword::SearchMillis = 60;
         // The lesson file of a kept puzzle goes into the user's training folder.
-        gUser.TrainingPath = prg_.file("Training/");
-        QDir().mkpath(gUser.TrainingPath);
-        CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
+        CurrentSession().User.TrainingPath = prg_.file("Training/");
+        QDir().mkpath(CurrentSession().User.TrainingPath);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         RegisterProgramForms();
         keptEvaluation_ = gShowEvaluation;

@@ -5,6 +5,7 @@
 #include "training/QueryLessonFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "core/text/LessonClock.h"
 #include "core/text/TimeStamps.h"
 #include "core/window/ColorProps.h"
@@ -463,8 +464,8 @@ TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
 
 TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
     // The switches save the training options into the user's folder.
-    gUser.ShortName = "LP";
-    gUser.DefPath = prg_.file("Anwender/LP/Def/");
+    CurrentSession().User.ShortName = "LP";
+    CurrentSession().User.DefPath = prg_.file("Anwender/LP/Def/");
     frmAbfrage& w = Show();
     ASSERT_EQ(w.WindowMode, -2);
     mdiFrame::Default().imgGen_Click(8);

@@ -7,6 +7,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -106,16 +107,16 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
 
 TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     TempProgramFolder prg;
-    gUser = gUserTemplate;
-    gUser.TrainingPath = prg.file("Training/");
-    QDir().mkpath(gUser.TrainingPath);
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.TrainingPath = prg.file("Training/");
+    QDir().mkpath(CurrentSession().User.TrainingPath);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 1;
     gUnitSys[0].RightTarget[1] = gUnitSys[0].WrongTarget[1] = 2;
     gUnitList.assign(11, gEmptyEntry);
     gUnitQueue.assign(11, 0);
-    gUnitFile = gUser.TrainingPath + "X_001.tru";
+    gUnitFile = CurrentSession().User.TrainingPath + "X_001.tru";
     SetOptBool(Opt_AutoSaveUnit, true);
     SetOptInt(Opt_AutoSaveUnitMin, 5);
     gAutoSaveDay = kDay - 2;  // as the lesson start sets it

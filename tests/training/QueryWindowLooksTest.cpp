@@ -4,6 +4,7 @@
 #include "training/QueryLessonFixture.h"
 
 #include "core/settings/OptKeys.h"
+#include "core/settings/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
 
@@ -30,8 +31,8 @@ int VisibleQuestionInk(frmAbfrage& w) {
 }
 
 TEST_F(QueryLessonWindow, TheInputSwitchKeepsTheBookmarkAndTheAnswerCountGoesWithTheBox) {
-    gUser.ShortName = "LP";
-    gUser.DefPath = prg_.file("Anwender/LP/Def/");
+    CurrentSession().User.ShortName = "LP";
+    CurrentSession().User.DefPath = prg_.file("Anwender/LP/Def/");
     SetOptBool(Opt_AnswerLinesShow, true);
     frmAbfrage& w = Show();
     mdiFrame& main = mdiFrame::Default();

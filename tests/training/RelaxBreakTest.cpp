@@ -2,6 +2,7 @@
 // booking to its completion, ending early, music that keeps a break going only
 // while it plays, and switching further breaks off from the break window.
 #include "MainWindowTeardown.h"
+#include "core/settings/Session.h"
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmBreak.h"
 
@@ -31,7 +32,7 @@ protected:
         OptStore();
         // A new user starts from the default options, which show the automatic short
         // information (a modal window): it is switched off after the record is made.
-        MakeUserRec(gUser, "anna", "Anna", QString());
+        MakeUserRec(CurrentSession().User, "anna", "Anna", QString());
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_BreakOn, true);
         SetOptSng(Opt_BreakMin, 20);
@@ -50,7 +51,7 @@ protected:
     void TearDown() override {
         ReleaseLessonClock();
         if (frmBreak::Exists()) delete &frmBreak::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
 };
 
@@ -123,7 +124,7 @@ TEST_F(RelaxBreakTest, UntickingFurtherBreaksSwitchesThemOffAndSavesIt) {
     EXPECT_FALSE(GetOptBool(Opt_BreakOn));
     EXPECT_TRUE(w.lblMoreBreaksInfo->isVisibleTo(&w));
     EXPECT_TRUE(w.lblMoreBreaksInfo->text().contains("'Einstellungen / Optionen', Register 'Funktionen'"));
-    EXPECT_TRUE(QFileInfo::exists(gUser.DefPath + "OptTrain-A.dat"));
+    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "OptTrain-A.dat"));
     w.cmdCancel_Click();
     b.tmrBreak_Timer();
     EXPECT_FALSE(b.IsDue(false, false, true));

@@ -1,4 +1,5 @@
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "support/TempProgramFolder.h"
@@ -15,15 +16,15 @@ class UnitFileName : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
-        gUser.TrainingPath = prg_.file("Training/");
-        CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.TrainingPath = prg_.file("Training/");
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
     }
     void TearDown() override { CurrentVocFile().FiPath.clear(); }
     void Touch(const QString& name) {
-        QDir().mkpath(gUser.TrainingPath);
-        QFile f(gUser.TrainingPath + name);
+        QDir().mkpath(CurrentSession().User.TrainingPath);
+        QFile f(CurrentSession().User.TrainingPath + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kept");
     }
@@ -33,18 +34,18 @@ protected:
 }  // namespace
 
 TEST_F(UnitFileName, FirstFreeNumberOrTutoriumFile) {
-    EXPECT_EQ(GetUnitFileName(), gUser.TrainingPath + "X_001.tru");
+    EXPECT_EQ(GetUnitFileName(), CurrentSession().User.TrainingPath + "X_001.tru");
     Touch("X_001.tru");
-    EXPECT_EQ(GetUnitFileName(), gUser.TrainingPath + "X_002.tru");
+    EXPECT_EQ(GetUnitFileName(), CurrentSession().User.TrainingPath + "X_002.tru");
     SetOptBool(Opt_UnitIsTut, true);
-    EXPECT_EQ(GetUnitFileName(), gUser.TrainingPath + "X.tut");
+    EXPECT_EQ(GetUnitFileName(), CurrentSession().User.TrainingPath + "X.tut");
 }
 
 TEST_F(UnitFileName, AllNumbersTakenGivesNoNameAndDeletesNothing) {
     for (int i = 1; i <= 999; ++i) Touch(QStringLiteral("X_%1.tru").arg(i, 3, 10, QLatin1Char('0')));
     EXPECT_EQ(GetUnitFileName(), QString());
-    EXPECT_EQ(QDir(gUser.TrainingPath).entryList(QDir::Files).size(), 999);
-    EXPECT_FALSE(QFile::exists(gUser.TrainingPath + "X_000.tru"));
+    EXPECT_EQ(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).size(), 999);
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.TrainingPath + "X_000.tru"));
 }
 
 TEST_F(UnitFileName, IdentityThatFailedItsCheckNamesNoFile) {

@@ -3,6 +3,7 @@
 // versions, a failed save that keeps the previous file, and damaged files that
 // are refused without a crash or a large allocation.
 #include "training/services/UnitFile.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "vocdb/SelectionGlobals.h"
 
@@ -58,10 +59,10 @@ protected:
         DialogSeam::Clear();
         ErrorReportSeam::SetListener(&Listen);
         gReports.clear();
-        gUser = gUserTemplate;
-        gUser.TrainingPath = prg_.file("Training/");
-        QDir().mkpath(gUser.TrainingPath);
-        CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.TrainingPath = prg_.file("Training/");
+        QDir().mkpath(CurrentSession().User.TrainingPath);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         HoldLessonClock(46000, 50000.75);
         gUnitFileParts = {};
@@ -300,17 +301,17 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
 
 TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
     MakeLesson(3, 0);
-    QFile(gUser.TrainingPath + "X_001.tru").open(QIODevice::WriteOnly);
+    QFile(CurrentSession().User.TrainingPath + "X_001.tru").open(QIODevice::WriteOnly);
     QString path = "*";
     ASSERT_TRUE(SaveUnit(path));
-    EXPECT_EQ(path, gUser.TrainingPath + "X_002.tru");
+    EXPECT_EQ(path, CurrentSession().User.TrainingPath + "X_002.tru");
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 50000);
     // The next save overwrites the same file.
     ASSERT_TRUE(SaveUnit(path));
-    EXPECT_EQ(path, gUser.TrainingPath + "X_002.tru");
-    EXPECT_EQ(QDir(gUser.TrainingPath).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(path, CurrentSession().User.TrainingPath + "X_002.tru");
+    EXPECT_EQ(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
@@ -326,7 +327,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
-    EXPECT_TRUE(QDir(gUser.TrainingPath).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).isEmpty());
     DialogSeam::QueueButton(vbOK);
     ShowUnitNotKept();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -360,7 +361,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
-    EXPECT_EQ(QDir(gUser.TrainingPath).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
@@ -389,16 +390,16 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
 
 TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
     MakeLesson(3, 0);
-    QString b = gUser.TrainingPath + "X_002.tru";
+    QString b = CurrentSession().User.TrainingPath + "X_002.tru";
     ASSERT_TRUE(SaveUnit(b));
     SetOptLong(Opt_UnitPoints, 99);
-    QString a = gUser.TrainingPath + "x_001.TRU";
+    QString a = CurrentSession().User.TrainingPath + "x_001.TRU";
     ASSERT_TRUE(SaveUnit(a));
     ClearLesson();
-    ASSERT_TRUE(LoadUnit(gUser.TrainingPath, "X_*.tru"));
+    ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, "X_*.tru"));
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 99);
-    EXPECT_FALSE(LoadUnit(gUser.TrainingPath, "Y_*.tru"));
-    EXPECT_FALSE(LoadUnit(gUser.TrainingPath, "../Training/X_002.tru"));
+    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, "Y_*.tru"));
+    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, "../Training/X_002.tru"));
     EXPECT_EQ(gReports.size(), 2);
 }
 
@@ -471,7 +472,7 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         prg_.write("Training/old.tru", OldMatchingFile(c.version));
         ClearLesson();
         gSelChapText = QStringLiteral("vorher");
-        ASSERT_TRUE(LoadUnit(gUser.TrainingPath, "old.tru"));
+        ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, "old.tru"));
         EXPECT_EQ(gSelChapText, "") << "a file without the chosen chapters names none";
         ASSERT_EQ(gConItemCount, 1);
         EXPECT_EQ(gConItems[1].Texts[1], "zwei");
@@ -498,7 +499,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         prg_.write("Training/" + name, bytes);
         gReports.clear();
         ClearLesson();
-        EXPECT_FALSE(LoadUnit(gUser.TrainingPath, name)) << what;
+        EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, name)) << what;
         EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"}) << what;
         // Nothing large was allocated from a count in the file.
         EXPECT_LT(UnitListCapacity(), 100) << what;
@@ -543,7 +544,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
     }
     // The untouched file still loads.
     prg_.write("Training/" + name, whole);
-    EXPECT_TRUE(LoadUnit(gUser.TrainingPath, name));
+    EXPECT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, name));
 }
 
 // A count is checked against the bytes that follow it: a large file whose last
@@ -552,7 +553,7 @@ TEST_F(UnitFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeATableGrows) {
     // 400,000 bytes of empty lines before a count of 30,000 links (360,000 bytes at least).
     prg_.write("Training/big.tru", OldMatchingFile(20033, "30000", 200000));
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(gUser.TrainingPath, "big.tru"));
+    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, "big.tru"));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
     EXPECT_LT(gConLinks.size(), 100u);
 }
@@ -562,6 +563,6 @@ TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {
     gUnitSys[0].WrongTarget[2] = 9;  // an arrow beyond the learned box
     const QString path = SaveNew();
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(gUser.TrainingPath, QFileInfo(path).fileName()));
+    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
 }

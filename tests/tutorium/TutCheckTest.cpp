@@ -3,6 +3,7 @@
 
 #include "core/settings/OptGroupLoad.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutorCharacters.h"
 #include "vocdb/VocDb.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         LoadCharacter();
-        QDir().mkpath(gUser.TrainingPath);
+        QDir().mkpath(CurrentSession().User.TrainingPath);
     }
     // A settings file of a running Tutorium: plan days 45000 .. 45019, study days
     // every second day, targets 5000 a day; traits as a "/"-list.
@@ -46,7 +47,7 @@ protected:
         }
         SetOptStr(Opt_TutDayMarks, marks);
         SetOptStr(Opt_TutDayTargets, targets);
-        GroupSave(1, gUser.TrainingPath + id + QStringLiteral(".tro"));
+        GroupSave(1, CurrentSession().User.TrainingPath + id + QStringLiteral(".tro"));
     }
     static QString Traits(int chosen) {
         QString s;
@@ -64,11 +65,11 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
     WriteTro(QStringLiteral("d4"), QStringLiteral("Nepos.vt2"), 45009, 45005, Traits(16), false);
     WriteTro(QStringLiteral("e5"), QStringLiteral("Ovid.vt2"), 45011, 45012, Traits(16));
     {
-        QFile broken(gUser.TrainingPath + QStringLiteral("b3.tro"));
+        QFile broken(CurrentSession().User.TrainingPath + QStringLiteral("b3.tro"));
         ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
         broken.write("20000,20033\r\n5\r\n40\r\n");
     }
-    EXPECT_FALSE(GroupLoadReported(1, gUser.TrainingPath + QStringLiteral("b3.tro"), 2));
+    EXPECT_FALSE(GroupLoadReported(1, CurrentSession().User.TrainingPath + QStringLiteral("b3.tro"), 2));
     // Group 1 of the open file, which the check leaves as it was.
     GroupReset(1);
     SetOptStr(Opt_TutPic, QStringLiteral("mine"));

@@ -2,6 +2,7 @@
 // boxes after booking, OK books the lesson, adds its points and saves the record,
 // and the next composition gives the next lesson.
 #include "training/MainWindowTeardown.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "training/evaluate/EvalValues.h"
 #include "training/evaluate/frmEvaluate.h"
@@ -27,12 +28,12 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        gSessionStartCount = gUser.Sessions;
-        SetUserFolders(gUser);
-        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
-        CurrentVocFile().VocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
+        CurrentSession().StartCount = CurrentSession().User.Sessions;
+        SetUserFolders(CurrentSession().User);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.trt");
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);

@@ -2,6 +2,7 @@
 // An open vocabulary file with a given number of entries, a signed-in learner and
 // a Tutorium record over a tutor system of n boxes: the ground of the Tutorium tests.
 #include "core/settings/SysRec.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "training/services/LessonRecords.h"
@@ -14,9 +15,9 @@ class TutFixture : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
-        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         Randomize(7);
         gTutorium = TutRec{};
@@ -50,15 +51,15 @@ protected:
         return s;
     }
     static void InstallLearnSystems() {
-        GrowSysTable(10);
-        gSysCount[0] = 10;
+        GrowSysTable(CurrentSession().Systems, 10);
+        CurrentSession().Systems.Count[0] = 10;
         for (int no = 1; no <= 10; ++no) {
             SysRec s;
             s.Name = QStringLiteral("System %1").arg(no);
             s.BoxCount = 3;
-            gSysTable[0][size_t(no)] = s;
+            CurrentSession().Systems.Rows[0][size_t(no)] = s;
         }
-        gUnitSys[0] = gSysTable[0][1];
+        gUnitSys[0] = CurrentSession().Systems.Rows[0][1];
     }
     // Adds count entries to the open file; returns the last entry number.
     int32_t AddEntries(int count) {

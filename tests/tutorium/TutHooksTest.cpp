@@ -4,6 +4,7 @@
 
 #include "core/files/SeqFile.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
 #include "tutorium/TutHooks.h"
@@ -19,8 +20,8 @@ TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefuse
     ASSERT_FALSE(ComposeTutUnit(kTutSubStock).Finished);
     gTutPos[3].Nr = -3;
     const std::vector<TutPosRow> rows(gTutPos.begin(), gTutPos.begin() + 26);
-    const QString path = QDir(gUser.TrainingPath).filePath(QStringLiteral("rows.tmp"));
-    QDir().mkpath(gUser.TrainingPath);
+    const QString path = QDir(CurrentSession().User.TrainingPath).filePath(QStringLiteral("rows.tmp"));
+    QDir().mkpath(CurrentSession().User.TrainingPath);
     {
         SeqWriter out;
         out.Open(path);

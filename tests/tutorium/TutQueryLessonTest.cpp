@@ -3,6 +3,7 @@
 // the next lesson.
 #include "training/QueryLessonFixture.h"
 
+#include "core/settings/Session.h"
 #include "core/window/FormRegistry.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "tutorium/TutBooking.h"
@@ -21,9 +22,9 @@ class TutQueryLesson : public QueryLessonWindow {
 protected:
     void SetUp() override {
         QueryLessonWindow::SetUp();
-        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        gSessionStartCount = gUser.Sessions;
+        CurrentSession().StartCount = CurrentSession().User.Sessions;
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         InstallTutoriumHooks();

@@ -8,6 +8,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/PictureBox.h"
 #include "core/settings/ConfigTables.h"
@@ -76,24 +77,24 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        gSessionStartCount = gUser.Sessions;
-        SetUserFolders(gUser);
-        CurrentVocFile().FiPath = gUser.TrainingPath + QStringLiteral("Cicero.tro");
-        CurrentVocFile().VocListPath = gUser.TrainingPath + QStringLiteral("Cicero.trt");
+        CurrentSession().StartCount = CurrentSession().User.Sessions;
+        SetUserFolders(CurrentSession().User);
+        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
+        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.trt");
         InstallTutoriumHooks();
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
         openForms_ = gOpenForms;
         DialogSeam::Clear();
         // Ten tutor systems of four boxes, three strictness levels, five sizes.
-        GrowSysTable(10);
-        gSysCount[1] = 10;
+        GrowSysTable(CurrentSession().Systems, 10);
+        CurrentSession().Systems.Count[1] = 10;
         for (int no = 1; no <= 10; ++no) {
             SysRec s = TutorSys(4);
             s.Name = QStringLiteral("Tutor %1").arg(no);
-            gSysTable[1][size_t(no)] = s;
+            CurrentSession().Systems.Rows[1][size_t(no)] = s;
         }
         tutor_.emplace([](ProgramData& d) {
             TutorTable& t = d.Tables.Tutor;
@@ -132,7 +133,7 @@ protected:
         DialogSeam::Clear();
         // What the process set up once stays for the tests that run after this one.
         DialogSeam::SetTestMode(dialogTestMode_);
-        gSysCount[1] = 0;
+        CurrentSession().Systems.Count[1] = 0;
         tutor_.reset();
         TutIsNew = TutBeingStarted = CalendarInitPending = CalendarChangeMode = TutUnitRefreshPending = false;
         TutFixture::TearDown();
@@ -399,18 +400,18 @@ TEST(TutWindowParts, PictureNamesAndTheNamesAPictureIsTakenInUnder) {
 
 TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     QDir().mkpath(Program().Paths.Pic);
-    QDir().mkpath(gUser.PicPath);
+    QDir().mkpath(CurrentSession().User.PicPath);
     QImage img(4, 6, QImage::Format_RGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(Program().Paths.Pic + QStringLiteral("Tutor_Max.png")));
-    ASSERT_TRUE(img.save(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
+    ASSERT_TRUE(img.save(QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
     EXPECT_EQ(QFileInfo(GetTutorPicFile(QStringLiteral("Max"))).fileName(), QStringLiteral("Tutor_Max.png"));
     EXPECT_EQ(QFileInfo(GetTutorPicFile(kOwn + QStringLiteral("Anna"))).fileName(), QStringLiteral("Tutor_Anna.png"));
     EXPECT_TRUE(GetTutorPicFile(QStringLiteral("Anna")).isEmpty());
     for (const char* bad : {"*", "M?x", "../Max", "x/../../Max", ""})
         EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad)).isEmpty()) << bad;
     // A link or a pipe among the learner's own pictures is not taken for a picture.
-    const QString own = QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_"));
+    const QString own = QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_"));
     ASSERT_TRUE(QFile::link(Program().Paths.Pic + QStringLiteral("Tutor_Max.png"), own + QStringLiteral("Linked.png")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(own + QStringLiteral("Piped.png")).constData(), 0600), 0);
     for (const char* name : {"Linked", "Piped"}) {
@@ -429,12 +430,12 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     const QString source = Program().Paths.Pic + QStringLiteral("foto.JPG");
     ASSERT_TRUE(img.save(source, "PNG"));
     EXPECT_TRUE(w.TakeInOwnPic(source, QStringLiteral("Lena")));
-    EXPECT_TRUE(QFile::exists(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
+    EXPECT_TRUE(QFile::exists(QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(w.TakeInOwnPic(source, QStringLiteral("../Lena")));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_FALSE(QFile::exists(gUser.PicPath + QStringLiteral("../Tutor_Lena.JPG")));
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.PicPath + QStringLiteral("../Tutor_Lena.JPG")));
     // A copy that fails keeps the picture of that name; a link or a pipe under the
     // name is not replaced.
     const auto bytesOf = [](const QString& path) {
@@ -478,7 +479,7 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     w.lstTutPic->setCurrentRow(2);
     DialogSeam::QueueButton(vbYes);
     QTest::keyClick(w.lstTutPic, Qt::Key_Delete);
-    EXPECT_FALSE(QFile::exists(QDir(gUser.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
+    EXPECT_FALSE(QFile::exists(QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
 }
 
 TEST(TutWindowParts, TheRemarksTextAndFont) {
@@ -545,7 +546,7 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(text,
               TutRemarkDisplayText(TutStatusList[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), gSessionStartCount);
+    EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), CurrentSession().StartCount);
     unit.hide();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QTest::qWait(100);

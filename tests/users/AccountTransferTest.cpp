@@ -1,6 +1,7 @@
 // Account export and import: a real round trip between two program folders, the
 // size display, and hostile remote folders.
 #include "users/AccountTransfer.h"
+#include "core/settings/Session.h"
 #include "users/frmAccount.h"
 
 #include "core/settings/ProgramData.h"
@@ -191,10 +192,10 @@ protected:
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
-        MakeUserRec(gUser, "tom", "Tom Test", "");
-        gUser.Sessions = 1;
-        SaveUser(gUser);
+        CurrentSession().User = gUserTemplate;
+        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
+        CurrentSession().User.Sessions = 1;
+        SaveUser(CurrentSession().User);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -204,7 +205,7 @@ protected:
     }
     void TearDown() override {
         if (frmAccount::Exists()) delete &frmAccount::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
     frmAccount& Open() {
         frmAccount& w = frmAccount::Default();
@@ -242,9 +243,9 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     const QByteArray exportedUser = Bytes(remote + "/Data/User.dat");
     TempProgramFolder other;
     OptStore();
-    gUser = gUserTemplate;
-    MakeUserRec(gUser, "tom", "Someone Else", "");
-    SaveUser(gUser);
+    CurrentSession().User = gUserTemplate;
+    MakeUserRec(CurrentSession().User, "tom", "Someone Else", "");
+    SaveUser(CurrentSession().User);
     SetOptStr(Opt_AccountRemote, remote);
     SetOptStr(Opt_AccountImportFlags, "11111111");
     frmAccount& v = Open();
@@ -261,8 +262,8 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     v.cmdImport->click();
     EXPECT_EQ(Bytes(mine + "Training/abc.tro"), "tro");
     // The record in memory is the imported one, so the exit keeps the imported file.
-    EXPECT_EQ(gUser.FullName, "Tom Test");
-    SaveUser(gUser);
+    EXPECT_EQ(CurrentSession().User.FullName, "Tom Test");
+    SaveUser(CurrentSession().User);
     const UserRec again = ReadUserRec("tom").rec;
     EXPECT_EQ(again.FullName, "Tom Test");
     v.hide();

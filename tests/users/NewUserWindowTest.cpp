@@ -2,6 +2,7 @@
 #include "users/frmNewUser.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
@@ -46,13 +47,13 @@ protected:
     HintCloser hints;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
     }
     void TearDown() override {
         if (frmNewUser::Exists()) delete &frmNewUser::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
     frmNewUser& Show() {
         frmNewUser& w = frmNewUser::Default();
@@ -92,9 +93,9 @@ TEST_F(NewUserWindowTest, CreatesAUserWithoutPassword) {
     QTest::keyClick(w.txtShortcut, Qt::Key_Return);  // Enter in the short-name box is Next
 
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());  // no password: no warning
-    EXPECT_EQ(gUser.ShortName, "anna");
-    EXPECT_TRUE(gUser.PasswordDigest.isEmpty());
-    EXPECT_GT(gUser.LoginAt, 0);
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
+    EXPECT_GT(CurrentSession().User.LoginAt, 0);
     EXPECT_FALSE(w.isVisible());
     for (QLineEdit* box : {w.txtName, w.txtShortcut, w.txtPassword, w.txtPassword2}) EXPECT_TRUE(box->text().isEmpty());
     const UserRec stored = FileOf("anna");
@@ -125,7 +126,7 @@ TEST_F(NewUserWindowTest, PasswordIsConfirmedAndWarnedAbout) {
     Fill(w, "Bernd", "bernd", "Sesam", "Sesam");
     DialogSeam::QueueButton(vbYes);
     w.cmdOK_Click();
-    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
     EXPECT_TRUE(PasswordMatches(FileOf("bernd").PasswordDigest, "sesam"));
 }
 
@@ -170,12 +171,12 @@ TEST_F(NewUserWindowTest, RefusedInputStays) {
         EXPECT_EQ(w.txtShortcut->text(), c.shortcut);  // the input stays for correction
         EXPECT_EQ(w.txtPassword->text(), c.pw1);
         EXPECT_TRUE(UserFolders().isEmpty());
-        EXPECT_TRUE(gUser.ShortName.isEmpty());
+        EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     }
     // The bare tester name is an ordinary short name.
     Fill(w, "Tester", "wpx", "", "");
     w.cmdOK_Click();
-    EXPECT_EQ(gUser.ShortName, "wpx");
+    EXPECT_EQ(CurrentSession().User.ShortName, "wpx");
 }
 
 TEST_F(NewUserWindowTest, ShortNameBoxTakesNoSeparatorsAndAtMostEightCharacters) {
@@ -195,22 +196,22 @@ TEST_F(NewUserWindowTest, ShortNameBoxTakesNoSeparatorsAndAtMostEightCharacters)
 }
 
 TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
-    MakeUserRec(gUser, "bernd", "Bernd", "Sesam");
-    gUser.Sessions = 5;
-    SaveUser(gUser);
-    gUser = gUserTemplate;
+    MakeUserRec(CurrentSession().User, "bernd", "Bernd", "Sesam");
+    CurrentSession().User.Sessions = 5;
+    SaveUser(CurrentSession().User);
+    CurrentSession().User = gUserTemplate;
     prg.write("Anwender/bernd/Training/keep.tro", "kept");
     const QByteArray before = prg.read("Anwender/bernd/Data/User.dat");
     frmNewUser& w = Show();
 
-    // Wrong password: refused; gUser and the account stay as they were.
+    // Wrong password: refused; the signed-in user and the account stay as they were.
     Fill(w, "Eve", "BERND", "x", "x");
     DialogSeam::QueueButton(vbOK);
     w.cmdOK_Click();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Dieses Kürzel existiert bereits! Sie können nur mit dem richtigen Passwort darauf zugreifen.");
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     EXPECT_EQ(prg.read("Anwender/bernd/Data/User.dat"), before);
 
     // Right password, Cancel: nothing.
@@ -221,18 +222,18 @@ TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Dieses Kürzel existiert bereits! Soll es überschrieben werden?");
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Warnung");
     EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbYesNoCancel);
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     EXPECT_TRUE(w.isVisible());
 
     // No: the existing user signs in.
     DialogSeam::QueueButton(vbNo);
     w.cmdOK_Click();
-    EXPECT_EQ(gUser.ShortName, "bernd");
-    EXPECT_EQ(gUser.Sessions, 5);
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.Sessions, 5);
     EXPECT_FALSE(w.isVisible());
 
     // Yes: a new record replaces User.dat; the rest of the folder stays.
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     frmNewUser& w2 = Show();
     Fill(w2, "Bernd Neu", "bernd", "Sesam", "Sesam");
     DialogSeam::QueueButton(vbYes);  // overwrite
@@ -242,7 +243,7 @@ TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
     EXPECT_EQ(stored.FullName, "Bernd Neu");
     EXPECT_EQ(stored.Sessions, 0);
     EXPECT_EQ(prg.read("Anwender/bernd/Training/keep.tro"), "kept");
-    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
 }
 
 TEST_F(NewUserWindowTest, BackEmptiesTheBoxesAndClearsTheModes) {

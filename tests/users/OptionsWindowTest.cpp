@@ -6,6 +6,7 @@
 #include "core/settings/MusicKeys.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormTracking.h"
@@ -47,9 +48,9 @@ protected:
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
-        MakeUserRec(gUser, "tom", "Tom Test", "");
-        SaveUser(gUser);
+        CurrentSession().User = gUserTemplate;
+        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
+        SaveUser(CurrentSession().User);
         SaveOptTrain(true);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
@@ -60,9 +61,9 @@ protected:
     }
     void TearDown() override {
         if (frmOptions::Exists()) delete &frmOptions::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
     }
-    QString UserFile() const { return gUser.DefPath + "OptTrain-A.dat"; }
+    QString UserFile() const { return CurrentSession().User.DefPath + "OptTrain-A.dat"; }
     QByteArray UserBytes() const {
         QFile f(UserFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -427,7 +428,7 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     Click(w.cmdMusicAdd);
     ASSERT_EQ(w.lstMusic[1]->count(), 1);
     EXPECT_EQ(w.lstMusic[1]->item(0)->checkState(), Qt::Checked);
-    EXPECT_TRUE(QFile::exists(gUser.MidPath + "new.mid"));
+    EXPECT_TRUE(QFile::exists(CurrentSession().User.MidPath + "new.mid"));
     Click(w.cmdOK);
     EXPECT_EQ(GetOptStr(Opt_MusicTitlesTrain), "*a.mid*b.mid*");
     EXPECT_EQ(GetOptStr(Opt_MusicTitlesBreak), "*");
@@ -439,7 +440,7 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     DialogSeam::QueueButton(vbOK);
     Click(w.cmdMusicAdd);
     EXPECT_EQ(DialogSeam::Shown().last().text, "Datei konnte nicht gefunden werden!");
-    EXPECT_FALSE(QFile::exists(gUser.MidPath + "link.mid"));
+    EXPECT_FALSE(QFile::exists(CurrentSession().User.MidPath + "link.mid"));
     Click(w.cmdCancel);
     gMusic.clear();
     gMusicCount = 0;

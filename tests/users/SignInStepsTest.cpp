@@ -4,6 +4,7 @@
 // another user, and the main window's own settings travel with the user.
 #include "MainWindowHost.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
@@ -44,7 +45,7 @@ protected:
 
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
         host.emplace();
@@ -57,7 +58,7 @@ protected:
     void TearDown() override {
         user.stop();
         host.reset();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
     }
@@ -83,9 +84,9 @@ protected:
 
     static mdiFrame& Frame() { return mdiFrame::Default(); }
     void MakeUser(const QString& name, const QString& password) {
-        MakeUserRec(gUser, name, name + " Full", password);
-        SaveUser(gUser);
-        gUser = gUserTemplate;
+        MakeUserRec(CurrentSession().User, name, name + " Full", password);
+        SaveUser(CurrentSession().User);
+        CurrentSession().User = gUserTemplate;
     }
     static void Enter(QLineEdit* box, const QString& text) {
         box->clear();
@@ -125,7 +126,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
     } cases[] = {{"anna", ""}, {"bernd", "sesam"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gMusicSituation = 0;
         host->spy.clear();
         bool sawStepZero = false;
@@ -137,7 +138,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         Start();
         EXPECT_TRUE(sawStepZero);
         EXPECT_TRUE(signIns.empty());
-        EXPECT_EQ(gUser.ShortName, c.name);
+        EXPECT_EQ(CurrentSession().User.ShortName, c.name);
         EXPECT_TRUE(AtLanguageFolders());
         EXPECT_FALSE(frmAskUser::Default().isVisible());
         ASSERT_GE(StepAt("ShowWithCmdGen frmAskUser"), 0);
@@ -163,12 +164,12 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
     };
     for (const auto& way : ways) {
         for (const auto& back : backs) {
-            gUser = gUserTemplate;
+            CurrentSession().User = gUserTemplate;
             signIns.push_back(way);
             Start();
             frmNewUser& n = frmNewUser::Default();
             ASSERT_TRUE(IsActiveChild(&n));
-            EXPECT_TRUE(gUser.ShortName.isEmpty());
+            EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
             EXPECT_TRUE(mdiFrame::Default().imgGen[1]->isVisible());   // Next
             EXPECT_TRUE(mdiFrame::Default().imgGen[10]->isVisible());  // Back
             EXPECT_TRUE(mdiFrame::Default().imgInfo->isVisible());
@@ -188,7 +189,7 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
             EXPECT_TRUE(n.txtName->text().isEmpty());
             EXPECT_GE(StepAt("SetMenuStep 0"), 0);
             EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("SetMenuStep 0"));
-            EXPECT_EQ(gUser.ShortName, "anna");
+            EXPECT_EQ(CurrentSession().User.ShortName, "anna");
             EXPECT_TRUE(AtLanguageFolders());
         }
     }
@@ -210,7 +211,7 @@ TEST_F(SignInStepsTest, WithoutAnyUserTheNewUserWindowHasNoBackAndEscapeDoesNoth
     // Next on the command bar creates the user and goes on to step 1.
     QTest::keyClicks(n.txtShortcut, "anna");
     mdiFrame::Default().imgGen_Click(1);
-    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     EXPECT_TRUE(AtLanguageFolders());
     EXPECT_FALSE(n.isVisible());
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/anna/Data/User.dat")));
@@ -227,7 +228,7 @@ TEST_F(SignInStepsTest, ExistingUserTakenOverInTheNewUserWindowGoesToStepOne) {
         QTest::keyClicks(box, box == n.txtName ? QString("Bernd") : box == n.txtShortcut ? "bernd" : "sesam");
     DialogSeam::QueueButton(vbNo);  // not overwritten: bernd signs in
     QTest::keyClick(n.txtPassword2, Qt::Key_Return);
-    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
     EXPECT_TRUE(AtLanguageFolders());
     EXPECT_FALSE(n.isVisible());
 }
@@ -237,7 +238,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     MakeUser("bernd", "Sesam");
     signIns.push_back(SignInAs("anna"));
     Start();
-    ASSERT_EQ(gUser.ShortName, "anna");
+    ASSERT_EQ(CurrentSession().User.ShortName, "anna");
     mdiFrame& f = mdiFrame::Default();
     const bool annasStatusLine = !f.mnuStatusShow->isChecked();
     f.mnuStatusShow->setChecked(annasStatusLine);  // anna switches the status line
@@ -245,12 +246,12 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     host->spy.clear();
     bool sawNoUser = false;
     signIns.push_back([&](frmAskUser& w) {
-        sawNoUser = gUser.ShortName.isEmpty() && gMenuStep == 0;
+        sawNoUser = CurrentSession().User.ShortName.isEmpty() && gMenuStep == 0;
         SignInAs("bernd", "SESAM")(w);
     });
     ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
     EXPECT_TRUE(sawNoUser);
-    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
     EXPECT_TRUE(AtLanguageFolders());
     EXPECT_LT(StepAt("SaveUser"), StepAt("SetMenuStep 0"));
     UserRec anna;
@@ -263,7 +264,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     // Back to anna: her switch comes back with her settings.
     signIns.push_back(SignInAs("anna"));
     ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
-    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     EXPECT_EQ(f.mnuStatusShow->isChecked(), annasStatusLine);
     EXPECT_EQ(GetOptBool(Opt_MainStatusLine), annasStatusLine);
 }

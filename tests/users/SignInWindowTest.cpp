@@ -4,6 +4,7 @@
 #include "MainWindowHost.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -33,22 +34,22 @@ protected:
     std::optional<MainWindowHost> host;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
         host.emplace();
     }
     void TearDown() override {
         host.reset();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
     }
     void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
-        MakeUserRec(gUser, name, name + " Full", password);
-        gUser.Sessions = sessions;
-        SaveUser(gUser);
-        gUser = gUserTemplate;
+        MakeUserRec(CurrentSession().User, name, name + " Full", password);
+        CurrentSession().User.Sessions = sessions;
+        SaveUser(CurrentSession().User);
+        CurrentSession().User = gUserTemplate;
     }
     frmAskUser& Show() {
         frmAskUser& w = frmAskUser::Default();
@@ -86,10 +87,10 @@ TEST_F(SignInWindowTest, ProposesTheUserAndSignsInWithoutPassword) {
     EXPECT_TRUE(w.txtUser->isVisible());
     EXPECT_FALSE(w.txtPassword->isVisible());
     QTest::keyClick(w.txtUser, Qt::Key_Return);
-    EXPECT_EQ(gUser.ShortName, "anna");
-    EXPECT_EQ(gUser.FullName, "anna Full");
-    EXPECT_GT(gUser.LoginAt, 0);
-    EXPECT_EQ(gSessionStartCount, 5);
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.FullName, "anna Full");
+    EXPECT_GT(CurrentSession().User.LoginAt, 0);
+    EXPECT_EQ(CurrentSession().StartCount, 5);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -102,7 +103,7 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     ASSERT_TRUE(w.txtPassword->isVisible());
     EXPECT_FALSE(w.txtUser->isVisible());
     EXPECT_TRUE(w.txtUser->text().isEmpty());
-    EXPECT_TRUE(gUser.ShortName.isEmpty());  // not taken before the password passes
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());  // not taken before the password passes
 
     // Two wrong tries, then Escape: back to the name, the next entry has three fresh tries.
     for (int i = 0; i < 2; ++i) {
@@ -127,7 +128,7 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     }
     EXPECT_TRUE(w.txtUser->isVisible());
     EXPECT_TRUE(w.txtUser->text().isEmpty());
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     const UserRec stored = FileOf("bernd");
     EXPECT_GT(stored.FailedLoginAt, 0);  // reported at the user's next visit
     EXPECT_EQ(stored.Sessions, 7);
@@ -136,8 +137,8 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     // The right password in other letter case signs in.
     Type(w.txtUser, "Bernd");
     Type(w.txtPassword, "SESAM");
-    EXPECT_EQ(gUser.ShortName, "bernd");
-    EXPECT_EQ(gUser.Sessions, 7);
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.Sessions, 7);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -146,14 +147,14 @@ TEST_F(SignInWindowTest, AnonymWithoutFolderIsAUserInMemory) {
     frmAskUser& w = Show();
     Type(w.txtUser, "Anonym");  // not exactly "anonym": a short name of no user, the new-user way
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     EXPECT_TRUE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
 
     frmAskUser& again = Show();
     Type(again.txtUser, "anonym");
-    EXPECT_EQ(gUser.ShortName, "anonym");
-    EXPECT_EQ(gUser.FullName, "anonym");
-    EXPECT_TRUE(gUser.PasswordDigest.isEmpty());
+    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
+    EXPECT_EQ(CurrentSession().User.FullName, "anonym");
+    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anonym")));
 }
 
@@ -170,7 +171,7 @@ TEST_F(SignInWindowTest, HostileShortNamesAreRefusedInTheBox) {
         QTest::keyClick(w.txtUser, Qt::Key_Return);
         EXPECT_TRUE(LastMessage().startsWith("Dieses Kürzel ist nicht zulässig."));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(gUser.ShortName.isEmpty());
+        EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     }
     EXPECT_EQ(QDir(prg.file("Anwender")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(QFileInfo::exists(prg.file("x")));
@@ -183,17 +184,17 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
         int16_t level;
     } cases[] = {{"Lev 24,3", 20}, {"3826qobar", 100}};
     for (const auto& c : cases) {
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         frmAskUser& w = Show();
         Type(w.txtUser, " WPX ");
         ASSERT_TRUE(w.txtPassword->isVisible());
         Type(w.txtPassword, c.code);
         EXPECT_EQ(gTesterLevel, c.level);
-        EXPECT_EQ(gUser.ShortName, "anna");
+        EXPECT_EQ(CurrentSession().User.ShortName, "anna");
         EXPECT_FALSE(w.isVisible());
     }
     // A code in other letter case is a wrong password.
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     frmAskUser& w = Show();
     Type(w.txtUser, " wpx ");
     DialogSeam::QueueButton(vbOK);
@@ -211,7 +212,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
     Type(w2.txtPassword, "3826qobar");
     EXPECT_EQ(LastMessage(), "Falsches Passwort!");
     EXPECT_EQ(gTesterLevel, 0);
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     w2.hide();
 
     // Without the setting the tester name is an ordinary (and here refused) short name.
@@ -241,39 +242,39 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
               "Kürzel'!");
     EXPECT_TRUE(w.isVisible());
     QTest::mouseClick(w.cmdNewUser, Qt::LeftButton);
-    EXPECT_EQ(gUser.ShortName, "$zoe");
+    EXPECT_EQ(CurrentSession().User.ShortName, "$zoe");
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
     EXPECT_EQ(gMenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
-    SaveUser(gUser);  // a guest is never written
+    SaveUser(CurrentSession().User);  // a guest is never written
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
 
-    // Escape in the name box cancels: gUser empty.
-    gUser.ShortName = "whatever";
+    // Escape in the name box cancels: the signed-in user empty.
+    CurrentSession().User.ShortName = "whatever";
     frmAskUser& w2 = Show();
     QTest::keyClick(w2.txtUser, Qt::Key_Escape);
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     EXPECT_FALSE(w2.isVisible());
 
     // A known co-player, with and without password; its settings are not loaded.
     frmAskUser& w3 = Show();
     Type(w3.txtUser, "bernd");
     Type(w3.txtPassword, "sesam");
-    EXPECT_EQ(gUser.ShortName, "bernd");
-    EXPECT_EQ(gUser.Sessions, 9);
-    EXPECT_GT(gUser.LoginAt, 0);
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.Sessions, 9);
+    EXPECT_GT(CurrentSession().User.LoginAt, 0);
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     frmAskUser& w4 = Show();
     Type(w4.txtUser, "anna");
-    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
-    // An empty name ends the sign-in with gUser empty, as cancelled.
-    gUser = gUserTemplate;
+    // An empty name ends the sign-in with the signed-in user empty, as cancelled.
+    CurrentSession().User = gUserTemplate;
     frmAskUser& w5 = Show();
     Type(w5.txtUser, "");
     EXPECT_FALSE(w5.isVisible());
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     // Closing the window by its close box ends a co-player's sign-in.
     frmAskUser& w6 = Show();
     EXPECT_TRUE(w6.Form_QueryUnload());
@@ -298,7 +299,7 @@ TEST_F(SignInWindowTest, NewVocabularyFilesAreAdoptedOnlyAfterThePassword) {
     Type(w.txtUser, "bernd");
     DialogSeam::QueueButton(vbOK);  // the summary of the adopted files
     Type(w.txtPassword, "sesam");
-    EXPECT_EQ(gUser.ShortName, "bernd");
+    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein/Caesar.vt2")));
 }

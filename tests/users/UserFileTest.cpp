@@ -6,12 +6,14 @@
 #include "core/files/SeqFile.h"
 #include "core/files/StartPaths.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkFileName.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/UserFileFormat.h"
 
@@ -39,25 +41,24 @@ void Record(int16_t, int32_t number, const QString& routine, const QString&) { g
 class UserFileTest : public testing::Test {
 protected:
     TempProgramFolder prg;
+    TestSession session;
     void SetUp() override {
         OptStore();
-        gUser = gUserTemplate;
         gReports.clear();
         ErrorReportSeam::SetListener(&Record);
     }
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
-        gUser = gUserTemplate;
     }
     QString UserDat(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     // A user saved to disk with some totals.
     void SaveNewUser(const QString& name, int32_t sessions = 5) {
-        MakeUserRec(gUser, name, "Anna Berg", QString());
-        gUser.Sessions = sessions;
-        gUser.StatLessons[0] = 12;
-        gUser.StatPoints[0] = 340;
-        SaveUser(gUser);
-        gUser = gUserTemplate;
+        MakeUserRec(CurrentSession().User, name, "Anna Berg", QString());
+        CurrentSession().User.Sessions = sessions;
+        CurrentSession().User.StatLessons[0] = 12;
+        CurrentSession().User.StatPoints[0] = 340;
+        SaveUser(CurrentSession().User);
+        CurrentSession().User = gUserTemplate;
     }
     // Replaces the first line that equals `from` in the user's file.
     void EditLine(const QString& name, int lineIndex, const QByteArray& to) {
@@ -279,12 +280,12 @@ TEST_F(UserFileTest, SaveUserRollsToTodayAndWritesOwnerOnlyFolder) {
     ASSERT_EQ(::stat(QFile::encodeName(prg.file("Anwender/anna")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    LoadUser(gUser, "anna", true, false);
-    EXPECT_EQ(gUser.ShortName, "anna");
-    EXPECT_EQ(gUser.FullName, "Anna Berg");
-    EXPECT_EQ(gUser.DayIndex, 1);
-    EXPECT_EQ(gUser.DayDate[1], static_cast<int32_t>(TodayDayNumber()));
-    EXPECT_EQ(gUser.DaySessions[1], 5);
+    LoadUser(CurrentSession().User, "anna", true, false);
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.FullName, "Anna Berg");
+    EXPECT_EQ(CurrentSession().User.DayIndex, 1);
+    EXPECT_EQ(CurrentSession().User.DayDate[1], static_cast<int32_t>(TodayDayNumber()));
+    EXPECT_EQ(CurrentSession().User.DaySessions[1], 5);
     EXPECT_TRUE(gReports.empty());
 
     // A save of no user, and of a guest co-player, writes nothing.
@@ -354,34 +355,34 @@ TEST_F(UserFileTest, HandEditedTotalIsResetWithAMessage) {
     SaveNewUser("anna", 5);
     // Line 6 holds Sessions; a day-history value (line 173, slot 1's counters) is not guarded.
     EditLine("anna", 173, "5,99,0");
-    LoadUser(gUser, "anna", true, false);
+    LoadUser(CurrentSession().User, "anna", true, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gUser.Sessions, 5);
-    EXPECT_EQ(gUser.DayLessons[1], 99);
+    EXPECT_EQ(CurrentSession().User.Sessions, 5);
+    EXPECT_EQ(CurrentSession().User.DayLessons[1], 99);
 
     EditLine("anna", 6, "6");
     DialogSeam::QueueButton(vbOK);
-    LoadUser(gUser, "anna", true, false);
+    LoadUser(CurrentSession().User, "anna", true, false);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Die Daten dieses Anwenders wurden durch einen unerlaubten Eingriff verändert. Sie werden auf 0 "
               "zurückgesetzt.");
     EXPECT_EQ(DialogSeam::Shown()[0].icon, vbExclamation);
-    EXPECT_EQ(gUser.Sessions, 0);
-    EXPECT_EQ(gUser.StatLessons[0], 0);
-    EXPECT_EQ(gUser.StatPoints[0], 0);
-    EXPECT_EQ(gUser.FullName, "Anna Berg");
+    EXPECT_EQ(CurrentSession().User.Sessions, 0);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], 0);
+    EXPECT_EQ(CurrentSession().User.StatPoints[0], 0);
+    EXPECT_EQ(CurrentSession().User.FullName, "Anna Berg");
 
     // The reset was saved: the next checked load passes without a message.
     DialogSeam::Clear();
-    LoadUser(gUser, "anna", true, false);
+    LoadUser(CurrentSession().User, "anna", true, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gUser.Sessions, 0);
+    EXPECT_EQ(CurrentSession().User.Sessions, 0);
 
     // Without the check the edit is not noticed.
     EditLine("anna", 6, "9");
-    LoadUser(gUser, "anna", false, false);
-    EXPECT_EQ(gUser.Sessions, 9);
+    LoadUser(CurrentSession().User, "anna", false, false);
+    EXPECT_EQ(CurrentSession().User.Sessions, 9);
 }
 
 TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
@@ -410,47 +411,47 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);  // the failure report
         DialogSeam::QueueButton(vbOK);  // the file was not read whole
-        LoadUser(gUser, "anna", true, false);
+        LoadUser(CurrentSession().User, "anna", true, false);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
-        EXPECT_EQ(gUser.ShortName, "anna");
-        EXPECT_TRUE(gUser.LoadedPartly);
+        EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+        EXPECT_TRUE(CurrentSession().User.LoadedPartly);
         ASSERT_EQ(DialogSeam::Shown().size(), 2);
         EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Die Anwenderdatei konnte nicht vollständig gelesen"));
 
         // The save keeps the damaged file beside the new one, twice over.
-        SaveUser(gUser);
+        SaveUser(CurrentSession().User);
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), c.bytes);
-        EXPECT_FALSE(gUser.LoadedPartly);
-        SaveUser(gUser);
+        EXPECT_FALSE(CurrentSession().User.LoadedPartly);
+        SaveUser(CurrentSession().User);
         EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/Data/User-2.bak")));
         // What was saved reads whole.
         DialogSeam::Clear();
-        LoadUser(gUser, "anna", true, false);
-        EXPECT_FALSE(gUser.LoadedPartly);
+        LoadUser(CurrentSession().User, "anna", true, false);
+        EXPECT_FALSE(CurrentSession().User.LoadedPartly);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     }
     // A second partial load keeps the first backup and adds another.
     prg.write("Anwender/anna/Data/User.dat", good.left(100));
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    LoadUser(gUser, "anna", true, false);
-    SaveUser(gUser);
+    LoadUser(CurrentSession().User, "anna", true, false);
+    SaveUser(CurrentSession().User);
     EXPECT_EQ(prg.read("Anwender/anna/Data/User-2.bak"), good.left(100));
 }
 
 TEST_F(UserFileTest, MissingFileIsReportedAndNotBackedUp) {
     QDir().mkpath(prg.file("Anwender/leer/Data"));
     DialogSeam::QueueButton(vbOK);
-    LoadUser(gUser, "leer", true, false);
+    LoadUser(CurrentSession().User, "leer", true, false);
     ASSERT_EQ(gReports.size(), 1u);
     EXPECT_EQ(gReports[0].number, 53);
-    EXPECT_EQ(gUser.ShortName, "leer");
-    EXPECT_FALSE(gUser.LoadedPartly);
+    EXPECT_EQ(CurrentSession().User.ShortName, "leer");
+    EXPECT_FALSE(CurrentSession().User.LoadedPartly);
     // Nothing happens for an empty short name; "*" with no user folder is reported.
-    UserRec before = gUser;
-    LoadUser(gUser, QString(), true, true);
-    EXPECT_EQ(gUser.ShortName, before.ShortName);
+    UserRec before = CurrentSession().User;
+    LoadUser(CurrentSession().User, QString(), true, true);
+    EXPECT_EQ(CurrentSession().User.ShortName, before.ShortName);
 }
 
 TEST_F(UserFileTest, HostileShortNamesNeverReachTheFileSystem) {
@@ -532,21 +533,21 @@ TEST_F(UserFileTest, UserFolderFoundWithoutRegardToCase) {
 }
 
 TEST_F(UserFileTest, NewRecordAndSession) {
-    MakeUserRec(gUser, "anna", "Anna Berg", QString());
-    EXPECT_TRUE(gUser.PasswordDigest.isEmpty());
-    EXPECT_EQ(gUser.DayIndex, 1);
-    EXPECT_EQ(gUser.StoredShortName, "anna");
-    EXPECT_EQ(gUser.DataPath, prg.file("Anwender/anna/Data/"));
+    MakeUserRec(CurrentSession().User, "anna", "Anna Berg", QString());
+    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
+    EXPECT_EQ(CurrentSession().User.DayIndex, 1);
+    EXPECT_EQ(CurrentSession().User.StoredShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.DataPath, prg.file("Anwender/anna/Data/"));
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna")));  // nothing written yet
 
-    MakeUserRec(gUser, "bernd", "Bernd", "Sesam");
-    EXPECT_TRUE(PasswordMatches(gUser.PasswordDigest, "sesam"));
-    gUser.Sessions = 8;
-    gFirstPrintCard = gFirstPrintList = gFirstTextSave = false;
+    MakeUserRec(CurrentSession().User, "bernd", "Bernd", "Sesam");
+    EXPECT_TRUE(PasswordMatches(CurrentSession().User.PasswordDigest, "sesam"));
+    CurrentSession().User.Sessions = 8;
+    CurrentSession().FirstPrintCard = CurrentSession().FirstPrintList = CurrentSession().FirstTextSave = false;
     StartUserSession();
-    EXPECT_EQ(gSessionStartCount, 8);
-    EXPECT_GT(gUser.LoginAt, 0);
-    EXPECT_TRUE(gFirstPrintCard && gFirstPrintList && gFirstTextSave);
+    EXPECT_EQ(CurrentSession().StartCount, 8);
+    EXPECT_GT(CurrentSession().User.LoginAt, 0);
+    EXPECT_TRUE(CurrentSession().FirstPrintCard && CurrentSession().FirstPrintList && CurrentSession().FirstTextSave);
 }
 
 TEST_F(UserFileTest, FailedSignInIsStoredWithoutTouchingTheRest) {
@@ -575,16 +576,16 @@ TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
     SaveNewUser("main");
     SaveNewUser("co");
     QDir(prg.file("Anwender/co/Data/Def")).removeRecursively();
-    LoadUser(gUser, "main", true, true);  // the main player's settings are loaded
-    SaveUser(gUser);
+    LoadUser(CurrentSession().User, "main", true, true);  // the main player's settings are loaded
+    SaveUser(CurrentSession().User);
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/main/Data/Def/OptWin.dat")));
 
-    LoadUser(gUser, "co", false, false);  // a co-player: no settings
-    gUser.Sessions = 42;
-    SaveUser(gUser);
+    LoadUser(CurrentSession().User, "co", false, false);  // a co-player: no settings
+    CurrentSession().User.Sessions = 42;
+    SaveUser(CurrentSession().User);
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/co/Data/Def/OptWin.dat")));
-    LoadUser(gUser, "co", true, false);
-    EXPECT_EQ(gUser.Sessions, 42);  // its own record was saved
+    LoadUser(CurrentSession().User, "co", true, false);
+    EXPECT_EQ(CurrentSession().User.Sessions, 42);  // its own record was saved
     EXPECT_TRUE(gReports.empty());
 }
 
@@ -611,8 +612,8 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     QFile held(data + running);
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);  // a save at work elsewhere
-    LoadUser(gUser, "anna", true, false);
-    EXPECT_EQ(gUser.ShortName, "anna");
+    LoadUser(CurrentSession().User, "anna", true, false);
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
     for (const QString& f : staleJobs) EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
     EXPECT_TRUE(QFile::exists(data + running));
@@ -630,12 +631,12 @@ TEST_F(UserFileTest, TheSignInHoldsTheUsersFolderUntilTheSessionEnds) {
         if (fd >= 0) ::close(fd);
         return alone;
     };
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     ASSERT_TRUE(othersAlone());
-    LoadUser(gUser, "anna", true, false);
-    ASSERT_EQ(gUser.ShortName, "anna");
+    LoadUser(CurrentSession().User, "anna", true, false);
+    ASSERT_EQ(CurrentSession().User.ShortName, "anna");
     EXPECT_FALSE(othersAlone());
-    DeleteTempFiles();
+    DeleteTempFiles(CurrentSession().User);
     EXPECT_TRUE(othersAlone());
 }
 
@@ -688,23 +689,23 @@ TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotSh
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         DialogSeam::QueueButton(vbOK);
-        LoadUser(gUser, "anna", false, false);
+        LoadUser(CurrentSession().User, "anna", false, false);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
-        EXPECT_TRUE(gUser.LoadedPartly);
+        EXPECT_TRUE(CurrentSession().User.LoadedPartly);
         // What stands before the topics and the topics that are there are kept ...
-        EXPECT_EQ(gUser.Sessions, full.Sessions);
-        EXPECT_EQ(gUser.StatPoints, full.StatPoints);
-        EXPECT_EQ(gUser.TopicTime[c.topicsKept], full.TopicTime[c.topicsKept]);
-        EXPECT_EQ(gUser.TopicVisits[1], full.TopicVisits[1]);
+        EXPECT_EQ(CurrentSession().User.Sessions, full.Sessions);
+        EXPECT_EQ(CurrentSession().User.StatPoints, full.StatPoints);
+        EXPECT_EQ(CurrentSession().User.TopicTime[c.topicsKept], full.TopicTime[c.topicsKept]);
+        EXPECT_EQ(CurrentSession().User.TopicVisits[1], full.TopicVisits[1]);
         // ... and nothing after them is read shifted into the wrong items.
-        EXPECT_EQ(gUser.HelpCalls, 0);
-        EXPECT_EQ(gUser.DayIndex, 0);
-        EXPECT_EQ(gUser.DayDate, decltype(gUser.DayDate){});
-        EXPECT_EQ(gUser.RecentFiles, decltype(gUser.RecentFiles){});
-        EXPECT_EQ(gUser.LessonSetups, decltype(gUser.LessonSetups){});
+        EXPECT_EQ(CurrentSession().User.HelpCalls, 0);
+        EXPECT_EQ(CurrentSession().User.DayIndex, 0);
+        EXPECT_EQ(CurrentSession().User.DayDate, decltype(CurrentSession().User.DayDate){});
+        EXPECT_EQ(CurrentSession().User.RecentFiles, decltype(CurrentSession().User.RecentFiles){});
+        EXPECT_EQ(CurrentSession().User.LessonSetups, decltype(CurrentSession().User.LessonSetups){});
         // The first save keeps the damaged file as it was.
-        SaveUser(gUser);
+        SaveUser(CurrentSession().User);
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), bytes);
     }
 }

@@ -1,6 +1,7 @@
 // A new user's way through both windows: created with a password, signed out,
 // signed in again after wrong tries, "anonym", and a co-player beside them.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
@@ -30,7 +31,7 @@ protected:
         keptOpenForms_ = gOpenForms;
         keptTesterLevel_ = gTesterLevel;
         keptCoPlayer_ = gCoPlayerMode;
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gCoPlayerMode = false;
         gTesterLevel = 0;
         // The short information offered to a new user is closed as soon as it shows.
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         if (frmAskUser::Exists()) delete &frmAskUser::Default();
         if (frmNewUser::Exists()) delete &frmNewUser::Default();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         // The sign-in records the windows it shows (the title behind the sign-in):
         // the next test finds what this one found.
         gOpenForms = keptOpenForms_;
@@ -54,9 +55,9 @@ protected:
     bool keptCoPlayer_ = false;
     // The change of user: the record stamped and saved, then no user signed in.
     static void SignOut() {
-        gUser.LastUseAt = NowDayNumber();
-        SaveUser(gUser);
-        gUser.ShortName.clear();
+        CurrentSession().User.LastUseAt = NowDayNumber();
+        SaveUser(CurrentSession().User);
+        CurrentSession().User.ShortName.clear();
     }
     static frmAskUser& ShowSignIn() {
         frmAskUser& w = frmAskUser::Default();
@@ -84,8 +85,8 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     QTest::keyClicks(create.txtPassword2, "Tiber");
     DialogSeam::QueueButton(vbYes);  // the password warning
     QTest::keyClick(create.txtPassword2, Qt::Key_Return);
-    ASSERT_EQ(gUser.ShortName, "carla");
-    gUser.Sessions = 4;
+    ASSERT_EQ(CurrentSession().User.ShortName, "carla");
+    CurrentSession().User.Sessions = 4;
     SignOut();
 
     // Signed in again: proposed, three wrong tries, back to the name, then the password.
@@ -97,18 +98,18 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
         Enter(w.txtPassword, "Rhein");
     }
     EXPECT_TRUE(w.txtUser->isVisible());
-    EXPECT_TRUE(gUser.ShortName.isEmpty());
+    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
     Enter(w.txtUser, "carla");
     Enter(w.txtPassword, "tiber");
-    EXPECT_EQ(gUser.ShortName, "carla");
-    EXPECT_EQ(gUser.Sessions, 4);
-    EXPECT_GT(gUser.FailedLoginAt, 0);  // the refusal waits for the user information window
+    EXPECT_EQ(CurrentSession().User.ShortName, "carla");
+    EXPECT_EQ(CurrentSession().User.Sessions, 4);
+    EXPECT_GT(CurrentSession().User.FailedLoginAt, 0);  // the refusal waits for the user information window
     SignOut();
 
     // "anonym" beside her: a user in memory, written at its first save.
     frmAskUser& a = ShowSignIn();
     Enter(a.txtUser, "anonym");
-    EXPECT_EQ(gUser.ShortName, "anonym");
+    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
     SignOut();
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/anonym/Data/User.dat")));
 
@@ -118,18 +119,18 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     EXPECT_EQ(again.txtUser->text(), "carla");
     Enter(again.txtUser, "carla");
     Enter(again.txtPassword, "TIBER");
-    const QString mainPlayer = gUser.ShortName;
-    SaveUser(gUser);
+    const QString mainPlayer = CurrentSession().User.ShortName;
+    SaveUser(CurrentSession().User);
     gCoPlayerMode = true;
-    gUser = gUserTemplate;
+    CurrentSession().User = gUserTemplate;
     frmAskUser& co = ShowSignIn();
     Enter(co.txtUser, "anonym");
-    EXPECT_EQ(gUser.ShortName, "anonym");
-    gUser = gUserTemplate;
+    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
+    CurrentSession().User = gUserTemplate;
     frmAskUser& guest = ShowSignIn();
     QTest::keyClicks(guest.txtUser, "Gast");
     QTest::mouseClick(guest.cmdNewUser, Qt::LeftButton);
-    EXPECT_EQ(gUser.ShortName, "$Gast");
-    LoadUser(gUser, mainPlayer, false, false);  // the main player comes back
-    EXPECT_EQ(gUser.FullName, "Carla Rossi");
+    EXPECT_EQ(CurrentSession().User.ShortName, "$Gast");
+    LoadUser(CurrentSession().User, mainPlayer, false, false);  // the main player comes back
+    EXPECT_EQ(CurrentSession().User.FullName, "Carla Rossi");
 }

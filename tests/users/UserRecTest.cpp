@@ -1,6 +1,7 @@
 #include "core/settings/UserRec.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
 
@@ -13,22 +14,22 @@ namespace {
 class UserRecTest : public testing::Test {
 protected:
     TempProgramFolder prg{false};
-    void SetUp() override { gUser = gUserTemplate; }
-    void TearDown() override { gUser = gUserTemplate; }
+    void SetUp() override { CurrentSession().User = gUserTemplate; }
+    void TearDown() override { CurrentSession().User = gUserTemplate; }
 };
 
 }  // namespace
 
 TEST_F(UserRecTest, FolderTreeOfAUser) {
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     const QString u = prg.path() + "Anwender/anna/";
     const std::pair<const QString*, QString> folders[] = {
-        {&gUser.DataPath, u + "Data/"},         {&gUser.DefPath, u + "Data/Def/"}, {&gUser.PicPath, u + "Data/Pic/"},
-        {&gUser.PrcPath, u + "Data/Prc/"},      {&gUser.PrlPath, u + "Data/Prl/"}, {&gUser.StyPath, u + "Data/Sty/"},
-        {&gUser.TxlPath, u + "Data/Txl/"},      {&gUser.TxsPath, u + "Data/Txs/"}, {&gUser.TempPath, u + "Data/Temp/"},
-        {&gUser.MidPath, u + "Data/Mid/"},      {&gUser.IdxPath, u + "Data/Idx/"}, {&gUser.VocPath, u + "Vokabeln/"},
-        {&gUser.TrainingPath, u + "Training/"}, {&gUser.MediaPath, u + "Media/"},  {&gUser.TextsPath, u + "Texte/"},
+        {&CurrentSession().User.DataPath, u + "Data/"},         {&CurrentSession().User.DefPath, u + "Data/Def/"}, {&CurrentSession().User.PicPath, u + "Data/Pic/"},
+        {&CurrentSession().User.PrcPath, u + "Data/Prc/"},      {&CurrentSession().User.PrlPath, u + "Data/Prl/"}, {&CurrentSession().User.StyPath, u + "Data/Sty/"},
+        {&CurrentSession().User.TxlPath, u + "Data/Txl/"},      {&CurrentSession().User.TxsPath, u + "Data/Txs/"}, {&CurrentSession().User.TempPath, u + "Data/Temp/"},
+        {&CurrentSession().User.MidPath, u + "Data/Mid/"},      {&CurrentSession().User.IdxPath, u + "Data/Idx/"}, {&CurrentSession().User.VocPath, u + "Vokabeln/"},
+        {&CurrentSession().User.TrainingPath, u + "Training/"}, {&CurrentSession().User.MediaPath, u + "Media/"},  {&CurrentSession().User.TextsPath, u + "Texte/"},
     };
     for (const auto& [field, expected] : folders) EXPECT_EQ(field->toStdString(), expected.toStdString());
     EXPECT_FALSE(QDir(u).exists());  // nothing is created
@@ -36,10 +37,10 @@ TEST_F(UserRecTest, FolderTreeOfAUser) {
 
 TEST_F(UserRecTest, FoldersFollowTheUsersRoot) {
     ProgramDataScope moved([](ProgramData& d) { d.Paths.UserRoot = "/srv/users/"; });  // as UserPath.dat may move it
-    gUser.ShortName = "Jö Weiß";
-    SetUserFolders(gUser);
-    EXPECT_EQ(gUser.DefPath, "/srv/users/Jö Weiß/Data/Def/");
-    EXPECT_EQ(gUser.TextsPath, "/srv/users/Jö Weiß/Texte/");
+    CurrentSession().User.ShortName = "Jö Weiß";
+    SetUserFolders(CurrentSession().User);
+    EXPECT_EQ(CurrentSession().User.DefPath, "/srv/users/Jö Weiß/Data/Def/");
+    EXPECT_EQ(CurrentSession().User.TextsPath, "/srv/users/Jö Weiß/Texte/");
 }
 
 TEST_F(UserRecTest, ShortNamesThatLeaveTheUsersFolderAreRefused) {
@@ -80,16 +81,16 @@ TEST_F(UserRecTest, EmptyRecord) {
     for (const QString& s : rec.LessonSetups) EXPECT_TRUE(s.isEmpty());
 
     // Emptying a used record copies the template over it.
-    gUser.ShortName = "anna";
-    gUser.Sessions = 12;
-    gUser.DayDate[400] = 45000;
-    gUser.RecentFiles[3] = "0$Latein$Cicero.vt2";
-    SetUserFolders(gUser);
-    gUser = gUserTemplate;
-    EXPECT_EQ(gUser.Sessions, 0);
-    EXPECT_EQ(gUser.DayDate[400], 0);
-    EXPECT_TRUE(gUser.RecentFiles[3].isEmpty());
-    EXPECT_TRUE(gUser.DataPath.isEmpty());
+    CurrentSession().User.ShortName = "anna";
+    CurrentSession().User.Sessions = 12;
+    CurrentSession().User.DayDate[400] = 45000;
+    CurrentSession().User.RecentFiles[3] = "0$Latein$Cicero.vt2";
+    SetUserFolders(CurrentSession().User);
+    CurrentSession().User = gUserTemplate;
+    EXPECT_EQ(CurrentSession().User.Sessions, 0);
+    EXPECT_EQ(CurrentSession().User.DayDate[400], 0);
+    EXPECT_TRUE(CurrentSession().User.RecentFiles[3].isEmpty());
+    EXPECT_TRUE(CurrentSession().User.DataPath.isEmpty());
 }
 
 TEST_F(UserRecTest, TrainFileNames) {
@@ -99,13 +100,13 @@ TEST_F(UserRecTest, TrainFileNames) {
     EXPECT_TRUE(fiPath.isEmpty());  // no user signed in
     EXPECT_TRUE(vocListPath.isEmpty());
 
-    gUser.ShortName = "anna";
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = "anna";
+    SetUserFolders(CurrentSession().User);
     SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
-    EXPECT_EQ(fiPath, gUser.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
-    EXPECT_EQ(vocListPath, gUser.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
+    EXPECT_EQ(fiPath, CurrentSession().User.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
+    EXPECT_EQ(vocListPath, CurrentSession().User.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
 
     // The identity comes from the vocabulary file: it cannot lead out of the folder.
     SetTrainFileNames("../../x/..\\y", fiPath, vocListPath);
-    EXPECT_EQ(fiPath, gUser.TrainingPath + ".._.._x_.._y.tro");
+    EXPECT_EQ(fiPath, CurrentSession().User.TrainingPath + ".._.._x_.._y.tro");
 }

@@ -2,6 +2,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ColorProps.h"
@@ -34,7 +35,7 @@ protected:
         OptStore();
         FillHelpIds();
         ResetColors();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         gHelpFile = prg_.file("Marnoxe-V2-A.hlp");
     }
     void TearDown() override {
@@ -124,7 +125,7 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     ShowWith(28, [](frmHint& h) { h.cmdShowHelp->click(); });
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Es ist keine Hilfedatei installiert.");
-    EXPECT_EQ(gUser.HelpCalls, 0);
+    EXPECT_EQ(CurrentSession().User.HelpCalls, 0);
 
     // Installed: topic 16 opens the page of topic 3.
     prg_.write("Marnoxe-V2-A.html", "<html></html>");
@@ -136,7 +137,7 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     DialogSeam::Clear();
     ShowWith(16, [](frmHint& h) { h.cmdShowHelp->click(); });
     EXPECT_EQ(opened.fragment(), "3000");
-    EXPECT_EQ(gUser.HelpCalls, 1);
+    EXPECT_EQ(CurrentSession().User.HelpCalls, 1);
 
     // A help file that cannot be shown.
     HelpSeam::SetOpener([](const QUrl&) { return false; });
@@ -144,7 +145,7 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     ShowWith(28, [](frmHint& h) { h.cmdShowHelp->click(); });
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Fehler beim Anzeigen des Hilfetextes!");
-    EXPECT_EQ(gUser.HelpCalls, 1);
+    EXPECT_EQ(CurrentSession().User.HelpCalls, 1);
 }
 
 // The first-start hint offers the introduction only when a help file is there to
@@ -179,7 +180,7 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
 
     QFile::remove(Program().Paths.Def + "OptWin.dat");
     OptStore();
-    gUser.ShortName = "anna";
+    CurrentSession().User.ShortName = "anna";
     ShowWith(28, [](frmHint& h) { h.chkHintOff->setChecked(true); });
     EXPECT_FALSE(QFileInfo::exists(Program().Paths.Def + "OptWin.dat"));
 }
@@ -201,9 +202,9 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         QDir().mkpath(Program().Paths.Def);
         QFile::remove(Program().Paths.Def + "OptWin.dat");
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         SaveOptWin(false);  // the program's copy, every hint due
-        gUser.ShortName = "anna";
+        CurrentSession().User.ShortName = "anna";
         SetOptStr(kOptHintViewCount, QStringLiteral("x"));  // something only the user's options hold
         ShowWith(c.topic, [&](frmHint& h) {
             h.chkHintOff->setChecked(c.off);
@@ -213,7 +214,7 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         EXPECT_EQ(GetOptStr(kOptHintViewCount).left(1), QStringLiteral("x"));
 
         OptStore();  // the next start, before anyone signs in
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         LoadOptWin(false);
         EXPECT_FALSE(GetOptBool(kOptHintOff));
         EXPECT_EQ(HintAutoLeft(25) == 0, c.loginHintGone);
@@ -259,12 +260,12 @@ TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
             SCOPED_TRACE(signedIn ? "signed in" : "before sign-in");
             prg_.write("Data/Def/OptWin.dat", damaged);
             OptStore();  // the start
-            gUser = gUserTemplate;
+            CurrentSession().User = gUserTemplate;
             DialogSeam::Clear();
             DialogSeam::QueueButton(vbOK);
             LoadOptWin(false);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
-            if (signedIn) gUser.ShortName = "anna";
+            if (signedIn) CurrentSession().User.ShortName = "anna";
             ShowWith(signedIn ? 28 : 25, [](frmHint& h) { ClickCheck(h.chkHintOff, true); });
             EXPECT_EQ(prg_.read("Data/Def/OptWin.dat"), damaged);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);

@@ -6,6 +6,7 @@
 #include "VocLoadFixture.h"
 #include "core/files/PathConfig.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "dict/IndexBuild.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FileOptions.h"
@@ -43,7 +44,7 @@ protected:
         DialogSeam::QueueText(path);
         return LoadFile(QString(), QString(), writeFlag);
     }
-    QString Training(const QString& ext) const { return gUser.TrainingPath + kId + ext; }
+    QString Training(const QString& ext) const { return CurrentSession().User.TrainingPath + kId + ext; }
 };
 
 }  // namespace
@@ -158,7 +159,7 @@ TEST_F(LoadFileTest, FileWithABadIdentityOpensWithoutPersonalData) {
         SetVocValue(1, 10);
         CloseVocFile();
         EXPECT_TRUE(TakeShown().isEmpty());
-        EXPECT_FALSE(QDir(gUser.TrainingPath).exists());
+        EXPECT_FALSE(QDir(CurrentSession().User.TrainingPath).exists());
         EXPECT_FALSE(QDir(prg_.file("Anwender/Daten")).exists());
         QFile::remove(folder_ + "Cicero.vt2");
     }
@@ -327,5 +328,5 @@ TEST_F(LoadFileTest, LargeFileSeenForTheFirstTimeLoadsOrIsRefusedWhenDamaged) {
     EXPECT_EQ(CurrentVocFile().File.Name, "");
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
     EXPECT_EQ(prg_.read(QDir(prg_.file("")).relativeFilePath(broken)), brokenBytes);
-    EXPECT_TRUE(QDir(gUser.TrainingPath).entryList({otherId + "*"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(CurrentSession().User.TrainingPath).entryList({otherId + "*"}, QDir::Files).isEmpty());
 }

@@ -5,6 +5,7 @@
 // style table is put back.
 #include "core/files/MedFolderFlag.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbEngine.h"
@@ -35,7 +36,7 @@ protected:
     }
     static void ResetGlobals() {
         OptStore();
-        gUser = gUserTemplate;
+        CurrentSession().User = gUserTemplate;
         CurrentVocFile() = OpenVocFile();
         gVocListSize = 0;
         gMedFoldersChanged = false;

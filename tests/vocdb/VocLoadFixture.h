@@ -2,6 +2,7 @@
 // The vocabulary-file fixture for the tests of the file options, the personal data
 // and loading: files are made with a number of entries, and a user can sign in.
 #include "VocFileFixture.h"
+#include "core/settings/Session.h"
 #include "render/styles/Styles.h"
 #include "vocdb/FieldNames.h"
 
@@ -11,8 +12,8 @@ class VocLoadFixture : public VocFileFixture {
 protected:
     // Signs the user "anna" in (folders only; nothing is created on disk).
     static void SignIn() {
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
     }
     // Makes folder_ & name with NewDatabase and count entries; the file is closed.
     QString MakeFile(int entries = 0, const QString& name = QStringLiteral("Cicero.vt2")) {

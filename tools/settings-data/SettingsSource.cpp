@@ -1,6 +1,7 @@
 #include "SettingsSource.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
 
@@ -132,7 +133,7 @@ void ReadSystemSource(const QString& path, int kind, int learnCount) {
                     return 0.0f;
                 }
                 const double v = Number(path, b.line, d);
-                if (v < gSysDelayMin[kind] || v > gSysDelayMax[kind]) Fail(path, b.line, "delay out of range");
+                if (v < kSysDelayMin[kind] || v > kSysDelayMax[kind]) Fail(path, b.line, "delay out of range");
                 return float(v);
             };
             sys.RightTarget[i] = target(b.right, i + 1);
@@ -144,9 +145,9 @@ void ReadSystemSource(const QString& path, int kind, int learnCount) {
     }
 
     GrowSysTable(int32_t(systems.size()));
-    for (size_t s = 0; s < systems.size(); ++s) gSysTable[kind][s + 1] = systems[s];
-    gSysCount[kind] = int32_t(systems.size());
-    gSysBuiltinCount[kind] = int16_t(builtIn);
+    for (size_t s = 0; s < systems.size(); ++s) CurrentSession().Systems.Rows[kind][s + 1] = systems[s];
+    CurrentSession().Systems.Count[kind] = int32_t(systems.size());
+    CurrentSession().Systems.BuiltinCount[kind] = int16_t(builtIn);
 }
 
 void ReadPrinterSource(const QString& path) {

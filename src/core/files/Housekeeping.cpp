@@ -51,17 +51,17 @@ void HoldUserFolder(UserRec& rec) {
     rec.FolderInUse = std::make_shared<const FolderHold>(UserFolder(rec), FolderHold::Together);
 }
 
-void DeleteTempFiles() {
-    gUser.FolderInUse.reset();
-    if (gUser.ShortName.isEmpty() || gUser.TempPath.isEmpty() || Program().Paths.UserRoot.isEmpty()) return;
+void DeleteTempFiles(UserRec& user) {
+    user.FolderInUse.reset();
+    if (user.ShortName.isEmpty() || user.TempPath.isEmpty() || Program().Paths.UserRoot.isEmpty()) return;
     // Judged on the resolved folders, so that neither ".." nor a link leads the
     // deletion out of the users folder.
-    const QString temp = QFileInfo(ToFsPath(gUser.TempPath)).canonicalFilePath();
+    const QString temp = QFileInfo(ToFsPath(user.TempPath)).canonicalFilePath();
     const QString root = QFileInfo(ToFsPath(Program().Paths.UserRoot)).canonicalFilePath();
     if (temp.isEmpty() || root.isEmpty() || !temp.startsWith(root + '/')) return;
     // Another running instance in which the user is signed in may be working with
     // the files: they stay until the session that ends is the last one.
-    const FolderHold alone(UserFolder(gUser), FolderHold::Alone);
+    const FolderHold alone(UserFolder(user), FolderHold::Alone);
     if (!alone.Held()) return;
     // Only the program's own files go, by their Temp work names: a learner's
     // "Notiz.tmp" in the folder stays.

@@ -20,10 +20,10 @@ int32_t MakeRandomId();
 // instance of the program (rec.FolderInUse): every instance in which he is signed
 // in holds it, until DeleteTempFiles ends the session.
 void HoldUserFolder(UserRec& rec);
-// Ends the signed-in user's session in this instance (its hold on his folder goes)
+// Ends the user's session in this instance (the record's hold on his folder goes)
 // and deletes the program's own files of his Temp folder, those with a Temp work
-// name (WorkFileName.h), and no other; does nothing when no user is signed in, when
+// name (WorkFileName.h), and no other; does nothing when the record names no user, when
 // the folder, resolved, does not lie inside the users folder, or while another
 // running instance in which he is signed in holds his folder (it works with them).
 // A file that cannot be deleted stays: it is the program's and is made anew.
-void DeleteTempFiles();
+void DeleteTempFiles(UserRec& user);

@@ -2,6 +2,7 @@
 // Helpers shared by the loaders and savers of the settings files.
 #include "core/files/SeqFile.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
 #include "core/window/ErrorReport.h"
@@ -21,7 +22,7 @@ inline QString SettingsLoadPath(bool useUserCopy, const QString& fileName) {
 // The path a settings file is saved to, for a failure report even when the
 // folder could not be chosen (no user signed in).
 inline QString SettingsSavePathForReport(bool useUserCopy, const QString& fileName) {
-    return (useUserCopy ? gUser.DefPath : Program().Paths.Def) + fileName;
+    return (useUserCopy ? CurrentSession().User.DefPath : Program().Paths.Def) + fileName;
 }
 
 // The one rule for every settings file a user owns (his copy in his own Def/

@@ -3,6 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
@@ -53,15 +54,15 @@ QString DecodeDatText(const QString& text) {
 }
 
 QString GetSettingsFolder(bool useUserCopy, const QString& fileName) {
-    if (!useUserCopy || gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) return Program().Paths.Def;
+    if (!useUserCopy || CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return Program().Paths.Def;
     // Looked up as every settings file is opened: without regard to case.
-    return FileExists(gUser.DefPath + fileName) ? gUser.DefPath : Program().Paths.Def;
+    return FileExists(CurrentSession().User.DefPath + fileName) ? CurrentSession().User.DefPath : Program().Paths.Def;
 }
 
 QString GetSettingsSaveFolder(bool useUserCopy) {
     if (!useUserCopy) return Program().Paths.Def;
-    if (gUser.ShortName.isEmpty() || gUser.DefPath.isEmpty()) RaiseError(errPathNotFound, "no user is signed in");
+    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) RaiseError(errPathNotFound, "no user is signed in");
     // A folder that cannot be made shows up as error 76 when the file is opened.
-    CreateFolderPath(gUser.DefPath, false);
-    return gUser.DefPath;
+    CreateFolderPath(CurrentSession().User.DefPath, false);
+    return CurrentSession().User.DefPath;
 }

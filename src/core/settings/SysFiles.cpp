@@ -88,7 +88,7 @@ SysFileRows ReadWholeSysFile(const QByteArray& bytes, int kind) {
 
 }  // namespace
 
-void LoadSys(bool useUserCopy, int kind) {
+void LoadSys(SysTables& systems, bool useUserCopy, int kind) {
     if (!ValidKind(kind)) return;
     SysFileRows file;
     const SettingsTaken taken =
@@ -100,27 +100,27 @@ void LoadSys(bool useUserCopy, int kind) {
         if (!useUserCopy) return;
         file = SysFileRows{};
     }
-    GrowSysTable(file.count);
+    GrowSysTable(systems, file.count);
     // Rows beyond the count keep what they held, outside the count.
-    for (int32_t i = 1; i <= file.count; ++i) gSysTable[kind][size_t(i)] = file.rows[size_t(i - 1)];
-    gSysCount[kind] = file.count;
-    gSysBuiltinCount[kind] = file.builtIn;
+    for (int32_t i = 1; i <= file.count; ++i) systems.Rows[kind][size_t(i)] = file.rows[size_t(i - 1)];
+    systems.Count[kind] = file.count;
+    systems.BuiltinCount[kind] = file.builtIn;
 }
 
-void SaveSys(bool useUserCopy, int kind) {
+void SaveSys(const SysTables& systems, bool useUserCopy, int kind) {
     if (!ValidKind(kind)) return;
     QString path = SettingsSavePathForReport(useUserCopy, SysFileName(kind));
     try {
         path = GetSettingsSaveFolder(useUserCopy) + SysFileName(kind);
         // A file that could not be read whole stays as it is.
         if (IsKeptUnreadSettingsFile(useUserCopy, SysFileName(kind), path)) return;
-        const auto& rows = gSysTable[kind];
-        const int32_t count = std::clamp<int32_t>(gSysCount[kind], 0, int32_t(rows.size()) - 1);
+        const auto& rows = systems.Rows[kind];
+        const int32_t count = std::clamp<int32_t>(systems.Count[kind], 0, int32_t(rows.size()) - 1);
         SeqWriter out;
         out.Open(ToFsPath(path));
         out.Header();
         out.Int(count);
-        out.Int(gSysBuiltinCount[kind]);
+        out.Int(systems.BuiltinCount[kind]);
         out.EndRecord();
         for (int32_t i = 1; i <= count; ++i) {
             gSys = rows[i];

@@ -6,7 +6,9 @@
 // A system file keeps every system twice: first in the old short form (name,
 // information, at most 8 boxes with one delay each), which earlier program
 // versions read, then in the full text form of the system record. The tables
-// they fill (gSysTable, gSysCount, gSysBuiltinCount, gSys) are in core/settings/SysRec.h.
+// they fill (SysTables, gSys) are in core/settings/SysRec.h.
+#include "core/settings/SysRec.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -21,18 +23,18 @@ QString SysFileName(int kind);
 
 // Reads the systems of a kind from the user's copy (when useUserCopy is set and
 // the user has one) or from the program's default settings folder into the
-// kind's rows of gSysTable, gSysCount and gSysBuiltinCount; only a whole file is
+// kind's rows, count and built-in count of the tables; only a whole file is
 // taken. A failure of the program's file is reported as "modMain.LoadSys" with the
 // path and the systems held before stay; a user's own file that cannot be read gives
 // the program's systems (none when that fails too) with a message and is not saved
 // over (ReadSettingsWhole).
-void LoadSys(bool useUserCopy, int kind);
+void LoadSys(SysTables& systems, bool useUserCopy, int kind);
 
-// Writes the systems of a kind into the user's personal settings folder
+// Writes the systems of a kind of the tables into the user's personal settings folder
 // (created when missing) or, with useUserCopy False, into the program's default
 // settings folder. A failure is reported as "modMain.SaveSys" with the path; a file
 // that could not be read whole is left as it is.
-void SaveSys(bool useUserCopy, int kind);
+void SaveSys(const SysTables& systems, bool useUserCopy, int kind);
 
 // Sets the adaptation factors from the target error rate in percent (the
 // training option Opt_SysChangeGoal): up is 1.01, and down is chosen so that at

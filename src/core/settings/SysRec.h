@@ -31,12 +31,15 @@ struct SysRec {
     bool operator==(const SysRec&) const = default;
 };
 
-// The systems of both kinds: gSysTable[kind][no] for no = 1 .. gSysCount[kind];
-// the table only grows (GrowSysTable) and rows beyond a count keep their contents.
-extern std::array<std::vector<SysRec>, 2> gSysTable;
-extern std::array<int32_t, 2> gSysCount;
-// Number of leading built-in systems per kind, which cannot be deleted.
-extern std::array<int16_t, 2> gSysBuiltinCount;
+// The systems of both kinds: Rows[kind][no] for no = 1 .. Count[kind]; the
+// rows only grow (GrowSysTable) and rows beyond a count keep their contents.
+struct SysTables {
+    // One place per kind to start with.
+    std::array<std::vector<SysRec>, 2> Rows = {std::vector<SysRec>(2), std::vector<SysRec>(2)};
+    std::array<int32_t, 2> Count{};
+    // Number of leading built-in systems per kind, which cannot be deleted.
+    std::array<int16_t, 2> BuiltinCount{};
+};
 // The work record through which one system is parsed, formatted, converted and written.
 extern SysRec gSys;
 // The systems in use: [0] the learning system of the running lesson, [1] the tutor
@@ -44,8 +47,8 @@ extern SysRec gSys;
 extern std::array<SysRec, 2> gUnitSys;
 // Allowed delays per kind: learning systems 3 to 1000 queries, tutor systems 0.5
 // to 1000 Tutorium lessons.
-extern std::array<float, 2> gSysDelayMin;
-extern std::array<float, 2> gSysDelayMax;
+constexpr std::array<float, 2> kSysDelayMin = {3.0f, 0.5f};
+constexpr std::array<float, 2> kSysDelayMax = {1000.0f, 1000.0f};
 
 // A delay within the bounds of the kind (0 or 1); a delay that is no number
 // becomes the bound on its side.
@@ -62,8 +65,8 @@ bool IsSysRecUsable(const SysRec& s);
 // The kind the systems editor edits (0 learning systems, 1 tutor systems).
 extern int16_t gSysEditKind;
 
-// Grows both rows of gSysTable to hold systems up to number n, keeping every row.
-void GrowSysTable(int32_t n);
+// Grows both rows of the tables to hold systems up to number n, keeping every row.
+void GrowSysTable(SysTables& tables, int32_t n);
 
 // --- Text form and old short form (all on gSys) ---
 
@@ -106,10 +109,10 @@ int16_t SysListToNo(int kind, int16_t row);
 // List row of a system number.
 int16_t SysNoToList(int kind, int16_t no);
 // The rows of a list of the systems of a kind: the localised names of systems
-// 1 .. gSysCount(kind) with the separator rows.
-QStringList SysListRows(int kind);
+// 1 .. Count[kind] with the separator rows.
+QStringList SysListRows(const SysTables& systems, int kind);
 // The row a click on a row selects: a separator row gives the row after it.
-int16_t SysListClickRow(int kind, int16_t row);
+int16_t SysListClickRow(const SysTables& systems, int kind, int16_t row);
 // The row that the Up (step -1) or Down (step +1) key selects from a row: the
 // next system, never a separator; the first and last systems stay where they are.
-int16_t SysListStepRow(int kind, int16_t row, int step);
+int16_t SysListStepRow(const SysTables& systems, int kind, int16_t row, int step);

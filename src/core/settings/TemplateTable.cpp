@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/UserRec.h"
@@ -48,7 +49,7 @@ QString MakeCharList(const QString& text) {
 
 void PrepareTemplates() {
     const QChar mark = Chr(129);
-    const QString hidden = gUser.HiddenTemplates.toLower();
+    const QString hidden = CurrentSession().User.HiddenTemplates.toLower();
     const int32_t last = std::min<int32_t>(gTemplateCount, int32_t(gTemplates.size()) - 1);
     for (int32_t i = 1; i <= last; ++i) {
         TemplateRec& t = gTemplates[size_t(i)];

@@ -30,7 +30,7 @@ extern int32_t gTemplateCount;
 // the program's templates with a message (ReadSettingsWhole).
 void LoadTemplates(bool useUserCopy);
 // Fills the item lists of every template and marks it selected unless the user
-// has switched it off (gUser.HiddenTemplates).
+// has switched it off (the signed-in user's HiddenTemplates).
 void PrepareTemplates();
 
 // The item list of a comma-separated text: character 129, then each item without

@@ -1,6 +1,7 @@
 // The record of a newly created user and the options it starts with.
 #include "core/settings/SettingsFileLoaders.h"
 
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 
@@ -30,7 +31,7 @@ void ResetUserDefaults(UserRec& user) {
     user.FailedLoginAt = 0;
     user.LastUseAt = 0;
     user.Sessions = 0;
-    gSessionStartCount = 0;
+    CurrentSession().StartCount = 0;
 
     int32_t screenWidth = kMdiDefaultWidth;
     int32_t screenHeight = kMdiDefaultHeight;

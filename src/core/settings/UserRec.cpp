@@ -1,17 +1,12 @@
 #include "core/settings/UserRec.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 
 #include <QFileInfo>
 
-UserRec gUser;
 const UserRec gUserTemplate;
-
-int32_t gSessionStartCount = 0;
-bool gFirstPrintCard = false;
-bool gFirstPrintList = false;
-bool gFirstTextSave = false;
 
 namespace {
 
@@ -72,7 +67,7 @@ void SetUserFolders(UserRec& rec) {
 }
 
 void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListPath) {
-    if (gUser.ShortName.isEmpty() || gUser.TrainingPath.isEmpty()) {
+    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.TrainingPath.isEmpty()) {
         fiPath.clear();
         vocListPath.clear();
         return;
@@ -80,6 +75,6 @@ void SetTrainFileNames(const QString& fileId, QString& fiPath, QString& vocListP
     QString name = fileId;
     for (QChar& c : name)
         if (c == '/' || c == '\\' || c.unicode() == 0) c = '_';
-    fiPath = gUser.TrainingPath + name + ".tro";
-    vocListPath = gUser.TrainingPath + name + ".trt";
+    fiPath = CurrentSession().User.TrainingPath + name + ".tro";
+    vocListPath = CurrentSession().User.TrainingPath + name + ".trt";
 }

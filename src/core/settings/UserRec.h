@@ -1,8 +1,8 @@
 #pragma once
 // The record of the current user: identity, time stamps, the user's folder tree,
 // learning statistics with a 400-day history, usage counters, recent files,
-// function-key texts and lesson setups. Every subsystem reads and changes gUser
-// directly.
+// function-key texts and lesson setups. The signed-in user's record is held by
+// the session (core/settings/Session.h).
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -85,17 +85,8 @@ struct UserRec {
     std::shared_ptr<const FolderHold> FolderInUse;
 };
 
-// The current user; an empty ShortName means that no user is signed in.
-extern UserRec gUser;
 // The empty record: every number 0, every text empty. Emptying a record copies it.
 extern const UserRec gUserTemplate;
-
-extern int32_t gSessionStartCount;  // Sessions at the start of the session
-// Set at each session start; the card-printing, list-printing and text-export
-// windows clear theirs on their first activation in the session.
-extern bool gFirstPrintCard;
-extern bool gFirstPrintList;
-extern bool gFirstTextSave;
 
 // The longest short name.
 constexpr int kShortNameMax = 8;

@@ -3,6 +3,7 @@
 // written over until it reads whole again.
 #include "core/settings/SettingsFileDetail.h"
 
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "platform/RegularFile.h"
@@ -91,11 +92,11 @@ bool SomethingAt(const QString& path) {
 // The file ReadSettingsWhole reads for fileName, and whether it is the user's own.
 QString FileToRead(bool useUserCopy, const QString& fileName, const QString& path, bool* usersOwn) {
     const bool forUser = useUserCopy && path.isEmpty();
-    const bool signedIn = !gUser.ShortName.isEmpty() && !gUser.DefPath.isEmpty();
+    const bool signedIn = !CurrentSession().User.ShortName.isEmpty() && !CurrentSession().User.DefPath.isEmpty();
     QString file = path.isEmpty() ? SettingsLoadPath(useUserCopy, fileName) : path;
     // Whatever stands in the place of the user's copy is his: a folder or a pipe
     // there is named as a damaged file is, not passed over for the program's file.
-    const QString usersPath = signedIn ? gUser.DefPath + fileName : QString();
+    const QString usersPath = signedIn ? CurrentSession().User.DefPath + fileName : QString();
     if (forUser && signedIn && file != usersPath && SomethingAt(usersPath)) file = usersPath;
     *usersOwn = forUser && signedIn && file == usersPath;
     return file;

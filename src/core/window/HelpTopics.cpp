@@ -2,6 +2,7 @@
 
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
@@ -189,10 +190,10 @@ void CountTopicTime() {
     if (p >= 1 && p <= kHelpTopicMax && gClock.started) {
         double s = now - gClock.lastSeconds;
         s = s < 0 ? 0 : (s > 10800 ? 10800 : s);
-        if (gUser.TopicTime[p] < 2000000000) gUser.TopicTime[p] += int32_t(std::nearbyint(s * 100));
-        if (gUser.TopicFirstUse[p] == 0) gUser.TopicFirstUse[p] = int32_t(std::nearbyint(NowDayNumber() * 8640));
+        if (CurrentSession().User.TopicTime[p] < 2000000000) CurrentSession().User.TopicTime[p] += int32_t(std::nearbyint(s * 100));
+        if (CurrentSession().User.TopicFirstUse[p] == 0) CurrentSession().User.TopicFirstUse[p] = int32_t(std::nearbyint(NowDayNumber() * 8640));
         // The visit count is 16 bits wide: it stops at its largest value.
-        if (gHelpTopic != p && gUser.TopicVisits[p] < INT16_MAX) gUser.TopicVisits[p] += 1;
+        if (gHelpTopic != p && CurrentSession().User.TopicVisits[p] < INT16_MAX) CurrentSession().User.TopicVisits[p] += 1;
     }
     gClock.previousTopic = gHelpTopic;
     gClock.lastSeconds = now;

@@ -3,6 +3,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UserRec.h"
@@ -221,7 +222,7 @@ void frmHint::SaveSwitches() {
     // later. The switches chosen here (at the sign-in hint) are therefore written
     // to the program's copy at once, which the next start reads. A program folder
     // without its settings folder (a window shown on its own) keeps nothing.
-    if (gUser.ShortName.isEmpty() && !Program().Paths.Def.isEmpty() && QDir(Program().Paths.Def).exists()) {
+    if (CurrentSession().User.ShortName.isEmpty() && !Program().Paths.Def.isEmpty() && QDir(Program().Paths.Def).exists()) {
         SaveOptWin(false);
     } else if (chkHintOff->isChecked() || (gHelpTopic == kLoginTopic && chkHintAuto->isChecked())) {
         KeepLoginHintOff();
@@ -262,7 +263,7 @@ void frmHint::cmdShowHelp_Click() {
     CloseHint();
     const int32_t context = gHelpIds[topic == 16 ? 3 : (topic >= 0 && topic <= kHelpTopicMax ? topic : 0)];
     try {
-        if (ShowHelpContext(context)) gUser.HelpCalls = CapCount(gUser.HelpCalls + 1);
+        if (ShowHelpContext(context)) CurrentSession().User.HelpCalls = CapCount(CurrentSession().User.HelpCalls + 1);
     } catch (const RunTimeError&) {
         MsgBox(LocText(QStringLiteral("Fehler beim Anzeigen des Hilfetextes!")), vbOKOnly);
     }

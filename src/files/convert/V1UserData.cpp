@@ -6,6 +6,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/PrinterMargins.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
@@ -109,12 +110,12 @@ void ReadBlock(SeqReader& in, bool apply) {
     in.Long();
     const int32_t e1 = in.Long(), e2 = in.Long();
     if (apply && !gUserConverted) {
-        gUser.Sessions = Sum(gUser.Sessions, s1);
+        CurrentSession().User.Sessions = Sum(CurrentSession().User.Sessions, s1);
         const int32_t values = Clamp32(int64_t(s5) * 80);
-        AddTrainStats(gUser, s2, s3, s4, values, s6, true, false, false, false, false, 0);
-        AddTrainStats(gUser, s2, s3, s4, values, s6, false, false, false, false, false, 3);
-        gUser.EnteredCount = Sum(gUser.EnteredCount, e1);
-        gUser.EntryBonus = Sum(gUser.EntryBonus, e2);
+        AddTrainStats(CurrentSession().User, s2, s3, s4, values, s6, true, false, false, false, false, 0);
+        AddTrainStats(CurrentSession().User, s2, s3, s4, values, s6, false, false, false, false, false, 3);
+        CurrentSession().User.EnteredCount = Sum(CurrentSession().User.EnteredCount, e1);
+        CurrentSession().User.EntryBonus = Sum(CurrentSession().User.EntryBonus, e2);
     }
     for (int i = 0; i < 16; ++i) in.Str();
     std::array<int16_t, 73> v{};
@@ -144,14 +145,14 @@ QString FileMark(const QString& path) {
            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-QString MarkFilePath() { return gUser.DefPath + QStringLiteral("V1Users.dat"); }
+QString MarkFilePath() { return CurrentSession().User.DefPath + QStringLiteral("V1Users.dat"); }
 
 // The marks of the user files already taken over, from the user's V1Users.dat read
 // whole. False when a file stands there that cannot be read whole: it is named once
 // and kept as it is, and whether a file was taken over cannot be told.
 bool ReadTakenOver(QStringList& marks) {
     marks.clear();
-    if (gUser.DefPath.isEmpty()) return true;
+    if (CurrentSession().User.DefPath.isEmpty()) return true;
     const QString path = MarkFilePath();
     return ReadUsersFileWhole(path,
                               [&](const QByteArray& bytes, const QString&) {
@@ -165,7 +166,7 @@ bool ReadTakenOver(QStringList& marks) {
 }
 
 void RememberTakenOver(const QString& mark) {
-    if (mark.isEmpty() || gUser.DefPath.isEmpty()) return;
+    if (mark.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return;
     QStringList marks;
     if (!ReadTakenOver(marks)) return;  // the damaged file was named and stays as it is
     try {
@@ -227,7 +228,7 @@ bool ConvertUser(const QString& folder) {
             in.Long();
             const QString shortName = in.Str();
             in.Str();
-            if (matchAt < 0 && shortName.compare(gUser.ShortName, Qt::CaseInsensitive) == 0) matchAt = u;
+            if (matchAt < 0 && shortName.compare(CurrentSession().User.ShortName, Qt::CaseInsensitive) == 0) matchAt = u;
             SkipUserOptions(in);
         }
         if (matchAt >= 0) {
@@ -247,7 +248,7 @@ bool ConvertUser(const QString& folder) {
             ReadUserOptions(again);
             gUserConverted = true;
             found = true;
-            SaveUser(gUser);
+            SaveUser(CurrentSession().User);
             SaveOptTrain(true);
             LoadOptTrain(true);
             RememberTakenOver(mark);
@@ -259,14 +260,14 @@ bool ConvertUser(const QString& folder) {
     if (!found)
         MsgBox(FormatMsg(LocText(QStringLiteral("Ein Anwender mit dem Kürzel '~1' konnte in Version 1 nicht gefunden "
                                                 "werden! Es konnten keine Anwenderdaten übertragen werden.§cv1026§")),
-                         {gUser.ShortName}));
+                         {CurrentSession().User.ShortName}));
     return found;
 }
 
 bool ConvertLearn(const QString& path, bool given, bool own) {
     constexpr int kind = 0;
     try {
-        LoadSys(true, kind);
+        LoadSys(CurrentSession().Systems, true, kind);
         SeqReader in;
         in.Open(ToFsPath(path));
         gFileFormat = in.Long();
@@ -284,14 +285,14 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
             NormalizeSys(gSys, kind);
             read[size_t(c)] = gSys;
         }
-        int32_t g = gSysBuiltinCount[kind];
-        int32_t& count = gSysCount[kind];
+        int32_t g = CurrentSession().Systems.BuiltinCount[kind];
+        int32_t& count = CurrentSession().Systems.Count[kind];
         if (given && g != 10) {
             // The user's own systems move so that they begin at 11.
             const int32_t ownCount = std::max(0, count - g);
-            GrowSysTable(10 + ownCount);
-            std::vector<SysRec> mine(gSysTable[kind].begin() + g + 1, gSysTable[kind].begin() + g + 1 + ownCount);
-            for (int32_t i = 0; i < ownCount; ++i) gSysTable[kind][size_t(11 + i)] = mine[size_t(i)];
+            GrowSysTable(CurrentSession().Systems, 10 + ownCount);
+            std::vector<SysRec> mine(CurrentSession().Systems.Rows[kind].begin() + g + 1, CurrentSession().Systems.Rows[kind].begin() + g + 1 + ownCount);
+            for (int32_t i = 0; i < ownCount; ++i) CurrentSession().Systems.Rows[kind][size_t(11 + i)] = mine[size_t(i)];
             count = 10 + ownCount;
             g = 10;
         }
@@ -300,16 +301,16 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
             if (c <= 10 && given) target = c;
             else if (c > 10 && own) target = c - 10 + g;
             if (target == 0) continue;
-            GrowSysTable(target);
-            gSysTable[kind][size_t(target)] = read[size_t(c)];
+            GrowSysTable(CurrentSession().Systems, target);
+            CurrentSession().Systems.Rows[kind][size_t(target)] = read[size_t(c)];
         }
-        if (given) gSysBuiltinCount[kind] = int16_t(g);
+        if (given) CurrentSession().Systems.BuiltinCount[kind] = int16_t(g);
         if (own) count = std::max(n - 10 + g, g);
         else if (given) count = std::max(count, std::min<int32_t>(n, 10));
-        SaveSys(true, kind);
+        SaveSys(CurrentSession().Systems, true, kind);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmConvert.ConvertLearn"), path);
-        LoadSys(true, kind);
+        LoadSys(CurrentSession().Systems, true, kind);
         return false;
     }
     return true;

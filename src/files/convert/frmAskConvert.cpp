@@ -7,6 +7,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/hooks/StartQuestion.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
@@ -46,7 +47,7 @@ frmAskConvert::~frmAskConvert() {
 }
 
 bool frmAskConvert::IsDue() {
-    if (gUser.ShortName.isEmpty() || gUser.ShortName.startsWith(QLatin1Char('$')) || gUser.V1Imported) return false;
+    if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.ShortName.startsWith(QLatin1Char('$')) || CurrentSession().User.V1Imported) return false;
     QString folder = GetOptStr(85001);
     if (folder.isEmpty()) return false;
     AddBackslash(folder);
@@ -115,8 +116,8 @@ void frmAskConvert::cmdConvert_Click() {
 
 void frmAskConvert::cmdNoOldVersion_Click() {
     // Asked once: a user without an old version is not asked again.
-    gUser.V1Imported = true;
-    SaveUser(gUser);
+    CurrentSession().User.V1Imported = true;
+    SaveUser(CurrentSession().User);
     Leave();
     MainSetMenuStep(true, 1);
 }

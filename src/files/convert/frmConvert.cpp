@@ -9,6 +9,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/UserRec.h"
@@ -272,9 +273,9 @@ void frmConvert::Form_Activate() {
         PlaceCenterFull(this);
     }
     LoadConvertOpt();
-    chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {gUser.ShortName}));
-    txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') + gUser.MediaPath);
-    txtFolderDest[1]->setText(LocText(QStringLiteral("Zielpfad:§cv1015§")) + QLatin1Char(' ') + gUser.TextsPath);
+    chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {CurrentSession().User.ShortName}));
+    txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') + CurrentSession().User.MediaPath);
+    txtFolderDest[1]->setText(LocText(QStringLiteral("Zielpfad:§cv1015§")) + QLatin1Char(' ') + CurrentSession().User.TextsPath);
     LoadProgramTable(LoadConvert, &ProgramTables::Convert);
     Form_Resize();
 }
@@ -443,7 +444,7 @@ void frmConvert::cmdConvertVoc_Click() {
         r.SourceFolder = sourceFolder_;
         r.FileName = chosen[i];
         r.Private = privateFiles;
-        r.TargetRoot = privateFiles ? gUser.VocPath : Program().Paths.Voc;
+        r.TargetRoot = privateFiles ? CurrentSession().User.VocPath : Program().Paths.Voc;
         r.TargetName = chosen[i].left(chosen[i].size() - 4);
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();
@@ -459,8 +460,8 @@ void frmConvert::cmdConvertVoc_Click() {
     lblStatusVoc->setText(LocText(QStringLiteral("Status§cv0022§")));
     const int32_t done = gConvertedCount - before;
     if (done > 0) {
-        gUser.V1Imported = true;
-        gUser.V1FileCount += done;
+        CurrentSession().User.V1Imported = true;
+        CurrentSession().User.V1FileCount += done;
     }
     const QString told = done == 1 ? LocText(QStringLiteral("1 Vokabeldatei wurde erfolgreich übertragen.§cv100F§"))
                                    : FormatMsg(LocText(QStringLiteral("~1 Vokabeldateien wurden erfolgreich "
@@ -498,7 +499,7 @@ void frmConvert::cmdConvertData_Click() {
     };
     if (chkUser->isChecked() && step(QStringLiteral("Anwenderdaten§cv1004§"))) {
         if (ConvertUser(dataFolder_)) {
-            gUser.V1Imported = true;
+            CurrentSession().User.V1Imported = true;
             SetCheckBox(chkUser, false);
         }
     }
@@ -507,9 +508,9 @@ void frmConvert::cmdConvertData_Click() {
     if (chkPrinter->isChecked() && step(QStringLiteral("Druckereinstellungen§cv1006§")))
         ConvertPrinter(dataFolder_ + kPrinterFile);
     if (chkFolderConvert[0]->isChecked() && step(QStringLiteral("Media-Dateien§cv1007§")))
-        CopyFolder(0, oldFolder_ + QStringLiteral("MultiMed/"), gUser.MediaPath);
+        CopyFolder(0, oldFolder_ + QStringLiteral("MultiMed/"), CurrentSession().User.MediaPath);
     if (chkFolderConvert[1]->isChecked() && step(QStringLiteral("Textdateien§cv1008§")))
-        CopyFolder(1, oldFolder_ + QStringLiteral("Texte/"), gUser.TextsPath);
+        CopyFolder(1, oldFolder_ + QStringLiteral("Texte/"), CurrentSession().User.TextsPath);
     lblStatusFile->setText(LocText(QStringLiteral("Dateiname§cv0020§")));
     lblStatusData->setText(LocText(QStringLiteral("Übertragung der Daten beendet.§cv1009§")));
     SetBusy(false);
@@ -522,13 +523,13 @@ void frmConvert::cmdCancel_Click() {
         cmdCancelConvertData_Click();
         return;
     }
-    LoadSys(true, 0);
-    LoadSys(true, 1);
+    LoadSys(CurrentSession().Systems, true, 0);
+    LoadSys(CurrentSession().Systems, true, 1);
     LoadOptTrain(true);
     LoadStylesDat(false, ProgramStyles());
     LoadPrinter(true);
     SaveConvertOpt();
-    if (gUser.V1Imported && !gUser.ShortName.isEmpty()) SaveUser(gUser);
+    if (CurrentSession().User.V1Imported && !CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     DoEvents();

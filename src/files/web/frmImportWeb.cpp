@@ -6,6 +6,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
@@ -243,7 +244,7 @@ void frmImportWeb::Form_Load() {
 
 namespace {
 // The user's Temp folder; the system's before anyone signed in, never the working folder.
-QString WebTempFolder() { return gUser.TempPath.isEmpty() ? QDir::tempPath() + '/' : gUser.TempPath; }
+QString WebTempFolder() { return CurrentSession().User.TempPath.isEmpty() ? QDir::tempPath() + '/' : CurrentSession().User.TempPath; }
 }  // namespace
 
 QString frmImportWeb::WebDirTmpPath() { return TempWorkFileName(WebTempFolder(), QStringLiteral("WebDir")); }
@@ -432,7 +433,7 @@ bool frmImportWeb::WebDirLoadError() {
 void frmImportWeb::RefreshLoadedFlags(bool rewriteGrid) {
     if (list_.Files.empty()) return;
     MouseBusyScope busy;
-    MarkLoadedEntries(list_.Files, Program().Paths.Voc, gUser.ShortName.isEmpty() ? QString() : gUser.VocPath);
+    MarkLoadedEntries(list_.Files, Program().Paths.Voc, CurrentSession().User.ShortName.isEmpty() ? QString() : CurrentSession().User.VocPath);
     if (rewriteGrid)
         for (int r = 0; r < grdWeb->rowCount() && r < int(shown_.size()); ++r)
             if (QTableWidgetItem* cell = grdWeb->item(r, 5))

@@ -4,6 +4,7 @@
 // or the private root. The list and the commands are locked meanwhile; Abbrechen
 // stops after the file being fetched.
 #include "files/web/WebConfig.h"
+#include "core/settings/Session.h"
 #include "files/web/WebInstall.h"
 #include "files/web/WebTransfer.h"
 #include "files/web/frmImportWeb.h"
@@ -76,7 +77,7 @@ void frmImportWeb::cmdStart_Click() {
         return;
     }
     const bool isPrivate = IsOptionOn(optPrivate[1]);
-    const QString root = isPrivate ? (gUser.ShortName.isEmpty() ? QString() : gUser.VocPath) : Program().Paths.Voc;
+    const QString root = isPrivate ? (CurrentSession().User.ShortName.isEmpty() ? QString() : CurrentSession().User.VocPath) : Program().Paths.Voc;
     const QUrl base = WebListAddress();
     if (root.isEmpty() || !base.isValid()) return;
     // The chosen entries are taken now: the grid may be refilled while files arrive.

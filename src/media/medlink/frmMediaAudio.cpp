@@ -1,6 +1,7 @@
 // The audio tab of the media dialog: recording while the button is held, the
 // waveform, the marks set with the left and right mouse button, cutting and playing.
 #include "core/files/PathHelpers.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
@@ -43,14 +44,14 @@ int16_t gWavCutState = 0;
 namespace {
 QString TempFile(const QString& name) {
     // The fixed work names lie in a folder only the user may read.
-    if (!gUser.TempPath.isEmpty()) {
-        if (!DirExists(gUser.TempPath)) CreateFolderPath(gUser.TempPath, false);
-        const QByteArray native = QFile::encodeName(ToFsPath(gUser.TempPath));
+    if (!CurrentSession().User.TempPath.isEmpty()) {
+        if (!DirExists(CurrentSession().User.TempPath)) CreateFolderPath(CurrentSession().User.TempPath, false);
+        const QByteArray native = QFile::encodeName(ToFsPath(CurrentSession().User.TempPath));
         struct stat info {};
         if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
             ::chmod(native.constData(), 0700);
     }
-    return TempWorkFileName(gUser.TempPath, name);
+    return TempWorkFileName(CurrentSession().User.TempPath, name);
 }
 
 MMControl* Med() { return frmTest::Exists() ? frmTest::Default().mmcMed : nullptr; }

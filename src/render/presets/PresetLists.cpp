@@ -3,6 +3,7 @@
 #include "core/files/PathHelpers.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ErrorReport.h"
@@ -57,7 +58,7 @@ QString PresetSharedFolder(int16_t kind) {
     return ValidKind(kind) && !Program().Paths.Data.isEmpty() ? Program().Paths.Data + kKinds[kind].folder : QString();
 }
 
-QString PresetPersonalFolder(int16_t kind) { return ValidKind(kind) ? gUser.*(kKinds[kind].personal) : QString(); }
+QString PresetPersonalFolder(int16_t kind) { return ValidKind(kind) ? CurrentSession().User.*(kKinds[kind].personal) : QString(); }
 
 void AddPresetToList(int16_t kind, const QString& name, QListWidget* list) {
     if (!ValidKind(kind)) return;

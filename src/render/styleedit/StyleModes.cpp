@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/FsPath.h"
 #include "render/styleedit/StyleShortcut.h"
@@ -32,9 +33,9 @@ QString VocFilePath() { return JoinPath(CurrentVocFile().File.Folder, CurrentVoc
 // The Temp folder holds fixed names; only its owner may list or read it, so that
 // nobody else can read the copies or place a file under one of the names.
 void KeepTempPrivate() {
-    if (gUser.TempPath.isEmpty()) return;
-    if (!DirExists(gUser.TempPath)) CreateFolderPath(gUser.TempPath, false);
-    const QByteArray native = QFile::encodeName(ToFsPath(gUser.TempPath));
+    if (CurrentSession().User.TempPath.isEmpty()) return;
+    if (!DirExists(CurrentSession().User.TempPath)) CreateFolderPath(CurrentSession().User.TempPath, false);
+    const QByteArray native = QFile::encodeName(ToFsPath(CurrentSession().User.TempPath));
     struct stat info {};
     if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
         ::chmod(native.constData(), 0700);
@@ -43,13 +44,13 @@ void KeepTempPrivate() {
 
 QString StyleWorkPath(const QString& name) {
     KeepTempPrivate();
-    return TempWorkFileName(gUser.TempPath, name);
+    return TempWorkFileName(CurrentSession().User.TempPath, name);
 }
 
 QString PersonalStylePath() {
     const QString id = GetOptStr(Opt_FileId);
-    if (!IsValidFileId(id) || gUser.TrainingPath.isEmpty()) return QString();
-    return gUser.TrainingPath + id + QStringLiteral(".sty");
+    if (!IsValidFileId(id) || CurrentSession().User.TrainingPath.isEmpty()) return QString();
+    return CurrentSession().User.TrainingPath + id + QStringLiteral(".sty");
 }
 
 void PrepareStyleWorkFiles() {

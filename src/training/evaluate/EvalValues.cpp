@@ -1,6 +1,7 @@
 #include "training/evaluate/EvalValues.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
@@ -206,12 +207,12 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
                showPho = GetOptBool(Opt_UnitShowPho), isTut = GetOptBool(Opt_UnitIsTut);
-    if (type == kTrainingMemo) AddTrainStats(gUser, 0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
+    if (type == kTrainingMemo) AddTrainStats(CurrentSession().User, 0, 0, 0, V, 0, true, isForms, isExam, showPho, isTut, 7);
     else
-        AddTrainStats(gUser, 1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
+        AddTrainStats(CurrentSession().User, 1, GetOptLong(Opt_UnitGameValue), c, V, GetOptLong(Opt_UnitPoints), true, isForms, isExam,
                       showPho, isTut, type);
     // Sessions counts the sign-ins in which a lesson was evaluated: once per sign-in.
-    if (gUser.Sessions == gSessionStartCount) AddChecked(gUser.Sessions, 1);
+    if (CurrentSession().User.Sessions == CurrentSession().StartCount) AddChecked(CurrentSession().User.Sessions, 1);
 
     const float s = float(std::clamp(prevShare, 0, 100)) / 100.0f;
     const int32_t X = EvalRatingValue(type);
@@ -222,13 +223,13 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
         const int32_t N = r.VocNr;
         SetVocLastLearn(N, today);
         const int32_t old = GetVocValue(N);
-        if (old == 0) AddChecked(gUser.LearnedCount, 1);
+        if (old == 0) AddChecked(CurrentSession().User.LearnedCount, 1);
         SetVocValue(N, EvalNewValue(old, r.LessonValue, s));
         const int32_t count = GetVocRateCount(N), mean = GetVocRating(N);
         SetVocRating(N, int32_t(std::clamp<int64_t>(Round(double(mean * count + X) / double(count + 1)), 0, 255)));
         SetVocRateCount(N, std::min(255, count + 1));
     }
     SaveFi();
-    SaveUser(gUser);
+    SaveUser(CurrentSession().User);
     gFilterDirReady = false;
 }

@@ -8,6 +8,7 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
+#include "core/settings/Session.h"
 #include "platform/ImageControl.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -322,7 +323,7 @@ void frmMemory::Form_Activate() {
                 refused = true;
             }
         }
-        SaveUser(gUser);
+        SaveUser(CurrentSession().User);
         if (!resumed) {
             g.CurPlayer = 0;
             for (int i = 0; i < kMemoSeats; ++i) {
@@ -330,8 +331,8 @@ void frmMemory::Form_Activate() {
                 s.Found = s.Points = QStringLiteral("0");
                 s.PlayerTime = 0;
                 if (i == 0) {
-                    s.Tag = gUser.ShortName;
-                    s.Name = gUser.FullName;
+                    s.Tag = CurrentSession().User.ShortName;
+                    s.Name = CurrentSession().User.FullName;
                     s.Free = false;
                 } else {
                     s.Tag.clear();

@@ -10,6 +10,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
@@ -314,9 +315,9 @@ void frmMemory::BookPlayerStats(int seat) {
     // is read into a record of their own. The score check stays on: a hand-edited
     // user file is not digested anew.
     UserRec other;
-    const bool signedIn = !gUser.ShortName.isEmpty() && s.Tag == gUser.ShortName;
+    const bool signedIn = !CurrentSession().User.ShortName.isEmpty() && s.Tag == CurrentSession().User.ShortName;
     if (!signedIn) LoadUser(other, s.Tag, true, false);
-    UserRec& player = signedIn ? gUser : other;
+    UserRec& player = signedIn ? CurrentSession().User : other;
     if (player.ShortName.isEmpty()) return;
     AddTrainStats(player, 1, s.PlayerTime, ValLong(s.Found, 0), 0, ValLong(s.Points, 0), true,
                   GetOptBool(Opt_UnitIsForms), GetOptInt(Opt_UnitMode) == 1, GetOptBool(Opt_UnitShowPho),

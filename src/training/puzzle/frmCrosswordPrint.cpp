@@ -2,6 +2,7 @@
 // settings, the preferences kept per vocabulary file, and printing the field
 // through the print preview.
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/window/WheelFocus.h"
 #include "core/settings/UserRec.h"
 #include "core/window/DrawHelpers.h"
@@ -450,7 +451,7 @@ void frmCrossword::cmdPrint2_Click() {
 
 void frmCrossword::cmdBack_Click() {
     f3dPrint->hide();
-    SaveUser(gUser);
+    SaveUser(CurrentSession().User);
 }
 
 void frmCrossword::cmdCancelPrint_Click() { PrintCancel = true; }

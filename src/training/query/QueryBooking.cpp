@@ -1,6 +1,7 @@
 #include "training/query/QueryBooking.h"
 
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
@@ -51,7 +52,7 @@ struct Booking {
     // The delays of the arrows that lead into box f grow or shrink by the factor.
     void Adapt(float factor) {
         if (!GetOptBool(kOptSysChange)) return;
-        const float lo = gSysDelayMin[0], hi = gSysDelayMax[0];
+        const float lo = kSysDelayMin[0], hi = kSysDelayMax[0];
         for (int32_t k = 1; k <= n; ++k) {
             const size_t i = size_t(k);
             if (sys.RightTarget[i] == f) sys.RightDelay[i] = std::clamp(sys.RightDelay[i] * factor, lo, hi);

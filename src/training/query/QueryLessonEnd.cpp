@@ -2,6 +2,7 @@
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/SysFiles.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
@@ -44,15 +45,15 @@ KeepUnit DecideKeepUnit() {
 void SaveAdaptedSys() {
     if (!GetOptBool(kOptSysChange) || !GetOptBool(kOptSysChangeSave)) return;
     const int32_t no = GetOptInt(Opt_UnitLearnSys);
-    if (no >= 1 && no <= gSysCount[0] && size_t(no) < gSysTable[0].size()) {
-        SysRec& stored = gSysTable[0][size_t(no)];
+    if (no >= 1 && no <= CurrentSession().Systems.Count[0] && size_t(no) < CurrentSession().Systems.Rows[0].size()) {
+        SysRec& stored = CurrentSession().Systems.Rows[0][size_t(no)];
         const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysMaxBoxes);
         for (size_t box = 1; box <= size_t(n); ++box) {
             stored.RightDelay[box] = gUnitSys[0].RightDelay[box];
             stored.WrongDelay[box] = gUnitSys[0].WrongDelay[box];
         }
     }
-    SaveSys(true, 0);
+    SaveSys(CurrentSession().Systems, true, 0);
 }
 
 void ConvertExamResults() {

@@ -8,6 +8,7 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
@@ -46,7 +47,7 @@ namespace {
 // The learner's recording in the user's own Temp folder; without a signed-in user
 // (no such folder) in the system's temporary folder, never in the working folder.
 QString RecordingFile() {
-    const QString folder = gUser.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : gUser.TempPath;
+    const QString folder = CurrentSession().User.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : CurrentSession().User.TempPath;
     return TempWorkFileName(folder, QStringLiteral("RecUnit"));
 }
 

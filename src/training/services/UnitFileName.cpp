@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "vocdb/PersonalData.h"
@@ -13,8 +14,8 @@ QString GetUnitFileName() {
     const QString id = GetOptStr(Opt_FileId);
     // The identity names files only when it passed the check at opening, which
     // set the personal paths from it.
-    if (!IsValidFileId(id) || CurrentVocFile().FiPath.isEmpty() || gUser.TrainingPath.isEmpty()) return QString();
-    const QString folder = gUser.TrainingPath;
+    if (!IsValidFileId(id) || CurrentVocFile().FiPath.isEmpty() || CurrentSession().User.TrainingPath.isEmpty()) return QString();
+    const QString folder = CurrentSession().User.TrainingPath;
     CreateFolderPath(folder, false);
     if (GetOptBool(Opt_UnitIsTut)) return folder + id + QStringLiteral(".tut");
     for (int i = 1; i <= 999; ++i) {

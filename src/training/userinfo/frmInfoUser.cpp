@@ -4,6 +4,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
@@ -294,22 +295,22 @@ void frmInfoUser::StatCalc() {
     SetMouseBusy();
     const bool fileOpen = !CurrentVocFile().File.Name.isEmpty();
     try {
-        lblName->setText(gUser.FullName);
-        lblFirstLogin->setText(DateToText(std::floor(gUser.CreatedAt)));
-        lblSit->setText(Count(gUser.Sessions));
-        lblUnit->setText(Count(gUser.StatLessons[0]));
-        lblWordsAvg->setText(Quotient(gUser.StatEntries[0], gUser.StatLessons[0], 2));
-        lblTime->setText(HoursMinutes(gUser.StatTime[0]));
-        lblVoc->setText(Count(gUser.EnteredCount));
-        lblPoints->setText(Count(gUser.StatPoints[0]));
-        lblVocPoints->setText(Count(gUser.EntryBonus));
-        lblPointsSum->setText(Count(int64_t(gUser.StatPoints[0]) + gUser.EntryBonus));
+        lblName->setText(CurrentSession().User.FullName);
+        lblFirstLogin->setText(DateToText(std::floor(CurrentSession().User.CreatedAt)));
+        lblSit->setText(Count(CurrentSession().User.Sessions));
+        lblUnit->setText(Count(CurrentSession().User.StatLessons[0]));
+        lblWordsAvg->setText(Quotient(CurrentSession().User.StatEntries[0], CurrentSession().User.StatLessons[0], 2));
+        lblTime->setText(HoursMinutes(CurrentSession().User.StatTime[0]));
+        lblVoc->setText(Count(CurrentSession().User.EnteredCount));
+        lblPoints->setText(Count(CurrentSession().User.StatPoints[0]));
+        lblVocPoints->setText(Count(CurrentSession().User.EntryBonus));
+        lblPointsSum->setText(Count(int64_t(CurrentSession().User.StatPoints[0]) + CurrentSession().User.EntryBonus));
         cboTrainType_Click();
         if (tabStatistic->currentIndex() == 1) DiaCalc();
         QApplication::processEvents();
         // The scan loads every file's personal data into the open file's places.
         if (fileOpen) SaveFi();
-        folders_ = FolderStats(gUser.TrainingPath, int32_t(std::floor(TodayDayNumber())));
+        folders_ = FolderStats(CurrentSession().User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
         ++busyDepth_;
         cboFolder->clear();
         const int count = int(folders_.size()) - 1;
@@ -329,9 +330,9 @@ void frmInfoUser::StatCalc() {
 void frmInfoUser::cboTrainType_Click() {
     if (busyDepth_ > 0) return;
     const size_t c = size_t(ClampLong(cboTrainType->currentIndex() + 1, 1, 9) + 4);
-    lblUnit2->setText(Count(gUser.StatLessons[c]));
-    lblWordsAvg2->setText(Quotient(gUser.StatEntries[c], gUser.StatLessons[c], 2));
-    lblTime2->setText(HoursMinutes(gUser.StatTime[c]));
+    lblUnit2->setText(Count(CurrentSession().User.StatLessons[c]));
+    lblWordsAvg2->setText(Quotient(CurrentSession().User.StatEntries[c], CurrentSession().User.StatLessons[c], 2));
+    lblTime2->setText(HoursMinutes(CurrentSession().User.StatTime[c]));
 }
 
 void frmInfoUser::cboFolder_Click() {
@@ -361,19 +362,19 @@ void frmInfoUser::cboFolder_Click() {
 }
 
 void frmInfoUser::Milestones() {
-    const int32_t m = MilestoneToCongratulate(gUser.Sessions, gUser.LastMilestone);
+    const int32_t m = MilestoneToCongratulate(CurrentSession().User.Sessions, CurrentSession().User.LastMilestone);
     if (m == 0) return;
-    MsgBox(MilestoneText(m, gUser.Sessions), vbOKOnly, Title());
-    gUser.LastMilestone = m;
-    SaveUser(gUser);
+    MsgBox(MilestoneText(m, CurrentSession().User.Sessions), vbOKOnly, Title());
+    CurrentSession().User.LastMilestone = m;
+    SaveUser(CurrentSession().User);
 }
 
 void frmInfoUser::FailedLoginNotice() {
-    const double f = gUser.FailedLoginAt;
+    const double f = CurrentSession().User.FailedLoginAt;
     if (f <= 0) return;
     const QString text = FailedLoginText(f, NowDayNumber());
     if (!text.isEmpty()) MsgBox(text, vbOKOnly, Title());
-    gUser.FailedLoginAt = -f;
+    CurrentSession().User.FailedLoginAt = -f;
 }
 
 void frmInfoUser::ShowChangeFrame(bool shown) {
@@ -381,14 +382,14 @@ void frmInfoUser::ShowChangeFrame(bool shown) {
     cmdChange->setVisible(shown);
     lblName->setVisible(!shown);
     // The current password is asked for before a stored one is changed or removed.
-    const bool hasPassword = !gUser.PasswordDigest.isEmpty();
+    const bool hasPassword = !CurrentSession().User.PasswordDigest.isEmpty();
     lblOldPassword->setVisible(shown && hasPassword);
     txtOldPassword->setVisible(shown && hasPassword);
     cmdChangeName->setText(shown ? QStringLiteral("... doch nicht ändern")
                                  : QStringLiteral("Namen und Passwort ändern"));
     if (!shown) {
         for (QLineEdit* box : {txtName, txtOldPassword, txtPassword, txtPassword2}) box->clear();
-        lblName->setText(gUser.FullName);
+        lblName->setText(CurrentSession().User.FullName);
     } else if (isVisible()) {
         SetFocusSafe(txtName);
     }
@@ -400,7 +401,7 @@ void frmInfoUser::cmdChangeName_Click() {
         return;
     }
     ShowChangeFrame(true);
-    txtName->setText(gUser.FullName);
+    txtName->setText(CurrentSession().User.FullName);
     txtPassword->clear();
     txtPassword2->clear();
     txtOldPassword->clear();
@@ -418,9 +419,9 @@ void frmInfoUser::cmdChange_Click() {
         return;
     }
     const QString typed = txtPassword->text();
-    const bool hasPassword = !gUser.PasswordDigest.isEmpty();
-    bool changePassword = !PasswordMatches(gUser.PasswordDigest, typed);
-    if (changePassword && hasPassword && !PasswordMatches(gUser.PasswordDigest, txtOldPassword->text())) {
+    const bool hasPassword = !CurrentSession().User.PasswordDigest.isEmpty();
+    bool changePassword = !PasswordMatches(CurrentSession().User.PasswordDigest, typed);
+    if (changePassword && hasPassword && !PasswordMatches(CurrentSession().User.PasswordDigest, txtOldPassword->text())) {
         MsgBox(LocText(QStringLiteral("Das bisherige Passwort ist nicht richtig.")), vbOKOnly,
                LocText(QStringLiteral("Passwort")));
         SetFocusSafe(txtOldPassword);
@@ -457,9 +458,9 @@ void frmInfoUser::cmdChange_Click() {
             changePassword = false;
         }
     }
-    if (changePassword) gUser.PasswordDigest = MakePasswordDigest(typed);
-    if (!txtName->text().isEmpty()) gUser.FullName = txtName->text();
-    SaveUser(gUser);
+    if (changePassword) CurrentSession().User.PasswordDigest = MakePasswordDigest(typed);
+    if (!txtName->text().isEmpty()) CurrentSession().User.FullName = txtName->text();
+    SaveUser(CurrentSession().User);
     ShowChangeFrame(false);
 }
 
@@ -469,8 +470,8 @@ void frmInfoUser::cmdCheat_Click() {
                                       "Sie das wirklich?")),
                vbYesNo | vbDefaultButton2 | vbQuestion, Title()) != vbYes)
         return;
-    InventValues(gUser, int32_t(std::floor(TodayDayNumber())));
-    SaveUser(gUser);
+    InventValues(CurrentSession().User, int32_t(std::floor(TodayDayNumber())));
+    SaveUser(CurrentSession().User);
     DiaCalc();
 }
 
@@ -483,7 +484,7 @@ void frmInfoUser::DiaCalc() {
         picDiagram->Cls();
         ++busyDepth_;
         const int width = picDiagram->Image().width(), height = picDiagram->Image().height();
-        dia_ = CalcUserDiagram(gUser, width, height, tabPeriod->currentIndex(), tabGraphType->currentIndex(),
+        dia_ = CalcUserDiagram(CurrentSession().User, width, height, tabPeriod->currentIndex(), tabGraphType->currentIndex(),
                                YAxisIndex(), IsChecked(chkWeekly), int32_t(std::floor(TodayDayNumber())));
         DrawDiaXAxis(kUserDiaKind, picDiagram, dia_.xAxis, dia_.x0, dia_.y0);
         DrawDiaYAxis(picDiagram, dia_.yAxis, dia_.xAxis, dia_.x0, dia_.y0, dia_.baseline);

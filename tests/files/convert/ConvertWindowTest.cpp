@@ -7,6 +7,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
@@ -32,10 +33,10 @@ class ConvertWindow : public FileInfoFixture {
 protected:
     void SetUp() override {
         FileInfoFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
-        QDir().mkpath(gUser.DefPath);
-        QDir().mkpath(gUser.DataPath);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
+        QDir().mkpath(CurrentSession().User.DefPath);
+        QDir().mkpath(CurrentSession().User.DataPath);
         gUserConverted = false;
         old_ = prg_.file("Alt1/");
         QDir().mkpath(old_ + "Data");
@@ -91,16 +92,16 @@ TEST_F(ConvertWindow, AnOldInstallationShowsBothTabsAndConvertsTheListedFiles) {
     EXPECT_TRUE(shown[0].startsWith("2 Vokabeldateien wurden erfolgreich")) << shown[0].toStdString();
     EXPECT_EQ(VocFiles(Program().Paths.Voc + "Latein/"), QStringList{"rosa.vt2"});
     EXPECT_EQ(VocFiles(Program().Paths.Voc + "Griechisch/"), QStringList{"logos.vt2"});
-    EXPECT_TRUE(gUser.V1Imported);
+    EXPECT_TRUE(CurrentSession().User.V1Imported);
 
     // The data tab: the user's data are taken over, and the box is off afterwards.
     f.tabConvert->setCurrentIndex(1);
     ASSERT_TRUE(f.chkUser->isChecked());
     EXPECT_TRUE(f.chkUser->text().contains("anna"));
-    const int32_t sessions = gUser.Sessions;
+    const int32_t sessions = CurrentSession().User.Sessions;
     Click(f.cmdConvertData);
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_EQ(gUser.Sessions, sessions + 4);
+    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 4);
     EXPECT_FALSE(f.chkUser->isChecked());
     EXPECT_EQ(f.lblStatusData->text(), QStringLiteral("Übertragung der Daten beendet."));
 

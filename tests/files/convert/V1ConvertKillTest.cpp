@@ -6,6 +6,7 @@
 #include "V1Fixtures.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "files/NewVocFile.h"
 #include "files/convert/ConvertVoc.h"
 #include "support/KillChild.h"
@@ -17,8 +18,8 @@ namespace {
 class V1ConvertKill : public FileInfoFixture {};
 
 TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
-    gUser.ShortName = QStringLiteral("anna");
-    SetUserFolders(gUser);
+    CurrentSession().User.ShortName = QStringLiteral("anna");
+    SetUserFolders(CurrentSession().User);
     const QString source = prg_.file("Alt/");
     QDir().mkpath(source);
     V1FixtureVoc voc;

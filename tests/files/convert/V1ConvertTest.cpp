@@ -6,6 +6,7 @@
 #include "V1Fixtures.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1VocFile.h"
@@ -23,8 +24,8 @@ class V1Convert : public FileInfoFixture {
 protected:
     void SetUp() override {
         FileInfoFixture::SetUp();
-        gUser.ShortName = QStringLiteral("anna");
-        SetUserFolders(gUser);
+        CurrentSession().User.ShortName = QStringLiteral("anna");
+        SetUserFolders(CurrentSession().User);
         source_ = prg_.file("Alt/Vokabeln/");
         QDir().mkpath(source_);
     }
@@ -111,8 +112,8 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
 
 TEST_F(V1Convert, WithoutResultsNoPersonalDataIsWritten) {
     ASSERT_EQ(Run(Caesar(), "ohne", false), V1ConvertOutcome::Converted);
-    EXPECT_TRUE(QDir(gUser.TrainingPath).entryList(QDir::Files).isEmpty())
-        << QDir(gUser.TrainingPath).entryList(QDir::Files).join(",").toStdString();
+    EXPECT_TRUE(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).isEmpty())
+        << QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).join(",").toStdString();
 }
 
 TEST_F(V1Convert, GreekAndHebrewFilesKeepTheirCharacterSets) {

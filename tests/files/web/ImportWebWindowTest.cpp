@@ -5,6 +5,7 @@
 
 #include "../../vocdb/VocFileFixture.h"
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/text/ValueHelpers.h"
 #include "files/web/WebTransfer.h"
 #include "files/web/frmImportWeb.h"
@@ -38,8 +39,8 @@ protected:
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gUser.TempPath = prg_.file("Temp/");
-        QDir().mkpath(gUser.TempPath);
+        CurrentSession().User.TempPath = prg_.file("Temp/");
+        QDir().mkpath(CurrentSession().User.TempPath);
         ConfigureList(server_.Url("/liste/webdir.dat"));
     }
     void TearDown() override {

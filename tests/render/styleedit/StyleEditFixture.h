@@ -3,6 +3,7 @@
 // editor works on, and the editor window opened as the main menu or the vocabulary
 // editor opens it.
 #include "core/window/FormTracking.h"
+#include "core/settings/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbEngine.h"
@@ -78,7 +79,7 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QString PersonalFile() const { return gUser.TrainingPath + kId + QStringLiteral(".sty"); }
+    QString PersonalFile() const { return CurrentSession().User.TrainingPath + kId + QStringLiteral(".sty"); }
     // Selects the row of a style in the editor's list.
     static void SelectStyle(frmStyle& w, int32_t style) { w.lstStyle->setCurrentRow(RowOfStyleForTest(style)); }
     static int RowOfStyleForTest(int32_t style);

@@ -4,6 +4,7 @@
 // grid colours, the field area's clicks and keys, and the lesson file round trip
 // of the item and link tables.
 #include "training/connect/ConnectArea.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
@@ -600,10 +601,10 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     OptStore();
     DialogSeam::SetTestMode(true);
     TempProgramFolder prg;
-    gUser = gUserTemplate;
-    gUser.TrainingPath = prg.file("Training/");
-    QDir().mkpath(gUser.TrainingPath);
-    CurrentVocFile().FiPath = gUser.TrainingPath + "X.tro";
+    CurrentSession().User = gUserTemplate;
+    CurrentSession().User.TrainingPath = prg.file("Training/");
+    QDir().mkpath(CurrentSession().User.TrainingPath);
+    CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
     gUnitFileParts = {};
     HoldLessonClock(46000, 50000);
     ErrorReportSeam::SetListener([](int16_t, int32_t n, const QString& routine, const QString& info) {
@@ -644,7 +645,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     gConItems.assign(1, ConItemRec{});
     gConItemCount = gConLinkCount = gConItemPos = 0;
     gConLinks.assign(1, ConLinkRec{});
-    ASSERT_TRUE(LoadUnit(gUser.TrainingPath, QFileInfo(path).fileName()));
+    ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
     EXPECT_EQ(gConItemCount, 12);
     EXPECT_EQ(gConLinkCount, links);
     EXPECT_EQ(gConItemPos, 7);

@@ -4,6 +4,7 @@
 // half-way through the lesson file's hooks is continued with its seats and turns.
 #include "training/MainWindowTeardown.h"
 #include "SampleBuild.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "training/memory/MemoGame.h"
 #include "training/memory/MemoFile.h"
@@ -72,8 +73,8 @@ protected:
         DialogSeam::Clear();
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_AutoSaveUnit, false);
-        MakeUserRec(gUser, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
-        SaveUser(gUser);
+        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        SaveUser(CurrentSession().User);
         SetOptBool(kOptHintOff, true);  // the user's options came with the record
         SetOptBool(Opt_AutoSaveUnit, false);
         // The shipped Latin sample file, copied into the program folder.
@@ -261,12 +262,12 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
         SaveUser(player);
     }
     frmMemory& w = Show();
-    gUser.EnteredCount = 77;  // anna's, not yet saved
-    const int32_t lessons = gUser.StatLessons[0];
+    CurrentSession().User.EnteredCount = 77;  // anna's, not yet saved
+    const int32_t lessons = CurrentSession().User.StatLessons[0];
     Join(w, 1, "bert");
-    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     Join(w, 2, "cara");
-    EXPECT_EQ(gUser.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     EXPECT_EQ(gMemoGame.Seats[1].Tag, "bert");
     EXPECT_EQ(gMemoGame.Seats[2].Tag, "cara");
     EXPECT_EQ(w.lblName[2]->text(), "Cara");
@@ -293,9 +294,9 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
         EXPECT_EQ(gMemoGame.Seats[size_t(seat)].Found.trimmed(), seat == 2 ? "4" : "1") << seat;
     Click(w, PairOf(1).first);
     ASSERT_FALSE(w.isVisible());
-    EXPECT_EQ(gUser.ShortName, "anna");
-    EXPECT_EQ(gUser.EnteredCount, 77);
-    EXPECT_EQ(gUser.StatLessons[0], lessons + 1);
+    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(CurrentSession().User.EnteredCount, 77);
+    EXPECT_EQ(CurrentSession().User.StatLessons[0], lessons + 1);
     for (const char* shortName : {"bert", "cara", "anna"}) {
         const UserRec stored = ReadUserRec(shortName).rec;
         EXPECT_EQ(stored.StatLessons[0], shortName == QLatin1String("anna") ? lessons + 1 : 1) << shortName;

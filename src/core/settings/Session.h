@@ -1,0 +1,27 @@
+#pragma once
+// The session: the signed-in user's record, the counters and flags that last
+// from one sign-in to the next, and the user's learning and tutor systems. The
+// sign-in fills it, the sign-out empties its user; code below the windows takes
+// the part it reads (UserRec&, SysTables&) as a parameter.
+#include "core/settings/SysRec.h"
+#include "core/settings/UserRec.h"
+
+#include <cstdint>
+
+struct Session {
+    // The signed-in user; an empty ShortName means that no user is signed in.
+    UserRec User;
+    // User.Sessions at the start of the session.
+    int32_t StartCount = 0;
+    // Set at each session start; the card-printing, list-printing and text-export
+    // windows clear theirs on their first activation in the session.
+    bool FirstPrintCard = false;
+    bool FirstPrintList = false;
+    bool FirstTextSave = false;
+    // The learning systems (kind 0) and tutor systems (kind 1) the user works with.
+    SysTables Systems;
+};
+
+// The session of this instance of the program, for the windows that are not yet
+// handed it at construction.
+Session& CurrentSession();
