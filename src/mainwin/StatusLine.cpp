@@ -34,10 +34,11 @@ QString StatusLineText() {
         !gStatusTrain.isEmpty() && gStatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
     if (!gStatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
-        t += gStatusFile + tutMark + "  " + StatusCountText(gVocCount - (gVocBlankNew > 0 ? 1 : 0), gSelShownCount);
+        t += gStatusFile + tutMark + "  " +
+             StatusCountText(gVocCount - (gVocBlankNew > 0 ? 1 : 0), CurrentSelection().shownCount);
     }
     if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
-    if (!gSelChapText.isEmpty()) t += " / " + gSelChapText;
+    if (!CurrentSelection().chapText.isEmpty()) t += " / " + CurrentSelection().chapText;
     return t;
 }
 

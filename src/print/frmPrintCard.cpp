@@ -119,7 +119,7 @@ void frmPrintCard::BuildPages() {
     selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] {
-        gPrintVocCount = gSelCount;
+        gPrintVocCount = CurrentSelection().count;
         DrawLayoutPreview();
     };
 
@@ -378,7 +378,7 @@ void frmPrintCard::FillContLists() {
 
 void frmPrintCard::ShowSelCountNow() {
     selection_->ShowCount();
-    gPrintVocCount = gSelCount;
+    gPrintVocCount = CurrentSelection().count;
 }
 
 void frmPrintCard::showEvent(QShowEvent* event) {
@@ -496,8 +496,8 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 }
 
 void frmPrintCard::cmdPreview_Click() {
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -511,8 +511,8 @@ void frmPrintCard::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;

@@ -194,7 +194,7 @@ bool GetColIme(int16_t column) {
 void ShowSelCount(QAbstractButton* lastSelection, QLabel* label) {
     const int32_t count =
         lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : gVocCount;
-    gSelCount = count;
+    CurrentSelection().count = count;
     const QString caption = count == 1
                                 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
                                 : FormatMsg(LocText(QStringLiteral("Vokabelauswahl: ~1 Vokabeln§xm12DF§")), {count});

@@ -1,3 +1,4 @@
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/LoadFile.h"
 
 #include "core/files/MedFolderFlag.h"
@@ -103,7 +104,7 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     CountVocs();
     LoadMaxVocNr();
     LoadOrCreateFi();
-    gSelMade = false;
+    CurrentSelection().made = false;
     gMedNotFoundOff = false;
     return true;
 }

@@ -227,7 +227,7 @@ bool IsValidFileId(const QString& fileId) {
 void LoadOrCreateFi() {
     FinishPairedSave();
     LoadMaxVocNr();
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
     try {
         LoadVocList();
     } catch (const RunTimeError&) {

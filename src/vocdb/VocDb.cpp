@@ -11,7 +11,6 @@ OpenFileRec gOpenFile;
 int16_t gOpenMode = 0;
 int16_t gOpenResult = 0;
 bool gMedNotFoundOff = false;
-bool gSelMade = false;
 bool gLoadFailed = false;
 
 void CloseVocDB(bool closeWorkspace) {

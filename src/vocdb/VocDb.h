@@ -44,7 +44,6 @@ extern int16_t gOpenResult;    // result of the last OpenVocDB of the open file
 // Flags of the open file, cleared when a file is loaded (gMedFoldersChanged is in
 // MedFolderFlag.h).
 extern bool gMedNotFoundOff;  // the missing-media window is not shown again
-extern bool gSelMade;         // a selection of entries was made
 extern bool gLoadFailed;      // LoadFile failed to open the file
 
 // Opens the file at path into db: with the write flag exclusively and writable,

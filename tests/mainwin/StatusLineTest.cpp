@@ -29,11 +29,11 @@ protected:
         gUser = gUserTemplate;
         gCurLangRec.clear();
         gStatusFile.clear();
-        gSelChapText.clear();
+        CurrentSelection().chapText.clear();
         gStatusTrain.clear();
         gStatusTut = false;
         gVocCount = 0;
-        gSelShownCount = 0;
+        CurrentSelection().shownCount = 0;
     }
 };
 
@@ -69,11 +69,11 @@ TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
     gStatusFile = "Cicero";
     gVocCount = 240;
-    gSelShownCount = 36;
+    CurrentSelection().shownCount = 36;
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
     gStatusTrain = "Abfrage";
     gStatusTut = true;
-    gSelChapText = "Lektion 1, Lektion 2";
+    CurrentSelection().chapText = "Lektion 1, Lektion 2";
     EXPECT_EQ(StatusLineText(),
               "[Anna Berg]  Latein / Cicero - Tutorium   (36 von 240 Vokabeln) / Abfrage / Lektion 1, Lektion 2");
 
@@ -145,9 +145,9 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
         gCurLangRec = "Hebräisch";
         gStatusFile = c.file;
         gVocCount = 40;
-        gSelShownCount = 40;
+        CurrentSelection().shownCount = 40;
         gStatusTrain = c.train;
-        gSelChapText = c.chapters;
+        CurrentSelection().chapText = c.chapters;
         UpdateStatusLine();
         frame.PlaceStatusLine();
         EXPECT_TRUE(label->isVisible());
@@ -155,7 +155,7 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
     }
     // The short line keeps its place between the panels and the window's font.
     gStatusTrain.clear();
-    gSelChapText.clear();
+    CurrentSelection().chapText.clear();
     gStatusFile = "Cicero";
     UpdateStatusLine();
     EXPECT_EQ(label->x(), 8 + frame.picLeft->width());

@@ -41,7 +41,7 @@ protected:
         gFiPath = prg_.file("Anwender/anna/Training/test.tro");
         gVocListPath = prg_.file("Anwender/anna/Training/test.trt");
         gUnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
-        gFilterDirReady = true;
+        CurrentSelection().dirReady = true;
     }
     void TearDown() override {
         gResultCount = 0;
@@ -184,7 +184,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     EXPECT_EQ(gUser.StatLessons[2], 0);
     EXPECT_EQ(gUser.Sessions, gSessionStartCount + 1);
     EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
-    EXPECT_FALSE(gFilterDirReady);
+    EXPECT_FALSE(CurrentSelection().dirReady);
     EXPECT_TRUE(QFileInfo::exists(gVocListPath));
     EXPECT_TRUE(QFileInfo::exists(prg_.file("Anwender/anna/Data/User.dat")));
 

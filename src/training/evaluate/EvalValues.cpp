@@ -233,5 +233,5 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     }
     SaveFi();
     SaveUser(gUser);
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
 }
