@@ -283,24 +283,25 @@ int main(int argc, char** argv) {
 
         // The selection of half the chapters.
         ChapState state;
+        Selection sel;
         MarkHalfTheChapters();
         std::vector<uint8_t> flags(size_t(entries) + 1);
         std::vector<int32_t> list;
         const MarkedBlocks marked = MarkedTable(entries);
-        if (!ChapSelToVocSel(false, state) || gSelCount != BaselineSelection(db, marked, flags, list))
+        if (!ChapSelToVocSel(sel, false, state) || sel.count != BaselineSelection(db, marked, flags, list))
             bench::Fail("the selections differ");
         bench::PrintRatio("ChapSelToVocSel, half the chapters", "query + flags", entries, "entries", "entry",
-                          bench::Interleave([&] { ChapSelToVocSel(false, state); },
+                          bench::Interleave([&] { ChapSelToVocSel(sel, false, state); },
                                             [&] { BaselineSelection(db, marked, flags, list); }));
 
         // A criteria listing pass.
         CritState crit = CriteriaRows();
         FilterRead(crit);
-        const std::optional<int32_t> listed = EvalCriteria(crit, true);
+        const std::optional<int32_t> listed = EvalCriteria(sel, crit, true);
         if (!listed || *listed != BaselineCriteria(db, personal, flags, list)) bench::Fail("the criteria differ");
-        bench::PrintRatio(
-            "EvalCriteria, rating and pattern", "query + tests", entries, "entries", "entry",
-            bench::Interleave([&] { EvalCriteria(crit, true); }, [&] { BaselineCriteria(db, personal, flags, list); }));
+        bench::PrintRatio("EvalCriteria, rating and pattern", "query + tests", entries, "entries", "entry",
+                          bench::Interleave([&] { EvalCriteria(sel, crit, true); },
+                                            [&] { BaselineCriteria(db, personal, flags, list); }));
         sqlite3_close(db);
         CloseVocFile();
     }

@@ -34,9 +34,10 @@ CritState Panel(const QString& lang1) {
 
 std::vector<int32_t> RunEval(CritState& st) {
     FilterRead(st);
-    if (!EvalCriteria(st, true)) bench::Fail("the criteria pass failed");
-    std::vector<int32_t> out(static_cast<size_t>(gSelCount));
-    for (int32_t i = 1; i <= gSelCount; ++i) out[size_t(i - 1)] = gSelList[i];
+    Selection sel;
+    if (!EvalCriteria(sel, st, true)) bench::Fail("the criteria pass failed");
+    std::vector<int32_t> out(static_cast<size_t>(sel.count));
+    for (int32_t i = 1; i <= sel.count; ++i) out[size_t(i - 1)] = sel.list[i];
     return out;
 }
 

@@ -27,13 +27,13 @@ namespace {
 
 const QString kSort = QStringLiteral("{Wortart.[Wortart]}{Voc.[Edited] DESC}{Voc.[1]}");
 
-std::vector<int32_t> RunSortVocs(int entries) {
-    gSelList.Recreate(entries);
-    for (int32_t i = 1; i <= entries; ++i) gSelList[i] = i;
-    gSelCount = entries;
-    SortVocs(kSort, false);
-    std::vector<int32_t> out(static_cast<size_t>(gSelCount));
-    for (int32_t i = 1; i <= gSelCount; ++i) out[size_t(i - 1)] = gSelList[i];
+std::vector<int32_t> RunSortVocs(Selection& sel, int entries) {
+    sel.list.Recreate(entries);
+    for (int32_t i = 1; i <= entries; ++i) sel.list[i] = i;
+    sel.count = entries;
+    SortVocs(sel, kSort, false);
+    std::vector<int32_t> out(static_cast<size_t>(sel.count));
+    for (int32_t i = 1; i <= sel.count; ++i) out[size_t(i - 1)] = sel.list[i];
     return out;
 }
 
@@ -99,11 +99,12 @@ int main(int argc, char** argv) {
         if (sqlite3_open_v2(QFile::encodeName(f.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             bench::Fail("open");
         DbRegisterCollation(db);
+        Selection sel;
         // The network orders equal keys its own way; the key values must match place
         // by place, which the stable order of equal keys shows for the numbers too
         // wherever no two entries share all three keys.
-        if (!SameKeyOrder(RunSortVocs(entries), Baseline(db))) bench::Fail("the two sorts differ");
-        const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunSortVocs(entries)); },
+        if (!SameKeyOrder(RunSortVocs(sel, entries), Baseline(db))) bench::Fail("the two sorts differ");
+        const bench::RatioResult r = bench::Interleave([&] { benchmark::DoNotOptimize(RunSortVocs(sel, entries)); },
                                                        [&] { benchmark::DoNotOptimize(Baseline(db)); });
         bench::PrintRatio("SortVocs, three keys", "query + stable_sort", entries, "entries", "entry", r);
         sqlite3_close(db);

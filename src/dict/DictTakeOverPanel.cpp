@@ -193,7 +193,7 @@ void DictTakeOverPanel::RecountFile() {
     CountVocs();
     LoadMaxVocNr();
     // The selection window's chapters are counted again.
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
     // The main window's status line shows the count.
     UpdateStatusLine();
 }

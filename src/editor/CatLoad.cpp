@@ -177,7 +177,7 @@ bool OpenForWriting() {
 }
 
 // Kind 11: gives every entry of Voc the new number of the row whose reference
-// list claims it; entries of one old number in the order of gSelList.
+// list claims it; entries of one old number in the order of the selection list.
 void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::deque<RefPair>>& out) {
     const QString link = GetLinkFieldName(rows.name);
     DbCheckName(link);
@@ -210,7 +210,7 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
         if (!(cur.isNumber() && cur.asDouble() == to)) update.Run({DbValue(to), DbValue(nr)});
         links.erase(it);
     };
-    for (int32_t i = 1; i <= gSelCount; ++i) visit(gSelList[i]);
+    for (int32_t i = 1; i <= CurrentSelection().count; ++i) visit(CurrentSelection().list[i]);
     // Entries the sort left out (it ends quietly on a failure) in number order.
     std::vector<int32_t> rest;
     for (const auto& [nr, v] : links) rest.push_back(nr);
@@ -264,7 +264,7 @@ bool ApplyCatChanges(const CatRowList& rows, const QString& sortStr) {
     }
     try {
         if (!OpenForWriting()) return false;
-        if (rows.kind == kKindLink) SortSelection(true, sortStr);
+        if (rows.kind == kKindLink) SortSelection(CurrentSelection(), true, sortStr);
         CurrentVocFile().Db.BeginTrans();
         try {
             if (rows.kind == kKindLink) RenumberLinks(rows, out);

@@ -520,8 +520,8 @@ void frmDBEdit::SortAndShow() {
     {
         MouseBusyScope busy;
         LoadMaxVocNr();
-        gSelList.Recreate(CurrentVocFile().MaxVocNr + 10);
-        readable = SortVocs(GetOptStr(Opt_FiSort), true);
+        CurrentSelection().list.Recreate(CurrentVocFile().MaxVocNr + 10);
+        readable = SortVocs(CurrentSelection(), GetOptStr(Opt_FiSort), true);
     }
     // A file found damaged has been reported: the editor reads no more of it (no
     // count, no empty entry added, no list), so that the report stands alone.
@@ -536,9 +536,9 @@ void frmDBEdit::OpenSelection(bool changeMode) {
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     QApplication::processEvents();
-    gFilterCaller = QStringLiteral("DBEdit");
-    gFilterReturnTo = QStringLiteral("DBEdit");
-    gFilterChangeMode = changeMode;
+    CurrentSelection().filterCaller = QStringLiteral("DBEdit");
+    CurrentSelection().filterReturnTo = QStringLiteral("DBEdit");
+    CurrentSelection().filterChangeMode = changeMode;
     if (MainWindow()) MainShowWithCmdGen(&frmFilter::Default(), QStringLiteral("frmFilter"));
     else frmFilter::Default().show();
 }

@@ -250,8 +250,8 @@ namespace {
 // True when the absolute values of the selection list never fall: the entries are
 // then written in the order of the source's rows.
 bool SelectionAscending() {
-    for (int32_t j = 1; j < gSelCount; ++j)
-        if (std::abs(gSelList[j + 1]) < std::abs(gSelList[j])) return false;
+    for (int32_t j = 1; j < CurrentSelection().count; ++j)
+        if (std::abs(CurrentSelection().list[j + 1]) < std::abs(CurrentSelection().list[j])) return false;
     return true;
 }
 
@@ -286,14 +286,14 @@ void ExportEngine::WalkSelection(DbDatabase& source,
         if (!nr.isNumber()) return;
         const int32_t n = int32_t(nr.asDouble());
         // Numbers of the list that the file has no entry of are passed by and left out.
-        while (j <= gSelCount && std::abs(gSelList[j]) < n) ++j;
-        if (j > gSelCount || std::abs(gSelList[j]) != n) return;
-        gSelList[++kept] = gSelList[j++];
+        while (j <= CurrentSelection().count && std::abs(CurrentSelection().list[j]) < n) ++j;
+        if (j > CurrentSelection().count || std::abs(CurrentSelection().list[j]) != n) return;
+        CurrentSelection().list[++kept] = CurrentSelection().list[j++];
         s.Fill(view, nr, row, false);
         visit(kept, row);
     });
-    for (int32_t i = kept + 1; i <= gSelCount; ++i) gSelList[i] = 0;
-    gSelCount = kept;
+    for (int32_t i = kept + 1; i <= CurrentSelection().count; ++i) CurrentSelection().list[i] = 0;
+    CurrentSelection().count = kept;
 }
 
 const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
@@ -350,10 +350,11 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
 
 void ExportEngine::DropMissing(const ExportSourceRows& src) {
     int32_t kept = 0;
-    for (int32_t j = 1; j <= gSelCount; ++j)
-        if (src.Find(std::abs(gSelList[j]))) gSelList[++kept] = gSelList[j];
-    for (int32_t j = kept + 1; j <= gSelCount; ++j) gSelList[j] = 0;
-    gSelCount = kept;
+    for (int32_t j = 1; j <= CurrentSelection().count; ++j)
+        if (src.Find(std::abs(CurrentSelection().list[j])))
+            CurrentSelection().list[++kept] = CurrentSelection().list[j];
+    for (int32_t j = kept + 1; j <= CurrentSelection().count; ++j) CurrentSelection().list[j] = 0;
+    CurrentSelection().count = kept;
 }
 
 void ExportEngine::Status(const QString& targetName, const QString& text) {
@@ -365,8 +366,9 @@ void ExportEngine::Progress(int64_t unit, int64_t units) {
 }
 
 void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
-    for (int32_t j = 1; j <= gSelCount; ++j) gSelList[j] = std::abs(gSelList[j]);
-    if (!Choices.NoDoubleVoc || gSelCount == 0) return;
+    for (int32_t j = 1; j <= CurrentSelection().count; ++j)
+        CurrentSelection().list[j] = std::abs(CurrentSelection().list[j]);
+    if (!Choices.NoDoubleVoc || CurrentSelection().count == 0) return;
     Status(targetName, LocText(QStringLiteral("2. Doppelte Vokabeln ermitteln")));
     // The target's pairs of language values, each compared as a whole: equal texts
     // give equal keys and a Null equals nothing, so a hit is a twin. Stored texts are
@@ -402,8 +404,8 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
                 TwinPart(src.At(row, src.lang[c]), part);
             }
         }
-        if (isTwin()) gSelList[j] = -gSelList[j];
-        Progress(j, gSelCount);
+        if (isTwin()) CurrentSelection().list[j] = -CurrentSelection().list[j];
+        Progress(j, CurrentSelection().count);
     };
     if (src.walked) {
         WalkSelection(source, [&](int32_t j, const ExportSourceRow& row) {
@@ -411,8 +413,8 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
         });
         return;
     }
-    for (int32_t j = 1; j <= gSelCount; ++j) {
-        if (const ExportSourceRow* row = src.Find(gSelList[j])) mark(j, *row);
+    for (int32_t j = 1; j <= CurrentSelection().count; ++j) {
+        if (const ExportSourceRow* row = src.Find(CurrentSelection().list[j])) mark(j, *row);
         if (Cancel) return;
     }
 }
@@ -485,7 +487,7 @@ void ExportEngine::ReadCategoryRows(DbDatabase& source) {
 void ExportEngine::FilterUsedRows(DbDatabase& source) {
     const ExportSourceRows& src = Source(source);
     auto mark = [&](int32_t j, const ExportSourceRow& row) {
-        if (gSelList[j] > 0) {
+        if (CurrentSelection().list[j] > 0) {
             for (int32_t k = 1; k <= gCatListCount; ++k) {
                 const CatListEntry& cat = gCatList[size_t(k)];
                 if (!cat.TakePart || cat.Kind != kKindLink) continue;
@@ -493,15 +495,17 @@ void ExportEngine::FilterUsedRows(DbDatabase& source) {
                 if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
             }
         }
-        Progress(j, gSelCount);
+        Progress(j, CurrentSelection().count);
     };
     if (src.walked) {
         WalkSelection(source, mark);
         return;
     }
-    for (int32_t j = 1; j <= gSelCount; ++j) {
-        if (const ExportSourceRow* row = gSelList[j] > 0 ? src.Find(gSelList[j]) : nullptr) mark(j, *row);
-        else Progress(j, gSelCount);
+    for (int32_t j = 1; j <= CurrentSelection().count; ++j) {
+        if (const ExportSourceRow* row =
+                CurrentSelection().list[j] > 0 ? src.Find(CurrentSelection().list[j]) : nullptr)
+            mark(j, *row);
+        else Progress(j, CurrentSelection().count);
     }
 }
 
@@ -615,7 +619,7 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         CopyEntriesByRecordset(src);
         return;
     }
-    if (gSelCount > 0) Progress(0, 1);
+    if (CurrentSelection().count > 0) Progress(0, 1);
     std::array<QByteArray, 2> text;  // the stored texts of the entry, until it is written
     auto write = [&](const ExportSourceRow& entry, int32_t sourceNr) {
         const int32_t nr = writer.NextNr();
@@ -651,25 +655,26 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
     };
     if (src.walked) {
         WalkSelection(source, [&](int32_t j, const ExportSourceRow& row) {
-            if (gSelList[j] > 0) write(row, gSelList[j]);
-            Progress(j, gSelCount);
+            if (CurrentSelection().list[j] > 0) write(row, CurrentSelection().list[j]);
+            Progress(j, CurrentSelection().count);
         });
         return;
     }
-    for (int32_t i = 1; i <= gSelCount; ++i) {
-        const int32_t sourceNr = gSelList[i];
+    for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
+        const int32_t sourceNr = CurrentSelection().list[i];
         if (const ExportSourceRow* entry = sourceNr > 0 ? src.Find(sourceNr) : nullptr) write(*entry, sourceNr);
-        Progress(i, gSelCount);
+        Progress(i, CurrentSelection().count);
     }
 }
 
 void ExportEngine::CopyEntriesByRecordset(const ExportSourceRows& src) {
     DbRecordset target = CurrentVocFile().Db.OpenTable(kVocTable);
-    if (gSelCount > 0) Progress(0, 1);
-    for (int32_t i = 1; i <= gSelCount; ++i) {
-        if (gSelList[i] > 0)
-            if (const auto* row = src.Find(gSelList[i])) CopyEntry(target, *row, gSelList[i]);
-        Progress(i, gSelCount);
+    if (CurrentSelection().count > 0) Progress(0, 1);
+    for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
+        if (CurrentSelection().list[i] > 0)
+            if (const auto* row = src.Find(CurrentSelection().list[i]))
+                CopyEntry(target, *row, CurrentSelection().list[i]);
+        Progress(i, CurrentSelection().count);
     }
     target.Close();
 }
@@ -718,7 +723,7 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
         // (left out while the source is read) only leaves some room unused.
         LoadMaxVocNr();
         int32_t more = 0;
-        for (int32_t i = 1; i <= gSelCount; ++i) more += gSelList[i] > 0 ? 1 : 0;
+        for (int32_t i = 1; i <= CurrentSelection().count; ++i) more += CurrentSelection().list[i] > 0 ? 1 : 0;
         ReserveVocList(gVocListSize + more);
     }
     if (Cancel) return finish();

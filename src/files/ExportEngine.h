@@ -3,8 +3,8 @@
 // the twin search, the additional categories (created in the target, read, matched
 // and appended) and the entries with their category links and the learner's
 // results. The target is the open vocabulary file (CurrentVocFile().Db, open for writing); the
-// source is a second database opened read-only. The selection list (gSelList,
-// gSelCount) names the source entries in their order of transfer; a number made
+// source is a second database opened read-only. The selection list (list and
+// count of the selection) names the source entries in their order of transfer; a number made
 // negative marks a twin of the current target. The additional categories of the
 // source are in the program's one list (gCatList).
 #include "platform/db/DbDatabase.h"

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/RunTimeError.h"
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
@@ -167,7 +168,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
     // The export reads every entry of the source anyway and leaves out the numbers
     // without an entry then: an unsorted list is not checked against the file first.
-    SortSelection(allEntries, sortStr, false);
+    SortSelection(CurrentSelection(), allEntries, sortStr, false);
     CloseVocFile();
 
     if (cols.size() >= 2) {

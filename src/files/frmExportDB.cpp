@@ -329,7 +329,7 @@ void frmExportDB::optAllVocs_Click() {
 
 void frmExportDB::optApplyFilter_Click() {
     if (Busy) return;
-    if (GetOptLong(kLastSelCount) != 0 && gSelMade) ShowSelCount(optApplyFilter, lblSelected);
+    if (GetOptLong(kLastSelCount) != 0 && CurrentSelection().made) ShowSelCount(optApplyFilter, lblSelected);
     else cmdFilter_Click();
 }
 
@@ -339,8 +339,8 @@ void frmExportDB::ChooseAllVocs() { optAllVocs->setChecked(true); }
 void frmExportDB::cmdFilter_Click() {
     if (MainWindow()) MainHideTracked(this);
     else hide();
-    gFilterCaller = QStringLiteral("ExportDB");
-    gFilterReturnTo = QStringLiteral("ExportDB");
+    CurrentSelection().filterCaller = QStringLiteral("ExportDB");
+    CurrentSelection().filterReturnTo = QStringLiteral("ExportDB");
     if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) {
         if (MainWindow()) MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
         else filter->show();

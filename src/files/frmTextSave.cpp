@@ -302,13 +302,13 @@ void frmTextSave::BuildPages() {
     connect(optAppend, &QRadioButton::toggled, this, [this] { ApplyMode(); });
     connect(optAllVocs, &QRadioButton::clicked, this, [this] { ShowSelCountNow(); });
     connect(optApplyFilter, &QRadioButton::clicked, this, [this] {
-        if (GetOptLong(kOptFiLastSelCount) > 0 && gSelMade) ShowSelCountNow();
+        if (GetOptLong(kOptFiLastSelCount) > 0 && CurrentSelection().made) ShowSelCountNow();
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
         CloseForm();
-        gFilterCaller = gTextImport ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
-        gFilterReturnTo = gFilterCaller;
+        CurrentSelection().filterCaller = gTextImport ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
+        CurrentSelection().filterReturnTo = CurrentSelection().filterCaller;
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
             MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
     });
@@ -611,9 +611,9 @@ bool frmTextSave::Progress(int32_t count) {
 void frmTextSave::TextSaveSub(bool preview) {
     if (running_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
     QApplication::restoreOverrideCursor();
-    if (gSelCount < 1) {
+    if (CurrentSelection().count < 1) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbOKOnly);
         if (tabText->isTabVisible(0)) tabText->setCurrentIndex(0);
         return;
@@ -637,7 +637,7 @@ void frmTextSave::TextSaveSub(bool preview) {
         if (path.isEmpty()) return;
         SetOptStr(kOptTxsFolder, QFileInfo(path).absolutePath());
     }
-    for (int32_t k = 1; k <= gSelCount; ++k) job.Entries.push_back(gSelList[k]);
+    for (int32_t k = 1; k <= CurrentSelection().count; ++k) job.Entries.push_back(CurrentSelection().list[k]);
     job.Progress = [this](int32_t left) { return Progress(left); };
     SetRunning(true);
     lblStatusCapt->setText(LocText(preview ? QStringLiteral("Vokabeln ins Vorschaufenster schreiben:")
@@ -652,11 +652,11 @@ void frmTextSave::TextSaveSub(bool preview) {
             if (!file.open(QIODevice::WriteOnly) || file.write(out.Bytes()) != out.Bytes().size() || !file.commit())
                 throw RunTimeError(75, path);
             result =
-                gSelCount == 1
+                CurrentSelection().count == 1
                     ? FormatMsg(LocText(QStringLiteral("1 Vokabel wurde erfolgreich in die Datei ~1 exportiert!")),
                                 {path})
                     : FormatMsg(LocText(QStringLiteral("~1 Vokabeln wurden erfolgreich in die Datei ~2 exportiert!")),
-                                {QString::number(gSelCount), path});
+                                {QString::number(CurrentSelection().count), path});
             if (out.Unmapped() > 0)
                 result +=
                     "\r\n\r\n" + FormatMsg(LocText(QStringLiteral("~1 Zeichen ohne Entsprechung im Zeichensatz der "
@@ -689,8 +689,8 @@ void frmTextSave::TextLoadSub() {
         return;
     }
     if (!job.Settings.Append) {
-        SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-        for (int32_t k = 1; k <= gSelCount; ++k) job.OverwriteList.push_back(gSelList[k]);
+        SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+        for (int32_t k = 1; k <= CurrentSelection().count; ++k) job.OverwriteList.push_back(CurrentSelection().list[k]);
     }
     const FileDialogArgs a = TextFileDialogArgs(QStringLiteral("Textdatei importieren"), kOptTxlFolder, kImportFilter);
     for (;;) {

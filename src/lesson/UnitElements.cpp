@@ -307,7 +307,7 @@ ElementsContext CurrentElementsContext() {
     c.trainCont = GetOptStr(Opt_TrainCont);
     c.lang1 = GetOptStr(Opt_LangName1);
     c.lang2 = GetOptStr(Opt_LangName2);
-    c.selShownCount = gSelShownCount;
+    c.selShownCount = CurrentSelection().shownCount;
     c.examAvailable = TrainModeAvailable(QLatin1String(kTrainModeExam));
     return c;
 }

@@ -28,7 +28,7 @@ void ResetSignInModes() {
     gTesterLevel = 0;
     gCoPlayerMode = false;
 }
-QString FilterCaller() { return gFilterCaller; }
+QString FilterCaller() { return CurrentSelection().filterCaller; }
 void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
 void OpenVFileHook(const QString& path, const QString& langFolder, const QString& name, bool isPrivate) {

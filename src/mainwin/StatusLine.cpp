@@ -36,10 +36,10 @@ QString StatusLineText() {
     if (!gStatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
         t += gStatusFile + tutMark + "  " +
-             StatusCountText(CurrentVocFile().Count - (CurrentVocFile().BlankNew > 0 ? 1 : 0), gSelShownCount);
+             StatusCountText(CurrentVocFile().Count - (CurrentVocFile().BlankNew > 0 ? 1 : 0), CurrentSelection().shownCount);
     }
     if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
-    if (!gSelChapText.isEmpty()) t += " / " + gSelChapText;
+    if (!CurrentSelection().chapText.isEmpty()) t += " / " + CurrentSelection().chapText;
     return t;
 }
 

@@ -3,7 +3,7 @@
 // the open file with its counts of entries, the running training type and the
 // chosen chapters; and the window caption with the language and the file. It keeps
 // no state: every call builds the texts afresh from the inputs below, the entry
-// count CurrentVocFile().Count and the count in use gSelShownCount.
+// count CurrentVocFile().Count and the count in use (the selection's shownCount).
 #include "core/hooks/StatusLine.h"
 
 #include <QString>

@@ -160,7 +160,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     context.panelsSwitchShown = PanelsSwitchShown();
     context.autoUserNamed = !AutoUserName().isEmpty();
     context.filterCaller = FilterCaller();
-    context.filterFromChange = gFilterChangeMode;
+    context.filterFromChange = CurrentSelection().filterChangeMode;
     context.coPlayerMode = CoPlayerMode();
     const WindowTableRow row = WindowTableRowFor(FrmName, context);
     if (row.step >= 0) gMenuStep = row.step;

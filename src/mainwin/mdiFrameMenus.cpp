@@ -311,7 +311,7 @@ void mdiFrame::RunThroughSelection(const QString& caller, const QString& window)
     if (QWidget* w = LoadedForm(window))
         if (auto* apply = w->findChild<QAbstractButton*>(QStringLiteral("optApplyFilter"))) apply->setChecked(true);
     if (gMenuStep == 3) {
-        gFilterCaller = caller;
+        CurrentSelection().filterCaller = caller;
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
     } else if (gMenuStep == 4) {
         ShowFormByName(window);
@@ -388,7 +388,7 @@ void mdiFrame::mnuTutNew_Click() {
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
     if (gMenuStep == 3) {
-        gFilterCaller = QStringLiteral("TutStart");
+        CurrentSelection().filterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
     } else if (gMenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
@@ -474,7 +474,7 @@ void mdiFrame::mnuFiTabClear_Click() {
         return;
     ResetVocResults(CurrentVocFile().MaxVocNr);
     SaveVocList();
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
     RecountShownChapDir();
 }
 
@@ -521,7 +521,7 @@ void mdiFrame::imgDict_MouseUp() {
     ShowFormByName("frmDict");
     imgDict->SetPicture(BarPictures::Get().imgDictUp);
     // A take-over added entries: the chapters on show count them at once.
-    if (!gFilterDirReady) RecountShownChapDir();
+    if (!CurrentSelection().dirReady) RecountShownChapDir();
     if (fromEditor && GetActiveFormName() == "frmDBEdit") CallFormMember(ActiveForm(), "DictPost");
 }
 

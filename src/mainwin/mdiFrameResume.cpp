@@ -125,7 +125,7 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     gAutoSaveSeconds = 0;
     const int16_t type = GetOptInt(Opt_TrainingType);
     SetTrainAvail(type);
-    gSelShownCount = LessonSelCount();
+    CurrentSelection().shownCount = LessonSelCount();
     gStatusTrain = TrainName(type);
     gStatusTut = isTut;
     UpdateStatusLine();

@@ -119,9 +119,9 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     // the file below step 3, and never names a file other than the open one.
     if (s < 3 || lblVFileLoaded->text() != CurrentVocFile().File.Name) lblVFileLoaded->clear();
     if (s < 4) {
-        gSelChapText.clear();
-        gSelShownCount = 0;
-        gSelMade = false;
+        CurrentSelection().chapText.clear();
+        CurrentSelection().shownCount = 0;
+        CurrentSelection().made = false;
     }
     if (s < 5) {
         gStatusTrain.clear();
@@ -163,7 +163,7 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         case 1:
             mdiClient_->setBackground(ButtonFaceColor());
             CreatePathList(true);
-            gFilterSlide = true;
+            CurrentSelection().filterSlide = true;
             ShowTitle();
             if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
             break;
@@ -179,19 +179,19 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
                 mnuTutUnit_Click();
             } else if (QWidget* filter = FormByName("frmFilter")) {
-                gFilterCaller = QStringLiteral("MenuStep 4");
-                gFilterReturnTo = QStringLiteral("MenuStep 2");
-                gFilterChangeMode = false;
+                CurrentSelection().filterCaller = QStringLiteral("MenuStep 4");
+                CurrentSelection().filterReturnTo = QStringLiteral("MenuStep 2");
+                CurrentSelection().filterChangeMode = false;
                 MoveTwips(filter, TwipsLeft(filter), TwipsTop(filter), TwipsWidth(filter),
                           std::max(TwipsHeight(lblShpYellow), 2000));
                 // The selection's OK leads to the lesson settings, its Back closes the file.
-                gFilterCaller = QStringLiteral("MenuStep 4");
-                gFilterReturnTo = QStringLiteral("MenuStep 2");
-                gFilterChangeMode = false;
-                gFilterActivated = false;
+                CurrentSelection().filterCaller = QStringLiteral("MenuStep 4");
+                CurrentSelection().filterReturnTo = QStringLiteral("MenuStep 2");
+                CurrentSelection().filterChangeMode = false;
+                CurrentSelection().filterActivated = false;
                 ShowWithCmdGen(filter, "frmFilter");
-                if (!gFilterActivated) CallFormMember(filter, "Form_Activate");
-                gFilterSlide = false;
+                if (!CurrentSelection().filterActivated) CallFormMember(filter, "Form_Activate");
+                CurrentSelection().filterSlide = false;
             } else {
                 // No window of this step in this build: the bar of the step before
                 // would offer commands that do nothing here.

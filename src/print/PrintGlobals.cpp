@@ -11,6 +11,7 @@ bool gListPrintActive = false;
 
 std::vector<int32_t> PrintListFromSel() {
     std::vector<int32_t> list(size_t(gPrintVocCount) + 1, 0);
-    for (int32_t i = 1; i <= gPrintVocCount && i <= gSelList.Capacity(); ++i) list[size_t(i)] = gSelList[i];
+    for (int32_t i = 1; i <= gPrintVocCount && i <= CurrentSelection().list.Capacity(); ++i)
+        list[size_t(i)] = CurrentSelection().list[i];
     return list;
 }

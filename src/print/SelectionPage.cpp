@@ -42,7 +42,7 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
     });
     // The last selection is taken when there is one from this session; else it is made now.
     connect(ApplyFilter, &QRadioButton::clicked, this, [this, changed] {
-        if (GetOptLong(kOptFiLastSelCount) != 0 && gSelMade) {
+        if (GetOptLong(kOptFiLastSelCount) != 0 && CurrentSelection().made) {
             ShowCount();
             changed();
         } else {
@@ -51,8 +51,8 @@ SelectionPage::SelectionPage(QWidget* page, const QString& callerTag, const QStr
     });
     connect(Filter, &QPushButton::clicked, this, [this] {
         if (CloseWindow) CloseWindow();
-        gFilterCaller = caller_;
-        gFilterReturnTo = caller_;
+        CurrentSelection().filterCaller = caller_;
+        CurrentSelection().filterReturnTo = caller_;
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
             MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
     });

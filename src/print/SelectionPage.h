@@ -31,7 +31,7 @@ public:
     // Hands the controls to the window's own names for them.
     void Expose(QLabel*& selected, QLabel*& sortCapt, QRadioButton*& applyFilter, QRadioButton*& allVocs,
                 QPushButton*& filter, QPushButton*& sort) const;
-    // The count of the chosen entries in the label (and in gSelCount).
+    // The count of the chosen entries in the label (and in the selection's count).
     void ShowCount();
     // The description of the sort order in its label.
     void ShowSortOrder();

@@ -120,7 +120,7 @@ void frmPrintCard::BuildPages() {
     selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] {
-        gPrintVocCount = gSelCount;
+        gPrintVocCount = CurrentSelection().count;
         DrawLayoutPreview();
     };
 
@@ -379,7 +379,7 @@ void frmPrintCard::FillContLists() {
 
 void frmPrintCard::ShowSelCountNow() {
     selection_->ShowCount();
-    gPrintVocCount = gSelCount;
+    gPrintVocCount = CurrentSelection().count;
 }
 
 void frmPrintCard::showEvent(QShowEvent* event) {
@@ -497,8 +497,8 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 }
 
 void frmPrintCard::cmdPreview_Click() {
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -512,8 +512,8 @@ void frmPrintCard::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;

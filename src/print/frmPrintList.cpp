@@ -690,8 +690,8 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
 void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -735,8 +735,8 @@ void frmPrintList::cmdCalcPages_Click() {
 }
 
 void frmPrintList::cmdPreview_Click() {
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
@@ -750,8 +750,8 @@ void frmPrintList::cmdPrint_Click() {
     if (counting_) return;
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    SortSelection(optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = gSelCount;
+    SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
+    gPrintVocCount = CurrentSelection().count;
     if (gPrintVocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;

@@ -18,8 +18,6 @@
 #include <cmath>
 #include <map>
 
-int32_t gChapSelCount = 0;
-QString gSelChapText;
 
 namespace {
 
@@ -234,7 +232,7 @@ void SaveChapState() {
     SetOptStr(Opt_FiChapState3, visible);
 }
 
-bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
+bool ChapSelToVocSel(Selection& sel, bool countOnly, const ChapState& state) {
     if (countOnly) {
         bool linksOnly = true;
         for (int i = 1; i <= LevelCount; ++i) {
@@ -245,7 +243,7 @@ bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
             int64_t sum = 0;
             for (int32_t r = 1; r <= gChapDirCount; ++r)
                 if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) sum += gChapDir[size_t(r)].EntryCount;
-            gChapSelCount = int32_t(std::min<int64_t>(sum, INT32_MAX));
+            sel.chapCount = int32_t(std::min<int64_t>(sum, INT32_MAX));
             return true;
         }
     }
@@ -260,7 +258,7 @@ bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
         const int32_t leaves = CollectLeaves();
         if (leaves == 1 && countOnly) {
             for (int32_t r = 1; r <= gChapDirCount; ++r)
-                if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) gChapSelCount = gChapDir[size_t(r)].EntryCount;
+                if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) sel.chapCount = gChapDir[size_t(r)].EntryCount;
             return true;
         }
         if (leaves > 0) {
@@ -279,27 +277,27 @@ bool ChapSelToVocSel(bool countOnly, const ChapState& state) {
     } catch (const RunTimeError& e) {
         // Flags and list keep the previous selection.
         ReportError(countOnly ? 2 : 1, e.number(), QStringLiteral("frmFilter.ChapSelToVocSel"), QString());
-        if (countOnly) gChapSelCount = 0;
+        if (countOnly) sel.chapCount = 0;
         return false;
     } catch (const std::exception&) {
         ReportError(countOnly ? 2 : 1, errOutOfMemory, QStringLiteral("frmFilter.ChapSelToVocSel"), QString());
-        if (countOnly) gChapSelCount = 0;
+        if (countOnly) sel.chapCount = 0;
         return false;
     }
-    gChapSelCount = int32_t(members.size());
+    sel.chapCount = int32_t(members.size());
     if (countOnly) return true;
 
     // The walk is complete: now the flags and the list change, together.
     SaveChapState();
-    gSelChapText = chosenText;
-    gSelList.Recreate(CurrentVocFile().MaxVocNr + 10);
+    sel.chapText = chosenText;
+    sel.list.Recreate(CurrentVocFile().MaxVocNr + 10);
     for (int32_t n = 1; n <= gVocListSize; ++n) SetVocSel(n, 0);
-    gSelCount = 0;
+    sel.count = 0;
     for (const int32_t nr : members) {
         SetVocSel(nr, 1);
-        if (gSelCount + 1 > gSelList.Capacity()) gSelList.Grow(gSelCount + 11);
-        gSelList[++gSelCount] = nr;
+        if (sel.count + 1 > sel.list.Capacity()) sel.list.Grow(sel.count + 11);
+        sel.list[++sel.count] = nr;
     }
-    if (!members.empty()) ApplyLimit(state);
+    if (!members.empty()) ApplyLimit(sel, state);
     return true;
 }

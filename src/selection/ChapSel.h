@@ -1,7 +1,7 @@
 #pragma once
 // Turning the chapters marked in the directory into the selection: the selection
-// flags of the personal list and the selection list gSelList (then cut to the
-// limit), or only the count of the entries they hold.
+// flags of the personal list and the selection list (then cut to the limit), or
+// only the count of the entries they hold.
 #include <QString>
 #include <cstdint>
 #include <unordered_map>
@@ -10,19 +10,15 @@
 class DbValue;
 struct ChapLevel;
 struct ChapState;
+struct Selection;
 struct DirRestriction;
 struct VocWalkRow;
 
-// The number of entries counted by the last run of frmFilter.ChapSelToVocSel.
-extern int32_t gChapSelCount;
-// The names of the chosen chapters, shown by the main window's status line.
-extern QString gSelChapText;
-
-// With countOnly: sets gChapSelCount and changes neither flags nor list. Otherwise
-// builds the full selection: flags, gSelList and gSelCount, gSelChapText, the rows'
+// With countOnly: sets sel.chapCount and changes neither flags nor list. Otherwise
+// builds the full selection: flags, the list, its count and chapter text, the rows'
 // InSelection, the saved states, then the limit. A failure on the way is reported,
 // leaves flags, list and count as they were, and returns false.
-bool ChapSelToVocSel(bool countOnly, const ChapState& state);
+bool ChapSelToVocSel(Selection& sel, bool countOnly, const ChapState& state);
 
 // The marked leaves of the chapter selection (their chapter numbers per level in
 // MatchList[level][k], k = 1..count), grouped by the parent in which an automatic

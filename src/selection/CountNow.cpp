@@ -10,5 +10,5 @@ void CountNow(int16_t mode, CritState& crit, QString& lblSel) {
         return;
     }
     if (mode == 2 || (mode == 1 && changed))
-        if (const std::optional<int32_t> n = EvalCriteria(crit, false)) lblSel = QString::number(*n);
+        if (const std::optional<int32_t> n = CountCriteria(crit)) lblSel = QString::number(*n);
 }

@@ -57,9 +57,10 @@ struct Reader {
     QString text1, text2;
 };
 
-// The criteria of gCritTable, prepared for the walk: the columns of Voc to read and
+// The criteria of a table, prepared for the walk: the columns of Voc to read and
 // how each criterion gets its value.
 struct WalkPlan {
+    const CritTable* table = nullptr;  // the criteria walked
     QStringList columns;          // after "Nr"
     std::vector<Reader> readers;  // one per criterion, index 1..Count (0 unused)
     // Per category table, the texts of its rows read so far (few rows, many entries).
@@ -143,12 +144,13 @@ int ColumnOf(WalkPlan& plan, const QString& name) {
 // Checks every name the criteria use against the file (names come from the file
 // and are never trusted) and prepares the readers. A missing field or table raises
 // errDbItemNotFound or errDbTableNotFound.
-WalkPlan PlanWalk() {
+WalkPlan PlanWalk(const CritTable& table) {
     WalkPlan plan;
+    plan.table = &table;
     const QStringList vocFields = CurrentVocFile().Db.FieldNames(kVocTable);
-    plan.readers.resize(size_t(gCritTable.Count) + 1);
-    for (int32_t i = 1; i <= gCritTable.Count; ++i) {
-        const CritRow& c = gCritTable.Rows[size_t(i)];
+    plan.readers.resize(size_t(table.Count) + 1);
+    for (int32_t i = 1; i <= table.Count; ++i) {
+        const CritRow& c = table.Rows[size_t(i)];
         Reader& r = plan.readers[size_t(i)];
         if (c.ValueType == kCritWhole && c.RowKind == kCritBook) {
             r.source = Source::Book;
@@ -240,7 +242,7 @@ bool StartsWithoutTags(const QString& s, const QString& prefix) {
 
 // Tests criterion i on the current row (entry nr) of the walk.
 bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
-    const CritRow& c = gCritTable.Rows[size_t(i)];
+    const CritRow& c = plan.table->Rows[size_t(i)];
     const Reader& r = plan.readers[size_t(i)];
     switch (c.ValueType) {
         case kCritWhole: {
@@ -283,23 +285,24 @@ bool TestCrit(int32_t i, const WalkPlan& plan, const DbRowView& rs, int32_t nr) 
 }
 
 // Criteria i and j belong to one group (one row): same table and field.
-bool SameGroup(int32_t i, int32_t j) {
-    const CritRow& a = gCritTable.Rows[size_t(i)];
-    const CritRow& b = gCritTable.Rows[size_t(j)];
+bool SameGroup(const CritTable& table, int32_t i, int32_t j) {
+    const CritRow& a = table.Rows[size_t(i)];
+    const CritRow& b = table.Rows[size_t(j)];
     return a.TableName == b.TableName && a.FieldName == b.FieldName;
 }
 
 // The outcome y of the criteria for the current row: the parts of a group are
 // alternatives, the groups must all hold; a group is left at its first true part.
 bool TestEntry(const WalkPlan& plan, const DbRowView& rs, int32_t nr) {
-    const int32_t n = gCritTable.Count;
+    const CritTable& table = *plan.table;
+    const int32_t n = table.Count;
     int32_t i = 1;
     while (i <= n) {
         if (TestCrit(i, plan, rs, nr)) {
             int32_t j = i + 1;
-            while (j <= n && SameGroup(j, i)) ++j;
+            while (j <= n && SameGroup(table, j, i)) ++j;
             i = j;
-        } else if (i < n && SameGroup(i + 1, i)) {
+        } else if (i < n && SameGroup(table, i + 1, i)) {
             ++i;
         } else {
             return false;
@@ -319,11 +322,12 @@ QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& para
     if (mode != 0 && (CombineCrit(mode, false, false) || CombineCrit(mode, true, false))) return QString();
     const QString key = DbQuoteName(gKeyField);
     QStringList conditions;
-    for (int32_t i = 1; i <= gCritTable.Count; ++i) {
-        const CritRow& c = gCritTable.Rows[size_t(i)];
+    const CritTable& table = *plan.table;
+    for (int32_t i = 1; i <= table.Count; ++i) {
+        const CritRow& c = table.Rows[size_t(i)];
         if (c.ValueType != kCritWhole || plan.readers[size_t(i)].source != Source::Column || c.FieldName != gKeyField)
             continue;
-        if ((i > 1 && SameGroup(i - 1, i)) || (i < gCritTable.Count && SameGroup(i + 1, i))) continue;
+        if ((i > 1 && SameGroup(table, i - 1, i)) || (i < table.Count && SameGroup(table, i + 1, i))) continue;
         auto add = [&](const char* op, int32_t bound) {
             conditions << key + QLatin1String(op) + QLatin1Char('?');
             params.emplace_back(int(bound));
@@ -337,8 +341,8 @@ QString KeyBounds(const WalkPlan& plan, int16_t mode, std::vector<DbValue>& para
     return conditions.join(QStringLiteral(" AND "));
 }
 
-std::vector<int32_t> Walk(int16_t mode) {
-    WalkPlan plan = PlanWalk();
+std::vector<int32_t> Walk(const CritTable& table, int16_t mode) {
+    WalkPlan plan = PlanWalk(table);
     QStringList select = {DbQuoteName(gKeyField)};
     for (const QString& col : plan.columns) select << DbQuoteName(col);
     // A criterion on the number keeps the walk to the entries it lets through.
@@ -368,32 +372,32 @@ struct SavedSelection {
     int32_t count = 0;
 };
 
-SavedSelection SaveSelection(int32_t maxNr) {
+SavedSelection SaveSelection(const Selection& sel, int32_t maxNr) {
     SavedSelection s;
     s.flags.resize(size_t(maxNr));
     for (int32_t n = 1; n <= maxNr; ++n) s.flags[size_t(n - 1)] = GetVocSel(n);
-    s.list = gSelList;
-    s.count = gSelCount;
+    s.list = sel.list;
+    s.count = sel.count;
     return s;
 }
 
-void RestoreSelection(const SavedSelection& s) {
+void RestoreSelection(Selection& sel, const SavedSelection& s) {
     for (int32_t n = 1; n <= int32_t(s.flags.size()); ++n) SetVocSel(n, s.flags[size_t(n - 1)]);
-    gSelList = s.list;
-    gSelCount = s.count;
+    sel.list = s.list;
+    sel.count = s.count;
 }
 
-// Makes the numbers the selection: flags, gSelList and the limit.
-void WriteSelection(CritState& st, const std::vector<int32_t>& hits, int32_t maxNr) {
+// Makes the numbers the selection: flags, list and the limit.
+void WriteSelection(Selection& sel, CritState& st, const std::vector<int32_t>& hits, int32_t maxNr) {
     SelList list;
     list.Recreate(maxNr + 10);
     int32_t count = 0;
     for (int32_t nr : hits) list[++count] = nr;
     for (int32_t n = 1; n <= maxNr; ++n) SetVocSel(n, 0);
     for (int32_t nr : hits) SetVocSel(nr, 1);
-    gSelList = std::move(list);
-    gSelCount = count;
-    if (st.ApplyLimit) st.ApplyLimit();
+    sel.list = std::move(list);
+    sel.count = count;
+    if (st.ApplyLimit) st.ApplyLimit(sel);
 }
 
 }  // namespace
@@ -419,13 +423,13 @@ bool CombineCrit(int16_t mode, bool x, bool y) {
     }
 }
 
-std::optional<int32_t> EvalCriteria(CritState& st, bool listing) {
+std::optional<int32_t> EvalCriteria(Selection& sel, CritState& st, bool listing) {
     LoadMaxVocNr();
     const int32_t maxNr = CurrentVocFile().MaxVocNr;
     if (maxNr <= 0) return 0;
     std::vector<int32_t> hits;
     try {
-        hits = Walk(st.BooleMode);
+        hits = Walk(st.Table, st.BooleMode);
     } catch (const RunTimeError& e) {
         GetLinkedText(QString(), 0, QString(), true);
         ReportError(1, e.number(), kProcName, e.detail());
@@ -441,21 +445,26 @@ std::optional<int32_t> EvalCriteria(CritState& st, bool listing) {
 
     SavedSelection saved;
     try {
-        saved = SaveSelection(maxNr);
+        saved = SaveSelection(sel, maxNr);
     } catch (const std::bad_alloc&) {
         ReportError(1, errOutOfMemory, kProcName, QString());
         return std::nullopt;
     }
     try {
-        WriteSelection(st, hits, maxNr);
+        WriteSelection(sel, st, hits, maxNr);
     } catch (const RunTimeError& e) {
-        RestoreSelection(saved);
+        RestoreSelection(sel, saved);
         ReportError(1, e.number(), kProcName, e.detail());
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        RestoreSelection(saved);
+        RestoreSelection(sel, saved);
         ReportError(1, errOutOfMemory, kProcName, QString());
         return std::nullopt;
     }
     return count;
+}
+
+std::optional<int32_t> CountCriteria(CritState& st) {
+    Selection untouched;  // a counting pass changes no selection
+    return EvalCriteria(untouched, st, false);
 }

@@ -2,8 +2,8 @@
 // Testing the entries of the open vocabulary file against the criteria table and
 // combining the outcome with the previous selection. The test runs in the program,
 // not as a database query: table Voc is read once in key order, and each entry is
-// tested against gCritTable (the parts of a row are alternatives, the rows must all
-// hold). The outcome y is combined with the entry's previous selection flag x by the
+// tested against the criteria table (the parts of a row are alternatives, the rows
+// must all hold). The outcome y is combined with the entry's previous selection flag x by the
 // combination mode; the entries whose result is true are counted and, in a listing
 // pass, become the new selection.
 #include "selection/CritState.h"
@@ -16,10 +16,12 @@
 bool CombineCrit(int16_t mode, bool x, bool y);
 
 // Counts the entries whose combined result is true (before any limit). With listing
-// they become the selection: every selection flag of the file is rewritten,
-// gSelList holds their numbers in key order, and st.ApplyLimit cuts them. A counting
-// pass changes neither the flags nor gSelList. Flags and list change only when the
+// they become the selection sel: every selection flag of the file is rewritten, its
+// list holds their numbers in key order, and st.ApplyLimit cuts them. A counting
+// pass changes neither the flags nor the list. Flags and list change only when the
 // pass completes: a failure (a field or table that the file no longer has, a value
 // that cannot be read) is reported, leaves the previous selection whole and gives
 // no count.
-std::optional<int32_t> EvalCriteria(CritState& st, bool listing);
+std::optional<int32_t> EvalCriteria(Selection& sel, CritState& st, bool listing);
+// The counting pass alone: the count, or nothing after a reported failure.
+std::optional<int32_t> CountCriteria(CritState& st);

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <new>
 
-CritTable gCritTable;
 const QString kCritFieldValue = QStringLiteral("*Value*");
 const QString kCritFieldDate = QStringLiteral("*Date*");
 const QString kCritFieldBook = QStringLiteral("*Book*");
@@ -355,7 +354,7 @@ void ParseTextCrit(CritState& st, QString& part) {
 }
 
 void AddCrit(CritState& st, bool& changed) {
-    CritTable& t = gCritTable;
+    CritTable& t = st.Table;
     ++t.Count;
     if (t.Count > t.Capacity()) t.Rows.resize(size_t(t.Count) + 10 + 1);
     CritRow& old = t.Rows[size_t(t.Count)];
@@ -379,7 +378,7 @@ bool FilterRead(CritState& st) {
     bool changed = false;
     bool dateRowFlag = false;
     bool ageRowFlag = false;
-    gCritTable.Count = 0;
+    st.Table.Count = 0;
     try {
         for (int16_t i = 1; i <= st.RowCount(); ++i) {
             const int16_t kind = st.Row(i).Kind;
@@ -413,8 +412,8 @@ bool FilterRead(CritState& st) {
                     LocText(QStringLiteral("Fehler beim Lesen des Filters§fc1020§")));
         return changed;
     }
-    if (gCritTable.Count != st.PrevCritCount) {
-        st.PrevCritCount = gCritTable.Count;
+    if (st.Table.Count != st.PrevCritCount) {
+        st.PrevCritCount = st.Table.Count;
         changed = true;
     }
     if (st.BooleMode != st.PrevBooleMode) {

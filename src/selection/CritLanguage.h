@@ -1,6 +1,6 @@
 #pragma once
 // The criteria language of the selection window: reading the criteria rows into
-// gCritTable, writing every row back in its normal form («=>5» becomes «>= 5»,
+// the criteria table, writing every row back in its normal form («=>5» becomes «>= 5»,
 // «20-60» becomes «20 - 60»), the date and age rows that rewrite each other, the
 // input hints, and whether the criteria changed since the previous read.
 //
@@ -15,7 +15,7 @@
 
 class QLabel;
 
-// Reads rows 1 to st.RowCount() into gCritTable and writes each row that holds
+// Reads rows 1 to st.RowCount() into st.Table and writes each row that holds
 // criteria back in normal form. True when the criteria or the combination mode
 // differ from the previous read. A failure (a date that cannot be read, a number
 // too large) is reported; the criteria read so far stay, the rows not yet read keep
@@ -27,7 +27,7 @@ bool FilterRead(CritState& st);
 void ParseCrit(CritState& st, QString& part, int16_t rowKind, bool& dateRowFlag, bool& ageRowFlag);
 // Parses one part of a text row into st.Current and replaces part by its normal form.
 void ParseTextCrit(CritState& st, QString& part);
-// Appends st.Current to gCritTable; sets changed when it differs from the criterion
+// Appends st.Current to st.Table; sets changed when it differs from the criterion
 // that stood at that place.
 void AddCrit(CritState& st, bool& changed);
 // One of "=", ">", ">=", "<", "<=", "<>" for a text of comparison signs.

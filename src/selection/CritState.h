@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+struct Selection;
+
 // Kinds of the criteria rows (the number in the tag of a row's value box).
 constexpr int16_t kCritKey = 0;       // "Voc_Nr": the key field Nr
 constexpr int16_t kCritLang = 1;      // a language column
@@ -46,12 +48,14 @@ struct CritState {
     // sets it when it is activated showing the criteria panel).
     int32_t PrevCritCount = 0;
     int16_t PrevBooleMode = 0;
+    // The criteria that the last read found.
+    CritTable Table;
     // The criterion under construction during a read.
     CritRow Current;
 
     // Cuts the new selection to the window's limit at the end of a listing pass (the
     // window passes frmFilter.ApplyLimit over its limit controls). Empty: no limit.
-    std::function<void()> ApplyLimit;
+    std::function<void(Selection&)> ApplyLimit;
 
     int16_t RowCount() const { return int16_t(Rows.size() - 1); }
     CritPanelRow& Row(int16_t i) { return Rows[size_t(i)]; }

@@ -48,8 +48,6 @@ struct CritTable {
     int32_t Capacity() const { return int32_t(Rows.size()) - 1; }
 };
 
-extern CritTable gCritTable;
-
 // Field names of the personal values a criterion tests.
 extern const QString kCritFieldValue;  // "*Value*"
 extern const QString kCritFieldDate;   // "*Date*"

@@ -58,7 +58,7 @@ std::vector<int32_t> FlaggedEntries() {
 // or nothing when the pass failed (it reported why).
 std::optional<std::vector<int32_t>> SelectEntries(CritState& st) {
     FilterRead(st);
-    if (!EvalCriteria(st, true)) return std::nullopt;
+    if (!EvalCriteria(CurrentSelection(), st, true)) return std::nullopt;
     LoadMaxVocNr();
     return FlaggedEntries();
 }
@@ -365,7 +365,7 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
         return 0;
     }
     if (personalCount > 0) {
-        gFilterDirReady = false;
+        CurrentSelection().dirReady = false;
         SaveVocList();
     }
     if (fieldCount > 0) SetFiChangeTime();

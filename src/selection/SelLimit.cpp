@@ -35,7 +35,7 @@ bool Before(int32_t a, int32_t b, int16_t row) {
 
 }  // namespace
 
-void SortSelNetwork(int32_t n, int16_t row) {
+void SortSelNetwork(SelList& list, int32_t n, int16_t row) {
     // Blocks of size g are merged from their two sorted halves by compare-exchange
     // steps of falling distance d.
     int64_t g = 1;
@@ -46,25 +46,25 @@ void SortSelNetwork(int32_t n, int16_t row) {
             d /= 2;
             for (int64_t s = 1; s <= n; s += g)
                 for (int64_t i = s; i <= std::min<int64_t>(s + g - d - 1, n - d); ++i) {
-                    int32_t& x = gSelList[int32_t(i)];
-                    int32_t& y = gSelList[int32_t(i + d)];
+                    int32_t& x = list[int32_t(i)];
+                    int32_t& y = list[int32_t(i + d)];
                     if (Before(y, x, row)) std::swap(x, y);
                 }
         }
     } while (g < n);
 }
 
-void ApplyLimit(const ChapState& state) {
+void ApplyLimit(Selection& sel, const ChapState& state) {
     const int16_t r = state.LimitRow;
     // The number box holds a validated whole number; anything else counts as no limit.
     const double typed = LeadingNumber(state.LimitText);
     const int32_t limit = std::fabs(typed) < 2e9 ? CLng(typed) : 0;
-    int32_t n = gSelCount;
+    int32_t n = sel.count;
     if (r == kLimitBookmarked || r == kLimitNotBookmarked) {
         const int32_t want = r == kLimitBookmarked ? 1 : 0;
         int32_t kept = 0;
         for (int32_t i = 1; i <= n; ++i)
-            if (GetVocBook(gSelList[i]) == want) gSelList[++kept] = gSelList[i];
+            if (GetVocBook(sel.list[i]) == want) sel.list[++kept] = sel.list[i];
         n = kept;
     } else {
         if (limit >= n || r == 0 || n <= 0 || limit <= 0 || r < 2 || r > 10 || r == 5 || r == 8) return;
@@ -72,17 +72,17 @@ void ApplyLimit(const ChapState& state) {
             Randomize();
             for (int32_t i = 1; i <= n; ++i) {
                 const int32_t j = std::clamp(int32_t(double(Rnd()) * n) + 1, 1, n);
-                std::swap(gSelList[i], gSelList[j]);
+                std::swap(sel.list[i], sel.list[j]);
             }
         } else {
-            SortSelNetwork(n, r);
+            SortSelNetwork(sel.list, n, r);
         }
         n = std::min(limit, n);
     }
-    SortSelNetwork(n, kLimitFirst);
+    SortSelNetwork(sel.list, n, kLimitFirst);
     for (int32_t nr = 1; nr <= std::max(CurrentVocFile().MaxVocNr, gVocListSize); ++nr) SetVocSel(nr, 0);
-    for (int32_t i = 1; i <= n; ++i) SetVocSel(gSelList[i], 1);
-    gSelCount = n;
+    for (int32_t i = 1; i <= n; ++i) SetVocSel(sel.list[i], 1);
+    sel.count = n;
 }
 
 QString LimitTextValidate(const QString& text) {

@@ -11,32 +11,25 @@
 
 #include <algorithm>
 
-std::vector<int32_t> ShuffledNos(1);
-int32_t ShuffledCount = 0;
-
-void ShuffledVocNos() {
-    ShuffledCount = 0;
-    try {
-        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
-        rs.SetIndex(QString());  // the table's stored order
-        const int key = rs.FieldIndex(gKeyField);
-        while (!rs.Eof()) {
-            if (ShuffledCount + 1 >= int32_t(ShuffledNos.size())) ShuffledNos.resize(ShuffledNos.size() * 2 + 100);
-            ShuffledNos[size_t(++ShuffledCount)] = NullToLong(rs.Value(key));
-            rs.MoveNext();
-        }
-        rs.Close();
-    } catch (...) {
-        // A list cut short would leave entries out unseen: the caller reports the failure.
-        ShuffledCount = 0;
-        throw;
+std::vector<int32_t> ShuffledVocNos() {
+    // A list cut short would leave entries out unseen: a failure reaches the caller,
+    // who reports it, and no list is handed on.
+    std::vector<int32_t> nos(1);
+    DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+    rs.SetIndex(QString());  // the table's stored order
+    const int key = rs.FieldIndex(gKeyField);
+    while (!rs.Eof()) {
+        nos.push_back(NullToLong(rs.Value(key)));
+        rs.MoveNext();
     }
-    const int32_t n = ShuffledCount;
+    rs.Close();
+    const int32_t n = int32_t(nos.size()) - 1;
     for (int32_t i = 1; i <= n; ++i) {
         // The draw depends on the position alone, so the order is the same in every build.
         const int32_t j = std::clamp(int32_t(double(RndOf(uint64_t(i))) * n) + 1, 1, n);
-        std::swap(ShuffledNos[size_t(i)], ShuffledNos[size_t(j)]);
+        std::swap(nos[size_t(i)], nos[size_t(j)]);
     }
+    return nos;
 }
 
 namespace {
@@ -63,8 +56,8 @@ void FillRow(const DbRowView& values, const std::array<QString, 3>& fields, VocW
 void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<void(const VocWalkRow&)>& visit) {
     const int16_t order = GetOptInt(Opt_FilterSort);
     if (order == 2) {
-        ShuffledVocNos();
-        if (ShuffledCount > 0) {
+        const std::vector<int32_t> shuffled = ShuffledVocNos();
+        if (shuffled.size() > 1) {
             // All rows in key order, then visited in the shuffled order; numbers no
             // longer found are skipped.
             std::vector<VocWalkRow> rows;
@@ -72,8 +65,8 @@ void WalkVocEntries(const std::array<QString, 3>& fields, const std::function<vo
                 FillRow(values, fields, rows.emplace_back());
             });
             auto byNr = [](const VocWalkRow& r, int32_t nr) { return r.Nr < nr; };
-            for (int32_t i = 1; i <= ShuffledCount; ++i) {
-                const int32_t nr = ShuffledNos[size_t(i)];
+            for (size_t i = 1; i < shuffled.size(); ++i) {
+                const int32_t nr = shuffled[i];
                 const auto it = std::lower_bound(rows.begin(), rows.end(), nr, byNr);
                 if (it != rows.end() && it->Nr == nr) visit(*it);
             }

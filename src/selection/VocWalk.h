@@ -12,15 +12,11 @@
 #include <functional>
 #include <vector>
 
-// The shuffled list of entry numbers (1..ShuffledCount) that frmFilter.ShuffledVocNos fills.
-extern std::vector<int32_t> ShuffledNos;
-extern int32_t ShuffledCount;
-
-// Fills the shuffled list with the "Nr" of every record of Voc in the table's
-// stored order and shuffles it: position i = 1..n swaps with position
-// Int(r n) + 1, r a draw that depends on i alone. The count is 0 when the table is
-// empty; a failure empties the list and is raised.
-void ShuffledVocNos();
+// The shuffled list of entry numbers (elements 1..n; element 0 is not used): the
+// "Nr" of every record of Voc in the table's stored order, shuffled so that
+// position i = 1..n swaps with position Int(r n) + 1, r a draw that depends on i
+// alone. Only element 0 when the table is empty; a failure is raised.
+std::vector<int32_t> ShuffledVocNos();
 
 // One entry as the walk hands it over: its number and the values of the fields
 // asked for (element k for field k of the list; Null where the list names none).

@@ -84,7 +84,7 @@ void frmFilter::Form_Load() {
     ChapDirHits.clear();
     LocForm(this);
     if (MainWindow()) {
-        if (gFilterCaller == kCallerEditor) CenterInMdi(this);
+        if (selection_.filterCaller == kCallerEditor) CenterInMdi(this);
         else PlaceOffRight(this);
     }
     ApplyColors(this);
@@ -124,8 +124,8 @@ void frmFilter::Form_Load() {
     list = LocText(QStringLiteral("Kleine Schrift#Große Schrift"));
     FillComboList(cboDirStyleSizeAdd, list, 0);
     SetSuppress(false);
-    gFilterDirReady = false;
-    gFilterCritReady = false;
+    selection_.dirReady = false;
+    critReady_ = false;
 
     // The eight fixed criteria rows.
     const std::array<std::pair<const char*, int16_t>, 8> fixed = {{{"Bewertung", kCritValue},
@@ -143,7 +143,7 @@ void frmFilter::Form_Load() {
         crit_.AddRow(fixed[size_t(i - 1)].second, lblField[size_t(i)]->text(), txtVal[size_t(i)]->text());
     }
     critRows_ = 8;
-    crit_.ApplyLimit = [this] { ApplyLimit(ReadChapState()); };
+    crit_.ApplyLimit = [this](Selection& sel) { ApplyLimit(sel, ReadChapState()); };
 }
 
 void frmFilter::showEvent(QShowEvent* event) {
@@ -158,29 +158,29 @@ void frmFilter::showEvent(QShowEvent* event) {
 
 void frmFilter::Form_Activate() {
     activatePending_ = false;
-    gFilterActivated = true;
+    selection_.filterActivated = true;
     const int32_t client = ClientWidthTwips();
     if (MainWindow()) {
         // The child window keeps the window's own width.
         const int32_t width = sizeHint().width() * 15;
         if (TwipsWidth(this) != width) MoveTwips(this, TwipsLeft(this), TwipsTop(this), width, TwipsHeight(this));
-        if (gFilterCaller == kCallerEditor)
+        if (selection_.filterCaller == kCallerEditor)
             MoveTwips(this, (client - TwipsWidth(this)) / 2.0, 0, TwipsWidth(this), MainScaleHeight());
-        else if (gFilterSlide) PlaceOffRight(this);
+        else if (selection_.filterSlide) PlaceOffRight(this);
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
     repaint();
     ChapDirBusy = false;
     helpLineX_ = helpLineY_ = 0;
     mouseUpSeen_ = false;
-    if (gFilterCaller == kCallerEditor) {
-        gFilterDirReady = false;
-        gFilterCritReady = false;
+    if (selection_.filterCaller == kCallerEditor) {
+        selection_.dirReady = false;
+        critReady_ = false;
     }
     SetLevel(true);
     if (!CriteriaShown()) {
         SetFocusSafe(picChapDir);
-        if (gFilterDirReady) {
+        if (selection_.dirReady) {
             RefreshVsb(false, -1);
             ChapDirShow(false);
         } else {
@@ -193,21 +193,21 @@ void frmFilter::Form_Activate() {
         }
     } else {
         SetFocusSafe(txtVal[1]);
-        if (!gFilterCritReady) SetupCritPanel();
+        if (!critReady_) SetupCritPanel();
         crit_.PrevCritCount = -1;
         CountNow(1);
     }
-    if (MainWindow() && gFilterCaller != kCallerEditor) {
-        if (gFilterSlide) SlideFormTo(this, client - TwipsWidth(this));
+    if (MainWindow() && selection_.filterCaller != kCallerEditor) {
+        if (selection_.filterSlide) SlideFormTo(this, client - TwipsWidth(this));
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
     // The main window's title picture gives way to the selection.
     QWidget* title = MainWindow() ? MainWindow()->findChild<QWidget*>(QStringLiteral("frmTitle")) : nullptr;
     if (title && title->isVisible()) HideFormTracked(title);
-    gSelShownCount = 0;
+    selection_.shownCount = 0;
     UpdateStatusLine();
     SetMouseNormal();
-    if (gFilterCaller != kCallerEditor) SuggestLevel();
+    if (selection_.filterCaller != kCallerEditor) SuggestLevel();
 }
 
 void frmFilter::OptionsGet() {
@@ -267,29 +267,29 @@ void frmFilter::FinishFocusedInput() {
 
 void frmFilter::cmdOK_Click() {
     FinishFocusedInput();
-    gFilterSlide = true;
+    selection_.filterSlide = true;
     {
         MouseBusyScope busy;
         OptionsGet();
-        if (gFilterCaller != kCallerEditor) SetOptInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
+        if (selection_.filterCaller != kCallerEditor) SetOptInt(FilterOpt::Mode, CriteriaShown() ? 1 : 0);
         else SetOptInt(FilterOpt::Mode, int16_t(GetOptInt(FilterOpt::Mode) & 1));
         if (!CriteriaShown()) {
             // A failed selection is reported by the engine; the previous selection
             // stays and so does the window.
-            if (!ChapSelToVocSel(false, ReadChapState())) return;
+            if (!ChapSelToVocSel(selection_, false, ReadChapState())) return;
             SaveFi();
         } else {
             FilterRead(ReadCritState());
             WriteCritTexts();
-            if (!EvalCriteria(crit_, true)) return;
+            if (!EvalCriteria(selection_, crit_, true)) return;
             // The editor lists the entries whose Filter is set: it follows the flags.
-            if (gFilterCaller == kCallerEditor && !gFilterChangeMode) SyncVocFilterColumn();
+            if (selection_.filterCaller == kCallerEditor && !selection_.filterChangeMode) SyncVocFilterColumn();
             SetOptBool(FilterOpt::EdOnlySelected, true);
         }
     }
     const int32_t count = CountSelListed();
     SetOptLong(FilterOpt::LastSelCount, count);
-    if (gFilterCaller == kCallerMenu && count == 0) {
+    if (selection_.filterCaller == kCallerMenu && count == 0) {
         bool anyMarked = false;
         for (int32_t r = 1; r <= gChapDirCount && !anyMarked; ++r) anyMarked = gChapDir[size_t(r)].Marked;
         const int row = cboLimitCrit->currentIndex();
@@ -314,19 +314,19 @@ void frmFilter::cmdOK_Click() {
         MsgBox(text, vbOKOnly);
         return;
     }
-    gSelShownCount = count;
+    selection_.shownCount = count;
     UpdateStatusLine();
     HideSelWindow();
-    gSelMade = true;
-    if (gFilterCaller == kCallerMenu) {
+    selection_.made = true;
+    if (selection_.filterCaller == kCallerMenu) {
         SetOptBool(FilterOpt::UnitIsTut, false);
         MainSetMenuStep(true, 4);
         return;
     }
     // The other callers' windows: shown again with their choice of the selection.
-    if (QWidget* caller = FormByName(CallerFormName(gFilterCaller))) {
+    if (QWidget* caller = FormByName(CallerFormName(selection_.filterCaller))) {
         SetCallerSelOption(caller);
-        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(gFilterCaller));
+        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(selection_.filterCaller));
         else caller->show();
     }
 }
@@ -363,7 +363,7 @@ void frmFilter::SetCallerSelOption(QWidget* caller) {
     // The calling window chooses "Letzte Vokabelauswahl" when the selection holds
     // entries, else "Alle Vokabeln" (its members optApplyFilter and optAllVocs).
     const bool some = GetOptLong(FilterOpt::LastSelCount) > 0;
-    if (gFilterCaller == "PrintList") {
+    if (selection_.filterCaller == "PrintList") {
         CallFormMember(caller, "EnableCalcPages");
     }
     CallFormMember(caller, some ? "ChooseApplyFilter" : "ChooseAllVocs");
@@ -372,13 +372,13 @@ void frmFilter::SetCallerSelOption(QWidget* caller) {
 void frmFilter::cmdCancel_Click() {
     FinishFocusedInput();
     CloseForm();
-    if (gFilterReturnTo == "MenuStep 2") {
+    if (selection_.filterReturnTo == "MenuStep 2") {
         CloseVocFile();
         MainSetMenuStep(true, 2);
         return;
     }
-    if (QWidget* caller = FormByName(CallerFormName(gFilterReturnTo))) {
-        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(gFilterReturnTo));
+    if (QWidget* caller = FormByName(CallerFormName(selection_.filterReturnTo))) {
+        if (MainWindow()) MainShowWithCmdGen(caller, CallerFormName(selection_.filterReturnTo));
         else caller->show();
     }
 }
@@ -387,9 +387,9 @@ void frmFilter::CloseForm() { HideSelWindow(); }
 
 void frmFilter::HideSelWindow() {
     SetOptLong(FilterOpt::LastSelCount, CountSelVocs());
-    gFilterCritReady = false;
-    const bool slide =
-        gFilterSlide && gFilterCaller != kCallerEditor && gFilterCaller != "TutStart" && MainWindow() && isVisible();
+    critReady_ = false;
+    const bool slide = selection_.filterSlide && selection_.filterCaller != kCallerEditor &&
+                       selection_.filterCaller != "TutStart" && MainWindow() && isVisible();
     if (slide) {
         const int32_t client = ClientWidthTwips();
         try {

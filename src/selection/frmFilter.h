@@ -8,6 +8,7 @@
 #include "selection/ChapState.h"
 #include "selection/CritState.h"
 #include "selection/MassChange.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include <QString>
 #include <QWidget>
@@ -276,6 +277,10 @@ private:
     void Form_Resize();
 
     ChapState chap_;
+    // The selection this window makes, and whether its criteria panel is prepared
+    // for this showing.
+    Selection& selection_ = CurrentSelection();
+    bool critReady_ = false;
     CritState crit_;
     ChapDirLayout layout_;
     ChapDirLayout tutLayout_;  // the last drawing into the Tutorium window

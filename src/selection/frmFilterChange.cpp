@@ -28,7 +28,9 @@ constexpr int kChangeHelpWidth = 427;
 constexpr int kHelpWidth = 312;
 }  // namespace
 
-bool frmFilter::ChangeModeOn() { return gFilterCaller == QStringLiteral("DBEdit") && gFilterChangeMode; }
+bool frmFilter::ChangeModeOn() {
+    return CurrentSelection().filterCaller == QStringLiteral("DBEdit") && CurrentSelection().filterChangeMode;
+}
 
 void frmFilter::BuildChangeFrame() {
     lblShpCrit = new QFrame(this);
@@ -140,7 +142,7 @@ void frmFilter::AfterChangeCommand(int32_t treated) {
     WriteCritTexts();
     WriteChangeTexts();
     // Deleted or copied entries change the chapters' contents.
-    if (treated > 0) gFilterDirReady = false;
+    if (treated > 0) selection_.dirReady = false;
     if (chg_.FocusRow > 0 && chg_.FocusRow <= critRows_) SetFocusSafe(txtChange[size_t(chg_.FocusRow)]);
 }
 

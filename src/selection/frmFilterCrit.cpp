@@ -139,7 +139,7 @@ void frmFilter::SetupCritPanel() {
         ChangeModeLayout(changeColumn);
         SetSuppress(was);
         ReadCritState();
-        gFilterCritReady = true;
+        critReady_ = true;
     } catch (...) {
         // The criteria page stays as far as it was built; the stored criteria are unchanged.
         SetSuppress(false);
@@ -191,8 +191,8 @@ void frmFilter::cboBoole_Click() {
 void frmFilter::cmdApply_Click() {
     FilterRead(ReadCritState());
     WriteCritTexts();
-    if (!EvalCriteria(crit_, true)) return;
-    if (const auto count = EvalCriteria(crit_, false)) SetLblSel(QString::number(*count));
+    if (!EvalCriteria(selection_, crit_, true)) return;
+    if (const auto count = EvalCriteria(selection_, crit_, false)) SetLblSel(QString::number(*count));
 }
 
 void frmFilter::cmdResetFilter_Click() {

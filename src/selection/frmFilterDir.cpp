@@ -140,8 +140,8 @@ void frmFilter::CountChapSel(int mode) {
     if (same) return;
     chapSelPattern_.resize(rows);
     for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = gChapDir[r].Marked ? 1 : 0;
-    ChapSelToVocSel(true, ReadChapState());
-    SetLblSel(QString::number(gChapSelCount));
+    ChapSelToVocSel(selection_, true, ReadChapState());
+    SetLblSel(QString::number(selection_.chapCount));
 }
 
 void frmFilter::vsbChapDir_Change() {
@@ -251,7 +251,7 @@ void frmFilter::cmdCheat_Click() {
                 if (GetVocValue(n) > 0) SetVocLastLearn(n, (today - e) * 8640);
             e = CLng(Rnd() * g + e + 1);
         }
-        gFilterDirReady = false;
+        selection_.dirReady = false;
         ChapDirCallCreate();
         ChapDirShow(false);
     } catch (...) {

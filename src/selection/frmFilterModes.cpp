@@ -46,8 +46,8 @@ bool frmFilter::CriteriaShown() const { return !f3dCrit->isHidden(); }
 
 void frmFilter::ShowMode(bool criteria) {
     const int L = UserLevel();
-    const bool E = gFilterCaller == "DBEdit";
-    const bool C = E && gFilterChangeMode;
+    const bool E = selection_.filterCaller == "DBEdit";
+    const bool C = E && selection_.filterChangeMode;
     cmdCheat->setVisible(gTesterLevel == 100);
     f3dCrit->setVisible(criteria);
     f3dChapDir->setVisible(!criteria);
@@ -133,23 +133,23 @@ void frmFilter::ChapDirInit() {
     RefreshVsb(false, -1);
     CountChapSel(0);
     ChapDirShow(false);
-    gFilterDirReady = true;
+    selection_.dirReady = true;
 }
 
 void frmFilter::cmdChapDir_Click() {
     if (SuppressEvents()) return;
-    if (!gFilterDirReady) ChapDirInit();
+    if (!selection_.dirReady) ChapDirInit();
     CountChapSel(2);
     ShowMode(false);
 }
 
 void frmFilter::cmdCrit_Click() {
     if (SuppressEvents()) return;
-    if (!gFilterCritReady) {
+    if (!critReady_) {
         SetupCritPanel();
         // The criteria on show become the selection at once (the table of the
         // previous read: every entry when nothing was read yet).
-        if (const auto count = EvalCriteria(crit_, true)) SetLblSel(QString::number(*count));
+        if (const auto count = EvalCriteria(selection_, crit_, true)) SetLblSel(QString::number(*count));
     }
     CountNow(2);
     ShowMode(true);
@@ -205,7 +205,7 @@ void frmFilter::Form_Resize() {
     lblShpCrit->move(lblShpCrit->x(), f3dSel->y());
     ChapDirFrameLayout();
     MoveFilterCmdAndHelp();
-    if (isVisible() && !CriteriaShown() && gFilterDirReady) {
+    if (isVisible() && !CriteriaShown() && selection_.dirReady) {
         RefreshVsb(false, -1);
         ChapDirShow(false);
     }

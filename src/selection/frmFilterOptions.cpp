@@ -44,7 +44,7 @@ void frmFilter::OptionsSet() {
     SetCheckBox(chkValFromLearned, level(1, 0, FilterOpt::ValFromLearned, true) != 0);
     SetCheckBox(chkChapUnderline, level(1, 1, FilterOpt::HelpLine, true) != 0);
     SetCheckBox(chkShowID, level(0, 0, FilterOpt::ShowID, true) != 0);
-    ShowMode(gFilterCaller == "DBEdit" || (UserLevel() == 3 && (GetOptInt(FilterOpt::Mode) & 1)));
+    ShowMode(selection_.filterCaller == "DBEdit" || (UserLevel() == 3 && (GetOptInt(FilterOpt::Mode) & 1)));
     SetScrollValue(hsbColorScale, level(5, 5, FilterOpt::ColorScale, false));
     const std::array<std::pair<int16_t, int16_t>, 5> stats = {{{1, 1}, {0, 0}, {0, 0}, {0, 3}, {0, 3}}};
     for (int i = 0; i < 5; ++i)
@@ -150,7 +150,7 @@ void frmFilter::ShowRecalcNotice() {
     p.end();
     picChapDir->Refresh();
     chap_.RebuildPending = true;
-    gFilterDirReady = false;
+    selection_.dirReady = false;
 }
 
 void frmFilter::cboVal_Click() {
@@ -164,7 +164,7 @@ void frmFilter::cboFurtherFilter_Click() {
     f3dFurtherFilter1->setVisible(above1 && cboFurtherFilter->currentIndex() == 2);
     lblTitle->setVisible(f3dChapter->isHidden() && f3dFurtherFilter1->isHidden() && f3dFurtherFilter2->isHidden());
     gChapDirCount = 0;
-    gFilterDirReady = false;
+    selection_.dirReady = false;
 }
 
 void frmFilter::cmdReset_Click() {

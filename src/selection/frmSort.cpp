@@ -19,9 +19,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
-QString gSortDialogResult;
 
 namespace {
 frmSort* gSortForm = nullptr;
@@ -144,6 +144,7 @@ void frmSort::AddSortChoice(QString& choice, const QString& bracketed, const QSt
 void frmSort::FillSortDialog(const QString& sortCur, const QString& sortPref, const QString& sortChoice) {
     sortCur_ = sortCur;
     sortPref_ = sortPref;
+    result_ = sortCur;
     for (int i = 1; i <= 3; ++i) cboSort[i]->clear();
     AddSortSeparator();
     QString choice = sortChoice;
@@ -228,12 +229,12 @@ void frmSort::cmdSuggest_Click() {
 }
 
 void frmSort::cmdOK_Click() {
-    gSortDialogResult = SortFromDialog();
+    result_ = SortFromDialog();
     HideFormTracked(this);
 }
 
 void frmSort::cmdCancel_Click() {
-    gSortDialogResult = sortCur_;
+    result_ = sortCur_;
     HideFormTracked(this);
 }
 
@@ -243,26 +244,26 @@ void ShowSortCapt(const QString& sortStr, QLabel* lblSortCapt, bool multiLine) {
 }
 
 namespace {
-// Shows the dialog modally and returns when it is hidden.
-void RunSortDialog(const QString& sortCur, const QString& sortPref, const QString& sortChoice) {
-    frmSort& dlg = frmSort::Default();
-    dlg.FillSortDialog(sortCur, sortPref, sortChoice);
-    gSortDialogResult = sortCur;
-    if (MainWindow()) MainShowWithCmdGen(&dlg, QStringLiteral("frmSort"));
-    else ShowFormTracked(&dlg, 1);
+// Shows the dialog modally and returns, when it is hidden, the sort string chosen
+// (the start string when the dialog went away without an answer).
+QString RunSortDialog(const QString& sortCur, const QString& sortPref, const QString& sortChoice) {
+    const QPointer<frmSort> dlg = &frmSort::Default();
+    dlg->FillSortDialog(sortCur, sortPref, sortChoice);
+    if (MainWindow()) MainShowWithCmdGen(dlg, QStringLiteral("frmSort"));
+    else ShowFormTracked(dlg, 1);
+    return dlg ? dlg->Result() : sortCur;
 }
 }  // namespace
 
 void SortChangeOp(const QString& sortCur, const QString& sortPref, const QString& sortChoice, int32_t resultOpt,
                   QLabel* lblSortCapt, bool multiLine) {
-    RunSortDialog(sortCur, sortPref, sortChoice);
-    SetOptStr(resultOpt, gSortDialogResult);
-    ShowSortCapt(gSortDialogResult, lblSortCapt, multiLine);
+    const QString chosen = RunSortDialog(sortCur, sortPref, sortChoice);
+    SetOptStr(resultOpt, chosen);
+    ShowSortCapt(chosen, lblSortCapt, multiLine);
 }
 
 void SortChangeStr(const QString& sortCur, const QString& sortPref, const QString& sortChoice, QString& result,
                    QLabel* lblSortCapt, bool multiLine) {
-    RunSortDialog(sortCur, sortPref, sortChoice);
-    result = gSortDialogResult;
-    ShowSortCapt(gSortDialogResult, lblSortCapt, multiLine);
+    result = RunSortDialog(sortCur, sortPref, sortChoice);
+    ShowSortCapt(result, lblSortCapt, multiLine);
 }

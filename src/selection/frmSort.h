@@ -14,9 +14,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The sort string chosen in the dialog (the start string after a cancel).
-extern QString gSortDialogResult;
-
 class frmSort : public OkCancelDialog {
     Q_OBJECT
 public:
@@ -38,6 +35,8 @@ public:
     void SortToDialog();
     // The sort string the lists and boxes give.
     QString SortFromDialog() const;
+    // The sort string chosen in the dialog (the start string after a cancel).
+    const QString& Result() const { return result_; }
 
     void cmdSuggest_Click();
     void cmdOK_Click() override;
@@ -55,6 +54,7 @@ private:
 
     QString sortCur_;
     QString sortPref_;
+    QString result_;
 };
 
 // Parses the sort string and shows its description in the label.

@@ -339,8 +339,8 @@ TutUnitView ComposeTutUnit(int16_t mode) {
     for (int32_t r = 1; r <= t.UnitSize; ++r)
         if (gTutPos[size_t(r)].Nr > 0) SetVocSel(gTutPos[size_t(r)].Nr, 1);
     SetOptLong(Opt_SelCount, gTutUnitCount);
-    gSelMade = true;
-    gSelShownCount = gTutUnitCount;
+    CurrentSelection().made = true;
+    CurrentSelection().shownCount = gTutUnitCount;
     UpdateStatusLine();
     return view;
 }

@@ -275,12 +275,12 @@ frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {
     });
     connect(optApplyFilter, &QRadioButton::toggled, this, [this](bool on) {
         if (quiet_ || !on) return;
-        if (GetOptLong(Opt_SelCount) != 0 && gSelMade) ShowSelCount(optApplyFilter, lblSelected);
+        if (GetOptLong(Opt_SelCount) != 0 && CurrentSelection().made) ShowSelCount(optApplyFilter, lblSelected);
         else cmdFilter->click();
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
         MainHideTracked(this);
-        gFilterCaller = QStringLiteral("TutStart");
+        CurrentSelection().filterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter"))) MainShowWithCmdGen(filter, "frmFilter");
     });
     connect(cmdSort, &QPushButton::clicked, this, &frmTutStart::cmdSort_Click);
@@ -553,8 +553,8 @@ void frmTutStart::cmdCalendar_Click() {
         t.UnitNo = 1;
     }
     const bool all = optAllVocs->isChecked();
-    SortSelection(all, GetOptStr(Opt_FiSortTut));
-    SetOptLong(Opt_SelCount, gSelCount);
+    SortSelection(CurrentSelection(), all, GetOptStr(Opt_FiSortTut));
+    SetOptLong(Opt_SelCount, CurrentSelection().count);
     UpdateStatusLine();
     LoadMaxVocNr();
     // On a tutor change every state changed here is kept, so that the calendar's
@@ -570,8 +570,8 @@ void frmTutStart::cmdCalendar_Click() {
         for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
             if (TutIsNew || GetVocSel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
-    for (int32_t i = 1; i <= gSelCount; ++i) {
-        const int32_t nr = gSelList[i];
+    for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
+        const int32_t nr = CurrentSelection().list[i];
         if (TutIsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
     }
     CalendarInitPending = true;

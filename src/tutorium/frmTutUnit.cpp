@@ -485,7 +485,7 @@ void frmTutUnit::ShowChapDir() {
     CalcChapDirPos(true);
     vsbChapDir->setValue(vsbChapDir->minimum());
     // The selection window's own directory must be built anew before it is used.
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
     --busyDepth_;
     filter.RefreshVsb(true, -1);
     filter.ChapDirShow(true);
@@ -550,7 +550,7 @@ void frmTutUnit::CloseForm() {
 }
 
 void frmTutUnit::cmdStart_Click() {
-    gSelShownCount = gTutUnitCount;
+    CurrentSelection().shownCount = gTutUnitCount;
     UpdateStatusLine();
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
@@ -627,8 +627,8 @@ void frmTutUnit::cmdChangeTut_Click() {
         count += in;
     }
     SetOptLong(FilterOpt::LastSelCount, count);
-    gSelMade = true;
-    gSelShownCount = count;
+    CurrentSelection().made = true;
+    CurrentSelection().shownCount = count;
     UpdateStatusLine();
     TutBeingStarted = false;
     TutIsNew = false;
@@ -656,8 +656,8 @@ void frmTutUnit::cmdChapDir_Click() {
     CloseForm();
     SetOptInt(Opt_FiVal, 0);
     SetOptInt(FilterOpt::ModeDefault, 0);
-    gFilterSlide = false;
-    gFilterDirReady = false;
+    CurrentSelection().filterSlide = false;
+    CurrentSelection().dirReady = false;
     MainSetMenuStep(false, 3);
 }
 
@@ -666,7 +666,7 @@ void frmTutUnit::cmdCrit_Click() {
     CloseForm();
     SetOptInt(Opt_FiVal, 1);
     SetOptInt(FilterOpt::ModeDefault, 1);
-    gFilterSlide = false;
+    CurrentSelection().filterSlide = false;
     MainSetMenuStep(false, 3);
 }
 

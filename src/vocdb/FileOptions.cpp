@@ -192,9 +192,9 @@ bool GetColIme(int16_t column) {
 }
 
 void ShowSelCount(QAbstractButton* lastSelection, QLabel* label) {
-    const int32_t count = lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount)
-                                                                                 : CurrentVocFile().Count;
-    gSelCount = count;
+    const int32_t count =
+        lastSelection != nullptr && lastSelection->isChecked() ? GetOptLong(Opt_FiLastSelCount) : CurrentVocFile().Count;
+    CurrentSelection().count = count;
     const QString caption = count == 1
                                 ? LocText(QStringLiteral("Vokabelauswahl: 1 Vokabel§xm12DE§"))
                                 : FormatMsg(LocText(QStringLiteral("Vokabelauswahl: ~1 Vokabeln§xm12DF§")), {count});

@@ -57,7 +57,7 @@ bool GetColIme(int16_t column);
 
 // Shows the number of entries in use in the label: the count of the last selection
 // when the button is checked, else the number of entries of the file. The count
-// goes to gSelCount and the status line is rebuilt.
+// goes to the current selection's count and the status line is rebuilt.
 void ShowSelCount(QAbstractButton* lastSelection, QLabel* label);
 
 // The full path of a media file stored in an entry, in the open file's media folder

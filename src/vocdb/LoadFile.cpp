@@ -1,3 +1,4 @@
+#include "vocdb/SelectionGlobals.h"
 #include "vocdb/LoadFile.h"
 
 #include "core/files/MedFolderFlag.h"
@@ -98,14 +99,14 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     }
     CheckBackStyles(ProgramStyles());
 
-    file.File.Name = StripSuffix(fileName, kVocExt);
-    file.File.Folder = folder;
-    BuildJoinFrom(file.Db);
-    CountVocs(file);
-    LoadMaxVocNr(file);
-    LoadOrCreateFi(file);
-    gSelMade = false;
-    file.MedNotFoundOff = false;
+    CurrentVocFile().File.Name = StripSuffix(fileName, kVocExt);
+    CurrentVocFile().File.Folder = folder;
+    BuildJoinFrom(CurrentVocFile().Db);
+    CountVocs();
+    LoadMaxVocNr();
+    LoadOrCreateFi();
+    CurrentSelection().made = false;
+    CurrentVocFile().MedNotFoundOff = false;
     return true;
 }
 

@@ -225,10 +225,10 @@ bool IsValidFileId(const QString& fileId) {
     return fileId.toUtf8().size() <= kMaxFileIdBytes;
 }
 
-void LoadOrCreateFi(OpenVocFile& file) {
-    FinishPairedSave(file);
-    LoadMaxVocNr(file);
-    gFilterDirReady = false;
+void LoadOrCreateFi() {
+    FinishPairedSave();
+    LoadMaxVocNr();
+    CurrentSelection().dirReady = false;
     try {
         LoadVocList(file);
     } catch (const RunTimeError&) {

@@ -4,16 +4,10 @@
 
 #include <new>
 
-SelList gSelList;
-int32_t gSelCount = 0;
-bool gFilterDirReady = false;
-int32_t gSelShownCount = 0;
-QString gFilterCaller;
-QString gFilterReturnTo;
-bool gFilterChangeMode = false;
-bool gFilterSlide = false;
-bool gFilterActivated = false;
-bool gFilterCritReady = false;
+Selection& CurrentSelection() {
+    static Selection selection;
+    return selection;
+}
 
 namespace {
 

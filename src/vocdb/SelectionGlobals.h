@@ -24,31 +24,40 @@ private:
     std::vector<int32_t> nr_ = std::vector<int32_t>(1);
 };
 
-// The selection list.
-extern SelList gSelList;
-// The number of valid elements of gSelList (1..gSelCount), the count of the
-// selection in use that the main window's status line shows.
-extern int32_t gSelCount;
-#include <QString>
+// The selection of the open file: the entries chosen, their counts and the names
+// of the chosen chapters, and the request of the window that makes it.
+struct Selection {
+    // The selection list.
+    SelList list;
+    // The number of valid elements of list (1..count), the count of the selection in
+    // use that the main window's status line shows.
+    int32_t count = 0;
+    // The number of selected entries that the main window's status line shows (0
+    // none) and the names of the chosen chapters it shows after " / ".
+    int32_t shownCount = 0;
+    QString chapText;
+    // The number of entries the marked chapters hold, as the last count found.
+    int32_t chapCount = 0;
+    // A selection of entries was made; cleared when a file is loaded.
+    bool made = false;
+    // The chapter directory is built for the open file and the current settings;
+    // whatever changes the directory's content clears it.
+    bool dirReady = false;
 
-// The number of selected entries that the main window's status line shows (0 none)
-// and the names of the chosen chapters it shows after " / ".
-extern int32_t gSelShownCount;
-extern QString gSelChapText;
+    // The selection window's caller context: who receives the selection on OK
+    // ("MenuStep 4", "DBEdit", "TutStart", "TextSave", "TextLoad", "ExportDB",
+    // "PrintCard", "PrintList"), and where Cancel returns ("MenuStep 2" or the
+    // calling window's word).
+    QString filterCaller;
+    QString filterReturnTo;
+    // The entry editor opened the window for a mass change of the selected entries.
+    bool filterChangeMode = false;
+    // The window slides in from and out to the right edge of the client area.
+    bool filterSlide = false;
+    // The window's activation has run since the step machine last cleared the flag.
+    bool filterActivated = false;
+};
 
-// The selection window's caller context: who receives the selection on OK ("MenuStep
-// 4", "DBEdit", "TutStart", "TextSave", "TextLoad", "ExportDB", "PrintCard",
-// "PrintList"), and where Cancel returns ("MenuStep 2" or the calling window's word).
-extern QString gFilterCaller;
-extern QString gFilterReturnTo;
-// The entry editor opened the window for a mass change of the selected entries.
-extern bool gFilterChangeMode;
-// The window slides in from and out to the right edge of the client area.
-extern bool gFilterSlide;
-// The window's activation has run since the step machine last cleared the flag.
-extern bool gFilterActivated;
-// The chapter directory is built for the open file and the current settings;
-// whatever changes the directory's content clears it.
-extern bool gFilterDirReady;
-// The criteria panel is prepared for this showing of the window.
-extern bool gFilterCritReady;
+// The selection of the open file, for the windows and callers that are not yet
+// handed one.
+Selection& CurrentSelection();

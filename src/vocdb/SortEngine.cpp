@@ -293,24 +293,25 @@ private:
 // Fills the list with the Nr of every row in number order. Rows with a number below 1
 // (which no entry of the program has) are left out. The values of the keys are read
 // on the way unless reading is null.
-void FillAllEntries(const VocKeyRows& rows, KeyReading* reading) {
-    gSelCount = 0;
+void FillAllEntries(Selection& sel, const VocKeyRows& rows, KeyReading* reading) {
+    sel.count = 0;
     LoadMaxVocNr();
-    GrowSortIndex(std::max<int32_t>(CurrentVocFile().MaxVocNr, int32_t(rows.nr.size())) + 10);
+    GrowSortIndex(sel.list, std::max<int32_t>(CurrentVocFile().MaxVocNr, int32_t(rows.nr.size())) + 10);
     for (size_t i = 0; i < rows.nr.size(); ++i) {
         const int32_t nr = rows.nr[i];
         if (nr < 1) continue;
-        if (gSelCount >= gSelList.Capacity()) GrowSortIndex(gSelList.Capacity() + gSelList.Capacity() / 2 + 10);
-        gSelList[++gSelCount] = nr;
-        if (reading) reading->Row(rows.values.data() + i * rows.width, gSelCount, nr);
+        if (sel.count >= sel.list.Capacity())
+            GrowSortIndex(sel.list, sel.list.Capacity() + sel.list.Capacity() / 2 + 10);
+        sel.list[++sel.count] = nr;
+        if (reading) reading->Row(rows.values.data() + i * rows.width, sel.count, nr);
     }
 }
 
 // True when no number of the list is followed by a smaller one.
-bool ListAscending() {
-    const int32_t n = std::min(gSelCount, gSelList.Capacity());
+bool ListAscending(const Selection& sel) {
+    const int32_t n = std::min(sel.count, sel.list.Capacity());
     for (int32_t i = 1; i < n; ++i)
-        if (gSelList[i + 1] < gSelList[i]) return false;
+        if (sel.list[i + 1] < sel.list[i]) return false;
     return true;
 }
 
@@ -318,8 +319,8 @@ bool ListAscending() {
 // places become 0. The values of the keys are read on the way unless reading is
 // null. A short list seeks its entries one by one; a long one reads all rows with
 // one statement (rows) and finds its entries among them.
-void CleanList(DbRecordset& rs, const VocKeyRows* rows, KeyReading* reading) {
-    const int32_t n = std::min(gSelCount, gSelList.Capacity());
+void CleanList(Selection& sel, DbRecordset& rs, const VocKeyRows* rows, KeyReading* reading) {
+    const int32_t n = std::min(sel.count, sel.list.Capacity());
     // Row of each entry number, for the long list.
     QHash<int32_t, int32_t> rowOf;
     if (rows) {
@@ -328,46 +329,46 @@ void CleanList(DbRecordset& rs, const VocKeyRows* rows, KeyReading* reading) {
     }
     int32_t kept = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const int32_t nr = gSelList[i];
+        const int32_t nr = sel.list[i];
         if (nr < 1) continue;
         if (rows) {
             const auto it = rowOf.constFind(nr);
             if (it == rowOf.cend()) continue;
-            gSelList[++kept] = nr;
+            sel.list[++kept] = nr;
             if (reading) reading->Row(rows->values.data() + size_t(*it) * rows->width, kept, nr);
         } else {
             rs.Seek(QStringLiteral("="), DbValue(nr));
             if (rs.NoMatch()) continue;
-            gSelList[++kept] = nr;
+            sel.list[++kept] = nr;
             if (reading) reading->Row(rs, kept, nr);
         }
     }
-    for (int32_t i = kept + 1; i <= n; ++i) gSelList[i] = 0;
-    gSelCount = kept;
+    for (int32_t i = kept + 1; i <= n; ++i) sel.list[i] = 0;
+    sel.count = kept;
 }
 
-// Puts the numbers 1..gSelCount in the order the network gives over the values.
-void SortList(const SortWork& work) {
-    const int32_t n = gSelCount;
+// Puts the numbers 1..sel.count in the order the network gives over the values.
+void SortList(Selection& sel, const SortWork& work) {
+    const int32_t n = sel.count;
     std::vector<int32_t> order(size_t(n) + 1);
     std::vector<int32_t> numbers(size_t(n) + 1);
     for (int32_t p = 1; p <= n; ++p) {
         order[size_t(p)] = p;
-        numbers[size_t(p)] = gSelList[p];
+        numbers[size_t(p)] = sel.list[p];
     }
     SortNetwork(order, work);
-    for (int32_t p = 1; p <= n; ++p) gSelList[p] = numbers[size_t(order[size_t(p)])];
+    for (int32_t p = 1; p <= n; ++p) sel.list[p] = numbers[size_t(order[size_t(p)])];
 }
 
 // Stores each entry's position in the list in its column Sort, all or nothing: one
 // prepared UPDATE per entry in the order of the numbers (so that the pages of the
 // table are written in turn), leaving alone a row that holds its position already.
-void WriteSortColumn() {
+void WriteSortColumn(const Selection& sel) {
     if (!CurrentVocFile().Db.FieldNames(kVocTable).contains(kSortColumn, Qt::CaseInsensitive))
         RaiseError(errDbItemNotFound, kSortColumn);
     std::vector<std::pair<int32_t, int32_t>> byNr;  // number, position
-    byNr.reserve(size_t(std::max(gSelCount, 0)));
-    for (int32_t p = 1; p <= gSelCount; ++p) byNr.emplace_back(gSelList[p], p);
+    byNr.reserve(size_t(std::max(sel.count, 0)));
+    for (int32_t p = 1; p <= sel.count; ++p) byNr.emplace_back(sel.list[p], p);
     // A number listed twice keeps its last position, as writing in list order gives.
     std::stable_sort(byNr.begin(), byNr.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const QString sort = DbQuoteName(kSortColumn);
@@ -398,28 +399,28 @@ bool OnlyNrAscending() { return gSortKeyCount == 1 && gSortKeys[1].Name == gKeyF
 
 // Reads the keys (and, for a sort of all entries, the list) inside one transaction,
 // so that the file is locked once for the whole reading.
-void ReadList(DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& reading) {
+void ReadList(Selection& sel, DbRecordset& rs, bool allEntries, bool listOnly, KeyReading& reading) {
     KeyReading* const values = listOnly ? nullptr : &reading;
     // A short list is read by seeking its entries; a long one or all entries by one
     // pass over the table.
-    const bool seek = !allEntries && int64_t(gSelCount) * 16 < int64_t(CurrentVocFile().MaxVocNr);
+    const bool seek = !allEntries && int64_t(sel.count) * 16 < int64_t(CurrentVocFile().MaxVocNr);
     if (seek) {
-        CleanList(rs, nullptr, values);
+        CleanList(sel, rs, nullptr, values);
         return;
     }
     const VocKeyRows rows = ReadKeyRows(listOnly ? std::vector<KeyReader>() : reading.Readers());
-    if (allEntries) FillAllEntries(rows, values);
-    else CleanList(rs, &rows, values);
+    if (allEntries) FillAllEntries(sel, rows, values);
+    else CleanList(sel, rs, &rows, values);
 }
 
 // cleanList false: a sort that reads no key leaves the list as it is, numbers
 // without an entry included, and reads nothing (the caller skips those numbers).
-void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
+void RunSort(Selection& sel, DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     // Without keys, and for a list already in ascending order that is sorted by
     // Nr alone, the list only loses the numbers without an entry: no value is
     // read and the generator is not seeded. A list of all entries counts as not
     // sorted.
-    const bool listOnly = gSortKeyCount == 0 || (!allEntries && OnlyNrAscending() && ListAscending());
+    const bool listOnly = gSortKeyCount == 0 || (!allEntries && OnlyNrAscending() && ListAscending(sel));
     if (listOnly && !cleanList && !allEntries) return;
 
     rs = CurrentVocFile().Db.OpenTable(kVocTable);
@@ -430,12 +431,12 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     std::vector<KeyReader> readers;
     const bool readable = PrepareKeys(rs, work, readers);
     work.Resize(allEntries ? int32_t(std::min<int64_t>(rs.RecordCount(), INT32_MAX - 1))
-                           : std::min(gSelCount, gSelList.Capacity()));
+                           : std::min(sel.count, sel.list.Capacity()));
     KeyReading reading(work, std::move(readers), readable);
     LoadMaxVocNr();
     CurrentVocFile().Db.BeginTrans();
     try {
-        ReadList(rs, allEntries, listOnly, reading);
+        ReadList(sel, rs, allEntries, listOnly, reading);
     } catch (...) {
         try {
             CurrentVocFile().Db.Rollback();
@@ -446,25 +447,25 @@ void RunSort(DbRecordset& rs, bool& rsOpen, bool allEntries, bool cleanList) {
     }
     CurrentVocFile().Db.CommitTrans();
     CloseRecordset(rs, rsOpen);
-    if (listOnly || gSelCount == 0) return;
+    if (listOnly || sel.count == 0) return;
     // A key that cannot be read ends the sort; the list stays as it is.
     if (reading.Failed()) return;
 
     work.RankTexts();
-    SortList(work);
-    if (allEntries) WriteSortColumn();
+    SortList(sel, work);
+    if (allEntries) WriteSortColumn(sel);
 }
 
 // SortVocs; cleanList as for RunSort. False when the file was found damaged.
-bool SortOrClean(const QString& sortStr, bool allEntries, bool cleanList) {
-    if (!allEntries && gSelCount <= 0) return true;
+bool SortOrClean(Selection& sel, const QString& sortStr, bool allEntries, bool cleanList) {
+    if (!allEntries && sel.count <= 0) return true;
     StrToSort(sortStr, false);
     DbRecordset rs;
     bool rsOpen = false;
     int32_t damaged = 0;
     QString detail;
     try {
-        RunSort(rs, rsOpen, allEntries, cleanList);
+        RunSort(sel, rs, rsOpen, allEntries, cleanList);
     } catch (const RunTimeError& e) {
         // Nothing is lost: the file is only read, and a failed write of column Sort is
         // rolled back whole. A damaged file is told, once the reading has ended.
@@ -484,23 +485,25 @@ bool SortOrClean(const QString& sortStr, bool allEntries, bool cleanList) {
 
 }  // namespace
 
-void GrowSortIndex(int32_t n) { gSelList.Grow(n); }
+void GrowSortIndex(SelList& list, int32_t n) { list.Grow(n); }
 
-bool SortVocs(const QString& sortStr, bool allEntries) { return SortOrClean(sortStr, allEntries, true); }
+bool SortVocs(Selection& sel, const QString& sortStr, bool allEntries) {
+    return SortOrClean(sel, sortStr, allEntries, true);
+}
 
-void SortSelection(bool allEntries, const QString& sortStr, bool cleanList) {
+void SortSelection(Selection& sel, bool allEntries, const QString& sortStr, bool cleanList) {
     MouseBusyScope busy;
     try {
         LoadMaxVocNr();
-        GrowSortIndex(CurrentVocFile().MaxVocNr + 1);
-        gSelCount = 0;
+        GrowSortIndex(sel.list, CurrentVocFile().MaxVocNr + 1);
+        sel.count = 0;
         for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
-            if (allEntries || GetVocSel(nr) == 1) gSelList[++gSelCount] = nr;
+            if (allEntries || GetVocSel(nr) == 1) sel.list[++sel.count] = nr;
     } catch (const RunTimeError& e) {
         // A list that cannot be made is not handed on cut short.
-        gSelCount = 0;
+        sel.count = 0;
         ReportError(1, e.number(), QStringLiteral("modSort.SortSelection"), e.detail());
         return;
     }
-    SortOrClean(sortStr, false, cleanList);
+    SortOrClean(sel, sortStr, false, cleanList);
 }

@@ -6,7 +6,6 @@
 const QString kVocExt = QStringLiteral(".vt2");
 
 bool gWorkspaceOpen = false;
-bool gSelMade = false;
 
 void CloseVocDB(bool closeWorkspace, OpenVocFile& file) {
     // Closing never raises; the workspace close also ends every other database.

@@ -28,10 +28,6 @@ constexpr int16_t kOpenNoWorkspace = -3;   // the engine's workspace was not obt
 
 extern bool gWorkspaceOpen;  // the engine's workspace has been taken
 
-// Flags of the open file, cleared when a file is loaded (gMedFoldersChanged is in
-// MedFolderFlag.h).
-extern bool gSelMade;  // a selection of entries was made
-
 // Opens the file at path into db: with the write flag exclusively and writable,
 // else read-only (exclusive when Data/Cfg/ReadExclusive.dat exists). Returns one
 // of the kOpen* results and tells the user about a failure itself. A refused write

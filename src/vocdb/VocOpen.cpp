@@ -144,7 +144,7 @@ void DropFormerTwinIndexes(DbDatabase& db) {
 }  // namespace
 
 int16_t OpenVocDB(DbDatabase& db, const QString& path, bool writeFlag) {
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
     const bool hadWorkspace = gWorkspaceOpen;
     MouseBusyScope busy;
     // The engine's workspace is always at hand; taking it cannot fail here.

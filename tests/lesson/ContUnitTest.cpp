@@ -251,11 +251,11 @@ TEST_F(ContUnit, OnlyTheLearnersTrainingFolderIsListed) {
 }
 
 TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
-    gSelChapText = QStringLiteral("Verben");
+    CurrentSelection().chapText = QStringLiteral("Verben");
     const QString path = Save("Cicero_001.tru", 3, 33, 1);
-    gSelChapText = QStringLiteral("Nomen");
+    CurrentSelection().chapText = QStringLiteral("Nomen");
     Save("Cicero_002.tru", 5, 10, 0);
-    gSelChapText.clear();
+    CurrentSelection().chapText.clear();
     // The running state is gone before the lesson is continued.
     GroupReset(kOptGroupUnit);
     gUnitList.assign(20, gEmptyEntry);
@@ -292,7 +292,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     // The autosave stamp lies two days back, so the first entry shown saves the lesson at once.
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_TRUE(q.EntryShown);
-    EXPECT_EQ(gSelShownCount, 3);
+    EXPECT_EQ(CurrentSelection().shownCount, 3);
     EXPECT_EQ(gStatusTrain, "Trainieren");
     // The status line names the lesson's chapters as before the interruption.
     EXPECT_TRUE(StatusLineText().endsWith(QStringLiteral(" / Trainieren / Verben"))) << StatusLineText().toStdString();

@@ -458,8 +458,8 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
     for (const char* name : {"frmPrintCard", "frmPrintList", "frmTutStart"}) Register(name);
     OpenCiceroByClicks(f);
     // Step 3 shows the selection window for the lesson settings.
-    EXPECT_EQ(gFilterCaller, "MenuStep 4");
-    EXPECT_EQ(gFilterReturnTo, "MenuStep 2");
+    EXPECT_EQ(CurrentSelection().filterCaller, "MenuStep 4");
+    EXPECT_EQ(CurrentSelection().filterReturnTo, "MenuStep 2");
     const struct {
         QAction* command;
         const char* caller;
@@ -471,17 +471,17 @@ TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow)
         SCOPED_TRACE(r.caller);
         // In step 3 through the selection window's OK, which reads the caller.
         f.SetMenuStep(false, 3);
-        gFilterCaller = "MenuStep 4";
+        CurrentSelection().filterCaller = "MenuStep 4";
         calls.clear();
         r.command->trigger();
-        EXPECT_EQ(gFilterCaller, r.caller);
+        EXPECT_EQ(CurrentSelection().filterCaller, r.caller);
         EXPECT_TRUE(calls.contains("frmFilter.cmdOK_Click")) << calls.join(",").toStdString();
         // In step 4 the window itself, the caller left alone.
         f.SetMenuStep(false, 4);
-        gFilterCaller = "MenuStep 4";
+        CurrentSelection().filterCaller = "MenuStep 4";
         calls.clear();
         r.command->trigger();
-        EXPECT_EQ(gFilterCaller, "MenuStep 4");
+        EXPECT_EQ(CurrentSelection().filterCaller, "MenuStep 4");
         EXPECT_FALSE(calls.contains("frmFilter.cmdOK_Click"));
         EXPECT_EQ(GetActiveFormName(), r.window);
     }

@@ -332,7 +332,7 @@ TEST_F(RoadTest, EveryEnabledMenuItemOfTheRoadHasItsHandler) {
     f.mnuLektion->trigger();
     ASSERT_EQ(gMenuStep, 4);
     EXPECT_FALSE(sel.isVisible());
-    EXPECT_EQ(gSelShownCount, 37);
+    EXPECT_EQ(CurrentSelection().shownCount, 37);
     EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 4";
 
     frmUnit& unit = frmUnit::Default();

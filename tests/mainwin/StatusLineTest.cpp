@@ -30,11 +30,11 @@ protected:
         CurrentSession().User = gUserTemplate;
         gCurLangRec.clear();
         gStatusFile.clear();
-        gSelChapText.clear();
+        CurrentSelection().chapText.clear();
         gStatusTrain.clear();
         gStatusTut = false;
         CurrentVocFile().Count = 0;
-        gSelShownCount = 0;
+        CurrentSelection().shownCount = 0;
     }
 };
 
@@ -70,11 +70,11 @@ TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
     gStatusFile = "Cicero";
     CurrentVocFile().Count = 240;
-    gSelShownCount = 36;
+    CurrentSelection().shownCount = 36;
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
     gStatusTrain = "Abfrage";
     gStatusTut = true;
-    gSelChapText = "Lektion 1, Lektion 2";
+    CurrentSelection().chapText = "Lektion 1, Lektion 2";
     EXPECT_EQ(StatusLineText(),
               "[Anna Berg]  Latein / Cicero - Tutorium   (36 von 240 Vokabeln) / Abfrage / Lektion 1, Lektion 2");
 
@@ -146,9 +146,9 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
         gCurLangRec = "Hebräisch";
         gStatusFile = c.file;
         CurrentVocFile().Count = 40;
-        gSelShownCount = 40;
+        CurrentSelection().shownCount = 40;
         gStatusTrain = c.train;
-        gSelChapText = c.chapters;
+        CurrentSelection().chapText = c.chapters;
         UpdateStatusLine();
         frame.PlaceStatusLine();
         EXPECT_TRUE(label->isVisible());
@@ -156,7 +156,7 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
     }
     // The short line keeps its place between the panels and the window's font.
     gStatusTrain.clear();
-    gSelChapText.clear();
+    CurrentSelection().chapText.clear();
     gStatusFile = "Cicero";
     UpdateStatusLine();
     EXPECT_EQ(label->x(), 8 + frame.picLeft->width());

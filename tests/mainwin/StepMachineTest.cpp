@@ -37,8 +37,8 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         SCOPED_TRACE(c.step);
         gCurLangRec = "Latein";
         gStatusFile = "Cicero";
-        gSelChapText = "Kapitel 1";
-        gSelShownCount = 7;
+        CurrentSelection().chapText = "Kapitel 1";
+        CurrentSelection().shownCount = 7;
         gStatusTrain = "Trainieren";
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         if (c.step == 3) {
@@ -46,8 +46,8 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
             f.SetMenuStep(false, 2);
             gCurLangRec = "Latein";
             gStatusFile = "Cicero";
-            gSelChapText = "Kapitel 1";
-            gSelShownCount = 7;
+            CurrentSelection().chapText = "Kapitel 1";
+            CurrentSelection().shownCount = 7;
             gStatusTrain = "Trainieren";
             SetOptInt(Opt_TrainingType, kTrainingQuery);
         }
@@ -63,8 +63,8 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         }
         EXPECT_EQ(!gCurLangRec.isEmpty(), c.lang);
         EXPECT_EQ(!gStatusFile.isEmpty(), c.file);
-        EXPECT_EQ(!gSelChapText.isEmpty(), c.sel);
-        EXPECT_EQ(gSelShownCount != 0, c.sel);
+        EXPECT_EQ(!CurrentSelection().chapText.isEmpty(), c.sel);
+        EXPECT_EQ(CurrentSelection().shownCount != 0, c.sel);
         EXPECT_EQ(!gStatusTrain.isEmpty(), c.train);
         EXPECT_EQ(GetOptInt(Opt_TrainingType), c.train ? 3 : -1);
     }

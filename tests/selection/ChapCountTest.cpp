@@ -93,26 +93,25 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
 }
 
 // The members of block 2 after a build in the file's entry order.
-std::vector<int32_t> BlockTwoMembers(ChapState& state) {
+std::vector<int32_t> BlockTwoMembers(Selection& sel, ChapState& state) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     ChapDirCallCreate(state);
     for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = gChapDir[size_t(r)].Text == "Lektion 2";
-    EXPECT_TRUE(ChapSelToVocSel(false, state));
+    EXPECT_TRUE(ChapSelToVocSel(sel, false, state));
     std::vector<int32_t> out;
-    for (int32_t i = 1; i <= gSelCount; ++i) out.push_back(gSelList[i]);
+    for (int32_t i = 1; i <= sel.count; ++i) out.push_back(sel.list[i]);
     return out;
 }
 
 TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
     AddPlainEntries(30);
     SetOptInt(Opt_FilterSort, 2);
-    const std::vector<int32_t> first = BlockTwoMembers(state_);
-    ShuffledNos.assign(1, 0);  // nothing of the first build is kept
-    const std::vector<int32_t> second = BlockTwoMembers(state_);
+    const std::vector<int32_t> first = BlockTwoMembers(sel_, state_);
+    const std::vector<int32_t> second = BlockTwoMembers(sel_, state_);
     ASSERT_EQ(first.size(), 10u);
     EXPECT_EQ(first, second);
     SetOptInt(Opt_FilterSort, 0);
-    const std::vector<int32_t> keyOrder = BlockTwoMembers(state_);
+    const std::vector<int32_t> keyOrder = BlockTwoMembers(sel_, state_);
     EXPECT_EQ(keyOrder, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_NE(first, keyOrder);
 }
@@ -121,11 +120,9 @@ TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
 // caller gets the failure to report.
 TEST_F(ChapCountTest, AShuffledListThatCannotBeReadRaisesInsteadOfEndingShort) {
     for (int i = 0; i < 5; ++i) AddEntry();
-    ShuffledVocNos();
-    EXPECT_EQ(ShuffledCount, 5);
+    EXPECT_EQ(ShuffledVocNos().size(), 6u);
     CurrentVocFile().Db.DeleteTable(QStringLiteral("Voc"));
     EXPECT_THROW(ShuffledVocNos(), RunTimeError);
-    EXPECT_EQ(ShuffledCount, 0);
 }
 
 TEST_F(ChapCountTest, LinkValuesWithoutAChapterFallIntoTheUnnamedChapter) {

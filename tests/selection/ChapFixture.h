@@ -30,8 +30,7 @@ protected:
         CurrentSession().User.TempPath = prg_.file("Temp/");
         MakeOpenFile();
         gChapDirCount = 0;
-        gSelCount = 0;
-        gSelChapText.clear();
+        sel_ = Selection();
         ClearChapLevels();
         ChapDirSeam::SetMeasure([](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); });
         DialogSeam::Clear();
@@ -123,9 +122,9 @@ protected:
         for (int32_t r = 1; r <= gChapDirCount; ++r)
             if (gChapDir[size_t(r)].Text == text) gChapDir[size_t(r)].Marked = true;
     }
-    static std::vector<int32_t> SelList() {
+    std::vector<int32_t> SelList() const {
         std::vector<int32_t> out;
-        for (int32_t i = 1; i <= gSelCount; ++i) out.push_back(gSelList[i]);
+        for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
         return out;
     }
     static std::vector<int32_t> Flagged() {
@@ -140,5 +139,7 @@ protected:
     }
 
     int32_t today_ = 0;
+    // The selection of the open file, fresh for every test.
+    Selection& sel_ = CurrentSelection();
     ChapState state_;
 };

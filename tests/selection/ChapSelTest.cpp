@@ -15,10 +15,10 @@ protected:
     std::vector<int32_t> Select(const QStringList& marked) {
         for (int32_t r = 1; r <= gChapDirCount; ++r)
             gChapDir[size_t(r)].Marked = marked.contains(gChapDir[size_t(r)].Text);
-        EXPECT_TRUE(ChapSelToVocSel(true, state_));
-        const int32_t counted = gChapSelCount;
-        EXPECT_TRUE(ChapSelToVocSel(false, state_));
-        EXPECT_EQ(counted, gChapSelCount);
+        EXPECT_TRUE(ChapSelToVocSel(sel_, true, state_));
+        const int32_t counted = sel_.chapCount;
+        EXPECT_TRUE(ChapSelToVocSel(sel_, false, state_));
+        EXPECT_EQ(counted, sel_.chapCount);
         std::vector<int32_t> list = SelList();
         std::sort(list.begin(), list.end());
         EXPECT_EQ(Flagged(), list) << "flags and list disagree";
@@ -35,10 +35,10 @@ TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     // Block 3 of "Eins" starts with its 21st entry, number 41.
     for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
     ASSERT_EQ(gChapDir[4].Text, "Lektion 3");
-    ASSERT_TRUE(ChapSelToVocSel(false, state_));
+    ASSERT_TRUE(ChapSelToVocSel(sel_, false, state_));
     EXPECT_EQ(SelList(), (std::vector<int32_t>{41, 43, 45, 47, 49}));
-    EXPECT_EQ(gChapSelCount, gChapDir[4].EntryCount);
-    EXPECT_EQ(gSelChapText, "Eins: Lektion 3");
+    EXPECT_EQ(sel_.chapCount, gChapDir[4].EntryCount);
+    EXPECT_EQ(sel_.chapText, "Eins: Lektion 3");
 }
 
 TEST_F(ChapSelTest, EntryInTwoMarkedRangesIsSelectedOnce) {
@@ -49,7 +49,7 @@ TEST_F(ChapSelTest, EntryInTwoMarkedRangesIsSelectedOnce) {
     const int32_t none = AddEntry();
     Build(QStringLiteral("{Voc.[Bereich]}"));
     EXPECT_EQ(Select({"a-m", "k-z"}), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(gChapSelCount, 3);
+    EXPECT_EQ(sel_.chapCount, 3);
     EXPECT_EQ(Select({"a-m"}), (std::vector<int32_t>{both, first}));
     // The unnamed chapter holds exactly the entries the directory counted there.
     EXPECT_EQ(Select({"(unbenannt)"}), (std::vector<int32_t>{none}));
@@ -64,7 +64,7 @@ TEST_F(ChapSelTest, BlocksUnderOverlappingRanges) {
     ASSERT_EQ(RowTexts(), (QStringList{"a-m", "Lektion 1", "Lektion 2", "k-z", "Lektion 1", "Lektion 2"}));
     EXPECT_EQ(Select({"Lektion 2"}), (std::vector<int32_t>{3, 4, 5}));
     EXPECT_EQ(Select({"Lektion 1"}), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(gChapSelCount, 3);
+    EXPECT_EQ(sel_.chapCount, 3);
 }
 
 TEST_F(ChapSelTest, AliasesMatchWithoutRegardToCase) {
@@ -108,15 +108,15 @@ TEST_F(ChapSelTest, ChosenChaptersText) {
     };
     for (const Case& c : cases) {
         Select(c.marked);
-        EXPECT_EQ(gSelChapText, c.text);
+        EXPECT_EQ(sel_.chapText, c.text);
     }
     QStringList all;
     for (int i = 0; i < 12; ++i) all << QStringLiteral("Ein recht langer Kapitelname %1").arg(i);
     Select(all);
-    EXPECT_EQ(gSelCount, 12);
-    EXPECT_TRUE(gSelChapText.endsWith(" ...")) << qPrintable(gSelChapText);
-    EXPECT_GT(gSelChapText.size(), 100);
-    EXPECT_LT(gSelChapText.size(), 140);
+    EXPECT_EQ(sel_.count, 12);
+    EXPECT_TRUE(sel_.chapText.endsWith(" ...")) << qPrintable(sel_.chapText);
+    EXPECT_GT(sel_.chapText.size(), 100);
+    EXPECT_LT(sel_.chapText.size(), 140);
 }
 
 TEST_F(ChapSelTest, RestrictionAndNothingMarked) {
@@ -128,7 +128,7 @@ TEST_F(ChapSelTest, RestrictionAndNothingMarked) {
     ChapDirCallCreate(state_);
     EXPECT_EQ(Select({"Lektion 1"}), (std::vector<int32_t>{4, 5, 6}));
     EXPECT_EQ(Select({}), std::vector<int32_t>{});
-    EXPECT_EQ(gChapSelCount, 0);
+    EXPECT_EQ(sel_.chapCount, 0);
     EXPECT_TRUE(Flagged().empty());
 }
 
@@ -155,7 +155,7 @@ TEST_F(ChapSelTest, AFailingPassKeepsThePreviousSelection) {
     });
     DialogSeam::QueueButton(vbOK);
     for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = gChapDir[size_t(r)].Text == "Eins";
-    EXPECT_FALSE(ChapSelToVocSel(false, state_));
+    EXPECT_FALSE(ChapSelToVocSel(sel_, false, state_));
     ErrorReportSeam::SetListener(nullptr);
     EXPECT_EQ(gReports, 1);
     EXPECT_EQ(gReportedBy, "frmFilter.ChapSelToVocSel");

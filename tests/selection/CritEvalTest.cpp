@@ -57,9 +57,6 @@ class CritEval : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        gCritTable = CritTable();
-        gSelList = SelList();
-        gSelCount = 0;
         MakeOpenFile();
         NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
         NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
@@ -72,9 +69,6 @@ protected:
         st = Panel();
     }
     void TearDown() override {
-        gCritTable = CritTable();
-        gSelList = SelList();
-        gSelCount = 0;
         ClearVocList();
         VocFileFixture::TearDown();
     }
@@ -112,13 +106,13 @@ protected:
     }
 
     // Sets the flags of exactly these entries and makes them the list.
-    static void SetSelection(const Numbers& numbers) {
+    void SetSelection(const Numbers& numbers) {
         for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) SetVocSel(n, 0);
-        gSelList.Recreate(int32_t(numbers.size()) + 3);
-        gSelCount = 0;
+        sel_.list.Recreate(int32_t(numbers.size()) + 3);
+        sel_.count = 0;
         for (int32_t n : numbers) {
             SetVocSel(n, 1);
-            gSelList[++gSelCount] = n;
+            sel_.list[++sel_.count] = n;
         }
     }
     static Numbers Flagged() {
@@ -127,9 +121,9 @@ protected:
             if (GetVocSel(n)) out.push_back(n);
         return out;
     }
-    static Numbers Listed() {
+    Numbers Listed() const {
         Numbers out;
-        for (int32_t i = 1; i <= gSelCount; ++i) out.push_back(gSelList[i]);
+        for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
         return out;
     }
 
@@ -139,10 +133,10 @@ protected:
         for (const auto& [row, text] : rows) st.Row(row).Text = text;
         st.BooleMode = mode;
         FilterRead(st);
-        const std::optional<int32_t> count = EvalCriteria(st, true);
+        const std::optional<int32_t> count = EvalCriteria(sel_, st, true);
         EXPECT_TRUE(count.has_value());
         EXPECT_EQ(Flagged(), Listed());
-        EXPECT_EQ(count.value_or(-1), gSelCount);
+        EXPECT_EQ(count.value_or(-1), sel_.count);
         return Listed();
     }
 
@@ -163,6 +157,7 @@ protected:
 
     QString lat_;
     CritState st;
+    Selection sel_;
 };
 
 TEST_F(CritEval, RowsSelectAsTheirExamplesSay) {
@@ -263,19 +258,19 @@ TEST_F(CritEval, CountingChangesNothingAndListingEndsWithTheLimit) {
     int limits = 0;
     st = Panel();
     st.Row(Value).Text = QStringLiteral(">= 50");
-    st.ApplyLimit = [&limits] {
+    st.ApplyLimit = [&limits](Selection& sel) {
         ++limits;
         // Keeps the first two, as a limit would.
-        for (int32_t i = 3; i <= gSelCount; ++i) SetVocSel(gSelList[i], 0);
-        gSelCount = std::min(gSelCount, 2);
+        for (int32_t i = 3; i <= sel.count; ++i) SetVocSel(sel.list[i], 0);
+        sel.count = std::min(sel.count, 2);
     };
     FilterRead(st);
-    EXPECT_EQ(EvalCriteria(st, false), std::optional<int32_t>(6));
+    EXPECT_EQ(EvalCriteria(sel_, st, false), std::optional<int32_t>(6));
     EXPECT_EQ(limits, 0);
     EXPECT_EQ(Flagged(), (Numbers{1, 5}));
     EXPECT_EQ(Listed(), (Numbers{5, 1}));
     // The count returned is the one before the limit.
-    EXPECT_EQ(EvalCriteria(st, true), std::optional<int32_t>(6));
+    EXPECT_EQ(EvalCriteria(sel_, st, true), std::optional<int32_t>(6));
     EXPECT_EQ(limits, 1);
     EXPECT_EQ(Listed(), (Numbers{2, 3}));
     EXPECT_EQ(Flagged(), (Numbers{2, 3}));
@@ -286,7 +281,7 @@ TEST_F(CritEval, AnEmptyFileCountsNothing) {
     SetSelection({2});
     st.Row(Value).Text = QStringLiteral("*");
     FilterRead(st);
-    EXPECT_EQ(EvalCriteria(st, true), std::optional<int32_t>(0));
+    EXPECT_EQ(EvalCriteria(sel_, st, true), std::optional<int32_t>(0));
     EXPECT_EQ(Listed(), Numbers{2});
 }
 
@@ -298,7 +293,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     RawEdit(QStringLiteral("ALTER TABLE Voc DROP COLUMN Notiz"));
     SetSelection({7, 2, 9});
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(EvalCriteria(st, true), std::nullopt);
+    EXPECT_EQ(EvalCriteria(sel_, st, true), std::nullopt);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("frmFilter.EvalCriteria")));
     EXPECT_EQ(Listed(), (Numbers{7, 2, 9}));
@@ -311,7 +306,7 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     st.Row(Lektion).Text = QStringLiteral("> 0");
     FilterRead(st);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(EvalCriteria(st, true), std::nullopt);
+    EXPECT_EQ(EvalCriteria(sel_, st, true), std::nullopt);
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(Listed(), (Numbers{7, 2, 9}));
     EXPECT_EQ(Flagged(), (Numbers{2, 7, 9}));
@@ -320,13 +315,13 @@ TEST_F(CritEval, AFailedPassKeepsThePreviousSelectionAndSaysSo) {
     // A failing limit puts the previous selection back too.
     st = Panel();
     st.Row(Value).Text = QStringLiteral("> 10");
-    st.ApplyLimit = [] {
-        gSelCount = 0;
+    st.ApplyLimit = [](Selection& sel) {
+        sel.count = 0;
         RaiseError(errOverflow);
     };
     FilterRead(st);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(EvalCriteria(st, true), std::nullopt);
+    EXPECT_EQ(EvalCriteria(sel_, st, true), std::nullopt);
     EXPECT_EQ(Listed(), (Numbers{7, 2, 9}));
     EXPECT_EQ(Flagged(), (Numbers{2, 7, 9}));
 }
@@ -346,9 +341,9 @@ TEST_F(CritEval, HostileNamesNeverBecomeSql) {
     st.AddRow(kCritCatName, cat + "-Name", QStringLiteral("Verb; --\"x[[]1]"));
     st.AddRow(kCritKeyword, kw, QStringLiteral("x;y"));
     FilterRead(st);
-    ASSERT_EQ(gCritTable.Count, 2);
-    EXPECT_EQ(gCritTable.Rows[1].TableName, cat);
-    const std::optional<int32_t> count = EvalCriteria(st, true);
+    ASSERT_EQ(st.Table.Count, 2);
+    EXPECT_EQ(st.Table.Rows[1].TableName, cat);
+    const std::optional<int32_t> count = EvalCriteria(sel_, st, true);
     EXPECT_EQ(count, std::optional<int32_t>(2));
     EXPECT_EQ(Listed(), (Numbers{2, 4}));
     EXPECT_TRUE(TableExists(kVocTable));

@@ -29,9 +29,6 @@ class CritGlyph : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        gCritTable = CritTable();
-        gSelList = SelList();
-        gSelCount = 0;
         const QString name = QStringLiteral("Tanach.vt2");
         MakeFile(name, QStringLiteral("Ivrit"), QStringLiteral("Koine"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + name, true), kOpenOk);
@@ -64,25 +61,24 @@ protected:
         LoadMaxVocNr();
     }
     void TearDown() override {
-        gCritTable = CritTable();
-        gSelList = SelList();
-        gSelCount = 0;
         ClearVocList();
         VocFileFixture::TearDown();
     }
 
     // Reads one row and runs a listing pass; the selected entries.
-    static Numbers Select(int16_t row, const QString& text) {
+    Numbers Select(int16_t row, const QString& text) {
         CritState st = MakeCritPanel();
         st.Row(CritTestRows::Lang1).Caption = QStringLiteral("Ivrit");
         st.Row(CritTestRows::Lang2).Caption = QStringLiteral("Koine");
         st.Row(row).Text = text;
         FilterRead(st);
-        EXPECT_TRUE(EvalCriteria(st, true).has_value());
+        EXPECT_TRUE(EvalCriteria(sel_, st, true).has_value());
         Numbers out;
-        for (int32_t i = 1; i <= gSelCount; ++i) out.push_back(gSelList[i]);
+        for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
         return out;
     }
+
+    Selection sel_;
 };
 
 TEST_F(CritGlyph, EntriesAreTestedByWhatTheyShow) {

@@ -18,11 +18,7 @@ using namespace CritTestRows;
 
 class CritLanguage : public testing::Test {
 protected:
-    void SetUp() override {
-        gCritTable = CritTable();
-        st = MakeCritPanel();
-    }
-    void TearDown() override { gCritTable = CritTable(); }
+    void SetUp() override { st = MakeCritPanel(); }
 
     // Reads the panel with one row set to the text; returns that row's text afterwards.
     QString ReadOne(int16_t row, const QString& text) {
@@ -31,7 +27,7 @@ protected:
         FilterRead(st);
         return st.Row(row).Text;
     }
-    const CritRow& Crit(int32_t i) const { return gCritTable.Rows[size_t(i)]; }
+    const CritRow& Crit(int32_t i) const { return st.Table.Rows[size_t(i)]; }
 
     static int32_t Today() { return int32_t(std::floor(TodayDayNumber())); }
 
@@ -124,7 +120,7 @@ TEST_F(CritLanguage, EachFormGivesItsCriteria) {
     };
     for (const Case& c : cases) {
         ReadOne(c.row, QString::fromUtf8(c.typed));
-        ASSERT_EQ(gCritTable.Count, int32_t(c.crits.size())) << c.typed;
+        ASSERT_EQ(st.Table.Count, int32_t(c.crits.size())) << c.typed;
         for (size_t i = 0; i < c.crits.size(); ++i) {
             const CritRow& r = Crit(int32_t(i) + 1);
             const Want& w = c.crits[i];
@@ -164,7 +160,7 @@ TEST_F(CritLanguage, CriteriaNameTheirTableFieldAndType) {
     };
     for (const Case& c : cases) {
         ReadOne(c.row, QStringLiteral("ja"));
-        ASSERT_EQ(gCritTable.Count, 1) << c.field;
+        ASSERT_EQ(st.Table.Count, 1) << c.field;
         EXPECT_EQ(Crit(1).TableName, QString::fromUtf8(c.table));
         EXPECT_EQ(Crit(1).FieldName, QString::fromUtf8(c.field));
         EXPECT_EQ(Crit(1).RowKind, st.Row(c.row).Kind);
@@ -177,7 +173,7 @@ TEST_F(CritLanguage, DatesAndRealNumbersAreReadAsTheirKind) {
     ASSERT_TRUE(TextToDate(QStringLiteral("23.6.99"), day));
     // «< 23.6.99»: upper test only; the lower "0" is not read as a date.
     ReadOne(Edited, QStringLiteral("< 23.6.99"));
-    ASSERT_EQ(gCritTable.Count, 1);
+    ASSERT_EQ(st.Table.Count, 1);
     EXPECT_EQ(Crit(1).LowTest, 0);
     EXPECT_EQ(Crit(1).HighTest, 4);
     EXPECT_EQ(Crit(1).Real2, float(day));
@@ -194,7 +190,7 @@ TEST_F(CritLanguage, AgeAndDateRowsRewriteEachOther) {
     FilterRead(st);
     EXPECT_EQ(st.Row(Age).Text, QStringLiteral("0 - 7"));
     EXPECT_EQ(st.Row(Date).Text, DateToText(today - 7) + " - " + DateToText(today));
-    ASSERT_EQ(gCritTable.Count, 1);
+    ASSERT_EQ(st.Table.Count, 1);
     EXPECT_EQ(Crit(1).FieldName, QStringLiteral("*Date*"));
     EXPECT_EQ(Crit(1).LowTest, 3);
     EXPECT_EQ(Crit(1).Num1, (today - 7) * 8640);
@@ -226,7 +222,7 @@ TEST_F(CritLanguage, AgeAndDateRowsRewriteEachOther) {
     st.Row(Date).Text = QStringLiteral("< 1.1.98");
     st.Row(Age).Text = QStringLiteral("5");
     FilterRead(st);
-    EXPECT_EQ(gCritTable.Count, 1);
+    EXPECT_EQ(st.Table.Count, 1);
     EXPECT_EQ(st.Row(Age).Text, "> " + QString::number(today - int32_t(d1)));
 
     // Yes and no words leave the twin row alone; "TRUE" means ever learned.
@@ -286,12 +282,12 @@ TEST_F(CritLanguage, ChangedTellsWhetherCriteriaOrModeDiffer) {
 TEST_F(CritLanguage, TableGrowsByTenAndKeepsOldRowsBehindTheCount) {
     st.Row(Key).Text = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12");
     FilterRead(st);
-    EXPECT_EQ(gCritTable.Count, 12);
-    EXPECT_EQ(gCritTable.Capacity(), 22);
+    EXPECT_EQ(st.Table.Count, 12);
+    EXPECT_EQ(st.Table.Capacity(), 22);
     st.Row(Key).Text = QStringLiteral("40");
     FilterRead(st);
-    EXPECT_EQ(gCritTable.Count, 1);
-    EXPECT_EQ(gCritTable.Capacity(), 22);
+    EXPECT_EQ(st.Table.Count, 1);
+    EXPECT_EQ(st.Table.Capacity(), 22);
     EXPECT_EQ(Crit(1).Num1, 40);
     EXPECT_EQ(Crit(12).Num1, 12);
 }
@@ -307,7 +303,7 @@ TEST_F(CritLanguage, AFailedReadIsReportedAndKeepsWhatWasRead) {
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.FilterRead")));
     // The rating and the first date are in the table; the failed row and the rows
     // after it keep their texts.
-    EXPECT_EQ(gCritTable.Count, 2);
+    EXPECT_EQ(st.Table.Count, 2);
     EXPECT_EQ(st.Row(Edited).Text, QStringLiteral("1.1.98,  32.13.99"));
     EXPECT_EQ(st.Row(Key).Text, QStringLiteral("=>5"));
 }

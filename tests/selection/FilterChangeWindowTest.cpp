@@ -37,12 +37,11 @@ protected:
         SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         CurrentSession().User.Sessions = 0;
-        gFilterCaller = QStringLiteral("DBEdit");
-        gFilterReturnTo = QStringLiteral("DBEdit");
-        gFilterChangeMode = true;
-        gFilterSlide = false;
-        gFilterDirReady = false;
-        gFilterCritReady = false;
+        sel_.filterCaller = QStringLiteral("DBEdit");
+        sel_.filterReturnTo = QStringLiteral("DBEdit");
+        sel_.filterChangeMode = true;
+        sel_.filterSlide = false;
+        sel_.dirReady = false;
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Verben", {}, {}}, {2, "Nomen", {}, {}}});
@@ -66,8 +65,8 @@ protected:
             }
             f.chkFilterCount->setChecked(false);
         }
-        gFilterCaller = QStringLiteral("MenuStep 4");
-        gFilterChangeMode = false;
+        sel_.filterCaller = QStringLiteral("MenuStep 4");
+        sel_.filterChangeMode = false;
         ChapFixture::TearDown();
     }
 
@@ -129,7 +128,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
 
     // The editor's filter without change: no change column, the normal width.
     f.hide();
-    gFilterChangeMode = false;
+    sel_.filterChangeMode = false;
     Open();
     EXPECT_TRUE(f.CriteriaShown());
     for (QWidget* w : {static_cast<QWidget*>(f.lblChangeCapt), static_cast<QWidget*>(f.f3dChange),
@@ -141,7 +140,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
 
     // Rows made for another file start without changes.
     f.hide();
-    gFilterChangeMode = true;
+    sel_.filterChangeMode = true;
     CurrentVocFile().File.Name += QStringLiteral("2");
     Open();
     EXPECT_EQ(f.txtChange[kValue]->text(), "*");
@@ -163,7 +162,6 @@ TEST_F(FilterChangeWindowTest, LanguageRowsShowTheRangeOfTheirAlphabet) {
         SetOptInt(Opt_CharSet0 + 1, c.charset1);
         SetOptInt(Opt_MainSty0 + 2, c.style2);
         SetOptInt(Opt_CharSet0 + 2, 0);
-        gFilterCritReady = false;
         frmFilter& f = Open();
         EXPECT_EQ(f.lblRange[kLang1]->text(), QString::fromUtf8(c.range1)) << c.style1 << "/" << c.charset1;
         EXPECT_EQ(f.lblRange[kLang1 + 1]->text(), QString::fromUtf8(c.range2)) << c.style2;
@@ -211,7 +209,7 @@ TEST_F(FilterChangeWindowTest, NewValuesGoToTheSelectedEntriesOnly) {
     EXPECT_EQ((QStringList{Notiz(1), Notiz(2), Notiz(3)}), (QStringList{"n1x", "n2x", "n3"}));
     // Not counting all the time: the count is cleared, as it no longer holds.
     EXPECT_EQ(f.lblSel->text(), "");
-    EXPECT_FALSE(gFilterDirReady);
+    EXPECT_FALSE(sel_.dirReady);
 
     // Reset puts "*" into every box; then there is nothing to do.
     QTest::mouseClick(f.cmdChangeReset, Qt::LeftButton);

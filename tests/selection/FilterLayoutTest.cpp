@@ -30,11 +30,10 @@ protected:
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
         CurrentSession().User.Sessions = 0;
-        gFilterCaller = QStringLiteral("MenuStep 4");
-        gFilterChangeMode = false;
-        gFilterSlide = false;
-        gFilterDirReady = false;
-        gFilterCritReady = false;
+        sel_.filterCaller = QStringLiteral("MenuStep 4");
+        sel_.filterChangeMode = false;
+        sel_.filterSlide = false;
+        sel_.dirReady = false;
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         MakeCategory(QStringLiteral("Kapitel"), kKindLink, {{1, "Verben", {}, {}}});

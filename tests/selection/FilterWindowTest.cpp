@@ -42,14 +42,13 @@ protected:
         SetOptLong(FilterOpt::LastSuggestion, 0);
         CurrentSession().User.Sessions = 0;
         gTesterLevel = 0;
-        gFilterCaller = QStringLiteral("MenuStep 4");
-        gFilterReturnTo = QStringLiteral("MenuStep 2");
-        gFilterChangeMode = false;
-        gFilterSlide = false;
-        gFilterDirReady = false;
-        gFilterCritReady = false;
-        gSelShownCount = 0;
-        gSelMade = false;
+        sel_.filterCaller = QStringLiteral("MenuStep 4");
+        sel_.filterReturnTo = QStringLiteral("MenuStep 2");
+        sel_.filterChangeMode = false;
+        sel_.filterSlide = false;
+        sel_.dirReady = false;
+        sel_.shownCount = 0;
+        sel_.made = false;
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
     }
@@ -112,7 +111,7 @@ TEST_F(FilterWindowTest, LevelOneShowsOnlyTheDirectory) {
     EXPECT_EQ(f.cboStats[3]->currentIndex(), 0);
     EXPECT_TRUE(f.chkChapUnderline->isChecked());
     EXPECT_TRUE(f.chkValFromLearned->isChecked());
-    EXPECT_TRUE(gFilterDirReady);
+    EXPECT_TRUE(sel_.dirReady);
     EXPECT_GT(DrawnRow("Verben"), 0);
     EXPECT_FALSE(f.lblColumn[0]->isHidden());
 }
@@ -143,7 +142,7 @@ TEST_F(FilterWindowTest, OkWithoutMarkedChapterKeepsTheWindow) {
               "Inhaltsverzeichnis markieren!\n\nWenn die Kapitel Unterkapitel haben, können Sie diese anzeigen "
               "lassen, indem Sie auf die Buchsymbole klicken.");
     EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(gSelMade);
+    EXPECT_FALSE(sel_.made);
 }
 
 TEST_F(FilterWindowTest, OkWithMarkedChaptersHandsOverTheSelection) {
@@ -163,11 +162,11 @@ TEST_F(FilterWindowTest, OkWithMarkedChaptersHandsOverTheSelection) {
     f.cmdOK_Click();
     EXPECT_EQ(Flagged(), (std::vector<int32_t>{4, 5}));
     EXPECT_EQ(GetOptLong(FilterOpt::LastSelCount), 2);
-    EXPECT_EQ(gSelShownCount, 2);
-    EXPECT_EQ(gSelChapText, "Nomen");
+    EXPECT_EQ(sel_.shownCount, 2);
+    EXPECT_EQ(sel_.chapText, "Nomen");
     EXPECT_EQ(GetOptStr(Opt_FiChapState2), "01");
     EXPECT_EQ(GetOptStr(Opt_FiChapState3), "11");
-    EXPECT_TRUE(gSelMade);
+    EXPECT_TRUE(sel_.made);
     EXPECT_FALSE(GetOptBool(FilterOpt::UnitIsTut));
     EXPECT_FALSE(f.isVisible());
 }

@@ -52,9 +52,7 @@ class MassChange : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        gCritTable = CritTable();
-        gSelList = SelList();
-        gSelCount = 0;
+        sel_ = Selection();
         MakeOpenFile();
         NewTable(CurrentVocFile().Db, QStringLiteral("Wortart"), kKindLink, 1, 1, false);
         NewTable(CurrentVocFile().Db, QStringLiteral("Lektion"), kKindNumber, 1, 1, false);
@@ -67,9 +65,7 @@ protected:
         DialogSeam::Clear();
     }
     void TearDown() override {
-        gCritTable = CritTable();
-        gSelList = SelList();
-        gSelCount = 0;
+        sel_ = Selection();
         ClearVocList();
         VocFileFixture::TearDown();
     }
@@ -134,6 +130,8 @@ protected:
     }
 
     QString lat_;
+    // The selection the editor's mass change works on, fresh for every test.
+    Selection& sel_ = CurrentSelection();
 };
 
 TEST_F(MassChange, RulesChangeTheSelectedEntriesAsTheirExamplesSay) {
@@ -281,9 +279,9 @@ TEST_F(MassChange, AFailedChangeLeavesFileAndPersonalListAsBefore) {
 TEST_F(MassChange, DeleteAndDuplicateAskWithTheCountTreated) {
     AddEntries(2);  // entries 4 and 5
     LoadMaxVocNr();
-    const auto keepTwo = [] {
-        for (int32_t i = 3; i <= gSelCount; ++i) SetVocSel(gSelList[i], 0);
-        gSelCount = std::min(gSelCount, 2);
+    const auto keepTwo = [](Selection& sel) {
+        for (int32_t i = 3; i <= sel.count; ++i) SetVocSel(sel.list[i], 0);
+        sel.count = std::min(sel.count, 2);
     };
     ChangeState chg;
     int counts = 0;

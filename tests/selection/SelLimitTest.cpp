@@ -17,12 +17,12 @@ protected:
         LoadMaxVocNr();
         Reselect();
     }
-    static void Reselect() {
+    void Reselect() {
         for (int32_t n = 1; n <= gVocListSize; ++n) SetVocSel(n, 0), SetVocBook(n, 0);
-        gSelList.Recreate(24);
-        gSelCount = 0;
+        sel_.list.Recreate(24);
+        sel_.count = 0;
         for (const int32_t nr : kWalk) {
-            gSelList[++gSelCount] = nr;
+            sel_.list[++sel_.count] = nr;
             SetVocSel(nr, 1);
         }
     }
@@ -30,8 +30,8 @@ protected:
     std::vector<int32_t> Limit(int16_t row, const QString& number) {
         state_.LimitRow = row;
         state_.LimitText = number;
-        ApplyLimit(state_);
-        EXPECT_EQ(Flagged(), [] {
+        ApplyLimit(sel_, state_);
+        EXPECT_EQ(Flagged(), [this] {
             std::vector<int32_t> v = SelList();
             std::sort(v.begin(), v.end());
             return v;
@@ -96,10 +96,10 @@ TEST_F(SelLimitTest, EqualKeysKeepTheNetworksOrder) {
 
 TEST_F(SelLimitTest, NetworkSortsEveryOrder) {
     for (int n = 1; n <= 40; ++n) {
-        gSelList.Recreate(n);
-        for (int i = 1; i <= n; ++i) gSelList[i] = (i * 7919) % (n + 3) + 1;
-        SortSelNetwork(n, kLimitLast);
-        for (int i = 1; i < n; ++i) ASSERT_GE(gSelList[i], gSelList[i + 1]) << n;
+        sel_.list.Recreate(n);
+        for (int i = 1; i <= n; ++i) sel_.list[i] = (i * 7919) % (n + 3) + 1;
+        SortSelNetwork(sel_.list, n, kLimitLast);
+        for (int i = 1; i < n; ++i) ASSERT_GE(sel_.list[i], sel_.list[i + 1]) << n;
     }
 }
 

@@ -42,7 +42,7 @@ protected:
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/test.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/test.trt");
         gUnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
-        gFilterDirReady = true;
+        CurrentSelection().dirReady = true;
     }
     void TearDown() override {
         gResultCount = 0;
@@ -185,7 +185,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     EXPECT_EQ(CurrentSession().User.StatLessons[2], 0);
     EXPECT_EQ(CurrentSession().User.Sessions, CurrentSession().StartCount + 1);
     EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
-    EXPECT_FALSE(gFilterDirReady);
+    EXPECT_FALSE(CurrentSelection().dirReady);
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
     EXPECT_TRUE(QFileInfo::exists(prg_.file("Anwender/anna/Data/User.dat")));
 

@@ -236,12 +236,12 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const SysRec sys = gUnitSys[0];
         const std::vector<GapRec> gaps = gGaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
-        gSelChapText = QStringLiteral("Verben: \"starke\", schwache");
+        CurrentSelection().chapText = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
         const QString group = GroupToStr(kOptGroupUnit);
 
         ClearLesson();
-        gSelChapText.clear();
+        CurrentSelection().chapText.clear();
         const QFileInfo file(path);
         ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
         EXPECT_EQ(GroupToStr(kOptGroupUnit), group);
@@ -293,7 +293,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
             EXPECT_EQ(gConLinks[1].Long3, 10);
         }
         EXPECT_EQ(gViewShowMode, c.type == 1 ? 2 : 0);
-        EXPECT_EQ(gSelChapText, QStringLiteral("Verben: \"starke\", schwache"));
+        EXPECT_EQ(CurrentSelection().chapText, QStringLiteral("Verben: \"starke\", schwache"));
         QFile::remove(path);
     }
     EXPECT_TRUE(gReports.isEmpty()) << gReports.join(",").toStdString();
@@ -471,9 +471,9 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         SCOPED_TRACE(c.version);
         prg_.write("Training/old.tru", OldMatchingFile(c.version));
         ClearLesson();
-        gSelChapText = QStringLiteral("vorher");
+        CurrentSelection().chapText = QStringLiteral("vorher");
         ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, "old.tru"));
-        EXPECT_EQ(gSelChapText, "") << "a file without the chosen chapters names none";
+        EXPECT_EQ(CurrentSelection().chapText, "") << "a file without the chosen chapters names none";
         ASSERT_EQ(gConItemCount, 1);
         EXPECT_EQ(gConItems[1].Texts[1], "zwei");
         EXPECT_EQ(gConItems[1].Texts[2], c.third);

@@ -669,7 +669,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     // Entries 1 .. 14 from the stock and entry 30: the lesson's 15 entries in
     // blocks of ten, every row shown.
     EXPECT_TRUE(gChapDirTutMode);
-    EXPECT_FALSE(gFilterDirReady);
+    EXPECT_FALSE(CurrentSelection().dirReady);
     ASSERT_GE(gChapDirCount, 2);
     int32_t entries = 0;
     for (int32_t r = 1; r <= gChapDirCount; ++r) {
@@ -713,7 +713,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     ASSERT_TRUE(frmFilter::Exists());
     EXPECT_TRUE(frmFilter::Default().isVisible());
     EXPECT_FALSE(gChapDirTutMode);
-    EXPECT_TRUE(gFilterDirReady);
+    EXPECT_TRUE(CurrentSelection().dirReady);
 }
 
 // A course damaged by hand (an end day far beyond the calendar): the lesson window

@@ -303,11 +303,11 @@ TEST_F(FileOptions, SelectionCountCaption) {
     SetOptLong(Opt_SelCount, 0);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");
-    EXPECT_EQ(gSelCount, 1);
+    EXPECT_EQ(CurrentSelection().count, 1);
     last.setChecked(true);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 0 Vokabeln");
-    EXPECT_EQ(gSelCount, 0);
+    EXPECT_EQ(CurrentSelection().count, 0);
     SetOptLong(Opt_SelCount, 2500);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 2500 Vokabeln");

@@ -53,18 +53,6 @@ const Entry kEntries[] = {
 
 QString Half(const QString& key) { return key + "\r\n<ent><wrd><lin>" + key + "</lin></wrd></ent>"; }
 
-std::vector<int32_t> List() {
-    std::vector<int32_t> out;
-    for (int32_t i = 1; i <= gSelCount; ++i) out.push_back(gSelList[i]);
-    return out;
-}
-
-void SetList(const std::vector<int32_t>& numbers) {
-    gSelList.Recreate(int32_t(numbers.size()) + 2);
-    gSelCount = 0;
-    for (int32_t nr : numbers) gSelList[++gSelCount] = nr;
-}
-
 class SortEngineTest : public VocFileFixture {
 protected:
     void SetUp() override {
@@ -125,6 +113,18 @@ protected:
         for (int i = 0; i < count; ++i) AddEntry({"x", "y", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
         LoadMaxVocNr();
     }
+    // The selection the sorts work on, fresh for every test.
+    Selection sel_;
+    std::vector<int32_t> List() const {
+        std::vector<int32_t> out;
+        for (int32_t i = 1; i <= sel_.count; ++i) out.push_back(sel_.list[i]);
+        return out;
+    }
+    void SetList(const std::vector<int32_t>& numbers) {
+        sel_.list.Recreate(int32_t(numbers.size()) + 2);
+        sel_.count = 0;
+        for (int32_t nr : numbers) sel_.list[++sel_.count] = nr;
+    }
 };
 
 TEST_F(SortEngineTest, SortsByOneToThreeKeysOfEveryKind) {
@@ -155,7 +155,7 @@ TEST_F(SortEngineTest, SortsByOneToThreeKeysOfEveryKind) {
     };
     for (const Case& c : cases) {
         SetList(c.start);
-        SortVocs(c.sort, false);
+        SortVocs(sel_, c.sort, false);
         EXPECT_EQ(List(), c.expected) << c.sort;
     }
 }
@@ -188,9 +188,9 @@ TEST_F(SortEngineTest, AscendingListByNrIsLeftAsItIsWithoutTouchingTheGenerator)
         const float next = Rnd();
         Randomize(4711);
         SetList(c.start);
-        SortVocs(c.sort, false);
+        SortVocs(sel_, c.sort, false);
         EXPECT_EQ(List(), c.expected);
-        for (int32_t i = gSelCount + 1; i <= int32_t(c.start.size()); ++i) EXPECT_EQ(gSelList[i], 0) << i;
+        for (int32_t i = sel_.count + 1; i <= int32_t(c.start.size()); ++i) EXPECT_EQ(sel_.list[i], 0) << i;
         if (c.seeds) EXPECT_NE(Rnd(), next);
         else EXPECT_EQ(Rnd(), next);
     }
@@ -198,7 +198,7 @@ TEST_F(SortEngineTest, AscendingListByNrIsLeftAsItIsWithoutTouchingTheGenerator)
 
 TEST_F(SortEngineTest, LanguageKeysCompareExactlyForGreekAndHebrewCharacterSets) {
     SetOptInt(Opt_CharSet0, 161);  // Greek: capitals before small letters
-    SortVocs(QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{2, 5, 6, 3, 4, 1}));
 }
 
@@ -211,7 +211,7 @@ TEST_F(SortEngineTest, CodePageKeyTextsSortByTheLettersTheyHold) {
     const int32_t ai = AddEntry({"àé", "x", 0, 0, 0, -1.0f, nullptr, 0, 0, 0});
     LoadMaxVocNr();
     SetList({ba, ga, ai});
-    SortVocs(QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{ai, ba, ga}));
 }
 
@@ -237,9 +237,9 @@ TEST_F(SortEngineTest, GlyphColumnsSortByTheLettersTheyShow) {
             }
             LoadMaxVocNr();
             SetList({numbers[4], numbers[1], numbers[6], numbers[0], numbers[5], numbers[2], numbers[3]});
-            SortVocs(QStringLiteral("{Voc.[1]}"), false);
+            SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
             EXPECT_EQ(List(), numbers);
-            SortVocs(QStringLiteral("{Voc.[1] DESC}"), false);
+            SortVocs(sel_, QStringLiteral("{Voc.[1] DESC}"), false);
             EXPECT_EQ(List(), std::vector<int32_t>(numbers.rbegin(), numbers.rend()));
         }
 }
@@ -250,13 +250,13 @@ TEST_F(SortEngineTest, NumbersWithoutAnEntryAreDropped) {
         {"", {3, 1, 6}}, {"{Voc.[Nr]}", {1, 3, 6}}, {"{Voc.[1]}", {6, 3, 1}}};
     for (const auto& [sort, expected] : cases) {
         SetList({3, 99, 1, 0, 4, 6, -2});
-        SortVocs(sort, false);
+        SortVocs(sel_, sort, false);
         EXPECT_EQ(List(), expected) << sort;
-        for (int32_t i = gSelCount + 1; i <= 7; ++i) EXPECT_EQ(gSelList[i], 0) << sort;
+        for (int32_t i = sel_.count + 1; i <= 7; ++i) EXPECT_EQ(sel_.list[i], 0) << sort;
     }
     SetList({99});
-    SortVocs(QStringLiteral("{Voc.[1]}"), false);
-    EXPECT_EQ(gSelCount, 0);
+    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
+    EXPECT_EQ(sel_.count, 0);
 }
 
 TEST_F(SortEngineTest, KeysThatCannotBeReadLeaveTheListUnsortedAndShowNothing) {
@@ -266,7 +266,7 @@ TEST_F(SortEngineTest, KeysThatCannotBeReadLeaveTheListUnsortedAndShowNothing) {
     };
     for (const char* sort : sorts) {
         SetList({5, 77, 2, 6, 1});
-        SortVocs(sort, false);
+        SortVocs(sel_, sort, false);
         EXPECT_EQ(List(), (std::vector<int32_t>{5, 2, 6, 1})) << sort;
     }
     EXPECT_TRUE(CurrentVocFile().Db.TableExists(kVocTable));
@@ -274,22 +274,22 @@ TEST_F(SortEngineTest, KeysThatCannotBeReadLeaveTheListUnsortedAndShowNothing) {
     // Without an open file nothing happens either.
     CloseVocDB(true);
     SetList({3, 1, 2});
-    SortVocs(QStringLiteral("{Voc.[Nr]}"), true);
-    SortVocs(QStringLiteral("{Voc.[1]}"), false);
+    SortVocs(sel_, QStringLiteral("{Voc.[Nr]}"), true);
+    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{3, 1, 2}));
 }
 
 TEST_F(SortEngineTest, FixedRandomOrderDependsOnTheEntryNumbersAlone) {
-    SortVocs(QStringLiteral("{[Rnd-Fix]}"), false);
+    SortVocs(sel_, QStringLiteral("{[Rnd-Fix]}"), false);
     const std::vector<int32_t> first = List();
     // The order the generator gives these numbers on every machine and in every run.
     EXPECT_EQ(first, (std::vector<int32_t>{3, 5, 4, 1, 2, 6}));
     SetList({6, 4, 2, 1, 3, 5});
     Randomize(12345);
-    SortVocs(QStringLiteral("{[Rnd-Fix]}"), false);
+    SortVocs(sel_, QStringLiteral("{[Rnd-Fix]}"), false);
     EXPECT_EQ(List(), first);
     // Descending gives the reverse; the varying key after it changes nothing.
-    SortVocs(QStringLiteral("{[Rnd-Fix] DESC}{[Rnd-Var]}"), false);
+    SortVocs(sel_, QStringLiteral("{[Rnd-Fix] DESC}{[Rnd-Var]}"), false);
     EXPECT_EQ(List(), std::vector<int32_t>(first.rbegin(), first.rend()));
 }
 
@@ -300,7 +300,7 @@ TEST_F(SortEngineTest, VaryingRandomOrderChangesFromSortToSort) {
     std::set<std::vector<int32_t>> orders;
     for (int i = 0; i < 3; ++i) {
         SetList(all);
-        SortVocs(QStringLiteral("{[Rnd-Var]}"), false);
+        SortVocs(sel_, QStringLiteral("{[Rnd-Var]}"), false);
         std::vector<int32_t> got = List();
         EXPECT_TRUE(std::is_permutation(got.begin(), got.end(), all.begin(), all.end()));
         orders.insert(got);
@@ -310,11 +310,11 @@ TEST_F(SortEngineTest, VaryingRandomOrderChangesFromSortToSort) {
 
 TEST_F(SortEngineTest, SortingAllEntriesWritesTheirPositionsIntoColumnSort) {
     SetList({2});
-    SortVocs(QStringLiteral("{Voc.[1]}"), true);
+    SortVocs(sel_, QStringLiteral("{Voc.[1]}"), true);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 3, 2, 5, 4, 1}));
     EXPECT_EQ(SortColumn(), (std::vector<std::pair<int, int>>{{1, 6}, {2, 3}, {3, 2}, {4, 5}, {5, 4}, {6, 1}}));
     // Sorting by Nr renumbers them again, although the list starts in that order.
-    SortVocs(QStringLiteral("{Voc.[Nr]}"), true);
+    SortVocs(sel_, QStringLiteral("{Voc.[Nr]}"), true);
     EXPECT_EQ(SortColumn(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
 }
 
@@ -322,7 +322,7 @@ TEST_F(SortEngineTest, ReadOnlyFileKeepsItsColumnSortAndShowsNothing) {
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
-    SortVocs(QStringLiteral("{Voc.[2]}"), true);
+    SortVocs(sel_, QStringLiteral("{Voc.[2]}"), true);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 2, 4, 1, 3, 5}));  // sorted all the same
     for (const auto& [nr, sort] : SortColumn()) EXPECT_EQ(sort, 0) << nr;
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -331,20 +331,20 @@ TEST_F(SortEngineTest, ReadOnlyFileKeepsItsColumnSortAndShowsNothing) {
 TEST_F(SortEngineTest, SortSelectionTakesTheSelectedEntriesOrAll) {
     for (int32_t nr : {1, 3, 4, 6}) SetVocSel(nr, 1);
     SetList({5, 5, 5, 5, 5, 5, 5, 5});
-    SortSelection(false, QStringLiteral("{Voc.[2]}"));
+    SortSelection(sel_, false, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 4, 1, 3}));
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = 4"));
-    SortSelection(false, QStringLiteral("{Voc.[2]}"));
+    SortSelection(sel_, false, QStringLiteral("{Voc.[2]}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 1, 3}));
-    SortSelection(true, QStringLiteral("{Voc.[Nr] DESC}"));
+    SortSelection(sel_, true, QStringLiteral("{Voc.[Nr] DESC}"));
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 5, 3, 2, 1}));
     // Without the check against the file, a list that needs no sorting keeps the
     // number without an entry; a real sort drops it all the same.
     for (const char* sort : {"", "{Voc.[Nr]}"}) {
-        SortSelection(true, QString::fromLatin1(sort), false);
+        SortSelection(sel_, true, QString::fromLatin1(sort), false);
         EXPECT_EQ(List(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6})) << sort;
     }
-    SortSelection(true, QStringLiteral("{Voc.[Nr] DESC}"), false);
+    SortSelection(sel_, true, QStringLiteral("{Voc.[Nr] DESC}"), false);
     EXPECT_EQ(List(), (std::vector<int32_t>{6, 5, 3, 2, 1}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -356,8 +356,8 @@ TEST_F(SortEngineTest, ASelectionThatCannotBeMadeIsReportedAndHandedOnEmpty) {
     CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)"),
                                 {DbValue(kMaxVocListSize + 1)});
     DialogSeam::QueueButton(vbOK);
-    SortSelection(true, QStringLiteral("{Voc.[2]}"));
-    EXPECT_EQ(gSelCount, 0);
+    SortSelection(sel_, true, QStringLiteral("{Voc.[2]}"));
+    EXPECT_EQ(sel_.count, 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modSort.SortSelection")))
         << DialogSeam::Shown()[0].text.toStdString();
@@ -495,9 +495,9 @@ TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
             .arg(DbQuoteName(cols[0]), DbQuoteName(cols[1])),
         {DbValue(kLongEntries), DbValue(QString(600, QLatin1Char('x')))});
     LoadMaxVocNr();
-    gSelList.Recreate(CurrentVocFile().MaxVocNr + 10);
-    EXPECT_TRUE(SortVocs(QStringLiteral("{Voc.[1]}"), true));
-    EXPECT_EQ(gSelCount, kLongEntries + 6);
+    sel_.list.Recreate(CurrentVocFile().MaxVocNr + 10);
+    EXPECT_TRUE(SortVocs(sel_, QStringLiteral("{Voc.[1]}"), true));
+    EXPECT_EQ(sel_.count, kLongEntries + 6);
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
     // Shared, so that the other program reads the file's table of tables beside it.
@@ -507,7 +507,7 @@ TEST_F(SortEngineTest, SortOfAFileDamagedWhileOpenShowsTheDamageOnce) {
     ASSERT_TRUE(FanInnerPages(path, kVocTable, kFannedLevels));
     DialogSeam::QueueButton(vbOK);
     const auto start = ThreadTime();
-    EXPECT_FALSE(SortVocs(QStringLiteral("{Voc.[1]}"), true));
+    EXPECT_FALSE(SortVocs(sel_, QStringLiteral("{Voc.[1]}"), true));
     EXPECT_LT(ThreadTime() - start, std::chrono::seconds(10));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1String(" | ")).toStdString();

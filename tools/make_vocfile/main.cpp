@@ -23,6 +23,7 @@
 // the file's folder.
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "platform/Dialogs.h"
@@ -206,9 +207,9 @@ int main(int argc, char** argv) {
     if (gFailed) return 1;
     if (personal >= 0) {
         // The first load as the user makes the personal list; closing writes it.
-        gUser = gUserTemplate;
-        gUser.ShortName = user;
-        SetUserFolders(gUser);
+        CurrentSession().User = gUserTemplate;
+        CurrentSession().User.ShortName = user;
+        SetUserFolders(CurrentSession().User);
         if (!LoadFile(folder, target.fileName(), false)) return 1;
         AddPersonalValues(count, personal);
         CloseVocFile();

@@ -6,7 +6,7 @@
 
 extern QString gCurLangRec;  // the name of the current language folder
 extern QString gStatusFile;  // the name of the open vocabulary file
-// The chosen chapters (gSelChapText) and their count (gSelShownCount) belong to the selection.
+// The chosen chapters and their count (chapText, shownCount) belong to the selection.
 extern QString gStatusTrain;  // the name of the running training type
 extern bool gStatusTut;       // the running lesson is a Tutorium lesson
 

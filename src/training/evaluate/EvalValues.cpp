@@ -231,5 +231,5 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     }
     SaveFi();
     SaveUser(CurrentSession().User);
-    gFilterDirReady = false;
+    CurrentSelection().dirReady = false;
 }

@@ -380,7 +380,7 @@ void ReadUnit(const QString& fsPath) {
     if (type == kTrainingView) gViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
     // The chosen chapters, for the status line of the resumed lesson; files of
     // earlier builds end before it.
-    gSelChapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
+    CurrentSelection().chapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
     CheckRows(type);
 }
 
@@ -449,7 +449,7 @@ bool SaveUnit(QString& path) {
             WriteText(out, FormatSys());
         }
         if (type == kTrainingView) WriteLine(out, gViewShowMode);
-        WriteText(out, gSelChapText);
+        WriteText(out, CurrentSelection().chapText);
         out.Close();
         return true;
     } catch (const RunTimeError& e) {
