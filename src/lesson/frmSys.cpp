@@ -638,7 +638,7 @@ void frmSys::cmdAdd_Click() {
     const int kind = Kind();
     ValidateFocused();
     const int32_t no = CurrentSession().Systems.Count[kind] + 1;
-    GrowSysTable(no);
+    GrowSysTable(CurrentSession().Systems, no);
     SysRec added = EditSys;
     added.Name = KindText(kind, "Neues Lernsystem", "Neues Tutorsystem");
     NormalizeSys(added, kind);

@@ -85,8 +85,8 @@ void StartSetTables() {
 void StartLoadSettings() {
     Step("LoadStrings", [] { LoadProgramTable(LoadStrings, &ProgramTables::Strings); });
     Step("LoadStylesDat", [] { LoadStylesDat(false, ProgramStyles()); });
-    Step("LoadSys 0", [] { LoadSys(false, 0); });
-    Step("LoadSys 1", [] { LoadSys(false, 1); });
+    Step("LoadSys 0", [] { LoadSys(CurrentSession().Systems, false, 0); });
+    Step("LoadSys 1", [] { LoadSys(CurrentSession().Systems, false, 1); });
     Step("LoadTutor", [] { LoadProgramTable(LoadTutor, &ProgramTables::Tutor); });
     Step("LoadCharacter", [] { LoadCharacter(); });
     Step("InstallTutoriumHooks", [] { InstallTutoriumHooks(); });

@@ -88,8 +88,8 @@ void LoadUserSettings() {
     LoadOptWin(true);
     LoadPrinter(true);
     LoadTemplates(true);
-    LoadSys(true, 0);
-    LoadSys(true, 1);
+    LoadSys(CurrentSession().Systems, true, 0);
+    LoadSys(CurrentSession().Systems, true, 1);
     if (CurrentVocFile().File.Name.isEmpty()) LoadStylesDat(true, ProgramStyles());
     // The music list depends on the user's folder and the tracks deselected in the training options.
     LoadMusic();

@@ -225,9 +225,9 @@ bool IsValidFileId(const QString& fileId) {
     return fileId.toUtf8().size() <= kMaxFileIdBytes;
 }
 
-void LoadOrCreateFi() {
-    FinishPairedSave();
-    LoadMaxVocNr();
+void LoadOrCreateFi(OpenVocFile& file) {
+    FinishPairedSave(file);
+    LoadMaxVocNr(file);
     CurrentSelection().dirReady = false;
     try {
         LoadVocList(file);

@@ -1,7 +1,6 @@
 #include "core/files/Housekeeping.h"
 
 #include "core/settings/ProgramData.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
 #include "support/TempProgramFolder.h"
@@ -71,8 +70,8 @@ protected:
 }  // namespace
 
 TEST_F(TempFiles, DeletesTheWorkFilesOfTheUser) {
-    ASSERT_TRUE(CurrentSession().User.TempPath.startsWith(Program().Paths.UserRoot)) << CurrentSession().User.TempPath.toStdString();
-    DeleteTempFiles();
+    ASSERT_TRUE(user_.TempPath.startsWith(Program().Paths.UserRoot)) << user_.TempPath.toStdString();
+    DeleteTempFiles(user_);
     EXPECT_EQ(Left(), QStringList({".glossa-work.tmp", "B.TMP", "Notiz.tmp", "keep.txt", "tmp.x", "x.glossa-work",
                                    "x.glossa-work.tmp.bak"}));
 }
@@ -86,14 +85,14 @@ TEST_F(TempFiles, NothingWithoutUserOrOutsideTheUsersFolder) {
     // A Temp folder that leads out of the users folder through "..".
     user_ = signedIn;
     prg_.write("Elsewhere/Temp/c.glossa-work.tmp", "1");
-    CurrentSession().User.TempPath = Program().Paths.UserRoot + "../Elsewhere/Temp/";
-    DeleteTempFiles();
+    user_.TempPath = Program().Paths.UserRoot + "../Elsewhere/Temp/";
+    DeleteTempFiles(user_);
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 
     // A link inside the users folder that points outside it.
     ASSERT_TRUE(QFile::link(prg_.file("Elsewhere/Temp"), prg_.file("Anwender/Maria/Data/Link")));
-    CurrentSession().User.TempPath = Program().Paths.UserRoot + "Maria/Data/Link/";
-    DeleteTempFiles();
+    user_.TempPath = Program().Paths.UserRoot + "Maria/Data/Link/";
+    DeleteTempFiles(user_);
     EXPECT_TRUE(QFile::exists(prg_.file("Elsewhere/Temp/c.glossa-work.tmp")));
 }
 

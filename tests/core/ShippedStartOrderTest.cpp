@@ -25,8 +25,8 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     OptStore();
     LoadProgramTable(LoadStrings, &ProgramTables::Strings);
     LoadStylesDat(false, ProgramStyles());
-    LoadSys(false, 0);
-    LoadSys(false, 1);
+    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(CurrentSession().Systems, false, 1);
     LoadProgramTable(LoadTutor, &ProgramTables::Tutor);
     LoadOptTrain(false);
     LoadOptWin(false);

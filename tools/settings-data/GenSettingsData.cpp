@@ -5,6 +5,7 @@
 #include "SettingsSource.h"
 
 #include "core/files/SeqFile.h"
+#include "core/settings/Session.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
@@ -32,7 +33,7 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
     try {
         OptStore();
         ReadSystemSource(src + "LearnSys.txt", 0, 0);
-        ReadSystemSource(src + "TutSys.txt", 1, gSysCount[0]);
+        ReadSystemSource(src + "TutSys.txt", 1, CurrentSession().Systems.Count[0]);
         ReadOptionSource(src + "OptTrain-A.txt", 7);
         ReadOptionSource(src + "OptWin.txt", 8);
         ReadPrinterSource(src + "Printer.txt");
@@ -51,8 +52,8 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
     AmendProgramData([&](ProgramData& d) { d.Paths.Def = QDir(defDir).absolutePath() + '/'; });
     gFileFormat = kFileFormat;
     DialogSeam::Clear();
-    SaveSys(false, 0);
-    SaveSys(false, 1);
+    SaveSys(CurrentSession().Systems, false, 0);
+    SaveSys(CurrentSession().Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);
     SavePrinter(false);

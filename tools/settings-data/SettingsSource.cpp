@@ -144,7 +144,7 @@ void ReadSystemSource(const QString& path, int kind, int learnCount) {
         }
     }
 
-    GrowSysTable(int32_t(systems.size()));
+    GrowSysTable(CurrentSession().Systems, int32_t(systems.size()));
     for (size_t s = 0; s < systems.size(); ++s) CurrentSession().Systems.Rows[kind][s + 1] = systems[s];
     CurrentSession().Systems.Count[kind] = int32_t(systems.size());
     CurrentSession().Systems.BuiltinCount[kind] = int16_t(builtIn);
