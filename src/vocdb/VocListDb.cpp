@@ -65,9 +65,9 @@ bool VocNumberProbe::AnyIn(int32_t first, int32_t last) {
     }
     try {
         // A few pages of the table per range instead of a pass over all its rows.
-        DbCommand seek =
-            CurrentVocFile().Db.Prepare(QStringLiteral("SELECT 1 FROM Voc WHERE Nr >= ? AND Nr <= ? LIMIT 1"));
-        return seek.Run({DbValue(int(first)), DbValue(int(last))});
+        if (!seek_)
+            seek_ = CurrentVocFile().Db.Prepare(QStringLiteral("SELECT 1 FROM Voc WHERE Nr >= ? AND Nr <= ? LIMIT 1"));
+        return seek_->Run({DbValue(int(first)), DbValue(int(last))});
     } catch (const RunTimeError&) {
         return true;
     }

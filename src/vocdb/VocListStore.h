@@ -6,10 +6,12 @@
 // every number below the highest. Access stays constant-time: one page, one index.
 // The store knows nothing of the list's size: numbers above gVocListSize may hold
 // stale records, which growing the list overwrites.
+#include "platform/db/DbDatabase.h"
 #include "vocdb/VocList.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The record of a new entry: all 0, new to the Tutorium.
@@ -94,6 +96,7 @@ private:
     Way way_ = Way::Unknown;
     bool known_ = false;
     std::vector<int32_t> numbers_;
+    std::optional<DbCommand> seek_;  // prepared at the first seek, run once per range
 };
 
 template <class Visit>
