@@ -162,9 +162,36 @@ TEST(GlobalScan, AssignmentsToGlobalsAreFoundInAnyForm) {
         {"if (gCount == 2 && gUser.Name != x) Use(gList[1]);", {}},
         {"other.gCount = 1; p->gUser = 2; // gList = 3\nQString s = \"gCount = 4\";", {}},
         {"int gCountOther = 1;", {}},
+        {"CurrentSession().User.Name = x; CurrentFile()->Count += 2;", {"CurrentFile().Count", "CurrentSession().User"}},
+        {"CurrentSession().Systems.Rows[1].Name = x; CurrentSession() = kept;", {"CurrentSession()", "CurrentSession().Systems"}},
+        {"if (CurrentSession().User.Name == x) Use(CurrentFile()->Count);", {}},
+        {"UserRec u = CurrentSession().User; x.CurrentFile = 1; Keep(CurrentSession());", {}},
     };
+    const std::set<std::string> accessors = {"CurrentSession", "CurrentFile"};
     for (const auto& c : cases)
-        EXPECT_EQ(AssignedGlobals(sourcetree::Blanked(c.code), names), c.assigned) << c.code;
+        EXPECT_EQ(AssignedGlobals(sourcetree::Blanked(c.code), names, accessors), c.assigned) << c.code;
+}
+
+// A ring of three files, each writing what the next reads, is one knot; a file
+// that only reads, and a pair that only share what they read, stand apart.
+TEST(GlobalScan, AKnotIsAClosedChainOfWrittenThenReadState) {
+    const std::set<std::string> names = {"gX", "gY", "gZ", "gW"}, accessors = {"CurrentSession"};
+    const char* const ring[] = {
+        "gX = 1; Use(CurrentSession().User);",             // writes gX, reads the user
+        "Use(gX); gY += 2;",                               // reads gX, writes gY
+        "if (gY) CurrentSession().User.Name = x;",         // reads gY, writes the user
+        "Use(gX); Use(gY); Use(CurrentSession().Systems);",  // reads only
+        "Use(gW);", "Use(gW);",                            // share a state nobody writes
+    };
+    std::vector<StateUses> files;
+    for (const char* code : ring) files.push_back(UsedStates(sourcetree::Blanked(code), names, accessors));
+    EXPECT_EQ(LargestKnot(files), 3u);
+    files.resize(2);  // without the third the chain is open
+    EXPECT_EQ(LargestKnot(files), 1u);
+    // Replacing the whole session reaches a reader of one of its members.
+    files = {UsedStates(sourcetree::Blanked("CurrentSession() = kept; Use(gX);"), names, accessors),
+             UsedStates(sourcetree::Blanked("Use(CurrentSession().User); gX = 1;"), names, accessors)};
+    EXPECT_EQ(LargestKnot(files), 2u);
 }
 
 TEST(GlobalScan, TheBudgetNamesNewEntriesAndAsksForGoneOnesToBeRemoved) {
@@ -211,13 +238,36 @@ TEST_F(SourceGlobals, MutableGlobalsStayWithinTheBudgetOfTheirLayer) {
                                   << problems;
 }
 
+// The functions that hand out a state object of the whole run: a test writing
+// through one of them sets a global as much as one assigning a variable.
+const std::set<std::string> kStateAccessors = {"CurrentSession", "CurrentVocFile", "CurrentSelection",
+                                               "CurrentPrinter"};
+
+// The largest group of src/ files tied by written-then-read state: change how one of
+// them sets a global and any other may see it. The number only falls; lower it when
+// the test says so.
+constexpr size_t kLargestKnot = 162;
+
+TEST_F(SourceGlobals, TheLargestKnotOfFilesTiedByStateOnlyShrinks) {
+    std::vector<StateUses> files;
+    for (const auto& file : sourcetree::SourceFiles((root / "src").string()))
+        files.push_back(UsedStates(sourcetree::Blanked(sourcetree::ReadFile((root / "src" / file).string())),
+                                   headerExterns, kStateAccessors));
+    const size_t knot = LargestKnot(files);
+    std::cout << "Largest knot of src/ files tied by written-then-read state: " << knot << " of " << files.size()
+              << "\n";
+    EXPECT_LE(knot, kLargestKnot) << "More files are tied by shared state than before; hand the state down instead";
+    EXPECT_GE(knot, kLargestKnot) << "The knot shrank to " << knot << ": set kLargestKnot to it";
+}
+
 TEST_F(SourceGlobals, TestFilesThatAssignAGlobalStayWithinTheirList) {
     std::multiset<std::string> found;
     std::map<std::string, std::string> where;
     for (const char* folder : {"tests", "bench"})
         for (const auto& file : sourcetree::SourceFiles((root / folder).string())) {
-            const auto assigned = AssignedGlobals(
-                sourcetree::Blanked(sourcetree::ReadFile((root / folder / file).string())), headerExterns);
+            const auto assigned =
+                AssignedGlobals(sourcetree::Blanked(sourcetree::ReadFile((root / folder / file).string())),
+                                headerExterns, kStateAccessors);
             if (assigned.empty()) continue;
             const std::string entry = std::string(folder) + "/" + file;
             found.insert(entry);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
 #include <regex>
 
 namespace globalscan {
@@ -403,8 +405,8 @@ bool IsAssignmentAt(const std::string& s, size_t i) {
 
 }  // namespace
 
-std::vector<std::string> AssignedGlobals(const std::string& s, const std::set<std::string>& names) {
-    std::set<std::string> assigned;
+StateUses UsedStates(const std::string& s, const std::set<std::string>& names, const std::set<std::string>& accessors) {
+    StateUses uses;
     for (size_t i = 0; i < s.size();) {
         if (!IsWordChar(s[i]) || (i > 0 && IsWordChar(s[i - 1]))) {
             ++i;
@@ -415,17 +417,31 @@ std::vector<std::string> AssignedGlobals(const std::string& s, const std::set<st
         const std::string word = s.substr(i, end - i);
         const size_t at = i;
         i = end;
-        if (!names.contains(word)) continue;
+        const bool accessor = accessors.contains(word);
+        if (!names.contains(word) && !accessor) continue;
         // A member of another object with the same name is not the global.
         size_t b = at;
         while (b > 0 && IsSpace(s[b - 1])) --b;
         if (b > 0 && (s[b - 1] == '.' || (b > 1 && s[b - 1] == '>' && s[b - 2] == '-'))) continue;
-        if (b > 1 && (s.compare(b - 2, 2, "++") == 0 || s.compare(b - 2, 2, "--") == 0)) {
-            assigned.insert(word);
-            continue;
+        const bool prefixStep = b > 1 && (s.compare(b - 2, 2, "++") == 0 || s.compare(b - 2, 2, "--") == 0);
+        // An accessor is called with nothing between its brackets; what it hands
+        // out is told apart by its first member: CurrentSession().User.
+        std::string key = word;
+        size_t k = SkipSpace(s, end);
+        if (accessor) {
+            if (k >= s.size() || s[k] != '(') continue;
+            k = SkipSpace(s, k + 1);
+            if (k >= s.size() || s[k] != ')') continue;
+            k = SkipSpace(s, k + 1);
+            key += "()";
+            if (k < s.size() && (s[k] == '.' || s.compare(k, 2, "->") == 0)) {
+                size_t m = SkipSpace(s, k + (s[k] == '.' ? 1 : 2));
+                const size_t from = m;
+                while (m < s.size() && IsWordChar(s[m])) ++m;
+                key += "." + s.substr(from, m - from);
+            }
         }
         // Members and elements: gX.Field, gX->Field, gX[k], in any chain.
-        size_t k = SkipSpace(s, end);
         while (k < s.size()) {
             if (s[k] == '[') {
                 k = PairEnd(s, k);
@@ -438,9 +454,74 @@ std::vector<std::string> AssignedGlobals(const std::string& s, const std::set<st
             }
             k = SkipSpace(s, k);
         }
-        if (k != std::string::npos && k < s.size() && IsAssignmentAt(s, k)) assigned.insert(word);
+        const bool written = prefixStep || (k != std::string::npos && k < s.size() && IsAssignmentAt(s, k));
+        (written ? uses.written : uses.read).insert(key);
     }
-    return {assigned.begin(), assigned.end()};
+    return uses;
+}
+
+std::vector<std::string> AssignedGlobals(const std::string& s, const std::set<std::string>& names,
+                                         const std::set<std::string>& accessors) {
+    const StateUses uses = UsedStates(s, names, accessors);
+    return {uses.written.begin(), uses.written.end()};
+}
+
+size_t LargestKnot(const std::vector<StateUses>& files) {
+    // Edges from each file that writes a state to each other file that reads it.
+    std::map<std::string, std::vector<size_t>> readers;
+    for (size_t f = 0; f < files.size(); ++f)
+        for (const auto& key : files[f].read) readers[key].push_back(f);
+    std::vector<std::set<size_t>> next(files.size());
+    for (size_t f = 0; f < files.size(); ++f)
+        for (const auto& key : files[f].written) {
+            // Replacing a whole object ("CurrentSession() = ...") reaches the readers
+            // of each of its members as well.
+            const bool whole = key.ends_with("()");
+            for (auto it = readers.lower_bound(key); it != readers.end(); ++it) {
+                if (it->first != key && !(whole && it->first.starts_with(key + "."))) break;
+                for (size_t r : it->second)
+                    if (r != f) next[f].insert(r);
+            }
+        }
+    // Tarjan's strongly connected components, walked without recursion.
+    const size_t none = SIZE_MAX;
+    std::vector<size_t> index(files.size(), none), low(files.size(), 0);
+    std::vector<bool> onStack(files.size(), false);
+    std::vector<size_t> stack;
+    size_t counter = 0, largest = 0;
+    for (size_t root = 0; root < files.size(); ++root) {
+        if (index[root] != none) continue;
+        std::vector<std::pair<size_t, std::set<size_t>::const_iterator>> walk;
+        auto enter = [&](size_t v) {
+            index[v] = low[v] = counter++;
+            stack.push_back(v);
+            onStack[v] = true;
+            walk.emplace_back(v, next[v].begin());
+        };
+        enter(root);
+        while (!walk.empty()) {
+            auto& [v, it] = walk.back();
+            if (it != next[v].end()) {
+                const size_t w = *it++;
+                if (index[w] == none) enter(w);
+                else if (onStack[w]) low[v] = std::min(low[v], index[w]);
+                continue;
+            }
+            const size_t done = v;
+            walk.pop_back();
+            if (!walk.empty()) low[walk.back().first] = std::min(low[walk.back().first], low[done]);
+            if (low[done] != index[done]) continue;
+            size_t size = 0, w = none;
+            do {
+                w = stack.back();
+                stack.pop_back();
+                onStack[w] = false;
+                ++size;
+            } while (w != done);
+            largest = std::max(largest, size);
+        }
+    }
+    return largest;
 }
 
 }  // namespace globalscan

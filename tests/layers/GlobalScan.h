@@ -40,9 +40,27 @@ std::string Unqualified(const std::string& name);
 
 namespace globalscan {
 
+// What one file does with the state of the whole run: the globals (and the
+// objects handed out by accessors, told apart by their first member, as
+// "CurrentSession().User") it assigns, and those it only reads.
+struct StateUses {
+    std::set<std::string> written, read;
+};
+StateUses UsedStates(const std::string& blanked, const std::set<std::string>& names,
+                     const std::set<std::string>& accessors);
+
+// The size of the largest group of files tied by written-then-read state: every
+// file of it reaches every other through a chain of "writes a state that the next
+// one reads" (the largest strongly connected component).
+size_t LargestKnot(const std::vector<StateUses>& files);
+
 // The names of globals (from names) that a blanked source assigns to: with "=", a
 // compound assignment, "++" or "--", the whole variable or a member or element of
 // it ("gUser.Sessions = 4", "gList[2] += 1"). Sorted, each once.
-std::vector<std::string> AssignedGlobals(const std::string& blanked, const std::set<std::string>& names);
+// accessors names the functions that hand out a state object held for the whole
+// run (CurrentSession() and the like): a write through one of them, as in
+// "CurrentSession().User.Name = x", counts as a write to that object.
+std::vector<std::string> AssignedGlobals(const std::string& blanked, const std::set<std::string>& names,
+                                         const std::set<std::string>& accessors = {});
 
 }  // namespace globalscan
