@@ -55,7 +55,6 @@ void Step(const char* name, F&& f) {
 
 void StartPrepareFolders(const QString& prgPath) {
     InstallSignalPlayer();
-    Step("InitSortNames", [] { InitSortNames(); });
     Step("SetMouseBusy", [] { SetMouseBusy(); });
     Step("InitFolderPaths", [&] { SetProgramFolder(prgPath); });
     Step("LoadUserPath", [] { AmendProgramData([](ProgramData& d) { LoadUserPath(d.Paths); }); });

@@ -89,7 +89,6 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     // loaded before: its identity would open that file's personal data.
     GroupReset(3);
     LoadProp(file.Db, false);
-    gMsgText.clear();
     LoadStylesFromDB(file.Db, path, ProgramStyles());
 
     const QString fileId = GetOptStr(Opt_FileId);

@@ -108,11 +108,7 @@ TEST(LocBuiltinName, LooksUpByKind) {
     EXPECT_EQ(LocBuiltinName("Mittelmaß", kBuiltinTutorLevel), "Mittelmaß");
 }
 
-TEST(StartUpNames, InitSortNamesSetsDisplayForms) {
-    gSortNameRndVar.clear();
-    gStdMark.clear();
-    gEditedColName.clear();
-    InitSortNames();
+TEST(StartUpNames, BuiltinNamesHaveTheirDisplayForms) {
     EXPECT_EQ(gSortNameRndVar, "Zufall, wechselnd");
     EXPECT_EQ(gSortNameRndFix, "Zufall, gleichbleibend");
     EXPECT_EQ(gSortNameUserLastLearn, "Letztes Lerndatum");
@@ -124,7 +120,6 @@ TEST(StartUpNames, InitSortNamesSetsDisplayForms) {
 }
 
 TEST(StartUpNames, StripStdMarkOnlyAtTheEnd) {
-    InitSortNames();
     EXPECT_EQ(StripStdMark("Karten" + gStdMark), "Karten");
     EXPECT_EQ(StripStdMark("Karten"), "Karten");
     EXPECT_EQ(StripStdMark("Karten (Standard)"), "Karten (Standard)");  // ordinary blank: not the mark
@@ -144,18 +139,17 @@ TEST(ProgramTexts, TitleAndHomePage) {
 
 TEST(ShowDateFormatError, ShowsThePlainMessageAndKeepsIt) {
     DialogSeam::QueueButton(vbOK);
-    gMsgText.clear();
-    ShowDateFormatError();
+    const QString text = ShowDateFormatError();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     const ShownDialog& d = DialogSeam::Shown().first();
-    EXPECT_EQ(d.text, gMsgText);
+    EXPECT_EQ(d.text, text);
     EXPECT_EQ(d.buttons, vbOKOnly);
     EXPECT_EQ(d.icon, 0);
     EXPECT_EQ(d.title, DialogSeam::DefaultTitle());
-    EXPECT_TRUE(gMsgText.startsWith("Fehler! Das eingestellte Datumsformat kann nicht gelesen werden. Bitte "));
-    EXPECT_FALSE(gMsgText.contains(QChar(0x00A7)));
-    EXPECT_FALSE(gMsgText.contains("  "));
-    EXPECT_FALSE(gMsgText.endsWith(' '));
+    EXPECT_TRUE(text.startsWith("Fehler! Das eingestellte Datumsformat kann nicht gelesen werden. Bitte "));
+    EXPECT_FALSE(text.contains(QChar(0x00A7)));
+    EXPECT_FALSE(text.contains("  "));
+    EXPECT_FALSE(text.endsWith(' '));
 }
 
 TEST(ShowFolderSizes, WritesKilobytesIntoBothLabels) {

@@ -144,7 +144,7 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     gPrnPageWidth = gPrnPageHeight = 0;
     Main(prg->path());
     const QStringList expected = {
-        "InitSortNames",    "SetMouseBusy",     "InitFolderPaths",  "LoadUserPath", "CreateDataFolders",
+        "SetMouseBusy",     "InitFolderPaths",  "LoadUserPath", "CreateDataFolders",
         "InstallDataPacks", "AdoptNewVocFiles", "OptStore",         "LoadColors",   "InitStartTables",
         "SetHelpFile",      "LoadStrings",      "LoadStylesDat",    "LoadSys 0",    "LoadSys 1",
         "LoadTutor",        "LoadOptTrain",     "LoadOptWin",       "LoadPrinter",  "LoadDirStyle",

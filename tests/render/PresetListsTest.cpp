@@ -22,7 +22,6 @@ class PresetListTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        InitSortNames();
         savedUser = CurrentSession().User;
         data_.emplace([&](ProgramData& d) { d.Paths.Data = dir.filePath("Data") + "/"; });
         CurrentSession().User.PrcPath = dir.filePath("user/Prc") + "/";

@@ -81,37 +81,20 @@ const QStringList& BuiltinNames(int16_t kind) {
 
 }  // namespace
 
-QString gSortNameRndVar = SortNameRndVar();
-QString gSortNameRndFix = SortNameRndFix();
-QString gSortNameEdited = SortNameEdited();
-QString gSortNameUserValue = SortNameUserValue();
-QString gSortNameUserAge = SortNameUserAge();
-QString gSortNameUserLastLearn = SortNameUserLastLearn();
-QString gSortNameUserBook = SortNameUserBook();
-QString gUserDataTable = UserDataTable();
-QString gUserDataValueCol = UserDataValueCol();
-QString gUserDataAgeCol = UserDataAgeCol();
-QString gUserDataBookCol = UserDataBookCol();
-QString gEditedColName = EditedColName();
-QString gStdMark = StdMark();
-QString gPersonalVocName = PersonalVocName();
-
-void InitSortNames() {
-    gSortNameRndVar = SortNameRndVar();
-    gSortNameRndFix = SortNameRndFix();
-    gSortNameEdited = SortNameEdited();
-    gSortNameUserValue = SortNameUserValue();
-    gSortNameUserAge = SortNameUserAge();
-    gSortNameUserLastLearn = SortNameUserLastLearn();
-    gSortNameUserBook = SortNameUserBook();
-    gUserDataTable = UserDataTable();
-    gUserDataValueCol = UserDataValueCol();
-    gUserDataAgeCol = UserDataAgeCol();
-    gUserDataBookCol = UserDataBookCol();
-    gEditedColName = EditedColName();
-    gStdMark = StdMark();
-    gPersonalVocName = PersonalVocName();
-}
+const QString gSortNameRndVar = SortNameRndVar();
+const QString gSortNameRndFix = SortNameRndFix();
+const QString gSortNameEdited = SortNameEdited();
+const QString gSortNameUserValue = SortNameUserValue();
+const QString gSortNameUserAge = SortNameUserAge();
+const QString gSortNameUserLastLearn = SortNameUserLastLearn();
+const QString gSortNameUserBook = SortNameUserBook();
+const QString gUserDataTable = UserDataTable();
+const QString gUserDataValueCol = UserDataValueCol();
+const QString gUserDataAgeCol = UserDataAgeCol();
+const QString gUserDataBookCol = UserDataBookCol();
+const QString gEditedColName = EditedColName();
+const QString gStdMark = StdMark();
+const QString gPersonalVocName = PersonalVocName();
 
 QString StripStdMark(const QString& name) {
     if (!gStdMark.isEmpty() && name.endsWith(gStdMark)) return name.chopped(gStdMark.size());

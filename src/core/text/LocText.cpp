@@ -5,7 +5,6 @@
 
 #include <QLabel>
 
-QString gMsgText;
 
 QString LocText(const QString& text) {
     const int n = text.size();
@@ -60,7 +59,7 @@ QString GetPrgTitle(bool withLanguages, int mode) {
 
 QString GetPrgWebAddr() { return LocText(QStringLiteral("https://www.glossamarunder.de/§xm12E7§")); }
 
-void ShowDateFormatError() {
+QString ShowDateFormatError() {
     const QStringList sentences = {
         LocText(QStringLiteral("Fehler! Das eingestellte Datumsformat kann nicht gelesen werden.§xm12E0§")),
         LocText(QStringLiteral("Bitte öffnen Sie die Systemeinstellungen Ihrer Arbeitsoberfläche und wählen Sie "
@@ -70,8 +69,9 @@ void ShowDateFormatError() {
         LocText(QStringLiteral("bei der die Monate im kurzen Datumsformat nur als Zahl (nicht aber mit ihrem "
                                "Namen) dargestellt werden.§xm12E3§")),
     };
-    gMsgText = sentences.join(QChar(' '));
-    MsgBox(gMsgText, vbOKOnly);
+    const QString text = sentences.join(QChar(' '));
+    MsgBox(text, vbOKOnly);
+    return text;
 }
 
 namespace {

@@ -37,29 +37,24 @@ enum BuiltinNameKind : int16_t {
 // The display form of a built-in name of the given kind; any other name unchanged.
 QString LocBuiltinName(const QString& name, int16_t kind);
 
-// Names set once at start-up by InitSortNames (they already hold these values
-// before, so that code run without the start procedure sees them too).
-extern QString gSortNameRndVar;
-extern QString gSortNameRndFix;
-extern QString gSortNameEdited;
-extern QString gSortNameUserValue;
-extern QString gSortNameUserAge;
-extern QString gSortNameUserLastLearn;
-extern QString gSortNameUserBook;
-extern QString gUserDataTable;
-extern QString gUserDataValueCol;
-extern QString gUserDataAgeCol;
-extern QString gUserDataBookCol;
-extern QString gEditedColName;
-extern QString gStdMark;
-extern QString gPersonalVocName;
-void InitSortNames();
+// Built-in names in their display form, fixed for the whole run.
+extern const QString gSortNameRndVar;
+extern const QString gSortNameRndFix;
+extern const QString gSortNameEdited;
+extern const QString gSortNameUserValue;
+extern const QString gSortNameUserAge;
+extern const QString gSortNameUserLastLearn;
+extern const QString gSortNameUserBook;
+extern const QString gUserDataTable;
+extern const QString gUserDataValueCol;
+extern const QString gUserDataAgeCol;
+extern const QString gUserDataBookCol;
+extern const QString gEditedColName;
+extern const QString gStdMark;
+extern const QString gPersonalVocName;
 
 // A preset name without the standard mark gStdMark at its end, else unchanged.
 QString StripStdMark(const QString& name);
-
-// The shared text of the last message built for a message box.
-extern QString gMsgText;
 
 // The program title; withLanguages adds the three subject languages, mode 2 gives
 // the genitive form.
@@ -69,8 +64,8 @@ QString GetPrgTitle(bool withLanguages, int mode);
 QString GetPrgWebAddr();
 
 // Tells the user that a date in the short date form could not be read back and
-// how to change the date format of the desktop; the text stays in gMsgText.
-void ShowDateFormatError();
+// how to change the date format of the desktop; returns the text shown.
+QString ShowDateFormatError();
 
 // Writes two byte counts as kilobytes ("1.953 KB") into two labels and repaints
 // them at once (also while the caller's count is still running).
