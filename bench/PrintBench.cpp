@@ -89,7 +89,7 @@ void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry
         if (!voc.Seek(pos)) continue;
         int32_t h = 0;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(w.Parsed, s, k, g.StartNum, pos, voc);
+            const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
             ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
             LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
@@ -112,7 +112,7 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(w.Parsed, s, k, g.StartNum, pos, voc);
+            const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
             ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
             LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,

@@ -123,13 +123,13 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     bool fits = true;
                     for (int32_t k = 1; k <= n && fits; ++k) {
                         At = 11;
-                        const int16_t slot = BuildElementText(work_.Parsed, s_, k, g_.StartNum, pos, voc, &At);
+                        const int16_t slot = BuildElementText(work_, s_, k, g_.StartNum, pos, voc, &At);
                         At = 12;
                         const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, false);
                         if (h < 0) fits = false;
                         else entryHeight = std::max(entryHeight, h);
                     }
-                    gAnswerLineMode = false;
+                    work_.AnswerLineMode = false;
                     if (!fits && !emptyColumn) {
                         --pos;
                         break;
@@ -138,7 +138,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     if (inRange && !counting) {
                         for (int32_t k = 1; k <= n; ++k) {
                             At = 13;
-                            const int16_t slot = BuildElementText(work_.Parsed, s_, k, g_.StartNum, pos, voc, &At);
+                            const int16_t slot = BuildElementText(work_, s_, k, g_.StartNum, pos, voc, &At);
                             At = 14;
                             const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, true);
                             entryHeight = std::max(entryHeight, std::min(h, g_.TextBottom - curY));
@@ -146,7 +146,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                             DrawElement(*painter, k, slot, colLeft, curY);
                             if (gDrawOverflow == 2) clipped = true;
                         }
-                        gAnswerLineMode = false;
+                        work_.AnswerLineMode = false;
                         if (!fits) DrawCutMark(*painter, colLeft);
                         if (mode == ListMode::Print && EntryPrinted) EntryPrinted(EntriesOut);
                     }
@@ -172,7 +172,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                 }
             }
             if (stopped) {
-                gAnswerLineMode = false;
+                work_.AnswerLineMode = false;
                 return false;
             }
         }

@@ -30,6 +30,13 @@ struct EntryWork {
     int16_t LayoutStep = 0;       // size step of the slot layout saved last
     int32_t LayoutHeight = 0;     // bottom of the text of the last pass, before vertical alignment
     bool LayoutOverflow = false;  // set when a call ends at its smallest allowed step
+    // List printing: a stretch "_" of the slot laid out next becomes an answer line.
+    bool AnswerLineMode = false;
+
+    // The gap with the input focus and the alternative marked current, as the
+    // training window showing the entry sets them for the drawing (0: none).
+    int32_t CurGap = 0;
+    int32_t CurChoice = 0;
 };
 
 // Makes room for run number n in every slot: when n is above the last run number

@@ -47,8 +47,6 @@ protected:
         LayoutTest::SetUp();
         ResetColors();
         gDrawBusy = false;
-        gCurGap = 0;
-        gCurChoice = 0;
         gPrnInColor = false;
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
@@ -198,7 +196,7 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     work.Gaps.Recs[2].state = 1;
     work.Gaps.Recs[2].marksValid = true;
     work.Gaps.Recs[2].trainInts2[0] = 1;
-    gCurGap = 2;
+    work.CurGap = 2;
     const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
     ASSERT_EQ(l.GapBoxes.Count(), 2);
     const QImage& img = Drawn(Args());
@@ -455,7 +453,7 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
     }
     query.Gaps.Recs[1].trainInts2[0] = -1;
     query.Gaps.Recs[2].trainInts2[0] = 1;
-    gCurGap = 2;
+    query.CurGap = 2;
     float spacing = 1;
     LayoutVocText(query, query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
     const SlotLayout& l = query.SlotLayouts[1];

@@ -232,7 +232,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
         EXPECT_EQ(w.Parsed[4].Lines[size_t(k)].Text,
                   QString::fromUtf8("<sep>%1.\u00a0</sep><gap>%2</gap>").arg(k).arg(three_[k - 1]));
     ASSERT_EQ(w.Work.SlotLayouts[4].GapBoxes.Count(), 3);
-    EXPECT_EQ(gCurChoice, 0);
+    EXPECT_EQ(w.Work.CurChoice, 0);
 
     // Keys 1 to 3 pick; 4 points past the list; a typed gap takes no key letter.
     EXPECT_FALSE(w.Hooks.chooseByKey('4'));
@@ -249,7 +249,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
 
     // Back on gap 1 its alternative is marked; another key replaces it.
     w.FillInFocus(Gap(1));
-    EXPECT_EQ(gCurChoice, 2);
+    EXPECT_EQ(w.Work.CurChoice, 2);
     ASSERT_TRUE(w.Hooks.chooseByKey('1'));
     EXPECT_EQ(GapTypedText(G(1)), "is");
     EXPECT_EQ(G(1).result, 100);  // graded anew: the solution now stands in the gap

@@ -13,8 +13,6 @@
 bool gDrawBusy = false;
 int16_t gDrawOverflow = 0;
 bool gScrollUpdating = false;
-int32_t gCurGap = 0;
-int32_t gCurChoice = 0;
 
 namespace {
 

@@ -40,9 +40,6 @@ class QScrollBar;
 extern bool gDrawBusy;         // a drawing is in progress (a nested call returns)
 extern int16_t gDrawOverflow;  // 2: an element reached beyond the band; 1: the drawing failed
 extern bool gScrollUpdating;   // the scroll bar is being set up by the program
-// The gap with the input focus and the alternative marked current (training windows).
-extern int32_t gCurGap;
-extern int32_t gCurChoice;
 
 // What DrawVocText and RenderVocText are told about one drawing.
 struct DrawVocArgs {
@@ -64,7 +61,8 @@ struct DrawVocArgs {
     bool refreshAfter = false;
 };
 
-// Draws the slot of the entry work; fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
+// Draws the slot of the entry work, its current gap and alternative marked;
+// fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
 // is left holding its absolute value.
 void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
 // One drawing pass at a fade factor over a background colour.

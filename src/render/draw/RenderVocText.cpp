@@ -147,28 +147,28 @@ struct Pass {
             int32_t fill = gColors[clrGapInactive];
             bool outlined = false;
             if (a.side == 4) {
-                const GapRec* cur = Gap(gaps, gCurGap);
+                const GapRec* cur = Gap(gaps, work.CurGap);
                 if (cur && cur->state != 2) {
                     for (int32_t k = gaps.Base + 1; k <= gaps.Base + gaps.Count; ++k) {
                         const GapRec* other = Gap(gaps, k);
                         if (other && other->firstPiece == cur->firstPiece && other->chosenPiece == g) {
-                            if (k != gCurGap) fill = gColors[clrGapActive];
+                            if (k != work.CurGap) fill = gColors[clrGapActive];
                             break;
                         }
                     }
                 }
-                if (g == gCurChoice) fill = gColors[clrGapCurrent];
+                if (g == work.CurChoice) fill = gColors[clrGapCurrent];
             } else if (const GapRec* gap = g <= gaps.Base + gaps.Count ? Gap(gaps, g) : nullptr;
                        gap && gap->state > 0) {
                 fill = gFrameOutline = gColors[clrGapActive];
                 if (type != kTrainingSuper) {
                     const int32_t rating = gColors[GapRatingSlot(Judgement(*gap), gap->result, type)];
-                    const bool underAnswerBox = a.answerBoxVisible && g == gCurGap && gap->state == 1;
+                    const bool underAnswerBox = a.answerBoxVisible && g == work.CurGap && gap->state == 1;
                     if (a.side == 1 && gap->marksValid && !underAnswerBox) {
                         gFrameOutline = rating;
                         outlined = true;
                     }
-                    if (g == gCurGap) {
+                    if (g == work.CurGap) {
                         if (a.side == 1 && gap->marksValid && !(type == kTrainingQuery && Judgement(*gap) == 0)) {
                             gFrameOutline = rating;
                             outlined = true;
@@ -245,7 +245,7 @@ struct Pass {
                 highlight = true;
         } else if (f.GapNo > 0) {
             const GapRec* gap = Gap(gaps, f.GapNo);
-            if (gap && a.side == 1 && f.GapNo == gCurGap && gap->state == 1 && a.answerBoxVisible) return;
+            if (gap && a.side == 1 && f.GapNo == work.CurGap && gap->state == 1 && a.answerBoxVisible) return;
             if (gap && a.side == 2 && !gap->marksValid && gap->state > 0) return;
         }
         if (f.Text.isEmpty()) return;

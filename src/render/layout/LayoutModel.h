@@ -140,8 +140,6 @@ struct SlotLayout : LayoutLists {
     int16_t SizeStep = 0;
 };
 
-extern bool gAnswerLineMode;  // list printing: a stretch "_" becomes an answer line
-
 struct EntryWork;
 
 // Lays out the runs of a slot of the entry work into its SlotLayouts(slot) for a

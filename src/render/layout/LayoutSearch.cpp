@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-bool gAnswerLineMode = false;
-
 GapRec* LayoutGap(const LayoutCall& call, int32_t gapNo) {
     if (!call.gaps || gapNo < 1 || gapNo >= int32_t(call.gaps->Recs.size())) return nullptr;
     return &call.gaps->Recs[size_t(gapNo)];

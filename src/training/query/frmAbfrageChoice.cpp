@@ -42,7 +42,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
             LayoutVocText(Work, gGaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
                           LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
             // An alternative placed before stays marked.
-            gCurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
+            Work.CurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
             SetTextScroll(Work, 4, vsbText[3], 0);
             PrintVoc(4, false);
         } else {
@@ -64,11 +64,11 @@ bool frmAbfrage::ChooseByKey(QChar key) {
     if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;
     // An empty multiple-choice field (its alternatives were not found) offers nothing.
     if (Work.SlotLayouts[4].GapBoxes.Empty()) return false;
-    gCurChoice = p;
+    Work.CurChoice = p;
     PrintVoc(4, false);
     picText[3]->Refresh();
     // Taken as a click on the alternative in the multiple-choice field.
-    ChoiceGrab = int16_t(gCurChoice);
+    ChoiceGrab = int16_t(Work.CurChoice);
     picText_MouseUp(3, 0, 0, 0, 0);
     return true;
 }

@@ -151,7 +151,7 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
             }
         }
         if (noFade) fade = 0;
-        gCurGap = gFocusGap;
+        Work.CurGap = gFocusGap;
         DrawTarget target(*box);
         DrawVocArgs a;
         a.side = field;
@@ -208,7 +208,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         // While an alternative is dragged the multiple-choice field keeps its list and mark.
         const bool dragging = picDrag && picDrag->isVisible();
         if (!dragging) {
-            gCurChoice = 0;
+            Work.CurChoice = 0;
             if (!choiceGap && picText[3]->isVisible()) picText[3]->Cls();
         }
 
@@ -250,10 +250,10 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 if (Hooks.showChoice && !dragging) {
                     Hooks.showChoice(gap);
                     picText[3]->show();
-                    gCurChoice = GapChosenItem(*g);
+                    Work.CurChoice = GapChosenItem(*g);
                     if (vsbText[3]->maximum() != ScrollMax[4]) ScrollStart[4] = 0;
                 }
-                if (gCurChoice >= 1 && !dragging) CalcTextExtents(4, gap);
+                if (Work.CurChoice >= 1 && !dragging) CalcTextExtents(4, gap);
             }
         }
 
@@ -323,7 +323,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             if (const GapRec* focused = GapAt(gGaps, gFocusGap); focused && GapMedPart(*focused) >= 1)
                 PlayMedByOpt(Work, 1, 1, -1, GapMedPart(*focused), gTextBoxes[1].Side);
         }
-        gCurGap = gFocusGap;
+        Work.CurGap = gFocusGap;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.FillInFocus"), QString());
     }

@@ -367,7 +367,7 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
         for (const GapBoxRec& box : layout.GapBoxes) {
             ranges.top[2] = ranges.top[2] < 0 ? box.Top : std::min(ranges.top[2], box.Top);
             ranges.bottom[2] = std::max(ranges.bottom[2], box.Bottom);
-            if (box.GapNo != gCurChoice) continue;
+            if (box.GapNo != Work.CurChoice) continue;
             if (ranges.top[1] < 0) {
                 ranges.top[0] = box.Top;
                 ranges.bottom[0] = box.Bottom;

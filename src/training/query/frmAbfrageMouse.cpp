@@ -163,13 +163,13 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
         if (gFocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         for (const GapBoxRec& s : layout.GapBoxes) {
             if (px < s.Left || px > s.Right || py < s.Top || py > s.Bottom) continue;
-            gCurChoice = s.GapNo;
+            Work.CurChoice = s.GapNo;
             GrabX = PixToTwipsX(px - s.Left);
             GrabY = PixToTwipsY(py - s.Top);
             DragOverText = false;
             PrintVoc(4, false);
             picText[3]->Refresh();
-            ChoiceGrab = int16_t(gCurChoice);
+            ChoiceGrab = int16_t(Work.CurChoice);
             return;
         }
     } catch (const RunTimeError&) {
@@ -204,7 +204,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
             return;
         }
         // Dragging an alternative out of the multiple-choice field.
-        if (index != 3 || !(button & 1) || gCurChoice <= 0 || ChoiceGrab == 0) return;
+        if (index != 3 || !(button & 1) || Work.CurChoice <= 0 || ChoiceGrab == 0) return;
         if (picDrag->isHidden()) {
             BuildDragImage();
             picDrag->show();
@@ -237,7 +237,7 @@ void frmAbfrage::BuildDragImage() {
     d->Cls();
     d->resize(1, 1);
     const SlotLayout& layout = Work.SlotLayouts[4];
-    const DragImagePlan plan = PlanDragImage(layout, gCurChoice);
+    const DragImagePlan plan = PlanDragImage(layout, Work.CurChoice);
     const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
     int32_t w = 1, h = 1;
     for (const QRect& r : plan.backgrounds) {
@@ -270,10 +270,10 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (MouseOver[3] && DragOverText) return;
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
-        if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || gCurChoice <= 0) return;
+        if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || Work.CurChoice <= 0) return;
         const int32_t a = ChoiceTargetGap(gGaps);
         if (a == 0) return;
-        TakeAlternative(gGaps, a, gCurChoice);
+        TakeAlternative(gGaps, a, Work.CurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.

@@ -299,7 +299,7 @@ void frmAbfrage::DisplayEntry() {
         PrintVoc(1, false);
         drawAnswerBoxAs_ = -1;
         gFocusGap = int16_t(focused);
-        gCurGap = focused;
+        Work.CurGap = focused;
     }
     if (WindowMode == -1 || gFocusGap == 0) SetFocusSafe(picText[0]);
     else SetFocusSafe(rtfInput);

@@ -127,7 +127,6 @@ protected:
         work.Gaps.Recs.assign(11, GapRec{});
         work.Gaps.Base = 0;
         work.Gaps.Count = 10;
-        gAnswerLineMode = false;
     }
     void TearDown() override { shipped_.reset(); }
     std::optional<ProgramDataScope> shipped_;  // the shipped data as the program's

@@ -234,13 +234,13 @@ TEST_F(LayoutTest, AGapOfSeveralRunsThatFitsAnEmptyLineBeginsOnTheNextLine) {
 
 TEST_F(LayoutTest, AnAnswerLineReachesTheLineEnd) {
     SetRuns(1, {{"Antwort: "}, {"_"}});
-    gAnswerLineMode = true;
+    work.AnswerLineMode = true;
     const SlotLayout& l = Lay(1, 300);
     ASSERT_EQ(l.Fragments.Count(), 2);
     const int n = int(IntPart((300 - W("Antwort: ")) / Width("_")));
     EXPECT_EQ(l.Fragments[2].Text, QString(n, '_'));
     EXPECT_EQ(l.Fragments[2].Right, CLng(W("Antwort: ") + Width(QString(n, '_'))));
-    gAnswerLineMode = false;
+    work.AnswerLineMode = false;
     EXPECT_EQ(Lay(1, 300).Fragments[2].Text, "_");
 }
 

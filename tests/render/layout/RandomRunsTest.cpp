@@ -44,7 +44,7 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
             work.Gaps.Recs[size_t(g)].state = int16_t(pick(-2, 3));
             work.Gaps.Recs[size_t(g)].solutionLen = pick(0, 40);
         }
-        gAnswerLineMode = pick(0, 1);
+        work.AnswerLineMode = pick(0, 1);
         const int32_t width = pick(0, 3) == 0 ? pick(-5, 20) : pick(50, 600);
         const int32_t height = pick(-10, 400);
         float spacing = float(pick(-1, 30)) / 10;
