@@ -5,6 +5,7 @@
 // is printed, with the time per composed half.
 #include "VocBenchFile.h"
 
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "vocdb/EntryParser.h"
@@ -60,26 +61,27 @@ int main(int argc, char** argv) {
     const std::vector<QString> halves = Halves();
     const QString tpl = PreviewTemplate();
 
+    EntryWork work;  // the entries as parsed and composed, one after the other
     int64_t runs = 0, lines = 0;
     std::vector<double> ratios, composeTimes;
     for (int round = 0; round < kRounds; ++round) {
         auto t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < halves.size(); i += 2) {
-            gParsed.GapCounter = 0;
-            ParseVocText(gParsed, 1, halves[i], false, QString());
-            ParseVocText(gParsed, 2, halves[i + 1], false, QString());
-            lines += gParsed[1].LineCount + gParsed[2].LineCount;
+            work.Parsed.GapCounter = 0;
+            ParseVocText(work.Parsed, 1, halves[i], false, QString());
+            ParseVocText(work.Parsed, 2, halves[i + 1], false, QString());
+            lines += work.Parsed[1].LineCount + work.Parsed[2].LineCount;
         }
         const double parse = Seconds(t0);
 
         t0 = std::chrono::steady_clock::now();
         for (size_t i = 0; i < halves.size(); i += 2) {
-            gParsed.GapCounter = 0;
-            ParseVocText(gParsed, 1, halves[i], false, QString());
-            ParseVocText(gParsed, 2, halves[i + 1], false, QString());
-            ComposeVocText(gParsed, gGaps, 1, tpl, 1, 1, 0, 0);
-            ComposeVocText(gParsed, gGaps, 2, tpl, 1, 2, 0, 0);
-            runs += gRunCount[1] + gRunCount[2];
+            work.Parsed.GapCounter = 0;
+            ParseVocText(work.Parsed, 1, halves[i], false, QString());
+            ParseVocText(work.Parsed, 2, halves[i + 1], false, QString());
+            ComposeVocText(work, work.Parsed, work.Gaps, 1, tpl, 1, 1, 0, 0);
+            ComposeVocText(work, work.Parsed, work.Gaps, 2, tpl, 1, 2, 0, 0);
+            runs += work.RunCount[1] + work.RunCount[2];
         }
         const double compose = Seconds(t0);
         ratios.push_back(compose / parse);

@@ -6,6 +6,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/window/frmTest.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
@@ -36,16 +37,16 @@ void Styles() {
 }
 
 // Puts a 40-word entry into slot 1 as runs of eight words; returns its plain text.
-QString LongEntry() {
+QString LongEntry(EntryWork& work) {
     const QString words[] = {"ein",    "Wort",       "mit", "langer", "Bedeutung", "und",
                              "vielen", "Beispielen", "aus", "der",    "Sprache"};
-    gRuns[1].assign(6, RunRec{});
+    work.Runs[1].assign(6, RunRec{});
     QString text, plain;
     int16_t n = 0;
     for (int i = 0; i < 40; ++i) {
         text += words[i % 11] + " ";
         if (i % 8 == 7) {
-            RunRec& r = gRuns[1][size_t(++n)];
+            RunRec& r = work.Runs[1][size_t(++n)];
             r.kind = 1;
             r.text = text;
             r.style = int16_t(n % 2 ? 1 : 2);
@@ -54,7 +55,7 @@ QString LongEntry() {
             text.clear();
         }
     }
-    gRunCount[1] = n;
+    work.RunCount[1] = n;
     return plain;
 }
 
@@ -67,11 +68,12 @@ int main(int argc, char** argv) {
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
     Styles();
-    const QString plain = LongEntry();
+    EntryWork work;  // the entry's runs and layout
+    const QString plain = LongEntry(work);
     float spacing = 1;
-    LayoutVocText(gGaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
-    std::printf("40-word entry: %d fragments in %d bands\n", int(gSlotLayouts[1].Fragments.Count()),
-                int(gSlotLayouts[1].Bands.Count()));
+    LayoutVocText(work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, 0, 0, false, spacing, false);
+    std::printf("40-word entry: %d fragments in %d bands\n", int(work.SlotLayouts[1].Fragments.Count()),
+                int(work.SlotLayouts[1].Bands.Count()));
 
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QFont font("Arial");
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
         a.target = &target;
         a.limit = kHeight;
         float fade = 0;
-        DrawVocText(gGaps, a, fade);
+        DrawVocText(work, work.Gaps, a, fade);
     };
     auto plainDraw = [&] {
         image.fill(Qt::white);

@@ -9,6 +9,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
@@ -46,12 +47,12 @@ struct Run {
 };
 
 // Puts the runs into slot 1 and returns their plain text.
-QString SetRuns(const std::vector<Run>& runs) {
-    gRuns[1].assign(runs.size() + 1, RunRec{});
+QString SetRuns(EntryWork& work, const std::vector<Run>& runs) {
+    work.Runs[1].assign(runs.size() + 1, RunRec{});
     QString plain;
     int16_t para = 1;
     for (size_t i = 0; i < runs.size(); ++i) {
-        RunRec& r = gRuns[1][i + 1];
+        RunRec& r = work.Runs[1][i + 1];
         r.kind = 1;
         r.text = runs[i].text;
         r.style = runs[i].style;
@@ -61,25 +62,25 @@ QString SetRuns(const std::vector<Run>& runs) {
         para = runs[i].para;
         plain += runs[i].text;
     }
-    gRunCount[1] = int16_t(runs.size());
+    work.RunCount[1] = int16_t(runs.size());
     return plain;
 }
 
-QString TwoLineEntry() {
-    gGaps.Recs.assign(2, GapRec{});
-    gGaps.Base = 0;
-    gGaps.Count = 1;
-    gGaps.Recs[1].state = 1;
-    gGaps.Recs[1].solutionLen = 6;
-    return SetRuns({{"der ", 1, 1, 0},
-                    {"Hund", 2, 1, 0},
-                    {", des Hundes, die ", 1, 1, 0},
-                    {"", 1, 1, 1},
-                    {"Hunde", 2, 1, 0},
-                    {"der Hund bellt laut im Garten", 3, 2, 0}});
+QString TwoLineEntry(EntryWork& work) {
+    work.Gaps.Recs.assign(2, GapRec{});
+    work.Gaps.Base = 0;
+    work.Gaps.Count = 1;
+    work.Gaps.Recs[1].state = 1;
+    work.Gaps.Recs[1].solutionLen = 6;
+    return SetRuns(work, {{"der ", 1, 1, 0},
+                          {"Hund", 2, 1, 0},
+                          {", des Hundes, die ", 1, 1, 0},
+                          {"", 1, 1, 1},
+                          {"Hunde", 2, 1, 0},
+                          {"der Hund bellt laut im Garten", 3, 2, 0}});
 }
 
-QString LongEntry() {
+QString LongEntry(EntryWork& work) {
     const QString words[] = {"ein",    "Wort",       "mit", "langer", "Bedeutung", "und",
                              "vielen", "Beispielen", "aus", "der",    "Sprache"};
     std::vector<Run> runs;
@@ -91,12 +92,12 @@ QString LongEntry() {
             text.clear();
         }
     }
-    return SetRuns(runs);
+    return SetRuns(work, runs);
 }
 
-void Layout(int16_t minStep, int16_t maxStep) {
+void Layout(EntryWork& work, int16_t minStep, int16_t maxStep) {
     float spacing = 1.2f;
-    LayoutVocText(gGaps, 1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing, true);
+    LayoutVocText(work, work.Gaps, 1, kWidth, kHeight, 0, 0, 0, minStep, maxStep, false, spacing, true);
 }
 
 void PlainLayout(const QString& text, const QFont& font) {
@@ -126,15 +127,16 @@ int main(int argc, char** argv) {
 
     struct Entry {
         const char* name;
-        std::function<QString()> make;
+        std::function<QString(EntryWork&)> make;
     };
     for (const Entry& e : {Entry{"two-line entry with a gap", TwoLineEntry}, Entry{"40-word entry", LongEntry}}) {
-        const QString plain = e.make();
-        Layout(0, 0);
-        std::printf("%s: %d fragments in %d bands\n", e.name, int(gSlotLayouts[1].Fragments.Count()),
-                    int(gSlotLayouts[1].Bands.Count()));
+        EntryWork work;  // the runs, gap table and layout of the entry
+        const QString plain = e.make(work);
+        Layout(work, 0, 0);
+        std::printf("%s: %d fragments in %d bands\n", e.name, int(work.SlotLayouts[1].Fragments.Count()),
+                    int(work.SlotLayouts[1].Bands.Count()));
         for (auto [label, minStep, maxStep] : {std::tuple{"one step", 0, 0}, {"size search -3..6", -3, 6}}) {
-            const bench::RatioResult r = bench::Interleave([&] { Layout(int16_t(minStep), int16_t(maxStep)); },
+            const bench::RatioResult r = bench::Interleave([&] { Layout(work, int16_t(minStep), int16_t(maxStep)); },
                                                            [&] { PlainLayout(plain, font); });
             std::printf("  %-18s %8.1f us   QTextLayout %8.1f us   median ratio %.2f\n", label, r.project * 1e6,
                         r.baseline * 1e6, r.ratio);

@@ -40,7 +40,7 @@ std::vector<int32_t> Sequence(int32_t n) {
 }
 
 // One text drawn as the engines draw it.
-void DrawSlot(const GapTable& gaps, QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit) {
+void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32_t y, int32_t limit) {
     DrawTarget t(painter);
     DrawVocArgs a;
     a.side = slot;
@@ -52,7 +52,7 @@ void DrawSlot(const GapTable& gaps, QPainter& painter, int16_t slot, int32_t x, 
     a.visMode = 2;
     a.limit = limit;
     float fade = 0;
-    DrawVocText(gaps, a, fade);
+    DrawVocText(work, work.Gaps, a, fade);
 }
 
 // The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
@@ -69,10 +69,11 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
             gPrintItems[0] = gPrintItems[2];
             w.Parsed.GapCounter = 0;
             ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
-            ComposeVocText(w.Parsed, w.Gaps, 1, MakePrintItemTemplate(0), 1, 1, 0, 0);
+            ComposeVocText(w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(0), 1, 1, 0, 0);
             float f = gParaFact[5];
-            LayoutVocText(w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f, false);
-            DrawSlot(w.Gaps, painter, 1, c.X, c.Y, th);
+            LayoutVocText(w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f,
+                          false);
+            DrawSlot(w, painter, 1, c.X, c.Y, th);
         }
     }
 }
@@ -88,13 +89,13 @@ void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry
         if (!voc.Seek(pos)) continue;
         int32_t h = 0;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(w.Parsed, s, k, g.StartNum, pos, voc);
-            ComposeVocText(w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
+            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(w.Gaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
+            LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
                           g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
-            h = std::max(h, gSlotLayouts[size_t(slot)].UsedHeight);
-            DrawSlot(w.Gaps, painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
+            h = std::max(h, w.SlotLayouts[size_t(slot)].UsedHeight);
+            DrawSlot(w, painter, slot, g.TextLeft + g.ElemX[size_t(k - 1)], y, g.TextBottom - y);
         }
         y += h + g.RowGap;
         if (y >= g.TextBottom - 600) {
@@ -111,10 +112,10 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
     for (int32_t pos = 1; pos <= n; ++pos) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
-            const int16_t slot = BuildElementText(w.Parsed, s, k, g.StartNum, pos, voc);
-            ComposeVocText(w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
+            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
             float f = 1;
-            LayoutVocText(w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
+            LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
                           g.SizeStep, g.SizeStep, true, f, false);
         }
     }

@@ -17,6 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
+#include "render/EntryWork.h"
 #include "render/RtfWriter.h"
 #include "render/composer/Composer.h"
 #include "render/draw/DrawTarget.h"
@@ -107,6 +108,7 @@ struct Baseline {
     int32_t next = 0;
     int32_t count = 0;
     QString tpl1, tpl2;
+    EntryWork work;  // the entry as parsed, composed and laid out, kept from step to step
     void Step() {
         next = next % count + 1;
         UpdateSysBoxCards(0, &chart, 0, count - next, false);
@@ -115,15 +117,15 @@ struct Baseline {
         gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
         const QString t1 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName1)));
         const QString t2 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName2)));
-        gParsed.GapCounter = 0;
-        ParseVocText(gParsed, 1, t1, false, QStringLiteral("1"));
-        ParseVocText(gParsed, 2, t2, false, QStringLiteral("1"));
+        work.Parsed.GapCounter = 0;
+        ParseVocText(work.Parsed, 1, t1, false, QStringLiteral("1"));
+        ParseVocText(work.Parsed, 2, t2, false, QStringLiteral("1"));
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(gParsed, gGaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
-            LayoutVocText(gGaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20, 2, 2,
-                          0, -4, 6, false, spacing, true);
+            ComposeVocText(work, work.Parsed, gGaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
+            LayoutVocText(work, gGaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20,
+                          2, 2, 0, -4, 6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;
             a.side = int16_t(slot);
@@ -133,7 +135,7 @@ struct Baseline {
             a.limit = int32_t(box->ScaleHeight()) - 20;
             a.clearFirst = true;
             float fade = 0;
-            DrawVocText(gGaps, a, fade);
+            DrawVocText(work, gGaps, a, fade);
             ++slot;
         }
     }

@@ -21,6 +21,7 @@
 #include "files/TextVocLines.h"
 #include "platform/Win1252.h"
 #include "platform/db/DbRowView.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/Composer.h"
 #include "vocdb/ColFontSpec.h"
@@ -47,18 +48,19 @@ bool AskedForSizes(int argc, char** argv) {
 // the bytes written.
 QByteArray PlainExport(const QString& l1, const QString& l2, const QString& tpl) {
     QByteArray out;
+    EntryWork work;  // each entry as parsed and composed, as the export keeps it
     CurrentVocFile().Db.ScanRows(
         "SELECT \"" + l1 + "\", \"" + l2 + "\" FROM \"Voc\" ORDER BY \"Nr\"", {}, [&](const DbRowView& row) {
-            gParsed.GapCounter = 0;  // gaps are numbered per entry, as the export does
+            work.Parsed.GapCounter = 0;  // gaps are numbered per entry, as the export does
             for (int c = 0; c < 2; ++c) {
                 const DbValue v = row.Value(c);
-                ParseVocText(gParsed, 1, v.isText() ? v.asText() : QString(), false, QString());
-                ComposeVocText(gParsed, gGaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
+                ParseVocText(work.Parsed, 1, v.isText() ? v.asText() : QString(), false, QString());
+                ComposeVocText(work, work.Parsed, work.Gaps, 1, tpl, 0, int16_t(c + 1), 0, 0);
                 QString t;
-                const int32_t runs = gRunCount[1];
-                int line = runs >= 1 ? gRuns[1][1].paraNo : 0, col = 0;
+                const int32_t runs = work.RunCount[1];
+                int line = runs >= 1 ? work.Runs[1][1].paraNo : 0, col = 0;
                 for (int32_t k = 1; k <= runs; ++k) {
-                    const RunRec& r = gRuns[1][size_t(k)];
+                    const RunRec& r = work.Runs[1][size_t(k)];
                     for (; line < r.paraNo; ++line, col = 0) t += QChar(182);
                     for (; col < r.tabCol; ++col) t += QStringLiteral(" - ");
                     t += r.text;

@@ -8,6 +8,7 @@
 #include "editor/EntryInputPage.h"
 #include "editor/model/EditView.h"
 #include "editor/model/PageArrange.h"
+#include "render/EntryWork.h"
 #include "render/SpecCharBar.h"
 
 #include <QPointer>
@@ -37,6 +38,8 @@ public:
     // What the edit model reads of the page's controls.
     EditView& View() { return view_; }
     const EditView& View() const { return view_; }
+    // The previews as composed and laid out.
+    const EntryWork& PreviewWork() const { return preview_; }
 
     void ShowEntry(int32_t nr, const QString& part1, const QString& part2, bool inputMode) override;
     QString MakeVocText(int part) override;
@@ -355,7 +358,10 @@ private:
     frmDBEdit& editor_;
     EditView view_{*this};
     QPointer<EditMedia> media_;  // the media panels, a child of the page
-    BoxRef active_;              // the box that had the focus last
+    // The previews' composition, gap table and layouts. The entry itself stays in
+    // the edit model's parsed entry, which the previews compose from.
+    EntryWork preview_;
+    BoxRef active_;  // the box that had the focus last
     // The line box and the info box whose selection stays shown while they have no
     // focus (the boxes marked before hide theirs).
     BoxRef markedLine_, markedInfo_;

@@ -447,7 +447,7 @@ void EditMedia::PlayMedSlot() {
     }
     int16_t kind = int16_t(slot);
     // Pictures, videos and texts show in the media window; a sound plays.
-    PlayPartMed(part, kind, CurMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
+    PlayPartMed(nullptr, part, kind, CurMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
 }
 
 // --- The media dialog ----------------------------------------------------------

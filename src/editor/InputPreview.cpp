@@ -77,9 +77,10 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
     const EditOptions& steps = editor_.PreviewOpt;
     PictureBox* pic = panels[size_t(panel)].picView;
     float spacing = gParaFact[2];
-    LayoutVocText(gGaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX, int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0,
-                  0, steps.PreviewMidStep, steps.PreviewMinStep, steps.PreviewMaxStep, false, spacing, false);
-    SetTextScroll(part, panels[size_t(panel)].vsbView, 0);
+    LayoutVocText(preview_, preview_.Gaps, part, int32_t(pic->ScaleWidth()) - 2 * kMarginX,
+                  int32_t(pic->ScaleHeight()) - 2 * kMarginY, 0, 0, steps.PreviewMidStep, steps.PreviewMinStep,
+                  steps.PreviewMaxStep, false, spacing, false);
+    SetTextScroll(preview_, part, panels[size_t(panel)].vsbView, 0);
     ShowPreviewText(part, panel);
 }
 
@@ -102,7 +103,8 @@ void EditInputPage::ComposePreview(int16_t part) {
     c.Inf = GetOptBool(Opt_EdViewWithInf);
     c.Puz = GetOptBool(Opt_EdViewWithPuz);
     c.Med = GetOptBool(Opt_EdViewWithMed);
-    ComposeVocText(gParsed, gGaps, part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1, part, 0, 0);
+    ComposeVocText(preview_, gParsed, preview_.Gaps, part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1,
+                   part, 0, 0);
     if (input) {
         if (QString* t = lineText(words)) *t = keptWord;
         if (QString* t = lineText(lines)) *t = keptLast;
@@ -123,19 +125,19 @@ void EditInputPage::ShowPreviewText(int16_t part, int16_t panel) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(gGaps, a, fade);
+    DrawVocText(preview_, preview_.Gaps, a, fade);
 }
 
 void EditInputPage::ClickPreview(int16_t part, double x, double y) {
-    const SlotLayout& layout = gSlotLayouts[size_t(part)];
+    const SlotLayout& layout = preview_.SlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     QWidget* media = window();
-    if (ClickTextPart(gParsed, part, px, py, 1, 34, media, part) == 0)
-        ClickTextPart(gParsed, part, px, py, 1, 12, media, part);
+    if (ClickTextPart(preview_, gParsed, part, px, py, 1, 34, media, part) == 0)
+        ClickTextPart(preview_, gParsed, part, px, py, 1, 12, media, part);
 }
 
 int16_t EditInputPage::PreviewPointer(int16_t part, double x, double y) const {
-    const SlotLayout& layout = gSlotLayouts[size_t(part)];
+    const SlotLayout& layout = preview_.SlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     int16_t pointer = 0;
     const bool showPho = GetOptBool(Opt_UnitShowPho);
@@ -143,7 +145,7 @@ int16_t EditInputPage::PreviewPointer(int16_t part, double x, double y) const {
         if (f.ShowSymbol == 0 || px < f.X || px > f.Right || py < f.Y || py > f.Bottom) continue;
         if (f.Kind == 3) return 99;
         if (f.Kind == 4 || f.Kind == 5) return 0;
-        if (f.Ref3 >= 1 && (showPho || HasPlayableMedia(part, f.Ref3))) pointer = 99;
+        if (f.Ref3 >= 1 && (showPho || HasPlayableMedia(preview_, part, f.Ref3))) pointer = 99;
     }
     return pointer;
 }

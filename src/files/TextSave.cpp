@@ -129,15 +129,15 @@ struct ExportRun {
         int& i = langColumn[side];
         if (i == -2) i = rs.FieldIndex(lang[side]);
         ParseVocText(work.Parsed, slot, i < 0 ? QString() : NullToStr(rs.Value(i)), false, QString());
-        ComposeVocText(work.Parsed, work.Gaps, slot, tpl[part], 0, int16_t(side), 0, 0);
-        return gRunCount[size_t(slot)];
+        ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl[part], 0, int16_t(side), 0, 0);
+        return work.RunCount[size_t(slot)];
     }
 
     void AppendSingle(QString& out, int slot, int32_t runs) {
         if (runs < 1) return;
-        int line = gRuns[size_t(slot)][1].paraNo, col = 0;
+        int line = work.Runs[size_t(slot)][1].paraNo, col = 0;
         for (int32_t k = 1; k <= runs; ++k) {
-            const RunRec& r = gRuns[size_t(slot)][size_t(k)];
+            const RunRec& r = work.Runs[size_t(slot)][size_t(k)];
             while (r.paraNo > line) {
                 out += QChar(182);
                 ++line;
@@ -147,7 +147,7 @@ struct ExportRun {
                 out += QStringLiteral(" - ");
                 ++col;
             }
-            out += GetRunText(slot, k, gapChar, s.GapLen);
+            out += GetRunText(work, slot, k, gapChar, s.GapLen);
         }
     }
 
@@ -171,15 +171,15 @@ struct ExportRun {
         const int32_t counts[2] = {runs, runs2};
         int32_t at[2] = {1, 1};
         int32_t sentence[2];
-        for (int k = 0; k < 2; ++k) sentence[k] = counts[k] >= 1 ? gRuns[size_t(slotOf[k])][1].lineNo - 1 : 0;
+        for (int k = 0; k < 2; ++k) sentence[k] = counts[k] >= 1 ? work.Runs[size_t(slotOf[k])][1].lineNo - 1 : 0;
         bool firstPass = true;
         while (at[0] <= counts[0] || at[1] <= counts[1]) {
             for (int k = 0; k < 2; ++k) {
                 ++sentence[k];
                 if (k == 0 && !firstPass) out += before;
                 if (k == 1) out += between;
-                while (at[k] <= counts[k] && gRuns[size_t(slotOf[k])][size_t(at[k])].lineNo <= sentence[k]) {
-                    out += GetRunText(slotOf[k], at[k], gapChar, s.GapLen);
+                while (at[k] <= counts[k] && work.Runs[size_t(slotOf[k])][size_t(at[k])].lineNo <= sentence[k]) {
+                    out += GetRunText(work, slotOf[k], at[k], gapChar, s.GapLen);
                     ++at[k];
                 }
             }

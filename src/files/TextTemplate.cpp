@@ -3,7 +3,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
@@ -190,8 +190,8 @@ QString MakeTextTemplate(int16_t part, const TextTransferSettings& s, const Text
     return t;
 }
 
-QString GetRunText(int32_t slot, int32_t run, const QString& gapChar, bool gapLen) {
-    const RunRec& r = gRuns[size_t(slot)][size_t(run)];
+QString GetRunText(const EntryWork& work, int32_t slot, int32_t run, const QString& gapChar, bool gapLen) {
+    const RunRec& r = work.Runs[size_t(slot)][size_t(run)];
     if (!gapChar.isEmpty() && r.kind == 1 && r.partGroup == 2) return gapChar.repeated(gapLen ? r.text.size() : 10);
     return r.text;
 }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+struct EntryWork;
+
 // The element list is the landed gTemplateElems of the field names (Caption is the
 // element's name, Column its field); the language side and part of a language
 // text travel in Extra as side * 10 + part.
@@ -55,9 +57,9 @@ TextMarks GetMarks(const TextTransferSettings& s, QStringList* problems = nullpt
 
 // The composer template of a language-text element of part 1, 2 or 3; "" for others.
 QString MakeTextTemplate(int16_t part, const TextTransferSettings& s, const TextMarks& m);
-// The text to write for run n of a composed slot: a gap's text as a row of the gap
+// The text to write for run n of a slot composed in the entry work: a gap's text as a row of the gap
 // character (as long as the text with gapLen, else 10) when one is given.
-QString GetRunText(int32_t slot, int32_t run, const QString& gapChar, bool gapLen);
+QString GetRunText(const EntryWork& work, int32_t slot, int32_t run, const QString& gapChar, bool gapLen);
 
 // One item of a parsed import main part.
 struct TemplateItemRec {

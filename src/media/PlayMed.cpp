@@ -20,7 +20,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/media/MMControl.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "vocdb/ResultParts.h"
 #include "vocdb/VocDb.h"
 
@@ -62,14 +62,14 @@ PictureArea AreaOf(QWidget* window) {
 bool gTextHidBitmap = false;
 bool gTextHidBox = false;
 
-QString CellName(int16_t box, int16_t kind, int16_t part, bool source) {
+QString CellName(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, bool source) {
     if (source) {
         if (box < 0 || box >= kMediaBoxes || kind < 0 || kind >= kMediaKinds) return {};
         const auto& layers = gMediaBoxes[box].File[kind];
         return part >= 0 && part < static_cast<int>(layers.size()) ? layers[part] : QString();
     }
-    if (box < 0 || box >= kTextSlots || kind < 0 || kind >= kSlotMediaKinds) return {};
-    const auto& sets = gSlotMedia[box][kind];
+    if (!composed || box < 0 || box >= kTextSlots || kind < 0 || kind >= kSlotMediaKinds) return {};
+    const auto& sets = composed->SlotMedia[box][kind];
     return part >= 0 && part < static_cast<int>(sets.size()) ? sets[part] : QString();
 }
 
@@ -284,8 +284,8 @@ void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
 }
 }  // namespace
 
-void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windowMode, int16_t soundMode,
-             int16_t pictureMode, QWidget* caller) {
+void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, bool source, int16_t windowMode,
+             int16_t soundMode, int16_t pictureMode, QWidget* caller) {
     if (kind == 0 && (soundMode == 0 || soundMode == 2)) return;
     if (kind >= 1 && kind <= 3 && (pictureMode == 0 || (pictureMode == 2 && GetOptInt(Opt_PlayModeBase + kind) == 2)))
         return;
@@ -295,7 +295,7 @@ void PlayMed(int16_t box, int16_t kind, int16_t part, bool source, int16_t windo
     if (!inMediaWindow && !area.complete()) inMediaWindow = true;
     if (kind < 0 || kind > 3) return;
 
-    QString name = CellName(box, kind, part, source).trimmed();
+    QString name = CellName(composed, box, kind, part, source).trimmed();
     if (GetOptStr(Opt_FileId) == "Eng-Gru-20020202-020202-QBW" && GetOptLong(Opt_FileFormat) == 20000) {
         if (name == "08\\En-0807-01.wav") name = "08\\En-0808-01.wav";
         else if (name == "08\\En-0808-01.wav") name = "08\\En-0807-01.wav";

@@ -106,10 +106,11 @@ void CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, i
     gPrintItems[0] = gPrintItems[size_t(s + 1)];
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, s, voc.Side(s), false, QStringLiteral("0"));
-    ComposeVocText(work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(0), 1, s, 0, 0);
+    ComposeVocText(work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(0), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
     float factor = gParaFact[5];
-    LayoutVocText(work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true, factor, false);
+    LayoutVocText(work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true, factor,
+                  false);
     DrawTarget target(painter);
     DrawVocArgs a;
     a.side = s;
@@ -123,7 +124,7 @@ void CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, i
     a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
     float fade = 0;
     gDrawOverflow = 0;
-    DrawVocText(work_.Gaps, a, fade);
+    DrawVocText(work_, work_.Gaps, a, fade);
 }
 
 void CardPrinter::NoteSwallowed(int32_t page, int16_t side) {

@@ -5,6 +5,7 @@
 #include "core/text/ValueHelpers.h"
 #include "platform/db/DbRecordset.h"
 #include "print/VocSource.h"
+#include "render/EntryWork.h"
 #include "render/layout/LayoutModel.h"
 #include "render/presets/PrintItems.h"
 #include "vocdb/EntryParser.h"
@@ -87,10 +88,11 @@ QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, Vo
     return out;
 }
 
-int16_t BuildElementText(ParsedEntry& parsed, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
+int16_t BuildElementText(EntryWork& work, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
                          VocSource& voc, int32_t* step) {
     Mark(step, 17);
-    gAnswerLineMode = false;
+    ParsedEntry& parsed = work.Parsed;
+    work.AnswerLineMode = false;
     GrowPrintItems(4);
     const RowElement& e = s.Row[size_t(k)];
     parsed.GapCounter = 0;
@@ -105,7 +107,7 @@ int16_t BuildElementText(ParsedEntry& parsed, const ListPrintSettings& s, int32_
     QString text;
     if (e.Cont == QStringLiteral("[Unterstrich]")) {
         text = QStringLiteral("_");
-        gAnswerLineMode = true;
+        work.AnswerLineMode = true;
     } else {
         text = ExpandElementRefs(e.Cont, startNum, pos, &voc, step);
     }

@@ -5,7 +5,7 @@
 // text slot of the composer and the element's output format becomes the working
 // format (print item 0).
 #include "print/ListPrintSettings.h"
-#include "vocdb/EntryParser.h"
+#include "render/EntryWork.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,8 +19,8 @@ class VocSource;
 QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, VocSource* voc, int32_t* step = nullptr);
 
 // Parses element k of the row for the entry at pos into its slot (2 for "[2]",
-// else 1) of parsed (the printer's own entry) and returns the slot; sets print
-// item 0 and the answer-line mode. step, when given, follows the work from 17 to
+// else 1) of the work's parsed entry (the printer's own) and returns the slot; sets
+// print item 0 and the work's answer-line mode. step, when given, follows the work from 17 to
 // 27 for an error report.
-int16_t BuildElementText(ParsedEntry& parsed, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
+int16_t BuildElementText(EntryWork& work, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
                          VocSource& voc, int32_t* step = nullptr);

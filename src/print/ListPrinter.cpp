@@ -30,14 +30,14 @@ ListPrinter::ListPrinter(const ListPrintSettings& s, const ListGeometry& g, cons
 }
 
 int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway) {
-    ComposeVocText(work_.Parsed, work_.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+    ComposeVocText(work_, work_.Parsed, work_.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
-    LayoutVocText(work_.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
+    LayoutVocText(work_, work_.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
                   g_.SizeStep, g_.SizeStep, true, factor, false);
-    const int32_t used = gSlotLayouts[size_t(slot)].UsedHeight;
+    const int32_t used = work_.SlotLayouts[size_t(slot)].UsedHeight;
     // Reaching the height left exactly does not fit either.
-    if (!fitAnyway && (gLayoutOverflow || used >= heightLeft)) return -1;
+    if (!fitAnyway && (work_.LayoutOverflow || used >= heightLeft)) return -1;
     return used;
 }
 
@@ -55,7 +55,7 @@ void ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_
     a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
     float fade = 0;
     gDrawOverflow = 0;
-    DrawVocText(work_.Gaps, a, fade);
+    DrawVocText(work_, work_.Gaps, a, fade);
 }
 
 void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {
@@ -123,13 +123,13 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     bool fits = true;
                     for (int32_t k = 1; k <= n && fits; ++k) {
                         At = 11;
-                        const int16_t slot = BuildElementText(work_.Parsed, s_, k, g_.StartNum, pos, voc, &At);
+                        const int16_t slot = BuildElementText(work_, s_, k, g_.StartNum, pos, voc, &At);
                         At = 12;
                         const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, false);
                         if (h < 0) fits = false;
                         else entryHeight = std::max(entryHeight, h);
                     }
-                    gAnswerLineMode = false;
+                    work_.AnswerLineMode = false;
                     if (!fits && !emptyColumn) {
                         --pos;
                         break;
@@ -138,7 +138,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                     if (inRange && !counting) {
                         for (int32_t k = 1; k <= n; ++k) {
                             At = 13;
-                            const int16_t slot = BuildElementText(work_.Parsed, s_, k, g_.StartNum, pos, voc, &At);
+                            const int16_t slot = BuildElementText(work_, s_, k, g_.StartNum, pos, voc, &At);
                             At = 14;
                             const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, true);
                             entryHeight = std::max(entryHeight, std::min(h, g_.TextBottom - curY));
@@ -146,7 +146,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                             DrawElement(*painter, k, slot, colLeft, curY);
                             if (gDrawOverflow == 2) clipped = true;
                         }
-                        gAnswerLineMode = false;
+                        work_.AnswerLineMode = false;
                         if (!fits) DrawCutMark(*painter, colLeft);
                         if (mode == ListMode::Print && EntryPrinted) EntryPrinted(EntriesOut);
                     }
@@ -172,7 +172,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                 }
             }
             if (stopped) {
-                gAnswerLineMode = false;
+                work_.AnswerLineMode = false;
                 return false;
             }
         }

@@ -1,8 +1,9 @@
 #pragma once
-// The composed text slots: the flat list of runs that the entry composer cuts an
-// entry into (one style, text kinds, place in the entry, media link, paragraph and
-// tab position per run), the media sets of each slot, and the gap table that the
-// composer fills and the training windows, the layout and the drawing read.
+// The records of composed text slots: a run of the flat list that the entry
+// composer cuts an entry into (one style, text kinds, place in the entry, media
+// link, paragraph and tab position per run; the lists live in EntryWork), and the
+// gap table that the composer fills and the training windows, the layout and the
+// drawing read.
 // The composer writes every field but lay1-lay4, which belong to the layout.
 #include <QString>
 
@@ -35,7 +36,7 @@ struct RunRec {
     int16_t partNo = 0;
     int16_t resultKind = -1;  // 0 given .. 4 puzzle
     int16_t resultNo = -1;
-    int16_t mediaSet = -1;  // index into gSlotMedia; -1 none, -2 media tag without media
+    int16_t mediaSet = -1;  // index into the slot media sets; -1 none, -2 media tag without media
     int16_t mediaKind = -1;
     int16_t style = 1;
     int16_t charset = 0;
@@ -53,21 +54,6 @@ struct RunRec {
     int32_t lay4 = 0;      // layout
     int16_t visible = -1;  // -1 drawn, 0 takes its space but is not drawn
 };
-
-// Runs of each slot, numbered from 1 (index 0 unused). The capacity grows for all
-// five slots together and never shrinks, so records above a slot's count are stale.
-extern std::array<std::vector<RunRec>, kTextSlots> gRuns;
-extern std::array<int16_t, kTextSlots> gRunCount;
-// Per slot, per media kind 0..5, per media set (from 1): the stored media path.
-extern std::array<std::array<std::vector<QString>, kSlotMediaKinds>, kTextSlots> gSlotMedia;
-extern std::array<int16_t, kTextSlots> gSlotMediaCount;
-
-// Makes room for run number n in every slot: when n is above the last run number
-// the table holds, the last number becomes n + 20 for all five slots.
-void GrowRuns(int32_t n);
-// Makes room for media set n in every slot and kind: when n is above the last set
-// number, the last number becomes n + 10.
-void GrowSlotMedia(int32_t n);
 
 // The layout engine reads GapState = state, GapAnswers = solution,
 // AnswerLen = solutionLen and Solved, and writes GapWidth = layoutExtent and the

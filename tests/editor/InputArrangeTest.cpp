@@ -37,10 +37,10 @@ void SelectByKeys(int start, int length) {
     for (int i = 0; i < length; ++i) PressKey(Qt::Key_Right, Qt::ShiftModifier);
 }
 
-// The texts of the laid-out fragments of a text slot, joined.
-QString SlotText(int slot) {
+// The texts of the laid-out fragments of a preview's text slot, joined.
+QString SlotText(const EditInputPage& page, int slot) {
     QString t;
-    for (const FragmentRec& f : gSlotLayouts[size_t(slot)].Fragments) t += f.Text;
+    for (const FragmentRec& f : page.PreviewWork().SlotLayouts[size_t(slot)].Fragments) t += f.Text;
     return t;
 }
 }  // namespace
@@ -382,7 +382,7 @@ TEST_F(InputArrangeTest, PreviewShowsThePartOfItsSwitchAndComposesOnlyOnChange) 
     ClickVisible(page.cmdShow);
     ASSERT_TRUE(page.panels[1].f3dView->isVisible());
     EXPECT_EQ(page.PreviewPart(1), 2);
-    EXPECT_TRUE(SlotText(2).contains(QStringLiteral("Haus")));
+    EXPECT_TRUE(SlotText(page, 2).contains(QStringLiteral("Haus")));
     const int composed = page.previewKept[1].ComposeCount;
     w.SaveVocRefresh();
     EXPECT_EQ(page.previewKept[1].ComposeCount, composed);
@@ -392,7 +392,7 @@ TEST_F(InputArrangeTest, PreviewShowsThePartOfItsSwitchAndComposesOnlyOnChange) 
     TypeKeys(QStringLiteral("Hof"));
     PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(page.previewKept[1].ComposeCount, composed + 1);
-    EXPECT_TRUE(SlotText(2).contains(QStringLiteral("Hof")));
+    EXPECT_TRUE(SlotText(page, 2).contains(QStringLiteral("Hof")));
 }
 
 TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
@@ -406,7 +406,7 @@ TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
     ClickCheck(page.chkView1, true);
     ClickVisible(page.cmdShow);
     EXPECT_EQ(page.PreviewPart(1), 1);
-    const QString shown = SlotText(1);
+    const QString shown = SlotText(page, 1);
     EXPECT_TRUE(shown.contains(QStringLiteral("domus mea")));
     EXPECT_EQ(LineCount(1), lines);
 }
@@ -501,7 +501,8 @@ TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrd
     ClickCheck(Page(w).chkAdd1, false);
     ClickCheck(Page(w).chkAdd2, false);
     ClickVisible(Page(w).cmdShow);
-    EXPECT_TRUE(SlotText(1).contains(QStringLiteral("mb")) || SlotText(1).contains(QStringLiteral("bm")));
+    EXPECT_TRUE(SlotText(Page(w), 1).contains(QStringLiteral("mb")) ||
+                SlotText(Page(w), 1).contains(QStringLiteral("bm")));
 }
 
 // With the alternatives switched on, the preview shows right ones after "= " and
@@ -517,7 +518,7 @@ TEST_F(InputArrangeTest, PreviewShowsAlternativesOnlyWhenAsked) {
         ClickCheck(page.chkAdd2, false);
         ClickCheck(page.chkView2, true);
         ClickVisible(page.cmdShow);
-        const QString shown = SlotText(2);
+        const QString shown = SlotText(page, 2);
         EXPECT_TRUE(shown.contains(QStringLiteral("Haus"))) << with;
         EXPECT_EQ(shown.contains(QStringLiteral("= Heim")) || shown.contains(QStringLiteral("=Heim")) ||
                       (shown.contains(QStringLiteral("=")) && shown.contains(QStringLiteral("Heim"))),

@@ -11,7 +11,7 @@
 #include "core/text/Random.h"
 #include "platform/Win1252.h"
 #include "render/PlainText.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/Composer.h"
 #include "render/composer/Misspelling.h"
@@ -102,30 +102,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString entry = cut < 0 ? QString() : all.mid(cut + 1);
 
     Randomize(size);
-    gParsed.GapCounter = 0;
-    gGaps.Base = 0;
-    ParseVocText(gParsed, slot, entry, false, QStringLiteral("3"));
-    ComposeVocText(gParsed, gGaps, slot, tpl, gapMode, 1, endMark, gapScope);
-    const int32_t runs = gRunCount[size_t(slot)];
-    Check(runs == 0 || (runs > 0 && size_t(runs) < gRuns[size_t(slot)].size()), "run count within the table");
-    Check(gSlotMediaCount[size_t(slot)] >= 0, "media sets counted");
+    static EntryWork work;  // kept from run to run, as a window keeps its own
+    work.Parsed.GapCounter = 0;
+    work.Gaps.Base = 0;
+    ParseVocText(work.Parsed, slot, entry, false, QStringLiteral("3"));
+    ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, gapMode, 1, endMark, gapScope);
+    const int32_t runs = work.RunCount[size_t(slot)];
+    Check(runs == 0 || (runs > 0 && size_t(runs) < work.Runs[size_t(slot)].size()), "run count within the table");
+    Check(work.SlotMediaCount[size_t(slot)] >= 0, "media sets counted");
     for (int32_t i = 1; i <= runs; ++i) {
-        const RunRec& r = gRuns[size_t(slot)][size_t(i)];
+        const RunRec& r = work.Runs[size_t(slot)][size_t(i)];
         Check(r.kind >= 1 && r.kind <= 5, "closing passes leave no filler");
-        Check(r.mediaSet <= gSlotMediaCount[size_t(slot)], "media set exists");
-        Check(r.gapIndex >= 0 && (r.gapIndex == 0 || size_t(r.gapIndex) < gGaps.Recs.size()), "gap index valid");
+        Check(r.mediaSet <= work.SlotMediaCount[size_t(slot)], "media set exists");
+        Check(r.gapIndex >= 0 && (r.gapIndex == 0 || size_t(r.gapIndex) < work.Gaps.Recs.size()), "gap index valid");
         Check(r.marks.isEmpty() || r.marks.size() <= r.text.size() + 8, "marks follow the text");
     }
     if (gapMode == 1 && runs > 0) {
-        Check(gGaps.Count == 0 || size_t(gGaps.Base + gGaps.Count) < gGaps.Recs.size(), "gap table holds its gaps");
-        for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count && g <= gGaps.Base + 16; ++g) {
-            const GapRec& rec = gGaps.Recs[size_t(g)];
+        Check(work.Gaps.Count == 0 || size_t(work.Gaps.Base + work.Gaps.Count) < work.Gaps.Recs.size(),
+              "gap table holds its gaps");
+        for (int32_t g = work.Gaps.Base + 1; g <= work.Gaps.Base + work.Gaps.Count && g <= work.Gaps.Base + 16; ++g) {
+            const GapRec& rec = work.Gaps.Recs[size_t(g)];
             Check(rec.firstPiece <= gTextPieceCount && rec.lastPiece <= gTextPieceCount, "pieces exist");
-            SpellCheck(gGaps, rec.solution.left(int(size % 40)), g, 1);
+            SpellCheck(work.Gaps, rec.solution.left(int(size % 40)), g, 1);
             Check(gSpellScore == -1 || (gSpellScore >= 0 && gSpellScore <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.
-        ComposeVocText(gParsed, gGaps, slot, tpl, 2, 1, endMark, gapScope);
+        ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, 2, 1, endMark, gapScope);
     }
     MakePlainText(entry, true);
     Check(gPlainStyles.size() == gPlainCharsets.size(), "style and charset strings match");

@@ -12,7 +12,7 @@
 #include "media/PlayMed.h"
 #include "media/frmMedShow.h"
 #include "platform/media/MMControl.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -153,15 +153,15 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     ASSERT_TRUE(img.save(prg->file("Medien/bild.png"), "PNG"));
     CurrentVocFile().File = {"Basis", prg->file("Vokabeln/Latein/"), "Latein", false};
     for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg->file("Medien/"));
-    gSlotMedia[1][1].assign(2, QString());
-    gSlotMedia[1][1][1] = "bild.png";
-    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    EntryWork work;  // the composed media of a training window
+    work.SlotMedia[1][1].assign(2, QString());
+    work.SlotMedia[1][1][1] = "bild.png";
+    PlayMed(&work, 1, 1, 1, false, 1, 1, 1, nullptr);
     frmMedShow& media = frmMedShow::Default();
     EXPECT_TRUE(media.isVisible());
     EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));
     EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
     media.HideForm();
-    gSlotMedia[1][1].clear();
     CurrentVocFile().File = OpenFileRec();
     MediaSeam::SetSilentDevices(false);
 }

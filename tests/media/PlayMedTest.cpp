@@ -14,7 +14,7 @@
 #include "platform/media/MMControl.h"
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "support/HostileFiles.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
@@ -50,8 +50,8 @@ protected:
         SetOptSng(74008, 0);
         SetOptBool(Opt_ShowBox, true);
         CurrentVocFile().MedNotFoundOff = false;
-        gSlotMedia[1][1].assign(3, QString());
-        gSlotMedia[1][0].assign(3, QString());
+        work.SlotMedia[1][1].assign(3, QString());
+        work.SlotMedia[1][0].assign(3, QString());
     }
     void TearDown() override {
         frmTest::Default().mmcMed->Command("close");
@@ -66,13 +66,14 @@ protected:
         ASSERT_TRUE(img.save(prg.file("Medien/" + name), "PNG"));
     }
     TempProgramFolder prg{false};
+    EntryWork work;  // the composed media the calls play
 };
 
 }  // namespace
 
 TEST_F(PlayMedTest, APictureFillsThePictureAreaInOneDirectionCentredInTheOther) {
     Picture("wide.png", 200, 100);
-    gSlotMedia[1][1][1] = "wide.png";
+    work.SlotMedia[1][1][1] = "wide.png";
     const struct {
         int boxW, boxH;
         QRect expected;
@@ -81,7 +82,7 @@ TEST_F(PlayMedTest, APictureFillsThePictureAreaInOneDirectionCentredInTheOther) 
         ShownTrainingWindow t;
         t.picBox->setGeometry(0, 0, c.boxW, c.boxH);
         t.picBox->show();
-        PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
+        PlayMed(&work, 1, 1, 1, false, 0, 1, 1, &t.window);
         EXPECT_EQ(t.imgBitmap->geometry(), c.expected);
         EXPECT_TRUE(t.imgBitmap->isVisible());
         EXPECT_FALSE(t.picBox->isVisible());
@@ -90,12 +91,12 @@ TEST_F(PlayMedTest, APictureFillsThePictureAreaInOneDirectionCentredInTheOther) 
 
 TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
     prg.write("Medien/broken.png", "no picture");
-    gSlotMedia[1][1][1] = "broken.png";
+    work.SlotMedia[1][1][1] = "broken.png";
     for (bool showBox : {true, false}) {
         SetOptBool(Opt_ShowBox, showBox);
         ShownTrainingWindow t;
         t.picBox->show();
-        PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
+        PlayMed(&work, 1, 1, 1, false, 0, 1, 1, &t.window);
         EXPECT_FALSE(t.imgBitmap->isVisible());
         EXPECT_EQ(t.picBox->isVisible(), showBox);
     }
@@ -103,8 +104,8 @@ TEST_F(PlayMedTest, AnUnreadablePictureLeavesTheCardBoxByItsOption) {
 
 TEST_F(PlayMedTest, APictureInTheMediaWindowIsFittedByItsRatio) {
     Picture("wide.png", 200, 100);
-    gSlotMedia[1][1][1] = "wide.png";
-    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    work.SlotMedia[1][1][1] = "wide.png";
+    PlayMed(&work, 1, 1, 1, false, 1, 1, 1, nullptr);
     frmMedShow& w = frmMedShow::Default();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.property("Tag").toString(), "0.5");
@@ -117,7 +118,7 @@ TEST_F(PlayMedTest, APictureInTheMediaWindowIsFittedByItsRatio) {
 TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
     prg.write("Medien/a.wav", QByteArray());
     ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(16000, '\0'), 1, 8000));
-    gSlotMedia[1][0][1] = "a.wav";
+    work.SlotMedia[1][0][1] = "a.wav";
     const struct {
         float delay;
         int atLeast, below;
@@ -127,7 +128,7 @@ TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
         SetOptSng(74008, c.delay);
         QElapsedTimer clock;
         clock.start();
-        PlayMed(1, 0, 1, false, 0, 1, 0, nullptr);
+        PlayMed(&work, 1, 0, 1, false, 0, 1, 0, nullptr);
         // The call returns at once; the sound starts when its delay has passed.
         EXPECT_LT(clock.elapsed(), 100) << c.delay;
         while (frmTest::Default().mmcMed->Mode() != kMciModePlay && clock.elapsed() < 2000)
@@ -139,23 +140,23 @@ TEST_F(PlayMedTest, ASoundStartsAfterItsShortDelayWhileTheCallerGoesOn) {
     // A sound asked for while another waits replaces it: only the later one plays.
     prg.write("Medien/b.wav", QByteArray());
     ASSERT_TRUE(WriteWavFile(prg.file("Medien/b.wav"), QByteArray(16000, '\0'), 1, 8000));
-    gSlotMedia[1][0][2] = "b.wav";
+    work.SlotMedia[1][0][2] = "b.wav";
     frmTest::Default().mmcMed->Command("close");
     SetOptSng(74008, 0.2f);
-    PlayMed(1, 0, 1, false, 0, 1, 0, nullptr);
-    PlayMed(1, 0, 2, false, 0, 1, 0, nullptr);
+    PlayMed(&work, 1, 0, 1, false, 0, 1, 0, nullptr);
+    PlayMed(&work, 1, 0, 2, false, 0, 1, 0, nullptr);
     QTest::qWait(400);
     EXPECT_EQ(frmTest::Default().mmcMed->Mode(), kMciModePlay);
     EXPECT_TRUE(frmTest::Default().mmcMed->FileName.endsWith("b.wav"));
     // Sound mode 0 and 2 play nothing here.
     frmTest::Default().mmcMed->Command("close");
-    PlayMed(1, 0, 1, false, 0, 2, 0, nullptr);
+    PlayMed(&work, 1, 0, 1, false, 0, 2, 0, nullptr);
     QTest::qWait(50);
     EXPECT_NE(frmTest::Default().mmcMed->Mode(), kMciModePlay);
 }
 
 TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
-    gSlotMedia[1][1][1] = "gone.png";
+    work.SlotMedia[1][1][1] = "gone.png";
     // The user ticks "not again" and cancels.
     QTimer::singleShot(0, [] {
         frmMedNotFound& w = frmMedNotFound::Default();
@@ -163,27 +164,27 @@ TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
         w.chkMedNotFoundDisabled->setChecked(true);
         w.cmdCancel->click();
     });
-    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    PlayMed(&work, 1, 1, 1, false, 1, 1, 1, nullptr);
     EXPECT_TRUE(CurrentVocFile().MedNotFoundOff);
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
     // Now passed over silently: no window comes (a modal one would block here).
-    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    PlayMed(&work, 1, 1, 1, false, 1, 1, 1, nullptr);
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
 }
 
 TEST_F(PlayMedTest, LinksThatClimbOutOfTheMediaFolderCountAsMissing) {
     Picture("inside.png", 10, 10);
-    gSlotMedia[1][1][1] = "..\\Medien\\inside.png";
+    work.SlotMedia[1][1][1] = "..\\Medien\\inside.png";
     CurrentVocFile().MedNotFoundOff = true;
     ShownTrainingWindow t;
-    PlayMed(1, 1, 1, false, 0, 1, 1, &t.window);
+    PlayMed(&work, 1, 1, 1, false, 0, 1, 1, &t.window);
     EXPECT_FALSE(t.imgBitmap->isVisible());
 }
 
 TEST_F(PlayMedTest, FoundInTheFolderListAndConfirmedStoresTheFolder) {
     prg.write("Anderswo/gone.png", QByteArray());
     QImage(4, 4, QImage::Format_RGB32).save(prg.file("Anderswo/gone.png"), "PNG");
-    gSlotMedia[1][1][1] = "gone.png";
+    work.SlotMedia[1][1][1] = "gone.png";
     QTimer::singleShot(0, [this] {
         frmMedNotFound& w = frmMedNotFound::Default();
         w.txtMedFolder[1]->setText(prg.file("Anderswo/"));
@@ -191,7 +192,7 @@ TEST_F(PlayMedTest, FoundInTheFolderListAndConfirmedStoresTheFolder) {
         EXPECT_TRUE(w.lblFound->isVisibleTo(&w));
         w.cmdOK->click();
     });
-    PlayMed(1, 1, 1, false, 1, 1, 1, nullptr);
+    PlayMed(&work, 1, 1, 1, false, 1, 1, 1, nullptr);
     EXPECT_EQ(GetOptStr(35021), prg.file("Anderswo/"));
     EXPECT_TRUE(frmMedShow::Default().isVisible()) << "the found file is shown";
 }
@@ -209,8 +210,8 @@ TEST_F(PlayMedTest, HugeMediaAndPipesAreMissing) {
     } cases[] = {{1, "riesig.png"}, {3, "riesig.txt"}, {1, "rohr.png"}, {3, "rohr.txt"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gSlotMedia[1][c.kind].assign(3, QString());
-        gSlotMedia[1][c.kind][1] = c.name;
+        work.SlotMedia[1][c.kind].assign(3, QString());
+        work.SlotMedia[1][c.kind][1] = c.name;
         QString offered;
         QTimer::singleShot(0, [&] {
             frmMedNotFound& w = frmMedNotFound::Default();
@@ -218,7 +219,7 @@ TEST_F(PlayMedTest, HugeMediaAndPipesAreMissing) {
             w.cmdCancel->click();
         });
         EXPECT_TRUE(FinishesWithoutWaitingOn(prg.file(QString("Medien/") + c.name),
-                                             [&] { PlayMed(1, c.kind, 1, false, 1, 1, 1, nullptr); }));
+                                             [&] { PlayMed(&work, 1, c.kind, 1, false, 1, 1, 1, nullptr); }));
         EXPECT_EQ(offered, c.name);
         EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
     }

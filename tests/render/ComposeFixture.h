@@ -54,25 +54,25 @@ protected:
                  int16_t gapScope = 0, int32_t slot = 1, const QString& infFill = QString()) {
         work.Parsed.GapCounter = 0;
         ParseVocText(work.Parsed, slot, markup, false, infFill);
-        ComposeVocText(work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
+        ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, gapMode, int16_t(slot == 2 ? 2 : 1), endMark, gapScope);
     }
 
-    static const RunRec& R(int32_t n, int32_t slot = 1) { return gRuns[size_t(slot)][size_t(n)]; }
+    const RunRec& R(int32_t n, int32_t slot = 1) const { return work.Runs[size_t(slot)][size_t(n)]; }
 
     // The texts of the slot's runs.
-    static QStringList Texts(int32_t slot = 1) {
+    QStringList Texts(int32_t slot = 1) const {
         QStringList out;
-        for (int32_t i = 1; i <= gRunCount[size_t(slot)]; ++i) out << gRuns[size_t(slot)][size_t(i)].text;
+        for (int32_t i = 1; i <= work.RunCount[size_t(slot)]; ++i) out << work.Runs[size_t(slot)][size_t(i)].text;
         return out;
     }
     // The kinds of the slot's runs.
-    static QList<int> Kinds(int32_t slot = 1) {
+    QList<int> Kinds(int32_t slot = 1) const {
         QList<int> out;
-        for (int32_t i = 1; i <= gRunCount[size_t(slot)]; ++i) out << gRuns[size_t(slot)][size_t(i)].kind;
+        for (int32_t i = 1; i <= work.RunCount[size_t(slot)]; ++i) out << work.Runs[size_t(slot)][size_t(i)].kind;
         return out;
     }
 
-    EntryWork work;  // the entry parsed and the gap table composed, new for each test
+    EntryWork work;  // the entry parsed, the gap table and the runs composed, new for each test
 };
 
 // A template around section 0 and optional sections 1 to 4, trailer and options.

@@ -34,16 +34,16 @@ ProgramDataScope StandardRules(std::vector<QString> from, std::vector<QString> t
 // A slot whose run or media table was filled on its own (shorter than the others)
 // still gets room for the runs and media sets the composer adds to it.
 TEST_F(ComposeTest, RunAndMediaTablesGrowSlotBySlot) {
-    GrowRuns(30);
-    gRuns[1].assign(3, RunRec{});
-    GrowRuns(10);
-    for (const auto& runs : gRuns) EXPECT_GT(runs.size(), 10u);
-    EXPECT_GT(gRuns[0].size(), 30u) << "a table never shrinks";
+    GrowRuns(work, 30);
+    work.Runs[1].assign(3, RunRec{});
+    GrowRuns(work, 10);
+    for (const auto& runs : work.Runs) EXPECT_GT(runs.size(), 10u);
+    EXPECT_GT(work.Runs[0].size(), 30u) << "a table never shrinks";
 
-    GrowSlotMedia(30);
-    for (auto& kind : gSlotMedia[1]) kind.assign(3, QString());
-    GrowSlotMedia(10);
-    for (const auto& slot : gSlotMedia)
+    GrowSlotMedia(work, 30);
+    for (auto& kind : work.SlotMedia[1]) kind.assign(3, QString());
+    GrowSlotMedia(work, 10);
+    for (const auto& slot : work.SlotMedia)
         for (const auto& kind : slot) EXPECT_GT(kind.size(), 10u);
 }
 
@@ -80,12 +80,12 @@ TEST_F(ComposeTest, TextHelpers) {
 TEST_F(ComposeTest, MalformedTemplatesGiveAnEmptySlot) {
     const QString entry = Entry("<lin>a</lin>");
     Compose(entry, Tpl("0<p>01<e><wrd>1-9"));
-    ASSERT_EQ(gRunCount[1], 1);
+    ASSERT_EQ(work.RunCount[1], 1);
     for (const QString& bad : {QString("<+><+>"), Tpl("0<b>x<a>y<p>01<e><wrd>1-9"), Tpl("0<p>01<e><wrd>0-9"),
                                Tpl("0<p>01<e><wrd>"), Tpl("0<p>01<e><wrd>1-9", "0<p>01<e><inf>0-2")}) {
         Compose(entry + "<add><inf>i</inf></add>", bad);
-        EXPECT_EQ(gRunCount[1], 0) << bad.toStdString();
-        EXPECT_EQ(gSlotMediaCount[1], 0);
+        EXPECT_EQ(work.RunCount[1], 0) << bad.toStdString();
+        EXPECT_EQ(work.SlotMediaCount[1], 0);
     }
 }
 
@@ -160,12 +160,12 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
 
     // The training window changes the record; a recomposition shows it.
     work.Gaps.Recs[1].displayText = "<sty i>Hun";
-    ComposeVocText(work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
+    ComposeVocText(work, work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hun", " bellt"}));
     EXPECT_EQ(R(2).style, 2);
     EXPECT_EQ(R(2).gapIndex, 1);
     work.Gaps.Recs[1].state = -2;
-    ComposeVocText(work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
+    ComposeVocText(work, work.Parsed, work.Gaps, 1, tpl, 2, 1, 0, 1);
     EXPECT_EQ(Texts(), QStringList({"Der ", "Hund", " bellt"}));
 
     // A typed whole element shows its display text with the marks of the last grading.
@@ -175,7 +175,7 @@ TEST_F(ComposeTest, GapsShownFromTheTableAndRecomposed) {
     work.Gaps.Recs[1].displayText = "gxht";
     work.Gaps.Recs[1].markText = " x  ";
     work.Gaps.Recs[1].marksValid = true;
-    ComposeVocText(work.Parsed, work.Gaps, 1, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
+    ComposeVocText(work, work.Parsed, work.Gaps, 1, Tpl("0<p>01<e><wrd>Mx3", "", "", "", "", "1013<a><b>"), 2, 1, 0, 0);
     ASSERT_EQ(Texts(), QStringList({"gxht"}));
     EXPECT_EQ(R(1).marks, " x  ");
 }
@@ -295,7 +295,7 @@ TEST_F(ComposeTest, BlankRunsTakeTheAttributesOfTheirNeighbours) {
     };
     for (const Case& c : cases) {
         Compose(Entry("<lin>" + c.first + "</lin><lin>b</lin>"), Tpl("0<a><b> <c><p>01<e><wrd>1-1<p>01<e><wrd>2-2"));
-        ASSERT_EQ(gRunCount[1], 3) << c.first.toStdString();
+        ASSERT_EQ(work.RunCount[1], 3) << c.first.toStdString();
         EXPECT_EQ(R(2).text, " ");
         EXPECT_EQ(R(2).style, c.style) << c.first.toStdString();
         EXPECT_EQ(R(2).textKind1, 0);

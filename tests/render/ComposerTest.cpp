@@ -146,15 +146,15 @@ TEST_F(ComposeTest, MediaLinksAndTheMediaSection) {
             Tpl(kWords, "", "", "", media, "1023<a><b>", "102010"));
     ASSERT_EQ(Texts(), QStringList({"Haus", "[", "h.wav", "]", "h.bmp", " und Hof"}));
     EXPECT_EQ(Kinds(), QList<int>({1, 2, 3, 2, 3, 1}));
-    EXPECT_EQ(gSlotMediaCount[1], 2);
-    EXPECT_EQ(gSlotMedia[1][0][1], "h.wav");
-    EXPECT_EQ(gSlotMedia[1][1][1], "h.bmp");
+    EXPECT_EQ(work.SlotMediaCount[1], 2);
+    EXPECT_EQ(work.SlotMedia[1][0][1], "h.wav");
+    EXPECT_EQ(work.SlotMedia[1][1][1], "h.bmp");
     EXPECT_EQ(R(1).mediaSet, 1);
     EXPECT_EQ(R(3).mediaKind, 0);
     EXPECT_EQ(R(3).showMode, 2);
     EXPECT_EQ(R(2).partGroup, -1);
     EXPECT_EQ(R(6).mediaSet, 2);  // the end of the text has a link without files
-    EXPECT_EQ(gSlotMedia[1][0][2], "");
+    EXPECT_EQ(work.SlotMedia[1][0][2], "");
 
     // With media in front: the section stands before the text it belongs to.
     Compose(Entry("<lin>Haus<med><aud>x/h.wav</aud></med></lin>"),

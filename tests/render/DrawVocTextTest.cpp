@@ -47,8 +47,6 @@ protected:
         LayoutTest::SetUp();
         ResetColors();
         gDrawBusy = false;
-        gCurGap = 0;
-        gCurChoice = 0;
         gPrnInColor = false;
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
@@ -72,7 +70,7 @@ protected:
     // Draws through a fresh target on the box (the painter ends with it).
     const QImage& Drawn(DrawVocArgs a, float fade = 0) {
         a.target = &target();
-        DrawVocText(work.Gaps, a, fade);
+        DrawVocText(work, work.Gaps, a, fade);
         target_.reset();  // ends the painter
         return box.Image();
     }
@@ -150,7 +148,7 @@ TEST(DrawColours, TypedAnswerRatingFollowsThePassMark) {
 TEST_F(DrawTest, SetTextScrollBoundsTheKeptPosition) {
     SetRuns(1, {R{"eins"}, R{"zwei", 1, 2}});
     Lay(1, 400, 10);
-    SlotLayout& l = gSlotLayouts[1];
+    SlotLayout& l = work.SlotLayouts[1];
     QScrollBar bar(Qt::Vertical);
     l.Overflow = true;
     l.BoxHeight = 100;
@@ -161,7 +159,7 @@ TEST_F(DrawTest, SetTextScrollBoundsTheKeptPosition) {
     } cases[] = {{float(2147483647) / 32000.0f, 32000}, {-5.0f, 0}, {std::nanf(""), 0}, {0.5f, 16000}};
     for (const auto& c : cases) {
         bar.setValue(4000);
-        SetTextScroll(1, &bar, c.position);
+        SetTextScroll(work, 1, &bar, c.position);
         EXPECT_EQ(bar.value(), c.want) << c.position;
     }
 }
@@ -169,23 +167,23 @@ TEST_F(DrawTest, SetTextScrollBoundsTheKeptPosition) {
 TEST_F(DrawTest, SetTextScrollSizesTheBarByTheHiddenPart) {
     SetRuns(1, {R{"eins"}, R{"zwei", 1, 2}});
     Lay(1, 400, 10);
-    SlotLayout& l = gSlotLayouts[1];
+    SlotLayout& l = work.SlotLayouts[1];
     QScrollBar bar(Qt::Vertical);
     l.Overflow = true;
     l.BoxHeight = 100;
     l.UsedHeight = 300;
-    SetTextScroll(1, &bar, 0);
+    SetTextScroll(work, 1, &bar, 0);
     EXPECT_EQ(bar.maximum(), 32000);
     EXPECT_EQ(bar.pageStep(), 16000);
     EXPECT_TRUE(l.ScrollSet);
     l.UsedHeight = 150;
-    SetTextScroll(1, &bar, 1);
+    SetTextScroll(work, 1, &bar, 1);
     EXPECT_EQ(bar.maximum(), 16000);
     EXPECT_EQ(bar.pageStep(), 32000);
     EXPECT_EQ(bar.value(), 16000);
     EXPECT_FALSE(bar.isHidden());
     l.Overflow = false;
-    SetTextScroll(1, &bar, 0);
+    SetTextScroll(work, 1, &bar, 0);
     EXPECT_TRUE(bar.isHidden());
     EXPECT_EQ(l.ScrollPos, 0);
 }
@@ -198,7 +196,7 @@ TEST_F(DrawTest, GapFramesShowStateRatingAndCurrentGap) {
     work.Gaps.Recs[2].state = 1;
     work.Gaps.Recs[2].marksValid = true;
     work.Gaps.Recs[2].trainInts2[0] = 1;
-    gCurGap = 2;
+    work.CurGap = 2;
     const SlotLayout& l = Lay(1, 400, 160, 0, 0, 1, true);
     ASSERT_EQ(l.GapBoxes.Count(), 2);
     const QImage& img = Drawn(Args());
@@ -288,7 +286,7 @@ TEST_F(DrawTest, IconsAreDrawnAudioNarrowerAndBackwardsMirrored) {
     EXPECT_GT(Count(img, QRect(s.X, s.Y, cut - s.X, s.Bottom - s.Y), notWhite), 10);
     EXPECT_EQ(Count(img, QRect(cut + 1, s.Y, s.Right - cut - 1, s.Bottom - s.Y), notWhite), 0);
     // A backwards style paints the same picture mirrored in the same box.
-    gSlotLayouts[1].Fragments[1].Font.Backwards = true;
+    work.SlotLayouts[1].Fragments[1].Font.Backwards = true;
     const QImage mirrored = Drawn(Args());
     const QRect r(p.X + 1, p.Y + 1, p.Right - p.X - 2, p.Bottom - p.Y - 2);
     const QImage want = img.copy(r).mirrored(true, false);
@@ -341,14 +339,14 @@ TEST_F(DrawTest, FadeOutEndsClearedAndLeavesTheDurationPositive) {
     float fade = -0.3f;
     QElapsedTimer clock;
     clock.start();
-    DrawVocText(work.Gaps, Args(), fade);
+    DrawVocText(work, work.Gaps, Args(), fade);
     target_.reset();
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_FLOAT_EQ(fade, 0.3f);
     EXPECT_EQ(Count(box.Image(), r, IsDark), 0);
     // A fade in ends at full colour; no fade draws at once at full colour.
     fade = 0.1f;
-    DrawVocText(work.Gaps, Args(), fade);
+    DrawVocText(work, work.Gaps, Args(), fade);
     target_.reset();
     const int fadedIn = Count(box.Image(), r, IsDark);
     EXPECT_GT(fadedIn, 10);
@@ -361,9 +359,9 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     gStyles[2].Bold = true;
     SetRuns(1, {R{"Blau", 2}, R{" Lücke", 2, 1, 2, 0, 0, 1}, R{" Fehler", 2, 1, 2, 0, 0, 0, -1, -1, 0, " xxxxxx"}});
     work.Gaps.Recs[1].state = 1;
-    gSlotLayouts[1] = {};
+    work.SlotLayouts[1] = {};
     Lay(1, 6000, 3000, 0, 0, 1, true, 0, true);  // twips on the printer
-    SlotLayout& l = gSlotLayouts[1];
+    SlotLayout& l = work.SlotLayouts[1];
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     l.Fragments[l.GapBoxes[1].FirstFragment].MedMode = 3;  // printed as a grey block
     for (bool colour : {false, true}) {
@@ -378,7 +376,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
             a.target = &paper;
             a.limit = 3000;
             float fade = 0;
-            DrawVocText(work.Gaps, a, fade);
+            DrawVocText(work, work.Gaps, a, fade);
         }
         const double px = page.logicalDpiX() / 1440.0;
         const FragmentRec& f = l.Fragments[1];
@@ -411,7 +409,7 @@ TEST_F(DrawTest, APdfPageGetsTheDrawing) {
         a.target = &paper;
         a.limit = 15000;
         float fade = 0;
-        DrawVocText(work.Gaps, a, fade);
+        DrawVocText(work, work.Gaps, a, fade);
         EXPECT_EQ(gDrawOverflow, 0);
     }
     QFile pdf(file);
@@ -445,7 +443,8 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
     EntryWork editor;
     ParseVocText(query.Parsed, 1, QStringLiteral("<ent><lin>Das <gap>Haus</gap> und <gap>Hof</gap></lin></ent>"), false,
                  QString());
-    SetRuns(1, {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" und "}, R{"Hof", 1, 1, 2, 0, 0, 2}, R{" da"}});
+    layouttest::SetRuns(query, 1,
+                        {R{"Das "}, R{"Haus", 1, 1, 2, 0, 0, 1}, R{" und "}, R{"Hof", 1, 1, 2, 0, 0, 2}, R{" da"}});
     GrowGapTable(query.Gaps, 2);
     query.Gaps.Count = 2;
     for (int32_t g : {1, 2}) {
@@ -454,10 +453,10 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
     }
     query.Gaps.Recs[1].trainInts2[0] = -1;
     query.Gaps.Recs[2].trainInts2[0] = 1;
-    gCurGap = 2;
+    query.CurGap = 2;
     float spacing = 1;
-    LayoutVocText(query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
-    const SlotLayout& l = gSlotLayouts[1];
+    LayoutVocText(query, query.Gaps, 1, 400, 160, 0, 0, 0, 0, 0, false, spacing, true);
+    const SlotLayout& l = query.SlotLayouts[1];
     ASSERT_EQ(l.GapBoxes.Count(), 2);
 
     // The editor works on a different entry meanwhile: it parses it with its input
@@ -477,7 +476,7 @@ TEST_F(DrawTest, WindowsKeepTheirOwnEntryWork) {
 
     DrawVocArgs a = Args();
     float fade = 0;
-    DrawVocText(query.Gaps, a, fade);
+    DrawVocText(query, query.Gaps, a, fade);
     target_.reset();
     const QImage& img = box.Image();
     const GapBoxRec& first = l.GapBoxes[1];

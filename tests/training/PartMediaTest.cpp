@@ -14,7 +14,7 @@
 #include "platform/media/MMControl.h"
 #include "platform/media/WavFile.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/PartMedia.h"
@@ -47,9 +47,10 @@ protected:
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         CurrentVocFile().MedNotFoundOff = false;
         for (int slot = 0; slot < kTextSlots; ++slot) {
-            gSlotMediaCount[slot] = 2;
-            for (auto& kind : gSlotMedia[slot]) kind.assign(3, QString());
+            work.SlotMediaCount[slot] = 2;
+            for (auto& kind : work.SlotMedia[slot]) kind.assign(3, QString());
         }
+        SetMediaRequestWork(&work);  // requests the tests leave on the timer play from it
         for (auto& kind : gMediaBoxes[1].File) kind.assign(3, QString());
         prg.write("Medien/a.wav", QByteArray());
         ASSERT_TRUE(WriteWavFile(prg.file("Medien/a.wav"), QByteArray(8000, '\0'), 1, 8000));
@@ -63,6 +64,7 @@ protected:
     void TearDown() override {
         frmTest::Default().tmrMedia->stop();
         frmTest::Default().tmrMedia->setProperty("Tag", QString());
+        SetMediaRequestWork(nullptr);
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         UnregisterForm("frmAbfrage");
@@ -80,6 +82,7 @@ protected:
     }
 
     TempProgramFolder prg{false};
+    EntryWork work;  // the composed media of the training window
     QueryWindow training;
     QWidget pause;
 };
@@ -117,11 +120,11 @@ TEST(PartMediaOptions, SituationAndPlayModeFollowTypeSideAndOptionValue) {
 }
 
 TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires) {
-    gSlotMedia[1][0][2] = "a.wav";
+    work.SlotMedia[1][0][2] = "a.wav";
     SetOptInt(Opt_AudioPlayMode0 + 2, 2);  // query: delayed
     SetOptSng(74007, 0.25f);
     QTimer* timer = frmTest::Default().tmrMedia;
-    PlayMedByOpt(1, 1, -1, 2, 1);
+    PlayMedByOpt(work, 1, 1, -1, 2, 1);
     EXPECT_EQ(timer->property("Tag").toString(), " 1/-1/ 2/ 1");
     EXPECT_EQ(timer->interval(), 250);
     EXPECT_TRUE(timer->isActive());
@@ -133,21 +136,21 @@ TEST_F(PartMediaTest, ADelayedSoundIsRequestedThroughTheTimerAndPlaysWhenItFires
 }
 
 TEST_F(PartMediaTest, PlayModesAtOnceAndNeverStartNoTimer) {
-    gSlotMedia[1][0][1] = "a.wav";
+    work.SlotMedia[1][0][1] = "a.wav";
     for (int16_t value : {1, 0}) {
         SetOptInt(Opt_AudioPlayMode0 + 2, value);
         Device().Command("close");
-        PlayMedByOpt(1, 1, -1, 1, 1);
+        PlayMedByOpt(work, 1, 1, -1, 1, 1);
         EXPECT_FALSE(frmTest::Default().tmrMedia->isActive()) << value;
         EXPECT_EQ(SoundPlays(), value == 1) << value;
     }
 }
 
 TEST_F(PartMediaTest, TheTimerPlaysOnlyForAWellFormedRequestWhileTheTrainingIsShown) {
-    gSlotMedia[1][0][1] = "a.wav";
-    gSlotMedia[2][0][2] = "a.wav";
-    gSlotMedia[3][0][1] = "a.wav";
-    gSlotMedia[1][1][1] = "";
+    work.SlotMedia[1][0][1] = "a.wav";
+    work.SlotMedia[2][0][2] = "a.wav";
+    work.SlotMedia[3][0][1] = "a.wav";
+    work.SlotMedia[1][1][1] = "";
     const struct {
         const char* tag;
         int16_t type;
@@ -185,8 +188,8 @@ TEST_F(PartMediaTest, TheTimerPlaysOnlyForAWellFormedRequestWhileTheTrainingIsSh
 
 TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
     Picture("p.png");
-    gSlotMedia[1][1][1] = "p.png";
-    gSlotMedia[1][0][1] = "a.wav";
+    work.SlotMedia[1][1][1] = "p.png";
+    work.SlotMedia[1][0][1] = "a.wav";
     training.picBox->show();
     frmTest& holder = frmTest::Default();
     holder.tmrMedia->setProperty("Tag", MediaRequestText(1, -1, 1, 1));
@@ -199,7 +202,7 @@ TEST_F(PartMediaTest, TheTimerPlaysTheSoundButShowsNoPicture) {
 TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
     DialogSeam::QueueButton(vbOK);
     int16_t kind = 1;
-    PlayPartMed(1, kind, 1, false, 1, 0, 1, 1, &training.window);
+    PlayPartMed(&work, 1, kind, 1, false, 1, 0, 1, 1, &training.window);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Dieser Text ist mit keiner Media-Datei verknüpft!");
     EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbOKOnly);
@@ -207,7 +210,7 @@ TEST_F(PartMediaTest, AGivenKindWithoutAFileTellsTheUser) {
 }
 
 TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
-    gSlotMedia[1][0][2] = "a.wav";
+    work.SlotMedia[1][0][2] = "a.wav";
     gMediaBoxes[1].File[0][2] = "";
     const struct {
         int16_t kind, part;
@@ -221,7 +224,7 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
     };
     for (const auto& c : cases) {
         int16_t kind = c.kind;
-        PlayPartMed(1, kind, c.part, c.fromParser, 1, 0, 1, 1, &training.window);
+        PlayPartMed(&work, 1, kind, c.part, c.fromParser, 1, 0, 1, 1, &training.window);
         EXPECT_FALSE(SoundPlays()) << c.what;
         EXPECT_EQ(kind, c.kind) << c.what;
     }
@@ -229,7 +232,7 @@ TEST_F(PartMediaTest, SilentCasesShowNoMessage) {
     // The parser's own table plays its cell.
     gMediaBoxes[1].File[0][2] = "a.wav";
     int16_t kind = 0;
-    PlayPartMed(1, kind, 2, true, 1, 1, 1, 1, nullptr);
+    PlayPartMed(&work, 1, kind, 2, true, 1, 1, 1, 1, nullptr);
     EXPECT_TRUE(SoundPlays());
 }
 
@@ -252,12 +255,12 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
         t.window.show();
         t.picBox->show();
         Device().Command("close");
-        gSlotMedia[1][1][1] = c.picture;
-        gSlotMedia[1][3][1] = c.text;
-        gSlotMedia[1][2][1] = c.video;
-        gSlotMedia[1][0][1] = c.sound;
+        work.SlotMedia[1][1][1] = c.picture;
+        work.SlotMedia[1][3][1] = c.text;
+        work.SlotMedia[1][2][1] = c.video;
+        work.SlotMedia[1][0][1] = c.sound;
         int16_t kind = -1;
-        PlayPartMed(1, kind, 1, false, 1, 0, 1, 1, &t.window);
+        PlayPartMed(&work, 1, kind, 1, false, 1, 0, 1, 1, &t.window);
         EXPECT_EQ(kind, c.kindAfter) << c.picture << c.text << c.video << c.sound;
         EXPECT_EQ(t.imgBitmap->isVisible(), c.pictureShown) << c.picture;
         EXPECT_EQ(t.rtfDisplay->isVisible(), c.textShown) << c.text;
@@ -267,13 +270,13 @@ TEST_F(PartMediaTest, ASearchShowsTheFirstOfPictureTextVideoAndThenPlaysTheSound
 
 TEST_F(PartMediaTest, TheEditorsLayersPlayWhateverTheComposedCount) {
     // The editor plays a layer of its own table; the composed slots' count is no bound for it.
-    gSlotMediaCount[1] = 0;
+    work.SlotMediaCount[1] = 0;
     // The fixture sets the parser's table to 3 layers directly, so the table's own
     // capacity count may be higher already and not grow it: size it here.
     for (auto& files : gMediaBoxes[1].File) files.assign(6, QString());
     gMediaBoxes[1].File[0][3] = "a.wav";
     int16_t kind = 0;
-    PlayPartMed(1, kind, 3, true, 1, 1, 1, 1, nullptr);
+    PlayPartMed(&work, 1, kind, 3, true, 1, 1, 1, 1, nullptr);
     EXPECT_TRUE(SoundPlays());
     gMediaBoxes[1].File[0][3].clear();
 }

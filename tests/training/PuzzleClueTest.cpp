@@ -1,7 +1,6 @@
 // The clue panels' pointer test over the laid-out parts, and revealing the next
 // sentence of a clue's text box.
-#include "render/RunRec.h"
-#include "render/layout/LayoutModel.h"
+#include "render/EntryWork.h"
 #include "training/puzzle/PuzzleClueParts.h"
 #include "training/services/LessonRecords.h"
 #include "training/services/TextBoxServices.h"
@@ -24,16 +23,13 @@ FragmentRec Part(int16_t kind, int16_t media, int16_t shown = 1) {
 
 class PuzzleClue : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        gSlotLayouts[2].Fragments.Clear();
-        for (auto& kind : gSlotMedia[2]) kind.clear();
+    // The part alone in slot 2, without media.
+    void Only(const FragmentRec& f) {
+        work.SlotLayouts[2].Fragments.Clear();
+        for (auto& kind : work.SlotMedia[2]) kind.clear();
+        work.SlotLayouts[2].Fragments.Append(f);
     }
-    static void Only(const FragmentRec& f) {
-        Reset();
-        gSlotLayouts[2].Fragments.Append(f);
-    }
+    EntryWork work;  // the clue panel's layout and media sets
 };
 
 }  // namespace
@@ -50,13 +46,13 @@ TEST_F(PuzzleClue, PointerExactlyOverClickableParts) {
     for (int16_t kind : {3, 4, 5}) {
         Only(Part(kind, -1));
         for (const Point& p : points)
-            EXPECT_EQ(ClueHotAt(2, p.x, p.y, false), p.inside) << kind << " " << p.x << "," << p.y;
+            EXPECT_EQ(ClueHotAt(work, 2, p.x, p.y, false), p.inside) << kind << " " << p.x << "," << p.y;
     }
     Only(Part(4, -1, 0));
-    EXPECT_FALSE(ClueHotAt(2, 30, 30, true));
+    EXPECT_FALSE(ClueHotAt(work, 2, 30, 30, true));
     Only(Part(1, -1));
-    EXPECT_FALSE(ClueHotAt(2, 30, 30, true));
-    EXPECT_FALSE(ClueHotAt(7, 30, 30, true));
+    EXPECT_FALSE(ClueHotAt(work, 2, 30, 30, true));
+    EXPECT_FALSE(ClueHotAt(work, 7, 30, 30, true));
 }
 
 // A word with media: a sound, picture, video or text makes it hot; a
@@ -64,14 +60,14 @@ TEST_F(PuzzleClue, PointerExactlyOverClickableParts) {
 TEST_F(PuzzleClue, TranscriptionAloneOnlyWhenShown) {
     for (int kind = 0; kind <= 4; ++kind) {
         Only(Part(1, 1));
-        gSlotMedia[2][size_t(kind)] = {QString(), QStringLiteral("a.wav")};
-        EXPECT_EQ(ClueHotAt(2, 30, 30, false), kind != 4) << kind;
-        EXPECT_TRUE(ClueHotAt(2, 30, 30, true)) << kind;
+        work.SlotMedia[2][size_t(kind)] = {QString(), QStringLiteral("a.wav")};
+        EXPECT_EQ(ClueHotAt(work, 2, 30, 30, false), kind != 4) << kind;
+        EXPECT_TRUE(ClueHotAt(work, 2, 30, 30, true)) << kind;
     }
     // A part after a cold one still counts.
     Only(Part(1, 1));
-    gSlotLayouts[2].Fragments.Append(Part(5, -1));
-    EXPECT_TRUE(ClueHotAt(2, 30, 30, false));
+    work.SlotLayouts[2].Fragments.Append(Part(5, -1));
+    EXPECT_TRUE(ClueHotAt(work, 2, 30, 30, false));
 }
 
 // Each click reveals up to the next sentence part; at the end nothing changes;

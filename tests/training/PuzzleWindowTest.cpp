@@ -1358,7 +1358,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     ASSERT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
     // The centre of the first shown part of a kind, in the panel's pixels.
     auto markerAt = [&](int16_t kind, QPoint& at) {
-        const SlotLayout& layout = gSlotLayouts[size_t(slot)];
+        const SlotLayout& layout = w.Work.SlotLayouts[size_t(slot)];
         for (const FragmentRec& f : layout.Fragments)
             if (f.Kind == kind && f.ShowSymbol != 0) {
                 at = QPoint(int((f.X + f.Right) / 2) + 3, int((f.Y + f.Bottom) / 2 - layout.ScrollPos) + 3);
@@ -1368,7 +1368,8 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     };
     auto count = [&](int16_t kind) {
         int n = 0;
-        for (const FragmentRec& f : gSlotLayouts[size_t(slot)].Fragments) n += f.Kind == kind && f.ShowSymbol != 0;
+        for (const FragmentRec& f : w.Work.SlotLayouts[size_t(slot)].Fragments)
+            n += f.Kind == kind && f.ShowSymbol != 0;
         return n;
     };
     auto revealedAids = [&] {
@@ -1395,7 +1396,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
     EXPECT_EQ(revealedAids(), 1);  // the revealed aid stays
     QScrollBar* bar = w.vsbText[size_t(panel)];
-    ASSERT_TRUE(gSlotLayouts[size_t(slot)].Overflow);
+    ASSERT_TRUE(w.Work.SlotLayouts[size_t(slot)].Overflow);
     EXPECT_FALSE(bar->isHidden());
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());

@@ -169,8 +169,9 @@ protected:
     // What the question field shows in gap n.
     static QString Shown(int n) {
         QString t;
-        for (int32_t r = 1; r <= gRunCount[1]; ++r)
-            if (gRuns[1][size_t(r)].gapIndex == Gap(n)) t += gRuns[1][size_t(r)].text;
+        const EntryWork& work = frmAbfrage::Default().Work;
+        for (int32_t r = 1; r <= work.RunCount[1]; ++r)
+            if (work.Runs[1][size_t(r)].gapIndex == Gap(n)) t += work.Runs[1][size_t(r)].text;
         return t;
     }
 
@@ -180,18 +181,18 @@ protected:
     }
     // The centre of alternative k in the multiple-choice field, and of gap n in the question.
     static QPointF AltAt(const frmAbfrage& w, int k) {
-        for (const GapBoxRec& b : gSlotLayouts[4].GapBoxes)
+        for (const GapBoxRec& b : w.Work.SlotLayouts[4].GapBoxes)
             if (b.GapNo == k)
                 return {(b.Left + b.Right) / 2.0 + w.BoxMarginX[3],
-                        (b.Top + b.Bottom) / 2.0 - gSlotLayouts[4].ScrollPos + w.BoxMarginY[3]};
+                        (b.Top + b.Bottom) / 2.0 - w.Work.SlotLayouts[4].ScrollPos + w.BoxMarginY[3]};
         ADD_FAILURE() << "no alternative " << k;
         return {};
     }
     static QPointF GapAtPoint(const frmAbfrage& w, int n) {
-        for (const GapBoxRec& b : gSlotLayouts[1].GapBoxes)
+        for (const GapBoxRec& b : w.Work.SlotLayouts[1].GapBoxes)
             if (b.GapNo == Gap(n))
                 return {(b.Left + b.Right) / 2.0 + w.BoxMarginX[0],
-                        (b.Top + b.Bottom) / 2.0 - gSlotLayouts[1].ScrollPos + w.BoxMarginY[0]};
+                        (b.Top + b.Bottom) / 2.0 - w.Work.SlotLayouts[1].ScrollPos + w.BoxMarginY[0]};
         ADD_FAILURE() << "no gap " << n;
         return {};
     }
@@ -230,8 +231,8 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(w.Parsed[4].Lines[size_t(k)].Text,
                   QString::fromUtf8("<sep>%1.\u00a0</sep><gap>%2</gap>").arg(k).arg(three_[k - 1]));
-    ASSERT_EQ(gSlotLayouts[4].GapBoxes.Count(), 3);
-    EXPECT_EQ(gCurChoice, 0);
+    ASSERT_EQ(w.Work.SlotLayouts[4].GapBoxes.Count(), 3);
+    EXPECT_EQ(w.Work.CurChoice, 0);
 
     // Keys 1 to 3 pick; 4 points past the list; a typed gap takes no key letter.
     EXPECT_FALSE(w.Hooks.chooseByKey('4'));
@@ -248,7 +249,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
 
     // Back on gap 1 its alternative is marked; another key replaces it.
     w.FillInFocus(Gap(1));
-    EXPECT_EQ(gCurChoice, 2);
+    EXPECT_EQ(w.Work.CurChoice, 2);
     ASSERT_TRUE(w.Hooks.chooseByKey('1'));
     EXPECT_EQ(GapTypedText(G(1)), "is");
     EXPECT_EQ(G(1).result, 100);  // graded anew: the solution now stands in the gap
@@ -283,7 +284,7 @@ TEST_F(QueryChoice, AlternativesBeyondTheRowsInUseShowAnEmptyField) {
     Refresh(w, 1);
     EXPECT_EQ(gFocusGap, Gap(1));
     EXPECT_EQ(w.Parsed[4].LineCount, 0);
-    EXPECT_TRUE(gSlotLayouts[4].GapBoxes.Empty());
+    EXPECT_TRUE(w.Work.SlotLayouts[4].GapBoxes.Empty());
     EXPECT_FALSE(w.ChooseByKey('1'));
     EXPECT_EQ(G(1).chosenPiece, 0);
 }
@@ -406,7 +407,7 @@ TEST_F(QueryChoice, TheDragImageFollowsTheMouse) {
     EXPECT_EQ(TwipsLeft(w.picDrag), w.MouseX - w.GrabX);
     EXPECT_EQ(TwipsTop(w.picDrag), w.MouseY - w.GrabY);
     const GapBoxRec* box = nullptr;
-    for (const GapBoxRec& b : gSlotLayouts[4].GapBoxes)
+    for (const GapBoxRec& b : w.Work.SlotLayouts[4].GapBoxes)
         if (b.GapNo == 3) box = &b;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(w.picDrag->width(), box->Right - box->Left + 2);
@@ -464,7 +465,7 @@ TEST_F(QueryChoice, NarrowFieldsListOneAlternativePerLineWideOnesSideBySide) {
         Refresh(w, 0);
         w.picText[3]->resize(c.width, c.height);
         w.FillInFocus(Gap(1));
-        const auto& boxes = gSlotLayouts[4].GapBoxes;
+        const auto& boxes = w.Work.SlotLayouts[4].GapBoxes;
         ASSERT_EQ(boxes.Count(), 3);
         for (int k = 2; k <= 3; ++k) {
             if (c.oneLine) {
@@ -497,12 +498,12 @@ TEST_F(QueryChoice, ThePointerShowsWhatAClickPlays) {
         {"the same while transcriptions show", 1, 1, true, true},
         {"plain text", 1, -1, false, false},
     };
-    for (auto& kind : gSlotMedia[1]) kind.assign(3, QString());
-    gSlotMedia[1][4][1] = "amo.pho";
-    gSlotMedia[1][0][2] = "amo.wav";
+    for (auto& kind : w.Work.SlotMedia[1]) kind.assign(3, QString());
+    w.Work.SlotMedia[1][4][1] = "amo.pho";
+    w.Work.SlotMedia[1][0][2] = "amo.wav";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SlotLayout& l = gSlotLayouts[1];
+        SlotLayout& l = w.Work.SlotLayouts[1];
         l.Clear();
         FragmentRec f;
         f.X = 10, f.Right = 60, f.Y = 10, f.Bottom = 30, f.Kind = c.kind, f.Ref3 = c.mediaSet, f.Text = "amo";
@@ -523,14 +524,14 @@ TEST_F(QueryChoice, AClickOnTheMarkerOfHiddenSentencesShowsTheNextSentence) {
     QObject::connect(w.cmdAddSent[0], &QPushButton::clicked, [&] { ++pressed; });
     w.cmdAddSent[0]->setEnabled(true);
     // The marker laid out at (10, 10)-(60, 30) of the question's text.
-    SlotLayout& l = gSlotLayouts[1];
+    SlotLayout& l = w.Work.SlotLayouts[1];
     l.Clear();
     FragmentRec f;
     f.X = 10, f.Right = 60, f.Y = 10, f.Bottom = 30, f.Kind = 5, f.Run = 1;
     l.Fragments.Append(f);
     l.ScrollPos = 0;
-    if (gRuns[1].size() < 2) gRuns[1].resize(2);
-    gRuns[1][1].kind = 5;
+    if (w.Work.Runs[1].size() < 2) w.Work.Runs[1].resize(2);
+    w.Work.Runs[1][1].kind = 5;
     const QPointF at(30 + w.BoxMarginX[0], 20 + w.BoxMarginY[0]);
     Send(w.picText[0], QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(pressed, 1);

@@ -100,7 +100,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
             ASSERT_TRUE(w.Hooks.chooseByKey(ChoiceKeyLetters()[k - 1]));
         } else {
             const GapBoxRec* box = nullptr;
-            for (const GapBoxRec& b : gSlotLayouts[4].GapBoxes)
+            for (const GapBoxRec& b : w.Work.SlotLayouts[4].GapBoxes)
                 if (b.GapNo == k && !box) box = &b;
             ASSERT_NE(box, nullptr);
             const QPointF at((box->Left + box->Right) / 2.0, (box->Top + box->Bottom) / 2.0);

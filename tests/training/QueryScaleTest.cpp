@@ -45,7 +45,7 @@ TEST_F(EqualScale, FieldsShareTheirSizeAsTheOptionSays) {
         SetOptInt(Opt_EqualizeScale, c.option);
         StartEntry();
         frmAbfrage& w = Show(800, 600);
-        const int16_t question = gSlotLayouts[1].SizeStep, answer = gSlotLayouts[2].SizeStep;
+        const int16_t question = w.Work.SlotLayouts[1].SizeStep, answer = w.Work.SlotLayouts[2].SizeStep;
         ASSERT_LT(answer, w.SizeStepMax) << "the answer needs a smaller size than the largest";
         EXPECT_EQ(w.LayoutStepMax, c.option == 0 ? w.SizeStepMax : answer);
         EXPECT_EQ(w.LayoutStepMin, c.option == 2 ? answer : w.SizeStepMin);
@@ -55,7 +55,7 @@ TEST_F(EqualScale, FieldsShareTheirSizeAsTheOptionSays) {
         // The learner uncovers the example sentence of the question.
         ShowNextSent(0, 1);
         w.CalcPart(1, true, -1, true);
-        const int16_t after = gSlotLayouts[1].SizeStep;
+        const int16_t after = w.Work.SlotLayouts[1].SizeStep;
         if (c.sentenceShrinks) EXPECT_LT(after, std::min(question, answer));
         else EXPECT_EQ(after, answer);
     }

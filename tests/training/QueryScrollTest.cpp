@@ -54,7 +54,7 @@ protected:
     frmAbfrage& ShowLong() {
         StartLesson(3, {FormsEntry(60, false)});
         frmAbfrage& w = Show(800, 600);
-        EXPECT_TRUE(gSlotLayouts[1].Overflow);
+        EXPECT_TRUE(w.Work.SlotLayouts[1].Overflow);
         EXPECT_EQ(gFocusGap, 1);
         EXPECT_EQ(w.vsbText[0]->value(), 0);
         return w;

@@ -3,6 +3,7 @@
 #include "training/services/TextBoxServices.h"
 
 #include "core/settings/OptStore.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"
@@ -157,9 +158,9 @@ TEST_F(TextBoxServices, GapTextsJoinNonEmptyGapsInTheirStyle) {
 }
 
 TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
-    for (auto& layout : gSlotLayouts) layout = SlotLayout();
-    EXPECT_EQ(ClickTextPart(gParsed, 1, 5, 5, 1, 34, nullptr, 1), 0);
-    EXPECT_EQ(ClickTextPart(gParsed, 1, 5, 5, 1, 12, nullptr, 1), 0);
+    EntryWork work;  // nothing laid out
+    EXPECT_EQ(ClickTextPart(work, work.Parsed, 1, 5, 5, 1, 34, nullptr, 1), 0);
+    EXPECT_EQ(ClickTextPart(work, work.Parsed, 1, 5, 5, 1, 12, nullptr, 1), 0);
 }
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {

@@ -4,6 +4,7 @@
 
 #include "core/text/MarkupUtils.h"
 #include "core/text/NumberRules.h"
+#include "render/EntryWork.h"
 #include "render/composer/Template.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
@@ -117,13 +118,13 @@ void EmitMediaSection(int32_t set) {
                 if (!sec.textB.isEmpty()) {
                     CurRun.itemText = sec.textB;
                     AddPlainRun();
-                    gRuns[size_t(slot)][size_t(gComp.runCount)].mediaSet = -1;
+                    gComp.work->Runs[size_t(slot)][size_t(gComp.runCount)].mediaSet = -1;
                 }
                 betweenEnd = gComp.runCount + 1;
             }
             const int16_t kind = MediaKindOf(it.selector);
             if (kind < 0) continue;
-            const QString& path = gSlotMedia[size_t(slot)][size_t(kind)][size_t(set)];
+            const QString& path = gComp.work->SlotMedia[size_t(slot)][size_t(kind)][size_t(set)];
             const int32_t itemStart = gComp.runCount;
             if (!it.textA.isEmpty() && (!path.isEmpty() || it.digit1 == 1)) {
                 CurRun.itemText = it.textA;
@@ -177,13 +178,13 @@ void EmitMediaSection(int32_t set) {
 // A new media set from link n of the part-media table (box 0).
 int32_t NewMediaSet(int32_t n) {
     const int32_t set = ++gComp.mediaSetCount;
-    GrowSlotMedia(set);
+    GrowSlotMedia(*gComp.work, set);
     const MediaBox& box = gMediaBoxes[0];
     for (int k = 0; k < kSlotMediaKinds; ++k) {
         QString path;
         if (k < kMediaKinds && n >= 1 && n <= box.LayerCount && size_t(n) < box.File[size_t(k)].size())
             path = box.File[size_t(k)][size_t(n)];
-        gSlotMedia[size_t(gComp.slot)][size_t(k)][size_t(set)] = path;
+        gComp.work->SlotMedia[size_t(gComp.slot)][size_t(k)][size_t(set)] = path;
     }
     return set;
 }
@@ -219,7 +220,7 @@ void EmitSegment(QStringView seg) {
                     skipFill = true;
                 } else if (!o.medFirst) {
                     // The text before a media tag is linked to it, across earlier style changes.
-                    auto& runs = gRuns[size_t(slot)];
+                    auto& runs = gComp.work->Runs[size_t(slot)];
                     for (int32_t j = 1; j < gComp.runCount; ++j) {
                         RunRec& e = runs[size_t(j)];
                         if (e.kind == 1 && e.mediaSet == -1 && e.partGroup == CurRun.partGroup &&
@@ -255,8 +256,8 @@ void EmitSegment(QStringView seg) {
 
 RunRec& AddRun() {
     const int32_t n = ++gComp.runCount;
-    GrowRuns(n);
-    RunRec& r = gRuns[size_t(gComp.slot)][size_t(n)];
+    GrowRuns(*gComp.work, n);
+    RunRec& r = gComp.work->Runs[size_t(gComp.slot)][size_t(n)];
     r.marks.clear();
     r.lay1 = r.lay2 = r.lay3 = r.lay4 = 0;
     return r;

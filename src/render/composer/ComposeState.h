@@ -52,12 +52,14 @@ struct LevelState {
     int32_t headStart = 0, headEnd = 0, betweenStart = 0, betweenEnd = 0;
 };
 
+struct EntryWork;
 struct ParsedEntry;
 
 struct CompState {
     int32_t slot = 0;
-    // The parsed entry and the gap table of the window composing, for the one
-    // composition.
+    // The entry work that gets the runs and media sets, the parsed entry and the
+    // gap table of the window composing, for the one composition.
+    EntryWork* work = nullptr;
     const ParsedEntry* parsed = nullptr;
     GapTable* gaps = nullptr;
     int16_t gapMode = 0;

@@ -4,6 +4,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/MarkupUtils.h"
 #include "core/text/NumberRules.h"
+#include "render/EntryWork.h"
 #include "core/text/ValueHelpers.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/ComposeState.h"
@@ -19,7 +20,7 @@
 namespace {
 
 const ParsedSlot& Parsed() { return (*gComp.parsed)[size_t(gComp.slot)]; }
-RunRec& Run(int32_t i) { return gRuns[size_t(gComp.slot)][size_t(i)]; }
+RunRec& Run(int32_t i) { return gComp.work->Runs[size_t(gComp.slot)][size_t(i)]; }
 
 void EmitSectionHead(int level, int s) {
     LevelState& l = gComp.levels[size_t(level)];
@@ -698,11 +699,12 @@ void ReverseBackText(const QString& markup, QString& marks) {
     if (on && count > onAt) reverse(onAt, count);
 }
 
-void ComposeVocText(const ParsedEntry& parsed, GapTable& gaps, int32_t slot, const QString& tpl, int16_t gapMode,
-                    int16_t side, int16_t endMark, int16_t gapScope) {
+void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot, const QString& tpl,
+                    int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope) {
     if (slot < 0 || slot >= kTextSlots) return;
     gComp = CompState();
     gComp.slot = slot;
+    gComp.work = &work;
     gComp.parsed = &parsed;
     gComp.gaps = &gaps;
     gComp.gapMode = gapMode;
@@ -734,10 +736,10 @@ void ComposeVocText(const ParsedEntry& parsed, GapTable& gaps, int32_t slot, con
         ComposeSection0();
         if (gapMode == 1 && (*gComp.gaps).Count > 0) BuildCrossOffList(gComp.language);
         ClosingPasses();
-        gRunCount[size_t(slot)] = int16_t(std::min(gComp.runCount, 32767));
-        gSlotMediaCount[size_t(slot)] = int16_t(std::min(gComp.mediaSetCount, 32767));
+        work.RunCount[size_t(slot)] = int16_t(std::min(gComp.runCount, 32767));
+        work.SlotMediaCount[size_t(slot)] = int16_t(std::min(gComp.mediaSetCount, 32767));
     } catch (const std::exception&) {
-        gRunCount[size_t(slot)] = 0;
-        gSlotMediaCount[size_t(slot)] = 0;
+        work.RunCount[size_t(slot)] = 0;
+        work.SlotMediaCount[size_t(slot)] = 0;
     }
 }

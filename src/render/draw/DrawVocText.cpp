@@ -1,6 +1,7 @@
 #include "render/draw/DrawVocText.h"
 
 #include "core/window/SysColors.h"
+#include "render/EntryWork.h"
 #include "render/layout/LayoutModel.h"
 
 #include <QElapsedTimer>
@@ -12,8 +13,6 @@
 bool gDrawBusy = false;
 int16_t gDrawOverflow = 0;
 bool gScrollUpdating = false;
-int32_t gCurGap = 0;
-int32_t gCurChoice = 0;
 
 namespace {
 
@@ -62,9 +61,9 @@ bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overf
     return drawn;
 }
 
-void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position) {
+void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float position) {
     if (slot < 0 || slot >= kTextSlots) return;
-    SlotLayout& layout = gSlotLayouts[size_t(slot)];
+    SlotLayout& layout = work.SlotLayouts[size_t(slot)];
     // A position kept in a lesson file may be anything: only 0 to 1 is a place in the text.
     position = std::isnan(position) ? 0.0f : std::clamp(position, 0.0f, 1.0f);
     try {
@@ -103,7 +102,7 @@ void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position) {
     layout.ScrollSet = true;
 }
 
-void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration) {
+void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration) {
     if (gDrawBusy) return;
     gDrawBusy = true;
     BusyGuard guard;
@@ -113,14 +112,14 @@ void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDurat
     DrawTarget* target = args.target;
     try {
         if (args.slot < 0 || args.slot >= kTextSlots) throw std::out_of_range("slot");
-        if (!gSlotLayouts[size_t(args.slot)].ScrollSet) SetTextScroll(args.slot, args.scrollBar, 0);
+        if (!work.SlotLayouts[size_t(args.slot)].ScrollSet) SetTextScroll(work, args.slot, args.scrollBar, 0);
         if (args.slot < 1 || args.slot > 4) {
             if (args.clearFirst && target) target->Cls();
             return;
         }
         if (!target) return;
         if (args.toPrinter) {
-            RenderVocText(gaps, args, 1, 0xFFFFFF);
+            RenderVocText(work, gaps, args, 1, 0xFFFFFF);
             return;
         }
         const int32_t back = GetRgbColor(target->BackColor());
@@ -136,7 +135,7 @@ void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDurat
                 factor = float(t / duration);
                 if (direction < 0) factor = 1 - factor;
                 if (factor >= 0 && factor <= 1) {
-                    RenderVocText(gaps, args, factor, back);
+                    RenderVocText(work, gaps, args, factor, back);
                     target->Refresh();
                 }
             } while (t < duration);
@@ -145,7 +144,7 @@ void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDurat
             if (direction < 0) {
                 if (args.clearFirst) target->Cls();
             } else {
-                RenderVocText(gaps, args, 1, back);
+                RenderVocText(work, gaps, args, 1, back);
                 if (args.refreshAfter) target->Refresh();
             }
         }

@@ -5,15 +5,15 @@
 // the gap's state and rating, symbol pictures, error stretches in red, the slot's
 // scroll position and the visible band of the box; on screen it can fade in or out.
 //
-// The drawing reads the layout's records (render/layout/LayoutModel.h) of
-// gSlotLayouts(slot) under these names:
+// The drawing reads the layout's records (render/layout/LayoutModel.h) of the
+// entry work's SlotLayouts(slot) under these names:
 //   gDrawItems, gDrawItemCount     = Fragments (FragmentRec), numbered from 1:
 //       left = X, top = Y, right = Right, bottom = Bottom, text = Text,
 //       marks = Marks, style = Style, fontName/charset/size/colour/bold/italic/
 //       underline/strikeThrough/backwards = Font, layoutLine = Band, kind = Kind,
 //       mediaKind = MedKind, showMode = MedMode, visible = ShowSymbol,
 //       gapIndex = GapNo; partGroup and partNo are read from the run the fragment
-//       was cut from (gRuns(slot, Run)); textExtent is derived: the natural width
+//       was cut from (the work's Runs(slot, Run)); textExtent is derived: the natural width
 //       of a gap's text (NaturalWidth) when it is narrower than the box, else 0.
 //   gLineSpans                     = Bands (BandRec: Top, Bottom).
 //   gTableRows, gTableRowCount     = the paragraph lines of tables (LineRec with
@@ -31,6 +31,7 @@
 #include <QString>
 #include <cstdint>
 
+struct EntryWork;
 struct GapTable;
 
 class QScrollBar;
@@ -39,9 +40,6 @@ class QScrollBar;
 extern bool gDrawBusy;         // a drawing is in progress (a nested call returns)
 extern int16_t gDrawOverflow;  // 2: an element reached beyond the band; 1: the drawing failed
 extern bool gScrollUpdating;   // the scroll bar is being set up by the program
-// The gap with the input focus and the alternative marked current (training windows).
-extern int32_t gCurGap;
-extern int32_t gCurChoice;
 
 // What DrawVocText and RenderVocText are told about one drawing.
 struct DrawVocArgs {
@@ -63,13 +61,14 @@ struct DrawVocArgs {
     bool refreshAfter = false;
 };
 
-// Draws the slot; fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
+// Draws the slot of the entry work, its current gap and alternative marked;
+// fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
 // is left holding its absolute value.
-void DrawVocText(const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
+void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
 // One drawing pass at a fade factor over a background colour.
-void RenderVocText(const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour);
+void RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour);
 // Sets up the scroll bar for the slot's layout at position 0 (top) .. 1 (bottom).
-void SetTextScroll(int16_t slot, QScrollBar* scrollBar, float position);
+void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float position);
 // Whether an element from top to bottom (relative to the band) is drawn; sets
 // overflow to 2 when it is not wholly inside; with clip limits it to the band.
 bool ClampLineRange(int32_t& top, int32_t& bottom, int32_t limit, int16_t& overflow, bool clip, int16_t visMode);

@@ -8,6 +8,7 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/frmTest.h"
 #include "platform/PictureBox.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "render/layout/LayoutSurface.h"
@@ -37,9 +38,9 @@ const GapRec* Gap(const GapTable& gaps, int32_t g) {
 int16_t Judgement(const GapRec& gap) { return gap.trainInts2[0]; }
 
 // The run a fragment was cut from (for its part group and part number).
-const RunRec* RunOf(int16_t slot, const FragmentRec& f) {
-    const auto& runs = gRuns[size_t(slot)];
-    if (f.Run < 1 || size_t(f.Run) >= runs.size() || f.Run > gRunCount[size_t(slot)]) return nullptr;
+const RunRec* RunOf(const EntryWork& work, int16_t slot, const FragmentRec& f) {
+    const auto& runs = work.Runs[size_t(slot)];
+    if (f.Run < 1 || size_t(f.Run) >= runs.size() || f.Run > work.RunCount[size_t(slot)]) return nullptr;
     return &runs[size_t(f.Run)];
 }
 
@@ -86,6 +87,7 @@ QList<CodeRange> RedStretches(const QString& text, QString marks) {
 }
 
 struct Pass {
+    EntryWork& work;
     const GapTable& gaps;
     const DrawVocArgs& a;
     const SlotLayout& layout;
@@ -130,7 +132,7 @@ struct Pass {
         if (type == kTrainingView || type == kTrainingChoice || type == kTrainingCrossword) return !a.solutionShown;
         if (type == kTrainingMatch) {
             for (const FragmentRec& f : layout.Fragments) {
-                const RunRec* r = RunOf(a.slot, f);
+                const RunRec* r = RunOf(work, a.slot, f);
                 if (f.Kind == 1 && r && r->partGroup != 1 && f.GapNo == 0) return true;
             }
             return !a.solutionShown;
@@ -145,28 +147,28 @@ struct Pass {
             int32_t fill = gColors[clrGapInactive];
             bool outlined = false;
             if (a.side == 4) {
-                const GapRec* cur = Gap(gaps, gCurGap);
+                const GapRec* cur = Gap(gaps, work.CurGap);
                 if (cur && cur->state != 2) {
                     for (int32_t k = gaps.Base + 1; k <= gaps.Base + gaps.Count; ++k) {
                         const GapRec* other = Gap(gaps, k);
                         if (other && other->firstPiece == cur->firstPiece && other->chosenPiece == g) {
-                            if (k != gCurGap) fill = gColors[clrGapActive];
+                            if (k != work.CurGap) fill = gColors[clrGapActive];
                             break;
                         }
                     }
                 }
-                if (g == gCurChoice) fill = gColors[clrGapCurrent];
+                if (g == work.CurChoice) fill = gColors[clrGapCurrent];
             } else if (const GapRec* gap = g <= gaps.Base + gaps.Count ? Gap(gaps, g) : nullptr;
                        gap && gap->state > 0) {
                 fill = gFrameOutline = gColors[clrGapActive];
                 if (type != kTrainingSuper) {
                     const int32_t rating = gColors[GapRatingSlot(Judgement(*gap), gap->result, type)];
-                    const bool underAnswerBox = a.answerBoxVisible && g == gCurGap && gap->state == 1;
+                    const bool underAnswerBox = a.answerBoxVisible && g == work.CurGap && gap->state == 1;
                     if (a.side == 1 && gap->marksValid && !underAnswerBox) {
                         gFrameOutline = rating;
                         outlined = true;
                     }
-                    if (g == gCurGap) {
+                    if (g == work.CurGap) {
                         if (a.side == 1 && gap->marksValid && !(type == kTrainingQuery && Judgement(*gap) == 0)) {
                             gFrameOutline = rating;
                             outlined = true;
@@ -210,7 +212,7 @@ struct Pass {
     bool LineTwoFlag() const {
         if (a.side != 1 && a.side != 2) return false;
         for (const FragmentRec& f : layout.Fragments) {
-            const RunRec* r = RunOf(a.slot, f);
+            const RunRec* r = RunOf(work, a.slot, f);
             if (r && r->partNo > 0 && StatusChar(r->partNo) == '2') return true;
         }
         return false;
@@ -234,7 +236,7 @@ struct Pass {
         if (f.ShowSymbol == 0) return;
         const int icon = IconOf(f);
         if (icon >= 0) return Icon(f, icon);
-        const RunRec* run = RunOf(a.slot, f);
+        const RunRec* run = RunOf(work, a.slot, f);
         bool highlight = false;
         if (a.toPrinter && a.hideGapTextOnPrinter && f.GapNo > 0) return;
         if (a.solutionShown) {
@@ -243,7 +245,7 @@ struct Pass {
                 highlight = true;
         } else if (f.GapNo > 0) {
             const GapRec* gap = Gap(gaps, f.GapNo);
-            if (gap && a.side == 1 && f.GapNo == gCurGap && gap->state == 1 && a.answerBoxVisible) return;
+            if (gap && a.side == 1 && f.GapNo == work.CurGap && gap->state == 1 && a.answerBoxVisible) return;
             if (gap && a.side == 2 && !gap->marksValid && gap->state > 0) return;
         }
         if (f.Text.isEmpty()) return;
@@ -277,7 +279,7 @@ struct Pass {
 
     void Run() {
         scroll = ScrollOffset();
-        gSlotLayouts[size_t(a.slot)].ScrollPos = scroll;
+        work.SlotLayouts[size_t(a.slot)].ScrollPos = scroll;
         if (!a.toPrinter && a.clearFirst) t.Cls();
         if (layout.Fragments.Empty()) return;
         TableCells();
@@ -300,10 +302,10 @@ int GapRatingSlot(int16_t judgement, int16_t result, int16_t trainingType) {
     return clrRateWrong;
 }
 
-void RenderVocText(const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour) {
+void RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour) {
     if (!args.target || args.slot < 0 || args.slot >= kTextSlots) return;
-    const SlotLayout& layout = gSlotLayouts[size_t(args.slot)];
-    Pass pass{gaps, args, layout, *args.target, factor, backColour};
+    const SlotLayout& layout = work.SlotLayouts[size_t(args.slot)];
+    Pass pass{work, gaps, args, layout, *args.target, factor, backColour};
     pass.p = args.toPrinter ? 1 : 0;
     // A scrolled slot is drawn again when the scroll bar moved during the pass.
     for (int round = 0; round < 4; ++round) {

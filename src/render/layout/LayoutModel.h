@@ -140,18 +140,14 @@ struct SlotLayout : LayoutLists {
     int16_t SizeStep = 0;
 };
 
-extern std::array<SlotLayout, kTextSlots> gSlotLayouts;
-extern int16_t gLayoutStep;    // size step of the slot layout saved last
-extern int32_t gLayoutHeight;  // bottom of the text of the last pass, before vertical alignment
-extern bool gLayoutOverflow;   // set when a call ends at its smallest allowed step
-extern bool gAnswerLineMode;   // list printing: a stretch "_" becomes an answer line
+struct EntryWork;
 
-// Lays out the runs of a slot into gSlotLayouts(slot) for a box of the given width
-// and height, searching between minStep and maxStep for the largest size step at
-// which the text fits (see LayoutSearch.cpp). hAlign 0 left, 1 right, 2 centred;
+// Lays out the runs of a slot of the entry work into its SlotLayouts(slot) for a
+// box of the given width and height, searching between minStep and maxStep for the
+// largest size step at which the text fits (see LayoutSearch.cpp). hAlign 0 left, 1 right, 2 centred;
 // vAlign 0 top, 1 bottom, 2 centred. toPrinter measures on the printer in twips,
 // otherwise on the hidden measuring box in pixels. lineSpacing is limited to 0..10
 // in place. withGaps reserves room for gaps and writes the gaps' layout fields.
-void LayoutVocText(GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
-                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
-                   bool withGaps);
+void LayoutVocText(EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign,
+                   int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
+                   float& lineSpacing, bool withGaps);

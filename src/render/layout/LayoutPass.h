@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+struct EntryWork;
 struct GapTable;
 
 // The arguments of a layout call as the passes use them.
@@ -21,7 +22,8 @@ struct LayoutCall {
     int16_t maxStep = 0;
     double lineSpacing = 1;
     bool withGaps = false;
-    GapTable* gaps = nullptr;  // read and written when withGaps
+    GapTable* gaps = nullptr;   // read and written when withGaps
+    EntryWork* work = nullptr;  // the runs laid out and the layouts written
 };
 
 // How a pass ended.

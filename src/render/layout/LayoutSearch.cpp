@@ -7,16 +7,11 @@
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
+#include "render/EntryWork.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
 
 #include <algorithm>
-
-std::array<SlotLayout, kTextSlots> gSlotLayouts;
-int16_t gLayoutStep = 0;
-int32_t gLayoutHeight = 0;
-bool gLayoutOverflow = false;
-bool gAnswerLineMode = false;
 
 GapRec* LayoutGap(const LayoutCall& call, int32_t gapNo) {
     if (!call.gaps || gapNo < 1 || gapNo >= int32_t(call.gaps->Recs.size())) return nullptr;
@@ -24,7 +19,7 @@ GapRec* LayoutGap(const LayoutCall& call, int32_t gapNo) {
 }
 
 LayoutPass::LayoutPass(const LayoutCall& c, LayoutSurface& s)
-    : call(c), surface(s), runs(gRuns[size_t(c.slot)]), runCount(gRunCount[size_t(c.slot)]) {
+    : call(c), surface(s), runs(c.work->Runs[size_t(c.slot)]), runCount(c.work->RunCount[size_t(c.slot)]) {
     right = inner = call.width;
     curPara = runCount > 0 ? Run(1).paraNo : 0;
     work.Lines.GrowTo(1);
@@ -44,8 +39,9 @@ void EmptySlotLayout(SlotLayout& layout, int32_t height) {
 
 // Makes the work lists of a pass the slot's layout.
 void SaveSlotLines(LayoutPass& pass, int16_t slot, int16_t sizeStep) {
-    gLayoutStep = sizeStep;
-    SlotLayout& layout = gSlotLayouts[size_t(slot)];
+    EntryWork& work = *pass.call.work;
+    work.LayoutStep = sizeStep;
+    SlotLayout& layout = work.SlotLayouts[size_t(slot)];
     static_cast<LayoutLists&>(layout) = pass.work;
     for (const FragmentRec& f : layout.Fragments) {
         GapRec* g = f.GapNo > 0 ? LayoutGap(pass.call, f.GapNo) : nullptr;
@@ -77,25 +73,26 @@ void WriteCharEnds(std::vector<RunRec>& runs, int32_t count) {
 
 }  // namespace
 
-void LayoutVocText(GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign, int16_t vAlign,
-                   int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter, float& lineSpacing,
-                   bool withGaps) {
+void LayoutVocText(EntryWork& work, GapTable& gaps, int16_t slot, int32_t width, int32_t height, int16_t hAlign,
+                   int16_t vAlign, int16_t sizeStep, int16_t minStep, int16_t maxStep, bool toPrinter,
+                   float& lineSpacing, bool withGaps) {
     if (slot < 0 || slot >= kTextSlots) return;
-    SlotLayout& layout = gSlotLayouts[size_t(slot)];
+    SlotLayout& layout = work.SlotLayouts[size_t(slot)];
     try {
         if ((slot == 1 && GetOptBool(Opt_AlignMirror1)) || (slot == 2 && GetOptBool(Opt_AlignMirror2))) {
             if (hAlign == 0) hAlign = 1;
             else if (hAlign == 1) hAlign = 0;
         }
-        const int32_t runCount = gRunCount[size_t(slot)];
+        const int32_t runCount = work.RunCount[size_t(slot)];
         if (runCount > 32767) RaiseError(6);
-        std::vector<RunRec>& runs = gRuns[size_t(slot)];
+        std::vector<RunRec>& runs = work.Runs[size_t(slot)];
         if (runCount > 0) WriteCharEnds(runs, runCount);
         LayoutSurface surface(toPrinter);
         surface.ReadFont();
         lineSpacing = std::clamp(lineSpacing, 0.0f, 10.0f);
 
-        LayoutCall call{slot, width, height, hAlign, vAlign, sizeStep, minStep, maxStep, lineSpacing, withGaps, &gaps};
+        LayoutCall call{slot,    width,   height,      hAlign,   vAlign, sizeStep,
+                        minStep, maxStep, lineSpacing, withGaps, &gaps,  &work};
         bool saved = false;
         for (;;) {
             LayoutPass pass(call, surface);
@@ -131,7 +128,7 @@ void LayoutVocText(GapTable& gaps, int16_t slot, int32_t width, int32_t height, 
                         EmptySlotLayout(layout, height);
                         return;
                     }
-                    gLayoutOverflow = over;
+                    work.LayoutOverflow = over;
                     SaveSlotLines(pass, slot, call.sizeStep);
                     return;
                 }
@@ -142,7 +139,7 @@ void LayoutVocText(GapTable& gaps, int16_t slot, int32_t width, int32_t height, 
                 call.maxStep = std::max<int16_t>(int16_t(call.sizeStep - 1), call.minStep);
             } else {
                 if (call.sizeStep >= call.maxStep) {
-                    if (smallest) gLayoutOverflow = false;
+                    if (smallest) work.LayoutOverflow = false;
                     SaveSlotLines(pass, slot, call.sizeStep);
                     return;
                 }

@@ -6,6 +6,7 @@
 #include "core/text/MarkupUtils.h"
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
+#include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
@@ -251,7 +252,7 @@ struct Placer {
         const bool fits =
             p.rewrapFrom > 0 || right <= p.right || (!symbol && text.size() == 1 && p.x == 0 && RunNaturalWidth(r) < 0);
         if (fits) {
-            if (!symbol && text == "_" && gAnswerLineMode) {
+            if (!symbol && text == "_" && p.call.work->AnswerLineMode) {
                 const double w = TextWidth("_");
                 const int n = w > 0 ? int(IntPart((p.right - p.x) / w)) : 0;
                 cur.Text = QString(std::max(n, 0), '_');

@@ -7,6 +7,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/NumberRules.h"
 #include "core/window/InputKeys.h"
+#include "render/EntryWork.h"
 #include "render/layout/LayoutPass.h"
 #include "render/layout/LayoutRunFields.h"
 #include "render/styles/Styles.h"
@@ -264,5 +265,5 @@ void FinishPass(LayoutPass& pass) {
         pass.usedHeight = bottom;
     }
     pass.overflow = bottom > height;
-    gLayoutHeight = bottom;
+    pass.call.work->LayoutHeight = bottom;
 }

@@ -98,11 +98,11 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const QString tpl =
         MemoCardTemplate(box.WordMask, phrases, full, box.IsForms, box.WinInt, GetOptBool(Opt_UnitShowPho));
     const int16_t sentButtons = hidden;
-    ComposeVocText(work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
+    ComposeVocText(work_, work_.Parsed, work_.Gaps, s, tpl, int16_t(box.IsForms == 0 ? 0 : 1), box.Side,
                    full ? hidden : int16_t(0), box.IsForms);
     int32_t aids = 0;
-    const auto& runs = gRuns[size_t(s)];
-    for (int32_t r = 1; r <= gRunCount[size_t(s)] && r < int32_t(runs.size()); ++r)
+    const auto& runs = work_.Runs[size_t(s)];
+    for (int32_t r = 1; r <= work_.RunCount[size_t(s)] && r < int32_t(runs.size()); ++r)
         if (runs[size_t(r)].kind == 4) ++aids;
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
@@ -135,14 +135,14 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         const int16_t s = FieldSlot[size_t(k)];
         QScrollBar* bar = vsbText[size_t(i)];
         float rel = 0;
-        if (scrollMode != 0 && gSlotLayouts[size_t(s)].Overflow && bar->maximum() > 0)
+        if (scrollMode != 0 && work_.SlotLayouts[size_t(s)].Overflow && bar->maximum() > 0)
             rel = float(bar->value()) / float(bar->maximum());
         float spacing = 1;
         if (onCard) {
             const MemoCard& c = g.Cards[size_t(g.OpenCards[size_t(k)])];
             ComposeCardText(k, false, true);
             float face = 1.1f;
-            LayoutVocText(work_.Gaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_,
+            LayoutVocText(work_, work_.Gaps, s, c.Width - 2 * FaceMarginX, c.Height - 2 * FaceMarginY, 2, 2, faceMid_,
                           faceMin_, faceMax_, false, face, false);
             // Drawn on a card-sized sheet first: nothing (a descender, a long word)
             // reaches past the card, so a card taken off the board leaves no trace.
@@ -158,7 +158,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
                 a.originY = FaceMarginY;
                 a.limit = c.Height - 4;
                 float fade = 0;
-                DrawVocText(work_.Gaps, a, fade);
+                DrawVocText(work_, work_.Gaps, a, fade);
             }
             QPainter onBoard(&picCard->Image());
             onBoard.drawImage(c.Left, c.Top, sheet);
@@ -167,11 +167,11 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         }
         ComposeCardText(k, true, onCard);
         PictureBox* pic = picText[size_t(i)];
-        LayoutVocText(work_.Gaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
+        LayoutVocText(work_, work_.Gaps, s, int32_t(pic->ScaleWidth()) - 2 * TextMarginX[size_t(i)],
                       int32_t(pic->ScaleHeight()) - 2 * TextMarginY[size_t(i)], alignHor_[size_t(i)],
                       alignVer_[size_t(i)], fieldMid_, fieldMin_, fieldMax_, false, spacing, false);
-        if (scrollMode == -1) SetTextScroll(s, bar, rel);
-        else if (scrollMode == 1) SetTextScroll(s, bar, 1);
+        if (scrollMode == -1) SetTextScroll(work_, s, bar, rel);
+        else if (scrollMode == 1) SetTextScroll(work_, s, bar, 1);
         if (drawField) DrawTextField(k);
         ShowTrainCaption(gCurEntry.VocNr);
     } catch (const RunTimeError& e) {
@@ -195,7 +195,7 @@ void frmMemory::DrawTextField(int16_t k) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(work_.Gaps, a, fade);
+    DrawVocText(work_, work_.Gaps, a, fade);
 }
 
 void frmMemory::cmdAddInfo_Click(int index) {
@@ -218,9 +218,9 @@ void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
     if (k > gMemoGame.OpenCount) return;
     const int16_t s = FieldSlot[size_t(k)];
     const double xs = std::lround(x - TextMarginX[size_t(index)]);
-    const double ys = std::lround(y + gSlotLayouts[size_t(s)].ScrollPos - TextMarginY[size_t(index)]);
-    int16_t answer = ClickTextPart(work_.Parsed, s, xs, ys, int16_t(button), 34, this, k);
-    if (answer < 1 || answer > 3) answer = ClickTextPart(work_.Parsed, s, xs, ys, int16_t(button), 12, this, k);
+    const double ys = std::lround(y + work_.SlotLayouts[size_t(s)].ScrollPos - TextMarginY[size_t(index)]);
+    int16_t answer = ClickTextPart(work_, work_.Parsed, s, xs, ys, int16_t(button), 34, this, k);
+    if (answer < 1 || answer > 3) answer = ClickTextPart(work_, work_.Parsed, s, xs, ys, int16_t(button), 12, this, k);
     if (answer == 2) ShowCardText(k, true, -1, false);
     else if (answer == 3) cmdAddSent_Click(k == 1 ? 0 : 1);
 }
@@ -230,7 +230,7 @@ void frmMemory::picText_MouseMove(int index, int x, int y) {
     PictureBox* field = picText[size_t(index)];
     if (k > gMemoGame.OpenCount) return;
     // The window's own pointer where a click plays a medium or reveals something.
-    const SlotLayout& layout = gSlotLayouts[size_t(FieldSlot[size_t(k)])];
+    const SlotLayout& layout = work_.SlotLayouts[size_t(FieldSlot[size_t(k)])];
     const int32_t px = int32_t(std::lround(x - TextMarginX[size_t(index)]));
     const int32_t py = int32_t(std::lround(y + layout.ScrollPos - TextMarginY[size_t(index)]));
     bool clickable = false;

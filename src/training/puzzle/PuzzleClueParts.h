@@ -4,8 +4,10 @@
 // revealed), so that the panel shows the window's own pointer there.
 #include <cstdint>
 
-// x, y in text coordinates of the slot (pixels from the text origin, scrolling
+struct EntryWork;
+
+// x, y in text coordinates of the slot of the entry work (pixels from the text origin, scrolling
 // included). A shown part counts with its box's edges. Parts of kind 3 to 5
 // always count; another part with media counts when the transcription is shown
 // (showPho), else only when it has a sound, picture, video or text.
-bool ClueHotAt(int slot, int32_t x, int32_t y, bool showPho);
+bool ClueHotAt(const EntryWork& work, int slot, int32_t x, int32_t y, bool showPho);

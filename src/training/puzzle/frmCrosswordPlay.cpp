@@ -356,7 +356,7 @@ void frmCrossword::RefreshBoard() {
             DrawClue(d + 1, 0);
             if (d == s.CursorDir && GetOptInt(Opt_AudioPlayMode10) != 0) {
                 ClearMedShow();
-                AutoPlayMed(Work.Parsed, 1, d + 1, d + 1);
+                AutoPlayMed(Work, 1, d + 1, d + 1);
             }
         }
         // A crossword whose every cell is filled says so where the words left are counted.
@@ -903,7 +903,7 @@ void frmCrossword::ComposeClueText(int slot) {
         }
         if (dispSent == 1) sentences.truncate(box.ShowSent);
     }
-    ComposeVocText(Work.Parsed, Work.Gaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
+    ComposeVocText(Work, Work.Parsed, Work.Gaps, slot, ClueTemplate(box.WordMask, sentences), 0, box.Side, hidden, 0);
 }
 
 void frmCrossword::DrawClue(int clue, int scrollMode) {
@@ -930,14 +930,14 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
         const int16_t maxStep = int16_t(GetFontSizeIndex(largest) - baseIndex);
         float spacing = 1;
         const int inset = 3;
-        LayoutVocText(Work.Gaps, int16_t(clue),
+        LayoutVocText(Work, Work.Gaps, int16_t(clue),
                       std::max(1, pic->width() - 2 * inset - vsbText[size_t(clue - 1)]->width()),
                       std::max(1, pic->height() - 2 * inset), GetAlignHor(align), GetAlignVer(align), maxStep, minStep,
                       maxStep, false, spacing, false);
         // -1 keeps the bar's relative place (a revealed aid changes the height),
         // 1 scrolls to the end (a revealed sentence comes into view).
-        if (scrollMode == 1) SetTextScroll(int16_t(clue), bar, 1);
-        else if (scrollMode == -1) SetTextScroll(int16_t(clue), bar, relative);
+        if (scrollMode == 1) SetTextScroll(Work, int16_t(clue), bar, 1);
+        else if (scrollMode == -1) SetTextScroll(Work, int16_t(clue), bar, relative);
         DrawClueText(clue);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmCrossword.DrawClue"), QString());
@@ -959,7 +959,7 @@ void frmCrossword::DrawClueText(int clue) {
     a.clearFirst = true;
     a.refreshAfter = true;
     float fade = 0;
-    DrawVocText(Work.Gaps, a, fade);
+    DrawVocText(Work, Work.Gaps, a, fade);
 }
 
 void frmCrossword::vsbText_Change(int index) {
@@ -973,8 +973,8 @@ void frmCrossword::picText_MouseMove(int index, double x, double y) {
     if (index < 0 || index > 3) return;
     const int slot = index + 1;
     const int32_t px = int32_t(std::nearbyint(x - 3));
-    const int32_t py = int32_t(std::nearbyint(y + gSlotLayouts[size_t(slot)].ScrollPos - 3));
-    const bool hot = ClueHotAt(slot, px, py, GetOptBool(Opt_UnitShowPho));
+    const int32_t py = int32_t(std::nearbyint(y + Work.SlotLayouts[size_t(slot)].ScrollPos - 3));
+    const bool hot = ClueHotAt(Work, slot, px, py, GetOptBool(Opt_UnitShowPho));
     PictureBox* pic = picText[size_t(index)];
     const QPixmap& icon = frmTest::Default().imgMediaCursor;
     if (hot && !icon.isNull()) pic->setCursor(QCursor(icon, 0, 0));
@@ -985,12 +985,12 @@ void frmCrossword::picText_MouseMove(int index, double x, double y) {
 void frmCrossword::picText_MouseDown(int index, int button, double x, double y) {
     if (index < 0 || index > 3) return;
     const int slot = index + 1;
-    if (gSlotLayouts[size_t(slot)].Fragments.Empty()) return;
+    if (Work.SlotLayouts[size_t(slot)].Fragments.Empty()) return;
     const double px = std::nearbyint(x - 3);
-    const double py = std::nearbyint(y + gSlotLayouts[size_t(slot)].ScrollPos - 3);
+    const double py = std::nearbyint(y + Work.SlotLayouts[size_t(slot)].ScrollPos - 3);
     const int16_t side = gTextBoxes[size_t(slot)].Side;
-    int16_t answer = ClickTextPart(Work.Parsed, slot, px, py, int16_t(button), 34, this, side);
-    if (answer == 0) answer = ClickTextPart(Work.Parsed, slot, px, py, int16_t(button), 12, this, side);
+    int16_t answer = ClickTextPart(Work, Work.Parsed, slot, px, py, int16_t(button), 34, this, side);
+    if (answer == 0) answer = ClickTextPart(Work, Work.Parsed, slot, px, py, int16_t(button), 12, this, side);
     if (answer == 2) {
         DrawClue(slot, -1);
     } else if (answer == 3) {
@@ -1016,7 +1016,7 @@ void frmCrossword::PlayCrossAn() {
             PrepareClueBox(panel, w, true);
             ComposeClue(panel + 1);
             ClearMedShow();
-            AutoPlayMed(Work.Parsed, 1, panel + 1, panel + 1);
+            AutoPlayMed(Work, 1, panel + 1, panel + 1);
         } catch (const RunTimeError&) {
         }
         RefreshBoard();
@@ -1036,7 +1036,7 @@ void frmCrossword::PlaySearchWordMed() {
             PrepareClueBox(0, i, true);
             ComposeClue(1);
             ClearMedShow();
-            AutoPlayMed(Work.Parsed, 1, 1, 1);
+            AutoPlayMed(Work, 1, 1, 1);
             return;
         }
     } catch (const RunTimeError&) {

@@ -197,10 +197,10 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 ComposeClue(slot);
                 float spacing = 1;
                 const int32_t width = std::max<int32_t>(60, flow.ColumnWidth() - numberRoom);
-                LayoutVocText(Work.Gaps, slot, width, area.Bottom - area.Top, 0, 0, step, step, step, true, spacing,
-                              false);
+                LayoutVocText(Work, Work.Gaps, slot, width, area.Bottom - area.Top, 0, 0, step, step, step, true,
+                              spacing, false);
                 const int32_t numberH = int32_t(TextHeight(numberFont, dev, QStringLiteral("9")));
-                const int32_t h = std::max(gSlotLayouts[size_t(slot)].UsedHeight, numberH);
+                const int32_t h = std::max(Work.SlotLayouts[size_t(slot)].UsedHeight, numberH);
                 spot = flow.Place(h);
                 if (spot.Page > page) {
                     columnLines();
@@ -217,7 +217,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 a.originY = spot.Y;
                 a.limit = area.Bottom - spot.Y + 1;
                 float fade = 0;
-                DrawVocText(Work.Gaps, a, fade);
+                DrawVocText(Work, Work.Gaps, a, fade);
             }
             ++questions;
             percent = float(100.0 * double(i + 1) / double(lines.size()));

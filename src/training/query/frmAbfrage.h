@@ -28,7 +28,7 @@
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
 #include "training/query/SpecialPalette.h"
-#include "vocdb/EntryParser.h"
+#include "render/EntryWork.h"
 
 #include <QWidget>
 // QueryPause and StampRef of the Superlearning and break block below.
@@ -147,9 +147,11 @@ public:
     bool SkipResize = false;
     // The learning-aid buttons shown (SetTrainButtons).
     std::array<bool, 8> AidVisible{};
-    // The entry on display as parsed. Its gap records are the lesson's (gGaps):
-    // the exam and the saved lesson keep them across entries.
-    ParsedEntry Parsed;
+    // The entry on display as parsed, composed and laid out. Its gap records are
+    // the lesson's (gGaps), not Work.Gaps: the exam and the saved lesson keep them
+    // across entries.
+    EntryWork Work;
+    ParsedEntry& Parsed = Work.Parsed;
 
     // ---- Window events
     void Form_Load();

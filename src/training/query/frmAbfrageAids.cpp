@@ -47,7 +47,8 @@ namespace {
 // The learner's recording in the user's own Temp folder; without a signed-in user
 // (no such folder) in the system's temporary folder, never in the working folder.
 QString RecordingFile() {
-    const QString folder = CurrentSession().User.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : CurrentSession().User.TempPath;
+    const QString folder =
+        CurrentSession().User.TempPath.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : CurrentSession().User.TempPath;
     return TempWorkFileName(folder, QStringLiteral("RecUnit"));
 }
 
@@ -153,7 +154,7 @@ void frmAbfrage::cmdAddSent_Click(int index) {
     ShowNextSent(int16_t(index), side);
     CalcPart(side, true, 1, true);
     SetSolveCaption();
-    AutoPlayPartMed(Parsed, side, side, side, 1, gTextBoxes[size_t(side)].ShowSent);
+    AutoPlayPartMed(Work, side, side, side, 1, gTextBoxes[size_t(side)].ShowSent);
 }
 
 void frmAbfrage::cmdRecord_MouseDown(int16_t button) {

@@ -37,20 +37,20 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(Parsed, gGaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(Work, Parsed, gGaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
             float spacing = 1;
-            LayoutVocText(gGaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
+            LayoutVocText(Work, gGaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
                           LayoutStepMin, LayoutStepMax, false, spacing, !gPartsRebuilt);
             // An alternative placed before stays marked.
-            gCurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
-            SetTextScroll(4, vsbText[3], 0);
+            Work.CurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
+            SetTextScroll(Work, 4, vsbText[3], 0);
             PrintVoc(4, false);
         } else {
             column.LineCount = 0;
             column.WordLineCount = 0;
             field->Cls();
             field->Refresh();
-            gSlotLayouts[4].Clear();
+            Work.SlotLayouts[4].Clear();
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.ShowChoice"), QString());
@@ -63,12 +63,12 @@ bool frmAbfrage::ChooseByKey(QChar key) {
     const int32_t p = ChoiceKeyPos(key);
     if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;
     // An empty multiple-choice field (its alternatives were not found) offers nothing.
-    if (gSlotLayouts[4].GapBoxes.Empty()) return false;
-    gCurChoice = p;
+    if (Work.SlotLayouts[4].GapBoxes.Empty()) return false;
+    Work.CurChoice = p;
     PrintVoc(4, false);
     picText[3]->Refresh();
     // Taken as a click on the alternative in the multiple-choice field.
-    ChoiceGrab = int16_t(gCurChoice);
+    ChoiceGrab = int16_t(Work.CurChoice);
     picText_MouseUp(3, 0, 0, 0, 0);
     return true;
 }

@@ -107,7 +107,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // the gap table built first, in dictation too, so its lines stay hidden.
         const bool gaps = forms || dictation;
         const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms || side == 1 ? 2 : 0));
-        ComposeVocText(Parsed, gGaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
+        ComposeVocText(Work, Parsed, gGaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
             gTextBoxes[1].PartMask = MakePartMask(Parsed, 1, 1);
@@ -116,8 +116,8 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         }
 
         int32_t hiddenAids = 0;
-        const auto& runs = gRuns[size_t(textSlot)];
-        for (int32_t r = 1; r <= gRunCount[size_t(textSlot)] && r < int32_t(runs.size()); ++r)
+        const auto& runs = Work.Runs[size_t(textSlot)];
+        for (int32_t r = 1; r <= Work.RunCount[size_t(textSlot)] && r < int32_t(runs.size()); ++r)
             if (runs[size_t(r)].kind == 4) ++hiddenAids;
         if (side == 1) {
             cmdAddInfo[0]->setEnabled(hiddenAids > 0);
@@ -151,7 +151,7 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
             }
         }
         if (noFade) fade = 0;
-        gCurGap = gFocusGap;
+        Work.CurGap = gFocusGap;
         DrawTarget target(*box);
         DrawVocArgs a;
         a.side = field;
@@ -169,7 +169,7 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         a.markParts = WindowMode == -2 || WindowMode == 5;
         a.clearFirst = true;
         a.refreshAfter = true;
-        DrawVocText(gGaps, a, fade);
+        DrawVocText(Work, gGaps, a, fade);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PrintVoc"), QString());
     }
@@ -208,7 +208,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         // While an alternative is dragged the multiple-choice field keeps its list and mark.
         const bool dragging = picDrag && picDrag->isVisible();
         if (!dragging) {
-            gCurChoice = 0;
+            Work.CurChoice = 0;
             if (!choiceGap && picText[3]->isVisible()) picText[3]->Cls();
         }
 
@@ -250,10 +250,10 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 if (Hooks.showChoice && !dragging) {
                     Hooks.showChoice(gap);
                     picText[3]->show();
-                    gCurChoice = GapChosenItem(*g);
+                    Work.CurChoice = GapChosenItem(*g);
                     if (vsbText[3]->maximum() != ScrollMax[4]) ScrollStart[4] = 0;
                 }
-                if (gCurChoice >= 1 && !dragging) CalcTextExtents(4, gap);
+                if (Work.CurChoice >= 1 && !dragging) CalcTextExtents(4, gap);
             }
         }
 
@@ -321,9 +321,9 @@ void frmAbfrage::FillInFocus(int32_t gap) {
 
         if (WindowMode == 5 && !SolutionShown && gFocusGap != previousGap) {
             if (const GapRec* focused = GapAt(gGaps, gFocusGap); focused && GapMedPart(*focused) >= 1)
-                PlayMedByOpt(1, 1, -1, GapMedPart(*focused), gTextBoxes[1].Side);
+                PlayMedByOpt(Work, 1, 1, -1, GapMedPart(*focused), gTextBoxes[1].Side);
         }
-        gCurGap = gFocusGap;
+        Work.CurGap = gFocusGap;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.FillInFocus"), QString());
     }

@@ -87,17 +87,17 @@ void frmAbfrage::RestoreData() {
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             if (field == 2 && !answerSide) break;
             const int16_t pic = PicOfField(field);
-            LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+            LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                           !gPartsRebuilt);
         }
         ++EventGuard;
-        SetTextScroll(1, vsbText[0], float(std::clamp(gCurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
+        SetTextScroll(Work, 1, vsbText[0], float(std::clamp(gCurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
         --EventGuard;
         PrintVoc(1, true);
         if (SolutionShown) {
             ++EventGuard;
-            SetTextScroll(2, vsbText[1], float(std::clamp(gCurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
+            SetTextScroll(Work, 2, vsbText[1], float(std::clamp(gCurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
             --EventGuard;
             PrintVoc(2, true);
         }

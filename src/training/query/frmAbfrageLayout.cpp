@@ -291,7 +291,7 @@ void frmAbfrage::RestorePictures() {
         float spacing = 1;
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             const int16_t pic = PicOfField(field);
-            LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+            LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                           !gPartsRebuilt);
         }
@@ -323,10 +323,10 @@ void frmAbfrage::EqualizeScale() {
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         if (field == 2 && examTest) break;
         const int16_t pic = PicOfField(field);
-        LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !gPartsRebuilt);
-        LayoutStepMax = std::min(LayoutStepMax, gLayoutStep);
+        LayoutStepMax = std::min(LayoutStepMax, Work.LayoutStep);
         LayoutStepStart = std::min(LayoutStepStart, LayoutStepMax);
     }
     LayoutStepStart = LayoutStepMax;
@@ -338,15 +338,15 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
         const int16_t pic = PicOfField(field);
         QScrollBar* bar = vsbText[size_t(pic)];
         float rel = 0;
-        if (gSlotLayouts[size_t(field)].Overflow && scrollMode != 0 && bar->maximum() > 0)
+        if (Work.SlotLayouts[size_t(field)].Overflow && scrollMode != 0 && bar->maximum() > 0)
             rel = float(bar->value()) / float(bar->maximum());
         CallPPP(field, field, field, field, false);
         float spacing = 1;
-        LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !gPartsRebuilt);
-        if (scrollMode == -1) SetTextScroll(field, bar, rel);
-        else if (scrollMode == 1) SetTextScroll(field, bar, 1);
+        if (scrollMode == -1) SetTextScroll(Work, field, bar, rel);
+        else if (scrollMode == 1) SetTextScroll(Work, field, bar, 1);
         if (redraw) {
             PrintVoc(field, printFlag);
             if (gFocusGap > 0) FillInFocus(gFocusGap);
@@ -361,13 +361,13 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
     RangeTop[j].fill(-1);
     RangeBottom[j].fill(-1);
     GapLine[j] = GapLineStart[j] = GapLineLength[j] = 0;
-    const SlotLayout& layout = gSlotLayouts[size_t(std::clamp<int16_t>(field, 0, kTextSlots - 1))];
+    const SlotLayout& layout = Work.SlotLayouts[size_t(std::clamp<int16_t>(field, 0, kTextSlots - 1))];
     GapRanges ranges;
     if (field == 4) {
         for (const GapBoxRec& box : layout.GapBoxes) {
             ranges.top[2] = ranges.top[2] < 0 ? box.Top : std::min(ranges.top[2], box.Top);
             ranges.bottom[2] = std::max(ranges.bottom[2], box.Bottom);
-            if (box.GapNo != gCurChoice) continue;
+            if (box.GapNo != Work.CurChoice) continue;
             if (ranges.top[1] < 0) {
                 ranges.top[0] = box.Top;
                 ranges.bottom[0] = box.Bottom;

@@ -130,14 +130,14 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
         ChoiceGrab = 0;
         if (index < 0 || index > 3 || !picText[size_t(index)]) return;
         const int16_t j = int16_t(index + 1);
-        const SlotLayout& layout = gSlotLayouts[size_t(j)];
+        const SlotLayout& layout = Work.SlotLayouts[size_t(j)];
         const int32_t px = Round(x - BoxMarginX[size_t(index)]);
         const int32_t py = Round(y + layout.ScrollPos - BoxMarginY[size_t(index)]);
         if (layout.Fragments.Empty()) return;
 
         if (j == 1 || j == 2) {
             const int16_t side = gTextBoxes[size_t(j)].Side;
-            const int16_t r = ClickTextPart(Parsed, j, px, py, button, 34, this, side);
+            const int16_t r = ClickTextPart(Work, Parsed, j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {
                 if (Hooks.superPause) Hooks.superPause();
@@ -155,7 +155,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
                 FillInFocus(s.GapNo);
                 return;
             }
-            ClickTextPart(Parsed, j, px, py, button, 12, this, side);
+            ClickTextPart(Work, Parsed, j, px, py, button, 12, this, side);
             return;
         }
         if (j != 4) return;
@@ -163,13 +163,13 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
         if (gFocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         for (const GapBoxRec& s : layout.GapBoxes) {
             if (px < s.Left || px > s.Right || py < s.Top || py > s.Bottom) continue;
-            gCurChoice = s.GapNo;
+            Work.CurChoice = s.GapNo;
             GrabX = PixToTwipsX(px - s.Left);
             GrabY = PixToTwipsY(py - s.Top);
             DragOverText = false;
             PrintVoc(4, false);
             picText[3]->Refresh();
-            ChoiceGrab = int16_t(gCurChoice);
+            ChoiceGrab = int16_t(Work.CurChoice);
             return;
         }
     } catch (const RunTimeError&) {
@@ -181,7 +181,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
         if (index == 0 || index == 1) {
             // The pointer shows where a click plays or reveals something.
             const int16_t j = int16_t(index + 1);
-            const SlotLayout& layout = gSlotLayouts[size_t(j)];
+            const SlotLayout& layout = Work.SlotLayouts[size_t(j)];
             const int32_t px = Round(x - BoxMarginX[size_t(index)]);
             const int32_t py = Round(y + layout.ScrollPos - BoxMarginY[size_t(index)]);
             bool media = false;
@@ -189,7 +189,8 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
                 const bool showPho = GetOptBool(Opt_UnitShowPho);
                 for (const FragmentRec& f : layout.Fragments) {
                     if (f.ShowSymbol == 0 || px < f.X || px > f.Right || py < f.Y || py > f.Bottom) continue;
-                    if ((f.Kind >= 3 && f.Kind <= 5) || (f.Ref3 >= 1 && (showPho || HasPlayableMedia(j, f.Ref3)))) {
+                    if ((f.Kind >= 3 && f.Kind <= 5) ||
+                        (f.Ref3 >= 1 && (showPho || HasPlayableMedia(Work, j, f.Ref3)))) {
                         media = true;
                         break;
                     }
@@ -203,7 +204,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
             return;
         }
         // Dragging an alternative out of the multiple-choice field.
-        if (index != 3 || !(button & 1) || gCurChoice <= 0 || ChoiceGrab == 0) return;
+        if (index != 3 || !(button & 1) || Work.CurChoice <= 0 || ChoiceGrab == 0) return;
         if (picDrag->isHidden()) {
             BuildDragImage();
             picDrag->show();
@@ -213,7 +214,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
         if (MouseOver[0]) DragOverText = true;
         const GapRec* focused = GapAt(gGaps, gFocusGap);
         if (MouseOver[0] && focused && GapKind(*focused) == 3) {
-            const SlotLayout& text = gSlotLayouts[1];
+            const SlotLayout& text = Work.SlotLayouts[1];
             RelX = RelX - PixToTwipsX(BoxMarginX[0]);
             RelY = RelY + PixToTwipsY(text.ScrollPos) - PixToTwipsY(BoxMarginY[0]);
             std::vector<DragStretch> stretches;
@@ -235,8 +236,8 @@ void frmAbfrage::BuildDragImage() {
     PictureBox* d = picDrag;
     d->Cls();
     d->resize(1, 1);
-    const SlotLayout& layout = gSlotLayouts[4];
-    const DragImagePlan plan = PlanDragImage(layout, gCurChoice);
+    const SlotLayout& layout = Work.SlotLayouts[4];
+    const DragImagePlan plan = PlanDragImage(layout, Work.CurChoice);
     const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
     int32_t w = 1, h = 1;
     for (const QRect& r : plan.backgrounds) {
@@ -269,10 +270,10 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (MouseOver[3] && DragOverText) return;
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
-        if (gSlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || gCurChoice <= 0) return;
+        if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || Work.CurChoice <= 0) return;
         const int32_t a = ChoiceTargetGap(gGaps);
         if (a == 0) return;
-        TakeAlternative(gGaps, a, gCurChoice);
+        TakeAlternative(gGaps, a, Work.CurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.

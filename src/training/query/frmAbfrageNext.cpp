@@ -255,7 +255,7 @@ void frmAbfrage::DisplayEntry() {
     float spacing = 1;
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         const int16_t pic = PicOfField(field);
-        LayoutVocText(gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !gPartsRebuilt);
     }
@@ -266,7 +266,7 @@ void frmAbfrage::DisplayEntry() {
             if (GapRec* rec = GapAt(gGaps, g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
     }
     ++EventGuard;
-    SetTextScroll(1, vsbText[0], 0);
+    SetTextScroll(Work, 1, vsbText[0], 0);
     vsbText[0]->setValue(0);
     --EventGuard;
     // The question is drawn once: when focusing the first gap draws field 1 anew
@@ -278,7 +278,7 @@ void frmAbfrage::DisplayEntry() {
     if (drawNow) PrintVoc(1, false);
     const int16_t boxBefore = rtfInput->isVisible() ? 1 : 0;
     if (exam && !GetOptBool(Opt_UnitIsTest)) {
-        SetTextScroll(2, vsbText[1], 0);
+        SetTextScroll(Work, 2, vsbText[1], 0);
         PrintVoc(2, false);
     }
     if (Hooks.countUnSolved) Hooks.countUnSolved();
@@ -299,7 +299,7 @@ void frmAbfrage::DisplayEntry() {
         PrintVoc(1, false);
         drawAnswerBoxAs_ = -1;
         gFocusGap = int16_t(focused);
-        gCurGap = focused;
+        Work.CurGap = focused;
     }
     if (WindowMode == -1 || gFocusGap == 0) SetFocusSafe(picText[0]);
     else SetFocusSafe(rtfInput);
@@ -311,7 +311,7 @@ void frmAbfrage::AfterDisplay() {
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (gTextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Parsed, 1, 1, 1);
+    if (gTextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(GetOptBool(Opt_ShowBox));
         picBox->raise();

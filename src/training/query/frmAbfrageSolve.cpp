@@ -51,9 +51,9 @@ int32_t NextOpenGap(int32_t start) {
 
 // Per side the place of the first learning aid still hidden in the side's
 // composed text (1000000: none), as the first hidden sentence is kept.
-int32_t FirstHiddenInfo(int side) {
-    const auto& runs = gRuns[size_t(side)];
-    for (int32_t r = 1; r <= gRunCount[size_t(side)] && r < int32_t(runs.size()); ++r)
+int32_t FirstHiddenInfo(const EntryWork& work, int side) {
+    const auto& runs = work.Runs[size_t(side)];
+    for (int32_t r = 1; r <= work.RunCount[size_t(side)] && r < int32_t(runs.size()); ++r)
         if (runs[size_t(r)].kind == 4) return r;
     return 1000000;
 }
@@ -85,7 +85,7 @@ void frmAbfrage::cmdSolve_Click() {
             if (GetOptBool(Opt_SolveShowsSent) && (sent0 || sent1)) {
                 cmdAddSent_Click(!sent0 ? 1 : !sent1 ? 0 : FirstHiddenSent[2] < FirstHiddenSent[1] ? 1 : 0);
             } else if (GetOptBool(Opt_SolveShowsInfo) && (info0 || info1)) {
-                cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(2) < FirstHiddenInfo(1) ? 1 : 0);
+                cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(Work, 2) < FirstHiddenInfo(Work, 1) ? 1 : 0);
             } else {
                 if (gFocusGap > 0) {
                     FillInFocus(0);
@@ -123,7 +123,7 @@ void frmAbfrage::cmdSolve_Click() {
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);
-                AutoPlayMed(Parsed, 2, 2, 2);
+                AutoPlayMed(Work, 2, 2, 2);
                 FillInFocus(gap);
             }
         } else if (gGaps.Count > 0 && UnsolvedGaps > 0) {

@@ -4,22 +4,22 @@
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
 
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 
 namespace {
 // Whether media set `set` of a text slot links a picture, video, text or sound.
 // The composer numbers every part of a line, also one without links, so a set
 // number alone does not mean there is anything to play.
-bool SetHasMedia(int32_t textSlot, int32_t set) {
+bool SetHasMedia(const EntryWork& work, int32_t textSlot, int32_t set) {
     for (int16_t kind : {kMedSound, kMedPicture, kMedVideo, kMedText}) {
-        const auto& files = gSlotMedia[size_t(textSlot)][size_t(kind)];
+        const auto& files = work.SlotMedia[size_t(textSlot)][size_t(kind)];
         if (set < int32_t(files.size()) && !files[size_t(set)].trimmed().isEmpty()) return true;
     }
     return false;
 }
 }  // namespace
 
-void AutoPlayMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot) {
+void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
     const TextBoxRec& b = gTextBoxes[size_t(slot)];
     int16_t section = 2;
@@ -31,23 +31,24 @@ void AutoPlayMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int3
         section = 1;
         position = int32_t(s) + 1;
     }
-    AutoPlayPartMed(parsed, sideFlag, slot, textSlot, section, position);
+    AutoPlayPartMed(work, sideFlag, slot, textSlot, section, position);
 }
 
-int32_t AutoPlayPartMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
+int32_t AutoPlayPartMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
                         int32_t position) {
     if (slot < 0 || slot >= kTextBoxSlots || textSlot < 0 || textSlot >= kTextSlots) return 1;
-    const int32_t count = gRunCount[size_t(textSlot)];
+    const ParsedEntry& parsed = work.Parsed;
+    const int32_t count = work.RunCount[size_t(textSlot)];
     const int32_t words = textSlot < kParsedSlots ? parsed[size_t(textSlot)].WordLineCount : 0;
-    const auto& runs = gRuns[size_t(textSlot)];
+    const auto& runs = work.Runs[size_t(textSlot)];
     for (int32_t r = 1; r <= count && r < int32_t(runs.size()); ++r) {
         const RunRec& run = runs[size_t(r)];
         const bool inSection = section == 0   ? run.lineNo >= 1 && run.lineNo <= words
                                : section == 1 ? run.lineNo > words
                                               : true;
-        if (!inSection || run.mediaSet < 1 || !SetHasMedia(textSlot, run.mediaSet)) continue;
+        if (!inSection || run.mediaSet < 1 || !SetHasMedia(work, textSlot, run.mediaSet)) continue;
         if (section != 2 && ColLineNo(parsed, textSlot, run.lineNo) != position) continue;
-        PlayMedByOpt(sideFlag, int16_t(textSlot), -1, run.mediaSet, gTextBoxes[size_t(slot)].Side);
+        PlayMedByOpt(work, sideFlag, int16_t(textSlot), -1, run.mediaSet, gTextBoxes[size_t(slot)].Side);
         return 0;
     }
     return count + 1;

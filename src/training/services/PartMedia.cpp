@@ -11,7 +11,7 @@
 #include "media/PlayMed.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
-#include "render/RunRec.h"
+#include "render/EntryWork.h"
 #include "vocdb/ResultParts.h"
 
 #include <QTimer>
@@ -22,23 +22,25 @@
 
 namespace {
 constexpr int32_t Opt_PlayAudioDelay = 74007;  // Single: seconds from showing an entry to its sound
+// The property of the media timer that names the entry work of a delayed request.
+constexpr const char* kRequestWork = "RequestWork";
 
 // The file name of one part and kind, from the composer's or the parser's table;
 // "" when there is none or the indexes lie outside the table.
-QString PartFile(int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
+QString PartFile(const EntryWork* work, int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
     if (textSlot < 0 || textSlot >= kTextSlots || kind < 0 || part < 0) return {};
     if (fromParser) {
         if (textSlot >= kMediaBoxes || kind >= kMediaKinds) return {};
         const auto& layers = gMediaBoxes[textSlot].File[kind];
         return part < static_cast<int>(layers.size()) ? layers[part] : QString();
     }
-    if (kind >= kSlotMediaKinds) return {};
-    const auto& sets = gSlotMedia[textSlot][kind];
+    if (!work || kind >= kSlotMediaKinds) return {};
+    const auto& sets = work->SlotMedia[textSlot][kind];
     return part < static_cast<int>(sets.size()) ? sets[part] : QString();
 }
 
-bool HasFile(int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
-    return !PartFile(textSlot, kind, part, fromParser).trimmed().isEmpty();
+bool HasFile(const EntryWork* work, int16_t textSlot, int16_t kind, int16_t part, bool fromParser) {
+    return !PartFile(work, textSlot, kind, part, fromParser).trimmed().isEmpty();
 }
 
 QString SignedText(int number) {
@@ -46,32 +48,34 @@ QString SignedText(int number) {
 }
 }  // namespace
 
-void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side, int16_t windowKind,
-                 int16_t soundMode, int16_t pictureMode, QWidget* window) {
+void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
+                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window) {
     Q_UNUSED(side);
     if (textSlot < 0 || textSlot >= kTextSlots) return;
     // The composer's count limits the composed media; the parser's layers are
     // bounded by their own table (PartFile).
-    if (!fromParser && part > gSlotMediaCount[textSlot]) return;
-    auto play = [&](int16_t k) { PlayMed(textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window); };
+    if (!fromParser && (!work || part > work->SlotMediaCount[textSlot])) return;
+    auto play = [&](int16_t k) {
+        PlayMed(work, textSlot, k, part, fromParser, windowKind, soundMode, pictureMode, window);
+    };
     if (fromParser) {
-        if (kind >= 0 && HasFile(textSlot, kind, part, true)) play(kind);
+        if (kind >= 0 && HasFile(work, textSlot, kind, part, true)) play(kind);
         return;
     }
     if (kind >= 0) {
-        if (HasFile(textSlot, kind, part, false)) play(kind);
+        if (HasFile(work, textSlot, kind, part, false)) play(kind);
         else MsgBox(LocText(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!")), vbOKOnly);
         return;
     }
     // No kind given: at most one of picture, text and video is shown, then the sound plays.
     for (int16_t k : {kMedPicture, kMedText, kMedVideo}) {
-        if (HasFile(textSlot, k, part, false)) {
+        if (HasFile(work, textSlot, k, part, false)) {
             kind = k;
             play(k);
             break;
         }
     }
-    if (HasFile(textSlot, kMedSound, part, false)) {
+    if (HasFile(work, textSlot, kMedSound, part, false)) {
         kind = kMedSound;
         play(kMedSound);
     }
@@ -123,14 +127,19 @@ int16_t TrainingWindowKind(int16_t trainingType) {
     return name == QLatin1String("frmConnect") || name == QLatin1String("frmAbfrage") ? 2 : 1;
 }
 
+void SetMediaRequestWork(const EntryWork* work) {
+    frmTest::Default().tmrMedia->setProperty(kRequestWork, QVariant::fromValue(reinterpret_cast<quintptr>(work)));
+}
+
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
     return SignedText(textSlot) + '/' + SignedText(kind) + '/' + SignedText(part) + '/' + SignedText(side);
 }
 
 namespace {
 
-// Plays the sound of a delayed request ("slot/kind/part/side") while the training
-// window of the current training type is shown and the relaxation break is not.
+// Plays the sound of a delayed request ("slot/kind/part/side") from the entry work
+// of the window that asked, while the training window of the current training
+// type is shown and the relaxation break is not.
 void PlayRequestedMedia(const QString& tag) {
     QString request = tag;
     QWidget* training = LoadedForm(TrainingWindowName(GetOptInt(Opt_TrainingType)));
@@ -146,8 +155,10 @@ void PlayRequestedMedia(const QString& tag) {
         return;  // a number out of range: no request this program wrote
     }
     if ((box != 1 && box != 2) || part <= 0) return;
+    const auto* work =
+        reinterpret_cast<const EntryWork*>(frmTest::Default().tmrMedia->property(kRequestWork).value<quintptr>());
     // Only the sound: picture mode 0 shows no picture, video or text.
-    PlayPartMed(box, kind, part, false, side, 0, 1, 0, training);
+    PlayPartMed(work, box, kind, part, false, side, 0, 1, 0, training);
 }
 
 // The holder's timer plays its requests here from the program's start on.
@@ -155,7 +166,7 @@ void PlayRequestedMedia(const QString& tag) {
 
 }  // namespace
 
-void PlayMedByOpt(int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
+void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     const int16_t situation = AudioSituation(type, sideFlag);
     const int16_t playMode = AudioPlayMode(situation, GetOptInt(Opt_AudioPlayMode0 + situation));
@@ -163,15 +174,16 @@ void PlayMedByOpt(int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part
     QWidget* window = LoadedForm(TrainingWindowName(type));
     const int16_t windowKind = TrainingWindowKind(type);
 
-    if (playMode == 2 && (kind == kMedSound || kind < 0) && HasFile(textSlot, kMedSound, part, false)) {
+    if (playMode == 2 && (kind == kMedSound || kind < 0) && HasFile(&work, textSlot, kMedSound, part, false)) {
         // A later request replaces an earlier one that has not played yet.
         QTimer* timer = frmTest::Default().tmrMedia;
         timer->stop();
         timer->setProperty("Tag", MediaRequestText(textSlot, kind, part, side));
+        SetMediaRequestWork(&work);
         const double ms = std::round(double(GetOptSng(Opt_PlayAudioDelay)) * 1000.0);
         timer->setInterval(int(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
         timer->start();
     }
     int16_t played = kind;
-    PlayPartMed(textSlot, played, part, false, side, windowKind, playMode, 2, window);
+    PlayPartMed(&work, textSlot, played, part, false, side, windowKind, playMode, 2, window);
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class QWidget;
-struct ParsedEntry;
+struct EntryWork;
 
 // Media kinds of a part.
 constexpr int16_t kMedSound = 0;
@@ -15,18 +15,20 @@ constexpr int16_t kMedPicture = 1;
 constexpr int16_t kMedVideo = 2;
 constexpr int16_t kMedText = 3;
 
-// Plays the media of one part of a text slot. kind: a media kind, or -1 to search
+// Plays the media of one part of a text slot of the entry work. kind: a media kind, or -1 to search
 // (picture, text, video, then the sound as well); on return it holds the kind
-// played last. fromParser reads the parser's table instead of the composer's.
+// played last. fromParser reads the parser's table instead of the composer's (work
+// may then be null).
 // side is the caller's side number (carried, not used for playing). windowKind,
 // soundMode, pictureMode and window are handed to PlayMed.
-void PlayPartMed(int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side, int16_t windowKind,
-                 int16_t soundMode, int16_t pictureMode, QWidget* window);
+void PlayPartMed(const EntryWork* work, int16_t textSlot, int16_t& kind, int16_t part, bool fromParser, int16_t side,
+                 int16_t windowKind, int16_t soundMode, int16_t pictureMode, QWidget* window);
 
 // Plays a part's media as the options of the current training situation ask: a
 // sound at once, or later through frmTest.tmrMedia; pictures, videos and texts
-// unless their option waits for a click.
-void PlayMedByOpt(int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
+// unless their option waits for a click. A delayed sound is read from the same
+// work when it plays, so the work must outlive the request.
+void PlayMedByOpt(const EntryWork& work, int16_t sideFlag, int16_t textSlot, int16_t kind, int16_t part, int16_t side);
 
 // The situation of automatic playing (0..11) for a training type and side flag.
 int16_t AudioSituation(int16_t trainingType, int16_t sideFlag);
@@ -36,6 +38,9 @@ int16_t AudioPlayMode(int16_t situation, int16_t optionValue);
 // hands to PlayMed (2 shows in the window by option, 1 always in the media window).
 QString TrainingWindowName(int16_t trainingType);
 int16_t TrainingWindowKind(int16_t trainingType);
+// Names the entry work whose media the next delayed request plays (PlayMedByOpt
+// names its own with every request it leaves on the timer); null plays none.
+void SetMediaRequestWork(const EntryWork* work);
 // The request text of a delayed sound: the four numbers joined by "/", each with
 // a leading blank when it is not negative (" 1/-1/ 3/ 1").
 QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t side);
@@ -43,9 +48,9 @@ QString MediaRequestText(int16_t textSlot, int16_t kind, int16_t part, int16_t s
 // Plays the media of a newly shown side as the options ask: the first asked word
 // line with media, else the first asked sentence, else the first part of the side
 // with media.
-void AutoPlayMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot);
+void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot);
 // Plays the media of the first part of a section (0 words, 1 sentences, 2 any)
 // whose learnable line number is position (any line in section 2). Returns 0 when
 // it played, otherwise a number above the slot's run count.
-int32_t AutoPlayPartMed(const ParsedEntry& parsed, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
+int32_t AutoPlayPartMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
                         int32_t position);

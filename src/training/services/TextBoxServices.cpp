@@ -2,6 +2,7 @@
 
 #include "core/text/MarkupUtils.h"
 #include "core/window/InputKeys.h"
+#include "render/EntryWork.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
@@ -202,11 +203,11 @@ void ShowNextSent(int16_t button, int32_t slot) {
     }
 }
 
-int16_t ClickTextPart(ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button, int16_t pass,
-                      QWidget* window, int16_t side) {
+int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button,
+                      int16_t pass, QWidget* window, int16_t side) {
     if (textSlot < 0 || textSlot >= kTextSlots) return 0;
-    const SlotLayout& layout = gSlotLayouts[size_t(textSlot)];
-    const auto& runs = gRuns[size_t(textSlot)];
+    const SlotLayout& layout = work.SlotLayouts[size_t(textSlot)];
+    const auto& runs = work.Runs[size_t(textSlot)];
     const int16_t windowKind = button == 1 ? 1 : 0;
     for (const FragmentRec& f : layout.Fragments) {
         if (f.ShowSymbol == 0 || x < f.X || x > f.Right || y < f.Y || y > f.Bottom) continue;
@@ -215,7 +216,7 @@ int16_t ClickTextPart(ParsedEntry& parsed, int32_t textSlot, double x, double y,
         if (pass == 34) {
             if (run.kind == 3) {
                 int16_t kind = run.mediaKind;
-                PlayPartMed(int16_t(textSlot), kind, run.mediaSet, false, side, windowKind, 1, 1, window);
+                PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, false, side, windowKind, 1, 1, window);
                 return 1;
             }
             if (run.kind == 4 && textSlot < kParsedSlots) {
@@ -231,12 +232,12 @@ int16_t ClickTextPart(ParsedEntry& parsed, int32_t textSlot, double x, double y,
         } else if (pass == 12 && (run.kind == 1 || run.kind == 2) && run.mediaSet >= 1) {
             bool any = false;
             for (int k = 0; k <= 3 && !any; ++k) {
-                const auto& sets = gSlotMedia[size_t(textSlot)][size_t(k)];
+                const auto& sets = work.SlotMedia[size_t(textSlot)][size_t(k)];
                 any = run.mediaSet < int32_t(sets.size()) && !sets[size_t(run.mediaSet)].trimmed().isEmpty();
             }
             if (!any) continue;
             int16_t kind = -1;
-            PlayPartMed(int16_t(textSlot), kind, run.mediaSet, false, side, windowKind, 1, 1, window);
+            PlayPartMed(&work, int16_t(textSlot), kind, run.mediaSet, false, side, windowKind, 1, 1, window);
             return 1;
         }
     }
@@ -322,9 +323,9 @@ QString GetGapTexts(const QString& text) {
     return RemoveGapTags(result.isEmpty() ? text : result);
 }
 
-bool HasPlayableMedia(int32_t slot, int32_t set) {
+bool HasPlayableMedia(const EntryWork& work, int32_t slot, int32_t set) {
     for (int k = 0; k <= 3; ++k) {
-        const auto& sets = gSlotMedia[size_t(slot)][size_t(k)];
+        const auto& sets = work.SlotMedia[size_t(slot)][size_t(k)];
         if (set >= 0 && set < int32_t(sets.size()) && !sets[size_t(set)].trimmed().isEmpty()) return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct GapTable;
+struct EntryWork;
 struct ParsedEntry;
 
 class QWidget;
@@ -40,16 +41,17 @@ void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t tex
 // Shows the next hidden example sentence (buttons 0, 1) or all of them (2, 3).
 void ShowNextSent(int16_t button, int32_t slot);
 
-// A click at (x, y) in the laid-out text of textSlot. pass 34 tries media symbols
+// A click at (x, y) in the laid-out text of textSlot of the entry work, composed
+// from the parsed entry (whose learning aids a click reveals). pass 34 tries media symbols
 // (played), hidden learning aids (revealed) and the marker of hidden sentences;
 // pass 12 the media of a clicked text part. Returns 0 nothing done, 1 media
 // played, 2 an aid revealed, 3 the sentence marker hit.
-int16_t ClickTextPart(ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button, int16_t pass,
-                      QWidget* window, int16_t side);
+int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSlot, double x, double y, int16_t button,
+                      int16_t pass, QWidget* window, int16_t side);
 
-// Whether the part behind media set `set` of a slot has a file of a kind other
+// Whether the part behind media set `set` of a slot of the entry work has a file of a kind other
 // than transcription (audio, picture, video or text).
-bool HasPlayableMedia(int32_t slot, int32_t set);
+bool HasPlayableMedia(const EntryWork& work, int32_t slot, int32_t set);
 
 // Replaces the slot's text by an entry of the solutions of its asked lines.
 void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot);

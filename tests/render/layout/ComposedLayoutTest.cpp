@@ -4,6 +4,8 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/window/frmTest.h"
+#include "render/draw/DrawTarget.h"
+#include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
@@ -28,8 +30,8 @@ protected:
 
     const SlotLayout& Lay(int16_t slot, int32_t width, bool withGaps = false) {
         float spacing = 1;
-        LayoutVocText(work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
-        return gSlotLayouts[size_t(slot)];
+        LayoutVocText(work, work.Gaps, slot, width, 10000, 0, 0, 0, 0, 0, false, spacing, withGaps);
+        return work.SlotLayouts[size_t(slot)];
     }
 };
 
@@ -42,7 +44,7 @@ TEST_F(ComposedLayoutTest, EachChoiceAlternativeGetsItsOwnBox) {
     Compose(Entry(QString::fromUtf8("<lin><sep>1.\u00a0</sep><gap>Haus</gap></lin>"
                                     "<lin><sep>2.\u00a0</sep><gap>Hof und Garten</gap></lin>")),
             tpl, 0, 0, 0, 4);
-    ASSERT_GT(gRunCount[4], 0);
+    ASSERT_GT(work.RunCount[4], 0);
     const SlotLayout& l = Lay(4, 1000);
     ASSERT_EQ(l.GapBoxes.Count(), 2);
     EXPECT_EQ(l.GapBoxes[1].GapNo, 1);
@@ -79,3 +81,54 @@ TEST_F(ComposedLayoutTest, RightToLeftElementsKeepTheirOrderAndAreReversedInPlac
 }
 
 }  // namespace
+
+// What a window's entry work shows of slot 1: the runs' texts, the media sets and
+// the laid-out fragments with their places.
+QStringList SlotPicture(const EntryWork& w) {
+    QStringList out;
+    for (int32_t r = 1; r <= w.RunCount[1]; ++r) out << "run " + w.Runs[1][size_t(r)].text;
+    for (int32_t set = 1; set <= w.SlotMediaCount[1]; ++set)
+        for (const auto& kind : w.SlotMedia[1])
+            if (size_t(set) < kind.size() && !kind[size_t(set)].isEmpty()) out << "media " + kind[size_t(set)];
+    for (const FragmentRec& f : w.SlotLayouts[1].Fragments)
+        out << QStringLiteral("fragment %1 at %2,%3").arg(f.Text).arg(f.X).arg(f.Y);
+    return out;
+}
+
+// Each window that shows entries owns its entry work. While the editor's entry is
+// being edited (composed and laid out for its preview, a line changed since), the
+// query window parses, composes, lays out and draws another entry in the same
+// slot: the editor's runs, media sets, layout and parsed entry stay as they were.
+TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) {
+    const QString media = "0<a><b><c><p>01<a>[<c>]<e><aud>";
+    const QString tpl = Tpl(kWords, "", "", "", media, "1023<a><b>", "102010");
+    EntryWork& editor = work;
+    Compose(Entry("<lin>Haus<med><aud>h.wav</aud></med> am See</lin>"), tpl);
+    Lay(1, 1000);
+    editor.Parsed[1].Lines[1].Text = QStringLiteral("Haus am Meer");
+    const QStringList before = SlotPicture(editor);
+    ASSERT_TRUE(before.contains("media h.wav"));
+    ASSERT_FALSE(editor.SlotLayouts[1].Fragments.Empty());
+
+    EntryWork query;
+    query.Parsed.GapCounter = 0;
+    ParseVocText(query.Parsed, 1, Entry("<lin>der <gap>Hund</gap><med><aud>d.wav</aud></med></lin>"), false, QString());
+    ComposeVocText(query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 0);
+    float spacing = 1;
+    LayoutVocText(query, query.Gaps, 1, 300, 200, 0, 0, 0, 0, 0, false, spacing, true);
+    QImage image(300, 200, QImage::Format_RGB32);
+    DrawTarget target(image, 0xFFFFFF);
+    DrawVocArgs a;
+    a.side = 1;
+    a.slot = 1;
+    a.target = &target;
+    a.limit = 200;
+    float fade = 0;
+    DrawVocText(query, query.Gaps, a, fade);
+
+    EXPECT_TRUE(SlotPicture(query).contains("media d.wav"));
+    EXPECT_EQ(query.Gaps.Count, 1);
+    EXPECT_EQ(SlotPicture(editor), before);
+    EXPECT_EQ(editor.Parsed[1].Lines[1].Text, "Haus am Meer");
+    EXPECT_EQ(editor.Gaps.Count, 0);
+}

@@ -43,8 +43,8 @@ inline R Symbol(int16_t kind, int16_t mediaKind = -1) {
     return r;
 }
 
-inline void SetRuns(int16_t slot, std::initializer_list<R> runs) {
-    auto& table = gRuns[size_t(slot)];
+inline void SetRuns(EntryWork& work, int16_t slot, std::initializer_list<R> runs) {
+    auto& table = work.Runs[size_t(slot)];
     if (table.size() < runs.size() + 1) table.resize(runs.size() + 1);
     size_t n = 0;
     for (const R& s : runs) {
@@ -63,7 +63,7 @@ inline void SetRuns(int16_t slot, std::initializer_list<R> runs) {
         r.lineNo = s.lineNo;
         r.textKind1 = s.textKind1;
     }
-    gRunCount[size_t(slot)] = int16_t(n);
+    work.RunCount[size_t(slot)] = int16_t(n);
 }
 
 // Styles: 1 base (Arial 12), 2 bold, 3 backwards, 4 backwards bold, 5 superscript,
@@ -127,8 +127,6 @@ protected:
         work.Gaps.Recs.assign(11, GapRec{});
         work.Gaps.Base = 0;
         work.Gaps.Count = 10;
-        gAnswerLineMode = false;
-        for (auto& n : gRunCount) n = 0;
     }
     void TearDown() override { shipped_.reset(); }
     std::optional<ProgramDataScope> shipped_;  // the shipped data as the program's
@@ -136,11 +134,14 @@ protected:
     // One pass at one size step, on the screen unless asked.
     const SlotLayout& Lay(int16_t slot, int32_t width, int32_t height = 10000, int16_t hAlign = 0, int16_t vAlign = 0,
                           float spacing = 1, bool withGaps = false, int16_t step = 0, bool printer = false) {
-        LayoutVocText(work.Gaps, slot, width, height, hAlign, vAlign, step, step, step, printer, spacing, withGaps);
-        return gSlotLayouts[size_t(slot)];
+        LayoutVocText(work, work.Gaps, slot, width, height, hAlign, vAlign, step, step, step, printer, spacing,
+                      withGaps);
+        return work.SlotLayouts[size_t(slot)];
     }
+    // The runs of a slot of the fixture's work.
+    void SetRuns(int16_t slot, std::initializer_list<R> runs) { layouttest::SetRuns(work, slot, runs); }
 
-    EntryWork work;  // the gap table the layouts read
+    EntryWork work;  // the runs laid out, the gap table they read and the layouts, new for each test
 };
 
 inline std::vector<QString> Texts(const SlotLayout& l) {

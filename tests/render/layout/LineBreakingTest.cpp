@@ -123,20 +123,20 @@ TEST_F(LayoutTest, HiddenRunsYieldNoFragmentAndAllHiddenAnEmptyLayout) {
 TEST_F(LayoutTest, EmptySlotsAndEmptyRuns) {
     SetRuns(1, {{"alt"}});
     Lay(1, 1000);
-    gRunCount[1] = 0;
+    work.RunCount[1] = 0;
     const SlotLayout& l = Lay(1, 1000, 77);
     EXPECT_TRUE(l.Fragments.Empty());
     EXPECT_EQ(l.BoxHeight, 77);
     SetRuns(1, {{""}, {""}});
     Lay(1, 1000);
-    EXPECT_EQ(gRuns[1][2].lay4, 1);  // the character count of the last run is at least 1
+    EXPECT_EQ(work.Runs[1][2].lay4, 1);  // the character count of the last run is at least 1
 }
 
 TEST_F(LayoutTest, LineSpacingIsLimitedInPlace) {
     SetRuns(1, {{"a"}});
     for (auto [given, used] : {std::pair{12.5f, 10.0f}, {-1.0f, 0.0f}, {1.5f, 1.5f}}) {
         float spacing = given;
-        LayoutVocText(work.Gaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
+        LayoutVocText(work, work.Gaps, 1, 100, 100, 0, 0, 0, 0, 0, false, spacing, false);
         EXPECT_EQ(spacing, used);
     }
 }
@@ -234,13 +234,13 @@ TEST_F(LayoutTest, AGapOfSeveralRunsThatFitsAnEmptyLineBeginsOnTheNextLine) {
 
 TEST_F(LayoutTest, AnAnswerLineReachesTheLineEnd) {
     SetRuns(1, {{"Antwort: "}, {"_"}});
-    gAnswerLineMode = true;
+    work.AnswerLineMode = true;
     const SlotLayout& l = Lay(1, 300);
     ASSERT_EQ(l.Fragments.Count(), 2);
     const int n = int(IntPart((300 - W("Antwort: ")) / Width("_")));
     EXPECT_EQ(l.Fragments[2].Text, QString(n, '_'));
     EXPECT_EQ(l.Fragments[2].Right, CLng(W("Antwort: ") + Width(QString(n, '_'))));
-    gAnswerLineMode = false;
+    work.AnswerLineMode = false;
     EXPECT_EQ(Lay(1, 300).Fragments[2].Text, "_");
 }
 
@@ -269,8 +269,8 @@ TEST_F(LayoutTest, ABrokenGapPlaceholderIsABadBreakWhenNoAnswerHoldsABlank) {
         work.Gaps.Recs[1].solutionLen = 28;
         work.Gaps.Recs[1].solution = answer;
         float spacing = 1;
-        LayoutVocText(work.Gaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
-        EXPECT_EQ(gSlotLayouts[1].SizeStep, expectedStep) << answer;
+        LayoutVocText(work, work.Gaps, 1, width, 10000, 0, 0, 0, -3, 0, false, spacing, true);
+        EXPECT_EQ(work.SlotLayouts[1].SizeStep, expectedStep) << answer;
     }
 }
 

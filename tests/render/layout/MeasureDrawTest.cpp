@@ -40,7 +40,7 @@ TEST_F(LayoutTest, ARunDrawnInAFallbackFaceTakesThatFacesLineHeight) {
     QString arabic;
     for (int b : {0xC7, 0xE1, 0xDA, 0xD1, 0xC8, 0xED, 0xC9}) arabic += Chr(b);
     SetRuns(1, {{"abc "}, {arabic}});
-    gRuns[1][2].charset = 178;
+    work.Runs[1][2].charset = 178;
     const SlotLayout& l = Lay(1, 400);
     FontRec f = StyleFont(1);
     f.Charset = 178;

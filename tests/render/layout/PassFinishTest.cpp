@@ -141,7 +141,7 @@ TEST_F(LayoutTest, VerticalAlignmentAndOverflow) {
         EXPECT_EQ(l.Lines[1].Bottom, c.shift + bottom);
         EXPECT_EQ(l.UsedHeight, c.shift + bottom);
         EXPECT_EQ(l.Overflow, c.overflow);
-        EXPECT_EQ(gLayoutHeight, bottom);
+        EXPECT_EQ(work.LayoutHeight, bottom);
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(LayoutTest, ChoiceItemsInTheAlternativesSlotGetABoxEach) {
     // In other slots nothing is a choice item.
     SetRuns(1, {key1, item1});
     EXPECT_EQ(Lay(1, 1000).GapBoxes.Count(), 0);
-    EXPECT_EQ(gSlotLayouts[1].Fragments[2].ItemNo, -1);
+    EXPECT_EQ(work.SlotLayouts[1].Fragments[2].ItemNo, -1);
 }
 
 TEST_F(LayoutTest, GapFieldsAreReset_AndCopiedPerSlot) {

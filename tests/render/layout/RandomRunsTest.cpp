@@ -13,10 +13,10 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
                               "_", "  ",    "b,rDf"};
     for (int round = 0; round < 400; ++round) {
         const int n = pick(1, 14);
-        gRuns[1].assign(size_t(n) + 1, RunRec{});
+        work.Runs[1].assign(size_t(n) + 1, RunRec{});
         int16_t para = 1, col = 0, table = 0, tableCount = 0;
         for (int i = 1; i <= n; ++i) {
-            RunRec& r = gRuns[1][size_t(i)];
+            RunRec& r = work.Runs[1][size_t(i)];
             r.kind = int16_t(pick(1, 6) == 6 ? pick(3, 5) : pick(1, 2));
             r.showMode = int16_t(pick(-1, 3));
             r.mediaKind = int16_t(pick(-1, 5));
@@ -39,12 +39,12 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
             r.tabCol = col;
             r.tabGroup = table;
         }
-        gRunCount[1] = int16_t(n);
+        work.RunCount[1] = int16_t(n);
         for (int g = 1; g <= 3; ++g) {
             work.Gaps.Recs[size_t(g)].state = int16_t(pick(-2, 3));
             work.Gaps.Recs[size_t(g)].solutionLen = pick(0, 40);
         }
-        gAnswerLineMode = pick(0, 1);
+        work.AnswerLineMode = pick(0, 1);
         const int32_t width = pick(0, 3) == 0 ? pick(-5, 20) : pick(50, 600);
         const int32_t height = pick(-10, 400);
         float spacing = float(pick(-1, 30)) / 10;
@@ -52,13 +52,13 @@ TEST_F(LayoutTest, AnyRunTableEndsInAConsistentLayout) {
         const int16_t slot = int16_t(pick(0, 4) == 0 ? 4 : 1);
         const int16_t start = int16_t(pick(-4, 4));
         if (slot == 4) {
-            gRuns[4] = gRuns[1];
-            gRunCount[4] = gRunCount[1];
+            work.Runs[4] = work.Runs[1];
+            work.RunCount[4] = work.RunCount[1];
         }
-        LayoutVocText(work.Gaps, slot, width, height, int16_t(pick(0, 2)), int16_t(pick(0, 2)), start, minStep, maxStep,
-                      pick(0, 9) == 0, spacing, pick(0, 1));
+        LayoutVocText(work, work.Gaps, slot, width, height, int16_t(pick(0, 2)), int16_t(pick(0, 2)), start, minStep,
+                      maxStep, pick(0, 9) == 0, spacing, pick(0, 1));
         {
-            const SlotLayout& l = gSlotLayouts[size_t(slot)];
+            const SlotLayout& l = work.SlotLayouts[size_t(slot)];
             for (const FragmentRec& f : l.Fragments) {
                 ASSERT_GE(f.Band, 1);
                 ASSERT_LE(f.Band, l.Bands.Count());

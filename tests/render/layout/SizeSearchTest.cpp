@@ -14,8 +14,8 @@ namespace {
 const SlotLayout& Search(EntryWork& work, int16_t slot, int32_t width, int32_t height, int16_t start, int16_t minStep,
                          int16_t maxStep) {
     float spacing = 1;
-    LayoutVocText(work.Gaps, slot, width, height, 0, 0, start, minStep, maxStep, false, spacing, false);
-    return gSlotLayouts[size_t(slot)];
+    LayoutVocText(work, work.Gaps, slot, width, height, 0, 0, start, minStep, maxStep, false, spacing, false);
+    return work.SlotLayouts[size_t(slot)];
 }
 
 }  // namespace
@@ -24,14 +24,14 @@ TEST_F(LayoutTest, OneStepGivesOnePassSavedWhetherItFitsOrNot) {
     SetRuns(1, {{"Zeile"}});
     const int32_t h = LineHeight(1, 2);
     for (auto [height, overflow, fits] : {std::tuple{h + 1, false, true}, {h, false, false}, {h - 1, true, false}}) {
-        gLayoutOverflow = !fits;
+        work.LayoutOverflow = !fits;
         const SlotLayout& l = Search(work, 1, 500, height, 2, 2, 2);
         EXPECT_EQ(l.SizeStep, 2);
-        EXPECT_EQ(gLayoutStep, 2);
+        EXPECT_EQ(work.LayoutStep, 2);
         EXPECT_EQ(l.Fragments.Count(), 1);
         EXPECT_EQ(l.Overflow, overflow) << height;
         // A text whose last band ends exactly at the height counts as not fitting.
-        EXPECT_EQ(gLayoutOverflow, !fits) << height;
+        EXPECT_EQ(work.LayoutOverflow, !fits) << height;
     }
 }
 
@@ -62,23 +62,23 @@ TEST_F(LayoutTest, ABreakInsideAWordCountsAsNotFitting) {
 
 TEST_F(LayoutTest, ATextThatFitsAtNoStepIsSavedAtTheSmallest) {
     SetRuns(1, {{"Zeile"}, {"noch eine", 1, 2}});
-    gLayoutOverflow = false;
+    work.LayoutOverflow = false;
     const SlotLayout& l = Search(work, 1, 2000, LineHeight(1, -3), 2, -3, 6);
     EXPECT_EQ(l.SizeStep, -3);
     EXPECT_TRUE(l.Overflow);
-    EXPECT_TRUE(gLayoutOverflow);
+    EXPECT_TRUE(work.LayoutOverflow);
     EXPECT_EQ(l.Fragments.Count(), 2);
     // A box without height: the same.
     EXPECT_TRUE(Search(work, 1, 2000, 0, 2, -3, 6).Overflow);
-    EXPECT_EQ(gSlotLayouts[1].SizeStep, -3);
+    EXPECT_EQ(work.SlotLayouts[1].SizeStep, -3);
 }
 
 TEST_F(LayoutTest, ALaterLayoutOfTheSlotReplacesTheEarlierOne) {
     SetRuns(1, {{"aaa bbb ccc"}});
     const SlotLayout& first = Lay(1, W("aaa ") + 1);
     EXPECT_EQ(first.Fragments.Count(), 3);
-    gSlotLayouts[1].ScrollPos = 40;
-    gSlotLayouts[1].ScrollSet = true;
+    work.SlotLayouts[1].ScrollPos = 40;
+    work.SlotLayouts[1].ScrollSet = true;
     const SlotLayout& second = Lay(1, 1000, 555);
     EXPECT_EQ(second.Fragments.Count(), 1);
     EXPECT_EQ(second.Bands.Count(), 1);
