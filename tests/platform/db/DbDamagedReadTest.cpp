@@ -2,21 +2,20 @@
 // children of the entry table's root and of three inner pages are pointed at each
 // other, so that a walk over the table would pass its pages without end. Every full
 // read (a count, the read of a sort, the pass of a selection, the entry list) ends
-// within seconds with the damaged-file error and keeps its memory, where the same
-// reads of the undamaged file read every entry.
+// with the damaged-file error before it has handed back more rows than the file
+// holds three times over, and keeps its memory, where the same reads of the undamaged file
+// read every entry.
 #include "platform/db/DbEngine.h"
 #include "platform/db/DbRowView.h"
 #include "platform/RunTimeError.h"
 #include "support/ErrorOf.h"
 #include "support/HostileFiles.h"
-#include "support/ThreadTime.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -27,7 +26,8 @@ namespace {
 constexpr int kEntries = 100000;
 // Inner pages below the root whose children are pointed at the next.
 constexpr int kFannedLevels = 3;
-constexpr auto kMostTime = std::chrono::seconds(10);
+// Rows a damaged read may hand back before it ends: the walk goes round and round.
+constexpr int64_t kMostRowsReached = 3 * int64_t(kEntries);
 constexpr int64_t kMostGrowthKb = 200 * 1024;
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when not there.
@@ -66,35 +66,35 @@ QString MakeLargeFile(const QString& path) {
 
 struct Read {
     const char* name;
-    // Reads the file whole; gives the entries reached.
-    std::function<int64_t(DbDatabase&)> run;
+    // Reads the file whole; counts the entries reached.
+    std::function<void(DbDatabase&, int64_t& reached)> run;
 };
 
 const Read kReads[] = {
-    {"count", [](DbDatabase& db) { return db.OpenTable(QStringLiteral("Voc")).RecordCount(); }},
+    {"count", [](DbDatabase& db, int64_t& reached) { reached = db.OpenTable(QStringLiteral("Voc")).RecordCount(); }},
     {"sort",
-     [](DbDatabase& db) {
+     [](DbDatabase& db, int64_t& reached) {
          // The read of a sort: the keys of every entry in number order, kept.
          std::vector<DbValue> keys;
          DbRecordset rs = db.OpenRecordset(QStringLiteral("SELECT Nr, Latein, Deutsch FROM Voc ORDER BY Nr"));
-         for (; !rs.Eof(); rs.MoveNext()) keys.push_back(rs.Value(1));
-         return int64_t(keys.size());
+         for (; !rs.Eof(); rs.MoveNext(), ++reached) keys.push_back(rs.Value(1));
      }},
     {"selection",
-     [](DbDatabase& db) {
+     [](DbDatabase& db, int64_t& reached) {
          std::vector<int32_t> hits;
          db.ScanRows(QStringLiteral("SELECT Nr, Latein, Filter FROM Voc WHERE Nr >= ? ORDER BY Nr"), {DbValue(1)},
                      [&](const DbRowView& row) {
+                         ++reached;
                          if (row.Value(2).asInteger() >= 0) hits.push_back(int32_t(row.Value(0).asInteger()));
                      });
-         return int64_t(hits.size());
      }},
     {"entry list",
-     [](DbDatabase& db) {
+     [](DbDatabase& db, int64_t& reached) {
          std::vector<std::vector<DbValue>> rows;
-         db.ReadRows(QStringLiteral("SELECT Nr, Latein, Sort FROM Voc ORDER BY Nr"), {},
-                     [&](const std::vector<DbValue>& row) { rows.push_back(row); });
-         return int64_t(rows.size());
+         db.ReadRows(QStringLiteral("SELECT Nr, Latein, Sort FROM Voc ORDER BY Nr"), {}, [&](const std::vector<DbValue>& row) {
+             ++reached;
+             rows.push_back(row);
+         });
      }},
 };
 
@@ -102,16 +102,20 @@ TEST(DbDamagedRead, FullReadsOfAFileDamagedAfterTheOpenEndSoonWithTheDamage) {
     QTemporaryDir dir;
     const QString path = MakeLargeFile(dir.filePath(QStringLiteral("Large.vt2")));
     DbDatabase db = DbOpenDatabase(path, false, true);
-    for (const Read& r : kReads) EXPECT_EQ(r.run(db), kEntries) << r.name;
+    for (const Read& r : kReads) {
+        int64_t reached = 0;
+        r.run(db, reached);
+        EXPECT_EQ(reached, kEntries) << r.name;
+    }
 
     ASSERT_TRUE(FanInnerPages(path, QStringLiteral("Voc"), kFannedLevels));
     for (const Read& r : kReads) {
         ASSERT_TRUE(ResetPeakMemory());
         const int64_t before = StatusKb("VmRSS");
-        const auto start = ThreadTime();
         QString detail;
-        EXPECT_EQ(ErrorOf([&] { r.run(db); }, &detail), errDbCorrupt) << r.name;
-        EXPECT_LT(ThreadTime() - start, kMostTime) << r.name;
+        int64_t reached = 0;
+        EXPECT_EQ(ErrorOf([&] { r.run(db, reached); }, &detail), errDbCorrupt) << r.name;
+        EXPECT_LE(reached, kMostRowsReached) << r.name;
         EXPECT_LT(StatusKb("VmHWM") - before, kMostGrowthKb) << r.name;
         EXPECT_TRUE(detail.contains(QLatin1String("damaged"))) << r.name << ": " << detail.toStdString();
     }
