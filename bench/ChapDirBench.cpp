@@ -10,6 +10,7 @@
 //   - a criteria listing pass (rating «20 - 60» and a pattern on the first language)
 //     beside the same query that tests value and pattern in plain code.
 // Runs are interleaved; the median ratio and the time per entry are printed.
+#include "selection/ChapterDirectory.h"
 #include "VocBenchFile.h"
 
 #include "core/settings/ConfigTables.h"
@@ -188,8 +189,8 @@ int BaselineDirectory(sqlite3* db, const Personal& p, int32_t today) {
 void MarkHalfTheChapters() {
     int chapterRows = 0;
     bool inside = false;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         if (row.Depth == 0) inside = ++chapterRows <= kChapters / 2;
         row.Marked = inside;
     }
@@ -276,7 +277,8 @@ int main(int argc, char** argv) {
         // The directory.
         SetOptStr(Opt_FiChapter, kLevels);
         ChapDirCreate(0, 100, 0, 9999, false);
-        if (gChapDirCount != BaselineDirectory(db, personal, today)) bench::Fail("the directories differ in rows");
+        if (CurrentChapters().Count != BaselineDirectory(db, personal, today))
+            bench::Fail("the directories differ in rows");
         bench::PrintRatio("ChapDirCreate, category + blocks", "query + cells", entries, "entries", "entry",
                           bench::Interleave([&] { ChapDirCreate(0, 100, 0, 9999, false); },
                                             [&] { benchmark::DoNotOptimize(BaselineDirectory(db, personal, today)); }));

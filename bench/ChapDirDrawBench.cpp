@@ -6,6 +6,7 @@
 // colour boxes into the same picture. The two directories share their first 100
 // rows, so both draws show the same picture. The ratio and the time per draw are
 // printed; the time must not grow with the number of rows.
+#include "selection/ChapterDirectory.h"
 #include "VocBenchFile.h"
 
 #include "core/settings/ConfigTables.h"
@@ -53,11 +54,11 @@ ChapDirRow MakeRow(int32_t r) {
 
 void MakeDirectory(int32_t rows) {
     GrowChapDir(rows + 1);
-    for (int32_t r = 1; r <= rows; ++r) gChapDir[size_t(r)] = MakeRow(r);
-    gChapDir[size_t(rows + 1)] = ChapDirRow();
-    gChapDir[size_t(rows + 1)].Depth = -1;
-    gChapDirCount = rows;
-    gChapDirNameWidth = -1;
+    for (int32_t r = 1; r <= rows; ++r) CurrentChapters().Rows[size_t(r)] = MakeRow(r);
+    CurrentChapters().Rows[size_t(rows + 1)] = ChapDirRow();
+    CurrentChapters().Rows[size_t(rows + 1)].Depth = -1;
+    CurrentChapters().Count = rows;
+    CurrentChapters().NameWidth = -1;
     CalcChapDirPos(false);
 }
 
@@ -90,8 +91,8 @@ struct PlainRow {
 std::vector<PlainRow> PlainRows(const ChapDirLayout& layout) {
     std::vector<PlainRow> out;
     const QString mark = ChapShortMark();
-    for (const ChapDirHit& hit : ChapDirHits) {
-        const ChapDirRow& row = gChapDir[size_t(hit.Row)];
+    for (const ChapDirHit& hit : CurrentChapters().Hits) {
+        const ChapDirRow& row = CurrentChapters().Rows[size_t(hit.Row)];
         const DirStyleRec& style = ChapRowStyle(row.Depth);
         PlainRow p;
         p.text = row.FitLen >= row.Text.size() ? row.Text : row.Text.left(row.FitLen) + mark;
@@ -157,16 +158,17 @@ int main(int argc, char** argv) {
     for (const int32_t rows : {100, 100000}) {
         MakeDirectory(rows);
         // Some marked rows, as after a few clicks.
-        for (int32_t r = 41; r <= 55; ++r) gChapDir[size_t(r)].Marked = true;
+        for (int32_t r = 41; r <= 55; ++r) CurrentChapters().Rows[size_t(r)].Marked = true;
         f.RefreshVsb(false, -1);
         f.vsbChapDir->setValue(kTopRow);
         f.ChapDirShow(false);  // fits the texts once, as the first draw after a build does
-        if (ChapDirHits.empty() || ChapDirHits.front().Row != kTopRow) bench::Fail("the scroll position differs");
+        if (CurrentChapters().Hits.empty() || CurrentChapters().Hits.front().Row != kTopRow)
+            bench::Fail("the scroll position differs");
         const std::vector<PlainRow> plain = PlainRows(f.Layout());
         QImage image(f.picChapDir->Image().size(), QImage::Format_RGB32);
         const bench::RatioResult r = bench::Interleave([&] { f.ChapDirShow(false); }, [&] { DrawPlain(image, plain); });
         bench::PrintRatio("frmFilter.ChapDirShow", "QPainter", rows, "rows", "row", r);
-        std::printf("%-32s %7d rows: %zu rows drawn, %.3f ms per draw\n", "", rows, ChapDirHits.size(),
+        std::printf("%-32s %7d rows: %zu rows drawn, %.3f ms per draw\n", "", rows, CurrentChapters().Hits.size(),
                     r.project * 1e3);
     }
     f.hide();

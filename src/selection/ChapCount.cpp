@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapCount.h"
 
 #include "core/text/NumberRules.h"
@@ -54,9 +55,9 @@ int32_t LinkChapterOf(const ChapLevel& l, const DbValue& value) {
 }
 
 void BuildMatchList(int level, const DbValue& value) {
-    const ChapLevel& l = ChapLevels[size_t(level)];
-    std::vector<int32_t>& list = MatchList[size_t(level)];
-    int32_t& count = MatchCount[size_t(level)];
+    const ChapLevel& l = CurrentChapters().Levels[size_t(level)];
+    std::vector<int32_t>& list = CurrentChapters().MatchList[size_t(level)];
+    int32_t& count = CurrentChapters().MatchCount[size_t(level)];
     count = 0;
     if (l.Kind != kKindAutoBlocks && !value.isNull()) {
         if (l.Kind == kKindLink) {
@@ -81,20 +82,20 @@ namespace {
 // the cell sum of the levels above. The automatic level numbers the entry's block
 // within its parent cell.
 void AddCombinations(int i, int64_t base, int32_t value, int32_t age) {
-    const ChapLevel& l = ChapLevels[size_t(i)];
+    const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
     auto next = [&](int64_t cell) {
-        if (i == LevelCount) AddToChapCell(cell, value, age);
+        if (i == CurrentChapters().LevelCount) AddToChapCell(cell, value, age);
         else AddCombinations(i + 1, cell, value, age);
     };
-    if (i == AutoLevel) {
+    if (i == CurrentChapters().AutoLevel) {
         const uint32_t placed = BumpChapCellEntries(base);
         const int64_t block = int64_t(placed - 1) / l.BlockSize + 1;
         if (block > l.ChapterCount) RaiseError(errSubscriptOutOfRange);
         next(base + block * l.Stride);
         return;
     }
-    for (int32_t m = 0; m < MatchCount[size_t(i)]; ++m)
-        next(base + int64_t(MatchList[size_t(i)][size_t(m)]) * l.Stride);
+    for (int32_t m = 0; m < CurrentChapters().MatchCount[size_t(i)]; ++m)
+        next(base + int64_t(CurrentChapters().MatchList[size_t(i)][size_t(m)]) * l.Stride);
 }
 
 }  // namespace
@@ -109,18 +110,19 @@ void CountEntryInChapDir(const VocWalkRow& entry, const DirRestriction& r, bool 
     // Only learned entries (value above 0) add their age, so that the age sum and
     // its divisor, the learned count, speak of the same entries.
     if (age == 10000 || value <= 0) age = 0;
-    if (LevelCount == 0) {
+    if (CurrentChapters().LevelCount == 0) {
         AddToChapCell(0, value, age);
         return;
     }
-    for (int i = 1; i <= LevelCount; ++i) BuildMatchList(i, entry.Values[size_t(i - 1)]);
+    for (int i = 1; i <= CurrentChapters().LevelCount; ++i) BuildMatchList(i, entry.Values[size_t(i - 1)]);
     AddCombinations(1, 0, value, age);
 }
 
 void FillChapCells(const DirRestriction& restriction, bool onlySelected) {
-    OpenChapCells(ChapCellCount);
+    OpenChapCells(CurrentChapters().CellCount);
     std::array<QString, 3> fields;
-    for (int i = 1; i <= LevelCount; ++i) fields[size_t(i - 1)] = ChapLevels[size_t(i)].ValueField;
+    for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
+        fields[size_t(i - 1)] = CurrentChapters().Levels[size_t(i)].ValueField;
     const int32_t today = int32_t(TodayDayNumber());
     WalkVocEntries(fields, [&](const VocWalkRow& row) { CountEntryInChapDir(row, restriction, onlySelected, today); });
 }

@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapDir.h"
 
 #include "core/settings/ConfigTables.h"
@@ -20,11 +21,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<ChapDirRow> gChapDir(1);
-int32_t gChapDirCount = 0;
-bool gChapDirTutMode = false;
-int32_t gChapDirNameWidth = -1;
-
 namespace {
 
 constexpr int kMaxPathParts = 31;  // depths 0..30
@@ -35,7 +31,7 @@ ChapDirSeam::Measure gMeasure;
 void ChapDirSeam::SetMeasure(Measure measure) { gMeasure = std::move(measure); }
 
 void GrowChapDir(int32_t n) {
-    if (n > int32_t(gChapDir.size()) - 1) gChapDir.resize(size_t(n) + 1);
+    if (n > int32_t(CurrentChapters().Rows.size()) - 1) CurrentChapters().Rows.resize(size_t(n) + 1);
 }
 
 bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion"))); }
@@ -44,9 +40,9 @@ namespace {
 
 // The texts of the levels of one cell, each cut into its path parts.
 QStringList LevelTexts(int i, bool lessonWording, const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID) {
-    const ChapLevel& l = ChapLevels[size_t(i)];
+    const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
     const int32_t c = chapters[size_t(i)];
-    if (i == AutoLevel) {
+    if (i == CurrentChapters().AutoLevel) {
         const QString word = LocText(lessonWording ? QStringLiteral("Abschnitt") : QStringLiteral("Lektion"));
         QString text;
         if (blocks > 9) {
@@ -66,8 +62,9 @@ QStringList LevelTexts(int i, bool lessonWording, const std::array<int32_t, 4>& 
 }
 
 ChapDirRow& AppendRow() {
-    if (gChapDirCount + 2 > int32_t(gChapDir.size()) - 1) GrowChapDir(int32_t(gChapDir.size()) - 1 + 100);
-    ChapDirRow& row = gChapDir[size_t(++gChapDirCount)];
+    if (CurrentChapters().Count + 2 > int32_t(CurrentChapters().Rows.size()) - 1)
+        GrowChapDir(int32_t(CurrentChapters().Rows.size()) - 1 + 100);
+    ChapDirRow& row = CurrentChapters().Rows[size_t(++CurrentChapters().Count)];
     row = ChapDirRow();
     return row;
 }
@@ -79,11 +76,11 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
     // The path: every level's parts, each remembering its level; at most 31 parts.
     std::vector<QString> text;
     std::vector<int16_t> level;
-    if (LevelCount == 0) {
+    if (CurrentChapters().LevelCount == 0) {
         text.push_back(LocText(QStringLiteral("Alle Vokabeln")));
         level.push_back(0);
     }
-    for (int i = 1; i <= LevelCount; ++i)
+    for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
         for (const QString& part : LevelTexts(i, lessonWording, chapters, blocks, showID)) {
             if (int(text.size()) == kMaxPathParts) break;
             text.push_back(part.isEmpty() ? LocText(QStringLiteral("(unbenannt)")) : part);
@@ -106,8 +103,9 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
         previous.Text[size_t(i)] = text[size_t(i)];
         previous.Level[size_t(i)] = level[size_t(i)];
     }
-    ChapDirRow& closing = gChapDir[size_t(gChapDirCount)];
-    for (int i = 1; i <= 3; ++i) closing.ChapterNo[size_t(i - 1)] = i <= LevelCount ? chapters[size_t(i)] : 0;
+    ChapDirRow& closing = CurrentChapters().Rows[size_t(CurrentChapters().Count)];
+    for (int i = 1; i <= 3; ++i)
+        closing.ChapterNo[size_t(i - 1)] = i <= CurrentChapters().LevelCount ? chapters[size_t(i)] : 0;
     closing.EntryCount = cell.Entries;
     closing.LearnedCount = cell.Learned;
     closing.ValueSum = cell.ValueSum;
@@ -131,14 +129,14 @@ struct CellWalk {
     // Every combination from level i on, level 1 outermost; on a field level the
     // unnamed chapter 0 comes after the named ones.
     void Level(int i, int64_t base) {
-        const ChapLevel& l = ChapLevels[size_t(i)];
+        const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
         auto down = [&](int32_t chapter) {
             chapters[size_t(i)] = chapter;
             const int64_t cell = base + int64_t(chapter) * l.Stride;
-            if (i < LevelCount) Level(i + 1, cell);
+            if (i < CurrentChapters().LevelCount) Level(i + 1, cell);
             else Leaf(cell);
         };
-        if (i == AutoLevel) {
+        if (i == CurrentChapters().AutoLevel) {
             // The parent cell counted the entries placed under it: its blocks.
             const int64_t placed = ReadChapCell(base).Entries;
             const int32_t nb = placed > 0 ? int32_t((placed - 1) / l.BlockSize + 1) : 0;
@@ -185,19 +183,20 @@ int32_t RowTextWidth(const DirStyleRec& style, const QString& text) {
 // The width of every row's text in the display style of its depth.
 void MeasureRows() {
     int maxDepth = 0;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) maxDepth = std::max<int>(maxDepth, gChapDir[size_t(r)].Depth);
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+        maxDepth = std::max<int>(maxDepth, CurrentChapters().Rows[size_t(r)].Depth);
     const int highest = std::clamp<int>(gDirStyleMax, 0, kDirStyleSlots - 1);
     // Texts repeat from chapter to chapter ("Lektion 3"): each is measured once per depth.
     std::vector<QHash<QString, int32_t>> known(size_t(maxDepth) + 1);
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         const int d = row.Depth;
         auto it = known[size_t(d)].constFind(row.Text);
         if (it == known[size_t(d)].constEnd())
             it = known[size_t(d)].insert(row.Text, RowTextWidth(gDirStyles[size_t(std::min(d, highest))], row.Text));
         row.TextWidth = *it;
     }
-    gChapDirNameWidth = -1;
+    CurrentChapters().NameWidth = -1;
 }
 
 int32_t ToLong(int64_t v) {
@@ -208,11 +207,11 @@ int32_t ToLong(int64_t v) {
 // Each row gets the sums of the rows below it added to its own.
 void SumUpTree() {
     std::array<std::array<int64_t, 4>, 33> acc{};
-    for (int32_t r = gChapDirCount; r >= 1; --r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = CurrentChapters().Count; r >= 1; --r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         const int d = row.Depth;
         std::array<int64_t, 4> sums = {row.EntryCount, row.LearnedCount, row.ValueSum, row.AgeSum};
-        row.IsLeaf = gChapDir[size_t(r) + 1].Depth <= d;
+        row.IsLeaf = CurrentChapters().Rows[size_t(r) + 1].Depth <= d;
         if (!row.IsLeaf) {
             for (int k = d + 1; k <= 32; ++k)
                 for (int s = 0; s < 4; ++s) sums[size_t(s)] += acc[size_t(k)][size_t(s)], acc[size_t(k)][size_t(s)] = 0;
@@ -228,9 +227,9 @@ void SumUpTree() {
 // Restores the saved open, marked and visible states when the tree kept its shape;
 // otherwise saves the new shape with all rows closed.
 void RestoreStates(const QString& key) {
-    if (gChapDirTutMode) {
-        for (int32_t r = 1; r <= gChapDirCount; ++r) {
-            ChapDirRow& row = gChapDir[size_t(r)];
+    if (CurrentChapters().TutMode) {
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+            ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
             row.Open = row.Visible = true;
             row.Marked = false;
         }
@@ -238,9 +237,9 @@ void RestoreStates(const QString& key) {
     }
     if (key != GetOptStr(Opt_FiChapKey)) {
         SetOptStr(Opt_FiChapKey, key);
-        QString closed(gChapDirCount, QLatin1Char('0')), visible;
-        for (int32_t r = 1; r <= gChapDirCount; ++r) {
-            ChapDirRow& row = gChapDir[size_t(r)];
+        QString closed(CurrentChapters().Count, QLatin1Char('0')), visible;
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+            ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
             row.Open = row.Marked = false;
             row.Visible = row.Depth == 0;
             visible += row.Visible ? QLatin1Char('1') : QLatin1Char('0');
@@ -253,8 +252,8 @@ void RestoreStates(const QString& key) {
     const QString open = GetOptStr(Opt_FiChapState1), marked = GetOptStr(Opt_FiChapState2),
                   visible = GetOptStr(Opt_FiChapState3);
     auto on = [](const QString& s, int32_t r) { return r <= s.size() && s[r - 1] == QLatin1Char('1'); };
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         row.Open = on(open, r);
         row.Marked = on(marked, r);
         row.Visible = on(visible, r) || row.Depth == 0;
@@ -264,9 +263,9 @@ void RestoreStates(const QString& key) {
 }  // namespace
 
 void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo, bool onlySelected, bool showID) {
-    gChapDirTutMode = onlySelected;
+    CurrentChapters().TutMode = onlySelected;
     if (CurrentVocFile().File.Name.isEmpty()) return;
-    gChapDirCount = 0;
+    CurrentChapters().Count = 0;
     GrowChapDir(100);
     try {
         CellWalk walk;
@@ -275,26 +274,26 @@ void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageT
         ReadChapLevels(GetOptStr(Opt_FiChapter));
         if (PrepareChapLevels() == ChapPrepare::TooLarge) {
             ClearChapLevels();
-            gChapDir[1].Depth = -1;
+            CurrentChapters().Rows[1].Depth = -1;
             ShowChapDirTooLarge();
             return;
         }
         FillChapCells(DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
-        if (LevelCount == 0) walk.Leaf(0);
+        if (CurrentChapters().LevelCount == 0) walk.Leaf(0);
         else walk.Level(1, 0);
         CloseChapCells();
-        gChapDir[size_t(gChapDirCount) + 1] = ChapDirRow();
-        gChapDir[size_t(gChapDirCount) + 1].Depth = -1;
-        if (gChapDirCount == 0) return;
+        CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1] = ChapDirRow();
+        CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1].Depth = -1;
+        if (CurrentChapters().Count == 0) return;
         MeasureRows();
         SumUpTree();
         RestoreStates(walk.key);
     } catch (...) {
         // Any failure leaves the directory empty, without a message.
         CloseChapCells();
-        gChapDirCount = 0;
-        gChapDir[1] = ChapDirRow();
-        gChapDir[1].Depth = -1;
+        CurrentChapters().Count = 0;
+        CurrentChapters().Rows[1] = ChapDirRow();
+        CurrentChapters().Rows[1].Depth = -1;
     }
 }
 

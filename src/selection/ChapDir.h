@@ -34,17 +34,6 @@ struct ChapDirRow {
     bool InSelection = false;
 };
 
-// Rows 1..gChapDirCount, the end marker (Depth -1) after the last; element 0 unused.
-// The capacity is gChapDir.size() - 1; it only grows.
-extern std::vector<ChapDirRow> gChapDir;
-extern int32_t gChapDirCount;
-// The last build was made for the selected entries only (the Tutorium's lesson
-// directory): its states are neither read from nor written to the options.
-extern bool gChapDirTutMode;
-// The selection window's record of the width of its text area; -1 makes the next
-// drawing fit every row's text anew.
-extern int32_t gChapDirNameWidth;
-
 // Options of group 1 (per user and file).
 constexpr int32_t Opt_FiChapKey = 15016;     // the structure key: one character 48 + Depth per row
 constexpr int32_t Opt_FiChapState1 = 15017;  // "1" per open row

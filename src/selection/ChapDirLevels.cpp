@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapDirLevels.h"
 
 #include "core/text/LocText.h"
@@ -19,8 +20,8 @@ namespace {
 const QString kGroupItem = QStringLiteral("*Group-");
 
 bool HasLevelNamed(const QString& name) {
-    for (int i = 1; i <= LevelCount; ++i)
-        if (ChapLevels[size_t(i)].FieldName == name) return true;
+    for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
+        if (CurrentChapters().Levels[size_t(i)].FieldName == name) return true;
     return false;
 }
 
@@ -29,23 +30,23 @@ bool HasLevelNamed(const QString& name) {
 void ReadChapLevels(const QString& levelText) {
     ClearChapLevels();
     QString rest = levelText;
-    while (rest.contains(QLatin1Char(']')) && LevelCount < 3) {
+    while (rest.contains(QLatin1Char(']')) && CurrentChapters().LevelCount < 3) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
         const qsizetype open = rest.indexOf(QLatin1Char('['));
         const QString item = open >= 0 && open < close ? rest.mid(open + 1, close - open - 1) : QString();
         rest = rest.mid(close + 1);
         if (item.startsWith(kGroupItem)) {
-            if (AutoLevel != 0) continue;
-            ChapLevel& l = ChapLevels[size_t(++LevelCount)];
+            if (CurrentChapters().AutoLevel != 0) continue;
+            ChapLevel& l = CurrentChapters().Levels[size_t(++CurrentChapters().LevelCount)];
             l.FieldName = QStringLiteral("*Group*");
             // The leading number, rounded; a size that no Long holds cannot be a
             // block size and is kept as 0, which fails the build.
             const double size = LeadingNumber(item.mid(kGroupItem.size()));
             l.BlockSize = std::fabs(size) < 2e9 ? CLng(size) : 0;
-            AutoLevel = LevelCount;
+            CurrentChapters().AutoLevel = CurrentChapters().LevelCount;
         } else if (!item.isEmpty() && !IsLinkFieldName(item) && !HasLevelNamed(item) &&
                    (VocFieldExists(item + kLinkSuffix) || VocFieldExists(item))) {
-            ChapLevel& l = ChapLevels[size_t(++LevelCount)];
+            ChapLevel& l = CurrentChapters().Levels[size_t(++CurrentChapters().LevelCount)];
             l.FieldName = item;
             l.ValueField = item;
         }
@@ -140,10 +141,10 @@ ChapPrepare PrepareFieldLevel(ChapLevel& l) {
 }  // namespace
 
 ChapPrepare PrepareChapLevels() {
-    if (AutoLevel != 0) CountVocs();
-    for (int i = 1; i <= LevelCount; ++i) {
-        ChapLevel& l = ChapLevels[size_t(i)];
-        if (i == AutoLevel) {
+    if (CurrentChapters().AutoLevel != 0) CountVocs();
+    for (int i = 1; i <= CurrentChapters().LevelCount; ++i) {
+        ChapLevel& l = CurrentChapters().Levels[size_t(i)];
+        if (i == CurrentChapters().AutoLevel) {
             if (l.BlockSize < 1) RaiseError(errInvalidProcCall);
             l.Kind = kKindAutoBlocks;
             l.ChapterCount = CurrentVocFile().Count > 0 ? (CurrentVocFile().Count - 1) / l.BlockSize + 1 : 0;

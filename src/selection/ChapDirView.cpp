@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapDirView.h"
 
 #include "core/settings/ConfigTables.h"
@@ -15,12 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<ChapDirHit> ChapDirHits;
-bool ChapDirBusy = false;
-int32_t ChapDirHeight = 0;
-std::array<int16_t, 6> GradeLimits = {100, 91, 80, 65, 46, 0};
-std::array<int16_t, 6> AgeLimits = {0, 10, 33, 105, 336, 9999};
-
 namespace {
 // The shown rows in order, rebuilt with the positions, so that a drawing finds its
 // first row without walking the whole directory.
@@ -28,8 +23,8 @@ std::vector<int32_t> gShownRows;
 
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
 
-const ChapDirRow& RowAt(int32_t r) { return gChapDir[size_t(r)]; }
-ChapDirRow& RowRef(int32_t r) { return gChapDir[size_t(r)]; }
+const ChapDirRow& RowAt(int32_t r) { return CurrentChapters().Rows[size_t(r)]; }
+ChapDirRow& RowRef(int32_t r) { return CurrentChapters().Rows[size_t(r)]; }
 
 FontSpec StyleFont(const DirStyleRec& style) {
     FontSpec font;
@@ -52,32 +47,33 @@ void CalcChapColorLimits(int16_t strictness) {
     const int s = std::clamp<int>(strictness, 0, 10);
     const float b = float(1.38 - 0.02 * s);
     float c = b;
-    GradeLimits[0] = 100;
-    GradeLimits[5] = 0;
+    CurrentChapters().GradeLimits[0] = 100;
+    CurrentChapters().GradeLimits[5] = 0;
     for (int i = 1; i <= 4; ++i) {
-        GradeLimits[size_t(i)] = int16_t(std::clamp(std::floor(100.0 - (double(c) - 1.0) * 32.0 + 0.5), 0.0, 100.0));
+        CurrentChapters().GradeLimits[size_t(i)] =
+            int16_t(std::clamp(std::floor(100.0 - (double(c) - 1.0) * 32.0 + 0.5), 0.0, 100.0));
         c = float(double(c) * double(b));
     }
     const float e = float(3.7 - 0.1 * s);
     float f = e;
-    AgeLimits[0] = 0;
-    AgeLimits[5] = 9999;
+    CurrentChapters().AgeLimits[0] = 0;
+    CurrentChapters().AgeLimits[5] = 9999;
     for (int j = 1; j <= 4; ++j) {
         const float ef = float(double(e) * double(f));
-        AgeLimits[size_t(j)] = int16_t(RoundEven(ef));
+        CurrentChapters().AgeLimits[size_t(j)] = int16_t(RoundEven(ef));
         f = ef;
     }
 }
 
 int ChapGradeOfPercent(int32_t p) {
     for (int i = 1; i <= 5; ++i)
-        if (p >= GradeLimits[size_t(i)]) return i;
+        if (p >= CurrentChapters().GradeLimits[size_t(i)]) return i;
     return 5;
 }
 
 int ChapGradeOfAge(int32_t a) {
     for (int i = 1; i <= 5; ++i)
-        if (AgeLimits[size_t(i)] >= a) return i;
+        if (CurrentChapters().AgeLimits[size_t(i)] >= a) return i;
     return 5;
 }
 
@@ -89,7 +85,7 @@ float ChapStyleSize(DirStyleRec& style, int sizeAdd) {
 void CalcChapDirPos(bool blnOnTutUnit) {
     int32_t total = 0;
     gShownRows.clear();
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
         ChapDirRow& row = RowRef(r);
         row.PosY = total;
         if (blnOnTutUnit || row.Visible) {
@@ -97,7 +93,7 @@ void CalcChapDirPos(bool blnOnTutUnit) {
             gShownRows.push_back(r);
         }
     }
-    ChapDirHeight = total;
+    CurrentChapters().Height = total;
 }
 
 int32_t ChapShownCount() { return int32_t(gShownRows.size()); }
@@ -181,7 +177,7 @@ ChapVsbPlan CalcChapVsb(int32_t value, int32_t maxBefore, double scaleHeight, in
     ChapVsbPlan plan;
     plan.Value = value;
     plan.Max = maxBefore;
-    const int32_t limit = RoundEven(ChapDirHeight - scaleHeight + ChapRowStyle(0).RowHeight);
+    const int32_t limit = RoundEven(CurrentChapters().Height - scaleHeight + ChapRowStyle(0).RowHeight);
     int32_t max = 0, after = 0;
     for (int32_t r : gShownRows) {
         if (RowAt(r).PosY < limit) ++max;
@@ -199,10 +195,10 @@ ChapVsbPlan CalcChapVsb(int32_t value, int32_t maxBefore, double scaleHeight, in
     return plan;
 }
 
-bool ChapHasSubRows(int32_t r) { return r < gChapDirCount && RowAt(r + 1).Depth > RowAt(r).Depth; }
+bool ChapHasSubRows(int32_t r) { return r < CurrentChapters().Count && RowAt(r + 1).Depth > RowAt(r).Depth; }
 
 void UnmarkAncestors(int32_t row) {
-    if (row < 1 || row > gChapDirCount || RowAt(row).Marked) return;
+    if (row < 1 || row > CurrentChapters().Count || RowAt(row).Marked) return;
     int32_t j = row;
     int d = RowAt(row).Depth;
     while (j > 1 && RowAt(j).Depth >= 1) {
@@ -218,7 +214,7 @@ namespace {
 // The last row below r (r itself when it has none).
 int32_t LastBelow(int32_t r) {
     int32_t j = r;
-    while (j < gChapDirCount && RowAt(j + 1).Depth > RowAt(r).Depth) ++j;
+    while (j < CurrentChapters().Count && RowAt(j + 1).Depth > RowAt(r).Depth) ++j;
     return j;
 }
 
@@ -255,7 +251,7 @@ ChapClick IconClick(int32_t r, int32_t& anchor) {
 }  // namespace
 
 int32_t ChapDirRowAt(double y) {
-    for (const ChapDirHit& hit : ChapDirHits) {
+    for (const ChapDirHit& hit : CurrentChapters().Hits) {
         const ChapDirRow& row = RowAt(hit.Row);
         const DirStyleRec& style = ChapRowStyle(row.Depth);
         const int32_t dy = RoundEven(y - row.DrawY);
@@ -266,7 +262,7 @@ int32_t ChapDirRowAt(double y) {
 
 ChapClick ChapDirMouseRules(double x, double y, int shift, const ChapDirLayout& layout, int32_t& anchor) {
     ChapClick click;
-    for (const ChapDirHit& hit : ChapDirHits) {
+    for (const ChapDirHit& hit : CurrentChapters().Hits) {
         const int32_t r = hit.Row;
         const int32_t b = RoundEven(x - hit.X), c = RoundEven(y - hit.Y);
         if (b > 0 && b < 20 && c > 0 && c < 15) return IconClick(r, anchor);
@@ -276,7 +272,7 @@ ChapClick ChapDirMouseRules(double x, double y, int shift, const ChapDirLayout& 
         if (!(x >= layout.NameLeft && b <= 24) && dy + style.SpaceAbove > 0 && dy < style.RowHeight) {
             const bool value = !row.Marked;
             click.What = ChapClick::Row;
-            if (shift == 1 && anchor > 0 && anchor <= gChapDirCount && r != anchor) {
+            if (shift == 1 && anchor > 0 && anchor <= CurrentChapters().Count && r != anchor) {
                 const int32_t m = std::min(r, anchor), o = std::max(r, anchor);
                 const int lowest = std::min(RowAt(m).Depth, RowAt(o).Depth);
                 for (int32_t j = m; j <= o; ++j)
@@ -307,11 +303,11 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
     const int32_t oldWidth = layout.NameWidth;
     layout = CalcChapDirLayout(S, k, o.StatsLeft);
     if (layout.NameWidth != oldWidth || oldWidth < 0)
-        for (int32_t r = 1; r <= gChapDirCount; ++r) RowRef(r).FitLen = -1;
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) RowRef(r).FitLen = -1;
 
     const int32_t first = ChapShownRow(std::max(1, o.TopIndex));
     pic.Cls();
-    ChapDirHits.clear();
+    CurrentChapters().Hits.clear();
     if (first == 0) return 0;
     const int32_t top = RowAt(first).PosY;
     const int32_t bottom = RoundEven(pic.ScaleHeight() + top);
@@ -320,7 +316,7 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
     QPainter painter(&pic.Image());
     const std::array<QImage, 3>& icons = ChapIcons();
     int32_t drawn = 0;
-    for (int32_t r = first; r <= gChapDirCount && RowAt(r).PosY <= bottom; ++r) {
+    for (int32_t r = first; r <= CurrentChapters().Count && RowAt(r).PosY <= bottom; ++r) {
         ChapDirRow& row = RowRef(r);
         if (!(o.Tutorium || row.Visible)) continue;
         const DirStyleRec& style = ChapRowStyle(row.Depth);
@@ -348,7 +344,7 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
 
         const int32_t iconX = layout.NameLeft + style.Indent;
         ChapDirHit hit{r, 0, 0};
-        const bool deeper = r < gChapDirCount && RowAt(r + 1).Depth > row.Depth;
+        const bool deeper = r < CurrentChapters().Count && RowAt(r + 1).Depth > row.Depth;
         if (deeper && (o.Tutorium || RowAt(r + 1).Visible)) {
             painter.drawImage(iconX, row.DrawY + 2, icons[0]);
             hit = {r, iconX + 10, row.DrawY};
@@ -359,7 +355,7 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
             painter.drawImage(iconX, row.DrawY, icons[2]);
             hit = {r, iconX + 16, row.DrawY - 2};
         }
-        ChapDirHits.push_back(hit);
+        CurrentChapters().Hits.push_back(hit);
 
         if (k > 0) {
             FontSpec statFont = font;

@@ -22,15 +22,6 @@ struct ChapDirHit {
     int32_t X = 0;
     int32_t Y = 0;
 };
-// The rows drawn last, in drawing order.
-extern std::vector<ChapDirHit> ChapDirHits;
-// A drawing is under way.
-extern bool ChapDirBusy;
-// Total height of the shown rows.
-extern int32_t ChapDirHeight;
-// Grade thresholds A0..A5 (percent, falling) and B0..B5 (days, rising).
-extern std::array<int16_t, 6> GradeLimits;
-extern std::array<int16_t, 6> AgeLimits;
 
 // Width of one statistic column in pixels.
 constexpr int kChapStatWidth = 45;
@@ -48,7 +39,7 @@ int ChapGradeOfAge(int32_t a);
 // moved two places up the font size list per step of sizeAdd (0 small, 1 large).
 float ChapStyleSize(DirStyleRec& style, int sizeAdd);
 
-// PosY of every row and ChapDirHeight; in the Tutorium window every row is shown.
+// PosY of every row and the directory's height; in the Tutorium window every row is shown.
 void CalcChapDirPos(bool blnOnTutUnit);
 // The number of the shown row that stands k-th among the shown rows (k clamped to
 // 1..count; 0 without shown rows), and the count of shown rows.
@@ -115,7 +106,7 @@ struct ChapDrawOptions {
 // The three icons: open chapter, closed chapter, chapter without sub-chapters.
 const std::array<QImage, 3>& ChapIcons();
 
-// Draws the rows in view into the picture, fills ChapDirHits and the rows' DrawX,
+// Draws the rows in view into the picture, fills the directory's hits and the rows' DrawX,
 // DrawY and FitLen; layout is recomputed (and every FitLen reset when NameWidth
 // changed). Returns the number of rows drawn.
 int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& options, ChapDirLayout& layout);

@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapLevels.h"
 
 #include "platform/RunTimeError.h"
@@ -5,44 +6,35 @@
 
 #include <new>
 
-std::array<ChapLevel, 4> ChapLevels;
-int16_t LevelCount = 0;
-int16_t AutoLevel = 0;
-int64_t ChapCellCount = 1;
-
-std::array<std::vector<int32_t>, 4> MatchList;
-std::array<int32_t, 4> MatchCount{};
-std::vector<int32_t> LeafCounter;
-
 void ClearChapLevels() {
-    for (ChapLevel& l : ChapLevels) l = ChapLevel();
-    LevelCount = 0;
-    AutoLevel = 0;
-    ChapCellCount = 1;
-    MatchCount = {};
+    for (ChapLevel& l : CurrentChapters().Levels) l = ChapLevel();
+    CurrentChapters().LevelCount = 0;
+    CurrentChapters().AutoLevel = 0;
+    CurrentChapters().CellCount = 1;
+    CurrentChapters().MatchCount = {};
 }
 
 bool CalcChapStrides() {
-    for (ChapLevel& l : ChapLevels) l.Stride = 1;
+    for (ChapLevel& l : CurrentChapters().Levels) l.Stride = 1;
     // The stride of a level is the product of the chapter numbers (0..count) of
     // the levels inside it; each step is checked before it can overflow.
     int64_t stride = 1;
-    for (int i = LevelCount; i >= 1; --i) {
-        ChapLevels[size_t(i)].Stride = stride;
-        const int64_t width = int64_t(ChapLevels[size_t(i)].ChapterCount) + 1;
+    for (int i = CurrentChapters().LevelCount; i >= 1; --i) {
+        CurrentChapters().Levels[size_t(i)].Stride = stride;
+        const int64_t width = int64_t(CurrentChapters().Levels[size_t(i)].ChapterCount) + 1;
         if (width < 1 || width > kMaxChapCells || stride > kMaxChapCells / width) return false;
         stride *= width;
     }
-    ChapCellCount = stride;
+    CurrentChapters().CellCount = stride;
     return true;
 }
 
 void EnsureMatchCapacity(int64_t n) {
     if (n > kMaxChapCells) RaiseError(errOutOfMemory);
     try {
-        for (std::vector<int32_t>& list : MatchList)
+        for (std::vector<int32_t>& list : CurrentChapters().MatchList)
             if (int64_t(list.size()) < n) list.resize(size_t(n));
-        if (int64_t(LeafCounter.size()) < n + 1) LeafCounter.resize(size_t(n) + 1);
+        if (int64_t(CurrentChapters().LeafCounter.size()) < n + 1) CurrentChapters().LeafCounter.resize(size_t(n) + 1);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory);
     }

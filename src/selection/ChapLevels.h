@@ -32,28 +32,12 @@ struct ChapLevel {
     int64_t Stride = 1;
 };
 
-// Levels 1..3 (element 0 unused), their number and the number of the automatic
-// level (0 when there is none).
-extern std::array<ChapLevel, 4> ChapLevels;
-extern int16_t LevelCount;
-extern int16_t AutoLevel;
-// The number of cells of the present levels (1 without levels).
-extern int64_t ChapCellCount;
-
 // Empties the three levels: no names, kind 0, no chapters, strides 1.
 void ClearChapLevels();
-// Sets the strides of the levels and ChapCellCount; false when the cells would be
+// Sets the strides of the levels and the directory's cell count; false when the cells would be
 // more than kMaxChapCells.
 bool CalcChapStrides();
 
-// Match lists: for levels 1..3 the chapter numbers of the entry being handled
-// (MatchList[level][0 .. MatchCount[level] - 1]). The chapter selection keeps its
-// leaf table in the same storage: the chapter number of leaf k on level i is
-// MatchList[i][k], and LeafCounter[k] counts entries for automatic blocks (k = 0
-// for the first level).
-extern std::array<std::vector<int32_t>, 4> MatchList;
-extern std::array<int32_t, 4> MatchCount;
-extern std::vector<int32_t> LeafCounter;
 // Grows the match lists and the leaf counters to at least n places each, keeping
 // their contents; never shrinks them.
 void EnsureMatchCapacity(int64_t n);

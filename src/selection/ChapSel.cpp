@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapSel.h"
 
 #include "core/settings/OptStore.h"
@@ -18,19 +19,18 @@
 #include <cmath>
 #include <map>
 
-
 namespace {
 
 bool IsLeafRow(int32_t r) {
-    const int16_t next = r < gChapDirCount ? gChapDir[size_t(r) + 1].Depth : 0;
-    return next <= gChapDir[size_t(r)].Depth;
+    const int16_t next = r < CurrentChapters().Count ? CurrentChapters().Rows[size_t(r) + 1].Depth : 0;
+    return next <= CurrentChapters().Rows[size_t(r)].Depth;
 }
 
 // Exactly the marked rows and the rows on their paths above them.
 void SetInSelection() {
     int t = -1;
-    for (int32_t r = gChapDirCount; r >= 1; --r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = CurrentChapters().Count; r >= 1; --r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         if (row.Marked) {
             row.InSelection = true;
             if (row.Depth >= t) t = row.Depth - 1;
@@ -46,15 +46,15 @@ void SetInSelection() {
 QString ChosenChaptersText() {
     QString text;
     int previous = -1;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        const ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         if (!row.InSelection) continue;
         if (previous >= 0) text += row.Depth < previous ? "; " : row.Depth == previous ? ", " : ": ";
         if (text.size() > 100) return text + " ...";
         text += row.Text;
         previous = row.Depth;
         if (row.Marked)
-            while (r < gChapDirCount && gChapDir[size_t(r) + 1].Depth > row.Depth) ++r;
+            while (r < CurrentChapters().Count && CurrentChapters().Rows[size_t(r) + 1].Depth > row.Depth) ++r;
     }
     return text;
 }
@@ -62,16 +62,17 @@ QString ChosenChaptersText() {
 // The marked leaf rows into the leaf table; their number.
 int32_t CollectLeaves() {
     int32_t k = 0;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        const ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         if (!row.Marked || !IsLeafRow(r)) continue;
         ++k;
-        if (int64_t(MatchList[1].size()) < k + 1) EnsureMatchCapacity(int64_t(MatchList[1].size()) + 10);
-        for (int i = 1; i <= 3; ++i) MatchList[size_t(i)][size_t(k)] = row.ChapterNo[size_t(i - 1)];
-        LeafCounter[size_t(k)] = 0;
+        if (int64_t(CurrentChapters().MatchList[1].size()) < k + 1)
+            EnsureMatchCapacity(int64_t(CurrentChapters().MatchList[1].size()) + 10);
+        for (int i = 1; i <= 3; ++i) CurrentChapters().MatchList[size_t(i)][size_t(k)] = row.ChapterNo[size_t(i - 1)];
+        CurrentChapters().LeafCounter[size_t(k)] = 0;
     }
-    if (LeafCounter.empty()) EnsureMatchCapacity(1);
-    LeafCounter[0] = 0;
+    if (CurrentChapters().LeafCounter.empty()) EnsureMatchCapacity(1);
+    CurrentChapters().LeafCounter[0] = 0;
     return k;
 }
 
@@ -93,12 +94,14 @@ bool InChapter(const ChapLevel& l, int32_t c, const DbValue& value) {
     }
 }
 
-int32_t BlockOf(int32_t counter, int level) { return (counter - 1) / ChapLevels[size_t(level)].BlockSize + 1; }
+int32_t BlockOf(int32_t counter, int level) {
+    return (counter - 1) / CurrentChapters().Levels[size_t(level)].BlockSize + 1;
+}
 
 // True when the entry belongs to chapter c of field level i (c = 0: the unnamed
 // chapter, which holds exactly the entries the directory counted there).
 bool LevelMatch(const VocWalkRow& entry, int i, int32_t c) {
-    const ChapLevel& l = ChapLevels[size_t(i)];
+    const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
     const DbValue& value = entry.Values[size_t(i - 1)];
     if (c >= 1) return c <= l.ChapterCount && InChapter(l, c, value);
     return InUnnamedChapter(l, value);
@@ -106,7 +109,7 @@ bool LevelMatch(const VocWalkRow& entry, int i, int32_t c) {
 
 bool LevelsMatch(const VocWalkRow& entry, int32_t leaf, int from, int to) {
     for (int i = from; i <= to; ++i)
-        if (!LevelMatch(entry, i, MatchList[size_t(i)][size_t(leaf)])) return false;
+        if (!LevelMatch(entry, i, CurrentChapters().MatchList[size_t(i)][size_t(leaf)])) return false;
     return true;
 }
 
@@ -121,7 +124,7 @@ namespace {
 // True when every level from 1 to last (except the automatic one) is a link level.
 bool LinkLevelsUpTo(int last) {
     for (int i = 1; i <= last; ++i)
-        if (i != AutoLevel && ChapLevels[size_t(i)].Kind != kKindLink) return false;
+        if (i != CurrentChapters().AutoLevel && CurrentChapters().Levels[size_t(i)].Kind != kKindLink) return false;
     return true;
 }
 
@@ -129,7 +132,9 @@ bool LinkLevelsUpTo(int last) {
 int64_t LeafKey(int32_t leaf, int last) {
     int64_t key = 0;
     for (int i = 1; i <= last; ++i)
-        if (i != AutoLevel) key += int64_t(MatchList[size_t(i)][size_t(leaf)]) * ChapLevels[size_t(i)].Stride;
+        if (i != CurrentChapters().AutoLevel)
+            key += int64_t(CurrentChapters().MatchList[size_t(i)][size_t(leaf)]) *
+                   CurrentChapters().Levels[size_t(i)].Stride;
     return key;
 }
 
@@ -137,9 +142,9 @@ int64_t LeafKey(int32_t leaf, int last) {
 int64_t EntryKey(const VocWalkRow& entry, int last) {
     int64_t key = 0;
     for (int i = 1; i <= last; ++i)
-        if (i != AutoLevel)
-            key += int64_t(LinkChapterOf(ChapLevels[size_t(i)], entry.Values[size_t(i - 1)])) *
-                   ChapLevels[size_t(i)].Stride;
+        if (i != CurrentChapters().AutoLevel)
+            key += int64_t(LinkChapterOf(CurrentChapters().Levels[size_t(i)], entry.Values[size_t(i - 1)])) *
+                   CurrentChapters().Levels[size_t(i)].Stride;
     return key;
 }
 
@@ -150,11 +155,11 @@ void ChapLeafPlan::Build(int32_t leaves) {
     groups.clear();
     groupOf.clear();
     leafOf.clear();
-    const int a = AutoLevel;
-    keyed = LinkLevelsUpTo(a == 0 ? LevelCount : a - 1);
+    const int a = CurrentChapters().AutoLevel;
+    keyed = LinkLevelsUpTo(a == 0 ? CurrentChapters().LevelCount : a - 1);
     if (a == 0) {
         if (keyed)
-            for (int32_t k = leaves; k >= 1; --k) leafOf[LeafKey(k, LevelCount)] = k;
+            for (int32_t k = leaves; k >= 1; --k) leafOf[LeafKey(k, CurrentChapters().LevelCount)] = k;
         return;
     }
     // Leaves with the same chapters above the automatic level share their parent,
@@ -162,13 +167,13 @@ void ChapLeafPlan::Build(int32_t leaves) {
     std::map<std::array<int32_t, 3>, size_t> byParent;
     for (int32_t k = 1; k <= leaves; ++k) {
         std::array<int32_t, 3> parent{};
-        for (int i = 1; i < a; ++i) parent[size_t(i - 1)] = MatchList[size_t(i)][size_t(k)];
+        for (int i = 1; i < a; ++i) parent[size_t(i - 1)] = CurrentChapters().MatchList[size_t(i)][size_t(k)];
         auto [it, added] = byParent.emplace(parent, groups.size());
         if (added) {
             groups.push_back({k, {}});
             if (keyed) groupOf[LeafKey(k, a - 1)] = it->second;
         }
-        groups[it->second].byBlock[MatchList[size_t(a)][size_t(k)]].push_back(k);
+        groups[it->second].byBlock[CurrentChapters().MatchList[size_t(a)][size_t(k)]].push_back(k);
     }
 }
 
@@ -177,13 +182,13 @@ namespace {
 // The entry's place in the parent of group g: true when its block holds a leaf
 // whose levels below the automatic level the entry matches.
 bool PlaceInGroup(const VocWalkRow& entry, const ChapLeafPlan::Group& g, bool member) {
-    const int a = AutoLevel;
-    const int32_t placed = ++LeafCounter[a == 1 ? 0 : size_t(g.first)];
+    const int a = CurrentChapters().AutoLevel;
+    const int32_t placed = ++CurrentChapters().LeafCounter[a == 1 ? 0 : size_t(g.first)];
     if (member) return true;
     const auto it = g.byBlock.find(BlockOf(placed, a));
     if (it == g.byBlock.end()) return false;
     for (const int32_t k : it->second)
-        if (LevelsMatch(entry, k, a + 1, LevelCount)) return true;
+        if (LevelsMatch(entry, k, a + 1, CurrentChapters().LevelCount)) return true;
     return false;
 }
 
@@ -198,12 +203,12 @@ bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restr
         const int32_t age = int32_t(std::clamp(int64_t(today) - day, int64_t(0), int64_t(9999)));
         if (v < r.ValFrom || v > r.ValTo || age < r.AgeFrom || (age > r.AgeTo && r.AgeTo != 9999)) return false;
     }
-    if (LevelCount == 0) return true;
-    const int a = AutoLevel;
+    if (CurrentChapters().LevelCount == 0) return true;
+    const int a = CurrentChapters().AutoLevel;
     if (a == 0) {
-        if (plan.keyed) return plan.leafOf.count(EntryKey(entry, LevelCount)) > 0;
+        if (plan.keyed) return plan.leafOf.count(EntryKey(entry, CurrentChapters().LevelCount)) > 0;
         for (int32_t k = 1; k <= plan.count; ++k)
-            if (LevelsMatch(entry, k, 1, LevelCount)) return true;
+            if (LevelsMatch(entry, k, 1, CurrentChapters().LevelCount)) return true;
         return false;
     }
     if (plan.keyed) {
@@ -219,10 +224,10 @@ bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& r, bool restr
 }
 
 void SaveChapState() {
-    if (gChapDirTutMode) return;
+    if (CurrentChapters().TutMode) return;
     QString open, marked, visible;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        const ChapDirRow& row = gChapDir[size_t(r)];
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         open += row.Open ? QLatin1Char('1') : QLatin1Char('0');
         marked += row.Marked ? QLatin1Char('1') : QLatin1Char('0');
         visible += row.Visible ? QLatin1Char('1') : QLatin1Char('0');
@@ -235,14 +240,15 @@ void SaveChapState() {
 bool ChapSelToVocSel(Selection& sel, bool countOnly, const ChapState& state) {
     if (countOnly) {
         bool linksOnly = true;
-        for (int i = 1; i <= LevelCount; ++i) {
-            const int16_t kind = ChapLevels[size_t(i)].Kind;
+        for (int i = 1; i <= CurrentChapters().LevelCount; ++i) {
+            const int16_t kind = CurrentChapters().Levels[size_t(i)].Kind;
             linksOnly = linksOnly && (kind == kKindLink || kind == kKindAutoBlocks);
         }
         if (linksOnly) {
             int64_t sum = 0;
-            for (int32_t r = 1; r <= gChapDirCount; ++r)
-                if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) sum += gChapDir[size_t(r)].EntryCount;
+            for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+                if (CurrentChapters().Rows[size_t(r)].Marked && IsLeafRow(r))
+                    sum += CurrentChapters().Rows[size_t(r)].EntryCount;
             sel.chapCount = int32_t(std::min<int64_t>(sum, INT32_MAX));
             return true;
         }
@@ -257,8 +263,9 @@ bool ChapSelToVocSel(Selection& sel, bool countOnly, const ChapState& state) {
         }
         const int32_t leaves = CollectLeaves();
         if (leaves == 1 && countOnly) {
-            for (int32_t r = 1; r <= gChapDirCount; ++r)
-                if (gChapDir[size_t(r)].Marked && IsLeafRow(r)) sel.chapCount = gChapDir[size_t(r)].EntryCount;
+            for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+                if (CurrentChapters().Rows[size_t(r)].Marked && IsLeafRow(r))
+                    sel.chapCount = CurrentChapters().Rows[size_t(r)].EntryCount;
             return true;
         }
         if (leaves > 0) {
@@ -266,7 +273,8 @@ bool ChapSelToVocSel(Selection& sel, bool countOnly, const ChapState& state) {
             const bool restricted = restriction.ValFrom > 0 || restriction.ValTo < 100 || restriction.AgeFrom > 0 ||
                                     restriction.AgeTo < 9999;
             std::array<QString, 3> fields;
-            for (int i = 1; i <= LevelCount; ++i) fields[size_t(i - 1)] = ChapLevels[size_t(i)].ValueField;
+            for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
+                fields[size_t(i - 1)] = CurrentChapters().Levels[size_t(i)].ValueField;
             const int32_t today = int32_t(TodayDayNumber());
             ChapLeafPlan plan;
             plan.Build(leaves);

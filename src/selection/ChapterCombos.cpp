@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "selection/ChapterCombos.h"
 
 #include "core/hooks/MainGlobals.h"

@@ -1,5 +1,6 @@
 // The selection window's frame: loading, activation, the stored settings and the
 // hand-over by OK and Cancel.
+#include "selection/ChapterDirectory.h"
 #include "selection/frmFilter.h"
 #include "selection/FilterColumnSync.h"
 
@@ -81,7 +82,7 @@ int frmFilter::UserLevel() const { return std::clamp<int>(GetOptInt(FilterOpt::U
 int32_t frmFilter::ClientWidthTwips() const { return MainWindow() ? MainScaleWidth() : 0; }
 
 void frmFilter::Form_Load() {
-    ChapDirHits.clear();
+    CurrentChapters().Hits.clear();
     LocForm(this);
     if (MainWindow()) {
         if (selection_.filterCaller == kCallerEditor) CenterInMdi(this);
@@ -170,7 +171,7 @@ void frmFilter::Form_Activate() {
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
     repaint();
-    ChapDirBusy = false;
+    CurrentChapters().Busy = false;
     helpLineX_ = helpLineY_ = 0;
     mouseUpSeen_ = false;
     if (selection_.filterCaller == kCallerEditor) {
@@ -291,7 +292,8 @@ void frmFilter::cmdOK_Click() {
     SetOptLong(FilterOpt::LastSelCount, count);
     if (selection_.filterCaller == kCallerMenu && count == 0) {
         bool anyMarked = false;
-        for (int32_t r = 1; r <= gChapDirCount && !anyMarked; ++r) anyMarked = gChapDir[size_t(r)].Marked;
+        for (int32_t r = 1; r <= CurrentChapters().Count && !anyMarked; ++r)
+            anyMarked = CurrentChapters().Rows[size_t(r)].Marked;
         const int row = cboLimitCrit->currentIndex();
         QString text;
         if (CriteriaShown())

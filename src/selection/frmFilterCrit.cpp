@@ -1,6 +1,7 @@
 // The selection window's criteria panel and its bottom frame: the rows of the open
 // file, their keys and validation, the combination mode, apply and reset; the
 // count, the limit and select all or nothing.
+#include "selection/ChapterDirectory.h"
 #include "selection/frmFilter.h"
 
 #include "core/settings/OptKeys.h"
@@ -262,14 +263,14 @@ void frmFilter::cmdSelAll_Click() {
         CountNow(1);
         return;
     }
-    for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = true;
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) CurrentChapters().Rows[size_t(r)].Marked = true;
     chapMarksTouched_ = true;
     ChapDirShow(false);
 }
 
 void frmFilter::cmdSelNothing_Click() {
     if (!CriteriaShown()) {
-        for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = false;
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) CurrentChapters().Rows[size_t(r)].Marked = false;
         chapMarksTouched_ = true;
         ChapDirShow(false);
         return;

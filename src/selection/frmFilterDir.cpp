@@ -1,5 +1,6 @@
 // The selection window's chapter directory: drawing, scrolling, the mouse rules,
 // the count of the chosen chapters, the level combos and the tester button.
+#include "selection/ChapterDirectory.h"
 #include "selection/frmFilter.h"
 
 #include "core/settings/ConfigTables.h"
@@ -49,14 +50,14 @@ void frmFilter::SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar) {
 }
 
 void frmFilter::ChapDirShow(bool blnOnTutUnit) {
-    if (ChapDirBusy) return;
+    if (CurrentChapters().Busy) return;
     PictureBox* pic = blnOnTutUnit ? gTutDirPic : picChapDir;
     QScrollBar* vsb = blnOnTutUnit ? gTutDirVsb : vsbChapDir;
     if (!pic || !vsb) return;
     // The Tutorium builds its own directory in the same rows.
     if (blnOnTutUnit) chapMarksTouched_ = true;
-    ChapDirBusy = true;
-    if (gChapDirCount == 0) {
+    CurrentChapters().Busy = true;
+    if (CurrentChapters().Count == 0) {
         pic->Cls();
         pic->Refresh();
         // The count and the headings belong to this window's own directory.
@@ -64,7 +65,7 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
             SetLblSel(QStringLiteral("0"));
             for (QLabel* l : lblColumn) l->hide();
         }
-        ChapDirBusy = false;
+        CurrentChapters().Busy = false;
         return;
     }
     ChapDrawOptions o;
@@ -74,9 +75,9 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     o.Tutorium = blnOnTutUnit;
     o.TopIndex = vsb->isHidden() ? 1 : vsb->value();
     ChapDirLayout& layout = blnOnTutUnit ? tutLayout_ : layout_;
-    layout.NameWidth = gChapDirNameWidth;
+    layout.NameWidth = CurrentChapters().NameWidth;
     const int32_t drawn = DrawChapDir(*pic, o, layout);
-    gChapDirNameWidth = layout.NameWidth;
+    CurrentChapters().NameWidth = layout.NameWidth;
 
     if (!blnOnTutUnit) {
         // The headings of the shown columns, centred over them.
@@ -102,7 +103,7 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     }
     // The Tutorium's directory marks no row, so there is nothing to count there.
     if (!blnOnTutUnit) CountChapSel(1);
-    ChapDirBusy = false;
+    CurrentChapters().Busy = false;
 }
 
 void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
@@ -132,26 +133,26 @@ void frmFilter::CountChapSel(int mode) {
     // Every drawing asks (mode 1). A scroll changes no mark: the rows are compared
     // only after something that may have changed them, and then the comparison stops
     // at the first changed row and makes nothing.
-    const size_t rows = size_t(std::max(gChapDirCount, 0));
+    const size_t rows = size_t(std::max(CurrentChapters().Count, 0));
     if (mode == 1 && !chapMarksTouched_ && chapSelPattern_.size() == rows) return;
     chapMarksTouched_ = false;
     bool same = mode == 1 && chapSelPattern_.size() == rows;
-    for (size_t r = 1; same && r <= rows; ++r) same = (chapSelPattern_[r - 1] != 0) == gChapDir[r].Marked;
+    for (size_t r = 1; same && r <= rows; ++r) same = (chapSelPattern_[r - 1] != 0) == CurrentChapters().Rows[r].Marked;
     if (same) return;
     chapSelPattern_.resize(rows);
-    for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = gChapDir[r].Marked ? 1 : 0;
+    for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = CurrentChapters().Rows[r].Marked ? 1 : 0;
     ChapSelToVocSel(selection_, true, ReadChapState());
     SetLblSel(QString::number(selection_.chapCount));
 }
 
 void frmFilter::vsbChapDir_Change() {
-    if (SuppressEvents() || ChapDirBusy) return;
+    if (SuppressEvents() || CurrentChapters().Busy) return;
     helpLineX_ = helpLineY_ = 0;
     ChapDirShow(false);
 }
 
 void frmFilter::picChapDir_MouseDown(int, int shift, double x, double y) {
-    if (gChapDirCount == 0) {
+    if (CurrentChapters().Count == 0) {
         if (chap_.RebuildPending) {
             MouseBusyScope busy;
             ChapDirCallCreate();
@@ -175,14 +176,14 @@ void frmFilter::picChapDir_MouseDown(int, int shift, double x, double y) {
 }
 
 void frmFilter::picChapDir_MouseMove(int button, int shift, double x, double y) {
-    if (gChapDirCount == 0) return;
+    if (CurrentChapters().Count == 0) return;
     const bool statsLeft = IsChecked(chkStatsLeft);
     const int32_t r = IsChecked(chkChapUnderline) ? ChapDirRowAt(y) : 0;
     if (r == 0) {
         EraseHelpLine();
         return;
     }
-    const ChapDirRow& row = gChapDir[size_t(r)];
+    const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
     picChapDir->SetToolTipText(row.FitLen >= 0 && row.FitLen < row.Text.size() ? row.Text : QString());
     const DirStyleRec& style = ChapRowStyle(row.Depth);
     const int32_t lineY = row.DrawY + style.RowHeight - style.SpaceBelow - 1;
@@ -197,7 +198,7 @@ void frmFilter::picChapDir_MouseMove(int button, int shift, double x, double y) 
 void frmFilter::picChapDir_MouseUp() { mouseUpSeen_ = true; }
 
 void frmFilter::EraseHelpLine() {
-    if (helpLineY_ != 0 && gChapDirCount > 0)
+    if (helpLineY_ != 0 && CurrentChapters().Count > 0)
         InvertChapHelpLine(*picChapDir, layout_, IsChecked(chkStatsLeft), helpLineX_, helpLineY_);
     helpLineX_ = helpLineY_ = 0;
 }

@@ -1,5 +1,6 @@
 // The selection window's two modes, the elements per user level, the suggestion of
 // the next level, the options frame and the layout.
+#include "selection/ChapterDirectory.h"
 #include "selection/frmFilter.h"
 
 #include "core/hooks/MainCommands.h"
@@ -182,8 +183,8 @@ void frmFilter::chkOptions_Click() {
     }
     f3dOptions->hide();
     optionsOpen_ = false;
-    if (gChapDirCount > 0) {
-        gChapDirNameWidth = -1;
+    if (CurrentChapters().Count > 0) {
+        CurrentChapters().NameWidth = -1;
         ChapDirShow(false);
     }
 }

@@ -1,6 +1,7 @@
 // The selection window's display options and the restriction of the directory by
 // value and age: loading and applying the options, the colour scale, the notice
 // that asks for a rebuild and the number boxes.
+#include "selection/ChapterDirectory.h"
 #include "selection/frmFilter.h"
 
 #include "core/settings/ConfigTables.h"
@@ -124,7 +125,8 @@ void frmFilter::DrawColorScale() {
     const double W = picColSc->ScaleWidth(), H = picColSc->ScaleHeight();
     picColSc->Cls();
     for (int i = 1; i <= 5; ++i)
-        picColSc->FillBox(0, 0, GradeLimits[size_t(i - 1)] / 100.0 * W, H, gColors[size_t(GradeColorSlot(i))]);
+        picColSc->FillBox(0, 0, CurrentChapters().GradeLimits[size_t(i - 1)] / 100.0 * W, H,
+                          gColors[size_t(GradeColorSlot(i))]);
     QPainter p(&picColSc->Image());
     p.setPen(Qt::black);
     for (int i = 1; i <= 9; ++i) {
@@ -136,7 +138,7 @@ void frmFilter::DrawColorScale() {
 }
 
 void frmFilter::ShowRecalcNotice() {
-    gChapDirCount = 0;
+    CurrentChapters().Count = 0;
     picChapDir->Cls();
     FontSpec font;
     font.Name = QStringLiteral("MS Sans Serif");
@@ -163,7 +165,7 @@ void frmFilter::cboFurtherFilter_Click() {
     f3dFurtherFilter2->setVisible(above1 && cboFurtherFilter->currentIndex() == 1);
     f3dFurtherFilter1->setVisible(above1 && cboFurtherFilter->currentIndex() == 2);
     lblTitle->setVisible(f3dChapter->isHidden() && f3dFurtherFilter1->isHidden() && f3dFurtherFilter2->isHidden());
-    gChapDirCount = 0;
+    CurrentChapters().Count = 0;
     selection_.dirReady = false;
 }
 
@@ -190,7 +192,7 @@ void frmFilter::NumBoxValidate(QLineEdit* box) {
     // A box left with the bounds the directory was built with changes nothing: the
     // directory and the chapters marked in it stay, and the click that left the
     // box (often one on a chapter) acts on them. Emptying it here would lose both.
-    if (gChapDirCount > 0 && !chap_.RebuildPending && RestrictionBounds() == builtBounds_) return;
+    if (CurrentChapters().Count > 0 && !chap_.RebuildPending && RestrictionBounds() == builtBounds_) return;
     ShowRecalcNotice();
 }
 

@@ -1,3 +1,4 @@
+#include "selection/ChapterDirectory.h"
 #include "tutorium/frmTutUnit.h"
 
 #include "core/hooks/ChildWindows.h"
@@ -316,7 +317,7 @@ void frmTutUnit::resizeEvent(QResizeEvent* event) {
     lblNextUnit->raise();
     --busyDepth_;
     if (ScheduleShown) DrawTutBoxes();
-    if (UnitShown && gChapDirTutMode) {
+    if (UnitShown && CurrentChapters().TutMode) {
         ++busyDepth_;
         frmFilter::Default().RefreshVsb(true, -1);
         frmFilter::Default().ChapDirShow(true);
@@ -492,8 +493,9 @@ void frmTutUnit::ShowChapDir() {
 }
 
 void frmTutUnit::vsbChapDir_Change() {
-    if (busyDepth_ > 0 || ChapDirBusy || !frmFilter::Exists() || frmFilter::Default().SuppressEvents()) return;
-    if (gChapDirTutMode) frmFilter::Default().ChapDirShow(true);
+    if (busyDepth_ > 0 || CurrentChapters().Busy || !frmFilter::Exists() || frmFilter::Default().SuppressEvents())
+        return;
+    if (CurrentChapters().TutMode) frmFilter::Default().ChapDirShow(true);
 }
 
 void frmTutUnit::picChapDir_Click() {
@@ -516,10 +518,10 @@ void frmTutUnit::picChapDir_MouseMove(int y) {
     ShowEndDate();
     // A row whose name is cut in the view shows it in full as the tool tip.
     QString tip;
-    if (UnitShown && gChapDirTutMode) {
-        for (const ChapDirHit& hit : ChapDirHits) {
-            if (hit.Row < 1 || hit.Row > gChapDirCount) continue;
-            const ChapDirRow& row = gChapDir[size_t(hit.Row)];
+    if (UnitShown && CurrentChapters().TutMode) {
+        for (const ChapDirHit& hit : CurrentChapters().Hits) {
+            if (hit.Row < 1 || hit.Row > CurrentChapters().Count) continue;
+            const ChapDirRow& row = CurrentChapters().Rows[size_t(hit.Row)];
             const DirStyleRec& style = ChapRowStyle(row.Depth);
             const int dy = y - row.DrawY;
             if (dy + style.SpaceAbove > 0 && dy < style.RowHeight) {

@@ -174,6 +174,7 @@ set(FUZZ_LIB_SOURCES
   src/selection/ChapDir.cpp
   src/selection/ChapDirLevels.cpp
   src/selection/ChapLevels.cpp
+  src/selection/ChapterDirectory.cpp
   src/selection/ChapSel.cpp
   src/selection/SelLimit.cpp
   src/selection/VocWalk.cpp

@@ -116,8 +116,7 @@ TEST(GlobalScan, FindsTheMutableVariablesAndOnlyThem) {
          {"gHook", "gOther"}},
         {"namespace {\nint count = 0;\nstruct S { int member; static int shared; };\n}\nint S::shared = 1;\n",
          {"count", "S::shared"}},
-        {"int F(int a, int b = {});\nvoid G();\nQString gText(\"x\");\nusing T = int;\ntypedef int U;\n",
-         {"gText"}},
+        {"int F(int a, int b = {});\nvoid G();\nQString gText(\"x\");\nusing T = int;\ntypedef int U;\n", {"gText"}},
         {"class C {\npublic:\n    C() : a_{1}, b_(2) { static int made = 0; ++made; }\n"
          "    static inline int live = 0;\n    static constexpr int kMax = 3;\n    int a_, b_;\n};\n",
          {"C()::made", "live"}},
@@ -162,8 +161,10 @@ TEST(GlobalScan, AssignmentsToGlobalsAreFoundInAnyForm) {
         {"if (gCount == 2 && gUser.Name != x) Use(gList[1]);", {}},
         {"other.gCount = 1; p->gUser = 2; // gList = 3\nQString s = \"gCount = 4\";", {}},
         {"int gCountOther = 1;", {}},
-        {"CurrentSession().User.Name = x; CurrentFile()->Count += 2;", {"CurrentFile().Count", "CurrentSession().User"}},
-        {"CurrentSession().Systems.Rows[1].Name = x; CurrentSession() = kept;", {"CurrentSession()", "CurrentSession().Systems"}},
+        {"CurrentSession().User.Name = x; CurrentFile()->Count += 2;",
+         {"CurrentFile().Count", "CurrentSession().User"}},
+        {"CurrentSession().Systems.Rows[1].Name = x; CurrentSession() = kept;",
+         {"CurrentSession()", "CurrentSession().Systems"}},
         {"if (CurrentSession().User.Name == x) Use(CurrentFile()->Count);", {}},
         {"UserRec u = CurrentSession().User; x.CurrentFile = 1; Keep(CurrentSession());", {}},
     };
@@ -177,11 +178,12 @@ TEST(GlobalScan, AssignmentsToGlobalsAreFoundInAnyForm) {
 TEST(GlobalScan, AKnotIsAClosedChainOfWrittenThenReadState) {
     const std::set<std::string> names = {"gX", "gY", "gZ", "gW"}, accessors = {"CurrentSession"};
     const char* const ring[] = {
-        "gX = 1; Use(CurrentSession().User);",             // writes gX, reads the user
-        "Use(gX); gY += 2;",                               // reads gX, writes gY
-        "if (gY) CurrentSession().User.Name = x;",         // reads gY, writes the user
+        "gX = 1; Use(CurrentSession().User);",               // writes gX, reads the user
+        "Use(gX); gY += 2;",                                 // reads gX, writes gY
+        "if (gY) CurrentSession().User.Name = x;",           // reads gY, writes the user
         "Use(gX); Use(gY); Use(CurrentSession().Systems);",  // reads only
-        "Use(gW);", "Use(gW);",                            // share a state nobody writes
+        "Use(gW);",
+        "Use(gW);",  // share a state nobody writes
     };
     std::vector<StateUses> files;
     for (const char* code : ring) files.push_back(UsedStates(sourcetree::Blanked(code), names, accessors));
@@ -213,7 +215,8 @@ TEST_F(SourceGlobals, MutableGlobalsStayWithinTheBudgetOfTheirLayer) {
     std::map<std::string, std::multiset<std::string>> found, budget;
     std::map<std::string, std::string> where;
     for (const auto& [file, vars] : scanned) {
-        const std::string layer = sourcetree::LayerName(layers, sourcetree::LayerOf(layers, sourcetree::FolderOf(file)));
+        const std::string layer =
+            sourcetree::LayerName(layers, sourcetree::LayerOf(layers, sourcetree::FolderOf(file)));
         for (const auto& v : vars) {
             if (!CountsAsGlobal(v, file.ends_with(".h"), headerExterns)) continue;
             const std::string entry = file + " " + v.name;
@@ -240,8 +243,8 @@ TEST_F(SourceGlobals, MutableGlobalsStayWithinTheBudgetOfTheirLayer) {
 
 // The functions that hand out a state object of the whole run: a test writing
 // through one of them sets a global as much as one assigning a variable.
-const std::set<std::string> kStateAccessors = {"CurrentSession", "CurrentVocFile", "CurrentSelection",
-                                               "CurrentPrinter"};
+const std::set<std::string> kStateAccessors = {"CurrentSession", "CurrentVocFile", "CurrentSelection", "CurrentPrinter",
+                                               "CurrentChapters"};
 
 // The largest group of src/ files tied by written-then-read state: change how one of
 // them sets a global and any other may see it. The number only falls; lower it when
@@ -274,6 +277,7 @@ TEST_F(SourceGlobals, TestFilesThatAssignAGlobalStayWithinTheirList) {
             where[entry] = "assigns " + assigned.front() + (assigned.size() > 1 ? " and others" : "");
         }
     std::cout << "Test and benchmark files that assign a global: " << found.size() << "\n";
-    const std::string problems = CompareWithBudget("Test files assigning globals", found, Budget("GlobalWriters.txt"), where);
+    const std::string problems =
+        CompareWithBudget("Test files assigning globals", found, Budget("GlobalWriters.txt"), where);
     EXPECT_TRUE(problems.empty()) << "Set up the state in a fixture, or hand it down:\n" << problems;
 }

@@ -6,6 +6,7 @@
 // The second road learns a whole file of ten entries, built by the test, until
 // the lesson ends by itself, and looks at the booked values in the selection
 // window's chapter row and in the best list.
+#include "selection/ChapterDirectory.h"
 #include "MainWindowFixture.h"
 
 #include "core/settings/ProgramData.h"
@@ -210,8 +211,8 @@ protected:
     }
     // The drawn row of the selection window's chapter directory with that text, 0 when none.
     static int32_t DrawnChapter(const QString& text) {
-        for (const ChapDirHit& hit : ChapDirHits)
-            if (gChapDir[size_t(hit.Row)].Text == text) return hit.Row;
+        for (const ChapDirHit& hit : CurrentChapters().Hits)
+            if (CurrentChapters().Rows[size_t(hit.Row)].Text == text) return hit.Row;
         return 0;
     }
     // The lesson settings: type 3 with the one-box system; Next (or Enter) starts the lesson.
@@ -326,7 +327,7 @@ TEST_F(RoadTest, EveryEnabledMenuItemOfTheRoadHasItsHandler) {
     QApplication::processEvents();
     const int32_t chapRow = DrawnChapter("Verben");
     ASSERT_GT(chapRow, 0);
-    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    const ChapDirRow& row = CurrentChapters().Rows[size_t(chapRow)];
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
     ASSERT_TRUE(f.mnuLektion->isEnabled());
     f.mnuLektion->trigger();
@@ -362,7 +363,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     QApplication::processEvents();
     const int32_t chapRow = DrawnChapter("Verben");
     ASSERT_GT(chapRow, 0);
-    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    const ChapDirRow& row = CurrentChapters().Rows[size_t(chapRow)];
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
     EXPECT_EQ(sel.lblSel->text(), "37");
     sel.cmdOK_Click();
@@ -454,7 +455,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     int32_t chapRow = DrawnChapter("Erste Wörter");
     ASSERT_GT(chapRow, 0);
     {
-        const ChapDirRow& row = gChapDir[size_t(chapRow)];
+        const ChapDirRow& row = CurrentChapters().Rows[size_t(chapRow)];
         EXPECT_EQ(row.EntryCount, 10);
         EXPECT_EQ(row.LearnedCount, 0);
         QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
@@ -525,7 +526,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     QApplication::processEvents();
     chapRow = DrawnChapter("Erste Wörter");
     ASSERT_GT(chapRow, 0);
-    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    const ChapDirRow& row = CurrentChapters().Rows[size_t(chapRow)];
     EXPECT_EQ(row.EntryCount, 10);
     EXPECT_EQ(row.LearnedCount, 10);
     EXPECT_EQ(row.ValueSum, 950);
@@ -571,7 +572,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     QApplication::processEvents();
     const int32_t chapRow = DrawnChapter("Verben");
     ASSERT_GT(chapRow, 0);
-    const ChapDirRow& row = gChapDir[size_t(chapRow)];
+    const ChapDirRow& row = CurrentChapters().Rows[size_t(chapRow)];
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
     sel.cmdOK_Click();
     ASSERT_EQ(gMenuStep, 4);
@@ -844,8 +845,9 @@ TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
     // The entries the drawn directory counts: those of its top rows.
     auto counted = [] {
         int32_t n = 0;
-        for (const ChapDirHit& hit : ChapDirHits)
-            if (gChapDir[size_t(hit.Row)].Depth == 0) n += gChapDir[size_t(hit.Row)].EntryCount;
+        for (const ChapDirHit& hit : CurrentChapters().Hits)
+            if (CurrentChapters().Rows[size_t(hit.Row)].Depth == 0)
+                n += CurrentChapters().Rows[size_t(hit.Row)].EntryCount;
         return n;
     };
     ASSERT_EQ(counted(), 9);

@@ -1,6 +1,7 @@
 // The chapter choice of the selection window on a real display, reached and used
 // with the X pointer as a learner does, with a window manager and without one
 // (tests/support/run_on_x_display.sh).
+#include "selection/ChapterDirectory.h"
 #include "mainwin/MainWindowFixture.h"
 
 #include "core/files/StartPaths.h"
@@ -51,7 +52,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return gMenuStep == 2; }, 5000)) << "the language was not taken";
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVFile, QStringLiteral("Grundwortschatz")));
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return gMenuStep == 3 && frmFilter::Default().isVisible() && !ChapDirHits.empty(); }, 10000))
+            [] { return gMenuStep == 3 && frmFilter::Default().isVisible() && !CurrentChapters().Hits.empty(); },
+            10000))
             << "the selection window did not show its chapters";
     }
     // Clicks the shown label of a browser list with that text.
@@ -64,8 +66,8 @@ protected:
     }
     // The drawn row of the directory with that text, 0 when none.
     static int32_t DrawnRow(const QString& text) {
-        for (const ChapDirHit& hit : ChapDirHits)
-            if (gChapDir[size_t(hit.Row)].Text == text) return hit.Row;
+        for (const ChapDirHit& hit : CurrentChapters().Hits)
+            if (CurrentChapters().Rows[size_t(hit.Row)].Text == text) return hit.Row;
         return 0;
     }
     // Clicks the text of the chapter's row; true once it is marked.
@@ -73,9 +75,10 @@ protected:
         const int32_t r = DrawnRow(text);
         EXPECT_GT(r, 0) << text.toStdString() << " is not drawn";
         if (r == 0) return false;
-        const ChapDirRow& row = gChapDir[size_t(r)];
+        const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         EXPECT_TRUE(XClick(frmFilter::Default().picChapDir, QPoint(row.DrawX + 30, row.DrawY + 4))) << "xdotool";
-        return QTest::qWaitFor([text] { return DrawnRow(text) > 0 && gChapDir[size_t(DrawnRow(text))].Marked; }, 3000);
+        return QTest::qWaitFor(
+            [text] { return DrawnRow(text) > 0 && CurrentChapters().Rows[size_t(DrawnRow(text))].Marked; }, 3000);
     }
 };
 
@@ -96,7 +99,8 @@ TEST_F(ChapterClickOnScreen, AClickOnAChapterAfterANumberBoxMarksItAndKeepsTheOt
             box == w.txtValFrom ? QStringLiteral("Verben") : QStringLiteral("Pronomen und kleine Wörter");
         EXPECT_TRUE(ClickChapter(chapter)) << "the first click after the box did not mark the chapter";
         const int32_t before = DrawnRow(QStringLiteral("Adjektive"));
-        EXPECT_TRUE(before > 0 && gChapDir[size_t(before)].Marked) << "the chapter marked before lost its mark";
+        EXPECT_TRUE(before > 0 && CurrentChapters().Rows[size_t(before)].Marked)
+            << "the chapter marked before lost its mark";
     }
     EXPECT_EQ(w.lblSel->text(), QStringLiteral("86"));
     SaveShot(&mdiFrame::Default(), QStringLiteral("chapters-marked"));

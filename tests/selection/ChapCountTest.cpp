@@ -1,6 +1,7 @@
 // The statistics cells of the chapter directory: the byte layout of ChapDir.tmp,
 // ages, the restriction, automatic blocks in key and shuffled order, and the file
 // itself (a planted link is never followed).
+#include "selection/ChapterDirectory.h"
 #include "ChapFixture.h"
 
 #include "core/settings/ProgramData.h"
@@ -31,7 +32,7 @@ TEST_F(ChapCountTest, ThreeEntriesGiveTheCellBytesOfTheFileFormat) {
         "96000000"
         "0A000000");
     EXPECT_EQ(CellFileBytes().left(16), cell0);
-    const ChapDirRow& row = gChapDir[1];
+    const ChapDirRow& row = CurrentChapters().Rows[1];
     EXPECT_EQ(row.EntryCount, 3);
     EXPECT_EQ(row.LearnedCount, 2);
     EXPECT_EQ(row.ValueSum, 150);
@@ -55,9 +56,9 @@ TEST_F(ChapCountTest, AgeSumCountsOnlyLearnedEntries) {
     Learn(AddEntry(), 0, 30);
     Learn(AddEntry(), 50, 10);
     Build(QString());
-    ASSERT_EQ(gChapDirCount, 1);
-    EXPECT_EQ(gChapDir[1].LearnedCount, 1);
-    EXPECT_EQ(gChapDir[1].AgeSum, 10);
+    ASSERT_EQ(CurrentChapters().Count, 1);
+    EXPECT_EQ(CurrentChapters().Rows[1].LearnedCount, 1);
+    EXPECT_EQ(CurrentChapters().Rows[1].AgeSum, 10);
 }
 
 TEST_F(ChapCountTest, RestrictionKeepsAndDropsEntries) {
@@ -76,7 +77,7 @@ TEST_F(ChapCountTest, RestrictionKeepsAndDropsEntries) {
     };
     for (const Case& c : cases) {
         Build(QString(), c.valFrom, c.valTo, c.ageFrom, c.ageTo);
-        EXPECT_EQ(gChapDirCount > 0 ? gChapDir[1].EntryCount : 0, c.entries)
+        EXPECT_EQ(CurrentChapters().Count > 0 ? CurrentChapters().Rows[1].EntryCount : 0, c.entries)
             << c.valFrom << "-" << c.valTo << " / " << c.ageFrom << "-" << c.ageTo;
     }
 }
@@ -88,7 +89,8 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
     Build(QStringLiteral("[*Group-20]"), 1);
     EXPECT_EQ(RowTexts(), (QStringList{"Lektion 1", "Lektion 2", "Lektion 3"}));
     std::vector<int32_t> counts;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) counts.push_back(gChapDir[size_t(r)].EntryCount);
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+        counts.push_back(CurrentChapters().Rows[size_t(r)].EntryCount);
     EXPECT_EQ(counts, (std::vector<int32_t>{20, 20, 5}));
 }
 
@@ -96,7 +98,8 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
 std::vector<int32_t> BlockTwoMembers(Selection& sel, ChapState& state) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     ChapDirCallCreate(state);
-    for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = gChapDir[size_t(r)].Text == "Lektion 2";
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+        CurrentChapters().Rows[size_t(r)].Marked = CurrentChapters().Rows[size_t(r)].Text == "Lektion 2";
     EXPECT_TRUE(ChapSelToVocSel(sel, false, state));
     std::vector<int32_t> out;
     for (int32_t i = 1; i <= sel.count; ++i) out.push_back(sel.list[i]);
@@ -168,8 +171,8 @@ TEST_F(ChapCountTest, RangesAndAliasesOfTheListTables) {
         AddEntry({{c.field, c.value}});
         Build(c.level);
         QStringList counted;
-        for (int32_t r = 1; r <= gChapDirCount; ++r)
-            if (gChapDir[size_t(r)].EntryCount > 0) counted << gChapDir[size_t(r)].Text;
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+            if (CurrentChapters().Rows[size_t(r)].EntryCount > 0) counted << CurrentChapters().Rows[size_t(r)].Text;
         EXPECT_EQ(counted, c.rows) << qPrintable(c.level) << " " << qPrintable(NullToStr(c.value));
     }
 }
@@ -224,11 +227,11 @@ TEST_F(ChapCountTest, ALinkPlantedAsTheCellFileIsNotFollowed) {
     prg_.write("victim.dat", "keep");
     ASSERT_TRUE(QFile::link(victim, ChapDirFilePath()));
     Build(QString());
-    EXPECT_EQ(gChapDirCount, 0);
+    EXPECT_EQ(CurrentChapters().Count, 0);
     EXPECT_EQ(prg_.read("victim.dat"), QByteArray("keep"));
     QFile::remove(ChapDirFilePath());
     Build(QString());
-    EXPECT_EQ(gChapDirCount, 1);
+    EXPECT_EQ(CurrentChapters().Count, 1);
     EXPECT_FALSE(QFileInfo(ChapDirFilePath()).isSymLink());
 }
 
@@ -246,7 +249,7 @@ TEST_F(ChapCountTest, ATempFolderLinkedOutOfTheUsersFolderGetsNoCellFile) {
     ASSERT_TRUE(QFile::link(outside.path(), userFolder + "Temp"));
     CurrentSession().User.TempPath = userFolder + "Temp/";
     Build(QString());
-    EXPECT_EQ(gChapDirCount, 0);
+    EXPECT_EQ(CurrentChapters().Count, 0);
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 

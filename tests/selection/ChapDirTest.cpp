@@ -1,6 +1,7 @@
 // Building the chapter directory: rows of automatic blocks and of group fields,
 // paths cut at "\", the structure key and the saved states, the Tutorium's build,
 // text widths, and files that try to make it huge or to reach the SQL.
+#include "selection/ChapterDirectory.h"
 #include "ChapFixture.h"
 
 #include <QFileInfo>
@@ -54,7 +55,7 @@ TEST_F(ChapDirTest, AutomaticBlocksMakeRowsAndGroupsOfTen) {
             EXPECT_GE(at, 0) << qPrintable(r);
         }
         EXPECT_EQ(rows.last(), c.lastRow);
-        EXPECT_EQ(gChapDir[size_t(gChapDirCount) + 1].Depth, -1);
+        EXPECT_EQ(CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1].Depth, -1);
     }
 }
 
@@ -89,8 +90,8 @@ TEST_F(ChapDirTest, ChapterPathsShareTheirLeadingRows) {
     EXPECT_EQ(RowTexts(), (QStringList{"Grammatik", "Verben", "Nomen", "A", "(unbenannt)", "B", "(unbenannt)",
                                        "(unbenannt)", "Wortschatz", "(unbenannt)"}));
     EXPECT_EQ(DepthKey(), "0110120000");
-    EXPECT_EQ(gChapDir[3].ChapterNo[0], 2);
-    EXPECT_EQ(gChapDir[10].ChapterNo[0], 0);
+    EXPECT_EQ(CurrentChapters().Rows[3].ChapterNo[0], 2);
+    EXPECT_EQ(CurrentChapters().Rows[10].ChapterNo[0], 0);
     Build(QStringLiteral("{Kapitel.[Kapitel]}"), 0, 100, 0, 9999, false, true);
     EXPECT_EQ(RowTexts().mid(0, 3), (QStringList{"Kapitel 1", "Kapitel 2", "Kapitel 3"}));
     EXPECT_EQ(RowTexts().last(), "Kapitel 0");
@@ -104,10 +105,10 @@ TEST_F(ChapDirTest, BlocksAreNumberedWithinEachChapter) {
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(RowTexts(),
               (QStringList{"Eins", "Lektion 1", "Lektion 2", "Lektion 3", "Zwei", "Lektion 1", "Lektion 2"}));
-    EXPECT_EQ(gChapDir[4].EntryCount, 3);
-    EXPECT_EQ(gChapDir[7].EntryCount, 2);
-    EXPECT_EQ(gChapDir[4].ChapterNo[0], 1);
-    EXPECT_EQ(gChapDir[4].ChapterNo[1], 3);
+    EXPECT_EQ(CurrentChapters().Rows[4].EntryCount, 3);
+    EXPECT_EQ(CurrentChapters().Rows[7].EntryCount, 2);
+    EXPECT_EQ(CurrentChapters().Rows[4].ChapterNo[0], 1);
+    EXPECT_EQ(CurrentChapters().Rows[4].ChapterNo[1], 3);
 }
 
 TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
@@ -118,26 +119,27 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(DepthKey(), "011011");
     EXPECT_EQ(GetOptStr(Opt_FiChapState3), "100100");
-    EXPECT_FALSE(gChapDir[2].Visible);
+    EXPECT_FALSE(CurrentChapters().Rows[2].Visible);
     // The learner opens "Eins" and marks its second block; the window saves that.
-    gChapDir[1].Open = true;
-    for (int r = 2; r <= 3; ++r) gChapDir[size_t(r)].Visible = true;
-    gChapDir[3].Marked = true;
+    CurrentChapters().Rows[1].Open = true;
+    for (int r = 2; r <= 3; ++r) CurrentChapters().Rows[size_t(r)].Visible = true;
+    CurrentChapters().Rows[3].Marked = true;
     SaveChapState();
 
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
-    EXPECT_TRUE(gChapDir[1].Open);
-    EXPECT_TRUE(gChapDir[3].Marked);
-    EXPECT_TRUE(gChapDir[3].Visible);
-    EXPECT_TRUE(gChapDir[4].Visible);
-    EXPECT_FALSE(gChapDir[5].Visible);
+    EXPECT_TRUE(CurrentChapters().Rows[1].Open);
+    EXPECT_TRUE(CurrentChapters().Rows[3].Marked);
+    EXPECT_TRUE(CurrentChapters().Rows[3].Visible);
+    EXPECT_TRUE(CurrentChapters().Rows[4].Visible);
+    EXPECT_FALSE(CurrentChapters().Rows[5].Visible);
 
     // The Tutorium's build shows everything open and leaves the options alone.
     const QString key = GetOptStr(Opt_FiChapKey), marked = GetOptStr(Opt_FiChapState2);
     for (int32_t n = 1; n <= 4; ++n) SetVocSel(n, 1);
     Build(QStringLiteral("[*Group-2]"), 0, 100, 0, 9999, true);
     EXPECT_EQ(RowTexts(), (QStringList{"Lektion 1", "Lektion 2"}));
-    EXPECT_TRUE(gChapDir[1].Open && gChapDir[2].Visible && !gChapDir[2].Marked);
+    EXPECT_TRUE(CurrentChapters().Rows[1].Open && CurrentChapters().Rows[2].Visible &&
+                !CurrentChapters().Rows[2].Marked);
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), key);
     EXPECT_EQ(GetOptStr(Opt_FiChapState2), marked);
 
@@ -145,13 +147,13 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     Build(QStringLiteral("[*Group-10]"));
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), "000");
     EXPECT_EQ(GetOptStr(Opt_FiChapState2), "000");
-    EXPECT_FALSE(gChapDir[2].Marked);
+    EXPECT_FALSE(CurrentChapters().Rows[2].Marked);
 }
 
 TEST_F(ChapDirTest, NoEntriesGiveNoRowsAndKeepTheStates) {
     SetOptStr(Opt_FiChapKey, "01");
     Build(QStringLiteral("[*Group-20]"));
-    EXPECT_EQ(gChapDirCount, 0);
+    EXPECT_EQ(CurrentChapters().Count, 0);
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), "01");
 }
 
@@ -191,7 +193,7 @@ TEST_F(ChapDirTest, TooManyChaptersAreRefusedWithAMessage) {
 
     DialogSeam::QueueButton(vbOK);
     Build(QStringLiteral("{Kapitel.[Kapitel]}"));
-    EXPECT_EQ(gChapDirCount, 0);
+    EXPECT_EQ(CurrentChapters().Count, 0);
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("Ebenen")) << qPrintable(shown[0]);
@@ -207,7 +209,7 @@ TEST_F(ChapDirTest, TooManyChaptersAreRefusedWithAMessage) {
     MakeCategory(QStringLiteral("Stufe"), kKindLink, {{20, "z", {}, {}}});
     DialogSeam::QueueButton(vbOK);
     Build(QStringLiteral("{Thema.[Thema]}{Teil.[Teil]}{Stufe.[Stufe]}"));
-    EXPECT_EQ(gChapDirCount, 0);
+    EXPECT_EQ(CurrentChapters().Count, 0);
     EXPECT_EQ(TakeShown().size(), 1);
 }
 

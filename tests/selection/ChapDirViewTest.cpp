@@ -1,6 +1,7 @@
 // The chapter directory as drawn and clicked, without a window: grade thresholds,
 // statistic cells, shortened texts, style sizes, the scroll range, the mouse rules
 // of opening, closing and marking, and the level suggestion.
+#include "selection/ChapterDirectory.h"
 #include "core/settings/ConfigTables.h"
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
@@ -13,17 +14,17 @@ namespace {
 // A directory from a depth key such as "0110": row r has depth key[r-1], is open,
 // visible and unmarked; each shown row is 20 pixels high and drawn at its place.
 void MakeDir(const QString& key) {
-    gChapDirCount = int32_t(key.size());
-    GrowChapDir(gChapDirCount + 1);
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    CurrentChapters().Count = int32_t(key.size());
+    GrowChapDir(CurrentChapters().Count + 1);
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         row = ChapDirRow{};
         row.Text = QStringLiteral("Kapitel %1").arg(r);
         row.Depth = int16_t(key[r - 1].digitValue());
         row.Visible = row.Open = true;
     }
-    gChapDir[size_t(gChapDirCount + 1)] = ChapDirRow{};
-    gChapDir[size_t(gChapDirCount + 1)].Depth = -1;
+    CurrentChapters().Rows[size_t(CurrentChapters().Count + 1)] = ChapDirRow{};
+    CurrentChapters().Rows[size_t(CurrentChapters().Count + 1)].Depth = -1;
     gDirStyleMax = 0;
     gDirStyles[0].RowHeight = 20;
     gDirStyles[0].SpaceAbove = 2;
@@ -35,24 +36,24 @@ void MakeDir(const QString& key) {
 // spot at x 16.
 void FakeDrawing() {
     CalcChapDirPos(false);
-    ChapDirHits.clear();
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        ChapDirRow& row = gChapDir[size_t(r)];
+    CurrentChapters().Hits.clear();
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         if (!row.Visible) continue;
         row.DrawX = 40;
         row.DrawY = row.PosY + 2;
-        ChapDirHits.push_back({r, 16, row.DrawY - 2});
+        CurrentChapters().Hits.push_back({r, 16, row.DrawY - 2});
     }
 }
 
 QString Marks() {
     QString s;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) s += gChapDir[size_t(r)].Marked ? '1' : '0';
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) s += CurrentChapters().Rows[size_t(r)].Marked ? '1' : '0';
     return s;
 }
 QString Shown() {
     QString s;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) s += gChapDir[size_t(r)].Visible ? '1' : '0';
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) s += CurrentChapters().Rows[size_t(r)].Visible ? '1' : '0';
     return s;
 }
 
@@ -60,12 +61,12 @@ QString Shown() {
 ChapClick ClickRow(int32_t r, int shift, int32_t& anchor) {
     FakeDrawing();
     const ChapDirLayout layout = CalcChapDirLayout(400, 0, false);
-    return ChapDirMouseRules(200, gChapDir[size_t(r)].DrawY + 5, shift, layout, anchor);
+    return ChapDirMouseRules(200, CurrentChapters().Rows[size_t(r)].DrawY + 5, shift, layout, anchor);
 }
 ChapClick ClickIcon(int32_t r, int32_t& anchor) {
     FakeDrawing();
     const ChapDirLayout layout = CalcChapDirLayout(400, 0, false);
-    return ChapDirMouseRules(16 + 5, gChapDir[size_t(r)].DrawY - 2 + 5, 0, layout, anchor);
+    return ChapDirMouseRules(16 + 5, CurrentChapters().Rows[size_t(r)].DrawY - 2 + 5, 0, layout, anchor);
 }
 
 TEST(ChapDirView, GradeThresholdsByStrictness) {
@@ -80,8 +81,8 @@ TEST(ChapDirView, GradeThresholdsByStrictness) {
     };
     for (const Case& c : cases) {
         CalcChapColorLimits(c.s);
-        EXPECT_EQ(GradeLimits, c.a) << c.s;
-        EXPECT_EQ(AgeLimits, c.b) << c.s;
+        EXPECT_EQ(CurrentChapters().GradeLimits, c.a) << c.s;
+        EXPECT_EQ(CurrentChapters().AgeLimits, c.b) << c.s;
     }
 }
 

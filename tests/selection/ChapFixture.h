@@ -3,6 +3,7 @@
 // user whose Temp folder holds ChapDir.tmp, categories of the four kinds on demand,
 // entries with chosen field values and personal values, and fixed text widths
 // (seven units per character) in place of the font module.
+#include "selection/ChapterDirectory.h"
 #include "core/settings/ConfigTables.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
@@ -29,7 +30,7 @@ protected:
         CurrentSession().User.ShortName = QStringLiteral("anna");
         CurrentSession().User.TempPath = prg_.file("Temp/");
         MakeOpenFile();
-        gChapDirCount = 0;
+        CurrentChapters().Count = 0;
         sel_ = Selection();
         ClearChapLevels();
         ChapDirSeam::SetMeasure([](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); });
@@ -105,22 +106,23 @@ protected:
     }
     static QStringList RowTexts() {
         QStringList out;
-        for (int32_t r = 1; r <= gChapDirCount; ++r) out << gChapDir[size_t(r)].Text;
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) out << CurrentChapters().Rows[size_t(r)].Text;
         return out;
     }
     static QString DepthKey() {
         QString key;
-        for (int32_t r = 1; r <= gChapDirCount; ++r) key += QChar(48 + gChapDir[size_t(r)].Depth);
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+            key += QChar(48 + CurrentChapters().Rows[size_t(r)].Depth);
         return key;
     }
     static const ChapDirRow* Row(const QString& text) {
-        for (int32_t r = 1; r <= gChapDirCount; ++r)
-            if (gChapDir[size_t(r)].Text == text) return &gChapDir[size_t(r)];
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+            if (CurrentChapters().Rows[size_t(r)].Text == text) return &CurrentChapters().Rows[size_t(r)];
         return nullptr;
     }
     static void MarkRow(const QString& text) {
-        for (int32_t r = 1; r <= gChapDirCount; ++r)
-            if (gChapDir[size_t(r)].Text == text) gChapDir[size_t(r)].Marked = true;
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+            if (CurrentChapters().Rows[size_t(r)].Text == text) CurrentChapters().Rows[size_t(r)].Marked = true;
     }
     std::vector<int32_t> SelList() const {
         std::vector<int32_t> out;

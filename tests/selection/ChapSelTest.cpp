@@ -1,6 +1,7 @@
 // Turning marked chapters into the selection: members by level kind, blocks
 // within a parent, counting with and without the walk, the chosen chapters' text,
 // the restriction, and a pass that fails half-way.
+#include "selection/ChapterDirectory.h"
 #include "ChapFixture.h"
 
 #include "core/window/ErrorReport.h"
@@ -13,8 +14,8 @@ class ChapSelTest : public ChapFixture {
 protected:
     // Marks the rows and runs the count and the full selection; both must agree.
     std::vector<int32_t> Select(const QStringList& marked) {
-        for (int32_t r = 1; r <= gChapDirCount; ++r)
-            gChapDir[size_t(r)].Marked = marked.contains(gChapDir[size_t(r)].Text);
+        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+            CurrentChapters().Rows[size_t(r)].Marked = marked.contains(CurrentChapters().Rows[size_t(r)].Text);
         EXPECT_TRUE(ChapSelToVocSel(sel_, true, state_));
         const int32_t counted = sel_.chapCount;
         EXPECT_TRUE(ChapSelToVocSel(sel_, false, state_));
@@ -33,11 +34,12 @@ TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     // Block 3 of "Eins" starts with its 21st entry, number 41.
-    for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
-    ASSERT_EQ(gChapDir[4].Text, "Lektion 3");
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+        CurrentChapters().Rows[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
+    ASSERT_EQ(CurrentChapters().Rows[4].Text, "Lektion 3");
     ASSERT_TRUE(ChapSelToVocSel(sel_, false, state_));
     EXPECT_EQ(SelList(), (std::vector<int32_t>{41, 43, 45, 47, 49}));
-    EXPECT_EQ(sel_.chapCount, gChapDir[4].EntryCount);
+    EXPECT_EQ(sel_.chapCount, CurrentChapters().Rows[4].EntryCount);
     EXPECT_EQ(sel_.chapText, "Eins: Lektion 3");
 }
 
@@ -84,7 +86,7 @@ TEST_F(ChapSelTest, AliasChapterCountsWhatItSelects) {
     AddEntry({{"Form", DbValue(QStringLiteral("gerund"))}});
     Build(QStringLiteral("{Voc.[Form]}"));
     ASSERT_EQ(RowTexts(), QStringList{"Gerund"});
-    EXPECT_EQ(gChapDir[1].EntryCount, 2);
+    EXPECT_EQ(CurrentChapters().Rows[1].EntryCount, 2);
     EXPECT_EQ(Select({"Gerund"}), (std::vector<int32_t>{1, 2}));
 }
 
@@ -154,7 +156,8 @@ TEST_F(ChapSelTest, AFailingPassKeepsThePreviousSelection) {
         gReportedBy = routine;
     });
     DialogSeam::QueueButton(vbOK);
-    for (int32_t r = 1; r <= gChapDirCount; ++r) gChapDir[size_t(r)].Marked = gChapDir[size_t(r)].Text == "Eins";
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
+        CurrentChapters().Rows[size_t(r)].Marked = CurrentChapters().Rows[size_t(r)].Text == "Eins";
     EXPECT_FALSE(ChapSelToVocSel(sel_, false, state_));
     ErrorReportSeam::SetListener(nullptr);
     EXPECT_EQ(gReports, 1);

@@ -2,6 +2,7 @@
 // calendar to the lesson window, the lesson's start, giving up and the end
 // window; and the windows' pure parts (the preview's numbers, the picture names,
 // the remark's layout, the month grid).
+#include "selection/ChapterDirectory.h"
 #include "training/MainWindowTeardown.h"
 
 #include "TutFixture.h"
@@ -668,16 +669,16 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
 
     // Entries 1 .. 14 from the stock and entry 30: the lesson's 15 entries in
     // blocks of ten, every row shown.
-    EXPECT_TRUE(gChapDirTutMode);
+    EXPECT_TRUE(CurrentChapters().TutMode);
     EXPECT_FALSE(CurrentSelection().dirReady);
-    ASSERT_GE(gChapDirCount, 2);
+    ASSERT_GE(CurrentChapters().Count, 2);
     int32_t entries = 0;
-    for (int32_t r = 1; r <= gChapDirCount; ++r) {
-        EXPECT_FALSE(gChapDir[size_t(r)].Marked) << r;
-        if (gChapDir[size_t(r)].Depth == 0) entries += gChapDir[size_t(r)].EntryCount;
+    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
+        EXPECT_FALSE(CurrentChapters().Rows[size_t(r)].Marked) << r;
+        if (CurrentChapters().Rows[size_t(r)].Depth == 0) entries += CurrentChapters().Rows[size_t(r)].EntryCount;
     }
     EXPECT_EQ(entries, 15);
-    EXPECT_EQ(int32_t(ChapDirHits.size()), gChapDirCount);
+    EXPECT_EQ(int32_t(CurrentChapters().Hits.size()), CurrentChapters().Count);
     const QImage& dir = unit.picChapDir->Image();
     const QRgb back = dir.pixel(dir.width() - 1, dir.height() - 1);
     bool drawn = false;
@@ -712,7 +713,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     EXPECT_EQ(gMenuStep, 3);
     ASSERT_TRUE(frmFilter::Exists());
     EXPECT_TRUE(frmFilter::Default().isVisible());
-    EXPECT_FALSE(gChapDirTutMode);
+    EXPECT_FALSE(CurrentChapters().TutMode);
     EXPECT_TRUE(CurrentSelection().dirReady);
 }
 

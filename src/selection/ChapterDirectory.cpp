@@ -1,0 +1,6 @@
+#include "selection/ChapterDirectory.h"
+
+ChapterDirectory& CurrentChapters() {
+    static ChapterDirectory directory;
+    return directory;
+}
