@@ -49,7 +49,7 @@ QString MainCaptionText() {
     return caption;
 }
 
-static void RefreshStatusLine() {
+void RefreshStatusLine() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
     frame.lblStatus->setText(StatusLineText());
@@ -67,6 +67,3 @@ void CreateStatusLine(mdiFrame& frame) {
     frame.lblStatus->setGeometry(8, 2, 600, 18);
     frame.lblStatus->hide();
 }
-
-// Every layer's UpdateStatusLine reaches the line from the program's start on.
-[[maybe_unused]] static const bool kStatusLineHooked = (gStatusLineHook = &RefreshStatusLine, true);

@@ -20,6 +20,9 @@ QString StatusCountText(int32_t total, int32_t inUse);
 QString StatusLineText();
 // The main window's caption: the program title, the language and the file.
 QString MainCaptionText();
+// Shows the status line and the caption afresh (what every layer's
+// UpdateStatusLine asks of the main window's shell); nothing without the window.
+void RefreshStatusLine();
 
 // Puts the status line label lblStatus into the main window's bottom panel
 // (called once while the main window is built).

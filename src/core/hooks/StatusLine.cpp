@@ -1,12 +1,12 @@
 #include "core/hooks/StatusLine.h"
 
+#include "core/hooks/Shell.h"
+
 QString gCurLangRec;
 QString gStatusFile;
 QString gStatusTrain;
 bool gStatusTut = false;
 
-void (*gStatusLineHook)() = nullptr;
-
 void UpdateStatusLine() {
-    if (gStatusLineHook) gStatusLineHook();
+    if (Shell* shell = InstalledShell()) shell->RefreshStatusLine();
 }
