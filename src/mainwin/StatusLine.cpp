@@ -29,23 +29,25 @@ QString StatusCountText(int32_t total, int32_t inUse) {
 QString StatusLineText() {
     QString t;
     if (!CurrentSession().User.ShortName.isEmpty()) t = "[" + CurrentSession().User.FullName + "]  ";
+    const MainState& state = CurrentMainState();
     // With a single language folder the language is not worth naming.
-    if (!gOneLangFolder) t += gCurLangRec;
+    if (!gOneLangFolder) t += state.CurLangRec;
     const QString tutMark =
-        !gStatusTrain.isEmpty() && gStatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
-    if (!gStatusFile.isEmpty()) {
+        !state.StatusTrain.isEmpty() && state.StatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
+    if (!state.StatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
-        t += gStatusFile + tutMark + "  " +
+        t += state.StatusFile + tutMark + "  " +
              StatusCountText(CurrentVocFile().Count - (CurrentVocFile().BlankNew > 0 ? 1 : 0), CurrentSelection().shownCount);
     }
-    if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
+    if (!state.StatusTrain.isEmpty()) t += " / " + state.StatusTrain;
     if (!CurrentSelection().chapText.isEmpty()) t += " / " + CurrentSelection().chapText;
     return t;
 }
 
 QString MainCaptionText() {
-    QString caption = GetPrgTitle(false, 0) + " " + gCurLangRec;
-    if (!gStatusFile.isEmpty()) caption += " / " + gStatusFile;
+    const MainState& state = CurrentMainState();
+    QString caption = GetPrgTitle(false, 0) + " " + state.CurLangRec;
+    if (!state.StatusFile.isEmpty()) caption += " / " + state.StatusFile;
     return caption;
 }
 

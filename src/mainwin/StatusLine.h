@@ -11,7 +11,7 @@
 
 class mdiFrame;
 
-// The inputs (gCurLangRec, gStatusFile, gStatusTrain, gStatusTut) and the request
+// The inputs (CurrentMainState(): CurLangRec, StatusFile, StatusTrain, StatusTut) and the request
 // UpdateStatusLine are shared with the layers below.
 // The counts shown behind the file name: total entries and entries in use;
 // "" when the file has no entries.

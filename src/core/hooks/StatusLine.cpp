@@ -2,11 +2,6 @@
 
 #include "core/hooks/Shell.h"
 
-QString gCurLangRec;
-QString gStatusFile;
-QString gStatusTrain;
-bool gStatusTut = false;
-
 void UpdateStatusLine() {
     if (Shell* shell = InstalledShell()) shell->RefreshStatusLine();
 }
