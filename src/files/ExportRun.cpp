@@ -152,7 +152,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     if (CurrentVocFile().File.Name.isEmpty() || !CurrentVocFile().Db.IsOpen()) return result;
     const OpenFileRec keep = CurrentVocFile().File;
     // Making a new file names no language folder in the status line; the source's comes back.
-    const QString keptLangRec = gCurLangRec;
+    const QString keptLangRec = CurrentMainState().CurLangRec;
     SourceInfo src;
     src.Path = keep.Folder + keep.Name + kVocExt;
     src.Langs = {GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2)};
@@ -205,7 +205,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
     if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(keep.LangFolder);
     if (gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
     CountVocs();
-    gCurLangRec = keptLangRec;
+    CurrentMainState().CurLangRec = keptLangRec;
     UpdateStatusLine();
     return result;
 }

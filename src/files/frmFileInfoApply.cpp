@@ -154,8 +154,8 @@ void frmFileInfo::cmdOK_Click() {
         if (made && gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
         if (made) {
             // The title and the status line name the new file and its folder at once.
-            gCurLangRec = folderText;
-            gStatusFile = StripSuffix(fileName, kVocExt);
+            CurrentMainState().CurLangRec = folderText;
+            CurrentMainState().StatusFile = StripSuffix(fileName, kVocExt);
         }
         UpdateStatusLine();
         Leave(this);

@@ -275,8 +275,8 @@ StartResult PrepareLessonStart(UnitForm& f) {
         const int32_t perWord = Whole(f.txtTimeVoc[mode]);
         const int32_t perSent = Whole(f.txtTimeSent[mode]);
         SetOptInt(Opt_TrainingType, int16_t(t));
-        gStatusTrain = TrainName(t);
-        gStatusTut = isTut;
+        CurrentMainState().StatusTrain = TrainName(t);
+        CurrentMainState().StatusTut = isTut;
         UnitListBuild b;
         b.TrainType = int16_t(t);
         b.TwoSided = t != kTrainingDictation && f.UnitContent == 0;

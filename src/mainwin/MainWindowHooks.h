@@ -1,5 +1,6 @@
 #pragma once
-// The main window answers the hooks of core/hooks/ (its window and client area,
-// the showing of child windows, the command bar, the step and the menu commands).
-// Set once, when the main window's module is linked in.
+// Installs the main window's shell (mainwin/MainShell.h), through which the
+// layers below reach the main window (core/hooks/Shell.h), and the calls of the
+// file settings and export windows. Set once, when the main window's module is
+// linked in.
 void InstallMainWindowHooks();

@@ -36,7 +36,7 @@ QString LoadLastCaption(int16_t n) {
     return QStringLiteral("&") + QStringLiteral("1234567890").at(n - 1) + " " + language + ": " + name;
 }
 
-static void RefreshLoadLastMenu() {
+void RefreshLoadLastMenu() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
     bool anyShown = false;
@@ -65,7 +65,3 @@ void CreateLoadLastMenu(mdiFrame& frame) {
         frame.mnuLoadLast[n] = entry;
     }
 }
-
-// The layers below show the list again through ShowLoadLastMenu from the
-// program's start on.
-[[maybe_unused]] static const bool kRecentMenuHooked = (gRecentMenuHook = &RefreshLoadLastMenu, true);

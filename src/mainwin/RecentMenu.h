@@ -25,6 +25,10 @@ void GetLoadLastItem(int16_t n, bool& isPrivate, QString& language, QString& fil
 // without ".vt2", a private file's name marked.
 QString LoadLastCaption(int16_t n);
 
+// Fills the recent-files entries from the slots (what the layers' ShowLoadLastMenu
+// asks of the main window's shell); nothing without the window.
+void RefreshLoadLastMenu();
+
 // Makes the file menu's recent-files entries and their separator, all hidden, at
 // the end of the file menu (made first when missing); called once while the main
 // window is built.

@@ -29,27 +29,29 @@ QString StatusCountText(int32_t total, int32_t inUse) {
 QString StatusLineText() {
     QString t;
     if (!CurrentSession().User.ShortName.isEmpty()) t = "[" + CurrentSession().User.FullName + "]  ";
+    const MainState& state = CurrentMainState();
     // With a single language folder the language is not worth naming.
-    if (!gOneLangFolder) t += gCurLangRec;
+    if (!gOneLangFolder) t += state.CurLangRec;
     const QString tutMark =
-        !gStatusTrain.isEmpty() && gStatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
-    if (!gStatusFile.isEmpty()) {
+        !state.StatusTrain.isEmpty() && state.StatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
+    if (!state.StatusFile.isEmpty()) {
         if (!t.isEmpty()) t += " / ";
-        t += gStatusFile + tutMark + "  " +
+        t += state.StatusFile + tutMark + "  " +
              StatusCountText(CurrentVocFile().Count - (CurrentVocFile().BlankNew > 0 ? 1 : 0), CurrentSelection().shownCount);
     }
-    if (!gStatusTrain.isEmpty()) t += " / " + gStatusTrain;
+    if (!state.StatusTrain.isEmpty()) t += " / " + state.StatusTrain;
     if (!CurrentSelection().chapText.isEmpty()) t += " / " + CurrentSelection().chapText;
     return t;
 }
 
 QString MainCaptionText() {
-    QString caption = GetPrgTitle(false, 0) + " " + gCurLangRec;
-    if (!gStatusFile.isEmpty()) caption += " / " + gStatusFile;
+    const MainState& state = CurrentMainState();
+    QString caption = GetPrgTitle(false, 0) + " " + state.CurLangRec;
+    if (!state.StatusFile.isEmpty()) caption += " / " + state.StatusFile;
     return caption;
 }
 
-static void RefreshStatusLine() {
+void RefreshStatusLine() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
     frame.lblStatus->setText(StatusLineText());
@@ -67,6 +69,3 @@ void CreateStatusLine(mdiFrame& frame) {
     frame.lblStatus->setGeometry(8, 2, 600, 18);
     frame.lblStatus->hide();
 }
-
-// Every layer's UpdateStatusLine reaches the line from the program's start on.
-[[maybe_unused]] static const bool kStatusLineHooked = (gStatusLineHook = &RefreshStatusLine, true);

@@ -11,7 +11,7 @@
 
 class mdiFrame;
 
-// The inputs (gCurLangRec, gStatusFile, gStatusTrain, gStatusTut) and the request
+// The inputs (CurrentMainState(): CurLangRec, StatusFile, StatusTrain, StatusTut) and the request
 // UpdateStatusLine are shared with the layers below.
 // The counts shown behind the file name: total entries and entries in use;
 // "" when the file has no entries.
@@ -20,6 +20,9 @@ QString StatusCountText(int32_t total, int32_t inUse);
 QString StatusLineText();
 // The main window's caption: the program title, the language and the file.
 QString MainCaptionText();
+// Shows the status line and the caption afresh (what every layer's
+// UpdateStatusLine asks of the main window's shell); nothing without the window.
+void RefreshStatusLine();
 
 // Puts the status line label lblStatus into the main window's bottom panel
 // (called once while the main window is built).

@@ -103,7 +103,7 @@ int TrainTypeColorSlot(int i, int hovered, bool onTrainMain, int selected, const
 }
 
 // The caption of type 1..11; "Vokabel-Training" for any other number.
-static QString PanelTrainName(int iTrain) {
+QString PanelTrainName(int iTrain) {
     if (iTrain < 1 || iTrain > 11) return QStringLiteral("Vokabel-Training");
     return gSub[size_t(iTrain)] ? gSub[size_t(iTrain)]->text()
                                 : LocText(QString::fromUtf8(kTypes[size_t(iTrain)].caption));
@@ -166,7 +166,7 @@ void ForgetTrainPanel() {
     gSelected = 0;
 }
 
-static void PanelTrainMove(bool blnOnTrainMain, int Index) {
+void PanelTrainMove(bool blnOnTrainMain, int Index) {
     for (int i = 1; i <= 11; ++i) {
         QLabel* l = gSub[size_t(i)];
         if (!l) return;
@@ -176,7 +176,7 @@ static void PanelTrainMove(bool blnOnTrainMain, int Index) {
     }
 }
 
-static void PanelSetShpTrain(int TrainSub) {
+void PanelSetShpTrain(int TrainSub) {
     if (TrainSub < 1 || TrainSub > 11 || !gSub[size_t(TrainSub)]) return;
     QLabel* l = gSub[size_t(TrainSub)];
     if (gMarker) {
@@ -205,7 +205,7 @@ int SelectedTrainType() { return gSelected; }
 QString TrainTag(int i) { return i >= 1 && i <= 11 ? gTags[size_t(i)] : QString(); }
 
 // Sets the offered flag of type i (1..9): "1" offered, anything else refused.
-static void PanelSetTrainTag(int i, const QString& tag) {
+void PanelSetTrainTag(int i, const QString& tag) {
     if (i < 1 || i > 9) return;
     gTags[size_t(i)] = tag;
 }
@@ -252,7 +252,3 @@ void lblTrainSub_DblClick(int Index) {
     if ((a == "frmPrintCard" && Index == 10) || (a == "frmPrintList" && Index == 11)) gTrainPanelCalls.imgGenClick(6);
     else if (a == "frmUnit" && Index != 10 && Index != 11) gTrainPanelCalls.imgGenClick(1);
 }
-
-// The lesson windows reach the panel from the program's start on.
-[[maybe_unused]] static const bool kTrainPanelHooked =
-    (gTrainPanelHooks = {&PanelTrainName, &PanelSetShpTrain, &PanelSetTrainTag, &PanelTrainMove}, true);

@@ -5,7 +5,7 @@
 // next lesson in the lesson settings, switches to card or list printing or, during
 // a training, cancels it and carries the choice over.
 // TrainName, TrainMove, SetShpTrain and SetTrainTag reach the panel through the
-// hooks that it sets here.
+// main window's shell, which calls the Panel functions below.
 #include "core/hooks/TrainPanel.h"
 
 #include <QString>
@@ -35,6 +35,15 @@ void SetTrainAvail(int type);
 int SelectedTrainType();
 // The offered flags of types 1..9 (the Tags of the type labels).
 QString TrainTag(int i);
+
+// The panel's answers to the layers' TrainName, TrainMove, SetShpTrain and
+// SetTrainTag: the caption of type 1..11 ("Vokabel-Training" for any other), the
+// colours for the pointer over type Index, the marker beside the type, and the
+// offered flag of type 1..9 ("1" offered).
+QString PanelTrainName(int iTrain);
+void PanelTrainMove(bool blnOnTrainMain, int Index);
+void PanelSetShpTrain(int TrainSub);
+void PanelSetTrainTag(int i, const QString& tag);
 
 void lblTrainSub_MouseDown(int Index);
 void lblTrainSub_DblClick(int Index);

@@ -60,7 +60,7 @@ void tmrBlink_Timer() {
     const int offset = VFileOffset();
     for (int32_t t = 1; t <= TutStatusCount; ++t) {
         const TutStatusEntry& entry = TutStatusList[size_t(t)];
-        if (entry.LangFolder != gCurLangRec) continue;
+        if (entry.LangFolder != CurrentMainState().CurLangRec) continue;
         const bool on = TutBlinkOn(entry.Status, gPhase, gMenuStep);
         for (int i = 0; i < gBrowserState.VFileRows && i < int(ctl.lblVFile->size()); ++i) {
             const int32_t p = offset + i + 1;

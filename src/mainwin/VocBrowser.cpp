@@ -306,7 +306,7 @@ void CreatePathList(bool blnProceedToMenuStep2) {
         if (gFolderList.Count == 1) {
             const QString only = gFolderList.Names[1];
             CurrentVocFile().File.LangFolder = only;
-            gCurLangRec = only;
+            CurrentMainState().CurLangRec = only;
             UpdateStatusLine();
             CurrentVocFile().File.Folder = PublicVocRoot() + only + "/";
             GoStep(true, 2);
@@ -459,7 +459,7 @@ void lblVPath_MouseDown(int index, int button) {
     if (button == 1) {
         const QString active = GetActiveFormName();
         if (!(active.isEmpty() || active == "frmTitle") || caption.isEmpty()) return;
-        gCurLangRec = caption;
+        CurrentMainState().CurLangRec = caption;
         UpdateStatusLine();
         CurrentVocFile().File.LangFolder = caption;
         CurrentVocFile().File.Folder = PublicVocRoot() + caption + "/";
@@ -521,8 +521,8 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     }
     QString bare = name;
     if (bare.endsWith(kVocExt, Qt::CaseInsensitive)) bare.chop(kVocExt.size());
-    gCurLangRec = langFolder;
-    gStatusFile = bare;
+    CurrentMainState().CurLangRec = langFolder;
+    CurrentMainState().StatusFile = bare;
     CurrentVocFile().Count = 0;
     UpdateStatusLine();
     if (gAttached && gCtl.f3dVPath->isVisible()) {
@@ -542,7 +542,7 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     if (!loaded || CurrentVocFile().File.Name.isEmpty()) {
         CurrentVocFile().File.Name.clear();
         CurrentVocFile().File.Private = false;
-        gStatusFile.clear();
+        CurrentMainState().StatusFile.clear();
         UpdateStatusLine();
         ShowVFileMark();
         RemoveRecentFile(isPrivate, langFolder, bare + kVocExt);
@@ -570,8 +570,8 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
 
 void ShowLangLabel() {
     if (!gAttached || !gCtl.lblLang) return;
-    gCtl.lblLang->setText(gCurLangRec);
-    const bool show = !gCurLangRec.isEmpty() && !gOneLangFolder;
+    gCtl.lblLang->setText(CurrentMainState().CurLangRec);
+    const bool show = !CurrentMainState().CurLangRec.isEmpty() && !gOneLangFolder;
     gCtl.lblLang->setVisible(show);
     if (gCtl.lblShpLang) gCtl.lblShpLang->setVisible(show);
 }

@@ -205,7 +205,7 @@ void mnuAdopt_Click() {
     MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),
                      {name, lang}),
            vbOKOnly, kTitle);
-    gCurLangRec = lang;
+    CurrentMainState().CurLangRec = lang;
     UpdateStatusLine();
     CurrentVocFile().File.LangFolder = lang;
     CurrentVocFile().File.Folder = PublicVocRoot() + lang + "/";

@@ -330,7 +330,7 @@ void mdiFrame::SetLanguageFolder(const QString& path) {
     const qsizetype cut = std::max(p.lastIndexOf('\\'), p.lastIndexOf('/'));
     const QString folder = cut >= 0 ? p.mid(cut + 1) : p;
     CurrentVocFile().File.LangFolder = folder;
-    gCurLangRec = folder;
+    CurrentMainState().CurLangRec = folder;
     UpdateStatusLine();
 }
 

@@ -126,8 +126,8 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     const int16_t type = GetOptInt(Opt_TrainingType);
     SetTrainAvail(type);
     CurrentSelection().shownCount = LessonSelCount();
-    gStatusTrain = TrainName(type);
-    gStatusTut = isTut;
+    CurrentMainState().StatusTrain = TrainName(type);
+    CurrentMainState().StatusTut = isTut;
     UpdateStatusLine();
     PlayMusic(type);
     ShowFormByName(window);

@@ -113,8 +113,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         if (QWidget* unit = LoadedForm("frmUnit")) HideTracked(unit);
     }
     LayoutDocked();
-    if (s < 2) gCurLangRec.clear();
-    if (s < 3) gStatusFile.clear();
+    if (s < 2) CurrentMainState().CurLangRec.clear();
+    if (s < 3) CurrentMainState().StatusFile.clear();
     // The heading over the panel names the open file from step 4 on: it goes with
     // the file below step 3, and never names a file other than the open one.
     if (s < 3 || lblVFileLoaded->text() != CurrentVocFile().File.Name) lblVFileLoaded->clear();
@@ -124,8 +124,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         CurrentSelection().made = false;
     }
     if (s < 5) {
-        gStatusTrain.clear();
-        gStatusTut = false;
+        CurrentMainState().StatusTrain.clear();
+        CurrentMainState().StatusTut = false;
         SetOptInt(Opt_TrainingType, -1);
     }
 

@@ -128,7 +128,7 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
     const double seconds = now.time().msecsSinceStartOfDay() / 1000.0;
     SetDefaultFileOptions(langFolder, MakeFileId(langFolder, fileName, day, int32_t(seconds)), day,
                           CLng(seconds * 100));
-    gCurLangRec.clear();
+    CurrentMainState().CurLangRec.clear();
     UpdateStatusLine();
 
     BuildJoinFrom(db);

@@ -4,13 +4,13 @@
 #include "core/settings/ProgramData.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictIndexFixture.h"
+#include "support/TestShell.h"
 #include "support/UserInput.h"
 #include "dict/DictOptions.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/frmDict.h"
 
 #include "core/hooks/MainGlobals.h"
-#include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "platform/db/DbRecordset.h"
 #include "BuildPaths.h"
@@ -96,12 +96,16 @@ TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     PressKey(Qt::Key_Space);
     EXPECT_EQ(Ticked(p.lstChoice), QStringList({"aedes", "x"}));
     // the main window's status line is shown again with the new count
-    static int32_t shownCount;
-    shownCount = -1;
-    void (*const hook)() = gStatusLineHook;
-    gStatusLineHook = [] { shownCount = CurrentVocFile().Count; };
-    QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
-    gStatusLineHook = hook;
+    struct CountShell : TestShell {
+        int32_t shownCount = -1;
+        void RefreshStatusLine() override { shownCount = CurrentVocFile().Count; }
+    };
+    int32_t shownCount = -1;
+    {
+        CountShell shell;
+        QTest::mouseClick(p.cmdEnterToVoc, Qt::LeftButton);
+        shownCount = shell.shownCount;
+    }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_TRUE(p.lblChoice->text().contains("Nr. 1")) << p.lblChoice->text().toStdString();
     EXPECT_EQ(CurrentVocFile().Mode, 1);  // read-only again

@@ -155,7 +155,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
 TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
     CountVocs();
     ASSERT_EQ(CurrentVocFile().Count, 0);
-    gStatusFile = QStringLiteral("Test");
+    CurrentMainState().StatusFile = QStringLiteral("Test");
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 600);
     w.show();
@@ -167,7 +167,7 @@ TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
     EXPECT_EQ(Count("SELECT COUNT(*) FROM \"Voc\""), 1);
     EXPECT_TRUE(StatusLineText().contains(QStringLiteral("(1 Vokabel)"))) << StatusLineText().toStdString();
-    gStatusFile.clear();
+    CurrentMainState().StatusFile.clear();
 }
 
 TEST_F(EditorWindowTest, GridWritesEditableColumnsAndDeletesWithQuestion) {

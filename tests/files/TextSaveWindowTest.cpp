@@ -188,7 +188,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     SaveShot(w.window(), QStringLiteral("textload_tab2"));
     // The status line names the file; while the import's message is up, it counts
     // the entries imported.
-    gStatusFile = CurrentVocFile().File.Name;
+    CurrentMainState().StatusFile = CurrentVocFile().File.Name;
     QString statusAtMessage;
     DialogSeam::SetUnexpectedHandler(
         [&](const ShownDialog&) { statusAtMessage = mdiFrame::Default().lblStatus->text(); });
@@ -196,7 +196,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     w.cmdOK_Click();
     DialogSeam::SetUnexpectedHandler(
         [](const ShownDialog& d) { ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString(); });
-    gStatusFile.clear();
+    CurrentMainState().StatusFile.clear();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Entries(), 3);
     EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith(QStringLiteral("3 Vokabeln wurden aus der Textdatei")));

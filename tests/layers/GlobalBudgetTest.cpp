@@ -243,8 +243,8 @@ TEST_F(SourceGlobals, MutableGlobalsStayWithinTheBudgetOfTheirLayer) {
 
 // The functions that hand out a state object of the whole run: a test writing
 // through one of them sets a global as much as one assigning a variable.
-const std::set<std::string> kStateAccessors = {"CurrentSession", "CurrentVocFile", "CurrentSelection", "CurrentPrinter",
-                                               "CurrentChapters"};
+const std::set<std::string> kStateAccessors = {"CurrentSession", "CurrentVocFile",  "CurrentSelection",
+                                               "CurrentPrinter", "CurrentChapters", "CurrentMainState"};
 
 // The largest group of src/ files tied by written-then-read state: change how one of
 // them sets a global and any other may see it. The number only falls; lower it when

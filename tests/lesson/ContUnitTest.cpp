@@ -293,7 +293,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_TRUE(q.EntryShown);
     EXPECT_EQ(CurrentSelection().shownCount, 3);
-    EXPECT_EQ(gStatusTrain, "Trainieren");
+    EXPECT_EQ(CurrentMainState().StatusTrain, "Trainieren");
     // The status line names the lesson's chapters as before the interruption.
     EXPECT_TRUE(StatusLineText().endsWith(QStringLiteral(" / Trainieren / Verben"))) << StatusLineText().toStdString();
     // The main window is active again after the dialog, with the focus in the

@@ -27,15 +27,15 @@ protected:
         SignIn();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        gCurLangRec.clear();
-        gStatusFile.clear();
+        CurrentMainState().CurLangRec.clear();
+        CurrentMainState().StatusFile.clear();
     }
     void TearDown() override {
         DialogSeam::Clear();
         gOneLangFolder = false;
         gFileListCount = 0;
-        gCurLangRec.clear();
-        gStatusFile.clear();
+        CurrentMainState().CurLangRec.clear();
+        CurrentMainState().StatusFile.clear();
         VocLoadFixture::TearDown();
     }
     static void Touch(const QString& path, const QByteArray& bytes = "x") {
@@ -157,7 +157,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     lblVPath_MouseDown(1, 1);
     ASSERT_EQ(host.steps, std::vector<int>{2});
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
-    EXPECT_EQ(gCurLangRec, "Latein");
+    EXPECT_EQ(CurrentMainState().CurLangRec, "Latein");
     ASSERT_EQ(gFileListCount, 2);
     EXPECT_EQ(host.lblVFile[0]->text(), "Cicero");
     EXPECT_EQ(host.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Meine");
@@ -167,7 +167,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     EXPECT_EQ(host.steps.back(), 3);
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     EXPECT_TRUE(CurrentVocFile().File.Private);
-    EXPECT_EQ(gStatusFile, "Meine");
+    EXPECT_EQ(CurrentMainState().StatusFile, "Meine");
     EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Meine.vt2");
     EXPECT_TRUE(Browser().lblShpVFile->isVisible());
     EXPECT_EQ(host.lblVFile[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));

@@ -64,8 +64,8 @@ protected:
         CloseVocDB(true);
         DialogSeam::Clear();
         gShowSaveAs = savedShowSaveAs_;
-        gCurLangRec.clear();
-        gStatusFile.clear();
+        CurrentMainState().CurLangRec.clear();
+        CurrentMainState().StatusFile.clear();
         gOneLangFolder = false;
         gFileListCount = 0;
         MainWindowTest::TearDown();

@@ -28,11 +28,11 @@ protected:
     }
     static void Reset() {
         CurrentSession().User = gUserTemplate;
-        gCurLangRec.clear();
-        gStatusFile.clear();
+        CurrentMainState().CurLangRec.clear();
+        CurrentMainState().StatusFile.clear();
         CurrentSelection().chapText.clear();
-        gStatusTrain.clear();
-        gStatusTut = false;
+        CurrentMainState().StatusTrain.clear();
+        CurrentMainState().StatusTut = false;
         CurrentVocFile().Count = 0;
         CurrentSelection().shownCount = 0;
     }
@@ -66,26 +66,26 @@ TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     CurrentSession().User.ShortName = "anna";
     CurrentSession().User.FullName = "Anna Berg";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  ");
-    gCurLangRec = "Latein";
+    CurrentMainState().CurLangRec = "Latein";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
-    gStatusFile = "Cicero";
+    CurrentMainState().StatusFile = "Cicero";
     CurrentVocFile().Count = 240;
     CurrentSelection().shownCount = 36;
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
-    gStatusTrain = "Abfrage";
-    gStatusTut = true;
+    CurrentMainState().StatusTrain = "Abfrage";
+    CurrentMainState().StatusTut = true;
     CurrentSelection().chapText = "Lektion 1, Lektion 2";
     EXPECT_EQ(StatusLineText(),
               "[Anna Berg]  Latein / Cicero - Tutorium   (36 von 240 Vokabeln) / Abfrage / Lektion 1, Lektion 2");
 
     // Without a user and language the file comes first; an empty file shows no counts.
     Reset();
-    gStatusFile = "Neu";
+    CurrentMainState().StatusFile = "Neu";
     EXPECT_EQ(StatusLineText(), "Neu  ");
 }
 
 TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
-    gStatusFile = "Cicero";
+    CurrentMainState().StatusFile = "Cicero";
     CurrentVocFile().Count = 1;
     UpdateStatusLine();  // no main window yet: nothing happens
     EXPECT_FALSE(mdiFrame::Exists());
@@ -95,7 +95,7 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     SetOptBool(Opt_MainStatusLine, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
-    gCurLangRec = "Latein";
+    CurrentMainState().CurLangRec = "Latein";
     UpdateStatusLine();
     auto* label = frame.findChild<QLabel*>("lblStatus");
     ASSERT_NE(label, nullptr);
@@ -104,8 +104,8 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     EXPECT_EQ(frame.windowTitle(), "Glossamarunder Latein / Cicero");
 
     // A new file clears the language and refreshes the line.
-    gCurLangRec.clear();
-    gStatusFile.clear();
+    CurrentMainState().CurLangRec.clear();
+    CurrentMainState().StatusFile.clear();
     UpdateStatusLine();
     EXPECT_EQ(label->text(), "");
     EXPECT_EQ(frame.windowTitle(), "Glossamarunder ");
@@ -143,11 +143,11 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
         SCOPED_TRACE(c.file);
         CurrentSession().User.ShortName = "a";
         CurrentSession().User.FullName = c.user;
-        gCurLangRec = "Hebräisch";
-        gStatusFile = c.file;
+        CurrentMainState().CurLangRec = "Hebräisch";
+        CurrentMainState().StatusFile = c.file;
         CurrentVocFile().Count = 40;
         CurrentSelection().shownCount = 40;
-        gStatusTrain = c.train;
+        CurrentMainState().StatusTrain = c.train;
         CurrentSelection().chapText = c.chapters;
         UpdateStatusLine();
         frame.PlaceStatusLine();
@@ -155,9 +155,9 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
         EXPECT_TRUE(fits()) << label->text().toStdString() << " in " << label->width();
     }
     // The short line keeps its place between the panels and the window's font.
-    gStatusTrain.clear();
+    CurrentMainState().StatusTrain.clear();
     CurrentSelection().chapText.clear();
-    gStatusFile = "Cicero";
+    CurrentMainState().StatusFile = "Cicero";
     UpdateStatusLine();
     EXPECT_EQ(label->x(), 8 + frame.picLeft->width());
     EXPECT_EQ(label->font(), frame.font());

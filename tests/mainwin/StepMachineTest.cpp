@@ -35,20 +35,20 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
     f.OptionsSet();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        gCurLangRec = "Latein";
-        gStatusFile = "Cicero";
+        CurrentMainState().CurLangRec = "Latein";
+        CurrentMainState().StatusFile = "Cicero";
         CurrentSelection().chapText = "Kapitel 1";
         CurrentSelection().shownCount = 7;
-        gStatusTrain = "Trainieren";
+        CurrentMainState().StatusTrain = "Trainieren";
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         if (c.step == 3) {
             // Step 3 shows the title window no more, but keeps one that step 2 showed.
             f.SetMenuStep(false, 2);
-            gCurLangRec = "Latein";
-            gStatusFile = "Cicero";
+            CurrentMainState().CurLangRec = "Latein";
+            CurrentMainState().StatusFile = "Cicero";
             CurrentSelection().chapText = "Kapitel 1";
             CurrentSelection().shownCount = 7;
-            gStatusTrain = "Trainieren";
+            CurrentMainState().StatusTrain = "Trainieren";
             SetOptInt(Opt_TrainingType, kTrainingQuery);
         }
         f.SetMenuStep(false, c.step);
@@ -61,11 +61,11 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
         if (c.step != 3) {
             EXPECT_EQ(frmTitle::Exists() && frmTitle::Default().isVisible(), c.title);
         }
-        EXPECT_EQ(!gCurLangRec.isEmpty(), c.lang);
-        EXPECT_EQ(!gStatusFile.isEmpty(), c.file);
+        EXPECT_EQ(!CurrentMainState().CurLangRec.isEmpty(), c.lang);
+        EXPECT_EQ(!CurrentMainState().StatusFile.isEmpty(), c.file);
         EXPECT_EQ(!CurrentSelection().chapText.isEmpty(), c.sel);
         EXPECT_EQ(CurrentSelection().shownCount != 0, c.sel);
-        EXPECT_EQ(!gStatusTrain.isEmpty(), c.train);
+        EXPECT_EQ(!CurrentMainState().StatusTrain.isEmpty(), c.train);
         EXPECT_EQ(GetOptInt(Opt_TrainingType), c.train ? 3 : -1);
     }
 }

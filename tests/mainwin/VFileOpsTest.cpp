@@ -30,8 +30,8 @@ protected:
         DialogSeam::Clear();
         gOneLangFolder = false;
         gFileListCount = 0;
-        gCurLangRec.clear();
-        gStatusFile.clear();
+        CurrentMainState().CurLangRec.clear();
+        CurrentMainState().StatusFile.clear();
         VocLoadFixture::TearDown();
     }
     static void Touch(const QString& path, const QByteArray& bytes = "data") {

@@ -40,8 +40,8 @@ protected:
         DialogSeam::Clear();
         gOneLangFolder = false;
         gFileListCount = 0;
-        gCurLangRec.clear();
-        gStatusFile.clear();
+        CurrentMainState().CurLangRec.clear();
+        CurrentMainState().StatusFile.clear();
         VocLoadFixture::TearDown();
     }
     // A vocabulary file outside the roots whose options name the language folder.

@@ -1,6 +1,6 @@
-#include "core/hooks/MainWindow.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/LessonFixture.h"
+#include "support/TestShell.h"
 #include "mainwin/MenuStates.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/VocSchema.h"
@@ -48,11 +48,9 @@ TEST_F(TrainCaption, TrainingNameAndChapter) {
 // A chapter that cannot be read leaves the main window's caption as it was,
 // the chapter of the entry before included.
 TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
-    static QMainWindow* main = nullptr;
     QMainWindow window;
-    main = &window;
-    const MainWindowHooks hooks = gMainWindowHooks;
-    gMainWindowHooks.existing = [] { return main; };
+    TestShell shell;
+    shell.window = &window;
     const int32_t nr = AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptBool(Opt_ShowChapter, true);
@@ -63,7 +61,6 @@ TEST_F(TrainCaption, AnUnreadableChapterLeavesTheCaption) {
     window.setWindowTitle(QStringLiteral("Trainieren: Erste"));
     ShowTrainCaption(nr);
     EXPECT_EQ(window.windowTitle(), "Trainieren: Erste");
-    gMainWindowHooks = hooks;
 }
 
 TEST_F(TrainCaption, InfoMenusFollowTheOpenFile) {

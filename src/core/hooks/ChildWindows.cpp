@@ -1,15 +1,15 @@
 #include "core/hooks/ChildWindows.h"
 
-ChildWindowHooks gChildWindowHooks;
+#include "core/hooks/Shell.h"
 
 void MainShowWithCmdGen(QWidget* form, const QString& name) {
-    if (gChildWindowHooks.showWithCmdGen) gChildWindowHooks.showWithCmdGen(form, name);
+    if (Shell* shell = InstalledShell()) shell->ShowWithCmdGen(form, name);
 }
 
 void MainHideTracked(QWidget* form) {
-    if (gChildWindowHooks.hideTracked) gChildWindowHooks.hideTracked(form);
+    if (Shell* shell = InstalledShell()) shell->HideTracked(form);
 }
 
 void MainShowMenu(int16_t minStep, int16_t maxStep) {
-    if (gChildWindowHooks.showMenu) gChildWindowHooks.showMenu(minStep, maxStep);
+    if (Shell* shell = InstalledShell()) shell->ShowMenu(minStep, maxStep);
 }

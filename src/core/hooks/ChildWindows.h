@@ -1,20 +1,13 @@
 #pragma once
 // Showing and hiding the windows of the lower layers through the main window: a
 // window shown with its commands in the command bar, a window taken off the
-// trail of open windows, and the menus of a range of steps. The main window sets
-// the hooks when it is linked in; each call does nothing while the main window
-// has not been made.
+// trail of open windows, and the menus of a range of steps, through the
+// installed shell (core/hooks/Shell.h); each call does nothing while the main
+// window has not been made.
 #include <QString>
 #include <cstdint>
 
 class QWidget;
-
-struct ChildWindowHooks {
-    void (*showWithCmdGen)(QWidget* form, const QString& name) = nullptr;
-    void (*hideTracked)(QWidget* form) = nullptr;
-    void (*showMenu)(int16_t minStep, int16_t maxStep) = nullptr;
-};
-extern ChildWindowHooks gChildWindowHooks;
 
 // Shows the window through the trail of open windows, with its commands.
 void MainShowWithCmdGen(QWidget* form, const QString& name);

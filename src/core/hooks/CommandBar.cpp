@@ -1,19 +1,19 @@
 #include "core/hooks/CommandBar.h"
 
-CommandBarHooks gCommandBarHooks;
+#include "core/hooks/Shell.h"
 
 void MainShowCmdGen(const QString& genVis) {
-    if (gCommandBarHooks.showCmdGen) gCommandBarHooks.showCmdGen(genVis);
+    if (Shell* shell = InstalledShell()) shell->ShowCmdGen(genVis);
 }
 
 void MainGenKey(int& key, bool onlyEsc) {
-    if (gCommandBarHooks.genKey) gCommandBarHooks.genKey(key, onlyEsc);
+    if (Shell* shell = InstalledShell()) shell->GenKey(key, onlyEsc);
 }
 
 void ShowBookmark(int32_t vocNr) {
-    if (gCommandBarHooks.showBookmark) gCommandBarHooks.showBookmark(vocNr);
+    if (Shell* shell = InstalledShell()) shell->ShowBookmark(vocNr);
 }
 
 void ShowCorrectButton(int32_t vocNr) {
-    if (gCommandBarHooks.showCorrectButton) gCommandBarHooks.showCorrectButton(vocNr);
+    if (Shell* shell = InstalledShell()) shell->ShowCorrectButton(vocNr);
 }

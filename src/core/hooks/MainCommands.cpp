@@ -1,15 +1,17 @@
 #include "core/hooks/MainCommands.h"
 
+#include "core/hooks/Shell.h"
+
 #include <QAction>
 
-void (*gMainCommandHook)(const QString& name, int arg) = nullptr;
-QAction* (*gMainMenuItemHook)(const QString& name) = nullptr;
-
 void RunMainCommand(const QString& name, int arg) {
-    if (gMainCommandHook) gMainCommandHook(name, arg);
+    if (Shell* shell = InstalledShell()) shell->RunCommand(name, arg);
 }
 
-QAction* MainMenuItem(const QString& name) { return gMainMenuItemHook ? gMainMenuItemHook(name) : nullptr; }
+QAction* MainMenuItem(const QString& name) {
+    Shell* shell = InstalledShell();
+    return shell ? shell->MenuItem(name) : nullptr;
+}
 
 bool MainCommandActive(const QString& name) {
     const QAction* item = MainMenuItem(name);

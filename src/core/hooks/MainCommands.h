@@ -3,14 +3,12 @@
 // out, by the name of their menu item ("mnuExit", "mnuEditVoc", "mnuHelpContext",
 // "mnuHelpContents", "mnuHelpIndex", "mnuInfoFile", "mnuInfoAbbrev",
 // "mnuInfoMusic", "mnuTutNew") or of the main window's member ("imgUserLevel"
-// with the level, "OptionsSet", "OptionsGet"). The main window sets the hook when
-// it is linked in; a command does nothing while the main window has not been made.
+// with the level, "OptionsSet", "OptionsGet"), through the installed shell
+// (core/hooks/Shell.h); a command does nothing while the main window has not
+// been made.
 #include <QString>
 
 class QAction;
-
-extern void (*gMainCommandHook)(const QString& name, int arg);
-extern QAction* (*gMainMenuItemHook)(const QString& name);
 
 void RunMainCommand(const QString& name, int arg = 0);
 // The main window's menu item of that name ("mnuInfoFile", "mnuInfoAbbrev",

@@ -1,5 +1,7 @@
 #include "core/hooks/MainGlobals.h"
 
+#include "core/hooks/Shell.h"
+
 #include <cmath>
 
 int16_t gMenuStep = 0;
@@ -8,10 +10,8 @@ QString gCorrectUnitPath;
 bool gCorrectUnitIsTut = false;
 bool gClosing = false;
 
-void (*gSetMenuStepHook)(bool doEventsFirst, int step) = nullptr;
-
 void MainSetMenuStep(bool doEventsFirst, int step) {
-    if (gSetMenuStepHook) gSetMenuStepHook(doEventsFirst, step);
+    if (Shell* shell = InstalledShell()) shell->SetMenuStep(doEventsFirst, step);
 }
 
 QString TrainTypeName(int type) {

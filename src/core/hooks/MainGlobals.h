@@ -20,9 +20,8 @@ extern bool gCorrectUnitIsTut;
 // True while a close of the main window waits for a training window to end.
 extern bool gClosing;
 
-// Asks the main window to change its step (it sets the hook when it is linked in);
-// nothing while the main window has not been made.
-extern void (*gSetMenuStepHook)(bool doEventsFirst, int step);
+// Asks the main window to change its step through the installed shell
+// (core/hooks/Shell.h); nothing while the main window has not been made.
 void MainSetMenuStep(bool doEventsFirst, int step);
 
 // Option keys read and written by the main window.

@@ -1,22 +1,27 @@
 #include "core/hooks/MainWindow.h"
 
+#include "core/hooks/Shell.h"
 #include "core/text/NumberRules.h"
 
 #include <QMdiArea>
 
-MainWindowHooks gMainWindowHooks;
+QMainWindow* MainWindow() {
+    Shell* shell = InstalledShell();
+    return shell ? shell->ExistingWindow() : nullptr;
+}
 
-QMainWindow* MainWindow() { return gMainWindowHooks.existing ? gMainWindowHooks.existing() : nullptr; }
-
-QMainWindow* MainWindowMade() { return gMainWindowHooks.made ? gMainWindowHooks.made() : nullptr; }
+QMainWindow* MainWindowMade() {
+    Shell* shell = InstalledShell();
+    return shell ? shell->MadeWindow() : nullptr;
+}
 
 QMdiArea* MainClientArea() {
-    if (!MainWindowMade() || !gMainWindowHooks.client) return nullptr;
-    return gMainWindowHooks.client();
+    if (!MainWindowMade()) return nullptr;
+    return InstalledShell()->ClientArea();
 }
 
 void MainShowSidePanels() {
-    if (gMainWindowHooks.showSidePanels) gMainWindowHooks.showSidePanels();
+    if (Shell* shell = InstalledShell()) shell->ShowSidePanels();
 }
 
 int32_t MainScaleWidth() {

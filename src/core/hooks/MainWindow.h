@@ -1,9 +1,9 @@
 #pragma once
 // The main window as the layers below it reach it: the owner of their dialogs,
-// the client area in which the step windows stand, and its size. The main
-// window's own module sets gMainWindowHooks when it is linked in; without it
-// there is no main window: MainWindow() is nullptr and the sizes are 0, so that
-// the code below runs headless unchanged.
+// the client area in which the step windows stand, and its size, through the
+// installed shell (core/hooks/Shell.h); without one there is no main window:
+// MainWindow() is nullptr and the sizes are 0, so that the code below runs
+// headless unchanged.
 // The callers pass the main window on as a widget (a dialog's owner, a help
 // context), which needs the whole class: it is included here, not declared.
 #include <QMainWindow>
@@ -11,17 +11,9 @@
 
 class QMdiArea;
 
-struct MainWindowHooks {
-    QMainWindow* (*existing)() = nullptr;  // the main window when made, else nullptr
-    QMainWindow* (*made)() = nullptr;      // the main window, made and loaded on first use
-    QMdiArea* (*client)() = nullptr;       // its client area
-    void (*showSidePanels)() = nullptr;    // side panels as the full-screen switch says
-};
-extern MainWindowHooks gMainWindowHooks;
-
 // The main window when it has been made, else nullptr (never makes it).
 QMainWindow* MainWindow();
-// The main window, made and loaded on first use; nullptr only without its module.
+// The main window, made and loaded on first use; nullptr only without a shell.
 QMainWindow* MainWindowMade();
 // The client area that holds the child windows of the main window made on first use.
 QMdiArea* MainClientArea();

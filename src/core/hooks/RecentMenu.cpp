@@ -1,7 +1,7 @@
 #include "core/hooks/RecentMenu.h"
 
-void (*gRecentMenuHook)() = nullptr;
+#include "core/hooks/Shell.h"
 
 void ShowLoadLastMenu() {
-    if (gRecentMenuHook) gRecentMenuHook();
+    if (Shell* shell = InstalledShell()) shell->RefreshLoadLastMenu();
 }

@@ -1,5 +1,8 @@
 #include "core/hooks/StartQuestion.h"
 
-bool (*gAskConvertHook)() = nullptr;
+#include "core/hooks/Shell.h"
 
-bool AskConvertAtStart() { return gAskConvertHook && gAskConvertHook(); }
+bool AskConvertAtStart() {
+    Shell* shell = InstalledShell();
+    return shell && shell->AskConvertAtStart();
+}

@@ -1,8 +1,6 @@
 #pragma once
-// The question at the start whether data of version 1 is to be imported. The
-// import windows set the hook when they are linked in; without them nothing is asked.
-
-extern bool (*gAskConvertHook)();
+// The question at the start whether data of version 1 is to be imported, asked
+// through the installed shell (core/hooks/Shell.h); without one nothing is asked.
 
 // Shows the question when it is due; true when it was shown (the question window
 // then leads to the next step itself).

@@ -1,12 +1,7 @@
 #include "core/hooks/StatusLine.h"
 
-QString gCurLangRec;
-QString gStatusFile;
-QString gStatusTrain;
-bool gStatusTut = false;
-
-void (*gStatusLineHook)() = nullptr;
+#include "core/hooks/Shell.h"
 
 void UpdateStatusLine() {
-    if (gStatusLineHook) gStatusLineHook();
+    if (Shell* shell = InstalledShell()) shell->RefreshStatusLine();
 }

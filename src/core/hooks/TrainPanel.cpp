@@ -1,24 +1,27 @@
 #include "core/hooks/TrainPanel.h"
 
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/Shell.h"
 #include "core/text/LocText.h"
 
-TrainPanelHooks gTrainPanelHooks;
-
-QString TrainName(int type) {
-    if (gTrainPanelHooks.trainName) return gTrainPanelHooks.trainName(type);
+QString BuiltInTrainName(int type) {
     if (type < 1 || type > 11) return QStringLiteral("Vokabel-Training");
     return LocText(TrainTypeName(type));
 }
 
+QString TrainName(int type) {
+    Shell* shell = InstalledShell();
+    return shell ? shell->TrainName(type) : BuiltInTrainName(type);
+}
+
 void SetShpTrain(int type) {
-    if (gTrainPanelHooks.setShpTrain) gTrainPanelHooks.setShpTrain(type);
+    if (Shell* shell = InstalledShell()) shell->SetShpTrain(type);
 }
 
 void SetTrainTag(int type, const QString& tag) {
-    if (gTrainPanelHooks.setTrainTag) gTrainPanelHooks.setTrainTag(type, tag);
+    if (Shell* shell = InstalledShell()) shell->SetTrainTag(type, tag);
 }
 
 void TrainMove(bool onTrainMain, int type) {
-    if (gTrainPanelHooks.trainMove) gTrainPanelHooks.trainMove(onTrainMain, type);
+    if (Shell* shell = InstalledShell()) shell->TrainMove(onTrainMain, type);
 }

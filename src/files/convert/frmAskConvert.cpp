@@ -5,7 +5,6 @@
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
-#include "core/hooks/StartQuestion.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
@@ -25,15 +24,13 @@
 
 namespace {
 frmAskConvert* gAskConvert = nullptr;
+}  // namespace
 
-// Shows the question after the sign-in when it is due.
-bool ShowAskConvert() {
-    if (!frmAskConvert::IsDue()) return false;
-    MainShowWithCmdGen(&frmAskConvert::Default(), QStringLiteral("frmAskConvert"));
+bool frmAskConvert::ShowWhenDue() {
+    if (!IsDue()) return false;
+    MainShowWithCmdGen(&Default(), QStringLiteral("frmAskConvert"));
     return true;
 }
-[[maybe_unused]] const bool kHooked = (gAskConvertHook = &ShowAskConvert, true);
-}  // namespace
 
 frmAskConvert& frmAskConvert::Default() {
     if (!gAskConvert) gAskConvert = new frmAskConvert();

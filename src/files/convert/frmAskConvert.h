@@ -20,6 +20,9 @@ public:
 
     // True when the question is due for the signed-in user.
     static bool IsDue();
+    // Shows the question through the main window when it is due (the main window's
+    // answer to AskConvertAtStart); true when it was shown.
+    static bool ShowWhenDue();
 
 public slots:
     void cmdConvert_Click();

@@ -1,0 +1,6 @@
+#include "core/hooks/MainState.h"
+
+MainState& CurrentMainState() {
+    static MainState state;
+    return state;
+}
