@@ -1,9 +1,9 @@
 // Opening and closing the editor on files of 10,000, 50,000 and 100,000 entries, in
 // the real window offscreen, with the steps the main window takes: the file closed,
-// the user's personal table built, the file opened for writing, the window shown
-// and activated (the list read and the first entry loaded) and painted; then its
-// close (OK), which drops the personal table, saves the options and closes the
-// file. Beside each, interleaved, the bare SQLite work of what grows with the file:
+// the file opened for writing with the user's personal table prepared (built when
+// the list first shows a personal column), the window shown and activated (the
+// list read and the first entry loaded) and painted; then its close (OK), which
+// drops the personal table, saves the options and closes the file. Beside each, interleaved, the bare SQLite work of what grows with the file:
 // the list's rows read whole in number order on a copy. Printed: the median ratios
 // and the wall-clock ms of opening and closing.
 #include "RatioReporter.h"
@@ -34,12 +34,13 @@ int64_t PlainList(sqlite3* db) {
     return bench::ReadWhole(st);
 }
 
-// The main window's steps before the editor shows, then the window shown and painted.
+// The main window's steps before the editor shows (PrepareEditorFile), then the
+// window shown and painted.
 void OpenEditor(const bench::File& f) {
     LoadMaxVocNr();
     CloseVocDB(true);
-    gUserDataReady = MakeUserDataTable() == kOpenOk;
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    PrepareUserDataTable();
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(1024, 768);
     w.show();

@@ -1,7 +1,7 @@
 #pragma once
 // The editor benchmarks' common start: the editor opened on a benchmark file with
-// the main window's steps (the file closed, the personal table built, the file
-// opened for writing, the window shown and activated), and the copy of the file
+// the main window's steps (the file closed, the file opened for writing with its
+// personal table prepared, the window shown and activated), and the copy of the file
 // that the baseline reads, since the editor holds the file for itself.
 #include "VocBenchFile.h"
 
@@ -18,10 +18,9 @@ namespace bench {
 inline frmDBEdit& ShowEditorOn(const File& f) {
     OpenAsTheUserDoes(f);
     CloseVocDB(true);
-    MakeUserDataTable();
     OpenVocDB(CurrentVocFile().Db, f.path, true);
     CurrentVocFile().Mode = 2;
-    gUserDataReady = true;
+    PrepareUserDataTable();
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(1024, 768);

@@ -271,6 +271,8 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         EventLock++;
         chkApplyFilter->setChecked(GetOptBool(Opt_FiEditFiltered));
         EventLock--;
+        // The personal table is built when the list first shows a personal column.
+        if (GetOptBool(Opt_FiDBSmiley) || GetOptBool(Opt_FiDBAge) || GetOptBool(Opt_FiDBBook)) EnsureUserDataTable();
         const ListQuery q = BuildListQueryFromOptions(CurrentVocFile().Db);
         KeyColAdded = q.keyColAdded;
         stage = 1;

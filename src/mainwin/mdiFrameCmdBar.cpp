@@ -112,16 +112,16 @@ bool mdiFrame::ShowFormByName(const QString& name) {
 
 // The editor works on the open file for writing, with the user's personal data in
 // table User_Data: the file is closed, the user registered as editor when the file
-// asks for it, User_Data rebuilt and the file reopened for writing. False when the
-// file could not be reopened for writing; the step is then limited.
+// asks for it and the file reopened for writing; User_Data is built on that
+// connection when the editor first shows a personal column. False when the file
+// could not be reopened for writing; the step is then limited.
 bool mdiFrame::PrepareEditorFile() {
     if (CurrentVocFile().File.Name.isEmpty()) return false;
     LoadMaxVocNr();
     const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
+    gUserDataReady = false;
     if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(CurrentVocFile().Db, CurrentSession().User.FullName, CurrentSession().User.ShortName);
-    const int16_t made = MakeUserDataTable();
-    gUserDataReady = made == kOpenOk;
     const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
     if (r == kOpenNoWorkspace || r == kOpenFailed) {
         ShowMenu(1, 2);
@@ -131,6 +131,7 @@ bool mdiFrame::PrepareEditorFile() {
         ShowMenu(3, 4);
         return false;
     }
+    PrepareUserDataTable();
     imgEdit->hide();
     return true;
 }

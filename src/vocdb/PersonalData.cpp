@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <new>
 
 bool gUserDataReady = false;
@@ -332,6 +333,43 @@ void SetUserDataFields(int32_t n, DbRecordset& row) {
     row.SetValue(gUserDataBookCol, DbValue(GetVocBook(n) != 0 ? QStringLiteral("X") : QStringLiteral(" ")));
 }
 
+namespace {
+
+// Builds User_Data anew on an open writable connection from the personal list, with
+// one row per entry numbered 1 to lastNr; throws when the engine fails.
+void BuildUserDataTable(DbDatabase& db, int32_t lastNr) {
+    if (db.TableExists(gUserDataTable)) db.DeleteTable(gUserDataTable);
+    db.CreateTable(UserDataDef());
+    // One row per entry that exists, under the entry's number: a file whose numbers
+    // have gaps (or one very high number) gets no rows for numbers nobody has.
+    // Every row is written by one statement with the values of an entry never
+    // learned nor marked; then only the entries of the personal list that differ
+    // from those are changed: a row handed over one by one costs more than the
+    // engine's own copy.
+    InOneTransaction(db, [&db, lastNr] {
+        const DbValue value(0), age(kNeverLearnedAge), book(QStringLiteral(" "));
+        const QString nr = DbQuoteName(gKeyField);
+        db.Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) SELECT %2, ?, ?, ? FROM %6 "
+                                  "WHERE %2 >= 1 AND %2 <= ? ORDER BY %2")
+                       .arg(DbQuoteName(gUserDataTable), nr, DbQuoteName(gUserDataValueCol),
+                            DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol), DbQuoteName(kVocTable)),
+                   {value, age, book, DbValue(lastNr)});
+        // Prepared once: a statement made anew per row costs more than the row.
+        DbCommand change = db.Prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
+                                          .arg(DbQuoteName(gUserDataTable), DbQuoteName(gUserDataValueCol),
+                                               DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol), nr));
+        const int32_t last = std::min(gVocListSize, lastNr);
+        for (int32_t n = 1; n <= last; ++n) {
+            const int v = GetVocValue(n), a = EntryAge(n);
+            const bool marked = GetVocBook(n) != 0;
+            if (v == 0 && a == kNeverLearnedAge && !marked) continue;
+            change.Run({DbValue(v), DbValue(a), marked ? DbValue(QStringLiteral("X")) : book, DbValue(n)});
+        }
+    });
+}
+
+}  // namespace
+
 int16_t MakeUserDataTable(OpenVocFile& file) {
     gUserDataReady = false;
     const QString path = file.File.Folder + file.File.Name + kVocExt;
@@ -339,36 +377,7 @@ int16_t MakeUserDataTable(OpenVocFile& file) {
     file.Result = result;
     if (result < 0) return result;
     try {
-        if (file.Db.TableExists(gUserDataTable)) file.Db.DeleteTable(gUserDataTable);
-        file.Db.CreateTable(UserDataDef());
-        // One row per entry that exists, under the entry's number: a file whose numbers
-        // have gaps (or one very high number) gets no rows for numbers nobody has.
-        // Every row is written by one statement with the values of an entry never
-        // learned nor marked; then only the entries of the personal list that differ
-        // from those are changed: a row handed over one by one costs more than the
-        // engine's own copy.
-        InOneTransaction(file.Db, [&file] {
-            const DbValue value(0), age(kNeverLearnedAge), book(QStringLiteral(" "));
-            const QString nr = DbQuoteName(gKeyField);
-            file.Db.Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) SELECT %2, ?, ?, ? FROM %6 "
-                                          "WHERE %2 >= 1 AND %2 <= ? ORDER BY %2")
-                               .arg(DbQuoteName(gUserDataTable), nr, DbQuoteName(gUserDataValueCol),
-                                    DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol),
-                                    DbQuoteName(kVocTable)),
-                           {value, age, book, DbValue(file.MaxVocNr)});
-            // Prepared once: a statement made anew per row costs more than the row.
-            DbCommand change =
-                file.Db.Prepare(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
-                                   .arg(DbQuoteName(gUserDataTable), DbQuoteName(gUserDataValueCol),
-                                        DbQuoteName(gUserDataAgeCol), DbQuoteName(gUserDataBookCol), nr));
-            const int32_t last = std::min(gVocListSize, file.MaxVocNr);
-            for (int32_t n = 1; n <= last; ++n) {
-                const int v = GetVocValue(n), a = EntryAge(n);
-                const bool marked = GetVocBook(n) != 0;
-                if (v == 0 && a == kNeverLearnedAge && !marked) continue;
-                change.Run({DbValue(v), DbValue(a), marked ? DbValue(QStringLiteral("X")) : book, DbValue(n)});
-            }
-        });
+        BuildUserDataTable(file.Db, file.MaxVocNr);
         CloseVocDB(true, file);
         gUserDataReady = true;
     } catch (const RunTimeError&) {
@@ -377,6 +386,33 @@ int16_t MakeUserDataTable(OpenVocFile& file) {
         CloseVocDB(true, file);
     }
     return result;
+}
+
+bool PrepareUserDataTable(OpenVocFile& file) {
+    gUserDataReady = false;
+    try {
+        if (file.Db.TableExists(gUserDataTable)) file.Db.DeleteTable(gUserDataTable);
+        gUserDataReady = true;
+    } catch (const RunTimeError&) {
+        // Without a table of its own the editor leaves the personal columns out.
+    }
+    return gUserDataReady;
+}
+
+bool EnsureUserDataTable(OpenVocFile& file) {
+    if (!gUserDataReady) return false;
+    try {
+        if (file.Db.TableExists(gUserDataTable)) return true;
+        // Every entry the file holds now, also those added since the editor opened.
+        BuildUserDataTable(file.Db, std::numeric_limits<int32_t>::max());
+        return true;
+    } catch (const RunTimeError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    // A table left half made is not shown: the personal columns stay out of the list.
+    gUserDataReady = false;
+    DeleteTable(gUserDataTable, file.Db);
+    return false;
 }
 
 void DeleteTable(const QString& name, DbDatabase& db) {

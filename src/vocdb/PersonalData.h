@@ -11,7 +11,8 @@
 
 class DbRecordset;
 
-// True once User_Data was rebuilt for the current editor run.
+// True once User_Data was rebuilt for the current editor run, or (PrepareUserDataTable)
+// may be built on the editor's connection when a personal column is first shown.
 extern bool gUserDataReady;
 
 // True when the identity of a file can name the user's personal files: one path
@@ -35,6 +36,16 @@ void SaveFi(const OpenVocFile& file = CurrentVocFile());
 // Rebuilds User_Data in the open file (reopened for writing, closed at the end) from
 // the personal list. Returns the result of the open (0, or -1 to -3 on failure).
 int16_t MakeUserDataTable(OpenVocFile& file = CurrentVocFile());
+// The editor's start on the open file's writable connection: a User_Data left in
+// the file by an editor run that did not end is dropped, and the table is built
+// only when the editor first shows a personal column (EnsureUserDataTable), so that
+// opening the editor does not copy the personal data of every entry. True when the
+// personal columns can be offered.
+bool PrepareUserDataTable(OpenVocFile& file = CurrentVocFile());
+// Builds User_Data on the open file's writable connection from the personal list,
+// one row per entry the file holds, unless it is there already. False (and the
+// personal columns are left out from then on) when it is not ready or cannot be built.
+bool EnsureUserDataTable(OpenVocFile& file = CurrentVocFile());
 // Removes a table of the open file; errors are ignored.
 void DeleteTable(const QString& name, DbDatabase& db = CurrentVocFile().Db);
 // Writes the row of entry n, appending the rows up to it when the table ends before.

@@ -514,6 +514,37 @@ TEST_F(EditorWindowTest, ColumnWidthsAreRememberedAndBookmarkKeysWork) {
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 
+// Started the main window's way, the editor copies the personal data into the file
+// only when its list first shows a personal column, which then shows the values of
+// the personal list; the close takes the table away again.
+TEST_F(EditorWindowTest, PersonalTableIsBuiltWhenTheListFirstShowsItsColumn) {
+    SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}"));
+    Add(QStringLiteral("a"), QStringLiteral("b"));
+    const int32_t marked = Add(QStringLiteral("c"), QStringLiteral("d"));
+    CountVocs();
+    LoadMaxVocNr();
+    GrowVocList(CurrentVocFile().MaxVocNr);
+    SetVocBook(marked, 1);
+    ASSERT_TRUE(PrepareUserDataTable());
+    frmDBEdit& w = frmDBEdit::Default();
+    w.resize(800, 500);
+    w.show();
+    w.Form_Activate();
+    EXPECT_EQ(w.List.ColumnCount(), 3);
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
+
+    SetOptBool(Opt_FiDBBook, true);
+    w.Form_Activate();
+    EXPECT_TRUE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
+    w.tabEdit->setCurrentIndex(0);
+    ASSERT_EQ(w.List.ColumnCount(), 4);  // Nr, L1, L2 and the bookmark
+    const auto shown = [&](int row) { return w.GridModel()->data(w.GridModel()->index(row, 3), Qt::DisplayRole).toString(); };
+    EXPECT_TRUE(shown(0).trimmed().isEmpty());
+    EXPECT_EQ(shown(1), QStringLiteral("X"));
+    ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
+}
+
 // The category editor reached from the editor's menu, driven by mouse and keys:
 // rename, move, merge, split and apply; the file then holds the new rows and links.
 TEST_F(EditorWindowTest, CategoryEditorFromTheMenuRenumbersOnApply) {

@@ -511,6 +511,40 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
+// The editor's start leaves the table to the first personal column: a table left in
+// the file by an editor run that did not end goes, nothing is copied at the start,
+// and the first need builds it once with every entry the file holds then (also one
+// added since the start) and the values the personal list holds then.
+TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
+    OpenWithUser(3);
+    LoadOrCreateFi();
+    SetVocValue(1, 70);
+    SetVocBook(3, 1);
+    CloseVocDB(true);
+    ASSERT_EQ(MakeUserDataTable(), 0);  // the table of an earlier run, left behind
+    ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    SetVocValue(1, 60);
+    EXPECT_TRUE(PrepareUserDataTable());
+    EXPECT_TRUE(gUserDataReady);
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
+
+    CurrentVocFile().Db.Execute("INSERT INTO Voc (Nr, Filter) VALUES (?, 0)", {DbValue(4)});
+    ASSERT_TRUE(EnsureUserDataTable());
+    const QList<QStringList> expected = {
+        {"1", "60", "9999", " "}, {"2", "0", "9999", " "}, {"3", "0", "9999", "X"}, {"4", "0", "9999", " "}};
+    EXPECT_EQ(UserDataRows(), expected);
+    // Built once: the next need finds the table as the writers keep it.
+    CurrentVocFile().Db.Execute("UPDATE User_Data SET Wert = 33 WHERE Nr = 2", {});
+    EXPECT_TRUE(EnsureUserDataTable());
+    EXPECT_EQ(UserDataRows()[1][1], "33");
+    // Outside a prepared editor run nothing is built.
+    DeleteTable("User_Data");
+    gUserDataReady = false;
+    EXPECT_FALSE(EnsureUserDataTable());
+    EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
+    EXPECT_TRUE(TakeShown().isEmpty());
+}
+
 TEST_F(PersonalData, UserDataTableOfAWriteProtectedFileIsNotMade) {
     OpenWithUser(3);
     LoadOrCreateFi();

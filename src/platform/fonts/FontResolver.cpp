@@ -9,6 +9,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -43,16 +44,36 @@ QString TwinOf(const QString& lower) {
     return {};
 }
 
+// What the resolver has found out, valid until the program adds fonts: the installed
+// families by lower-case name (read when first asked for) and the faces already
+// resolved by font name and character set, so that a text of many runs in a few
+// fonts lowers and looks up each font name once.
+struct ResolverCache {
+    int generation = -1;
+    bool familiesRead = false;
+    QHash<QString, QString> families;
+    QHash<std::pair<QString, int>, ResolvedFace> faces;
+};
+// A file may name any number of fonts: past this many faces the cache starts again.
+constexpr qsizetype kMaxCachedFaces = 4096;
+
+ResolverCache& Cache() {
+    static ResolverCache cache;
+    if (cache.generation != ProgramFontsGeneration()) {
+        cache = ResolverCache();
+        cache.generation = ProgramFontsGeneration();
+    }
+    return cache;
+}
+
 // Installed families by lower-case name, refreshed when the program adds fonts.
 QString InstalledFamily(const QString& lower) {
-    static QHash<QString, QString> families;
-    static int generation = -1;
-    if (generation != ProgramFontsGeneration()) {
-        families.clear();
-        for (const QString& f : QFontDatabase::families()) families.insert(f.toLower(), f);
-        generation = ProgramFontsGeneration();
+    ResolverCache& cache = Cache();
+    if (!cache.familiesRead) {
+        for (const QString& f : QFontDatabase::families()) cache.families.insert(f.toLower(), f);
+        cache.familiesRead = true;
     }
-    return families.value(lower);
+    return cache.families.value(lower);
 }
 
 // The name fonts are told apart by: lower case, without blanks around it, a
@@ -98,7 +119,9 @@ QString LegacyNameOf(const QString& fontName) {
     return FindLegacy(lower) != nullptr ? lower : QString();
 }
 
-ResolvedFace ResolveFace(const QString& fontName, int charset) {
+namespace {
+
+ResolvedFace ResolveFaceOnce(const QString& fontName, int charset) {
     const QString lower = LowerFontName(fontName);
     ResolvedFace face;
     if (const LegacyFont* legacy = FindLegacy(lower)) {
@@ -138,6 +161,22 @@ ResolvedFace ResolveFace(const QString& fontName, int charset) {
     QString family = TwinOf(lower);
     if (family.isEmpty()) family = InstalledFamily(lower);
     face.family = family.isEmpty() ? kDefaultFace : family;
+    return face;
+}
+
+}  // namespace
+
+ResolvedFace ResolveFace(const QString& fontName, int charset) {
+    const std::pair<QString, int> key(fontName, charset);
+    const ResolverCache& before = Cache();
+    if (const auto it = before.faces.constFind(key); it != before.faces.cend()) return *it;
+    const int generation = before.generation;
+    const ResolvedFace face = ResolveFaceOnce(fontName, charset);
+    // A face found while the program's fonts were being loaded is not kept.
+    ResolverCache& cache = Cache();
+    if (cache.generation != generation) return face;
+    if (cache.faces.size() >= kMaxCachedFaces) cache.faces.clear();
+    cache.faces.insert(key, face);
     return face;
 }
 

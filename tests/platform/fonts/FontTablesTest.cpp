@@ -4,12 +4,15 @@
 #include "platform/Win1252.h"
 #include "platform/fonts/DisplayString.h"
 #include "platform/fonts/FontCodePages.h"
+#include "platform/fonts/FontResolver.h"
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TypedCodes.h"
 #include "platform/fonts/UnicodeCodes.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <QApplication>
 #include <QClipboard>
@@ -291,6 +294,34 @@ TEST(FontTables, APointTypedAfterItsLetterGivesTheLetterWithIt) {
         EXPECT_EQ(LegacyCodeWithMark("bwhebb", c.letter, QChar(c.mark)), c.expected)
             << char(c.letter) << " " << int(c.mark);
     EXPECT_EQ(LegacyCodeWithMark("arial", 'b', QChar(0x05BC)), -1);
+}
+
+// The faces are found once per font name and character set and kept: asked again,
+// in any order, each pair gives what it gave the first time, and a name differing
+// only in case or blanks gives the same face.
+TEST(FontResolver, EachNameAndCharsetKeepsItsOwnFace) {
+    struct Case {
+        const char* name;
+        int charset;
+        FaceKind kind;
+        int codePage;
+    };
+    const Case cases[] = {
+        {"Arial", 0, FaceKind::Ordinary, 1252},       {"Arial", 161, FaceKind::Ordinary, 1253},
+        {"Arial", 177, FaceKind::Ordinary, 1255},     {"Times New Roman", 204, FaceKind::Ordinary, 1251},
+        {"SGFixed", 0, FaceKind::CodePageFont, 1253}, {"davidd__", 161, FaceKind::CodePageFont, 1255},
+        {"Publika", 177, FaceKind::Esperanto, 1252},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.charset) + " round " + std::to_string(round));
+            const ResolvedFace face = ResolveFace(QString::fromLatin1(c.name), c.charset);
+            EXPECT_EQ(face.kind, c.kind);
+            EXPECT_EQ(face.codePage, c.codePage);
+        }
+    EXPECT_EQ(ResolveFace(QStringLiteral(" ARIAL "), 161).family, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(ResolveFace(QStringLiteral(" ARIAL "), 161).codePage, 1253);
+    EXPECT_EQ(ResolveFace(QStringLiteral("times new roman"), 0).family, QStringLiteral("Liberation Serif"));
 }
 
 }  // namespace
