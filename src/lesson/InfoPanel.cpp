@@ -13,7 +13,7 @@
 #include "core/window/WindowPlacement.h"
 #include "lesson/SysChart.h"
 #include "platform/PictureBox.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -138,19 +138,20 @@ float UnitProgressOf(int16_t row) {
         const int32_t n = gUnitSys[size_t(row)].BoxCount;
         double remaining = double(n) * (count - GetOptLong(Opt_UnitLearned));
         for (int32_t i = 2; i <= n && i < kBoxCountBoxes; ++i)
-            remaining -= double(gBoxCount[size_t(row)][size_t(i)]) * (i - 1);
+            remaining -= double(CurrentLesson().BoxCount[size_t(row)][size_t(i)]) * (i - 1);
         if (double(n) * count <= 0) return -1;
         return ClampSng(float(100 - remaining / (double(n) * count) * 100), 0, 100);
     }
     double sum = 0;
     if (type == kTrainingView || type == kTrainingMatch || type == kTrainingChoice) {
-        if (gConItemCount < 1) return 0;
-        for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
-            sum += gConItems[size_t(i)].Processed;
-        return float(sum / gConItemCount);
+        if (CurrentLesson().ConItemCount < 1) return 0;
+        for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
+            sum += CurrentLesson().ConItems[size_t(i)].Processed;
+        return float(sum / CurrentLesson().ConItemCount);
     }
     if (count < 1) return 0;
-    for (int32_t i = 1; i <= count && i < int32_t(gUnitList.size()); ++i) sum += gUnitList[size_t(i)].Box;
+    for (int32_t i = 1; i <= count && i < int32_t(CurrentLesson().UnitList.size()); ++i)
+        sum += CurrentLesson().UnitList[size_t(i)].Box;
     return float(sum / count);
 }
 
@@ -209,7 +210,7 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
         std::array<int32_t, kSysChartBoxes> counts{};
         counts[0] = GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -
                     GetOptLong(Opt_UnitRemoved);
-        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = gBoxCount[0][size_t(i)];
+        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = CurrentLesson().BoxCount[0][size_t(i)];
         counts[size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
 
         LessonChartDrawn& drawn = gLessonChartDrawn;

@@ -8,7 +8,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
 #include "platform/db/DbValue.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -170,10 +170,10 @@ void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString voc
         sentA = Mirror(sentQ);
     }
     b.ItemCount += 1;
-    if (b.ItemCount > UnitListCapacity()) GrowUnitList(b.ItemCount + 100);
-    UnitEntry& e = gUnitList[size_t(b.ItemCount)];
+    if (b.ItemCount > UnitListCapacity(CurrentLesson())) GrowUnitList(CurrentLesson(), b.ItemCount + 100);
+    UnitEntry& e = CurrentLesson().UnitList[size_t(b.ItemCount)];
     e = gEmptyEntry;
-    e.VocNr = gResults[size_t(i)].VocNr;
+    e.VocNr = CurrentLesson().Results[size_t(i)].VocNr;
     e.SelRow = i;
     e.Direction = d;
     e.IsForms = f.UnitContent;

@@ -25,9 +25,9 @@ struct UnitListBuild {
     std::vector<int32_t> Positions;  // work array of the limits
 };
 
-// The items of entry i (row of gResults) for direction d and part j (0 words,
+// The items of entry i (row of Results) for direction d and part j (0 words,
 // 1 sentences), from its two language texts (Null read as ""): appended to
-// gUnitList.
+// UnitList.
 void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text);
 // The query that reads table Voc in key order from the key after its one parameter:

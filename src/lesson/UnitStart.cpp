@@ -24,7 +24,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFileName.h"
 #include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
@@ -40,7 +40,7 @@ constexpr int32_t Opt_MixAbf = 71046;  // shuffle the entries before the query
 constexpr int32_t kMemoMaxItems = 1000;
 
 void CloseVocRs() {
-    if (gVocRs.IsOpen()) gVocRs.Close();
+    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
 }
 
 int32_t Whole(const QString& text) { return FieldWhole(text); }
@@ -117,7 +117,7 @@ void SetQueryKeys(const UnitForm& f) {
     SetOptInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
 }
 
-// The items of row i of gResults from its two texts, for every part and direction
+// The items of row i of Results from its two texts, for every part and direction
 // the settings ask for.
 void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& lang1Text, const QString& lang2Text) {
     for (int j = 0; j < 2; ++j) {
@@ -156,7 +156,7 @@ QString RowText(const DbRowView& row, int col) {
     return NullToStr(row.Value(col));
 }
 
-// Collects the selected entries into gResults and builds the lesson list from their
+// Collects the selected entries into Results and builds the lesson list from their
 // texts, reading the selected rows alone in key order (each entry read once for
 // all its parts and directions); selected numbers without an entry lose their flag and
 // learning-system state. The number of entries collected.
@@ -166,8 +166,8 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
     // tables are not moved again and again while they grow.
     int32_t selected = 0;
     for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) selected += GetVocSel(n) != 0;
-    GrowUnitVocs(selected + 100);
-    GrowUnitList(selected * ExpectedRowsPerEntry(f, b) + 100);
+    GrowUnitVocs(CurrentLesson(), selected + 100);
+    GrowUnitList(CurrentLesson(), selected * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
     int32_t next = 1;  // the first number the pass has not reached yet
     auto dropMissing = [&](int64_t upTo) {
@@ -184,9 +184,9 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
         dropMissing(n);
         next = int32_t(n) + 1;
         ++count;
-        if (count > ResultsCapacity()) GrowUnitVocs(count + 100);
-        gResults[size_t(count)] = gEmptyResult;
-        gResults[size_t(count)].VocNr = int32_t(n);
+        if (count > ResultsCapacity(CurrentLesson())) GrowUnitVocs(CurrentLesson(), count + 100);
+        CurrentLesson().Results[size_t(count)] = gEmptyResult;
+        CurrentLesson().Results[size_t(count)].VocNr = int32_t(n);
         lang1Text = RowText(row, 1);
         lang2Text = RowText(row, 2);
         GatherEntry(f, b, count, lang1Text, lang2Text);
@@ -237,7 +237,7 @@ bool SetLearnSysOpt(UnitForm& f) {
     SetOptInt(Opt_UnitLearnSys, s);
     gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
-        gBoxCount[0][size_t(box)] = 0;
+        CurrentLesson().BoxCount[0][size_t(box)] = 0;
         gSysBoxDrawn[0][size_t(box)] = 0;
     }
     return true;
@@ -285,9 +285,9 @@ StartResult PrepareLessonStart(UnitForm& f) {
 
         LoadMaxVocNr();
         CloseVocRs();
-        gVocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
-        gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
-        gUnitList[0] = gEmptyEntry;
+        CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+        CurrentLesson().VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
+        CurrentLesson().UnitList[0] = gEmptyEntry;
         b.WordLimit = Whole(f.txtLimit[0]);
         b.SentLimit = Whole(f.txtLimit[1]);
         // The pass builds the list while it collects: the settings it asks are set first
@@ -304,7 +304,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
             result.outcome = StartOutcome::NoSelection;
             return result;
         }
-        gResultCount = count;
+        CurrentLesson().ResultCount = count;
         SetOptLong(Opt_UnitCount, b.ItemCount);
         SetOptLong(Opt_UnitCount2, b.ItemCount);
         SetOptLong(Opt_UnitRemoved, 0);
@@ -328,18 +328,18 @@ StartResult PrepareLessonStart(UnitForm& f) {
             const int32_t n = b.ItemCount;
             for (int32_t k = 1; k <= n; ++k) {
                 const int32_t r = std::clamp(int32_t(Rnd() * float(n)) + 1, 1, n);
-                std::swap(gUnitList[size_t(k)], gUnitList[size_t(r)]);
+                std::swap(CurrentLesson().UnitList[size_t(k)], CurrentLesson().UnitList[size_t(r)]);
             }
         }
-        gUnitNew = true;
-        gUnitResumed = false;
+        CurrentLesson().UnitNew = true;
+        CurrentLesson().UnitResumed = false;
         PlayMusic(int16_t(t));
         SetOptBool(Opt_UnitShowPho, false);
         SetOptStr(Opt_UnitText2, QString());
-        gUnitFile = GetUnitFileName();
+        CurrentLesson().UnitFile = GetUnitFileName();
         const LessonInstant now = LessonClockNow();
-        gAutoSaveDay = now.day - 2;
-        gAutoSaveSeconds = 0;
+        CurrentLesson().AutoSaveDay = now.day - 2;
+        CurrentLesson().AutoSaveSeconds = 0;
         SetOptLong(Opt_UnitStartDate, now.day);
         SetOptLong(Opt_UnitStartTime, int32_t(now.secondsOfDay));
 

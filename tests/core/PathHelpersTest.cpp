@@ -1,7 +1,7 @@
 #include "core/files/PathHelpers.h"
 
 #include "support/HostileFiles.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -267,14 +267,14 @@ TEST_F(PathFiles, KillFile) {
 
 TEST_F(PathFiles, KillUnitFile) {
     touch("Training/Lektion.tru");
-    gUnitFile = root_ + "Training/*";
-    KillUnitFile();
+    CurrentLesson().UnitFile = root_ + "Training/*";
+    KillUnitFile(CurrentLesson());
     EXPECT_TRUE(exists("Training/Lektion.tru"));
-    gUnitFile = root_ + "Training\\Lektion.tru";
-    KillUnitFile();
+    CurrentLesson().UnitFile = root_ + "Training\\Lektion.tru";
+    KillUnitFile(CurrentLesson());
     EXPECT_FALSE(exists("Training/Lektion.tru"));
-    gUnitFile.clear();
-    KillUnitFile();  // nothing set: nothing happens
+    CurrentLesson().UnitFile.clear();
+    KillUnitFile(CurrentLesson());  // nothing set: nothing happens
 }
 
 TEST_F(PathFiles, MakeUniqueFileNameSteps) {

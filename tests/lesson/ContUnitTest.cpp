@@ -18,7 +18,7 @@
 #include "mainwin/mdiFrame.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/FieldNames.h"
@@ -84,7 +84,7 @@ protected:
         UnregisterForm("frmContUnit");
         UnregisterForm("frmAbfrage");
         ReleaseLessonClock();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         VocFileFixture::TearDown();
     }
 
@@ -103,20 +103,20 @@ protected:
         SetOptSng(Opt_UnitRating, progress);
         SetOptLong(Opt_UnitStartDate, today_ - daysAgo - 1);
         SetOptLong(Opt_UnitStartTime, 8 * 3600);
-        gUnitList.assign(20, gEmptyEntry);
+        CurrentLesson().UnitList.assign(20, gEmptyEntry);
         for (int32_t i = 1; i <= 3; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             e.VocNr = i;
             e.SelRow = i;
             e.PartKind = 1;
             e.QuWordMask = "3";
             e.AnWordMask = "3";
         }
-        gUnitList[1].Box = 2;
-        gUnitList[1].AskCount = 1;
-        gUnitList[2].Box = -1;
-        gUnitQueue.assign(51, 0);
-        gUnitQueue[1] = 2;
+        CurrentLesson().UnitList[1].Box = 2;
+        CurrentLesson().UnitList[1].AskCount = 1;
+        CurrentLesson().UnitList[2].Box = -1;
+        CurrentLesson().UnitQueue.assign(51, 0);
+        CurrentLesson().UnitQueue[1] = 2;
         SysRec s;
         s.Name = "Fünf Kästen";
         s.BoxCount = 5;
@@ -127,11 +127,11 @@ protected:
             s.WrongDelay[size_t(i)] = 1;
         }
         gUnitSys[0] = s;
-        for (auto& row : gBoxCount) row.fill(0);
-        gBoxCount[0][0] = 1;
-        gBoxCount[0][2] = 1;
+        for (auto& row : CurrentLesson().BoxCount) row.fill(0);
+        CurrentLesson().BoxCount[0][0] = 1;
+        CurrentLesson().BoxCount[0][2] = 1;
         QString path = CurrentSession().User.TrainingPath + name;
-        EXPECT_TRUE(SaveUnit(path));
+        EXPECT_TRUE(SaveUnit(CurrentLesson(), path));
         ReleaseLessonClock();
         return path;
     }
@@ -258,7 +258,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     CurrentSelection().chapText.clear();
     // The running state is gone before the lesson is continued.
     GroupReset(kOptGroupUnit);
-    gUnitList.assign(20, gEmptyEntry);
+    CurrentLesson().UnitList.assign(20, gEmptyEntry);
     gUnitSys[0] = SysRec{};
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
@@ -279,14 +279,14 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     frmAbfrage& q = frmAbfrage::Default();
     EXPECT_TRUE(q.isVisible());
     EXPECT_EQ(gMenuStep, 5);
-    EXPECT_EQ(gUnitFile, path);
+    EXPECT_EQ(CurrentLesson().UnitFile, path);
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
     EXPECT_EQ(gUnitSys[0].BoxCount, 5);
-    EXPECT_EQ(gUnitList[1].VocNr, 1);
-    EXPECT_EQ(gUnitList[1].Box, 2);
-    EXPECT_EQ(gUnitList[1].AskCount, 1);
-    EXPECT_EQ(gUnitList[3].VocNr, 3);
+    EXPECT_EQ(CurrentLesson().UnitList[1].VocNr, 1);
+    EXPECT_EQ(CurrentLesson().UnitList[1].Box, 2);
+    EXPECT_EQ(CurrentLesson().UnitList[1].AskCount, 1);
+    EXPECT_EQ(CurrentLesson().UnitList[3].VocNr, 3);
     // It goes on from the saved position: two entries had been drawn, a new lesson starts at none.
     EXPECT_GE(GetOptLong(Opt_UnitDrawn), 2);
     // The autosave stamp lies two days back, so the first entry shown saves the lesson at once.

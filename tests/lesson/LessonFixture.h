@@ -13,7 +13,7 @@
 #include "core/window/FormRegistry.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitForm.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/VocFileFixture.h"
 
 class LessonFixture : public VocFileFixture {
@@ -48,7 +48,7 @@ protected:
             UnregisterForm(QLatin1String(w));
         UnregisterTrainMode(QLatin1String(kTrainModeExam));
         UnregisterTrainMode(QLatin1String(kTrainModeSuper));
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         train_.reset();
         VocFileFixture::TearDown();
     }

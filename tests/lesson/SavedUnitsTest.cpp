@@ -14,7 +14,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
@@ -70,11 +70,11 @@ protected:
         SetOptSng(Opt_UnitRating, h.progress);
         SetOptLong(Opt_UnitStartDate, h.startDay);
         SetOptLong(Opt_UnitStartTime, h.startSec);
-        gUnitList.assign(5, gEmptyEntry);
-        gUnitList[1].VocNr = 1;
+        CurrentLesson().UnitList.assign(5, gEmptyEntry);
+        CurrentLesson().UnitList[1].VocNr = 1;
         gUnitSys[0] = SysRec{};
         QString path = CurrentSession().User.TrainingPath + name;
-        EXPECT_TRUE(SaveUnit(path));
+        EXPECT_TRUE(SaveUnit(CurrentLesson(), path));
         return path;
     }
     const QString pattern_ = QStringLiteral("Cicero*.tru");

@@ -6,6 +6,7 @@
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "training/services/TextBoxServices.h"
+#include "training/services/Lesson.h"
 
 #include <QLabel>
 #include <QTest>
@@ -40,7 +41,7 @@ protected:
             const RunRec& run = gRuns[1][size_t(f.Run)];
             if ((run.kind == 1 || run.kind == 2) && run.mediaSet >= 1)
                 return ClickTextPart(gParsed, 1, (f.X + f.Right) / 2.0, (f.Y + f.Bottom) / 2.0, 1, 12, &w,
-                                     gTextBoxes[1].Side);
+                                     CurrentLesson().TextBoxes[1].Side);
         }
         return -1;
     }

@@ -13,7 +13,7 @@
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "support/GlyphHalf.h"
 #include "support/GlyphWordLists.h"
 #include "vocdb/FieldNames.h"
@@ -248,14 +248,14 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     SetVocValue(2, 40);
     SetVocBook(3, 1);
     gUnitSys[0].BoxCount = 2;
-    gResultCount = 4;
-    GrowUnitVocs(4);
+    CurrentLesson().ResultCount = 4;
+    GrowUnitVocs(CurrentLesson(), 4);
     const int32_t vocs[4] = {1, 2, 3, 9};  // 9 is not in the file
     for (int i = 1; i <= 4; ++i) {
-        gResults[size_t(i)] = gEmptyResult;
-        gResults[size_t(i)].VocNr = vocs[i - 1];
-        gResults[size_t(i)].Box = int16_t(i == 4 ? 0 : 3);
-        gResults[size_t(i)].ErrQuot = i;
+        CurrentLesson().Results[size_t(i)] = gEmptyResult;
+        CurrentLesson().Results[size_t(i)].VocNr = vocs[i - 1];
+        CurrentLesson().Results[size_t(i)].Box = int16_t(i == 4 ? 0 : 3);
+        CurrentLesson().Results[size_t(i)].ErrQuot = i;
     }
     EvalDirTable t;
     int measured = 0;
@@ -297,7 +297,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     EXPECT_EQ(u.Count, 4);
     EXPECT_EQ(u.Row(1).Text[1], "");
     EXPECT_EQ(CurrentVocFile().Db.FieldNames(kVocTable), cols);
-    gResultCount = 0;
+    CurrentLesson().ResultCount = 0;
 }
 
 TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
@@ -310,25 +310,25 @@ TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     EXPECT_NE(EvalErrorColumn(14, a), EvalErrorColumn(15, a));
 
     gUnitSys[0].BoxCount = 1;
-    GrowUnitVocs(2);
-    gResultCount = 0;
+    GrowUnitVocs(CurrentLesson(), 2);
+    CurrentLesson().ResultCount = 0;
     EXPECT_EQ(EvalTimePresetRow(), 1);  // no finished entry: the first time preset
-    gResultCount = 2;
-    gResults[1] = gEmptyResult;
-    gResults[1].Box = 2;
-    gResults[1].Time = 300;
-    gResults[2] = gEmptyResult;
-    gResults[2].Box = 2;
-    gResults[2].Time = 100000;  // above 999.5 s
+    CurrentLesson().ResultCount = 2;
+    CurrentLesson().Results[1] = gEmptyResult;
+    CurrentLesson().Results[1].Box = 2;
+    CurrentLesson().Results[1].Time = 300;
+    CurrentLesson().Results[2] = gEmptyResult;
+    CurrentLesson().Results[2].Box = 2;
+    CurrentLesson().Results[2].Time = 100000;  // above 999.5 s
     EXPECT_EQ(EvalTimePresetRow(), 10);
     EvalStats s;
     s.MeanTime = 50150;
     LimitEvalToAxes(s, 105, 99950);
-    EXPECT_EQ(gResults[2].Time, 99950);
+    EXPECT_EQ(CurrentLesson().Results[2].Time, 99950);
     EXPECT_EQ(s.MeanTime, 50150);
-    gResults[2].Time = 700;
+    CurrentLesson().Results[2].Time = 700;
     EXPECT_EQ(EvalTimePresetRow(), 3);
-    gResultCount = 0;
+    CurrentLesson().ResultCount = 0;
 }
 
 TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
@@ -338,7 +338,7 @@ TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
     pic.Image();
     SetDiaAxes();
     FitDiaToPic(0, &pic);
-    gResultCount = 0;
+    CurrentLesson().ResultCount = 0;
     EvalHistogram h;
     EvalStats s;
     BuildEvalHistogram(h, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
@@ -348,16 +348,16 @@ TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
 
     // Twenty entries with error quotient 0: one column 20 high, the preset of 32.
     gUnitSys[0].BoxCount = 1;
-    GrowUnitVocs(20);
-    gResultCount = 20;
+    GrowUnitVocs(CurrentLesson(), 20);
+    CurrentLesson().ResultCount = 20;
     for (int i = 1; i <= 20; ++i) {
-        gResults[size_t(i)] = gEmptyResult;
-        gResults[size_t(i)].Box = 2;
+        CurrentLesson().Results[size_t(i)] = gEmptyResult;
+        CurrentLesson().Results[size_t(i)].Box = 2;
     }
     BuildEvalHistogram(h, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
     EXPECT_EQ(h.YPreset, 4);
     EXPECT_EQ(h.Columns[size_t(EvalErrorColumn(0, h.X))], 20);
-    gResultCount = 0;
+    CurrentLesson().ResultCount = 0;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include <QPainter>
 #include "selection/frmFilter.h"
 #include "training/query/QueryLessonEnd.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -63,7 +63,7 @@ protected:
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         CloseMainWindow();
-        gResultCount = 0;
+        CurrentLesson().ResultCount = 0;
         VocFileFixture::TearDown();
     }
     // Entries with the given first-language texts ("Freund n" as the second).
@@ -89,9 +89,9 @@ protected:
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(type, 10, 60);
-        GrowUnitList(total + 1);
+        GrowUnitList(CurrentLesson(), total + 1);
         for (int i = 1; i <= total; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = i;
             e.SelRow = i;

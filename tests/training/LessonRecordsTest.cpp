@@ -1,6 +1,6 @@
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <gtest/gtest.h>
 
@@ -8,45 +8,45 @@
 // stays an empty record.
 TEST(LessonRecords, GrowKeepsRowsAndNeverShrinks) {
     // From empty tables, whatever an earlier test of the same run left in them.
-    gUnitList.clear();
-    gUnitQueue.clear();
-    gResults.clear();
-    gConItems.clear();
-    gConLinks.clear();
-    GrowUnitList(5);
-    gUnitList[3].VocNr = 42;
-    gUnitList[3].QuWordMask = "32";
-    GrowUnitList(105);
-    EXPECT_EQ(UnitListCapacity(), 105);
-    EXPECT_EQ(gUnitList[3].VocNr, 42);
-    EXPECT_EQ(gUnitList[3].QuWordMask, "32");
-    EXPECT_EQ(gUnitList[104].VocNr, 0);
-    GrowUnitList(10);
-    EXPECT_EQ(UnitListCapacity(), 105);
+    CurrentLesson().UnitList.clear();
+    CurrentLesson().UnitQueue.clear();
+    CurrentLesson().Results.clear();
+    CurrentLesson().ConItems.clear();
+    CurrentLesson().ConLinks.clear();
+    GrowUnitList(CurrentLesson(), 5);
+    CurrentLesson().UnitList[3].VocNr = 42;
+    CurrentLesson().UnitList[3].QuWordMask = "32";
+    GrowUnitList(CurrentLesson(), 105);
+    EXPECT_EQ(UnitListCapacity(CurrentLesson()), 105);
+    EXPECT_EQ(CurrentLesson().UnitList[3].VocNr, 42);
+    EXPECT_EQ(CurrentLesson().UnitList[3].QuWordMask, "32");
+    EXPECT_EQ(CurrentLesson().UnitList[104].VocNr, 0);
+    GrowUnitList(CurrentLesson(), 10);
+    EXPECT_EQ(UnitListCapacity(CurrentLesson()), 105);
 
-    GrowUnitQueue(50);
-    gUnitQueue[50] = 7;
-    GrowUnitQueue(20);
-    EXPECT_EQ(UnitQueueCapacity(), 50);
-    EXPECT_EQ(gUnitQueue[50], 7);
+    GrowUnitQueue(CurrentLesson(), 50);
+    CurrentLesson().UnitQueue[50] = 7;
+    GrowUnitQueue(CurrentLesson(), 20);
+    EXPECT_EQ(UnitQueueCapacity(CurrentLesson()), 50);
+    EXPECT_EQ(CurrentLesson().UnitQueue[50], 7);
 
-    GrowUnitVocs(100);
-    gResults[100].VocNr = 9;
-    GrowUnitVocs(200);
-    EXPECT_EQ(ResultsCapacity(), 200);
-    EXPECT_EQ(gResults[100].VocNr, 9);
+    GrowUnitVocs(CurrentLesson(), 100);
+    CurrentLesson().Results[100].VocNr = 9;
+    GrowUnitVocs(CurrentLesson(), 200);
+    EXPECT_EQ(ResultsCapacity(CurrentLesson()), 200);
+    EXPECT_EQ(CurrentLesson().Results[100].VocNr, 9);
 
-    GrowTaskTable(3);
-    gConItems[2].Texts[2] = "x";
-    GrowTaskTable(1);
-    EXPECT_EQ(gConItems.size(), 4u);
-    EXPECT_EQ(gConItems[2].Texts[2], "x");
-    GrowLinkTable(4);
-    EXPECT_EQ(gConLinks.size(), 5u);
+    GrowTaskTable(CurrentLesson(), 3);
+    CurrentLesson().ConItems[2].Texts[2] = "x";
+    GrowTaskTable(CurrentLesson(), 1);
+    EXPECT_EQ(CurrentLesson().ConItems.size(), 4u);
+    EXPECT_EQ(CurrentLesson().ConItems[2].Texts[2], "x");
+    GrowLinkTable(CurrentLesson(), 4);
+    EXPECT_EQ(CurrentLesson().ConLinks.size(), 5u);
 
-    EXPECT_EQ(gUnitList[0].VocNr, 0);
-    EXPECT_TRUE(gUnitList[0].QuWordMask.isEmpty());
-    EXPECT_EQ(gResults[0].VocNr, 0);
+    EXPECT_EQ(CurrentLesson().UnitList[0].VocNr, 0);
+    EXPECT_TRUE(CurrentLesson().UnitList[0].QuWordMask.isEmpty());
+    EXPECT_EQ(CurrentLesson().Results[0].VocNr, 0);
 }
 
 TEST(LessonRecords, GrowGapTableBelowCapacityChangesNothing) {

@@ -6,7 +6,7 @@
 #include "core/text/TimeStamps.h"
 #include "training/services/ExamClock.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -182,13 +182,13 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     SetOptSng(Opt_SuperTime5, 5);
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 2;
-    GrowUnitList(3);
+    GrowUnitList(CurrentLesson(), 3);
     SetOptLong(Opt_UnitCount, 3);
     for (int i = 1; i <= 3; ++i) {
-        gUnitList[size_t(i)] = gEmptyEntry;
-        gUnitList[size_t(i)].Box = 1;
-        gUnitList[size_t(i)].QuReadLen = 60;
-        gUnitList[size_t(i)].AnReadLen = 40;
+        CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
+        CurrentLesson().UnitList[size_t(i)].Box = 1;
+        CurrentLesson().UnitList[size_t(i)].QuReadLen = 60;
+        CurrentLesson().UnitList[size_t(i)].AnReadLen = 40;
     }
     EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:01:18");

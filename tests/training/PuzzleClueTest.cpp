@@ -3,7 +3,7 @@
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "training/puzzle/PuzzleClueParts.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST_F(PuzzleClue, TranscriptionAloneOnlyWhenShown) {
 // Each click reveals up to the next sentence part; at the end nothing changes;
 // boxes without the sentence limit or with every sentence shown stay.
 TEST(PuzzleClueSentences, RevealNextSentenceStepByStep) {
-    TextBoxRec& box = gTextBoxes[3];
+    TextBoxRec& box = CurrentLesson().TextBoxes[3];
     box = gEmptyTextBox;
     box.PartKind = 1;
     box.SentMask = QStringLiteral("01010");

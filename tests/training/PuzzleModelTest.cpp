@@ -13,7 +13,7 @@
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleState.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -284,7 +284,7 @@ std::unique_ptr<PuzzleState> HandField(int words) {
     s->Words.assign(size_t(words) + 1, PuzzleWord());
     SetOptLong(Opt_UnitCount, words);
     gPuzzleUnplaced = 0;
-    GrowUnitList(words);
+    GrowUnitList(CurrentLesson(), words);
     return s;
 }
 void Place(PuzzleState& s, int i, const QString& letters, int x, int y, int sx, int sy, uint8_t entered = 0) {
@@ -327,9 +327,9 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 19);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
-    EXPECT_EQ(gUnitList[1].Box, 4);
-    EXPECT_EQ(gUnitList[1].ErrSum, 100);
-    EXPECT_EQ(gUnitList[1].AskCount, 4);
+    EXPECT_EQ(CurrentLesson().UnitList[1].Box, 4);
+    EXPECT_EQ(CurrentLesson().UnitList[1].ErrSum, 100);
+    EXPECT_EQ(CurrentLesson().UnitList[1].AskCount, 4);
     EXPECT_EQ(gUnitSys[0].BoxCount, 3);
     // Marked from the last letter to the first: the right cells, but not correct.
     s->CursorX = 5;
@@ -361,14 +361,14 @@ TEST(PuzzleRules, CrosswordBooking) {
     CrossEndStats(*s);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 9);
-    EXPECT_EQ(gUnitList[1].Box, 4);
-    EXPECT_EQ(gUnitList[1].ErrSum, 200);
-    EXPECT_EQ(gUnitList[1].AskCount, 5);
-    EXPECT_EQ(gUnitList[2].Box, 0);
+    EXPECT_EQ(CurrentLesson().UnitList[1].Box, 4);
+    EXPECT_EQ(CurrentLesson().UnitList[1].ErrSum, 200);
+    EXPECT_EQ(CurrentLesson().UnitList[1].AskCount, 5);
+    EXPECT_EQ(CurrentLesson().UnitList[2].Box, 0);
     // Many helps never make the error sum overflow: it is bounded by the length.
     s->Words[1].Errors = 30000;
     CrossEndStats(*s);
-    EXPECT_EQ(gUnitList[1].ErrSum, 500);
+    EXPECT_EQ(CurrentLesson().UnitList[1].ErrSum, 500);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
 }
 

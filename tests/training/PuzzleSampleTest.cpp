@@ -11,7 +11,7 @@
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleWords.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
@@ -37,7 +37,7 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
     void TearDown() override {
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         VocLoadFixture::TearDown();
     }
 };
@@ -51,21 +51,21 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
         SCOPED_TRACE(rel);
         ASSERT_TRUE(
             LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        CurrentLesson().VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         const int32_t n = int32_t(numbers.size());
         ASSERT_GT(n, 100);
-        GrowUnitList(n + 1);
+        GrowUnitList(CurrentLesson(), n + 1);
         SetOptLong(Opt_UnitCount, n);
         for (int16_t dir : {0, 1}) {
             for (int32_t i = 1; i <= n; ++i) {
-                gUnitList[size_t(i)] = gEmptyEntry;
-                gUnitList[size_t(i)].VocNr = numbers[size_t(i - 1)];
-                gUnitList[size_t(i)].Direction = dir;
+                CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
+                CurrentLesson().UnitList[size_t(i)].VocNr = numbers[size_t(i - 1)];
+                CurrentLesson().UnitList[size_t(i)].Direction = dir;
             }
             for (int16_t shape : {4, 6, 8}) {
                 const std::string what =
@@ -100,7 +100,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 EXPECT_EQ(backwards > 0, dir == 1 && file.startsWith(QStringLiteral("Heb"))) << what;
             }
         }
-        gVocRs.Close();
+        CurrentLesson().VocRs.Close();
         CloseVocFile();
     }
 }
@@ -154,14 +154,14 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
         const QString file = QString::fromUtf8(rel);
         ASSERT_TRUE(
             LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        CurrentLesson().VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         ASSERT_GT(numbers.size(), size_t(kWords));
-        GrowUnitList(kWords + 1);
+        GrowUnitList(CurrentLesson(), kWords + 1);
         SetOptLong(Opt_UnitCount, kWords);
         double squareDensity = 0;
         for (int16_t shape : {4, 6, 8}) {
@@ -172,9 +172,10 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                 Randomize(uint64_t(draw) * 31 + 7);
                 // The same entries for every shape of one draw, asked in either direction.
                 for (int i = 1; i <= kWords; ++i) {
-                    gUnitList[size_t(i)] = gEmptyEntry;
-                    gUnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
-                    gUnitList[size_t(i)].Direction = int16_t(draw % 2);
+                    CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
+                    CurrentLesson().UnitList[size_t(i)].VocNr =
+                        numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
+                    CurrentLesson().UnitList[size_t(i)].Direction = int16_t(draw % 2);
                 }
                 auto s = std::make_unique<PuzzleState>();
                 SetCellShape(*s, shape);
@@ -199,7 +200,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                 EXPECT_GT(density, squareDensity * 0.7)
                     << what << " density " << density << " square " << squareDensity;
         }
-        gVocRs.Close();
+        CurrentLesson().VocRs.Close();
         CloseVocFile();
     }
 }
@@ -225,14 +226,14 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
         const QString file = QString::fromUtf8(c.file);
         ASSERT_TRUE(
             LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        CurrentLesson().VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         for (const int words : c.words) {
-            GrowUnitList(words + 1);
+            GrowUnitList(CurrentLesson(), words + 1);
             SetOptLong(Opt_UnitCount, words);
             for (const int16_t shape : c.shapes) {
                 const std::string what =
@@ -242,9 +243,10 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                     Randomize(uint64_t(draw) * 17 + uint64_t(words) + 3);
                     // Asked from German: the answers are written in the file's own script.
                     for (int i = 1; i <= words; ++i) {
-                        gUnitList[size_t(i)] = gEmptyEntry;
-                        gUnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
-                        gUnitList[size_t(i)].Direction = 1;
+                        CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
+                        CurrentLesson().UnitList[size_t(i)].VocNr =
+                            numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
+                        CurrentLesson().UnitList[size_t(i)].Direction = 1;
                     }
                     auto s = std::make_unique<PuzzleState>();
                     SetCellShape(*s, shape);
@@ -263,7 +265,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                 EXPECT_GE(connected, c.atLeast) << what;
             }
         }
-        gVocRs.Close();
+        CurrentLesson().VocRs.Close();
         CloseVocFile();
     }
 }
@@ -274,8 +276,8 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
 // one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false));
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    CurrentLesson().VocRs.SetIndex(gKeyField);
     const QString greek = GetOptStr(Opt_LangName1);
     DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
         QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek + QStringLiteral("\" LIKE ?"),
@@ -283,11 +285,11 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     rs.Close();
-    GrowUnitList(2);
+    GrowUnitList(CurrentLesson(), 2);
     SetOptLong(Opt_UnitCount, 1);
-    gUnitList[1] = gEmptyEntry;
-    gUnitList[1].VocNr = nr;
-    gUnitList[1].Direction = 1;
+    CurrentLesson().UnitList[1] = gEmptyEntry;
+    CurrentLesson().UnitList[1].VocNr = nr;
+    CurrentLesson().UnitList[1].Direction = 1;
     for (bool cut : {true, false}) {
         auto s = std::make_unique<PuzzleState>();
         PuzzleWordOptions wo;
@@ -298,7 +300,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
         else
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
     }
-    gVocRs.Close();
+    CurrentLesson().VocRs.Close();
     CloseVocFile();
 }
 

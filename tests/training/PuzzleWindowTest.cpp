@@ -28,7 +28,7 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/QueryLessonEnd.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
@@ -150,11 +150,11 @@ protected:
         gUnitFileParts.loadPuzzle = nullptr;
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
-        gUnitFile.clear();
+        CurrentLesson().UnitFile.clear();
         CurrentVocFile().FiPath.clear();
         gNavRequest.clear();
         gClosing = false;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         VocFileFixture::TearDown();
     }
     // A new puzzle lesson of the five entries shown as the lesson start does.
@@ -230,7 +230,7 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         EXPECT_EQ(evaluations_, 1);
         EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
         EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
-        for (int i = 1; i <= 5; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 4);
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(CurrentLesson().UnitList[size_t(i)].Box, 4);
         EXPECT_FALSE(w.isVisible());
         // The window is used again: no panel keeps a clue of this lesson.
         for (int d = 0; d < 4; ++d) EXPECT_EQ(w.S().PanelWord[size_t(d)], 0) << d;
@@ -391,15 +391,15 @@ TEST_F(PuzzleWindow, CrosswordKeptHalfWayAndContinued) {
     DialogSeam::QueueButton(vbYes);
     ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations_, 0);
-    ASSERT_FALSE(gUnitFile.isEmpty());
-    const QString path = gUnitFile;
+    ASSERT_FALSE(CurrentLesson().UnitFile.isEmpty());
+    const QString path = CurrentLesson().UnitFile;
     delete &frmCrossword::Default();
     ASSERT_FALSE(frmCrossword::Exists());
 
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
-    gUnitNew = false;
-    gUnitResumed = true;
+    ASSERT_TRUE(LoadUnit(CurrentLesson(), file.absolutePath() + "/", file.fileName()));
+    CurrentLesson().UnitNew = false;
+    CurrentLesson().UnitResumed = true;
     frmCrossword& again = frmCrossword::Default();
     again.hide();
     mdiFrame::Default().ShowWithCmdGen(&again, "frmCrossword");
@@ -534,7 +534,8 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
         StartQueryLesson(9, 5);
-        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
+        for (int i = 1; i <= 5; ++i)
+            CurrentLesson().UnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
         SetOptInt(Opt_CrossShape, int16_t(shape));
         SetOptBool(Opt_CrossUseAll, true);
         SetOptBool(Opt_CrossStyleSens, false);
@@ -603,7 +604,7 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
     }
     rs.Close();
     StartQueryLesson(9, 5);
-    for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
+    for (int i = 1; i <= 5; ++i) CurrentLesson().UnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
     SetOptInt(Opt_CrossShape, 2);
     SetOptBool(Opt_CrossUseAll, true);
     SetOptBool(Opt_CrossStyleSens, false);
@@ -671,7 +672,7 @@ protected:
         }
         rs.Close();
         StartQueryLesson(8, 5);
-        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the first half is listed
+        for (int i = 1; i <= 5; ++i) CurrentLesson().UnitList[size_t(i)].Direction = 0;  // the first half is listed
         SetOptInt(82011, 2);
         SetOptBool(81028, true);
         SetOptBool(81030, false);
@@ -755,13 +756,13 @@ TEST_P(PuzzleScriptWords, KeptWordSearchListsItsWordsAsBefore) {
     DialogSeam::QueueButton(vbYes);
     mdiFrame::Default().imgGen_Click(10);
     EXPECT_EQ(evaluations_, 0);
-    ASSERT_FALSE(gUnitFile.isEmpty());
-    const QString path = gUnitFile;
+    ASSERT_FALSE(CurrentLesson().UnitFile.isEmpty());
+    const QString path = CurrentLesson().UnitFile;
     delete &frmCrossword::Default();
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
-    gUnitNew = false;
-    gUnitResumed = true;
+    ASSERT_TRUE(LoadUnit(CurrentLesson(), file.absolutePath() + "/", file.fileName()));
+    CurrentLesson().UnitNew = false;
+    CurrentLesson().UnitResumed = true;
     frmCrossword& again = frmCrossword::Default();
     again.hide();
     mdiFrame::Default().ShowWithCmdGen(&again, "frmCrossword");
@@ -1130,7 +1131,7 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
     int n = 0;
     for (const Case& c : cases) {
         StartQueryLesson(9, 5);
-        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = c.direction;
+        for (int i = 1; i <= 5; ++i) CurrentLesson().UnitList[size_t(i)].Direction = c.direction;
         SetOptInt(Opt_CrossShape, 0);
         SetOptBool(Opt_CrossUseAll, true);
         SetOptBool(Opt_CrossFillField, false);
@@ -1321,7 +1322,7 @@ TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
 TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     const char* const words[5][1] = {{"amicus"}, {"domus"}, {"via"}, {"aqua"}, {"terra"}};
     // The question halves of the five entries get an aid and two sentences.
-    if (gVocRs.IsOpen()) gVocRs.Close();
+    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
@@ -1339,12 +1340,12 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
         rs.MoveNext();
     }
     rs.Close();
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    CurrentLesson().VocRs.SetIndex(gKeyField);
     frmCrossword& w = Start(9, 0);
     SetOptInt(Opt_PuzzleDispInfo, 1);  // aids hidden behind a marker
     SetOptInt(Opt_PuzzleDispSent, 2);  // sentences one by one, hidden ones marked
-    for (int32_t i = 1; i <= 5; ++i) gUnitList[size_t(i)].QuSentMask = "33";
+    for (int32_t i = 1; i <= 5; ++i) CurrentLesson().UnitList[size_t(i)].QuSentMask = "33";
     mdiFrame::Default().imgGen_Click(1);
     ASSERT_TRUE(w.f3dCrossword->isVisible());
     // A low strip at the top, so that the revealed sentence lies below the panels' foot.
@@ -1355,7 +1356,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     const int panel = w.S().CursorDir;
     const int slot = panel + 1;
     ASSERT_GT(w.S().PanelWord[size_t(panel)], 0);
-    ASSERT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
+    ASSERT_EQ(CurrentLesson().TextBoxes[size_t(slot)].ShowSent, 0);
     // The centre of the first shown part of a kind, in the panel's pixels.
     auto markerAt = [&](int16_t kind, QPoint& at) {
         const SlotLayout& layout = gSlotLayouts[size_t(slot)];
@@ -1388,11 +1389,11 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(revealedAids(), 1);
     EXPECT_EQ(count(4), aids - 1);
-    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
+    EXPECT_EQ(CurrentLesson().TextBoxes[size_t(slot)].ShowSent, 0);
 
     ASSERT_TRUE(markerAt(5, at));
     QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
+    EXPECT_EQ(CurrentLesson().TextBoxes[size_t(slot)].ShowSent, 1);
     EXPECT_EQ(revealedAids(), 1);  // the revealed aid stays
     QScrollBar* bar = w.vsbText[size_t(panel)];
     ASSERT_TRUE(gSlotLayouts[size_t(slot)].Overflow);
@@ -1402,7 +1403,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     // A click beside every marker changes nothing.
     QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier,
                       QPoint(w.picText[size_t(panel)]->width() - 2, w.picText[size_t(panel)]->height() - 2));
-    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
+    EXPECT_EQ(CurrentLesson().TextBoxes[size_t(slot)].ShowSent, 1);
     EXPECT_EQ(revealedAids(), 1);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -40,10 +40,10 @@ protected:
     }
     void TearDown() override {
         CloseQueryWindows();
-        gUnitFile.clear();
+        CurrentLesson().UnitFile.clear();
         gNavRequest.clear();
         gClosing = false;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         VocFileFixture::TearDown();
     }
     // A new lesson of the three entries in a system of two boxes: right moves from
@@ -65,9 +65,9 @@ protected:
     frmAbfrage& Show() { return ShowQueryWindow(); }
     // The lesson end closes the training recordset; the next lesson's start opens it.
     static void ReopenEntries() {
-        if (!gVocRs.IsOpen()) {
-            gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-            gVocRs.SetIndex(gKeyField);
+        if (!CurrentLesson().VocRs.IsOpen()) {
+            CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+            CurrentLesson().VocRs.SetIndex(gKeyField);
         }
     }
     // The German answer of the entry on display.

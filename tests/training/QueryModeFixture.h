@@ -16,7 +16,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -53,7 +53,7 @@ protected:
         CloseQueryWindows();
         ReleaseLessonClock();
         SoundSeam::SetTestMode(false);
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         VocFileFixture::TearDown();
     }
 
@@ -66,11 +66,11 @@ protected:
         SetOptBool(Opt_UnitIsTest, exam);
         SetOptLong(Opt_UnitCount, n);
         SetOptLong(Opt_UnitCount2, n);
-        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
-        GrowUnitQueue(50);
-        std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+        CurrentLesson().UnitList.assign(size_t(n) + 11, gEmptyEntry);
+        GrowUnitQueue(CurrentLesson(), 50);
+        std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
         for (int32_t i = 1; i <= n; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             e.VocNr = i;
             e.PartKind = 1;
             e.QuWordMask = "3";
@@ -83,11 +83,11 @@ protected:
             s.WrongTarget[b] = 1;
         }
         gUnitSys[0] = s;
-        for (auto& row : gBoxCount) row.fill(0);
+        for (auto& row : CurrentLesson().BoxCount) row.fill(0);
         gGaps.Recs.assign(1, GapRec{});
-        gGapUsed = gGaps.Base = gGaps.Count = 0;
-        gUnitNew = true;
-        gUnitResumed = false;
+        CurrentLesson().GapUsed = gGaps.Base = gGaps.Count = 0;
+        CurrentLesson().UnitNew = true;
+        CurrentLesson().UnitResumed = false;
     }
     // Shows the window the way the lesson start does, inside the main window.
     static frmAbfrage& Show() {

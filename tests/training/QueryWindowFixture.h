@@ -18,7 +18,7 @@
 #include "platform/media/WavFile.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
@@ -63,7 +63,7 @@ protected:
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         CloseMainWindow();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         MediaSeam::SetSilentDevices(false);
         VocFileFixture::TearDown();
     }
@@ -72,7 +72,7 @@ protected:
     // 3 query or 5 dictation), a learning system of 5 boxes, all in the stock.
     void StartLesson(int16_t type, const std::vector<Entry>& entries) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         std::vector<EntrySides> sides;
         for (const Entry& e : entries) sides.push_back({e.question, e.answer});
         WriteEntries(sides);
@@ -83,7 +83,7 @@ protected:
         StartQueryLesson(type, n, n + 10, first);
         for (int32_t i = 1; i <= n; ++i) {
             const Entry& src = entries[size_t(i - 1)];
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             e.IsForms = src.isForms;
             e.QuWordMask = src.quWordMask;
             e.AnWordMask = src.anWordMask;

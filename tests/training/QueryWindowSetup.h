@@ -15,7 +15,7 @@
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -72,8 +72,8 @@ inline void WriteEntries(std::span<const EntrySides> entries) {
     rs.Close();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    CurrentLesson().VocRs.SetIndex(gKeyField);
 }
 
 // A new lesson of training type `type` (3 query, 5 dictation) of the n entries from
@@ -85,10 +85,10 @@ inline void StartQueryLesson(int16_t type, int32_t n, int32_t listSize = 20, int
     SetOptInt(Opt_UnitMode, 0);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);
-    GrowUnitList(listSize);
-    GrowUnitQueue(50);
+    GrowUnitList(CurrentLesson(), listSize);
+    GrowUnitQueue(CurrentLesson(), 50);
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e = gEmptyEntry;
         e.VocNr = firstVocNr + i - 1;
         e.PartKind = 1;
@@ -96,9 +96,9 @@ inline void StartQueryLesson(int16_t type, int32_t n, int32_t listSize = 20, int
         e.AnWordMask = "3";
     }
     gUnitSys[0].BoxCount = 5;
-    for (auto& row : gBoxCount) row.fill(0);
-    gUnitNew = true;
-    gUnitResumed = false;
+    for (auto& row : CurrentLesson().BoxCount) row.fill(0);
+    CurrentLesson().UnitNew = true;
+    CurrentLesson().UnitResumed = false;
 }
 
 // Shows the main window; the query window comes into it after.

@@ -9,7 +9,7 @@
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
@@ -33,7 +33,7 @@ protected:
         gStyles[2].FontName = "Arial";
         gGaps.Base = 0;
         gGaps.Count = 0;
-        for (auto& b : gTextBoxes) b = gEmptyTextBox;
+        for (auto& b : CurrentLesson().TextBoxes) b = gEmptyTextBox;
     }
     void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
         gParsed.GapCounter = 0;
@@ -49,8 +49,8 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
     // line of the words a blank, of the sentences "0".
     EXPECT_EQ(MakePartMaskOf(gParsed, "32", "33", 1), " 320303");
     EXPECT_EQ(MakePartMaskOf(gParsed, "", "", 1), "0000000");
-    gTextBoxes[1].WordMask = "333";
-    gTextBoxes[1].SentMask = "3";
+    CurrentLesson().TextBoxes[1].WordMask = "333";
+    CurrentLesson().TextBoxes[1].SentMask = "3";
     EXPECT_EQ(MakePartMask(gParsed, 1, 1), " 333300");
 }
 
@@ -65,11 +65,11 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     };
     for (const Case& c : {Case{"33", 3, {1, 1, 2}}, Case{"30", 2, {0, 0}}, Case{"00", 0, {}}}) {
         Parse(2, answer);
-        gTextBoxes[2].Side = 2;
-        gTextBoxes[2].PartMask = c.partMask;
-        gPartsRebuilt = false;
+        CurrentLesson().TextBoxes[2].Side = 2;
+        CurrentLesson().TextBoxes[2].PartMask = c.partMask;
+        CurrentLesson().PartsRebuilt = false;
         MakeAnswerParts(gParsed, gGaps, 2, 2);
-        EXPECT_TRUE(gPartsRebuilt);
+        EXPECT_TRUE(CurrentLesson().PartsRebuilt);
         ASSERT_EQ(gAnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
         for (int32_t k = 1; k <= gAnswerItemCount; ++k) lines << gAnswerItems[size_t(k)].answerLine;
@@ -90,7 +90,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     // The wrong alternative of the asked line went to the choice table.
     Parse(2, answer);
     gTextPieceCount = 0;
-    gTextBoxes[2].PartMask = "3";
+    CurrentLesson().TextBoxes[2].PartMask = "3";
     MakeAnswerParts(gParsed, gGaps, 2, 2);
     EXPECT_EQ(gTextPieceCount, 1);
     EXPECT_EQ(gTextPieces[1].text, "amor");
@@ -108,7 +108,7 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
         return s;
     };
     ASSERT_EQ(states(), "111");
-    gTextBoxes[1].ShowSent = 2;
+    CurrentLesson().TextBoxes[1].ShowSent = 2;
     ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "113");  // the second sentence's aid
     ShowNextInfo(gParsed, 0, 1, 1);
@@ -118,17 +118,17 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
 
     // Aids only in still hidden sentences: nothing is revealed.
     Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
-    gTextBoxes[1].ShowSent = 0;
+    CurrentLesson().TextBoxes[1].ShowSent = 0;
     ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "1");
     // All aids at once take every shown line.
-    gTextBoxes[1].ShowSent = -1;
+    CurrentLesson().TextBoxes[1].ShowSent = -1;
     ShowNextInfo(gParsed, 2, 1, 1);
     EXPECT_EQ(states(), "3");
 }
 
 TEST_F(TextBoxServices, NextSentenceSkipsSentencesNotInTheLesson) {
-    TextBoxRec& b = gTextBoxes[1];
+    TextBoxRec& b = CurrentLesson().TextBoxes[1];
     b.PartKind = 1;
     b.SentMask = "303";
     b.ShowSent = 0;
@@ -163,7 +163,7 @@ TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
 }
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
-    TextBoxRec& b = gTextBoxes[1];
+    TextBoxRec& b = CurrentLesson().TextBoxes[1];
     b.Text =
         "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
         "<lin>skip</lin></wrd></ent>";

@@ -16,6 +16,7 @@
 #include "tutorium/TutHooks.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,7 +44,7 @@ protected:
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         CloseMainWindow();
-        gResultCount = 0;
+        CurrentLesson().ResultCount = 0;
         TutFixture::TearDown();
     }
     // A type 3 lesson over the window's entries, every one through the lesson's
@@ -58,10 +59,10 @@ protected:
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(3, 10, 60);
-        GrowUnitList(n + 1);
+        GrowUnitList(CurrentLesson(), n + 1);
         gUnitSys[0].BoxCount = 1;
         for (int32_t i = 1; i <= n; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = nrs[size_t(i - 1)];
             e.SelRow = i;

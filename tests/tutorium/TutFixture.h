@@ -5,7 +5,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
@@ -25,7 +25,7 @@ protected:
         gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
         gTutPos.assign(11, TutPosRow{});
         gTutPosMax = 10;
-        gBoxCount = {};
+        CurrentLesson().BoxCount = {};
         InstallLearnSystems();
     }
     void TearDown() override {
@@ -96,12 +96,12 @@ protected:
     // The finished results of entries with their lesson values (the lesson's
     // learning system has 3 boxes; 4 is through the lesson).
     static void SetResults(const std::vector<std::pair<int32_t, int16_t>>& results, int16_t box = 4) {
-        gResults.assign(results.size() + 1, ResultRec{});
-        gResultCount = int32_t(results.size());
+        CurrentLesson().Results.assign(results.size() + 1, ResultRec{});
+        CurrentLesson().ResultCount = int32_t(results.size());
         for (size_t i = 0; i < results.size(); ++i) {
-            gResults[i + 1].VocNr = results[i].first;
-            gResults[i + 1].LessonValue = results[i].second;
-            gResults[i + 1].Box = box;
+            CurrentLesson().Results[i + 1].VocNr = results[i].first;
+            CurrentLesson().Results[i + 1].LessonValue = results[i].second;
+            CurrentLesson().Results[i + 1].Box = box;
         }
     }
 };

@@ -10,7 +10,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "render/PlainText.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,11 +46,11 @@ protected:
         SetOptInt(Opt_ConWrongR, 0);
         SetOptLong(Opt_UnitCount, n);
         SetOptLong(Opt_UnitCount2, n);
-        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
-        for (int i = 1; i <= n; ++i) gUnitList[size_t(i)].VocNr = 100 + i;
-        gConItems.assign(1, ConItemRec{});
-        gConLinks.assign(1, ConLinkRec{});
-        gConLinkCount = 0;
+        CurrentLesson().UnitList.assign(size_t(n) + 11, gEmptyEntry);
+        for (int i = 1; i <= n; ++i) CurrentLesson().UnitList[size_t(i)].VocNr = 100 + i;
+        CurrentLesson().ConItems.assign(1, ConItemRec{});
+        CurrentLesson().ConLinks.assign(1, ConLinkRec{});
+        CurrentLesson().ConLinkCount = 0;
         sources.clear();
         for (int i = 1; i <= n; ++i) {
             ConnectSource s;
@@ -66,7 +66,8 @@ protected:
     // The left place of the item whose left text is the given one on a screen.
     static int32_t PlaceOf(int16_t screen, const QString& text) {
         for (int32_t item : ItemsOfScreen(screen))
-            if (gConItems[size_t(item)].Texts[0] == text) return gConItems[size_t(item)].Ints[kConLeft];
+            if (CurrentLesson().ConItems[size_t(item)].Texts[0] == text)
+                return CurrentLesson().ConItems[size_t(item)].Ints[kConLeft];
         return 0;
     }
 

@@ -9,6 +9,7 @@
 #include "core/text/LessonClock.h"
 #include "vocdb/CategoryColumns.h"
 #include "vocdb/VocFileFixture.h"
+#include "training/services/Lesson.h"
 
 #include <QSet>
 #include <QTest>
@@ -89,7 +90,8 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
             const int16_t screen = w.CurrentScreen();
             ASSERT_GE(screen, 1);
             const int32_t item = ItemsOfScreen(screen).at(0);
-            const int chapter = ChapterOf(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].VocNr);
+            const int chapter = ChapterOf(
+                CurrentLesson().UnitList[size_t(CurrentLesson().ConItems[size_t(item)].Longs[kConRow])].VocNr);
             asked.insert(chapter);
             ASSERT_EQ(PlacesOn(screen, 2), 4);
             for (int32_t p = 1; p <= 4; ++p) {
@@ -98,7 +100,7 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
                 EXPECT_EQ(ChapterOf(shown.mid(3).toInt()), chapter) << shown.toStdString();
             }
             // Picking the right answer by its key letter ends the screen; Enter goes on.
-            QTest::keyClick(&w, Qt::Key(Qt::Key_A + gConItems[size_t(item)].Ints[kConRight] - 1));
+            QTest::keyClick(&w, Qt::Key(Qt::Key_A + CurrentLesson().ConItems[size_t(item)].Ints[kConRight] - 1));
             QTest::keyClick(&w, Qt::Key_Return);
         }
         EXPECT_EQ(asked.size(), 2);

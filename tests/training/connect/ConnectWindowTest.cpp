@@ -16,7 +16,7 @@
 #include "core/text/Random.h"
 #include "platform/Dialogs.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "support/WindowShot.h"
 #include "support/UserInput.h"
 
@@ -59,7 +59,7 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     // Link the first two pairs by clicks, one wrong link between.
     int done = 0;
     for (int32_t item : ItemsOfScreen(screen)) {
-        const ConItemRec c = gConItems[size_t(item)];
+        const ConItemRec c = CurrentLesson().ConItems[size_t(item)];
         if (done == 1) {
             const int32_t other = c.Ints[kConRight] == 1 ? 2 : 1;
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, c.Ints[kConLeft]).center());
@@ -71,7 +71,7 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     }
     auto linked = [screen] {
         int n = 0;
-        for (int32_t i : ItemsOfScreen(screen)) n += gConItems[size_t(i)].Longs[kConState] != kConOpen;
+        for (int32_t i : ItemsOfScreen(screen)) n += CurrentLesson().ConItems[size_t(i)].Longs[kConState] != kConOpen;
         return n;
     };
     EXPECT_EQ(WrongLinkCount(screen), 1);
@@ -79,7 +79,7 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     SaveShot(&w, QStringLiteral("matching"));
     const int32_t open = FirstOpenItem(screen);
     ClickVisible(w.cmdTell);
-    EXPECT_EQ(gConItems[size_t(open)].Longs[kConState], kConTold);
+    EXPECT_EQ(CurrentLesson().ConItems[size_t(open)].Longs[kConState], kConTold);
     EXPECT_EQ(linked(), 4);
     ReleaseLessonClock();
 }
@@ -90,9 +90,9 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     frmConnect& w = frmConnect::Default();
     const int16_t screen = w.CurrentScreen();
     const int32_t item = ItemsOfScreen(screen).at(0);
-    const int32_t right = gConItems[size_t(item)].Ints[kConRight];
+    const int32_t right = CurrentLesson().ConItems[size_t(item)].Ints[kConRight];
     QTest::keyClick(&w, Qt::Key(Qt::Key_A + right - 1));
-    EXPECT_EQ(gConItems[size_t(item)].Longs[kConState], kConRight1);
+    EXPECT_EQ(CurrentLesson().ConItems[size_t(item)].Longs[kConState], kConRight1);
     EXPECT_TRUE(ScreenDone(screen));
     SaveShot(&w, QStringLiteral("multiple-choice"));
 
@@ -100,8 +100,8 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     QTest::keyClick(&w, Qt::Key_J);
     QTest::keyClick(&w, Qt::Key_N);
     const std::vector<int32_t> items = ItemsOfScreen(w.CurrentScreen());
-    EXPECT_EQ(gConItems[size_t(items[0])].Longs[kConState], kConRight1);
-    EXPECT_EQ(gConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
+    EXPECT_EQ(CurrentLesson().ConItems[size_t(items[0])].Longs[kConState], kConRight1);
+    EXPECT_EQ(CurrentLesson().ConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
     SaveShot(&w, QStringLiteral("viewing"));
     w.hide();
     ReleaseLessonClock();
@@ -133,8 +133,8 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_FALSE(w.isVisible());
     // Rows take their marks: known ones passed.
-    EXPECT_EQ(gUnitList[1].Box, 0) << "the first pair was marked not known";
-    EXPECT_EQ(gUnitList[2].Box, 100);
+    EXPECT_EQ(CurrentLesson().UnitList[1].Box, 0) << "the first pair was marked not known";
+    EXPECT_EQ(CurrentLesson().UnitList[2].Box, 100);
     ReleaseLessonClock();
 }
 

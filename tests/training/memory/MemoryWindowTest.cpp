@@ -28,7 +28,7 @@
 #include "platform/media/MMControl.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/query/QueryLessonEnd.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "media/MedFolders.h"
 #include "media/MergeDir.h"
@@ -97,8 +97,8 @@ protected:
         SetOptStr(Opt_LangName2, cols[1]);
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        CurrentLesson().VocRs.SetIndex(gKeyField);
         std::vector<int32_t> nrs;
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const int key = rs.FieldIndex(gKeyField);
@@ -113,24 +113,24 @@ protected:
         SetOptInt(Opt_TrainingType, kTrainingMemo);
         SetOptLong(Opt_UnitCount, kPairs);
         SetOptLong(Opt_UnitCount2, kPairs);
-        GrowUnitList(kPairs + 10);
-        GrowUnitVocs(kPairs + 10);
+        GrowUnitList(CurrentLesson(), kPairs + 10);
+        GrowUnitVocs(CurrentLesson(), kPairs + 10);
         for (int i = 1; i <= kPairs; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = nrs[size_t(i - 1)];
             e.SelRow = i;
             e.PartKind = 1;
             e.QuWordMask = "3";
             e.AnWordMask = "3";
-            gResults[size_t(i)] = gEmptyResult;
-            gResults[size_t(i)].VocNr = e.VocNr;
+            CurrentLesson().Results[size_t(i)] = gEmptyResult;
+            CurrentLesson().Results[size_t(i)].VocNr = e.VocNr;
         }
-        gResultCount = kPairs;
+        CurrentLesson().ResultCount = kPairs;
         gMemoGame = MemoGame{};
         gShowEvaluation = ShowEvaluation;
-        gUnitNew = true;
-        gUnitResumed = false;
+        CurrentLesson().UnitNew = true;
+        CurrentLesson().UnitResumed = false;
         Randomize(3);
     }
     void TearDown() override {
@@ -139,8 +139,8 @@ protected:
         if (frmAskUser::Exists()) delete &frmAskUser::Default();
         gCoPlayerMode = false;  // a co-player's sign-in leaves the mode set, as the program does
         CloseMainWindow();
-        gResultCount = 0;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        CurrentLesson().ResultCount = 0;
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         MediaSeam::SetSilentDevices(false);
         CurrentVocFile().MedNotFoundOff = false;
         VocFileFixture::TearDown();
@@ -215,8 +215,8 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     Click(w, a2);
     EXPECT_EQ(g.OpenCount, 2);
     EXPECT_TRUE(g.SecondOpen);
-    EXPECT_FALSE(gTextBoxes[1].Text.isEmpty());
-    EXPECT_FALSE(gTextBoxes[2].Text.isEmpty());
+    EXPECT_FALSE(CurrentLesson().TextBoxes[1].Text.isEmpty());
+    EXPECT_FALSE(CurrentLesson().TextBoxes[2].Text.isEmpty());
     SaveShot(&w, QStringLiteral("two-open"));
     // The next click ends the turn and turns its card.
     Click(w, b1);
@@ -244,8 +244,8 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), g.Seats[0].Points.trimmed().toInt());
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), kPairs);
     EXPECT_EQ(gUnitSys[0].BoxCount, 3);
-    for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 4) << i;
-    EXPECT_EQ(gUnitList[1].ErrSum, 0);
+    for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(CurrentLesson().UnitList[size_t(i)].Box, 4) << i;
+    EXPECT_EQ(CurrentLesson().UnitList[1].ErrSum, 0);
     ASSERT_TRUE(frmEvaluate::Exists());
     EXPECT_TRUE(frmEvaluate::Default().isVisible());
     EXPECT_FALSE(w.isVisible());
@@ -364,7 +364,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
         ASSERT_TRUE(gUnitFileParts.loadMemo(in, 100000));
     }
     QFile::remove(path);
-    gUnitResumed = true;
+    CurrentLesson().UnitResumed = true;
     w.show();
     QApplication::processEvents();
     const MemoGame& g = gMemoGame;
@@ -569,7 +569,7 @@ TEST_F(MemoryWindow, AHebrewWordOnACardAndInItsFieldReadsAsInTheEditor) {
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.SetIndex(gKeyField);
-        rs.Seek(QStringLiteral("="), DbValue(int64_t(gUnitList[1].VocNr)));
+        rs.Seek(QStringLiteral("="), DbValue(int64_t(CurrentLesson().UnitList[1].VocNr)));
         ASSERT_FALSE(rs.NoMatch());
         rs.Edit();
         rs.SetValue(cols[0], DbValue("key\r\n<ent><wrd><lin>" + markup + "</lin></wrd></ent>"));
