@@ -3,6 +3,7 @@
 #include "core/text/Random.h"
 #include "lesson/UnitList.h"
 #include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,13 @@ QString Entry(const QString& words, const QString& sentences = QString()) {
 
 class UnitList : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         Randomize(11);
-        GrowUnitVocs(CurrentLesson(), 3);
-        CurrentLesson().Results[1] = gEmptyResult;
-        CurrentLesson().Results[1].VocNr = 17;
+        GrowUnitVocs(*lesson, 3);
+        lesson->Results[1] = gEmptyResult;
+        lesson->Results[1].VocNr = 17;
         b = UnitListBuild{};
         b.WordLimit = 1;
         b.SentLimit = 1;
@@ -31,7 +33,7 @@ protected:
     std::vector<UnitEntry> Items(int j, const QString& q, const QString& a) {
         b.ItemCount = 0;
         GatherEntryTexts(f, b, 1, 0, j, q, a);
-        return {CurrentLesson().UnitList.begin() + 1, CurrentLesson().UnitList.begin() + 1 + b.ItemCount};
+        return {lesson->UnitList.begin() + 1, lesson->UnitList.begin() + 1 + b.ItemCount};
     }
     QStringList WordMasks(int j, const QString& q, const QString& a) {
         QStringList out;
@@ -131,15 +133,15 @@ TEST_F(UnitList, RowsCarryEntryAndResultRow) {
         for (int j = 0; j < 2; ++j) GatherEntryTexts(f, b, 1, d, j, q, a);
     ASSERT_EQ(b.ItemCount, 4);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(CurrentLesson().UnitList[size_t(k)].VocNr, 17);
-        EXPECT_EQ(CurrentLesson().UnitList[size_t(k)].SelRow, 1);
+        EXPECT_EQ(lesson->UnitList[size_t(k)].VocNr, 17);
+        EXPECT_EQ(lesson->UnitList[size_t(k)].SelRow, 1);
     }
-    EXPECT_EQ(CurrentLesson().UnitList[1].PartKind, 1);
-    EXPECT_EQ(CurrentLesson().UnitList[2].PartKind, 2);
-    EXPECT_EQ(CurrentLesson().UnitList[3].Direction, 1);
+    EXPECT_EQ(lesson->UnitList[1].PartKind, 1);
+    EXPECT_EQ(lesson->UnitList[2].PartKind, 2);
+    EXPECT_EQ(lesson->UnitList[3].Direction, 1);
     EXPECT_EQ(b.AskedWords, 2);
     EXPECT_EQ(b.AskedSents, 2);
-    EXPECT_EQ(CurrentLesson().UnitList[0].VocNr, 0);
+    EXPECT_EQ(lesson->UnitList[0].VocNr, 0);
 }
 
 TEST_F(UnitList, ReadingLengthCountsPlainCharactersOfAskedLines) {

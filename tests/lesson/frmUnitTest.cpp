@@ -201,7 +201,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     EXPECT_FALSE(query_->isHidden());
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_GE(GetOptLong(Opt_UnitCount), 3);
-    EXPECT_TRUE(CurrentLesson().VocRs.IsOpen());
+    EXPECT_TRUE(lesson->VocRs.IsOpen());
 
     query_->hide();
     Show();

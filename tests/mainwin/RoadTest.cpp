@@ -59,6 +59,7 @@
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
+#include "support/TestLesson.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,6 +89,7 @@ namespace {
 
 class RoadTest : public MainWindowTest {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         MainWindowTest::SetUp();
         DialogSeam::SetTestMode(true);
@@ -380,13 +382,13 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     // Three answers: right, wrong, right.
     std::vector<int32_t> asked;
     for (int i = 0; i < 3; ++i) {
-        const int32_t nr = CurrentLesson().CurEntry.VocNr;
+        const int32_t nr = lesson->CurEntry.VocNr;
         asked.push_back(nr);
         Answer(q, i == 1 ? QStringLiteral("xxxx") : AnswerOf(nr));
     }
 
     // The two right answers reached the learned box, the wrong one did not.
-    EXPECT_EQ(CurrentLesson().BoxCount[0][2], 2);
+    EXPECT_EQ(lesson->BoxCount[0][2], 2);
 
     // The cancel command; the lesson is not kept, so the evaluation shows.
     DialogSeam::QueueButton(vbNo);
@@ -472,7 +474,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     // Every entry answered right until the queue is empty and the lesson ends by itself.
     std::vector<int32_t> asked;
     while (q.isVisible() && asked.size() < 20) {
-        const int32_t nr = CurrentLesson().CurEntry.VocNr;
+        const int32_t nr = lesson->CurEntry.VocNr;
         asked.push_back(nr);
         Answer(q, AnswerOf(nr));
     }
@@ -480,7 +482,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     std::vector<int32_t> sorted = asked;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    EXPECT_EQ(CurrentLesson().BoxCount[0][2], 10);
+    EXPECT_EQ(lesson->BoxCount[0][2], 10);
     EXPECT_TRUE(DialogSeam::Shown().empty());
 
     frmEvaluate& ev = frmEvaluate::Default();

@@ -54,7 +54,7 @@ TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     MakeTutUnit(true, 0, true);
     const int16_t expected[] = {2, 1, 2, 2, 1, 1, 2, 2, 2, 2};
     for (int32_t i = 1; i <= 10; ++i)
-        EXPECT_EQ(CurrentLesson().Results[size_t(i)].TutBoxNew, expected[i - 1]) << "entry " << i;
+        EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, expected[i - 1]) << "entry " << i;
     // Entries 5 (10 %), 6 (20 %) and 2 (50 %) take places 1 to 3; entry 3 (79 %)
     // is fourth, beyond hi, and moves up below the limit.
     MakeTutUnit(true, 0, false);
@@ -63,7 +63,7 @@ TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     EXPECT_EQ(PosOf(5), 15);
     EXPECT_EQ(PosOf(1), 21);
     EXPECT_EQ(gTutorium.UsedCount, 10);
-    EXPECT_EQ(CurrentLesson().BoxCount[1][2], 7);
+    EXPECT_EQ(lesson->BoxCount[1][2], 7);
 }
 
 TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
@@ -76,8 +76,8 @@ TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
     FillWindow(4, 0);
     SetResults({{1, 100}, {2, 90}, {3, 95}, {4, 85}});
     MakeTutUnit(true, 0, true);
-    EXPECT_EQ(CurrentLesson().Results[1].TutBoxNew, 2);
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(CurrentLesson().Results[size_t(i)].TutBoxNew, 1);
+    EXPECT_EQ(lesson->Results[1].TutBoxNew, 2);
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, 1);
 }
 
 TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
@@ -91,14 +91,14 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     gTutPos[5] = {5, 5};   // a learned filler
     SetVocSysPos(5, State(5, 5));
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}}, 2);  // box 2 of 3: not through
-    CurrentLesson().Results[3].Box = 4;
+    lesson->Results[3].Box = 4;
     MakeTutUnit(true, 0, true);
-    EXPECT_EQ(CurrentLesson().Results[1].TutBoxNew, 3);
-    EXPECT_EQ(CurrentLesson().Results[2].TutBoxNew, 1);
-    EXPECT_EQ(CurrentLesson().Results[3].TutBoxNew, 4);
-    EXPECT_EQ(CurrentLesson().Results[4].TutBoxNew, 100);
-    EXPECT_EQ(CurrentLesson().Results[5].TutBoxNew, 100);
-    EXPECT_EQ(CurrentLesson().Results[6].TutBoxNew, 100);
+    EXPECT_EQ(lesson->Results[1].TutBoxNew, 3);
+    EXPECT_EQ(lesson->Results[2].TutBoxNew, 1);
+    EXPECT_EQ(lesson->Results[3].TutBoxNew, 4);
+    EXPECT_EQ(lesson->Results[4].TutBoxNew, 100);
+    EXPECT_EQ(lesson->Results[5].TutBoxNew, 100);
+    EXPECT_EQ(lesson->Results[6].TutBoxNew, 100);
     MakeTutUnit(true, 0, false);
     EXPECT_EQ(GetVocSysPos(1), State(3, 6));  // wrong delay 1 x 5 after row 1
     EXPECT_EQ(GetVocSysPos(5), State(5, 5));  // the filler stays learned
