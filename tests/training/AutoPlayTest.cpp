@@ -34,14 +34,14 @@ protected:
     }
     // Clicks the first word of the question field that carries media, as the mouse
     // in the question field does.
-    static int16_t ClickMediaWord(frmAbfrage& w) {
+    int16_t ClickMediaWord(frmAbfrage& w) {
         const SlotLayout& layout = gSlotLayouts[1];
         for (const FragmentRec& f : layout.Fragments) {
             if (f.Run < 1 || f.Run >= int32_t(gRuns[1].size())) continue;
             const RunRec& run = gRuns[1][size_t(f.Run)];
             if ((run.kind == 1 || run.kind == 2) && run.mediaSet >= 1)
                 return ClickTextPart(gParsed, 1, (f.X + f.Right) / 2.0, (f.Y + f.Bottom) / 2.0, 1, 12, &w,
-                                     CurrentLesson().TextBoxes[1].Side);
+                                     lesson->TextBoxes[1].Side);
         }
         return -1;
     }

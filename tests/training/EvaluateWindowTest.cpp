@@ -28,6 +28,7 @@
 #include "vocdb/VocFileFixture.h"
 #include "platform/ImageControl.h"
 #include "support/UserInput.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -45,6 +46,7 @@ constexpr int kCmdOK = 2;
 
 class EvaluateWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);
@@ -63,7 +65,7 @@ protected:
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         CloseMainWindow();
-        CurrentLesson().ResultCount = 0;
+        lesson->ResultCount = 0;
         VocFileFixture::TearDown();
     }
     // Entries with the given first-language texts ("Freund n" as the second).
@@ -81,7 +83,7 @@ protected:
     }
     // A lesson of the given type in which entries 1..finished reached the learned
     // box with equal times, and entries up to total did not.
-    static void Lesson(int16_t type, int finished, int total) {
+    void Lesson(int16_t type, int finished, int total) {
         GroupReset(2);
         SetOptInt(Opt_TrainingType, type);
         SetOptLong(Opt_UnitCount, total);
@@ -89,9 +91,9 @@ protected:
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(type, 10, 60);
-        GrowUnitList(CurrentLesson(), total + 1);
+        GrowUnitList(*lesson, total + 1);
         for (int i = 1; i <= total; ++i) {
-            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = i;
             e.SelRow = i;

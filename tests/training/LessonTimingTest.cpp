@@ -7,6 +7,7 @@
 #include "training/services/ExamClock.h"
 #include "training/services/LearnClock.h"
 #include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -17,6 +18,7 @@ namespace {
 
 class LessonTiming : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         ReleaseLessonClock();
@@ -182,13 +184,13 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     SetOptSng(Opt_SuperTime5, 5);
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 2;
-    GrowUnitList(CurrentLesson(), 3);
+    GrowUnitList(*lesson, 3);
     SetOptLong(Opt_UnitCount, 3);
     for (int i = 1; i <= 3; ++i) {
-        CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
-        CurrentLesson().UnitList[size_t(i)].Box = 1;
-        CurrentLesson().UnitList[size_t(i)].QuReadLen = 60;
-        CurrentLesson().UnitList[size_t(i)].AnReadLen = 40;
+        lesson->UnitList[size_t(i)] = gEmptyEntry;
+        lesson->UnitList[size_t(i)].Box = 1;
+        lesson->UnitList[size_t(i)].QuReadLen = 60;
+        lesson->UnitList[size_t(i)].AnReadLen = 40;
     }
     EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:01:18");

@@ -5,6 +5,7 @@
 #include "training/puzzle/PuzzleClueParts.h"
 #include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ FragmentRec Part(int16_t kind, int16_t media, int16_t shown = 1) {
 
 class PuzzleClue : public ::testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
@@ -77,7 +79,8 @@ TEST_F(PuzzleClue, TranscriptionAloneOnlyWhenShown) {
 // Each click reveals up to the next sentence part; at the end nothing changes;
 // boxes without the sentence limit or with every sentence shown stay.
 TEST(PuzzleClueSentences, RevealNextSentenceStepByStep) {
-    TextBoxRec& box = CurrentLesson().TextBoxes[3];
+    TestLesson lesson;
+    TextBoxRec& box = lesson->TextBoxes[3];
     box = gEmptyTextBox;
     box.PartKind = 1;
     box.SentMask = QStringLiteral("01010");

@@ -86,7 +86,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
         GapRec& gap = gGaps.Recs[size_t(g)];
         w.FillInFocus(g);
-        ASSERT_EQ(CurrentLesson().FocusGap, g);
+        ASSERT_EQ(lesson->FocusGap, g);
         const QString solution = GapSolutionText(gap);
         if (gap.state == 1) {
             w.rtfInput->setText(QString(solution).remove(QRegularExpression("<[^>]*>")));
@@ -130,9 +130,9 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     }
     CalcTMFate(q, gGaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
-    const int16_t before = CurrentLesson().UnitList[1].Box;
+    const int16_t before = lesson->UnitList[1].Box;
     ToDo(q, gGaps, -1, false, false, BookingHooks());
-    EXPECT_GT(CurrentLesson().UnitList[1].Box, std::max<int16_t>(before, 0));
+    EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }
 

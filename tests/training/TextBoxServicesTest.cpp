@@ -12,6 +12,7 @@
 #include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace {
 
 class TextBoxServices : public ::testing::Test {
 protected:
+    TestLesson lesson;
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
@@ -33,7 +35,7 @@ protected:
         gStyles[2].FontName = "Arial";
         gGaps.Base = 0;
         gGaps.Count = 0;
-        for (auto& b : CurrentLesson().TextBoxes) b = gEmptyTextBox;
+        for (auto& b : lesson->TextBoxes) b = gEmptyTextBox;
     }
     void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
         gParsed.GapCounter = 0;
@@ -49,8 +51,8 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
     // line of the words a blank, of the sentences "0".
     EXPECT_EQ(MakePartMaskOf(gParsed, "32", "33", 1), " 320303");
     EXPECT_EQ(MakePartMaskOf(gParsed, "", "", 1), "0000000");
-    CurrentLesson().TextBoxes[1].WordMask = "333";
-    CurrentLesson().TextBoxes[1].SentMask = "3";
+    lesson->TextBoxes[1].WordMask = "333";
+    lesson->TextBoxes[1].SentMask = "3";
     EXPECT_EQ(MakePartMask(gParsed, 1, 1), " 333300");
 }
 
@@ -65,11 +67,11 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     };
     for (const Case& c : {Case{"33", 3, {1, 1, 2}}, Case{"30", 2, {0, 0}}, Case{"00", 0, {}}}) {
         Parse(2, answer);
-        CurrentLesson().TextBoxes[2].Side = 2;
-        CurrentLesson().TextBoxes[2].PartMask = c.partMask;
-        CurrentLesson().PartsRebuilt = false;
+        lesson->TextBoxes[2].Side = 2;
+        lesson->TextBoxes[2].PartMask = c.partMask;
+        lesson->PartsRebuilt = false;
         MakeAnswerParts(gParsed, gGaps, 2, 2);
-        EXPECT_TRUE(CurrentLesson().PartsRebuilt);
+        EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(gAnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
         for (int32_t k = 1; k <= gAnswerItemCount; ++k) lines << gAnswerItems[size_t(k)].answerLine;
@@ -90,7 +92,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     // The wrong alternative of the asked line went to the choice table.
     Parse(2, answer);
     gTextPieceCount = 0;
-    CurrentLesson().TextBoxes[2].PartMask = "3";
+    lesson->TextBoxes[2].PartMask = "3";
     MakeAnswerParts(gParsed, gGaps, 2, 2);
     EXPECT_EQ(gTextPieceCount, 1);
     EXPECT_EQ(gTextPieces[1].text, "amor");
@@ -108,7 +110,7 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
         return s;
     };
     ASSERT_EQ(states(), "111");
-    CurrentLesson().TextBoxes[1].ShowSent = 2;
+    lesson->TextBoxes[1].ShowSent = 2;
     ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "113");  // the second sentence's aid
     ShowNextInfo(gParsed, 0, 1, 1);
@@ -118,17 +120,17 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
 
     // Aids only in still hidden sentences: nothing is revealed.
     Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
-    CurrentLesson().TextBoxes[1].ShowSent = 0;
+    lesson->TextBoxes[1].ShowSent = 0;
     ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "1");
     // All aids at once take every shown line.
-    CurrentLesson().TextBoxes[1].ShowSent = -1;
+    lesson->TextBoxes[1].ShowSent = -1;
     ShowNextInfo(gParsed, 2, 1, 1);
     EXPECT_EQ(states(), "3");
 }
 
 TEST_F(TextBoxServices, NextSentenceSkipsSentencesNotInTheLesson) {
-    TextBoxRec& b = CurrentLesson().TextBoxes[1];
+    TextBoxRec& b = lesson->TextBoxes[1];
     b.PartKind = 1;
     b.SentMask = "303";
     b.ShowSent = 0;
@@ -163,7 +165,7 @@ TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
 }
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
-    TextBoxRec& b = CurrentLesson().TextBoxes[1];
+    TextBoxRec& b = lesson->TextBoxes[1];
     b.Text =
         "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
         "<lin>skip</lin></wrd></ent>";
