@@ -308,7 +308,7 @@ void frmUnit::cboLearnSys_Click() {
         cboLearnSys->setCurrentIndex(std::min(row, cboLearnSys->count() - 1));
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
-    if (!SetLearnSysOpt(F)) return;
+    if (!SetLearnSysOpt(CurrentLesson(), F)) return;
     DrawSysPreview();
     if (F.BusyDepth <= 0) Store();
 }
@@ -350,7 +350,7 @@ void frmUnit::cmdStart_Click() {
     ValidatePending();
     SetMouseBusy();
     PullForm();
-    const StartResult r = PrepareLessonStart(F);
+    const StartResult r = PrepareLessonStart(CurrentLesson(), F);
     PushForm();
     switch (r.outcome) {
         case StartOutcome::NoSelection: cmdBack_Click(); return;

@@ -32,7 +32,7 @@ protected:
     // The items built from entry row 1 for direction 0 and part j.
     std::vector<UnitEntry> Items(int j, const QString& q, const QString& a) {
         b.ItemCount = 0;
-        GatherEntryTexts(f, b, 1, 0, j, q, a);
+        GatherEntryTexts(*lesson, f, b, 1, 0, j, q, a);
         return {lesson->UnitList.begin() + 1, lesson->UnitList.begin() + 1 + b.ItemCount};
     }
     QStringList WordMasks(int j, const QString& q, const QString& a) {
@@ -130,7 +130,7 @@ TEST_F(UnitList, RowsCarryEntryAndResultRow) {
     const QString q = Entry("<lin>amo</lin>", "<lin>Te amo.</lin>"),
                   a = Entry("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>");
     for (int16_t d = 0; d < 2; ++d)
-        for (int j = 0; j < 2; ++j) GatherEntryTexts(f, b, 1, d, j, q, a);
+        for (int j = 0; j < 2; ++j) GatherEntryTexts(*lesson, f, b, 1, d, j, q, a);
     ASSERT_EQ(b.ItemCount, 4);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(lesson->UnitList[size_t(k)].VocNr, 17);
