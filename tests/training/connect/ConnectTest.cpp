@@ -422,7 +422,7 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     EXPECT_EQ(lesson->BoxCount, boxes);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
     // Progress is the mean processed state: five of eight items handled.
-    EXPECT_FLOAT_EQ(UnitProgressOf(0), 500.0f / 8);
+    EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 500.0f / 8);
 
     EvaluateConExam();
     EXPECT_EQ(gExamPercent, 50);
@@ -448,7 +448,7 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     // Viewing passes once: marked rows leave the queue for good.
     EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 3);
     EXPECT_EQ(lesson->ConItems[1].Processed, 100);
-    EXPECT_FLOAT_EQ(UnitProgressOf(0), 40.0f);
+    EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 40.0f);
     // Viewing is not rated: the grid shows done and undone cells.
     EXPECT_EQ(GridCellColourIndex(lesson->ConItems[1].Processed, lesson->ConItems[1].Score, false, false), 5);
     EXPECT_EQ(GridCellColourIndex(lesson->ConItems[3].Processed, lesson->ConItems[3].Score, false, false), 3);
