@@ -3,10 +3,12 @@
 // query queue, the text-box slots of the training windows, the selected entries
 // with their results, the exam's gap bookkeeping, the matching window's item and
 // link tables, the box counts, the lesson file's path, the recordset of the
-// entries, the flags of the lesson's start and the learning clock. Every table holds row 0, an empty record that no
-// lesson uses; rows count from 1. Only one lesson runs at a time and the next lesson overwrites the tables. Code of the
-// training services and of the lesson start takes the object as a parameter; the windows that are not handed it yet
-// reach the program's lesson through CurrentLesson().
+// entries, the flags of the lesson's start and the learning clock. Every table
+// holds row 0, an empty record that no lesson uses; rows count from 1. Only one
+// lesson runs at a time and the next lesson overwrites the tables. Code of the
+// training services and of the lesson start takes the object as a parameter; the
+// windows that are not handed it yet reach the program's lesson through
+// CurrentLesson().
 #include "platform/db/DbRecordset.h"
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
