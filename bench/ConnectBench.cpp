@@ -15,7 +15,7 @@
 #include "core/text/Random.h"
 #include "render/composer/Misspelling.h"
 #include "training/connect/ConnectRounds.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -59,11 +59,11 @@ void MakeLesson() {
     SetOptInt(Opt_SpellMisMax, 2);
     SetOptLong(Opt_UnitCount, kEntries);
     SetOptLong(Opt_UnitCount2, kEntries);
-    GrowUnitList(kEntries + 10);
+    GrowUnitList(CurrentLesson(), kEntries + 10);
     for (int32_t i = 1; i <= kEntries; ++i) {
-        gUnitList[size_t(i)] = gEmptyEntry;
-        gUnitList[size_t(i)].VocNr = i;
-        gUnitList[size_t(i)].Direction = 0;
+        CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
+        CurrentLesson().UnitList[size_t(i)].VocNr = i;
+        CurrentLesson().UnitList[size_t(i)].Direction = 0;
     }
     gUnitSys[0].BoxCount = 5;
 }
@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
 
     // Check that the rounds hold what the baseline makes.
     int32_t generated = 0;
-    for (int32_t i = 1; i <= gConLinkCount; ++i) generated += gConLinks[size_t(i)].Text2 == QLatin1String("m");
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i)
+        generated += CurrentLesson().ConLinks[size_t(i)].Text2 == QLatin1String("m");
     std::printf("%d screens, %d generated fields of %d wanted\n", int(screens), int(generated),
                 int(screens) * int(kWrongR));
     bench::PrintRatio("matching rounds (type 4)", "plain draws", kEntries, "entries", "entry", r);

@@ -26,7 +26,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/fonts/ProgramFonts.h"
 #include "platform/fonts/TextDraw.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "users/UserFile.h"
 
 #include "RatioReporter.h"
@@ -54,9 +54,9 @@ std::vector<int32_t> MakeLesson(int n) {
     SetOptLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(3, 10, 60);
     gUnitSys[0].BoxCount = 3;
-    GrowUnitList(n + 1);
+    GrowUnitList(CurrentLesson(), n + 1);
     for (int i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e = gEmptyEntry;
         e.VocNr = 1 + int32_t((int64_t(i) * 7919) % kFileEntries);
         e.SelRow = i;
@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
             CalcLessonValues(10, stats);
             FillEvalRows(table, &CurrentVocFile().Db, cols[0], cols[1], false, measure);
             for (int32_t i = 1; i <= table.Count; ++i)
-                table.Row(i).NewValue = EvalNewValue(table.Row(i).OldValue, gResults[size_t(i)].LessonValue, 0.6f);
+                table.Row(i).NewValue =
+                    EvalNewValue(table.Row(i).OldValue, CurrentLesson().Results[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
             SortEvalDir(table, kColNew, 0, 0);
             BookEvaluation(10, 60, stats);

@@ -13,7 +13,7 @@
 #include "core/window/FormRegistry.h"
 #include "lesson/UnitContentScan.h"
 #include "lesson/UnitStart.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <sqlite3.h>
@@ -53,9 +53,9 @@ UnitForm Settings() {
 void Start(int selected) {
     UnitForm form = Settings();
     form.Content = ScanSelectedContent();
-    const StartResult r = PrepareLessonStart(form);
+    const StartResult r = PrepareLessonStart(CurrentLesson(), form);
     if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < selected) bench::Fail("start failed");
-    gVocRs.Close();
+    CurrentLesson().VocRs.Close();
 }
 
 // The tags of one text: the words part up to <phr>, the sentences after it.

@@ -47,7 +47,7 @@
 #include "training/connect/frmConnect.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "core/settings/UserRec.h"
@@ -136,12 +136,12 @@ void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, in
     SetOptInt(Opt_ConPairs, type == 6 ? 1 : 6);
     SetOptInt(Opt_ConWrongL, type == 4 ? 2 : 0);
     SetOptInt(Opt_ConWrongR, 3);
-    gUnitList.assign(size_t(entries) + 20, gEmptyEntry);
-    GrowUnitVocs(entries + 1);
-    GrowUnitQueue(60);
-    std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+    CurrentLesson().UnitList.assign(size_t(entries) + 20, gEmptyEntry);
+    GrowUnitVocs(CurrentLesson(), entries + 1);
+    GrowUnitQueue(CurrentLesson(), 60);
+    std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
     for (int32_t i = 1; i <= entries; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e.VocNr = LessonVoc(i, fileEntries);
         e.SelRow = i;
         e.PartKind = 1;
@@ -157,11 +157,11 @@ void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, in
         sys.WrongDelay[size_t(b)] = 10;
     }
     gUnitSys[0] = sys;
-    for (auto& row : gBoxCount) row.fill(0);
-    gUnitNew = true;
-    gUnitResumed = false;
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    for (auto& row : CurrentLesson().BoxCount) row.fill(0);
+    CurrentLesson().UnitNew = true;
+    CurrentLesson().UnitResumed = false;
+    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    CurrentLesson().VocRs.SetIndex(gKeyField);
 }
 
 // Keeps the moment of the first paint of a widget, since it was armed, that shows
@@ -272,17 +272,17 @@ CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
         if (direct) {
             // The baseline: the entry on display leaves slot 1 unbooked and the
             // next one is shown directly.
-            const int32_t shown = gCurEntry.VocNr;
-            pc.Arm([shown] { return gCurEntry.VocNr != shown; });
+            const int32_t shown = CurrentLesson().CurEntry.VocNr;
+            pc.Arm([shown] { return CurrentLesson().CurEntry.VocNr != shown; });
             const double t0 = NowMs();
-            gUnitQueue[1] = 0;
+            CurrentLesson().UnitQueue[1] = 0;
             gMoves.Reset();
             w.AskNextVoc();
             const double t = PaintedAfter(pc, t0);
             if (i >= 2) base.push_back(t - gMoves.ms);
             continue;
         }
-        const int32_t voc = gCurEntry.VocNr;
+        const int32_t voc = CurrentLesson().CurEntry.VocNr;
         double t0 = NowMs();
         QTest::keyClicks(w.rtfInput, type == 5 ? Latin(voc) : German(voc));
         const double typed = NowMs() - t0;
@@ -291,13 +291,13 @@ CaseResult RunQuery(int16_t type, bool animate, int32_t fileEntries) {
         QTest::keyClick(w.rtfInput, Qt::Key_Return);
         const double graded = PaintedAfter(pc, t0);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0];
-        pc.Arm([&w, voc] { return gCurEntry.VocNr != voc && !w.SolutionShown; });
+        pc.Arm([&w, voc] { return CurrentLesson().CurEntry.VocNr != voc && !w.SolutionShown; });
         gMoves.Reset();
         t0 = NowMs();
         QTest::keyClick(focus, Qt::Key_Return);
         const double handled = NowMs() - t0;
         const double painted = PaintedAfter(pc, t0);
-        if (gCurEntry.VocNr == voc) std::printf("  (entry %d not booked)\n", int(voc));
+        if (CurrentLesson().CurEntry.VocNr == voc) std::printf("  (entry %d not booked)\n", int(voc));
         if (i < 2) continue;  // the first pair warms up
         keyed[0].ms.push_back(typed);
         keyed[1].ms.push_back(graded);
@@ -355,12 +355,12 @@ CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
         if (items.empty() || !w.isVisible()) break;
         double t0 = NowMs();
         for (size_t k = 0; k + 1 < items.size(); ++k) {
-            const ConItemRec& c = gConItems[size_t(items[k])];
+            const ConItemRec& c = CurrentLesson().ConItems[size_t(items[k])];
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, c.Ints[kConLeft]).center());
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(2, c.Ints[kConRight]).center());
         }
         const double linked = NowMs() - t0;
-        const ConItemRec& last = gConItems[size_t(items.back())];
+        const ConItemRec& last = CurrentLesson().ConItems[size_t(items.back())];
         if (type != 6)
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, last.Ints[kConLeft]).center());
         pc.Arm([screen] { return ScreenDone(screen); });
@@ -439,9 +439,9 @@ void FinishedLesson(int32_t n, int32_t fileEntries) {
     SetOptLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(3, 10, 60);
     gUnitSys[0].BoxCount = 1;
-    gUnitList.assign(size_t(n) + 2, gEmptyEntry);
+    CurrentLesson().UnitList.assign(size_t(n) + 2, gEmptyEntry);
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e.VocNr = LessonVoc(1 + (i * 37) % kEntries, fileEntries);
         e.SelRow = i;
         e.Box = 2;
@@ -533,7 +533,7 @@ void RunLessonEnd(const QString& folder, int32_t fileEntries) {
         NewLesson(3, fileEntries, n, 1);
         if (i % 2 == 1) {
             // The baseline: the answers booked directly, the evaluation shown directly.
-            for (int32_t k = 1; k <= n; ++k) gUnitList[size_t(k)].Box = 2;
+            for (int32_t k = 1; k <= n; ++k) CurrentLesson().UnitList[size_t(k)].Box = 2;
             SetOptLong(Opt_UnitLearned, n);
             pc.Arm([&e] { return e.EvalReady; });
             const double t0 = NowMs();
@@ -550,7 +550,7 @@ void RunLessonEnd(const QString& folder, int32_t fileEntries) {
         QApplication::processEvents();
         double t = 0;
         for (int32_t k = 1; k <= n && w.EntryShown; ++k) {
-            const int32_t voc = gCurEntry.VocNr;
+            const int32_t voc = CurrentLesson().CurEntry.VocNr;
             QTest::keyClicks(w.rtfInput, German(voc));
             QTest::keyClick(w.rtfInput, Qt::Key_Return);
             QApplication::processEvents();
@@ -635,7 +635,7 @@ int main(int argc, char** argv) {
             else RunConnect(type, animate, fileEntries);
         }
     }
-    if (gVocRs.IsOpen()) gVocRs.Close();
+    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
     CloseVocDB(true);
     return 0;
 }

@@ -26,7 +26,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
@@ -66,19 +66,19 @@ void MakeLesson(const QString& folder, int32_t n) {
     CurrentVocFile().Db.CommitTrans();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
-    if (gVocRs.IsOpen()) gVocRs.Close();
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
+    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    CurrentLesson().VocRs.SetIndex(gKeyField);
 
     GroupReset(2);
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);
-    GrowUnitList(n + 10);
-    GrowUnitQueue(50);
-    std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+    GrowUnitList(CurrentLesson(), n + 10);
+    GrowUnitQueue(CurrentLesson(), 50);
+    std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e = gEmptyEntry;
         e.VocNr = i;
         e.PartKind = 1;
@@ -87,13 +87,13 @@ void MakeLesson(const QString& folder, int32_t n) {
         e.QuSentMask = e.AnSentMask = QStringLiteral("2");
     }
     gUnitSys[0].BoxCount = 5;
-    gUnitNew = true;
+    CurrentLesson().UnitNew = true;
 }
 
 // One step of the window: the entry just asked leaves slot 1 and the next is drawn
 // from the stock, which starts again when it is used up.
 void WindowStep(frmAbfrage& w) {
-    gUnitQueue[1] = 0;
+    CurrentLesson().UnitQueue[1] = 0;
     SetOptLong(Opt_UnitQueueLen, 1);
     if (GetOptLong(Opt_UnitDrawn) >= GetOptLong(Opt_UnitCount2)) SetOptLong(Opt_UnitDrawn, 0);
     w.AskNextVoc();
@@ -114,9 +114,9 @@ struct Baseline {
         UpdateSysBoxCards(0, &chart, 0, count - next, false);
         UpdateSysBoxCards(0, &chart, 1, next, false);
         VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false);
-        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
-        const QString t1 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName1)));
-        const QString t2 = NullToStr(gVocRs.Value(GetOptStr(Opt_LangName2)));
+        CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
+        const QString t1 = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(Opt_LangName1)));
+        const QString t2 = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(Opt_LangName2)));
         work.Parsed.GapCounter = 0;
         ParseVocText(work.Parsed, 1, t1, false, QStringLiteral("1"));
         ParseVocText(work.Parsed, 2, t2, false, QStringLiteral("1"));
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
     }
     std::printf("10,000 / 10 entries: %.2f (at most 1.2); window / baseline: %.2f (at most 1.5)\n",
                 results[1].project / results[0].project, results[1].ratio);
-    if (gVocRs.IsOpen()) gVocRs.Close();
+    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
     CloseVocDB(true);
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "platform/db/DbEngine.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
@@ -165,11 +165,12 @@ int main(int argc, char** argv) {
             CountTutBoxes();
             CalcTutProgress();
             ComposeTutUnit(kTutSubNone);
-            gResults.assign(size_t(kUnitSize) + 1, ResultRec{});
-            gResultCount = 0;
+            CurrentLesson().Results.assign(size_t(kUnitSize) + 1, ResultRec{});
+            CurrentLesson().ResultCount = 0;
             for (int32_t r = 1; r <= kUnitSize; ++r)
                 if (gTutPos[size_t(r)].Nr > 0)
-                    gResults[size_t(++gResultCount)] = {gTutPos[size_t(r)].Nr, 4, 0, 1, 100, 1, int16_t(r * 4), 0};
+                    CurrentLesson().Results[size_t(++CurrentLesson().ResultCount)] = {
+                        gTutPos[size_t(r)].Nr, 4, 0, 1, 100, 1, int16_t(r * 4), 0};
             MakeTutUnit(true, 0, true);
             MakeTutUnit(true, 0, false);
         };

@@ -5,7 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 
 #include "RatioReporter.h"
@@ -27,9 +27,9 @@ void MakeLesson(int n) {
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);
     SetOptLong(Opt_UnitDrawn, n / 2);
-    gUnitList.assign(size_t(n) + 11, gEmptyEntry);
+    CurrentLesson().UnitList.assign(size_t(n) + 11, gEmptyEntry);
     for (int i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e.VocNr = 1000 + i;
         e.Box = int16_t(i % 6);
         e.ErrSum = 37 * i;
@@ -42,8 +42,8 @@ void MakeLesson(int n) {
         e.QuSentMask = "3";
         e.AnSentMask = "2";
     }
-    gUnitQueue.assign(size_t(n) + 11, 0);
-    for (int i = 1; i <= n; ++i) gUnitQueue[size_t(i)] = i;
+    CurrentLesson().UnitQueue.assign(size_t(n) + 11, 0);
+    for (int i = 1; i <= n; ++i) CurrentLesson().UnitQueue[size_t(i)] = i;
     SetOptLong(Opt_UnitQueueLen, n);
     SysRec s;
     s.BoxCount = 5;
@@ -61,7 +61,7 @@ QByteArray PlainLines() {
     QByteArray out;
     const int n = GetOptLong(Opt_UnitCount);
     for (int i = 1; i <= n; ++i) {
-        const UnitEntry& e = gUnitList[size_t(i)];
+        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         for (int v : {e.VocNr, int(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int(e.Direction), int(e.IsForms),
                       int(e.PartKind)})
             out += QByteArray::number(v) + "\r\n";
@@ -72,7 +72,7 @@ QByteArray PlainLines() {
         for (size_t k = 1; k <= 3; ++k)
             out += QByteArray::number(e.ShowSent[k]) + "\r\n" + QByteArray::number(e.ScrollPos[k]) + "\r\n";
     }
-    for (int i = 1; i <= n; ++i) out += QByteArray::number(gUnitQueue[size_t(i)]) + "\r\n";
+    for (int i = 1; i <= n; ++i) out += QByteArray::number(CurrentLesson().UnitQueue[size_t(i)]) + "\r\n";
     return out;
 }
 
@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
         const bench::RatioResult r = bench::Interleave(
             [&] {
                 QString path = folder + "X_001.tru";
-                SaveUnit(path);
-                benchmark::DoNotOptimize(LoadUnit(folder, "X_001.tru"));
+                SaveUnit(CurrentLesson(), path);
+                benchmark::DoNotOptimize(LoadUnit(CurrentLesson(), folder, "X_001.tru"));
             },
             [&] { PlainRoundTrip(folder + "plain.txt", lines); }, 7);
         bench::PrintRatio("SaveUnit + LoadUnit", "plain lines", n, "rows", "row", r);

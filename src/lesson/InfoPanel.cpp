@@ -13,7 +13,7 @@
 #include "core/window/WindowPlacement.h"
 #include "lesson/SysChart.h"
 #include "platform/PictureBox.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -130,7 +130,7 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
     }
 }
 
-float UnitProgressOf(int16_t row) {
+float UnitProgressOf(const Lesson& lesson, int16_t row) {
     const int32_t count = GetOptLong(Opt_UnitCount);
     const int16_t type = GetOptInt(Opt_TrainingType);
     if (GetOptInt(Opt_UnitMode) != 1 && type != kTrainingView) {
@@ -138,24 +138,25 @@ float UnitProgressOf(int16_t row) {
         const int32_t n = gUnitSys[size_t(row)].BoxCount;
         double remaining = double(n) * (count - GetOptLong(Opt_UnitLearned));
         for (int32_t i = 2; i <= n && i < kBoxCountBoxes; ++i)
-            remaining -= double(gBoxCount[size_t(row)][size_t(i)]) * (i - 1);
+            remaining -= double(lesson.BoxCount[size_t(row)][size_t(i)]) * (i - 1);
         if (double(n) * count <= 0) return -1;
         return ClampSng(float(100 - remaining / (double(n) * count) * 100), 0, 100);
     }
     double sum = 0;
     if (type == kTrainingView || type == kTrainingMatch || type == kTrainingChoice) {
-        if (gConItemCount < 1) return 0;
-        for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
-            sum += gConItems[size_t(i)].Processed;
-        return float(sum / gConItemCount);
+        if (lesson.ConItemCount < 1) return 0;
+        for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i)
+            sum += lesson.ConItems[size_t(i)].Processed;
+        return float(sum / lesson.ConItemCount);
     }
     if (count < 1) return 0;
-    for (int32_t i = 1; i <= count && i < int32_t(gUnitList.size()); ++i) sum += gUnitList[size_t(i)].Box;
+    for (int32_t i = 1; i <= count && i < int32_t(lesson.UnitList.size()); ++i)
+        sum += lesson.UnitList[size_t(i)].Box;
     return float(sum / count);
 }
 
 void ShowUnitProgress(int16_t row, QLabel* label) {
-    float progress = UnitProgressOf(row);
+    float progress = UnitProgressOf(CurrentLesson(), row);
     if (label) {
         if (progress >= 0)
             label->setText(QString::number(int64_t(std::floor(double(progress) + 0.5))) + QLatin1Char('%'));
@@ -209,7 +210,7 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
         std::array<int32_t, kSysChartBoxes> counts{};
         counts[0] = GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -
                     GetOptLong(Opt_UnitRemoved);
-        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = gBoxCount[0][size_t(i)];
+        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = CurrentLesson().BoxCount[0][size_t(i)];
         counts[size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
 
         LessonChartDrawn& drawn = gLessonChartDrawn;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+struct Lesson;
 class PictureBox;
 class QLabel;
 class QWidget;
@@ -24,8 +25,8 @@ void PlaceInfoPanel(QWidget* window, int16_t side, int32_t innerWidth, int32_t i
 // The lesson progress in percent of row 0 (the running lesson) or 1, shown in the
 // label ("37%"); row 0 also stores it as the lesson's rating.
 void ShowUnitProgress(int16_t row, QLabel* label);
-// The lesson progress without showing it: -1 when it cannot be computed.
-float UnitProgressOf(int16_t row);
+// The progress of the lesson without showing it: -1 when it cannot be computed.
+float UnitProgressOf(const Lesson& lesson, int16_t row);
 // A number with "." between groups of three digits, or a percentage, in an info
 // line's value label; nothing for the label of index 0 (a line not shown).
 void ShowCountLabel(QLabel* label, int32_t value);

@@ -25,7 +25,7 @@ constexpr int32_t Opt_BoxAnimLen = 74006;     // Single: duration of a move in h
 // Boxes of a chart: 0 the stock, 1 .. n the query boxes, n + 1 the learned box.
 constexpr int kSysChartBoxes = 18;
 
-// The card counts per system kind and box are gBoxCount of the lesson records
+// The card counts per system kind and box are BoxCount of the lesson records
 // (the training windows and the Tutorium maintain them; the chart reads them only
 // in the card animation).
 // The number of cards last drawn on each box, per system kind.

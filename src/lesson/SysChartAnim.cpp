@@ -5,7 +5,7 @@
 #include "lesson/SysChart.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/SysChartDetail.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
@@ -60,7 +60,7 @@ void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, floa
     if (!(duration > 0) || !std::isfinite(duration)) return;
 
     running = true;
-    const CardMoveArc arc = CalcCardMoveArc(l, gBoxCount[size_t(kind)], fromBox, toBox);
+    const CardMoveArc arc = CalcCardMoveArc(l, CurrentLesson().BoxCount[size_t(kind)], fromBox, toBox);
     const int32_t back = picture->BackColor();
     const int32_t leave = twoLeave ? 2 : 1;
     double t0 = gCardMoveClock();

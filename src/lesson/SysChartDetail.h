@@ -26,6 +26,6 @@ void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode);
 // background colour three times erases a card).
 void CardOn(DrawTarget& t, int32_t x, int32_t y, int32_t role);
 void CardShapeOn(DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front);
-// Reprints the counts (gBoxCount) of the boxes fromBox .. toBox whose stack lies
+// Reprints the counts (BoxCount) of the boxes fromBox .. toBox whose stack lies
 // less than a card's extent from x, when the counts are shown.
 void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x);

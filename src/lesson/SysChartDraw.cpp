@@ -4,7 +4,7 @@
 // background colour) removes exactly what it drew.
 #include "lesson/SysChart.h"
 #include "lesson/SysChartDetail.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
@@ -135,7 +135,7 @@ void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x)
     const int32_t cw = l.Cdx + l.CardWidth;
     for (int box = std::min(fromBox, toBox); box <= std::max(fromBox, toBox); ++box) {
         if (std::abs(l.StackX(box) - x) >= cw) continue;
-        const int32_t count = gBoxCount[size_t(kind)][size_t(box)];
+        const int32_t count = CurrentLesson().BoxCount[size_t(kind)][size_t(box)];
         if (count > 0) PrintCount(cp, box, count, cp.picture->ForeColor());
     }
 }

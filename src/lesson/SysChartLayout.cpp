@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-// gBoxCount belongs to the lesson records (training/services/LessonRecords.cpp).
+// BoxCount belongs to the lesson records (training/services/LessonRecords.cpp).
 std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn{};
 std::array<float, kSysChartBoxes> gSysSimMin{};
 std::array<float, kSysChartBoxes> gSysSimMax{};

@@ -8,7 +8,7 @@
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
 #include "platform/db/DbValue.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -163,17 +163,17 @@ int32_t CountReadChars(const QString& text, const QString& vocStat, const QStrin
     return sum;
 }
 
-void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
+void AddUnitEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
                   const QString& textQ, const QString& textA, int32_t i, int16_t d, int j) {
     if (!b.TwoSided) {
         vocA = Mirror(vocQ);
         sentA = Mirror(sentQ);
     }
     b.ItemCount += 1;
-    if (b.ItemCount > UnitListCapacity()) GrowUnitList(b.ItemCount + 100);
-    UnitEntry& e = gUnitList[size_t(b.ItemCount)];
+    if (b.ItemCount > UnitListCapacity(lesson)) GrowUnitList(lesson, b.ItemCount + 100);
+    UnitEntry& e = lesson.UnitList[size_t(b.ItemCount)];
     e = gEmptyEntry;
-    e.VocNr = gResults[size_t(i)].VocNr;
+    e.VocNr = lesson.Results[size_t(i)].VocNr;
     e.SelRow = i;
     e.Direction = d;
     e.IsForms = f.UnitContent;
@@ -190,7 +190,7 @@ void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString voc
     }
 }
 
-void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
+void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text) {
     // The start asks the words and the sentences of an entry one after the other from
     // the same texts: the lines found for the last texts and direction are used again.
@@ -321,10 +321,10 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
                 if (b.TwoSided)
                     for (qsizetype k = 0; k < a.size(); ++k)
                         if (k != p && a.at(k) == QLatin1Char('3')) a[k] = R;
-                AddUnitEntry(f, b, vocQ, vocA, q, a, Q, A, i, d, j);
+                AddUnitEntry(lesson, f, b, vocQ, vocA, q, a, Q, A, i, d, j);
             }
         } else {
-            AddUnitEntry(f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
+            AddUnitEntry(lesson, f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
         }
         return;
     }
@@ -335,10 +335,10 @@ void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d,
             QString q = vocQ;
             for (qsizetype k = 0; k < q.size(); ++k)
                 if (k != p && q.at(k) == QLatin1Char('3')) q[k] = restWords;
-            AddUnitEntry(f, b, q, vocA, sentQ, sentA, Q, A, i, d, j);
+            AddUnitEntry(lesson, f, b, q, vocA, sentQ, sentA, Q, A, i, d, j);
         }
     } else {
-        AddUnitEntry(f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
+        AddUnitEntry(lesson, f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
     }
 }
 

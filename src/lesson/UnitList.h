@@ -12,6 +12,7 @@
 #include <vector>
 
 class DbRowView;
+struct Lesson;
 
 // The running counts of one lesson start.
 struct UnitListBuild {
@@ -25,10 +26,10 @@ struct UnitListBuild {
     std::vector<int32_t> Positions;  // work array of the limits
 };
 
-// The items of entry i (row of gResults) for direction d and part j (0 words,
-// 1 sentences), from its two language texts (Null read as ""): appended to
-// gUnitList.
-void GatherEntryTexts(const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
+// The items of entry i (row of Results) for direction d and part j (0 words,
+// 1 sentences), from its two language texts (Null read as ""): appended to the
+// lesson's UnitList.
+void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, int16_t d, int j, const QString& lang1Text,
                       const QString& lang2Text);
 // The query that reads table Voc in key order from the key after its one parameter:
 // the key and the two language texts (the fields named by options 35003 and 35004,
@@ -41,8 +42,8 @@ QString EntryTextsQuery(int limit = 0);
 // large share of it in passes of blocks, so that a small selection costs the same
 // in a file of any size.
 void ScanSelectedEntries(const std::function<bool(const DbRowView& row)>& visit);
-// Appends one item.
-void AddUnitEntry(const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
+// Appends one item to the lesson's UnitList.
+void AddUnitEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, QString vocQ, QString vocA, QString sentQ, QString sentA,
                   const QString& textQ, const QString& textA, int32_t i, int16_t d, int j);
 // Plain-text characters of the asked lines of one side text.
 int32_t CountReadChars(const QString& text, const QString& vocStat, const QString& sentStat);

@@ -24,7 +24,7 @@
 #include "platform/RunTimeError.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFileName.h"
 #include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
@@ -39,8 +39,8 @@ const QString kTitle = QStringLiteral("Vokabel-Training");
 constexpr int32_t Opt_MixAbf = 71046;  // shuffle the entries before the query
 constexpr int32_t kMemoMaxItems = 1000;
 
-void CloseVocRs() {
-    if (gVocRs.IsOpen()) gVocRs.Close();
+void CloseVocRs(Lesson& lesson) {
+    if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
 }
 
 int32_t Whole(const QString& text) { return FieldWhole(text); }
@@ -117,9 +117,9 @@ void SetQueryKeys(const UnitForm& f) {
     SetOptInt(Opt_GapMisGenIfNec, f.chkGapMisGenIfNec ? -1 : 0);
 }
 
-// The items of row i of gResults from its two texts, for every part and direction
+// The items of row i of Results from its two texts, for every part and direction
 // the settings ask for.
-void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& lang1Text, const QString& lang2Text) {
+void GatherEntry(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32_t i, const QString& lang1Text, const QString& lang2Text) {
     for (int j = 0; j < 2; ++j) {
         if (!f.chkModusUse[size_t(j)] || !f.PartAvail[size_t(j)]) continue;
         const QChar code = f.TrainType == kTrainingMemo && f.UnitContent == 0
@@ -132,7 +132,7 @@ void GatherEntry(const UnitForm& f, UnitListBuild& b, int32_t i, const QString& 
             dirs = b.TwoSided ? std::vector<int16_t>{int16_t(std::clamp(int(Rnd() * 2), 0, 1))}
                               : std::vector<int16_t>{0, 1};
         else if (code == QLatin1Char('4')) dirs = {0, 1};
-        for (int16_t d : dirs) GatherEntryTexts(f, b, i, d, j, lang1Text, lang2Text);
+        for (int16_t d : dirs) GatherEntryTexts(lesson, f, b, i, d, j, lang1Text, lang2Text);
     }
 }
 
@@ -156,18 +156,18 @@ QString RowText(const DbRowView& row, int col) {
     return NullToStr(row.Value(col));
 }
 
-// Collects the selected entries into gResults and builds the lesson list from their
+// Collects the selected entries into Results and builds the lesson list from their
 // texts, reading the selected rows alone in key order (each entry read once for
 // all its parts and directions); selected numbers without an entry lose their flag and
 // learning-system state. The number of entries collected.
-int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
+int32_t CollectAndBuild(Lesson& lesson, const UnitForm& f, UnitListBuild& b) {
     Randomize();
     // Room for the selected entries and their lesson rows made once, so that the
     // tables are not moved again and again while they grow.
     int32_t selected = 0;
     for (int32_t n = 1; n <= CurrentVocFile().MaxVocNr; ++n) selected += GetVocSel(n) != 0;
-    GrowUnitVocs(selected + 100);
-    GrowUnitList(selected * ExpectedRowsPerEntry(f, b) + 100);
+    GrowUnitVocs(lesson, selected + 100);
+    GrowUnitList(lesson, selected * ExpectedRowsPerEntry(f, b) + 100);
     int32_t count = 0;
     int32_t next = 1;  // the first number the pass has not reached yet
     auto dropMissing = [&](int64_t upTo) {
@@ -184,12 +184,12 @@ int32_t CollectAndBuild(const UnitForm& f, UnitListBuild& b) {
         dropMissing(n);
         next = int32_t(n) + 1;
         ++count;
-        if (count > ResultsCapacity()) GrowUnitVocs(count + 100);
-        gResults[size_t(count)] = gEmptyResult;
-        gResults[size_t(count)].VocNr = int32_t(n);
+        if (count > ResultsCapacity(lesson)) GrowUnitVocs(lesson, count + 100);
+        lesson.Results[size_t(count)] = gEmptyResult;
+        lesson.Results[size_t(count)].VocNr = int32_t(n);
         lang1Text = RowText(row, 1);
         lang2Text = RowText(row, 2);
-        GatherEntry(f, b, count, lang1Text, lang2Text);
+        GatherEntry(lesson, f, b, count, lang1Text, lang2Text);
         return true;
     });
     dropMissing(int64_t(CurrentVocFile().MaxVocNr) + 1);
@@ -222,7 +222,7 @@ bool IsSysUsable(const SysTables& systems, int16_t no) {
     return IsSysRecUsable(systems.Rows[0][size_t(no)]);
 }
 
-bool SetLearnSysOpt(UnitForm& f) {
+bool SetLearnSysOpt(Lesson& lesson, UnitForm& f) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
     if (!IsSysUsable(CurrentSession().Systems, s)) {
         const QString name =
@@ -237,13 +237,13 @@ bool SetLearnSysOpt(UnitForm& f) {
     SetOptInt(Opt_UnitLearnSys, s);
     gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
-        gBoxCount[0][size_t(box)] = 0;
+        lesson.BoxCount[0][size_t(box)] = 0;
         gSysBoxDrawn[0][size_t(box)] = 0;
     }
     return true;
 }
 
-StartResult PrepareLessonStart(UnitForm& f) {
+StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f) {
     StartResult result;
     if (RefuseUnavailable(f)) {
         result.outcome = StartOutcome::Refused;
@@ -264,7 +264,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
             SetOptBool(Opt_UnitIsTest, true);
         } else {
             SetOptInt(Opt_UnitMode, 0);
-            if (!SetLearnSysOpt(f)) {
+            if (!SetLearnSysOpt(lesson, f)) {
                 result.outcome = StartOutcome::Refused;
                 return result;
             }
@@ -284,27 +284,27 @@ StartResult PrepareLessonStart(UnitForm& f) {
         CurrentVocFile().MedNotFoundOff = false;
 
         LoadMaxVocNr();
-        CloseVocRs();
-        gVocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
-        gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
-        gUnitList[0] = gEmptyEntry;
+        CloseVocRs(lesson);
+        lesson.VocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+        lesson.VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
+        lesson.UnitList[0] = gEmptyEntry;
         b.WordLimit = Whole(f.txtLimit[0]);
         b.SentLimit = Whole(f.txtLimit[1]);
         // The pass builds the list while it collects: the settings it asks are set first
         // and given back when nothing was selected.
         const auto askSeply = f.chkAskSeply;
         if (t == kTrainingWordSearch || t == kTrainingCrossword) f.chkAskSeply = {true, true};
-        const int32_t count = CollectAndBuild(f, b);
+        const int32_t count = CollectAndBuild(lesson, f, b);
         if (count == 0) {
             f.chkAskSeply = askSeply;
             SetOptLong(Opt_UnitCount, count);
-            CloseVocRs();
+            CloseVocRs(lesson);
             MsgBox(LocText(QStringLiteral("Es wurden keine Vokabeln für die Lektion ausgewählt.")), vbExclamation,
                    kTitle);
             result.outcome = StartOutcome::NoSelection;
             return result;
         }
-        gResultCount = count;
+        lesson.ResultCount = count;
         SetOptLong(Opt_UnitCount, b.ItemCount);
         SetOptLong(Opt_UnitCount2, b.ItemCount);
         SetOptLong(Opt_UnitRemoved, 0);
@@ -313,7 +313,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
         SetOptBool(Opt_UnitShowRestSent, f.chkShowRest[1]);
 
         if (b.ItemCount == 0) {
-            CloseVocRs();
+            CloseVocRs(lesson);
             const QString msg =
                 LocText(QStringLiteral("Zu diesen Einstellungen konnte kein Lernstoff gefunden werden!")) +
                 QStringLiteral("\n\n") + LocText(NothingToLearnReason(f)) + QStringLiteral("\n\n") +
@@ -328,18 +328,18 @@ StartResult PrepareLessonStart(UnitForm& f) {
             const int32_t n = b.ItemCount;
             for (int32_t k = 1; k <= n; ++k) {
                 const int32_t r = std::clamp(int32_t(Rnd() * float(n)) + 1, 1, n);
-                std::swap(gUnitList[size_t(k)], gUnitList[size_t(r)]);
+                std::swap(lesson.UnitList[size_t(k)], lesson.UnitList[size_t(r)]);
             }
         }
-        gUnitNew = true;
-        gUnitResumed = false;
+        lesson.UnitNew = true;
+        lesson.UnitResumed = false;
         PlayMusic(int16_t(t));
         SetOptBool(Opt_UnitShowPho, false);
         SetOptStr(Opt_UnitText2, QString());
-        gUnitFile = GetUnitFileName();
+        lesson.UnitFile = GetUnitFileName();
         const LessonInstant now = LessonClockNow();
-        gAutoSaveDay = now.day - 2;
-        gAutoSaveSeconds = 0;
+        lesson.AutoSaveDay = now.day - 2;
+        lesson.AutoSaveSeconds = 0;
         SetOptLong(Opt_UnitStartDate, now.day);
         SetOptLong(Opt_UnitStartTime, int32_t(now.secondsOfDay));
 
@@ -364,7 +364,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
                                 vbYesNo | vbDefaultButton2, QStringLiteral("Memo")) == vbYes;
                 }
                 if (!go) {
-                    CloseVocRs();
+                    CloseVocRs(lesson);
                     result.outcome = StartOutcome::Refused;
                     return result;
                 }
@@ -377,7 +377,7 @@ StartResult PrepareLessonStart(UnitForm& f) {
         result.outcome = StartOutcome::OpenWindow;
         return result;
     } catch (const RunTimeError& e) {
-        CloseVocRs();
+        CloseVocRs(lesson);
         ReportError(1, e.number(), QStringLiteral("frmUnit.cmdStart_Click"),
                     QStringLiteral("Fehler bei der Vorbereitung der Lektion"));
         result.outcome = StartOutcome::Failed;

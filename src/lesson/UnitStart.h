@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+struct Lesson;
+
 enum class StartOutcome {
     Failed,          // a run-time failure, reported
     Refused,         // the type, mode or learning system cannot start, or Memo has too many cards
@@ -31,10 +33,11 @@ struct StartResult {
 bool IsSysUsable(const SysTables& systems, int16_t no);
 // IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
 // The system of the chosen list row becomes the lesson's learning system (option
-// 22003, gUnitSys[0]) and the editor's selected one; the box counts of the running
+// 22003, gUnitSys[0]) and the editor's selected one; the box counts of the
 // lesson are cleared. A damaged system is refused with a message: false.
-bool SetLearnSysOpt(UnitForm& f);
-// The whole start up to the opening of the training window.
-StartResult PrepareLessonStart(UnitForm& f);
+bool SetLearnSysOpt(Lesson& lesson, UnitForm& f);
+// The whole start up to the opening of the training window: builds the lesson's
+// tables and opens its entry recordset.
+StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f);
 // The message of a start that found nothing to learn, for the window's settings.
 QString NothingToLearnReason(const UnitForm& f);

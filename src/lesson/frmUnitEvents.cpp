@@ -31,7 +31,7 @@
 #include "platform/FormProps.h"
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "users/SignIn.h"
 #include "vocdb/CategoryColumns.h"
 #include "vocdb/VocDb.h"
@@ -266,7 +266,7 @@ void frmUnit::Form_Activate() {
     const bool sysChanged = OptToForm(F, true);
     PushForm();
     if (sysChanged) cboLearnSys_Click();
-    if (!GetOptBool(Opt_UnitIsTut)) gSkipRequest = false;
+    if (!GetOptBool(Opt_UnitIsTut)) CurrentLesson().SkipRequest = false;
     // The file's training types, and only those whose windows this build has.
     const QString offered = GetOptStr(Opt_TrainTypes);
     for (int t = 1; t <= 9; ++t) {
@@ -308,7 +308,7 @@ void frmUnit::cboLearnSys_Click() {
         cboLearnSys->setCurrentIndex(std::min(row, cboLearnSys->count() - 1));
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
-    if (!SetLearnSysOpt(F)) return;
+    if (!SetLearnSysOpt(CurrentLesson(), F)) return;
     DrawSysPreview();
     if (F.BusyDepth <= 0) Store();
 }
@@ -350,7 +350,7 @@ void frmUnit::cmdStart_Click() {
     ValidatePending();
     SetMouseBusy();
     PullForm();
-    const StartResult r = PrepareLessonStart(F);
+    const StartResult r = PrepareLessonStart(CurrentLesson(), F);
     PushForm();
     switch (r.outcome) {
         case StartOutcome::NoSelection: cmdBack_Click(); return;
@@ -390,7 +390,7 @@ void frmUnit::CloseForm() {
 }
 
 void frmUnit::cmdCheat_Click() {
-    gSkipRequest = true;
+    CurrentLesson().SkipRequest = true;
     cmdStart_Click();
 }
 

@@ -19,7 +19,7 @@
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
@@ -40,9 +40,9 @@ QString ResumeWindow(int16_t type) {
 
 // The number of entries the lesson was built from: the highest result row its items use.
 int32_t LessonSelCount() {
-    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(gUnitList.size()) - 1);
+    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(CurrentLesson().UnitList.size()) - 1);
     int32_t most = 0;
-    for (int32_t i = 1; i <= n; ++i) most = std::max(most, gUnitList[size_t(i)].SelRow);
+    for (int32_t i = 1; i <= n; ++i) most = std::max(most, CurrentLesson().UnitList[size_t(i)].SelRow);
     return most;
 }
 
@@ -92,16 +92,16 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     MainSpy("ResumeUnit " + folder + fileName);
     if (CheckVocFileReady()) return true;
     SetOptLong(Opt_UnitCount, 0);
-    gResultCount = 0;
+    CurrentLesson().ResultCount = 0;
     SetMouseBusy();
     QString window;
     try {
-        if (LoadUnit(folder, fileName)) {
+        if (LoadUnit(CurrentLesson(), folder, fileName)) {
             window = ResumeWindow(GetOptInt(Opt_TrainingType));
             if (!window.isEmpty()) {
-                if (gVocRs.IsOpen()) gVocRs.Close();
-                gVocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
-                gVocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
+                if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
+                CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+                CurrentLesson().VocRs.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
             }
         }
     } catch (const RunTimeError&) {
@@ -109,20 +109,20 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     }
     SetMouseNormal();
     if (window.isEmpty()) {
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         MsgBox(LocText(QStringLiteral("Die unterbrochene Lektion konnte nicht geladen werden!§xm5330§")), vbOKOnly);
         SetMenuStep(false, 3);
         return false;
     }
     SetOptBool(Opt_UnitIsTut, isTut);
     // The training window's first activation continues the lesson instead of starting one.
-    gUnitNew = false;
-    gUnitResumed = true;
+    CurrentLesson().UnitNew = false;
+    CurrentLesson().UnitResumed = true;
     CurrentVocFile().MedNotFoundOff = false;
-    gUnitFile = folder + fileName;
+    CurrentLesson().UnitFile = folder + fileName;
     // The first autosave check of the window finds its interval passed.
-    gAutoSaveDay = int32_t(TodayDayNumber()) - 2;
-    gAutoSaveSeconds = 0;
+    CurrentLesson().AutoSaveDay = int32_t(TodayDayNumber()) - 2;
+    CurrentLesson().AutoSaveSeconds = 0;
     const int16_t type = GetOptInt(Opt_TrainingType);
     SetTrainAvail(type);
     CurrentSelection().shownCount = LessonSelCount();

@@ -2,7 +2,7 @@
 
 #include "core/settings/SysRec.h"
 #include "core/text/ValueHelpers.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStates.h"
 #include "vocdb/VocList.h"
@@ -118,14 +118,14 @@ void MakeTutUnit(bool judge, int16_t move, bool preview) {
     std::vector<TutPosRow> kept;
     if (preview) {
         kept.assign(gTutPos.begin(), gTutPos.begin() + t.UnitSize + 1);
-        for (int32_t i = 1; i <= gResultCount; ++i) gResults[size_t(i)].TutBoxNew = 100;
+        for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) CurrentLesson().Results[size_t(i)].TutBoxNew = 100;
     } else {
         RebuildQueue(n);  // over the entries up to the highest number as last read
     }
 
-    std::vector<int32_t> L(1, 0), values(size_t(gResultCount) + 1, 0);
-    for (int32_t i = 1; i <= gResultCount; ++i) {
-        const ResultRec& r = gResults[size_t(i)];
+    std::vector<int32_t> L(1, 0), values(size_t(CurrentLesson().ResultCount) + 1, 0);
+    for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) {
+        const ResultRec& r = CurrentLesson().Results[size_t(i)];
         values[size_t(i)] = r.LessonValue;
         const int32_t k = WindowRowOf(r.VocNr);
         if (k == 0) continue;
@@ -145,7 +145,7 @@ void MakeTutUnit(bool judge, int16_t move, bool preview) {
     }
     const SysRec& sys = gUnitSys[1];
     for (int32_t place = 1; place <= N; ++place) {
-        ResultRec& r = gResults[size_t(L[size_t(place)])];
+        ResultRec& r = CurrentLesson().Results[size_t(L[size_t(place)])];
         const int32_t j = WindowRowOf(r.VocNr);
         if (j == 0) continue;
         int32_t e = gTutPos[size_t(j)].Box;

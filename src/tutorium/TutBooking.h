@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-// judge: each entry moves by its result (gResults); otherwise every entry moves by
+// judge: each entry moves by its result (Results); otherwise every entry moves by
 // move (+1 right, -1 wrong, 0 stays). preview: only the box after booking of each
 // result (TutBoxNew; 100 for a result not booked) is filled in; nothing else changes.
 void MakeTutUnit(bool judge, int16_t move, bool preview);

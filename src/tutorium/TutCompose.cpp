@@ -10,7 +10,7 @@
 #include "core/text/Random.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "lesson/UnitSettings.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStates.h"
@@ -332,7 +332,7 @@ TutUnitView ComposeTutUnit(int16_t mode) {
         if (counts[size_t(b)] > counts[size_t(c)]) c = b;
     gTutLessonSys = ClampLong(gUnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(CurrentSession().Systems.Count[0], 1));
     if (size_t(gTutLessonSys) < CurrentSession().Systems.Rows[0].size()) gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(gTutLessonSys)];
-    for (int32_t b = 1; b < kBoxCountBoxes; ++b) gBoxCount[0][size_t(b)] = 0;
+    for (int32_t b = 1; b < kBoxCountBoxes; ++b) CurrentLesson().BoxCount[0][size_t(b)] = 0;
 
     view.Description = TutUnitDescription(mode, view.Letter);
     ClearTutSelection();

@@ -1,7 +1,7 @@
 #include "tutorium/TutPlan.h"
 
 #include "core/text/ValueHelpers.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
 
 #include <cmath>
@@ -12,7 +12,8 @@ int32_t EstimateTutPlanDays() {
     double a = 0;
     for (int32_t i = 0; i <= n; ++i) {
         const int32_t k = i == 0 ? 0 : 1;
-        a = std::nearbyint(double(gBoxCount[1][size_t(i)]) / 25.0 * (std::sqrt(double(n)) - std::sqrt(double(i - k))) +
+        a = std::nearbyint(double(CurrentLesson().BoxCount[1][size_t(i)]) / 25.0 *
+                               (std::sqrt(double(n)) - std::sqrt(double(i - k))) +
                            a);
     }
     return int32_t(std::clamp(a, 2.0, 1097.0));

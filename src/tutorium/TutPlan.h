@@ -4,7 +4,7 @@
 // the study days, their intensities and the amount curve.
 #include <cstdint>
 
-// The plan length for the Tutorium's box counts (row 1 of gBoxCount) and its tutor
+// The plan length for the Tutorium's box counts (row 1 of BoxCount) and its tutor
 // system: 2 to 1097 days, about 25 box moves a day.
 int32_t EstimateTutPlanDays();
 // The targets of the days after past (the days 1 .. past keep theirs) up to

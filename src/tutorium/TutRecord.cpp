@@ -4,7 +4,7 @@
 #include "core/text/StartTables.h"
 #include "core/text/ValueHelpers.h"
 #include "lesson/SysChart.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutStates.h"
 #include "vocdb/VocList.h"
 
@@ -44,7 +44,7 @@ void GrowTutPosList(int32_t n) {
 }
 
 void CountTutBoxes() {
-    gBoxCount[1].fill(0);
+    CurrentLesson().BoxCount[1].fill(0);
     gSysBoxDrawn[1].fill(0);
     gTutorium.EntryCount = 0;
     LoadMaxVocNr();
@@ -56,14 +56,14 @@ void CountTutBoxes() {
         ++counts[size_t(std::min(s / kTutBoxFactor, learned))];  // s > 0: never below box 0
         ++entries;
     });
-    gBoxCount[1] = counts;
+    CurrentLesson().BoxCount[1] = counts;
     gTutorium.EntryCount = entries;
 }
 
 void CalcTutProgress() {
     const int32_t n = TutBoxCount();
     double sum = 0;
-    for (int32_t i = 2; i <= n + 1; ++i) sum += double(i - 1) * gBoxCount[1][size_t(i)];
+    for (int32_t i = 2; i <= n + 1; ++i) sum += double(i - 1) * CurrentLesson().BoxCount[1][size_t(i)];
     if (gTutorium.EntryCount <= 0) {
         gTutorium.Progress = 0;
         return;

@@ -125,10 +125,10 @@ int32_t TutPosRowLimit();
 void GrowTutPosTable(int32_t n);
 // Makes UsedPos hold at least rows 0 .. n, keeping its rows; never shrinks.
 void GrowTutPosList(int32_t n);
-// Recounts EntryCount and row 1 of gBoxCount (and of the chart's drawn cards)
+// Recounts EntryCount and row 1 of BoxCount (and of the chart's drawn cards)
 // from the entries' states; boxes beyond n + 1 count as learned.
 void CountTutBoxes();
-// Progress from row 1 of gBoxCount: the weight of box b is b - 1 (the stock 0,
+// Progress from row 1 of BoxCount: the weight of box b is b - 1 (the stock 0,
 // the learned box n), over EntryCount x n, scaled to 100000, halves to even.
 void CalcTutProgress();
 // The number of query boxes of the Tutorium's tutor system (at least 1).

@@ -10,7 +10,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
@@ -252,7 +252,8 @@ bool SaveTutoriumOn(int32_t today) {
         SetOptLong(Opt_TutUnitNr, t.UnitNo);
         SetOptLong(Opt_TutPoints, t.Points);
         QString counts;
-        for (int32_t b = 0; b < kBoxCountBoxes; ++b) counts += PlainNumText(gBoxCount[1][size_t(b)]) + QLatin1Char('/');
+        for (int32_t b = 0; b < kBoxCountBoxes; ++b)
+            counts += PlainNumText(CurrentLesson().BoxCount[1][size_t(b)]) + QLatin1Char('/');
         SetOptStr(Opt_TutBoxCounts, counts);
         SetOptStr(Opt_TutSysOld, OldSysText(t));
         SetOptLong(Opt_TutSysNr, t.SysNo);

@@ -22,7 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "lesson/SysChart.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutBooking.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutCompose.h"
@@ -343,7 +343,7 @@ void frmTutUnit::Form_Activate() {
     if (MainWindow()) PlaceRightFull(this);
     MouseBusyScope busy;
     cmdCheat->setVisible(gTesterLevel >= 100);
-    gSkipRequest = false;
+    CurrentLesson().SkipRequest = false;
     setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
     tabTutUnit->setCurrentIndex(0);
     SetFocusSafe(picChapDir);
@@ -428,7 +428,7 @@ void frmTutUnit::DrawTutBoxes() {
     // The chart of the tutor system with the course's cards in each box.
     DrawSysChart(1, picBox, false);
     const int32_t n = std::clamp<int32_t>(gUnitSys[1].BoxCount, 0, kSysChartBoxes - 2);
-    for (int32_t b = 0; b <= n + 1; ++b) UpdateSysBoxCards(1, picBox, b, gBoxCount[1][size_t(b)], false);
+    for (int32_t b = 0; b <= n + 1; ++b) UpdateSysBoxCards(1, picBox, b, CurrentLesson().BoxCount[1][size_t(b)], false);
     picBox->SetToolTipText(LocBuiltinName(gUnitSys[1].Name, kBuiltinLearnSys));
 }
 
@@ -556,7 +556,7 @@ void frmTutUnit::cmdStart_Click() {
     UpdateStatusLine();
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
-    gUnitResumed = false;
+    CurrentLesson().UnitResumed = false;
     SetOptBool(Opt_UnitIsTut, true);
     HideUnit();
     MainSetMenuStep(true, 4);
@@ -582,13 +582,14 @@ void frmTutUnit::cmdSkip_Click() {
     }
     ++SkipCount;
     LoadMaxVocNr();
-    gResultCount = 0;
+    CurrentLesson().ResultCount = 0;
     for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) {
         if (GetVocSel(nr) != 1) continue;
-        ++gResultCount;
-        if (size_t(gResultCount) >= gResults.size()) GrowUnitVocs(gResultCount + 100);
-        gResults[size_t(gResultCount)] = ResultRec{};
-        gResults[size_t(gResultCount)].VocNr = nr;
+        ++CurrentLesson().ResultCount;
+        if (size_t(CurrentLesson().ResultCount) >= CurrentLesson().Results.size())
+            GrowUnitVocs(CurrentLesson(), CurrentLesson().ResultCount + 100);
+        CurrentLesson().Results[size_t(CurrentLesson().ResultCount)] = ResultRec{};
+        CurrentLesson().Results[size_t(CurrentLesson().ResultCount)].VocNr = nr;
     }
     MakeTutUnit(false, 1, false);
     SaveTutorium();
@@ -673,7 +674,7 @@ void frmTutUnit::cmdCrit_Click() {
 }
 
 void frmTutUnit::cmdCheat_Click() {
-    gSkipRequest = true;
+    CurrentLesson().SkipRequest = true;
     cmdStart_Click();
 }
 

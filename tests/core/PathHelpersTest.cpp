@@ -1,7 +1,8 @@
 #include "core/files/PathHelpers.h"
 
 #include "support/HostileFiles.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,7 @@ TEST(PathTexts, CleanFolderPath) {
 
 class PathFiles : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         ASSERT_TRUE(tmp_.isValid());
         root_ = tmp_.path() + '/';
@@ -267,14 +269,14 @@ TEST_F(PathFiles, KillFile) {
 
 TEST_F(PathFiles, KillUnitFile) {
     touch("Training/Lektion.tru");
-    gUnitFile = root_ + "Training/*";
-    KillUnitFile();
+    lesson->UnitFile = root_ + "Training/*";
+    KillUnitFile(*lesson);
     EXPECT_TRUE(exists("Training/Lektion.tru"));
-    gUnitFile = root_ + "Training\\Lektion.tru";
-    KillUnitFile();
+    lesson->UnitFile = root_ + "Training\\Lektion.tru";
+    KillUnitFile(*lesson);
     EXPECT_FALSE(exists("Training/Lektion.tru"));
-    gUnitFile.clear();
-    KillUnitFile();  // nothing set: nothing happens
+    lesson->UnitFile.clear();
+    KillUnitFile(*lesson);  // nothing set: nothing happens
 }
 
 TEST_F(PathFiles, MakeUniqueFileNameSteps) {

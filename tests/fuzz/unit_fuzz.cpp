@@ -10,7 +10,7 @@
 #include "platform/Dialogs.h"
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/memory/MemoFile.h"
 #include "training/puzzle/PuzzleFile.h"
 #include "training/puzzle/PuzzleState.h"
@@ -62,17 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    gUnitList.assign(11, gEmptyEntry);
+    CurrentLesson().UnitList.assign(11, gEmptyEntry);
     gGaps.Recs.resize(2);
-    gConItems.resize(2);
-    gConLinks.resize(2);
-    LoadUnit(folder, QStringLiteral("X_001.tru"));
+    CurrentLesson().ConItems.resize(2);
+    CurrentLesson().ConLinks.resize(2);
+    LoadUnit(CurrentLesson(), folder, QStringLiteral("X_001.tru"));
     DialogSeam::Clear();
     // Every record takes at least two bytes of the file.
     const size_t most = size / 2 + 16;
-    Check(gUnitList.size() <= most, "lesson rows within the file");
+    Check(CurrentLesson().UnitList.size() <= most, "lesson rows within the file");
     Check(gGaps.Recs.size() <= most, "gaps within the file");
-    Check(gConItems.size() <= most, "matching items within the file");
-    Check(gConLinks.size() <= most, "matching links within the file");
+    Check(CurrentLesson().ConItems.size() <= most, "matching items within the file");
+    Check(CurrentLesson().ConLinks.size() <= most, "matching links within the file");
     return 0;
 }

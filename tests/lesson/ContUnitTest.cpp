@@ -18,7 +18,7 @@
 #include "mainwin/mdiFrame.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/FieldNames.h"
@@ -26,6 +26,7 @@
 #include "vocdb/VocCount.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ constexpr int32_t kSaveSec = 17 * 3600 + 4 * 60 + 12;
 
 class ContUnit : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
@@ -84,7 +86,7 @@ protected:
         UnregisterForm("frmContUnit");
         UnregisterForm("frmAbfrage");
         ReleaseLessonClock();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
 
@@ -103,20 +105,20 @@ protected:
         SetOptSng(Opt_UnitRating, progress);
         SetOptLong(Opt_UnitStartDate, today_ - daysAgo - 1);
         SetOptLong(Opt_UnitStartTime, 8 * 3600);
-        gUnitList.assign(20, gEmptyEntry);
+        lesson->UnitList.assign(20, gEmptyEntry);
         for (int32_t i = 1; i <= 3; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e.VocNr = i;
             e.SelRow = i;
             e.PartKind = 1;
             e.QuWordMask = "3";
             e.AnWordMask = "3";
         }
-        gUnitList[1].Box = 2;
-        gUnitList[1].AskCount = 1;
-        gUnitList[2].Box = -1;
-        gUnitQueue.assign(51, 0);
-        gUnitQueue[1] = 2;
+        lesson->UnitList[1].Box = 2;
+        lesson->UnitList[1].AskCount = 1;
+        lesson->UnitList[2].Box = -1;
+        lesson->UnitQueue.assign(51, 0);
+        lesson->UnitQueue[1] = 2;
         SysRec s;
         s.Name = "Fünf Kästen";
         s.BoxCount = 5;
@@ -127,11 +129,11 @@ protected:
             s.WrongDelay[size_t(i)] = 1;
         }
         gUnitSys[0] = s;
-        for (auto& row : gBoxCount) row.fill(0);
-        gBoxCount[0][0] = 1;
-        gBoxCount[0][2] = 1;
+        for (auto& row : lesson->BoxCount) row.fill(0);
+        lesson->BoxCount[0][0] = 1;
+        lesson->BoxCount[0][2] = 1;
         QString path = CurrentSession().User.TrainingPath + name;
-        EXPECT_TRUE(SaveUnit(path));
+        EXPECT_TRUE(SaveUnit(*lesson, path));
         ReleaseLessonClock();
         return path;
     }
@@ -258,7 +260,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     CurrentSelection().chapText.clear();
     // The running state is gone before the lesson is continued.
     GroupReset(kOptGroupUnit);
-    gUnitList.assign(20, gEmptyEntry);
+    lesson->UnitList.assign(20, gEmptyEntry);
     gUnitSys[0] = SysRec{};
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
@@ -279,14 +281,14 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     frmAbfrage& q = frmAbfrage::Default();
     EXPECT_TRUE(q.isVisible());
     EXPECT_EQ(gMenuStep, 5);
-    EXPECT_EQ(gUnitFile, path);
+    EXPECT_EQ(lesson->UnitFile, path);
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
     EXPECT_EQ(gUnitSys[0].BoxCount, 5);
-    EXPECT_EQ(gUnitList[1].VocNr, 1);
-    EXPECT_EQ(gUnitList[1].Box, 2);
-    EXPECT_EQ(gUnitList[1].AskCount, 1);
-    EXPECT_EQ(gUnitList[3].VocNr, 3);
+    EXPECT_EQ(lesson->UnitList[1].VocNr, 1);
+    EXPECT_EQ(lesson->UnitList[1].Box, 2);
+    EXPECT_EQ(lesson->UnitList[1].AskCount, 1);
+    EXPECT_EQ(lesson->UnitList[3].VocNr, 3);
     // It goes on from the saved position: two entries had been drawn, a new lesson starts at none.
     EXPECT_GE(GetOptLong(Opt_UnitDrawn), 2);
     // The autosave stamp lies two days back, so the first entry shown saves the lesson at once.

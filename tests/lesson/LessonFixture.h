@@ -13,11 +13,13 @@
 #include "core/window/FormRegistry.h"
 #include "lesson/TrainAvail.h"
 #include "lesson/UnitForm.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/TestLesson.h"
 
 class LessonFixture : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         CurrentSession().User.ShortName = QStringLiteral("anna");
@@ -48,7 +50,7 @@ protected:
             UnregisterForm(QLatin1String(w));
         UnregisterTrainMode(QLatin1String(kTrainModeExam));
         UnregisterTrainMode(QLatin1String(kTrainModeSuper));
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         train_.reset();
         VocFileFixture::TearDown();
     }

@@ -14,10 +14,11 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
+#include "support/TestLesson.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ struct Head {
 
 class SavedUnits : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
@@ -70,11 +72,11 @@ protected:
         SetOptSng(Opt_UnitRating, h.progress);
         SetOptLong(Opt_UnitStartDate, h.startDay);
         SetOptLong(Opt_UnitStartTime, h.startSec);
-        gUnitList.assign(5, gEmptyEntry);
-        gUnitList[1].VocNr = 1;
+        lesson->UnitList.assign(5, gEmptyEntry);
+        lesson->UnitList[1].VocNr = 1;
         gUnitSys[0] = SysRec{};
         QString path = CurrentSession().User.TrainingPath + name;
-        EXPECT_TRUE(SaveUnit(path));
+        EXPECT_TRUE(SaveUnit(*lesson, path));
         return path;
     }
     const QString pattern_ = QStringLiteral("Cicero*.tru");

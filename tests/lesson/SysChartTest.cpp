@@ -1,7 +1,7 @@
 #include "lesson/InfoPanel.h"
 #include "core/settings/TrainTypes.h"
 #include "lesson/SysChart.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
@@ -9,6 +9,7 @@
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ SysRec StandardSys(int n) {
 
 class SysChart : public ::testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         ResetColors();
@@ -49,7 +51,7 @@ protected:
             gColors[CardFaceSlot(kFaceTop, v)] = kCardTop;
         }
         gUnitSys[0] = StandardSys(5);
-        gBoxCount = {};
+        lesson->BoxCount = {};
         savedClock_ = gCardMoveClock;
     }
     void TearDown() override { gCardMoveClock = savedClock_; }
@@ -200,7 +202,7 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     const auto counts = std::array<int32_t, 7>{0, 2, 1, 3, 0, 0, 0};
     SetOptLong(Opt_UnitCount, 0);
     SetOptLong(Opt_UnitLearned, 0);
-    for (int b = 1; b <= 5; ++b) gBoxCount[0][size_t(b)] = counts[size_t(b)];
+    for (int b = 1; b <= 5; ++b) lesson->BoxCount[0][size_t(b)] = counts[size_t(b)];
     DrawSysChart(0, pic.get(), false);
     DrawLessonBoxes(pic.get(), nullptr, false);
     // The stacks and counts, above the labels (a label drawn again is darker at its edges).
@@ -315,9 +317,9 @@ protected:
         };
         pic_ = Picture(400, 150);
         DrawSysChart(0, pic_.get(), false);
-        gBoxCount[0][1] = 4;
-        gBoxCount[0][2] = 2;
-        for (int b = 1; b <= 2; ++b) DrawSysBoxCards(0, pic_.get(), b, gBoxCount[0][b]);
+        lesson->BoxCount[0][1] = 4;
+        lesson->BoxCount[0][2] = 2;
+        for (int b = 1; b <= 2; ++b) DrawSysBoxCards(0, pic_.get(), b, lesson->BoxCount[0][b]);
     }
     std::unique_ptr<PictureBox> pic_;
     double now_ = 0, step_ = 25;

@@ -2,7 +2,8 @@
 #include "core/settings/TrainTypes.h"
 #include "core/text/Random.h"
 #include "lesson/UnitList.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,13 @@ QString Entry(const QString& words, const QString& sentences = QString()) {
 
 class UnitList : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         Randomize(11);
-        GrowUnitVocs(3);
-        gResults[1] = gEmptyResult;
-        gResults[1].VocNr = 17;
+        GrowUnitVocs(*lesson, 3);
+        lesson->Results[1] = gEmptyResult;
+        lesson->Results[1].VocNr = 17;
         b = UnitListBuild{};
         b.WordLimit = 1;
         b.SentLimit = 1;
@@ -30,8 +32,8 @@ protected:
     // The items built from entry row 1 for direction 0 and part j.
     std::vector<UnitEntry> Items(int j, const QString& q, const QString& a) {
         b.ItemCount = 0;
-        GatherEntryTexts(f, b, 1, 0, j, q, a);
-        return {gUnitList.begin() + 1, gUnitList.begin() + 1 + b.ItemCount};
+        GatherEntryTexts(*lesson, f, b, 1, 0, j, q, a);
+        return {lesson->UnitList.begin() + 1, lesson->UnitList.begin() + 1 + b.ItemCount};
     }
     QStringList WordMasks(int j, const QString& q, const QString& a) {
         QStringList out;
@@ -128,18 +130,18 @@ TEST_F(UnitList, RowsCarryEntryAndResultRow) {
     const QString q = Entry("<lin>amo</lin>", "<lin>Te amo.</lin>"),
                   a = Entry("<lin>lieben</lin>", "<lin>Ich liebe dich.</lin>");
     for (int16_t d = 0; d < 2; ++d)
-        for (int j = 0; j < 2; ++j) GatherEntryTexts(f, b, 1, d, j, q, a);
+        for (int j = 0; j < 2; ++j) GatherEntryTexts(*lesson, f, b, 1, d, j, q, a);
     ASSERT_EQ(b.ItemCount, 4);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(gUnitList[size_t(k)].VocNr, 17);
-        EXPECT_EQ(gUnitList[size_t(k)].SelRow, 1);
+        EXPECT_EQ(lesson->UnitList[size_t(k)].VocNr, 17);
+        EXPECT_EQ(lesson->UnitList[size_t(k)].SelRow, 1);
     }
-    EXPECT_EQ(gUnitList[1].PartKind, 1);
-    EXPECT_EQ(gUnitList[2].PartKind, 2);
-    EXPECT_EQ(gUnitList[3].Direction, 1);
+    EXPECT_EQ(lesson->UnitList[1].PartKind, 1);
+    EXPECT_EQ(lesson->UnitList[2].PartKind, 2);
+    EXPECT_EQ(lesson->UnitList[3].Direction, 1);
     EXPECT_EQ(b.AskedWords, 2);
     EXPECT_EQ(b.AskedSents, 2);
-    EXPECT_EQ(gUnitList[0].VocNr, 0);
+    EXPECT_EQ(lesson->UnitList[0].VocNr, 0);
 }
 
 TEST_F(UnitList, ReadingLengthCountsPlainCharactersOfAskedLines) {

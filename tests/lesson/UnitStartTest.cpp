@@ -5,12 +5,13 @@
 #include "lesson/UnitSettings.h"
 #include "lesson/UnitStart.h"
 #include "users/UserFile.h"
+#include "training/services/Lesson.h"
 
 namespace {
 
 class UnitStart : public LessonFixture {
 protected:
-    StartResult Start() { return PrepareLessonStart(f); }
+    StartResult Start() { return PrepareLessonStart(*lesson, f); }
     StartResult StartExpectingMessage() {
         DialogSeam::QueueButton(vbOK);
         return Start();
@@ -91,9 +92,10 @@ TEST_F(UnitStart, DirectionsMakeItems) {
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);
     EXPECT_EQ(GetOptLong(Opt_UnitCount2), 20);
-    EXPECT_EQ(gUnitList[1].VocNr, gUnitList[2].VocNr);  // both directions follow each other
-    EXPECT_EQ(gUnitList[1].Direction, 0);
-    EXPECT_EQ(gUnitList[2].Direction, 1);
+    EXPECT_EQ(lesson->UnitList[1].VocNr,
+              lesson->UnitList[2].VocNr);  // both directions follow each other
+    EXPECT_EQ(lesson->UnitList[1].Direction, 0);
+    EXPECT_EQ(lesson->UnitList[2].Direction, 1);
 
     f.cmdDirecTag[0] = "3123";
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
@@ -101,7 +103,7 @@ TEST_F(UnitStart, DirectionsMakeItems) {
     f.TrainType = kTrainingDictation;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 20);  // dictation: both halves
-    EXPECT_EQ(gResultCount, 10);
+    EXPECT_EQ(lesson->ResultCount, 10);
 }
 
 TEST_F(UnitStart, MemoRefusesMoreThanAThousandCards) {
@@ -112,7 +114,7 @@ TEST_F(UnitStart, MemoRefusesMoreThanAThousandCards) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
     EXPECT_EQ(TakeShown(), QStringList{"Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!"});
-    EXPECT_FALSE(gVocRs.IsOpen());
+    EXPECT_FALSE(lesson->VocRs.IsOpen());
 }
 
 TEST_F(UnitStart, ExamModeHasNoLearningSystem) {
@@ -135,12 +137,12 @@ TEST_F(UnitStart, DeletedEntryLosesItsFlagAndSystemState) {
     SetVocSysPos(last - 1, 9);
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE Nr = ?"), {DbValue(int64_t(last - 1))});
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_EQ(gResultCount, 2);
+    EXPECT_EQ(lesson->ResultCount, 2);
     EXPECT_EQ(GetVocSel(last - 1), 0);
     EXPECT_EQ(GetVocSysPos(last - 1), 0);
-    EXPECT_EQ(gResults[1].VocNr, last - 2);
-    EXPECT_EQ(gResults[2].VocNr, last);
-    EXPECT_TRUE(gVocRs.IsOpen());  // the training window seeks through it
+    EXPECT_EQ(lesson->Results[1].VocNr, last - 2);
+    EXPECT_EQ(lesson->Results[2].VocNr, last);
+    EXPECT_TRUE(lesson->VocRs.IsOpen());  // the training window seeks through it
 }
 
 TEST_F(UnitStart, NothingSelectedClosesTheRecordset) {
@@ -148,7 +150,7 @@ TEST_F(UnitStart, NothingSelectedClosesTheRecordset) {
     SetVocSel(1, 0);
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::NoSelection);
     EXPECT_EQ(TakeShown(), QStringList{"Es wurden keine Vokabeln für die Lektion ausgewählt."});
-    EXPECT_FALSE(gVocRs.IsOpen());
+    EXPECT_FALSE(lesson->VocRs.IsOpen());
 }
 
 TEST_F(UnitStart, NothingToLearnNamesTheMissingPartAndShowsPageZero) {
@@ -169,7 +171,7 @@ TEST_F(UnitStart, NothingToLearnNamesTheMissingPartAndShowsPageZero) {
         EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::NothingToLearn);
         EXPECT_EQ(TakeShown(), QStringList{head + c.reason + tail});
         EXPECT_EQ(f.currentPage, 0);
-        EXPECT_FALSE(gVocRs.IsOpen());
+        EXPECT_FALSE(lesson->VocRs.IsOpen());
     }
 }
 
@@ -196,7 +198,7 @@ TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
     f.cboLearnSys = 1;
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
     ASSERT_EQ(TakeShown().size(), 1);
-    EXPECT_FALSE(gVocRs.IsOpen());
+    EXPECT_FALSE(lesson->VocRs.IsOpen());
     CurrentSession().Systems.Rows[0][2].BoxCount = 17;
     EXPECT_FALSE(IsSysUsable(CurrentSession().Systems, 2));
     EXPECT_TRUE(IsSysUsable(CurrentSession().Systems, 3));
@@ -213,10 +215,10 @@ TEST_F(UnitStart, TypeWithoutItsWindowIsRefused) {
 TEST_F(UnitStart, LessonFileAndStamps) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
-    EXPECT_TRUE(gUnitFile.endsWith("/Cicero_001.tru")) << gUnitFile.toStdString();
-    EXPECT_TRUE(gUnitNew);
+    EXPECT_TRUE(lesson->UnitFile.endsWith("/Cicero_001.tru")) << lesson->UnitFile.toStdString();
+    EXPECT_TRUE(lesson->UnitNew);
     EXPECT_GT(GetOptLong(Opt_UnitStartDate), 40000);
-    EXPECT_EQ(gAutoSaveDay, GetOptLong(Opt_UnitStartDate) - 2);
+    EXPECT_EQ(lesson->AutoSaveDay, GetOptLong(Opt_UnitStartDate) - 2);
 }
 
 // The start reads the selected entries alone: a few of a file by their keys, most of
@@ -249,11 +251,12 @@ TEST_F(UnitStart, SelectedEntriesAloneInKeyOrderForAnyShare) {
         std::vector<int32_t> expected, got;
         for (int32_t p : c.chosen)
             if (p != 18) expected.push_back(first + p - 1);
-        for (int32_t k = 1; k <= gResultCount; ++k) got.push_back(gResults[size_t(k)].VocNr);
+        for (int32_t k = 1; k <= lesson->ResultCount; ++k)
+            got.push_back(lesson->Results[size_t(k)].VocNr);
         EXPECT_EQ(got, expected);
         EXPECT_EQ(GetVocSel(first + 17), 0);
         EXPECT_EQ(GetVocSysPos(first + 17), 0);
-        gVocRs.Close();
+        lesson->VocRs.Close();
         // Selected, the entry with the gap is found.
         SetVocSel(last, 1);
         EXPECT_TRUE(ScanSelectedContent().HasVocGaps);

@@ -8,6 +8,7 @@
 #include "mainwin/TrainPanel.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
+#include "training/services/Lesson.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,7 +201,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     EXPECT_FALSE(query_->isHidden());
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_GE(GetOptLong(Opt_UnitCount), 3);
-    EXPECT_TRUE(gVocRs.IsOpen());
+    EXPECT_TRUE(lesson->VocRs.IsOpen());
 
     query_->hide();
     Show();

@@ -44,7 +44,7 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/frmHallOfFame.h"
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
@@ -60,6 +60,7 @@
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
+#include "support/TestLesson.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -89,6 +90,7 @@ namespace {
 
 class RoadTest : public MainWindowTest {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         MainWindowTest::SetUp();
         DialogSeam::SetTestMode(true);
@@ -381,13 +383,13 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     // Three answers: right, wrong, right.
     std::vector<int32_t> asked;
     for (int i = 0; i < 3; ++i) {
-        const int32_t nr = gCurEntry.VocNr;
+        const int32_t nr = lesson->CurEntry.VocNr;
         asked.push_back(nr);
         Answer(q, i == 1 ? QStringLiteral("xxxx") : AnswerOf(nr));
     }
 
     // The two right answers reached the learned box, the wrong one did not.
-    EXPECT_EQ(gBoxCount[0][2], 2);
+    EXPECT_EQ(lesson->BoxCount[0][2], 2);
 
     // The cancel command; the lesson is not kept, so the evaluation shows.
     DialogSeam::QueueButton(vbNo);
@@ -473,7 +475,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     // Every entry answered right until the queue is empty and the lesson ends by itself.
     std::vector<int32_t> asked;
     while (q.isVisible() && asked.size() < 20) {
-        const int32_t nr = gCurEntry.VocNr;
+        const int32_t nr = lesson->CurEntry.VocNr;
         asked.push_back(nr);
         Answer(q, AnswerOf(nr));
     }
@@ -481,7 +483,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     std::vector<int32_t> sorted = asked;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    EXPECT_EQ(gBoxCount[0][2], 10);
+    EXPECT_EQ(lesson->BoxCount[0][2], 10);
     EXPECT_TRUE(DialogSeam::Shown().empty());
 
     frmEvaluate& ev = frmEvaluate::Default();

@@ -8,6 +8,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/styles/Styles.h"
 #include "XPointer.h"
+#include "training/services/Lesson.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,7 +46,7 @@ protected:
         const QString answer = "<sty " + gStyles[size_t(kHebrew)].Shortcut + ">'a'd~";
         StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>Mensch</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = 0;
+        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
         frmAbfrage& w = Show(800, 600);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.window()));
         constexpr int kStep = 12;

@@ -6,6 +6,7 @@
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "training/services/TextBoxServices.h"
+#include "training/services/Lesson.h"
 
 #include <QLabel>
 #include <QTest>
@@ -33,7 +34,7 @@ protected:
     }
     // Clicks the first word of the question field that carries media, as the mouse
     // in the question field does.
-    static int16_t ClickMediaWord(frmAbfrage& w) {
+    int16_t ClickMediaWord(frmAbfrage& w) {
         const SlotLayout& layout = w.Work.SlotLayouts[1];
         const auto& runs = w.Work.Runs[1];
         for (const FragmentRec& f : layout.Fragments) {
@@ -41,7 +42,7 @@ protected:
             const RunRec& run = runs[size_t(f.Run)];
             if ((run.kind == 1 || run.kind == 2) && run.mediaSet >= 1)
                 return ClickTextPart(w.Work, w.Parsed, 1, (f.X + f.Right) / 2.0, (f.Y + f.Bottom) / 2.0, 1, 12, &w,
-                                     gTextBoxes[1].Side);
+                                     lesson->TextBoxes[1].Side);
         }
         return -1;
     }

@@ -11,6 +11,7 @@
 #include "users/UserFile.h"
 
 #include "platform/Dialogs.h"
+#include "training/services/Lesson.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -61,9 +62,9 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
     };
     MoveLessonClock(19 * 60);
     EXPECT_FALSE(JudgeRight(w).breakStarted);
-    EXPECT_EQ(gUnitList[1].Box, 2);
+    EXPECT_EQ(lesson->UnitList[1].Box, 2);
     w.AskNextVoc();
-    ASSERT_EQ(gCurEntry.VocNr, 2);
+    ASSERT_EQ(lesson->CurEntry.VocNr, 2);
 
     // Twenty minutes count from the window's opening.
     MoveLessonClock(60 + 1);
@@ -73,7 +74,7 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
     EXPECT_TRUE(b.isVisible());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(b.lblHaveABreak->text().contains("von 60 Sekunden"));
-    EXPECT_EQ(gUnitList[2].Box, -1) << "nothing is booked during the break";
+    EXPECT_EQ(lesson->UnitList[2].Box, -1) << "nothing is booked during the break";
     EXPECT_TRUE(w.Relax()->tmrBreak.isActive());
 
     // No further breaks: stored at once.
@@ -89,7 +90,7 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
     EXPECT_EQ(completed, QStringList{"-1 0"});
     EXPECT_FALSE(b.isVisible());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(gUnitList[2].Box, 2) << "the held-back booking completed";
+    EXPECT_EQ(lesson->UnitList[2].Box, 2) << "the held-back booking completed";
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << "the gong without a sound device shows nothing";
 
     // Breaks are off now.

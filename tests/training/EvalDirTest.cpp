@@ -13,11 +13,12 @@
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "support/GlyphHalf.h"
 #include "support/GlyphWordLists.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,10 @@ TEST(EvalDirTest, LayoutOfTheColumns) {
     EXPECT_EQ(left.TextWidth, 600 - 251);
 }
 
-class EvalDirFile : public VocFileFixture {};
+class EvalDirFile : public VocFileFixture {
+protected:
+    TestLesson lesson;
+};
 
 TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     MakeOpenFile();
@@ -248,14 +252,14 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     SetVocValue(2, 40);
     SetVocBook(3, 1);
     gUnitSys[0].BoxCount = 2;
-    gResultCount = 4;
-    GrowUnitVocs(4);
+    lesson->ResultCount = 4;
+    GrowUnitVocs(*lesson, 4);
     const int32_t vocs[4] = {1, 2, 3, 9};  // 9 is not in the file
     for (int i = 1; i <= 4; ++i) {
-        gResults[size_t(i)] = gEmptyResult;
-        gResults[size_t(i)].VocNr = vocs[i - 1];
-        gResults[size_t(i)].Box = int16_t(i == 4 ? 0 : 3);
-        gResults[size_t(i)].ErrQuot = i;
+        lesson->Results[size_t(i)] = gEmptyResult;
+        lesson->Results[size_t(i)].VocNr = vocs[i - 1];
+        lesson->Results[size_t(i)].Box = int16_t(i == 4 ? 0 : 3);
+        lesson->Results[size_t(i)].ErrQuot = i;
     }
     EvalDirTable t;
     int measured = 0;
@@ -297,10 +301,11 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     EXPECT_EQ(u.Count, 4);
     EXPECT_EQ(u.Row(1).Text[1], "");
     EXPECT_EQ(CurrentVocFile().Db.FieldNames(kVocTable), cols);
-    gResultCount = 0;
+    lesson->ResultCount = 0;
 }
 
 TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
+    TestLesson lesson;
     SetDiaAxes();
     const DiaAxisRec a = EvalErrorAxis(300);
     EXPECT_EQ(a.length, 255);
@@ -310,35 +315,36 @@ TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     EXPECT_NE(EvalErrorColumn(14, a), EvalErrorColumn(15, a));
 
     gUnitSys[0].BoxCount = 1;
-    GrowUnitVocs(2);
-    gResultCount = 0;
+    GrowUnitVocs(*lesson, 2);
+    lesson->ResultCount = 0;
     EXPECT_EQ(EvalTimePresetRow(), 1);  // no finished entry: the first time preset
-    gResultCount = 2;
-    gResults[1] = gEmptyResult;
-    gResults[1].Box = 2;
-    gResults[1].Time = 300;
-    gResults[2] = gEmptyResult;
-    gResults[2].Box = 2;
-    gResults[2].Time = 100000;  // above 999.5 s
+    lesson->ResultCount = 2;
+    lesson->Results[1] = gEmptyResult;
+    lesson->Results[1].Box = 2;
+    lesson->Results[1].Time = 300;
+    lesson->Results[2] = gEmptyResult;
+    lesson->Results[2].Box = 2;
+    lesson->Results[2].Time = 100000;  // above 999.5 s
     EXPECT_EQ(EvalTimePresetRow(), 10);
     EvalStats s;
     s.MeanTime = 50150;
     LimitEvalToAxes(s, 105, 99950);
-    EXPECT_EQ(gResults[2].Time, 99950);
+    EXPECT_EQ(lesson->Results[2].Time, 99950);
     EXPECT_EQ(s.MeanTime, 50150);
-    gResults[2].Time = 700;
+    lesson->Results[2].Time = 700;
     EXPECT_EQ(EvalTimePresetRow(), 3);
-    gResultCount = 0;
+    lesson->ResultCount = 0;
 }
 
 TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
+    TestLesson lesson;
     PictureBox pic;
     pic.SetScaleMode(vbPixels);
     pic.resize(320, 190);
     pic.Image();
     SetDiaAxes();
     FitDiaToPic(0, &pic);
-    gResultCount = 0;
+    lesson->ResultCount = 0;
     EvalHistogram h;
     EvalStats s;
     BuildEvalHistogram(h, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
@@ -348,16 +354,16 @@ TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
 
     // Twenty entries with error quotient 0: one column 20 high, the preset of 32.
     gUnitSys[0].BoxCount = 1;
-    GrowUnitVocs(20);
-    gResultCount = 20;
+    GrowUnitVocs(*lesson, 20);
+    lesson->ResultCount = 20;
     for (int i = 1; i <= 20; ++i) {
-        gResults[size_t(i)] = gEmptyResult;
-        gResults[size_t(i)].Box = 2;
+        lesson->Results[size_t(i)] = gEmptyResult;
+        lesson->Results[size_t(i)].Box = 2;
     }
     BuildEvalHistogram(h, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
     EXPECT_EQ(h.YPreset, 4);
     EXPECT_EQ(h.Columns[size_t(EvalErrorColumn(0, h.X))], 20);
-    gResultCount = 0;
+    lesson->ResultCount = 0;
 }
 
 }  // namespace

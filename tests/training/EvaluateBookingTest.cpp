@@ -11,10 +11,11 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "platform/RunTimeError.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "users/UserFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/TestLesson.h"
 
 #include <QFileInfo>
 
@@ -34,6 +35,7 @@ struct Row {
 
 class EvalBooking : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
@@ -45,12 +47,12 @@ protected:
         CurrentSelection().dirReady = true;
     }
     void TearDown() override {
-        gResultCount = 0;
+        lesson->ResultCount = 0;
         VocFileFixture::TearDown();
     }
     // A lesson of the given rows and training type; the options of the shares
     // give time share v and earlier share p, the rating value X.
-    static void Lesson(int16_t type, const std::vector<Row>& rows, int v = 10, int p = 60, int X = 200) {
+    void Lesson(int16_t type, const std::vector<Row>& rows, int v = 10, int p = 60, int X = 200) {
         GroupReset(2);
         SetOptInt(Opt_TrainingType, type);
         SetOptLong(Opt_UnitCount, int32_t(rows.size()));
@@ -59,9 +61,9 @@ protected:
                    int32_t(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.box > 1; })));
         SetOptLong(Opt_UnitGameValue, 12345);
         SetOptLong(Opt_UnitPoints, 77);
-        GrowUnitList(int32_t(rows.size()) + 1);
+        GrowUnitList(*lesson, int32_t(rows.size()) + 1);
         for (size_t i = 0; i < rows.size(); ++i) {
-            UnitEntry& e = gUnitList[i + 1];
+            UnitEntry& e = lesson->UnitList[i + 1];
             e = gEmptyEntry;
             e.VocNr = rows[i].voc;
             e.SelRow = rows[i].sel;
@@ -112,9 +114,9 @@ TEST_F(EvalBooking, LessonValuesOfTheExamples) {
     for (const Case& c : cases) {
         Lesson(c.type, c.rows, c.v);
         Evaluate();
-        ASSERT_EQ(gResultCount, int32_t(c.values.size())) << c.what;
+        ASSERT_EQ(lesson->ResultCount, int32_t(c.values.size())) << c.what;
         for (size_t i = 0; i < c.values.size(); ++i)
-            EXPECT_EQ(gResults[i + 1].LessonValue, c.values[i]) << c.what << " " << i;
+            EXPECT_EQ(lesson->Results[i + 1].LessonValue, c.values[i]) << c.what << " " << i;
     }
     Lesson(3, {{1, 1, 2, 0, 1, 500}, {2, 2, 2, 0, 1, 500}});
     EXPECT_EQ(Evaluate().TimeSpread, 0.0);
@@ -134,7 +136,7 @@ TEST_F(EvalBooking, AnEntryFinishedTwiceHasOneResult) {
     for (const Case& c : cases) {
         Lesson(c.type, rows);
         EXPECT_EQ(CollectEvalResults(), 2);
-        const ResultRec& r = gResults[1];
+        const ResultRec& r = lesson->Results[1];
         EXPECT_EQ(r.VocNr, 5);
         EXPECT_EQ(r.RowCount, 2);
         EXPECT_EQ(r.AskCount, 3);
@@ -202,7 +204,7 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     // No result rows at all: nothing is booked.
     Lesson(3, {});
     Book(Evaluate());
-    EXPECT_EQ(gResultCount, 0);
+    EXPECT_EQ(lesson->ResultCount, 0);
     EXPECT_EQ(CurrentSession().User.StatLessons[0], 2);
 }
 

@@ -22,12 +22,13 @@
 #include <QPainter>
 #include "selection/frmFilter.h"
 #include "training/query/QueryLessonEnd.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "platform/ImageControl.h"
 #include "support/UserInput.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -45,6 +46,7 @@ constexpr int kCmdOK = 2;
 
 class EvaluateWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);
@@ -63,7 +65,7 @@ protected:
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         CloseMainWindow();
-        gResultCount = 0;
+        lesson->ResultCount = 0;
         VocFileFixture::TearDown();
     }
     // Entries with the given first-language texts ("Freund n" as the second).
@@ -81,7 +83,7 @@ protected:
     }
     // A lesson of the given type in which entries 1..finished reached the learned
     // box with equal times, and entries up to total did not.
-    static void Lesson(int16_t type, int finished, int total) {
+    void Lesson(int16_t type, int finished, int total) {
         GroupReset(2);
         SetOptInt(Opt_TrainingType, type);
         SetOptLong(Opt_UnitCount, total);
@@ -89,9 +91,9 @@ protected:
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(type, 10, 60);
-        GrowUnitList(total + 1);
+        GrowUnitList(*lesson, total + 1);
         for (int i = 1; i <= total; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = i;
             e.SelRow = i;

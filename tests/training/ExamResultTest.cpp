@@ -9,7 +9,8 @@
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ShortInfo.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,18 @@ TEST(ExamGrade, GradeTableBoundaries) {
 
 class ExamResultTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         SetOptBool(kOptHintOff, true);
-        GrowUnitList(4);
+        GrowUnitList(*lesson, 4);
         SetOptLong(Opt_UnitCount, 4);
         SetOptLong(Opt_UnitPoints, 12345);
         gExamPercent = 50;
     }
     void TearDown() override {
         if (frmExamResult::Exists()) delete &frmExamResult::Default();
-        gConItemCount = 0;
+        lesson->ConItemCount = 0;
     }
     // Shows the window; the check runs while it is open, then it is closed.
     static void Shown(
@@ -77,7 +79,7 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
         EXPECT_TRUE(w.lblProgress->text().endsWith('%'));
     });
     SetOptInt(Opt_TrainingType, kTrainingMatch);
-    gConItemCount = 15;
+    lesson->ConItemCount = 15;
     gExamPercent = 96;
     Shown([](frmExamResult& w) {
         EXPECT_EQ(w.lblTasks->text(), " 15");

@@ -12,6 +12,8 @@
 #include "training/services/ExamClock.h"
 #include "training/services/GapFields.h"
 #include "training/services/ProgressGrid.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,18 +25,19 @@ namespace {
 
 class ExamRecords : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         SetOptInt(Opt_UnitMode, 1);
         SetOptBool(Opt_UnitIsTest, true);
-        gUnitList.assign(16, gEmptyEntry);
+        lesson->UnitList.assign(16, gEmptyEntry);
         gGaps.Recs.assign(1, GapRec{});
         gExamPercent = -1;
     }
     // Task i with one active gap per grade (-1: nothing answered), kept as
     // PreserveData keeps it: the share answered and the mean grade.
     void Task(int32_t i, std::vector<int16_t> grades) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = lesson->UnitList[size_t(i)];
         e.GapStart = int32_t(gGaps.Recs.size()) - 1;
         e.GapCount = int16_t(grades.size());
         int answered = 0, sum = 0;
@@ -85,11 +88,11 @@ TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
     Task(1, {100});
     Task(2, {50});
     EvaluateExam(gGaps);
-    EXPECT_EQ(gUnitList[1].ExamBox, 100);
-    EXPECT_EQ(gUnitList[2].ExamErrSum, 50);
-    EXPECT_EQ(gUnitList[2].ExamAskCount, 1);
-    EXPECT_EQ(gUnitList[2].ExamTime, 250);
-    EXPECT_EQ(gUnitList[3].ExamAskCount, 0) << "a task without gap records";
+    EXPECT_EQ(lesson->UnitList[1].ExamBox, 100);
+    EXPECT_EQ(lesson->UnitList[2].ExamErrSum, 50);
+    EXPECT_EQ(lesson->UnitList[2].ExamAskCount, 1);
+    EXPECT_EQ(lesson->UnitList[2].ExamTime, 250);
+    EXPECT_EQ(lesson->UnitList[3].ExamAskCount, 0) << "a task without gap records";
     for (size_t g = 1; g < gGaps.Recs.size(); ++g) EXPECT_TRUE(GapFinished(gGaps.Recs[g]));
 }
 
@@ -98,8 +101,8 @@ TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
     const int16_t box[] = {0, 100, 0, 100, 100, 0};
     const int32_t errSum[] = {0, 100, 40, 100, 0, 100};
     for (int i = 1; i <= 5; ++i) {
-        gUnitList[size_t(i)].Box = box[i];
-        gUnitList[size_t(i)].ErrSum = errSum[i];
+        lesson->UnitList[size_t(i)].Box = box[i];
+        lesson->UnitList[size_t(i)].ErrSum = errSum[i];
     }
     struct Case {
         ExamNav nav;
@@ -146,19 +149,19 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     frmAbfrage& w = Show();
     EXPECT_FALSE(w.cmdExamEval->isHidden());
     EXPECT_EQ(w.cmdRight->text(), QString::fromUtf8("Ü&brig ->"));
-    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
     EXPECT_TRUE(w.Grid.valid);
     EXPECT_EQ(w.Grid.n, 3);
 
     Type(w, "Freund");
     w.ExamNavigate(ExamNav::Next);
     EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
-    EXPECT_EQ(gUnitList[1].Box, 100) << "its one gap is answered";
-    EXPECT_EQ(gUnitList[1].ErrSum, 100) << "and graded 100";
-    EXPECT_EQ(gUnitList[1].AskCount, 1);
+    EXPECT_EQ(lesson->UnitList[1].Box, 100) << "its one gap is answered";
+    EXPECT_EQ(lesson->UnitList[1].ErrSum, 100) << "and graded 100";
+    EXPECT_EQ(lesson->UnitList[1].AskCount, 1);
     Type(w, "Hausen");
     w.ExamNavigate(ExamNav::Next);
-    const int32_t second = gUnitList[2].ErrSum;
+    const int32_t second = lesson->UnitList[2].ErrSum;
     EXPECT_GT(second, 0);
     EXPECT_LT(second, 100);
 
@@ -196,7 +199,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     EXPECT_EQ(w.cmdWrong->text(), "<- F&alsch");
     EXPECT_EQ(w.lblInfo[size_t(w.InfoRowTotal)]->text(), QString::number(percent) + "%");
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0) << "nothing is booked into learning boxes";
-    for (int b = 0; b <= 6; ++b) EXPECT_EQ(gBoxCount[0][size_t(b)], 0);
+    for (int b = 0; b <= 6; ++b) EXPECT_EQ(lesson->BoxCount[0][size_t(b)], 0);
 
     // The wrong tasks with their solutions: 2 (half right), 3 (untouched), then the end.
     w.ExamNavigate(ExamNav::First);
@@ -268,7 +271,7 @@ TEST_F(ExamWindow, TheGridIsDrawnAgainAfterAResizeAndAReactivation) {
     main->resize(main->width() - 150, main->height() - 100);
     QApplication::processEvents();
     EXPECT_GT(InkedPixels(w.picBox), 0) << "after the resize";
-    EXPECT_EQ(gCurEntry.VocNr, 1) << "the task on display stays";
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1) << "the task on display stays";
     w.picBox->Cls();
     w.Form_Activate();
     EXPECT_GT(InkedPixels(w.picBox), 0) << "after the re-activation";

@@ -8,7 +8,8 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,10 @@ namespace {
 
 class InfoPanel : public ::testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
-        for (auto& row : gBoxCount) row.fill(0);
+        for (auto& row : lesson->BoxCount) row.fill(0);
         for (int k = 0; k < 4; ++k) {
             info[k] = Button(QStringLiteral("cmdAddInfo(%1)").arg(k));
             sent[k] = Button(QStringLiteral("cmdAddSent(%1)").arg(k));
@@ -49,8 +51,8 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptLong(Opt_UnitCount, 10);
     SetOptLong(Opt_UnitLearned, 2);
-    gBoxCount[0][2] = 3;
-    gBoxCount[0][3] = 1;
+    lesson->BoxCount[0][2] = 3;
+    lesson->BoxCount[0][3] = 1;
     QLabel label;
     label.setObjectName("lblInfo(1)");
     ShowUnitProgress(0, &label);
@@ -60,10 +62,10 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     // An exam: the mean of the entries' shares of answered gaps.
     SetOptInt(Opt_UnitMode, 1);
     SetOptLong(Opt_UnitCount, 3);
-    GrowUnitList(5);
-    gUnitList[1].Box = 100;
-    gUnitList[2].Box = 50;
-    gUnitList[3].Box = 0;
+    GrowUnitList(*lesson, 5);
+    lesson->UnitList[1].Box = 100;
+    lesson->UnitList[2].Box = 50;
+    lesson->UnitList[3].Box = 0;
     ShowUnitProgress(0, &label);
     EXPECT_EQ(label.text(), "50%");
     // An empty learning system cannot be measured: the label is emptied.

@@ -9,6 +9,7 @@
 #include "training/query/KeptAnswers.h"
 #include "training/services/GapFields.h"
 #include "training/services/UnitFile.h"
+#include "training/services/Lesson.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -153,25 +154,25 @@ TEST_F(KeptExamWindow, AnswersSurviveLeavingAndAnExamSavedHalfWay) {
     frmAbfrage& w = Show();
     QTest::keyClicks(w.rtfInput, "Freund");
     w.ExamNavigate(ExamNav::Next);
-    EXPECT_EQ(gUnitList[1].ScrollPos[2], -1) << "left before the solution was shown";
-    EXPECT_EQ(gUnitList[1].GapCount, 1);
-    EXPECT_EQ(gUnitList[1].FocusGap, gUnitList[1].GapStart + 1);
+    EXPECT_EQ(lesson->UnitList[1].ScrollPos[2], -1) << "left before the solution was shown";
+    EXPECT_EQ(lesson->UnitList[1].GapCount, 1);
+    EXPECT_EQ(lesson->UnitList[1].FocusGap, lesson->UnitList[1].GapStart + 1);
     QTest::keyClicks(w.rtfInput, "Haus");
 
     // The lesson end keeps the task on display before the lesson is saved.
     w.PreserveData();
-    gUnitList[2] = gCurEntry;
+    lesson->UnitList[2] = lesson->CurEntry;
     QTemporaryDir dir;
     QString path = dir.filePath("Cicero_001.tru");
-    ASSERT_TRUE(SaveUnit(path));
+    ASSERT_TRUE(SaveUnit(*lesson, path));
 
     // Another lesson runs in between and leaves its own records.
     w.Ending = true;
     StartLesson(3, 3, true);
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
-    gUnitNew = false;
-    gUnitResumed = true;
+    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+    lesson->UnitNew = false;
+    lesson->UnitResumed = true;
     Show();
     EXPECT_EQ(GetOptLong(Opt_UnitLastPos), 2);
     EXPECT_EQ(w.rtfInput->Text().trimmed(), "Haus");

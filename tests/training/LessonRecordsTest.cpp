@@ -1,52 +1,54 @@
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
 // The tables grow to hold rows 0..n, keep what they hold and never shrink; row 0
 // stays an empty record.
 TEST(LessonRecords, GrowKeepsRowsAndNeverShrinks) {
+    TestLesson lesson;
     // From empty tables, whatever an earlier test of the same run left in them.
-    gUnitList.clear();
-    gUnitQueue.clear();
-    gResults.clear();
-    gConItems.clear();
-    gConLinks.clear();
-    GrowUnitList(5);
-    gUnitList[3].VocNr = 42;
-    gUnitList[3].QuWordMask = "32";
-    GrowUnitList(105);
-    EXPECT_EQ(UnitListCapacity(), 105);
-    EXPECT_EQ(gUnitList[3].VocNr, 42);
-    EXPECT_EQ(gUnitList[3].QuWordMask, "32");
-    EXPECT_EQ(gUnitList[104].VocNr, 0);
-    GrowUnitList(10);
-    EXPECT_EQ(UnitListCapacity(), 105);
+    lesson->UnitList.clear();
+    lesson->UnitQueue.clear();
+    lesson->Results.clear();
+    lesson->ConItems.clear();
+    lesson->ConLinks.clear();
+    GrowUnitList(*lesson, 5);
+    lesson->UnitList[3].VocNr = 42;
+    lesson->UnitList[3].QuWordMask = "32";
+    GrowUnitList(*lesson, 105);
+    EXPECT_EQ(UnitListCapacity(*lesson), 105);
+    EXPECT_EQ(lesson->UnitList[3].VocNr, 42);
+    EXPECT_EQ(lesson->UnitList[3].QuWordMask, "32");
+    EXPECT_EQ(lesson->UnitList[104].VocNr, 0);
+    GrowUnitList(*lesson, 10);
+    EXPECT_EQ(UnitListCapacity(*lesson), 105);
 
-    GrowUnitQueue(50);
-    gUnitQueue[50] = 7;
-    GrowUnitQueue(20);
-    EXPECT_EQ(UnitQueueCapacity(), 50);
-    EXPECT_EQ(gUnitQueue[50], 7);
+    GrowUnitQueue(*lesson, 50);
+    lesson->UnitQueue[50] = 7;
+    GrowUnitQueue(*lesson, 20);
+    EXPECT_EQ(UnitQueueCapacity(*lesson), 50);
+    EXPECT_EQ(lesson->UnitQueue[50], 7);
 
-    GrowUnitVocs(100);
-    gResults[100].VocNr = 9;
-    GrowUnitVocs(200);
-    EXPECT_EQ(ResultsCapacity(), 200);
-    EXPECT_EQ(gResults[100].VocNr, 9);
+    GrowUnitVocs(*lesson, 100);
+    lesson->Results[100].VocNr = 9;
+    GrowUnitVocs(*lesson, 200);
+    EXPECT_EQ(ResultsCapacity(*lesson), 200);
+    EXPECT_EQ(lesson->Results[100].VocNr, 9);
 
-    GrowTaskTable(3);
-    gConItems[2].Texts[2] = "x";
-    GrowTaskTable(1);
-    EXPECT_EQ(gConItems.size(), 4u);
-    EXPECT_EQ(gConItems[2].Texts[2], "x");
-    GrowLinkTable(4);
-    EXPECT_EQ(gConLinks.size(), 5u);
+    GrowTaskTable(*lesson, 3);
+    lesson->ConItems[2].Texts[2] = "x";
+    GrowTaskTable(*lesson, 1);
+    EXPECT_EQ(lesson->ConItems.size(), 4u);
+    EXPECT_EQ(lesson->ConItems[2].Texts[2], "x");
+    GrowLinkTable(*lesson, 4);
+    EXPECT_EQ(lesson->ConLinks.size(), 5u);
 
-    EXPECT_EQ(gUnitList[0].VocNr, 0);
-    EXPECT_TRUE(gUnitList[0].QuWordMask.isEmpty());
-    EXPECT_EQ(gResults[0].VocNr, 0);
+    EXPECT_EQ(lesson->UnitList[0].VocNr, 0);
+    EXPECT_TRUE(lesson->UnitList[0].QuWordMask.isEmpty());
+    EXPECT_EQ(lesson->Results[0].VocNr, 0);
 }
 
 TEST(LessonRecords, GrowGapTableBelowCapacityChangesNothing) {

@@ -6,7 +6,8 @@
 #include "core/text/TimeStamps.h"
 #include "training/services/ExamClock.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -17,6 +18,7 @@ namespace {
 
 class LessonTiming : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         ReleaseLessonClock();
@@ -182,13 +184,13 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     SetOptSng(Opt_SuperTime5, 5);
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 2;
-    GrowUnitList(3);
+    GrowUnitList(*lesson, 3);
     SetOptLong(Opt_UnitCount, 3);
     for (int i = 1; i <= 3; ++i) {
-        gUnitList[size_t(i)] = gEmptyEntry;
-        gUnitList[size_t(i)].Box = 1;
-        gUnitList[size_t(i)].QuReadLen = 60;
-        gUnitList[size_t(i)].AnReadLen = 40;
+        lesson->UnitList[size_t(i)] = gEmptyEntry;
+        lesson->UnitList[size_t(i)].Box = 1;
+        lesson->UnitList[size_t(i)].QuReadLen = 60;
+        lesson->UnitList[size_t(i)].AnReadLen = 40;
     }
     EXPECT_FALSE(ShowExamClock(&w.window, w.clock));
     EXPECT_EQ(w.rows[2]->text(), "0:01:18");

@@ -15,6 +15,8 @@
 #include "platform/PictureBox.h"
 #include "platform/richtext/RichTextBox.h"
 #include "support/SlowBuild.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -71,19 +73,19 @@ TEST_F(LessonWait, TheNextQuestionIsPaintedWithin50msOfEnterAndItsSoundKeepsItsD
     std::vector<double> waits;
     for (int k = 0; k < 5 && w.EntryShown; ++k) {
         SCOPED_TRACE(k);
-        const int32_t voc = gCurEntry.VocNr;
+        const int32_t voc = lesson->CurEntry.VocNr;
         QTest::keyClicks(w.rtfInput, QString(words[voc - 1][1]));
         QTest::keyClick(w.rtfInput, Qt::Key_Return);
         ASSERT_TRUE(w.SolutionShown);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0];
         Device().Command("close");
         paint.at = -1;
-        paint.awaited = [voc] { return gCurEntry.VocNr != voc; };
+        paint.awaited = [this, voc] { return lesson->CurEntry.VocNr != voc; };
         const qint64 start = clock.nsecsElapsed();
         QTest::keyClick(focus, Qt::Key_Return);
         // The key's work is done: the window is ready for the next key.
         const qint64 handled = clock.nsecsElapsed();
-        ASSERT_NE(gCurEntry.VocNr, voc);
+        ASSERT_NE(lesson->CurEntry.VocNr, voc);
         // The new entry's sound waits for its delay, then plays.
         EXPECT_EQ(Playing(), "");
         while (paint.at < 0 && clock.nsecsElapsed() - start < 3'000'000'000) QApplication::processEvents();
@@ -91,7 +93,7 @@ TEST_F(LessonWait, TheNextQuestionIsPaintedWithin50msOfEnterAndItsSoundKeepsItsD
         waits.push_back(double(std::max(handled, paint.at) - start) / 1e6);
         ASSERT_TRUE(QTest::qWaitFor([] { return SoundPlays(); }, 1500));
         EXPECT_GE(double(clock.nsecsElapsed() - handled) / 1e6, 250);
-        EXPECT_EQ(Playing(), QString(words[gCurEntry.VocNr - 1][0]) + ".wav");
+        EXPECT_EQ(Playing(), QString(words[lesson->CurEntry.VocNr - 1][0]) + ".wav");
     }
     w.picText[0]->removeEventFilter(&paint);
     ASSERT_GE(waits.size(), 3u);
@@ -107,17 +109,18 @@ namespace {
 
 class ConnectWait : public testing::Test {
 protected:
+    TestLesson lesson;
     void TearDown() override {
         if (frmConnect::Exists()) delete &frmConnect::Default();
     }
     // A learning lesson of ten entries in a system of three boxes, with the card
     // move on (a quarter of a second), shown offscreen.
-    static frmConnect& Start(int16_t type, int16_t pairs) {
+    frmConnect& Start(int16_t type, int16_t pairs) {
         ConnectLessonStart c;
         c.type = type;
         c.pairs = pairs;
         c.cardMove = true;
-        frmConnect& w = StartConnectLesson(c);
+        frmConnect& w = StartConnectLesson(*lesson, c);
         QApplication::processEvents();
         return w;
     }
@@ -134,20 +137,20 @@ TEST_F(ConnectWait, TheJudgedFieldIsPaintedBeforeTheCardMoveWhichRunsAtTheScreen
         const int16_t screen = w.CurrentScreen();
         const std::vector<int32_t> items = ItemsOfScreen(screen);
         ASSERT_EQ(items.size(), size_t(c.pairs));
-        const ConItemRec item = gConItems[size_t(items[0])];
+        const ConItemRec item = lesson->ConItems[size_t(items[0])];
         if (c.type == 4)
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, item.Ints[kConLeft]).center());
         QElapsedTimer clock;
         clock.start();
         FirstPaint paint;
         paint.clock = &clock;
-        paint.awaited = [&] { return gConItems[size_t(items[0])].Longs[kConState] != kConOpen; };
+        paint.awaited = [&] { return lesson->ConItems[size_t(items[0])].Longs[kConState] != kConOpen; };
         w.picField->installEventFilter(&paint);
         QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(2, item.Ints[kConRight]).center());
         const double handled = double(clock.nsecsElapsed()) / 1e6;
         QApplication::processEvents();
         w.picField->removeEventFilter(&paint);
-        EXPECT_EQ(gConItems[size_t(items[0])].Longs[kConState], kConRight1);
+        EXPECT_EQ(lesson->ConItems[size_t(items[0])].Longs[kConState], kConRight1);
         ASSERT_GE(paint.at, 0);
         EXPECT_LT(double(paint.at) / 1e6, 50.0);
         // One move of 250 ms, divided by the entries of the screen.

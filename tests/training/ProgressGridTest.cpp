@@ -8,7 +8,8 @@
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,16 @@ namespace {
 
 class ProgressGridTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         SetOptInt(Opt_TrainingType, kTrainingQuery);
-        gUnitList.assign(1, UnitEntry{});
+        lesson->UnitList.assign(1, UnitEntry{});
     }
-    void TearDown() override { gUnitList.assign(1, UnitEntry{}); }
-    static void Tasks(int n) {
-        GrowUnitList(n);
-        for (int t = 1; t <= n; ++t) gUnitList[size_t(t)] = UnitEntry{};
+    void TearDown() override { lesson->UnitList.assign(1, UnitEntry{}); }
+    void Tasks(int n) {
+        GrowUnitList(*lesson, n);
+        for (int t = 1; t <= n; ++t) lesson->UnitList[size_t(t)] = UnitEntry{};
     }
     // The pixel at the centre of task t's cell.
     QPoint CellCentre(int t) const {
@@ -94,7 +96,7 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     pic.resize(240, 160);
     Tasks(6);
     const int16_t scores[] = {100, 99, 80, 79, 50, 49};
-    for (int t = 1; t <= 6; ++t) gUnitList[size_t(t)].ErrSum = scores[t - 1];
+    for (int t = 1; t <= 6; ++t) lesson->UnitList[size_t(t)].ErrSum = scores[t - 1];
     // After the evaluation (not a test): rating colours, the current task framed.
     DrawProgressGrid(&pic, grid, 6, 2, true);
     const int expected[] = {clrRateExact, clrRateRight, clrRateRight, clrRatePartly, clrRatePartly, clrRateWrong};
@@ -111,7 +113,7 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     // moving the mark redraws the two cells.
     SetOptBool(Opt_UnitIsTest, true);
     const int16_t states[] = {0, 40, 100, 0, 0, 0};
-    for (int t = 1; t <= 6; ++t) gUnitList[size_t(t)].Box = states[t - 1];
+    for (int t = 1; t <= 6; ++t) lesson->UnitList[size_t(t)].Box = states[t - 1];
     DrawProgressGrid(&pic, grid, 6, 4, true);
     EXPECT_EQ(pic.Image().pixel(CellCentre(1)), Slot(clrExamUndone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(2)), Slot(clrExamBegun));

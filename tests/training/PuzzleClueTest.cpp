@@ -2,8 +2,9 @@
 // sentence of a clue's text box.
 #include "render/EntryWork.h"
 #include "training/puzzle/PuzzleClueParts.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ TEST_F(PuzzleClue, TranscriptionAloneOnlyWhenShown) {
 // Each click reveals up to the next sentence part; at the end nothing changes;
 // boxes without the sentence limit or with every sentence shown stay.
 TEST(PuzzleClueSentences, RevealNextSentenceStepByStep) {
-    TextBoxRec& box = gTextBoxes[3];
+    TestLesson lesson;
+    TextBoxRec& box = lesson->TextBoxes[3];
     box = gEmptyTextBox;
     box.PartKind = 1;
     box.SentMask = QStringLiteral("01010");

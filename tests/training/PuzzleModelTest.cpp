@@ -13,7 +13,8 @@
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleState.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -166,6 +167,7 @@ namespace {
 
 class PuzzlePart : public ::testing::Test {
 protected:
+    TestLesson lesson;
     QTemporaryDir dir_;
     QByteArray Save(const PuzzleState& s) {
         const QString path = dir_.filePath(QStringLiteral("part.txt"));
@@ -266,7 +268,7 @@ TEST_F(PuzzlePart, DamagedPartsAreRefused) {
 
 namespace {
 // A field of 12 x 8 with hand-placed words.
-std::unique_ptr<PuzzleState> HandField(int words) {
+std::unique_ptr<PuzzleState> HandField(Lesson& lesson, int words) {
     auto s = std::make_unique<PuzzleState>();
     SetCellShape(*s, 8);
     ClearGrid(*s);
@@ -284,7 +286,7 @@ std::unique_ptr<PuzzleState> HandField(int words) {
     s->Words.assign(size_t(words) + 1, PuzzleWord());
     SetOptLong(Opt_UnitCount, words);
     gPuzzleUnplaced = 0;
-    GrowUnitList(words);
+    GrowUnitList(lesson, words);
     return s;
 }
 void Place(PuzzleState& s, int i, const QString& letters, int x, int y, int sx, int sy, uint8_t entered = 0) {
@@ -308,7 +310,8 @@ void Place(PuzzleState& s, int i, const QString& letters, int x, int y, int sx, 
 // A marking of 5 cells over a 4-letter word: 1 error and 19 points; nothing found
 // books nothing.
 TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
-    auto s = HandField(2);
+    TestLesson lesson;
+    auto s = HandField(*lesson, 2);
     Place(*s, 1, "ABCD", 3, 2, 1, 0);
     Place(*s, 2, "EFG", 2, 4, 0, 1);
     s->Cell(0, 2, 2) = 'X';
@@ -327,14 +330,14 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 19);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
-    EXPECT_EQ(gUnitList[1].Box, 4);
-    EXPECT_EQ(gUnitList[1].ErrSum, 100);
-    EXPECT_EQ(gUnitList[1].AskCount, 4);
+    EXPECT_EQ(lesson->UnitList[1].Box, 4);
+    EXPECT_EQ(lesson->UnitList[1].ErrSum, 100);
+    EXPECT_EQ(lesson->UnitList[1].AskCount, 4);
     EXPECT_EQ(gUnitSys[0].BoxCount, 3);
     // Marked from the last letter to the first: the right cells, but not correct.
     s->CursorX = 5;
     s->CursorY = 4 + 0;
-    auto t = HandField(1);
+    auto t = HandField(*lesson, 1);
     Place(*t, 1, "ABCD", 3, 2, 1, 0);
     t->CursorX = 6;
     t->CursorY = 2;
@@ -352,7 +355,8 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
 // A crossword word typed with 2 wrong letters is finished with 2 errors; its right
 // letters count; an unfinished word goes back to the stock.
 TEST(PuzzleRules, CrosswordBooking) {
-    auto s = HandField(2);
+    TestLesson lesson;
+    auto s = HandField(*lesson, 2);
     Place(*s, 1, "ABCDE", 2, 2, 1, 0);
     Place(*s, 2, "FGH", 9, 3, 0, 1);
     const char* typed = "ABXYE";
@@ -361,21 +365,22 @@ TEST(PuzzleRules, CrosswordBooking) {
     CrossEndStats(*s);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 9);
-    EXPECT_EQ(gUnitList[1].Box, 4);
-    EXPECT_EQ(gUnitList[1].ErrSum, 200);
-    EXPECT_EQ(gUnitList[1].AskCount, 5);
-    EXPECT_EQ(gUnitList[2].Box, 0);
+    EXPECT_EQ(lesson->UnitList[1].Box, 4);
+    EXPECT_EQ(lesson->UnitList[1].ErrSum, 200);
+    EXPECT_EQ(lesson->UnitList[1].AskCount, 5);
+    EXPECT_EQ(lesson->UnitList[2].Box, 0);
     // Many helps never make the error sum overflow: it is bounded by the length.
     s->Words[1].Errors = 30000;
     CrossEndStats(*s);
-    EXPECT_EQ(gUnitList[1].ErrSum, 500);
+    EXPECT_EQ(lesson->UnitList[1].ErrSum, 500);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
 }
 
 // The word help over 3 cells crossed once adds 3 to the word and 1 to the crossing
 // word; right cells count nothing; the letter help counts every word through it.
 TEST(PuzzleRules, HelpCountsErrorsOnEveryWordThroughACell) {
-    auto s = HandField(2);
+    TestLesson lesson;
+    auto s = HandField(*lesson, 2);
     Place(*s, 1, "CAT", 3, 3, 1, 0);
     Place(*s, 2, "BAD", 4, 2, 0, 1);
     SolveWord(*s, 1);
@@ -398,7 +403,8 @@ TEST(PuzzleRules, HelpCountsErrorsOnEveryWordThroughACell) {
 
 // Taking a found word back keeps a crossing cell marked for the word that stays.
 TEST(PuzzleRules, TakeBackKeepsTheOtherMarking) {
-    auto s = HandField(2);
+    TestLesson lesson;
+    auto s = HandField(*lesson, 2);
     Place(*s, 1, "CAT", 3, 3, 1, 0);
     Place(*s, 2, "BAD", 4, 2, 0, 1);
     for (int i : {1, 2}) {

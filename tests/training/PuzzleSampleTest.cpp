@@ -11,12 +11,13 @@
 #include "training/puzzle/PuzzleGenerator.h"
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/PuzzleWords.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocLoadFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QFileInfo>
 
@@ -28,6 +29,7 @@ namespace {
 
 class PuzzleSamples : public VocLoadFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocLoadFixture::SetUp();
         SignIn();
@@ -37,7 +39,7 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
     void TearDown() override {
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocLoadFixture::TearDown();
     }
 };
@@ -51,21 +53,21 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
         SCOPED_TRACE(rel);
         ASSERT_TRUE(
             LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         const int32_t n = int32_t(numbers.size());
         ASSERT_GT(n, 100);
-        GrowUnitList(n + 1);
+        GrowUnitList(*lesson, n + 1);
         SetOptLong(Opt_UnitCount, n);
         for (int16_t dir : {0, 1}) {
             for (int32_t i = 1; i <= n; ++i) {
-                gUnitList[size_t(i)] = gEmptyEntry;
-                gUnitList[size_t(i)].VocNr = numbers[size_t(i - 1)];
-                gUnitList[size_t(i)].Direction = dir;
+                lesson->UnitList[size_t(i)] = gEmptyEntry;
+                lesson->UnitList[size_t(i)].VocNr = numbers[size_t(i - 1)];
+                lesson->UnitList[size_t(i)].Direction = dir;
             }
             for (int16_t shape : {4, 6, 8}) {
                 const std::string what =
@@ -100,7 +102,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 EXPECT_EQ(backwards > 0, dir == 1 && file.startsWith(QStringLiteral("Heb"))) << what;
             }
         }
-        gVocRs.Close();
+        lesson->VocRs.Close();
         CloseVocFile();
     }
 }
@@ -154,14 +156,14 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
         const QString file = QString::fromUtf8(rel);
         ASSERT_TRUE(
             LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         ASSERT_GT(numbers.size(), size_t(kWords));
-        GrowUnitList(kWords + 1);
+        GrowUnitList(*lesson, kWords + 1);
         SetOptLong(Opt_UnitCount, kWords);
         double squareDensity = 0;
         for (int16_t shape : {4, 6, 8}) {
@@ -172,9 +174,9 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                 Randomize(uint64_t(draw) * 31 + 7);
                 // The same entries for every shape of one draw, asked in either direction.
                 for (int i = 1; i <= kWords; ++i) {
-                    gUnitList[size_t(i)] = gEmptyEntry;
-                    gUnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
-                    gUnitList[size_t(i)].Direction = int16_t(draw % 2);
+                    lesson->UnitList[size_t(i)] = gEmptyEntry;
+                    lesson->UnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
+                    lesson->UnitList[size_t(i)].Direction = int16_t(draw % 2);
                 }
                 auto s = std::make_unique<PuzzleState>();
                 SetCellShape(*s, shape);
@@ -199,7 +201,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                 EXPECT_GT(density, squareDensity * 0.7)
                     << what << " density " << density << " square " << squareDensity;
         }
-        gVocRs.Close();
+        lesson->VocRs.Close();
         CloseVocFile();
     }
 }
@@ -225,14 +227,14 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
         const QString file = QString::fromUtf8(c.file);
         ASSERT_TRUE(
             LoadFile(prg_.file("Vokabeln/" + file.section('/', 0, 0) + "/"), file.section('/', 1) + ".vt2", false));
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> numbers;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Nr FROM Voc ORDER BY Nr"));
         for (; !rs.Eof(); rs.MoveNext()) numbers.push_back(int32_t(rs.Value(0).asInteger()));
         rs.Close();
         for (const int words : c.words) {
-            GrowUnitList(words + 1);
+            GrowUnitList(*lesson, words + 1);
             SetOptLong(Opt_UnitCount, words);
             for (const int16_t shape : c.shapes) {
                 const std::string what =
@@ -242,9 +244,10 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                     Randomize(uint64_t(draw) * 17 + uint64_t(words) + 3);
                     // Asked from German: the answers are written in the file's own script.
                     for (int i = 1; i <= words; ++i) {
-                        gUnitList[size_t(i)] = gEmptyEntry;
-                        gUnitList[size_t(i)].VocNr = numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
-                        gUnitList[size_t(i)].Direction = 1;
+                        lesson->UnitList[size_t(i)] = gEmptyEntry;
+                        lesson->UnitList[size_t(i)].VocNr =
+                            numbers[size_t(Rnd() * float(numbers.size())) % numbers.size()];
+                        lesson->UnitList[size_t(i)].Direction = 1;
                     }
                     auto s = std::make_unique<PuzzleState>();
                     SetCellShape(*s, shape);
@@ -263,7 +266,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                 EXPECT_GE(connected, c.atLeast) << what;
             }
         }
-        gVocRs.Close();
+        lesson->VocRs.Close();
         CloseVocFile();
     }
 }
@@ -274,8 +277,8 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
 // one ("s"): a grid cell has no word end, and the learner types "s" for it.
 TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/Griechisch/"), QStringLiteral("Grundwortschatz.vt2"), false));
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    lesson->VocRs.SetIndex(gKeyField);
     const QString greek = GetOptStr(Opt_LangName1);
     DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
         QStringLiteral("SELECT Nr FROM Voc WHERE \"") + greek + QStringLiteral("\" LIKE ?"),
@@ -283,11 +286,11 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
     rs.Close();
-    GrowUnitList(2);
+    GrowUnitList(*lesson, 2);
     SetOptLong(Opt_UnitCount, 1);
-    gUnitList[1] = gEmptyEntry;
-    gUnitList[1].VocNr = nr;
-    gUnitList[1].Direction = 1;
+    lesson->UnitList[1] = gEmptyEntry;
+    lesson->UnitList[1].VocNr = nr;
+    lesson->UnitList[1].Direction = 1;
     for (bool cut : {true, false}) {
         auto s = std::make_unique<PuzzleState>();
         PuzzleWordOptions wo;
@@ -298,7 +301,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
         else
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();
     }
-    gVocRs.Close();
+    lesson->VocRs.Close();
     CloseVocFile();
 }
 

@@ -28,11 +28,12 @@
 #include "training/puzzle/PuzzleRules.h"
 #include "training/puzzle/frmCrossword.h"
 #include "training/query/QueryLessonEnd.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/EditorInk.h"
 #include "support/UserInput.h"
+#include "support/TestLesson.h"
 
 #include <map>
 
@@ -118,6 +119,7 @@ void PrintFromPreviewInto(const QString& pdf, bool& named, std::function<void(QW
 
 class PuzzleWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
@@ -125,7 +127,7 @@ protected:
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
-        WriteEntries(LatinEntries(5));
+        WriteEntries(*lesson, LatinEntries(5));
         Randomize(3);
         DialogSeam::Clear();
         frmCrossword::SearchMillis = 60;
@@ -150,16 +152,16 @@ protected:
         gUnitFileParts.loadPuzzle = nullptr;
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
-        gUnitFile.clear();
+        lesson->UnitFile.clear();
         CurrentVocFile().FiPath.clear();
         gNavRequest.clear();
         gClosing = false;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
     // A new puzzle lesson of the five entries shown as the lesson start does.
     frmCrossword& Start(int16_t type, int shape) {
-        StartQueryLesson(type, 5);
+        StartQueryLesson(*lesson, type, 5);
         const int o = type == 8 ? 1 : 0;
         SetOptInt(82010 + o, int16_t(shape));
         SetOptBool(81027 + o, true);
@@ -230,7 +232,7 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         EXPECT_EQ(evaluations_, 1);
         EXPECT_EQ(GetOptLong(Opt_UnitLearned), 5);
         EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
-        for (int i = 1; i <= 5; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 4);
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 4);
         EXPECT_FALSE(w.isVisible());
         // The window is used again: no panel keeps a clue of this lesson.
         for (int d = 0; d < 4; ++d) EXPECT_EQ(w.S().PanelWord[size_t(d)], 0) << d;
@@ -391,15 +393,15 @@ TEST_F(PuzzleWindow, CrosswordKeptHalfWayAndContinued) {
     DialogSeam::QueueButton(vbYes);
     ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
     EXPECT_EQ(evaluations_, 0);
-    ASSERT_FALSE(gUnitFile.isEmpty());
-    const QString path = gUnitFile;
+    ASSERT_FALSE(lesson->UnitFile.isEmpty());
+    const QString path = lesson->UnitFile;
     delete &frmCrossword::Default();
     ASSERT_FALSE(frmCrossword::Exists());
 
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
-    gUnitNew = false;
-    gUnitResumed = true;
+    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+    lesson->UnitNew = false;
+    lesson->UnitResumed = true;
     frmCrossword& again = frmCrossword::Default();
     again.hide();
     mdiFrame::Default().ShowWithCmdGen(&again, "frmCrossword");
@@ -431,7 +433,7 @@ TEST_F(PuzzleWindow, BackOnTheCreationPanel) {
 // Stored values outside their ranges come back limited; each type keeps its own;
 // the hint about very many entries shows from 76 entries with "use all" only.
 TEST_F(PuzzleWindow, WindowOptionsAndTheHintAboutManyEntries) {
-    StartQueryLesson(9, 5);
+    StartQueryLesson(*lesson, 9, 5);
     SetOptInt(Opt_CrossShape, 7);     // crossword shape
     SetOptInt(Opt_CrossTextPos, -2);  // crossword strip position
     SetOptInt(82017, 3);              // word search strip position
@@ -533,8 +535,8 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         SCOPED_TRACE(shape);
         if (frmCrossword::Exists()) delete &frmCrossword::Default();
         CloseQueryWindows();
-        StartQueryLesson(9, 5);
-        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
+        StartQueryLesson(*lesson, 9, 5);
+        for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = 1;  // the Hebrew half is the answer
         SetOptInt(Opt_CrossShape, int16_t(shape));
         SetOptBool(Opt_CrossUseAll, true);
         SetOptBool(Opt_CrossStyleSens, false);
@@ -602,8 +604,8 @@ TEST_F(PuzzleWindow, HebrewCluesReadAsInTheEditor) {
         wordOf[i + 1] = QString::fromUtf8(hebrew[i]);
     }
     rs.Close();
-    StartQueryLesson(9, 5);
-    for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
+    StartQueryLesson(*lesson, 9, 5);
+    for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = 0;  // the Hebrew half is the clue
     SetOptInt(Opt_CrossShape, 2);
     SetOptBool(Opt_CrossUseAll, true);
     SetOptBool(Opt_CrossStyleSens, false);
@@ -670,8 +672,8 @@ protected:
             wordOf_[i + 1] = word;
         }
         rs.Close();
-        StartQueryLesson(8, 5);
-        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = 0;  // the first half is listed
+        StartQueryLesson(*lesson, 8, 5);
+        for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = 0;  // the first half is listed
         SetOptInt(82011, 2);
         SetOptBool(81028, true);
         SetOptBool(81030, false);
@@ -755,13 +757,13 @@ TEST_P(PuzzleScriptWords, KeptWordSearchListsItsWordsAsBefore) {
     DialogSeam::QueueButton(vbYes);
     mdiFrame::Default().imgGen_Click(10);
     EXPECT_EQ(evaluations_, 0);
-    ASSERT_FALSE(gUnitFile.isEmpty());
-    const QString path = gUnitFile;
+    ASSERT_FALSE(lesson->UnitFile.isEmpty());
+    const QString path = lesson->UnitFile;
     delete &frmCrossword::Default();
     const QFileInfo file(path);
-    ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
-    gUnitNew = false;
-    gUnitResumed = true;
+    ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
+    lesson->UnitNew = false;
+    lesson->UnitResumed = true;
     frmCrossword& again = frmCrossword::Default();
     again.hide();
     mdiFrame::Default().ShowWithCmdGen(&again, "frmCrossword");
@@ -1129,8 +1131,8 @@ TEST_F(PuzzleWindow, PrintedCluesAlignByTheirOwnLanguage) {
     } cases[] = {{1, true, false, false}, {0, true, false, true}, {1, false, true, true}, {0, false, false, false}};
     int n = 0;
     for (const Case& c : cases) {
-        StartQueryLesson(9, 5);
-        for (int i = 1; i <= 5; ++i) gUnitList[size_t(i)].Direction = c.direction;
+        StartQueryLesson(*lesson, 9, 5);
+        for (int i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].Direction = c.direction;
         SetOptInt(Opt_CrossShape, 0);
         SetOptBool(Opt_CrossUseAll, true);
         SetOptBool(Opt_CrossFillField, false);
@@ -1321,7 +1323,7 @@ TEST_F(PuzzleWindow, PlayStartShowsSidePanelsBySwitchAndMaximises) {
 TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     const char* const words[5][1] = {{"amicus"}, {"domus"}, {"via"}, {"aqua"}, {"terra"}};
     // The question halves of the five entries get an aid and two sentences.
-    if (gVocRs.IsOpen()) gVocRs.Close();
+    if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     rs.SetIndex(gKeyField);
@@ -1339,12 +1341,12 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
         rs.MoveNext();
     }
     rs.Close();
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    lesson->VocRs.SetIndex(gKeyField);
     frmCrossword& w = Start(9, 0);
     SetOptInt(Opt_PuzzleDispInfo, 1);  // aids hidden behind a marker
     SetOptInt(Opt_PuzzleDispSent, 2);  // sentences one by one, hidden ones marked
-    for (int32_t i = 1; i <= 5; ++i) gUnitList[size_t(i)].QuSentMask = "33";
+    for (int32_t i = 1; i <= 5; ++i) lesson->UnitList[size_t(i)].QuSentMask = "33";
     mdiFrame::Default().imgGen_Click(1);
     ASSERT_TRUE(w.f3dCrossword->isVisible());
     // A low strip at the top, so that the revealed sentence lies below the panels' foot.
@@ -1355,7 +1357,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     const int panel = w.S().CursorDir;
     const int slot = panel + 1;
     ASSERT_GT(w.S().PanelWord[size_t(panel)], 0);
-    ASSERT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
+    ASSERT_EQ(lesson->TextBoxes[size_t(slot)].ShowSent, 0);
     // The centre of the first shown part of a kind, in the panel's pixels.
     auto markerAt = [&](int16_t kind, QPoint& at) {
         const SlotLayout& layout = w.Work.SlotLayouts[size_t(slot)];
@@ -1389,11 +1391,11 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(revealedAids(), 1);
     EXPECT_EQ(count(4), aids - 1);
-    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 0);
+    EXPECT_EQ(lesson->TextBoxes[size_t(slot)].ShowSent, 0);
 
     ASSERT_TRUE(markerAt(5, at));
     QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
+    EXPECT_EQ(lesson->TextBoxes[size_t(slot)].ShowSent, 1);
     EXPECT_EQ(revealedAids(), 1);  // the revealed aid stays
     QScrollBar* bar = w.vsbText[size_t(panel)];
     ASSERT_TRUE(w.Work.SlotLayouts[size_t(slot)].Overflow);
@@ -1403,7 +1405,7 @@ TEST_F(PuzzleWindow, ClueMarkersRevealTheAidAndTheNextSentence) {
     // A click beside every marker changes nothing.
     QTest::mouseClick(w.picText[size_t(panel)], Qt::LeftButton, Qt::NoModifier,
                       QPoint(w.picText[size_t(panel)]->width() - 2, w.picText[size_t(panel)]->height() - 2));
-    EXPECT_EQ(gTextBoxes[size_t(slot)].ShowSent, 1);
+    EXPECT_EQ(lesson->TextBoxes[size_t(slot)].ShowSent, 1);
     EXPECT_EQ(revealedAids(), 1);
 }
 

@@ -12,7 +12,8 @@
 #include "core/text/LessonClock.h"
 #include "render/RunRec.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ constexpr int32_t kPos = 12;  // the list row asked now
 
 class QueryBookingTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         q = QueryLesson{};
@@ -49,18 +51,18 @@ protected:
         s.WrongDelay[3] = 2;
         s.RightDelay[4] = 25;  // box 5: bonus 5 (limited)
         gUnitSys[0] = s;
-        gUnitList.assign(kPos + 11, gEmptyEntry);
-        for (int i = 1; i <= kPos; ++i) gUnitList[size_t(i)].VocNr = i;
+        lesson->UnitList.assign(kPos + 11, gEmptyEntry);
+        for (int i = 1; i <= kPos; ++i) lesson->UnitList[size_t(i)].VocNr = i;
         SetOptLong(Opt_UnitCount, kPos);
         SetOptLong(Opt_UnitCount2, kPos);
         SetOptLong(Opt_UnitDrawn, kPos);
-        gUnitQueue.assign(51, 0);
-        gUnitQueue[1] = kPos;
-        gUnitQueue[2] = 5;
-        gUnitQueue[3] = 6;
+        lesson->UnitQueue.assign(51, 0);
+        lesson->UnitQueue[1] = kPos;
+        lesson->UnitQueue[2] = 5;
+        lesson->UnitQueue[3] = 6;
         SetOptLong(Opt_UnitQueueLen, 3);
-        gBoxCount = {};
-        gBoxCount[0][3] = 2;
+        lesson->BoxCount = {};
+        lesson->BoxCount[0][3] = 2;
         Entry(3, false);
         q.WindowMode = -1;
         q.LineCount = 1;
@@ -68,7 +70,7 @@ protected:
         hooks.queueEntry = [this](int32_t delay, int32_t pos) { queued.push_back({delay, pos}); };
         hooks.requeueEntry = [this](int32_t pos, const QString& words, const QString& sents, QChar letter) {
             const int32_t row = GetOptLong(Opt_UnitCount) + 1;
-            gUnitList[size_t(row)] = gUnitList[size_t(pos)];
+            lesson->UnitList[size_t(row)] = lesson->UnitList[size_t(pos)];
             SetOptLong(Opt_UnitCount, row);
             SetOptLong(Opt_UnitRemoved, GetOptLong(Opt_UnitRemoved) + 1);
             requeued << QString(letter) + ":" + words + "|" + sents;
@@ -79,10 +81,10 @@ protected:
 
     // The entry on display in box, with gaps on the given lines (0 = whole text).
     void Entry(int16_t box, bool firstQuery, std::vector<int16_t> lines = {0}) {
-        gCurEntry = gUnitList[kPos];
-        gCurEntry.Box = firstQuery ? int16_t(-box) : box;
-        gCurEntry.QuWordMask = "3";
-        gCurEntry.QuSentMask = "3";
+        lesson->CurEntry = lesson->UnitList[kPos];
+        lesson->CurEntry.Box = firstQuery ? int16_t(-box) : box;
+        lesson->CurEntry.QuWordMask = "3";
+        lesson->CurEntry.QuSentMask = "3";
         gGaps.Recs.assign(lines.size() + 1, GapRec{});
         gGaps.Base = 0;
         gGaps.Count = int32_t(lines.size());
@@ -96,7 +98,7 @@ protected:
         MakeFate(q, gGaps, judgement, true, 0);
         return ToDo(q, gGaps, -1, false, false, hooks);
     }
-    const UnitEntry& Row(int32_t pos = kPos) const { return gUnitList[size_t(pos)]; }
+    const UnitEntry& Row(int32_t pos = kPos) const { return lesson->UnitList[size_t(pos)]; }
 
     QueryLesson q;
     BookingHooks hooks;
@@ -134,7 +136,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
         SetUp();
         SetOptBool(Opt_MisExtra, c.misExtra);
         SetOptInt(kMisCountFirst, c.countFirst);
-        gBoxCount[0][size_t(c.box)] = 1;
+        lesson->BoxCount[0][size_t(c.box)] = 1;
         Entry(c.box, c.first);
         const BookingResult r = Judge(c.judgement);
         EXPECT_EQ(Row().Box, c.toBox);
@@ -142,7 +144,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
         EXPECT_EQ(Row().ErrSum, c.errSum);
         EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points);
         EXPECT_EQ(GetOptLong(Opt_UnitLearned), c.learned);
-        EXPECT_EQ(gBoxCount[0][6], c.learned);
+        EXPECT_EQ(lesson->BoxCount[0][6], c.learned);
         if (c.delay > 0) {
             EXPECT_EQ(queued, (std::vector<std::pair<int32_t, int32_t>>{{c.delay, kPos}}));
         } else {
@@ -151,13 +153,13 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
         ASSERT_EQ(r.moves.size(), 1u);
         EXPECT_EQ(r.moves[0].from, c.box);
         EXPECT_EQ(r.moves[0].to, c.toBox);
-        EXPECT_EQ(gBoxCount[0][size_t(c.box)], 0);
+        EXPECT_EQ(lesson->BoxCount[0][size_t(c.box)], 0);
         if (c.toBox <= 5) {
-            EXPECT_EQ(gBoxCount[0][size_t(c.toBox)], 1);
+            EXPECT_EQ(lesson->BoxCount[0][size_t(c.toBox)], 1);
         }
         // The queue moved on by one slot and the next entry is first.
         EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 2);
-        EXPECT_EQ(gUnitQueue[1], 5);
+        EXPECT_EQ(lesson->UnitQueue[1], 5);
         EXPECT_EQ(q.FilledSlots, 2);
         EXPECT_EQ(q.EntryJudgement, 0);
     }
@@ -170,7 +172,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
     EXPECT_EQ(Row().Box, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
-    EXPECT_EQ(gBoxCount[0][0], 1);  // the stock shown
+    EXPECT_EQ(lesson->BoxCount[0][0], 1);  // the stock shown
     EXPECT_TRUE(queued.empty());
     EXPECT_EQ(GapResult(gGaps.Recs[1]), 0);
 
@@ -181,7 +183,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
     EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), -5);
-    EXPECT_EQ(gBoxCount[0][3], 2);
+    EXPECT_EQ(lesson->BoxCount[0][3], 2);
 
     // A box above counts as right, n + 1 as learned.
     SetUp();
@@ -271,7 +273,7 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        gBoxCount[0][3] = 1;
+        lesson->BoxCount[0][3] = 1;
         Entry(3, false, {1, 2});
         q.WindowMode = -2;
         q.LineCount = 2;
@@ -367,9 +369,9 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     ASSERT_EQ(r.moves.size(), 2u);
     EXPECT_EQ(r.moves[0].to, 1);
     EXPECT_EQ(r.moves[1].to, 4);
-    EXPECT_EQ(gBoxCount[0][3], 1);
-    EXPECT_EQ(gBoxCount[0][1], 1);
-    EXPECT_EQ(gBoxCount[0][4], 1);
+    EXPECT_EQ(lesson->BoxCount[0][3], 1);
+    EXPECT_EQ(lesson->BoxCount[0][1], 1);
+    EXPECT_EQ(lesson->BoxCount[0][4], 1);
     // The wrong line is charged 100 per box fallen (3 to 1), not (f + 1) x 100.
     EXPECT_EQ(Row().ErrSum, 200);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10 - 5);

@@ -21,12 +21,13 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -109,16 +110,17 @@ const EntrySides kForms[2] = {
 
 class QueryChoice : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
-        WriteEntries(kForms);
+        WriteEntries(*lesson, kForms);
         // A lesson of the first forms entry.
-        StartQueryLesson(3, 1);
-        gUnitList[1].IsForms = 1;
+        StartQueryLesson(*lesson, 3, 1);
+        lesson->UnitList[1].IsForms = 1;
         // Every gap typed at first; the test gives the gaps their kinds. The small
         // choice share shows the multiple-choice field.
         SetOptInt(Opt_GapPercTyping, 99);
@@ -129,7 +131,7 @@ protected:
     }
     void TearDown() override {
         CloseQueryWindows();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
 
@@ -160,8 +162,8 @@ protected:
         GapResult(g) = 0;
     }
     // Lays the entry out again with the kinds given and focuses gap n.
-    static void Refresh(frmAbfrage& w, int n) {
-        gFocusGap = 0;
+    void Refresh(frmAbfrage& w, int n) {
+        lesson->FocusGap = 0;
         w.CalcPart(1, true, -1, true);
         w.FillInFocus(n > 0 ? Gap(n) : 0);
     }
@@ -225,7 +227,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     G(2).state = 1;
     MakeChoiceGap(3, 2, {"imus", "itis"}, 1);
     Refresh(w, 1);
-    EXPECT_EQ(gFocusGap, Gap(1));
+    EXPECT_EQ(lesson->FocusGap, Gap(1));
     EXPECT_FALSE(w.picText[3]->isHidden());
     EXPECT_EQ(w.Parsed[4].LineCount, 3);
     for (int k = 1; k <= 3; ++k)
@@ -243,7 +245,7 @@ TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     EXPECT_EQ(Shown(1), "es");
     EXPECT_EQ(G(1).result, 0);  // graded: not the solution
     // The focus moves on to the next gap, here a typed one.
-    EXPECT_EQ(gFocusGap, Gap(2));
+    EXPECT_EQ(lesson->FocusGap, Gap(2));
     EXPECT_FALSE(w.Hooks.chooseByKey('1'));
     EXPECT_EQ(G(2).chosenPiece, 0);
 
@@ -282,7 +284,7 @@ TEST_F(QueryChoice, AlternativesBeyondTheRowsInUseShowAnEmptyField) {
     MakeChoiceGap(3, 2, three_, 1, 1);
     G(1).lastPiece = int16_t(gTextPieceCount + 1);
     Refresh(w, 1);
-    EXPECT_EQ(gFocusGap, Gap(1));
+    EXPECT_EQ(lesson->FocusGap, Gap(1));
     EXPECT_EQ(w.Parsed[4].LineCount, 0);
     EXPECT_TRUE(w.Work.SlotLayouts[4].GapBoxes.Empty());
     EXPECT_FALSE(w.ChooseByKey('1'));
@@ -319,7 +321,7 @@ TEST_F(QueryChoice, ClicksAndDropsPlaceAlternatives) {
         Refresh(w, c.focus > 0 ? c.focus : 1);
         const QPointF at = AltAt(w, c.pick);
         Send(w.picText[3], QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        if (c.focus == 0) gFocusGap = 0;
+        if (c.focus == 0) lesson->FocusGap = 0;
         gGaps.Count = c.gapCount;
         Send(w.picText[3], QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         for (int n = 1; n <= c.gapCount; ++n) {
@@ -329,7 +331,7 @@ TEST_F(QueryChoice, ClicksAndDropsPlaceAlternatives) {
                 EXPECT_EQ(G(n).result, c.pick == 2 ? 100 : 0);
             }
         }
-        EXPECT_EQ(gFocusGap, c.expectedFocus > 0 ? Gap(c.expectedFocus) : 0);
+        EXPECT_EQ(lesson->FocusGap, c.expectedFocus > 0 ? Gap(c.expectedFocus) : 0);
         gGaps.Count = 3;
         w.Ending = true;
     }
@@ -388,7 +390,7 @@ TEST_F(QueryChoice, DraggingAnAlternative) {
         Drag(w, 2, path);
         EXPECT_TRUE(w.picDrag->isHidden());
         for (int n = 1; n <= 3; ++n) EXPECT_EQ(G(n).chosenPiece, n == c.expectedGap ? 2 : 0) << "gap " << n;
-        EXPECT_EQ(gFocusGap, Gap(c.expectedFocus));
+        EXPECT_EQ(lesson->FocusGap, Gap(c.expectedFocus));
         w.Ending = true;
     }
 }
@@ -443,7 +445,7 @@ TEST_F(QueryChoice, DoubleClickTakesAnAlternativeBack) {
         Send(w.picText[0], QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         Send(w.picText[0], QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         EXPECT_TRUE(w.GapHit);
-        EXPECT_EQ(gFocusGap, Gap(1));
+        EXPECT_EQ(lesson->FocusGap, Gap(1));
         Send(w.picText[0], QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         EXPECT_EQ(GapTypedText(G(1)), c.after);
         EXPECT_EQ(Shown(1), c.after);

@@ -23,7 +23,7 @@
 #include "training/query/QueryJudge.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
@@ -65,7 +65,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     f.PartAvail = {true, true};
     f.chkModusUse = {false, true};
     f.cmdDirecTag = {QStringLiteral("1123"), QStringLiteral("1123")};
-    ASSERT_EQ(PrepareLessonStart(f).outcome, StartOutcome::OpenWindow);
+    ASSERT_EQ(PrepareLessonStart(*lesson, f).outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptInt(Opt_GapPercMC), 25);
     EXPECT_EQ(GetOptInt(Opt_GapPercCross), 25);
     EXPECT_NE(GetOptInt(Opt_AltMisGen), 0);
@@ -86,7 +86,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
         GapRec& gap = gGaps.Recs[size_t(g)];
         w.FillInFocus(g);
-        ASSERT_EQ(gFocusGap, g);
+        ASSERT_EQ(lesson->FocusGap, g);
         const QString solution = GapSolutionText(gap);
         if (gap.state == 1) {
             w.rtfInput->setText(QString(solution).remove(QRegularExpression("<[^>]*>")));
@@ -130,9 +130,9 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     }
     CalcTMFate(q, gGaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
-    const int16_t before = gUnitList[1].Box;
+    const int16_t before = lesson->UnitList[1].Box;
     ToDo(q, gGaps, -1, false, false, BookingHooks());
-    EXPECT_GT(gUnitList[1].Box, std::max<int16_t>(before, 0));
+    EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }
 

@@ -10,6 +10,7 @@
 #include "support/InkSpan.h"
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,8 +35,8 @@ protected:
     static int ArrowCellFirst(frmAbfrage& w) {
         return w.picSpecialChar->property("specCharPage").toList().value(2).toBool() ? 1 : 0;
     }
-    static void AskAll(int16_t direction) {
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = direction;
+    void AskAll(int16_t direction) {
+        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = direction;
     }
 };
 
@@ -79,15 +80,15 @@ TEST_F(GreekAnswer, TheBarOffersTheCharactersOfTheLanguageTyped) {
 // Entries asked in both directions in one lesson: the bar changes with the entry.
 TEST_F(GreekAnswer, TheBarFollowsTheDirectionOfEachEntry) {
     StartLesson(3, {Plain("amicus", "Freund"), Plain("domus", "Haus")});
-    gUnitList[1].Direction = 0;
-    gUnitList[2].Direction = 1;
+    lesson->UnitList[1].Direction = 0;
+    lesson->UnitList[2].Direction = 1;
     frmAbfrage& w = Show(800, 600);
-    ASSERT_EQ(gCurEntry.VocNr, gUnitList[1].VocNr);
+    ASSERT_EQ(lesson->CurEntry.VocNr, lesson->UnitList[1].VocNr);
     EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("\u00E4\u00DF"));
-    gUnitQueue[1] = 0;
+    lesson->UnitQueue[1] = 0;
     SetOptLong(Opt_UnitQueueLen, 1);
     w.AskNextVoc();
-    ASSERT_EQ(gCurEntry.VocNr, gUnitList[2].VocNr);
+    ASSERT_EQ(lesson->CurEntry.VocNr, lesson->UnitList[2].VocNr);
     EXPECT_EQ(GetTag(w.picSpecialChar), QStringLiteral("ab"));
     // The answer row is laid out for the new bar: box and bar side by side, apart.
     EXPECT_FALSE(w.rtfInput->geometry().intersects(w.picSpecialChar->geometry()));

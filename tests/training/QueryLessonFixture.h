@@ -14,17 +14,19 @@
 #include "platform/richtext/RichTextBox.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QTest>
 
 class QueryLessonWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
@@ -33,24 +35,24 @@ protected:
         SetOptStr(Opt_SpecialChars1, QString());
         SetOptStr(Opt_SpecialChars2, QString());
         MakeOpenFile();
-        WriteEntries(LatinEntries(3));
+        WriteEntries(*lesson, LatinEntries(3));
         StartLesson();
         Randomize(11);
         DialogSeam::Clear();
     }
     void TearDown() override {
         CloseQueryWindows();
-        gUnitFile.clear();
+        lesson->UnitFile.clear();
         gNavRequest.clear();
         gClosing = false;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
     // A new lesson of the three entries in a system of two boxes: right moves from
     // box 1 to 2 and from 2 to the learned box 3 (delay 3); wrong goes to box 1
     // (delay 2).
-    static void StartLesson() {
-        StartQueryLesson(3, 3);
+    void StartLesson() {
+        StartQueryLesson(*lesson, 3, 3);
         SysRec& s = gUnitSys[0];
         s.BoxCount = 2;
         s.RightTarget[1] = 2;
@@ -64,10 +66,10 @@ protected:
     }
     frmAbfrage& Show() { return ShowQueryWindow(); }
     // The lesson end closes the training recordset; the next lesson's start opens it.
-    static void ReopenEntries() {
-        if (!gVocRs.IsOpen()) {
-            gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-            gVocRs.SetIndex(gKeyField);
+    void ReopenEntries() {
+        if (!lesson->VocRs.IsOpen()) {
+            lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+            lesson->VocRs.SetIndex(gKeyField);
         }
     }
     // The German answer of the entry on display.

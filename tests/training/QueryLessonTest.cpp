@@ -23,6 +23,7 @@
 #include "training/services/GapFields.h"
 #include "training/services/LearnClock.h"
 #include "support/UserInput.h"
+#include "training/services/Lesson.h"
 
 #include <QFile>
 #include <QPointer>
@@ -50,7 +51,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     gShowEvaluation = [&] { ++evaluations; };
     frmAbfrage& w = Show();
     ASSERT_TRUE(w.EntryShown);
-    ASSERT_EQ(gCurEntry.VocNr, 1);
+    ASSERT_EQ(lesson->CurEntry.VocNr, 1);
     ASSERT_FALSE(w.rtfInput->isHidden());
 
     // A right answer: Enter grades it and shows the solution and the rating. The
@@ -64,8 +65,8 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     EXPECT_EQ(w.Lesson.Keys.time, 0.0f);
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
     EXPECT_TRUE(w.SolutionShown);
-    EXPECT_EQ(GapFirstGrade(gGaps.Recs[size_t(gFocusGap)]), 100);
-    EXPECT_EQ(GapResult(gGaps.Recs[size_t(gFocusGap)]), 1);
+    EXPECT_EQ(GapFirstGrade(gGaps.Recs[size_t(lesson->FocusGap)]), 100);
+    EXPECT_EQ(GapResult(gGaps.Recs[size_t(lesson->FocusGap)]), 1);
     EXPECT_EQ(Rating(w)->text(), "100%");
     EXPECT_EQ(GetTag(Rating(w)), "Right");
     EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), kGreen);
@@ -75,11 +76,11 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     // Enter again books it: box 1 to box 2, points, and the next entry comes.
     const QString pointsBefore = Points(w)->text();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(gUnitList[1].Box, 2);
-    EXPECT_EQ(gBoxCount[0][2], 1);
+    EXPECT_EQ(lesson->UnitList[1].Box, 2);
+    EXPECT_EQ(lesson->BoxCount[0][2], 1);
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
     EXPECT_NE(Points(w)->text(), pointsBefore);
-    EXPECT_EQ(gCurEntry.VocNr, 2);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 2);
     EXPECT_FALSE(w.SolutionShown);
     EXPECT_EQ(Rating(w)->text(), "");
     EXPECT_TRUE(w.rtfInput->Text().trimmed().isEmpty());
@@ -87,7 +88,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     // A wrong answer: its errors are marked and it goes back to box 1.
     QTest::keyClicks(w.rtfInput, "Hxxs");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    const int16_t grade = GapFirstGrade(gGaps.Recs[size_t(gFocusGap)]);
+    const int16_t grade = GapFirstGrade(gGaps.Recs[size_t(lesson->FocusGap)]);
     EXPECT_LT(grade, 80);
     EXPECT_TRUE(gSpellMarks.contains('x'));
     EXPECT_EQ(GetTag(Rating(w)), "Wrong");
@@ -95,14 +96,14 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     // The missing end shows as a marked blank.
     EXPECT_EQ(w.rtfInput->Text().trimmed(), "Hxxs");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(gUnitList[2].Box, 1);
+    EXPECT_EQ(lesson->UnitList[2].Box, 1);
 
     // Right answers until every entry is learned; the lesson then ends by itself.
-    for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) Answer(w, AnswerOf(gCurEntry.VocNr));
+    for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) Answer(w, AnswerOf(lesson->CurEntry.VocNr));
     EXPECT_TRUE(w.Ending);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 3);
-    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 3) << i;
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 3) << i;
     EXPECT_EQ(evaluations, 1);
     // No save question at the end of the list.
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -111,7 +112,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
 
 TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
     frmAbfrage& w = Show();
-    GapRec& g = gGaps.Recs[size_t(gFocusGap)];
+    GapRec& g = gGaps.Recs[size_t(lesson->FocusGap)];
     struct Case {
         bool limitUse;
         int16_t limit, grade;
@@ -155,7 +156,7 @@ TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
     frmAbfrage& w = Show();
     // An empty first answer is stored as 101 and read as 0 %.
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    GapRec& g = gGaps.Recs[size_t(gFocusGap)];
+    GapRec& g = gGaps.Recs[size_t(lesson->FocusGap)];
     EXPECT_EQ(GapFirstGrade(g), 101);
     EXPECT_EQ(GapResult(g), -1);
     EXPECT_EQ(Rating(w)->text(), "0%");
@@ -240,7 +241,7 @@ TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     QTest::keyClicks(w.rtfInput, "Frend");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    ASSERT_TRUE(GapFinished(gGaps.Recs[size_t(gFocusGap)]));
+    ASSERT_TRUE(GapFinished(gGaps.Recs[size_t(lesson->FocusGap)]));
     ASSERT_FALSE(w.LastCheckedText.contains('u'));
     w.SetInputFocus(false);
     w.rtfInput->setSelStart(int32_t(w.rtfInput->Text().size()));
@@ -264,7 +265,7 @@ TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {
     w.rtfInput->setSelStart(2);
     QTest::keyClick(w.rtfInput, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(w.rtfInput->SelStart(), 2);
-    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
     // The solution key (Down) checks the answer; the focus goes to the text.
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
     ASSERT_TRUE(w.SolutionShown);
@@ -272,13 +273,13 @@ TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {
     // While the answer box has the focus the judging keys do nothing.
     w.SetInputFocus(false);
     QTest::keyClick(w.rtfInput, Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
     // On the text, Shift+3 puts the entry into the learned box 3.
     w.SetInputFocus(true);
     QTest::keyClick(w.picText[0], Qt::Key_3, Qt::ShiftModifier);
-    EXPECT_EQ(gUnitList[1].Box, 3);
+    EXPECT_EQ(lesson->UnitList[1].Box, 3);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
-    EXPECT_EQ(gCurEntry.VocNr, 2);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 2);
     // Shift+0 puts the next one back into the stock.
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
     w.SetInputFocus(true);
@@ -286,11 +287,11 @@ TEST_F(QueryLessonWindow, CommandKeysJudgeOnlyWhenAllowed) {
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 2 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
     // Ctrl+Left judges wrong: back to box 1.
-    ASSERT_EQ(gCurEntry.VocNr, 3);
+    ASSERT_EQ(lesson->CurEntry.VocNr, 3);
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
     w.SetInputFocus(true);
     QTest::keyClick(w.picText[0], Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_EQ(gUnitList[3].Box, 1);
+    EXPECT_EQ(lesson->UnitList[3].Box, 1);
     // Enter with "Lösung" disabled does nothing and does not reach the box.
     w.SetInputFocus(false);
     const QString before = w.rtfInput->Text();
@@ -318,7 +319,7 @@ TEST_F(QueryLessonWindow, RecordingKeyAndAButtonTakenTwice) {
     QTest::keyClicks(w.rtfInput, "Freund");
     QTest::keyClick(w.rtfInput, Qt::Key_Down);
     EXPECT_TRUE(w.SolutionShown);
-    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
 }
 
 TEST_F(QueryLessonWindow, SecondSolutionButtonAndTheClickOnTheChart) {
@@ -332,10 +333,10 @@ TEST_F(QueryLessonWindow, SecondSolutionButtonAndTheClickOnTheChart) {
     ASSERT_FALSE(w.picBox->isHidden());
     const double x = gSysChartLayout.Left + 3.5 * gSysChartLayout.Spacing;
     w.picBox_MouseDown(1, 0, x, 10);
-    EXPECT_EQ(gUnitList[1].Box, 3);
+    EXPECT_EQ(lesson->UnitList[1].Box, 3);
     // Before the solution a click does nothing.
     w.picBox_MouseDown(1, 0, x, 10);
-    EXPECT_EQ(gUnitList[2].Box, -1);
+    EXPECT_EQ(lesson->UnitList[2].Box, -1);
 }
 
 TEST_F(QueryLessonWindow, TippRevealsTheNextCharacter) {
@@ -352,8 +353,8 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     frmAbfrage& w = Show();
     Answer(w, "Freund");
     ASSERT_GT(GetOptLong(Opt_UnitQueueLen), 0);
-    gUnitFile = prg_.file("Lesson_001.tru");
-    const int32_t asked = gCurEntry.VocNr;
+    lesson->UnitFile = prg_.file("Lesson_001.tru");
+    const int32_t asked = lesson->CurEntry.VocNr;
     // Cancel: the lesson goes on as it was.
     DialogSeam::QueueButton(vbCancel);
     gNavRequest = "x";
@@ -364,13 +365,13 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.EntryShown);
-    EXPECT_EQ(gCurEntry.VocNr, asked);
+    EXPECT_EQ(lesson->CurEntry.VocNr, asked);
     EXPECT_TRUE(gNavRequest.isEmpty());
-    EXPECT_FALSE(QFile::exists(gUnitFile));
+    EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     // Yes: the lesson file is written and the window goes.
     DialogSeam::QueueButton(vbYes);
     ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuUnit, w.mnuCancel->text());
-    EXPECT_TRUE(QFile::exists(gUnitFile));
+    EXPECT_TRUE(QFile::exists(lesson->UnitFile));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.Ending);
 
@@ -382,7 +383,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     Answer(again, "Freund");
     DialogSeam::QueueButton(vbNo);
     ClickMenuItem(mdiFrame::Default().menuBar(), again.mnuUnit, again.mnuCancel->text());
-    EXPECT_FALSE(QFile::exists(gUnitFile));
+    EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     EXPECT_FALSE(again.isVisible());
 }
 
@@ -434,30 +435,30 @@ TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {
 TEST_F(QueryLessonWindow, AutosaveRightAfterTheFirstEntry) {
     SetOptBool(Opt_AutoSaveUnit, true);
     SetOptInt(Opt_AutoSaveUnitMin, 5);
-    gUnitFile = prg_.file("Lesson_002.tru");
-    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
-    AddToStamp(gAutoSaveDay, gAutoSaveSeconds, -2, 0);
+    lesson->UnitFile = prg_.file("Lesson_002.tru");
+    GetStampNow(lesson->AutoSaveDay, lesson->AutoSaveSeconds);
+    AddToStamp(lesson->AutoSaveDay, lesson->AutoSaveSeconds, -2, 0);
     frmAbfrage& w = Show();
     ASSERT_TRUE(w.EntryShown);
-    EXPECT_TRUE(QFile::exists(gUnitFile));
+    EXPECT_TRUE(QFile::exists(lesson->UnitFile));
     // The next entry within the interval saves nothing.
-    QFile::remove(gUnitFile);
+    QFile::remove(lesson->UnitFile);
     Answer(w, "Freund");
-    EXPECT_FALSE(QFile::exists(gUnitFile));
+    EXPECT_FALSE(QFile::exists(lesson->UnitFile));
 }
 
 TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
     frmAbfrage& w = Show();
-    ASSERT_EQ(gCurEntry.VocNr, 1);
+    ASSERT_EQ(lesson->CurEntry.VocNr, 1);
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc WHERE \"%1\" = 2").arg(gKeyField));
     const int32_t points = GetOptLong(Opt_UnitPoints);
     Answer(w, "Freund");
     const int32_t afterFirst = GetOptLong(Opt_UnitPoints);
     EXPECT_GT(afterFirst, points);
     // Entry 2 is gone: learned without points, and entry 3 is asked.
-    EXPECT_EQ(gUnitList[2].Box, 3);
-    EXPECT_EQ(gUnitList[2].AskCount, 1);
-    EXPECT_NE(gCurEntry.VocNr, 2);
+    EXPECT_EQ(lesson->UnitList[2].Box, 3);
+    EXPECT_EQ(lesson->UnitList[2].AskCount, 1);
+    EXPECT_NE(lesson->CurEntry.VocNr, 2);
     EXPECT_TRUE(w.EntryShown);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }

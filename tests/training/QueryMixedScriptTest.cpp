@@ -10,6 +10,7 @@
 #include "render/styles/Styles.h"
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -48,7 +49,7 @@ protected:
         const QString answer = german ? *german + script : script;
         StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>" + question + "</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = 0;
+        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
         return Show(800, 600);
     }
     frmAbfrage& AskGerman(const char* font, bool backwards, const QString& german, const QString& word) {

@@ -16,17 +16,19 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QTimer>
 
 class QueryModeWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     static constexpr int32_t kEntries = 5;
     static constexpr int32_t kDay = 46000;
 
@@ -38,7 +40,7 @@ protected:
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
         MakeOpenFile();
-        WriteEntries(LatinEntries(kEntries));
+        WriteEntries(*lesson, LatinEntries(kEntries));
         HoldLessonClock(kDay, 36000);
         Randomize(11);
     }
@@ -53,24 +55,24 @@ protected:
         CloseQueryWindows();
         ReleaseLessonClock();
         SoundSeam::SetTestMode(false);
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
 
     // A new lesson of n entries of the given type; a five-box system whose
     // boxes lead right to the next box and wrong to box 1, nothing queued again.
-    static void StartLesson(int16_t type, int32_t n = kEntries, bool exam = false) {
+    void StartLesson(int16_t type, int32_t n = kEntries, bool exam = false) {
         GroupReset(2);
         SetOptInt(Opt_TrainingType, type);
         SetOptInt(Opt_UnitMode, exam ? 1 : 0);
         SetOptBool(Opt_UnitIsTest, exam);
         SetOptLong(Opt_UnitCount, n);
         SetOptLong(Opt_UnitCount2, n);
-        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
-        GrowUnitQueue(50);
-        std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+        lesson->UnitList.assign(size_t(n) + 11, gEmptyEntry);
+        GrowUnitQueue(*lesson, 50);
+        std::fill(lesson->UnitQueue.begin(), lesson->UnitQueue.end(), 0);
         for (int32_t i = 1; i <= n; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e.VocNr = i;
             e.PartKind = 1;
             e.QuWordMask = "3";
@@ -83,11 +85,11 @@ protected:
             s.WrongTarget[b] = 1;
         }
         gUnitSys[0] = s;
-        for (auto& row : gBoxCount) row.fill(0);
+        for (auto& row : lesson->BoxCount) row.fill(0);
         gGaps.Recs.assign(1, GapRec{});
-        gGapUsed = gGaps.Base = gGaps.Count = 0;
-        gUnitNew = true;
-        gUnitResumed = false;
+        lesson->GapUsed = gGaps.Base = gGaps.Count = 0;
+        lesson->UnitNew = true;
+        lesson->UnitResumed = false;
     }
     // Shows the window the way the lesson start does, inside the main window.
     static frmAbfrage& Show() {

@@ -20,6 +20,7 @@
 #include "support/ReadingEdgeKeys.h"
 #include "support/UserInput.h"
 #include "training/services/GapFields.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,7 +51,7 @@ protected:
         const QString sty = "<sty " + gStyles[size_t(kScript)].Shortcut + ">";
         StartLesson(3, {Entry{"Wort\r\n<ent><wrd><lin>Wort</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + sty + reading + "</lin></wrd></ent>"}});
-        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) gUnitList[size_t(i)].Direction = 0;
+        for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;
         return Show(800, 600);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/layout/LayoutModel.h"
 #include "training/services/GapFields.h"
+#include "training/services/Lesson.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -55,7 +56,7 @@ protected:
         StartLesson(3, {FormsEntry(60, false)});
         frmAbfrage& w = Show(800, 600);
         EXPECT_TRUE(w.Work.SlotLayouts[1].Overflow);
-        EXPECT_EQ(gFocusGap, 1);
+        EXPECT_EQ(lesson->FocusGap, 1);
         EXPECT_EQ(w.vsbText[0]->value(), 0);
         return w;
     }
@@ -104,7 +105,7 @@ TEST_F(LongEntry, SmoothScrollOrJumpEndsOnTheSameTarget) {
             EXPECT_TRUE(std::is_sorted(values_.begin(), values_.end()));
         }
         // The answer box lies over the gap, inside the question field.
-        EXPECT_EQ(gFocusGap, last);
+        EXPECT_EQ(lesson->FocusGap, last);
         EXPECT_FALSE(w.rtfInput->isHidden());
         EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
         EXPECT_LE(w.rtfInput->y() + w.rtfInput->height(), w.picText[0]->y() + w.picText[0]->height());
@@ -135,7 +136,7 @@ TEST_F(LongEntry, ATargetWithinTenBarUnitsDoesNotScroll) {
         w.FillInFocus(gap);
         EXPECT_EQ(w.vsbText[0]->value(), target + c.stays);
         EXPECT_EQ(values_.size(), c.stays == c.offset ? 0u : 1u);
-        EXPECT_EQ(gFocusGap, gap);
+        EXPECT_EQ(lesson->FocusGap, gap);
     }
 }
 
@@ -144,7 +145,7 @@ TEST_F(LongEntry, ScrollingByTheUserKeepsTheTypedTextAndDropsTheFocus) {
     ASSERT_FALSE(w.rtfInput->isHidden());
     w.rtfInput->setText(QStringLiteral("amo"));
     w.vsbText[0]->setValue(w.vsbText[0]->maximum() / 2);
-    EXPECT_EQ(gFocusGap, 0);
+    EXPECT_EQ(lesson->FocusGap, 0);
     EXPECT_TRUE(w.rtfInput->isHidden());
     EXPECT_TRUE(GapTypedText(*GapAt(gGaps, 1)).contains(QStringLiteral("amo")))
         << GapTypedText(*GapAt(gGaps, 1)).toStdString();
@@ -163,7 +164,7 @@ TEST_F(FocusMove, DictationPlaysTheGapsSoundOncePerChangeOfFocus) {
     StartLesson(5, {FormsEntry(3, true)});
     frmAbfrage& w = Show(800, 600);
     ASSERT_EQ(w.WindowMode, 5);
-    EXPECT_EQ(gFocusGap, 1);
+    EXPECT_EQ(lesson->FocusGap, 1);
     EXPECT_EQ(Playing(), "a.wav") << "the first gap's sound when the entry is shown";
     const struct {
         int gap;
@@ -183,7 +184,7 @@ TEST_F(FocusMove, DictationPlaysTheGapsSoundOncePerChangeOfFocus) {
         w.SolutionShown = m.solutionShown;
         Device().Command("close");
         w.FillInFocus(m.gap);
-        EXPECT_EQ(gFocusGap, m.gap);
+        EXPECT_EQ(lesson->FocusGap, m.gap);
         EXPECT_EQ(Playing(), QString::fromLatin1(m.plays));
     }
 }
@@ -206,7 +207,7 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     ASSERT_EQ(w.WindowMode, 5);
     ASSERT_EQ(gGaps.Count, 2);
     EXPECT_EQ(GapKind(*GapAt(gGaps, 1)), 1);
-    EXPECT_EQ(gFocusGap, 1);
+    EXPECT_EQ(lesson->FocusGap, 1);
     EXPECT_EQ(Playing(), "a.wav") << "the sound of the first line to write";
     for (const auto& [gap, plays] : {std::pair{2, "b.wav"}, std::pair{1, "a.wav"}}) {
         Device().Command("close");
@@ -231,7 +232,7 @@ TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
     e.quWordMask = e.anWordMask = QStringLiteral("33");
     StartLesson(5, {e});
     frmAbfrage& w = Show(800, 600);
-    ASSERT_EQ(gFocusGap, 1);
+    ASSERT_EQ(lesson->FocusGap, 1);
     const int boxWidth = w.rtfInput->width();
     for (const QSize size : {QSize(934, 600), QSize(800, 600)}) {
         SCOPED_TRACE(size.width());
@@ -241,7 +242,7 @@ TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
         EXPECT_GE(w.rtfInput->width(), boxWidth * 3 / 4);
         EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
         EXPECT_EQ(gGaps.Count, 2);
-        EXPECT_EQ(gFocusGap, 1);
+        EXPECT_EQ(lesson->FocusGap, 1);
     }
     QTest::keyClicks(w.rtfInput, "amo");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);

@@ -17,8 +17,9 @@
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/VocDb.h"
+#include "support/TestLesson.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,16 +32,17 @@ constexpr int32_t kDay = 46000;
 
 class QueryTimingTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         HoldLessonClock(kDay, 23 * 3600 + 50 * 60);
-        gCurEntry = gEmptyEntry;
+        lesson->CurEntry = gEmptyEntry;
     }
     void TearDown() override {
         ReleaseLessonClock();
-        gUnitFile.clear();
+        lesson->UnitFile.clear();
         CurrentVocFile().FiPath.clear();
         gNavRequest.clear();
     }
@@ -56,12 +58,12 @@ TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
     };
     for (const Case c : {Case{12.5, 2.0f, 1050}, Case{75, 0, 6000}, Case{1.0, 3.0f, 100}}) {
         SetOptLong(Opt_UnitGameValue, 7);
-        gCurEntry.TimeSum = 3;
+        lesson->CurEntry.TimeSum = 3;
         StartLearnClock(0);
         MoveLessonClock(c.seconds);
         TimeAdd(c.keyTime);
         EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 7 + c.added) << c.seconds;
-        EXPECT_EQ(gCurEntry.TimeSum, 3 + c.added) << c.seconds;
+        EXPECT_EQ(lesson->CurEntry.TimeSum, 3 + c.added) << c.seconds;
     }
 }
 
@@ -114,38 +116,38 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 1;
     gUnitSys[0].RightTarget[1] = gUnitSys[0].WrongTarget[1] = 2;
-    gUnitList.assign(11, gEmptyEntry);
-    gUnitQueue.assign(11, 0);
-    gUnitFile = CurrentSession().User.TrainingPath + "X_001.tru";
+    lesson->UnitList.assign(11, gEmptyEntry);
+    lesson->UnitQueue.assign(11, 0);
+    lesson->UnitFile = CurrentSession().User.TrainingPath + "X_001.tru";
     SetOptBool(Opt_AutoSaveUnit, true);
     SetOptInt(Opt_AutoSaveUnitMin, 5);
-    gAutoSaveDay = kDay - 2;  // as the lesson start sets it
-    gAutoSaveSeconds = 0;
+    lesson->AutoSaveDay = kDay - 2;  // as the lesson start sets it
+    lesson->AutoSaveSeconds = 0;
 
     CheckAutoSave();
-    EXPECT_TRUE(QFile::exists(gUnitFile));
-    QFile::remove(gUnitFile);
+    EXPECT_TRUE(QFile::exists(lesson->UnitFile));
+    QFile::remove(lesson->UnitFile);
     MoveLessonClock(299);
     CheckAutoSave();
-    EXPECT_FALSE(QFile::exists(gUnitFile));
+    EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     MoveLessonClock(1);
     CheckAutoSave();
-    EXPECT_TRUE(QFile::exists(gUnitFile));
+    EXPECT_TRUE(QFile::exists(lesson->UnitFile));
 
     // Off, or without a lesson file name: nothing is written.
-    QFile::remove(gUnitFile);
+    QFile::remove(lesson->UnitFile);
     MoveLessonClock(600);
     SetOptBool(Opt_AutoSaveUnit, false);
     CheckAutoSave();
-    EXPECT_FALSE(QFile::exists(gUnitFile));
-    gUnitFile.clear();
+    EXPECT_FALSE(QFile::exists(lesson->UnitFile));
+    lesson->UnitFile.clear();
     EXPECT_FALSE(AutoSave());
 }
 
 TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptLong(Opt_UnitQueueLen, 2);
-    gUnitFile = "/tmp/x/X_001.tru";
+    lesson->UnitFile = "/tmp/x/X_001.tru";
     DialogSeam::QueueButton(vbCancel);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
     DialogSeam::QueueButton(vbNo);
@@ -153,7 +155,7 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     DialogSeam::QueueButton(vbYes);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
     // Without a file name the learner is told, and the lesson goes on.
-    gUnitFile.clear();
+    lesson->UnitFile.clear();
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
@@ -161,28 +163,28 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     // An empty queue is not kept and asks nothing; a correction always keeps it.
     SetOptLong(Opt_UnitQueueLen, 0);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
-    gUnitFile = "/tmp/x/X_001.tru";
+    lesson->UnitFile = "/tmp/x/X_001.tru";
     gNavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
-    EXPECT_EQ(gCorrectUnitPath, gUnitFile);
+    EXPECT_EQ(gCorrectUnitPath, lesson->UnitFile);
     EXPECT_TRUE(gCorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
 }
 
 TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
-    gUnitList.assign(14, gEmptyEntry);
+    lesson->UnitList.assign(14, gEmptyEntry);
     SetOptLong(Opt_UnitCount, 3);
-    gUnitList[1].ExamBox = 100, gUnitList[1].ExamAskCount = 2, gUnitList[1].ExamErrSum = 90;
-    gUnitList[2].ExamBox = 50, gUnitList[2].ExamAskCount = 0, gUnitList[2].ExamErrSum = 100;
-    gUnitList[3].ExamBox = 0, gUnitList[3].ExamAskCount = 1, gUnitList[3].ExamErrSum = 0;
+    lesson->UnitList[1].ExamBox = 100, lesson->UnitList[1].ExamAskCount = 2, lesson->UnitList[1].ExamErrSum = 90;
+    lesson->UnitList[2].ExamBox = 50, lesson->UnitList[2].ExamAskCount = 0, lesson->UnitList[2].ExamErrSum = 100;
+    lesson->UnitList[3].ExamBox = 0, lesson->UnitList[3].ExamAskCount = 1, lesson->UnitList[3].ExamErrSum = 0;
     ConvertExamResults();
-    EXPECT_EQ(gUnitList[1].Box, 100);
-    EXPECT_EQ(gUnitList[1].AskCount, 1);
-    EXPECT_EQ(gUnitList[1].ErrSum, 10);
-    EXPECT_EQ(gUnitList[2].Box, 0);
-    EXPECT_EQ(gUnitList[3].Box, 0);
-    EXPECT_EQ(gUnitList[3].ErrSum, 100);
+    EXPECT_EQ(lesson->UnitList[1].Box, 100);
+    EXPECT_EQ(lesson->UnitList[1].AskCount, 1);
+    EXPECT_EQ(lesson->UnitList[1].ErrSum, 10);
+    EXPECT_EQ(lesson->UnitList[2].Box, 0);
+    EXPECT_EQ(lesson->UnitList[3].Box, 0);
+    EXPECT_EQ(lesson->UnitList[3].ErrSum, 100);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 
     struct Case {

@@ -18,11 +18,12 @@
 #include "platform/media/WavFile.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QImage>
@@ -33,6 +34,7 @@
 
 class QueryWindowFixture : public VocFileFixture {
 public:
+    TestLesson lesson;
     // One entry of the lesson: its two sides as entry markup and its lesson row.
     struct Entry {
         QString question, answer;
@@ -63,7 +65,7 @@ protected:
         Device().Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
         CloseMainWindow();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         MediaSeam::SetSilentDevices(false);
         VocFileFixture::TearDown();
     }
@@ -72,18 +74,18 @@ protected:
     // 3 query or 5 dictation), a learning system of 5 boxes, all in the stock.
     void StartLesson(int16_t type, const std::vector<Entry>& entries) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         std::vector<EntrySides> sides;
         for (const Entry& e : entries) sides.push_back({e.question, e.answer});
-        WriteEntries(sides);
+        WriteEntries(*lesson, sides);
         const int32_t first = added_ + 1;
         added_ += int32_t(entries.size());
 
         const int32_t n = int32_t(entries.size());
-        StartQueryLesson(type, n, n + 10, first);
+        StartQueryLesson(*lesson, type, n, n + 10, first);
         for (int32_t i = 1; i <= n; ++i) {
             const Entry& src = entries[size_t(i - 1)];
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e.IsForms = src.isForms;
             e.QuWordMask = src.quWordMask;
             e.AnWordMask = src.anWordMask;

@@ -7,6 +7,7 @@
 #include "core/settings/Session.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
+#include "training/services/Lesson.h"
 
 #include <QLabel>
 #include <QAbstractButton>
@@ -41,7 +42,7 @@ TEST_F(QueryLessonWindow, TheInputSwitchKeepsTheBookmarkAndTheAnswerCountGoesWit
     ASSERT_FALSE(main.imgBook->isHidden());
     ASSERT_FALSE(w.lblAnswerLines->isHidden());
     ASSERT_EQ(w.lblAnswerLines->text(), "(1)");
-    const int32_t shown = gCurEntry.VocNr;
+    const int32_t shown = lesson->CurEntry.VocNr;
 
     struct Step {
         int16_t mode;
@@ -53,7 +54,7 @@ TEST_F(QueryLessonWindow, TheInputSwitchKeepsTheBookmarkAndTheAnswerCountGoesWit
         main.imgGen_Click(8);
         QApplication::processEvents();
         ASSERT_EQ(w.WindowMode, step.mode);
-        EXPECT_EQ(gCurEntry.VocNr, shown);
+        EXPECT_EQ(lesson->CurEntry.VocNr, shown);
         // The entry on display keeps its bookmark button in the command bar.
         EXPECT_FALSE(main.imgBook->isHidden());
         EXPECT_EQ(main.BookEntryNr, shown);

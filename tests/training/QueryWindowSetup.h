@@ -15,7 +15,7 @@
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
@@ -58,9 +58,9 @@ inline void LoadQueryOptions(const TempProgramFolder& prg) {
     SetOptBool(kOptHintOff, true);
 }
 
-// Writes the entries into the open file and opens its entries for the training,
+// Writes the entries into the open file and opens its entries for the lesson,
 // the two sides as the two languages asked.
-inline void WriteEntries(std::span<const EntrySides> entries) {
+inline void WriteEntries(Lesson& lesson, std::span<const EntrySides> entries) {
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
     for (const EntrySides& e : entries) {
@@ -72,23 +72,23 @@ inline void WriteEntries(std::span<const EntrySides> entries) {
     rs.Close();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
-    gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    gVocRs.SetIndex(gKeyField);
+    lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    lesson.VocRs.SetIndex(gKeyField);
 }
 
 // A new lesson of training type `type` (3 query, 5 dictation) of the n entries from
 // number `firstVocNr` on, all in the stock, one-word masks on both sides, in a
 // learning system of 5 boxes; the lesson list holds at least `listSize` rows.
-inline void StartQueryLesson(int16_t type, int32_t n, int32_t listSize = 20, int32_t firstVocNr = 1) {
+inline void StartQueryLesson(Lesson& lesson, int16_t type, int32_t n, int32_t listSize = 20, int32_t firstVocNr = 1) {
     GroupReset(2);
     SetOptInt(Opt_TrainingType, type);
     SetOptInt(Opt_UnitMode, 0);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);
-    GrowUnitList(listSize);
-    GrowUnitQueue(50);
+    GrowUnitList(lesson, listSize);
+    GrowUnitQueue(lesson, 50);
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e = gEmptyEntry;
         e.VocNr = firstVocNr + i - 1;
         e.PartKind = 1;
@@ -96,9 +96,9 @@ inline void StartQueryLesson(int16_t type, int32_t n, int32_t listSize = 20, int
         e.AnWordMask = "3";
     }
     gUnitSys[0].BoxCount = 5;
-    for (auto& row : gBoxCount) row.fill(0);
-    gUnitNew = true;
-    gUnitResumed = false;
+    for (auto& row : lesson.BoxCount) row.fill(0);
+    lesson.UnitNew = true;
+    lesson.UnitResumed = false;
 }
 
 // Shows the main window; the query window comes into it after.

@@ -18,11 +18,12 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/frmAbfrage.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,22 +36,23 @@ namespace {
 
 class QueryWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
         MakeOpenFile();
         // Three Latin entries with German answers.
-        WriteEntries(LatinEntries(3));
+        WriteEntries(*lesson, LatinEntries(3));
         StartLesson(3);
         Randomize(11);
     }
     void TearDown() override {
         CloseQueryWindows();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }
     // A new lesson of the three entries, translation, with a learning system of 5 boxes.
-    static void StartLesson(int16_t type) { StartQueryLesson(type, 3); }
+    void StartLesson(int16_t type) { StartQueryLesson(*lesson, type, 3); }
     // Shows the window the way the lesson start does, inside the main window.
     frmAbfrage& Show(QSize size = QSize(1280, 900)) { return ShowQueryWindow(size); }
 };
@@ -64,15 +66,15 @@ TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     EXPECT_EQ(w.InfoRowDone, 1);
     EXPECT_EQ(w.InfoRowPoints, 2);
     EXPECT_EQ(w.InfoRowRating, 3);
-    EXPECT_EQ(gUnitQueue[1], 1);
-    EXPECT_EQ(gUnitList[1].Box, -1);
+    EXPECT_EQ(lesson->UnitQueue[1], 1);
+    EXPECT_EQ(lesson->UnitList[1].Box, -1);
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 1);
-    EXPECT_EQ(gCurEntry.VocNr, 1);
-    EXPECT_TRUE(gTextBoxes[1].Text.contains("amicus"));
-    EXPECT_TRUE(gTextBoxes[2].Text.contains("Freund"));
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
+    EXPECT_TRUE(lesson->TextBoxes[1].Text.contains("amicus"));
+    EXPECT_TRUE(lesson->TextBoxes[2].Text.contains("Freund"));
     EXPECT_EQ(w.lblAnswerLines->text(), "(1)");
     // The answer field of a translation entry: the answer box stands at its home.
-    const GapRec* field = GapAt(gGaps, gFocusGap);
+    const GapRec* field = GapAt(gGaps, lesson->FocusGap);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(GapKind(*field), 4);
     EXPECT_TRUE(w.AnswerBoxAtHome());
@@ -101,15 +103,15 @@ TEST_F(QueryWindow, StockIsDrawnInOrderOnePerQuery) {
     frmAbfrage& w = Show();
     for (int32_t expected = 2; expected <= 3; ++expected) {
         // The booking takes the asked entry out of slot 1.
-        gUnitQueue[1] = 0;
+        lesson->UnitQueue[1] = 0;
         SetOptLong(Opt_UnitQueueLen, 1);
         w.AskNextVoc();
-        EXPECT_EQ(gUnitQueue[1], expected);
-        EXPECT_EQ(gUnitList[size_t(expected)].Box, -1);
-        EXPECT_EQ(gCurEntry.VocNr, expected);
+        EXPECT_EQ(lesson->UnitQueue[1], expected);
+        EXPECT_EQ(lesson->UnitList[size_t(expected)].Box, -1);
+        EXPECT_EQ(lesson->CurEntry.VocNr, expected);
         EXPECT_EQ(GetOptLong(Opt_UnitDrawn), expected);
     }
-    EXPECT_EQ(gBoxCount[0][1], 3);
+    EXPECT_EQ(lesson->BoxCount[0][1], 3);
 }
 
 TEST_F(QueryWindow, SelfJudgedAndDictationModes) {
@@ -149,11 +151,11 @@ TEST_F(QueryWindow, TheStyleMenuShowsOnlyWhileTheLearnerCanType) {
 TEST_F(QueryWindow, ActivatingAgainKeepsTheLesson) {
     frmAbfrage& w = Show();
     const int32_t drawn = GetOptLong(Opt_UnitDrawn);
-    const int32_t asked = gCurEntry.VocNr;
+    const int32_t asked = lesson->CurEntry.VocNr;
     SetOptLong(Opt_UnitPoints, 5);
     w.Form_Activate();
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), drawn);
-    EXPECT_EQ(gCurEntry.VocNr, asked);
+    EXPECT_EQ(lesson->CurEntry.VocNr, asked);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 5);
 }
 
@@ -171,7 +173,7 @@ TEST_F(QueryWindow, ShownWithTheMainWindowRunsNoWaitingEventsMidShow) {
     doomed->deleteLater();
     main.show();
     EXPECT_TRUE(w.EntryShown);
-    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
     EXPECT_FALSE(doomed.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(doomed.isNull());
@@ -228,7 +230,7 @@ TEST_F(QueryWindow, HiddenSentencesEnableTheSentenceButtonsOfTheQuestion) {
                           Case{3, "3", false, false}}) {
         if (frmAbfrage::Exists()) frmAbfrage::Default().Ending = true;
         StartLesson(3);
-        for (int32_t i = 1; i <= 3; ++i) gUnitList[size_t(i)].QuSentMask = c.sentMask;
+        for (int32_t i = 1; i <= 3; ++i) lesson->UnitList[size_t(i)].QuSentMask = c.sentMask;
         SetOptInt(Opt_DispSentAbf, c.dispSent);
         frmAbfrage& w = Show();
         EXPECT_EQ(w.cmdAddSent[0]->isEnabled(), c.next) << c.dispSent;
@@ -250,8 +252,8 @@ TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
     StartLesson(3);
     SetOptLong(Opt_UnitCount, 1);
     SetOptLong(Opt_UnitCount2, 1);
-    gUnitList[1].VocNr = 4;
-    gUnitList[1].IsForms = 1;
+    lesson->UnitList[1].VocNr = 4;
+    lesson->UnitList[1].IsForms = 1;
     SetOptBool(Opt_InputOn, false);
     SetOptStr(Opt_SpecialChars1, QString());
     SetOptStr(Opt_SpecialChars2, QString());
@@ -262,7 +264,7 @@ TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
     // The question field takes the whole text area; its gap has the focus.
     EXPECT_GT(w.picText[0]->height(), 600);
     ASSERT_GE(gGaps.Count, 1);
-    EXPECT_EQ(gFocusGap, 1);
+    EXPECT_EQ(lesson->FocusGap, 1);
 }
 
 TEST_F(QueryWindow, ClosingRunsTheCancelCommand) {

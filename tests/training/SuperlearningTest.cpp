@@ -10,6 +10,7 @@
 #include "core/window/SysColors.h"
 #include "training/query/QueryBooking.h"
 #include "training/query/SuperSchedule.h"
+#include "training/services/Lesson.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -78,8 +79,8 @@ protected:
         QueryModeWindow::SetUp();
         StartLesson(2);
         for (int32_t i = 1; i <= kEntries; ++i) {
-            gUnitList[size_t(i)].QuReadLen = 60;
-            gUnitList[size_t(i)].AnReadLen = 40;
+            lesson->UnitList[size_t(i)].QuReadLen = 60;
+            lesson->UnitList[size_t(i)].AnReadLen = 40;
         }
         // Question 3 s, solution 3 s, pause 2 s, 5 s per 100 characters: an entry
         // of 60 and 40 characters shows its question 6 s and its solution 5 s.
@@ -102,7 +103,7 @@ protected:
             w.SolutionShown = true;
         };
         w.Hooks.superBook = [this, &w](int16_t judgement) {
-            booked.push_back({gCurEntry.VocNr, judgement});
+            booked.push_back({lesson->CurEntry.VocNr, judgement});
             QueryLesson q;
             q.WindowMode = 2;
             q.LineCount = 1;
@@ -125,7 +126,7 @@ TEST_F(SuperlearningWindow, FiveEntriesRunByTheClockAndZurueckBooksWrong) {
     EXPECT_FALSE(w.cmdSuperRight->isHidden());
     EXPECT_TRUE(w.f3dControls->isHidden());
     EXPECT_EQ(w.QueryState, 0);
-    EXPECT_EQ(gCurEntry.VocNr, 1);
+    EXPECT_EQ(lesson->CurEntry.VocNr, 1);
     EXPECT_TRUE(w.tmrSuper->isActive());
     EXPECT_EQ(w.tmrSuper->interval(), 50);
 
@@ -140,7 +141,7 @@ TEST_F(SuperlearningWindow, FiveEntriesRunByTheClockAndZurueckBooksWrong) {
     ASSERT_EQ(booked.size(), 1u);
     EXPECT_EQ(booked[0], std::make_pair(1, int16_t(1))) << "no click books right";
     EXPECT_EQ(w.QueryState, 2);
-    EXPECT_EQ(gCurEntry.VocNr, 2) << "the next entry is chosen and waits";
+    EXPECT_EQ(lesson->CurEntry.VocNr, 2) << "the next entry is chosen and waits";
     Tick(1.8);
     EXPECT_EQ(w.QueryState, 2);
     Tick(0.2);
@@ -160,7 +161,7 @@ TEST_F(SuperlearningWindow, FiveEntriesRunByTheClockAndZurueckBooksWrong) {
     EXPECT_EQ(booked[1], std::make_pair(2, int16_t(-1)));
     for (int32_t vocNr = 1; vocNr <= 5; ++vocNr)
         EXPECT_EQ(std::count(booked.begin(), booked.end(), std::make_pair(vocNr, int16_t(1))), 1) << vocNr;
-    for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(gUnitList[i].Box, 2) << i;
+    for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(lesson->UnitList[i].Box, 2) << i;
 }
 
 TEST_F(SuperlearningWindow, HaltedInTheSolutionTheStepEndsAtOnceAndThePauseKeepsItsLength) {
@@ -227,7 +228,7 @@ TEST_F(SuperlearningWindow, WithAFadeTimeTheSolutionFadesInAfterTheQuestion) {
     for (const bool keepQuestion : {false, true}) {
         SCOPED_TRACE(keepQuestion ? "question kept" : "question fades out");
         StartLesson(2);
-        for (int32_t i = 1; i <= kEntries; ++i) gUnitList[size_t(i)].QuReadLen = 60;
+        for (int32_t i = 1; i <= kEntries; ++i) lesson->UnitList[size_t(i)].QuReadLen = 60;
         SetOptSng(Opt_SuperTime1, 3);
         SetOptSng(Opt_SuperTime2, 3);
         SetOptSng(Opt_SuperTime4, 0.05f);

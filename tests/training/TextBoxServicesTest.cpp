@@ -10,9 +10,10 @@
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
+#include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 class TextBoxServices : public ::testing::Test {
 protected:
+    TestLesson lesson;
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
@@ -34,7 +36,7 @@ protected:
         gStyles[2].FontName = "Arial";
         gGaps.Base = 0;
         gGaps.Count = 0;
-        for (auto& b : gTextBoxes) b = gEmptyTextBox;
+        for (auto& b : lesson->TextBoxes) b = gEmptyTextBox;
     }
     void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
         gParsed.GapCounter = 0;
@@ -50,8 +52,8 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
     // line of the words a blank, of the sentences "0".
     EXPECT_EQ(MakePartMaskOf(gParsed, "32", "33", 1), " 320303");
     EXPECT_EQ(MakePartMaskOf(gParsed, "", "", 1), "0000000");
-    gTextBoxes[1].WordMask = "333";
-    gTextBoxes[1].SentMask = "3";
+    lesson->TextBoxes[1].WordMask = "333";
+    lesson->TextBoxes[1].SentMask = "3";
     EXPECT_EQ(MakePartMask(gParsed, 1, 1), " 333300");
 }
 
@@ -66,11 +68,11 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     };
     for (const Case& c : {Case{"33", 3, {1, 1, 2}}, Case{"30", 2, {0, 0}}, Case{"00", 0, {}}}) {
         Parse(2, answer);
-        gTextBoxes[2].Side = 2;
-        gTextBoxes[2].PartMask = c.partMask;
-        gPartsRebuilt = false;
+        lesson->TextBoxes[2].Side = 2;
+        lesson->TextBoxes[2].PartMask = c.partMask;
+        lesson->PartsRebuilt = false;
         MakeAnswerParts(gParsed, gGaps, 2, 2);
-        EXPECT_TRUE(gPartsRebuilt);
+        EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(gAnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
         for (int32_t k = 1; k <= gAnswerItemCount; ++k) lines << gAnswerItems[size_t(k)].answerLine;
@@ -91,7 +93,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     // The wrong alternative of the asked line went to the choice table.
     Parse(2, answer);
     gTextPieceCount = 0;
-    gTextBoxes[2].PartMask = "3";
+    lesson->TextBoxes[2].PartMask = "3";
     MakeAnswerParts(gParsed, gGaps, 2, 2);
     EXPECT_EQ(gTextPieceCount, 1);
     EXPECT_EQ(gTextPieces[1].text, "amor");
@@ -109,7 +111,7 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
         return s;
     };
     ASSERT_EQ(states(), "111");
-    gTextBoxes[1].ShowSent = 2;
+    lesson->TextBoxes[1].ShowSent = 2;
     ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "113");  // the second sentence's aid
     ShowNextInfo(gParsed, 0, 1, 1);
@@ -119,17 +121,17 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
 
     // Aids only in still hidden sentences: nothing is revealed.
     Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
-    gTextBoxes[1].ShowSent = 0;
+    lesson->TextBoxes[1].ShowSent = 0;
     ShowNextInfo(gParsed, 0, 1, 1);
     EXPECT_EQ(states(), "1");
     // All aids at once take every shown line.
-    gTextBoxes[1].ShowSent = -1;
+    lesson->TextBoxes[1].ShowSent = -1;
     ShowNextInfo(gParsed, 2, 1, 1);
     EXPECT_EQ(states(), "3");
 }
 
 TEST_F(TextBoxServices, NextSentenceSkipsSentencesNotInTheLesson) {
-    TextBoxRec& b = gTextBoxes[1];
+    TextBoxRec& b = lesson->TextBoxes[1];
     b.PartKind = 1;
     b.SentMask = "303";
     b.ShowSent = 0;
@@ -164,7 +166,7 @@ TEST_F(TextBoxServices, ClickOutsideEveryRunDoesNothing) {
 }
 
 TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
-    TextBoxRec& b = gTextBoxes[1];
+    TextBoxRec& b = lesson->TextBoxes[1];
     b.Text =
         "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
         "<lin>skip</lin></wrd></ent>";

@@ -20,8 +20,9 @@
 #include "render/composer/GrowGapTable.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/VocDb.h"
+#include "support/TestLesson.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,7 @@ SysRec FiveBoxes() {
 
 class UnitFileTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
@@ -93,9 +95,9 @@ protected:
         SetOptStr(Opt_UnitAddedList, " 3 /");
         SetOptLong(Opt_UnitAdded, 1);
         SetOptStr(Opt_CatMatch, "Kat, \"A\"");
-        gUnitList.assign(14, gEmptyEntry);
+        lesson->UnitList.assign(14, gEmptyEntry);
         for (int i = 1; i <= 3; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e.VocNr = 100 + i;
             e.Box = int16_t(i == 3 ? -2 : i);
             e.ErrSum = 250 * i;
@@ -118,19 +120,19 @@ protected:
             e.ScrollPos = {0, 32000, 5, 6};
         }
         gUnitSys[0] = FiveBoxes();
-        gUnitQueue.assign(51, 0);
-        gUnitQueue[1] = 2;
-        gUnitQueue[4] = 1;
+        lesson->UnitQueue.assign(51, 0);
+        lesson->UnitQueue[1] = 2;
+        lesson->UnitQueue[4] = 1;
         SetOptLong(Opt_UnitQueueLen, 4);
-        gBoxCount = {};
-        gBoxCount2 = {};
+        lesson->BoxCount = {};
+        lesson->BoxCount2 = {};
         for (size_t b = 0; b <= 6; ++b) {
-            gBoxCount[0][b] = int32_t(b + 1);
-            gBoxCount2[0][b] = int32_t(10 * b);
+            lesson->BoxCount[0][b] = int32_t(b + 1);
+            lesson->BoxCount2[0][b] = int32_t(10 * b);
         }
         gGaps.Recs.assign(4, GapRec{});
         gGaps.Count = 1;
-        gGapUsed = 3;
+        lesson->GapUsed = 3;
         for (int i = 1; i <= 3; ++i) {
             GapRec& g = gGaps.Recs[size_t(i)];
             GapKind(g) = 1;
@@ -150,44 +152,44 @@ protected:
             GapSizeStep(g) = 3;
             GapKeptText(g) = "kept";
         }
-        gConItems.assign(3, ConItemRec{});
-        gConItemCount = 2;
+        lesson->ConItems.assign(3, ConItemRec{});
+        lesson->ConItemCount = 2;
         for (int i = 1; i <= 2; ++i) {
-            ConItemRec& c = gConItems[size_t(i)];
+            ConItemRec& c = lesson->ConItems[size_t(i)];
             c.Ints = {1, 2, 3, int16_t(i)};
             c.Longs = {70000, -5};
             c.Texts = {"a", "b,\"c\"", "third"};
             c.Processed = 100;
             c.Score = int16_t(50 * i);
         }
-        gConItemPos = 2;
-        gConLinks.assign(2, ConLinkRec{});
-        gConLinkCount = 1;
-        gConLinks[1] = {7, 8, "link", 9, "zwei", 10};
-        gViewShowMode = 2;
+        lesson->ConItemPos = 2;
+        lesson->ConLinks.assign(2, ConLinkRec{});
+        lesson->ConLinkCount = 1;
+        lesson->ConLinks[1] = {7, 8, "link", 9, "zwei", 10};
+        lesson->ViewShowMode = 2;
     }
 
     // Empties every table the file fills, so that a load has to bring it all back.
-    static void ClearLesson() {
+    void ClearLesson() {
         GroupReset(kOptGroupUnit);
-        gUnitList.assign(1, gEmptyEntry);
-        gUnitQueue.assign(1, 0);
+        lesson->UnitList.assign(1, gEmptyEntry);
+        lesson->UnitQueue.assign(1, 0);
         gUnitSys[0] = SysRec{};
-        gBoxCount = {};
-        gBoxCount2 = {};
+        lesson->BoxCount = {};
+        lesson->BoxCount2 = {};
         gGaps.Recs.assign(1, GapRec{});
         gGaps.Count = 0;
-        gGapUsed = 0;
-        gConItems.assign(1, ConItemRec{});
-        gConItemCount = 0;
-        gConLinks.assign(1, ConLinkRec{});
-        gConLinkCount = 0;
-        gViewShowMode = 0;
+        lesson->GapUsed = 0;
+        lesson->ConItems.assign(1, ConItemRec{});
+        lesson->ConItemCount = 0;
+        lesson->ConLinks.assign(1, ConLinkRec{});
+        lesson->ConLinkCount = 0;
+        lesson->ViewShowMode = 0;
     }
 
     QString SaveNew() {
         QString path;
-        EXPECT_TRUE(SaveUnit(path));
+        EXPECT_TRUE(SaveUnit(*lesson, path));
         return path;
     }
 
@@ -229,10 +231,10 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
     for (const Case c : {Case{3, 0}, Case{3, 1}, Case{5, 1}, Case{1, 0}, Case{4, 1}}) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " mode " << c.mode);
         MakeLesson(c.type, c.mode);
-        const std::vector<UnitEntry> list(gUnitList.begin(), gUnitList.begin() + 4);
-        const std::vector<int32_t> queue = gUnitQueue;
-        const auto boxes = gBoxCount[0];
-        const auto boxes2 = gBoxCount2[0];
+        const std::vector<UnitEntry> list(lesson->UnitList.begin(), lesson->UnitList.begin() + 4);
+        const std::vector<int32_t> queue = lesson->UnitQueue;
+        const auto boxes = lesson->BoxCount[0];
+        const auto boxes2 = lesson->BoxCount2[0];
         const SysRec sys = gUnitSys[0];
         const std::vector<GapRec> gaps = gGaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
@@ -243,22 +245,22 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         ClearLesson();
         CurrentSelection().chapText.clear();
         const QFileInfo file(path);
-        ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
+        ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
         EXPECT_EQ(GroupToStr(kOptGroupUnit), group);
-        for (size_t i = 1; i <= 3; ++i) ExpectEntryEqual(gUnitList[i], list[i]);
-        EXPECT_GE(UnitListCapacity(), 13);
+        for (size_t i = 1; i <= 3; ++i) ExpectEntryEqual(lesson->UnitList[i], list[i]);
+        EXPECT_GE(UnitListCapacity(*lesson), 13);
         EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 4);
-        EXPECT_EQ(std::vector<int32_t>(gUnitQueue.begin(), gUnitQueue.begin() + 5),
+        EXPECT_EQ(std::vector<int32_t>(lesson->UnitQueue.begin(), lesson->UnitQueue.begin() + 5),
                   std::vector<int32_t>(queue.begin(), queue.begin() + 5));
-        EXPECT_EQ(gUnitQueue[5], 0);
+        EXPECT_EQ(lesson->UnitQueue[5], 0);
         for (size_t b = 1; b <= 6; ++b) {
-            EXPECT_EQ(gBoxCount[0][b], boxes[b]);
-            EXPECT_EQ(gBoxCount2[0][b], boxes2[b]);
+            EXPECT_EQ(lesson->BoxCount[0][b], boxes[b]);
+            EXPECT_EQ(lesson->BoxCount2[0][b], boxes2[b]);
         }
         EXPECT_EQ(gUnitSys[0], sys);
         if (c.mode == 1 && (c.type == 3 || c.type == 5)) {
             EXPECT_EQ(gGaps.Count, 1);
-            ASSERT_EQ(gGapUsed, 3);
+            ASSERT_EQ(lesson->GapUsed, 3);
             for (size_t i = 1; i <= 3; ++i) {
                 GapRec& a = gGaps.Recs[i];
                 GapRec b = gaps[i];
@@ -279,20 +281,20 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
                 EXPECT_EQ(GapKeptText(a), "kept");
             }
         } else {
-            EXPECT_EQ(gGapUsed, 0);
+            EXPECT_EQ(lesson->GapUsed, 0);
         }
         if (c.type == 1 || c.type == 4) {
-            ASSERT_EQ(gConItemCount, 2);
-            EXPECT_EQ(gConItems[2].Texts[1], "b,\"c\"");
-            EXPECT_EQ(gConItems[2].Texts[2], "third");
-            EXPECT_EQ(gConItems[2].Longs[0], 70000);
-            EXPECT_EQ(gConItems[2].Score, 100);
-            EXPECT_EQ(gConItemPos, 2);
-            ASSERT_EQ(gConLinkCount, 1);
-            EXPECT_EQ(gConLinks[1].Text2, "zwei");
-            EXPECT_EQ(gConLinks[1].Long3, 10);
+            ASSERT_EQ(lesson->ConItemCount, 2);
+            EXPECT_EQ(lesson->ConItems[2].Texts[1], "b,\"c\"");
+            EXPECT_EQ(lesson->ConItems[2].Texts[2], "third");
+            EXPECT_EQ(lesson->ConItems[2].Longs[0], 70000);
+            EXPECT_EQ(lesson->ConItems[2].Score, 100);
+            EXPECT_EQ(lesson->ConItemPos, 2);
+            ASSERT_EQ(lesson->ConLinkCount, 1);
+            EXPECT_EQ(lesson->ConLinks[1].Text2, "zwei");
+            EXPECT_EQ(lesson->ConLinks[1].Long3, 10);
         }
-        EXPECT_EQ(gViewShowMode, c.type == 1 ? 2 : 0);
+        EXPECT_EQ(lesson->ViewShowMode, c.type == 1 ? 2 : 0);
         EXPECT_EQ(CurrentSelection().chapText, QStringLiteral("Verben: \"starke\", schwache"));
         QFile::remove(path);
     }
@@ -303,13 +305,13 @@ TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
     MakeLesson(3, 0);
     QFile(CurrentSession().User.TrainingPath + "X_001.tru").open(QIODevice::WriteOnly);
     QString path = "*";
-    ASSERT_TRUE(SaveUnit(path));
+    ASSERT_TRUE(SaveUnit(*lesson, path));
     EXPECT_EQ(path, CurrentSession().User.TrainingPath + "X_002.tru");
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 50000);
     // The next save overwrites the same file.
-    ASSERT_TRUE(SaveUnit(path));
+    ASSERT_TRUE(SaveUnit(*lesson, path));
     EXPECT_EQ(path, CurrentSession().User.TrainingPath + "X_002.tru");
     EXPECT_EQ(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).size(), 2);
 }
@@ -321,7 +323,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     SetOptLong(Opt_UnitSaveDate, 1);
     SetOptLong(Opt_UnitSaveTime, 2);
     QString path;
-    EXPECT_FALSE(SaveUnit(path));
+    EXPECT_FALSE(SaveUnit(*lesson, path));
     EXPECT_TRUE(path.isEmpty());
     // Nothing was written: the lesson is not marked saved.
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
@@ -351,9 +353,9 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     SetOptLong(Opt_UnitSaveDate, 1);
     SetOptLong(Opt_UnitSaveTime, 2);
     QString same = path;
-    EXPECT_FALSE(SaveUnit(same));
+    EXPECT_FALSE(SaveUnit(*lesson, same));
     gUnitFileParts.saveMemo = nullptr;  // no writer at all: reported, nothing written
-    EXPECT_FALSE(SaveUnit(same));
+    EXPECT_FALSE(SaveUnit(*lesson, same));
     EXPECT_EQ(gReports, QStringList{"modMain.SaveUnit"});
     // Neither failure marks the lesson saved.
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
@@ -382,7 +384,7 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
         const QString path = SaveNew();
         ClearLesson();
         const QFileInfo file(path);
-        ASSERT_TRUE(LoadUnit(file.absolutePath() + "/", file.fileName()));
+        ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
         EXPECT_EQ(GetOptLong(Opt_UnitTimeLimit), c.limit) << c.saveDay;
         QFile::remove(path);
     }
@@ -391,15 +393,15 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
 TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
     MakeLesson(3, 0);
     QString b = CurrentSession().User.TrainingPath + "X_002.tru";
-    ASSERT_TRUE(SaveUnit(b));
+    ASSERT_TRUE(SaveUnit(*lesson, b));
     SetOptLong(Opt_UnitPoints, 99);
     QString a = CurrentSession().User.TrainingPath + "x_001.TRU";
-    ASSERT_TRUE(SaveUnit(a));
+    ASSERT_TRUE(SaveUnit(*lesson, a));
     ClearLesson();
-    ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, "X_*.tru"));
+    ASSERT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "X_*.tru"));
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 99);
-    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, "Y_*.tru"));
-    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, "../Training/X_002.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "Y_*.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "../Training/X_002.tru"));
     EXPECT_EQ(gReports.size(), 2);
 }
 
@@ -472,16 +474,16 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         prg_.write("Training/old.tru", OldMatchingFile(c.version));
         ClearLesson();
         CurrentSelection().chapText = QStringLiteral("vorher");
-        ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, "old.tru"));
+        ASSERT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "old.tru"));
         EXPECT_EQ(CurrentSelection().chapText, "") << "a file without the chosen chapters names none";
-        ASSERT_EQ(gConItemCount, 1);
-        EXPECT_EQ(gConItems[1].Texts[1], "zwei");
-        EXPECT_EQ(gConItems[1].Texts[2], c.third);
-        EXPECT_EQ(gConItems[1].Score, 8);
+        ASSERT_EQ(lesson->ConItemCount, 1);
+        EXPECT_EQ(lesson->ConItems[1].Texts[1], "zwei");
+        EXPECT_EQ(lesson->ConItems[1].Texts[2], c.third);
+        EXPECT_EQ(lesson->ConItems[1].Score, 8);
         EXPECT_EQ(gUnitSys[0].BoxCount, 5);
         EXPECT_EQ(gUnitSys[0].Name == "aus dem Text", c.sysText);
-        EXPECT_EQ(gViewShowMode, c.view);
-        EXPECT_EQ(gBoxCount2[0][6], 2);
+        EXPECT_EQ(lesson->ViewShowMode, c.view);
+        EXPECT_EQ(lesson->BoxCount2[0][6], 2);
     }
     EXPECT_TRUE(gReports.isEmpty());
 }
@@ -499,11 +501,11 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         prg_.write("Training/" + name, bytes);
         gReports.clear();
         ClearLesson();
-        EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, name)) << what;
+        EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, name)) << what;
         EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"}) << what;
         // Nothing large was allocated from a count in the file.
-        EXPECT_LT(UnitListCapacity(), 100) << what;
-        EXPECT_LT(UnitQueueCapacity(), 100) << what;
+        EXPECT_LT(UnitListCapacity(*lesson), 100) << what;
+        EXPECT_LT(UnitQueueCapacity(*lesson), 100) << what;
         EXPECT_LT(gGaps.Recs.size(), 100u) << what;
     };
     // Cut anywhere before the learning system's text, whose tail holds values no
@@ -544,7 +546,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
     }
     // The untouched file still loads.
     prg_.write("Training/" + name, whole);
-    EXPECT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, name));
+    EXPECT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, name));
 }
 
 // A count is checked against the bytes that follow it: a large file whose last
@@ -553,9 +555,9 @@ TEST_F(UnitFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeATableGrows) {
     // 400,000 bytes of empty lines before a count of 30,000 links (360,000 bytes at least).
     prg_.write("Training/big.tru", OldMatchingFile(20033, "30000", 200000));
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, "big.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "big.tru"));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
-    EXPECT_LT(gConLinks.size(), 100u);
+    EXPECT_LT(lesson->ConLinks.size(), 100u);
 }
 
 TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {
@@ -563,6 +565,6 @@ TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {
     gUnitSys[0].WrongTarget[2] = 9;  // an arrow beyond the learned box
     const QString path = SaveNew();
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
+    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
 }

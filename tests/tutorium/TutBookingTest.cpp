@@ -3,6 +3,7 @@
 #include "TutFixture.h"
 
 #include "tutorium/TutBooking.h"
+#include "training/services/Lesson.h"
 
 #include <numeric>
 
@@ -52,7 +53,8 @@ TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     SetResults({{1, 95}, {2, 50}, {3, 79}, {4, 85}, {5, 10}, {6, 20}, {7, 96}, {8, 97}, {9, 98}, {10, 99}});
     MakeTutUnit(true, 0, true);
     const int16_t expected[] = {2, 1, 2, 2, 1, 1, 2, 2, 2, 2};
-    for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(gResults[size_t(i)].TutBoxNew, expected[i - 1]) << "entry " << i;
+    for (int32_t i = 1; i <= 10; ++i)
+        EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, expected[i - 1]) << "entry " << i;
     // Entries 5 (10 %), 6 (20 %) and 2 (50 %) take places 1 to 3; entry 3 (79 %)
     // is fourth, beyond hi, and moves up below the limit.
     MakeTutUnit(true, 0, false);
@@ -61,7 +63,7 @@ TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     EXPECT_EQ(PosOf(5), 15);
     EXPECT_EQ(PosOf(1), 21);
     EXPECT_EQ(gTutorium.UsedCount, 10);
-    EXPECT_EQ(gBoxCount[1][2], 7);
+    EXPECT_EQ(lesson->BoxCount[1][2], 7);
 }
 
 TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
@@ -74,8 +76,8 @@ TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
     FillWindow(4, 0);
     SetResults({{1, 100}, {2, 90}, {3, 95}, {4, 85}});
     MakeTutUnit(true, 0, true);
-    EXPECT_EQ(gResults[1].TutBoxNew, 2);
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(gResults[size_t(i)].TutBoxNew, 1);
+    EXPECT_EQ(lesson->Results[1].TutBoxNew, 2);
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, 1);
 }
 
 TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
@@ -89,14 +91,14 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     gTutPos[5] = {5, 5};   // a learned filler
     SetVocSysPos(5, State(5, 5));
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}}, 2);  // box 2 of 3: not through
-    gResults[3].Box = 4;
+    lesson->Results[3].Box = 4;
     MakeTutUnit(true, 0, true);
-    EXPECT_EQ(gResults[1].TutBoxNew, 3);
-    EXPECT_EQ(gResults[2].TutBoxNew, 1);
-    EXPECT_EQ(gResults[3].TutBoxNew, 4);
-    EXPECT_EQ(gResults[4].TutBoxNew, 100);
-    EXPECT_EQ(gResults[5].TutBoxNew, 100);
-    EXPECT_EQ(gResults[6].TutBoxNew, 100);
+    EXPECT_EQ(lesson->Results[1].TutBoxNew, 3);
+    EXPECT_EQ(lesson->Results[2].TutBoxNew, 1);
+    EXPECT_EQ(lesson->Results[3].TutBoxNew, 4);
+    EXPECT_EQ(lesson->Results[4].TutBoxNew, 100);
+    EXPECT_EQ(lesson->Results[5].TutBoxNew, 100);
+    EXPECT_EQ(lesson->Results[6].TutBoxNew, 100);
     MakeTutUnit(true, 0, false);
     EXPECT_EQ(GetVocSysPos(1), State(3, 6));  // wrong delay 1 x 5 after row 1
     EXPECT_EQ(GetVocSysPos(5), State(5, 5));  // the filler stays learned

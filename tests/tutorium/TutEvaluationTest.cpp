@@ -16,6 +16,7 @@
 #include "tutorium/TutHooks.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,12 +44,12 @@ protected:
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         CloseMainWindow();
-        gResultCount = 0;
+        lesson->ResultCount = 0;
         TutFixture::TearDown();
     }
     // A type 3 lesson over the window's entries, every one through the lesson's
     // one-box system with equal times.
-    static void TrainedLesson(const std::vector<int32_t>& nrs) {
+    void TrainedLesson(const std::vector<int32_t>& nrs) {
         GroupReset(2);
         SetOptInt(Opt_TrainingType, kTrainingQuery);
         SetOptBool(Opt_UnitIsTut, true);
@@ -58,10 +59,10 @@ protected:
         SetOptLong(Opt_UnitPoints, 77);
         SetOptLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(3, 10, 60);
-        GrowUnitList(n + 1);
+        GrowUnitList(*lesson, n + 1);
         gUnitSys[0].BoxCount = 1;
         for (int32_t i = 1; i <= n; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = nrs[size_t(i - 1)];
             e.SelRow = i;

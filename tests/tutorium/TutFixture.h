@@ -5,14 +5,16 @@
 #include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutCompose.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/TestLesson.h"
 
 class TutFixture : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         CurrentSession().User.ShortName = QStringLiteral("anna");
@@ -25,7 +27,7 @@ protected:
         gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
         gTutPos.assign(11, TutPosRow{});
         gTutPosMax = 10;
-        gBoxCount = {};
+        lesson->BoxCount = {};
         InstallLearnSystems();
     }
     void TearDown() override {
@@ -95,13 +97,13 @@ protected:
     static int32_t State(int32_t box, int32_t pos) { return box * kTutBoxFactor + pos; }
     // The finished results of entries with their lesson values (the lesson's
     // learning system has 3 boxes; 4 is through the lesson).
-    static void SetResults(const std::vector<std::pair<int32_t, int16_t>>& results, int16_t box = 4) {
-        gResults.assign(results.size() + 1, ResultRec{});
-        gResultCount = int32_t(results.size());
+    void SetResults(const std::vector<std::pair<int32_t, int16_t>>& results, int16_t box = 4) {
+        lesson->Results.assign(results.size() + 1, ResultRec{});
+        lesson->ResultCount = int32_t(results.size());
         for (size_t i = 0; i < results.size(); ++i) {
-            gResults[i + 1].VocNr = results[i].first;
-            gResults[i + 1].LessonValue = results[i].second;
-            gResults[i + 1].Box = box;
+            lesson->Results[i + 1].VocNr = results[i].first;
+            lesson->Results[i + 1].LessonValue = results[i].second;
+            lesson->Results[i + 1].Box = box;
         }
     }
 };

@@ -8,6 +8,7 @@
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
 #include "tutorium/TutHooks.h"
+#include "training/services/Lesson.h"
 
 #include <QDir>
 
@@ -69,7 +70,7 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     ASSERT_NE(gTutBookHook, nullptr);
     ASSERT_NE(gTutPreviewHook, nullptr);
     gTutPreviewHook();
-    EXPECT_EQ(gResults[1].TutBoxNew, 2);
+    EXPECT_EQ(lesson->Results[1].TutBoxNew, 2);
     EXPECT_EQ(GetVocSysPos(1), 1);
 
     gTutBookHook(true);  // the same entries again

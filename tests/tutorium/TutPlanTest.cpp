@@ -2,6 +2,7 @@
 #include "TutFixture.h"
 
 #include "tutorium/TutPlan.h"
+#include "training/services/Lesson.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ TEST_F(TutPlanTest, TheLengthFollowsTheBoxMovesStillToDo) {
     };
     const Case cases[] = {{500, 0, 40}, {10, 0, 2}, {100000, 0, 1097}, {0, 50, 2}, {100, 100, 8 + 4}};
     for (const Case& c : cases) {
-        gBoxCount[1].fill(0);
-        gBoxCount[1][0] = c.stock;
-        gBoxCount[1][2] = c.box2;
+        lesson->BoxCount[1].fill(0);
+        lesson->BoxCount[1][0] = c.stock;
+        lesson->BoxCount[1][2] = c.box2;
         EXPECT_EQ(EstimateTutPlanDays(), c.days) << c.stock << " " << c.box2;
     }
 }

@@ -12,6 +12,7 @@
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
 #include "users/UserFile.h"
+#include "training/services/Lesson.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -67,12 +68,12 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     // The lesson start of the selection, as a Tutorium lesson.
     StartLesson();
     SetOptBool(Opt_UnitIsTut, true);
-    for (int32_t i = 1; i <= 3; ++i) gUnitList[size_t(i)].SelRow = int16_t(i);
+    for (int32_t i = 1; i <= 3; ++i) lesson->UnitList[size_t(i)].SelRow = int16_t(i);
     RegisterProgramForms();
 
     frmAbfrage& w = Show();
     for (int round = 0; round < 20 && w.EntryShown && !w.Ending; ++round) {
-        QTest::keyClicks(w.rtfInput, AnswerOf(gCurEntry.VocNr));
+        QTest::keyClicks(w.rtfInput, AnswerOf(lesson->CurEntry.VocNr));
         QTest::keyClick(w.rtfInput, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.picText[0], Qt::Key_Return);
     }
@@ -106,10 +107,10 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
     EXPECT_EQ(gTutUnitCount, 2);
     EXPECT_EQ(GetVocSysPos(gTutPos[4].Nr), 2 * kTutBoxFactor + 4);
     // Booked, that window is used up: the next lesson is lesson 2.
-    gResults.assign(3, ResultRec{});
-    gResultCount = 2;
-    gResults[1].VocNr = gTutPos[4].Nr;
-    gResults[2].VocNr = gTutPos[5].Nr;
+    lesson->Results.assign(3, ResultRec{});
+    lesson->ResultCount = 2;
+    lesson->Results[1].VocNr = gTutPos[4].Nr;
+    lesson->Results[2].VocNr = gTutPos[5].Nr;
     MakeTutUnit(false, 1, false);
     ASSERT_TRUE(SaveTutorium());
     EXPECT_EQ(ComposeTutUnit(kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));

@@ -8,6 +8,7 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "vocdb/VocDb.h"
+#include "training/services/Lesson.h"
 
 #include <ctime>
 
@@ -49,10 +50,10 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
     CountTutBoxes();
     CalcTutProgress();
     EXPECT_EQ(gTutorium.EntryCount, 100);
-    EXPECT_EQ(gBoxCount[1][0], 50);
-    EXPECT_EQ(gBoxCount[1][2], 30);
-    EXPECT_EQ(gBoxCount[1][5], 20);
-    EXPECT_EQ(gBoxCount[1][9], 0);
+    EXPECT_EQ(lesson->BoxCount[1][0], 50);
+    EXPECT_EQ(lesson->BoxCount[1][2], 30);
+    EXPECT_EQ(lesson->BoxCount[1][5], 20);
+    EXPECT_EQ(lesson->BoxCount[1][9], 0);
     EXPECT_EQ(gTutorium.Progress, 27500);
 
     // Every entry learned: the whole course; box 1 adds nothing.

@@ -6,6 +6,7 @@
 #include "training/connect/ConnectJudge.h"
 #include "training/connect/ConnectRounds.h"
 #include "training/query/QueryOptions.h"
+#include "training/services/Lesson.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -140,7 +141,7 @@ ConField ConnectArea::FieldShown(int16_t side, int32_t place, bool& hidden) cons
     ConField f;
     const std::vector<int32_t> items = ItemsOfScreen(Screen);
     if (place < 1 || place > int32_t(items.size())) return f;
-    const ConItemRec& c = gConItems[size_t(items[size_t(place) - 1])];
+    const ConItemRec& c = CurrentLesson().ConItems[size_t(items[size_t(place) - 1])];
     f.exists = true;
     f.item = items[size_t(place) - 1];
     f.text = side == 1 ? c.Texts[0] : c.Texts[1];
@@ -192,7 +193,7 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     QColor frame = Slot(clrFrameLine);
     int frameWidth = 1;
     if (f.item != 0) {
-        const ConItemRec& c = gConItems[size_t(f.item)];
+        const ConItemRec& c = CurrentLesson().ConItems[size_t(f.item)];
         const int32_t state = c.Longs[kConState];
         const bool linked = state == kConRight1 || state == kConWrongLinked || state == kConTold;
         if (Type == 1) {
@@ -207,8 +208,8 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     if (Type == 6 && side == 2) {
         // A wrong pick stays marked; the latest pick has the chosen answer's frame.
         int32_t last = 0;
-        for (int32_t i = 1; i <= gConLinkCount; ++i) {
-            const ConLinkRec& l = gConLinks[size_t(i)];
+        for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
+            const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
             if (l.Long1 != Screen || l.Int1 != kConLink) continue;
             last = l.Long3;
             if (l.Long3 == place && l.Text2 == QLatin1String("w")) back = Slot(clrRateWrong);
@@ -265,14 +266,14 @@ void ConnectArea::paintEvent(QPaintEvent*) {
     if (Type != 4) return;
     // Links: the right ones stay; of the wrong ones only the latest shows.
     int32_t lastWrong = 0, lastAny = 0;
-    for (int32_t i = 1; i <= gConLinkCount; ++i) {
-        const ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
+        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 != Screen || l.Int1 != kConLink) continue;
         lastAny = i;
         if (l.Text2 == QLatin1String("w")) lastWrong = i;
     }
-    for (int32_t i = 1; i <= gConLinkCount; ++i) {
-        const ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
+        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 != Screen || l.Int1 != kConLink) continue;
         const bool wrong = l.Text2 == QLatin1String("w");
         if (wrong && !(i == lastWrong && i == lastAny)) continue;

@@ -10,7 +10,7 @@
 #include "training/query/QueryTiming.h"
 #include "training/services/LearnClock.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,9 @@ bool Exam() { return GetOptInt(Opt_UnitMode) == 1; }
 int16_t Type() { return GetOptInt(Opt_TrainingType); }
 
 ConItemRec* ItemPtr(int32_t i) {
-    return i >= 1 && i <= gConItemCount && i < int32_t(gConItems.size()) ? &gConItems[size_t(i)] : nullptr;
+    return i >= 1 && i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size())
+               ? &CurrentLesson().ConItems[size_t(i)]
+               : nullptr;
 }
 
 bool IsLinked(const ConItemRec& c) {
@@ -30,8 +32,8 @@ bool IsLinked(const ConItemRec& c) {
 }
 
 void AddLink(int16_t screen, int32_t left, int32_t right, bool ok) {
-    GrowLinkTable(gConLinkCount + 1);
-    ConLinkRec& l = gConLinks[size_t(++gConLinkCount)];
+    GrowLinkTable(CurrentLesson(), CurrentLesson().ConLinkCount + 1);
+    ConLinkRec& l = CurrentLesson().ConLinks[size_t(++CurrentLesson().ConLinkCount)];
     l = ConLinkRec{};
     l.Long1 = screen;
     l.Int1 = kConLink;
@@ -47,8 +49,8 @@ void AddItemTime(const ConItemRec& c) {
     const int32_t t = int32_t(std::lround(double(std::clamp(GetLearnTime(0), 0.0f, 60.0f)) * 100.0));
     StartConItemClock();
     const int32_t row = c.Longs[kConRow];
-    if (row < 1 || row >= int32_t(gUnitList.size())) return;
-    UnitEntry& e = gUnitList[size_t(row)];
+    if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) return;
+    UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
     if (Exam()) {
         e.ExamTime += t;
     } else {
@@ -75,7 +77,7 @@ void Judge(ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
 // The item whose field stands at a place of a side of the screen.
 int32_t ItemAt(int16_t screen, int16_t side, int32_t place) {
     for (int32_t i : ItemsOfScreen(screen))
-        if (gConItems[size_t(i)].Ints[side == 1 ? kConLeft : kConRight] == place) return i;
+        if (CurrentLesson().ConItems[size_t(i)].Ints[side == 1 ? kConLeft : kConRight] == place) return i;
     return 0;
 }
 
@@ -89,14 +91,14 @@ ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace)
     const int32_t li = ItemAt(screen, 1, leftPlace);
     const int32_t ri = ItemAt(screen, 2, rightPlace);
     // A field that already has its right partner takes no further link.
-    if (li != 0 && IsLinked(gConItems[size_t(li)])) return r;
-    if (ri != 0 && IsLinked(gConItems[size_t(ri)])) return r;
+    if (li != 0 && IsLinked(CurrentLesson().ConItems[size_t(li)])) return r;
+    if (ri != 0 && IsLinked(CurrentLesson().ConItems[size_t(ri)])) return r;
     r.accepted = true;
     r.item = li;
     r.right = li != 0 && li == ri;
     AddLink(screen, leftPlace, rightPlace, r.right);
     if (li == 0) return r;
-    ConItemRec& c = gConItems[size_t(li)];
+    ConItemRec& c = CurrentLesson().ConItems[size_t(li)];
     if (c.Longs[kConState] == kConOpen) {
         Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
         return r;
@@ -110,7 +112,7 @@ ConJudgeResult PickAlternative(int16_t screen, int32_t place) {
     ConJudgeResult r;
     const std::vector<int32_t> items = ItemsOfScreen(screen);
     if (items.empty() || !FieldAt(screen, 2, place).exists) return r;
-    ConItemRec& c = gConItems[size_t(items[0])];
+    ConItemRec& c = CurrentLesson().ConItems[size_t(items[0])];
     if (IsLinked(c)) return r;
     r.accepted = true;
     r.item = items[0];
@@ -163,14 +165,14 @@ bool ScreenDone(int16_t screen) { return screen >= 1 && FirstOpenItem(screen) ==
 
 int32_t FirstOpenItem(int16_t screen) {
     for (int32_t i : ItemsOfScreen(screen))
-        if (!IsLinked(gConItems[size_t(i)])) return i;
+        if (!IsLinked(CurrentLesson().ConItems[size_t(i)])) return i;
     return 0;
 }
 
 int32_t WrongLinkCount(int16_t screen) {
     int32_t n = 0;
-    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
-        const ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
+        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kConLink && l.Text2 == QLatin1String("w")) ++n;
     }
     return n;
@@ -178,8 +180,8 @@ int32_t WrongLinkCount(int16_t screen) {
 
 int32_t LinkedRight(int16_t screen, int32_t leftPlace) {
     int32_t right = 0;
-    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
-        const ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
+        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kConLink && l.Long2 == leftPlace && l.Text2 == QLatin1String("r"))
             right = l.Long3;
     }
@@ -190,22 +192,23 @@ BookingResult BookConItem(int32_t item, bool right) {
     ConItemRec* c = ItemPtr(item);
     if (!c || Exam()) return {};
     const int32_t row = c->Longs[kConRow];
-    if (row < 1 || row >= int32_t(gUnitList.size())) return {};
+    if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) return {};
     // The booking takes the row from slot 1 of the query queue: the row moves
     // there (swapped with the row in front), so the other rows keep their order
     // and the queue moves on by one place as after a query.
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-    GrowUnitQueue(length + 11);
+    GrowUnitQueue(CurrentLesson(), length + 11);
     int32_t at = 0;
     for (int32_t k = 1; k <= length; ++k)
-        if (gUnitQueue[size_t(k)] == row) at = k;
+        if (CurrentLesson().UnitQueue[size_t(k)] == row) at = k;
     if (at == 0) {
         // Not queued (a resumed viewing, for instance): it comes in front.
-        for (int32_t k = length + 1; k > 1; --k) gUnitQueue[size_t(k)] = gUnitQueue[size_t(k) - 1];
-        gUnitQueue[1] = row;
+        for (int32_t k = length + 1; k > 1; --k)
+            CurrentLesson().UnitQueue[size_t(k)] = CurrentLesson().UnitQueue[size_t(k) - 1];
+        CurrentLesson().UnitQueue[1] = row;
         ++length;
     } else {
-        std::swap(gUnitQueue[1], gUnitQueue[size_t(at)]);
+        std::swap(CurrentLesson().UnitQueue[1], CurrentLesson().UnitQueue[size_t(at)]);
     }
     SetOptLong(Opt_UnitQueueLen, length);
 
@@ -228,52 +231,53 @@ BookingResult BookConItem(int32_t item, bool right) {
     q.WordLineCount = 1;
     q.LineKinds = {0, 0};
     q.FilledSlots = length;
-    gCurEntry = gUnitList[size_t(row)];
+    CurrentLesson().CurEntry = CurrentLesson().UnitList[size_t(row)];
     BookingHooks hooks;
     // Viewing passes once over its items; matching and multiple choice ask a
     // row again after the box's delay.
     if (Type() != 1) {
         hooks.queueEntry = [](int32_t delay, int32_t pos) {
             int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-            PlaceInQueue(gUnitQueue, len, delay, pos, false);
+            PlaceInQueue(CurrentLesson().UnitQueue, len, delay, pos, false);
             SetOptLong(Opt_UnitQueueLen, len);
         };
     }
     BookingResult result = ToDo(q, gaps, -1, false, false, hooks);
-    if (Type() != 1) c->Processed = BoxProgress(gUnitList[size_t(row)].Box);
+    if (Type() != 1) c->Processed = BoxProgress(CurrentLesson().UnitList[size_t(row)].Box);
     return result;
 }
 
 void EvaluateConExam() {
     int64_t sum = 0;
     int32_t right = 0;
-    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i) {
-        const ConItemRec& c = gConItems[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i) {
+        const ConItemRec& c = CurrentLesson().ConItems[size_t(i)];
         const bool judged = c.Longs[kConState] != kConOpen;
         const int16_t score = judged ? c.Score : int16_t(0);
         sum += score;
         if (score >= 100) ++right;
         const int32_t row = c.Longs[kConRow];
-        if (row < 1 || row >= int32_t(gUnitList.size())) continue;
-        UnitEntry& e = gUnitList[size_t(row)];
+        if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) continue;
+        UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
         e.ExamBox = score >= 100 ? 1 : 0;
         e.ExamErrSum = score;
         e.ExamAskCount = 1;
     }
-    gExamPercent = gConItemCount > 0 ? int32_t(std::lround(double(sum) / gConItemCount)) : 0;
+    gExamPercent =
+        CurrentLesson().ConItemCount > 0 ? int32_t(std::lround(double(sum) / CurrentLesson().ConItemCount)) : 0;
     SetOptLong(Opt_UnitPoints, 10 * right);
     SetOptBool(Opt_UnitIsTest, false);
 }
 
 bool ConLessonDone() {
     if (Exam() || Type() == 1) {
-        for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
-            if (gConItems[size_t(i)].Longs[kConState] == kConOpen) return false;
-        return gConItemCount > 0;
+        for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
+            if (CurrentLesson().ConItems[size_t(i)].Longs[kConState] == kConOpen) return false;
+        return CurrentLesson().ConItemCount > 0;
     }
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
     bool queued = false;
-    for (int32_t k = 1; k <= length && k < int32_t(gUnitQueue.size()); ++k)
-        if (gUnitQueue[size_t(k)] != 0) queued = true;
+    for (int32_t k = 1; k <= length && k < int32_t(CurrentLesson().UnitQueue.size()); ++k)
+        if (CurrentLesson().UnitQueue[size_t(k)] != 0) queued = true;
     return !queued && StockShown() <= 0;
 }

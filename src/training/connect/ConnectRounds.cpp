@@ -13,6 +13,7 @@
 #include "render/composer/Misspelling.h"
 #include "training/query/QueryQueue.h"
 #include "vocdb/EntryParser.h"
+#include "training/services/Lesson.h"
 
 #include <QHash>
 #include <QSet>
@@ -23,7 +24,7 @@
 
 namespace {
 
-ConItemRec& Item(int32_t i) { return gConItems[size_t(i)]; }
+ConItemRec& Item(int32_t i) { return CurrentLesson().ConItems[size_t(i)]; }
 
 int32_t RandomBelow(int32_t n) { return n <= 1 ? 0 : std::min<int32_t>(int32_t(Rnd() * float(n)), n - 1); }
 
@@ -45,8 +46,8 @@ const ConnectSource* SourceOf(const std::vector<ConnectSource>& sources, int32_t
 
 void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, bool generated, bool given,
               int32_t vocNr) {
-    GrowLinkTable(gConLinkCount + 1);
-    ConLinkRec& l = gConLinks[size_t(++gConLinkCount)];
+    GrowLinkTable(CurrentLesson(), CurrentLesson().ConLinkCount + 1);
+    ConLinkRec& l = CurrentLesson().ConLinks[size_t(++CurrentLesson().ConLinkCount)];
     l = ConLinkRec{};
     l.Long1 = screen;
     l.Int1 = kind;
@@ -58,10 +59,12 @@ void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, 
 
 void DropOtherScreens(int16_t screen) {
     int32_t kept = 0;
-    for (int32_t i = 1; i <= gConLinkCount; ++i)
-        if (gConLinks[size_t(i)].Long1 == screen) gConLinks[size_t(++kept)] = gConLinks[size_t(i)];
-    for (int32_t i = kept + 1; i <= gConLinkCount; ++i) gConLinks[size_t(i)] = ConLinkRec{};
-    gConLinkCount = kept;
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i)
+        if (CurrentLesson().ConLinks[size_t(i)].Long1 == screen)
+            CurrentLesson().ConLinks[size_t(++kept)] = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = kept + 1; i <= CurrentLesson().ConLinkCount; ++i)
+        CurrentLesson().ConLinks[size_t(i)] = ConLinkRec{};
+    CurrentLesson().ConLinkCount = kept;
 }
 
 // Puts the right side of a screen (the answers of its items and the fields
@@ -79,8 +82,8 @@ void SortRightPlaces(int16_t screen, const std::vector<int32_t>& items) {
     };
     for (int32_t i : items)
         take(Item(i).Ints[kConRight], Item(i).Texts[1], [i](int32_t p) { Item(i).Ints[kConRight] = int16_t(p); });
-    for (int32_t i = 1; i <= gConLinkCount; ++i) {
-        ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
+        ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kConFieldRight) take(l.Long2, l.Text1, [&l](int32_t p) { l.Long2 = p; });
     }
     std::sort(places.begin(), places.end());
@@ -270,12 +273,12 @@ QString SourcePlain(const ConnectSource& source, int16_t side) {
 }
 
 void BuildConItems(const std::vector<ConnectSource>& sources) {
-    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
-    GrowTaskTable(n);
+    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(CurrentLesson()));
+    GrowTaskTable(CurrentLesson(), n);
     QHash<int32_t, const ConnectSource*> byNr;
     for (const ConnectSource& src : sources) byNr.insert(src.VocNr, &src);
     for (int32_t i = 1; i <= n; ++i) {
-        const UnitEntry& e = gUnitList[size_t(i)];
+        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         ConItemRec c;
         const int16_t side = e.Direction == 1 ? 2 : e.Direction == 2 ? (Rnd() < 0.5f ? 1 : 2) : 1;
         c.Ints[kConSide] = side;
@@ -289,21 +292,21 @@ void BuildConItems(const std::vector<ConnectSource>& sources) {
         }
         c.Processed =
             GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView ? 0 : BoxProgress(e.Box);
-        gConItems[size_t(i)] = c;
+        CurrentLesson().ConItems[size_t(i)] = c;
     }
-    for (size_t i = size_t(n) + 1; i < gConItems.size(); ++i) gConItems[i] = ConItemRec{};
-    gConItemCount = n;
-    gConItemPos = n > 0 ? 1 : 0;
-    gConLinkCount = 0;
+    for (size_t i = size_t(n) + 1; i < CurrentLesson().ConItems.size(); ++i) CurrentLesson().ConItems[i] = ConItemRec{};
+    CurrentLesson().ConItemCount = n;
+    CurrentLesson().ConItemPos = n > 0 ? 1 : 0;
+    CurrentLesson().ConLinkCount = 0;
 }
 
 int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSource>& sources) {
-    gConLinkCount = 0;
+    CurrentLesson().ConLinkCount = 0;
     const int32_t per = std::max<int32_t>(s.Pairs, 1);
     int16_t screen = 0;
-    for (int32_t first = 1; first <= gConItemCount; first += per) {
+    for (int32_t first = 1; first <= CurrentLesson().ConItemCount; first += per) {
         std::vector<int32_t> items;
-        for (int32_t i = first; i < first + per && i <= gConItemCount; ++i) items.push_back(i);
+        for (int32_t i = first; i < first + per && i <= CurrentLesson().ConItemCount; ++i) items.push_back(i);
         BuildScreen(s, sources, items, ++screen, true);
     }
     return screen;
@@ -339,10 +342,10 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         rightFill.TakePlain(answerPlain);
         const int32_t row = c.Longs[kConRow];
         const ConnectSource* src = nullptr;
-        if (row >= 1 && row < int32_t(gUnitList.size())) {
-            leftFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
-            rightFill.usedVocs.insert(gUnitList[size_t(row)].VocNr);
-            src = SourceOf(sources, gUnitList[size_t(row)].VocNr);
+        if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size())) {
+            leftFill.usedVocs.insert(CurrentLesson().UnitList[size_t(row)].VocNr);
+            rightFill.usedVocs.insert(CurrentLesson().UnitList[size_t(row)].VocNr);
+            src = SourceOf(sources, CurrentLesson().UnitList[size_t(row)].VocNr);
             if (src && s.UseGiven && s.Type != 1) {
                 for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
                 for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
@@ -362,8 +365,9 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     QString cat;
     if (s.Type == 6) {
         const int32_t row = Item(items[0]).Longs[kConRow];
-        if (row >= 1 && row < int32_t(gUnitList.size()))
-            if (const ConnectSource* src = SourceOf(sources, gUnitList[size_t(row)].VocNr)) cat = src->CatKey;
+        if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size()))
+            if (const ConnectSource* src = SourceOf(sources, CurrentLesson().UnitList[size_t(row)].VocNr))
+                cat = src->CatKey;
     }
     // More given alternatives than places: a random choice among them.
     Shuffle(givenL);
@@ -404,8 +408,8 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         Shuffle(free);
         for (int32_t k = 0; k < count; ++k) Item(items[size_t(k)]).Ints[kConLeft] = int16_t(free[size_t(k)]);
         int32_t j = count;
-        for (int32_t i = 1; i <= gConLinkCount; ++i) {
-            ConLinkRec& l = gConLinks[size_t(i)];
+        for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
+            ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
             if (l.Long1 == screen && l.Int1 == kConFieldLeft) l.Long2 = free[size_t(j++)];
         }
     }
@@ -415,11 +419,11 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
                                    const std::vector<int32_t>& avoid) {
     std::vector<int32_t> rows, held;
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-    GrowUnitQueue(length + pairs + 10);
-    CompactQueue(gUnitQueue, length);
+    GrowUnitQueue(CurrentLesson(), length + pairs + 10);
+    CompactQueue(CurrentLesson().UnitQueue, length);
     int32_t p = 1;
     while (int32_t(rows.size()) < pairs) {
-        if (p > length || gUnitQueue[size_t(p)] == 0) {
+        if (p > length || CurrentLesson().UnitQueue[size_t(p)] == 0) {
             const int32_t drawnCount = GetOptLong(Opt_UnitDrawn);
             int32_t added = GetOptLong(Opt_UnitAdded);
             int32_t row = 0;
@@ -432,21 +436,21 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
                 SetOptLong(Opt_UnitAdded, added);
                 SetOptStr(Opt_UnitAddedList, list);
             }
-            if (row < 1 || row >= int32_t(gUnitList.size())) {
+            if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) {
                 if (p > length) break;
                 ++p;
                 continue;
             }
-            GrowUnitQueue(p + 10);
-            gUnitQueue[size_t(p)] = row;
+            GrowUnitQueue(CurrentLesson(), p + 10);
+            CurrentLesson().UnitQueue[size_t(p)] = row;
             length = std::max(length, p);
-            gUnitList[size_t(row)].Box = -1;
-            gBoxCount[0][1] += 1;
-            gBoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
-                              GetOptLong(Opt_UnitRemoved);
+            CurrentLesson().UnitList[size_t(row)].Box = -1;
+            CurrentLesson().BoxCount[0][1] += 1;
+            CurrentLesson().BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) -
+                                             GetOptLong(Opt_UnitDrawn) - GetOptLong(Opt_UnitRemoved);
             if (drawn) drawn();
         }
-        const int32_t row = gUnitQueue[size_t(p)];
+        const int32_t row = CurrentLesson().UnitQueue[size_t(p)];
         auto& to = std::find(avoid.begin(), avoid.end(), row) == avoid.end() ? rows : held;
         if (std::find(to.begin(), to.end(), row) == to.end()) to.push_back(row);
         ++p;
@@ -460,16 +464,16 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
 }
 
 int32_t ItemOfRow(int32_t row) {
-    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
-        if (gConItems[size_t(i)].Longs[kConRow] == row) return i;
+    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
+        if (CurrentLesson().ConItems[size_t(i)].Longs[kConRow] == row) return i;
     return 0;
 }
 
 std::vector<int32_t> ItemsOfScreen(int16_t screen) {
     std::vector<int32_t> out;
     if (screen < 1) return out;
-    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
-        if (gConItems[size_t(i)].Ints[kConScreen] == screen) out.push_back(i);
+    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
+        if (CurrentLesson().ConItems[size_t(i)].Ints[kConScreen] == screen) out.push_back(i);
     std::sort(out.begin(), out.end(),
               [](int32_t a, int32_t b) { return Item(a).Ints[kConLeft] < Item(b).Ints[kConLeft]; });
     return out;
@@ -477,8 +481,8 @@ std::vector<int32_t> ItemsOfScreen(int16_t screen) {
 
 int16_t LastScreen() {
     int16_t last = 0;
-    for (int32_t i = 1; i <= gConItemCount && i < int32_t(gConItems.size()); ++i)
-        last = std::max(last, gConItems[size_t(i)].Ints[kConScreen]);
+    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
+        last = std::max(last, CurrentLesson().ConItems[size_t(i)].Ints[kConScreen]);
     return last;
 }
 
@@ -495,8 +499,8 @@ ConField FieldAt(int16_t screen, int16_t side, int32_t place) {
         }
     }
     const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
-    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
-        const ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
+        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kind && l.Long2 == place) {
             f.exists = true;
             f.text = l.Text1;
@@ -514,8 +518,8 @@ int32_t PlacesOn(int16_t screen, int16_t side) {
     for (int32_t i : ItemsOfScreen(screen))
         most = std::max<int32_t>(most, Item(i).Ints[side == 1 ? kConLeft : kConRight]);
     const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
-    for (int32_t i = 1; i <= gConLinkCount && i < int32_t(gConLinks.size()); ++i) {
-        const ConLinkRec& l = gConLinks[size_t(i)];
+    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
+        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kind) most = std::max(most, l.Long2);
     }
     return most;

@@ -2,8 +2,8 @@
 // The lesson of the matching window: viewing (type 1), matching (type 4) and
 // multiple choice (type 6). How it is built:
 //
-// Items. gConItems holds one item per lesson row (rows 1..Opt_UnitCount), made
-// when the lesson starts; gConItemCount is their number. The fields of an item
+// Items. ConItems holds one item per lesson row (rows 1..Opt_UnitCount), made
+// when the lesson starts; ConItemCount is their number. The fields of an item
 // (ConItemRec) mean:
 //   Ints[0]  screen   number of the screen the item is shown on (0 not yet shown)
 //   Ints[1]  left     its field's place on the left of its screen (1..), 0 none
@@ -12,7 +12,7 @@
 //                     the sides revealed (bit 1 left, bit 2 right)
 //   Ints[3]  side     the entry side shown on the left (1 or 2); the other side
 //                     is the answer
-//   Longs[0] row      the lesson row (gUnitList) of the item
+//   Longs[0] row      the lesson row (UnitList) of the item
 //   Longs[1] state    on its current screen: 0 open, 1 right at the first try,
 //                     2 judged wrong and not yet linked, 3 judged wrong and linked
 //                     afterwards, 4 told ("Vorsagen")
@@ -21,10 +21,10 @@
 //   Processed  learning: how far the row went through the boxes (100 learned);
 //              exam and viewing: 0 open, 100 done
 //   Score      100 right at the first try, 0 wrong or told
-// gConItemPos is the current item: the one shown (type 6) or the first one of the
+// ConItemPos is the current item: the one shown (type 6) or the first one of the
 // current screen (types 1 and 4); the current screen is its Ints[0].
 //
-// Fields and links. gConLinks holds the fields of a screen that belong to no item,
+// Fields and links. ConLinks holds the fields of a screen that belong to no item,
 // and the links the learner drew (ConLinkRec):
 //   Long1  the screen
 //   Int1   1 a field without partner on the left, 2 one on the right (type 6: a
@@ -124,7 +124,7 @@ void BuildConItems(const std::vector<ConnectSource>& sources);
 // fields of every screen; returns the number of screens.
 int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSource>& sources);
 
-// Builds screen number `screen` for the given items (indexes of gConItems): places
+// Builds screen number `screen` for the given items (indexes of ConItems): places
 // on both sides and the fields without partner. Earlier screens' fields and links
 // are dropped unless keepOthers.
 void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items,

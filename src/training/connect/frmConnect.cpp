@@ -38,7 +38,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/ExamClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/TrainCaption.h"
 #include "training/services/UnitFile.h"
@@ -235,12 +235,12 @@ void frmConnect::Form_Activate() {
         FitToMdi(this);
         MainShowCmdGen(QStringLiteral("BZS MX"));
         ShowTrainCaption(0);
-        if (!gUnitNew && !gUnitResumed) {
+        if (!CurrentLesson().UnitNew && !CurrentLesson().UnitResumed) {
             UpdateButtons();
             SetMouseNormal();
             return;
         }
-        const bool resumed = gUnitResumed;
+        const bool resumed = CurrentLesson().UnitResumed;
         settingUp_ = true;
         StartLesson(resumed);
         settingUp_ = false;
@@ -299,41 +299,41 @@ void frmConnect::StartLesson(bool resumed) {
     const bool exam = ExamMode();
     picBox->Cls();
     if (resumed) {
-        gUnitResumed = false;
+        CurrentLesson().UnitResumed = false;
         SetOptInt(Opt_UnitSaved, 0);
         SetOptLong(Opt_UnitLastPos, 0);
     } else {
-        gGaps.Base = gGapUsed = 0;
+        gGaps.Base = CurrentLesson().GapUsed = 0;
         for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                             Opt_UnitLastPos, Opt_UnitAdded})
             SetOptLong(key, 0);
         SetOptSng(Opt_UnitRating, 0);
         SetOptStr(Opt_UnitAddedList, QString());
-        std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
-        if (Settings.Type == 1) gViewShowMode = 3;
+        std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
+        if (Settings.Type == 1) CurrentLesson().ViewShowMode = 3;
     }
-    gUnitNew = false;
-    picField->ViewMode = int16_t(std::clamp<int>(gViewShowMode, 0, 3));
+    CurrentLesson().UnitNew = false;
+    picField->ViewMode = int16_t(std::clamp<int>(CurrentLesson().ViewShowMode, 0, 3));
 
     // Viewing and exams keep their items in the lesson file; a learning lesson of
     // matching or multiple choice rebuilds them from the lesson list.
-    const bool tablesKept = resumed && (exam || Settings.Type == 1) && gConItemCount > 0;
+    const bool tablesKept = resumed && (exam || Settings.Type == 1) && CurrentLesson().ConItemCount > 0;
     if (!tablesKept) {
         BuildConItems(Sources);
         if (FixedScreens()) BuildFixedScreens(Settings, Sources);
     }
     if (!resumed && !exam && Settings.Type == 1) {
         // Viewing draws every entry at once; the queue holds those not yet marked.
-        const int32_t n = gConItemCount;
-        GrowUnitQueue(n + 10);
+        const int32_t n = CurrentLesson().ConItemCount;
+        GrowUnitQueue(CurrentLesson(), n + 10);
         for (int32_t i = 1; i <= n; ++i) {
-            gUnitQueue[size_t(i)] = i;
-            gUnitList[size_t(i)].Box = -1;
+            CurrentLesson().UnitQueue[size_t(i)] = i;
+            CurrentLesson().UnitList[size_t(i)].Box = -1;
         }
         SetOptLong(Opt_UnitQueueLen, n);
         SetOptLong(Opt_UnitDrawn, GetOptLong(Opt_UnitCount2));
-        gBoxCount[0][1] += n;
-        gBoxCount[0][0] = StockShown();
+        CurrentLesson().BoxCount[0][1] += n;
+        CurrentLesson().BoxCount[0][0] = StockShown();
     }
 
     const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
@@ -345,13 +345,15 @@ void frmConnect::StartLesson(bool resumed) {
     else tmrExam->stop();
     cmdExamEval->setVisible(ExamLesson() && GetOptBool(Opt_UnitIsTest));
     Positions();
-    if (gSkipRequest) {
+    if (CurrentLesson().SkipRequest) {
         mnuCancel_Click();
         return;
     }
     if (FixedScreens()) {
-        const int32_t pos = std::clamp<int32_t>(gConItemPos, 1, std::max<int32_t>(gConItemCount, 1));
-        ShowScreen(gConItemCount > 0 ? gConItems[size_t(pos)].Ints[kConScreen] : int16_t(0));
+        const int32_t pos =
+            std::clamp<int32_t>(CurrentLesson().ConItemPos, 1, std::max<int32_t>(CurrentLesson().ConItemCount, 1));
+        ShowScreen(CurrentLesson().ConItemCount > 0 ? CurrentLesson().ConItems[size_t(pos)].Ints[kConScreen]
+                                                    : int16_t(0));
     } else {
         NextLearningScreen();
     }
@@ -360,7 +362,8 @@ void frmConnect::StartLesson(bool resumed) {
 void frmConnect::NextLearningScreen() {
     if (Ending) return;
     std::vector<int32_t> lastRows;
-    for (int32_t i : ItemsOfScreen(CurrentScreen())) lastRows.push_back(gConItems[size_t(i)].Longs[kConRow]);
+    for (int32_t i : ItemsOfScreen(CurrentScreen()))
+        lastRows.push_back(CurrentLesson().ConItems[size_t(i)].Longs[kConRow]);
     const float speed = CardMoveSpeed();
     const std::vector<int32_t> rows = NextQueueRows(
         Settings.Pairs,
@@ -377,9 +380,10 @@ void frmConnect::NextLearningScreen() {
     }
     // Only the current screen counts in a learning lesson: its number goes on.
     const int16_t screen = int16_t(LastScreen() >= 30000 ? 1 : LastScreen() + 1);
-    for (int32_t i = 1; i <= gConItemCount; ++i) gConItems[size_t(i)].Ints[kConScreen] = 0;
+    for (int32_t i = 1; i <= CurrentLesson().ConItemCount; ++i)
+        CurrentLesson().ConItems[size_t(i)].Ints[kConScreen] = 0;
     BuildScreen(Settings, Sources, items, screen, false);
-    gConItemPos = items[0];
+    CurrentLesson().ConItemPos = items[0];
     ShowScreen(screen);
     CheckAutoSave();
 }
@@ -393,11 +397,13 @@ void frmConnect::ShowScreen(int16_t screen) {
     picField->Selected = picField->SelectedRight = 0;
     picField->ShowAnswers = ScreenDone(screen) && Settings.Type == 6;
     const std::vector<int32_t> items = ItemsOfScreen(screen);
-    if (!items.empty()) gConItemPos = items[0];
-    gTextBoxes[1].ListPos = items.empty() ? 0 : gConItems[size_t(items[0])].Longs[kConRow];
+    if (!items.empty()) CurrentLesson().ConItemPos = items[0];
+    CurrentLesson().TextBoxes[1].ListPos =
+        items.empty() ? 0 : CurrentLesson().ConItems[size_t(items[0])].Longs[kConRow];
     if (!items.empty()) {
-        const int32_t row = gConItems[size_t(items[0])].Longs[kConRow];
-        if (row >= 1 && row < int32_t(gUnitList.size())) ShowCorrectButton(gUnitList[size_t(row)].VocNr);
+        const int32_t row = CurrentLesson().ConItems[size_t(items[0])].Longs[kConRow];
+        if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size()))
+            ShowCorrectButton(CurrentLesson().UnitList[size_t(row)].VocNr);
     }
     DrawPanel();
     UpdateInfo();
@@ -408,7 +414,7 @@ void frmConnect::ShowScreen(int16_t screen) {
 
 void frmConnect::DrawPanel() {
     if (FixedScreens()) {
-        DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, true);
+        DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, true);
     } else {
         DrawSysChart(0, picBox, true);
         DrawLessonBoxes(picBox, lblInfo[2], false);
@@ -498,8 +504,8 @@ void frmConnect::Form_Resize() {
 
 void frmConnect::AfterJudgement(const ConJudgeResult& r) {
     if (!r.accepted) return;
-    if (r.item) gConItemPos = r.item;
-    if (FixedScreens()) DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, false);
+    if (r.item) CurrentLesson().ConItemPos = r.item;
+    if (FixedScreens()) DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, false);
     picField->ShowAnswers = Settings.Type == 6 && ScreenDone(CurrentScreen());
     UpdateInfo();
     UpdateButtons();
@@ -537,7 +543,7 @@ void frmConnect::Reveal(int32_t place, int16_t side) {
     const std::vector<int32_t> items = ItemsOfScreen(CurrentScreen());
     if (place < 1 || place > int32_t(items.size())) return;
     RevealSide(items[size_t(place) - 1], side);
-    gConItemPos = items[size_t(place) - 1];
+    CurrentLesson().ConItemPos = items[size_t(place) - 1];
     picField->update();
 }
 
@@ -579,11 +585,11 @@ void frmConnect::cmdPrev_Click() {
 void frmConnect::picBox_Click(int x, int y) {
     if (!FixedScreens()) return;
     const int32_t item = HitProgressGrid(Grid, x, y);
-    if (item >= 1 && item <= gConItemCount) {
-        gConItemPos = item;
-        ShowScreen(gConItems[size_t(item)].Ints[kConScreen]);
-        gConItemPos = item;
-        DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, false);
+    if (item >= 1 && item <= CurrentLesson().ConItemCount) {
+        CurrentLesson().ConItemPos = item;
+        ShowScreen(CurrentLesson().ConItems[size_t(item)].Ints[kConScreen]);
+        CurrentLesson().ConItemPos = item;
+        DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, false);
     }
 }
 
@@ -592,7 +598,7 @@ void frmConnect::cmdExamEval_Click() {
     tmrExam->stop();
     EvaluateConExam();
     cmdExamEval->hide();
-    DrawProgressGrid(picBox, Grid, gConItemCount, gConItemPos, true);
+    DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, true);
     UpdateInfo();
     UpdateButtons();
     ShowExamResult();
@@ -617,7 +623,7 @@ void frmConnect::mnuCancel_Click() {
     if (Ending) return;
     try {
         KeepUnit keep = KeepUnit::DontKeep;
-        if (!gSkipRequest) {
+        if (!CurrentLesson().SkipRequest) {
             keep = DecideKeepUnit();
             if (keep == KeepUnit::GoOn) {
                 gNavRequest.clear();
@@ -627,13 +633,13 @@ void frmConnect::mnuCancel_Click() {
         }
         Ending = true;
         tmrExam->stop();
-        gViewShowMode = picField->ViewMode;
+        CurrentLesson().ViewShowMode = picField->ViewMode;
         if (keep == KeepUnit::Keep) {
-            QString path = gUnitFile;
-            SaveUnit(path);
-            gUnitFile = path;
+            QString path = CurrentLesson().UnitFile;
+            SaveUnit(CurrentLesson(), path);
+            CurrentLesson().UnitFile = path;
         } else {
-            KillUnitFile();
+            KillUnitFile(CurrentLesson());
         }
         SaveAdaptedSys();
         if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults();

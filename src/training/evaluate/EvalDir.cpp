@@ -12,7 +12,7 @@
 #include "render/draw/ShownOrder.h"
 #include "training/evaluate/EvalRowText.h"
 #include "training/evaluate/EvalValues.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocList.h"
 #include "vocdb/VocSchema.h"
@@ -56,14 +56,14 @@ void SizeEvalDir(EvalDirTable& t, int32_t n) {
 
 void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const QString& lang2, bool tutorium,
                   const std::function<int32_t(int, const QString&)>& measure) {
-    SizeEvalDir(t, gResultCount);
+    SizeEvalDir(t, CurrentLesson().ResultCount);
     // A new table stands in lesson order and is sorted by nothing: its first sort
     // starts as in a new window, so that a heading clicked once sorts its own way
     // and not against the direction a former lesson's table was left in.
     t.LastSortColumn = kColErr;
     t.Reverse = false;
     for (int32_t i = 1; i <= t.Count; ++i) {
-        const ResultRec& res = gResults[size_t(i)];
+        const ResultRec& res = CurrentLesson().Results[size_t(i)];
         EvalDirRow& r = t.Row(i);
         r = EvalDirRow{};
         r.VocNr = res.VocNr;

@@ -93,7 +93,7 @@ QString EvalEntryBeginning(const QString& field);
 // anew (recorded positions zero) when n exceeds the capacity. Sets Count = n.
 void SizeEvalDir(EvalDirTable& table, int32_t n);
 
-// Builds the rows from gResults: figures, old value, bookmark, finished and shown
+// Builds the rows from Results: figures, old value, bookmark, finished and shown
 // flags, Tutorium boxes, display order 1..n; then the texts of each entry from
 // table Voc of db (fields lang1 and lang2, checked against the table's columns
 // and quoted; a missing entry gets empty texts) and their widths through

@@ -3,7 +3,7 @@
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "training/evaluate/EvalValues.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QPainter>
 
@@ -33,10 +33,10 @@ DiaAxisRec EvalErrorAxis(double scaleWidth) {
 int32_t EvalTimePresetRow() {
     const int rows = std::max<int>(1, gDiaXPresetCount[1]);
     std::vector<int32_t> over(size_t(rows) + 1, 0);
-    for (int32_t k = 1; k <= gResultCount; ++k) {
+    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
         if (!EvalFinished(k)) continue;
         for (int r = 1; r <= rows; ++r)
-            if (gResults[size_t(k)].Time > gDiaXPresets[1][size_t(r)].max) ++over[size_t(r)];
+            if (CurrentLesson().Results[size_t(k)].Time > gDiaXPresets[1][size_t(r)].max) ++over[size_t(r)];
     }
     for (int r = 1; r <= rows; ++r)
         if (over[size_t(r)] == 0) return r;
@@ -61,9 +61,9 @@ void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStat
 
     h.Columns.assign(size_t(L) + 1, 0);
     if (h.X.scale > 0) {
-        for (int32_t k = 1; k <= gResultCount; ++k) {
+        for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
             if (!EvalFinished(k)) continue;
-            const ResultRec& r = gResults[size_t(k)];
+            const ResultRec& r = CurrentLesson().Results[size_t(k)];
             const int32_t p = d == 0 ? EvalErrorColumn(r.ErrQuot, h.X) : Round((r.Time - h.X.min) / h.X.scale);
             if (p >= 0 && p <= L) h.Columns[size_t(p)] += h.BinWeight;
         }

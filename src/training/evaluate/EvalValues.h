@@ -46,7 +46,7 @@ std::array<bool, 2> EvalDiaShownOf(int type);
 int32_t EvalQueryBoxes();
 bool EvalFinished(int32_t row);
 
-// Collecting step: rebuilds gResults from the lesson list (one row per selected
+// Collecting step: rebuilds Results from the lesson list (one row per selected
 // entry) and sets Opt_UnitLearned (stored as at least 1). Returns the number of
 // finished entries before it was raised to 1.
 int32_t CollectEvalResults();
@@ -72,7 +72,7 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 // Booking on OK, steps after the busy pointer up to the saving: lesson values,
 // training statistics, the session count, every finished entry's last-learn time,
 // value and rating, then SaveFi and SaveUser, and the chapter directory marked as
-// out of date. Nothing when gResultCount is 0. A failure raises RunTimeError;
+// out of date. Nothing when ResultCount is 0. A failure raises RunTimeError;
 // what was booked before it stays in memory.
 void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats);
 

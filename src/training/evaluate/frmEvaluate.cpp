@@ -21,7 +21,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "training/evaluate/EvalValues.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -484,12 +484,12 @@ void frmEvaluate::CalcNewValues() {
     if (Table.Count < 1) return;
     CalcLessonValues(hsbMisTime->value(), Stats);
     // The Tutorium's preview of where each entry would move (100: it does not).
-    for (int32_t i = 1; i <= gResultCount; ++i) gResults[size_t(i)].TutBoxNew = 100;
+    for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) CurrentLesson().Results[size_t(i)].TutBoxNew = 100;
     if (GetOptBool(Opt_UnitIsTut) && gTutPreviewHook) gTutPreviewHook();
     const float s = float(hsbThisPrev->value()) / 100.0f;
-    for (int32_t i = 1; i <= Table.Count && i <= gResultCount; ++i) {
+    for (int32_t i = 1; i <= Table.Count && i <= CurrentLesson().ResultCount; ++i) {
         EvalDirRow& row = Table.Row(i);
-        const ResultRec& r = gResults[size_t(i)];
+        const ResultRec& r = CurrentLesson().Results[size_t(i)];
         row.LessonValue = r.LessonValue;
         row.NewValue = row.Finished ? EvalNewValue(row.OldValue, r.LessonValue, s) : row.OldValue;
         if (row.Finished && Table.ColumnShown[5]) row.TutAfter = r.TutBoxNew == 100 ? row.TutBefore : r.TutBoxNew;

@@ -15,7 +15,7 @@
 #include "core/window/WindowPlacement.h"
 #include "core/window/frmTest.h"
 #include "lesson/InfoPanel.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -158,7 +158,7 @@ void frmExamResult::Form_Activate() {
         case kTrainingDictation: lblTasks->setText(' ' + LongToText(GetOptLong(Opt_UnitCount))); break;
         case kTrainingView:
         case kTrainingMatch:
-        case kTrainingChoice: lblTasks->setText(' ' + LongToText(gConItemCount)); break;
+        case kTrainingChoice: lblTasks->setText(' ' + LongToText(CurrentLesson().ConItemCount)); break;
         default: break;  // Superlearning and the rest keep the text
     }
     lblResult->setText(ExamGradeOf(gExamPercent, ExamGradeList()));

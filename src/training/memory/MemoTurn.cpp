@@ -2,7 +2,7 @@
 
 #include "core/text/ValueHelpers.h"
 #include "training/memory/MemoGame.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 
@@ -95,8 +95,8 @@ MemoRating RateVocs(const MemoGame& g) {
             const MemoCard& a = g.Cards[size_t(j)];
             if (q.Turned > 0 && a.Turned > 0) ++out.drawn;
             const int32_t e = std::max(0, MemoNearest(((a.Turned - 2) + (q.Turned - 2)) / 2.0));
-            if (v < int32_t(gUnitList.size())) {
-                UnitEntry& u = gUnitList[size_t(v)];
+            if (v < int32_t(CurrentLesson().UnitList.size())) {
+                UnitEntry& u = CurrentLesson().UnitList[size_t(v)];
                 u.ErrSum = e * 100;
                 u.AskCount = e + 1;
                 u.TimeSum = 0;

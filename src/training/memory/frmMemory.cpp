@@ -33,7 +33,7 @@
 #include "training/memory/MemoPaint.h"
 #include "training/memory/MemoSeats.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TrainCaption.h"
 #include "users/UserFile.h"
 
@@ -301,13 +301,13 @@ void frmMemory::resizeEvent(QResizeEvent* event) {
 void frmMemory::Form_Activate() {
     if (settingUp_) return;
     FitToMdi(this);
-    if (!gUnitNew && !gUnitResumed) return;
+    if (!CurrentLesson().UnitNew && !CurrentLesson().UnitResumed) return;
     settingUp_ = true;
     bool refused = false;
     try {
         MemoGame& g = gMemoGame;
-        const bool resumed = gUnitResumed;
-        gUnitNew = false;
+        const bool resumed = CurrentLesson().UnitResumed;
+        CurrentLesson().UnitNew = false;
         ending_ = false;
         SetMouseBusy();
         LoadMemoOpts();
@@ -365,7 +365,7 @@ void frmMemory::Form_Activate() {
         g.AidTurn = false;
         g.SecondOpen = g.PairFound = false;
         g.OpenCount = 0;
-        gUnitResumed = false;
+        CurrentLesson().UnitResumed = false;
         SetMouseNormal();
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmMemory.Form_Activate"), QString());

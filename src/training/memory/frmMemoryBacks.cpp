@@ -19,7 +19,7 @@
 #include "training/memory/MemoBacks.h"
 #include "training/memory/MemoDeal.h"
 #include "training/memory/MemoLayout.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -305,7 +305,7 @@ void frmMemory::cmdWmfCancel_Click() {
 
 void frmMemory::LoadMemoOpts() {
     MemoGame& g = gMemoGame;
-    if (gUnitResumed) {
+    if (CurrentLesson().UnitResumed) {
         // The resumed game keeps its own backs: the lesson file's choice becomes the settings.
         mnuCardsHatch->setChecked(g.Hatched);
         mnuCardsWmf->setChecked(!g.Hatched);

@@ -39,7 +39,7 @@
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "training/services/QuickClicks.h"
 #include "training/services/UnitFile.h"
@@ -63,12 +63,14 @@ namespace {
 
 // The vocabulary entry of a lesson position still exists in the open file.
 bool EntryExists(int32_t pos) {
-    if (pos < 1 || pos >= int32_t(gUnitList.size()) || !gVocRs.IsOpen()) return true;
-    gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(gUnitList[size_t(pos)].VocNr)));
-    return !gVocRs.NoMatch();
+    if (pos < 1 || pos >= int32_t(CurrentLesson().UnitList.size()) || !CurrentLesson().VocRs.IsOpen()) return true;
+    CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(CurrentLesson().UnitList[size_t(pos)].VocNr)));
+    return !CurrentLesson().VocRs.NoMatch();
 }
 
-int32_t VocNrOf(int32_t pos) { return pos >= 1 && pos < int32_t(gUnitList.size()) ? gUnitList[size_t(pos)].VocNr : 0; }
+int32_t VocNrOf(int32_t pos) {
+    return pos >= 1 && pos < int32_t(CurrentLesson().UnitList.size()) ? CurrentLesson().UnitList[size_t(pos)].VocNr : 0;
+}
 
 }  // namespace
 
@@ -223,7 +225,7 @@ void frmMemory::EndTurn() {
         const int32_t place = cards[size_t(k)];
         if (place >= 1 && place <= g.BoardPlaces) DrawCard(place, g.Cards[size_t(place)].Col >= 0 ? 1 : 0);
         SetTag(picText[size_t(k - 1)], QString());
-        gTextBoxes[size_t(FieldBox[size_t(k)])] = gEmptyTextBox;
+        CurrentLesson().TextBoxes[size_t(FieldBox[size_t(k)])] = gEmptyTextBox;
         vsbText[size_t(k - 1)]->hide();
     }
     if (open > 0) {
@@ -246,7 +248,8 @@ void frmMemory::CheckAutoSave() {
     int32_t day = 0;
     float secs = 0;
     GetStampNow(day, secs);
-    if (CalcStampDiff(day, secs, gAutoSaveDay, gAutoSaveSeconds) >= 60.0f * GetOptInt(Opt_AutoSaveUnitMin))
+    if (CalcStampDiff(day, secs, CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds) >=
+        60.0f * GetOptInt(Opt_AutoSaveUnitMin))
         AutoSaveMemo();
 }
 
@@ -257,12 +260,12 @@ void frmMemory::CalcProgress() {
 
 void frmMemory::AutoSaveMemo() {
     CalcProgress();
-    QString path = gUnitFile;
-    SaveUnit(path);
-    gUnitFile = path;
+    QString path = CurrentLesson().UnitFile;
+    SaveUnit(CurrentLesson(), path);
+    CurrentLesson().UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
-    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+    GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
 }
 
 // ---- Pause
@@ -359,7 +362,7 @@ void frmMemory::mnuCancel_Click() {
     bool keep = false;
     if (gNavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
-        gCorrectUnitPath = gUnitFile;
+        gCorrectUnitPath = CurrentLesson().UnitFile;
         gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     } else if (g.PairsLeft > 0) {
         const int answer = AskSaveUnit();
@@ -388,13 +391,13 @@ void frmMemory::mnuCancel_Click() {
             AutoSaveMemo();
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & 1));
         });
-    else step([] { KillUnitFile(); });
+    else step([] { KillUnitFile(CurrentLesson()); });
     step([&] {
         picCard->Cls();
         // A sound or picture still to come must not start after the game.
         frmTest::Default().tmrMedia->stop();
         if (frmMedShow::Exists() && frmMedShow::Default().isVisible()) HideFormTracked(&frmMedShow::Default());
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
         f3dPlayer->hide();
         SaveMemoOpts();
         unloading_ = true;

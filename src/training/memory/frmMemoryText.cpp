@@ -22,7 +22,7 @@
 #include "render/styles/Styles.h"
 #include "training/memory/MemoCardText.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/PanelGeometry.h"
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
@@ -42,11 +42,11 @@ namespace {
 void ReadHalves(QString& half1, QString& half2) {
     half1.clear();
     half2.clear();
-    if (!gVocRs.IsOpen()) return;
-    const int i1 = gVocRs.FieldIndex(GetOptStr(Opt_LangName1));
-    const int i2 = gVocRs.FieldIndex(GetOptStr(Opt_LangName2));
-    if (i1 >= 0) half1 = NullToStr(gVocRs.Value(i1));
-    if (i2 >= 0) half2 = NullToStr(gVocRs.Value(i2));
+    if (!CurrentLesson().VocRs.IsOpen()) return;
+    const int i1 = CurrentLesson().VocRs.FieldIndex(GetOptStr(Opt_LangName1));
+    const int i2 = CurrentLesson().VocRs.FieldIndex(GetOptStr(Opt_LangName2));
+    if (i1 >= 0) half1 = NullToStr(CurrentLesson().VocRs.Value(i1));
+    if (i2 >= 0) half2 = NullToStr(CurrentLesson().VocRs.Value(i2));
 }
 
 int16_t StepOf(float points, int16_t base) { return int16_t(GetFontSizeIndex(points) - base); }
@@ -75,14 +75,15 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
     MemoGame& g = gMemoGame;
     if (place < 1 || place > g.BoardPlaces || k < 1 || k > 2) return;
     const MemoCard& card = g.Cards[size_t(place)];
-    if (card.Entry < 1 || card.Entry >= int32_t(gUnitList.size())) return;
-    gCurEntry = gUnitList[size_t(card.Entry)];
-    gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(gCurEntry.VocNr)));
+    if (card.Entry < 1 || card.Entry >= int32_t(CurrentLesson().UnitList.size())) return;
+    CurrentLesson().CurEntry = CurrentLesson().UnitList[size_t(card.Entry)];
+    CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(CurrentLesson().CurEntry.VocNr)));
     QString half1, half2;
-    if (!gVocRs.NoMatch()) ReadHalves(half1, half2);
+    if (!CurrentLesson().VocRs.NoMatch()) ReadHalves(half1, half2);
     Randomize();
-    TextBoxRec& box = gTextBoxes[size_t(FieldBox[size_t(k)])];
-    MemoFillCardBox(box, gCurEntry, card.Entry, card.Side, half1, half2, Rnd(), GetOptInt(Opt_DispSentAbf));
+    TextBoxRec& box = CurrentLesson().TextBoxes[size_t(FieldBox[size_t(k)])];
+    MemoFillCardBox(box, CurrentLesson().CurEntry, card.Entry, card.Side, half1, half2, Rnd(),
+                    GetOptInt(Opt_DispSentAbf));
     if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(work_.Parsed, FieldBox[size_t(k)]);
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, FieldSlot[size_t(k)], box.Text, false,
@@ -92,7 +93,7 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
 
 void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const int16_t b = FieldBox[size_t(k)], s = FieldSlot[size_t(k)];
-    TextBoxRec& box = gTextBoxes[size_t(b)];
+    TextBoxRec& box = CurrentLesson().TextBoxes[size_t(b)];
     int16_t hidden = 0;
     const QString phrases = MemoShownSentences(box, GetOptInt(Opt_DispSentAbf), hidden);
     const QString tpl =
@@ -109,7 +110,7 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
         box.PartMask = MakePartMask(work_.Parsed, b, s);
         MakeAnswerParts(work_.Parsed, work_.Gaps, b, s);
     }
-    if (box.WinInt == 1 && resetGap) gFocusGap = 0;
+    if (box.WinInt == 1 && resetGap) CurrentLesson().FocusGap = 0;
 }
 
 void frmMemory::SetAidButtons(int16_t k, int16_t hiddenSent, int32_t hiddenAids) {
@@ -173,7 +174,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         if (scrollMode == -1) SetTextScroll(work_, s, bar, rel);
         else if (scrollMode == 1) SetTextScroll(work_, s, bar, 1);
         if (drawField) DrawTextField(k);
-        ShowTrainCaption(gCurEntry.VocNr);
+        ShowTrainCaption(CurrentLesson().CurEntry.VocNr);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmMemory.ShowCardText"), QString());
     }

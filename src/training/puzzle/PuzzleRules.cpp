@@ -5,7 +5,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/NumberRules.h"
 #include "render/styles/Styles.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,8 +138,8 @@ void ComputeRating(const PuzzleState& s, int16_t type) {
 
 namespace {
 UnitEntry* EntryOf(const PuzzleWord& w) {
-    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(gUnitList.size())) return nullptr;
-    return &gUnitList[size_t(w.UnitIndex)];
+    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(CurrentLesson().UnitList.size())) return nullptr;
+    return &CurrentLesson().UnitList[size_t(w.UnitIndex)];
 }
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "platform/fonts/LegacyTables.h"
 #include "render/PlainText.h"
 #include "render/styles/Styles.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 
 #include <algorithm>
@@ -233,24 +233,24 @@ PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
 
 bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount) {
     sideCount.fill(0);
-    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
+    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(CurrentLesson()));
     if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
     s.LetterStyleCount = 0;
     bool special = false;
     const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
     for (int32_t i = 1; i <= n; ++i) {
         PuzzleWord w;
-        const UnitEntry& u = gUnitList[size_t(i)];
+        const UnitEntry& u = CurrentLesson().UnitList[size_t(i)];
         w.EntryNr = u.VocNr;
         w.UnitIndex = i;
         int dir = u.Direction;
         if (dir == 2) dir = Rnd() < 0.5f ? 0 : 1;
         QString half1, half2;
-        if (gVocRs.IsOpen()) {
-            gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
-            if (!gVocRs.NoMatch()) {
-                half1 = NullToStr(gVocRs.Value(field1));
-                half2 = NullToStr(gVocRs.Value(field2));
+        if (CurrentLesson().VocRs.IsOpen()) {
+            CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
+            if (!CurrentLesson().VocRs.NoMatch()) {
+                half1 = NullToStr(CurrentLesson().VocRs.Value(field1));
+                half2 = NullToStr(CurrentLesson().VocRs.Value(field2));
             }
         }
         // The question half is asked: the answer half gives the letters.
@@ -268,14 +268,14 @@ bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int3
 }
 
 void RestoreListStyles(PuzzleState& s) {
-    if (!gVocRs.IsOpen()) return;
+    if (!CurrentLesson().VocRs.IsOpen()) return;
     const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
     const int n = std::min<int>(s.WordCount(), int(s.Words.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         PuzzleWord& w = s.Words[size_t(i)];
         if (w.ListText.isEmpty() || !w.ListStyles.isEmpty()) continue;
-        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(w.EntryNr)));
-        if (gVocRs.NoMatch()) continue;
+        CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(w.EntryNr)));
+        if (CurrentLesson().VocRs.NoMatch()) continue;
         // The blanks at the end keep equal list texts apart; the text itself ends in no blank.
         QString text = w.ListText;
         while (text.endsWith(QLatin1Char(' '))) text.chop(1);
@@ -283,7 +283,7 @@ void RestoreListStyles(PuzzleState& s) {
         for (const QString& field : {field1, field2})
             for (bool cut : {false, true}) {
                 if (found) break;
-                const PuzzleListText list = MakePuzzleListText(NullToStr(gVocRs.Value(field)), cut);
+                const PuzzleListText list = MakePuzzleListText(NullToStr(CurrentLesson().VocRs.Value(field)), cut);
                 if (list.Text != text) continue;
                 w.ListStyles = list.Styles;
                 w.ListCharsets = list.Charsets;

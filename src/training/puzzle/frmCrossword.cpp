@@ -21,7 +21,7 @@
 #include "training/puzzle/PuzzleBoard.h"
 #include "training/puzzle/PuzzleOptions.h"
 #include "training/puzzle/PuzzleRules.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/QuickClicks.h"
 #include "vocdb/VocDb.h"
 
@@ -334,7 +334,7 @@ void frmCrossword::Form_Activate() {
     // The window outlives a lesson: one ended from the print panel must not open
     // the next lesson on that panel.
     if (f3dPrint) f3dPrint->hide();
-    if (gUnitResumed && Generated) {
+    if (CurrentLesson().UnitResumed && Generated) {
         f3dCreate->hide();
         picPreview->clear();
         PreparePlayScreen();

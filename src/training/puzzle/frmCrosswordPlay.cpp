@@ -36,7 +36,7 @@
 #include "training/puzzle/PuzzleWords.h"
 #include "render/draw/ShownOrder.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "core/text/TimeStamps.h"
 #include "core/text/ValueHelpers.h"
 #include "vocdb/VocDb.h"
@@ -157,7 +157,7 @@ void frmCrossword::cmdCalcIt_Click() {
     s.PanelWord.fill(0);
     // A new layout: the clue boxes may still hold the clues of an earlier puzzle
     // under the same word numbers, which would be shown instead of the new ones.
-    for (int slot = 1; slot <= 4; ++slot) gTextBoxes[size_t(slot)] = gEmptyTextBox;
+    for (int slot = 1; slot <= 4; ++slot) CurrentLesson().TextBoxes[size_t(slot)] = gEmptyTextBox;
     SaveCrwdOptions();
     PreparePlayScreen();
     StartPlay();
@@ -235,7 +235,9 @@ void frmCrossword::StartPlay() {
         if (SideCount[1] == 0 && SideCount[2] == 0) {
             for (int i = 1; i <= s.WordCount(); ++i) {
                 const int32_t row = s.Words[size_t(i)].UnitIndex;
-                const int dir = row >= 1 && row < int32_t(gUnitList.size()) ? gUnitList[size_t(row)].Direction : 0;
+                const int dir = row >= 1 && row < int32_t(CurrentLesson().UnitList.size())
+                                    ? CurrentLesson().UnitList[size_t(row)].Direction
+                                    : 0;
                 ++SideCount[dir == 1 ? 2 : 1];
             }
         }
@@ -265,7 +267,7 @@ void frmCrossword::StartPlay() {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
-    if (!gUnitResumed) {
+    if (!CurrentLesson().UnitResumed) {
         SetOptLong(Opt_UnitGameValue, 0);
         SetOptLong(Opt_UnitStartDate, day);
         SetOptLong(Opt_UnitStartTime, int32_t(seconds));
@@ -855,12 +857,12 @@ void frmCrossword::cmdSolveAll_Click() {
 void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
     const PuzzleState& s = S();
     const int slot = std::clamp(panel + 1, 1, 4);
-    TextBoxRec& box = gTextBoxes[size_t(slot)];
+    TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
     box = gEmptyTextBox;
     if (word < 1 || word >= int32_t(s.Words.size())) return;
     const PuzzleWord& w = s.Words[size_t(word)];
-    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(gUnitList.size())) return;
-    const UnitEntry& u = gUnitList[size_t(w.UnitIndex)];
+    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(CurrentLesson().UnitList.size())) return;
+    const UnitEntry& u = CurrentLesson().UnitList[size_t(w.UnitIndex)];
     box.ListPos = w.UnitIndex;
     // The box remembers whose clue it holds: revealed parts stay until another
     // word (or the answer half) fills it.
@@ -874,22 +876,22 @@ void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
     box.PartKind = u.PartKind;
     const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
     box.ShowSent = int16_t((dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1);
-    if (gVocRs.IsOpen()) {
-        gVocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
-        if (!gVocRs.NoMatch())
-            box.Text = NullToStr(gVocRs.Value(GetOptStr(box.Side == 1 ? Opt_LangName1 : Opt_LangName2)));
+    if (CurrentLesson().VocRs.IsOpen()) {
+        CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
+        if (!CurrentLesson().VocRs.NoMatch())
+            box.Text = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(box.Side == 1 ? Opt_LangName1 : Opt_LangName2)));
     }
 }
 
 void frmCrossword::ComposeClue(int slot) {
-    const TextBoxRec& box = gTextBoxes[size_t(slot)];
+    const TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
     const int info = std::clamp<int>(GetOptInt(Opt_PuzzleDispInfo), 0, 3);
     ParseVocText(Work.Parsed, slot, box.Text, false, QString::number(info));
     ComposeClueText(slot);
 }
 
 void frmCrossword::ComposeClueText(int slot) {
-    const TextBoxRec& box = gTextBoxes[size_t(slot)];
+    const TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
     // Sentences not yet revealed are left out (option 1) or shown as hidden (2);
     // while any is left, the text ends in the marker whose click reveals the next.
     QString sentences = box.SentMask;
@@ -912,11 +914,11 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
     QScrollBar* bar = vsbText[size_t(clue - 1)];
     try {
         const int32_t word = S().PanelWord[size_t(clue - 1)];
-        const TextBoxRec& box = gTextBoxes[size_t(clue)];
+        const TextBoxRec& box = CurrentLesson().TextBoxes[size_t(clue)];
         const bool fresh = box.WinLong != word || box.WinInt != 1;
         if (fresh) PrepareClueBox(clue - 1, word, false);
         pic->Cls();
-        if (gTextBoxes[size_t(clue)].Text.isEmpty()) return;
+        if (CurrentLesson().TextBoxes[size_t(clue)].Text.isEmpty()) return;
         if (fresh) ComposeClue(clue);
         else ComposeClueText(clue);
         const float relative = bar->maximum() > 0 ? float(bar->value()) / float(bar->maximum()) : 0.0f;
@@ -988,7 +990,7 @@ void frmCrossword::picText_MouseDown(int index, int button, double x, double y) 
     if (Work.SlotLayouts[size_t(slot)].Fragments.Empty()) return;
     const double px = std::nearbyint(x - 3);
     const double py = std::nearbyint(y + Work.SlotLayouts[size_t(slot)].ScrollPos - 3);
-    const int16_t side = gTextBoxes[size_t(slot)].Side;
+    const int16_t side = CurrentLesson().TextBoxes[size_t(slot)].Side;
     int16_t answer = ClickTextPart(Work, Work.Parsed, slot, px, py, int16_t(button), 34, this, side);
     if (answer == 0) answer = ClickTextPart(Work, Work.Parsed, slot, px, py, int16_t(button), 12, this, side);
     if (answer == 2) {

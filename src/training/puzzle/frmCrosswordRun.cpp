@@ -22,7 +22,7 @@
 #include "training/query/QueryLessonEnd.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/PersonalData.h"
 
@@ -64,17 +64,18 @@ void frmCrossword::CheckAutoSave() {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
-    if (CalcStampDiff(day, seconds, gAutoSaveDay, gAutoSaveSeconds) >= float(interval)) AutoSave();
+    if (CalcStampDiff(day, seconds, CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds) >= float(interval))
+        AutoSave();
 }
 
 void frmCrossword::AutoSave() {
     ComputeRating(S(), TrainType());
-    QString path = gUnitFile;
-    SaveUnit(path);
-    gUnitFile = path;
+    QString path = CurrentLesson().UnitFile;
+    SaveUnit(CurrentLesson(), path);
+    CurrentLesson().UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
-    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+    GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
 }
 
 bool frmCrossword::SaveUnitCrwd(SeqWriter& out) {
@@ -145,8 +146,8 @@ void frmCrossword::EndLesson() {
         }
         if (keep) {
             ComputeRating(S(), TrainType());
-            QString path = gUnitFile;
-            if (!SaveUnit(path)) {
+            QString path = CurrentLesson().UnitFile;
+            if (!SaveUnit(CurrentLesson(), path)) {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
                 if (path.isEmpty()) ShowUnitNotKept();
@@ -154,15 +155,15 @@ void frmCrossword::EndLesson() {
                 gClosing = false;
                 return;
             }
-            gUnitFile = path;
+            CurrentLesson().UnitFile = path;
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
             SaveFi();
-            GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+            GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
         }
         Ending = true;
         if (keep) {
             if (gNavRequest == QLatin1String("CorrectEntry")) {
-                gCorrectUnitPath = gUnitFile;
+                gCorrectUnitPath = CurrentLesson().UnitFile;
                 gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
             }
         } else {
@@ -170,7 +171,7 @@ void frmCrossword::EndLesson() {
             for (int i = 0; i < lstFound->count(); ++i) found << ListItemCodes(lstFound->item(i));
             if (search) SearchEndStats(S(), found);
             else CrossEndStats(S());
-            KillUnitFile();
+            KillUnitFile(CurrentLesson());
         }
         SaveCrwdOptions();
         PauseLearnClock();

@@ -9,7 +9,7 @@
 #include "render/layout/LayoutModel.h"
 #include "training/query/QueryJudge.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,7 +37,7 @@ QString ChoiceTemplate(bool narrow) {
 }
 
 int32_t ChoiceTargetGap(GapTable& gaps) {
-    int32_t a = gFocusGap;
+    int32_t a = CurrentLesson().FocusGap;
     if (a == 0 && gaps.Count == 1) a = gaps.Base + 1;
     const GapRec* g = GapAt(gaps, a);
     if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return 0;

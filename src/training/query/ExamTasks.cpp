@@ -4,7 +4,7 @@
 #include "core/settings/UnitKeys.h"
 #include "training/evaluate/frmExamResult.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@ namespace {
 // Open (test running) or wrong (evaluated); a row the list does not have counts,
 // so that every search ends.
 bool Stops(int32_t i) {
-    if (i < 0 || size_t(i) >= gUnitList.size()) return true;
-    const UnitEntry& e = gUnitList[size_t(i)];
+    if (i < 0 || size_t(i) >= CurrentLesson().UnitList.size()) return true;
+    const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
     return GetOptBool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
 }
 
@@ -50,9 +50,9 @@ int32_t ExamNavTarget(ExamNav nav, int32_t current) {
 
 ExamEvaluation EvaluateExam(GapTable& gaps) {
     ExamEvaluation r;
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(gUnitList.size()) - 1);
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(CurrentLesson().UnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e.ExamBox = e.Box;
         e.ExamErrSum = e.ErrSum;
         e.ExamAskCount = e.AskCount;

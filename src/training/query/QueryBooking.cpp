@@ -12,7 +12,7 @@
 #include "training/query/QueryTiming.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,8 +104,8 @@ struct Booking {
                 if (mask[i] != QLatin1Char('3')) part[i] = QLatin1Char(' ');
             return part;
         };
-        words = fit(words, gCurEntry.QuWordMask);
-        sentences = fit(sentences, gCurEntry.QuSentMask);
+        words = fit(words, CurrentLesson().CurEntry.QuWordMask);
+        sentences = fit(sentences, CurrentLesson().CurEntry.QuSentMask);
         auto replace = [this](QChar from) {
             words.replace(from, QLatin1Char('l'));
             sentences.replace(from, QLatin1Char('l'));
@@ -121,7 +121,7 @@ struct Booking {
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i)
             if (GapKind(gaps.Recs[size_t(i)]) > 0) ++active;
         if (silent || active == 0) {
-            gCurEntry.AskCount += 1;
+            CurrentLesson().CurEntry.AskCount += 1;
             return;
         }
         const int16_t mode = GetOptInt(kOptAbfMisMode);
@@ -129,7 +129,7 @@ struct Booking {
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
             GapRec& g = gaps.Recs[size_t(i)];
             if (GapKind(g) <= 0) continue;
-            gCurEntry.AskCount += 1;
+            CurrentLesson().CurEntry.AskCount += 1;
             const bool typed = (GapKind(g) == 1 || GapKind(g) == 4) && q.TypedMode();
             const int32_t grade = GapFirstGrade(g) < 0 ? 101 : GapFirstGrade(g);
             const int32_t limited = std::clamp(grade, 0, 100);
@@ -139,7 +139,7 @@ struct Booking {
                 case 2:
                     if (typed) {
                         L += pGood / 100.0f * (10.0f + b);
-                        gCurEntry.ErrSum += 100 - Round(pGood);
+                        CurrentLesson().CurEntry.ErrSum += 100 - Round(pGood);
                     } else {
                         L += 10.0f + b;
                     }
@@ -148,7 +148,7 @@ struct Booking {
                     Adapt(gSysChangeUp);
                     if (typed) {
                         R += pGood / 100.0f * (10.0f + b);
-                        gCurEntry.ErrSum += 100 - Round(pGood);
+                        CurrentLesson().CurEntry.ErrSum += 100 - Round(pGood);
                     } else {
                         R += 7.0f + b;
                     }
@@ -175,7 +175,7 @@ struct Booking {
                         e = Round(e / 2.0);
                     }
                     W += w;
-                    gCurEntry.ErrSum += e;
+                    CurrentLesson().CurEntry.ErrSum += e;
                     break;
                 }
                 default: break;
@@ -189,7 +189,7 @@ struct Booking {
 
     void BookWhole(int32_t pos) {
         Move(int16_t(f), int16_t(t));
-        gBoxCount[0][size_t(f)] -= 1;
+        CurrentLesson().BoxCount[0][size_t(f)] -= 1;
         if (t == 0) {
             SetOptStr(Opt_UnitAddedList,
                       GetOptStr(Opt_UnitAddedList) + QLatin1Char(' ') + QString::number(pos) + QStringLiteral(" /"));
@@ -197,11 +197,11 @@ struct Booking {
         } else if (t == n + 1) {
             SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
         } else {
-            gBoxCount[0][size_t(t)] += 1;
+            CurrentLesson().BoxCount[0][size_t(t)] += 1;
         }
         if (GetOptInt(Opt_TrainingType) != kTrainingSuper) AddPoints(R + L - W);
         if (d > 0 && hooks.queueEntry) hooks.queueEntry(d, pos);
-        gUnitList[size_t(pos)].Box = int16_t(t);
+        CurrentLesson().UnitList[size_t(pos)].Box = int16_t(t);
     }
 
     void BookSplit(int32_t pos) {
@@ -225,7 +225,7 @@ struct Booking {
         Part wrong{false, f, -W}, right{false, f, R}, learned{false, f, learnedPoints};
         if (hasWrong) {
             const int32_t row = !hasRight && !hasLearned ? pos : newRow(QLatin1Char('w'));
-            UnitEntry& e = gUnitList[size_t(row)];
+            UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
             if (!IsSysBoxFinal(0, f) && f > 1) e.Box = int16_t(WrongBox());
             const float delay = sys.WrongDelay[size_t(f)];
             if (hooks.queueEntry) hooks.queueEntry(int32_t(std::floor(delay)), row);
@@ -233,12 +233,12 @@ struct Booking {
         }
         if (hasRight) {
             const int32_t row = !hasLearned ? pos : newRow(QLatin1Char('r'));
-            gUnitList[size_t(row)].Box = sys.RightTarget[size_t(f)];
+            CurrentLesson().UnitList[size_t(row)].Box = sys.RightTarget[size_t(f)];
             if (hooks.queueEntry) hooks.queueEntry(int32_t(std::floor(sys.RightDelay[size_t(f)])), row);
             right = {true, sys.RightTarget[size_t(f)], R};
         }
         if (hasLearned) {
-            gUnitList[size_t(pos)].Box = int16_t(n + 1);
+            CurrentLesson().UnitList[size_t(pos)].Box = int16_t(n + 1);
             SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
             learned = {true, n + 1, learnedPoints};
         }
@@ -247,30 +247,30 @@ struct Booking {
             if (!p->present) continue;
             if (f > 0 && p->to != f) {
                 Move(int16_t(f), int16_t(p->to));
-                gBoxCount[0][size_t(p->to)] += 1;
+                CurrentLesson().BoxCount[0][size_t(p->to)] += 1;
             }
             if (p->to == f) fReached = true;
             AddPoints(p->points);
         }
-        if (!fReached) gBoxCount[0][size_t(f)] -= 1;
+        if (!fReached) CurrentLesson().BoxCount[0][size_t(f)] -= 1;
     }
 
     void SetChartEnds() {
-        gBoxCount[0][0] = StockShown();
-        gBoxCount[0][size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
+        CurrentLesson().BoxCount[0][0] = StockShown();
+        CurrentLesson().BoxCount[0][size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
     }
 
     // The queue moves on by one slot; the filled slots are counted for the next
     // break check.
     void MoveQueueOn() {
         const int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-        GrowUnitQueue(len + 1);
+        GrowUnitQueue(CurrentLesson(), len + 1);
         q.FilledSlots = 0;
         for (int32_t i = 1; i <= len; ++i) {
-            gUnitQueue[size_t(i)] = gUnitQueue[size_t(i) + 1];
-            if (gUnitQueue[size_t(i)] != 0) ++q.FilledSlots;
+            CurrentLesson().UnitQueue[size_t(i)] = CurrentLesson().UnitQueue[size_t(i) + 1];
+            if (CurrentLesson().UnitQueue[size_t(i)] != 0) ++q.FilledSlots;
         }
-        gUnitQueue[size_t(len) + 1] = 0;
+        CurrentLesson().UnitQueue[size_t(len) + 1] = 0;
         SetOptLong(Opt_UnitQueueLen, std::max<int32_t>(len - 1, 0));
     }
 
@@ -287,9 +287,9 @@ struct Booking {
             }
         }
         n = std::clamp<int32_t>(sys.BoxCount, 1, kSysMaxBoxes);
-        first = gCurEntry.Box < 0;
-        gCurEntry.Box = int16_t(std::abs(gCurEntry.Box));
-        f = std::clamp<int32_t>(gCurEntry.Box, 1, n);
+        first = CurrentLesson().CurEntry.Box < 0;
+        CurrentLesson().CurEntry.Box = int16_t(std::abs(CurrentLesson().CurEntry.Box));
+        f = std::clamp<int32_t>(CurrentLesson().CurEntry.Box, 1, n);
         result.fromBox = int16_t(f);
         b = std::clamp(GetSysDelayRight(0, f) / 5.0f, 0.0f, 5.0f);
         if (silent) {
@@ -302,9 +302,9 @@ struct Booking {
         if (!GetOptBool(kOptSplitFate) && t < 0) TargetFromJudgement();
         if (t < 0) SplitLetters();
         CountGaps();
-        const int32_t pos = gUnitQueue.size() > 1 ? gUnitQueue[1] : 0;
-        if (pos < 1 || size_t(pos) >= gUnitList.size()) RaiseError(errSubscriptOutOfRange, "queue");
-        gUnitList[size_t(pos)] = gCurEntry;
+        const int32_t pos = CurrentLesson().UnitQueue.size() > 1 ? CurrentLesson().UnitQueue[1] : 0;
+        if (pos < 1 || size_t(pos) >= CurrentLesson().UnitList.size()) RaiseError(errSubscriptOutOfRange, "queue");
+        CurrentLesson().UnitList[size_t(pos)] = CurrentLesson().CurEntry;
         SetChartEnds();
         if (t >= 0) BookWhole(pos);
         else BookSplit(pos);
@@ -337,7 +337,7 @@ BookingResult PutIntoBox(QueryLesson& q, GapTable& gaps, int32_t box, const Book
     try {
         const int32_t n = gUnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
-        const int16_t judgement = box == n + 1 ? 2 : box > std::abs(gCurEntry.Box) ? 1 : -1;
+        const int16_t judgement = box == n + 1 ? 2 : box > std::abs(CurrentLesson().CurEntry.Box) ? 1 : -1;
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
             GapFinished(gaps.Recs[size_t(i)]) = true;
             GapResult(gaps.Recs[size_t(i)]) = box == 0 ? int16_t(0) : judgement;

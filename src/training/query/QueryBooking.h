@@ -40,7 +40,7 @@ struct BookingResult {
 // The stock as the box chart shows it: rows put back plus rows not drawn yet.
 int32_t StockShown();
 
-// Books gCurEntry (its row is slot 1 of the queue) by its gap records in gaps. target: -1 take it from the
+// Books CurEntry (its row is slot 1 of the queue) by its gap records in gaps. target: -1 take it from the
 // entry judgement, 0 .. n + 1 this box. silent: booked as learned without points
 // (an entry deleted from the file). resumed: a break ended, the answer time and the
 // break check are skipped. After the booking the queue has moved on by one slot;

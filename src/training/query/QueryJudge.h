@@ -17,8 +17,8 @@ struct GapTable;
 struct QueryLesson {
     int16_t WindowMode = -1;     // 2 Superlearning, 5 dictation, -1 self-judged, -2 typed answers
     bool SolutionShown = false;  // the solution of the current entry is on display
-    int32_t RememberedGap = 0;   // gap number kept beside gFocusGap
-    bool PartsRebuilt = false;   // the entry is answered in an answer field (gPartsRebuilt)
+    int32_t RememberedGap = 0;   // gap number kept beside FocusGap
+    bool PartsRebuilt = false;   // the entry is answered in an answer field (PartsRebuilt)
     // Lines of text column 1 of the entry on display: their count, how many of them
     // belong to the words part, and each line's kind (index 1..LineCount) as the
     // composer gives it; kinds 1 and 2 are skipped when an entry is split.

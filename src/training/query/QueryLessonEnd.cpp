@@ -7,7 +7,7 @@
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "platform/Dialogs.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 
 #include <algorithm>
@@ -31,12 +31,12 @@ KeepUnit DecideKeepUnit() {
         keep = answer == vbYes;
     }
     if (!keep) return KeepUnit::DontKeep;
-    if (gUnitFile.isEmpty()) {
+    if (CurrentLesson().UnitFile.isEmpty()) {
         ShowUnitNotKept();
         return KeepUnit::GoOn;
     }
     if (gNavRequest == QLatin1String("CorrectEntry")) {
-        gCorrectUnitPath = gUnitFile;
+        gCorrectUnitPath = CurrentLesson().UnitFile;
         gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     }
     return KeepUnit::Keep;
@@ -57,10 +57,10 @@ void SaveAdaptedSys() {
 }
 
 void ConvertExamResults() {
-    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity());
+    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(CurrentLesson()));
     int32_t passed = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = gUnitList[size_t(i)];
+        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         e.Box = e.ExamBox;
         e.ErrSum = 100 - e.ExamErrSum;
         e.AskCount = e.ExamAskCount;

@@ -7,7 +7,7 @@
 #include "core/window/ErrorReport.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/PersonalData.h"
 
@@ -28,7 +28,7 @@ void TimeAdd(float keyTime) {
     if (t > keyTime) t -= keyTime;
     t = std::clamp(t, 0.0f, 60.0f);
     SetOptLong(Opt_UnitGameValue, Round(double(t) * 100.0 + GetOptLong(Opt_UnitGameValue)));
-    gCurEntry.TimeSum = Round(double(t) * 100.0 + gCurEntry.TimeSum);
+    CurrentLesson().CurEntry.TimeSum = Round(double(t) * 100.0 + CurrentLesson().CurEntry.TimeSum);
 }
 
 void PauseTimers(QueryPause& p) {
@@ -59,11 +59,11 @@ void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::v
 }
 
 bool AutoSave() {
-    if (gUnitFile.isEmpty()) return false;
-    const bool saved = SaveUnit(gUnitFile);
+    if (CurrentLesson().UnitFile.isEmpty()) return false;
+    const bool saved = SaveUnit(CurrentLesson(), CurrentLesson().UnitFile);
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
-    GetStampNow(gAutoSaveDay, gAutoSaveSeconds);
+    GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
     return saved;
 }
 
@@ -74,5 +74,6 @@ void CheckAutoSave() {
     GetStampNow(day, seconds);
     // The interval is reckoned in 16-bit seconds: at most 546 minutes.
     const int32_t interval = std::clamp<int32_t>(GetOptInt(Opt_AutoSaveUnitMin), 1, 546) * 60;
-    if (CalcStampDiff(day, seconds, gAutoSaveDay, gAutoSaveSeconds) >= float(interval)) AutoSave();
+    if (CalcStampDiff(day, seconds, CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds) >= float(interval))
+        AutoSave();
 }

@@ -53,7 +53,7 @@ void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::v
 // The Tutorium's saver, once the Tutorium exists; none: nothing to save.
 extern std::function<void()> gSaveTutoriumHook;
 
-// Saves the lesson now to gUnitFile (nothing when the lesson has no file name),
+// Saves the lesson now to UnitFile (nothing when the lesson has no file name),
 // the Tutorium for a Tutorium lesson, and the per-file data; the autosave stamp
 // becomes now. True when the lesson file was written.
 bool AutoSave();

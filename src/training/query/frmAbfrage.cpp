@@ -35,7 +35,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/QuickClicks.h"
 #include "training/services/TrainCaption.h"
@@ -328,7 +328,7 @@ void frmAbfrage::Form_Activate() {
         chartFont.Bold = !exam;
         SetShowFont(picBox, chartFont);
 
-        if (!gUnitNew && !gUnitResumed) {
+        if (!CurrentLesson().UnitNew && !CurrentLesson().UnitResumed) {
             SetModeCaptions(false);
             InitTrainButtons();
             // A dialog over the window may have covered the exam's grid.
@@ -354,22 +354,22 @@ void frmAbfrage::Form_Activate() {
         SetModeCaptions(false);
         InitTrainButtons();
 
-        if (gUnitResumed) {
-            gUnitResumed = false;
+        if (CurrentLesson().UnitResumed) {
+            CurrentLesson().UnitResumed = false;
             SetOptInt(Opt_UnitSaved, 0);
             SetOptLong(Opt_UnitLastPos, 0);
             SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
         } else {
-            gGaps.Base = gGapUsed = 0;
+            gGaps.Base = CurrentLesson().GapUsed = 0;
             for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                                 Opt_UnitLastPos, Opt_UnitAdded})
                 SetOptLong(key, 0);
             SetOptSng(Opt_UnitRating, 0);
             SetOptStr(Opt_UnitAddedList, QString());
-            std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
+            std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
             if (exam) SetOptLong(Opt_UnitExamPos, 1);
         }
-        gUnitNew = false;
+        CurrentLesson().UnitNew = false;
 
         if (!exam) {
             DrawSysChart(0, picBox, true);
@@ -390,7 +390,7 @@ void frmAbfrage::Form_Activate() {
         settingUp_ = false;
 
         DoEvents();
-        if (!gSkipRequest) {
+        if (!CurrentLesson().SkipRequest) {
             if (isVisible()) {
                 Ending = false;
                 QueryState = -1;
@@ -406,8 +406,8 @@ void frmAbfrage::Form_Activate() {
         const int32_t c = int32_t(std::floor(10 * Rnd())) + 2;
         const int32_t d = int32_t(std::floor(400 * Rnd())) + 120;
         const int32_t n = gUnitSys[0].BoxCount;
-        for (int32_t i = 1; i <= count && i < int32_t(gUnitList.size()); ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+        for (int32_t i = 1; i <= count && i < int32_t(CurrentLesson().UnitList.size()); ++i) {
+            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             if (Rnd() >= 0.8f) {
                 e.Box = 1;
                 continue;
@@ -428,7 +428,7 @@ void frmAbfrage::Form_Activate() {
 }
 
 void frmAbfrage::Form_Resize() {
-    if (!isVisible() || settingUp_ || gUnitNew || gUnitResumed) return;
+    if (!isVisible() || settingUp_ || CurrentLesson().UnitNew || CurrentLesson().UnitResumed) return;
     if (SkipResize) {
         SkipResize = false;
         return;
@@ -467,8 +467,8 @@ void frmAbfrage::SetCmdBarAndMode() {
         // A new bar code hides the bookmark and correction buttons; the entry on
         // display keeps them.
         if (EntryShown) {
-            ShowBookmark(gCurEntry.VocNr);
-            ShowCorrectButton(gCurEntry.VocNr);
+            ShowBookmark(CurrentLesson().CurEntry.VocNr);
+            ShowCorrectButton(CurrentLesson().CurEntry.VocNr);
         }
     }
 

@@ -27,7 +27,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/VocList.h"
@@ -154,7 +154,7 @@ void frmAbfrage::cmdAddSent_Click(int index) {
     ShowNextSent(int16_t(index), side);
     CalcPart(side, true, 1, true);
     SetSolveCaption();
-    AutoPlayPartMed(Work, side, side, side, 1, gTextBoxes[size_t(side)].ShowSent);
+    AutoPlayPartMed(Work, side, side, side, 1, CurrentLesson().TextBoxes[size_t(side)].ShowSent);
 }
 
 void frmAbfrage::cmdRecord_MouseDown(int16_t button) {
@@ -204,14 +204,14 @@ void frmAbfrage::imgBitmap_Click() {
 void frmAbfrage::mnuTutRemove_Click() {
     HaltSuperlearning(Hooks);
     const bool tutorium = mnuTut->menuAction()->isVisible() && mnuTutRemove->isVisible() && mnuTutRemove->isEnabled();
-    if (!tutorium || gCurEntry.VocNr <= 0) {
+    if (!tutorium || CurrentLesson().CurEntry.VocNr <= 0) {
         Sound(1);
         return;
     }
     if (MsgBox(LocText(QStringLiteral("Möchten Sie diese Vokabel aus dem Tutorium streichen?")), vbYesNoCancel) !=
         vbYes)
         return;
-    SetVocSysPos(gCurEntry.VocNr, 0);
+    SetVocSysPos(CurrentLesson().CurEntry.VocNr, 0);
     if (WindowMode == 2) SuperJudgement = 2;
     else if (GetOptInt(Opt_UnitMode) == 0) cmdLearned2_Click();
 }

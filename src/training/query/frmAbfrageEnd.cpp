@@ -31,7 +31,7 @@
 #include "training/query/QueryTiming.h"
 #include "training/query/RelaxBreak.h"
 #include "training/query/frmBreak.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/PersonalData.h"
 
 #include <QApplication>
@@ -84,7 +84,8 @@ void frmAbfrage::LessonEnd() {
         Step([&] {
             if (Hooks.preserveData) Hooks.preserveData();
             const int32_t pos = GetOptLong(Opt_UnitLastPos);
-            if (pos >= 1 && size_t(pos) < gUnitList.size()) gUnitList[size_t(pos)] = gCurEntry;
+            if (pos >= 1 && size_t(pos) < CurrentLesson().UnitList.size())
+                CurrentLesson().UnitList[size_t(pos)] = CurrentLesson().CurEntry;
         });
     }
     // 2. Kept for later, or not; the learner may go on.
@@ -126,7 +127,7 @@ void frmAbfrage::LessonEnd() {
         if (frmBreak::Exists() && frmBreak::Default().isVisible()) HideFormTracked(&frmBreak::Default());
         if (frmMedShow::Exists() && frmMedShow::Default().isVisible()) HideFormTracked(&frmMedShow::Default());
         QApplication::processEvents();
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
     });
     // 7. The lesson file is written, or it goes.
     if (kept) {
@@ -135,7 +136,7 @@ void frmAbfrage::LessonEnd() {
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & ~2));
         });
     } else {
-        Step([] { KillUnitFile(); });
+        Step([] { KillUnitFile(CurrentLesson()); });
     }
     // 8. The window goes; the program ends when the main window is closing.
     Step([&] {

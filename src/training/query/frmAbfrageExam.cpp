@@ -18,7 +18,7 @@
 #include "training/evaluate/frmExamResult.h"
 #include "training/query/ExamTasks.h"
 #include "training/services/ExamClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 
 #include <QLabel>
@@ -58,14 +58,15 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
     try {
         if (GetOptBool(Opt_UnitIsTest)) TimeAdd(Lesson.Keys.time);
         const int32_t count = GetOptLong(Opt_UnitCount);
-        if (task < 1 || task > count || task >= int32_t(gUnitList.size())) {
+        if (task < 1 || task > count || task >= int32_t(CurrentLesson().UnitList.size())) {
             Sound(1);
             SetFocusSafe(rtfInput);
             return;
         }
         PreserveData();
         const int32_t current = GetOptLong(Opt_UnitLastPos);
-        if (current >= 1 && current < int32_t(gUnitList.size())) gUnitList[size_t(current)] = gCurEntry;
+        if (current >= 1 && current < int32_t(CurrentLesson().UnitList.size()))
+            CurrentLesson().UnitList[size_t(current)] = CurrentLesson().CurEntry;
         ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
 
         if (evaluate) {

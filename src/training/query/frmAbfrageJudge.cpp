@@ -23,7 +23,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/services/GapFields.h"
 #include "training/services/LearnClock.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
@@ -42,8 +42,8 @@ bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 // Exam tasks the navigation buttons stop at: open while the exam runs (not all
 // gaps answered), wrong once it is evaluated.
 bool StopsAt(int32_t i) {
-    if (i < 0 || size_t(i) >= gUnitList.size()) return true;
-    const UnitEntry& e = gUnitList[size_t(i)];
+    if (i < 0 || size_t(i) >= CurrentLesson().UnitList.size()) return true;
+    const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
     return GetOptBool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
 }
 
@@ -78,7 +78,7 @@ void frmAbfrage::SyncLesson() {
     Lesson.WindowMode = WindowMode;
     Lesson.SolutionShown = SolutionShown;
     Lesson.RememberedGap = RememberedGap;
-    Lesson.PartsRebuilt = gPartsRebuilt;
+    Lesson.PartsRebuilt = CurrentLesson().PartsRebuilt;
     const ParsedSlot& question = Parsed[1];
     Lesson.LineCount = question.LineCount;
     Lesson.WordLineCount = question.WordLineCount;
@@ -107,7 +107,7 @@ void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
     SyncLesson();
     const int32_t next = ::MakeFate(Lesson, gGaps, judgement, allGaps, gapIndex);
     TakeLesson();
-    const bool relayout = WindowMode == -1 && !gPartsRebuilt;
+    const bool relayout = WindowMode == -1 && !CurrentLesson().PartsRebuilt;
     if (allGaps) {
         if (relayout) CalcPart(1, false, -1, true);
         FillInFocus(0);
@@ -123,8 +123,8 @@ void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
 
 void frmAbfrage::JudgeGap(int16_t judgement) {
     if (!SolutionShown) EnableJudgeButtons();
-    MakeFate(judgement, false, gFocusGap != 0 ? gFocusGap : RememberedGap);
-    if ((!GetOptBool(Opt_JumpImmediately) && gFocusGap != 0) || UnjudgedGaps > 0) MarkJudgeButtons(true);
+    MakeFate(judgement, false, CurrentLesson().FocusGap != 0 ? CurrentLesson().FocusGap : RememberedGap);
+    if ((!GetOptBool(Opt_JumpImmediately) && CurrentLesson().FocusGap != 0) || UnjudgedGaps > 0) MarkJudgeButtons(true);
     else ToDo(-1, false, false);
 }
 
@@ -226,7 +226,7 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
     if (WindowMode == 2 && GetOptSng(Opt_SuperTime4) > 0 && !silent) {
         SuperFadeOut = true;
         if (GetOptBool(Opt_SuperKeepQu)) PrintVoc(1, false);
-        if (gPartsRebuilt) PrintVoc(2, false);
+        if (CurrentLesson().PartsRebuilt) PrintVoc(2, false);
     }
     ClearEntryDisplay();
     int box = result.fromBox;
@@ -278,8 +278,8 @@ void frmAbfrage::MarkJudgeButtons(bool clearOnly) {
             } else {
                 bool focusText = false;
                 const bool ratingRight = GetTag(lblInfo[size_t(InfoRowRating)]) == QLatin1String("Right");
-                suggest = SuggestJudgement(true, gFocusGap != 0, WindowMode == -1, ratingRight, Lesson.EntryJudgement,
-                                           focusText);
+                suggest = SuggestJudgement(true, CurrentLesson().FocusGap != 0, WindowMode == -1, ratingRight,
+                                           Lesson.EntryJudgement, focusText);
                 if (focusText) SetInputFocus(true);
             }
         }

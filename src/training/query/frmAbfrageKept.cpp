@@ -17,7 +17,7 @@
 #include "render/layout/LayoutModel.h"
 #include "training/query/KeptAnswers.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/TextBoxServices.h"
 
 #include <QScrollBar>
@@ -37,8 +37,8 @@ void frmAbfrage::PreserveData() {
     try {
         KeptShare share;
         if (gGaps.Count > 0) {
-            if (rtfInput->isVisible() && gFocusGap > 0) {
-                if (GapRec* g = GapAt(gGaps, gFocusGap)) {
+            if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
+                if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
                     ReadRTF(rtfInput->TextRTF());
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
@@ -46,19 +46,20 @@ void frmAbfrage::PreserveData() {
             share = GradeKeptGaps(gGaps, gGaps.Base, gGaps.Count);
             for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
                 if (GapRec* g = GapAt(gGaps, i))
-                    GapKeptText(*g) = MakeKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
-                                                   gTextBoxes[2].PartMask);
+                    GapKeptText(*g) =
+                        MakeKeptText(*g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
+                                     CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
         }
-        gCurEntry.Box = share.box;
-        gCurEntry.ErrSum = share.errSum;
-        gCurEntry.GapStart = gGaps.Base;
-        gCurEntry.GapCount = int16_t(gGaps.Count);
-        gCurEntry.FocusGap = int16_t(gFocusGap);
-        gCurEntry.AskCount += 1;
-        gCurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
-        gCurEntry.ShowSent[1] = gTextBoxes[1].ShowSent;
-        gCurEntry.ShowSent[2] = gTextBoxes[2].ShowSent;
-        if (!SolutionShown) gCurEntry.ScrollPos[2] = -1;
+        CurrentLesson().CurEntry.Box = share.box;
+        CurrentLesson().CurEntry.ErrSum = share.errSum;
+        CurrentLesson().CurEntry.GapStart = gGaps.Base;
+        CurrentLesson().CurEntry.GapCount = int16_t(gGaps.Count);
+        CurrentLesson().CurEntry.FocusGap = int16_t(CurrentLesson().FocusGap);
+        CurrentLesson().CurEntry.AskCount += 1;
+        CurrentLesson().CurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
+        CurrentLesson().CurEntry.ShowSent[1] = CurrentLesson().TextBoxes[1].ShowSent;
+        CurrentLesson().CurEntry.ShowSent[2] = CurrentLesson().TextBoxes[2].ShowSent;
+        if (!SolutionShown) CurrentLesson().CurEntry.ScrollPos[2] = -1;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PreserveData"), QString());
     }
@@ -66,17 +67,18 @@ void frmAbfrage::PreserveData() {
 
 void frmAbfrage::RestoreData() {
     try {
-        gGaps.Base = gCurEntry.GapStart;
-        gGaps.Count = gCurEntry.GapCount;
+        gGaps.Base = CurrentLesson().CurEntry.GapStart;
+        gGaps.Count = CurrentLesson().CurEntry.GapCount;
         gTextPieceCount = 0;
         gAnswerItemCount = 0;
         for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
             if (const GapRec* g = GapAt(gGaps, i))
-                ReadKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
+                ReadKeptText(*g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
+                             CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
-        gTextBoxes[1].ShowSent = gCurEntry.ShowSent[1];
-        gTextBoxes[2].ShowSent = gCurEntry.ShowSent[2];
+        CurrentLesson().TextBoxes[1].ShowSent = CurrentLesson().CurEntry.ShowSent[1];
+        CurrentLesson().TextBoxes[2].ShowSent = CurrentLesson().CurEntry.ShowSent[2];
 
         // During the test the solution side stays uncomposed.
         const bool answerSide = !(test && GetOptInt(Opt_UnitMode) == 1);
@@ -89,23 +91,23 @@ void frmAbfrage::RestoreData() {
             const int16_t pic = PicOfField(field);
             LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                          !gPartsRebuilt);
+                          !CurrentLesson().PartsRebuilt);
         }
         ++EventGuard;
-        SetTextScroll(Work, 1, vsbText[0], float(std::clamp(gCurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
+        SetTextScroll(Work, 1, vsbText[0], float(std::clamp(CurrentLesson().CurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
         --EventGuard;
         PrintVoc(1, true);
         if (SolutionShown) {
             ++EventGuard;
-            SetTextScroll(Work, 2, vsbText[1], float(std::clamp(gCurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
+            SetTextScroll(Work, 2, vsbText[1], float(std::clamp(CurrentLesson().CurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
             --EventGuard;
             PrintVoc(2, true);
         }
         if (Hooks.countUnSolved) Hooks.countUnSolved();
-        if (gCurEntry.FocusGap <= 0) {
+        if (CurrentLesson().CurEntry.FocusGap <= 0) {
             SetFocusSafe(picText[0]);
         } else {
-            FillInFocus(gCurEntry.FocusGap);
+            FillInFocus(CurrentLesson().CurEntry.FocusGap);
             if (rtfInput->isVisible()) SetFocusSafe(rtfInput);
         }
     } catch (const RunTimeError& e) {

@@ -16,7 +16,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "training/query/QueryKeys.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -184,7 +184,7 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         if (o.box >= 0) PutIntoBox(o.box);
         if (o.solve && IsButtonActive(cmdSolve)) cmdSolve_Click();
         if (o.tab != 0) {
-            const int32_t gap = TabTarget(gGaps, gFocusGap, o.tab < 0);
+            const int32_t gap = TabTarget(gGaps, CurrentLesson().FocusGap, o.tab < 0);
             SetInputFocus(false);
             FillInFocus(gap);
         }

@@ -31,7 +31,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/SpecialPalette.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/TextBoxServices.h"
 #include "training/services/TrainCaption.h"
@@ -100,10 +100,10 @@ int32_t AnswerBoxMinWidth() {
 bool AnyTranslation(bool& anyForms) {
     bool translation = false;
     anyForms = false;
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(gUnitList.size()) - 1);
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(CurrentLesson().UnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
-        if (gUnitList[size_t(i)].IsForms == 0) translation = true;
-        if (gUnitList[size_t(i)].IsForms == 1) anyForms = true;
+        if (CurrentLesson().UnitList[size_t(i)].IsForms == 0) translation = true;
+        if (CurrentLesson().UnitList[size_t(i)].IsForms == 1) anyForms = true;
     }
     return translation;
 }
@@ -133,7 +133,7 @@ int32_t frmAbfrage::UsableHeight(int16_t pic) const {
 }
 
 void frmAbfrage::Positions() {
-    const int32_t keptFocus = gFocusGap, keptRemembered = RememberedGap;
+    const int32_t keptFocus = CurrentLesson().FocusGap, keptRemembered = RememberedGap;
     QueryAreas areas;
     bool anyTranslation = false, anyForms = false;
     try {
@@ -262,14 +262,14 @@ void frmAbfrage::Positions() {
 
         SetModeCaptions(true);
         InitTrainButtons();
-        if (EntryShown) ShowTrainCaption(gCurEntry.VocNr);
+        if (EntryShown) ShowTrainCaption(CurrentLesson().CurEntry.VocNr);
         update();
         if (!EntryShown) return;
         CalcPart(1, true, -1, true);
         if (SolutionShown && areas.solutionShown) CalcPart(2, true, -1, true);
-        gFocusGap = int16_t(keptFocus);
+        CurrentLesson().FocusGap = int16_t(keptFocus);
         RememberedGap = keptRemembered;
-        FillInFocus(gFocusGap);
+        FillInFocus(CurrentLesson().FocusGap);
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
             DrawSysChart(0, picBox, false);
@@ -293,7 +293,7 @@ void frmAbfrage::RestorePictures() {
             const int16_t pic = PicOfField(field);
             LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                          !gPartsRebuilt);
+                          !CurrentLesson().PartsRebuilt);
         }
         if (WindowMode != 5 && EntryShown) {
             ++EventGuard;
@@ -325,7 +325,7 @@ void frmAbfrage::EqualizeScale() {
         const int16_t pic = PicOfField(field);
         LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !gPartsRebuilt);
+                      !CurrentLesson().PartsRebuilt);
         LayoutStepMax = std::min(LayoutStepMax, Work.LayoutStep);
         LayoutStepStart = std::min(LayoutStepStart, LayoutStepMax);
     }
@@ -344,12 +344,12 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
         float spacing = 1;
         LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !gPartsRebuilt);
+                      !CurrentLesson().PartsRebuilt);
         if (scrollMode == -1) SetTextScroll(Work, field, bar, rel);
         else if (scrollMode == 1) SetTextScroll(Work, field, bar, 1);
         if (redraw) {
             PrintVoc(field, printFlag);
-            if (gFocusGap > 0) FillInFocus(gFocusGap);
+            if (CurrentLesson().FocusGap > 0) FillInFocus(CurrentLesson().FocusGap);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.CalcPart"), QString());
@@ -426,8 +426,8 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
 
 void frmAbfrage::vsbText_Change(int index) {
     if (gScrollUpdating || EventGuard > 0) return;
-    if (index == 0 && gFocusGap > 0) {
-        GapRec* g = GapAt(gGaps, gFocusGap);
+    if (index == 0 && CurrentLesson().FocusGap > 0) {
+        GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
         if (g && rtfInput->isVisible()) {
             ReadRTF(rtfInput->TextRTF());
             const QString typed = RtfBufToVocText(false);
@@ -436,7 +436,7 @@ void frmAbfrage::vsbText_Change(int index) {
                 CalcPart(1, false, -1, true);
             }
         }
-        gFocusGap = 0;
+        CurrentLesson().FocusGap = 0;
         if (rtfInput->isVisible()) rtfInput->hide();
         picText[3]->Cls();
     }

@@ -24,7 +24,7 @@
 #include "training/query/QueryOptions.h"
 #include "training/query/SpecialPalette.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QLabel>
 
@@ -169,7 +169,7 @@ void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t
     if (TypeBarChar(*rtfInput, code, charset, gStyles[size_t(style)].FontName)) return;
     const QString markup = PaletteMarkup(gStyles[size_t(style)].Shortcut, charset, code);
     int16_t sizeStep = 0, side = 1;
-    if (GapRec* g = GapAt(gGaps, gFocusGap)) {
+    if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
         sizeStep = GapSizeStep(*g);
         side = GapSide(*g);
     }

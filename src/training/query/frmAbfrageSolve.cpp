@@ -21,7 +21,7 @@
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryMarkup.h"
@@ -87,7 +87,7 @@ void frmAbfrage::cmdSolve_Click() {
             } else if (GetOptBool(Opt_SolveShowsInfo) && (info0 || info1)) {
                 cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(Work, 2) < FirstHiddenInfo(Work, 1) ? 1 : 0);
             } else {
-                if (gFocusGap > 0) {
+                if (CurrentLesson().FocusGap > 0) {
                     FillInFocus(0);
                     picText[0]->update();
                 }
@@ -97,10 +97,11 @@ void frmAbfrage::cmdSolve_Click() {
         }
 
         // The typed answer of the focused gap.
-        if (rtfInput->isVisible() && gFocusGap > 0) {
-            if (GapRec* g = GapAt(gGaps, gFocusGap)) {
+        if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
+            if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, gFocusGap, GapSide(*g));
+                SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, CurrentLesson().FocusGap,
+                           GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
@@ -108,7 +109,7 @@ void frmAbfrage::cmdSolve_Click() {
             }
         }
 
-        if (gPartsRebuilt) {
+        if (CurrentLesson().PartsRebuilt) {
             // A translation: the answer field is the entry's one gap.
             if (!SolutionShown) {
                 const int32_t gap = FirstGap();
@@ -127,7 +128,7 @@ void frmAbfrage::cmdSolve_Click() {
                 FillInFocus(gap);
             }
         } else if (gGaps.Count > 0 && UnsolvedGaps > 0) {
-            const int32_t gap = NextOpenGap(gFocusGap);
+            const int32_t gap = NextOpenGap(CurrentLesson().FocusGap);
             if (gap > 0) {
                 GapFinished(gGaps.Recs[size_t(gap)]) = true;
                 SolutionShown = true;
@@ -136,7 +137,7 @@ void frmAbfrage::cmdSolve_Click() {
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
                     FillInFate(gGaps, gap, false);
-                    gFocusGap = 0;
+                    CurrentLesson().FocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
@@ -167,7 +168,7 @@ void frmAbfrage::cmdSolve2_Click() {
             return;
         }
         if (!EntryShown || Ending) return;
-        if (gPartsRebuilt) cmdSolve_Click();
+        if (CurrentLesson().PartsRebuilt) cmdSolve_Click();
         if (!EntryShown || Ending) return;
         CountUnSolved();
         if (!SolutionShown) {
@@ -176,7 +177,7 @@ void frmAbfrage::cmdSolve2_Click() {
             CalcTMFate(true);
             MarkJudgeButtons(false);
         }
-        if (!gPartsRebuilt && gGaps.Count > 0 && UnsolvedGaps > 0) {
+        if (!CurrentLesson().PartsRebuilt && gGaps.Count > 0 && UnsolvedGaps > 0) {
             int32_t firstActive = 0;
             const bool writeSolution = WindowMode == -1 || WindowMode == 2;
             for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
@@ -206,7 +207,7 @@ void frmAbfrage::cmdSolve2_Click() {
 }
 
 void frmAbfrage::SolveChar(bool wholeWord) {
-    GapRec* g = GapAt(gGaps, gFocusGap);
+    GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
     if (rtfInput->isHidden() || !g || !EntryShown) {
         Sound(1);
         return;

@@ -1,5 +1,5 @@
 // Automatic playing of the media of a newly shown side or sentence.
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "training/services/TextBoxServices.h"
 #include "vocdb/EntryParser.h"
@@ -21,7 +21,7 @@ bool SetHasMedia(const EntryWork& work, int32_t textSlot, int32_t set) {
 
 void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
-    const TextBoxRec& b = gTextBoxes[size_t(slot)];
+    const TextBoxRec& b = CurrentLesson().TextBoxes[size_t(slot)];
     int16_t section = 2;
     int32_t position = 0;
     if (const qsizetype w = b.WordMask.indexOf(QLatin1Char('3')); w >= 0) {
@@ -48,7 +48,7 @@ int32_t AutoPlayPartMed(const EntryWork& work, int16_t sideFlag, int32_t slot, i
                                               : true;
         if (!inSection || run.mediaSet < 1 || !SetHasMedia(work, textSlot, run.mediaSet)) continue;
         if (section != 2 && ColLineNo(parsed, textSlot, run.lineNo) != position) continue;
-        PlayMedByOpt(work, sideFlag, int16_t(textSlot), -1, run.mediaSet, gTextBoxes[size_t(slot)].Side);
+        PlayMedByOpt(work, sideFlag, int16_t(textSlot), -1, run.mediaSet, CurrentLesson().TextBoxes[size_t(slot)].Side);
         return 0;
     }
     return count + 1;

@@ -9,7 +9,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/SysColors.h"
 #include "media/Sound.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -39,10 +39,10 @@ int32_t SuperRemaining() {
     const int32_t n = gUnitSys[0].BoxCount;
     const double perChars = GetOptSng(Opt_SuperTime5);
     const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) + GetOptSng(Opt_SuperTime3);
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity());
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(CurrentLesson()));
     double r = 0;
     for (int32_t i = 1; i <= count; ++i) {
-        const UnitEntry& e = gUnitList[size_t(i)];
+        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
         int32_t steps = 0;
         if (e.Box < 1) steps = n;
         else if (e.Box > n) steps = 0;

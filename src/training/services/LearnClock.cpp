@@ -3,20 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
-
-namespace {
-
-// The one learning clock of the process. The interval is measured on the
-// monotonic count; the start day is kept for the 31-day rule.
-struct LearnClock {
-    int32_t startDay = 0;
-    double startMono = 0;
-    float keptSeconds = 0;
-    bool paused = false;
-};
-LearnClock gLearnClock;
-
-}  // namespace
+#include "training/services/Lesson.h"
 
 void ShiftLimitStart(int32_t seconds) {
     if (seconds < 0) return;
@@ -32,23 +19,23 @@ void ShiftLimitStart(int32_t seconds) {
 
 void StartLearnClock(float keptSeconds) {
     const LessonInstant now = LessonClockNow();
-    gLearnClock.startDay = now.day;
-    gLearnClock.startMono = now.mono;
-    gLearnClock.keptSeconds = keptSeconds;
-    gLearnClock.paused = false;
+    CurrentLesson().Clock.startDay = now.day;
+    CurrentLesson().Clock.startMono = now.mono;
+    CurrentLesson().Clock.keptSeconds = keptSeconds;
+    CurrentLesson().Clock.paused = false;
 }
 
 float GetLearnTime(float cap) {
     float result = 0;
-    if (gLearnClock.paused) {
-        result = gLearnClock.keptSeconds;
+    if (CurrentLesson().Clock.paused) {
+        result = CurrentLesson().Clock.keptSeconds;
     } else {
         const LessonInstant now = LessonClockNow();
-        const int64_t d = int64_t(now.day) - gLearnClock.startDay;
+        const int64_t d = int64_t(now.day) - CurrentLesson().Clock.startDay;
         if (d < 31) {
-            double elapsed = now.mono - gLearnClock.startMono;
+            double elapsed = now.mono - CurrentLesson().Clock.startMono;
             if (elapsed < 0) elapsed = 0;
-            result = float(elapsed + double(gLearnClock.keptSeconds));
+            result = float(elapsed + double(CurrentLesson().Clock.keptSeconds));
         }
     }
     if (cap > 0 && result > cap) result = cap;
@@ -56,10 +43,10 @@ float GetLearnTime(float cap) {
 }
 
 void PauseLearnClock() {
-    gLearnClock.keptSeconds = GetLearnTime(0);
-    gLearnClock.paused = true;
+    CurrentLesson().Clock.keptSeconds = GetLearnTime(0);
+    CurrentLesson().Clock.paused = true;
 }
 
-void ResumeLearnClock() { StartLearnClock(gLearnClock.keptSeconds); }
+void ResumeLearnClock() { StartLearnClock(CurrentLesson().Clock.keptSeconds); }
 
-bool LearnClockPaused() { return gLearnClock.paused; }
+bool LearnClockPaused() { return CurrentLesson().Clock.paused; }

@@ -3,6 +3,15 @@
 // how long the learner has been looking at the current question.
 #include <cstdint>
 
+// The learning clock of a lesson. The interval is measured on the monotonic
+// count; the start day is kept for the 31-day rule.
+struct LearnClock {
+    int32_t startDay = 0;
+    double startMono = 0;
+    float keptSeconds = 0;
+    bool paused = false;
+};
+
 // Moves the start of the time limit (Opt_UnitSessionDate, Opt_UnitSessionTime)
 // later by that many seconds; the training windows call it after a pause.
 void ShiftLimitStart(int32_t seconds);

@@ -1,12 +1,8 @@
 #pragma once
-// The records of the running lesson: the lesson list and its current entry, the
-// query queue, the text-box slots of the training windows, the selected entries
-// with their results, the exam's gap bookkeeping, the matching window's item and
-// link tables, the box counts and the lesson file's path. Every table is allocated
-// from index 0; row 0 is an empty record that no lesson uses, rows count from 1.
-// Only one lesson runs at a time; the next lesson overwrites the tables.
-#include "platform/db/DbRecordset.h"
-
+// The records of the running lesson (training/services/Lesson.h holds the lesson
+// itself): a row of the lesson list, a text-box slot of the training windows, a
+// selected entry with its result, an item and a link of the matching window; and
+// the empty records.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -23,7 +19,7 @@ struct UnitEntry {
     int32_t ExamErrSum = 0;
     int32_t ExamAskCount = 0;
     int32_t ExamTime = 0;
-    int32_t SelRow = 0;                  // row of the entry in gResults
+    int32_t SelRow = 0;                  // row of the entry in the lesson's Results
     int16_t Direction = 0;               // 0 side 1 asked, 1 side 2 asked, 2 random at each asking
     int16_t IsForms = 0;                 // 1 forms or gaps, 0 translation
     int16_t PartKind = 0;                // 1 the words part is asked, 2 the example sentences
@@ -42,7 +38,7 @@ struct UnitEntry {
 
 // One text-box slot of the training windows.
 struct TextBoxRec {
-    int32_t ListPos = 0;   // row of gUnitList shown in the slot
+    int32_t ListPos = 0;   // row of the lesson list shown in the slot
     QString Text;          // entry markup of the side shown
     int16_t Side = 0;      // 1 first language field, 2 second
     QString WordMask;      // status string of the words part
@@ -93,54 +89,6 @@ struct ConLinkRec {
 constexpr int kTextBoxSlots = 41;   // slots 0..40
 constexpr int kBoxCountBoxes = 18;  // boxes 0..17
 
-extern std::vector<UnitEntry> gUnitList;  // rows 1..Opt_UnitCount
 extern const UnitEntry gEmptyEntry;
-extern UnitEntry gCurEntry;              // copy of the row being asked
-extern std::vector<int32_t> gUnitQueue;  // slots 1..Opt_UnitQueueLen: rows of gUnitList or 0
-extern std::array<TextBoxRec, kTextBoxSlots> gTextBoxes;
 extern const TextBoxRec gEmptyTextBox;
-extern std::vector<ResultRec> gResults;  // rows 1..gResultCount
-extern int32_t gResultCount;
 extern const ResultRec gEmptyResult;
-// The exam keeps the gaps of every visited entry in its gap table (render/RunRec.h) one
-// after the other: gGapUsed is the highest index in use; gFocusGap the gap with the
-// input focus (0 none).
-extern int32_t gGapUsed;
-extern int16_t gFocusGap;
-extern std::vector<ConItemRec> gConItems;
-extern int32_t gConItemCount;
-extern int32_t gConItemPos;
-extern std::vector<ConLinkRec> gConLinks;
-extern int32_t gConLinkCount;
-// Full path of the running lesson's file; "" when there is none.
-extern QString gUnitFile;
-// Deletes the running lesson's save file gUnitFile when one is set.
-void KillUnitFile();
-// Box counts of the lesson: row 0 the lesson's learning system (gUnitSys[0]), row 1
-// the tutor system; box 0 the stock, 1..n the query boxes, n + 1 the learned box.
-extern std::array<std::array<int32_t, kBoxCountBoxes>, 2> gBoxCount;
-extern std::array<std::array<int32_t, kBoxCountBoxes>, 2> gBoxCount2;
-
-// The table recordset on table Voc (key index "Nr") through which the training
-// windows seek the lesson's entries; open while the lesson runs.
-extern DbRecordset gVocRs;
-// A newly built lesson starts (not a resumed one).
-extern bool gUnitNew;
-extern bool gUnitResumed;
-// Stamp of the last automatic save of the lesson.
-extern int32_t gAutoSaveDay;
-extern float gAutoSaveSeconds;
-// The tester asked to skip the training ("Überspringen").
-extern bool gSkipRequest;
-
-// Grow a table to hold rows 0..n when its capacity is below n, keeping every row;
-// new rows are empty records. They never shrink a table.
-void GrowUnitList(int32_t n);
-void GrowUnitQueue(int32_t n);
-void GrowUnitVocs(int32_t n);
-void GrowTaskTable(int32_t n);
-void GrowLinkTable(int32_t n);
-// The highest row the table holds.
-int32_t UnitListCapacity();
-int32_t UnitQueueCapacity();
-int32_t ResultsCapacity();

@@ -5,7 +5,7 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/SysColors.h"
 #include "platform/PictureBox.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <algorithm>
 #include <array>
@@ -41,13 +41,13 @@ void TaskState(int32_t t, int16_t& state, int16_t& score) {
     state = score = 0;
     const int type = TrainingType();
     if (type == 1 || type == 4 || type == 6) {
-        if (t >= 1 && size_t(t) < gConItems.size()) {
-            state = gConItems[size_t(t)].Processed;
-            score = gConItems[size_t(t)].Score;
+        if (t >= 1 && size_t(t) < CurrentLesson().ConItems.size()) {
+            state = CurrentLesson().ConItems[size_t(t)].Processed;
+            score = CurrentLesson().ConItems[size_t(t)].Score;
         }
-    } else if (t >= 1 && size_t(t) < gUnitList.size()) {
-        state = gUnitList[size_t(t)].Box;
-        score = static_cast<int16_t>(std::clamp<int32_t>(gUnitList[size_t(t)].ErrSum, -32768, 32767));
+    } else if (t >= 1 && size_t(t) < CurrentLesson().UnitList.size()) {
+        state = CurrentLesson().UnitList[size_t(t)].Box;
+        score = static_cast<int16_t>(std::clamp<int32_t>(CurrentLesson().UnitList[size_t(t)].ErrSum, -32768, 32767));
     }
 }
 

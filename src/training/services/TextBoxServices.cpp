@@ -10,15 +10,13 @@
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/PartMedia.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 
 #include <algorithm>
-
-bool gPartsRebuilt = false;
 
 namespace {
 
@@ -28,7 +26,9 @@ const ParsedSlot* Parsed(const ParsedEntry& parsed, int32_t textSlot) {
 
 bool Learnable(int32_t kind) { return kind == 0 || kind == 3; }
 
-TextBoxRec* Box(int32_t slot) { return slot >= 0 && slot < kTextBoxSlots ? &gTextBoxes[size_t(slot)] : nullptr; }
+TextBoxRec* Box(int32_t slot) {
+    return slot >= 0 && slot < kTextBoxSlots ? &CurrentLesson().TextBoxes[size_t(slot)] : nullptr;
+}
 
 // The default style tag of a side; the tag of style 1 when the side has none.
 QString SideStyleTag(int16_t side) {
@@ -152,7 +152,7 @@ void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t 
     GapResult(g) = 0;
     GapSide(g) = b->Side;
     GapSolutionText(g) = RemoveRedundantSty(joined);
-    gPartsRebuilt = true;
+    CurrentLesson().PartsRebuilt = true;
 }
 
 void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {

@@ -14,10 +14,6 @@ struct ParsedEntry;
 
 class QWidget;
 
-// Set when MakeAnswerParts has built the answer field of the current entry; the
-// training window clears it for every new entry.
-extern bool gPartsRebuilt;
-
 // The learnable number of line j of a parsed slot: its place among the lines of
 // kinds 0 and 3, counted apart for the words part and the sentences; 0 for other lines.
 int32_t ColLineNo(const ParsedEntry& parsed, int32_t textSlot, int32_t line);

@@ -8,7 +8,7 @@
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "platform/RunTimeError.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -39,7 +39,8 @@ std::optional<QString> ChapterOf(int32_t vocNr) {
         if (table.isEmpty()) return QString();
         cat = CurrentVocFile().Db.OpenTable(table);
         cat.SetIndex(GetIdFieldName(table));
-        DbRecordset voc = gVocRs.IsOpen() ? gVocRs : CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
+        DbRecordset voc = CurrentLesson().VocRs.IsOpen() ? CurrentLesson().VocRs
+                                                         : CurrentVocFile().Db.OpenTable(QStringLiteral("Voc"));
         if (voc.Index() != GetIdFieldName(QStringLiteral("Voc"))) voc.SetIndex(GetIdFieldName(QStringLiteral("Voc")));
         voc.Seek(QStringLiteral("="), DbValue(int64_t(vocNr)));
         const QString link = GetLinkFieldName(table);
@@ -53,7 +54,7 @@ std::optional<QString> ChapterOf(int32_t vocNr) {
                 }
             }
         }
-        if (!gVocRs.IsOpen()) voc.Close();
+        if (!CurrentLesson().VocRs.IsOpen()) voc.Close();
     } catch (const RunTimeError&) {
         text.reset();
     }

@@ -17,7 +17,7 @@
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
 #include "training/services/GapFields.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFileName.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/SelectionGlobals.h"
@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cmath>
 
-int16_t gViewShowMode = 0;
 UnitFileParts gUnitFileParts;
 
 namespace {
@@ -80,19 +79,19 @@ void WriteEntry(SeqWriter& out, const UnitEntry& e) {
     }
 }
 
-void WriteCardBoxes(SeqWriter& out) {
+void WriteCardBoxes(SeqWriter& out, const Lesson& lesson) {
     gSys = gUnitSys[0];
     const int32_t b = std::clamp<int32_t>(gSys.BoxCount, 0, kSysMaxBoxes);
     WriteLine(out, b);
     for (int32_t box = 1; box <= b; ++box) WriteSng(out, GetSysOldDelay(0, box));
     for (size_t box = 1; box <= size_t(b) + 1; ++box) {
-        out.Int(gBoxCount[0][box]);
-        out.Int(gBoxCount2[0][box]);
+        out.Int(lesson.BoxCount[0][box]);
+        out.Int(lesson.BoxCount2[0][box]);
         out.EndRecord();
     }
-    const int32_t q = std::clamp<int32_t>(GetOptLong(Opt_UnitQueueLen), 0, UnitQueueCapacity());
+    const int32_t q = std::clamp<int32_t>(GetOptLong(Opt_UnitQueueLen), 0, UnitQueueCapacity(lesson));
     WriteLine(out, q);
-    for (int32_t slot = 1; slot <= q; ++slot) WriteLine(out, gUnitQueue[size_t(slot)]);
+    for (int32_t slot = 1; slot <= q; ++slot) WriteLine(out, lesson.UnitQueue[size_t(slot)]);
 }
 
 void WriteGap(SeqWriter& out, GapRec& g) {
@@ -119,28 +118,28 @@ void WriteGap(SeqWriter& out, GapRec& g) {
     WriteText(out, GapKeptText(g));
 }
 
-void WriteExamPart(SeqWriter& out, int16_t type) {
+void WriteExamPart(SeqWriter& out, const Lesson& lesson, int16_t type) {
     if (type == 3 || type == 5) {
         WriteLine(out, gGaps.Count);
-        const int32_t g = std::clamp<int32_t>(gGapUsed, 0, int32_t(gGaps.Recs.size()) - 1);
+        const int32_t g = std::clamp<int32_t>(lesson.GapUsed, 0, int32_t(gGaps.Recs.size()) - 1);
         WriteLine(out, g);
         for (int32_t i = 1; i <= g; ++i) WriteGap(out, gGaps.Recs[size_t(i)]);
     } else if (type == 1 || type == 4 || type == 6) {
-        const int32_t items = std::clamp<int32_t>(gConItemCount, 0, int32_t(gConItems.size()) - 1);
+        const int32_t items = std::clamp<int32_t>(lesson.ConItemCount, 0, int32_t(lesson.ConItems.size()) - 1);
         WriteLine(out, items);
         for (int32_t i = 1; i <= items; ++i) {
-            const ConItemRec& c = gConItems[size_t(i)];
+            const ConItemRec& c = lesson.ConItems[size_t(i)];
             for (int16_t v : c.Ints) WriteLine(out, v);
             for (int32_t v : c.Longs) WriteLine(out, v);
             for (const QString& s : c.Texts) WriteText(out, s);
             WriteLine(out, c.Processed);
             WriteLine(out, c.Score);
         }
-        WriteLine(out, gConItemPos);
-        const int32_t links = std::clamp<int32_t>(gConLinkCount, 0, int32_t(gConLinks.size()) - 1);
+        WriteLine(out, lesson.ConItemPos);
+        const int32_t links = std::clamp<int32_t>(lesson.ConLinkCount, 0, int32_t(lesson.ConLinks.size()) - 1);
         WriteLine(out, links);
         for (int32_t i = 1; i <= links; ++i) {
-            const ConLinkRec& l = gConLinks[size_t(i)];
+            const ConLinkRec& l = lesson.ConLinks[size_t(i)];
             WriteLine(out, l.Long1);
             WriteLine(out, l.Int1);
             WriteText(out, l.Text1);
@@ -191,7 +190,7 @@ void ReadEntry(SeqReader& in, UnitEntry& e) {
     }
 }
 
-void ReadCardBoxes(SeqReader& in) {
+void ReadCardBoxes(SeqReader& in, Lesson& lesson) {
     gSys = SysRec{};
     const int32_t b = in.Long();
     if (b < 0 || b > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "boxes");
@@ -200,14 +199,14 @@ void ReadCardBoxes(SeqReader& in) {
     ConvertOldSysDelays(0, false);
     gUnitSys[0] = gSys;
     for (size_t box = 1; box <= size_t(b) + 1; ++box) {
-        gBoxCount[0][box] = in.Long();
-        gBoxCount2[0][box] = in.Long();
+        lesson.BoxCount[0][box] = in.Long();
+        lesson.BoxCount2[0][box] = in.Long();
     }
     const int32_t q = ReadCount(in, 1);
     SetOptLong(Opt_UnitQueueLen, q);
-    if (int64_t(q) + 10 > UnitQueueCapacity()) GrowUnitQueue(q + 10);
-    std::fill(gUnitQueue.begin(), gUnitQueue.end(), 0);
-    for (int32_t slot = 1; slot <= q; ++slot) gUnitQueue[size_t(slot)] = in.Long();
+    if (int64_t(q) + 10 > UnitQueueCapacity(lesson)) GrowUnitQueue(lesson, q + 10);
+    std::fill(lesson.UnitQueue.begin(), lesson.UnitQueue.end(), 0);
+    for (int32_t slot = 1; slot <= q; ++slot) lesson.UnitQueue[size_t(slot)] = in.Long();
 }
 
 void ReadGap(SeqReader& in, GapRec& g) {
@@ -239,17 +238,17 @@ void ReadGap(SeqReader& in, GapRec& g) {
     GapKeptText(g) = ReadText(in);
 }
 
-void ReadExamPart(SeqReader& in, int16_t type, int32_t version) {
+void ReadExamPart(SeqReader& in, Lesson& lesson, int16_t type, int32_t version) {
     if (type == 3 || type == 5) {
         const int32_t count = in.Long();
         const int32_t g = ReadCount(in, kGapValues);
         GrowGapTable(gGaps, g);
         for (int32_t i = 1; i <= g; ++i) ReadGap(in, gGaps.Recs[size_t(i)]);
         gGaps.Count = std::max<int32_t>(count, 0);
-        gGapUsed = g;
+        lesson.GapUsed = g;
     } else if (type == 1 || type == 4 || type == 6) {
         const int32_t items = ReadCount(in, kConItemValues);
-        GrowTaskTable(items);
+        GrowTaskTable(lesson, items);
         for (int32_t i = 1; i <= items; ++i) {
             ConItemRec c;
             for (int16_t& v : c.Ints) v = in.Int();
@@ -259,12 +258,12 @@ void ReadExamPart(SeqReader& in, int16_t type, int32_t version) {
             if (version > kConItemText3Version) c.Texts[2] = ReadText(in);
             c.Processed = in.Int();
             c.Score = in.Int();
-            gConItems[size_t(i)] = c;
+            lesson.ConItems[size_t(i)] = c;
         }
-        gConItemCount = items;
-        gConItemPos = in.Long();
+        lesson.ConItemCount = items;
+        lesson.ConItemPos = in.Long();
         const int32_t links = ReadCount(in, kConLinkValues);
-        GrowLinkTable(links);
+        GrowLinkTable(lesson, links);
         for (int32_t i = 1; i <= links; ++i) {
             ConLinkRec l;
             l.Long1 = in.Long();
@@ -273,15 +272,15 @@ void ReadExamPart(SeqReader& in, int16_t type, int32_t version) {
             l.Long2 = in.Long();
             l.Text2 = ReadText(in);
             l.Long3 = in.Long();
-            gConLinks[size_t(i)] = l;
+            lesson.ConLinks[size_t(i)] = l;
         }
-        gConLinkCount = links;
+        lesson.ConLinkCount = links;
     }
 }
 
 // The rows a resumed lesson reaches through its keys, queue and gaps must lie in
 // its tables; otherwise the file is damaged.
-void CheckRows(int16_t type) {
+void CheckRows(const Lesson& lesson, int16_t type) {
     const int32_t n = GetOptLong(Opt_UnitCount);
     auto inList = [n](int32_t row) { return row >= 0 && row <= n; };
     const bool ok = inList(GetOptLong(Opt_UnitCount2)) && inList(GetOptLong(Opt_UnitLastPos)) &&
@@ -290,7 +289,7 @@ void CheckRows(int16_t type) {
     if (!ok) RaiseError(errSubscriptOutOfRange, "keys");
     if (!IsGameType(type))
         for (int32_t slot = 1; slot <= GetOptLong(Opt_UnitQueueLen); ++slot)
-            if (!inList(gUnitQueue[size_t(slot)])) RaiseError(errSubscriptOutOfRange, "queue");
+            if (!inList(lesson.UnitQueue[size_t(slot)])) RaiseError(errSubscriptOutOfRange, "queue");
     QString list = GetOptStr(Opt_UnitAddedList);
     for (const QString& part : list.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         bool number = false;
@@ -299,8 +298,8 @@ void CheckRows(int16_t type) {
     }
     if ((type == 3 || type == 5) && GetOptInt(Opt_UnitMode) == 1)
         for (int32_t i = 1; i <= n; ++i) {
-            const UnitEntry& e = gUnitList[size_t(i)];
-            if (e.GapStart < 0 || e.GapCount < 0 || int64_t(e.GapStart) + e.GapCount > gGapUsed)
+            const UnitEntry& e = lesson.UnitList[size_t(i)];
+            if (e.GapStart < 0 || e.GapCount < 0 || int64_t(e.GapStart) + e.GapCount > lesson.GapUsed)
                 RaiseError(errSubscriptOutOfRange, "gaps");
         }
     // The booking moves entries along the arrows of the learning system.
@@ -330,7 +329,7 @@ QString FindMatchingFile(const QString& folder, const QString& pattern) {
     return QString();
 }
 
-void ReadUnit(const QString& fsPath) {
+void ReadUnit(Lesson& lesson, const QString& fsPath) {
     SeqReader in;
     in.Open(fsPath);
     int32_t format = 0, version = 0;
@@ -349,8 +348,8 @@ void ReadUnit(const QString& fsPath) {
 
     const int32_t n = ReadCount(in, kEntryValues);
     SetOptLong(Opt_UnitCount, n);
-    if (UnitListCapacity() < n + 10) gUnitList.assign(size_t(n) + 11, gEmptyEntry);
-    for (int32_t i = 1; i <= n; ++i) ReadEntry(in, gUnitList[size_t(i)]);
+    if (UnitListCapacity(lesson) < n + 10) lesson.UnitList.assign(size_t(n) + 11, gEmptyEntry);
+    for (int32_t i = 1; i <= n; ++i) ReadEntry(in, lesson.UnitList[size_t(i)]);
 
     const int16_t type = GetOptInt(Opt_TrainingType);
     const int32_t maxCount = int32_t(std::min<int64_t>(in.BytesLeft() / kMinValueBytes, INT32_MAX));
@@ -359,9 +358,9 @@ void ReadUnit(const QString& fsPath) {
         if (!reader) RaiseError(errBadFileMode, "game part");
         if (!reader(in, maxCount)) throw RunTimeError(0);  // reported by the reader
     } else {
-        ReadCardBoxes(in);
+        ReadCardBoxes(in, lesson);
     }
-    if (HasExamPart(type)) ReadExamPart(in, type, version);
+    if (HasExamPart(type)) ReadExamPart(in, lesson, type, version);
     if (GetOptBool(Opt_UnitIsTut)) {
         if (gUnitFileParts.loadTutPos) {
             if (!gUnitFileParts.loadTutPos(in, maxCount)) throw RunTimeError(0);
@@ -377,11 +376,11 @@ void ReadUnit(const QString& fsPath) {
         ParseSys(ReadText(in));
         gUnitSys[0] = gSys;
     }
-    if (type == kTrainingView) gViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
+    if (type == kTrainingView) lesson.ViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
     // The chosen chapters, for the status line of the resumed lesson; files of
     // earlier builds end before it.
     CurrentSelection().chapText = in.ValuesOnLine() > 0 ? ReadText(in) : QString();
-    CheckRows(type);
+    CheckRows(lesson, type);
 }
 
 }  // namespace
@@ -400,7 +399,7 @@ struct SavedMarks {
 };
 }  // namespace
 
-bool SaveUnit(QString& path) {
+bool SaveUnit(Lesson& lesson, QString& path) {
     if (path.isEmpty() || path.contains(QLatin1Char('*'))) {
         const QString free = GetUnitFileName();
         // No file name left: nothing is written, and the lesson is not marked saved.
@@ -425,9 +424,9 @@ bool SaveUnit(QString& path) {
         WriteLine(out, GetOptLong(Opt_UnitGameValue));
         WriteSng(out, GetOptSng(Opt_UnitRating));
         WriteText(out, GroupToStr(kOptGroupUnit));
-        const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity());
+        const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
         WriteLine(out, n);
-        for (int32_t i = 1; i <= n; ++i) WriteEntry(out, gUnitList[size_t(i)]);
+        for (int32_t i = 1; i <= n; ++i) WriteEntry(out, lesson.UnitList[size_t(i)]);
         if (IsGameType(type)) {
             const auto& writer = type == kTrainingMemo ? gUnitFileParts.saveMemo : gUnitFileParts.savePuzzle;
             // Without the game's writer the lesson cannot be kept; the old file stays.
@@ -437,9 +436,9 @@ bool SaveUnit(QString& path) {
                 return false;
             }
         } else {
-            WriteCardBoxes(out);
+            WriteCardBoxes(out, lesson);
         }
-        if (HasExamPart(type)) WriteExamPart(out, type);
+        if (HasExamPart(type)) WriteExamPart(out, lesson, type);
         if (GetOptBool(Opt_UnitIsTut)) {
             if (gUnitFileParts.saveTutPos) gUnitFileParts.saveTutPos(out);
             else WriteLine(out, 0);
@@ -448,7 +447,7 @@ bool SaveUnit(QString& path) {
             gSys = gUnitSys[0];
             WriteText(out, FormatSys());
         }
-        if (type == kTrainingView) WriteLine(out, gViewShowMode);
+        if (type == kTrainingView) WriteLine(out, lesson.ViewShowMode);
         WriteText(out, CurrentSelection().chapText);
         out.Close();
         return true;
@@ -459,7 +458,7 @@ bool SaveUnit(QString& path) {
     }
 }
 
-bool LoadUnit(const QString& folder, const QString& name) {
+bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name) {
     const QString routine = QStringLiteral("modMain.LoadUnit");
     QString file = name;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..")) {
@@ -474,7 +473,7 @@ bool LoadUnit(const QString& folder, const QString& name) {
         }
     }
     try {
-        ReadUnit(ToFsPath(folder + file));
+        ReadUnit(lesson, ToFsPath(folder + file));
     } catch (const RunTimeError& e) {
         // A part reader that failed has reported it already.
         if (e.number() != 0) ReportError(0, e.number(), routine, folder + file);

@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <functional>
 
+struct Lesson;
 class SeqReader;
 class SeqWriter;
-
-// The matching window's view mode, kept in the lesson file of training type 1.
-extern int16_t gViewShowMode;
 
 // The parts of the file that other windows own: the game part of types 7 to 9
 // and the Tutorium positions. A writer or reader returns false on failure (it has
@@ -31,21 +29,22 @@ struct UnitFileParts {
 };
 extern UnitFileParts gUnitFileParts;
 
-// Writes the running lesson to path. An empty path or one holding "*" is replaced
+// Writes the lesson to path. An empty path or one holding "*" is replaced
 // by a new name (GetUnitFileName) and the caller's variable receives it. The new
 // file replaces the old one only when it was written whole, so a failed save keeps
 // the previous save. False when nothing could be saved: no name was free (the
 // caller tells the learner, ShowUnitNotKept), the game part failed, or the write
 // failed (reported as "modMain.SaveUnit" with the path). Only a written file marks
 // the lesson saved (Opt_UnitSaved, save date and time); a failure leaves the marks.
-bool SaveUnit(QString& path);
+bool SaveUnit(Lesson& lesson, QString& path);
 
-// Reads a saved lesson from folder and name (folder ends in "/"). A name holding
-// "*" is a pattern: the first matching file in name order, without regard to case.
+// Reads a saved lesson into lesson from folder and name (folder ends in "/"). A
+// name holding "*" is a pattern: the first matching file in name order, without
+// regard to case.
 // False when the file was missing, damaged or failed its checks; the failure is
 // reported as "modMain.LoadUnit" with folder and name, and what was read before it
 // stays (the caller does not run the lesson).
-bool LoadUnit(const QString& folder, const QString& name);
+bool LoadUnit(Lesson& lesson, const QString& folder, const QString& name);
 
 // The question before a lesson ends: Yes (6) keep it for later, No (7) do not,
 // Cancel (2) go on with the lesson. Cancel is the default button.

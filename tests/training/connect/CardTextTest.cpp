@@ -10,7 +10,8 @@
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "render/PlainText.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,6 +31,7 @@ bool Ink(QRgb c) { return qRed(c) < 160 || qGreen(c) < 160 || qBlue(c) < 160; }
 
 class CardTextTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         Randomize(3);
@@ -46,11 +48,11 @@ protected:
         SetOptInt(Opt_ConWrongR, 0);
         SetOptLong(Opt_UnitCount, n);
         SetOptLong(Opt_UnitCount2, n);
-        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
-        for (int i = 1; i <= n; ++i) gUnitList[size_t(i)].VocNr = 100 + i;
-        gConItems.assign(1, ConItemRec{});
-        gConLinks.assign(1, ConLinkRec{});
-        gConLinkCount = 0;
+        lesson->UnitList.assign(size_t(n) + 11, gEmptyEntry);
+        for (int i = 1; i <= n; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
+        lesson->ConItems.assign(1, ConItemRec{});
+        lesson->ConLinks.assign(1, ConLinkRec{});
+        lesson->ConLinkCount = 0;
         sources.clear();
         for (int i = 1; i <= n; ++i) {
             ConnectSource s;
@@ -64,9 +66,9 @@ protected:
     }
 
     // The left place of the item whose left text is the given one on a screen.
-    static int32_t PlaceOf(int16_t screen, const QString& text) {
+    int32_t PlaceOf(int16_t screen, const QString& text) {
         for (int32_t item : ItemsOfScreen(screen))
-            if (gConItems[size_t(item)].Texts[0] == text) return gConItems[size_t(item)].Ints[kConLeft];
+            if (lesson->ConItems[size_t(item)].Texts[0] == text) return lesson->ConItems[size_t(item)].Ints[kConLeft];
         return 0;
     }
 

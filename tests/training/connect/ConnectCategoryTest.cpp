@@ -9,6 +9,8 @@
 #include "core/text/LessonClock.h"
 #include "vocdb/CategoryColumns.h"
 #include "vocdb/VocFileFixture.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QSet>
 #include <QTest>
@@ -22,6 +24,7 @@ int ChapterOf(int nr) { return nr > 10 ? 3 : nr % 2 ? 1 : 2; }
 
 class ConnectCategory : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
@@ -82,14 +85,15 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
         c.lang1 = QStringLiteral("Latein");
         c.lang2 = QStringLiteral("Deutsch");
         c.catMatch = QString::fromLatin1(k.name) + QLatin1Char('/');
-        frmConnect& w = StartConnectLesson(c);
+        frmConnect& w = StartConnectLesson(*lesson, c);
         // Several screens, so that both chapters of the lesson are asked.
         QSet<int> asked;
         for (int round = 0; round < 4; ++round) {
             const int16_t screen = w.CurrentScreen();
             ASSERT_GE(screen, 1);
             const int32_t item = ItemsOfScreen(screen).at(0);
-            const int chapter = ChapterOf(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].VocNr);
+            const int chapter =
+                ChapterOf(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].VocNr);
             asked.insert(chapter);
             ASSERT_EQ(PlacesOn(screen, 2), 4);
             for (int32_t p = 1; p <= 4; ++p) {
@@ -98,7 +102,7 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
                 EXPECT_EQ(ChapterOf(shown.mid(3).toInt()), chapter) << shown.toStdString();
             }
             // Picking the right answer by its key letter ends the screen; Enter goes on.
-            QTest::keyClick(&w, Qt::Key(Qt::Key_A + gConItems[size_t(item)].Ints[kConRight] - 1));
+            QTest::keyClick(&w, Qt::Key(Qt::Key_A + lesson->ConItems[size_t(item)].Ints[kConRight] - 1));
             QTest::keyClick(&w, Qt::Key_Return);
         }
         EXPECT_EQ(asked.size(), 2);

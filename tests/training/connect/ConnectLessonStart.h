@@ -13,7 +13,7 @@
 #include "lesson/SysChart.h"
 #include "training/connect/frmConnect.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 
 #include <optional>
 
@@ -30,7 +30,7 @@ struct ConnectLessonStart {
     QString lang1, lang2, catMatch;
 };
 
-inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
+inline frmConnect& StartConnectLesson(Lesson& lesson, const ConnectLessonStart& c) {
     OptStore();
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal box)
     Randomize(11);
@@ -59,10 +59,10 @@ inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
         sys.WrongDelay[size_t(b)] = 3;
     }
     gUnitSys[0] = sys;
-    gBoxCount = {};
-    gUnitList.assign(21, gEmptyEntry);
-    for (int i = 1; i <= 10; ++i) gUnitList[size_t(i)].VocNr = i;
-    gUnitQueue.assign(40, 0);
+    lesson.BoxCount = {};
+    lesson.UnitList.assign(21, gEmptyEntry);
+    for (int i = 1; i <= 10; ++i) lesson.UnitList[size_t(i)].VocNr = i;
+    lesson.UnitQueue.assign(40, 0);
     frmConnect& w = frmConnect::Default();
     w.Sources.clear();
     static const char* const kWords[][2] = {{"amica", "Freundin"},  {"amicus", "Freund"}, {"aqua", "Wasser"},
@@ -76,8 +76,8 @@ inline frmConnect& StartConnectLesson(const ConnectLessonStart& c) {
         s.Words[2] = kWords[i][1];
         w.Sources.push_back(s);
     }
-    gUnitNew = true;
-    gUnitResumed = false;
+    lesson.UnitNew = true;
+    lesson.UnitResumed = false;
     w.hide();
     w.show();
     w.resize(900, 600);

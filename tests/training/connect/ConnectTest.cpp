@@ -29,10 +29,11 @@
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
 #include "training/evaluate/frmExamResult.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/VocDb.h"
+#include "support/TestLesson.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,7 @@ std::vector<ConnectSource> Sources(int n = kEntries) {
 
 class ConnectTest : public testing::Test {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         OptStore();
         Randomize(7);
@@ -73,7 +75,7 @@ protected:
             sys.WrongDelay[b] = 3;
         }
         gUnitSys[0] = sys;
-        gBoxCount = {};
+        lesson->BoxCount = {};
         sources = Sources();
     }
     void TearDown() override { ReleaseLessonClock(); }
@@ -89,12 +91,12 @@ protected:
         SetOptBool(Opt_UnitIsTest, mode == 1);
         SetOptLong(Opt_UnitCount, n);
         SetOptLong(Opt_UnitCount2, n);
-        gUnitList.assign(size_t(n) + 11, gEmptyEntry);
-        for (int i = 1; i <= n; ++i) gUnitList[size_t(i)].VocNr = 100 + i;
-        gUnitQueue.assign(60, 0);
-        gConItems.assign(1, ConItemRec{});
-        gConLinks.assign(1, ConLinkRec{});
-        gConLinkCount = 0;
+        lesson->UnitList.assign(size_t(n) + 11, gEmptyEntry);
+        for (int i = 1; i <= n; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
+        lesson->UnitQueue.assign(60, 0);
+        lesson->ConItems.assign(1, ConItemRec{});
+        lesson->ConLinks.assign(1, ConLinkRec{});
+        lesson->ConLinkCount = 0;
         settings = ConnectSettings::FromOptions();
         BuildConItems(sources);
     }
@@ -109,9 +111,9 @@ protected:
     }
 
     // The right place of the answer of the item at a left place.
-    static int32_t PartnerOf(int16_t screen, int32_t left) {
+    int32_t PartnerOf(int16_t screen, int32_t left) {
         const int32_t item = FieldAt(screen, 1, left).item;
-        return item ? gConItems[size_t(item)].Ints[kConRight] : 0;
+        return item ? lesson->ConItems[size_t(item)].Ints[kConRight] : 0;
     }
 
     std::vector<ConnectSource> sources;
@@ -137,7 +139,7 @@ TEST_F(ConnectTest, MatchingScreenHoldsEveryPairOnceAndTheUnpairedFields) {
     }
     // Each item's left field and its answer field belong to the same entry.
     for (int32_t i : ItemsOfScreen(screen)) {
-        const ConItemRec& c = gConItems[size_t(i)];
+        const ConItemRec& c = lesson->ConItems[size_t(i)];
         EXPECT_EQ(FieldAt(screen, 2, c.Ints[kConRight]).item, i);
         EXPECT_EQ(c.Texts[0].mid(3), c.Texts[1].mid(3));
     }
@@ -149,7 +151,7 @@ TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) 
         const int16_t screen = LearningScreen();
         const std::vector<int32_t> items = ItemsOfScreen(screen);
         ASSERT_EQ(items.size(), 1u);
-        const ConItemRec& c = gConItems[size_t(items[0])];
+        const ConItemRec& c = lesson->ConItems[size_t(items[0])];
         EXPECT_EQ(PlacesOn(screen, 2), wrong + 1);
         int answers = 0;
         for (int p = 1; p <= wrong + 1; ++p) {
@@ -195,9 +197,9 @@ TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
     for (ConnectSource& src : sources) src.Words[2] = QStringLiteral("deu%1").arg(src.VocNr % 3);
     Lesson(6, 0, 12, 1, 0, 5);
     settings.MisGen = false;
-    for (ConItemRec& c : gConItems) c.Texts[2].clear();
+    for (ConItemRec& c : lesson->ConItems) c.Texts[2].clear();
     const int16_t screen = LearningScreen();
-    const ConItemRec& c = gConItems[size_t(ItemsOfScreen(screen)[0])];
+    const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(screen)[0])];
     QStringList shown;
     for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
     EXPECT_EQ(shown.count(c.Texts[1]), 1) << shown.join(' ').toStdString();
@@ -238,10 +240,10 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
 TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {
     Lesson(6, 0, 12, 1, 0, 5);
     const int16_t screen = LearningScreen();
-    const ConItemRec& c = gConItems[size_t(ItemsOfScreen(screen)[0])];
-    const QString cat = sources[size_t(gUnitList[size_t(c.Longs[kConRow])].VocNr - 101)].CatKey;
-    for (int32_t i = 1; i <= gConLinkCount; ++i)
-        EXPECT_EQ(sources[size_t(gConLinks[size_t(i)].Long3 - 101)].CatKey, cat);
+    const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(screen)[0])];
+    const QString cat = sources[size_t(lesson->UnitList[size_t(c.Longs[kConRow])].VocNr - 101)].CatKey;
+    for (int32_t i = 1; i <= lesson->ConLinkCount; ++i)
+        EXPECT_EQ(sources[size_t(lesson->ConLinks[size_t(i)].Long3 - 101)].CatKey, cat);
 }
 
 // The words and the given wrong alternatives of an entry side in its markup.
@@ -287,11 +289,11 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         c.Wrong[2] = QStringList{QStringLiteral("deu%1").arg(i), QStringLiteral("deu%1w").arg(i),
                                  QStringLiteral("deu%1v").arg(i)};
     }
-    auto fieldsOf = [](int16_t screen, int16_t kind) {
+    auto fieldsOf = [this](int16_t screen, int16_t kind) {
         std::vector<ConLinkRec> out;
-        for (int32_t i = 1; i <= gConLinkCount; ++i)
-            if (gConLinks[size_t(i)].Long1 == screen && gConLinks[size_t(i)].Int1 == kind)
-                out.push_back(gConLinks[size_t(i)]);
+        for (int32_t i = 1; i <= lesson->ConLinkCount; ++i)
+            if (lesson->ConLinks[size_t(i)].Long1 == screen && lesson->ConLinks[size_t(i)].Int1 == kind)
+                out.push_back(lesson->ConLinks[size_t(i)]);
         return out;
     };
     for (const bool use : {true, false}) {
@@ -301,7 +303,8 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         SetOptBool(Opt_AltWrong, use);
         settings = ConnectSettings::FromOptions();
         const int16_t mc = LearningScreen();
-        const int32_t vocNr = gUnitList[size_t(gConItems[size_t(ItemsOfScreen(mc)[0])].Longs[kConRow])].VocNr;
+        const int32_t vocNr =
+            lesson->UnitList[size_t(lesson->ConItems[size_t(ItemsOfScreen(mc)[0])].Longs[kConRow])].VocNr;
         const std::vector<ConLinkRec> alts = fieldsOf(mc, kConFieldRight);
         ASSERT_EQ(alts.size(), 4u);
         int given = 0;
@@ -326,7 +329,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         const int16_t screen = LearningScreen();
         QSet<int32_t> onScreen;
         for (int32_t i : ItemsOfScreen(screen))
-            onScreen.insert(gUnitList[size_t(gConItems[size_t(i)].Longs[kConRow])].VocNr);
+            onScreen.insert(lesson->UnitList[size_t(lesson->ConItems[size_t(i)].Longs[kConRow])].VocNr);
         for (const int16_t kind : {kConFieldLeft, kConFieldRight}) {
             const std::vector<ConLinkRec> fields = fieldsOf(screen, kind);
             ASSERT_EQ(fields.size(), kind == kConFieldLeft ? 2u : 3u);
@@ -355,22 +358,22 @@ TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
         Lesson(4, 0, 10, 4, 0, 0);
         const int16_t screen = LearningScreen();
         const int32_t item = FieldAt(screen, 1, 1).item;
-        const int32_t row = gConItems[size_t(item)].Longs[kConRow];
+        const int32_t row = lesson->ConItems[size_t(item)].Longs[kConRow];
         const int32_t partner = PartnerOf(screen, 1);
         if (!k.firstRight) {
             const ConJudgeResult wrong = LinkFields(screen, 1, partner == 1 ? 2 : 1);
             EXPECT_TRUE(wrong.judgedNow && !wrong.right) << k.name;
         }
         LinkFields(screen, 1, partner);
-        const ConItemRec& c = gConItems[size_t(item)];
+        const ConItemRec& c = lesson->ConItems[size_t(item)];
         EXPECT_EQ(c.Longs[kConState], k.state) << k.name;
         EXPECT_EQ(c.Score, k.score) << k.name;
-        EXPECT_EQ(gUnitList[size_t(row)].Box, k.box) << k.name;
-        EXPECT_EQ(gUnitList[size_t(row)].AskCount, 1) << k.name;
+        EXPECT_EQ(lesson->UnitList[size_t(row)].Box, k.box) << k.name;
+        EXPECT_EQ(lesson->UnitList[size_t(row)].AskCount, 1) << k.name;
         EXPECT_EQ(WrongLinkCount(screen), k.wrongLinks) << k.name;
         // The row waits in the queue for its next query.
         bool queued = false;
-        for (int32_t s = 1; s <= GetOptLong(Opt_UnitQueueLen); ++s) queued |= gUnitQueue[size_t(s)] == row;
+        for (int32_t s = 1; s <= GetOptLong(Opt_UnitQueueLen); ++s) queued |= lesson->UnitQueue[size_t(s)] == row;
         EXPECT_TRUE(queued) << k.name;
         // A linked field takes no further link.
         EXPECT_FALSE(LinkFields(screen, 1, partner == 1 ? 2 : 1).accepted) << k.name;
@@ -389,64 +392,66 @@ TEST_F(ConnectTest, ScreenIsDoneWhenEveryPairIsLinkedAndTellingCountsWrong) {
     EXPECT_EQ(WrongLinkCount(screen), 1);
 
     const std::vector<int32_t> items = ItemsOfScreen(screen);
-    LinkFields(screen, gConItems[size_t(items[0])].Ints[kConLeft], gConItems[size_t(items[0])].Ints[kConRight]);
-    LinkFields(screen, gConItems[size_t(items[1])].Ints[kConLeft], gConItems[size_t(items[1])].Ints[kConRight]);
+    LinkFields(screen, lesson->ConItems[size_t(items[0])].Ints[kConLeft],
+               lesson->ConItems[size_t(items[0])].Ints[kConRight]);
+    LinkFields(screen, lesson->ConItems[size_t(items[1])].Ints[kConLeft],
+               lesson->ConItems[size_t(items[1])].Ints[kConRight]);
     EXPECT_FALSE(ScreenDone(screen));
     const ConJudgeResult told = TellItem(items[2]);
     EXPECT_TRUE(told.judgedNow && !told.right);
-    const int32_t row = gConItems[size_t(items[2])].Longs[kConRow];
-    EXPECT_EQ(gUnitList[size_t(row)].Box, 1) << "booked to the wrong target";
-    EXPECT_EQ(gUnitList[size_t(row)].AskCount, 1);
-    EXPECT_EQ(gConItems[size_t(items[2])].Longs[kConState], kConTold);
-    EXPECT_EQ(gConItems[size_t(items[2])].Score, 0);
+    const int32_t row = lesson->ConItems[size_t(items[2])].Longs[kConRow];
+    EXPECT_EQ(lesson->UnitList[size_t(row)].Box, 1) << "booked to the wrong target";
+    EXPECT_EQ(lesson->UnitList[size_t(row)].AskCount, 1);
+    EXPECT_EQ(lesson->ConItems[size_t(items[2])].Longs[kConState], kConTold);
+    EXPECT_EQ(lesson->ConItems[size_t(items[2])].Score, 0);
     EXPECT_TRUE(ScreenDone(screen));
 }
 
 TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     Lesson(4, 1, 8, 4, 0, 0);
     ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
-    const auto boxes = gBoxCount;
+    const auto boxes = lesson->BoxCount;
     // Screen 1 all right, screen 2: one wrong first, the rest never linked.
     for (int32_t i : ItemsOfScreen(1))
-        LinkFields(1, gConItems[size_t(i)].Ints[kConLeft], gConItems[size_t(i)].Ints[kConRight]);
+        LinkFields(1, lesson->ConItems[size_t(i)].Ints[kConLeft], lesson->ConItems[size_t(i)].Ints[kConRight]);
     const int32_t first = ItemsOfScreen(2)[0];
-    const int32_t r = gConItems[size_t(first)].Ints[kConRight];
-    LinkFields(2, gConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 0);
+    const int32_t r = lesson->ConItems[size_t(first)].Ints[kConRight];
+    LinkFields(2, lesson->ConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 0);
     EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 0);
-    EXPECT_EQ(gBoxCount, boxes);
+    EXPECT_EQ(lesson->BoxCount, boxes);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
     // Progress is the mean processed state: five of eight items handled.
-    EXPECT_FLOAT_EQ(UnitProgressOf(0), 500.0f / 8);
+    EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 500.0f / 8);
 
     EvaluateConExam();
     EXPECT_EQ(gExamPercent, 50);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 40);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
-    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(first)].Longs[kConRow])].ExamBox, 0);
+    EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(first)].Longs[kConRow])].ExamBox, 0);
 }
 
 TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     Lesson(1, 0, 5, 3, 0, 0);
     BuildFixedScreens(settings, sources);
     for (int i = 1; i <= 5; ++i) {
-        gUnitQueue[size_t(i)] = i;
-        gUnitList[size_t(i)].Box = -1;
+        lesson->UnitQueue[size_t(i)] = i;
+        lesson->UnitList[size_t(i)].Box = -1;
     }
     SetOptLong(Opt_UnitQueueLen, 5);
     const ConJudgeResult known = MarkViewed(1, true);
     const ConJudgeResult unknown = MarkViewed(2, false);
     EXPECT_TRUE(known.judgedNow && unknown.judgedNow);
     EXPECT_FALSE(MarkViewed(1, false).accepted) << "the first mark counts";
-    EXPECT_EQ(gUnitList[1].Box, 2);
-    EXPECT_EQ(gUnitList[2].Box, 1);
+    EXPECT_EQ(lesson->UnitList[1].Box, 2);
+    EXPECT_EQ(lesson->UnitList[2].Box, 1);
     // Viewing passes once: marked rows leave the queue for good.
     EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 3);
-    EXPECT_EQ(gConItems[1].Processed, 100);
-    EXPECT_FLOAT_EQ(UnitProgressOf(0), 40.0f);
+    EXPECT_EQ(lesson->ConItems[1].Processed, 100);
+    EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 40.0f);
     // Viewing is not rated: the grid shows done and undone cells.
-    EXPECT_EQ(GridCellColourIndex(gConItems[1].Processed, gConItems[1].Score, false, false), 5);
-    EXPECT_EQ(GridCellColourIndex(gConItems[3].Processed, gConItems[3].Score, false, false), 3);
+    EXPECT_EQ(GridCellColourIndex(lesson->ConItems[1].Processed, lesson->ConItems[1].Score, false, false), 5);
+    EXPECT_EQ(GridCellColourIndex(lesson->ConItems[3].Processed, lesson->ConItems[3].Score, false, false), 3);
     // Rated cells (matching after the evaluation) follow the score.
     EXPECT_EQ(GridCellColourIndex(100, 100, true, false), 6);
     EXPECT_EQ(GridCellColourIndex(100, 0, true, false), 9);
@@ -457,8 +462,8 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     Lesson(1, 0, 5, 3, 0, 0);
     BuildFixedScreens(settings, sources);
     for (int i = 1; i <= 5; ++i) {
-        gUnitQueue[size_t(i)] = i;
-        gUnitList[size_t(i)].Box = -1;
+        lesson->UnitQueue[size_t(i)] = i;
+        lesson->UnitList[size_t(i)].Box = -1;
     }
     SetOptLong(Opt_UnitQueueLen, 5);
     StartConItemClock();
@@ -466,8 +471,8 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     MarkViewed(1, true);
     MoveLessonClock(4);
     MarkViewed(2, false);
-    EXPECT_EQ(gUnitList[1].TimeSum, 6000);
-    EXPECT_EQ(gUnitList[2].TimeSum, 400);
+    EXPECT_EQ(lesson->UnitList[1].TimeSum, 6000);
+    EXPECT_EQ(lesson->UnitList[2].TimeSum, 400);
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 6400);
 
     // Matching: a wrong link after 3 s, the right one 5 s later: 8 s for the pair.
@@ -480,7 +485,7 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     LinkFields(screen, 1, partner == 1 ? 2 : 1);
     MoveLessonClock(5);
     LinkFields(screen, 1, partner);
-    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].TimeSum, 800);
+    EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].TimeSum, 800);
 
     // Exam: the time goes to the exam time and survives the evaluation.
     Lesson(4, 1, 8, 4, 0, 0);
@@ -488,9 +493,9 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     StartConItemClock();
     item = ItemsOfScreen(1)[0];
     MoveLessonClock(6);
-    LinkFields(1, gConItems[size_t(item)].Ints[kConLeft], gConItems[size_t(item)].Ints[kConRight]);
+    LinkFields(1, lesson->ConItems[size_t(item)].Ints[kConLeft], lesson->ConItems[size_t(item)].Ints[kConRight]);
     EvaluateConExam();
-    EXPECT_EQ(gUnitList[size_t(gConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
+    EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
 }
 
 TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
@@ -558,13 +563,13 @@ TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     EXPECT_EQ(picks, (std::vector<int32_t>{3, 1}));
     // The pick judges: the right place is right, anything else wrong.
     const int32_t item = ItemsOfScreen(mc)[0];
-    const int32_t right = gConItems[size_t(item)].Ints[kConRight];
+    const int32_t right = lesson->ConItems[size_t(item)].Ints[kConRight];
     const ConJudgeResult r = PickAlternative(mc, right == 1 ? 2 : 1);
     EXPECT_TRUE(r.judgedNow && !r.right);
     EXPECT_FALSE(ScreenDone(mc));
     PickAlternative(mc, right);
     EXPECT_TRUE(ScreenDone(mc));
-    EXPECT_EQ(gConItems[size_t(item)].Score, 0);
+    EXPECT_EQ(lesson->ConItems[size_t(item)].Score, 0);
 }
 
 // An entry of the screen before comes again at once only when nothing else is left.
@@ -576,7 +581,7 @@ TEST_F(ConnectTest, NextScreenAvoidsTheRowsOfTheScreenBefore) {
     EXPECT_EQ(NextQueueRows(1, {}, first), std::vector<int32_t>{2});
     // Stock used up: the queue's other row first, the avoided one when alone.
     EXPECT_EQ(NextQueueRows(1, {}, {2}), std::vector<int32_t>{1});
-    gUnitQueue[2] = 0;
+    lesson->UnitQueue[2] = 0;
     SetOptLong(Opt_UnitQueueLen, 1);
     EXPECT_EQ(NextQueueRows(1, {}, {1}), std::vector<int32_t>{1});
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
@@ -590,7 +595,7 @@ TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
         ++screens;
         const std::vector<int32_t> items = ItemsOfScreen(screen);
         ASSERT_EQ(items.size(), 1u);
-        PickAlternative(screen, gConItems[size_t(items[0])].Ints[kConRight]);
+        PickAlternative(screen, lesson->ConItems[size_t(items[0])].Ints[kConRight]);
     }
     // Always right in a three-box system: three queries per entry.
     EXPECT_EQ(screens, 18);
@@ -598,6 +603,7 @@ TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
 }
 
 TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
+    TestLesson lesson;
     OptStore();
     DialogSeam::SetTestMode(true);
     TempProgramFolder prg;
@@ -620,9 +626,9 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     SetOptInt(Opt_ConWrongR, 3);
     SetOptLong(Opt_UnitCount, 12);
     SetOptLong(Opt_UnitCount2, 12);
-    gUnitList.assign(23, gEmptyEntry);
-    for (int i = 1; i <= 12; ++i) gUnitList[size_t(i)].VocNr = 100 + i;
-    gUnitQueue.assign(20, 0);
+    lesson->UnitList.assign(23, gEmptyEntry);
+    for (int i = 1; i <= 12; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
+    lesson->UnitQueue.assign(20, 0);
     gUnitSys[0] = SysRec{};
     gUnitSys[0].BoxCount = 2;
     auto sources = Sources();
@@ -631,28 +637,28 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     BuildFixedScreens(ConnectSettings::FromOptions(), sources);
     LinkFields(1, 1, 2);
     TellItem(ItemsOfScreen(2)[0]);
-    gConItemPos = 7;
-    ASSERT_GT(gConLinkCount, 5);
+    lesson->ConItemPos = 7;
+    ASSERT_GT(lesson->ConLinkCount, 5);
 
     QString path;
-    ASSERT_TRUE(SaveUnit(path));
+    ASSERT_TRUE(SaveUnit(*lesson, path));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
-    const auto items = gConItems;
-    const int32_t links = gConLinkCount;
-    gConItems.assign(1, ConItemRec{});
-    gConItemCount = gConLinkCount = gConItemPos = 0;
-    gConLinks.assign(1, ConLinkRec{});
-    ASSERT_TRUE(LoadUnit(CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
-    EXPECT_EQ(gConItemCount, 12);
-    EXPECT_EQ(gConLinkCount, links);
-    EXPECT_EQ(gConItemPos, 7);
-    EXPECT_EQ(gConItems[4].Texts[1], items[4].Texts[1]);
+    const auto items = lesson->ConItems;
+    const int32_t links = lesson->ConLinkCount;
+    lesson->ConItems.assign(1, ConItemRec{});
+    lesson->ConItemCount = lesson->ConLinkCount = lesson->ConItemPos = 0;
+    lesson->ConLinks.assign(1, ConLinkRec{});
+    ASSERT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
+    EXPECT_EQ(lesson->ConItemCount, 12);
+    EXPECT_EQ(lesson->ConLinkCount, links);
+    EXPECT_EQ(lesson->ConItemPos, 7);
+    EXPECT_EQ(lesson->ConItems[4].Texts[1], items[4].Texts[1]);
     QFile::remove(path);
     QString again = path;
-    ASSERT_TRUE(SaveUnit(again));
+    ASSERT_TRUE(SaveUnit(*lesson, again));
     QFile g(again);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll(), before);

@@ -16,9 +16,10 @@
 #include "core/text/Random.h"
 #include "platform/Dialogs.h"
 #include "training/query/QueryOptions.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "support/WindowShot.h"
 #include "support/UserInput.h"
+#include "support/TestLesson.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,13 +33,14 @@ namespace {
 // lesson end, the evaluation, which the next test would otherwise find on show.
 class ConnectWindowTest : public ::testing::Test {
 protected:
+    TestLesson lesson;
     void TearDown() override {
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         if (frmConnect::Exists()) delete &frmConnect::Default();
     }
 };
 
-void StartLesson(int16_t type, int16_t mode) {
+void StartLesson(Lesson& lesson, int16_t type, int16_t mode) {
     ConnectLessonStart c;
     c.type = type;
     c.mode = mode;
@@ -46,12 +48,12 @@ void StartLesson(int16_t type, int16_t mode) {
     c.wrongLeft = type == 4 ? 2 : 0;
     c.wrongRight = type == 1 ? 0 : 3;
     c.words = 12;
-    StartConnectLesson(c);
+    StartConnectLesson(lesson, c);
 }
 
 TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     HoldLessonClock(46000, 36000);
-    StartLesson(4, 0);
+    StartLesson(*lesson, 4, 0);
     frmConnect& w = frmConnect::Default();
     const int16_t screen = w.CurrentScreen();
     ASSERT_GE(screen, 1);
@@ -59,7 +61,7 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     // Link the first two pairs by clicks, one wrong link between.
     int done = 0;
     for (int32_t item : ItemsOfScreen(screen)) {
-        const ConItemRec c = gConItems[size_t(item)];
+        const ConItemRec c = lesson->ConItems[size_t(item)];
         if (done == 1) {
             const int32_t other = c.Ints[kConRight] == 1 ? 2 : 1;
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, c.Ints[kConLeft]).center());
@@ -69,9 +71,9 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
         QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(2, c.Ints[kConRight]).center());
         if (++done == 3) break;
     }
-    auto linked = [screen] {
+    auto linked = [this, screen] {
         int n = 0;
-        for (int32_t i : ItemsOfScreen(screen)) n += gConItems[size_t(i)].Longs[kConState] != kConOpen;
+        for (int32_t i : ItemsOfScreen(screen)) n += lesson->ConItems[size_t(i)].Longs[kConState] != kConOpen;
         return n;
     };
     EXPECT_EQ(WrongLinkCount(screen), 1);
@@ -79,29 +81,29 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     SaveShot(&w, QStringLiteral("matching"));
     const int32_t open = FirstOpenItem(screen);
     ClickVisible(w.cmdTell);
-    EXPECT_EQ(gConItems[size_t(open)].Longs[kConState], kConTold);
+    EXPECT_EQ(lesson->ConItems[size_t(open)].Longs[kConState], kConTold);
     EXPECT_EQ(linked(), 4);
     ReleaseLessonClock();
 }
 
 TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     HoldLessonClock(46000, 36000);
-    StartLesson(6, 0);
+    StartLesson(*lesson, 6, 0);
     frmConnect& w = frmConnect::Default();
     const int16_t screen = w.CurrentScreen();
     const int32_t item = ItemsOfScreen(screen).at(0);
-    const int32_t right = gConItems[size_t(item)].Ints[kConRight];
+    const int32_t right = lesson->ConItems[size_t(item)].Ints[kConRight];
     QTest::keyClick(&w, Qt::Key(Qt::Key_A + right - 1));
-    EXPECT_EQ(gConItems[size_t(item)].Longs[kConState], kConRight1);
+    EXPECT_EQ(lesson->ConItems[size_t(item)].Longs[kConState], kConRight1);
     EXPECT_TRUE(ScreenDone(screen));
     SaveShot(&w, QStringLiteral("multiple-choice"));
 
-    StartLesson(1, 0);
+    StartLesson(*lesson, 1, 0);
     QTest::keyClick(&w, Qt::Key_J);
     QTest::keyClick(&w, Qt::Key_N);
     const std::vector<int32_t> items = ItemsOfScreen(w.CurrentScreen());
-    EXPECT_EQ(gConItems[size_t(items[0])].Longs[kConState], kConRight1);
-    EXPECT_EQ(gConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
+    EXPECT_EQ(lesson->ConItems[size_t(items[0])].Longs[kConState], kConRight1);
+    EXPECT_EQ(lesson->ConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
     SaveShot(&w, QStringLiteral("viewing"));
     w.hide();
     ReleaseLessonClock();
@@ -113,7 +115,7 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
 TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     HoldLessonClock(46000, 36000);
     for (const bool symbols : {false, true}) {
-        StartLesson(1, 1);
+        StartLesson(*lesson, 1, 1);
         SetOptBool(Opt_InfoSymbols, symbols);
         frmConnect& w = frmConnect::Default();
         w.ShowScreen(w.CurrentScreen());
@@ -133,8 +135,8 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_FALSE(w.isVisible());
     // Rows take their marks: known ones passed.
-    EXPECT_EQ(gUnitList[1].Box, 0) << "the first pair was marked not known";
-    EXPECT_EQ(gUnitList[2].Box, 100);
+    EXPECT_EQ(lesson->UnitList[1].Box, 0) << "the first pair was marked not known";
+    EXPECT_EQ(lesson->UnitList[2].Box, 100);
     ReleaseLessonClock();
 }
 

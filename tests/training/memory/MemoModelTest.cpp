@@ -11,7 +11,8 @@
 #include "core/files/SeqFile.h"
 #include "core/text/Random.h"
 #include "platform/Dialogs.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
+#include "support/TestLesson.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -235,6 +236,7 @@ TEST(MemoTurnTest, TurnPassesToTheNextTakenSeatUnlessAPairWasFound) {
 }
 
 TEST(MemoRatingTest, ErrorValuesBoxesAndCounts) {
+    TestLesson lesson;
     struct Case {
         int16_t qTurned, aTurned;
         bool found, byTipp;
@@ -247,7 +249,7 @@ TEST(MemoRatingTest, ErrorValuesBoxesAndCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.qTurned << "/" << c.aTurned);
-        gUnitList.assign(3, UnitEntry{});
+        lesson->UnitList.assign(3, UnitEntry{});
         MemoGame g = Board({{1, 1}, {1, 0}});
         g.Cards[2].Turned = c.qTurned;
         g.Cards[1].Turned = c.aTurned;
@@ -256,9 +258,9 @@ TEST(MemoRatingTest, ErrorValuesBoxesAndCounts) {
             if (c.byTipp) g.Cards[1].Row = g.Cards[2].Row = -1;
         }
         const MemoRating r = RateVocs(g);
-        EXPECT_EQ(gUnitList[1].ErrSum, c.errSum);
-        EXPECT_EQ(gUnitList[1].AskCount, c.askCount);
-        EXPECT_EQ(gUnitList[1].Box, c.box);
+        EXPECT_EQ(lesson->UnitList[1].ErrSum, c.errSum);
+        EXPECT_EQ(lesson->UnitList[1].AskCount, c.askCount);
+        EXPECT_EQ(lesson->UnitList[1].Box, c.box);
         EXPECT_EQ(r.drawn, c.drawn ? 1 : 0);
         EXPECT_EQ(r.learned, c.box == 4 ? 1 : 0);
     }
@@ -312,6 +314,7 @@ TEST(MemoSeatsTest, GuestsTwinsAndBooking) {
 
 class MemoFileTest : public testing::Test {
 protected:
+    TestLesson lesson;
     QTemporaryDir dir;
     void SetUp() override {
         DialogSeam::SetTestMode(true);

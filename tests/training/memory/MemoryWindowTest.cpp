@@ -28,7 +28,7 @@
 #include "platform/media/MMControl.h"
 #include "training/evaluate/frmEvaluate.h"
 #include "training/query/QueryLessonEnd.h"
-#include "training/services/LessonRecords.h"
+#include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "media/MedFolders.h"
 #include "media/MergeDir.h"
@@ -47,6 +47,7 @@
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
 #include "support/UserInput.h"
+#include "support/TestLesson.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +68,7 @@ constexpr int kPairs = 6;
 
 class MemoryWindow : public VocFileFixture {
 protected:
+    TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
@@ -97,8 +99,8 @@ protected:
         SetOptStr(Opt_LangName2, cols[1]);
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        gVocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-        gVocRs.SetIndex(gKeyField);
+        lesson->VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+        lesson->VocRs.SetIndex(gKeyField);
         std::vector<int32_t> nrs;
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const int key = rs.FieldIndex(gKeyField);
@@ -113,24 +115,24 @@ protected:
         SetOptInt(Opt_TrainingType, kTrainingMemo);
         SetOptLong(Opt_UnitCount, kPairs);
         SetOptLong(Opt_UnitCount2, kPairs);
-        GrowUnitList(kPairs + 10);
-        GrowUnitVocs(kPairs + 10);
+        GrowUnitList(*lesson, kPairs + 10);
+        GrowUnitVocs(*lesson, kPairs + 10);
         for (int i = 1; i <= kPairs; ++i) {
-            UnitEntry& e = gUnitList[size_t(i)];
+            UnitEntry& e = lesson->UnitList[size_t(i)];
             e = gEmptyEntry;
             e.VocNr = nrs[size_t(i - 1)];
             e.SelRow = i;
             e.PartKind = 1;
             e.QuWordMask = "3";
             e.AnWordMask = "3";
-            gResults[size_t(i)] = gEmptyResult;
-            gResults[size_t(i)].VocNr = e.VocNr;
+            lesson->Results[size_t(i)] = gEmptyResult;
+            lesson->Results[size_t(i)].VocNr = e.VocNr;
         }
-        gResultCount = kPairs;
+        lesson->ResultCount = kPairs;
         gMemoGame = MemoGame{};
         gShowEvaluation = ShowEvaluation;
-        gUnitNew = true;
-        gUnitResumed = false;
+        lesson->UnitNew = true;
+        lesson->UnitResumed = false;
         Randomize(3);
     }
     void TearDown() override {
@@ -139,8 +141,8 @@ protected:
         if (frmAskUser::Exists()) delete &frmAskUser::Default();
         gCoPlayerMode = false;  // a co-player's sign-in leaves the mode set, as the program does
         CloseMainWindow();
-        gResultCount = 0;
-        if (gVocRs.IsOpen()) gVocRs.Close();
+        lesson->ResultCount = 0;
+        if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         MediaSeam::SetSilentDevices(false);
         CurrentVocFile().MedNotFoundOff = false;
         VocFileFixture::TearDown();
@@ -215,8 +217,8 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     Click(w, a2);
     EXPECT_EQ(g.OpenCount, 2);
     EXPECT_TRUE(g.SecondOpen);
-    EXPECT_FALSE(gTextBoxes[1].Text.isEmpty());
-    EXPECT_FALSE(gTextBoxes[2].Text.isEmpty());
+    EXPECT_FALSE(lesson->TextBoxes[1].Text.isEmpty());
+    EXPECT_FALSE(lesson->TextBoxes[2].Text.isEmpty());
     SaveShot(&w, QStringLiteral("two-open"));
     // The next click ends the turn and turns its card.
     Click(w, b1);
@@ -244,8 +246,8 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), g.Seats[0].Points.trimmed().toInt());
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), kPairs);
     EXPECT_EQ(gUnitSys[0].BoxCount, 3);
-    for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(gUnitList[size_t(i)].Box, 4) << i;
-    EXPECT_EQ(gUnitList[1].ErrSum, 0);
+    for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 4) << i;
+    EXPECT_EQ(lesson->UnitList[1].ErrSum, 0);
     ASSERT_TRUE(frmEvaluate::Exists());
     EXPECT_TRUE(frmEvaluate::Default().isVisible());
     EXPECT_FALSE(w.isVisible());
@@ -364,7 +366,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
         ASSERT_TRUE(gUnitFileParts.loadMemo(in, 100000));
     }
     QFile::remove(path);
-    gUnitResumed = true;
+    lesson->UnitResumed = true;
     w.show();
     QApplication::processEvents();
     const MemoGame& g = gMemoGame;
@@ -569,7 +571,7 @@ TEST_F(MemoryWindow, AHebrewWordOnACardAndInItsFieldReadsAsInTheEditor) {
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         rs.SetIndex(gKeyField);
-        rs.Seek(QStringLiteral("="), DbValue(int64_t(gUnitList[1].VocNr)));
+        rs.Seek(QStringLiteral("="), DbValue(int64_t(lesson->UnitList[1].VocNr)));
         ASSERT_FALSE(rs.NoMatch());
         rs.Edit();
         rs.SetValue(cols[0], DbValue("key\r\n<ent><wrd><lin>" + markup + "</lin></wrd></ent>"));

@@ -1,0 +1,82 @@
+#pragma once
+// The running lesson as one object: the lesson list and its current entry, the
+// query queue, the text-box slots of the training windows, the selected entries
+// with their results, the exam's gap bookkeeping, the matching window's item and
+// link tables, the box counts, the lesson file's path, the recordset of the
+// entries, the flags of the lesson's start and the learning clock. Every table
+// holds row 0, an empty record that no lesson uses; rows count from 1. Only one
+// lesson runs at a time and the next lesson overwrites the tables. Code of the
+// training services and of the lesson start takes the object as a parameter; the
+// windows that are not handed it yet reach the program's lesson through
+// CurrentLesson().
+#include "platform/db/DbRecordset.h"
+#include "training/services/LearnClock.h"
+#include "training/services/LessonRecords.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct Lesson {
+    std::vector<UnitEntry> UnitList = std::vector<UnitEntry>(1);  // rows 1..Opt_UnitCount
+    UnitEntry CurEntry;                                           // copy of the row being asked
+    // Slots 1..Opt_UnitQueueLen: rows of UnitList or 0.
+    std::vector<int32_t> UnitQueue = std::vector<int32_t>(1, 0);
+    std::array<TextBoxRec, kTextBoxSlots> TextBoxes;
+    std::vector<ResultRec> Results = std::vector<ResultRec>(1);  // rows 1..ResultCount
+    int32_t ResultCount = 0;
+    // The exam keeps the gaps of every visited entry in its gap table (render/RunRec.h)
+    // one after the other: GapUsed is the highest index in use; FocusGap the gap with
+    // the input focus (0 none).
+    int32_t GapUsed = 0;
+    int16_t FocusGap = 0;
+    std::vector<ConItemRec> ConItems = std::vector<ConItemRec>(1);
+    int32_t ConItemCount = 0;
+    int32_t ConItemPos = 0;
+    std::vector<ConLinkRec> ConLinks = std::vector<ConLinkRec>(1);
+    int32_t ConLinkCount = 0;
+    // The matching window's view mode, kept in the lesson file of training type 1.
+    int16_t ViewShowMode = 0;
+    // Full path of the lesson's file; "" when there is none.
+    QString UnitFile;
+    // Box counts of the lesson: row 0 the lesson's learning system (gUnitSys[0]), row
+    // 1 the tutor system; box 0 the stock, 1..n the query boxes, n + 1 the learned box.
+    std::array<std::array<int32_t, kBoxCountBoxes>, 2> BoxCount{};
+    std::array<std::array<int32_t, kBoxCountBoxes>, 2> BoxCount2{};
+    // The table recordset on table Voc (key index "Nr") through which the training
+    // windows seek the lesson's entries; open while the lesson runs.
+    DbRecordset VocRs;
+    // A newly built lesson starts (not a resumed one).
+    bool UnitNew = false;
+    bool UnitResumed = false;
+    // Stamp of the last automatic save of the lesson.
+    int32_t AutoSaveDay = 0;
+    float AutoSaveSeconds = 0;
+    // The tester asked to skip the training ("Überspringen").
+    bool SkipRequest = false;
+    // Set when MakeAnswerParts has built the answer field of the current entry; the
+    // training window clears it for every new entry.
+    bool PartsRebuilt = false;
+    // How long the learner has been looking at the current question.
+    LearnClock Clock;
+};
+
+// The lesson of this instance of the program, for the windows that are not yet
+// handed it.
+Lesson& CurrentLesson();
+
+// Grow a table of the lesson to hold rows 0..n when its capacity is below n,
+// keeping every row; new rows are empty records. They never shrink a table.
+void GrowUnitList(Lesson& lesson, int32_t n);
+void GrowUnitQueue(Lesson& lesson, int32_t n);
+void GrowUnitVocs(Lesson& lesson, int32_t n);
+void GrowTaskTable(Lesson& lesson, int32_t n);
+void GrowLinkTable(Lesson& lesson, int32_t n);
+// The highest row the table holds.
+int32_t UnitListCapacity(const Lesson& lesson);
+int32_t UnitQueueCapacity(const Lesson& lesson);
+int32_t ResultsCapacity(const Lesson& lesson);
+
+// Deletes the lesson's save file (UnitFile) when one is set.
+void KillUnitFile(const Lesson& lesson);
