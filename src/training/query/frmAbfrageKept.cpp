@@ -43,11 +43,11 @@ void frmAbfrage::PreserveData() {
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
             }
-            share = GradeKeptGaps(gGaps, gGaps.Base, gGaps.Count);
+            share = GradeKeptGaps(gGaps, Work.Choices, gGaps.Base, gGaps.Count);
             for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
                 if (GapRec* g = GapAt(gGaps, i))
-                    GapKeptText(*g) = MakeKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
-                                                   gTextBoxes[2].PartMask);
+                    GapKeptText(*g) = MakeKeptText(Work.Choices, *g, i == gGaps.Base + 1, gPartsRebuilt,
+                                                   gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
         }
         gCurEntry.Box = share.box;
         gCurEntry.ErrSum = share.errSum;
@@ -68,11 +68,12 @@ void frmAbfrage::RestoreData() {
     try {
         gGaps.Base = gCurEntry.GapStart;
         gGaps.Count = gCurEntry.GapCount;
-        gTextPieceCount = 0;
-        gAnswerItemCount = 0;
+        Work.Choices.TextPieceCount = 0;
+        Work.Choices.AnswerItemCount = 0;
         for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
             if (const GapRec* g = GapAt(gGaps, i))
-                ReadKeptText(*g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask, gTextBoxes[2].PartMask);
+                ReadKeptText(Work.Choices, *g, i == gGaps.Base + 1, gPartsRebuilt, gTextBoxes[1].PartMask,
+                             gTextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
         gTextBoxes[1].ShowSent = gCurEntry.ShowSent[1];
