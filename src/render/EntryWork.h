@@ -1,10 +1,12 @@
 #pragma once
 // The entry work of one window that shows or edits entries: the entry as parsed,
-// the gap table its composition fills, the runs and media sets the composer cuts
+// the gap table its composition fills with the choice texts and accepted answers
+// its records index, the runs and media sets the composer cuts
 // each text slot into, and the layouts of the slots. Each such window (or its
 // model) owns one and hands it to the functions that parse, compose, lay out and
 // draw, so that two windows showing entries never share their scratch.
 #include "render/RunRec.h"
+#include "render/composer/ChoicePieces.h"
 #include "render/layout/LayoutModel.h"
 #include "vocdb/EntryParser.h"
 
@@ -15,6 +17,9 @@
 struct EntryWork {
     ParsedEntry Parsed;
     GapTable Gaps;
+    // The choice texts and accepted answers the gap records of the composition
+    // index (for the query window: the records of the lesson's gap table).
+    ChoiceTables Choices;
 
     // Runs of each slot, numbered from 1 (index 0 unused). The capacity grows for
     // all five slots together and never shrinks, so records above a slot's count

@@ -122,8 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "gap table holds its gaps");
         for (int32_t g = work.Gaps.Base + 1; g <= work.Gaps.Base + work.Gaps.Count && g <= work.Gaps.Base + 16; ++g) {
             const GapRec& rec = work.Gaps.Recs[size_t(g)];
-            Check(rec.firstPiece <= gTextPieceCount && rec.lastPiece <= gTextPieceCount, "pieces exist");
-            SpellCheck(work.Gaps, rec.solution.left(int(size % 40)), g, 1);
+            Check(rec.firstPiece <= work.Choices.TextPieceCount && rec.lastPiece <= work.Choices.TextPieceCount,
+                  "pieces exist");
+            SpellCheck(work.Gaps, work.Choices, rec.solution.left(int(size % 40)), g, 1);
             Check(gSpellScore == -1 || (gSpellScore >= 0 && gSpellScore <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.

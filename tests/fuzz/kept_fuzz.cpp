@@ -4,6 +4,7 @@
 // whose fields end with the byte 0. Besides crashes and memory faults it checks
 // that the reader never writes beyond the gap's rows.
 #include "platform/Win1252.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "training/query/KeptAnswers.h"
@@ -38,14 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         gap.lastAnswer = 2 + answers;
     }
     gap.trainText = DecodeCp1252(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    gTextPieces.assign(2, TextPiece{});
-    gAnswerItems.assign(2, AnswerItem{});
-    gTextPieceCount = 0;
-    gAnswerItemCount = 0;
+    EntryWork work;
+    work.Choices.TextPieces.assign(2, TextPiece{});
+    work.Choices.AnswerItems.assign(2, AnswerItem{});
+    work.Choices.TextPieceCount = 0;
+    work.Choices.AnswerItemCount = 0;
     bool rebuilt = false;
     QString questionMask, answerMask;
-    ReadKeptText(gap, (a & 16) != 0, rebuilt, questionMask, answerMask);
-    Check(gTextPieceCount <= 1 + choices, "no choice row beyond the gap's");
-    Check(gAnswerItemCount <= 2 + answers, "no answer beyond the gap's");
+    ReadKeptText(work.Choices, gap, (a & 16) != 0, rebuilt, questionMask, answerMask);
+    Check(work.Choices.TextPieceCount <= 1 + choices, "no choice row beyond the gap's");
+    Check(work.Choices.AnswerItemCount <= 2 + answers, "no answer beyond the gap's");
     return 0;
 }

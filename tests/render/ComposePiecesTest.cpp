@@ -188,9 +188,9 @@ TEST_F(ComposeTest, ChoicePieces) {
     SetOptInt(Opt_SpellMisMax, 1);
     SetOptInt(Opt_GapMisGenIfNec, -1);
     SetOptBool(Opt_MCSort, true);
-    auto pieces = [](const GapRec& g) {
+    auto pieces = [this](const GapRec& g) {
         QStringList out;
-        for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) out << gTextPieces[i].text;
+        for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) out << work.Choices.TextPieces[i].text;
         return out;
     };
     const QString three =
@@ -227,21 +227,22 @@ TEST_F(ComposeTest, ChoicePieces) {
     }
 
     // Sorted by character code after lower-casing: "Äpfel" after "zebra".
-    gTextPieceCount = 0;
+    work.Choices.TextPieceCount = 0;
     for (const char* t : {"<sty a-0>Zebra", "<sty a-0>apfel", "<sty a-0>Baum", "Äpfel", "zebra"})
-        AppendTextPiece().text = QString::fromUtf8(t);
-    OrderChoicePieces(1, 5);
+        AppendTextPiece(work.Choices).text = QString::fromUtf8(t);
+    OrderChoicePieces(work.Choices, 1, 5);
     QStringList order;
-    for (int i = 1; i <= 5; ++i) order << gTextPieces[i].text;
+    for (int i = 1; i <= 5; ++i) order << work.Choices.TextPieces[i].text;
     EXPECT_EQ(order, QStringList({"<sty a-0>apfel", "<sty a-0>Baum", "<sty a-0>Zebra", "zebra", "Äpfel"}));
 
     // Greek in a glyph font by the letters shown: α, δ, Χ (the codes a, d, C).
     gStyles[3].FontName = QStringLiteral("Bwgrkl");
-    gTextPieceCount = 0;
-    for (const char* t : {"<sty b>Cw", "<sty b>dw", "<sty b>aw"}) AppendTextPiece().text = QString::fromUtf8(t);
-    OrderChoicePieces(1, 3);
+    work.Choices.TextPieceCount = 0;
+    for (const char* t : {"<sty b>Cw", "<sty b>dw", "<sty b>aw"})
+        AppendTextPiece(work.Choices).text = QString::fromUtf8(t);
+    OrderChoicePieces(work.Choices, 1, 3);
     order.clear();
-    for (int i = 1; i <= 3; ++i) order << gTextPieces[i].text;
+    for (int i = 1; i <= 3; ++i) order << work.Choices.TextPieces[i].text;
     EXPECT_EQ(order, QStringList({"<sty b>aw", "<sty b>dw", "<sty b>Cw"}));
     gStyles[3].FontName = QStringLiteral("Arial");
 
@@ -268,7 +269,7 @@ TEST_F(ComposeTest, CrossOffList) {
         EXPECT_EQ(work.Gaps.Recs[g].firstPiece, 1);
         EXPECT_EQ(work.Gaps.Recs[g].lastPiece, 5);  // three solutions and Int(1.5 + 0.5) = 2 wrong terms
     }
-    for (int i = 1; i <= 5; ++i) list << gTextPieces[i].text;
+    for (int i = 1; i <= 5; ++i) list << work.Choices.TextPieces[i].text;
     list.sort();
     EXPECT_EQ(list, QStringList({"<sty 0>a", "<sty 0>b", "<sty 0>c", "x", "y"}));
 }
@@ -356,7 +357,8 @@ TEST_F(ComposeTest, ChoiceListNeverShowsOneTextTwice) {
             ASSERT_EQ(work.Gaps.Count, 1);
             const GapRec& g = work.Gaps.Recs[1];
             QStringList got;
-            for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i) got << StripTags(gTextPieces[i].text).toLower();
+            for (int i = g.firstPiece; i >= 1 && i <= g.lastPiece; ++i)
+                got << StripTags(work.Choices.TextPieces[i].text).toLower();
             got.sort();
             EXPECT_EQ(got, c.pieces) << c.entry << " seed " << seed;
         }
@@ -379,7 +381,7 @@ TEST_F(ComposeTest, CrossOffListTakesMisspellingsOfOtherTextsWhenOneRepeats) {
         ASSERT_EQ(work.Gaps.Count, 2);
         QStringList list;
         for (int i = work.Gaps.Recs[1].firstPiece; i >= 1 && i <= work.Gaps.Recs[1].lastPiece; ++i)
-            list << StripTags(gTextPieces[i].text);
+            list << StripTags(work.Choices.TextPieces[i].text);
         list.sort();
         EXPECT_EQ(list, QStringList({"a", "b", "p"})) << seed;
     }

@@ -184,13 +184,13 @@ TEST_F(ComposeTest, GapTableTasksAndChoicePieces) {
     EXPECT_EQ(g1.elementNo, 1);
     ASSERT_EQ(g1.lastPiece - g1.firstPiece + 1, 3);
     QStringList pieces;
-    for (int i = g1.firstPiece; i <= g1.lastPiece; ++i) pieces << gTextPieces[i].text;
+    for (int i = g1.firstPiece; i <= g1.lastPiece; ++i) pieces << work.Choices.TextPieces[i].text;
     pieces.sort();
     EXPECT_EQ(pieces, QStringList({"<sty 0>Hund", "Katze", "Maus"}));
     ASSERT_EQ(g1.lastAnswer - g1.firstAnswer + 1, 2);
-    EXPECT_EQ(gAnswerItems[g1.firstAnswer].text, "<sty 0>Hund");
-    EXPECT_EQ(gAnswerItems[g1.firstAnswer].compareText, "Hund");
-    EXPECT_EQ(gAnswerItems[g1.lastAnswer].text, "Köter");
+    EXPECT_EQ(work.Choices.AnswerItems[g1.firstAnswer].text, "<sty 0>Hund");
+    EXPECT_EQ(work.Choices.AnswerItems[g1.firstAnswer].compareText, "Hund");
+    EXPECT_EQ(work.Choices.AnswerItems[g1.lastAnswer].text, "Köter");
     EXPECT_EQ(g1.result, -1);
     EXPECT_EQ(g1.side, 1);
     // The form line is a whole-element gap shown with its solution (digit 2).

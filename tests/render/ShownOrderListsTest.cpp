@@ -5,6 +5,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "platform/fonts/UnicodeCodes.h"
+#include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
 #include "support/GlyphWordLists.h"
 
@@ -17,26 +18,27 @@ TEST(ShownOrderListsTest, ChoiceAlternativesInAlphabeticalOrderGoByTheLettersSho
     OptStore();
     UseGlyphWordStyles();
     SetOptBool(Opt_MCSort, true);
+    EntryWork work;
     for (const GlyphWordList& list : GlyphWordLists()) {
         SCOPED_TRACE(list.style);
         std::vector<QString> expected;
         for (const QString& w : list.words)
             expected.push_back("<sty " + gStyles[size_t(list.style)].Shortcut + ">" +
                                CodesForUnicode(GlyphStyleFont(list.style), w, CodeOrder::Reading).codes);
-        ResetChoiceTables();
-        for (int i : kShuffledWords) AppendTextPiece().text = expected[size_t(i)];
-        OrderChoicePieces(1, int32_t(expected.size()));
+        ResetChoiceTables(work.Choices);
+        for (int i : kShuffledWords) AppendTextPiece(work.Choices).text = expected[size_t(i)];
+        OrderChoicePieces(work.Choices, 1, int32_t(expected.size()));
         std::vector<QString> got;
-        for (int32_t i = 1; i <= int32_t(expected.size()); ++i) got.push_back(gTextPieces[size_t(i)].text);
+        for (int32_t i = 1; i <= int32_t(expected.size()); ++i) got.push_back(work.Choices.TextPieces[size_t(i)].text);
         EXPECT_EQ(got, expected);
     }
     // A list without glyph text keeps the order of lower-case codes.
-    ResetChoiceTables();
-    for (const char* w : {"Zebra", "äpfel", "Apfel"}) AppendTextPiece().text = QString::fromUtf8(w);
-    OrderChoicePieces(1, 3);
-    EXPECT_EQ(gTextPieces[1].text, QStringLiteral("Apfel"));
-    EXPECT_EQ(gTextPieces[2].text, QStringLiteral("Zebra"));
-    EXPECT_EQ(gTextPieces[3].text, QStringLiteral("äpfel"));
+    ResetChoiceTables(work.Choices);
+    for (const char* w : {"Zebra", "äpfel", "Apfel"}) AppendTextPiece(work.Choices).text = QString::fromUtf8(w);
+    OrderChoicePieces(work.Choices, 1, 3);
+    EXPECT_EQ(work.Choices.TextPieces[1].text, QStringLiteral("Apfel"));
+    EXPECT_EQ(work.Choices.TextPieces[2].text, QStringLiteral("Zebra"));
+    EXPECT_EQ(work.Choices.TextPieces[3].text, QStringLiteral("äpfel"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/Win1252.h"
 #include "platform/fonts/UnicodeCodes.h"
 #include "render/PlainText.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/SpellCheck.h"
@@ -71,22 +72,21 @@ protected:
     }
     // A typed answer as the answer box holds it (right-to-left text in drawn order)
     // graded against the solution, the pair's style the side's main style.
-    static void Grade(const Pair& p, const QString& answer, const QString& solution) {
+    void Grade(const Pair& p, const QString& answer, const QString& solution) {
         SetOptInt(Opt_MainSty0 + 1, int16_t(p.style));
         SetOptInt(Opt_CharSet0 + 1, p.charset);
         // Names a learner may give the language, which the language table lacks.
         SetOptStr(Opt_LangName1, p.style == kGreek ? "Koine" : p.style == kHebrew ? "Ivrit" : "Latein");
-        gAnswerItemCount = 0;
-        AnswerItem& item = AppendAnswerItem();
+        work.Choices.AnswerItemCount = 0;
+        AnswerItem& item = AppendAnswerItem(work.Choices);
         item.text = Markup(p, solution);
         item.compareText = MakePlainText(item.text, false);
         gGaps.Recs[1].firstAnswer = gGaps.Recs[1].lastAnswer = 1;
-        SpellCheck(gGaps, MakePlainText(Markup(p, answer), false), 1, 1);
+        SpellCheck(gGaps, work.Choices, MakePlainText(Markup(p, answer), false), 1, 1);
     }
     // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
     // exam and dictation judge it; the grade and whether it counts as right.
-    static std::pair<int16_t, bool> TypedGrade(const Pair& p, int16_t kind, const QString& answer,
-                                               const QString& solution) {
+    std::pair<int16_t, bool> TypedGrade(const Pair& p, int16_t kind, const QString& answer, const QString& solution) {
         Grade(p, answer, solution);  // the answer item of the gap
         gGaps.Recs[1] = GapRec{};
         GapKind(gGaps.Recs[1]) = kind;
@@ -94,16 +94,16 @@ protected:
         GapTypedText(gGaps.Recs[1]) = Markup(p, answer);
         GapFirstItem(gGaps.Recs[1]) = GapLastItem(gGaps.Recs[1]) = 1;
         GapFirstGrade(gGaps.Recs[1]) = -1;
-        FillInFate(gGaps, 1, false);
+        FillInFate(gGaps, work.Choices, 1, false);
         return {GapFirstGrade(gGaps.Recs[1]), GapResult(gGaps.Recs[1]) == 1};
     }
-    static int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
+    int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
         gGaps.Recs[1] = GapRec{};
         GapKind(gGaps.Recs[1]) = 2;
         GapTypedText(gGaps.Recs[1]) = Markup(p, placed);
         GapSolutionText(gGaps.Recs[1]) = Markup(p, solution);
         GapChosenItem(gGaps.Recs[1]) = 1;
-        FillInFate(gGaps, 1, false);
+        FillInFate(gGaps, work.Choices, 1, false);
         return GapFirstGrade(gGaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {
@@ -115,6 +115,7 @@ protected:
         return w.Letters;
     }
     TempProgramFolder prg_;
+    EntryWork work;  // the accepted answers graded against
 };
 
 TEST_F(EquivalentAnswers, AreRightInEveryModeThatComparesAnAnswer) {

@@ -4,6 +4,7 @@
 #include "QueryModeFixture.h"
 
 #include "platform/richtext/RichTextBox.h"
+#include "render/EntryWork.h"
 #include "render/composer/ChoicePieces.h"
 #include "training/query/ExamTasks.h"
 #include "training/query/KeptAnswers.h"
@@ -48,10 +49,11 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
         {"all three right", {ChoiceGap(100), ChoiceGap(100), ChoiceGap(100)}, 100, 100},
         {"one of three right", {ChoiceGap(100), ChoiceGap(0), ChoiceGap(0)}, 100, 33},
     };
+    EntryWork work;  // the query's choice tables, unused by placed terms
     for (const Case& c : cases) {
         gGaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
         for (const GapRec& g : c.gaps) gGaps.Recs.push_back(g);
-        const KeptShare s = GradeKeptGaps(gGaps, 2, int32_t(c.gaps.size()));
+        const KeptShare s = GradeKeptGaps(gGaps, work.Choices, 2, int32_t(c.gaps.size()));
         EXPECT_EQ(s.box, c.box) << c.name;
         EXPECT_EQ(s.errSum, c.errSum) << c.name;
     }
@@ -61,14 +63,14 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
 class KeptTextTest : public testing::Test {
 protected:
     void SetUp() override {
-        gTextPieces.assign(8, TextPiece{});
-        gAnswerItems.assign(6, AnswerItem{});
-        gTextPieceCount = 0;
-        gAnswerItemCount = 0;
-        for (int r = 3; r <= 5; ++r) gTextPieces[size_t(r)] = {QStringLiteral("alt %1").arg(r), "med"};
+        work.Choices.TextPieces.assign(8, TextPiece{});
+        work.Choices.AnswerItems.assign(6, AnswerItem{});
+        work.Choices.TextPieceCount = 0;
+        work.Choices.AnswerItemCount = 0;
+        for (int r = 3; r <= 5; ++r) work.Choices.TextPieces[size_t(r)] = {QStringLiteral("alt %1").arg(r), "med"};
         for (int i = 2; i <= 3; ++i) {
-            gAnswerItems[size_t(i)].text = QStringLiteral("<sty Deutsch-1>Haus %1").arg(i);
-            gAnswerItems[size_t(i)].answerLine = int16_t(i - 1);
+            work.Choices.AnswerItems[size_t(i)].text = QStringLiteral("<sty Deutsch-1>Haus %1").arg(i);
+            work.Choices.AnswerItems[size_t(i)].answerLine = int16_t(i - 1);
         }
         gap.firstPiece = 3;
         gap.lastPiece = 5;
@@ -77,38 +79,40 @@ protected:
     }
     // The tables as a fresh composition of another entry leaves them.
     void Scramble() {
-        for (auto& p : gTextPieces) p = {"other", "x"};
-        for (auto& a : gAnswerItems) a = AnswerItem{"other", "other", "", 9};
-        gTextPieceCount = gAnswerItemCount = 0;
+        for (auto& p : work.Choices.TextPieces) p = {"other", "x"};
+        for (auto& a : work.Choices.AnswerItems) a = AnswerItem{"other", "other", "", 9};
+        work.Choices.TextPieceCount = work.Choices.AnswerItemCount = 0;
     }
+    EntryWork work;  // the choice tables the kept texts are written from and read into
     GapRec gap;
     bool rebuilt = false;
     QString quMask = "kept", anMask = "kept";
 };
 
 TEST_F(KeptTextTest, WrittenAndReadBack) {
-    gap.trainText = MakeKeptText(gap, true, true, "2", "33");
+    gap.trainText = MakeKeptText(work.Choices, gap, true, true, "2", "33");
     EXPECT_EQ(gap.trainText, QString("-1") + kEnd + "2" + kEnd + "33" + kEnd + "alt 3" + kEnd + "alt 4" + kEnd +
                                  "alt 5" + kEnd + "<sty Deutsch-1>Haus 2" + kEnd + "1" + kEnd +
                                  "<sty Deutsch-1>Haus 3" + kEnd + "2" + kEnd);
     Scramble();
-    ReadKeptText(gap, true, rebuilt, quMask, anMask);
+    ReadKeptText(work.Choices, gap, true, rebuilt, quMask, anMask);
     EXPECT_TRUE(rebuilt);
     EXPECT_EQ(quMask, "2");
     EXPECT_EQ(anMask, "33");
     for (int r = 3; r <= 5; ++r) {
-        EXPECT_EQ(gTextPieces[size_t(r)].text, QStringLiteral("alt %1").arg(r)) << "the kept order and text";
-        EXPECT_EQ(gTextPieces[size_t(r)].mediaTags, "");
+        EXPECT_EQ(work.Choices.TextPieces[size_t(r)].text, QStringLiteral("alt %1").arg(r))
+            << "the kept order and text";
+        EXPECT_EQ(work.Choices.TextPieces[size_t(r)].mediaTags, "");
     }
-    EXPECT_EQ(gTextPieceCount, 5);
-    EXPECT_EQ(gAnswerItems[3].text, "<sty Deutsch-1>Haus 3");
-    EXPECT_EQ(gAnswerItems[3].compareText, "Haus 3");
-    EXPECT_EQ(gAnswerItems[2].answerLine, 1);
-    EXPECT_EQ(gAnswerItems[3].answerLine, 2);
-    EXPECT_EQ(gAnswerItemCount, 3);
+    EXPECT_EQ(work.Choices.TextPieceCount, 5);
+    EXPECT_EQ(work.Choices.AnswerItems[3].text, "<sty Deutsch-1>Haus 3");
+    EXPECT_EQ(work.Choices.AnswerItems[3].compareText, "Haus 3");
+    EXPECT_EQ(work.Choices.AnswerItems[2].answerLine, 1);
+    EXPECT_EQ(work.Choices.AnswerItems[3].answerLine, 2);
+    EXPECT_EQ(work.Choices.AnswerItemCount, 3);
     // A later gap of the entry has no flag field.
     GapRec second = gap;
-    second.trainText = MakeKeptText(gap, false, true, "2", "33");
+    second.trainText = MakeKeptText(work.Choices, gap, false, true, "2", "33");
     EXPECT_TRUE(second.trainText.startsWith(QString("alt 3") + kEnd));
 }
 
@@ -139,12 +143,12 @@ TEST_F(KeptTextTest, DamagedKeptTextsRestoreWhatTheyCan) {
         rebuilt = false;
         quMask = anMask = "kept";
         gap.trainText = c.text;
-        ReadKeptText(gap, true, rebuilt, quMask, anMask);
+        ReadKeptText(work.Choices, gap, true, rebuilt, quMask, anMask);
         EXPECT_EQ(rebuilt, c.rebuilt) << c.name;
         EXPECT_EQ(quMask, "") << c.name;
-        EXPECT_EQ(gTextPieces[3].text, c.firstChoice) << c.name;
-        EXPECT_EQ(gAnswerItems[2].answerLine, c.firstKind) << c.name << ": no number gives 0";
-        EXPECT_EQ(gAnswerItems[3].answerLine, c.lastKind) << c.name;
+        EXPECT_EQ(work.Choices.TextPieces[3].text, c.firstChoice) << c.name;
+        EXPECT_EQ(work.Choices.AnswerItems[2].answerLine, c.firstKind) << c.name << ": no number gives 0";
+        EXPECT_EQ(work.Choices.AnswerItems[3].answerLine, c.lastKind) << c.name;
     }
 }
 

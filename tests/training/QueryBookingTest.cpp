@@ -10,6 +10,7 @@
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/LessonClock.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
@@ -104,6 +105,7 @@ protected:
     BookingHooks hooks;
     std::vector<std::pair<int32_t, int32_t>> queued;
     QStringList requeued;
+    EntryWork work;  // the accepted answers typed gaps are graded against
 };
 
 }  // namespace
@@ -221,7 +223,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         SetOptInt(kRateLimit, c.limit);
         Entry(3, false);
         GapFirstGrade(gGaps.Recs[1]) = c.grade;  // graded already: the first grade stays
-        FillInFate(gGaps, 1, false);
+        FillInFate(gGaps, work.Choices, 1, false);
         EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result) << c.grade;
         EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
     }
@@ -230,7 +232,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     Entry(3, false);
     q.WindowMode = -2;
     GapFirstGrade(gGaps.Recs[1]) = 80;
-    FillInFate(gGaps, 1, false);
+    FillInFate(gGaps, work.Choices, 1, false);
     GapFinished(gGaps.Recs[1]) = true;
     ToDo(q, gGaps, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
@@ -245,13 +247,13 @@ TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     GapTypedText(gGaps.Recs[1]) = " amo";
     GapChosenItem(gGaps.Recs[1]) = 1;
     GapFinished(gGaps.Recs[1]) = true;
-    FillInFate(gGaps, 1, false);
+    FillInFate(gGaps, work.Choices, 1, false);
     EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 100);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
     Entry(3, false);
     GapKind(gGaps.Recs[1]) = 3;
     GapFinished(gGaps.Recs[1]) = true;
-    FillInFate(gGaps, 1, false);  // nothing placed: an empty answer
+    FillInFate(gGaps, work.Choices, 1, false);  // nothing placed: an empty answer
     EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 101);
     EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
 }
@@ -283,15 +285,15 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
             // As a click or a key places a term: graded while the gap is unjudged.
             GapTypedText(gGaps.Recs[1]) = term;
             GapChosenItem(gGaps.Recs[1]) = item;
-            FillInFate(gGaps, 1, false);
+            FillInFate(gGaps, work.Choices, 1, false);
         }
         GapFinished(gGaps.Recs[1]) = true;  // "Lösung"
-        FillInFate(gGaps, 1, false);
+        FillInFate(gGaps, work.Choices, 1, false);
         EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
         EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result);
         GapFirstGrade(gGaps.Recs[2]) = 70;
         GapFinished(gGaps.Recs[2]) = true;
-        FillInFate(gGaps, 2, false);
+        FillInFate(gGaps, work.Choices, 2, false);
         CalcTMFate(q, gGaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
         ToDo(q, gGaps, -1, false, false, hooks);

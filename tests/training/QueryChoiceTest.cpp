@@ -135,7 +135,11 @@ protected:
         VocFileFixture::TearDown();
     }
 
-    frmAbfrage& Show() { return ShowQueryWindow(); }
+    frmAbfrage& Show() {
+        shown_ = &ShowQueryWindow();
+        return *shown_;
+    }
+    frmAbfrage* shown_ = nullptr;  // the window Show opened
 
     // Gap n (1..) of the entry on display.
     static int32_t Gap(int n) { return gGaps.Base + n; }
@@ -143,18 +147,19 @@ protected:
 
     // Gives gap n a kind and a list of alternatives (a new list, or the list of gap
     // `sameAs`); the solution is the alternative `right`.
-    static void MakeChoiceGap(int n, int16_t kind, const QStringList& alternatives, int right, int sameAs = 0) {
+    void MakeChoiceGap(int n, int16_t kind, const QStringList& alternatives, int right, int sameAs = 0) {
         GapRec& g = G(n);
         g.state = kind;
+        ChoiceTables& choices = shown_->Work.Choices;
         if (sameAs > 0) {
             g.firstPiece = G(sameAs).firstPiece;
             g.lastPiece = G(sameAs).lastPiece;
         } else {
-            g.firstPiece = int16_t(gTextPieceCount + 1);
-            for (const QString& a : alternatives) AppendTextPiece().text = a;
-            g.lastPiece = int16_t(gTextPieceCount);
+            g.firstPiece = int16_t(choices.TextPieceCount + 1);
+            for (const QString& a : alternatives) AppendTextPiece(choices).text = a;
+            g.lastPiece = int16_t(choices.TextPieceCount);
         }
-        g.solution = gTextPieces[size_t(g.firstPiece + right - 1)].text;
+        g.solution = choices.TextPieces[size_t(g.firstPiece + right - 1)].text;
         GapGivenText(g) = GapTypedText(g) = QString();
         g.chosenPiece = 0;
         g.result = -1;
@@ -282,7 +287,7 @@ TEST_F(QueryChoice, AlternativesBeyondTheRowsInUseShowAnEmptyField) {
     MakeChoiceGap(1, 2, three_, 1);
     MakeChoiceGap(2, 2, three_, 1, 1);
     MakeChoiceGap(3, 2, three_, 1, 1);
-    G(1).lastPiece = int16_t(gTextPieceCount + 1);
+    G(1).lastPiece = int16_t(w.Work.Choices.TextPieceCount + 1);
     Refresh(w, 1);
     EXPECT_EQ(lesson->FocusGap, Gap(1));
     EXPECT_EQ(w.Parsed[4].LineCount, 0);

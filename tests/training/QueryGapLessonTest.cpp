@@ -94,7 +94,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
         }
         int32_t k = 0;
         for (int32_t r = gap.firstPiece; r <= gap.lastPiece; ++r)
-            if (gTextPieces[size_t(r)].text == solution) k = r - gap.firstPiece + 1;
+            if (w.Work.Choices.TextPieces[size_t(r)].text == solution) k = r - gap.firstPiece + 1;
         ASSERT_GE(k, 1) << solution.toStdString();
         if (gap.state == 2) {
             ASSERT_TRUE(w.Hooks.chooseByKey(ChoiceKeyLetters()[k - 1]));
@@ -123,7 +123,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(w.Parsed[1].Lines[size_t(i)].Kind);
     for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
         GapFinished(gGaps.Recs[size_t(g)]) = true;
-        FillInFate(gGaps, g, false);
+        FillInFate(gGaps, w.Work.Choices, g, false);
         EXPECT_EQ(GapResult(gGaps.Recs[size_t(g)]), 1)
             << "gap " << g - gGaps.Base << " kind " << gGaps.Recs[size_t(g)].state;
         EXPECT_EQ(gGaps.Recs[size_t(g)].result, 100);

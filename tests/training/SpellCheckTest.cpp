@@ -3,6 +3,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "render/PlainText.h"
+#include "render/EntryWork.h"
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/SpellCheck.h"
@@ -34,16 +35,17 @@ protected:
     }
     // Grades the answer against the alternatives (their compare forms) in gap 1.
     void Grade(const QString& answer, const QStringList& alternatives) {
-        gAnswerItemCount = 0;
+        work.Choices.AnswerItemCount = 0;
         for (const QString& a : alternatives) {
-            AnswerItem& item = AppendAnswerItem();
+            AnswerItem& item = AppendAnswerItem(work.Choices);
             item.text = a;
             item.compareText = MakePlainText(a, false);
         }
         gGaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
-        gGaps.Recs[1].lastAnswer = int16_t(gAnswerItemCount);
-        SpellCheck(gGaps, answer, 1, 1);
+        gGaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
+        SpellCheck(gGaps, work.Choices, answer, 1, 1);
     }
+    EntryWork work;  // the accepted answers graded against
 };
 
 TEST_F(Grading, ScoresAndMarks) {

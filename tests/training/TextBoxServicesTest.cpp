@@ -42,6 +42,7 @@ protected:
         gParsed.GapCounter = 0;
         ParseVocText(gParsed, slot, text, false, fill);
     }
+    EntryWork work;  // the choice tables the answer field fills
 };
 
 TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
@@ -71,11 +72,12 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         lesson->TextBoxes[2].Side = 2;
         lesson->TextBoxes[2].PartMask = c.partMask;
         lesson->PartsRebuilt = false;
-        MakeAnswerParts(gParsed, gGaps, 2, 2);
+        MakeAnswerParts(gParsed, gGaps, work.Choices, 2, 2);
         EXPECT_TRUE(lesson->PartsRebuilt);
-        ASSERT_EQ(gAnswerItemCount, c.items) << c.partMask.toStdString();
+        ASSERT_EQ(work.Choices.AnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
-        for (int32_t k = 1; k <= gAnswerItemCount; ++k) lines << gAnswerItems[size_t(k)].answerLine;
+        for (int32_t k = 1; k <= work.Choices.AnswerItemCount; ++k)
+            lines << work.Choices.AnswerItems[size_t(k)].answerLine;
         EXPECT_EQ(lines, c.lines) << c.partMask.toStdString();
         ASSERT_EQ(gGaps.Count, 1);
         GapRec& field = gGaps.Recs[1];
@@ -92,12 +94,12 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     }
     // The wrong alternative of the asked line went to the choice table.
     Parse(2, answer);
-    gTextPieceCount = 0;
+    work.Choices.TextPieceCount = 0;
     lesson->TextBoxes[2].PartMask = "3";
-    MakeAnswerParts(gParsed, gGaps, 2, 2);
-    EXPECT_EQ(gTextPieceCount, 1);
-    EXPECT_EQ(gTextPieces[1].text, "amor");
-    EXPECT_EQ(gAnswerItems[2].text, "diligere");
+    MakeAnswerParts(gParsed, gGaps, work.Choices, 2, 2);
+    EXPECT_EQ(work.Choices.TextPieceCount, 1);
+    EXPECT_EQ(work.Choices.TextPieces[1].text, "amor");
+    EXPECT_EQ(work.Choices.AnswerItems[2].text, "diligere");
 }
 
 TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {

@@ -19,12 +19,6 @@
 
 #include <cmath>
 
-std::vector<TextPiece> gTextPieces;
-int32_t gTextPieceCount = 0;
-std::vector<AnswerItem> gAnswerItems;
-int32_t gAnswerItemCount = 0;
-std::vector<WrongTerm> gWrongTerms;
-
 namespace {
 
 const char* const kMediaTags[5][2] = {
@@ -72,42 +66,42 @@ QString AnswerMedia(const QString& answer) {
 QString ShownLetters(const QString& text) { return StripTags(CanonicalMarkup(text)); }
 
 // True when a choice text among first..last shows the same text as text.
-bool ListHolds(const QString& text, int32_t first, int32_t last) {
+bool ListHolds(const ChoiceTables& c, const QString& text, int32_t first, int32_t last) {
     const QString shown = ShownLetters(text);
-    for (int32_t i = std::max(first, 1); i <= last && size_t(i) < gTextPieces.size(); ++i)
-        if (ShownLetters(gTextPieces[size_t(i)].text) == shown) return true;
+    for (int32_t i = std::max(first, 1); i <= last && size_t(i) < c.TextPieces.size(); ++i)
+        if (ShownLetters(c.TextPieces[size_t(i)].text) == shown) return true;
     return false;
 }
 
 // True when a wrong alternative would show the solution or a text the gap's list
 // (from firstPiece on; 0: nothing yet) already holds.
-bool ShownTwice(const QString& text, const QString& solution, int32_t firstPiece) {
+bool ShownTwice(const ChoiceTables& c, const QString& text, const QString& solution, int32_t firstPiece) {
     if (ShownLetters(text) == ShownLetters(solution)) return true;
-    return firstPiece > 0 && ListHolds(text, firstPiece, gTextPieceCount);
+    return firstPiece > 0 && ListHolds(c, text, firstPiece, c.TextPieceCount);
 }
 
 }  // namespace
 
-void GrowTextPieces(int32_t n) {
-    if (n >= 0 && size_t(n) + 1 > gTextPieces.size()) gTextPieces.resize(size_t(n) + 1);
+void GrowTextPieces(ChoiceTables& c, int32_t n) {
+    if (n >= 0 && size_t(n) + 1 > c.TextPieces.size()) c.TextPieces.resize(size_t(n) + 1);
 }
 
-void GrowAnswerItems(int32_t n) {
-    if (n >= 0 && size_t(n) + 1 > gAnswerItems.size()) gAnswerItems.resize(size_t(n) + 1);
+void GrowAnswerItems(ChoiceTables& c, int32_t n) {
+    if (n >= 0 && size_t(n) + 1 > c.AnswerItems.size()) c.AnswerItems.resize(size_t(n) + 1);
 }
 
-TextPiece& AppendTextPiece() {
-    const int32_t n = ++gTextPieceCount;
-    if (size_t(n) >= gTextPieces.size()) GrowTextPieces(n + 10);
-    TextPiece& p = gTextPieces[size_t(n)];
+TextPiece& AppendTextPiece(ChoiceTables& c) {
+    const int32_t n = ++c.TextPieceCount;
+    if (size_t(n) >= c.TextPieces.size()) GrowTextPieces(c, n + 10);
+    TextPiece& p = c.TextPieces[size_t(n)];
     p = TextPiece();
     return p;
 }
 
-AnswerItem& AppendAnswerItem() {
-    const int32_t n = ++gAnswerItemCount;
-    if (size_t(n) >= gAnswerItems.size()) GrowAnswerItems(n + 10);
-    AnswerItem& a = gAnswerItems[size_t(n)];
+AnswerItem& AppendAnswerItem(ChoiceTables& c) {
+    const int32_t n = ++c.AnswerItemCount;
+    if (size_t(n) >= c.AnswerItems.size()) GrowAnswerItems(c, n + 10);
+    AnswerItem& a = c.AnswerItems[size_t(n)];
     a = AnswerItem();
     return a;
 }
@@ -143,17 +137,17 @@ QString CollectMedTexts(const QString& text) {
     return out;
 }
 
-void OrderChoicePieces(int32_t first, int32_t last) {
-    if (first <= 0 || first >= last || size_t(last) >= gTextPieces.size()) return;
+void OrderChoicePieces(ChoiceTables& c, int32_t first, int32_t last) {
+    if (first <= 0 || first >= last || size_t(last) >= c.TextPieces.size()) return;
     if (GetOptBool(Opt_MCSort)) {
         // Lower-case texts by their codes; texts in a glyph font by what they show.
         std::vector<EntryLine> lines;
-        for (int32_t i = first; i <= last; ++i) lines.push_back(MakeEntryLine(gTextPieces[size_t(i)].text));
+        for (int32_t i = first; i <= last; ++i) lines.push_back(MakeEntryLine(c.TextPieces[size_t(i)].text));
         QStringList shown = ShownSortTexts(lines);
         const bool byShown = !shown.isEmpty();
         std::vector<QString> keys;
         for (int32_t i = first; i <= last; ++i)
-            keys.push_back(byShown ? shown[i - first] : CaseFoldedMarkup(gTextPieces[size_t(i)].text));
+            keys.push_back(byShown ? shown[i - first] : CaseFoldedMarkup(c.TextPieces[size_t(i)].text));
         for (bool swapped = true; swapped;) {
             swapped = false;
             for (int32_t i = first; i < last; ++i) {
@@ -161,7 +155,7 @@ void OrderChoicePieces(int32_t first, int32_t last) {
                 QString& b = keys[size_t(i - first + 1)];
                 if ((byShown ? DbCollationCompare(a, b) : QString::compare(a, b, Qt::CaseSensitive)) > 0) {
                     std::swap(a, b);
-                    std::swap(gTextPieces[size_t(i)], gTextPieces[size_t(i + 1)]);
+                    std::swap(c.TextPieces[size_t(i)], c.TextPieces[size_t(i + 1)]);
                     swapped = true;
                 }
             }
@@ -170,19 +164,19 @@ void OrderChoicePieces(int32_t first, int32_t last) {
     }
     for (int32_t i = first; i <= last; ++i) {
         const int32_t j = ClampLong(int32_t(float(last - first + 1) * Rnd()) + first, first, last);
-        if (j != i) std::swap(gTextPieces[size_t(i)], gTextPieces[size_t(j)]);
+        if (j != i) std::swap(c.TextPieces[size_t(i)], c.TextPieces[size_t(j)]);
     }
 }
 
-void ResetChoiceTables() {
-    gTextPieceCount = 0;
-    gAnswerItemCount = 0;
-    gWrongTerms.clear();
-    if (gTextPieces.empty()) GrowTextPieces(20);
-    if (gAnswerItems.empty()) GrowAnswerItems(20);
+void ResetChoiceTables(ChoiceTables& c) {
+    c.TextPieceCount = 0;
+    c.AnswerItemCount = 0;
+    c.WrongTerms.clear();
+    if (c.TextPieces.empty()) GrowTextPieces(c, 20);
+    if (c.AnswerItems.empty()) GrowAnswerItems(c, 20);
 }
 
-void ComposeChoicePieces(const ChoiceSource& src) {
+void ComposeChoicePieces(ChoiceTables& c, const ChoiceSource& src) {
     GapRec& g = (*gComp.gaps).Recs[size_t(src.gap)];
     const ResultBox& box = gResultBoxes[0];
     QString answer = RemoveLeadSep(src.sourceText);
@@ -210,32 +204,32 @@ void ComposeChoicePieces(const ChoiceSource& src) {
         int32_t used = 0;
         bool taken = false;
         if (wrongCount > 0 && (ifNec == -1 || misGen == 0)) {
-            g.firstPiece = int16_t(gTextPieceCount + 1);
+            g.firstPiece = int16_t(c.TextPieceCount + 1);
             int32_t n = wrongCount;
             if (fixNum) n = ClampInt(int16_t(n), 1, int16_t(altNum - 1));
             for (int32_t k = 1; k <= n; ++k) {
                 const ResultPart& part = box.Parts[2][size_t(k)];
                 const QString text = RemoveMedTags(RemoveLeadSep(part.Text));
-                if (ShownTwice(text, g.solution, g.firstPiece)) continue;
-                TextPiece& p = AppendTextPiece();
+                if (ShownTwice(c, text, g.solution, g.firstPiece)) continue;
+                TextPiece& p = AppendTextPiece(c);
                 p.text = text;
                 p.mediaTags = PartMediaTexts(part);
             }
-            g.lastPiece = int16_t(gTextPieceCount);
+            g.lastPiece = int16_t(c.TextPieceCount);
             g.generated = false;
             used = g.lastPiece - g.firstPiece + 1;
             taken = true;
         }
         if (misGen != 0 && (!(taken && ifNec != 0) || (fixNum && used + 1 < altNum))) {
-            if (g.firstPiece == 0) g.firstPiece = int16_t(gTextPieceCount + 1);
+            if (g.firstPiece == 0) g.firstPiece = int16_t(c.TextPieceCount + 1);
             const int32_t wanted = altNum - 1;
             const QString made = MakeMisspelling(answer, src.language, GetOptInt(Opt_SpellMisMin),
                                                  GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
             for (const QString& m : made.split(gMisspellSep)) {
-                if (m.isEmpty() || ShownTwice(src.stylePrefix + m, g.solution, g.firstPiece)) continue;
-                AppendTextPiece().text = src.stylePrefix + m;
+                if (m.isEmpty() || ShownTwice(c, src.stylePrefix + m, g.solution, g.firstPiece)) continue;
+                AppendTextPiece(c).text = src.stylePrefix + m;
             }
-            g.lastPiece = int16_t(gTextPieceCount);
+            g.lastPiece = int16_t(c.TextPieceCount);
             g.generated = true;
             used = g.lastPiece - g.firstPiece + 1;
         }
@@ -243,30 +237,30 @@ void ComposeChoicePieces(const ChoiceSource& src) {
         // new): the gap has no choice texts, as when nothing was generated.
         if (used <= 0) g.firstPiece = g.lastPiece = 0;
         if (used > 0) {
-            TextPiece& right = AppendTextPiece();
+            TextPiece& right = AppendTextPiece(c);
             right.text = g.solution;
             right.mediaTags = media;
-            g.lastPiece = int16_t(gTextPieceCount);
+            g.lastPiece = int16_t(c.TextPieceCount);
             int64_t sum = g.solutionLen;
-            for (int32_t i = g.firstPiece; i < g.lastPiece; ++i) sum += VisibleLen(gTextPieces[size_t(i)].text);
+            for (int32_t i = g.firstPiece; i < g.lastPiece; ++i) sum += VisibleLen(c.TextPieces[size_t(i)].text);
             g.solutionLen = int32_t(std::nearbyint(double(sum) / (g.lastPiece - g.firstPiece + 1)));
         }
     }
     g.chosenPiece = 0;
-    OrderChoicePieces(g.firstPiece, g.lastPiece);
+    OrderChoicePieces(c, g.firstPiece, g.lastPiece);
 
     if (g.state == 3 && GetOptBool(Opt_GapAddWrongUse) && (ifNec == -1 || misGen == 0) &&
         GetOptInt(Opt_GapAddWrong) > 0 && wrongCount > 0) {
         for (int32_t k = 1; k <= wrongCount; ++k) {
             const ResultPart& part = box.Parts[2][size_t(k)];
-            gWrongTerms.push_back(WrongTerm{RemoveMedTags(RemoveLeadSep(part.Text)), PartMediaTexts(part)});
+            c.WrongTerms.push_back(WrongTerm{RemoveMedTags(RemoveLeadSep(part.Text)), PartMediaTexts(part)});
         }
     }
 
-    AnswerItem& first = AppendAnswerItem();
+    AnswerItem& first = AppendAnswerItem(c);
     first.text = g.solution;
     first.mediaTags = media;
-    g.firstAnswer = g.lastAnswer = int16_t(gAnswerItemCount);
+    g.firstAnswer = g.lastAnswer = int16_t(c.AnswerItemCount);
     g.marksValid = false;
     g.result = -1;
     g.spellResult = 0;
@@ -275,52 +269,53 @@ void ComposeChoicePieces(const ChoiceSource& src) {
     if (src.hasResults) {
         for (int32_t k = 1; k <= box.Count[1]; ++k) {
             const ResultPart& part = box.Parts[1][size_t(k)];
-            AnswerItem& a = AppendAnswerItem();
+            AnswerItem& a = AppendAnswerItem(c);
             a.text = RemoveMedTags(RemoveLeadSep(part.Text));
             a.mediaTags = PartMediaTexts(part);
         }
-        g.lastAnswer = int16_t(gAnswerItemCount);
+        g.lastAnswer = int16_t(c.AnswerItemCount);
     }
     for (int32_t k = g.firstAnswer; k <= g.lastAnswer; ++k) {
-        AnswerItem& a = gAnswerItems[size_t(k)];
+        AnswerItem& a = c.AnswerItems[size_t(k)];
         a.compareText = MakePlainText(a.text, false);
         a.checkValue = 0;
     }
 }
 
-void BuildCrossOffList(const QString& language) {
-    const int32_t start = gTextPieceCount;
+void BuildCrossOffList(ChoiceTables& c, const QString& language) {
+    const int32_t start = c.TextPieceCount;
     for (int32_t g = (*gComp.gaps).Base + 1; g <= (*gComp.gaps).Base + (*gComp.gaps).Count; ++g)
-        if ((*gComp.gaps).Recs[size_t(g)].state == 3) AppendTextPiece().text = (*gComp.gaps).Recs[size_t(g)].solution;
-    const int32_t solutions = gTextPieceCount - start;
+        if ((*gComp.gaps).Recs[size_t(g)].state == 3) AppendTextPiece(c).text = (*gComp.gaps).Recs[size_t(g)].solution;
+    const int32_t solutions = c.TextPieceCount - start;
     const int16_t addWrong = GetOptInt(Opt_GapAddWrong);
     if (GetOptBool(Opt_GapAddWrongUse) && addWrong > 0) {
         int32_t wrong = int32_t(std::floor(addWrong / 100.0 * solutions + 0.5));
         const int16_t misGen = GetOptInt(Opt_AltMisGen), ifNec = GetOptInt(Opt_GapMisGenIfNec);
         if (wrong > 0 && (ifNec == -1 || misGen == 0)) {
-            while (wrong >= 1 && !gWrongTerms.empty()) {
-                const int32_t n = int32_t(gWrongTerms.size());
+            while (wrong >= 1 && !c.WrongTerms.empty()) {
+                const int32_t n = int32_t(c.WrongTerms.size());
                 const int32_t pos = ClampLong(int32_t(float(n) * Rnd()) + 1, 1, n) - 1;
-                TextPiece& p = AppendTextPiece();
-                p.text = RemoveMedTags(gWrongTerms[size_t(pos)].text);
-                p.mediaTags = gWrongTerms[size_t(pos)].mediaTags;
-                gWrongTerms[size_t(pos)] = gWrongTerms.back();
-                gWrongTerms.pop_back();
+                TextPiece& p = AppendTextPiece(c);
+                p.text = RemoveMedTags(c.WrongTerms[size_t(pos)].text);
+                p.mediaTags = c.WrongTerms[size_t(pos)].mediaTags;
+                c.WrongTerms[size_t(pos)] = c.WrongTerms.back();
+                c.WrongTerms.pop_back();
                 --wrong;
             }
         }
         if (wrong > 0 && misGen != 0) {
-            const int32_t m = gTextPieceCount - start;
+            const int32_t m = c.TextPieceCount - start;
             for (int32_t t = 0; t < wrong && m > 0; ++t) {
                 // A misspelling that is empty or already in the list is replaced by
                 // one of another text of the list; after a few tries the list stays shorter.
                 for (int tries = 0; tries < 2 * m + 2; ++tries) {
                     const int32_t pick = start + ClampLong(int32_t(float(m) * Rnd()) + 1, 1, m);
-                    const TextPiece source = gTextPieces[size_t(pick)];
+                    const TextPiece source = c.TextPieces[size_t(pick)];
                     const QString made = MakeMisspelling(source.text, language, GetOptInt(Opt_SpellMisMin),
                                                          GetOptInt(Opt_SpellMisMax), 1);
-                    if (StripTags(made).trimmed().isEmpty() || ListHolds(made, start + 1, gTextPieceCount)) continue;
-                    TextPiece& p = AppendTextPiece();
+                    if (StripTags(made).trimmed().isEmpty() || ListHolds(c, made, start + 1, c.TextPieceCount))
+                        continue;
+                    TextPiece& p = AppendTextPiece(c);
                     p.text = made;
                     p.mediaTags = source.mediaTags;
                     break;
@@ -328,11 +323,11 @@ void BuildCrossOffList(const QString& language) {
             }
         }
     }
-    OrderChoicePieces(start + 1, gTextPieceCount);
-    if (gTextPieceCount > start)
+    OrderChoicePieces(c, start + 1, c.TextPieceCount);
+    if (c.TextPieceCount > start)
         for (int32_t g = (*gComp.gaps).Base + 1; g <= (*gComp.gaps).Base + (*gComp.gaps).Count; ++g)
             if ((*gComp.gaps).Recs[size_t(g)].state == 3) {
                 (*gComp.gaps).Recs[size_t(g)].firstPiece = int16_t(start + 1);
-                (*gComp.gaps).Recs[size_t(g)].lastPiece = int16_t(gTextPieceCount);
+                (*gComp.gaps).Recs[size_t(g)].lastPiece = int16_t(c.TextPieceCount);
             }
 }

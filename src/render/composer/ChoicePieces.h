@@ -34,19 +34,31 @@ struct AnswerItem {
     int16_t checkValue = 0;  // 0 candidate, -1 weak candidate, 1 chosen, 2 chosen and found
 };
 
-// Both tables are 1-based (element 0 unused); the counts are reset by every
-// composition that builds a gap table.
-extern std::vector<TextPiece> gTextPieces;
-extern int32_t gTextPieceCount;
-extern std::vector<AnswerItem> gAnswerItems;
-extern int32_t gAnswerItemCount;
+// The wrong alternatives of cross-off gaps, gathered while the gaps are completed.
+struct WrongTerm {
+    QString text;       // without leading separator and without media tags
+    QString mediaTags;  // its media texts
+};
+
+// The choice texts and accepted answers of one entry work, which its gap records
+// index by firstPiece..lastPiece and firstAnswer..lastAnswer. Both tables are
+// 1-based (element 0 unused); the counts are reset by every composition that
+// builds a gap table.
+struct ChoiceTables {
+    std::vector<TextPiece> TextPieces;
+    int32_t TextPieceCount = 0;
+    std::vector<AnswerItem> AnswerItems;
+    int32_t AnswerItemCount = 0;
+    // The pool the cross-off list draws wrong alternatives from.
+    std::vector<WrongTerm> WrongTerms;
+};
 
 // Capacity of at least n records, keeping the records.
-void GrowTextPieces(int32_t n);
-void GrowAnswerItems(int32_t n);
+void GrowTextPieces(ChoiceTables& tables, int32_t n);
+void GrowAnswerItems(ChoiceTables& tables, int32_t n);
 // Appends a record (the table grows to count + 10 when full) and returns it.
-TextPiece& AppendTextPiece();
-AnswerItem& AppendAnswerItem();
+TextPiece& AppendTextPiece(ChoiceTables& tables);
+AnswerItem& AppendAnswerItem(ChoiceTables& tables);
 
 // Number of characters outside tags; "<lt>" and "<gt>" count as tags, a "<"
 // without a later ">" as visible.
@@ -54,7 +66,7 @@ int32_t VisibleLen(const QString& text);
 // The texts inside all "<med>" ... "</med>" links of a text, joined by "</med>".
 QString CollectMedTexts(const QString& text);
 // Puts the choice texts first..last in alphabetical (option 71016) or random order.
-void OrderChoicePieces(int32_t first, int32_t last);
+void OrderChoicePieces(ChoiceTables& tables, int32_t first, int32_t last);
 
 // The inputs of ComposeChoicePieces besides the current gap record.
 struct ChoiceSource {
@@ -68,16 +80,10 @@ struct ChoiceSource {
 };
 
 // Completes the gap record: solution, starting texts, media, alternatives,
-// accepted answers. Reads the result box 0 and the media box 0.
-void ComposeChoicePieces(const ChoiceSource& src);
+// accepted answers, appended to the tables. Reads the result box 0 and the media box 0.
+void ComposeChoicePieces(ChoiceTables& tables, const ChoiceSource& src);
 
-// The wrong alternatives of cross-off gaps, gathered while the gaps are completed.
-struct WrongTerm {
-    QString text;       // without leading separator and without media tags
-    QString mediaTags;  // its media texts
-};
-extern std::vector<WrongTerm> gWrongTerms;
 // Empties the choice texts, the accepted answers and the wrong-term pool.
-void ResetChoiceTables();
+void ResetChoiceTables(ChoiceTables& tables);
 // The shared cross-off list of all cross-off gaps of the composition.
-void BuildCrossOffList(const QString& language);
+void BuildCrossOffList(ChoiceTables& tables, const QString& language);

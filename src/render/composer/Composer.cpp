@@ -249,7 +249,7 @@ void CompleteRecord(int32_t rec, const QString& source, const QString& prefix, i
     src.elementNo = element;
     src.side = gComp.side;
     src.language = gComp.language;
-    ComposeChoicePieces(src);
+    ComposeChoicePieces(gComp.work->Choices, src);
 }
 
 // The text a gap record shows by its state and the trailer's choice.
@@ -729,12 +729,12 @@ void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, 
                 if (gTplItems[size_t(i)].masked) reusable = false;
         }
         if (gapMode == 1) {
-            ResetChoiceTables();
+            ResetChoiceTables(work.Choices);
             CollectGaps();
             SelectGapTasks();
         }
         ComposeSection0();
-        if (gapMode == 1 && (*gComp.gaps).Count > 0) BuildCrossOffList(gComp.language);
+        if (gapMode == 1 && (*gComp.gaps).Count > 0) BuildCrossOffList(work.Choices, gComp.language);
         ClosingPasses();
         work.RunCount[size_t(slot)] = int16_t(std::min(gComp.runCount, 32767));
         work.SlotMediaCount[size_t(slot)] = int16_t(std::min(gComp.mediaSetCount, 32767));

@@ -183,8 +183,9 @@ struct Grader {
     std::vector<QList<int>> letters;                   // per item: the letter of each folded code
     int32_t first = 0, last = 0, M = 0;
     int16_t side = 0;
+    ChoiceTables* choices = nullptr;  // the accepted answers graded against
 
-    AnswerItem& Item(int32_t k) { return gAnswerItems[size_t(k)]; }
+    AnswerItem& Item(int32_t k) { return choices->AnswerItems[size_t(k)]; }
     const QString& S(int32_t k) const { return folded[size_t(k - first)]; }
 
     void CollectGrams() {
@@ -425,14 +426,14 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 
 }  // namespace
 
-void SpellCheck(GapTable& gaps, const QString& answer, int32_t gapIndex, int16_t side) {
+void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side) {
     QString styles, charsets;
     const QString plain = PlainOfSide(answer, side, styles, charsets);
-    SpellCheck(gaps, plain, styles, charsets, gapIndex, side);
+    SpellCheck(gaps, choices, plain, styles, charsets, gapIndex, side);
 }
 
-void SpellCheck(GapTable& gaps, const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex,
-                int16_t side) {
+void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
+                const QString& charsets, int32_t gapIndex, int16_t side) {
     if (gapIndex < 0 || size_t(gapIndex) >= gaps.Recs.size()) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
         return;
@@ -440,6 +441,7 @@ void SpellCheck(GapTable& gaps, const QString& plain, const QString& styles, con
     GapRec& gap = gaps.Recs[size_t(gapIndex)];
     Grader g;
     g.side = side;
+    g.choices = &choices;
     QString a = plain;
     if (a.endsWith(QLatin1Char(' '))) a.chop(1);
     // Graded in the canonical form of the codes, each run by its own style; the
@@ -466,7 +468,7 @@ void SpellCheck(GapTable& gaps, const QString& plain, const QString& styles, con
         gap.markText.clear();
         return;
     }
-    if (g.last > gAnswerItemCount || size_t(g.last) >= gAnswerItems.size() || g.first < 1) {
+    if (g.last > choices.AnswerItemCount || size_t(g.last) >= choices.AnswerItems.size() || g.first < 1) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
         return;
     }

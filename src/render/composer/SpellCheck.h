@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+struct ChoiceTables;
 struct GapTable;
 
 // Score of the last grading: -1 for an empty answer, else 0 to 100.
@@ -16,13 +17,13 @@ extern float gSpellScore;
 extern QString gSpellMarks;
 
 // Grades the answer typed into gap gapIndex of the table against the gap's accepted
-// answers (gAnswerItems firstAnswer..lastAnswer) for the language side. Each run
+// answers (the tables' AnswerItems firstAnswer..lastAnswer) for the language side. Each run
 // of one style is compared by that style's font: text in the side's main style by
 // the side's settings, text in another style by its own font and character set.
 // The answer is entry markup; a text without style tags (as an answer box holds
 // it) is taken as written in the side's main style.
-void SpellCheck(GapTable& gaps, const QString& answer, int32_t gapIndex, int16_t side);
+void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side);
 // The same for the plain text of an answer box (drawn order) with the style number
 // and the character set of each character, as the box's buffer holds them.
-void SpellCheck(GapTable& gaps, const QString& plain, const QString& styles, const QString& charsets, int32_t gapIndex,
-                int16_t side);
+void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
+                const QString& charsets, int32_t gapIndex, int16_t side);

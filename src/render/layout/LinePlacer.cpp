@@ -173,10 +173,11 @@ struct Placer {
     bool GapAnswersHaveNoBlank() {
         const GapRec* g = LayoutGap(p.call, R().gapIndex);
         if (!g) return false;
+        const ChoiceTables& choices = p.call.work->Choices;
         QString answers = g->solution;
         for (int32_t a = std::max<int32_t>(g->firstAnswer, 1);
-             a <= g->lastAnswer && a <= gAnswerItemCount && a < int32_t(gAnswerItems.size()); ++a)
-            answers += gAnswerItems[size_t(a)].text;
+             a <= g->lastAnswer && a <= choices.AnswerItemCount && a < int32_t(choices.AnswerItems.size()); ++a)
+            answers += choices.AnswerItems[size_t(a)].text;
         return !RemoveEnclosed(answers, "<", ">").contains(' ');
     }
 

@@ -108,7 +108,7 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     if (full) SetAidButtons(k, sentButtons, aids);
     if (box.IsForms == 0) {
         box.PartMask = MakePartMask(work_.Parsed, b, s);
-        MakeAnswerParts(work_.Parsed, work_.Gaps, b, s);
+        MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, b, s);
     }
     if (box.WinInt == 1 && resetGap) CurrentLesson().FocusGap = 0;
 }

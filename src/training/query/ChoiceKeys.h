@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+struct ChoiceTables;
 struct GapTable;
 struct SlotLayout;
 
@@ -31,7 +32,7 @@ QString ChoiceTemplate(bool narrow);
 int32_t ChoiceTargetGap(GapTable& gaps);
 // Puts alternative `item` (1..) of the gap's list into gap `a` and takes it out of
 // every other gap of the same list; results not yet given are booked again.
-void TakeAlternative(GapTable& gaps, int32_t a, int32_t item);
+void TakeAlternative(GapTable& gaps, ChoiceTables& choices, int32_t a, int32_t item);
 // The gap after `a` (after the last comes the first) whose kind is not negative;
 // the search ends at `stop` (the focused gap), which is then returned.
 int32_t NextFocusGap(GapTable& gaps, int32_t a, int32_t stop);

@@ -36,13 +36,13 @@ bool AnswerRows(const GapRec& g) { return g.firstAnswer > 0 && g.lastAnswer >= g
 
 }  // namespace
 
-KeptShare GradeKeptGaps(GapTable& gaps, int32_t base, int32_t count) {
+KeptShare GradeKeptGaps(GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count) {
     int32_t active = 0, answered = 0, sum = 0;
     for (int32_t i = base + 1; i <= base + count; ++i) {
         GapRec* g = GapAt(gaps, i);
         if (!g || GapKind(*g) <= 0) continue;
         GapFirstGrade(*g) = -1;
-        FillInFate(gaps, i, true);
+        FillInFate(gaps, choices, i, true);
         ++active;
         const int16_t grade = GapFirstGrade(*g);
         if (grade >= 0) {
@@ -57,8 +57,8 @@ KeptShare GradeKeptGaps(GapTable& gaps, int32_t base, int32_t count) {
     return share;
 }
 
-QString MakeKeptText(const GapRec& g, bool firstGap, bool partsRebuilt, const QString& questionMask,
-                     const QString& answerMask) {
+QString MakeKeptText(const ChoiceTables& choices, const GapRec& g, bool firstGap, bool partsRebuilt,
+                     const QString& questionMask, const QString& answerMask) {
     QString kept;
     auto add = [&kept](const QString& field) {
         kept += field;
@@ -73,18 +73,19 @@ QString MakeKeptText(const GapRec& g, bool firstGap, bool partsRebuilt, const QS
     }
     if (ChoiceRows(g))
         for (int32_t r = g.firstPiece; r <= g.lastPiece; ++r)
-            add(size_t(r) < gTextPieces.size() ? gTextPieces[size_t(r)].text : QString());
+            add(size_t(r) < choices.TextPieces.size() ? choices.TextPieces[size_t(r)].text : QString());
     if (AnswerRows(g)) {
         for (int32_t i = g.firstAnswer; i <= g.lastAnswer; ++i) {
-            const bool there = size_t(i) < gAnswerItems.size();
-            add(there ? gAnswerItems[size_t(i)].text : QString());
-            add(QString::number(there ? gAnswerItems[size_t(i)].answerLine : 0));
+            const bool there = size_t(i) < choices.AnswerItems.size();
+            add(there ? choices.AnswerItems[size_t(i)].text : QString());
+            add(QString::number(there ? choices.AnswerItems[size_t(i)].answerLine : 0));
         }
     }
     return kept;
 }
 
-void ReadKeptText(const GapRec& g, bool firstGap, bool& partsRebuilt, QString& questionMask, QString& answerMask) {
+void ReadKeptText(ChoiceTables& choices, const GapRec& g, bool firstGap, bool& partsRebuilt, QString& questionMask,
+                  QString& answerMask) {
     KeptFields fields(g.trainText);
     QString field;
     if (firstGap) {
@@ -98,18 +99,18 @@ void ReadKeptText(const GapRec& g, bool firstGap, bool& partsRebuilt, QString& q
         }
     }
     if (ChoiceRows(g)) {
-        GrowTextPieces(g.lastPiece);
+        GrowTextPieces(choices, g.lastPiece);
         for (int32_t r = g.firstPiece; r <= g.lastPiece; ++r) {
             if (!fields.Next(field)) return;
-            gTextPieces[size_t(r)].text = field;
-            gTextPieces[size_t(r)].mediaTags.clear();
-            gTextPieceCount = std::max<int32_t>(gTextPieceCount, r);
+            choices.TextPieces[size_t(r)].text = field;
+            choices.TextPieces[size_t(r)].mediaTags.clear();
+            choices.TextPieceCount = std::max<int32_t>(choices.TextPieceCount, r);
         }
     }
     if (AnswerRows(g)) {
-        GrowAnswerItems(g.lastAnswer);
+        GrowAnswerItems(choices, g.lastAnswer);
         for (int32_t i = g.firstAnswer; i <= g.lastAnswer; ++i) {
-            AnswerItem& item = gAnswerItems[size_t(i)];
+            AnswerItem& item = choices.AnswerItems[size_t(i)];
             if (!fields.Next(field)) return;
             item.text = field;
             item.compareText = MakePlainText(field, false);
@@ -118,7 +119,7 @@ void ReadKeptText(const GapRec& g, bool firstGap, bool& partsRebuilt, QString& q
             const float kind = ValSng(field, 0);
             item.answerLine =
                 std::isnan(kind) ? int16_t(0) : int16_t(std::clamp(std::nearbyint(kind), -32768.0f, 32767.0f));
-            gAnswerItemCount = std::max<int32_t>(gAnswerItemCount, i);
+            choices.AnswerItemCount = std::max<int32_t>(choices.AnswerItemCount, i);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+struct ChoiceTables;
 struct GapRec;
 struct GapTable;
 
@@ -21,14 +22,15 @@ struct KeptShare {
     int32_t errSum = 100;
 };
 // Grades every active gap afresh (an empty gap keeps no result) and counts.
-KeptShare GradeKeptGaps(GapTable& gaps, int32_t base, int32_t count);
+KeptShare GradeKeptGaps(GapTable& gaps, ChoiceTables& choices, int32_t base, int32_t count);
 
-// The kept text of a gap (choice rows from gTextPieces, answers from gAnswerItems).
-QString MakeKeptText(const GapRec& g, bool firstGap, bool partsRebuilt, const QString& questionMask,
-                     const QString& answerMask);
+// The kept text of a gap (its choice rows and accepted answers in the tables).
+QString MakeKeptText(const ChoiceTables& choices, const GapRec& g, bool firstGap, bool partsRebuilt,
+                     const QString& questionMask, const QString& answerMask);
 
 // Reads a kept text back: the first gap empties both masks and sets the flag and
 // the masks from its fields; choice rows and accepted answers are written back
 // and their counts raised to the gap's last row. A field without its closing
 // character 0 is not taken; fields beyond those expected are ignored.
-void ReadKeptText(const GapRec& g, bool firstGap, bool& partsRebuilt, QString& questionMask, QString& answerMask);
+void ReadKeptText(ChoiceTables& choices, const GapRec& g, bool firstGap, bool& partsRebuilt, QString& questionMask,
+                  QString& answerMask);

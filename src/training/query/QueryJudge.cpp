@@ -45,7 +45,7 @@ bool IsGradeAccepted(int32_t grade) {
     return grade != 101 && grade >= limit;
 }
 
-void FillInFate(GapTable& gaps, int32_t i, bool rawScore) {
+void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore) {
     try {
         if (i < 1 || size_t(i) >= gaps.Recs.size()) RaiseError(errSubscriptOutOfRange);
         GapRec& g = gaps.Recs[size_t(i)];
@@ -64,7 +64,7 @@ void FillInFate(GapTable& gaps, int32_t i, bool rawScore) {
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {
             if (GapFirstGrade(g) < 0) {
-                SpellCheck(gaps, GapTypedText(g), i, GapSide(g));
+                SpellCheck(gaps, choices, GapTypedText(g), i, GapSide(g));
                 int16_t grade;
                 if (rawScore) grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
                 else grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+struct ChoiceTables;
 struct GapTable;
 
 // The query window's state that judgement and booking read and change.
@@ -46,9 +47,9 @@ bool IsGradeAccepted(int32_t grade);
 
 // Grades gap i: a placed term is 100 when it is the solution, else 0, graded
 // anew at every call; a typed answer is graded by SpellCheck once (its first
-// grade never changes). rawScore:
+// grade never changes) against the accepted answers in the choice tables. rawScore:
 // the grade is the rounded score, -1 for an empty answer. Sets the result.
-void FillInFate(GapTable& gaps, int32_t i, bool rawScore);
+void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore);
 
 // Counts the active gaps that are open and that are unjudged.
 void CountUnSolved(QueryLesson& q, const GapTable& gaps);

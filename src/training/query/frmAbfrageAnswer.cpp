@@ -235,8 +235,8 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 rtfInput->update();
             } else if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
                 ReadRTF(rtfInput->TextRTF());
-                SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, CurrentLesson().FocusGap,
-                           GapSide(*g));
+                SpellCheck(gGaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
+                           CurrentLesson().FocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
@@ -301,11 +301,12 @@ void frmAbfrage::ShowSpellCheck() {
             ReadRTF(rtfInput->TextRTF());
             if (gRtfBuf.Text != LastCheckedText) {
                 const QString plain = gRtfBuf.Text;
-                SpellCheck(gGaps, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, CurrentLesson().FocusGap, GapSide(*g));
+                SpellCheck(gGaps, Work.Choices, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, CurrentLesson().FocusGap,
+                           GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
                     GapGraded(*g) = 0;
-                    if (GapResult(*g) == 0) ::FillInFate(gGaps, CurrentLesson().FocusGap, false);
+                    if (GapResult(*g) == 0) ::FillInFate(gGaps, Work.Choices, CurrentLesson().FocusGap, false);
                 }
                 UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
                 VocTextToRtf(kUseReadRtfResults, nullptr, rtfInput, 0, GapSizeStep(*g), true, GapSide(*g), 0, false);

@@ -21,7 +21,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
         ParsedSlot& column = Parsed[4];
         PictureBox* field = picText[3];
         GapRec* g = GapAt(gGaps, gap);
-        if (g && GapFirstChoice(*g) > 0 && GapLastChoice(*g) > 0 && GapLastChoice(*g) <= gTextPieceCount) {
+        if (g && GapFirstChoice(*g) > 0 && GapLastChoice(*g) > 0 && GapLastChoice(*g) <= Work.Choices.TextPieceCount) {
             const int32_t first = GapFirstChoice(*g);
             const int32_t m = GapLastChoice(*g) - first + 1;
             if (m > Parsed.LineCapacity) GrowLineTables(Parsed, m);
@@ -30,7 +30,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
             column.GapCount = 0;
             for (int32_t k = 1; k <= m; ++k) {
                 ParsedLine& line = column.Lines[size_t(k)];
-                line.Text = ChoiceLineText(k, gTextPieces[size_t(first + k - 1)].text);
+                line.Text = ChoiceLineText(k, Work.Choices.TextPieces[size_t(first + k - 1)].text);
                 line.Kind = 3;
                 line.PartNo = k;
                 line.MediaText.clear();

@@ -112,7 +112,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         if (!gaps && side == 2 && first) {
             CurrentLesson().TextBoxes[1].PartMask = MakePartMask(Parsed, 1, 1);
             CurrentLesson().TextBoxes[2].PartMask = MakePartMask(Parsed, 2, 2);
-            MakeAnswerParts(Parsed, gGaps, 2, 2);
+            MakeAnswerParts(Parsed, gGaps, Work.Choices, 2, 2);
         }
 
         int32_t hiddenAids = 0;

@@ -43,11 +43,11 @@ void frmAbfrage::PreserveData() {
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
             }
-            share = GradeKeptGaps(gGaps, gGaps.Base, gGaps.Count);
+            share = GradeKeptGaps(gGaps, Work.Choices, gGaps.Base, gGaps.Count);
             for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
                 if (GapRec* g = GapAt(gGaps, i))
                     GapKeptText(*g) =
-                        MakeKeptText(*g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
+                        MakeKeptText(Work.Choices, *g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
                                      CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
         }
         CurrentLesson().CurEntry.Box = share.box;
@@ -69,11 +69,11 @@ void frmAbfrage::RestoreData() {
     try {
         gGaps.Base = CurrentLesson().CurEntry.GapStart;
         gGaps.Count = CurrentLesson().CurEntry.GapCount;
-        gTextPieceCount = 0;
-        gAnswerItemCount = 0;
+        Work.Choices.TextPieceCount = 0;
+        Work.Choices.AnswerItemCount = 0;
         for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
             if (const GapRec* g = GapAt(gGaps, i))
-                ReadKeptText(*g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
+                ReadKeptText(Work.Choices, *g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
                              CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
@@ -94,12 +94,14 @@ void frmAbfrage::RestoreData() {
                           !CurrentLesson().PartsRebuilt);
         }
         ++EventGuard;
-        SetTextScroll(Work, 1, vsbText[0], float(std::clamp(CurrentLesson().CurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
+        SetTextScroll(Work, 1, vsbText[0],
+                      float(std::clamp(CurrentLesson().CurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
         --EventGuard;
         PrintVoc(1, true);
         if (SolutionShown) {
             ++EventGuard;
-            SetTextScroll(Work, 2, vsbText[1], float(std::clamp(CurrentLesson().CurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
+            SetTextScroll(Work, 2, vsbText[1],
+                          float(std::clamp(CurrentLesson().CurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
             --EventGuard;
             PrintVoc(2, true);
         }

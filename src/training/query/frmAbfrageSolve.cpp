@@ -100,8 +100,8 @@ void frmAbfrage::cmdSolve_Click() {
         if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
             if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(gGaps, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, CurrentLesson().FocusGap,
-                           GapSide(*g));
+                SpellCheck(gGaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
+                           CurrentLesson().FocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
@@ -114,7 +114,7 @@ void frmAbfrage::cmdSolve_Click() {
             if (!SolutionShown) {
                 const int32_t gap = FirstGap();
                 if (GapRec* g = GapAt(gGaps, gap)) GapFinished(*g) = true;
-                if (WindowMode != -1) FillInFate(gGaps, gap, false);
+                if (WindowMode != -1) FillInFate(gGaps, Work.Choices, gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
                     // The question fades out once; the solution after it fades in.
@@ -136,12 +136,12 @@ void frmAbfrage::cmdSolve_Click() {
                     GapTypedText(gGaps.Recs[size_t(gap)]) = GapSolutionText(gGaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
-                    FillInFate(gGaps, gap, false);
+                    FillInFate(gGaps, Work.Choices, gap, false);
                     CurrentLesson().FocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
-                    FillInFate(gGaps, gap, false);
+                    FillInFate(gGaps, Work.Choices, gap, false);
                     CalcPart(2, true, -1, true);
                 }
                 CountUnSolved();
@@ -187,7 +187,7 @@ void frmAbfrage::cmdSolve2_Click() {
                 if (GapFinished(g)) continue;
                 GapFinished(g) = true;
                 if (writeSolution) GapTypedText(g) = GapSolutionText(g);
-                else FillInFate(gGaps, i, false);
+                else FillInFate(gGaps, Work.Choices, i, false);
             }
             SolutionShown = true;
             CalcPart(writeSolution ? 1 : 2, true, -1, true);

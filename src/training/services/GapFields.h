@@ -8,7 +8,7 @@
 //   TypedText    = displayText (its second text: what stands in the gap and is
 //                  shown there when the entry is composed)
 //   Marks        = markText       SolutionText = solution
-//   FirstChoice, LastChoice = firstPiece, lastPiece (rows of gTextPieces)
+//   FirstChoice, LastChoice = firstPiece, lastPiece (rows of the work's TextPieces)
 //   ChosenItem   = chosenPiece    FirstItem, LastItem = firstAnswer, lastAnswer
 //   GapPart      = elementNo (line of the gap; below 1 the whole text)
 //   MedPart      = mediaSet       Finished    = Solved

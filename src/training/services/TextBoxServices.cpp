@@ -78,19 +78,19 @@ QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) 
     return b ? MakePartMaskOf(parsed, b->WordMask, b->SentMask, textSlot) : QString();
 }
 
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t textSlot) {
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot) {
     const TextBoxRec* b = Box(slot);
     const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!b || !p) return;
-    GrowAnswerItems(1);
-    gAnswerItems[0] = AnswerItem();
-    gAnswerItemCount = 0;
-    gTextPieceCount = 0;
+    GrowAnswerItems(choices, 1);
+    choices.AnswerItems[0] = AnswerItem();
+    choices.AnswerItemCount = 0;
+    choices.TextPieceCount = 0;
     int16_t answerLine = 0;
     QString joined;
 
     auto addItem = [&](const QString& text, const QString& media) {
-        AnswerItem& item = AppendAnswerItem();
+        AnswerItem& item = AppendAnswerItem(choices);
         item = AnswerItem();
         item.text = text;
         item.mediaTags = media;
@@ -107,26 +107,26 @@ void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t 
         if (pl.OwnGap < 1 || pl.OwnGap > p->GapCount) continue;
         ParseGapResults(parsed, textSlot, 0, pl.OwnGap, false);
         const ResultBox& r = gResultBoxes[0];
-        if (gAnswerItemCount == 1 && r.Count[0] >= 1) gAnswerItems[0].text = r.Parts[0][1].Text;
+        if (choices.AnswerItemCount == 1 && r.Count[0] >= 1) choices.AnswerItems[0].text = r.Parts[0][1].Text;
         for (int32_t n = 1; n <= r.Count[1]; ++n) addItem(r.Parts[1][size_t(n)].Text, r.Parts[1][size_t(n)].MediaText);
         for (int32_t n = 1; n <= r.Count[2]; ++n) {
-            TextPiece& piece = AppendTextPiece();
+            TextPiece& piece = AppendTextPiece(choices);
             piece.text = r.Parts[2][size_t(n)].Text;
             piece.mediaTags = r.Parts[2][size_t(n)].MediaText;
         }
     }
-    for (int32_t k = 0; k <= gAnswerItemCount; ++k) {
-        AnswerItem& item = gAnswerItems[size_t(k)];
+    for (int32_t k = 0; k <= choices.AnswerItemCount; ++k) {
+        AnswerItem& item = choices.AnswerItems[size_t(k)];
         item.text = RemoveGapTags(RemoveMedTags(RemoveLeadSep(item.text)));
         item.compareText = MakePlainText(item.text, false);
     }
-    if (gAnswerItemCount > 0 && gAnswerItems[size_t(gAnswerItemCount)].answerLine == 1)
-        for (int32_t k = 1; k <= gAnswerItemCount; ++k) gAnswerItems[size_t(k)].answerLine = 0;
-    if (gAnswerItems[0].text.isEmpty() && gAnswerItemCount > 0) {
-        const QString& first = gAnswerItems[1].text;
-        gAnswerItems[0].text = first.startsWith(QStringLiteral("<sty")) && first.contains(QLatin1Char('>'))
-                                   ? first.left(first.indexOf(QLatin1Char('>')) + 1)
-                                   : GetColStyleTag(b->Side);
+    if (choices.AnswerItemCount > 0 && choices.AnswerItems[size_t(choices.AnswerItemCount)].answerLine == 1)
+        for (int32_t k = 1; k <= choices.AnswerItemCount; ++k) choices.AnswerItems[size_t(k)].answerLine = 0;
+    if (choices.AnswerItems[0].text.isEmpty() && choices.AnswerItemCount > 0) {
+        const QString& first = choices.AnswerItems[1].text;
+        choices.AnswerItems[0].text = first.startsWith(QStringLiteral("<sty")) && first.contains(QLatin1Char('>'))
+                                          ? first.left(first.indexOf(QLatin1Char('>')) + 1)
+                                          : GetColStyleTag(b->Side);
     }
 
     const QString tag = SideStyleTag(b->Side);
@@ -140,11 +140,11 @@ void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t 
     GapRec& g = gaps.Recs[size_t(gaps.Base + 1)];
     g = GapRec();
     GapKind(g) = 4;
-    GapGivenText(g) = GapTypedText(g) = gAnswerItems[0].text;
-    GapFirstItem(g) = int16_t(gAnswerItemCount > 0 ? 1 : 0);
-    GapLastItem(g) = int16_t(gAnswerItemCount);
-    GapFirstChoice(g) = int16_t(gTextPieceCount > 0 ? 1 : 0);
-    GapLastChoice(g) = int16_t(gTextPieceCount);
+    GapGivenText(g) = GapTypedText(g) = choices.AnswerItems[0].text;
+    GapFirstItem(g) = int16_t(choices.AnswerItemCount > 0 ? 1 : 0);
+    GapLastItem(g) = int16_t(choices.AnswerItemCount);
+    GapFirstChoice(g) = int16_t(choices.TextPieceCount > 0 ? 1 : 0);
+    GapLastChoice(g) = int16_t(choices.TextPieceCount);
     GapSizeStep(g) = AnswerSizeStep();
     GapPart(g) = -1;
     GapFirstGrade(g) = -1;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 
+struct ChoiceTables;
 struct GapTable;
 struct EntryWork;
 struct ParsedEntry;
@@ -27,9 +28,9 @@ QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
 QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const QString& sentMask, int32_t textSlot);
 
 // Builds the answer field of a translation entry from the asked lines ("3" in the
-// slot's PartMask) of the answer side: the accepted answers in gAnswerItems, the
-// wrong alternatives in gTextPieces and one gap of kind 4 at gaps.Base + 1.
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, int32_t slot, int32_t textSlot);
+// slot's PartMask) of the answer side: the accepted answers and the wrong
+// alternatives in the choice tables and one gap of kind 4 at gaps.Base + 1.
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot);
 
 // Reveals the next hidden learning aid (buttons 0, 1) or every one (2, 3): first in
 // the last shown sentence, then in the word lines, then anywhere shown.

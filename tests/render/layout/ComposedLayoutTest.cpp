@@ -2,9 +2,12 @@
 // right-to-left elements as the training windows show them.
 #include "render/ComposeFixture.h"
 
+#include "core/settings/OptKeys.h"
+#include "core/settings/OptStore.h"
 #include "core/settings/ProgramData.h"
 #include "core/window/frmTest.h"
 #include "render/draw/DrawTarget.h"
+#include "render/composer/SpellCheck.h"
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
@@ -131,4 +134,47 @@ TEST_F(ComposedLayoutTest, AWindowDrawingItsEntryLeavesAnotherWindowsWorkAlone) 
     EXPECT_EQ(SlotPicture(editor), before);
     EXPECT_EQ(editor.Parsed[1].Lines[1].Text, "Haus am Meer");
     EXPECT_EQ(editor.Gaps.Count, 0);
+}
+
+// The choice texts and accepted answers a query's gaps index, as the query's work
+// holds them: per gap of slot 1 its alternatives, then its accepted answers.
+QStringList ChoicePicture(const EntryWork& w) {
+    QStringList out;
+    for (int32_t g = w.Gaps.Base + 1; g <= w.Gaps.Base + w.Gaps.Count; ++g) {
+        const GapRec& rec = w.Gaps.Recs[size_t(g)];
+        for (int32_t i = rec.firstPiece; i >= 1 && i <= rec.lastPiece; ++i)
+            out << "choice " + w.Choices.TextPieces[size_t(i)].text;
+        for (int32_t i = rec.firstAnswer; i >= 1 && i <= rec.lastAnswer; ++i)
+            out << "answer " + w.Choices.AnswerItems[size_t(i)].compareText;
+    }
+    return out;
+}
+
+// While a query shows an entry with a multiple-choice gap, the editor's preview
+// composes another entry with gaps: the query's alternatives and accepted answers
+// stay, and a typed answer is graded against the query's own answers.
+TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlone) {
+    SetOptInt(Opt_GapPercTyping, 100);
+    SetOptInt(Opt_GapPercMC, 100);
+    const QString tpl = Tpl("0<p>01<a><=><b><=><c><e><wrd>Mx32");
+    EntryWork query;
+    query.Parsed.GapCounter = 0;
+    ParseVocText(query.Parsed, 1,
+                 Entry("<lin>Der <gap>Hund<add><wro>Katze</wro><wro>Maus</wro><rig>Köter</rig></add></gap></lin>"),
+                 false, QString());
+    ComposeVocText(query, query.Parsed, query.Gaps, 1, tpl, 1, 1, 0, 1);
+    ASSERT_EQ(query.Gaps.Count, 1);
+    ASSERT_EQ(query.Gaps.Recs[1].state, 2);
+    const QStringList before = ChoicePicture(query);
+    ASSERT_EQ(before.size(), 5) << before.join(" | ").toStdString();
+
+    EntryWork& editor = work;
+    Compose(Entry("<lin>ein <gap>Baum<add><wro>Strauch</wro><wro>Ast</wro><rig>Busch</rig></add></gap></lin>"), tpl, 1,
+            0, 1);
+    ASSERT_EQ(editor.Gaps.Count, 1);
+    ASSERT_GT(editor.Choices.TextPieceCount, 0);
+
+    EXPECT_EQ(ChoicePicture(query), before);
+    SpellCheck(query.Gaps, query.Choices, QStringLiteral("Köter"), 1, 1);
+    EXPECT_FLOAT_EQ(gSpellScore, 100);
 }
