@@ -15,6 +15,11 @@
 // (--all-dicts keeps every dictionary of the folder selected: the window then also
 // searches the German-English one for each word, which the loop does not).
 //
+// Both with the file open for writing and open read-only, as the main window keeps
+// it: then the window opens it for writing for the run and read-only again at its
+// end, and so does the loop around its words. Emptying the file before each run
+// opens it for writing the same way on both sides.
+//
 // By default the 2,000-word text; --words=400 for a shorter run.
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
@@ -27,6 +32,7 @@
 #include "dict/EntryKeys.h"
 #include "dict/DictTakeOverPanel.h"
 #include "dict/TakeOverWrite.h"
+#include "dict/WritableVocFile.h"
 #include "dict/frmDict.h"
 #include "platform/Win1252.h"
 #include "BuildPaths.h"
@@ -89,8 +95,17 @@ int RowCount() {
 
 // Each run starts from an empty file.
 void EmptyFile() {
+    const WritableVocFile writable;
+    if (!writable.Writable()) bench::Fail("open for writing");
     CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM Voc"), {});
     LoadMaxVocNr();
+}
+
+// The file open for writing (mode 2) or read-only (mode 1).
+void Reopen(const QString& path, int16_t mode) {
+    CloseVocDB(false);
+    if (OpenVocDB(CurrentVocFile().Db, path, mode == 2) != kOpenOk) bench::Fail("open");
+    CurrentVocFile().Mode = mode;
 }
 
 }  // namespace
@@ -171,6 +186,8 @@ int main(int argc, char** argv) {
     ctx.DictLang[1] = QStringLiteral("Deutsch");
     auto loop = [&] {
         EmptyFile();
+        // Read-only: opened for writing once for the words, and read-only again after them.
+        const WritableVocFile writable;
         QSet<QString> seen;
         for (const QString& word : textWords) {
             if (seen.contains(word)) continue;
@@ -187,10 +204,17 @@ int main(int argc, char** argv) {
         }
         loopRows = RowCount();
     };
-    const bench::RatioResult r = bench::Interleave(window, loop, 9, 0.05);
-    std::printf("%d words, %lld different; rows written: window %d, loop %d\n", words, qlonglong(pool.size()),
-                windowRows, loopRows);
-    bench::PrintRatio("Alle übernehmen (window)", "search+EnterToVoc loop", words, "words", "word", r);
+    const QString path = folder + "Englisch.vt2";
+    for (const int16_t mode : {int16_t(2), int16_t(1)}) {
+        Reopen(path, mode);
+        const bench::RatioResult r = bench::Interleave(window, loop, 9, 0.05);
+        if (CurrentVocFile().Mode != mode) bench::Fail("the file did not end in its mode");
+        std::printf("%s: %d words, %lld different; rows written: window %d, loop %d\n",
+                    mode == 2 ? "file writable" : "file read-only", words, qlonglong(pool.size()), windowRows,
+                    loopRows);
+        bench::PrintRatio(mode == 2 ? "Alle übernehmen (window)" : "Alle übernehmen (read-only)",
+                          "search+EnterToVoc loop", words, "words", "word", r);
+    }
     delete &w;
     CloseVocDB(true);
     return 0;

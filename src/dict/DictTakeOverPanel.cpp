@@ -14,6 +14,7 @@
 #include "render/styles/StyleSource.h"
 #include "render/styles/Styles.h"
 #include "dict/TakeOverWrite.h"
+#include "dict/WritableVocFile.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyDown.h"
 #include "platform/db/DbDatabase.h"
@@ -45,36 +46,12 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
     return c;
 }
 
-// The open file for writing while fn runs: from the main window it is open
-// read-only, so it is opened for writing and afterwards read-only again. False
-// when it could not be opened for writing (the opening told the user).
+// The open file for writing while fn runs (WritableVocFile). False when it could
+// not be opened for writing (the opening told the user).
 bool WithWritableFile(const std::function<void()>& fn) {
-    if (CurrentVocFile().Mode == 2) {
-        fn();
-        return true;
-    }
-    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    const int16_t mode = CurrentVocFile().Mode;
-    CloseVocDB(false);
-    const bool writable = OpenVocDB(CurrentVocFile().Db, path, true) == kOpenOk;
-    auto back = [&] {
-        if (writable) SaveProp();
-        CloseVocDB(false);
-        OpenVocDB(CurrentVocFile().Db, path, false);
-        CurrentVocFile().Mode = mode;
-    };
-    if (!writable) {
-        back();
-        return false;
-    }
-    CurrentVocFile().Mode = 2;
-    try {
-        fn();
-    } catch (...) {
-        back();
-        throw;
-    }
-    back();
+    const WritableVocFile writable;
+    if (!writable.Writable()) return false;
+    fn();
     return true;
 }
 
@@ -440,7 +417,7 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     int32_t refused = 0, unreachable = 0;
     bool written = false, twin = false, empty = takes.empty();
     TwinNr_ = 0;
-    const bool opened = WithWritableFile([&] {
+    const auto write = [&] {
         for (TakeText& t : takes) {
             const EnterToVocResult r = EnterToVoc(CurrentVocFile().Db, t, ctx);
             refused += r.RefusedMedia;
@@ -461,7 +438,19 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
         } else if (written) {
             RecountFile();
         }
-    });
+    };
+    // A run over many words holds the file open for writing for all of them.
+    bool opened = false;
+    if (!Running_) {
+        opened = WithWritableFile(write);
+    } else {
+        // A refused opening is not tried again for each further word of the run.
+        if (!RunFile_) RunFile_ = std::make_unique<WritableVocFile>();
+        if (RunFile_->Writable()) {
+            write();
+            opened = true;
+        }
+    }
     if (opened && refused > 0)
         message = FormatMsg(
             LocText(QStringLiteral("~1 Media-Verweis(e) mit unzulässigem Pfad wurde(n) nicht übernommen.")), {refused});
@@ -476,6 +465,18 @@ bool DictTakeOverPanel::TakeOver(QString& message) {
     else if (twin) LastOutcome = Outcome::Twin;
     else if (opened && empty) LastOutcome = Outcome::NothingChosen;
     return written;
+}
+
+DictTakeOverPanel::~DictTakeOverPanel() = default;
+
+void DictTakeOverPanel::BeginRun() {
+    RunFile_.reset();
+    Running_ = true;
+}
+
+void DictTakeOverPanel::EndRun() {
+    Running_ = false;
+    RunFile_.reset();
 }
 
 bool DictTakeOverPanel::cmdEnterToVoc_Click() {

@@ -21,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class WritableVocFile;
 struct StyleTable;
 
 class DictTakeOverPanel : public QObject {
@@ -28,6 +29,7 @@ class DictTakeOverPanel : public QObject {
 public:
     // The list and its buttons go on window, in the layout Box, the options on optionsPage.
     DictTakeOverPanel(QWidget* window, QWidget* optionsPage);
+    ~DictTakeOverPanel() override;
 
     // The check box, the list's caption and button and the list, in the entry column.
     QVBoxLayout* Box = nullptr;
@@ -75,6 +77,11 @@ public:
     // preselected) but the list and its caption are filled only when ShowList is
     // called, before the window is painted.
     bool Quiet = false;
+    // A run over many words: the file is opened for writing at the first take-over
+    // and stays so until EndRun, which returns it to its mode (from the main window
+    // read-only). Outside a run each take-over opens it for writing and back.
+    void BeginRun();
+    void EndRun();
     // Forgets the entry shown and empties the list (another language folder: its
     // entry is gone, so its lines cannot be taken over any more).
     void Clear();
@@ -116,6 +123,8 @@ private:
     void RecountFile();
     bool TakeOver(QString& message);
     int32_t TwinNr_ = 0;  // the entry found when the last take-over met a twin
+    bool Running_ = false;                      // between BeginRun and EndRun
+    std::unique_ptr<WritableVocFile> RunFile_;  // the run's writable file, from its first take-over
 
     ChoiceSet Set_;
     Shown Last_;

@@ -61,6 +61,9 @@ void frmDict::cmdEnterToVocAll_Click() {
             b->setEnabled(!on);
         UpdatePanels();
     };
+    // The file is opened for writing once for the whole run, not for each word, and
+    // goes back to its mode when the run ends, is stopped or fails.
+    TakeOver->BeginRun();
     setRunning(true);
     QCoreApplication::processEvents();
     int32_t startDay = 0, endDay = 0;
@@ -148,6 +151,7 @@ void frmDict::cmdEnterToVocAll_Click() {
     } catch (...) {
         // The buttons come back before the failure goes on to be reported; what
         // was coloured stays.
+        TakeOver->EndRun();
         marks.Flush();
         ShowResultList();
         ShowPendingSearch();
@@ -155,6 +159,7 @@ void frmDict::cmdEnterToVocAll_Click() {
         lblMsg->clear();
         throw;
     }
+    TakeOver->EndRun();
     showProgress();
 
     setRunning(false);

@@ -14,6 +14,7 @@
 
 #include "core/settings/OptKeys.h"
 #include "platform/Dialogs.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbRecordset.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -26,9 +27,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
+
+// Longer than the run waits between two event breaks (50 ms).
+constexpr unsigned long kTakeOverAtLeastMs = 60;
 
 TEST(TakeAllWords, NextWordSkipsSeparatorsAndEndsAtTheText) {
     const auto sep = [](QChar c) { return c == ' ' || c == '.' || c == ','; };
@@ -239,6 +244,13 @@ TEST_F(TakeAllWindow, AllKnownWordsAreTakenOverOnceAndCounted) {
 // runs does nothing.
 TEST_F(TakeAllWindow, StopMidwayLeavesWholeEntriesOnly) {
     frmDict& w = OpenWithText();
+    // Each take-over lasts longer than the run's wait between two event breaks, so
+    // the watch sees the run between words however fast the machine writes.
+    const std::function<void()> after = w.TakeOver->AfterTakeOver;
+    w.TakeOver->AfterTakeOver = [after] {
+        QThread::msleep(kTakeOverAtLeastMs);
+        if (after) after();
+    };
     bool sawRunning = false, secondStartRefused = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &w, [&] {
@@ -281,6 +293,38 @@ TEST_F(TakeAllWindow, StopMidwayLeavesWholeEntriesOnly) {
     }
     EXPECT_TRUE(w.cmdClipText->isEnabled());
     EXPECT_TRUE(w.lblMsg->text().isEmpty());
+    EXPECT_EQ(CurrentVocFile().Mode, 1);  // read-only again
+    EXPECT_TRUE(CurrentVocFile().Db.ReadOnly());
+}
+
+// From the main window the file is open read-only: a run opens it for writing once
+// for all its words and read-only again at its end, not once for each word. After
+// each word's take-over the test keeps a copy of the open database; reopening the
+// file closes it.
+TEST_F(TakeAllWindow, TheFileIsOpenedForWritingOncePerRun) {
+    frmDict& w = OpenWithText();
+    ASSERT_TRUE(CurrentVocFile().Db.ReadOnly());
+    DbDatabase seen;
+    int takeOvers = 0, opened = 0, readOnly = 0;
+    const std::function<void()> after = w.TakeOver->AfterTakeOver;
+    w.TakeOver->AfterTakeOver = [&] {
+        ++takeOvers;
+        if (CurrentVocFile().Db.ReadOnly() || CurrentVocFile().Mode != 2) ++readOnly;
+        if (!seen.IsOpen()) {
+            ++opened;
+            seen = CurrentVocFile().Db;
+        }
+        if (after) after();
+    };
+    const QString m = RunAll(w);
+    EXPECT_EQ(takeOvers, 12);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(readOnly, 0);
+    EXPECT_FALSE(seen.IsOpen());  // closed at the end of the run
+    EXPECT_EQ(CurrentVocFile().Mode, 1);
+    EXPECT_TRUE(CurrentVocFile().Db.ReadOnly());
+    EXPECT_EQ(Count(m, "Neu in die Vokabeldatei eingetragen"), "12");
+    EXPECT_EQ(Rows().size(), 12);
 }
 
 // Words of the file's German half are taken over into the German column; the

@@ -1,0 +1,40 @@
+#include "dict/WritableVocFile.h"
+
+#include "vocdb/FileOptions.h"
+#include "vocdb/OpenVocFile.h"
+#include "vocdb/VocDb.h"
+
+WritableVocFile::WritableVocFile() {
+    OpenVocFile& file = CurrentVocFile();
+    if (file.Mode == 2) {
+        writable_ = true;
+        return;
+    }
+    path_ = file.File.Folder + file.File.Name + kVocExt;
+    mode_ = file.Mode;
+    reopened_ = true;
+    CloseVocDB(false);
+    writable_ = OpenVocDB(file.Db, path_, true) == kOpenOk;
+    if (!writable_) {
+        // Refused: the file goes back to its mode at once.
+        CloseVocDB(false);
+        OpenVocDB(file.Db, path_, false);
+        file.Mode = mode_;
+        reopened_ = false;
+        return;
+    }
+    file.Mode = 2;
+    db_ = file.Db;
+}
+
+WritableVocFile::~WritableVocFile() {
+    if (!reopened_) return;
+    OpenVocFile& file = CurrentVocFile();
+    // Closed or another file opened while the run let events through: that one stays.
+    if (!db_.IsOpen() || file.Db.Name() != db_.Name()) return;
+    db_ = DbDatabase();
+    SaveProp();
+    CloseVocDB(false);
+    OpenVocDB(file.Db, path_, false);
+    file.Mode = mode_;
+}
