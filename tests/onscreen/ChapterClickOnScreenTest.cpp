@@ -48,10 +48,12 @@ protected:
         f.SetMenuStep(false, 1);
         QApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVPath, QStringLiteral("Latein")));
-        ASSERT_TRUE(QTest::qWaitFor([] { return gMenuStep == 2; }, 5000)) << "the language was not taken";
+        ASSERT_TRUE(QTest::qWaitFor([] { return CurrentMainState().MenuStep == 2; }, 5000))
+            << "the language was not taken";
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVFile, QStringLiteral("Grundwortschatz")));
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return gMenuStep == 3 && frmFilter::Default().isVisible() && !ChapDirHits.empty(); }, 10000))
+            [] { return CurrentMainState().MenuStep == 3 && frmFilter::Default().isVisible() && !ChapDirHits.empty(); },
+            10000))
             << "the selection window did not show its chapters";
     }
     // Clicks the shown label of a browser list with that text.

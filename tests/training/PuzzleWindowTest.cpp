@@ -152,8 +152,8 @@ protected:
         CloseQueryWindows();
         gUnitFile.clear();
         CurrentVocFile().FiPath.clear();
-        gNavRequest.clear();
-        gClosing = false;
+        CurrentMainState().NavRequest.clear();
+        CurrentMainState().Closing = false;
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }

@@ -41,8 +41,8 @@ protected:
     void TearDown() override {
         CloseQueryWindows();
         gUnitFile.clear();
-        gNavRequest.clear();
-        gClosing = false;
+        CurrentMainState().NavRequest.clear();
+        CurrentMainState().Closing = false;
         if (gVocRs.IsOpen()) gVocRs.Close();
         VocFileFixture::TearDown();
     }

@@ -42,7 +42,7 @@ protected:
         ReleaseLessonClock();
         gUnitFile.clear();
         CurrentVocFile().FiPath.clear();
-        gNavRequest.clear();
+        CurrentMainState().NavRequest.clear();
     }
 };
 
@@ -162,11 +162,11 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptLong(Opt_UnitQueueLen, 0);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
     gUnitFile = "/tmp/x/X_001.tru";
-    gNavRequest = "CorrectEntry";
+    CurrentMainState().NavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
-    EXPECT_EQ(gCorrectUnitPath, gUnitFile);
-    EXPECT_TRUE(gCorrectUnitIsTut);
+    EXPECT_EQ(CurrentMainState().CorrectUnitPath, gUnitFile);
+    EXPECT_TRUE(CurrentMainState().CorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
 }
 
