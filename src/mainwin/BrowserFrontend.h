@@ -9,7 +9,7 @@
 class BrowserFrontend {
 public:
     virtual ~BrowserFrontend() = default;
-    // The menu step (the step machine's gMenuStep).
+    // The menu step (the step machine's MenuStep).
     virtual int MenuStep() const = 0;
     virtual void SetMenuStep(bool doEventsFirst, int step) = 0;
     // The step machine's ShowMenu: the step limited to a range and to what the open

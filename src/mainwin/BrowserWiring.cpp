@@ -37,11 +37,11 @@ void WireBrowser(mdiFrame& frame) {
     frame.BrowserMenus = CreateBrowserMenus(&frame);
     CreateTrainPanel(frame.f3dTrain, frame.lblShpTrain);
 
-    gMenuStepOf = [] { return int(gMenuStep); };
+    gMenuStepOf = [] { return int(CurrentMainState().MenuStep); };
     gMenuDictAvailable = gDictEnabled;
 
     TrainPanelCalls& t = gTrainPanelCalls;
-    t.setNavRequest = [](const QString& request) { gNavRequest = request; };
+    t.setNavRequest = [](const QString& request) { CurrentMainState().NavRequest = request; };
     t.cancelTraining = [] {
         if (QWidget* active = mdiFrame::Default().ActiveForm()) CallFormMember(active, "mnuCancel_Click");
     };
@@ -67,7 +67,7 @@ void UnwireBrowser() {
     ForgetTrainPanel();
 }
 
-int mdiFrame::MenuStep() const { return int(gMenuStep); }
+int mdiFrame::MenuStep() const { return int(CurrentMainState().MenuStep); }
 
 void mdiFrame::CloseFile() { mnuClose_Click(); }
 

@@ -10,7 +10,7 @@ class QAction;
 
 // What the menu state depends on.
 struct MenuStateInput {
-    int step = 0;             // gMenuStep, 0 to 5
+    int step = 0;             // the main window's MenuStep, 0 to 5
     QString active;           // name of the active child window, "" for none
     bool fileOpen = false;    // the open-file record names a file
     bool tutRunning = false;  // a Tutorium runs for the open file
@@ -51,7 +51,7 @@ QHash<QString, EntryState> UpdateMdiMenus();
 // separator shown with them or with the music entry.
 void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem);
 
-// The step the menu update reads (the step machine's gMenuStep) and whether the
+// The step the menu update reads (the step machine's MenuStep) and whether the
 // dictionary is offered (set at start); the main window sets them.
 #include <functional>
 extern std::function<int()> gMenuStepOf;

@@ -76,7 +76,7 @@ void StartSetTables() {
         InitEntryModel();
         CurrentSession().User = gUserTemplate;
         FillHelpIds();
-        gHelpStateReaders.menuStep = [] { return int(gMenuStep); };
+        gHelpStateReaders.menuStep = [] { return int(CurrentMainState().MenuStep); };
     });
     Step("SetHelpFile", [] { gHelpFile = Program().Paths.Prg + LocText(QStringLiteral("Marnoxe-V2-A.hlp")); });
 }

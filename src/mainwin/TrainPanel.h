@@ -50,7 +50,7 @@ void lblTrainSub_DblClick(int Index);
 
 // How the panel reaches the windows it drives; the main window sets them.
 struct TrainPanelCalls {
-    std::function<void(const QString& request)> setNavRequest;  // gNavRequest
+    std::function<void(const QString& request)> setNavRequest;  // the main window's NavRequest
     std::function<void()> cancelTraining;                       // the active training's cancel command
     std::function<bool(const QString& name)> formVisible;       // frmPrintCard / frmPrintList shown
     std::function<void(const QString& name)> closeForm;         // their CloseForm

@@ -52,7 +52,9 @@ int TutBlinkPhase() { return gPhase; }
 bool TutBlinkRunning() { return gTimer && gTimer->isActive(); }
 
 void tmrBlink_Timer() {
-    if (TutStatusCount == 0 || gFileListCount == 0 || (gMenuStep != 2 && gMenuStep != 3)) return;
+    if (TutStatusCount == 0 || gFileListCount == 0 ||
+        (CurrentMainState().MenuStep != 2 && CurrentMainState().MenuStep != 3))
+        return;
     gPhase = (gPhase + 1) % 4;
     if (!BrowserAttached()) return;
     const BrowserControls& ctl = Browser();
@@ -61,7 +63,7 @@ void tmrBlink_Timer() {
     for (int32_t t = 1; t <= TutStatusCount; ++t) {
         const TutStatusEntry& entry = TutStatusList[size_t(t)];
         if (entry.LangFolder != CurrentMainState().CurLangRec) continue;
-        const bool on = TutBlinkOn(entry.Status, gPhase, gMenuStep);
+        const bool on = TutBlinkOn(entry.Status, gPhase, CurrentMainState().MenuStep);
         for (int i = 0; i < gBrowserState.VFileRows && i < int(ctl.lblVFile->size()); ++i) {
             const int32_t p = offset + i + 1;
             if (p > gFileListCount) break;

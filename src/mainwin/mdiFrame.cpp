@@ -276,7 +276,7 @@ void mdiFrame::MDIForm_Resize() {
             vsbVPath->setGeometry(vsbVPath->x(), f3dVPath->y() + lblVPath[0]->y(), vsbVPath->width(),
                                   std::max(0, f3dVPath->height() - lblVPath[0]->y()));
         // The lists are built again for the new height: more rows may fit now.
-        if (gFolderList.Count > 0 && gMenuStep == 1) CreatePathList(true);
+        if (gFolderList.Count > 0 && CurrentMainState().MenuStep == 1) CreatePathList(true);
         FitVFileRows(true);
         f3dVFile->resize(f3dVFile->width(), std::max(0, logoTop - f3dVFile->y() - 13));
         f3dTopic->resize(f3dTopic->width(), std::max(0, logoTop - f3dTopic->y() - 13));
@@ -320,8 +320,8 @@ void mdiFrame::ShowTitle() {
     frmTitle& title = frmTitle::Default();
     ShowWithCmdGen(&title, "frmTitle");
     FitToMdi(&title);
-    title.lblTitle->setVisible(gMenuStep < 3);
-    title.lblTitleShadow->setVisible(gMenuStep < 3);
+    title.lblTitle->setVisible(CurrentMainState().MenuStep < 3);
+    title.lblTitleShadow->setVisible(CurrentMainState().MenuStep < 3);
 }
 
 void mdiFrame::SetLanguageFolder(const QString& path) {

@@ -155,7 +155,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     }
 
     WindowTableContext context;
-    context.menuStep = gMenuStep;
+    context.menuStep = CurrentMainState().MenuStep;
     context.trainingType = GetOptInt(Opt_TrainingType);
     context.inputOn = GetOptBool(Opt_InputOn);
     context.panelsSwitchShown = PanelsSwitchShown();
@@ -164,7 +164,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     context.filterFromChange = CurrentSelection().filterChangeMode;
     context.coPlayerMode = CoPlayerMode();
     const WindowTableRow row = WindowTableRowFor(FrmName, context);
-    if (row.step >= 0) gMenuStep = row.step;
+    if (row.step >= 0) CurrentMainState().MenuStep = row.step;
     if (row.trainMark > 0) SetTrainAvailHook(row.trainMark);
     bool relayout = false;
     for (auto [panel, mode] : {std::pair{picLeft, row.leftMode}, std::pair{picRight, row.rightMode}}) {

@@ -36,7 +36,7 @@ std::function<void()> gEndProgram = [] {
 };
 
 void mdiFrame::MDIForm_QueryUnload() {
-    gClosing = true;
+    CurrentMainState().Closing = true;
     QString active = GetActiveFormName();
     MainSpy("QueryUnload " + active);
     if (active == "frmBreak") {
@@ -77,7 +77,7 @@ void mdiFrame::mnuExit_Click() {
         MainSpy("DBEdit OK");
         CallFormMember(editor, "cmdOK_Click");
         if (editor && editor->isVisible()) {
-            gClosing = false;
+            CurrentMainState().Closing = false;
             return;
         }
     }

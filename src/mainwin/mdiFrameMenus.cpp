@@ -310,10 +310,10 @@ void mdiFrame::RunThroughSelection(const QString& caller, const QString& window)
     // is made by the selection window's OK, which hands it to the caller.
     if (QWidget* w = LoadedForm(window))
         if (auto* apply = w->findChild<QAbstractButton*>(QStringLiteral("optApplyFilter"))) apply->setChecked(true);
-    if (gMenuStep == 3) {
+    if (CurrentMainState().MenuStep == 3) {
         CurrentSelection().filterCaller = caller;
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
-    } else if (gMenuStep == 4) {
+    } else if (CurrentMainState().MenuStep == 4) {
         ShowFormByName(window);
     }
 }
@@ -387,10 +387,10 @@ void mdiFrame::mnuTutNew_Click() {
     TutBeingStarted = true;
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
-    if (gMenuStep == 3) {
+    if (CurrentMainState().MenuStep == 3) {
         CurrentSelection().filterCaller = QStringLiteral("TutStart");
         if (QWidget* filter = LoadedForm("frmFilter")) CallFormMember(filter, "cmdOK_Click");
-    } else if (gMenuStep == 4) {
+    } else if (CurrentMainState().MenuStep == 4) {
         if (ShowFormByName("frmTutStart")) CallFormMember("frmTutStart", "Refresh");
     }
 }
@@ -479,7 +479,7 @@ void mdiFrame::mnuFiTabClear_Click() {
 }
 
 void mdiFrame::RecountShownChapDir() {
-    if (gMenuStep != 3) return;
+    if (CurrentMainState().MenuStep != 3) return;
     QWidget* filter = LoadedForm("frmFilter");
     if (!filter || !filter->isVisible() || !IsControlVisible(filter, "f3dChapDir")) return;
     MouseBusyScope busy;
@@ -540,7 +540,7 @@ void mdiFrame::imgCorrect_MouseUp() {
         return;
     }
     SetOptLong(Opt_FiEdLastNr, n);
-    gNavRequest = "CorrectEntry";
+    CurrentMainState().NavRequest = "CorrectEntry";
     const QString name = GetActiveFormName().mid(3);
     if (name == "Abfrage" || name == "Connect" || name == "Crossword" || name == "Memory") {
         CallFormMember(ActiveForm(), "mnuCancel_Click");
@@ -548,7 +548,7 @@ void mdiFrame::imgCorrect_MouseUp() {
                name == "Unit") {
         if (mnuEditVoc->isVisible() && mnuEditVoc->isEnabled()) mnuEditVoc_Click();
     } else {
-        gNavRequest.clear();
+        CurrentMainState().NavRequest.clear();
     }
 }
 

@@ -59,31 +59,33 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int step) {
 void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     MainSpy(QStringLiteral("SetMenuStep %1").arg(NewStep));
     if (blnDoEventsFirst) QApplication::processEvents();
-    gMenuStep = NewStep;
-    if (gMenuStep != 3 && gNavRequest != "CorrectEntry") gNavRequest.clear();
+    CurrentMainState().MenuStep = NewStep;
+    if (CurrentMainState().MenuStep != 3 && CurrentMainState().NavRequest != "CorrectEntry")
+        CurrentMainState().NavRequest.clear();
 
-    if (!gNavRequest.isEmpty()) {
-        if (gNavRequest == "CorrectEntry") {
-            gNavRequest.clear();
-            QString folder = GetPathFolder(gCorrectUnitPath);
+    if (!CurrentMainState().NavRequest.isEmpty()) {
+        if (CurrentMainState().NavRequest == "CorrectEntry") {
+            CurrentMainState().NavRequest.clear();
+            QString folder = GetPathFolder(CurrentMainState().CorrectUnitPath);
             AddBackslash(folder);
-            ResumeUnit(folder, GetPathFileName(gCorrectUnitPath), gCorrectUnitIsTut);
+            ResumeUnit(folder, GetPathFileName(CurrentMainState().CorrectUnitPath),
+                       CurrentMainState().CorrectUnitIsTut);
             return;
         }
-        const QChar kind = gNavRequest.at(0);
+        const QChar kind = CurrentMainState().NavRequest.at(0);
         if (kind == '1') {
-            gNavRequest.clear();
-            gMenuStep = 1;
+            CurrentMainState().NavRequest.clear();
+            CurrentMainState().MenuStep = 1;
             if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
             CurrentVocFile().File = OpenFileRec{};
         } else if (kind == '3') {
-            const int32_t n = RequestNumber(gNavRequest);
-            gNavRequest.clear();
+            const int32_t n = RequestNumber(CurrentMainState().NavRequest);
+            CurrentMainState().NavRequest.clear();
             if (n >= 0) OpenFileAt(n);
             else mnuLoadLast_Click(-n);
             return;
         } else if (kind == '4') {
-            gMenuStep = 4;
+            CurrentMainState().MenuStep = 4;
         }
     }
 
@@ -92,10 +94,10 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         QApplication::processEvents();
     }
     DisableMissingCommands();
-    if (gMenuStep != 5 || PanelsSwitchShown()) picRight->show();
+    if (CurrentMainState().MenuStep != 5 || PanelsSwitchShown()) picRight->show();
 
     // What the new step does to the shared elements.
-    const int16_t s = gMenuStep;
+    const int16_t s = CurrentMainState().MenuStep;
     f3dVPath->setVisible(s == 1);
     vsbVPath->setVisible(s == 1 && vsbVPath->maximum() > 0);
     if (s != 1) lblShpVPath->hide();
@@ -131,18 +133,18 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
 
     // A file opened from the recent files or the file menu may lie in another
     // language folder than the one listed.
-    if (gMenuStep > 1 && !CurrentVocFile().File.Folder.isEmpty() &&
+    if (CurrentMainState().MenuStep > 1 && !CurrentVocFile().File.Folder.isEmpty() &&
         CurrentVocFile().File.LangFolder.compare(gListedFolder, Qt::CaseInsensitive) != 0) {
         SetLanguageFolder(CurrentVocFile().File.Folder);
         CreateFileList(CurrentVocFile().File.LangFolder);
     }
 
-    if (gMenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
+    if (CurrentMainState().MenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
 
-    if (gNavRequest.startsWith('4')) {
-        const int32_t t = RequestNumber(gNavRequest);
+    if (CurrentMainState().NavRequest.startsWith('4')) {
+        const int32_t t = RequestNumber(CurrentMainState().NavRequest);
         if (t == 10 || t == 11) {
-            gNavRequest.clear();
+            CurrentMainState().NavRequest.clear();
             SetShpTrain(int(t));
             TrainMove(false, int(t));
             if (t == 10) mnuPrintCards_Click();
@@ -212,13 +214,13 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             } else {
                 ShowCmdGen(QString());
             }
-            if (!gNavRequest.isEmpty()) {
+            if (!CurrentMainState().NavRequest.isEmpty()) {
                 // Only a request "4 t" reaches this point: the lesson settings take type t.
-                const int32_t t = RequestNumber(gNavRequest);
+                const int32_t t = RequestNumber(CurrentMainState().NavRequest);
                 MainSpy(QStringLiteral("SetTrain %1").arg(t));
                 CallFormMember(QStringLiteral("frmUnit"), "SetTrain", int(t));
                 TrainMove(false, int(t));
-                gNavRequest.clear();
+                CurrentMainState().NavRequest.clear();
             }
             mdiClient_->setBackground(ButtonFaceColor());
             break;
@@ -244,20 +246,21 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
 }
 
 void mdiFrame::ShowMenu(int16_t MinMenuStep, int16_t MaxMenuStep) {
-    gMenuStep = std::min(std::max(gMenuStep, MinMenuStep), MaxMenuStep);
-    if (CurrentVocFile().File.LangFolder.isEmpty()) gMenuStep = 1;
-    if (CurrentVocFile().File.Name.isEmpty()) gMenuStep = std::min<int16_t>(gMenuStep, 2);
-    SetMenuStep(true, gMenuStep);
+    CurrentMainState().MenuStep = std::min(std::max(CurrentMainState().MenuStep, MinMenuStep), MaxMenuStep);
+    if (CurrentVocFile().File.LangFolder.isEmpty()) CurrentMainState().MenuStep = 1;
+    if (CurrentVocFile().File.Name.isEmpty())
+        CurrentMainState().MenuStep = std::min<int16_t>(CurrentMainState().MenuStep, 2);
+    SetMenuStep(true, CurrentMainState().MenuStep);
 }
 
 bool mdiFrame::LeaveActiveWindow(const QString& request) {
-    gNavRequest = request;
+    CurrentMainState().NavRequest = request;
     const QString active = GetActiveFormName();
     if (IsTrainingWindow(active)) {
         CallFormMember(ActiveForm(), "mnuCancel_Click");
         return true;
     }
-    gNavRequest.clear();
+    CurrentMainState().NavRequest.clear();
     if (active == "frmTitle" || active == "frmFilter" || active == "frmTutUnit" || active == "frmUnit" ||
         active == "frmPrintCard" || active == "frmPrintList") {
         CloseStdWindows(QString());

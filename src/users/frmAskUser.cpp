@@ -134,7 +134,7 @@ void frmAskUser::Form_Activate() {
         if (!gCoPlayerMode) {
             // A sign-in starts afresh: no navigation waits, and the windows of a
             // lesson that may still be loaded are unloaded.
-            gNavRequest.clear();
+            CurrentMainState().NavRequest.clear();
             SetMouseNormal();
             if (frmMedNotFound::Exists()) UnloadFormSafe(&frmMedNotFound::Default());
         }

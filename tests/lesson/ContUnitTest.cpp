@@ -267,7 +267,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     mdiFrame& main = mdiFrame::Default();
     main.resize(1280, 900);
     main.show();
-    gMenuStep = 3;
+    CurrentMainState().MenuStep = 3;
     bool offered = false;
     QTimer::singleShot(0, &main, [&offered] {
         frmContUnit& w = frmContUnit::Default();
@@ -280,7 +280,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_TRUE(offered);
     frmAbfrage& q = frmAbfrage::Default();
     EXPECT_TRUE(q.isVisible());
-    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_EQ(CurrentMainState().MenuStep, 5);
     EXPECT_EQ(lesson->UnitFile, path);
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
@@ -315,7 +315,7 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
-    gMenuStep = 3;
+    CurrentMainState().MenuStep = 3;
     DialogSeam::QueueButton(vbOK);  // the report of the damaged file
     DialogSeam::QueueButton(vbOK);  // the lesson could not be loaded
     main.mnuUnitContinue_Click();
@@ -324,7 +324,7 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     EXPECT_TRUE(texts.join("|").contains("Die unterbrochene Lektion konnte nicht geladen werden!"))
         << texts.join("|").toStdString();
     EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(QFile::exists(Training("Cicero_001.tru")));
 }
 
@@ -336,7 +336,7 @@ TEST_F(ContUnit, TheOneLessonThatCannotBeLoadedIsOfferedForDeletion) {
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
-    gMenuStep = 3;
+    CurrentMainState().MenuStep = 3;
     DialogSeam::QueueButton(vbOK);  // the report of the damaged file
     DialogSeam::QueueButton(vbOK);  // the lesson could not be loaded
     bool offered = false;
@@ -355,7 +355,7 @@ TEST_F(ContUnit, TheOneLessonThatCannotBeLoadedIsOfferedForDeletion) {
     EXPECT_TRUE(offered);
     EXPECT_FALSE(QFile::exists(Training("Cicero_001.tru")));
     EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
 }
 
 }  // namespace
@@ -370,11 +370,11 @@ TEST_F(ContUnit, OfferWithOnlyUnreadableLessonsEndsAtOnceWithoutAQuestion) {
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
-    gMenuStep = 3;
+    CurrentMainState().MenuStep = 3;
     main.OfferUnitContinue();
     EXPECT_FALSE(frmContUnit::Default().isVisible());
     EXPECT_EQ(frmContUnit::Default().Chosen, "");
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));
 }

@@ -32,7 +32,7 @@ protected:
         SetOptBool(kOptHintOff, true);  // no automatic short information
         SetOptStr(Opt_TrainTypes, "111111111");
         SetOptStr(Opt_TrainCont, "33333333");
-        gMenuStep = 3;
+        CurrentMainState().MenuStep = 3;
         CurrentVocFile().File.LangFolder = "Latein";
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
@@ -72,7 +72,7 @@ TEST_F(UnitWindow, StepFourShowsTheSettingsOfTheStoredType) {
     SetOptInt(Opt_LastTrainType, 0);
     SetOptInt(Opt_FileTrainType, 5);
     frmUnit& w = Show();
-    EXPECT_EQ(gMenuStep, 4);
+    EXPECT_EQ(CurrentMainState().MenuStep, 4);
     EXPECT_FALSE(w.isHidden());
     EXPECT_EQ(w.windowTitle(), "Einstellungen für eine einzelne Lektion. Auswahl: 3 Vokabeln");
     EXPECT_EQ(w.F.TrainType, 5);
@@ -196,7 +196,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     w.ShowElements();
     // Enter presses Next on the command bar.
     QTest::keyClick(&w, Qt::Key_Return);
-    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_EQ(CurrentMainState().MenuStep, 5);
     EXPECT_TRUE(w.isHidden());
     EXPECT_FALSE(query_->isHidden());
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
@@ -206,7 +206,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     query_->hide();
     Show();
     QTest::keyClick(&frmUnit::Default(), Qt::Key_Escape);
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(frmUnit::Default().isHidden());
 }
 

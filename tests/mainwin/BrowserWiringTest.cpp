@@ -103,11 +103,11 @@ protected:
     // Signs in and opens Latein/Cicero through the folder and file rows.
     void OpenCiceroByClicks(mdiFrame& f) {
         f.SetMenuStep(false, 1);
-        ASSERT_EQ(gMenuStep, 1);
+        ASSERT_EQ(CurrentMainState().MenuStep, 1);
         QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-        ASSERT_EQ(gMenuStep, 2);
+        ASSERT_EQ(CurrentMainState().MenuStep, 2);
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-        ASSERT_EQ(gMenuStep, 3);
+        ASSERT_EQ(CurrentMainState().MenuStep, 3);
     }
     std::function<void()> savedShowSaveAs_ = gShowSaveAs;
 };
@@ -119,7 +119,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     SetOptBool(Opt_MainStatusLine, true);
     f.OptionsSet();
     f.SetMenuStep(false, 1);
-    ASSERT_EQ(gMenuStep, 1);
+    ASSERT_EQ(CurrentMainState().MenuStep, 1);
     EXPECT_TRUE(f.f3dVPath->isVisible());
     EXPECT_FALSE(f.f3dVFile->isVisible());
     EXPECT_EQ(f.lblVPath[0]->text(), "Griechisch");
@@ -129,7 +129,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     SaveShot(&f, QStringLiteral("1-folders"));
 
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
+    ASSERT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_FALSE(f.f3dVPath->isVisible());
     EXPECT_TRUE(f.f3dVFile->isVisible());
     EXPECT_EQ(gListedFolder, "Latein");
@@ -142,7 +142,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     SaveShot(&f, QStringLiteral("2-files"));
 
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 3);
+    ASSERT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_FALSE(CurrentVocFile().File.Private);
     EXPECT_EQ(f.lblStatus->text(), "[Anna Muster]  Latein / Cicero  (3 Vokabeln)");
@@ -176,7 +176,7 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
 
     // The language label closes the file and shows the folders again.
     QTest::mouseClick(f.lblLang, Qt::LeftButton);
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(CurrentMainState().MenuStep, 1);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_TRUE(f.f3dVPath->isVisible());
 
@@ -185,7 +185,7 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
     QTest::mouseClick(f.lblVPath[0], Qt::LeftButton);
     ASSERT_EQ(gListedFolder, "Griechisch");
     f.mnuLoadLast[1]->trigger();
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     EXPECT_EQ(gListedFolder, "Latein");
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
@@ -204,7 +204,7 @@ TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
     QDir(Program().Paths.Voc + "Griechisch").removeRecursively();
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
-    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_TRUE(gOneLangFolder);
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
@@ -246,7 +246,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     EXPECT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(CurrentMainState().MenuStep, 2);
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(DialogSeam::Shown().last().text,
               "Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde angefertigt.");
@@ -281,7 +281,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
 TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel) {
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
-    ASSERT_EQ(gMenuStep, 1);
+    ASSERT_EQ(CurrentMainState().MenuStep, 1);
     // The mouse moves over a folder row, then over the other one.
     QTest::mouseMove(f.lblVPath[0], f.lblVPath[0]->rect().center());
     EXPECT_EQ(Fore(f.lblVPath[0]), Slot(clrPanelHover));
@@ -294,7 +294,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
     EXPECT_EQ(Fore(f.lblVPath[1]), Slot(clrPanelNotChosen));
 
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
+    ASSERT_EQ(CurrentMainState().MenuStep, 2);
     QTest::mouseMove(f.lblVFile[1], f.lblVFile[1]->rect().center());
     EXPECT_EQ(Fore(f.lblVFile[1]), Slot(clrPanelHover));
     EXPECT_EQ(Fore(f.lblVFile[0]), Slot(clrPanelNotChosen));
@@ -302,7 +302,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
 
     // The training-type panel of the lesson settings.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 3);
+    ASSERT_EQ(CurrentMainState().MenuStep, 3);
     Activate(Register("frmUnit"));
     f.SetMenuStep(false, 4);
     ASSERT_FALSE(f.picLeft->isHidden());
@@ -322,7 +322,7 @@ TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToo
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
+    ASSERT_EQ(CurrentMainState().MenuStep, 2);
     QLabel* row = nullptr;
     for (QLabel* r : f.lblVFile)
         if (r->isVisible() && r->toolTip().startsWith(longName)) row = r;
@@ -341,18 +341,18 @@ TEST_F(BrowserWiringTest, LongFileNamesAreCutWithAnEllipsisAndShownWholeInTheToo
 TEST_F(BrowserWiringTest, CancellingAnImportFromTheLanguageListStaysThere) {
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
-    ASSERT_EQ(gMenuStep, 1);
+    ASSERT_EQ(CurrentMainState().MenuStep, 1);
     DialogSeam::QueueText(QString());  // the open dialog is cancelled
     f.mnuAdopt->trigger();
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(CurrentMainState().MenuStep, 1);
     EXPECT_TRUE(f.f3dVPath->isVisible());
     EXPECT_TRUE(f.lblVPath[1]->isVisible());
     // From a file list of a language it stays on that list.
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
+    ASSERT_EQ(CurrentMainState().MenuStep, 2);
     DialogSeam::QueueText(QString());
     f.mnuAdopt->trigger();
-    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
 }
@@ -410,7 +410,7 @@ void ExpectTheBarWorks(mdiFrame& f, const std::string& where) {
         const QString key = DispatchKey(active, k);
         const DispatchRow* row = FindDispatchRow(key);
         ASSERT_NE(row, nullptr) << "image " << k << " shown with no command: " << key.toStdString();
-        if (row->form.isEmpty()) EXPECT_EQ(gMenuStep, 2) << key.toStdString();
+        if (row->form.isEmpty()) EXPECT_EQ(CurrentMainState().MenuStep, 2) << key.toStdString();
         else EXPECT_EQ(row->form, active) << key.toStdString();
     }
     EXPECT_TRUE(f.imgEdit->isHidden() || FormAvailable("frmDBEdit"));
@@ -424,11 +424,11 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     f.SetMenuStep(false, 1);
     ExpectTheBarWorks(f, "step 1");
     QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
+    ASSERT_EQ(CurrentMainState().MenuStep, 2);
     ExpectTheBarWorks(f, "step 2");
     EXPECT_FALSE(f.imgGen[10]->isHidden());  // Back from the file list to the folders
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 3);
+    ASSERT_EQ(CurrentMainState().MenuStep, 3);
     ExpectTheBarWorks(f, "step 3");
     f.SetMenuStep(false, 4);
     ExpectTheBarWorks(f, "step 4");
@@ -437,7 +437,7 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     f.SetMenuStep(false, 3);
     int key = 27;
     f.GenKey(key, false);
-    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(CurrentMainState().MenuStep, 2);
     // The windows of the table this build has.
     for (const char* name : {"frmNewUser", "frmTitle"}) {
         f.ShowFormByName(name);
@@ -449,7 +449,7 @@ TEST_F(BrowserWiringTest, EveryImageOfTheBarWorksAtEveryStepAndWindow) {
     ExpectTheBarWorks(f, "step 2 again");
     // Back in step 2 leads to the folders.
     QTest::mouseClick(f.imgGen[10], Qt::LeftButton);
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(CurrentMainState().MenuStep, 1);
 }
 
 TEST_F(BrowserWiringTest, PrintAndTutoriumCommandsHandTheSelectionToTheirWindow) {
@@ -567,7 +567,7 @@ TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
     for (const auto& c : cases) {
         f.SetMenuStep(false, 1);
         QTest::mouseClick(f.lblVPath[1], Qt::LeftButton);
-        ASSERT_EQ(gMenuStep, 2);
+        ASSERT_EQ(CurrentMainState().MenuStep, 2);
         if (c.open) {
             QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
             ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");

@@ -179,7 +179,7 @@ TEST_F(CmdBarTest, ShowingAStepWindowSetsStepPanelsAndBar) {
     f.ShowMenu(1, 1);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     f.ShowWithCmdGen(query, "");
-    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_EQ(CurrentMainState().MenuStep, 5);
     EXPECT_TRUE(f.picLeft->isHidden());
     EXPECT_TRUE(f.picRight->isHidden());
     EXPECT_EQ(f.LastGenVis, "BZSI MX");
@@ -223,7 +223,7 @@ TEST_F(CmdBarTest, ADialogKeepsStepPanelsAndBarAndReturnsWhenClosed) {
     });
     EXPECT_TRUE(f.ShowFormByName("frmOptions"));
     EXPECT_TRUE(sawModal);
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(CurrentMainState().MenuStep, 1);
     EXPECT_EQ(!f.picLeft->isHidden(), leftShown);
     EXPECT_EQ(f.LastGenVis, "NB3");
 }
@@ -245,7 +245,7 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     // for the window shows nothing.
     UnregisterForm("frmImportWeb");
     ASSERT_FALSE(FormAvailable("frmImportWeb"));
-    gMenuStep = 3;
+    CurrentMainState().MenuStep = 3;
     f.DisableMissingCommands();
     EXPECT_FALSE(f.mnuImportWeb->isEnabled());
     EXPECT_FALSE(f.ShowFormByName("frmImportWeb"));

@@ -98,9 +98,9 @@ TEST_F(DispatchTest, BackOnTheTitleGoesFromStepTwoToOneOnly) {
     f.SetMenuStep(false, 2);
     EXPECT_EQ(f.LastGenVis, "B");
     f.imgGen_Click(10);
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(CurrentMainState().MenuStep, 1);
     f.imgGen_Click(10);
-    EXPECT_EQ(gMenuStep, 1);
+    EXPECT_EQ(CurrentMainState().MenuStep, 1);
     EXPECT_TRUE(FindDispatchRow(" Back"));
     EXPECT_FALSE(FindDispatchRow("Filter Pause"));
     EXPECT_EQ(DispatchKey("frmAbfrage", 9), "Abfrage Pause");

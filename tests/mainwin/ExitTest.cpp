@@ -40,12 +40,12 @@ TEST_F(ExitTest, ExitSavesASignedInUserAndEnds) {
 TEST_F(ExitTest, ChangeOfUserSavesAndReturnsToTheSignIn) {
     mdiFrame& f = Frame();
     CurrentSession().User.ShortName = "anna";
-    gMenuStep = 2;
+    CurrentMainState().MenuStep = 2;
     f.mnuChangeUser_Click();
     EXPECT_EQ(Sequence(),
               (QStringList{"mnuClose_Click", "SaveUser", "DeleteTempFiles", "PlayMusic -3", "SetMenuStep 0"}));
     EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
-    EXPECT_EQ(gMenuStep, 0);
+    EXPECT_EQ(CurrentMainState().MenuStep, 0);
     EXPECT_FALSE(ended);
 }
 
@@ -84,9 +84,9 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
         Activate(form);
         calls.clear();
         ended = false;
-        gClosing = false;
+        CurrentMainState().Closing = false;
         UserClosesTheWindow();
-        EXPECT_EQ(gClosing, c.window != "frmDBEdit");
+        EXPECT_EQ(CurrentMainState().Closing, c.window != "frmDBEdit");
         EXPECT_TRUE(mdiFrame::Exists());
         if (c.cancelled.isEmpty()) {
             EXPECT_TRUE(ended);

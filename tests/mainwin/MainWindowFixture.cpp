@@ -29,9 +29,9 @@ void MainWindowTest::SetUp() {
     SetOptInt(Opt_UserLevel, 2);
     SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
     CurrentSession().User = gUserTemplate;
-    gMenuStep = 0;
-    gNavRequest.clear();
-    gClosing = false;
+    CurrentMainState().MenuStep = 0;
+    CurrentMainState().NavRequest.clear();
+    CurrentMainState().Closing = false;
     CurrentVocFile().File = OpenFileRec{};
     gMainSpy = [this](const QString& step) { spy << step; };
     gEndProgram = [this] { ended = true; };
@@ -63,8 +63,8 @@ void MainWindowTest::TearDown() {
     // would stay on the trail of open windows, and the next test's main window
     // would close a new window of the same name as one still open.
     gOpenForms = openForms_;
-    gNavRequest.clear();
-    gMenuStep = 0;
+    CurrentMainState().NavRequest.clear();
+    CurrentMainState().MenuStep = 0;
     CurrentVocFile().File = OpenFileRec{};
     prg.reset();
 }

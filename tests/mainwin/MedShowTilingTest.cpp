@@ -122,7 +122,7 @@ TEST_F(MedShowWindowTest, WithoutTrainingOrArrangementTheMainWindowStays) {
         EXPECT_TRUE(media.isWindow());
         EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 10800, 7200}));
         // The step, the panels and the command bar stay as they were.
-        EXPECT_EQ(gMenuStep, 0);
+        EXPECT_EQ(CurrentMainState().MenuStep, 0);
         // Hiding it does not move or grow the main window either.
         media.move(media.x() + 300, media.y() + 200);
         media.HideForm();

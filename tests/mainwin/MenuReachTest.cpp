@@ -88,8 +88,8 @@ TEST_F(MenuReachTest, EntriesFollowTheMenuStatesAndOpenTheirWindows) {
     EXPECT_TRUE(thanks->isVisible());
     EXPECT_TRUE(CallFormMember(QStringLiteral("frmThanks"), "cmdOK_Click"));
     EXPECT_TRUE(Until([] { return !LoadedForm("frmThanks"); }));
-    EXPECT_GE(gMenuStep, 1);
-    EXPECT_LE(gMenuStep, 4);
+    EXPECT_GE(CurrentMainState().MenuStep, 1);
+    EXPECT_LE(CurrentMainState().MenuStep, 4);
 
     // Drawn to the end, the sponge has its 160,000 cubes; OK then closes at once.
     f.mnuProgramInfo->trigger();

@@ -161,7 +161,7 @@ protected:
         EXPECT_EQ(CurrentSession().User.ShortName, "lena");
         SetOptBool(kOptHintOff, true);
         SetOptInt(Opt_UserLevel, 3);
-        EXPECT_EQ(gMenuStep, 1);
+        EXPECT_EQ(CurrentMainState().MenuStep, 1);
         return CurrentSession().User.Sessions;
     }
     // The user's own learning system: one query box whose right answer leads to
@@ -202,13 +202,13 @@ protected:
             if (l->isVisible() && l->text() == "Latein") lang = l;
         ASSERT_NE(lang, nullptr);
         QTest::mouseClick(lang, Qt::LeftButton);
-        ASSERT_EQ(gMenuStep, 2);
+        ASSERT_EQ(CurrentMainState().MenuStep, 2);
         QLabel* file = nullptr;
         for (QLabel* l : f.lblVFile)
             if (l->isVisible() && l->text() == name) file = l;
         ASSERT_NE(file, nullptr);
         QTest::mouseClick(file, Qt::LeftButton);
-        ASSERT_EQ(gMenuStep, 3);
+        ASSERT_EQ(CurrentMainState().MenuStep, 3);
         ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
     // The drawn row of the selection window's chapter directory with that text, 0 when none.
@@ -232,7 +232,7 @@ protected:
         } else {
             unit.cmdStart_Click();
         }
-        ASSERT_EQ(gMenuStep, 5);
+        ASSERT_EQ(CurrentMainState().MenuStep, 5);
         ASSERT_TRUE(frmAbfrage::Default().isVisible());
         ASSERT_TRUE(frmAbfrage::Default().EntryShown);
     }
@@ -313,16 +313,16 @@ TEST_F(RoadTest, EveryEnabledMenuItemOfTheRoadHasItsHandler) {
     SignIn();
     ASSERT_FALSE(HasFailure());
     const int32_t sysNo = MakeOneBoxSystem();
-    ASSERT_EQ(gMenuStep, 1);
+    ASSERT_EQ(CurrentMainState().MenuStep, 1);
     EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 1";
     mdiFrame& f = mdiFrame::Default();
     for (QLabel* l : f.lblVPath)
         if (l->isVisible() && l->text() == "Latein") QTest::mouseClick(l, Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 2);
+    ASSERT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 2";
     for (QLabel* l : f.lblVFile)
         if (l->isVisible() && l->text() == "Grundwortschatz") QTest::mouseClick(l, Qt::LeftButton);
-    ASSERT_EQ(gMenuStep, 3);
+    ASSERT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 3";
 
     frmFilter& sel = frmFilter::Default();
@@ -333,7 +333,7 @@ TEST_F(RoadTest, EveryEnabledMenuItemOfTheRoadHasItsHandler) {
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
     ASSERT_TRUE(f.mnuLektion->isEnabled());
     f.mnuLektion->trigger();
-    ASSERT_EQ(gMenuStep, 4);
+    ASSERT_EQ(CurrentMainState().MenuStep, 4);
     EXPECT_FALSE(sel.isVisible());
     EXPECT_EQ(CurrentSelection().shownCount, 37);
     EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 4";
@@ -347,7 +347,7 @@ TEST_F(RoadTest, EveryEnabledMenuItemOfTheRoadHasItsHandler) {
     // settings are the active window, starts the lesson as Next does.
     EXPECT_FALSE(f.mnuLektion->isEnabled());
     f.mnuLektion_Click();
-    ASSERT_EQ(gMenuStep, 5);
+    ASSERT_EQ(CurrentMainState().MenuStep, 5);
     EXPECT_TRUE(frmAbfrage::Default().isVisible());
     EXPECT_EQ(UnconnectedItems().join(", ").toStdString(), "") << "step 5";
 }
@@ -369,7 +369,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
     EXPECT_EQ(sel.lblSel->text(), "37");
     sel.cmdOK_Click();
-    ASSERT_EQ(gMenuStep, 4);
+    ASSERT_EQ(CurrentMainState().MenuStep, 4);
     EXPECT_FALSE(sel.isVisible());
 
     // The lesson clock stands still from here on, so every answer takes the same time.
@@ -409,7 +409,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     // OK books the lesson.
     ev.cmdOK_Click();
     EXPECT_FALSE(ev.isVisible());
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(sel.isVisible());
     // Equal times and no errors: the lesson value 95 (time share 10), the
     // first rating of each entry.
@@ -465,7 +465,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     EXPECT_EQ(sel.lblSel->text(), "10");
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&sel),
                     Qt::Key_Return);
-    ASSERT_EQ(gMenuStep, 4);
+    ASSERT_EQ(CurrentMainState().MenuStep, 4);
 
     const int32_t today = int32_t(TodayDayNumber());
     HoldLessonClock(today, 36000);
@@ -502,7 +502,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     ev.activateWindow();
     QTest::keyClick(&ev, Qt::Key_Return);
     EXPECT_FALSE(ev.isVisible());
-    ASSERT_EQ(gMenuStep, 3);
+    ASSERT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(sel.isVisible());
     for (int32_t nr : asked) {
         EXPECT_EQ(GetVocValue(nr), 95) << nr;
@@ -577,13 +577,13 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     const ChapDirRow& row = CurrentChapters().Rows[size_t(chapRow)];
     QTest::mouseClick(sel.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(row.DrawX + 20, row.DrawY + 4));
     sel.cmdOK_Click();
-    ASSERT_EQ(gMenuStep, 4);
+    ASSERT_EQ(CurrentMainState().MenuStep, 4);
 
     frmUnit& unit = frmUnit::Default();
     ASSERT_TRUE(TrainTypeAvailable(kTrainingCrossword));
     unit.SetTrain(9);
     unit.cmdStart_Click();
-    ASSERT_EQ(gMenuStep, 5);
+    ASSERT_EQ(CurrentMainState().MenuStep, 5);
     frmCrossword& w = frmCrossword::Default();
     ASSERT_TRUE(w.isVisible());
     ASSERT_TRUE(w.f3dCreate->isVisible());
@@ -637,7 +637,7 @@ TEST_F(RoadTest, ADamagedFileIsNamedAndTheFileListComesBackOverTheBackground) {
     EXPECT_TRUE(text.contains("Kaputt.vt2")) << text.toStdString();
     EXPECT_FALSE(text.contains("verweigert")) << text.toStdString();
     EXPECT_EQ(CurrentVocFile().File.Name, "");
-    EXPECT_EQ(gMenuStep, 2);
+    EXPECT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_TRUE(frmTitle::Default().isVisible());
     EXPECT_FALSE(frmFilter::Default().isVisible());
     EXPECT_TRUE(f.f3dVFile->isVisible());
@@ -648,7 +648,7 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     SignIn();
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
-    ASSERT_EQ(gMenuStep, 3);
+    ASSERT_EQ(CurrentMainState().MenuStep, 3);
     const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     const int32_t before = CurrentVocFile().Count;
     // The empty entry appended below is kept on closing: the editor's switch that
@@ -680,7 +680,7 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     // and the main window is at the selection.
     ed.mnuOK->trigger();
     EXPECT_FALSE(ed.isVisible());
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_EQ(CurrentVocFile().Mode, 1);
     DbDatabase plain = DbOpenDatabase(path, false, true);
     EXPECT_FALSE(plain.TableExists(QStringLiteral("User_Data")));
@@ -728,14 +728,14 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     EXPECT_GT(gTutUnitCount, 0);
     Frame().imgGen_Click(1);  // Next
     QApplication::processEvents();
-    EXPECT_EQ(gMenuStep, 4);
+    EXPECT_EQ(CurrentMainState().MenuStep, 4);
     EXPECT_TRUE(frmUnit::Default().isVisible());
     EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
 
     // Back to step 3: the running course shows its lesson window again.
     frmUnit::Default().cmdBack_Click();
     QApplication::processEvents();
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_TRUE(unit.isVisible());
     EXPECT_FALSE(frmFilter::Default().isVisible());
     EXPECT_FALSE(Frame().mnuTutNew->isEnabled());

@@ -236,7 +236,7 @@ TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     EXPECT_EQ(proposal, "anonym");
     EXPECT_TRUE(spy.contains("FirstWindow SignIn"));
     EXPECT_FALSE(spy.contains("FirstWindow NewUser"));
-    EXPECT_EQ(gMenuStep, 0);
+    EXPECT_EQ(CurrentMainState().MenuStep, 0);
     EXPECT_EQ(gTesterLevel, 0);
     EXPECT_FALSE(gCoPlayerMode);
     EXPECT_TRUE(frmTitle::Exists() && frmTitle::Default().isVisible());

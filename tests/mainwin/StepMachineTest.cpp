@@ -52,7 +52,7 @@ TEST_F(StepMachineTest, EachStepShowsItsPanelsAndEmptiesTheStatusOfHigherSteps) 
             SetOptInt(Opt_TrainingType, kTrainingQuery);
         }
         f.SetMenuStep(false, c.step);
-        EXPECT_EQ(gMenuStep, c.step);
+        EXPECT_EQ(CurrentMainState().MenuStep, c.step);
         EXPECT_EQ(!f.f3dVPath->isHidden(), c.folders);
         EXPECT_EQ(!f.f3dVFile->isHidden(), c.files);
         EXPECT_EQ(!f.picLeft->isHidden(), c.trainPanel);
@@ -109,14 +109,14 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.request + " at step " + QString::number(c.step)).toStdString());
         CurrentVocFile().File = OpenFileRec{"Cicero", "/L/", "Latein", false};
-        gCorrectUnitPath = "/L/Lektion.tru";
-        gNavRequest = c.request;
+        CurrentMainState().CorrectUnitPath = "/L/Lektion.tru";
+        CurrentMainState().NavRequest = c.request;
         spy.clear();
         // The file has no entries: resuming and printing stop after one message.
         if (c.request == "CorrectEntry" || c.request == "4 10" || c.request == "4 11") DialogSeam::QueueButton(vbOK);
         // As ShowMenu does: the step passed is the global, so a request's step decides the branch.
-        gMenuStep = int16_t(c.step);
-        f.SetMenuStep(false, gMenuStep);
+        CurrentMainState().MenuStep = int16_t(c.step);
+        f.SetMenuStep(false, CurrentMainState().MenuStep);
         if (!c.expectSpy.isEmpty()) {
             EXPECT_TRUE(spy.contains(c.expectSpy)) << spy.join(", ").toStdString();
         }
@@ -124,22 +124,22 @@ TEST_F(StepMachineTest, RequestsAreCarriedOutAtStepThreeOnly) {
             EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
         }
         if (c.request != "CorrectEntry") {
-            EXPECT_EQ(gMenuStep, c.finalStep);
+            EXPECT_EQ(CurrentMainState().MenuStep, c.finalStep);
         }
-        EXPECT_EQ(!gNavRequest.isEmpty(), c.requestLeft);
+        EXPECT_EQ(!CurrentMainState().NavRequest.isEmpty(), c.requestLeft);
     }
 }
 
 TEST_F(StepMachineTest, CorrectEntrySurvivesAnyStepAndResumesOnce) {
     mdiFrame& f = Frame();
     CurrentVocFile().File = OpenFileRec{"Cicero", "/L/", "Latein", false};
-    gCorrectUnitPath = "/u/Training/ab12.tut";
-    gCorrectUnitIsTut = true;
-    gNavRequest = "CorrectEntry";
+    CurrentMainState().CorrectUnitPath = "/u/Training/ab12.tut";
+    CurrentMainState().CorrectUnitIsTut = true;
+    CurrentMainState().NavRequest = "CorrectEntry";
     DialogSeam::QueueButton(vbOK);
     f.SetMenuStep(false, 0);
     EXPECT_EQ(spy.count("ResumeUnit /u/Training/ab12.tut"), 1);
-    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
     spy.clear();
     f.SetMenuStep(false, 1);
     EXPECT_FALSE(spy.join(",").contains("ResumeUnit"));
@@ -159,9 +159,9 @@ TEST_F(StepMachineTest, ShowMenuClampsByTheOpenFile) {
     };
     for (const Case& c : cases) {
         CurrentVocFile().File = c.file;
-        gMenuStep = int16_t(c.step);
+        CurrentMainState().MenuStep = int16_t(c.step);
         f.ShowMenu(int16_t(c.lo), int16_t(c.hi));
-        EXPECT_EQ(gMenuStep, c.expected) << c.step << " " << c.lo << "-" << c.hi;
+        EXPECT_EQ(CurrentMainState().MenuStep, c.expected) << c.step << " " << c.lo << "-" << c.hi;
     }
 }
 
@@ -197,24 +197,24 @@ TEST_F(StepMachineTest, TheOpenFilesHeadingGoesWithTheFile) {
 TEST_F(StepMachineTest, LeaveActiveWindowCancelsATrainingAndKeepsTheRequest) {
     mdiFrame& f = Frame();
     EXPECT_FALSE(f.LeaveActiveWindow("1"));  // no child window
-    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
 
     RecordingForm* query = Register("frmAbfrage");
     Activate(query);
     EXPECT_TRUE(f.LeaveActiveWindow("1"));
-    EXPECT_EQ(gNavRequest, "1");
+    EXPECT_EQ(CurrentMainState().NavRequest, "1");
     EXPECT_EQ(calls, QStringList{"frmAbfrage.mnuCancel_Click"});
 
     RecordingForm* editor = Register("frmDBEdit");
     Activate(editor);
     EXPECT_TRUE(f.LeaveActiveWindow("3 2"));
-    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
 
     // Opening a row beyond the list does nothing at all.
     spy.clear();
     f.OpenFileAt(0);
     f.OpenFileAt(99);
-    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
 }
 
 TEST_F(StepMachineTest, StatusLineHiddenInANarrowWindow) {

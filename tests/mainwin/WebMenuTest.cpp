@@ -63,8 +63,8 @@ TEST_F(WebMenuTest, InternetEntriesOpenTheirWindows) {
     EXPECT_TRUE(DialogSeam::Shown().last().text.contains("kein Server"))
         << DialogSeam::Shown().last().text.toStdString();
     EXPECT_TRUE(Until([] { return !LoadedForm("frmImportWeb")->isVisible(); }));
-    EXPECT_GE(gMenuStep, 1);
-    EXPECT_LE(gMenuStep, 4);
+    EXPECT_GE(CurrentMainState().MenuStep, 1);
+    EXPECT_LE(CurrentMainState().MenuStep, 4);
 
     // The web page window is modal: it is read and closed by Escape once shown.
     QString shownAddress;

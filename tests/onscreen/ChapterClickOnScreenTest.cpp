@@ -49,10 +49,11 @@ protected:
         f.SetMenuStep(false, 1);
         QApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVPath, QStringLiteral("Latein")));
-        ASSERT_TRUE(QTest::qWaitFor([] { return gMenuStep == 2; }, 5000)) << "the language was not taken";
+        ASSERT_TRUE(QTest::qWaitFor([] { return CurrentMainState().MenuStep == 2; }, 5000))
+            << "the language was not taken";
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVFile, QStringLiteral("Grundwortschatz")));
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return gMenuStep == 3 && frmFilter::Default().isVisible() && !CurrentChapters().Hits.empty(); },
+            [] { return CurrentMainState().MenuStep == 3 && frmFilter::Default().isVisible() && !CurrentChapters().Hits.empty(); },
             10000))
             << "the selection window did not show its chapters";
     }

@@ -157,7 +157,7 @@ protected:
         SetOptBool(kOptHintOff, true);
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
-        gMenuStep = 3;
+        CurrentMainState().MenuStep = 3;
         CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();
         frame.show();

@@ -196,8 +196,8 @@ TEST_F(HallOfFameTest, OpenedFromTheMenuShowsTheRanksAndOkReturnsToTheMenu) {
     w.cmdOK_Click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(GetOptInt(Opt_HallOfFameCat), 0);
-    EXPECT_GE(gMenuStep, 1);
-    EXPECT_LE(gMenuStep, 4);
+    EXPECT_GE(CurrentMainState().MenuStep, 1);
+    EXPECT_LE(CurrentMainState().MenuStep, 4);
     delete &w;
     host.reset();
 }

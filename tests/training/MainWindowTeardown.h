@@ -13,5 +13,5 @@ inline void CloseMainWindow() {
     if (frmAbfrage::Exists()) delete &frmAbfrage::Default();
     if (frmMedShow::Exists()) delete &frmMedShow::Default();
     if (mdiFrame::Exists()) delete &mdiFrame::Default();
-    gClosing = false;
+    CurrentMainState().Closing = false;
 }

@@ -154,8 +154,8 @@ protected:
         CloseQueryWindows();
         lesson->UnitFile.clear();
         CurrentVocFile().FiPath.clear();
-        gNavRequest.clear();
-        gClosing = false;
+        CurrentMainState().NavRequest.clear();
+        CurrentMainState().Closing = false;
         if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }

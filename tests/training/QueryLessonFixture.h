@@ -43,8 +43,8 @@ protected:
     void TearDown() override {
         CloseQueryWindows();
         lesson->UnitFile.clear();
-        gNavRequest.clear();
-        gClosing = false;
+        CurrentMainState().NavRequest.clear();
+        CurrentMainState().Closing = false;
         if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }

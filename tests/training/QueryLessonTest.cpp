@@ -357,7 +357,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     const int32_t asked = lesson->CurEntry.VocNr;
     // Cancel: the lesson goes on as it was.
     DialogSeam::QueueButton(vbCancel);
-    gNavRequest = "x";
+    CurrentMainState().NavRequest = "x";
     mdiFrame::Default().imgGen_Click(10);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
@@ -366,7 +366,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.EntryShown);
     EXPECT_EQ(lesson->CurEntry.VocNr, asked);
-    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
     EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     // Yes: the lesson file is written and the window goes.
     DialogSeam::QueueButton(vbYes);

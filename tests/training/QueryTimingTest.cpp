@@ -44,7 +44,7 @@ protected:
         ReleaseLessonClock();
         lesson->UnitFile.clear();
         CurrentVocFile().FiPath.clear();
-        gNavRequest.clear();
+        CurrentMainState().NavRequest.clear();
     }
 };
 
@@ -164,11 +164,11 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptLong(Opt_UnitQueueLen, 0);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
     lesson->UnitFile = "/tmp/x/X_001.tru";
-    gNavRequest = "CorrectEntry";
+    CurrentMainState().NavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
-    EXPECT_EQ(gCorrectUnitPath, lesson->UnitFile);
-    EXPECT_TRUE(gCorrectUnitIsTut);
+    EXPECT_EQ(CurrentMainState().CorrectUnitPath, lesson->UnitFile);
+    EXPECT_TRUE(CurrentMainState().CorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
 }
 

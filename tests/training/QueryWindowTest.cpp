@@ -60,7 +60,7 @@ protected:
 TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     frmAbfrage& w = Show();
     EXPECT_EQ(mdiFrame::Default().LastGenVis, "BZSIWT MX");
-    EXPECT_EQ(gMenuStep, 5);
+    EXPECT_EQ(CurrentMainState().MenuStep, 5);
     EXPECT_EQ(w.WindowMode, -2);
     EXPECT_TRUE(w.EntryShown);
     EXPECT_EQ(w.InfoRowDone, 1);

@@ -243,7 +243,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     unit.cmdStart_Click();
     EXPECT_TRUE(GetOptBool(Opt_UnitIsTut));
     EXPECT_FALSE(unit.isVisible());
-    EXPECT_EQ(gMenuStep, 4);
+    EXPECT_EQ(CurrentMainState().MenuStep, 4);
 
     // Back at the lesson window: giving up, answered No, changes nothing.
     TutUnitRefreshPending = true;
@@ -710,7 +710,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     QApplication::processEvents();
     EXPECT_FALSE(unit.isVisible());
     EXPECT_EQ(GetOptInt(Opt_FiVal), 0);
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     ASSERT_TRUE(frmFilter::Exists());
     EXPECT_TRUE(frmFilter::Default().isVisible());
     EXPECT_FALSE(CurrentChapters().TutMode);
@@ -743,7 +743,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     EXPECT_TRUE(
         DialogSeam::Shown()[1].text.startsWith(QStringLiteral("Das Tutorium dieser Vokabeldatei ist beschädigt")));
     EXPECT_FALSE(unit.isVisible());
-    EXPECT_EQ(gMenuStep, 3);
+    EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_EQ(GetOptInt(Opt_FiVal), 2);
     EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("3/3/3/"));
 

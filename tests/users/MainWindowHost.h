@@ -25,8 +25,8 @@
 class MainWindowHost {
 public:
     MainWindowHost() {
-        gMenuStep = 0;
-        gNavRequest.clear();
+        CurrentMainState().MenuStep = 0;
+        CurrentMainState().NavRequest.clear();
         endProgram_ = gEndProgram;
         gMainSpy = [this](const QString& step) { spy << step; };
         gEndProgram = [this] { ended = true; };
@@ -51,9 +51,9 @@ public:
         if (frmTitle::Exists()) delete &frmTitle::Default();
         if (frmMedNotFound::Exists()) delete &frmMedNotFound::Default();
         gOpenForms.clear();
-        gNavRequest.clear();
-        gClosing = false;  // a program end begun in the test is over with it
-        gMenuStep = 0;
+        CurrentMainState().NavRequest.clear();
+        CurrentMainState().Closing = false;  // a program end begun in the test is over with it
+        CurrentMainState().MenuStep = 0;
     }
     MainWindowHost(const MainWindowHost&) = delete;
     MainWindowHost& operator=(const MainWindowHost&) = delete;

@@ -107,7 +107,10 @@ protected:
     }
     // The main window went to step 1, the language folders (with one language
     // folder or none the list goes on at once to step 2, its files).
-    bool AtLanguageFolders() const { return host->spy.contains("SetMenuStep 1") && (gMenuStep == 1 || gMenuStep == 2); }
+    bool AtLanguageFolders() const {
+        return host->spy.contains("SetMenuStep 1") &&
+               (CurrentMainState().MenuStep == 1 || CurrentMainState().MenuStep == 2);
+    }
     int StepAt(const QString& step) const { return int(host->spy.indexOf(step)); }
     static bool IsActiveChild(QWidget* form) {
         QMdiSubWindow* sub = mdiFrame::Default().mdiClient()->activeSubWindow();
@@ -131,8 +134,8 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         host->spy.clear();
         bool sawStepZero = false;
         signIns.push_back([&](frmAskUser& w) {
-            sawStepZero =
-                gMenuStep == 0 && w.windowModality() == Qt::ApplicationModal && frmTitle::Default().isVisible();
+            sawStepZero = CurrentMainState().MenuStep == 0 && w.windowModality() == Qt::ApplicationModal &&
+                          frmTitle::Default().isVisible();
             SignInAs(c.name, c.password)(w);
         });
         Start();
@@ -179,7 +182,7 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
             host->spy.clear();
             bool sawSignIn = false;
             signIns.push_back([&](frmAskUser& w) {
-                sawSignIn = gMenuStep == 0 && !n.isVisible() && w.txtUser->text() == "anna";
+                sawSignIn = CurrentMainState().MenuStep == 0 && !n.isVisible() && w.txtUser->text() == "anna";
                 SignInAs("anna")(w);
             });
             back();
@@ -246,7 +249,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     host->spy.clear();
     bool sawNoUser = false;
     signIns.push_back([&](frmAskUser& w) {
-        sawNoUser = CurrentSession().User.ShortName.isEmpty() && gMenuStep == 0;
+        sawNoUser = CurrentSession().User.ShortName.isEmpty() && CurrentMainState().MenuStep == 0;
         SignInAs("bernd", "SESAM")(w);
     });
     ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
@@ -289,23 +292,23 @@ TEST_F(SignInStepsTest, SignInClearsWhatAnInterruptedLessonLeft) {
     MakeUser("anna", QString());
     Frame();
     frmMedNotFound::Default().show();
-    gNavRequest = "3 5";
+    CurrentMainState().NavRequest = "3 5";
     frmAskUser& w = frmAskUser::Default();
     w.show();
     QApplication::processEvents();
-    EXPECT_TRUE(gNavRequest.isEmpty());
+    EXPECT_TRUE(CurrentMainState().NavRequest.isEmpty());
     EXPECT_FALSE(frmMedNotFound::Default().isVisible());
     SignInAs("anna")(w);
     EXPECT_TRUE(AtLanguageFolders());
 
     // A co-player's sign-in leaves the main player's pending request and step alone.
-    const int16_t stepBefore = gMenuStep;
+    const int16_t stepBefore = CurrentMainState().MenuStep;
     gCoPlayerMode = true;
-    gNavRequest = "3 5";
+    CurrentMainState().NavRequest = "3 5";
     w.show();
     QApplication::processEvents();
-    EXPECT_EQ(gNavRequest, "3 5");
+    EXPECT_EQ(CurrentMainState().NavRequest, "3 5");
     QTest::keyClick(w.txtUser, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(gMenuStep, stepBefore);
+    EXPECT_EQ(CurrentMainState().MenuStep, stepBefore);
 }

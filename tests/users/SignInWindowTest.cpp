@@ -245,7 +245,7 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     EXPECT_EQ(CurrentSession().User.ShortName, "$zoe");
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
-    EXPECT_EQ(gMenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
+    EXPECT_EQ(CurrentMainState().MenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
     SaveUser(CurrentSession().User);  // a guest is never written
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));

@@ -4,12 +4,6 @@
 
 #include <cmath>
 
-int16_t gMenuStep = 0;
-QString gNavRequest;
-QString gCorrectUnitPath;
-bool gCorrectUnitIsTut = false;
-bool gClosing = false;
-
 void MainSetMenuStep(bool doEventsFirst, int step) {
     if (Shell* shell = InstalledShell()) shell->SetMenuStep(doEventsFirst, step);
 }

@@ -1,24 +1,14 @@
 #pragma once
-// State of the main window shared with the windows of the other subsystems: the
-// step of the step machine, the pending navigation request and the lesson to be
-// resumed after an entry was corrected; the close flag; the option keys of the
-// main window and of the lesson that the main window reads.
+// The main window as the windows of the other subsystems see it: its state
+// object (the step of the step machine, the pending navigation request, the
+// lesson to be resumed after an entry was corrected, the close flag; see
+// core/hooks/MainState.h), the option keys of the main window and of the lesson
+// that the main window reads.
+#include "core/hooks/MainState.h"
 #include "core/settings/UnitKeys.h"
 
 #include <QString>
 #include <cstdint>
-
-// The step of the main window: 0 sign-in, 1 language folders, 2 files, 3 selection,
-// 4 lesson settings, 5 training.
-extern int16_t gMenuStep;
-// The pending navigation request: "" none, "1", "3 n", "3-n", "4 t", "CorrectEntry".
-extern QString gNavRequest;
-// The lesson file saved by a training window that ended for a correction, and its
-// Tutorium flag.
-extern QString gCorrectUnitPath;
-extern bool gCorrectUnitIsTut;
-// True while a close of the main window waits for a training window to end.
-extern bool gClosing;
 
 // Asks the main window to change its step through the installed shell
 // (core/hooks/Shell.h); nothing while the main window has not been made.

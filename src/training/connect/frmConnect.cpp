@@ -626,8 +626,8 @@ void frmConnect::mnuCancel_Click() {
         if (!CurrentLesson().SkipRequest) {
             keep = DecideKeepUnit();
             if (keep == KeepUnit::GoOn) {
-                gNavRequest.clear();
-                gClosing = false;
+                CurrentMainState().NavRequest.clear();
+                CurrentMainState().Closing = false;
                 return;
             }
         }
@@ -646,12 +646,12 @@ void frmConnect::mnuCancel_Click() {
         unloading_ = true;
         HideFormTracked(this);
         unloading_ = false;
-        if (gClosing) {
+        if (CurrentMainState().Closing) {
             RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
         if (!MainWindow()) return;
-        if (gNavRequest == QLatin1String("CorrectEntry")) {
+        if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
             // The editor opens on the entry; closing it resumes the saved lesson.
             RunMainCommand(QStringLiteral("mnuEditVoc"));
             return;

@@ -360,15 +360,15 @@ void frmMemory::mnuCancel_Click() {
     if (ending_) return;
     MemoGame& g = gMemoGame;
     bool keep = false;
-    if (gNavRequest == QLatin1String("CorrectEntry")) {
+    if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
-        gCorrectUnitPath = CurrentLesson().UnitFile;
-        gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+        CurrentMainState().CorrectUnitPath = CurrentLesson().UnitFile;
+        CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     } else if (g.PairsLeft > 0) {
         const int answer = AskSaveUnit();
         if (answer == vbCancel) {
-            gNavRequest.clear();
-            gClosing = false;
+            CurrentMainState().NavRequest.clear();
+            CurrentMainState().Closing = false;
             return;
         }
         keep = answer == vbYes;
@@ -405,13 +405,14 @@ void frmMemory::mnuCancel_Click() {
         unloading_ = false;
         QApplication::processEvents();
     });
-    if (gClosing) {
+    if (CurrentMainState().Closing) {
         RunMainCommand(QStringLiteral("mnuExit"));
         return;
     }
     step([] { PlayMusic(-2); });
     if (keep) {
-        if (gNavRequest == QLatin1String("CorrectEntry")) RunMainCommand(QStringLiteral("mnuEditVoc"));
+        if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry"))
+            RunMainCommand(QStringLiteral("mnuEditVoc"));
         else MainShowMenu(3, 3);
         return;
     }

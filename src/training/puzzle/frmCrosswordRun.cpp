@@ -114,7 +114,7 @@ void frmCrossword::mnuCancel_Click() {
         Activated = false;
         ShowPuzzleMenus(false);
         HideFormTracked(this);
-        if (gClosing) {
+        if (CurrentMainState().Closing) {
             RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
@@ -132,13 +132,13 @@ void frmCrossword::EndLesson() {
         const bool unfinished = search ? lstToFind->count() > 0 : CrosswordUnfinished(S());
         bool keep = false;
         if (unfinished) {
-            if (gNavRequest == QLatin1String("CorrectEntry")) {
+            if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
                 keep = true;
             } else {
                 const int answer = AskSaveUnit();
                 if (answer == vbCancel) {
-                    gNavRequest.clear();
-                    gClosing = false;
+                    CurrentMainState().NavRequest.clear();
+                    CurrentMainState().Closing = false;
                     return;
                 }
                 keep = answer == vbYes;
@@ -151,8 +151,8 @@ void frmCrossword::EndLesson() {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
                 if (path.isEmpty()) ShowUnitNotKept();
-                gNavRequest.clear();
-                gClosing = false;
+                CurrentMainState().NavRequest.clear();
+                CurrentMainState().Closing = false;
                 return;
             }
             CurrentLesson().UnitFile = path;
@@ -162,9 +162,9 @@ void frmCrossword::EndLesson() {
         }
         Ending = true;
         if (keep) {
-            if (gNavRequest == QLatin1String("CorrectEntry")) {
-                gCorrectUnitPath = CurrentLesson().UnitFile;
-                gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+            if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+                CurrentMainState().CorrectUnitPath = CurrentLesson().UnitFile;
+                CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
             }
         } else {
             QStringList found;
@@ -185,11 +185,11 @@ void frmCrossword::EndLesson() {
         HideFormTracked(this);
         unloading_ = false;
         Ending = false;
-        if (gClosing) {
+        if (CurrentMainState().Closing) {
             RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
-        if (gNavRequest == QLatin1String("CorrectEntry")) {
+        if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
             RunMainCommand(QStringLiteral("mnuEditVoc"));
             return;
         }

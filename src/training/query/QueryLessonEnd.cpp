@@ -23,7 +23,7 @@ std::function<void()> gShowEvaluation;
 KeepUnit DecideKeepUnit() {
     const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
     bool keep = false;
-    if (gNavRequest == QLatin1String("CorrectEntry")) {
+    if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
     } else if (examOpen || (GetOptInt(Opt_UnitMode) == 0 && GetOptLong(Opt_UnitQueueLen) > 0)) {
         const int answer = AskSaveUnit();
@@ -35,9 +35,9 @@ KeepUnit DecideKeepUnit() {
         ShowUnitNotKept();
         return KeepUnit::GoOn;
     }
-    if (gNavRequest == QLatin1String("CorrectEntry")) {
-        gCorrectUnitPath = CurrentLesson().UnitFile;
-        gCorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+    if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+        CurrentMainState().CorrectUnitPath = CurrentLesson().UnitFile;
+        CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     }
     return KeepUnit::Keep;
 }

@@ -16,8 +16,9 @@ enum class KeepUnit {
 // request keeps it without asking; an exam not yet evaluated, or a lesson whose
 // queue is not empty, asks AskSaveUnit; anything else is not kept. A lesson that
 // cannot be kept (no lesson file name) is told to the learner instead of being
-// saved, and goes on. On GoOn the caller clears gNavRequest and gClosing. On
-// Keep with the correction request gCorrectUnitPath and gCorrectUnitIsTut are set.
+// saved, and goes on. On GoOn the caller clears the main window's NavRequest and
+// Closing. On Keep with the correction request its CorrectUnitPath and
+// CorrectUnitIsTut are set.
 KeepUnit DecideKeepUnit();
 
 // The adapted delays go into the stored learning system of the lesson and the

@@ -92,8 +92,8 @@ void frmAbfrage::LessonEnd() {
     KeepUnit keep = KeepUnit::DontKeep;
     Step([&] { keep = DecideKeepUnit(); });
     if (keep == KeepUnit::GoOn) {
-        gNavRequest.clear();
-        gClosing = false;
+        CurrentMainState().NavRequest.clear();
+        CurrentMainState().Closing = false;
         return;
     }
     const bool kept = keep == KeepUnit::Keep;
@@ -145,7 +145,7 @@ void frmAbfrage::LessonEnd() {
         unloading_ = false;
     });
     SetMouseNormal();
-    if (gClosing) {
+    if (CurrentMainState().Closing) {
         Step([] { ExitProgram(); });
         return;
     }
@@ -159,7 +159,8 @@ void frmAbfrage::LessonEnd() {
     if (kept) {
         Step([] {
             if (!MainWindow()) return;
-            if (gNavRequest == QLatin1String("CorrectEntry")) RunMainCommand(QStringLiteral("mnuEditVoc"));
+            if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry"))
+                RunMainCommand(QStringLiteral("mnuEditVoc"));
             else BackToSelection();
         });
         return;
