@@ -1,6 +1,7 @@
 // The chapter choice of the selection window on a real display, reached and used
 // with the X pointer as a learner does, with a window manager and without one
 // (tests/support/run_on_x_display.sh).
+#include "ScreenWait.h"
 #include "selection/ChapterDirectory.h"
 #include "mainwin/MainWindowFixture.h"
 
@@ -49,12 +50,15 @@ protected:
         f.SetMenuStep(false, 1);
         QApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVPath, QStringLiteral("Latein")));
-        ASSERT_TRUE(QTest::qWaitFor([] { return CurrentMainState().MenuStep == 2; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([] { return CurrentMainState().MenuStep == 2; }, kScreenWaitMs))
             << "the language was not taken";
         ASSERT_NO_FATAL_FAILURE(ClickLabel(f.lblVFile, QStringLiteral("Grundwortschatz")));
         ASSERT_TRUE(QTest::qWaitFor(
-            [] { return CurrentMainState().MenuStep == 3 && frmFilter::Default().isVisible() && !CurrentChapters().Hits.empty(); },
-            10000))
+            [] {
+                return CurrentMainState().MenuStep == 3 && frmFilter::Default().isVisible() &&
+                       !CurrentChapters().Hits.empty();
+            },
+            kScreenWaitMs))
             << "the selection window did not show its chapters";
     }
     // Clicks the shown label of a browser list with that text.
@@ -79,7 +83,8 @@ protected:
         const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         EXPECT_TRUE(XClick(frmFilter::Default().picChapDir, QPoint(row.DrawX + 30, row.DrawY + 4))) << "xdotool";
         return QTest::qWaitFor(
-            [text] { return DrawnRow(text) > 0 && CurrentChapters().Rows[size_t(DrawnRow(text))].Marked; }, 3000);
+            [text] { return DrawnRow(text) > 0 && CurrentChapters().Rows[size_t(DrawnRow(text))].Marked; },
+            kScreenWaitMs);
     }
 };
 
@@ -95,7 +100,7 @@ TEST_F(ChapterClickOnScreen, AClickOnAChapterAfterANumberBoxMarksItAndKeepsTheOt
     for (QLineEdit* box : {w.txtValFrom, w.txtAgeTo}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_TRUE(XClick(box)) << "xdotool";
-        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, kScreenWaitMs));
         const QString chapter =
             box == w.txtValFrom ? QStringLiteral("Verben") : QStringLiteral("Pronomen und kleine Wörter");
         EXPECT_TRUE(ClickChapter(chapter)) << "the first click after the box did not mark the chapter";

@@ -1,6 +1,7 @@
 // The editor's input page opened from the main window on a real display, driven by
 // the X pointer and keyboard as a learner drives it, with a window manager and
 // without one (tests/support/run_on_x_display.sh).
+#include "ScreenWait.h"
 #include "mainwin/MainWindowFixture.h"
 
 #include "core/settings/ProgramData.h"
@@ -58,19 +59,21 @@ protected:
         OpenVFile(folder, language, QStringLiteral("Grundwortschatz"), false);
         f.SetMenuStep(false, 3);
         f.mnuEditVoc->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmDBEdit::Exists() && frmDBEdit::Default().isVisible(); }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmDBEdit::Exists() && frmDBEdit::Default().isVisible(); }, kScreenWaitMs));
         frmDBEdit& w = frmDBEdit::Default();
         QTabBar* tabs = w.tabEdit->tabBar();
         if (w.tabEdit->currentIndex() != 1) {
             ASSERT_TRUE(XClick(tabs, tabs->tabRect(1).center()));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.tabEdit->currentIndex() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.tabEdit->currentIndex() == 1; }, kScreenWaitMs));
         EditInputPage& page = Page();
         for (QCheckBox* EditInputPage::*box : boxes) {
             QCheckBox* c = page.*box;
             if (c->isChecked()) continue;
             ASSERT_TRUE(XClick(c, QPoint(6, c->height() / 2)));
-            ASSERT_TRUE(QTest::qWaitFor([c] { return c->isChecked(); }, 5000)) << c->objectName().toStdString();
+            ASSERT_TRUE(QTest::qWaitFor([c] { return c->isChecked(); }, kScreenWaitMs))
+                << c->objectName().toStdString();
         }
         ASSERT_TRUE(XClick(page.cmdShow));
     }
@@ -83,7 +86,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenEditorOn(
             folder, QStringLiteral("Latein"),
             {&EditInputPage::chkVok1, &EditInputPage::chkVok2, &EditInputPage::chkMed1, &EditInputPage::chkMed2}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Line(1)->isVisible() && Line(2)->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Line(1)->isVisible() && Line(2)->isVisible(); }, kScreenWaitMs));
         ASSERT_NE(EditMedia::Current(), nullptr);
     }
     static EditInputPage& Page() { return *static_cast<EditInputPage*>(frmDBEdit::Default().InputPage()); }
@@ -100,7 +103,7 @@ TEST_F(EditorKeysOnScreen, AltWithThePanelDigitOpensTheMediaDialog) {
         SCOPED_TRACE(part);
         RichTextBox* line = Line(part);
         ASSERT_TRUE(XClick(line->viewport()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, kScreenWaitMs))
             << "the click did not put the caret into the line";
         // The dialog, once it stands on the screen with the keyboard, is cancelled
         // by its button as the learner does (its own loop runs meanwhile).
@@ -117,10 +120,10 @@ TEST_F(EditorKeysOnScreen, AltWithThePanelDigitOpensTheMediaDialog) {
         });
         watch.start();
         ASSERT_TRUE(XKey(QStringLiteral("alt+%1").arg(part))) << "xdotool";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return opened && !frmMedia::Default().isVisible(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened && !frmMedia::Default().isVisible(); }, kScreenWaitMs))
             << "Alt+" << part << " did not open the media dialog";
         watch.stop();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, kScreenWaitMs))
             << "the keys are not back in the line";
     }
 }
@@ -141,10 +144,10 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     ASSERT_NO_FATAL_FAILURE(OpenEditorOn(folder, QString::fromUtf8("Hebräisch"), {&EditInputPage::chkVok1}));
     EditInputPage& page = Page();
     RichTextBox* line = Line(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, kScreenWaitMs));
     const QString hebrewStyle = gStyles[size_t(GetOptInt(Opt_MainSty0 + 1))].StyleName;
     ASSERT_TRUE(XClick(line->viewport()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == line; }, kScreenWaitMs));
     ASSERT_EQ(page.cboStyle->currentText(), hebrewStyle);
 
     // The US layout and the Hebrew one with all its points.
@@ -154,22 +157,23 @@ TEST_F(EditorKeysOnScreen, AHebrewLineEmptiedByTheKeysKeepsItsStyle) {
     // final pe with a dagesh: the letter is taken, the point refused in a notice
     ASSERT_TRUE(XDo({QStringLiteral("type"), QString::fromUtf8("\u05E3\u05BC")}));
     QMessageBox* notice = nullptr;
-    const bool noticed = QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr; }, 5000);
+    const bool noticed = QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr; }, kScreenWaitMs);
     if (noticed) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isActiveWindow(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isActiveWindow(); }, kScreenWaitMs));
         EXPECT_TRUE(XClick(notice->button(QMessageBox::Ok)));
     }
-    const bool back = QTest::qWaitFor([&] { return !OpenNotice() && QApplication::focusWidget() == line; }, 5000);
+    const bool back =
+        QTest::qWaitFor([&] { return !OpenNotice() && QApplication::focusWidget() == line; }, kScreenWaitMs);
     bool emptied = false;
     QString said;
     if (noticed && back) {
         XDo({QStringLiteral("type"), QString::fromUtf8(" \u05D2")});
         XKey(QStringLiteral("ctrl+a"));
         XKey(QStringLiteral("BackSpace"));
-        emptied = QTest::qWaitFor([&] { return line->toPlainText().trimmed().isEmpty(); }, 5000);
+        emptied = QTest::qWaitFor([&] { return line->toPlainText().trimmed().isEmpty(); }, kScreenWaitMs);
         XDo({QStringLiteral("type"), QString::fromUtf8("\u05DC")});
         // Either the letter arrives or a notice refuses it; which one is checked below.
-        (void)QTest::qWaitFor([&] { return !line->toPlainText().trimmed().isEmpty() || OpenNotice(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !line->toPlainText().trimmed().isEmpty() || OpenNotice(); }, kScreenWaitMs);
         if (QMessageBox* refused = OpenNotice()) {
             said = refused->text();
             refused->close();

@@ -2,6 +2,7 @@
 // platform gives it: ctest runs these tests on a virtual X display with a window
 // manager that draws title bars, and on one with no manager at all, where a
 // request to maximise does nothing (tests/support/run_on_x_display.sh).
+#include "ScreenWait.h"
 #include "mainwin/MainWindowFixture.h"
 
 #include "core/settings/ProgramData.h"
@@ -137,7 +138,7 @@ protected:
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         if (ManagerFrames()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(f).top() > 0 && f.size() != placed; }, 10000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(f).top() > 0 && f.size() != placed; }, kScreenWaitMs))
                 << "the window manager did not frame and maximise the window";
         }
         QApplication::processEvents();
@@ -170,7 +171,7 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
     const QRect area = QApplication::primaryScreen()->availableGeometry();
 
     if (ManagerFrames()) {  // the manager frames the window and maximises it
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(f).top() > 0 && f.size() != placed; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(f).top() > 0 && f.size() != placed; }, kScreenWaitMs))
             << "the window manager did not frame and maximise the window";
     }
     QApplication::processEvents();
@@ -197,10 +198,10 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isMaximized() && f.size() != maximised; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isMaximized() && f.size() != maximised; }, kScreenWaitMs))
             << "the window manager did not restore the window";
         // Settled: the manager's answers to a placing again have arrived.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(f.frameGeometry()); }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(f.frameGeometry()); }, kScreenWaitMs))
             << "shown normal, frame " << Frame(f).top() << "," << Frame(f).bottom() << " at "
             << f.frameGeometry().bottom();
         EXPECT_GT(Frame(f).top(), 0) << "a title bar";
@@ -209,7 +210,7 @@ TEST_F(MainWindowOnScreen, TheBottomBarIsWholeMaximisedAndShownNormal) {
         SaveScreenShot(QStringLiteral("main-restored-%1-openbox").arg(round));
         if (round == 2) break;
         ASSERT_TRUE(DoubleClickTitleBar(f)) << "xdotool";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized() && f.size() == maximised; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized() && f.size() == maximised; }, kScreenWaitMs))
             << "the window manager did not maximise the window again";
     }
 }
@@ -224,7 +225,7 @@ TEST_F(MainWindowOnScreen, TheStyleEditorStandsWholeWithItsButtons) {
     f.mnuFontPref->trigger();
     ASSERT_TRUE(frmStyle::Exists());
     frmStyle& w = frmStyle::Default();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, kScreenWaitMs));
     // A style of the learner's own, which can be deleted: all three buttons show.
     const QRect second = w.lstStyle->visualItemRect(w.lstStyle->item(1));
     QTest::mouseClick(w.lstStyle->viewport(), Qt::LeftButton, {}, second.center());
@@ -267,7 +268,7 @@ TEST_F(MainWindowOnScreen, TheSelectionWindowShowsItsCountsRowWhole) {
             const QRect at = OnScreen(&w), area = WorkArea(f);
             return at.left() >= area.left() && at.right() <= area.right();
         };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && across(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && across(); }, kScreenWaitMs))
             << Rect(OnScreen(&w)).toStdString() << " in " << Rect(WorkArea(f)).toStdString();
         QStringList cut;
         ClickInto(w.cboLimitCrit);
@@ -325,7 +326,7 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         f.mnuFileNew->trigger();
         ASSERT_TRUE(frmFileInfo::Exists());
         frmFileInfo& w = frmFileInfo::Default();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, kScreenWaitMs));
         watch.stop();
         EXPECT_TRUE(hintSeen) << "no short information came";
         EXPECT_EQ(underHint.toStdString(), "");
@@ -337,14 +338,15 @@ TEST_F(MainWindowOnScreen, TheNewFileWindowStandsWholeFromItsFirstShowing) {
         SetOptBool(kOptHintOff, true);
         // Without a window manager the window is activated again through the X server:
         // the keyboard comes back once its answer has arrived (a bounded wait for that).
-        ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, 5000)) << "the keyboard came back nowhere";
+        ASSERT_TRUE(QTest::qWaitFor([] { return KeyTarget() != nullptr; }, kScreenWaitMs))
+            << "the keyboard came back nowhere";
         QWidget* typing = KeyTarget();
         const std::string where = typing->objectName().toStdString() + " in " +
                                   typing->window()->objectName().toStdString() +
                                   (w.isAncestorOf(typing) ? "" : ", outside the new-file window") +
                                   (typing->window()->isVisible() ? "" : ", a hidden window");
         PressKey(Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 5000)) << "Escape typed in " << where;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, kScreenWaitMs)) << "Escape typed in " << where;
     }
 }
 
@@ -357,16 +359,16 @@ TEST_F(MainWindowOnScreen, TheColourDialogTakesTheKeyboardAndGivesItBack) {
     ASSERT_NO_FATAL_FAILURE(OpenFile(f));
     f.mnuFontPref->trigger();
     frmStyle& w = frmStyle::Default();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, kScreenWaitMs));
     bool active = false, closedByKey = false;
     QTimer::singleShot(0, [&] {
         QColorDialog* dialog = nullptr;
         if (!QTest::qWaitFor([&] { return (dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())); },
-                             5000))
+                             kScreenWaitMs))
             return;
-        active = QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, 5000);
+        active = QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, kScreenWaitMs);
         if (XDoTool({QStringLiteral("key"), QStringLiteral("Escape")}))
-            closedByKey = QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
+            closedByKey = QTest::qWaitFor([&] { return !dialog->isVisible(); }, kScreenWaitMs);
         if (dialog->isVisible()) dialog->reject();  // the keys went elsewhere: ends the dialog
     });
     DialogSeam::SetTestMode(false);  // the real dialog
@@ -374,7 +376,7 @@ TEST_F(MainWindowOnScreen, TheColourDialogTakesTheKeyboardAndGivesItBack) {
     DialogSeam::SetTestMode(true);
     EXPECT_TRUE(active) << "the colour dialog never became the active window";
     EXPECT_TRUE(closedByKey) << "Escape on the keyboard did not reach the colour dialog";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cmdColor; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.cmdColor; }, kScreenWaitMs))
         << "the keyboard is not back on the button";
 }
 

@@ -1,5 +1,6 @@
 // The answer box of the query window on a real display, typed into with the X
 // keyboard as a learner types (tests/support/run_on_x_display.sh).
+#include "ScreenWait.h"
 #include "training/QueryWindowFixture.h"
 
 #include "core/window/FormTracking.h"
@@ -52,7 +53,7 @@ protected:
         constexpr int kStep = 12;
         QWidget* box = w.rtfInput->viewport();
         EXPECT_TRUE(XClick(box, QPoint(box->width() / 2 + nth * kStep, box->height() / 2)));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.rtfInput; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.rtfInput; }, kScreenWaitMs));
         return w;
     }
     // Runs `modal`, which waits in its own event loop until the learner answers it;
@@ -97,18 +98,18 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheNoticeIsInTheAnswer) {
         ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
         DialogSeam::SetTestMode(false);                                   // the real notice
         ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, kScreenWaitMs))
             << w.rtfInput->Text().toStdString();
         ASSERT_TRUE(XDo({QStringLiteral("type"), QString::fromUtf8("\u03BB")}));
         QMessageBox* notice = nullptr;
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = OpenNotice()) != nullptr && notice->isActiveWindow(); },
+                                    kScreenWaitMs))
             << "no notice took the keyboard";
         // The answer and the dalet right after it, as fast as a learner types.
         if (a.key) ASSERT_TRUE(XDo({QStringLiteral("key"), QString::fromLatin1(a.key), QStringLiteral("d")}));
         else ASSERT_TRUE(XClick(notice->button(QMessageBox::Ok)) && XKey(QStringLiteral("d")));
-        EXPECT_TRUE(QTest::qWaitFor([] { return !OpenNotice(); }, 5000)) << "the notice stayed open";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([] { return !OpenNotice(); }, kScreenWaitMs)) << "the notice stayed open";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, kScreenWaitMs))
             << w.rtfInput->Text().toStdString();
         EXPECT_FALSE(w.SolutionShown) << "the key that closed the notice handed the answer in";
         if (QMessageBox* m = OpenNotice()) m->close();
@@ -131,7 +132,7 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAMessageIsInTheAnswer) {
         frmAbfrage& w = AskHebrew(nth);
         ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
         ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, kScreenWaitMs))
             << w.rtfInput->Text().toStdString();
         DialogSeam::SetTestMode(false);  // the real message box
         int answered = 0;
@@ -144,7 +145,7 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAMessageIsInTheAnswer) {
         DialogSeam::SetTestMode(true);
         ASSERT_TRUE(typed) << "no message took the keyboard";
         EXPECT_EQ(answered, vbOK);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, kScreenWaitMs))
             << w.rtfInput->Text().toStdString();
         EXPECT_FALSE(w.SolutionShown) << "the key that answered the message handed the answer in";
     }
@@ -157,7 +158,7 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
     frmAbfrage& w = AskHebrew(0);
     ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
     ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("a")}));  // alef
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("a"); }, kScreenWaitMs))
         << w.rtfInput->Text().toStdString();
     QWidget form(w.window(), Qt::Dialog);
     form.setObjectName(QStringLiteral("frmAsk"));
@@ -170,7 +171,7 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
                                     XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")});
                          });
     ASSERT_TRUE(typed) << "the window did not take the keyboard";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("da"); }, kScreenWaitMs))
         << w.rtfInput->Text().toStdString();
     EXPECT_EQ(line->text(), QLatin1String("x"));
     EXPECT_FALSE(w.SolutionShown) << "the key that answered the window handed the answer in";
@@ -181,11 +182,13 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
 TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheCopyWindowIsInTheAnswer) {
     frmAbfrage& w = AskHebrew(2);  // another point than the window before
     ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
-    const bool typed = AnswerFromInside(
-        [] { gShowSaveAs(); },
-        [](QWidget&) { return XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")}); });
+    const bool typed =
+        AnswerFromInside([] { gShowSaveAs(); },
+                         [](QWidget&) {
+                             return XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")});
+                         });
     ASSERT_TRUE(typed) << "the copy window did not take the keyboard";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("d"); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("d"); }, kScreenWaitMs))
         << w.rtfInput->Text().toStdString();
     EXPECT_FALSE(gSaveAsCancel);
 }
