@@ -11,7 +11,9 @@ set(FUZZ_LIB_SOURCES
   src/core/files/StartPaths.cpp
   src/core/files/UsersFolderGuard.cpp
   src/core/hooks/MainGlobals.cpp
+  src/core/hooks/MainState.cpp
   src/core/hooks/MainWindow.cpp
+  src/core/hooks/Shell.cpp
   src/core/hooks/StatusLine.cpp
   src/core/hooks/TrainPanel.cpp
   src/core/settings/CfgDirStyle.cpp
@@ -155,6 +157,7 @@ set(FUZZ_LIB_SOURCES
   src/render/RtfToMarkup.cpp
   src/render/RtfWriter.cpp
   src/render/RunRec.cpp
+  src/render/EntryWork.cpp
   src/render/composer/ChoicePieces.cpp
   src/render/composer/ComposeSlots.cpp
   src/render/composer/Composer.cpp
@@ -184,6 +187,7 @@ set(FUZZ_LIB_SOURCES
   src/training/puzzle/PuzzleState.cpp
   src/training/query/KeptAnswers.cpp
   src/training/query/QueryJudge.cpp
+  src/training/services/Lesson.cpp
   src/training/services/LessonRecords.cpp
   src/training/services/UnitFile.cpp
   src/training/services/UnitFileName.cpp
