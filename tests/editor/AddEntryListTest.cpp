@@ -35,10 +35,9 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         SCOPED_TRACE(c.name);
         // OK left the file read-only: it is opened for writing again.
         CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        gUserDataReady = true;
+        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\""));
         const int32_t a = Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("Freund")}));
         const int32_t hidden = Add(Column({QStringLiteral("domus")}), Column({QStringLiteral("Haus")}));

@@ -41,10 +41,9 @@ protected:
         gEntryInputPageMaker = &MakeEditInputPage;
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        gUserDataReady = true;
+        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
     void TearDown() override {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();

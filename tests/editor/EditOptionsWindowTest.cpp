@@ -24,10 +24,9 @@ protected:
     void Reopen() {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
         CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        gUserDataReady = true;
+        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
     // The settings chosen below, as the controls show them.
     static void ExpectChosen(frmDBEdit& w, const char* when) {

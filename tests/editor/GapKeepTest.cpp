@@ -178,10 +178,9 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
         CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        gUserDataReady = true;
+        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
 }
 
@@ -255,10 +254,9 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
         delete &frmDBEdit::Default();
         CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        gUserDataReady = true;
+        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
     SetOptInt(Opt_MainSty0 + 1, keptMain);
 }

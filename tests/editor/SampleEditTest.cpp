@@ -42,10 +42,9 @@ protected:
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false));
         CloseVocDB(true);
-        ASSERT_EQ(MakeUserDataTable(), kOpenOk);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
         CurrentVocFile().Mode = 2;
-        gUserDataReady = true;
+        ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
         // Both line panels and both info panels, five lines each.
         for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
         SetOptInt(Opt_FiEdVokLines, 5);
