@@ -121,7 +121,7 @@ bool GetMarkPair(bool on, int16_t index, const QString& typed, int16_t kind, QSt
     begin.clear();
     end.clear();
     if (!on) return true;
-    static const char* kPairs[4][2] = {{"(", ")"}, {"[", "]"}, {"<", ">"}, {"{", "}"}};
+    static const char* const kPairs[4][2] = {{"(", ")"}, {"[", "]"}, {"<", ">"}, {"{", "}"}};
     if (index >= 0 && index <= 3) {
         begin = QString::fromLatin1(kPairs[index][0]);
         end = QString::fromLatin1(kPairs[index][1]);

@@ -67,7 +67,7 @@ TutCalendarGrid BuildTutCalendarGrid(int32_t S, int32_t D, int32_t past, const s
     g.FirstMonthIndex = first.year() * 12 + first.month();
     g.FirstWeekday = first.dayOfWeek();
     const QString names = LocText(QStringLiteral("Jan Feb Mrz Apr Mai Jun Jul Aug Sep Okt Nov Dez"));
-    static const char* kDays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    static const char* const kDays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     for (int c = 1; c <= 7; ++c) g.Text[size_t(c)] = LocText(QString::fromLatin1(kDays[c - 1]));
     int32_t lastRow = 0;
     for (int32_t k = 0; k <= g.LastShownDay - g.FirstShownDay; ++k) {

@@ -148,7 +148,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
     const int unit = (grdCalendar->width() - 4) / 18;
     grdCalendar->setColumnWidth(0, 4 * unit);
     for (int c = 1; c <= 7; ++c) grdCalendar->setColumnWidth(c, 2 * unit);
-    static const char* kCaptions[] = {"&Gar nicht", "&Sehr wenig", "&Wenig", "&Normal", "&Viel", "Se&hr viel"};
+    static const char* const kCaptions[] = {"&Gar nicht", "&Sehr wenig", "&Wenig", "&Normal", "&Viel", "Se&hr viel"};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(LocText(QString::fromUtf8(kCaptions[i])), tab0);
         b->setObjectName(QStringLiteral("cmdIntensity%1").arg(i));

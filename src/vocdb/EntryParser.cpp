@@ -93,18 +93,6 @@ void AppendEmptyInputLine(ParsedEntry& e, int32_t s, bool phrasePart) {
     line.Kind = 0;
 }
 
-// Where the text of each line read from the half stands in it, [start, end); start
-// -1 for a line the editor added or one that keeps no text.
-struct LineSpan {
-    qsizetype start = -1;
-    qsizetype end = -1;
-};
-
-std::vector<LineSpan>& Spans() {
-    static std::vector<LineSpan> spans;
-    return spans;
-}
-
 // A part of an indexed text: tag searches in the part go through the index.
 struct IndexedPart {
     IndexedPart(const MarkupIndex* index, qsizetype offset, qsizetype size)
@@ -132,7 +120,7 @@ struct IndexedPart {
 // through their spans.
 void ReadLines(ParsedEntry& e, int32_t s, const QString& text, const MarkupIndex& index, bool addEmptyLines) {
     ParsedSlot& slot = e[s];
-    std::vector<LineSpan>& spans = Spans();
+    std::vector<LineSpan>& spans = e.Scratch.Spans;
     spans.assign(size_t(slot.LineCount) + 1, LineSpan());
     const qsizetype ent = index.Find(MarkupIndex::Ent, 0);
     if (ent < 0) return;
@@ -174,7 +162,7 @@ void ReadLines(ParsedEntry& e, int32_t s, const QString& text, const MarkupIndex
 }
 
 // SplitMedTags on an indexed part of a text, into out and media.
-void SplitMedTagsOf(const IndexedPart& part, QString& out, QString& media) {
+void SplitMedTagsOf(const IndexedPart& part, QString& out, QString& media, QString& split) {
     // A literal: copying it costs no count of its users.
     static const QString kEmptyBlock = QStringLiteral("<med></med>");
     media.clear();
@@ -190,7 +178,6 @@ void SplitMedTagsOf(const IndexedPart& part, QString& out, QString& media) {
         SetText(out, endMark ? text.chopped(MarkupTag::MedEnd.size()) : text);
         return;
     }
-    static QString split;
     split.resize(0);
     qsizetype pos = 0;
     for (;;) {
@@ -228,8 +215,10 @@ void SplitMedTagsOf(const IndexedPart& part, QString& out, QString& media) {
 // is then read as a gap of its own) makes rest anew.
 void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineText) {
     ParsedSlot& slot = e[s];
-    static MarkupIndex restIndex, lineIndex;
-    static QString done, content;
+    MarkupIndex& restIndex = e.Scratch.RestIndex;
+    MarkupIndex& lineIndex = e.Scratch.LineIndex;
+    QString& done = e.Scratch.Done;
+    QString& content = e.Scratch.Content;
     QString restText;  // rest when made anew
     IndexedPart rest = lineText;
     done.resize(0);
@@ -260,7 +249,7 @@ void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineT
         }
         const qsizetype contentStart = g0 + MarkupTag::Gap.size();
         QString media;
-        SplitMedTagsOf(IndexedPart{rest.index, rest.offset + contentStart, contentEnd - contentStart}, content, media);
+        SplitMedTagsOf(IndexedPart{rest.index, rest.offset + contentStart, contentEnd - contentStart}, content, media, e.Scratch.Split);
 
         ParsedGap& gap = AppendGap(e, slot);
         if (e.GapCounter < 0) e.GapCounter = 0;
@@ -318,7 +307,7 @@ void ReadLineGaps(ParsedEntry& e, int32_t s, int32_t i, const IndexedPart& lineT
 
     ParsedLine& line = slot.Lines[i];
     line.OwnGap = slot.GapCount;
-    SplitMedTagsOf(t, line.Text, line.MediaText);
+    SplitMedTagsOf(t, line.Text, line.MediaText, e.Scratch.Split);
 }
 
 // The links of the result parts of gap entry k whose content holds a media block:
@@ -362,7 +351,7 @@ void ParseVocText(ParsedEntry& e, int32_t s, const QString& text, bool addEmptyL
     slot.LineCount = 0;
     slot.WordLineCount = 0;
     // Every "<" of the half, found once; the steps below look for tags through it.
-    static MarkupIndex index;
+    MarkupIndex& index = e.Scratch.Index;
     index.Build(text);
     ReadLines(e, s, text, index, addEmptyLines);
     // The editor's empty input lines; a text without "<ent>" gets them as well.
@@ -377,9 +366,9 @@ void ParseVocText(ParsedEntry& e, int32_t s, const QString& text, bool addEmptyL
     NumberEntryParts(e, s);
 
     slot.GapCount = 0;
-    std::vector<LineSpan>& spans = Spans();
+    std::vector<LineSpan>& spans = e.Scratch.Spans;
     spans.resize(size_t(slot.LineCount) + 1);
-    static MarkupIndex added;
+    MarkupIndex& added = e.Scratch.Added;
     for (int32_t i = 1; i <= slot.LineCount; ++i) {
         const LineSpan span = spans[size_t(i)];
         if (span.start >= 0) {
@@ -403,8 +392,8 @@ void ParseVocText(ParsedEntry& e, int32_t s, const QString& text, bool addEmptyL
     CollectMedLinks(e, s);
 }
 
-std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i) {
-    const std::vector<LineSpan>& spans = Spans();
+std::pair<qsizetype, qsizetype> ParsedLineSpan(const ParsedEntry& e, int32_t i) {
+    const std::vector<LineSpan>& spans = e.Scratch.Spans;
     if (i < 1 || size_t(i) >= spans.size()) return {-1, -1};
     return {spans[size_t(i)].start, spans[size_t(i)].end};
 }
@@ -480,9 +469,9 @@ void NumberVocGaps(ParsedEntry& e, int32_t s, bool includeEmpty) {
     ParsedSlot& slot = e[s];
     slot.GapOrderCount = 0;
     // Per line its own entry (the first) and its real gaps in index order.
-    // Work lists kept between calls, so that parsing an entry allocates nothing here.
-    static std::vector<int32_t> own;
-    static std::vector<std::vector<int32_t>> real;
+    // Work lists kept with the entry, so that parsing an entry allocates nothing here.
+    std::vector<int32_t>& own = e.Scratch.Own;
+    std::vector<std::vector<int32_t>>& real = e.Scratch.Real;
     own.assign(size_t(slot.LineCount) + 1, 0);
     ClearLists(real, slot.LineCount);
     for (int32_t k = 1; k <= slot.GapCount; ++k) {
@@ -518,7 +507,7 @@ void CollectMedLinks(ParsedEntry& e, int32_t s) {
     slot.MediaLinkCount = 0;
     // The gap numbers of this slot, per line. A number whose gap no longer
     // carries it is left over from an earlier parse and is not read.
-    static std::vector<std::vector<int32_t>> numbers;
+    std::vector<std::vector<int32_t>>& numbers = e.Scratch.Numbers;
     ClearLists(numbers, slot.LineCount);
     const int32_t highest = std::min<int32_t>(e.GapCounter, int32_t(e.GapNumbers.size()) - 1);
     for (int32_t g = 1; g <= highest; ++g) {

@@ -4,6 +4,8 @@
 // across the slots by the entry's gap counter) with their additional texts, the order in which
 // additional texts are visited, and the places that can carry media. All tables
 // are 1-based (element 0 unused); counts say how much is valid.
+#include "vocdb/EntryMarkup.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -53,6 +55,24 @@ struct GapNumberRec {
     QString MediaText;  // the media blocks split off the gap's content
 };
 
+// Where the text of a line read from a half stands in it, [start, end); start -1
+// for a line the editor added or one that keeps no text.
+struct LineSpan {
+    qsizetype start = -1;
+    qsizetype end = -1;
+};
+
+// The work lists of the parser, kept with the entry they parse into so that parsing
+// many entries allocates nothing after the first and two entries never share them.
+// They hold nothing a caller reads, except the line spans of the half parsed last.
+struct ParseScratch {
+    std::vector<LineSpan> Spans;
+    MarkupIndex Index, Added, RestIndex, LineIndex;
+    QString Done, Content, Split;
+    std::vector<int32_t> Own;
+    std::vector<std::vector<int32_t>> Real, Numbers;
+};
+
 // One parsed entry: its five slots, the gap numbers given out across them, and the
 // capacities common to its slots. Each window that shows or edits entries owns
 // one, so that parsing an entry in one window leaves another's untouched. A new
@@ -69,6 +89,7 @@ struct ParsedEntry {
     int32_t LineCapacity = 0;
     int32_t GapCapacity = 0;
     int32_t MedLinkCapacity = 0;
+    ParseScratch Scratch;
 
     ParsedSlot& operator[](size_t s) { return Slots[s]; }
     const ParsedSlot& operator[](size_t s) const { return Slots[s]; }
@@ -87,7 +108,7 @@ void ParseVocText(ParsedEntry& parsed, int32_t slot, const QString& text, bool a
 // Where line i of the half parsed last stands in the text given, [start, end) of
 // its content between line tag and "</lin>"; start -1 for a line the parser added
 // or one without "</lin>".
-std::pair<qsizetype, qsizetype> ParsedLineSpan(int32_t i);
+std::pair<qsizetype, qsizetype> ParsedLineSpan(const ParsedEntry& parsed, int32_t i);
 // The separator for a new line n of the slot, tags included, or "".
 QString GetLineSep(const ParsedEntry& parsed, int32_t slot, bool phrasePart, int32_t n);
 // The text without its media blocks (a block inside the text leaves a "</med>"

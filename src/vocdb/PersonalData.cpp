@@ -370,24 +370,6 @@ void BuildUserDataTable(DbDatabase& db, int32_t lastNr) {
 
 }  // namespace
 
-int16_t MakeUserDataTable(OpenVocFile& file) {
-    gUserDataReady = false;
-    const QString path = file.File.Folder + file.File.Name + kVocExt;
-    const int16_t result = OpenVocDB(file.Db, path, true);
-    file.Result = result;
-    if (result < 0) return result;
-    try {
-        BuildUserDataTable(file.Db, file.MaxVocNr);
-        CloseVocDB(true, file);
-        gUserDataReady = true;
-    } catch (const RunTimeError&) {
-        CloseVocDB(true, file);
-    } catch (const std::bad_alloc&) {
-        CloseVocDB(true, file);
-    }
-    return result;
-}
-
 bool PrepareUserDataTable(OpenVocFile& file) {
     gUserDataReady = false;
     try {

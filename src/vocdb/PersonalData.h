@@ -11,8 +11,8 @@
 
 class DbRecordset;
 
-// True once User_Data was rebuilt for the current editor run, or (PrepareUserDataTable)
-// may be built on the editor's connection when a personal column is first shown.
+// True once the editor run was prepared (PrepareUserDataTable): User_Data may then
+// be built on the editor's connection when a personal column is first shown.
 extern bool gUserDataReady;
 
 // True when the identity of a file can name the user's personal files: one path
@@ -33,9 +33,6 @@ void LoadOrCreateFi(OpenVocFile& file = CurrentVocFile());
 // that could not be read); nothing when the file's FiPath is empty.
 void SaveFi(const OpenVocFile& file = CurrentVocFile());
 
-// Rebuilds User_Data in the open file (reopened for writing, closed at the end) from
-// the personal list. Returns the result of the open (0, or -1 to -3 on failure).
-int16_t MakeUserDataTable(OpenVocFile& file = CurrentVocFile());
 // The editor's start on the open file's writable connection: a User_Data left in
 // the file by an editor run that did not end is dropped, and the table is built
 // only when the editor first shows a personal column (EnsureUserDataTable), so that

@@ -467,10 +467,9 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     SetVocBook(4, 1);
     CloseVocDB(true);
 
-    EXPECT_EQ(MakeUserDataTable(), 0);
-    EXPECT_TRUE(gUserDataReady);
-    EXPECT_FALSE(CurrentVocFile().Db.IsOpen());  // closed for the caller to reopen
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_TRUE(PrepareUserDataTable());
+    ASSERT_TRUE(EnsureUserDataTable());
     const QList<QStringList> expected = {
         {"1", "70", "9999", " "}, {"2", "0", "0", " "},    {"3", "0", "3", " "},
         {"4", "0", "9999", "X"},  {"5", "0", "9999", " "},
@@ -521,8 +520,10 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     SetVocValue(1, 70);
     SetVocBook(3, 1);
     CloseVocDB(true);
-    ASSERT_EQ(MakeUserDataTable(), 0);  // the table of an earlier run, left behind
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_TRUE(PrepareUserDataTable());
+    ASSERT_TRUE(EnsureUserDataTable());  // the table of an earlier run, left behind
+    ASSERT_TRUE(CurrentVocFile().Db.TableExists("User_Data"));
     SetVocValue(1, 60);
     EXPECT_TRUE(PrepareUserDataTable());
     EXPECT_TRUE(gUserDataReady);
@@ -545,21 +546,6 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     EXPECT_TRUE(TakeShown().isEmpty());
 }
 
-TEST_F(PersonalData, UserDataTableOfAWriteProtectedFileIsNotMade) {
-    OpenWithUser(3);
-    LoadOrCreateFi();
-    CloseVocDB(true);
-    const QByteArray native = QFile::encodeName(folder_ + "Cicero.vt2");
-    ASSERT_EQ(::chmod(native.constData(), 0444), 0);
-    DialogSeam::QueueButton(vbOK);  // "Schreibzugriff verweigert!"
-    EXPECT_EQ(MakeUserDataTable(), kOpenWriteRefused);
-    EXPECT_EQ(CurrentVocFile().Result, kOpenWriteRefused);
-    EXPECT_FALSE(gUserDataReady);
-    EXPECT_TRUE(TakeShown().first().startsWith("Schreibzugriff verweigert!"));
-    EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
-    ::chmod(native.constData(), 0644);
-}
-
 // A small file with one very high entry number: the user-data table gets one row per
 // entry that exists, not one per number up to the highest.
 TEST_F(PersonalData, UserDataTableHasRowsOnlyForEntriesThatExist) {
@@ -569,8 +555,9 @@ TEST_F(PersonalData, UserDataTableHasRowsOnlyForEntriesThatExist) {
     ASSERT_EQ(CurrentVocFile().MaxVocNr, 9999999);
     SetVocValue(9999999, 40);
     CloseVocDB(true);
-    EXPECT_EQ(MakeUserDataTable(), 0);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + "Cicero.vt2", true), kOpenOk);
+    ASSERT_TRUE(PrepareUserDataTable());
+    ASSERT_TRUE(EnsureUserDataTable());
     const QList<QStringList> rows = UserDataRows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[2][0], "3");

@@ -35,7 +35,7 @@ Spans StoredSpans(int16_t part, const std::vector<qsizetype>& inserted) {
     };
     Spans spans(size_t(gParsed[size_t(part)].LineCount) + 1, {-1, -1});
     for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
-        const auto [start, end] = ParsedLineSpan(i);
+        const auto [start, end] = ParsedLineSpan(gParsed, i);
         if (start >= 0) spans[size_t(i)] = {original(start), original(end)};
     }
     return spans;
