@@ -23,11 +23,8 @@
 // selection window's caller and the bookmark image.
 
 QString AutoUserName() { return GetAutoUser(); }
-bool CoPlayerMode() { return gCoPlayerMode; }
-void ResetSignInModes() {
-    gTesterLevel = 0;
-    gCoPlayerMode = false;
-}
+bool CoPlayerMode() { return frmAskUser::Exists() && frmAskUser::Default().CoPlayerSignIn(); }
+void ResetSignInModes() { gTesterLevel = 0; }
 QString FilterCaller() { return CurrentSelection().filterCaller; }
 void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }

@@ -13,7 +13,7 @@ class QWidget;
 QString AutoUserName();
 // True while a co-player signs in for the memory game.
 bool CoPlayerMode();
-// Resets the tester level and the co-player mode (start and change of user).
+// Resets the tester level (start and change of user).
 void ResetSignInModes();
 // The selection window's caller context ("DBEdit" when the editor opened it).
 QString FilterCaller();

@@ -5,7 +5,6 @@
 #include "core/settings/SettingsFiles.h"
 #include "platform/RunTimeError.h"
 
-bool gCoPlayerMode = false;
 int16_t gTesterLevel = 0;
 
 TesterCodes LoadTesterCodes() {

@@ -3,10 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-// Set by the memory game while it signs in a co-player through the sign-in
-// window; cleared at program start, by the new-user window's Back and by a
-// change of user.
-extern bool gCoPlayerMode;
 // The tester level: 0, 20 or 100 after the tester sign-in; windows with test
 // aids show them at higher levels.
 extern int16_t gTesterLevel;

@@ -131,17 +131,17 @@ void frmAskUser::Form_Activate() {
         // name; the window carries the program's own name instead.
         setWindowTitle(GetPrgTitle(false, 0));
         Form_Load();
-        if (!gCoPlayerMode) {
+        if (!CoPlayerSignIn()) {
             // A sign-in starts afresh: no navigation waits, and the windows of a
             // lesson that may still be loaded are unloaded.
             CurrentMainState().NavRequest.clear();
             SetMouseNormal();
             if (frmMedNotFound::Exists()) UnloadFormSafe(&frmMedNotFound::Default());
         }
-        cmdNewUser->setText(gCoPlayerMode ? LocText(QStringLiteral("&Mitspieler hat kein Kürzel§au0005§"))
+        cmdNewUser->setText(CoPlayerSignIn() ? LocText(QStringLiteral("&Mitspieler hat kein Kürzel§au0005§"))
                                           : LocText(QStringLiteral("&Neue Anwender bitte hier klicken§au0004§")));
         ShowNameEntry();
-        if (gCoPlayerMode) {
+        if (CoPlayerSignIn()) {
             txtUser->clear();
         } else {
             const QString proposal = GetAutoUser();
@@ -190,7 +190,7 @@ void frmAskUser::cmdOK_Click() {
     }
     const QString n = txtUser->text();
     // A co-player signs in with the user's own password only: no tester sign-in.
-    if (!gCoPlayerMode && IsTesterName(n)) {
+    if (!CoPlayerSignIn() && IsTesterName(n)) {
         TesterSignIn = true;
         pending_ = UserLoad{};
         StartPasswordEntry();
@@ -214,18 +214,18 @@ void frmAskUser::cmdOK_Click() {
             StartPasswordEntry();
             return;
         }
-        TakeUserRec(SignedIn(), std::move(pending_), true, !gCoPlayerMode);
+        TakeUserRec(SignedIn(), std::move(pending_), true, !CoPlayerSignIn());
         pending_ = UserLoad{};
         LoginDone();
         return;
     }
     if (n == kAnonym) {
         // A co-player's "anonym" leaves the main player's options in the store.
-        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), !gCoPlayerMode);
+        MakeUserRec(SignedIn(), kAnonym, kAnonym, QString(), !CoPlayerSignIn());
         LoginDone();
         return;
     }
-    if (gCoPlayerMode && !n.isEmpty()) {
+    if (CoPlayerSignIn() && !n.isEmpty()) {
         QString msg = LocText(QStringLiteral("Ein Anwender mit diesem Kürzel ist dem ~1 noch nicht bekannt.§au0007§"));
         FormatMsg(msg, {GetPrgTitle(false, 0)});
         msg += ' ' + LocText(QStringLiteral("Wenn Sie dennoch mitspielen möchten, klicken Sie bitte auf die "
@@ -233,8 +233,9 @@ void frmAskUser::cmdOK_Click() {
         MsgBox(msg, vbOKOnly);
         return;
     }
+    const bool coPlayer = CoPlayerSignIn();
     CloseSignIn();
-    if (gCoPlayerMode) return;  // the record stays empty: the memory game takes it as cancelled
+    if (coPlayer) return;  // the record stays empty: the memory game takes it as cancelled
     ShowNewUser();
 }
 
@@ -250,10 +251,10 @@ void frmAskUser::txtPassword_Enter() {
             const QString name = GetAutoUser();
             UserLoad load = name.isEmpty() ? UserLoad{} : ReadUserRec(name);
             if (!load.rec.ShortName.isEmpty() && load.rec.PasswordDigest.isEmpty()) {
-                if (!gCoPlayerMode) gTesterLevel = level;
+                if (!CoPlayerSignIn()) gTesterLevel = level;
                 txtPassword->clear();
                 txtPassword->hide();
-                TakeUserRec(SignedIn(), std::move(load), false, !gCoPlayerMode);
+                TakeUserRec(SignedIn(), std::move(load), false, !CoPlayerSignIn());
                 QApplication::processEvents();
                 LoginDone();
                 return;
@@ -262,7 +263,7 @@ void frmAskUser::txtPassword_Enter() {
     } else if (!pending_.rec.ShortName.isEmpty() && PasswordMatches(pending_.rec.PasswordDigest, typed)) {
         txtPassword->clear();
         txtPassword->hide();
-        TakeUserRec(SignedIn(), std::move(pending_), true, !gCoPlayerMode);
+        TakeUserRec(SignedIn(), std::move(pending_), true, !CoPlayerSignIn());
         pending_ = UserLoad{};
         LoginDone();
         return;
@@ -271,7 +272,7 @@ void frmAskUser::txtPassword_Enter() {
 }
 
 void frmAskUser::WrongPassword() {
-    if (!gCoPlayerMode) gTesterLevel = 0;
+    if (!CoPlayerSignIn()) gTesterLevel = 0;
     MsgBox(LocText(QStringLiteral("Falsches Passwort!§au0009§")), vbCritical);
     txtPassword->clear();
     --TriesLeft;
@@ -295,10 +296,11 @@ void frmAskUser::LoginDone() {
     txtUser->hide();
     lblUser->hide();
     update();
-    if (gCoPlayerMode) SignedIn().LoginAt = NowDayNumber();
+    const bool coPlayer = CoPlayerSignIn();
+    if (coPlayer) SignedIn().LoginAt = NowDayNumber();
     else StartUserSession();
     CloseSignIn();
-    if (gCoPlayerMode) return;
+    if (coPlayer) return;
     if (MainWindow()) {
         if (GetOptInt(kOptWindowMaximize) == 2) MainWindow()->showMaximized();
         // The question about version-1 data leads to the next step itself.
@@ -308,7 +310,7 @@ void frmAskUser::LoginDone() {
 }
 
 void frmAskUser::cmdNewUser_Click() {
-    if (gCoPlayerMode) {
+    if (CoPlayerSignIn()) {
         // A guest without a user folder: nothing is read or written for it.
         UserRec& guest = SignedIn();
         guest = gUserTemplate;
@@ -322,26 +324,29 @@ void frmAskUser::cmdNewUser_Click() {
 
 void frmAskUser::reject() { Form_KeyPressEscape(); }
 
-UserRec& frmAskUser::SignedIn() { return gCoPlayerMode && coPlayer_ ? *coPlayer_ : CurrentSession().User; }
+UserRec& frmAskUser::SignedIn() { return coPlayer_ ? *coPlayer_ : CurrentSession().User; }
+
+void frmAskUser::BeginCoPlayerSignIn(UserRec& player) {
+    coPlayer_ = &player;
+    txtUser->clear();
+}
 
 void frmAskUser::SignInCoPlayer(UserRec& player) {
-    gCoPlayerMode = true;
-    txtUser->clear();
-    coPlayer_ = &player;
+    BeginCoPlayerSignIn(player);
     MainShowWithCmdGen(this, QStringLiteral("frmAskUser"));
-    coPlayer_ = nullptr;
+    coPlayer_ = nullptr;  // the window returns when it is closed: the mode ends with it
 }
 
 void frmAskUser::Form_KeyPressEscape() {
     if (txtPassword->isVisible()) {
-        if (!gCoPlayerMode) gTesterLevel = 0;
+        if (!CoPlayerSignIn()) gTesterLevel = 0;
         txtUser->clear();
         txtPassword->clear();
         pending_ = UserLoad{};
         ShowNameEntry();
         update();
         SetFocusSafe(txtUser);
-    } else if (gCoPlayerMode) {
+    } else if (CoPlayerSignIn()) {
         SignedIn() = gUserTemplate;
         CloseSignIn();
     }
@@ -349,6 +354,7 @@ void frmAskUser::Form_KeyPressEscape() {
 
 void frmAskUser::CloseSignIn() {
     pending_ = UserLoad{};
+    coPlayer_ = nullptr;
     unloadByCode_ = true;
     HideFormTracked(this);
     done(QDialog::Accepted);
@@ -369,7 +375,7 @@ void frmAskUser::closeEvent(QCloseEvent* event) {
 }
 
 bool frmAskUser::Form_QueryUnload() {
-    if (gCoPlayerMode) {
+    if (CoPlayerSignIn()) {
         CloseSignIn();
         return true;
     }

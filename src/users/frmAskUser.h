@@ -38,6 +38,11 @@ public:
     // signs in: a known user, "anonym" or a guest ("$" and the typed name).
     // player keeps its contents when the sign-in is cancelled.
     void SignInCoPlayer(UserRec& player);
+    // Puts the window into the co-player's sign-in for player, without showing it
+    // (SignInCoPlayer shows it). The mode ends when the window closes, so that the
+    // next sign-in is the main player's again.
+    void BeginCoPlayerSignIn(UserRec& player);
+    bool CoPlayerSignIn() const { return coPlayer_ != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,7 +67,7 @@ private:
     int TriesLeft = 0;
     UserLoad pending_;           // the user read for the password check, not yet the signed-in user
     bool unloadByCode_ = false;  // the window is closed by the program, not by the user
-    UserRec* coPlayer_ = nullptr;  // while SignInCoPlayer runs: the record it fills
+    UserRec* coPlayer_ = nullptr;  // while a co-player signs in: the record it fills
     // The record a sign-in fills: the co-player's while one signs in, else the session's user.
     UserRec& SignedIn();
 };

@@ -240,7 +240,6 @@ void frmNewUser::Unload() {
 void frmNewUser::cmdBack_Click() {
     ClearBoxes();
     gTesterLevel = 0;
-    gCoPlayerMode = false;
     Unload();
     SetMenuStep(0);
 }

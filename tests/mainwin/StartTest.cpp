@@ -215,7 +215,6 @@ TEST_F(StartTest, UsersFolderWithOnlyFilesOpensTheNewUserWindow) {
 TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     QDir().mkpath(prg->file("Anwender/anonym"));
     gTesterLevel = 2;
-    gCoPlayerMode = true;
     // The sign-in window is modal: note what it proposes and close it.
     QString proposal = "(not shown)";
     QTimer watch;
@@ -238,7 +237,6 @@ TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     EXPECT_FALSE(spy.contains("FirstWindow NewUser"));
     EXPECT_EQ(CurrentMainState().MenuStep, 0);
     EXPECT_EQ(gTesterLevel, 0);
-    EXPECT_FALSE(gCoPlayerMode);
     EXPECT_TRUE(frmTitle::Exists() && frmTitle::Default().isVisible());
     EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
     // The title reads as one lettering: its shadow, as large, lies a few pixels behind

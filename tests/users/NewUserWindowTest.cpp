@@ -48,7 +48,6 @@ protected:
     void SetUp() override {
         OptStore();
         CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
         gTesterLevel = 0;
     }
     void TearDown() override {
@@ -250,11 +249,9 @@ TEST_F(NewUserWindowTest, BackEmptiesTheBoxesAndClearsTheModes) {
     frmNewUser& w = Show();
     Fill(w, "Anna", "anna", "a", "a");
     gTesterLevel = 20;
-    gCoPlayerMode = true;
     w.cmdBack_Click();
     for (QLineEdit* box : {w.txtName, w.txtShortcut, w.txtPassword, w.txtPassword2}) EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(gTesterLevel, 0);
-    EXPECT_FALSE(gCoPlayerMode);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(UserFolders().isEmpty());
     // Closing by the user acts as Back and keeps the window from closing itself.

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         OptStore();
         CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
         gTesterLevel = 0;
         host.emplace();
         // The sign-in is modal: the user acts from inside its event loop. A sign-in
@@ -59,7 +58,6 @@ protected:
         user.stop();
         host.reset();
         CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
         gTesterLevel = 0;
     }
 
@@ -303,7 +301,8 @@ TEST_F(SignInStepsTest, SignInClearsWhatAnInterruptedLessonLeft) {
 
     // A co-player's sign-in leaves the main player's pending request and step alone.
     const int16_t stepBefore = CurrentMainState().MenuStep;
-    gCoPlayerMode = true;
+    UserRec coPlayer = gUserTemplate;
+    w.BeginCoPlayerSignIn(coPlayer);
     CurrentMainState().NavRequest = "3 5";
     w.show();
     QApplication::processEvents();

@@ -35,14 +35,12 @@ protected:
     void SetUp() override {
         OptStore();
         CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
         gTesterLevel = 0;
         host.emplace();
     }
     void TearDown() override {
         host.reset();
         CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
         gTesterLevel = 0;
     }
     void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
@@ -227,10 +225,17 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
 TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     MakeUser("anna", QString(), 3);
     MakeUser("bernd", "Sesam", 9);
+    MakeUserRec(CurrentSession().User, "carla", "Carla Main", QString());  // the main player
+    const UserRec mainPlayer = CurrentSession().User;
     SetOptInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
-    gCoPlayerMode = true;
+    // Each co-player signs in into a record of their own, as the memory game hands it.
+    UserRec player = gUserTemplate;
+    auto showFor = [&](UserRec& rec) -> frmAskUser& {
+        frmAskUser::Default().BeginCoPlayerSignIn(rec);
+        return Show();
+    };
 
-    frmAskUser& w = Show();
+    frmAskUser& w = showFor(player);
     EXPECT_TRUE(w.txtUser->text().isEmpty());
     EXPECT_EQ(w.cmdNewUser->text(), "&Mitspieler hat kein Kürzel");
 
@@ -242,46 +247,54 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
               "Kürzel'!");
     EXPECT_TRUE(w.isVisible());
     QTest::mouseClick(w.cmdNewUser, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.ShortName, "$zoe");
+    EXPECT_EQ(player.ShortName, "$zoe");
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
     EXPECT_EQ(CurrentMainState().MenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
-    SaveUser(CurrentSession().User);  // a guest is never written
+    SaveUser(player);  // a guest is never written
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
 
-    // Escape in the name box cancels: the signed-in user empty.
-    CurrentSession().User.ShortName = "whatever";
-    frmAskUser& w2 = Show();
+    // Escape in the name box cancels: the co-player's record empty.
+    UserRec cancelled = gUserTemplate;
+    cancelled.ShortName = "whatever";
+    frmAskUser& w2 = showFor(cancelled);
     QTest::keyClick(w2.txtUser, Qt::Key_Escape);
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(cancelled.ShortName.isEmpty());
     EXPECT_FALSE(w2.isVisible());
 
     // A known co-player, with and without password; its settings are not loaded.
-    frmAskUser& w3 = Show();
+    UserRec bernd = gUserTemplate;
+    frmAskUser& w3 = showFor(bernd);
     Type(w3.txtUser, "bernd");
     Type(w3.txtPassword, "sesam");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
-    EXPECT_EQ(CurrentSession().User.Sessions, 9);
-    EXPECT_GT(CurrentSession().User.LoginAt, 0);
+    EXPECT_EQ(bernd.ShortName, "bernd");
+    EXPECT_EQ(bernd.Sessions, 9);
+    EXPECT_GT(bernd.LoginAt, 0);
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
-    frmAskUser& w4 = Show();
+    UserRec anna = gUserTemplate;
+    frmAskUser& w4 = showFor(anna);
     Type(w4.txtUser, "anna");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(anna.ShortName, "anna");
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
-    // An empty name ends the sign-in with the signed-in user empty, as cancelled.
-    CurrentSession().User = gUserTemplate;
-    frmAskUser& w5 = Show();
+    // An empty name ends the sign-in with the co-player's record empty, as cancelled.
+    UserRec nobody = gUserTemplate;
+    frmAskUser& w5 = showFor(nobody);
     Type(w5.txtUser, "");
     EXPECT_FALSE(w5.isVisible());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(nobody.ShortName.isEmpty());
     // Closing the window by its close box ends a co-player's sign-in.
-    frmAskUser& w6 = Show();
+    UserRec closed = gUserTemplate;
+    frmAskUser& w6 = showFor(closed);
     EXPECT_TRUE(w6.Form_QueryUnload());
     EXPECT_FALSE(w6.isVisible());
-    // A close by the program passes whatever the mode.
-    gCoPlayerMode = false;
+    // None of them touched the main player.
+    EXPECT_EQ(CurrentSession().User.ShortName, mainPlayer.ShortName);
+    EXPECT_EQ(CurrentSession().User.FullName, mainPlayer.FullName);
+    // The mode ended with the window: the next sign-in is the main player's, and a
+    // close by the program passes.
     frmAskUser& w7 = Show();
+    EXPECT_EQ(w7.cmdNewUser->text(), "&Neue Anwender bitte hier klicken");
     w7.close();
     EXPECT_FALSE(w7.isVisible());
 }

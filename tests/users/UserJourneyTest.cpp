@@ -30,9 +30,7 @@ protected:
         OptStore();
         keptOpenForms_ = gOpenForms;
         keptTesterLevel_ = gTesterLevel;
-        keptCoPlayer_ = gCoPlayerMode;
         CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
         gTesterLevel = 0;
         // The short information offered to a new user is closed as soon as it shows.
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
@@ -48,11 +46,9 @@ protected:
         // the next test finds what this one found.
         gOpenForms = keptOpenForms_;
         gTesterLevel = keptTesterLevel_;
-        gCoPlayerMode = keptCoPlayer_;
     }
     QString keptOpenForms_;
     decltype(gTesterLevel) keptTesterLevel_{};
-    bool keptCoPlayer_ = false;
     // The change of user: the record stamped and saved, then no user signed in.
     static void SignOut() {
         CurrentSession().User.LastUseAt = NowDayNumber();
@@ -121,16 +117,18 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     Enter(again.txtPassword, "TIBER");
     const QString mainPlayer = CurrentSession().User.ShortName;
     SaveUser(CurrentSession().User);
-    gCoPlayerMode = true;
-    CurrentSession().User = gUserTemplate;
-    frmAskUser& co = ShowSignIn();
-    Enter(co.txtUser, "anonym");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
-    CurrentSession().User = gUserTemplate;
-    frmAskUser& guest = ShowSignIn();
-    QTest::keyClicks(guest.txtUser, "Gast");
-    QTest::mouseClick(guest.cmdNewUser, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.ShortName, "$Gast");
-    LoadUser(CurrentSession().User, mainPlayer, false, false);  // the main player comes back
+    UserRec co = gUserTemplate;
+    frmAskUser::Default().BeginCoPlayerSignIn(co);
+    Enter(ShowSignIn().txtUser, "anonym");
+    EXPECT_EQ(co.ShortName, "anonym");
+    UserRec guest = gUserTemplate;
+    frmAskUser::Default().BeginCoPlayerSignIn(guest);
+    frmAskUser& guestSignIn = ShowSignIn();
+    QTest::keyClicks(guestSignIn.txtUser, "Gast");
+    QTest::mouseClick(guestSignIn.cmdNewUser, Qt::LeftButton);
+    EXPECT_EQ(guest.ShortName, "$Gast");
+    // The main player stayed signed in, and the next sign-in is the main player's again.
+    EXPECT_EQ(CurrentSession().User.ShortName, mainPlayer);
     EXPECT_EQ(CurrentSession().User.FullName, "Carla Rossi");
+    EXPECT_EQ(ShowSignIn().cmdNewUser->text(), "&Neue Anwender bitte hier klicken");
 }

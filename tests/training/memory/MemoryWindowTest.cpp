@@ -139,7 +139,6 @@ protected:
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
         if (frmMemory::Exists()) delete &frmMemory::Default();
         if (frmAskUser::Exists()) delete &frmAskUser::Default();
-        gCoPlayerMode = false;  // a co-player's sign-in leaves the mode set, as the program does
         CloseMainWindow();
         lesson->ResultCount = 0;
         if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
