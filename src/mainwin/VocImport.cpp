@@ -128,13 +128,13 @@ void mnuAdopt_Click() {
         return;
     }
 
-    gSaveAsImport = true;
-    if (gShowSaveAs) gShowSaveAs();
-    if (gSaveAsCancel) {
+    const SaveAsAnswer answer = gShowSaveAs ? gShowSaveAs(SaveAsMode::Import) : SaveAsAnswer{};
+    if (answer.Cancel) {
         BackToMenu();
         return;
     }
-    QString targetFolder = (gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot()) + lang + "/";
+    bool toPrivate = answer.Private;
+    QString targetFolder = (toPrivate ? PrivateVocRoot() : PublicVocRoot()) + lang + "/";
     QString targetName = name;
     if (QFileInfo(ToFsPath(targetFolder + targetName + kVocExt)).exists()) {
         MsgBox(FormatMsg(QStringLiteral("Im Verzeichnis ~1 befindet sich bereits eine Vokabeldatei mit dem Namen "
@@ -158,10 +158,10 @@ void mnuAdopt_Click() {
         }
         targetName = WithoutVt2(fname);
         lang = GetLastPathPart(folder);
-        gSaveAsPrivate = IsInPrivVocDir(folder);
+        toPrivate = IsInPrivVocDir(folder);
         // The chosen folder must be a language folder directly in one of the roots.
         QString parent = GetPathFolder(folder.endsWith('/') ? folder.chopped(1) : folder) + "/";
-        const QString root = gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot();
+        const QString root = toPrivate ? PrivateVocRoot() : PublicVocRoot();
         if (!IsSafeNewName(lang) || !IsSafeNewName(targetName) || !SameFolder(parent, root)) {
             MsgBox(FormatMsg(QStringLiteral("Vokabeldateien können nur in einen Sprachordner von ~1 importiert "
                                             "werden."),
@@ -189,7 +189,7 @@ void mnuAdopt_Click() {
         return;
     }
     CurrentVocFile().File.LangFolder = lang;
-    CurrentVocFile().File.Private = gSaveAsPrivate;
+    CurrentVocFile().File.Private = toPrivate;
     if (!LoadFile(targetFolder, targetName + kVocExt, true) || CurrentVocFile().File.Name.isEmpty()) {
         SetMouseNormal();
         BackToMenu();
@@ -200,7 +200,7 @@ void mnuAdopt_Click() {
     SavePropCount();
     CurrentVocFile().File = OpenFileRec{};
     CloseVocDB(true);
-    AddRecentFile(gSaveAsPrivate, lang, targetName + kVocExt);
+    AddRecentFile(toPrivate, lang, targetName + kVocExt);
     SetMouseNormal();
     MsgBox(FormatMsg(QStringLiteral("Die Datei '~1' wurde erfolgreich in das Sprachverzeichnis '~2' kopiert."),
                      {name, lang}),
@@ -215,16 +215,16 @@ void mnuAdopt_Click() {
 
 void mnuSaveAs_Click() {
     if (CurrentVocFile().File.Name.isEmpty() || CurrentVocFile().File.LangFolder.isEmpty()) return;
-    gSaveAsImport = false;
-    if (gShowSaveAs) gShowSaveAs();
-    if (gSaveAsCancel) return;
-    const QString root = gSaveAsPrivate ? PrivateVocRoot() : PublicVocRoot();
+    const SaveAsAnswer answer = gShowSaveAs ? gShowSaveAs(SaveAsMode::Copy) : SaveAsAnswer{};
+    if (answer.Cancel) return;
+    const bool toPrivate = answer.Private;
+    const QString root = toPrivate ? PrivateVocRoot() : PublicVocRoot();
     if (root.isEmpty()) return;
     const QString source = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     const QString lang = CurrentVocFile().File.LangFolder;
     QString name = CurrentVocFile().File.Name;
     // In the open file's own root the copy needs a name of its own.
-    const bool sameRoot = gSaveAsPrivate == CurrentVocFile().File.Private;
+    const bool sameRoot = toPrivate == CurrentVocFile().File.Private;
     if (sameRoot) {
         name = AskNewName(name, QStringLiteral("Bitte geben Sie den neuen Namen für die Vokabeldatei ein:"),
                           QStringLiteral("Kopie speichern"), false);
@@ -240,7 +240,7 @@ void mnuSaveAs_Click() {
                          {GetPathFileName(source).chopped(kVocExt.size()), name}),
                vbOKOnly);
     else
-        MsgBox(FormatMsg(gSaveAsPrivate ? QStringLiteral("Eine private, nur Ihnen zugängliche Kopie der "
+        MsgBox(FormatMsg(toPrivate ? QStringLiteral("Eine private, nur Ihnen zugängliche Kopie der "
                                                          "Vokabeldatei ~1 wurde angefertigt.")
                                         : QStringLiteral("Eine öffentliche, allen Anwender zugängliche Kopie der "
                                                          "Vokabeldatei ~1 wurde angefertigt."),

@@ -15,16 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-bool gSaveAsImport = false;
-bool gSaveAsCancel = false;
-bool gSaveAsPrivate = false;
-
-std::function<void()> gShowSaveAs = [] {
+std::function<SaveAsAnswer(SaveAsMode)> gShowSaveAs = [](SaveAsMode mode) {
     frmSaveAs& f = frmSaveAs::Default();
     // The window that asked gets the keyboard back, with the keys typed right after.
     const FocusReturn back(ModalOwner(&f));
-    f.Form_Activate();
+    f.Form_Activate(mode);
     ExecHandingOn(f, back);
+    return f.Answer();
 };
 
 namespace {
@@ -75,12 +72,14 @@ frmSaveAs::frmSaveAs() {
     ApplyColors(this);
 }
 
-void frmSaveAs::Form_Activate() {
-    setWindowTitle(gSaveAsImport ? QStringLiteral("Vokabeldatei aus Version 2 importieren")
+void frmSaveAs::Form_Activate(SaveAsMode mode) {
+    answer_ = SaveAsAnswer{};
+    const bool import = mode == SaveAsMode::Import;
+    setWindowTitle(import ? QStringLiteral("Vokabeldatei aus Version 2 importieren")
                                  : QStringLiteral("Kopie speichern"));
-    optPrivate->setText(gSaveAsImport ? QStringLiteral("Zu &privaten Vokabeldateien hinzufügen")
+    optPrivate->setText(import ? QStringLiteral("Zu &privaten Vokabeldateien hinzufügen")
                                       : QStringLiteral("&Private Kopie der Vokabeldatei anfertigen"));
-    optPublic->setText(gSaveAsImport ? QStringLiteral("Zu &öffentlichen Vokabeldateien hinzufügen")
+    optPublic->setText(import ? QStringLiteral("Zu &öffentlichen Vokabeldateien hinzufügen")
                                      : QStringLiteral("&Öffentliche Kopie der Vokabeldatei anfertigen"));
     const int w = width() - 2 * lblPrivateInfo->x();
     lblPrivateInfo->setText(
@@ -106,15 +105,13 @@ void frmSaveAs::Form_Activate() {
 }
 
 void frmSaveAs::cmdOK_Click() {
-    gSaveAsCancel = false;
-    gSaveAsPrivate = optPrivate->isChecked();
+    answer_ = SaveAsAnswer{false, optPrivate->isChecked()};
     hide();
     done(QDialog::Accepted);
 }
 
 void frmSaveAs::cmdCancel_Click() {
-    gSaveAsCancel = true;
-    gSaveAsPrivate = optPrivate->isChecked();
+    answer_ = SaveAsAnswer{true, optPrivate->isChecked()};
     hide();
     done(QDialog::Rejected);
 }

@@ -9,10 +9,12 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The mode of the window (set by the caller before showing it) and its answer.
-extern bool gSaveAsImport;
-extern bool gSaveAsCancel;
-extern bool gSaveAsPrivate;
+// What the window was asked for and what the user answered.
+enum class SaveAsMode { Copy, Import };
+struct SaveAsAnswer {
+    bool Cancel = true;
+    bool Private = false;  // the private root, else the public one
+};
 
 class frmSaveAs : public QDialog {
     Q_OBJECT
@@ -27,9 +29,11 @@ public:
 
     // Sets the texts for the mode, stacks the controls below the grown labels and
     // selects the root of the open file.
-    void Form_Activate();
+    void Form_Activate(SaveAsMode mode);
     void cmdOK_Click();
     void cmdCancel_Click();
+    // The answer of the last showing (Cancel until the user answers).
+    SaveAsAnswer Answer() const { return answer_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,8 +41,8 @@ protected:
 
 private:
     frmSaveAs();
+    SaveAsAnswer answer_;
 };
 
-// Shows the window modally and leaves its answer in gSaveAsCancel and
-// gSaveAsPrivate. Tests replace it.
-extern std::function<void()> gShowSaveAs;
+// Shows the window modally in the mode and returns the user's answer. Tests replace it.
+extern std::function<SaveAsAnswer(SaveAsMode)> gShowSaveAs;

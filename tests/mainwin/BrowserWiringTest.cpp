@@ -109,7 +109,7 @@ protected:
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
         ASSERT_EQ(CurrentMainState().MenuStep, 3);
     }
-    std::function<void()> savedShowSaveAs_ = gShowSaveAs;
+    std::function<SaveAsAnswer(SaveAsMode)> savedShowSaveAs_ = gShowSaveAs;
 };
 
 }  // namespace
@@ -233,11 +233,10 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     ASSERT_TRUE(f.mnuSaveAs->isEnabled());
     ASSERT_TRUE(f.mnuAdopt->isEnabled());
     int shown = 0;
-    gShowSaveAs = [&shown] {
+    gShowSaveAs = [&shown](SaveAsMode mode) {
         ++shown;
-        EXPECT_FALSE(gSaveAsImport);
-        gSaveAsCancel = false;
-        gSaveAsPrivate = true;
+        EXPECT_EQ(mode, SaveAsMode::Copy);
+        return SaveAsAnswer{false, true};
     };
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
@@ -255,10 +254,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     // In the file's own root the copy asks for a name of its own.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
-    gShowSaveAs = [] {
-        gSaveAsCancel = false;
-        gSaveAsPrivate = false;
-    };
+    gShowSaveAs = [](SaveAsMode) { return SaveAsAnswer{false, false}; };
     DialogSeam::Clear();
     DialogSeam::QueueText("Cicero Kopie");
     DialogSeam::QueueButton(vbOK);
@@ -269,7 +265,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
               "Eine Kopie der Vokabeldatei Cicero wurde unter dem Namen Cicero Kopie angelegt.");
 
     // Cancelled, nothing is copied.
-    gShowSaveAs = [] { gSaveAsCancel = true; };
+    gShowSaveAs = [](SaveAsMode) { return SaveAsAnswer{true, false}; };
     QFile::remove(CurrentSession().User.VocPath + "Latein/Cicero.vt2");
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
@@ -389,8 +385,7 @@ TEST_F(BrowserWiringTest, TheCopyWindowOpensCentredOnTheMainWindow) {
     mdiFrame& f = Frame();
     MoveTwips(&f, 1500, 1200, 10800, 7200);
     frmSaveAs& w = frmSaveAs::Default();
-    gSaveAsImport = false;
-    w.Form_Activate();
+    w.Form_Activate(SaveAsMode::Copy);
     const QPoint mainCentre = f.frameGeometry().center();
     const QPoint copyCentre = w.frameGeometry().center();
     EXPECT_NEAR(copyCentre.x(), mainCentre.x(), 2);

@@ -29,10 +29,10 @@ protected:
         SignIn();
         DialogSeam::Clear();
         host_ = std::make_unique<BrowserHost>();
-        gShowSaveAs = [this] {
+        gShowSaveAs = [this](SaveAsMode mode) {
             ++saveAsShown_;
-            gSaveAsCancel = answerCancel_;
-            gSaveAsPrivate = answerPrivate_;
+            saveAsMode_ = mode;
+            return SaveAsAnswer{answerCancel_, answerPrivate_};
         };
     }
     void TearDown() override {
@@ -65,6 +65,7 @@ protected:
     }
     std::unique_ptr<BrowserHost> host_;
     int saveAsShown_ = 0;
+    SaveAsMode saveAsMode_ = SaveAsMode::Copy;
     bool answerCancel_ = false, answerPrivate_ = true;
 };
 
@@ -76,7 +77,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click();
     EXPECT_EQ(saveAsShown_, 1);
-    EXPECT_TRUE(gSaveAsImport);
+    EXPECT_EQ(saveAsMode_, SaveAsMode::Import);
     EXPECT_EQ(Texts().last(), "Die Datei 'Cicero' wurde erfolgreich in das Sprachverzeichnis 'Latein' kopiert.");
     EXPECT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(src));
@@ -183,30 +184,29 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     DialogSeam::Clear();
 
     frmSaveAs& f = frmSaveAs::Default();
-    gSaveAsImport = true;
     CurrentVocFile().File.Private = true;
-    f.Form_Activate();
+    f.Form_Activate(SaveAsMode::Import);
     EXPECT_EQ(f.windowTitle(), "Vokabeldatei aus Version 2 importieren");
     EXPECT_TRUE(f.optPrivate->isChecked());
     f.optPublic->setChecked(true);
     f.show();
     SaveShot(&f, QStringLiteral("frmSaveAs"));
     ClickVisible(f.cmdOK);
-    EXPECT_FALSE(gSaveAsCancel);
-    EXPECT_FALSE(gSaveAsPrivate);
-    // Each activation starts again with the open file's root.
-    f.Form_Activate();
+    EXPECT_FALSE(f.Answer().Cancel);
+    EXPECT_FALSE(f.Answer().Private);
+    // Each activation starts again with the open file's root, and no answer.
+    f.Form_Activate(SaveAsMode::Import);
     EXPECT_TRUE(f.optPrivate->isChecked());
-    gSaveAsImport = false;
+    EXPECT_TRUE(f.Answer().Cancel);
     CurrentVocFile().File.Private = false;
-    f.Form_Activate();
+    f.Form_Activate(SaveAsMode::Copy);
     EXPECT_EQ(f.windowTitle(), "Kopie speichern");
     EXPECT_TRUE(f.optPublic->isChecked());
     EXPECT_GT(f.cmdOK->y(), f.lblPublicInfo->y() + f.lblPublicInfo->height());
     EXPECT_LE(f.cmdOK->y() + f.cmdOK->height(), f.height());
     f.show();
     ClickVisible(f.cmdCancel);
-    EXPECT_TRUE(gSaveAsCancel);
+    EXPECT_TRUE(f.Answer().Cancel);
     CurrentVocFile().File = OpenFileRec{};
 }
 

@@ -182,15 +182,16 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterAModalWindowIsInTheAnswer) {
 TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheCopyWindowIsInTheAnswer) {
     frmAbfrage& w = AskHebrew(2);  // another point than the window before
     ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
+    SaveAsAnswer answer;
     const bool typed =
-        AnswerFromInside([] { gShowSaveAs(); },
+        AnswerFromInside([&answer] { answer = gShowSaveAs(SaveAsMode::Copy); },
                          [](QWidget&) {
                              return XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")});
                          });
     ASSERT_TRUE(typed) << "the copy window did not take the keyboard";
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.rtfInput->Text() == QLatin1String("d"); }, kScreenWaitMs))
         << w.rtfInput->Text().toStdString();
-    EXPECT_FALSE(gSaveAsCancel);
+    EXPECT_FALSE(answer.Cancel);
 }
 
 }  // namespace
