@@ -464,7 +464,7 @@ bool EditMedia::PrepMedDialog(int16_t part) {
     const QString base = MedBaseNameOfLink(part, std::max<int32_t>(nr, 0));
     MedLinks links;
     for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, CurMedLayer[size_t(part)]);
-    ::PrepMedDialog(links, std::max<int32_t>(nr, 0), base.back(), kind, lastRich_ ? lastRich_->TextRTF() : QString());
+    ::PrepMedDialog(frmMedia::Default().Link(), links, std::max<int32_t>(nr, 0), base.back(), kind, lastRich_ ? lastRich_->TextRTF() : QString());
     return true;
 }
 
@@ -507,10 +507,10 @@ void EditMedia::OpenMedDialog() {
     const int16_t focusPanel = slotPanel_;
     const int focusSlot = slotIndex_;
     QPointer<RichTextBox> rich = lastRich_;
-    ::OpenMedDialog();
+    const MedLinks result = ::OpenMedDialog();
     gEditPart = part;
     const int32_t layer = CurMedLayer[size_t(part)];
-    for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = gMedLinkResult[size_t(s)];
+    for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = result[size_t(s)];
     const int16_t panel = PanelOfPart(part);
     if (panel > 0) {
         EditMedPanel* P = panels[size_t(panel)];

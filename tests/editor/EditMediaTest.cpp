@@ -338,7 +338,7 @@ TEST_F(EditMediaTest, TheMenuMakesANewLayerForAGapAndThePanelShowsIt) {
     });
     QTest::mouseClick(Med(1).cmdMed, Qt::LeftButton);
     ASSERT_TRUE(seen);
-    const QString made = gMedLinkResult[3];
+    const QString made = frmMedia::Default().Link().Result[3];
     ASSERT_FALSE(made.isEmpty());
     EXPECT_TRUE(QFile::exists(MedFilePath(made, 3)));
     // The panel shows the gap's new link (the line's own is link 1), with the file.

@@ -16,10 +16,6 @@
 #include <QFileInfo>
 #include <set>
 
-MedLinks gMedLinkOld, gMedLinkNew, gMedExtFile, gMedBrowseFolder, gMedLinkResult;
-QString gMedBaseName;
-int16_t gMedStartKind = 0;
-QString gMedPartRtf;
 
 namespace {
 std::set<QString>& Trusted() {
@@ -143,12 +139,12 @@ QString MedBaseNameOf(int32_t entryNr, QChar partLetter) {
     return digits + partLetter.toLower();
 }
 
-void PrepMedDialog(const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind,
+void PrepMedDialog(MedLinkState& state, const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind,
                    const QString& partRtf) {
-    gMedLinkOld = links;
-    gMedBaseName = MedBaseNameOf(entryNr, partLetter);
-    gMedStartKind = startKind;
-    gMedPartRtf = partRtf;
+    state.Old = links;
+    state.BaseName = MedBaseNameOf(entryNr, partLetter);
+    state.StartKind = startKind;
+    state.PartRtf = partRtf;
 }
 
 QString MedKindFolder(int kind) {
@@ -213,15 +209,15 @@ bool CopyMedFile(const QString& source, const QString& target) {
     return false;
 }
 
-QString TakeOverKind(const MedTakeOver& t, bool* textNotSaved) {
+QString TakeOverKind(const MedLinkState& state, const MedTakeOver& t, bool* textNotSaved) {
     if (textNotSaved) *textNotSaved = false;
     const int k = t.kind;
-    if (k == 4) return gMedLinkOld[4];
-    if (k < 3 && gMedLinkNew[size_t(k)].isEmpty()) return QString();
+    if (k == 4) return state.Old[4];
+    if (k < 3 && state.New[size_t(k)].isEmpty()) return QString();
     const QString folder = MedKindFolder(k);
-    const QString oldLink = gMedLinkOld[size_t(k)];
+    const QString oldLink = state.Old[size_t(k)];
     const QString oldFull = oldLink.isEmpty() ? QString() : MedFilePath(oldLink, k);
-    const QString newFull = gMedLinkNew[size_t(k)].isEmpty() ? QString() : MedFilePath(gMedLinkNew[size_t(k)], k);
+    const QString newFull = state.New[size_t(k)].isEmpty() ? QString() : MedFilePath(state.New[size_t(k)], k);
     // The text box could not be saved: say why, and keep the old link.
     const auto textRefused = [&](const QString& file, const QString& why) {
         ShowTextNotSaved(file, why);

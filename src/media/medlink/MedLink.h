@@ -17,14 +17,18 @@
 constexpr int kMedKinds = 5;  // 0 audio, 1 picture, 2 video, 3 text, 4 transcription
 using MedLinks = std::array<QString, kMedKinds>;
 
-extern MedLinks gMedLinkOld;       // the part's links as the editor hands them in
-extern MedLinks gMedLinkNew;       // the file now chosen per kind
-extern MedLinks gMedExtFile;       // full path of the file last picked per kind
-extern MedLinks gMedBrowseFolder;  // folder last shown per kind (0..3)
-extern MedLinks gMedLinkResult;    // the links handed back to the editor
-extern QString gMedBaseName;       // six digits of the entry number and the part letter
-extern int16_t gMedStartKind;      // the tab shown first
-extern QString gMedPartRtf;        // rich text of the editor's input box of the part
+// One linking of media files to an entry part: what the editor hands in, what the
+// dialog has chosen so far, and the links it hands back. The media dialog holds one.
+struct MedLinkState {
+    MedLinks Old;           // the part's links as the editor hands them in
+    MedLinks New;           // the file now chosen per kind
+    MedLinks ExtFile;       // full path of the file last picked per kind
+    MedLinks BrowseFolder;  // folder last shown per kind (0..3)
+    MedLinks Result;        // the links handed back to the editor
+    QString BaseName;       // six digits of the entry number and the part letter
+    int16_t StartKind = 0;  // the tab shown first
+    QString PartRtf;        // rich text of the editor's input box of the part
+};
 
 // The extensions of a kind, in order ("wav", "mid", "mp3" for audio).
 QStringList MedKindExtensions(int kind);
@@ -41,8 +45,9 @@ QString MedKindPattern(int kind);
 // part's letter ("000001a").
 QString MedBaseNameOf(int32_t entryNr, QChar partLetter);
 
-// Sets the inputs of the dialog as the editor does before showing it.
-void PrepMedDialog(const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind, const QString& partRtf);
+// Sets the inputs of a linking as the editor does before showing the dialog.
+void PrepMedDialog(MedLinkState& state, const MedLinks& links, int32_t entryNr, QChar partLetter, int16_t startKind,
+                   const QString& partRtf);
 
 // The kind's media folder of the open file, ending in a separator.
 QString MedKindFolder(int kind);
@@ -79,7 +84,7 @@ struct MedTakeOver {
 // Text of the text kind that could not be written (its file lies outside the media
 // folder, is no text file or cannot be written) is told with the reason and sets
 // textNotSaved, so that the dialog keeps it for another try.
-QString TakeOverKind(const MedTakeOver& t, bool* textNotSaved = nullptr);
+QString TakeOverKind(const MedLinkState& state, const MedTakeOver& t, bool* textNotSaved = nullptr);
 // Deletes a file inside a media folder; "*" in the path is left alone. Shows the
 // message when it cannot be deleted.
 void DeleteMedFile(const QString& path);

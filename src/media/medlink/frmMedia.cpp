@@ -263,14 +263,14 @@ void frmMedia::Form_Activate() {
     LoadMediaOpt();
     {
         RichTextBox scratch;
-        scratch.setTextRTF(gMedPartRtf);
+        scratch.setTextRTF(link_.PartRtf);
         txtWavFind->setText(scratch.Text());
     }
     for (int k = 0; k < 4; ++k) {
         optRef[k]->hide();
         txtRef[k]->hide();
         overwrite_[size_t(k)] = false;
-        if (!gMedLinkOld[size_t(k)].isEmpty()) {
+        if (!link_.Old[size_t(k)].isEmpty()) {
             ShowReplaceOpt(k, false);
             optReplace[k]->setChecked(true);
         } else {
@@ -281,18 +281,18 @@ void frmMedia::Form_Activate() {
             txtReplace[k]->hide();
             txtReplace[k]->clear();
         }
-        txtFilName[k]->setText(gMedBaseName + "*");
-        txtPath[k]->setText(MedFilePath(QString(), k) + gMedBaseName.left(4));
+        txtFilName[k]->setText(link_.BaseName + "*");
+        txtPath[k]->setText(MedFilePath(QString(), k) + link_.BaseName.left(4));
         txtPath[k]->setCursorPosition(int(txtPath[k]->text().size()));
-        gMedExtFile[size_t(k)].clear();
+        link_.ExtFile[size_t(k)].clear();
         txtRef[k]->clear();
     }
-    gMedLinkNew = gMedLinkOld;
+    link_.New = link_.Old;
     textTyped_ = false;
     textLoadedFrom_.clear();
-    for (int k = 0; k < 4; ++k) DisplayMed(gMedLinkNew[size_t(k)], k, false);
+    for (int k = 0; k < 4; ++k) DisplayMed(link_.New[size_t(k)], k, false);
     textTyped_ = false;  // what the activation put into the text box is no edit
-    const int start = std::clamp<int>(gMedStartKind, 0, 4);
+    const int start = std::clamp<int>(link_.StartKind, 0, 4);
     if (tabMedia->currentIndex() != start) tabMedia->setCurrentIndex(start);
     else tabMedia_Click();
     drvMed->Refresh();
@@ -307,17 +307,17 @@ void frmMedia::tabMedia_Click() {
     CurKind = tabMedia->currentIndex();
     const int k = CurKind;
     if (k == 4) {
-        cmdRestore->setVisible(!gMedLinkOld[4].isEmpty());
+        cmdRestore->setVisible(!link_.Old[4].isEmpty());
         return;
     }
     if (cboPattern->currentIndex() == 2) cboPattern_Click();
-    if (!gMedBrowseFolder[size_t(k)].isEmpty()) {
+    if (!link_.BrowseFolder[size_t(k)].isEmpty()) {
         listsMovedByDialog_ = true;
-        SetDriveOfPath(drvMed, gMedBrowseFolder[size_t(k)]);
-        SetDirPath(dirMed, gMedBrowseFolder[size_t(k)]);
+        SetDriveOfPath(drvMed, link_.BrowseFolder[size_t(k)]);
+        SetDirPath(dirMed, link_.BrowseFolder[size_t(k)]);
         listsMovedByDialog_ = false;
     }
-    cmdRestore->setVisible(!gMedLinkOld[size_t(k)].isEmpty() && gMedLinkOld[size_t(k)] != gMedLinkNew[size_t(k)]);
+    cmdRestore->setVisible(!link_.Old[size_t(k)].isEmpty() && link_.Old[size_t(k)] != link_.New[size_t(k)]);
 }
 
 void frmMedia::drvMed_Change() {
@@ -332,7 +332,7 @@ void frmMedia::dirMed_Change() {
         if (WavLangFolders.isEmpty()) WavLangFolders << QString();
         WavLangFolders[0] = folder;
     }
-    if (CurKind != 4) gMedBrowseFolder[size_t(CurKind)] = folder;
+    if (CurKind != 4) link_.BrowseFolder[size_t(CurKind)] = folder;
 }
 
 void frmMedia::cboPattern_Click() {
@@ -365,11 +365,11 @@ void frmMedia::filMed_Click() {
     }
     const QString full = JoinPath(dirMed->Path(), name);
     TrustMedPath(full);
-    gMedExtFile[size_t(k)] = full;
-    gMedLinkNew[size_t(k)] = full;
+    link_.ExtFile[size_t(k)] = full;
+    link_.New[size_t(k)] = full;
     ShowRefOpt(k);
     const QString folder = MedKindFolder(k);
-    const QString oldFull = gMedLinkOld[size_t(k)].isEmpty() ? QString() : MedFilePath(gMedLinkOld[size_t(k)], k);
+    const QString oldFull = link_.Old[size_t(k)].isEmpty() ? QString() : MedFilePath(link_.Old[size_t(k)], k);
     if (!oldFull.isEmpty() && PathInsideFolder(oldFull, folder) && ExtOf(oldFull).toLower() == e.toLower()) {
         ShowReplaceOpt(k, true);
     } else if (!optRef[k]->isChecked() && !optCopy[k]->isChecked()) {
@@ -385,7 +385,7 @@ void frmMedia::filMed_Click() {
     const QString proposal = txtFilName[k]->text();
     txtFilName[k]->setText(proposal.left(proposal.indexOf('.') < 0 ? proposal.size() : proposal.indexOf('.')) + "." +
                            e);
-    if (!gMedLinkOld[size_t(k)].isEmpty()) cmdRestore->show();
+    if (!link_.Old[size_t(k)].isEmpty()) cmdRestore->show();
     DisplayMed(full, k, true);
 }
 
@@ -398,7 +398,7 @@ void frmMedia::ShowReplaceOpt(int kind, bool overwrite) {
         overwrite ? LocText(QStringLiteral("Überschreiben"))
                   : LocText(QStringLiteral("Bis&herige %1-Datei").arg(QString::fromLatin1(kKindWord[kind])));
     optReplace[kind]->setText(caption + ":");
-    txtReplace[kind]->setText(MedFilePath(gMedLinkOld[size_t(kind)], kind));
+    txtReplace[kind]->setText(MedFilePath(link_.Old[size_t(kind)], kind));
     txtReplace[kind]->setCursorPosition(int(txtReplace[kind]->text().size()));
 }
 
@@ -406,7 +406,7 @@ void frmMedia::ShowRefOpt(int kind) {
     if (kind < 0 || kind > 3) return;
     optRef[kind]->show();
     txtRef[kind]->show();
-    txtRef[kind]->setText(MedFilePath(gMedExtFile[size_t(kind)], kind));
+    txtRef[kind]->setText(MedFilePath(link_.ExtFile[size_t(kind)], kind));
     txtRef[kind]->setCursorPosition(int(txtRef[kind]->text().size()));
 }
 
@@ -509,12 +509,12 @@ void frmMedia::DisplayMed(const QString& path, int k, bool play) {
 
 void frmMedia::cmdRestore_Click() {
     const int k = CurKind;
-    if (k != 4 && gMedLinkOld[size_t(k)].isEmpty()) {
+    if (k != 4 && link_.Old[size_t(k)].isEmpty()) {
         MsgBox(LocText(QStringLiteral("Alte Datei konnte nicht wiederhergestellt werden!")), vbExclamation);
         return;
     }
-    gMedLinkNew[size_t(k)] = gMedLinkOld[size_t(k)];
-    DisplayMed(gMedLinkNew[size_t(k)], k, false);
+    link_.New[size_t(k)] = link_.Old[size_t(k)];
+    DisplayMed(link_.New[size_t(k)], k, false);
     if (k != 4) {
         ShowReplaceOpt(k, false);
         optReplace[k]->setChecked(true);
@@ -553,10 +553,10 @@ void frmMedia::cmdOK_Click() {
             t.plainText = rtfInput->Text();
         }
         // A work file of the Temp folder (a recording, a cut) is copied, never referred to.
-        if (t.choice == MedChoice::Refer && !PathInsideFolder(MedFilePath(gMedLinkNew[size_t(k)], k), MedKindFolder(k)))
+        if (t.choice == MedChoice::Refer && !PathInsideFolder(MedFilePath(link_.New[size_t(k)], k), MedKindFolder(k)))
             t.choice = MedChoice::Copy;
         bool textNotSaved = false;
-        gMedLinkResult[size_t(k)] = TakeOverKind(t, &textNotSaved);
+        link_.Result[size_t(k)] = TakeOverKind(link_, t, &textNotSaved);
         if (textNotSaved) {
             tabMedia->setCurrentIndex(3);
             SetFocusSafe(rtfInput);
@@ -577,7 +577,7 @@ void frmMedia::cmdCancel_Click() {
             // Closing a device that is not open: nothing is lost.
         }
     }
-    gMedLinkResult = gMedLinkOld;
+    link_.Result = link_.Old;
     HideFormTracked(this);
 }
 
@@ -606,7 +606,7 @@ void frmMedia::LoadMediaOpt() {
     SetComboIndex(cboPattern, GetOptInt(82176));
     for (int k = 0; k < 4; ++k) {
         const QString folder = GetOptStr(15071 + k);
-        gMedBrowseFolder[size_t(k)] = folder.isEmpty() ? MedKindFolder(k) : folder;
+        link_.BrowseFolder[size_t(k)] = folder.isEmpty() ? MedKindFolder(k) : folder;
     }
 }
 
@@ -619,7 +619,7 @@ void frmMedia::SaveMediaOpt() {
     SetOptInt(82178, int16_t(cboStyle->currentIndex()));
     StoreTextFormat();
     SetOptInt(82176, int16_t(cboPattern->currentIndex()));
-    for (int k = 0; k < 4; ++k) SetOptStr(15071 + k, gMedBrowseFolder[size_t(k)]);
+    for (int k = 0; k < 4; ++k) SetOptStr(15071 + k, link_.BrowseFolder[size_t(k)]);
     SaveWavFindLangs();
 }
 
@@ -644,7 +644,7 @@ bool frmMedia::eventFilter(QObject* watched, QEvent* event) {
     return AudioEventFilter(watched, event) || QWidget::eventFilter(watched, event);
 }
 
-void OpenMedDialog() {
+MedLinks OpenMedDialog() {
     frmMedia& dlg = frmMedia::Default();
     if (frmTest::Exists()) {
         for (MMControl* dev : {frmTest::Default().mmcMed, frmTest::Default().mmcAvi}) {
@@ -656,6 +656,7 @@ void OpenMedDialog() {
             }
         }
     }
-    gMedLinkResult = gMedLinkOld;
+    dlg.Link().Result = dlg.Link().Old;
     ShowFormTracked(&dlg, 1);
+    return dlg.Link().Result;
 }

@@ -3,7 +3,7 @@
 // file an entry part links, a file picked from the drive, folder and file lists, a
 // recording with its waveform, marks and cuts, a recording from the voice-recording
 // list, or a typed and formatted text; OK decides per kind how the new file is
-// taken over and hands the five links back in gMedLinkResult. Loaded once, hidden
+// taken over and hands the five links back in its linking's result. Loaded once, hidden
 // when closed.
 #include "media/medlink/MedLink.h"
 #include "media/medlink/WavList.h"
@@ -42,6 +42,8 @@ public:
     static frmMedia& Default();
     static bool Exists();
     ~frmMedia() override;
+    // The linking the dialog works on: set by PrepMedDialog before it is shown.
+    MedLinkState& Link() { return link_; }
 
     QTabWidget* tabMedia = nullptr;
 
@@ -144,6 +146,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    MedLinkState link_;
     explicit frmMedia(QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildAudioTab();
@@ -177,6 +180,6 @@ void MediaColourBoxClicked(frmMedia& dlg);
 // message that it cannot be shown; sets gWavCutState.
 void DrawOscillation(const QString& path, PictureBox* box, int style, bool xAxis);
 
-// Shows the media dialog modally for the inputs set by PrepMedDialog; afterwards
-// gMedLinkResult holds the five links (the old ones after a cancel).
-void OpenMedDialog();
+// Shows the media dialog modally for the inputs PrepMedDialog set in its linking
+// (frmMedia::Default().Link()) and returns the five links (the old ones after a cancel).
+MedLinks OpenMedDialog();

@@ -225,7 +225,7 @@ QWidget* frmMedia::BuildAudioTab() {
     connect(cmdRecord, &QPushButton::released, this, &frmMedia::cmdRecord_MouseUp);
     connect(chkShowAudioOpt, &QCheckBox::clicked, this, [this] {
         f3dAudioOpt->setVisible(chkShowAudioOpt->isChecked());
-        if (!chkShowAudioOpt->isChecked()) DisplayMed(gMedLinkNew[0], 0, false);
+        if (!chkShowAudioOpt->isChecked()) DisplayMed(link_.New[0], 0, false);
     });
     connect(txtWavFind, &QLineEdit::textChanged, this, [this] { FindInWavList(); });
     connect(lstWavFind, &QListWidget::itemClicked, this,
@@ -260,7 +260,7 @@ void frmMedia::DrawOscillationInto(const QString& fullPath) {
 }
 
 void frmMedia::UpdateCutButtons() {
-    cmdReplay->setEnabled(!gMedLinkNew[0].isEmpty());
+    cmdReplay->setEnabled(!link_.New[0].isEmpty());
     const bool marks = CutStartX > kMarkUnset && CutEndX > kMarkUnset && gWavCutState == 1;
     for (QPushButton* b : {cmdPlaySel, cmdPlayNotSel, cmdCutNotSel, cmdCutSel}) b->setEnabled(marks);
     lblCutInfo->setVisible(marks);
@@ -344,7 +344,7 @@ void frmMedia::CutWave() {
         return;
     }
     SetMouseBusy();
-    const QString source = MedFilePath(gMedLinkNew[0], 0);
+    const QString source = MedFilePath(link_.New[0], 0);
     QString rest = TempFile(QStringLiteral("WavCut_1")), part = TempFile(QStringLiteral("WavCut_2"));
     if (rest.compare(source, Qt::CaseInsensitive) == 0) rest = TempFile(QStringLiteral("WavCut_3"));
     if (part.compare(source, Qt::CaseInsensitive) == 0) part = TempFile(QStringLiteral("WavCut_3"));
@@ -385,8 +385,8 @@ bool frmMedia::EnsureCut(bool part) {
 }
 
 void frmMedia::TakeCutResult(const QString& file) {
-    gMedLinkNew[0] = file;
-    gMedExtFile[0].clear();
+    link_.New[0] = file;
+    link_.ExtFile[0].clear();
     if (optRef[0]->isChecked()) optCopy[0]->setChecked(true);
     optRef[0]->hide();
     txtRef[0]->hide();
@@ -407,7 +407,7 @@ void frmMedia::cmdCutSel_Click() {
 }
 
 void frmMedia::cmdReplay_Click() {
-    const QString link = gMedLinkNew[0];
+    const QString link = link_.New[0];
     const QString name = link.mid(std::max(link.lastIndexOf('/'), link.lastIndexOf('\\')) + 1);
     if (!name.isEmpty()) {
         const QString full = MedFilePath(link, 0);
@@ -480,8 +480,8 @@ void frmMedia::cmdRecord_MouseUp() {
         return;  // the audio file stays as it was
     }
     TrustMedPath(path);
-    gMedLinkNew[0] = path;
-    if (!gMedLinkOld[0].isEmpty()) {
+    link_.New[0] = path;
+    if (!link_.Old[0].isEmpty()) {
         ShowReplaceOpt(0, true);
         optReplace[0]->setChecked(true);
     } else {

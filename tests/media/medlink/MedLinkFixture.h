@@ -19,7 +19,6 @@ protected:
         outside_ = prg_.file("outside/");
         QDir().mkpath(outside_);
         for (int k = 0; k < 4; ++k) QDir().mkpath(MedKindFolder(k));
-        gMedLinkOld = gMedLinkNew = gMedExtFile = gMedLinkResult = MedLinks{};
         ForgetTrustedMedPaths();
     }
     static void Write(const QString& path, const QByteArray& bytes) {
@@ -42,4 +41,6 @@ protected:
         return out;
     }
     QString outside_;
+    // The linking that OK of the dialog would take over, as the dialog holds it.
+    MedLinkState link_;
 };

@@ -14,14 +14,14 @@ class MedLink : public MedLinkFixture {
 protected:
     // Save as a picked sound of entry 1, part a, from the outside folder.
     QString CopySound(const QString& source) {
-        gMedLinkNew[0] = source;
+        link_.New[0] = source;
         TrustMedPath(source);
         MedTakeOver t;
         t.kind = 0;
         t.choice = MedChoice::Copy;
         t.copyFolder = MedKindFolder(0) + QStringLiteral("0000");
         t.copyName = QStringLiteral("000001a*.wav");
-        return TakeOverKind(t);
+        return TakeOverKind(link_, t);
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(MedLink, CopiesGetTheNextFreeLetterThenACounter) {
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001az001.wav");
     for (int n = 2; n <= 999; ++n)
         Write(MedKindFolder(0) + QStringLiteral("0000/000001az%1.wav").arg(n, 3, 10, QChar('0')), "x");
-    gMedLinkOld[0] = QStringLiteral("0000/000001aa.wav");
+    link_.Old[0] = QStringLiteral("0000/000001aa.wav");
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");  // the old link stays
@@ -73,7 +73,7 @@ TEST_F(MedLink, ARefusedCopySaysWhy) {
         SCOPED_TRACE(c.name);
         const QString source = outside_ + c.name;
         c.place(source);
-        gMedLinkOld[0] = QStringLiteral("0000/alt.wav");
+        link_.Old[0] = QStringLiteral("0000/alt.wav");
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         EXPECT_EQ(CopySound(source), "0000/alt.wav");
@@ -85,70 +85,70 @@ TEST_F(MedLink, ARefusedCopySaysWhy) {
 
 TEST_F(MedLink, WorkFilesGetTheKindsExtension) {
     Write(outside_ + "RecMedia.tmp", "RIFF");
-    gMedLinkNew[0] = outside_ + "RecMedia.tmp";
-    TrustMedPath(gMedLinkNew[0]);
+    link_.New[0] = outside_ + "RecMedia.tmp";
+    TrustMedPath(link_.New[0]);
     MedTakeOver t;
     t.choice = MedChoice::Copy;
     t.copyFolder = MedKindFolder(0) + "0000";
     t.copyName = "000001a*";
-    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(TakeOverKind(link_, t), "0000/000001aa.wav");
 }
 
 TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
     Write(MedKindFolder(0) + "0000/000001aa.wav", "old");
     Write(outside_ + "neu.wav", "new");
-    gMedLinkOld[0] = "0000/000001aa.wav";
-    gMedLinkNew[0] = outside_ + "neu.wav";
-    TrustMedPath(gMedLinkNew[0]);
+    link_.Old[0] = "0000/000001aa.wav";
+    link_.New[0] = outside_ + "neu.wav";
+    TrustMedPath(link_.New[0]);
     MedTakeOver t;
     t.choice = MedChoice::Keep;
     // Keeping without the overwrite offer leaves file and link untouched.
-    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(TakeOverKind(link_, t), "0000/000001aa.wav");
     EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "old");
     t.overwrite = true;
-    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(TakeOverKind(link_, t), "0000/000001aa.wav");
     EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "new");
     // A failed copy keeps the old file.
-    gMedLinkNew[0] = outside_ + "gone.wav";
-    TrustMedPath(gMedLinkNew[0]);
+    link_.New[0] = outside_ + "gone.wav";
+    TrustMedPath(link_.New[0]);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
+    EXPECT_EQ(TakeOverKind(link_, t), "0000/000001aa.wav");
     EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "new");
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
 }
 
 TEST_F(MedLink, ReferringWorksOnlyInsideTheMediaFolderAndKeepsCase) {
     Write(MedKindFolder(1) + "Bilder/Haus.JPG", "jpg");
-    gMedLinkNew[1] = MedKindFolder(1) + "Bilder/Haus.JPG";
-    TrustMedPath(gMedLinkNew[1]);
+    link_.New[1] = MedKindFolder(1) + "Bilder/Haus.JPG";
+    TrustMedPath(link_.New[1]);
     MedTakeOver t;
     t.kind = 1;
     t.choice = MedChoice::Refer;
-    EXPECT_EQ(TakeOverKind(t), "Bilder/Haus.JPG");
+    EXPECT_EQ(TakeOverKind(link_, t), "Bilder/Haus.JPG");
     Write(outside_ + "x.jpg", "jpg");
-    gMedLinkNew[1] = outside_ + "x.jpg";
-    TrustMedPath(gMedLinkNew[1]);
-    gMedLinkOld[1] = "alt.jpg";
-    EXPECT_EQ(TakeOverKind(t), "alt.jpg");
+    link_.New[1] = outside_ + "x.jpg";
+    TrustMedPath(link_.New[1]);
+    link_.Old[1] = "alt.jpg";
+    EXPECT_EQ(TakeOverKind(link_, t), "alt.jpg");
 }
 
 TEST_F(MedLink, SaveAsOutsideTheMediaFolderIsRefused) {
     Write(outside_ + "klang.wav", "RIFF");
-    gMedLinkNew[0] = outside_ + "klang.wav";
-    TrustMedPath(gMedLinkNew[0]);
-    gMedLinkOld[0] = "alt.wav";
+    link_.New[0] = outside_ + "klang.wav";
+    TrustMedPath(link_.New[0]);
+    link_.Old[0] = "alt.wav";
     MedTakeOver t;
     t.choice = MedChoice::Copy;
     t.copyFolder = outside_;
     t.copyName = "x*.wav";
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(TakeOverKind(t), "alt.wav");
+    EXPECT_EQ(TakeOverKind(link_, t), "alt.wav");
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));
     t.copyFolder = MedKindFolder(0) + "../../outside";
-    EXPECT_EQ(TakeOverKind(t), "alt.wav");
+    EXPECT_EQ(TakeOverKind(link_, t), "alt.wav");
     EXPECT_FALSE(QFile::exists(outside_ + "xa.wav"));
 }
 
@@ -162,7 +162,7 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
     for (const QString& link : links) {
         EXPECT_EQ(MedFilePath(link, 0), "") << link.toStdString();
         for (int k = 0; k < 4; ++k) {
-            gMedLinkOld[size_t(k)] = gMedLinkNew[size_t(k)] = link;
+            link_.Old[size_t(k)] = link_.New[size_t(k)] = link;
             for (MedChoice choice : {MedChoice::Keep, MedChoice::Refer, MedChoice::Copy}) {
                 MedTakeOver t;
                 t.kind = k;
@@ -174,7 +174,7 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
                 t.copyName = "000001a*";
                 // Typed text kept for a link that may not be followed is told.
                 if (k == 3 && choice == MedChoice::Keep) DialogSeam::QueueButton(vbOK);
-                const QString r = TakeOverKind(t);
+                const QString r = TakeOverKind(link_, t);
                 EXPECT_TRUE(r == link || r.isEmpty() || r.startsWith("0000/")) << r.toStdString();
             }
         }
@@ -197,7 +197,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QFile::link(c.target, folder + c.name));
         const QStringList before = OutsideState();
-        gMedLinkOld[3] = QString::fromLatin1(c.name);
+        link_.Old[3] = QString::fromLatin1(c.name);
         MedTakeOver t;
         t.kind = 3;
         t.choice = MedChoice::Keep;
@@ -205,7 +205,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         t.rtf = "{\\rtf1 neu}";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(TakeOverKind(t), QString::fromLatin1(c.name));
+        EXPECT_EQ(TakeOverKind(link_, t), QString::fromLatin1(c.name));
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Verweis")) << DialogSeam::Shown()[0].text.toStdString();
         EXPECT_EQ(QFileInfo(folder + c.name).symLinkTarget(), QDir::cleanPath(c.target));
@@ -214,13 +214,13 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         EXPECT_EQ(OutsideState(), before);
     }
     // A plain file in its place takes the text.
-    gMedLinkOld[3] = QStringLiteral("Ziel.rtf");
+    link_.Old[3] = QStringLiteral("Ziel.rtf");
     MedTakeOver t;
     t.kind = 3;
     t.choice = MedChoice::Keep;
     t.textToWrite = true;
     t.rtf = "{\\rtf1 neu}";
-    EXPECT_EQ(TakeOverKind(t), "Ziel.rtf");
+    EXPECT_EQ(TakeOverKind(link_, t), "Ziel.rtf");
     EXPECT_EQ(Read(folder + "Ziel.rtf"), "{\\rtf1 neu}");
 }
 
@@ -248,7 +248,7 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        gMedLinkOld[3] = gMedLinkNew[3] = QString::fromLatin1(c.oldLink);
+        link_.Old[3] = link_.New[3] = QString::fromLatin1(c.oldLink);
         MedTakeOver t;
         t.kind = 3;
         t.choice = c.choice;
@@ -260,7 +260,7 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         bool notSaved = false;
-        EXPECT_EQ(TakeOverKind(t, &notSaved), QString::fromLatin1(c.oldLink));
+        EXPECT_EQ(TakeOverKind(link_, t, &notSaved), QString::fromLatin1(c.oldLink));
         EXPECT_TRUE(notSaved);
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         const QString said = DialogSeam::Shown()[0].text;
@@ -270,7 +270,7 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
     EXPECT_EQ(Read(folder + "Notiz.doc"), "doc");
     EXPECT_EQ(OutsideState(), before);
     // Saved as a new file of the folder, the same text goes through.
-    gMedLinkOld[3] = gMedLinkNew[3] = QStringLiteral("C:\\Texte\\a.rtf");
+    link_.Old[3] = link_.New[3] = QStringLiteral("C:\\Texte\\a.rtf");
     MedTakeOver t;
     t.kind = 3;
     t.choice = MedChoice::Copy;
@@ -279,7 +279,7 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
     t.copyName = "000001a*";
     DialogSeam::Clear();
     bool notSaved = true;
-    EXPECT_EQ(TakeOverKind(t, &notSaved), "0000/000001aa.rtf");
+    EXPECT_EQ(TakeOverKind(link_, t, &notSaved), "0000/000001aa.rtf");
     EXPECT_FALSE(notSaved);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(Read(folder + "0000/000001aa.rtf"), "{\\rtf1 neu}");

@@ -62,9 +62,9 @@ protected:
     }
     // Opens the dialog for an entry part as the editor does (without waiting for it).
     frmMedia& Open(const MedLinks& links, int32_t entry = 1, QChar part = 'a', int16_t kind = 0) {
-        PrepMedDialog(links, entry, part, kind, QStringLiteral("{\\rtf1 amicus}"));
-        SetOptBool(kOptHintOff, true);  // no short information in the way
         frmMedia& dlg = frmMedia::Default();
+        PrepMedDialog(dlg.Link(), links, entry, part, kind, QStringLiteral("{\\rtf1 amicus}"));
+        SetOptBool(kOptHintOff, true);  // no short information in the way
         dlg.hide();
         gSkipActivate = false;  // as showing it through the main window does
         dlg.show();
@@ -100,7 +100,7 @@ TEST_F(frmMediaTest, CancelReturnsTheLinksAsTheyCame) {
     frmMedia& dlg = Open(links);
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(gMedLinkResult, links);
+    EXPECT_EQ(frmMedia::Default().Link().Result, links);
 }
 
 TEST_F(frmMediaTest, APickedFileOfAnotherExtensionIsSavedAsWithItsExtension) {
@@ -140,11 +140,11 @@ TEST_F(frmMediaTest, MarkingWithBothButtonsAndCuttingTheEdgesLinksTheCut) {
     EXPECT_LT(dlg.CutStartX, dlg.CutEndX);
     ASSERT_TRUE(dlg.cmdCutNotSel->isEnabled());
     QTest::mouseClick(dlg.cmdCutNotSel, Qt::LeftButton);
-    EXPECT_TRUE(gMedLinkNew[0].endsWith("WavCut_2.glossa-work.tmp")) << gMedLinkNew[0].toStdString();
+    EXPECT_TRUE(frmMedia::Default().Link().New[0].endsWith("WavCut_2.glossa-work.tmp")) << frmMedia::Default().Link().New[0].toStdString();
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");
+    EXPECT_EQ(frmMedia::Default().Link().Result[0], "0000/000001aa.wav");
     const QByteArray linked = Read(MedKindFolder(0) + "0000/000001aa.wav");
     ASSERT_GT(linked.size(), 44);
     EXPECT_LT(linked.size(), Wav(Ramp16(4000)).size());
@@ -169,7 +169,7 @@ TEST_F(frmMediaTest, HostileLinksOnEveryTabTouchNothingOutside) {
         EXPECT_EQ(gWavCutState, 0);
         EXPECT_TRUE(dlg.rtfInput->Text().isEmpty());
         QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
-        EXPECT_EQ(gMedLinkResult, links);
+        EXPECT_EQ(frmMedia::Default().Link().Result, links);
     }
     EXPECT_EQ(OutsideState(), before);
 }
@@ -181,12 +181,12 @@ TEST_F(frmMediaTest, TypedTextIsSavedAsRichTextUnderTheProposedName) {
     QTest::keyClicks(dlg.rtfInput, QStringLiteral("amicus"));
     EXPECT_TRUE(dlg.optCopy[3]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
-    EXPECT_EQ(gMedLinkResult[3], "0000/000001aa.rtf");
+    EXPECT_EQ(frmMedia::Default().Link().Result[3], "0000/000001aa.rtf");
     EXPECT_TRUE(Read(MedKindFolder(3) + "0000/000001aa.rtf").startsWith("{\\rtf"));
     // Nothing typed and nothing picked: no text file.
     Open({}, 2, 'a', 3);
     QTest::mouseClick(frmMedia::Default().cmdOK, Qt::LeftButton);
-    EXPECT_EQ(gMedLinkResult[3], "");
+    EXPECT_EQ(frmMedia::Default().Link().Result[3], "");
     EXPECT_FALSE(QFile::exists(MedKindFolder(3) + "0000/000002aa.rtf"));
 }
 
@@ -221,9 +221,9 @@ TEST_F(frmMediaTest, TypedTextForAnOutsideFileStaysUntilSavedElsewhere) {
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(gMedLinkResult[3], "0000/000001aa.rtf");
+    EXPECT_EQ(frmMedia::Default().Link().Result[3], "0000/000001aa.rtf");
     EXPECT_TRUE(Read(MedKindFolder(3) + "0000/000001aa.rtf").contains("amicus"));
-    EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");
+    EXPECT_EQ(frmMedia::Default().Link().Result[0], "0000/000001aa.wav");
     EXPECT_FALSE(QFile::exists(MedKindFolder(0) + "0000/000001ab.wav"));
     EXPECT_EQ(OutsideState(), before);
 }
@@ -233,7 +233,7 @@ TEST_F(frmMediaTest, AnUnreadUpperCaseRtfIsNeverReplacedByAnEmptyBox) {
     const QByteArray before = Read(MedKindFolder(3) + "0000/Text.RTF");
     Open({"", "", "", "0000/Text.RTF"}, 1, 'a', 3);
     QTest::mouseClick(frmMedia::Default().cmdOK, Qt::LeftButton);
-    EXPECT_EQ(gMedLinkResult[3], "0000/Text.RTF");
+    EXPECT_EQ(frmMedia::Default().Link().Result[3], "0000/Text.RTF");
     EXPECT_EQ(Read(MedKindFolder(3) + "0000/Text.RTF"), before);
 }
 
@@ -272,7 +272,7 @@ TEST_F(frmMediaTest, VoiceListShowsItsLanguagesOrSaysThatNoneIsInstalled) {
     dlg.dirMed->SetPath(prg_.file("media/de/"));
     dlg.dirMed_Change();
     QTest::mouseClick(dlg.cmdWavFindUse, Qt::LeftButton);
-    EXPECT_TRUE(gMedLinkNew[0].endsWith("h1.wav"));
+    EXPECT_TRUE(frmMedia::Default().Link().New[0].endsWith("h1.wav"));
     EXPECT_EQ(gWavCutState, 1);
 }
 
@@ -287,17 +287,17 @@ TEST_F(frmMediaTest, RecordingWithoutAMicrophoneSaysSoAndReturns) {
     EXPECT_LT(t.elapsed(), 5000);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Mikrofon"));
-    EXPECT_EQ(gMedLinkNew[0], "");
+    EXPECT_EQ(frmMedia::Default().Link().New[0], "");
     // With a microphone the recording becomes the new sound, saved as on OK.
     MediaSeam::SetNoMicrophone(false);
     DialogSeam::Clear();
     QTest::mousePress(dlg.cmdRecord, Qt::LeftButton);
     QTest::qWait(120);
     QTest::mouseRelease(dlg.cmdRecord, Qt::LeftButton);
-    EXPECT_TRUE(gMedLinkNew[0].endsWith("RecMedia.glossa-work.tmp"));
+    EXPECT_TRUE(frmMedia::Default().Link().New[0].endsWith("RecMedia.glossa-work.tmp"));
     EXPECT_TRUE(dlg.optCopy[0]->isChecked());
     QTest::mouseClick(dlg.cmdOK, Qt::LeftButton);
-    EXPECT_EQ(gMedLinkResult[0], "0000/000001aa.wav");
+    EXPECT_EQ(frmMedia::Default().Link().Result[0], "0000/000001aa.wav");
 }
 
 // The dialog opens whole on the screen (800 pixels wide here), its OK button within
