@@ -11,10 +11,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-QString gMissMedName;
-QString gMissMedFolder;
-int16_t gMissMedKind = 0;
-QString gMissMedFound;
 
 namespace {
 bool IsSep(QChar c) { return c == '\\' || c == '/'; }

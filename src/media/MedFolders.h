@@ -18,9 +18,11 @@ QString ResolveFileMedFolder(const QString& setting, bool emptyMeansOwn);
 // folder after its links are resolved.
 QString MediaLinkPath(const QString& folder, const QString& name);
 
-extern QString gMissMedName;    // the name as stored in the entry
-extern QString gMissMedFolder;  // the resolved folder that was searched
-extern int16_t gMissMedKind;    // 0..3
-extern QString gMissMedFound;   // full path of the file as the user found it, or ""
+// A media file an entry names that was not found, as the missing-media window shows it.
+struct MissingMedia {
+    QString Name;      // the name as stored in the entry
+    QString Folder;    // the resolved folder that was searched
+    int16_t Kind = 0;  // 0..3
+};
 // CurrentVocFile().MedNotFoundOff (the user asked not to see the missing-media window again) is in
 // vocdb/VocDb.h, since loading a file clears it.

@@ -304,12 +304,7 @@ void PlayMed(const EntryWork* composed, int16_t box, int16_t kind, int16_t part,
     QString path = MediaLinkPath(folder, name);
     if (path.isEmpty() || !FileExists(path) || !FitsReadBound(path, kind)) {
         if (GetOptInt(Opt_TrainingType) != kDictation && CurrentVocFile().MedNotFoundOff) return;
-        gMissMedName = name;
-        gMissMedFolder = folder;
-        gMissMedKind = kind;
-        gMissMedFound.clear();
-        ShowMedNotFound();
-        path = gMissMedFound;
+        path = ShowMedNotFound(MissingMedia{name, folder, int16_t(kind)});
         if (path.isEmpty()) return;
     }
     switch (kind) {

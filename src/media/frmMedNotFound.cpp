@@ -187,22 +187,22 @@ void frmMedNotFound::showEvent(QShowEvent* event) {
 void frmMedNotFound::Form_Activate() {
     if (gSkipActivate) return;
     CenterOnMain(this);
-    gMissMedFound.clear();
+    found_.clear();
     chkMedNotFoundDisabled->setChecked(false);
-    txtPath->setText(ResolveFileMedFolder(gMissMedFolder, true));
-    txtFile->setText(gMissMedName);
+    txtPath->setText(ResolveFileMedFolder(missing_.Folder, true));
+    txtFile->setText(missing_.Name);
     lblFound->hide();
     for (int k = 0; k < 4; ++k) {
         const QString setting = GetOptStr(Opt_MedFolder0 + k);
         txtMedFolder[k]->setText(setting);
-        if (k != gMissMedKind) {
+        if (k != missing_.Kind) {
             SetBoxColours(txtMedFolder[k], kSysHighlight, kSysHighlightText);
             continue;
         }
         SetBoxColours(txtMedFolder[k], kSysWindow, kSysWindowText);
         SetFocusSafe(txtMedFolder[k]);
         try {
-            SetDriveOfPath(drvMed, JoinPath(gMissMedFolder, gMissMedName));
+            SetDriveOfPath(drvMed, JoinPath(missing_.Folder, missing_.Name));
             SetDirPath(dirMed, ResolveFileMedFolder(setting, true));
         } catch (const RunTimeError&) {
             // A drive or folder that is not there leaves the lists as they are.
@@ -213,7 +213,7 @@ void frmMedNotFound::Form_Activate() {
 }
 
 void frmMedNotFound::SetFound(const QString& path) {
-    gMissMedFound = path;
+    found_ = path;
     lblFound->setVisible(!path.isEmpty());
 }
 
@@ -225,13 +225,13 @@ void frmMedNotFound::drvMed_Change() {
 }
 
 void frmMedNotFound::dirMed_Change() {
-    if (gMissMedKind < 0 || gMissMedKind > 3) return;
+    if (missing_.Kind < 0 || missing_.Kind > 3) return;
     QString folder = dirMed->Path();
     AddBackslash(folder);
-    const QString file = MediaLinkPath(folder, gMissMedName);
+    const QString file = MediaLinkPath(folder, missing_.Name);
     if (!file.isEmpty() && FileExists(file)) {
         SetFound(file);
-        txtMedFolder[gMissMedKind]->setText(folder);
+        txtMedFolder[missing_.Kind]->setText(folder);
     } else {
         SetFound(QString());
     }
@@ -244,8 +244,8 @@ void frmMedNotFound::cmdMedFolder_Click(int kind) {
 }
 
 void frmMedNotFound::txtMedFolder_Validate(int kind) {
-    if (kind == gMissMedKind) {
-        const QString file = MediaLinkPath(txtMedFolder[kind]->text().trimmed(), gMissMedName);
+    if (kind == missing_.Kind) {
+        const QString file = MediaLinkPath(txtMedFolder[kind]->text().trimmed(), missing_.Name);
         if (!file.isEmpty() && FileExists(file)) {
             SetFound(file);
             return;
@@ -276,10 +276,18 @@ void frmMedNotFound::cmdOK_Click() {
 void frmMedNotFound::cmdCancel_Click() {
     CurrentVocFile().MedNotFoundOff = chkMedNotFoundDisabled->isChecked();
     HideFormTracked(this);
-    gMissMedFound.clear();
+    found_.clear();
 }
 
-void ShowMedNotFound() {
-    if (MainWindow()) MainShowWithCmdGen(&frmMedNotFound::Default(), "frmMedNotFound");
-    else ShowFormTracked(&frmMedNotFound::Default(), 1);
+QString ShowMedNotFound(const MissingMedia& missing) {
+    frmMedNotFound& w = frmMedNotFound::Default();
+    w.Ask(missing);
+    if (MainWindow()) MainShowWithCmdGen(&w, "frmMedNotFound");
+    else ShowFormTracked(&w, 1);
+    return w.Found();
+}
+
+void frmMedNotFound::Ask(const MissingMedia& missing) {
+    missing_ = missing;
+    found_.clear();
 }

@@ -4,6 +4,7 @@
 // folders of the four media kinds, says when the file is found, and on OK stores
 // the folders in the open file's options 35020-35023.
 #include "core/window/OkCancelDialog.h"
+#include "media/MedFolders.h"
 
 #include <array>
 
@@ -20,6 +21,10 @@ public:
     static frmMedNotFound& Default();
     static bool Exists();
     ~frmMedNotFound() override;
+    // The file to ask for at the next showing; the answer starts empty.
+    void Ask(const MissingMedia& missing);
+    // The file the user found at the last showing, or "" (cancelled, or none found).
+    const QString& Found() const { return found_; }
 
     QLineEdit* txtPath = nullptr;
     QLineEdit* txtFile = nullptr;
@@ -50,8 +55,10 @@ private:
     void Form_Load();
     void SetFound(const QString& path);
     bool loading_ = false;
+    MissingMedia missing_;
+    QString found_;  // full path of the file as the user found it, or ""
 };
 
-// Shows the missing-media window modally for gMissMedName, gMissMedFolder and
-// gMissMedKind; afterwards gMissMedFound holds the file the user found, or "".
-void ShowMedNotFound();
+// Shows the missing-media window modally for the file and returns the full path of
+// the file the user found, or "".
+QString ShowMedNotFound(const MissingMedia& missing);
