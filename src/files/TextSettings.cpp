@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-bool gTextImport = false;
 
 namespace {
 QString Prefix(int side) { return GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2) + QStringLiteral(": "); }

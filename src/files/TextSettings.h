@@ -57,6 +57,3 @@ bool LoadTxFile(const QString& path, TextTransferSettings& s, bool import);
 // The description of a settings file; "" when it cannot be read.
 QString ReadTxDescription(const QString& path);
 
-// The mode of the text transfer window: true for the import. The main window's
-// menus set it before they show the window.
-extern bool gTextImport;

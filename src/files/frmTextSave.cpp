@@ -134,7 +134,7 @@ frmTextSave::~frmTextSave() {
 frmTextSave::frmTextSave() {
     setObjectName(QStringLiteral("frmTextSave"));
     // The help topic and short information follow the mode.
-    if (!gHelpStateReaders.textImportMode) gHelpStateReaders.textImportMode = [] { return gTextImport; };
+    if (!gHelpStateReaders.textImportMode) gHelpStateReaders.textImportMode = [] { return Exists() && Default().IsImport(); };
     BuildPages();
     LocForm(this);
     ApplyColors(this);
@@ -307,7 +307,7 @@ void frmTextSave::BuildPages() {
     });
     connect(cmdFilter, &QPushButton::clicked, this, [this] {
         CloseForm();
-        CurrentSelection().filterCaller = gTextImport ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
+        CurrentSelection().filterCaller = import_ ? QStringLiteral("TextLoad") : QStringLiteral("TextSave");
         CurrentSelection().filterReturnTo = CurrentSelection().filterCaller;
         if (QWidget* filter = FormByName(QStringLiteral("frmFilter")))
             MainShowWithCmdGen(filter, QStringLiteral("frmFilter"));
@@ -373,7 +373,7 @@ void frmTextSave::SetSettings(const TextTransferSettings& s) {
     txtNum->setText(s.Num);
     cboGapStyle->setCurrentIndex(s.GapStyle);
     chkGapLen->setChecked(s.GapLen);
-    chkGapLen->setVisible(!gTextImport && (s.GapStyle == 1 || s.GapStyle == 2));
+    chkGapLen->setVisible(!import_ && (s.GapStyle == 1 || s.GapStyle == 2));
     txtPreviewChar->setText(s.PreviewChar);
     chkGapMark->setChecked(s.GapMark);
     auto setMark = [](QComboBox* c, int16_t index, const QString& typed) {
@@ -398,7 +398,7 @@ void frmTextSave::UpdateMarkControls() {
 }
 
 void frmTextSave::ApplyMode() {
-    const bool imp = gTextImport;
+    const bool imp = import_;
     setWindowTitle(LocText(imp ? QStringLiteral("Vokabeln aus einer Textdatei einlesen")
                                : QStringLiteral("Vokabeln als Textdatei speichern")));
     lblFirstText->setText(LocText(imp ? QStringLiteral("&Vorlaufender Text:") : QStringLiteral("Tite&l:")));
@@ -441,12 +441,12 @@ void frmTextSave::showEvent(QShowEvent* event) {
 
 void frmTextSave::Form_Activate() {
     if (running_) return;
-    const QStringList items = BuildTemplateElems(gTextImport);
+    const QStringList items = BuildTemplateElems(import_);
     cboCont->clear();
     cboCont->addItems(items);
     cboCont->setCurrentIndex(-1);
     // An overwrite choice does not survive an activation.
-    if (gTextImport) optAppend->setChecked(true);
+    if (import_) optAppend->setChecked(true);
     ApplyMode();
     if (CurrentSession().FirstTextSave) {
         CurrentSession().FirstTextSave = false;
@@ -508,13 +508,13 @@ bool frmTextSave::LoadTx(const QString& name) {
     if (path.isEmpty()) return true;
     TextTransferSettings s = Settings();
     // Nothing of a damaged file is taken (it is named): the window keeps what it shows.
-    if (!LoadTxFile(path, s, gTextImport)) return true;
+    if (!LoadTxFile(path, s, import_)) return true;
     SetSettings(s);
     return false;
 }
 
 void frmTextSave::LoadStandardTx() {
-    const int32_t opt = gTextImport ? kOptTxlStandard : kOptTxsStandard;
+    const int32_t opt = import_ ? kOptTxlStandard : kOptTxsStandard;
     const QString standard = GetOptStr(opt);
     if (!standard.isEmpty()) {
         if (!LoadTx(standard)) return;
@@ -546,7 +546,7 @@ void frmTextSave::cmdStandardSet_Click() {
                vbExclamation);
         return;
     }
-    SetOptStr(gTextImport ? kOptTxlStandard : kOptTxsStandard,
+    SetOptStr(import_ ? kOptTxlStandard : kOptTxsStandard,
               item->text().endsWith(kStdMark) ? QString() : BaseName(item->text(), Ext()));
     FillPresetList(Kind(), lstTx, cmdStandardSet);
 }
@@ -566,7 +566,7 @@ void frmTextSave::cmdSaveTx_Click() {
         return;
     try {
         QDir().mkpath(ToFsPath(folder));
-        WriteTxFile(ToFsPath(path), Settings(), gTextImport);
+        WriteTxFile(ToFsPath(path), Settings(), import_);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmTextSave.cmdSaveTx_Click"), path);
         return;
@@ -744,7 +744,7 @@ void frmTextSave::cmdOK_Click() {
     if (running_) return;  // a second start while one runs is refused
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
-    if (gTextImport) TextLoadSub();
+    if (import_) TextLoadSub();
     else TextSaveSub(false);
 }
 

@@ -27,6 +27,10 @@ public:
     static frmTextSave& Default();
     static bool Exists();
     ~frmTextSave() override;
+    // The mode of the window: true for the import. The main window's menus set it
+    // before they show the window.
+    void SetImport(bool import) { import_ = import; }
+    bool IsImport() const { return import_; }
 
     QTabWidget* tabText = nullptr;
     // Page 0.
@@ -93,8 +97,9 @@ private:
     void cmdStandardSet_Click();
     void CloseForm();
     void ShowSelCountNow();
-    int16_t Kind() const { return gTextImport ? 3 : 4; }
-    QString Ext() const { return gTextImport ? QStringLiteral(".txl") : QStringLiteral(".txs"); }
+    int16_t Kind() const { return import_ ? 3 : 4; }
+    QString Ext() const { return import_ ? QStringLiteral(".txl") : QStringLiteral(".txs"); }
+    bool import_ = false;
     bool closingByProgram_ = false;
     bool running_ = false;
     // The language names the main part's elements were last written for.

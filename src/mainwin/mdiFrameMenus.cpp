@@ -17,6 +17,7 @@
 #include "core/window/ShortInfoHold.h"
 #include "files/FileInfoOpen.h"
 #include "files/convert/frmConvert.h"
+#include "files/frmTextSave.h"
 #include "lesson/SysEditorOpen.h"
 #include "mainwin/MenuStates.h"
 #include "mainwin/NeighbourCalls.h"
@@ -222,7 +223,7 @@ void mdiFrame::BuildMenus() {
     // The import of version-1 data: the open file is closed first.
     connect(mnuConvert, &QAction::triggered, this, [this] {
         mnuClose_Click();
-        gFromMenu = true;
+        frmConvert::Default().SetFromMenu(true);
         ShowFormByName(QStringLiteral("frmConvert"));
     });
     connect(mnuChangeUser, &QAction::triggered, this, &mdiFrame::mnuChangeUser_Click);
@@ -340,14 +341,14 @@ void mdiFrame::mnuPrintList_Click() {
 void mdiFrame::mnuTxtSave_Click() {
     MainSpy("mnuTxtSave_Click");
     if (CheckVocFileReady()) return;
-    gTextImport = false;
+    frmTextSave::Default().SetImport(false);
     RunThroughSelection(QStringLiteral("TextSave"), QStringLiteral("frmTextSave"));
 }
 
 void mdiFrame::mnuTxtLoad_Click() {
     MainSpy("mnuTxtLoad_Click");
     if (CurrentVocFile().File.Name.isEmpty()) return;
-    gTextImport = true;
+    frmTextSave::Default().SetImport(true);
     RunThroughSelection(QStringLiteral("TextLoad"), QStringLiteral("frmTextSave"));
 }
 

@@ -206,7 +206,6 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
 
 TEST_F(TextSaveWindowTest, LayoutErrorSelectsTheFaultySpot) {
     AddFixture();
-    gTextImport = true;
     mdiFrame::Default().mnuTxtLoad->trigger();
     frmTextSave& w = frmTextSave::Default();
     ASSERT_TRUE(w.isVisible());

@@ -35,8 +35,6 @@
 
 #include <cerrno>
 
-int32_t gConvertedCount = 0;
-
 namespace {
 
 constexpr int32_t Opt_ViewOption = 32007;
@@ -421,7 +419,6 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
     if (compact) CompactDB(targetFolder, name, nullptr);
     AddRecentFile(r.Private, langFolder, name + kVocExt);
     ClearFileRec();
-    ++gConvertedCount;
     if (result) *result = {targetFolder, langFolder, name + kVocExt};
     shown.Show(100);
     return V1ConvertOutcome::Converted;

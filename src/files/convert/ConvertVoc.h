@@ -21,9 +21,6 @@ struct V1ConvertRequest {
 
 enum class V1ConvertOutcome { Converted, Failed, Cancelled };
 
-// Files converted while the program runs.
-extern int32_t gConvertedCount;
-
 // Where a converted file went (set on success).
 struct V1ConvertResult {
     QString Folder;  // target folder, ending in a separator

@@ -106,8 +106,8 @@ void frmAskConvert::Leave() {
 }
 
 void frmAskConvert::cmdConvert_Click() {
-    gFromMenu = false;
     Leave();
+    frmConvert::Default().SetFromMenu(false);
     MainShowWithCmdGen(&frmConvert::Default(), QStringLiteral("frmConvert"));
 }
 

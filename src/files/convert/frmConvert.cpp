@@ -48,8 +48,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-bool gFromMenu = true;
-
 namespace {
 frmConvert* gConvert = nullptr;
 
@@ -437,7 +435,7 @@ void frmConvert::cmdConvertVoc_Click() {
     // A cancel of an earlier series does not stop this one.
     cancel_ = false;
     SetBusy(true);
-    const int32_t before = gConvertedCount;
+    int32_t done = 0;
     const bool privateFiles = optPrivate[1]->isChecked();
     for (int i = 0; i < chosen.size() && !cancel_; ++i) {
         V1ConvertRequest r;
@@ -454,11 +452,11 @@ void frmConvert::cmdConvertVoc_Click() {
             DrawPercentBar(picStatus, p, true);
             DoEvents();
         });
+        if (outcome == V1ConvertOutcome::Converted) ++done;
         if (outcome == V1ConvertOutcome::Cancelled) cancel_ = true;
     }
     SetBusy(false);
     lblStatusVoc->setText(LocText(QStringLiteral("Status§cv0022§")));
-    const int32_t done = gConvertedCount - before;
     if (done > 0) {
         CurrentSession().User.V1Imported = true;
         CurrentSession().User.V1FileCount += done;
@@ -533,7 +531,7 @@ void frmConvert::cmdCancel_Click() {
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     DoEvents();
-    if (gFromMenu) MainShowMenu(0, 2);
+    if (fromMenu_) MainShowMenu(0, 2);
     else MainSetMenuStep(true, 1);
 }
 

@@ -22,13 +22,13 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-// True when the import window was opened from the main window's menu.
-extern bool gFromMenu;
-
 class frmConvert : public QWidget {
     Q_OBJECT
 public:
     static frmConvert& Default();
+    // Where the window was opened from: the main window's menu (true, the default)
+    // or the question at the start; closing it returns there.
+    void SetFromMenu(bool fromMenu) { fromMenu_ = fromMenu; }
     static bool Exists();
     ~frmConvert() override;
 
@@ -92,6 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool fromMenu_ = true;
     explicit frmConvert(QWidget* parent = nullptr);
     void BuildControls();
     void BuildVocTab(QWidget* page);
