@@ -10,7 +10,6 @@
 #include "files/frmFileInfo.h"
 #include "vocdb/VocDb.h"
 
-int16_t gFileInfoMode = 0;
 FileInfoMainCalls gFileInfoMainCalls;
 
 namespace {
@@ -32,10 +31,11 @@ FileIndexCalls gFileIndexCalls{&CheckOpenFileIndex, &BuildOpenFileIndex, [] { In
 
 void OpenFileInfo(int16_t mode) {
     SetMouseBusy();
-    gFileInfoMode = mode;
     // The help topic of the window follows its mode.
-    if (!gHelpStateReaders.fileInfoMode) gHelpStateReaders.fileInfoMode = [] { return int(gFileInfoMode); };
+    if (!gHelpStateReaders.fileInfoMode)
+        gHelpStateReaders.fileInfoMode = [] { return frmFileInfo::Exists() ? int(frmFileInfo::Default().Mode()) : 0; };
     frmFileInfo& form = frmFileInfo::Default();
+    form.SetMode(mode);
     {
         // The short information of the window waits until the window is filled for
         // its mode and stands in its place, so that it is never shown over a window

@@ -5,11 +5,9 @@
 
 class QLabel;
 
-// The window's mode: 0 the settings of the open file, 1 a new file from the file
-// menu, 2 a new personal file from the new-file row of a language folder's list.
-extern int16_t gFileInfoMode;
-
-// Shows the window in the mode, through the main window when there is one.
+// Shows the window in a mode, through the main window when there is one: 0 the
+// settings of the open file, 1 a new file from the file menu, 2 a new personal
+// file from the new-file row of a language folder's list.
 void OpenFileInfo(int16_t mode);
 
 // The main window's lists, set by the main window when it is linked in; an unset

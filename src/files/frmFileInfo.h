@@ -30,6 +30,9 @@ class frmFileInfo : public QWidget {
     Q_OBJECT
 public:
     static frmFileInfo& Default();
+    // The mode OpenFileInfo shows the window in (see there).
+    void SetMode(int16_t mode) { mode_ = mode; }
+    int16_t Mode() const { return mode_; }
     static bool Exists();
     ~frmFileInfo() override;
 
@@ -139,6 +142,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int16_t mode_ = 0;
     explicit frmFileInfo(QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildLangPage();

@@ -224,7 +224,7 @@ void frmFileInfo::RebuildKeys() {
 
 void frmFileInfo::cmdCancel_Click() {
     SuggestStop = true;
-    if (gFileInfoMode != 0) {
+    if (mode_ != 0) {
         CurrentVocFile().File.Name.clear();
         CurrentVocFile().File.Private = false;
     }

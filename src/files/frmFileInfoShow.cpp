@@ -157,8 +157,8 @@ void frmFileInfo::ShowNewFile() {
     OldScript = 0;
     FillStyFileList();
     FillGuard = false;
-    txtName->setText(gFileInfoMode == 2 ? LocText(QStringLiteral("Persönlicher Wortschatz§xm12F9§")) : QString());
-    SetOptionButton(optPrivate[gFileInfoMode == 2 ? 1 : 0], true);
+    txtName->setText(mode_ == 2 ? LocText(QStringLiteral("Persönlicher Wortschatz§xm12F9§")) : QString());
+    SetOptionButton(optPrivate[mode_ == 2 ? 1 : 0], true);
     const QString folder = CurrentVocFile().File.LangFolder;
     txtLang[1]->setText(folder);
     const bool german = folder.toLower().contains(LocText(QStringLiteral("deutsch§fi1024§")).toLower());

@@ -25,7 +25,6 @@ protected:
     }
     void TearDown() override {
         if (frmFileInfo::Exists()) delete &frmFileInfo::Default();
-        gFileInfoMode = 0;
         VocFileFixture::TearDown();
     }
 
