@@ -224,7 +224,7 @@ void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const ChoiceSource& sr
             const int32_t wanted = altNum - 1;
             const QString made = MakeMisspelling(answer, src.language, GetOptInt(Opt_SpellMisMin),
                                                  GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
-            for (const QString& m : made.split(gMisspellSep)) {
+            for (const QString& m : made.split(kMisspellSep)) {
                 if (m.isEmpty() || ShownTwice(c, src.stylePrefix + m, g.solution, g.firstPiece)) continue;
                 AppendTextPiece(c).text = src.stylePrefix + m;
             }
@@ -276,7 +276,7 @@ void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const ChoiceSource& sr
     }
     for (int32_t k = g.firstAnswer; k <= g.lastAnswer; ++k) {
         AnswerItem& a = c.AnswerItems[size_t(k)];
-        a.compareText = MakePlainText(a.text, false);
+        a.compareText = MakePlainText(a.text);
         a.checkValue = 0;
     }
 }
