@@ -46,6 +46,15 @@ struct EntryWork {
     QString TemplateText;
     bool TemplateReusable = false;
 
+    // Set while DrawVocText draws the work (a nested call returns at once), and
+    // while SetTextScroll sets up a scroll bar for it (the window's scroll handler
+    // leaves that change alone).
+    bool DrawBusy = false;
+    bool ScrollUpdating = false;
+    // The outline colour of the gap frame drawn last (-1: none yet); printed frames
+    // of inactive gaps keep it.
+    int32_t FrameOutline = -1;
+
     // The gap with the input focus and the alternative marked current, as the
     // training window showing the entry sets them for the drawing (0: none).
     int32_t CurGap = 0;
