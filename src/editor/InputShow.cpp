@@ -216,17 +216,18 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             ReadRTF(box->TextRTF());
             gEditPart = part;
             gEditLine = n;
-            const QString text = RtfBufToVocText(gParsed, true);
+            GapRepairs repairs;
+            const QString text = RtfBufToVocText(gParsed, true, &repairs);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
             QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
             stored = true;
-            if (gGapMarksRepaired || gGapsRenumbered > 0) {
+            if (repairs.completed || repairs.renumbered > 0) {
                 // A bracket was completed or a copied gap got a number of its own:
                 // the box shows the line as stored, so the next reading finds the
                 // same gaps and numbers and does not number the copy again.
                 const int32_t selStart = box->SelStart(), selLength = box->SelLength();
-                const bool repaired = gGapMarksRepaired;
+                const bool repaired = repairs.completed;
                 ++showDepth_;
                 VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
                              false);

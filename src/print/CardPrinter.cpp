@@ -64,8 +64,7 @@ bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
             if (c.ListPos <= count_ && size_t(c.ListPos) < list_.size() && list_[size_t(c.ListPos)] != 0 &&
                 voc.Seek(list_[size_t(c.ListPos)])) {
                 At = 4;
-                DrawCard(painter, voc, content, c.X - ShiftX, c.Y - ShiftY);
-                if (gDrawOverflow == 2) NoteSwallowed(page, side);
+                if (DrawCard(painter, voc, content, c.X - ShiftX, c.Y - ShiftY) == 2) NoteSwallowed(page, side);
             }
             if (Step && Step(float(100.0 * double(i + 1) / double(g_.CardsPerSheet)))) return false;
         }
@@ -99,7 +98,7 @@ bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
     return true;
 }
 
-void CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y) {
+int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y) {
     // The output format belongs to the language shown, whichever side shows it.
     const int16_t s = content == 0 ? 1 : 2;
     GrowPrintItems(3);
@@ -123,8 +122,7 @@ void CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, i
     a.limit = th;
     a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
     float fade = 0;
-    gDrawOverflow = 0;
-    DrawVocText(work_, work_.Gaps, a, fade);
+    return DrawVocText(work_, work_.Gaps, a, fade);
 }
 
 void CardPrinter::NoteSwallowed(int32_t page, int16_t side) {

@@ -42,7 +42,8 @@ public:
     QString SwallowedPages = QStringLiteral("*");  // "*1a*2b*": sheet sides where that happened
 
 private:
-    void DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y);
+    // Draws one card; 2 when some of it reached beyond the card (DrawVocText).
+    int16_t DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y);
     void NoteSwallowed(int32_t page, int16_t side);
 
     CardPrintSettings s_;

@@ -41,7 +41,7 @@ int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft,
     return used;
 }
 
-void ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY) {
+int16_t ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY) {
     DrawTarget target(painter);
     DrawVocArgs a;
     a.side = 0;
@@ -54,8 +54,7 @@ void ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_
     a.limit = g_.TextBottom - curY;
     a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
     float fade = 0;
-    gDrawOverflow = 0;
-    DrawVocText(work_, work_.Gaps, a, fade);
+    return DrawVocText(work_, work_.Gaps, a, fade);
 }
 
 void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {
@@ -143,8 +142,7 @@ bool ListPrinter::PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QP
                             const int32_t h = MeasureElement(k, slot, g_.TextBottom - curY, true);
                             entryHeight = std::max(entryHeight, std::min(h, g_.TextBottom - curY));
                             At = mode == ListMode::Preview ? 15 : 16;
-                            DrawElement(*painter, k, slot, colLeft, curY);
-                            if (gDrawOverflow == 2) clipped = true;
+                            if (DrawElement(*painter, k, slot, colLeft, curY) == 2) clipped = true;
                         }
                         work_.AnswerLineMode = false;
                         if (!fits) DrawCutMark(*painter, colLeft);

@@ -62,7 +62,8 @@ private:
     // Composes and lays out element k (already built into slot); its height, or
     // -1 when it does not fit the height left.
     int32_t MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway);
-    void DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY);
+    // Draws element k; 2 when some of it reached beyond the text area (DrawVocText).
+    int16_t DrawElement(QPainter& painter, int32_t k, int16_t slot, int32_t colLeft, int32_t curY);
     void DrawColumnLine(QPainter& painter, int32_t x);
     void DrawCutMark(QPainter& painter, int32_t colLeft);
 

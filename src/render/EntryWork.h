@@ -7,6 +7,7 @@
 // draw, so that two windows showing entries never share their scratch.
 #include "render/RunRec.h"
 #include "render/composer/ChoicePieces.h"
+#include "render/composer/Template.h"
 #include "render/layout/LayoutModel.h"
 #include "vocdb/EntryParser.h"
 
@@ -37,6 +38,22 @@ struct EntryWork {
     bool LayoutOverflow = false;  // set when a call ends at its smallest allowed step
     // List printing: a stretch "_" of the slot laid out next becomes an answer line.
     bool AnswerLineMode = false;
+
+    // The template composed with last, as parsed from TemplateText. Reusable: the
+    // parse holds no masks (they depend on the entry), so the next entry composed
+    // with the same text takes it as it is.
+    ParsedTemplate Template;
+    QString TemplateText;
+    bool TemplateReusable = false;
+
+    // Set while DrawVocText draws the work (a nested call returns at once), and
+    // while SetTextScroll sets up a scroll bar for it (the window's scroll handler
+    // leaves that change alone).
+    bool DrawBusy = false;
+    bool ScrollUpdating = false;
+    // The outline colour of the gap frame drawn last (-1: none yet); printed frames
+    // of inactive gaps keep it.
+    int32_t FrameOutline = -1;
 
     // The gap with the input focus and the alternative marked current, as the
     // training window showing the entry sets them for the drawing (0: none).

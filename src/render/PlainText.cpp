@@ -3,9 +3,6 @@
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
 
-QString gPlainStyles;
-QString gPlainCharsets;
-
 namespace {
 
 // The segment with its tags removed and "<lt>", "<gt>" resolved; a "<" without a
@@ -34,19 +31,15 @@ bool StyleBackwards(int32_t style) {
     return style >= 1 && style <= gStyleCount && size_t(style) < gStyles.size() && gStyles[size_t(style)].Backwards;
 }
 
-}  // namespace
-
-QString MakePlainText(const QString& text, bool withStyles) {
+// The plain text of markup; with `styled`, its styles and character sets go there.
+QString Plain(const QString& text, StyledPlainText* styled) {
+    const bool withStyles = styled != nullptr;
     bool backwards = StyleBackwards(1);
     // A text without any tag, read left to right, is its own plain text.
     if (!withStyles && !backwards && !text.isEmpty() && !text.contains(QLatin1Char('<'))) return text;
     QString result, pending;
     QString pendStyles, pendCharsets;
     QChar curStyle(1), curCharset(0);
-    if (withStyles) {
-        gPlainStyles.clear();
-        gPlainCharsets.clear();
-    }
     auto addSegment = [&](QStringView raw) {
         const QString seg = SegmentText(raw);
         if (backwards) {
@@ -62,8 +55,8 @@ QString MakePlainText(const QString& text, bool withStyles) {
             result += seg;
             pending.clear();
             if (withStyles) {
-                gPlainStyles += pendStyles + QString(seg.size(), curStyle);
-                gPlainCharsets += pendCharsets + QString(seg.size(), curCharset);
+                styled->styles += pendStyles + QString(seg.size(), curStyle);
+                styled->charsets += pendCharsets + QString(seg.size(), curCharset);
                 pendStyles.clear();
                 pendCharsets.clear();
             }
@@ -92,8 +85,18 @@ QString MakePlainText(const QString& text, bool withStyles) {
     }
     result += pending;
     if (withStyles) {
-        gPlainStyles += pendStyles;
-        gPlainCharsets += pendCharsets;
+        styled->styles += pendStyles;
+        styled->charsets += pendCharsets;
     }
     return result;
+}
+
+}  // namespace
+
+QString MakePlainText(const QString& text) { return Plain(text, nullptr); }
+
+StyledPlainText MakeStyledPlainText(const QString& text) {
+    StyledPlainText styled;
+    styled.text = Plain(text, &styled);
+    return styled;
 }

@@ -4,10 +4,15 @@
 // (backwards) styles turned into reading order as they are drawn.
 #include <QString>
 
-// Per character of the last MakePlainText with styles: its style number and its
-// character-set number, each as a character code (modulo 256).
-extern QString gPlainStyles;
-extern QString gPlainCharsets;
+// A plain text with, per character, its style number and its character-set
+// number, each as a character code (modulo 256).
+struct StyledPlainText {
+    QString text;
+    QString styles;
+    QString charsets;
+};
 
-// The plain text of markup; withStyles also fills gPlainStyles and gPlainCharsets.
-QString MakePlainText(const QString& text, bool withStyles);
+// The plain text of markup.
+QString MakePlainText(const QString& text);
+// The same with the style and the character set of every character.
+StyledPlainText MakeStyledPlainText(const QString& text);

@@ -9,19 +9,16 @@
 
 #include <vector>
 
-bool gGapMarksRepaired = false;
-int16_t gGapsRenumbered = 0;
-
 namespace {
 
 bool IsMarkChar(QChar c) { return c == QLatin1Char('[') || c == QLatin1Char(']') || c == Chr(176) || c == Chr(149); }
 
 int Code(const QString& s, qsizetype i1) { return Asc(s[i1 - 1]); }
 
-void InsertMark(qsizetype at, QChar bracket, QChar kind, int code, int style, int charset) {
+void InsertMark(GapRepairs& repairs, qsizetype at, QChar bracket, QChar kind, int code, int style, int charset) {
     InsertStyledText(int32_t(at), QString(bracket), QString(Chr(style)), QString(Chr(code)), QString(kind),
                      QString(Chr(charset)));
-    gGapMarksRepaired = true;
+    repairs.completed = true;
 }
 
 void ClearStrayMarks(QChar kind) {
@@ -43,11 +40,11 @@ qsizetype NextMark(const RtfBuf& b, qsizetype i) {
 
 // An opening mark at i (0-based) without its end: the gap ends before the next
 // mark after it, or right behind its opening bracket when no mark follows.
-void CloseGapAt(qsizetype i) {
+void CloseGapAt(GapRepairs& repairs, qsizetype i) {
     const RtfBuf& b = gRtfBuf;
     const qsizetype next = NextMark(b, i);
     const qsizetype at = next < 0 ? i + 1 : next;  // 0-based place of the new end
-    InsertMark(at + 1, QLatin1Char(']'), QLatin1Char('E'), Code(b.CodeStr, i + 1), Code(b.StyleStr, at),
+    InsertMark(repairs, at + 1, QLatin1Char(']'), QLatin1Char('E'), Code(b.CodeStr, i + 1), Code(b.StyleStr, at),
                Code(b.CharsetStr, i + 1));
 }
 
@@ -55,7 +52,7 @@ void CloseGapAt(qsizetype i) {
 // closes the innermost open gap of its number, so a gap inside a gap keeps both.
 // Each round mends the first fault met (an end without a begin gets an empty gap
 // before it; a gap left open is closed before the next mark) and looks again.
-void CompleteGapBrackets() {
+void CompleteGapBrackets(GapRepairs& repairs) {
     std::vector<qsizetype> open;
     // Every round pairs one more mark, so the rounds are bounded by the marks.
     for (qsizetype round = 2 * gRtfBuf.MarkStr.size() + 2; round > 0; --round) {
@@ -72,18 +69,18 @@ void CompleteGapBrackets() {
             qsizetype j = qsizetype(open.size()) - 1;
             while (j >= 0 && b.CodeStr[open[size_t(j)]] != code) --j;
             if (j < 0) {
-                InsertMark(i + 1, QLatin1Char('['), QLatin1Char('B'), Code(b.CodeStr, i + 1), Code(b.StyleStr, i + 1),
-                           Code(b.CharsetStr, i + 1));
+                InsertMark(repairs, i + 1, QLatin1Char('['), QLatin1Char('B'), Code(b.CodeStr, i + 1),
+                           Code(b.StyleStr, i + 1), Code(b.CharsetStr, i + 1));
                 mended = true;
             } else if (j + 1 < qsizetype(open.size())) {
-                CloseGapAt(open[size_t(j + 1)]);
+                CloseGapAt(repairs, open[size_t(j + 1)]);
                 mended = true;
             } else {
                 open.pop_back();
             }
         }
         if (!mended && !open.empty()) {
-            CloseGapAt(open.front());
+            CloseGapAt(repairs, open.front());
             mended = true;
         }
         if (!mended) return;
@@ -116,7 +113,7 @@ bool GapTagUsed(const ParsedEntry& parsed, const QString& tag, const QString& cu
 
 QString GapTag(int n) { return QStringLiteral("<gap") + QString::number(n) + QLatin1Char('>'); }
 
-void RenumberDuplicateGaps(ParsedEntry& parsed) {
+void RenumberDuplicateGaps(ParsedEntry& parsed, GapRepairs& repairs) {
     RtfBuf& b = gRtfBuf;
     if (gEditPart < 0 || gEditPart >= kParsedSlots) return;
     QString tags;
@@ -138,7 +135,7 @@ void RenumberDuplicateGaps(ParsedEntry& parsed) {
                 b.MarkStr[end] = QLatin1Char(' ');
                 b.CodeStr[end] = QChar(0);
             }
-            gGapMarksRepaired = true;
+            repairs.completed = true;
             continue;
         }
         ParsedSlot& part = parsed[size_t(gEditPart)];
@@ -166,7 +163,7 @@ void RenumberDuplicateGaps(ParsedEntry& parsed) {
         gap.GapNo = fresh;
         parsed.GapNumbers[size_t(fresh)].Gap = part.GapCount;
         parsed.GapNumbers[size_t(fresh)].Slot = gEditPart;
-        ++gGapsRenumbered;
+        ++repairs.renumbered;
         tags += GapTag(fresh);
     }
 }
@@ -224,16 +221,15 @@ namespace {
 
 // The buffer in the entry markup; with parsed, gaps too (their numbers checked
 // against the entry's).
-QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank) {
+QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank, GapRepairs& repairs) {
     const bool withGaps = parsed != nullptr;
     if (gHasBackStyles) ReverseBackRuns(true);
     ClearStrayMarks(QLatin1Char('B'));
     ClearStrayMarks(QLatin1Char('E'));
-    gGapMarksRepaired = false;
-    gGapsRenumbered = 0;
+    repairs = GapRepairs();
     if (withGaps) {
-        CompleteGapBrackets();
-        RenumberDuplicateGaps(*parsed);
+        CompleteGapBrackets(repairs);
+        RenumberDuplicateGaps(*parsed, repairs);
     }
     const QString out = Convert(withGaps, dropLoneBlank);
     if (gHasBackStyles) ReverseBackRuns(true);
@@ -242,6 +238,12 @@ QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank) {
 
 }  // namespace
 
-QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank) { return BufToVocText(&parsed, dropLoneBlank); }
+QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank, GapRepairs* repairs) {
+    GapRepairs made;
+    return BufToVocText(&parsed, dropLoneBlank, repairs ? *repairs : made);
+}
 
-QString RtfBufToVocText(bool dropLoneBlank) { return BufToVocText(nullptr, dropLoneBlank); }
+QString RtfBufToVocText(bool dropLoneBlank) {
+    GapRepairs none;
+    return BufToVocText(nullptr, dropLoneBlank, none);
+}

@@ -10,15 +10,16 @@
 
 struct ParsedEntry;
 
-// True when the last RtfBufToVocText inserted a bracket to complete a gap.
-extern bool gGapMarksRepaired;
-// How many gaps the last RtfBufToVocText gave a new number.
-extern int16_t gGapsRenumbered;
+// What RtfBufToVocText did to the gap marks of the buffer.
+struct GapRepairs {
+    bool completed = false;  // a bracket was inserted or dropped to complete a gap
+    int16_t renumbered = 0;  // how many gaps got a new number
+};
 
 // The markup of gRtfBuf with gap tags, keeping the gap tables of the parsed entry
 // (its parts 1 and 2, line gEditLine of part gEditPart) in step with new gap
 // numbers. dropLoneBlank turns a box holding one blank into "". Leaves the buffer
-// cleaned and in the box's order.
-QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank);
+// cleaned and in the box's order; repairs, when given, gets what was mended.
+QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank, GapRepairs* repairs = nullptr);
 // The same without gaps: their brackets vanish.
 QString RtfBufToVocText(bool dropLoneBlank);

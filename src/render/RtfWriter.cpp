@@ -6,7 +6,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
-#include "render/composer/SpellCheck.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/StyleSource.h"
 #include "render/styles/Styles.h"
@@ -19,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct FontEntry {
-    int32_t style;
-    int32_t charset;
-};
-struct ColourEntry {
-    int32_t style;
-    int32_t errorFlag;
-    int32_t code;
-};
-// The lists of the document being written; emptied at the start of each document.
-std::vector<FontEntry> gFontList;
-std::vector<ColourEntry> gColourList;
 
 const QString kHexDigits = QStringLiteral("0123456789abcdef");
 
@@ -98,24 +84,21 @@ QString Assemble(const QString& fontTable, const QString& colourTable, const QSt
 }  // namespace
 
 // The writer's steps in the styles of a table.
-int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
-int32_t AddRtfColor(StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
-void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
-               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text);
-void AddRtfStyledRun(StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
-                     int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
-                     QString& backBody, bool force);
+int32_t AddRtfFont(RtfLists& lists, StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable);
+int32_t AddRtfColor(RtfLists& lists, StyleTable& t, int32_t style, int32_t errorFlag, int32_t code,
+                    QString& colourTable);
+void AddRtfRun(const RtfLists& lists, StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
+               QString& text);
+void AddRtfStyledRun(RtfLists& lists, StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag,
+                     int16_t code, int16_t charset, QString& fontTable, QString& colourTable, QString& pending,
+                     QString& body, QString& backBody, bool force);
 
-void ResetRtfLists() {
-    gFontList.clear();
-    gColourList.clear();
+int32_t AddRtfFont(RtfLists& lists, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
+    return AddRtfFont(lists, ProgramStyles(), style, charset, code, fontTable);
 }
 
-int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTable) {
-    return AddRtfFont(ProgramStyles(), style, charset, code, fontTable);
-}
-
-int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
+int32_t AddRtfFont(RtfLists& lists, StyleTable& t, int32_t style, int32_t charset, int32_t code, QString& fontTable) {
     if (code > 0) {
         style = 0;
         charset = 0;
@@ -123,10 +106,10 @@ int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, 
     if (style > 0) style = LimitStyle(t, style);
     else charset = 0;
     const int32_t key = std::max(style, 0);
-    for (size_t i = 0; i < gFontList.size(); ++i)
-        if (gFontList[i].style == key && gFontList[i].charset == charset) return int32_t(i) + 1;
-    gFontList.push_back({key, charset});
-    const int32_t n = int32_t(gFontList.size());
+    for (size_t i = 0; i < lists.fonts.size(); ++i)
+        if (lists.fonts[i].style == key && lists.fonts[i].charset == charset) return int32_t(i) + 1;
+    lists.fonts.push_back({key, charset});
+    const int32_t n = int32_t(lists.fonts.size());
     if (key == 0) {
         fontTable += QStringLiteral("{\\f") + QString::number(n) + QStringLiteral(" Arial;}");
     } else {
@@ -137,16 +120,17 @@ int32_t AddRtfFont(StyleTable& t, int32_t style, int32_t charset, int32_t code, 
     return n;
 }
 
-int32_t AddRtfColor(int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
-    return AddRtfColor(ProgramStyles(), style, errorFlag, code, colourTable);
+int32_t AddRtfColor(RtfLists& lists, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
+    return AddRtfColor(lists, ProgramStyles(), style, errorFlag, code, colourTable);
 }
 
-int32_t AddRtfColor(StyleTable& t, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable) {
-    for (size_t i = 0; i < gColourList.size(); ++i) {
-        const ColourEntry& e = gColourList[i];
+int32_t AddRtfColor(RtfLists& lists, StyleTable& t, int32_t style, int32_t errorFlag, int32_t code,
+                    QString& colourTable) {
+    for (size_t i = 0; i < lists.colours.size(); ++i) {
+        const RtfLists::Colour& e = lists.colours[i];
         if (e.style == style && e.errorFlag == errorFlag && e.code == code) return int32_t(i) + 1;
     }
-    gColourList.push_back({style, errorFlag, code});
+    lists.colours.push_back({style, errorFlag, code});
     const int32_t s = std::clamp<int32_t>(style, 1, std::max<int32_t>(1, std::min<int32_t>(255, t.Count)));
     int32_t c = StampStyleColour(GetRgbColor(StyleOf(t, s).Color), s);
     if (errorFlag) c = StampErrorColour(c);
@@ -154,17 +138,19 @@ int32_t AddRtfColor(StyleTable& t, int32_t style, int32_t errorFlag, int32_t cod
     colourTable += QStringLiteral("\\red") + QString::number(c & 255) + QStringLiteral("\\green") +
                    QString::number((c >> 8) & 255) + QStringLiteral("\\blue") + QString::number((c >> 16) & 255) +
                    QLatin1Char(';');
-    return int32_t(gColourList.size());
+    return int32_t(lists.colours.size());
 }
 
-void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
-               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text) {
-    AddRtfRun(ProgramStyles(), sizeFactor, sizeDelta, style, code, fontNumber, colourNumber, backwards, body, pending,
-              text);
+void AddRtfRun(const RtfLists& lists, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
+               QString& text) {
+    AddRtfRun(lists, ProgramStyles(), sizeFactor, sizeDelta, style, code, fontNumber, colourNumber, backwards, body,
+              pending, text);
 }
 
-void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
-               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text) {
+void AddRtfRun(const RtfLists& lists, StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
+               QString& text) {
     const StyleRec& st = StyleOf(t, style);
     QString run = QStringLiteral("\\plain\\f") + QString::number(fontNumber);
     double size = sizeFactor > 0 ? double(GetStyleFontSize(t, LimitStyle(t, style), 0, false)) * 2.0 * sizeFactor
@@ -185,7 +171,7 @@ void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style
     run += QStringLiteral("\\cf") + QString::number(colourNumber - 1) + QLatin1Char(' ');
 
     const int32_t charset =
-        fontNumber >= 1 && size_t(fontNumber) <= gFontList.size() ? gFontList[size_t(fontNumber) - 1].charset : 0;
+        fontNumber >= 1 && size_t(fontNumber) <= lists.fonts.size() ? lists.fonts[size_t(fontNumber) - 1].charset : 0;
     const bool allHex = IsDoubleByteCharset(charset);
     std::vector<QString> units;
     units.reserve(size_t(text.size()));
@@ -208,22 +194,22 @@ void AddRtfRun(StyleTable& t, float sizeFactor, int16_t sizeDelta, int32_t style
     text.clear();
 }
 
-void AddRtfStyledRun(float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code, int16_t charset,
-                     QString& fontTable, QString& colourTable, QString& pending, QString& body, QString& backBody,
-                     bool force) {
-    AddRtfStyledRun(ProgramStyles(), scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending,
-                    body, backBody, force);
-}
-
-void AddRtfStyledRun(StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
+void AddRtfStyledRun(RtfLists& lists, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
                      int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
                      QString& backBody, bool force) {
+    AddRtfStyledRun(lists, ProgramStyles(), scale, steps, style, errorFlag, code, charset, fontTable, colourTable,
+                    pending, body, backBody, force);
+}
+
+void AddRtfStyledRun(RtfLists& lists, StyleTable& t, float scale, int16_t steps, int32_t& style, int16_t& errorFlag,
+                     int16_t code, int16_t charset, QString& fontTable, QString& colourTable, QString& pending,
+                     QString& body, QString& backBody, bool force) {
     if (pending.isEmpty() && !force) return;
-    const int32_t font = AddRtfFont(t, style, charset, code, fontTable);
+    const int32_t font = AddRtfFont(lists, t, style, charset, code, fontTable);
     errorFlag = 0;
-    const int32_t colour = AddRtfColor(t, style, errorFlag, code, colourTable);
+    const int32_t colour = AddRtfColor(lists, t, style, errorFlag, code, colourTable);
     style = LimitStyle(t, style);
-    AddRtfRun(t, scale, steps, style, code, font, colour, StyleOf(t, style).Backwards, body, backBody, pending);
+    AddRtfRun(lists, t, scale, steps, style, code, font, colour, StyleOf(t, style).Backwards, body, backBody, pending);
 }
 
 QString SeparatorCellText(const QString& text, qsizetype* sepLength) {
@@ -245,7 +231,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
 
 QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useColumnStyle, int32_t column,
                     bool fontBrackets, QString& sepText, StyleTable& t) {
-    ResetRtfLists();
+    RtfLists lists;
     QString fontTable, colourTable, body, backBody, pending;
     int32_t style = 1;
     int16_t charset = 0, errorFlag = 0;
@@ -257,7 +243,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
     if (text.isEmpty() && useColumnStyle) text = GetColStyleTag(column, StyleTableSource(t));
 
     auto flush = [&](int16_t code, bool force = false) {
-        AddRtfStyledRun(t, scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending, body,
+        AddRtfStyledRun(lists, t, scale, steps, style, errorFlag, code, charset, fontTable, colourTable, pending, body,
                         backBody, force);
     };
     auto writeMark = [&](const QString& ch, int16_t code) {
@@ -334,7 +320,7 @@ QString MarkupToRtf(const QString& input, float scale, int16_t steps, bool useCo
 }
 
 QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
-    ResetRtfLists();
+    RtfLists lists;
     RtfBuf& b = gRtfBuf;
     const qsizetype n = b.Text.size();
     if (b.StyleStr.size() < n) b.StyleStr += QString(n - b.StyleStr.size(), Chr(1));
@@ -346,9 +332,10 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
     auto write = [&](int32_t style, int32_t charset, bool red, QString text, bool inArial = false) {
         StyleTable& t = ProgramStyles();
         const int32_t s = LimitStyle(t, style);
-        const int32_t font = inArial ? AddRtfFont(0, 0, 0, fontTable) : AddRtfFont(s, charset, 0, fontTable);
-        const int32_t colour = AddRtfColor(s, red ? 1 : 0, 0, colourTable);
-        AddRtfRun(scale, steps, s, 0, font, colour, false, body, backBody, text);
+        const int32_t font =
+            inArial ? AddRtfFont(lists, 0, 0, 0, fontTable) : AddRtfFont(lists, s, charset, 0, fontTable);
+        const int32_t colour = AddRtfColor(lists, s, red ? 1 : 0, 0, colourTable);
+        AddRtfRun(lists, scale, steps, s, 0, font, colour, false, body, backBody, text);
     };
     // The "_" that stands for a wrong blank or for something missing at the end: in
     // a glyph font "_" shows a Greek or Hebrew sign (or nothing the learner can
@@ -397,11 +384,6 @@ QString BufferToRtf(float scale, int16_t steps, const QString& spellMarks) {
 
 void VocTextToRtf(const QString& text, QLineEdit* sepBox, RichTextBox* rtfBox, float scale, int16_t steps,
                   bool useColumnStyle, int32_t column, int32_t reserved, bool fontBrackets) {
-    if (text == kUseReadRtfResults) {
-        const QString rtf = BufferToRtf(scale, steps, gSpellMarks);
-        if (rtfBox) rtfBox->setTextRTF(rtf);
-        return;
-    }
     QString sepText;
     const QString rtf = MarkupToRtf(text, scale, steps, useColumnStyle, column, fontBrackets, sepText);
     if (sepBox) sepBox->setText(sepText);

@@ -7,6 +7,7 @@
 // "\plain" runs "}". The font and colour lists are rebuilt for every document.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct ParsedEntry;
 
@@ -14,43 +15,52 @@ class QLineEdit;
 struct StyleTable;
 class RichTextBox;
 
-// The text that makes VocTextToRtf write the styled-character buffer.
-inline const QString kUseReadRtfResults = QStringLiteral("{use ReadRTF results}");
-
 // What the separator cell shows of a text's lead separator ("<sep>" at its start up
 // to the first "</sep>"): a paragraph mark as character 182, a table column step as
 // 187, a blank as 183; "" when the text has none. sepLength, when given, gets the
 // length of the separator in the text (0 for none).
 QString SeparatorCellText(const QString& text, qsizetype* sepLength = nullptr);
 
-// Empties the font and colour lists of the document being written (every
-// document starts so).
-void ResetRtfLists();
+// The font and colour lists of one document being written (every document starts
+// with empty lists).
+struct RtfLists {
+    struct Font {
+        int32_t style;
+        int32_t charset;
+    };
+    struct Colour {
+        int32_t style;
+        int32_t errorFlag;
+        int32_t code;
+    };
+    std::vector<Font> fonts;
+    std::vector<Colour> colours;
+};
 
 // The font number (from 1) of the (style, character set) pair in the document's
 // font list, adding "{\fN\fcharsetC Name;}" to fontTable when new. Mark runs
 // (code > 0) share one "{\fN Arial;}" entry.
-int32_t AddRtfFont(int32_t style, int32_t charset, int32_t code, QString& fontTable);
+int32_t AddRtfFont(RtfLists& lists, int32_t style, int32_t charset, int32_t code, QString& fontTable);
 
 // The colour number (from 1) of (style, errorFlag, code), adding
 // "\redR\greenG\blueB;" to colourTable when new. The colour is the style's colour
 // with the style stamped in, red for an error, and the mark code stamped in.
-int32_t AddRtfColor(int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
+int32_t AddRtfColor(RtfLists& lists, int32_t style, int32_t errorFlag, int32_t code, QString& colourTable);
 
 // Appends one formatted run of text to body (or, for a backwards style, in front of
 // pending, so that consecutive backwards runs come out right to left) and empties
 // text. Sizes: the style's size times sizeFactor when it is above 0, else the
 // style's size moved by sizeDelta steps.
-void AddRtfRun(float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code, int32_t fontNumber,
-               int32_t colourNumber, bool backwards, QString& body, QString& pending, QString& text);
+void AddRtfRun(const RtfLists& lists, float sizeFactor, int16_t sizeDelta, int32_t style, int32_t code,
+               int32_t fontNumber, int32_t colourNumber, bool backwards, QString& body, QString& pending,
+               QString& text);
 
 // Writes pending as one run (nothing when it is "" unless force).
-void AddRtfStyledRun(float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code, int16_t charset,
-                     QString& fontTable, QString& colourTable, QString& pending, QString& body, QString& backBody,
-                     bool force);
+void AddRtfStyledRun(RtfLists& lists, float scale, int16_t steps, int32_t& style, int16_t& errorFlag, int16_t code,
+                     int16_t charset, QString& fontTable, QString& colourTable, QString& pending, QString& body,
+                     QString& backBody, bool force);
 
-// Writes entry markup (or kUseReadRtfResults: the styled-character buffer with the
-// answer's error marks) into rtfBox; the line's separator goes to sepBox (may be
+// Writes entry markup into rtfBox; the line's separator goes to sepBox (may be
 // null). scale > 0 draws every style at its size times scale, else steps moves the
 // sizes. useColumnStyle starts an empty text in the column's style. fontBrackets
 // writes the gap brackets of the Hebrew and Greek fonts in the style's own font.

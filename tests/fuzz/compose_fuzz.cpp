@@ -124,14 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const GapRec& rec = work.Gaps.Recs[size_t(g)];
             Check(rec.firstPiece <= work.Choices.TextPieceCount && rec.lastPiece <= work.Choices.TextPieceCount,
                   "pieces exist");
-            SpellCheck(work.Gaps, work.Choices, rec.solution.left(int(size % 40)), g, 1);
-            Check(gSpellScore == -1 || (gSpellScore >= 0 && gSpellScore <= 100), "score in range");
+            const float score = SpellCheck(work.Gaps, work.Choices, rec.solution.left(int(size % 40)), g, 1).score;
+            Check(score == -1 || (score >= 0 && score <= 100), "score in range");
         }
         // Recomposing on the table just built reads it the same way.
         ComposeVocText(work, work.Parsed, work.Gaps, slot, tpl, 2, 1, endMark, gapScope);
     }
-    MakePlainText(entry, true);
-    Check(gPlainStyles.size() == gPlainCharsets.size(), "style and charset strings match");
+    const StyledPlainText styled = MakeStyledPlainText(entry);
+    Check(styled.styles.size() == styled.charsets.size(), "style and charset strings match");
     const QString word = tpl.left(40);
     const QString m = MakeMisspelling(word, (o & 1) ? QStringLiteral("griechisch") : QStringLiteral("x"), 0,
                                       int16_t(o % 4), int16_t(1 + o % 3));

@@ -91,8 +91,8 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
                 for (qsizetype a = half.indexOf("<lin>"); a >= 0; a = half.indexOf("<lin>", a + 1)) {
                     const qsizetype e = half.indexOf("</lin>", a);
                     if (e < 0) break;
-                    const QString plain = MakePlainText(LineText(half.mid(a + 5, e - a - 5)), true);
-                    const QString styles = gPlainStyles, sets = gPlainCharsets;
+                    const StyledPlainText styled = MakeStyledPlainText(LineText(half.mid(a + 5, e - a - 5)));
+                    const QString &plain = styled.text, &styles = styled.styles, &sets = styled.charsets;
                     ++lines;
                     for (qsizetype i = 0; i < plain.size(); ++i) {
                         int32_t st = i < styles.size() ? styles.at(i).unicode() : 1;

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         ResetColors();
-        gDrawBusy = false;
         gPrnInColor = false;
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
@@ -68,14 +67,16 @@ protected:
         return *target_;
     }
     // Draws through a fresh target on the box (the painter ends with it).
+    // Draws into the box; overflow gets what the drawing returned.
     const QImage& Drawn(DrawVocArgs a, float fade = 0) {
         a.target = &target();
-        DrawVocText(work, work.Gaps, a, fade);
+        overflow = DrawVocText(work, work.Gaps, a, fade);
         target_.reset();  // ends the painter
         return box.Image();
     }
     PictureBox box;
     std::unique_ptr<DrawTarget> target_;
+    int16_t overflow = 0;
 };
 
 }  // namespace
@@ -307,13 +308,13 @@ TEST_F(DrawTest, ItemsBeyondTheBandFollowTheVisibilityMode) {
     a.limit = (second.Y + second.Bottom) / 2;  // the band ends inside the second line
     a.visMode = 3;
     const QImage img = Drawn(a);
-    EXPECT_EQ(gDrawOverflow, 2);
+    EXPECT_EQ(overflow, 2);
     const QRect line2(second.X, second.Y, second.Right - second.X, second.Bottom - second.Y);
     EXPECT_EQ(Count(img, line2, IsDark), 0);
     a.visMode = 1;
     const QImage img1 = Drawn(a);
     EXPECT_GT(Count(img1, line2, IsDark), 5);
-    EXPECT_EQ(gDrawOverflow, 2);
+    EXPECT_EQ(overflow, 2);
 }
 
 TEST_F(DrawTest, SlotZeroOnlyClearsAndABusyDrawingReturns) {
@@ -321,14 +322,14 @@ TEST_F(DrawTest, SlotZeroOnlyClearsAndABusyDrawingReturns) {
     Lay(1, 400);
     box.FillBox(0, 0, 50, 50, 0x00FF00);
     DrawVocArgs a = Args();
-    gDrawBusy = true;
+    work.DrawBusy = true;
     Drawn(a);
     EXPECT_EQ(box.Image().pixelColor(10, 10), QColor(Qt::green));
-    gDrawBusy = false;
+    work.DrawBusy = false;
     a.slot = 0;
     Drawn(a);
     EXPECT_EQ(box.Image().pixelColor(10, 10), QColor(Qt::white));
-    EXPECT_FALSE(gDrawBusy);
+    EXPECT_FALSE(work.DrawBusy);
 }
 
 TEST_F(DrawTest, FadeOutEndsClearedAndLeavesTheDurationPositive) {
@@ -409,8 +410,7 @@ TEST_F(DrawTest, APdfPageGetsTheDrawing) {
         a.target = &paper;
         a.limit = 15000;
         float fade = 0;
-        DrawVocText(work, work.Gaps, a, fade);
-        EXPECT_EQ(gDrawOverflow, 0);
+        EXPECT_EQ(DrawVocText(work, work.Gaps, a, fade), 0);
     }
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -69,9 +69,10 @@ TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
         QString sep;
         EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << markup.toStdString();
         Parse(rtf);
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), markup) << rtf.toStdString();
-        EXPECT_FALSE(gGapMarksRepaired) << markup.toStdString();
-        EXPECT_EQ(gGapsRenumbered, 0) << markup.toStdString();
+        GapRepairs repairs;
+        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), markup) << rtf.toStdString();
+        EXPECT_FALSE(repairs.completed) << markup.toStdString();
+        EXPECT_EQ(repairs.renumbered, 0) << markup.toStdString();
     }
 }
 

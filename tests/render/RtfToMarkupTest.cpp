@@ -64,8 +64,9 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.markup.toStdString();
-        EXPECT_FALSE(gGapMarksRepaired);
+        GapRepairs repairs;
+        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_FALSE(repairs.completed);
     }
 }
 
@@ -96,8 +97,9 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.markup.toStdString();
-        EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.markup.toStdString();
+        GapRepairs repairs;
+        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(repairs.completed, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
     }
 }
@@ -126,8 +128,9 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
 
     SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
               std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "<gap3>y</gap><gap4>z</gap>");
-    EXPECT_EQ(gGapsRenumbered, 2);
+    GapRepairs repairs;
+    EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(repairs.renumbered, 2);
     EXPECT_EQ(gParsed.GapCounter, 4);
     EXPECT_EQ(gParsed[1].GapCount, 5);
     EXPECT_EQ(gParsed[1].Gaps[4].AddText, "<inf>hint</inf>");
@@ -174,12 +177,11 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
         gParsed.GapCounter = c.counter;
         gEditPart = 1;
         gEditLine = 2;
-        gGapMarksRepaired = false;
-        gGapsRenumbered = 0;
         SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.counter;
-        EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.counter;
-        EXPECT_EQ(gGapsRenumbered, c.renumbered) << c.counter;
+        GapRepairs repairs;
+        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), c.markup) << c.counter;
+        EXPECT_EQ(repairs.completed, c.repaired) << c.counter;
+        EXPECT_EQ(repairs.renumbered, c.renumbered) << c.counter;
         EXPECT_EQ(gParsed.GapCounter, c.counterAfter) << c.counter;
     }
 }
@@ -192,6 +194,7 @@ TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     gEditPart = 1;
     gEditLine = 1;
     SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "<gap253>y</gap>");
-    EXPECT_EQ(gGapsRenumbered, 0);
+    GapRepairs repairs;
+    EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), "<gap253>y</gap>");
+    EXPECT_EQ(repairs.renumbered, 0);
 }

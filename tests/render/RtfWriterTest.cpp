@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         MakeRtfStyles();
         ClearBuffer();
-        ResetRtfLists();
     }
+    RtfLists lists;  // of the document the steps below write
     static QString Rtf(const QString& markup, bool fontBrackets = false) {
         QString sep;
         return MarkupToRtf(markup, 0, 0, false, 0, fontBrackets, sep);
@@ -123,11 +123,11 @@ TEST_F(RtfWriterTest, RunsOfOneStyleShareAColourEntry) {
 
 TEST_F(RtfWriterTest, ColoursCarryStyleErrorAndCode) {
     QString table;
-    EXPECT_EQ(AddRtfColor(kBold, 0, 0, table), 1);
-    EXPECT_EQ(AddRtfColor(kBold, 0, 0, table), 1);
-    EXPECT_EQ(AddRtfColor(300, 0, 0, table), 2);  // above the style count: written as the last style
-    EXPECT_EQ(AddRtfColor(kBase, 1, 0, table), 3);
-    EXPECT_EQ(AddRtfColor(kBase, 0, 257, table), 4);
+    EXPECT_EQ(AddRtfColor(lists, kBold, 0, 0, table), 1);
+    EXPECT_EQ(AddRtfColor(lists, kBold, 0, 0, table), 1);
+    EXPECT_EQ(AddRtfColor(lists, 300, 0, 0, table), 2);  // above the style count: written as the last style
+    EXPECT_EQ(AddRtfColor(lists, kBase, 1, 0, table), 3);
+    EXPECT_EQ(AddRtfColor(lists, kBase, 0, 257, table), 4);
     const int32_t bold = StampStyleColour(RgbColor(0x35, 0x67, 0xA9), kBold);
     const int32_t last = StampStyleColour(0, gStyleCount);
     EXPECT_EQ(table, QStringLiteral("\\red%1\\green%2\\blue%3;\\red%4\\green%5\\blue%6;\\red250\\green0\\blue0;"
@@ -142,7 +142,7 @@ TEST_F(RtfWriterTest, ColoursCarryStyleErrorAndCode) {
 
 TEST_F(RtfWriterTest, SystemColourOfAStyleIsResolved) {
     QString table;
-    AddRtfColor(kSysCol, 0, 0, table);
+    AddRtfColor(lists, kSysCol, 0, 0, table);
     const int32_t c = StampStyleColour(GetRgbColor(kSysHighlight), kSysCol);
     EXPECT_EQ(table, QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c & 255).arg((c >> 8) & 255).arg(c >> 16));
 }
@@ -175,11 +175,11 @@ TEST_F(RtfWriterTest, ScaleAndStepsSetTheSize) {
 TEST_F(RtfWriterTest, BackwardsRunsComeOutRightToLeft) {
     QString body, pending, text;
     text = "A";
-    AddRtfRun(0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
+    AddRtfRun(lists, 0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
     text = "B";
-    AddRtfRun(0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
+    AddRtfRun(lists, 0, 0, kHebrew, 0, 1, 1, true, body, pending, text);
     text = "C";
-    AddRtfRun(0, 0, kBase, 0, 2, 2, false, body, pending, text);
+    AddRtfRun(lists, 0, 0, kBase, 0, 2, 2, false, body, pending, text);
     EXPECT_EQ(body, "\\plain\\f1\\fs24\\cf0 B\\plain\\f1\\fs24\\cf0 A\\plain\\f2\\fs24\\cf1 C");
     EXPECT_TRUE(pending.isEmpty());
     EXPECT_TRUE(text.isEmpty());
@@ -188,7 +188,7 @@ TEST_F(RtfWriterTest, BackwardsRunsComeOutRightToLeft) {
 TEST_F(RtfWriterTest, FontNamesCannotInjectControlWords) {
     gStyles[kBold].FontName = "Evil}{\\b;\\f0";
     QString table;
-    AddRtfFont(kBold, 0, 0, table);
+    AddRtfFont(lists, kBold, 0, 0, table);
     EXPECT_EQ(table, "{\\f1\\fcharset0 Evil\\}\\{\\\\b\\'3b\\\\f0;}");
     // Read back by the box's reader, the name is the style's name again.
     const RtfDocument doc = ParseRtfDocument(Rtf("<sty b>x"));
@@ -269,8 +269,7 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false);
     gRtfBuf = RtfBuf{};
     gRtfBuf.Text = "ab c";
-    gSpellMarks = "  x";
-    VocTextToRtf(kUseReadRtfResults, nullptr, &box, 0, 0, false, 0, 0, false);
+    box.setTextRTF(BufferToRtf(0, 0, "  x"));
     EXPECT_EQ(box.Text(), "ab_c");
     const QTextCharFormat red = [&] {
         QTextCursor c(box.document());
@@ -279,9 +278,8 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     }();
     EXPECT_GE(red.foreground().color().red(), 248);
     gRtfBuf = RtfBuf{};
-    VocTextToRtf(kUseReadRtfResults, nullptr, &box, 0, 0, false, 0, 0, false);
+    box.setTextRTF(BufferToRtf(0, 0, "  x"));
     EXPECT_EQ(box.Text(), "");
-    gSpellMarks.clear();
 }
 
 TEST_F(RtfWriterTest, SameMedLinkComparesAllFourFields) {

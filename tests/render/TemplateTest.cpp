@@ -6,22 +6,25 @@ using namespace composetest;
 
 namespace {
 
-class TemplateParse : public ComposeTest {};
+class TemplateParse : public ComposeTest {
+protected:
+    ParsedTemplate tpl;
+};
 
 TEST_F(TemplateParse, OnlySeparatorsGiveEmptySections) {
-    ASSERT_TRUE(ParseTemplate(gParsed, "<+><+><+><+><+><+>", 1));
-    for (const TemplateSection& s : gTplSections) {
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, "<+><+><+><+><+><+>", 1));
+    for (const TemplateSection& s : tpl.sections) {
         EXPECT_EQ(s.digit, 0);
         EXPECT_EQ(s.firstItem, -1);
         EXPECT_EQ(s.lastItem, -1);
         EXPECT_EQ(s.textA + s.textB + s.textC, "");
     }
-    EXPECT_EQ(gTplItemCount, 0);
-    EXPECT_EQ(gTplTrailer.gapActive, 0);
-    EXPECT_EQ(gTplTrailer.gapKindCode, -1);
-    EXPECT_EQ(gTplOptions.srtMode, 0);
-    EXPECT_FALSE(gTplOptions.medFirst);
-    EXPECT_EQ(gTplOptions.srtText, "");
+    EXPECT_EQ(tpl.itemCount, 0);
+    EXPECT_EQ(tpl.trailer.gapActive, 0);
+    EXPECT_EQ(tpl.trailer.gapKindCode, -1);
+    EXPECT_EQ(tpl.options.srtMode, 0);
+    EXPECT_FALSE(tpl.options.medFirst);
+    EXPECT_EQ(tpl.options.srtText, "");
 }
 
 TEST_F(TemplateParse, SectionTexts) {
@@ -35,8 +38,8 @@ TEST_F(TemplateParse, SectionTexts) {
         {"0<b>, <p>01<a>x<b>y<c>z<e><inf>1-9", 0, "", ", ", ""},  // item markers belong to the item
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ParseTemplate(gParsed, Tpl("", c.section), 1)) << c.section.toStdString();
-        const TemplateSection& s = gTplSections[1];
+        ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("", c.section), 1)) << c.section.toStdString();
+        const TemplateSection& s = tpl.sections[1];
         EXPECT_EQ(s.digit, c.digit);
         EXPECT_EQ(s.textA, c.a);
         EXPECT_EQ(s.textB, c.b);
@@ -63,10 +66,10 @@ TEST_F(TemplateParse, Items) {
         {"01<e><wrd>2--1e300", 0, 1, "<=>", "<=>", "", "<wrd>", 2, -32767, false},
     };
     for (const Case& c : cases) {
-        const QString tpl = Tpl("", "0<p>" + c.item);
-        ASSERT_TRUE(ParseTemplate(gParsed, tpl, 1)) << c.item.toStdString();
-        ASSERT_EQ(gTplItemCount, 1);
-        const TemplateItem& it = gTplItems[1];
+        const QString text = Tpl("", "0<p>" + c.item);
+        ASSERT_TRUE(ParseTemplate(tpl, gParsed, text, 1)) << c.item.toStdString();
+        ASSERT_EQ(tpl.itemCount, 1);
+        const TemplateItem& it = tpl.items[1];
         EXPECT_EQ(it.digit1, c.d1) << c.item.toStdString();
         EXPECT_EQ(it.digit2, c.d2);
         EXPECT_EQ(it.textA, c.a) << c.item.toStdString();
@@ -77,9 +80,9 @@ TEST_F(TemplateParse, Items) {
         EXPECT_EQ(it.rangeTo, c.to);
         EXPECT_EQ(it.masked, c.masked);
     }
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("<p>01<e><wrd>1-2<p>01<e><phr>1-3"), 1));
-    EXPECT_EQ(gTplSections[0].firstItem, 1);
-    EXPECT_EQ(gTplSections[0].lastItem, 2);
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("<p>01<e><wrd>1-2<p>01<e><phr>1-3"), 1));
+    EXPECT_EQ(tpl.sections[0].firstItem, 1);
+    EXPECT_EQ(tpl.sections[0].lastItem, 2);
 }
 
 TEST_F(TemplateParse, MasksOfSectionZero) {
@@ -87,37 +90,37 @@ TEST_F(TemplateParse, MasksOfSectionZero) {
     gParsed.GapCounter = 0;
     ParseVocText(gParsed, 1, Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"),
                  false, QString());
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("0<p>01<e><wrd>Mx302"), 1));
-    EXPECT_EQ(gTplItems[1].mask, "233020");
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("0<p>01<e><wrd>Mx302"), 1));
+    EXPECT_EQ(tpl.items[1].mask, "233020");
 
     ParseVocText(gParsed, 1, Entry("<lin>a</lin><lin>b</lin>", "<lin>p</lin><lin>q</lin><lin>r</lin>"), false,
                  QString());
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("0<p>01<e><phr>Mx1"), 1));
-    EXPECT_EQ(gTplItems[1].mask, "00100");
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("0<p>01<e><wrd>Mx32"), 1));
-    EXPECT_EQ(gTplItems[1].mask, "32000");
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("0<p>01<e><phr>Mx1"), 1));
+    EXPECT_EQ(tpl.items[1].mask, "00100");
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("0<p>01<e><wrd>Mx32"), 1));
+    EXPECT_EQ(tpl.items[1].mask, "32000");
 }
 
 TEST_F(TemplateParse, TrailerAndOptions) {
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("", "", "", "", "", "1123<a>[<b>]", "012110/"), 1));
-    EXPECT_EQ(gTplTrailer.gapActive, 1);
-    EXPECT_EQ(gTplTrailer.gapKindCode, 2);
-    EXPECT_EQ(gTplTrailer.gapShow, 2);
-    EXPECT_EQ(gTplTrailer.gapShowMode, 3);
-    EXPECT_EQ(gTplTrailer.textA, "[");
-    EXPECT_EQ(gTplTrailer.textB, "]");
-    EXPECT_EQ(gTplOptions.medSection, 0);
-    EXPECT_EQ(gTplOptions.medTextKind, 1);
-    EXPECT_EQ(gTplOptions.medDisplay, 2);
-    EXPECT_TRUE(gTplOptions.medFirst);
-    EXPECT_EQ(gTplOptions.unescape, 1);
-    EXPECT_EQ(gTplOptions.srtMode, 0);
-    EXPECT_EQ(gTplOptions.srtText, "/");
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("", "", "", "", "", "1123<a>[<b>]", "012110/"), 1));
+    EXPECT_EQ(tpl.trailer.gapActive, 1);
+    EXPECT_EQ(tpl.trailer.gapKindCode, 2);
+    EXPECT_EQ(tpl.trailer.gapShow, 2);
+    EXPECT_EQ(tpl.trailer.gapShowMode, 3);
+    EXPECT_EQ(tpl.trailer.textA, "[");
+    EXPECT_EQ(tpl.trailer.textB, "]");
+    EXPECT_EQ(tpl.options.medSection, 0);
+    EXPECT_EQ(tpl.options.medTextKind, 1);
+    EXPECT_EQ(tpl.options.medDisplay, 2);
+    EXPECT_TRUE(tpl.options.medFirst);
+    EXPECT_EQ(tpl.options.unescape, 1);
+    EXPECT_EQ(tpl.options.srtMode, 0);
+    EXPECT_EQ(tpl.options.srtText, "/");
 
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("", "", "", "", "", "0103<a><b>", "100110<+>x"), 1));
-    EXPECT_EQ(gTplTrailer.gapKindCode, 2);  // any digit but 0 gives the gap text kind
-    EXPECT_EQ(gTplTrailer.gapShowMode, 3);
-    EXPECT_EQ(gTplOptions.srtText, "<+>x");  // further separators are option text
+    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("", "", "", "", "", "0103<a><b>", "100110<+>x"), 1));
+    EXPECT_EQ(tpl.trailer.gapKindCode, 2);  // any digit but 0 gives the gap text kind
+    EXPECT_EQ(tpl.trailer.gapShowMode, 3);
+    EXPECT_EQ(tpl.options.srtText, "<+>x");  // further separators are option text
 }
 
 TEST_F(TemplateParse, MalformedTemplatesFail) {
@@ -128,7 +131,7 @@ TEST_F(TemplateParse, MalformedTemplatesFail) {
         Tpl("0<p>01<e><wrd><a>x"),             // a text marker after "<e>"
         Tpl("", "", "", "", "", "1<b>x<a>y"),  // trailer texts out of order
     };
-    for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(gParsed, t, 1)) << t.toStdString();
+    for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(tpl, gParsed, t, 1)) << t.toStdString();
 }
 
 }  // namespace

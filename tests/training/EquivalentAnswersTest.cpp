@@ -80,9 +80,9 @@ protected:
         work.Choices.AnswerItemCount = 0;
         AnswerItem& item = AppendAnswerItem(work.Choices);
         item.text = Markup(p, solution);
-        item.compareText = MakePlainText(item.text, false);
+        item.compareText = MakePlainText(item.text);
         gGaps.Recs[1].firstAnswer = gGaps.Recs[1].lastAnswer = 1;
-        SpellCheck(gGaps, work.Choices, MakePlainText(Markup(p, answer), false), 1, 1);
+        graded = SpellCheck(gGaps, work.Choices, MakePlainText(Markup(p, answer)), 1, 1);
     }
     // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
     // exam and dictation judge it; the grade and whether it counts as right.
@@ -115,7 +115,8 @@ protected:
         return w.Letters;
     }
     TempProgramFolder prg_;
-    EntryWork work;  // the accepted answers graded against
+    EntryWork work;     // the accepted answers graded against
+    SpellGrade graded;  // of the last Grade
 };
 
 TEST_F(EquivalentAnswers, AreRightInEveryModeThatComparesAnAnswer) {
@@ -123,8 +124,8 @@ TEST_F(EquivalentAnswers, AreRightInEveryModeThatComparesAnAnswer) {
         SCOPED_TRACE(p.what);
         for (const auto& [answer, solution] : {std::pair{p.typed, p.stored}, std::pair{p.stored, p.typed}}) {
             Grade(p, answer, solution);
-            EXPECT_FLOAT_EQ(gSpellScore, 100);
-            EXPECT_EQ(gSpellMarks, QString(answer.size(), QLatin1Char(' ')));
+            EXPECT_FLOAT_EQ(graded.score, 100);
+            EXPECT_EQ(graded.marks, QString(answer.size(), QLatin1Char(' ')));
             EXPECT_EQ(ChoiceGrade(p, answer, solution), 100);
         }
         EXPECT_EQ(FieldPlain(Markup(p, p.typed)), FieldPlain(Markup(p, p.stored)));
@@ -141,11 +142,11 @@ TEST_F(EquivalentAnswers, OtherLettersStayWrongAndMarksFollowTheTypedCodes) {
     // עוֹלָה: he in place of final mem, vav and holam typed as two codes
     const QString other = "[Ow'lh";
     Grade(olam, other, olam.stored);
-    EXPECT_LT(gSpellScore, 80);
-    const QString drawn = MakePlainText(Markup(olam, other), false);  // "hl'wO["
-    ASSERT_GE(gSpellMarks.size(), drawn.size());
-    EXPECT_EQ(gSpellMarks[0], QLatin1Char('x')) << gSpellMarks.toStdString();  // he
-    EXPECT_EQ(gSpellMarks[3], gSpellMarks[4]) << gSpellMarks.toStdString();    // vav and its holam
+    EXPECT_LT(graded.score, 80);
+    const QString drawn = MakePlainText(Markup(olam, other));  // "hl'wO["
+    ASSERT_GE(graded.marks.size(), drawn.size());
+    EXPECT_EQ(graded.marks[0], QLatin1Char('x')) << graded.marks.toStdString();  // he
+    EXPECT_EQ(graded.marks[3], graded.marks[4]) << graded.marks.toStdString();   // vav and its holam
     EXPECT_EQ(ChoiceGrade(olam, other, olam.stored), 0);
     EXPECT_NE(FieldPlain(Markup(olam, other)), FieldPlain(Markup(olam, olam.stored)));
 }
@@ -189,8 +190,8 @@ TEST_F(EquivalentAnswers, WhatLooksDifferentIsWrongInEveryModeThatGradesATypedAn
         ASSERT_NE(p.typed, p.stored);
         for (const auto& [answer, solution] : {std::pair{p.typed, p.stored}, std::pair{p.stored, p.typed}}) {
             Grade(p, answer, solution);  // the instant marks of the answer box
-            EXPECT_LT(gSpellScore, 100);
-            EXPECT_TRUE(gSpellMarks.contains(QLatin1Char('x'))) << gSpellMarks.toStdString();
+            EXPECT_LT(graded.score, 100);
+            EXPECT_TRUE(graded.marks.contains(QLatin1Char('x'))) << graded.marks.toStdString();
             for (int16_t kind : {1, 4}) {
                 const auto [grade, right] = TypedGrade(p, kind, answer, solution);
                 EXPECT_LT(grade, 100) << "kind " << kind;
@@ -211,7 +212,7 @@ TEST_F(EquivalentAnswers, GreekCapitalsFoldByTheLetterShown) {
     }
     SetOptBool(Opt_RateCapitals, true);  // capitals count
     Grade(theos, theos.typed, theos.stored);
-    EXPECT_LT(gSpellScore, 100);
+    EXPECT_LT(graded.score, 100);
     SetOptBool(Opt_RateCapitals, false);
 }
 

@@ -90,7 +90,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
     const int16_t grade = GapFirstGrade(gGaps.Recs[size_t(lesson->FocusGap)]);
     EXPECT_LT(grade, 80);
-    EXPECT_TRUE(gSpellMarks.contains('x'));
+    EXPECT_TRUE(gGaps.Recs[size_t(lesson->FocusGap)].markText.contains('x'));
     EXPECT_EQ(GetTag(Rating(w)), "Wrong");
     EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), kRed);
     // The missing end shows as a marked blank.
@@ -164,7 +164,7 @@ TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
     w.SetInputFocus(false);
     QTest::keyClicks(w.rtfInput, "Freund");
     EXPECT_EQ(GapFirstGrade(g), 101);
-    EXPECT_FALSE(gSpellMarks.contains('x'));
+    EXPECT_FALSE(g.markText.contains('x'));
     EXPECT_EQ(w.rtfInput->Text(), "Freund");
     EXPECT_EQ(Rating(w)->text(), "0%");
     // Typing on after a marked answer: the "_" that shows the missing end is no
@@ -174,7 +174,7 @@ TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
     EXPECT_EQ(w.rtfInput->Text(), "Freu_");
     QTest::keyClicks(w.rtfInput, "nd");
     EXPECT_EQ(w.rtfInput->Text(), "Freund");
-    EXPECT_FALSE(gSpellMarks.contains('x'));
+    EXPECT_FALSE(g.markText.contains('x'));
 }
 
 TEST_F(QueryLessonWindow, KeysOfTheAnswerBox) {

@@ -105,11 +105,14 @@ TEST_F(MixedScriptAnswer, AHebrewWordTypedIntoAGermanAnswerIsGradedAsIt) {
         EXPECT_GT(grade, 0);
         // In the box the Hebrew is drawn right to left: the dalet is its last code.
         ASSERT_TRUE(typed.startsWith(QStringLiteral("Wort "))) << typed.toStdString();
-        ASSERT_EQ(gSpellMarks.size(), typed.size()) << gSpellMarks.toStdString();
+        const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+        ASSERT_NE(answer, nullptr);
+        const QString& marks = answer->markText;
+        ASSERT_EQ(marks.size(), typed.size()) << marks.toStdString();
         const qsizetype dalet = typed.size() - 2;  // dalet, then its qamats
         for (qsizetype i = 0; i < typed.size(); ++i)
-            EXPECT_EQ(gSpellMarks[i] == QLatin1Char('x'), i == dalet || i == dalet + 1)
-                << i << " of " << typed.toStdString() << ": \"" << gSpellMarks.toStdString() << "\"";
+            EXPECT_EQ(marks[i] == QLatin1Char('x'), i == dalet || i == dalet + 1)
+                << i << " of " << typed.toStdString() << ": \"" << marks.toStdString() << "\"";
     }
 }
 

@@ -33,19 +33,21 @@ protected:
         gStyAdd1 = 3;
         gGaps.Recs.assign(3, GapRec{});
     }
-    // Grades the answer against the alternatives (their compare forms) in gap 1.
+    // Grades the answer against the alternatives (their compare forms) in gap 1;
+    // the grade goes to `grade`.
     void Grade(const QString& answer, const QStringList& alternatives) {
         work.Choices.AnswerItemCount = 0;
         for (const QString& a : alternatives) {
             AnswerItem& item = AppendAnswerItem(work.Choices);
             item.text = a;
-            item.compareText = MakePlainText(a, false);
+            item.compareText = MakePlainText(a);
         }
         gGaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
         gGaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
-        SpellCheck(gGaps, work.Choices, answer, 1, 1);
+        grade = SpellCheck(gGaps, work.Choices, answer, 1, 1);
     }
-    EntryWork work;  // the accepted answers graded against
+    EntryWork work;    // the accepted answers graded against
+    SpellGrade grade;  // of the last Grade
 };
 
 TEST_F(Grading, ScoresAndMarks) {
@@ -68,35 +70,35 @@ TEST_F(Grading, ScoresAndMarks) {
     };
     for (const Case& c : cases) {
         Grade(c.answer, c.alternatives);
-        EXPECT_NEAR(gSpellScore, c.score, 0.01) << c.answer.toStdString();
-        EXPECT_EQ(gSpellMarks, c.marks) << c.answer.toStdString();
+        EXPECT_NEAR(grade.score, c.score, 0.01) << c.answer.toStdString();
+        EXPECT_EQ(grade.marks, c.marks) << c.answer.toStdString();
         EXPECT_EQ(gGaps.Recs[1].markText, c.marks);
     }
 }
 
 TEST_F(Grading, EmptyAnswersAndGapsWithoutAnswers) {
     Grade("   ", {"Haus"});
-    EXPECT_EQ(gSpellScore, -1);
-    EXPECT_EQ(gSpellMarks, "  ");  // the trailing blank is gone before grading
+    EXPECT_EQ(grade.score, -1);
+    EXPECT_EQ(grade.marks, "  ");  // the trailing blank is gone before grading
     EXPECT_EQ(gGaps.Recs[1].markText, "");
 
     Grade("irgendwas", {});
-    EXPECT_EQ(gSpellScore, 100);
-    EXPECT_EQ(gSpellMarks, "");
+    EXPECT_EQ(grade.score, 100);
+    EXPECT_EQ(grade.marks, "");
 
     // A second trailing blank is graded as a character.
     Grade("Haus  ", {"Haus"});
-    EXPECT_LT(gSpellScore, 100);
+    EXPECT_LT(grade.score, 100);
 
     // Alternatives without any text: grading ends all the same.
     Grade("abc", {"", ""});
-    EXPECT_GE(gSpellScore, 0);
+    EXPECT_GE(grade.score, 0);
 }
 
 TEST_F(Grading, CapitalsCountWhenAsked) {
     SetOptBool(Opt_RateCapitals, true);
     Grade("haus", {"Haus"});
-    EXPECT_LT(gSpellScore, 100);
+    EXPECT_LT(grade.score, 100);
 }
 
 TEST_F(Grading, EmptyLanguageNameKeepsAccentsOnceAnyLanguageHasACharacterSet) {
@@ -109,10 +111,10 @@ TEST_F(Grading, EmptyLanguageNameKeepsAccentsOnceAnyLanguageHasACharacterSet) {
         l.Count = 2;
     });
     Grade("Hauser", {"Häuser"});
-    EXPECT_LT(gSpellScore, 100);
+    EXPECT_LT(grade.score, 100);
     SetOptStr(Opt_LangName1, "deutsch");
     Grade("Hauser", {"Häuser"});
-    EXPECT_EQ(gSpellScore, 100);
+    EXPECT_EQ(grade.score, 100);
 }
 
 // A line mixes styles: each run is compared by its own style. Hebrew or Greek in a
@@ -158,8 +160,8 @@ TEST_F(Grading, EachRunIsComparedByItsOwnStyle) {
         SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
         SetOptInt(Opt_CharSet0 + 1, c.sideCharset);
         Grade(QString::fromLatin1(c.answer), {QString::fromLatin1(c.solution)});
-        EXPECT_NEAR(gSpellScore, c.score, 0.01);
-        EXPECT_EQ(gSpellMarks.toStdString(), c.marks.toStdString());
+        EXPECT_NEAR(grade.score, c.score, 0.01);
+        EXPECT_EQ(grade.marks.toStdString(), c.marks.toStdString());
     }
 }
 
@@ -191,8 +193,8 @@ TEST_F(Grading, AMissingMarkIsMarkedOnItsLetter) {
         SCOPED_TRACE(c.name);
         SetOptInt(Opt_MainSty0 + 1, c.mainStyle);
         Grade(QString::fromLatin1(c.answer), {QString::fromLatin1(c.solution)});
-        EXPECT_LT(gSpellScore, 100);
-        EXPECT_EQ(gSpellMarks.toStdString(), c.marks.toStdString());
+        EXPECT_LT(grade.score, 100);
+        EXPECT_EQ(grade.marks.toStdString(), c.marks.toStdString());
     }
 }
 
@@ -207,11 +209,12 @@ TEST_F(Grading, PlainText) {
         {"<sty H>abc<sty H>de<sty 0>f", "edcbaf"},
         {"x<srt>y<sty 0>z", "xyz"},
     };
-    for (const Case& c : cases) EXPECT_EQ(MakePlainText(c.in, false), c.out) << c.in.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(MakePlainText(c.in), c.out) << c.in.toStdString();
 
-    EXPECT_EQ(MakePlainText("a<sty H-177>bc<sty 0>d", true), "acbd");
-    EXPECT_EQ(gPlainStyles, QString(QChar(1)) + QChar(2) + QChar(2) + QChar(1));
-    EXPECT_EQ(gPlainCharsets, QString(QChar(0)) + QChar(177) + QChar(177) + QChar(0));
+    const StyledPlainText styled = MakeStyledPlainText("a<sty H-177>bc<sty 0>d");
+    EXPECT_EQ(styled.text, "acbd");
+    EXPECT_EQ(styled.styles, QString(QChar(1)) + QChar(2) + QChar(2) + QChar(1));
+    EXPECT_EQ(styled.charsets, QString(QChar(0)) + QChar(177) + QChar(177) + QChar(0));
 }
 
 }  // namespace

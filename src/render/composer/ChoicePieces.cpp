@@ -9,7 +9,6 @@
 #include "render/AnswerCanon.h"
 #include "render/PlainText.h"
 #include "render/RunRec.h"
-#include "render/composer/ComposeState.h"
 #include "render/composer/Misspelling.h"
 #include "render/draw/ShownOrder.h"
 #include "vocdb/EntryParser.h"
@@ -176,8 +175,8 @@ void ResetChoiceTables(ChoiceTables& c) {
     if (c.AnswerItems.empty()) GrowAnswerItems(c, 20);
 }
 
-void ComposeChoicePieces(ChoiceTables& c, const ChoiceSource& src) {
-    GapRec& g = (*gComp.gaps).Recs[size_t(src.gap)];
+void ComposeChoicePieces(ChoiceTables& c, GapTable& gaps, const ChoiceSource& src) {
+    GapRec& g = gaps.Recs[size_t(src.gap)];
     const ResultBox& box = gResultBoxes[0];
     QString answer = RemoveLeadSep(src.sourceText);
     const QString media = AnswerMedia(answer);
@@ -225,7 +224,7 @@ void ComposeChoicePieces(ChoiceTables& c, const ChoiceSource& src) {
             const int32_t wanted = altNum - 1;
             const QString made = MakeMisspelling(answer, src.language, GetOptInt(Opt_SpellMisMin),
                                                  GetOptInt(Opt_SpellMisMax), int16_t(wanted - used));
-            for (const QString& m : made.split(gMisspellSep)) {
+            for (const QString& m : made.split(kMisspellSep)) {
                 if (m.isEmpty() || ShownTwice(c, src.stylePrefix + m, g.solution, g.firstPiece)) continue;
                 AppendTextPiece(c).text = src.stylePrefix + m;
             }
@@ -277,15 +276,15 @@ void ComposeChoicePieces(ChoiceTables& c, const ChoiceSource& src) {
     }
     for (int32_t k = g.firstAnswer; k <= g.lastAnswer; ++k) {
         AnswerItem& a = c.AnswerItems[size_t(k)];
-        a.compareText = MakePlainText(a.text, false);
+        a.compareText = MakePlainText(a.text);
         a.checkValue = 0;
     }
 }
 
-void BuildCrossOffList(ChoiceTables& c, const QString& language) {
+void BuildCrossOffList(ChoiceTables& c, GapTable& gaps, const QString& language) {
     const int32_t start = c.TextPieceCount;
-    for (int32_t g = (*gComp.gaps).Base + 1; g <= (*gComp.gaps).Base + (*gComp.gaps).Count; ++g)
-        if ((*gComp.gaps).Recs[size_t(g)].state == 3) AppendTextPiece(c).text = (*gComp.gaps).Recs[size_t(g)].solution;
+    for (int32_t g = gaps.Base + 1; g <= gaps.Base + gaps.Count; ++g)
+        if (gaps.Recs[size_t(g)].state == 3) AppendTextPiece(c).text = gaps.Recs[size_t(g)].solution;
     const int32_t solutions = c.TextPieceCount - start;
     const int16_t addWrong = GetOptInt(Opt_GapAddWrong);
     if (GetOptBool(Opt_GapAddWrongUse) && addWrong > 0) {
@@ -325,9 +324,9 @@ void BuildCrossOffList(ChoiceTables& c, const QString& language) {
     }
     OrderChoicePieces(c, start + 1, c.TextPieceCount);
     if (c.TextPieceCount > start)
-        for (int32_t g = (*gComp.gaps).Base + 1; g <= (*gComp.gaps).Base + (*gComp.gaps).Count; ++g)
-            if ((*gComp.gaps).Recs[size_t(g)].state == 3) {
-                (*gComp.gaps).Recs[size_t(g)].firstPiece = int16_t(start + 1);
-                (*gComp.gaps).Recs[size_t(g)].lastPiece = int16_t(c.TextPieceCount);
+        for (int32_t g = gaps.Base + 1; g <= gaps.Base + gaps.Count; ++g)
+            if (gaps.Recs[size_t(g)].state == 3) {
+                gaps.Recs[size_t(g)].firstPiece = int16_t(start + 1);
+                gaps.Recs[size_t(g)].lastPiece = int16_t(c.TextPieceCount);
             }
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+struct GapTable;
+
 // One choice text: an alternative of a multiple-choice gap or an entry of the
 // cross-off list.
 struct TextPiece {
@@ -79,11 +81,13 @@ struct ChoiceSource {
     QString language;  // language of generated misspellings
 };
 
-// Completes the gap record: solution, starting texts, media, alternatives,
-// accepted answers, appended to the tables. Reads the result box 0 and the media box 0.
-void ComposeChoicePieces(ChoiceTables& tables, const ChoiceSource& src);
+// Completes gap record src.gap of the gap table: solution, starting texts, media,
+// alternatives, accepted answers, appended to the tables. Reads the result box 0
+// and the media box 0.
+void ComposeChoicePieces(ChoiceTables& tables, GapTable& gaps, const ChoiceSource& src);
 
 // Empties the choice texts, the accepted answers and the wrong-term pool.
 void ResetChoiceTables(ChoiceTables& tables);
-// The shared cross-off list of all cross-off gaps of the composition.
-void BuildCrossOffList(ChoiceTables& tables, const QString& language);
+// The shared cross-off list of all cross-off gaps of the gap table (its records
+// Base + 1 .. Base + Count).
+void BuildCrossOffList(ChoiceTables& tables, GapTable& gaps, const QString& language);

@@ -1,8 +1,8 @@
 #pragma once
-// The state of the one composition that runs at a time: the current-run values
-// that every new run copies, the counters of the slot being composed, the element
-// levels with their section marks, and the emission operations that cut text into
-// runs (at paragraph and tab tags, style tags and media tags).
+// The state of one composition: the current-run values that every new run copies,
+// the counters of the slot being composed, the element levels with their section
+// marks, and the emission operations that cut text into runs (at paragraph and tab
+// tags, style tags and media tags). ComposeVocText makes it and hands it down.
 #include "render/RunRec.h"
 
 #include <QString>
@@ -54,14 +54,19 @@ struct LevelState {
 
 struct EntryWork;
 struct ParsedEntry;
+struct ParsedTemplate;
 
 struct CompState {
+    CompState(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, const ParsedTemplate& tpl)
+        : work(work), parsed(parsed), gaps(gaps), tpl(tpl) {}
+
+    // The entry work that gets the runs and media sets, the parsed entry, the gap
+    // table of the window composing and the template it composes with.
+    EntryWork& work;
+    const ParsedEntry& parsed;
+    GapTable& gaps;
+    const ParsedTemplate& tpl;
     int32_t slot = 0;
-    // The entry work that gets the runs and media sets, the parsed entry and the
-    // gap table of the window composing, for the one composition.
-    EntryWork* work = nullptr;
-    const ParsedEntry* parsed = nullptr;
-    GapTable* gaps = nullptr;
     int16_t gapMode = 0;
     int16_t side = 0;
     int16_t endMark = 0;
@@ -71,23 +76,21 @@ struct CompState {
     int32_t gapCursor = 0;
     int32_t runCount = 0;
     int32_t mediaSetCount = 0;
+    CurRunState run;  // the values the next run copies
 };
 
-extern CurRunState CurRun;
-extern CompState gComp;
-
 // Adds a run to the slot being composed (growing the table) and returns it.
-RunRec& AddRun();
-// Emits CurRun.text of kind CurRun.kind, cutting template text at "<par>" and
-// "<tab>"; part text first reads the media of its part.
-void EmitTextParas();
+RunRec& AddRun(CompState& comp);
+// Emits run.text of kind run.kind, cutting template text at "<par>" and "<tab>";
+// part text first reads the media of its part.
+void EmitTextParas(CompState& comp);
 // Emits one text segment without paragraph or tab tags.
-void EmitStyledText();
-// Appends a template-text run with CurRun.itemText that frames a media link of
+void EmitStyledText(CompState& comp);
+// Appends a template-text run with run.itemText that frames a media link of
 // media kind `kind`, or that belongs to no part.
-void AddPartRun(int16_t kind);
-void AddPlainRun();
+void AddPartRun(CompState& comp, int16_t kind);
+void AddPlainRun(CompState& comp);
 // Emits text as template text (kind 2) with the current run values.
-void EmitTemplateText(const QString& text);
+void EmitTemplateText(CompState& comp, const QString& text);
 // Emits text as part text (kind 1).
-void EmitPartText(const QString& text);
+void EmitPartText(CompState& comp, const QString& text);

@@ -19,46 +19,46 @@
 
 namespace {
 
-const ParsedSlot& Parsed() { return (*gComp.parsed)[size_t(gComp.slot)]; }
-RunRec& Run(int32_t i) { return gComp.work->Runs[size_t(gComp.slot)][size_t(i)]; }
+const ParsedSlot& Parsed(const CompState& comp) { return comp.parsed[size_t(comp.slot)]; }
+RunRec& Run(CompState& comp, int32_t i) { return comp.work.Runs[size_t(comp.slot)][size_t(i)]; }
 
-void EmitSectionHead(int level, int s) {
-    LevelState& l = gComp.levels[size_t(level)];
-    l.headStart = gComp.runCount;
-    const QString& a = gTplSections[size_t(s)].textA;
+void EmitSectionHead(CompState& comp, int level, int s) {
+    LevelState& l = comp.levels[size_t(level)];
+    l.headStart = comp.runCount;
+    const QString& a = comp.tpl.sections[size_t(s)].textA;
     if (!a.isEmpty()) {
-        CurRun.visible = -1;
-        EmitTemplateText(a);
+        comp.run.visible = -1;
+        EmitTemplateText(comp, a);
     }
-    l.headEnd = gComp.runCount + 1;
+    l.headEnd = comp.runCount + 1;
     l.betweenStart = l.headStart;
     l.betweenEnd = l.headEnd;
 }
 
-void EmitSectionMid(int level, int s) {
-    LevelState& l = gComp.levels[size_t(level)];
-    l.betweenStart = gComp.runCount;
-    const QString& b = gTplSections[size_t(s)].textB;
+void EmitSectionMid(CompState& comp, int level, int s) {
+    LevelState& l = comp.levels[size_t(level)];
+    l.betweenStart = comp.runCount;
+    const QString& b = comp.tpl.sections[size_t(s)].textB;
     if (!b.isEmpty()) {
-        CurRun.visible = -1;
-        EmitTemplateText(b);
+        comp.run.visible = -1;
+        EmitTemplateText(comp, b);
     }
-    l.betweenEnd = gComp.runCount + 1;
+    l.betweenEnd = comp.runCount + 1;
 }
 
-void SectionEnd(int level, int s) {
-    const LevelState& l = gComp.levels[size_t(level)];
-    const TemplateSection& sec = gTplSections[size_t(s)];
-    if (gComp.runCount < l.headEnd && sec.digit == 0) {
-        gComp.runCount = l.headStart;
+void SectionEnd(CompState& comp, int level, int s) {
+    const LevelState& l = comp.levels[size_t(level)];
+    const TemplateSection& sec = comp.tpl.sections[size_t(s)];
+    if (comp.runCount < l.headEnd && sec.digit == 0) {
+        comp.runCount = l.headStart;
         return;
     }
-    if (l.betweenStart > l.headStart && gComp.runCount < l.betweenEnd) gComp.runCount = l.betweenStart;
-    if (!sec.textC.isEmpty()) EmitTemplateText(sec.textC);
+    if (l.betweenStart > l.headStart && comp.runCount < l.betweenEnd) comp.runCount = l.betweenStart;
+    if (!sec.textC.isEmpty()) EmitTemplateText(comp, sec.textC);
 }
 
-void EmitItemSep(int level, const TemplateItem& item) {
-    LevelState& l = gComp.levels[size_t(level)];
+void EmitItemSep(CompState& comp, int level, const TemplateItem& item) {
+    LevelState& l = comp.levels[size_t(level)];
     QString sep;
     const qsizetype a = l.text.indexOf(QLatin1String("<sep>"));
     const qsizetype b = a < 0 ? -1 : l.text.indexOf(QLatin1String("</sep>"), a + 5);
@@ -71,39 +71,39 @@ void EmitItemSep(int level, const TemplateItem& item) {
     if (!t.isEmpty()) {
         const qsizetype p = t.indexOf(QLatin1String("<=>"));
         if (p >= 0) t.replace(p, 3, sep);
-        if (!t.isEmpty()) EmitTemplateText(t);
+        if (!t.isEmpty()) EmitTemplateText(comp, t);
     }
-    if (first) l.contentStart = gComp.runCount + 1;
+    if (first) l.contentStart = comp.runCount + 1;
 }
 
-void EmitItemEnd(int level, const TemplateItem& item) {
-    const LevelState& l = gComp.levels[size_t(level)];
-    if (gComp.runCount < l.contentStart) {
+void EmitItemEnd(CompState& comp, int level, const TemplateItem& item) {
+    const LevelState& l = comp.levels[size_t(level)];
+    if (comp.runCount < l.contentStart) {
         if (item.digit1 == 1 && !item.textA.isEmpty()) {
             QString t = item.textA;
             t.remove(QLatin1String("<=>"));  // no element, so no separator
-            if (!t.isEmpty()) EmitTemplateText(t);
+            if (!t.isEmpty()) EmitTemplateText(comp, t);
         }
         return;
     }
-    if (!item.textC.isEmpty()) EmitTemplateText(item.textC);
+    if (!item.textC.isEmpty()) EmitTemplateText(comp, item.textC);
 }
 
 // The "</med...>" tags of a text, in order; with medFirst not a tag that ends it.
-QString CollectMedTags(const QString& text) {
+QString CollectMedTags(const CompState& comp, const QString& text) {
     QString tags;
     for (qsizetype q = text.indexOf(QLatin1String("</med")); q >= 0; q = text.indexOf(QLatin1String("</med"), q + 1)) {
         const qsizetype gt = text.indexOf(QLatin1Char('>'), q);
         if (gt < 0) break;
-        if (gTplOptions.medFirst && gt == text.size() - 1) break;
+        if (comp.tpl.options.medFirst && gt == text.size() - 1) break;
         tags += QStringView(text).mid(q, gt - q + 1);
         q = gt;
     }
     return tags;
 }
 
-QString WithMedia(const QString& shown, const QString& tags) {
-    return gTplOptions.medFirst ? tags + shown : shown + tags;
+QString WithMedia(const CompState& comp, const QString& shown, const QString& tags) {
+    return comp.tpl.options.medFirst ? tags + shown : shown + tags;
 }
 
 QString FirstGiven() {
@@ -111,57 +111,57 @@ QString FirstGiven() {
     return box.Count[0] >= 1 ? box.Parts[0][1].Text : QString();
 }
 
-int32_t GapResultPart(int32_t n) {
-    if (n >= 1 && size_t(n) < (*gComp.parsed).GapNumbers.size() &&
-        (*gComp.parsed).GapNumbers[size_t(n)].Slot == gComp.slot) {
-        const int32_t g = (*gComp.parsed).GapNumbers[size_t(n)].Gap;
-        if (g >= 1 && g <= Parsed().GapCount) return g;
+int32_t GapResultPart(const CompState& comp, int32_t n) {
+    if (n >= 1 && size_t(n) < comp.parsed.GapNumbers.size() && comp.parsed.GapNumbers[size_t(n)].Slot == comp.slot) {
+        const int32_t g = comp.parsed.GapNumbers[size_t(n)].Gap;
+        if (g >= 1 && g <= Parsed(comp).GapCount) return g;
     }
     return 0;
 }
 
-void SetPartRun(int16_t group, int32_t partNo) {
-    CurRun.partGroup = group;
-    CurRun.partNo = int16_t(partNo);
-    CurRun.resultKind = -1;
-    CurRun.resultNo = -1;
-    CurRun.showMode = -1;
-    CurRun.textKind2 = -1;
-    CurRun.textKind3 = -1;
-    CurRun.gapIndex = 0;
-    CurRun.visible = -1;
+void SetPartRun(CompState& comp, int16_t group, int32_t partNo) {
+    comp.run.partGroup = group;
+    comp.run.partNo = int16_t(partNo);
+    comp.run.resultKind = -1;
+    comp.run.resultNo = -1;
+    comp.run.showMode = -1;
+    comp.run.textKind2 = -1;
+    comp.run.textKind3 = -1;
+    comp.run.gapIndex = 0;
+    comp.run.visible = -1;
 }
 
-void ComposeSection(int s, int32_t resultPart) {
-    const TemplateSection& sec = gTplSections[size_t(s)];
+void ComposeSection(CompState& comp, int s, int32_t resultPart) {
+    const TemplateSection& sec = comp.tpl.sections[size_t(s)];
     if (sec.digit != 1 && sec.firstItem < 0) return;
-    LevelState& lv = gComp.levels[2];
+    LevelState& lv = comp.levels[2];
     bool anyShown = false;
     auto headRun = [&] {
-        CurRun.partGroup = 1;
-        CurRun.partNo = CurRun.resultKind = CurRun.resultNo = CurRun.showMode = -1;
-        CurRun.textKind3 = 8;
+        comp.run.partGroup = 1;
+        comp.run.partNo = comp.run.resultKind = comp.run.resultNo = comp.run.showMode = -1;
+        comp.run.textKind3 = 8;
     };
     headRun();
-    EmitSectionHead(2, s);
+    EmitSectionHead(comp, 2, s);
     const ResultBox& box = gResultBoxes[0];
-    const QString status =
-        resultPart >= 1 && resultPart <= Parsed().GapCount ? Parsed().Gaps[size_t(resultPart)].InfState : QString();
+    const QString status = resultPart >= 1 && resultPart <= Parsed(comp).GapCount
+                               ? Parsed(comp).Gaps[size_t(resultPart)].InfState
+                               : QString();
     if (sec.firstItem > 0) {
         for (int32_t i = sec.firstItem; i <= sec.lastItem; ++i) {
-            const TemplateItem& it = gTplItems[size_t(i)];
-            if (gComp.runCount >= lv.betweenEnd) {
+            const TemplateItem& it = comp.tpl.items[size_t(i)];
+            if (comp.runCount >= lv.betweenEnd) {
                 headRun();
-                EmitSectionMid(2, s);
+                EmitSectionMid(comp, 2, s);
             }
-            static const char* sel[] = {"<giv>", "<rig>", "<wro>", "<inf>", "<puz>"};
+            static const char* const sel[] = {"<giv>", "<rig>", "<wro>", "<inf>", "<puz>"};
             int k = -1;
             for (int j = 0; j < kResultKinds; ++j)
                 if (it.selector == QLatin1String(sel[j])) k = j;
             if (k < 0) continue;
             const int16_t code = it.digit2 == 0 ? int16_t(-1) : int16_t(k + 3);
             const int32_t c = box.Count[size_t(k)];
-            lv.contentStart = gComp.runCount + 1;
+            lv.contentStart = comp.runCount + 1;
             bool itemShown = true, looked = false;
             if (c >= it.rangeFrom || (k == 3 && it.masked && c > 0)) {
                 const int32_t first = it.masked ? 1 : it.rangeFrom;
@@ -176,20 +176,20 @@ void ComposeSection(int s, int32_t resultPart) {
                     itemShown = C != 2;
                     if (itemShown) anyShown = true;
                     lv.text = C == 0 || C == 1 ? QString() : box.Parts[size_t(k)][size_t(n)].Text;
-                    if (!lv.text.isEmpty()) lv.text = NumberMedTags(lv.text, 2, gTplOptions.medFirst);
-                    CurRun.partGroup = 1;
-                    CurRun.partNo = int16_t(resultPart);
-                    CurRun.resultKind = int16_t(k);
-                    CurRun.resultNo = int16_t(n);
-                    CurRun.showMode = -1;
-                    CurRun.textKind3 = 8;
-                    CurRun.visible = C != 2 ? -1 : 0;
-                    EmitItemSep(2, it);
+                    if (!lv.text.isEmpty()) lv.text = NumberMedTags(lv.text, 2, comp.tpl.options.medFirst);
+                    comp.run.partGroup = 1;
+                    comp.run.partNo = int16_t(resultPart);
+                    comp.run.resultKind = int16_t(k);
+                    comp.run.resultNo = int16_t(n);
+                    comp.run.showMode = -1;
+                    comp.run.textKind3 = 8;
+                    comp.run.visible = C != 2 ? -1 : 0;
+                    EmitItemSep(comp, 2, it);
                     if (C == 1) {
-                        RunRec& r = AddRun();
+                        RunRec& r = AddRun(comp);
                         r.kind = 4;
                         r.text.clear();
-                        r.lineNo = CurRun.lineNo;
+                        r.lineNo = comp.run.lineNo;
                         r.partGroup = 1;
                         r.partNo = int16_t(resultPart);
                         r.resultKind = int16_t(k);
@@ -197,34 +197,34 @@ void ComposeSection(int s, int32_t resultPart) {
                         r.mediaSet = r.mediaKind = -1;
                         r.style = 1;
                         r.charset = 0;
-                        r.textKind1 = CurRun.textKind1;
-                        r.textKind2 = CurRun.textKind2;
+                        r.textKind1 = comp.run.textKind1;
+                        r.textKind2 = comp.run.textKind2;
                         r.textKind3 = code;
                         r.showMode = -1;
                         r.gapIndex = 0;
-                        r.paraNo = CurRun.paraNo;
-                        r.tabCol = CurRun.tabCol;
+                        r.paraNo = comp.run.paraNo;
+                        r.tabCol = comp.run.tabCol;
                         r.tabGroup = 0;
-                        r.visible = CurRun.showDigit == 4 ? int16_t(0) : int16_t(-1);
+                        r.visible = comp.run.showDigit == 4 ? int16_t(0) : int16_t(-1);
                     } else if (!lv.text.isEmpty()) {
-                        CurRun.textKind3 = code;
-                        EmitPartText(lv.text);
+                        comp.run.textKind3 = code;
+                        EmitPartText(comp, lv.text);
                     }
                 }
             }
-            CurRun.partGroup = 1;
-            CurRun.partNo = CurRun.resultKind = CurRun.resultNo = CurRun.showMode = -1;
-            CurRun.textKind3 = 8;
-            CurRun.visible = !looked || itemShown ? -1 : 0;
-            EmitItemEnd(2, it);
+            comp.run.partGroup = 1;
+            comp.run.partNo = comp.run.resultKind = comp.run.resultNo = comp.run.showMode = -1;
+            comp.run.textKind3 = 8;
+            comp.run.visible = !looked || itemShown ? -1 : 0;
+            EmitItemEnd(comp, 2, it);
         }
     }
     if (!anyShown) {
-        for (int32_t r = lv.headStart + 1; r <= lv.headEnd - 1; ++r) Run(r).visible = 0;
+        for (int32_t r = lv.headStart + 1; r <= lv.headEnd - 1; ++r) Run(comp, r).visible = 0;
     }
     headRun();
-    CurRun.visible = anyShown ? -1 : 0;
-    SectionEnd(2, s);
+    comp.run.visible = anyShown ? -1 : 0;
+    SectionEnd(comp, 2, s);
 }
 
 struct ElementCtx {
@@ -235,49 +235,49 @@ struct ElementCtx {
 };
 
 // Completes gap record `rec` (gap mode 1): its typed text, media and choice pieces.
-void CompleteRecord(int32_t rec, const QString& source, const QString& prefix, int32_t resultPart, int32_t mediaGroup,
-                    int32_t mediaIndex, int32_t element) {
-    if (resultPart >= 1) ParseGapResults((*gComp.parsed), gComp.slot, 0, resultPart, false);
+void CompleteRecord(CompState& comp, int32_t rec, const QString& source, const QString& prefix, int32_t resultPart,
+                    int32_t mediaGroup, int32_t mediaIndex, int32_t element) {
+    if (resultPart >= 1) ParseGapResults(comp.parsed, comp.slot, 0, resultPart, false);
     else gResultBoxes[0].Count.fill(0);
-    (*gComp.gaps).Recs[size_t(rec)].typedText = resultPart >= 1 ? FirstGiven() : QString();
-    ReadPartMedia((*gComp.parsed), gComp.slot, 0, mediaGroup, mediaIndex, -1, -1, false, nullptr);
+    comp.gaps.Recs[size_t(rec)].typedText = resultPart >= 1 ? FirstGiven() : QString();
+    ReadPartMedia(comp.parsed, comp.slot, 0, mediaGroup, mediaIndex, -1, -1, false, nullptr);
     ChoiceSource src;
     src.gap = rec;
     src.sourceText = source;
     src.stylePrefix = prefix;
     src.hasResults = resultPart >= 1;
     src.elementNo = element;
-    src.side = gComp.side;
-    src.language = gComp.language;
-    ComposeChoicePieces(gComp.work->Choices, src);
+    src.side = comp.side;
+    src.language = comp.language;
+    ComposeChoicePieces(comp.work.Choices, comp.gaps, src);
 }
 
 // The text a gap record shows by its state and the trailer's choice.
-QString RecordText(const GapRec& g) {
+QString RecordText(const CompState& comp, const GapRec& g) {
     if (g.state == -2) return g.solution;
     if (g.state == -1) return QString();
-    switch (gTplTrailer.gapShow) {
+    switch (comp.tpl.trailer.gapShow) {
         case 1: return g.displayText;
         case 2: return g.solution;
         default: return QString();
     }
 }
 
-void ComposeElement(const ElementCtx& ctx) {
-    LevelState& l1 = gComp.levels[1];
-    const ParsedSlot& p = Parsed();
+void ComposeElement(CompState& comp, const ElementCtx& ctx) {
+    LevelState& l1 = comp.levels[1];
+    const ParsedSlot& p = Parsed(comp);
     const ParsedLine& line = p.Lines[size_t(ctx.e)];
-    const TemplateItem& item = gTplItems[size_t(ctx.item)];
+    const TemplateItem& item = comp.tpl.items[size_t(ctx.item)];
     const int32_t lineKind = line.Kind;
-    const TemplateOptions& o = gTplOptions;
-    const GapTrailer& tr = gTplTrailer;
-    const bool haveTable = gComp.gapMode > 0 && (*gComp.gaps).Count > 0;
-    const int32_t lastGap = (*gComp.gaps).Base + (*gComp.gaps).Count;
+    const TemplateOptions& o = comp.tpl.options;
+    const GapTrailer& tr = comp.tpl.trailer;
+    const bool haveTable = comp.gapMode > 0 && comp.gaps.Count > 0;
+    const int32_t lastGap = comp.gaps.Base + comp.gaps.Count;
     l1.text = NumberMedTags(line.Text, 1, o.medFirst);
 
-    SetPartRun(0, ctx.e);
-    CurRun.textKind3 = 8;
-    EmitItemSep(1, item);
+    SetPartRun(comp, 0, ctx.e);
+    comp.run.textKind3 = 8;
+    EmitItemSep(comp, 1, item);
 
     bool inlineUsed = false;
     for (;;) {
@@ -291,7 +291,7 @@ void ComposeElement(const ElementCtx& ctx) {
         }
         const qsizetype end = t.indexOf(QLatin1String("</gap>"), gt);
         const int32_t n = int32_t(std::clamp(LeadingNumber(t.mid(a + 4, gt - a - 4)), -1.0, 2e9));
-        const bool scopeOk = (gComp.gapScope == 0 && ctx.digit != 3) || gComp.gapScope == 1;
+        const bool scopeOk = (comp.gapScope == 0 && ctx.digit != 3) || comp.gapScope == 1;
         if (end < 0 || n < 1 || tr.gapActive != 1 || !scopeOk) {
             // Not a gap: its tags go, its content stays.
             if (end < 0) t.remove(a, gt - a + 1);
@@ -301,8 +301,8 @@ void ComposeElement(const ElementCtx& ctx) {
         const QString content = t.mid(gt + 1, end - gt - 1);
         const QString before = t.left(a);
         const QString prefix = QLatin1String("<sty ") + GetStyAt(t, a + 1, QStringLiteral("0")) + QLatin1Char('>');
-        const QString tags = CollectMedTags(content);
-        const int32_t resultPart = GapResultPart(n);
+        const QString tags = CollectMedTags(comp, content);
+        const int32_t resultPart = GapResultPart(comp, n);
         QString shown;
         int32_t rec = 0;
         if (!haveTable || lineKind == 1 || lineKind == 2) {
@@ -310,20 +310,20 @@ void ComposeElement(const ElementCtx& ctx) {
                 shown = NumberMedTags(prefix + content, 3, o.medFirst);
             } else {
                 if (tr.gapShow == 1 && resultPart >= 1) {
-                    ParseGapResults((*gComp.parsed), gComp.slot, 0, resultPart, false);
+                    ParseGapResults(comp.parsed, comp.slot, 0, resultPart, false);
                     shown = FirstGiven();
                 }
-                shown = WithMedia(shown, tags);
+                shown = WithMedia(comp, shown, tags);
             }
         } else {
-            ++gComp.gapCursor;
+            ++comp.gapCursor;
             inlineUsed = true;
-            if (gComp.gapCursor > lastGap) {
+            if (comp.gapCursor > lastGap) {
                 shown = NumberMedTags(prefix + content, 3, o.medFirst);
             } else {
-                rec = gComp.gapCursor;
-                if (gComp.gapMode == 1) CompleteRecord(rec, content, prefix, resultPart, 2, n, ctx.e);
-                shown = WithMedia(RecordText((*gComp.gaps).Recs[size_t(rec)]), tags);
+                rec = comp.gapCursor;
+                if (comp.gapMode == 1) CompleteRecord(comp, rec, content, prefix, resultPart, 2, n, ctx.e);
+                shown = WithMedia(comp, RecordText(comp, comp.gaps.Recs[size_t(rec)]), tags);
             }
         }
         const QString after = t.mid(end + 6);
@@ -331,131 +331,131 @@ void ComposeElement(const ElementCtx& ctx) {
             QLatin1String("<sty ") + GetStyAt(t, end + 1, QStringLiteral("0")) + QLatin1Char('>');
 
         if (!before.isEmpty()) {
-            SetPartRun(0, ctx.e);
-            EmitPartText(before);
+            SetPartRun(comp, 0, ctx.e);
+            EmitPartText(comp, before);
         }
         if (!tr.textA.isEmpty()) {
-            SetPartRun(2, n);
-            CurRun.textKind3 = 8;
-            EmitTemplateText(tr.textA);
+            SetPartRun(comp, 2, n);
+            comp.run.textKind3 = 8;
+            EmitTemplateText(comp, tr.textA);
         }
-        SetPartRun(2, n);
-        CurRun.showMode = tr.gapShowMode;
-        CurRun.gapIndex = rec;
-        EmitPartText(shown);
-        if (gTplSections[3].firstItem > 0) {
-            ParseGapResults((*gComp.parsed), gComp.slot, 0, resultPart, false);
-            CurRun.textKind2 = tr.gapKindCode;
-            CurRun.gapIndex = 0;
-            ComposeSection(3, resultPart);
+        SetPartRun(comp, 2, n);
+        comp.run.showMode = tr.gapShowMode;
+        comp.run.gapIndex = rec;
+        EmitPartText(comp, shown);
+        if (comp.tpl.sections[3].firstItem > 0) {
+            ParseGapResults(comp.parsed, comp.slot, 0, resultPart, false);
+            comp.run.textKind2 = tr.gapKindCode;
+            comp.run.gapIndex = 0;
+            ComposeSection(comp, 3, resultPart);
         }
         if (!tr.textB.isEmpty()) {
-            SetPartRun(2, n);
-            CurRun.textKind3 = 8;
-            EmitTemplateText(tr.textB);
+            SetPartRun(comp, 2, n);
+            comp.run.textKind3 = 8;
+            EmitTemplateText(comp, tr.textB);
         }
         l1.text = styleAtEnd + after;
     }
 
     int32_t wholeRec = 0;
-    if (((gComp.gapScope == 0 && lineKind == 0 && ctx.digit == 3) || lineKind == 3) && haveTable && !inlineUsed) {
-        ++gComp.gapCursor;
-        if (gComp.gapCursor <= lastGap) {
-            wholeRec = gComp.gapCursor;
-            if (gComp.gapMode == 1) CompleteRecord(wholeRec, l1.text, QString(), line.OwnGap, 0, ctx.e, ctx.e);
-            const QString tags = CollectMedTags(l1.text);
-            GapRec& g = (*gComp.gaps).Recs[size_t(wholeRec)];
-            QString shown = RecordText(g);
+    if (((comp.gapScope == 0 && lineKind == 0 && ctx.digit == 3) || lineKind == 3) && haveTable && !inlineUsed) {
+        ++comp.gapCursor;
+        if (comp.gapCursor <= lastGap) {
+            wholeRec = comp.gapCursor;
+            if (comp.gapMode == 1) CompleteRecord(comp, wholeRec, l1.text, QString(), line.OwnGap, 0, ctx.e, ctx.e);
+            const QString tags = CollectMedTags(comp, l1.text);
+            GapRec& g = comp.gaps.Recs[size_t(wholeRec)];
+            QString shown = RecordText(comp, g);
             if (g.state != -2 && g.state != -1 && tr.gapShow == 1 && g.marksValid) {
                 QString marks = g.markText;
                 if (gHasBackStyles && !marks.trimmed().isEmpty()) ReverseBackText(g.displayText, marks);
-                CurRun.marksOn = true;
-                CurRun.marksLeft = marks;
+                comp.run.marksOn = true;
+                comp.run.marksLeft = marks;
             }
             if (shown.isEmpty()) shown = QStringLiteral(" ");
-            l1.text = WithMedia(shown, tags);
+            l1.text = WithMedia(comp, shown, tags);
         }
     }
     if (!l1.text.isEmpty()) {
-        SetPartRun(0, ctx.e);
-        CurRun.gapIndex = wholeRec;
-        EmitPartText(l1.text);
+        SetPartRun(comp, 0, ctx.e);
+        comp.run.gapIndex = wholeRec;
+        EmitPartText(comp, l1.text);
     }
-    CurRun.marksOn = false;
-    CurRun.marksLeft.clear();
+    comp.run.marksOn = false;
+    comp.run.marksLeft.clear();
 
     const int s = ctx.wordItem ? 1 : 2;
-    if (gTplSections[size_t(s)].firstItem > 0 || gTplSections[size_t(s)].digit == 1) {
-        ParseGapResults((*gComp.parsed), gComp.slot, 0, line.OwnGap, false);
-        CurRun.textKind2 = -1;
-        CurRun.gapIndex = 0;
-        ComposeSection(s, line.OwnGap);
+    if (comp.tpl.sections[size_t(s)].firstItem > 0 || comp.tpl.sections[size_t(s)].digit == 1) {
+        ParseGapResults(comp.parsed, comp.slot, 0, line.OwnGap, false);
+        comp.run.textKind2 = -1;
+        comp.run.gapIndex = 0;
+        ComposeSection(comp, s, line.OwnGap);
     }
 }
 
-void ResetSection0Run() {
-    CurRun.lineNo = 0;
-    CurRun.partGroup = 0;
-    CurRun.partNo = CurRun.resultKind = CurRun.resultNo = CurRun.showMode = -1;
-    CurRun.textKind1 = CurRun.textKind2 = -1;
-    CurRun.textKind3 = 8;
-    CurRun.gapIndex = 0;
-    CurRun.visible = -1;
+void ResetSection0Run(CompState& comp) {
+    comp.run.lineNo = 0;
+    comp.run.partGroup = 0;
+    comp.run.partNo = comp.run.resultKind = comp.run.resultNo = comp.run.showMode = -1;
+    comp.run.textKind1 = comp.run.textKind2 = -1;
+    comp.run.textKind3 = 8;
+    comp.run.gapIndex = 0;
+    comp.run.visible = -1;
 }
 
-void ComposeSection0() {
-    const TemplateSection& sec = gTplSections[0];
-    const ParsedSlot& p = Parsed();
-    LevelState& l1 = gComp.levels[1];
-    gComp.gapCursor = (*gComp.gaps).Base;
-    CurRun.paraNo = 1;
-    CurRun.tabCol = 0;
-    CurRun.showDigit = 0;
-    CurRun.marksOn = false;
-    ResetSection0Run();
-    EmitSectionHead(1, 0);
+void ComposeSection0(CompState& comp) {
+    const TemplateSection& sec = comp.tpl.sections[0];
+    const ParsedSlot& p = Parsed(comp);
+    LevelState& l1 = comp.levels[1];
+    comp.gapCursor = comp.gaps.Base;
+    comp.run.paraNo = 1;
+    comp.run.tabCol = 0;
+    comp.run.showDigit = 0;
+    comp.run.marksOn = false;
+    ResetSection0Run(comp);
+    EmitSectionHead(comp, 1, 0);
     if (sec.firstItem > 0) {
         for (int32_t i = sec.firstItem; i <= sec.lastItem; ++i) {
-            const TemplateItem& it = gTplItems[size_t(i)];
-            if (gComp.runCount >= l1.betweenEnd) {
-                ResetSection0Run();
-                EmitSectionMid(1, 0);
+            const TemplateItem& it = comp.tpl.items[size_t(i)];
+            if (comp.runCount >= l1.betweenEnd) {
+                ResetSection0Run(comp);
+                EmitSectionMid(comp, 1, 0);
             }
             int32_t count, offset = 0;
             const bool word = it.selector == QLatin1String("<wrd>");
             if (word) {
                 count = p.WordLineCount;
-                CurRun.textKind1 = 0;
+                comp.run.textKind1 = 0;
             } else if (it.selector == QLatin1String("<phr>")) {
                 count = p.LineCount - p.WordLineCount;
                 offset = p.WordLineCount;
-                CurRun.textKind1 = 1;
+                comp.run.textKind1 = 1;
             } else {
                 continue;
             }
-            if (it.digit2 == 0) CurRun.textKind1 = -1;
-            l1.contentStart = gComp.runCount + 1;
+            if (it.digit2 == 0) comp.run.textKind1 = -1;
+            l1.contentStart = comp.runCount + 1;
             if (count >= it.rangeFrom || it.masked) {
                 const int32_t first = (it.masked ? 1 : it.rangeFrom) + offset;
                 const int32_t last = (it.masked ? count : ClampLong(it.rangeTo, it.rangeFrom, count)) + offset;
                 if (first <= offset) throw ComposeFailure("an element range selects lines that do not exist");
                 l1.firstEl = first;
                 for (int32_t e = first; e <= last; ++e) {
-                    CurRun.lineNo = int16_t(e);
-                    const int16_t d = ElementDigit(i, e);
-                    CurRun.showDigit = d;
+                    comp.run.lineNo = int16_t(e);
+                    const int16_t d = ElementDigit(comp, i, e);
+                    comp.run.showDigit = d;
                     if (d == 0) continue;
                     l1.curEl = e;
-                    ComposeElement(ElementCtx{i, e, d, word});
+                    ComposeElement(comp, ElementCtx{i, e, d, word});
                 }
             }
-            SetPartRun(0, -1);
-            EmitItemEnd(1, it);
+            SetPartRun(comp, 0, -1);
+            EmitItemEnd(comp, 1, it);
         }
     }
-    ResetSection0Run();
-    CurRun.showDigit = 0;
-    SectionEnd(1, 0);
+    ResetSection0Run(comp);
+    comp.run.showDigit = 0;
+    SectionEnd(comp, 1, 0);
 }
 
 bool IsBlank(const QString& t) {
@@ -468,26 +468,26 @@ bool StyleItalic(int16_t s) {
     return s >= 1 && s <= gStyleCount && size_t(s) < gStyles.size() && gStyles[size_t(s)].Italic;
 }
 
-void ClosingPasses() {
-    const int32_t n = gComp.runCount;
+void ClosingPasses(CompState& comp) {
+    const int32_t n = comp.runCount;
     // 1. Tab groups.
     int16_t group = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        RunRec& r = Run(i);
+        RunRec& r = Run(comp, i);
         if (r.tabCol >= 1) {
-            if (i == 1 || Run(i - 1).tabCol < 1) ++group;
+            if (i == 1 || Run(comp, i - 1).tabCol < 1) ++group;
             r.tabGroup = group;
         } else {
             r.tabGroup = 0;
         }
     }
     // 2. Media in front.
-    if (gTplOptions.medFirst) {
+    if (comp.tpl.options.medFirst) {
         for (int32_t i = 1; i <= n; ++i) {
-            const RunRec& m = Run(i);
+            const RunRec& m = Run(comp, i);
             if (m.kind != 3) continue;
             for (int32_t j = i; j <= n; ++j) {
-                RunRec& r = Run(j);
+                RunRec& r = Run(comp, j);
                 if (r.kind == 1 && r.mediaSet == -1 && r.partGroup == m.partGroup && r.partNo == m.partNo &&
                     r.resultKind == m.resultKind && r.resultNo == m.resultNo)
                     r.mediaSet = m.mediaSet;
@@ -497,23 +497,23 @@ void ClosingPasses() {
     // 3. Empty brackets around hidden results.
     if (n > 2) {
         for (int32_t i = 1; i <= n - 2; ++i) {
-            RunRec& r = Run(i);
+            RunRec& r = Run(comp, i);
             if (r.kind != 2 || r.text != QLatin1String(" (")) continue;
             int32_t j = i + 1;
-            while (j <= n && Run(j).kind == 4) ++j;
-            if (j <= n && Run(j).kind == 2 && Run(j).text == QLatin1String(")")) {
+            while (j <= n && Run(comp, j).kind == 4) ++j;
+            if (j <= n && Run(comp, j).kind == 2 && Run(comp, j).text == QLatin1String(")")) {
                 r.kind = -2;
                 r.text = QStringLiteral(" ");
                 r.marks.clear();
-                Run(j).text.clear();
+                Run(comp, j).text.clear();
             }
         }
     }
     // 4. Opening brackets at a break go with the text they open.
     if (n > 1) {
         for (int32_t i = 1; i <= n - 1; ++i) {
-            RunRec& a = Run(i);
-            const RunRec& b = Run(i + 1);
+            RunRec& a = Run(comp, i);
+            const RunRec& b = Run(comp, i + 1);
             if (a.kind != 2 || a.partGroup != 1 || b.kind == 2 || b.partGroup != 1) continue;
             if (!(b.paraNo > a.paraNo || b.tabCol != a.tabCol)) continue;
             const QString& t = a.text;
@@ -532,8 +532,8 @@ void ClosingPasses() {
     if (n > 1) {
         const QChar nbsp(0xA0);
         for (int32_t i = 1; i <= n - 1; ++i) {
-            RunRec& a = Run(i);
-            RunRec& b = Run(i + 1);
+            RunRec& a = Run(comp, i);
+            RunRec& b = Run(comp, i + 1);
             if (a.kind != 1 || b.kind != 1 || a.partNo != b.partNo || a.charset == 2 || b.charset == 2) continue;
             if (a.paraNo != b.paraNo || a.tabCol != b.tabCol || a.tabGroup != b.tabGroup) continue;
             if (a.visible != -1 || b.visible != -1 || a.style < 1 || b.style < 1) continue;
@@ -548,9 +548,9 @@ void ClosingPasses() {
         }
     }
     // 6. End mark.
-    if (gComp.endMark > 0) {
+    if (comp.endMark > 0) {
         auto addMark = [&](int16_t kind, const QString& text) {
-            RunRec& r = AddRun();
+            RunRec& r = AddRun(comp);
             r.kind = kind;
             r.text = text;
             r.marks = kind == -2 ? text : QString();
@@ -561,43 +561,44 @@ void ClosingPasses() {
             r.style = 1;
             r.charset = 0;
             r.gapIndex = 0;
-            r.paraNo = CurRun.paraNo;
-            r.tabCol = CurRun.tabCol;
+            r.paraNo = comp.run.paraNo;
+            r.tabCol = comp.run.tabCol;
             r.tabGroup = 0;
             r.visible = -1;
         };
-        const bool lastHidden = gComp.runCount > 0 && Run(gComp.runCount).visible == 0;
-        if (CurRun.tabCol > 0 || lastHidden) {
-            ++CurRun.paraNo;
-            CurRun.tabCol = 0;
-        } else if (gComp.runCount > 0 && !Run(gComp.runCount).text.isEmpty() &&
-                   !Run(gComp.runCount).text.endsWith(QLatin1Char(' '))) {
+        const bool lastHidden = comp.runCount > 0 && Run(comp, comp.runCount).visible == 0;
+        if (comp.run.tabCol > 0 || lastHidden) {
+            ++comp.run.paraNo;
+            comp.run.tabCol = 0;
+        } else if (comp.runCount > 0 && !Run(comp, comp.runCount).text.isEmpty() &&
+                   !Run(comp, comp.runCount).text.endsWith(QLatin1Char(' '))) {
             addMark(-2, QStringLiteral(" "));
         }
         addMark(5, QString());
     }
     // 7. Blank runs take their attributes from a neighbour.
-    const int32_t total = gComp.runCount;
+    const int32_t total = comp.runCount;
     auto iconLike = [](const RunRec& r) { return (r.kind == 3 && r.showMode < 2) || r.kind == 4 || r.kind == 5; };
     int32_t prev = 0;
     int32_t next = 0;  // first later run that is not icon-like and is visible, searched lazily
     for (int32_t i = 1; i <= total; ++i) {
-        RunRec& r = Run(i);
+        RunRec& r = Run(comp, i);
         if (!(r.kind == -2 || iconLike(r) || IsBlank(r.text))) {
             prev = i;
             continue;
         }
         if (next <= i) {
             next = i + 1;
-            while (next <= total && (iconLike(Run(next)) || Run(next).visible == 0)) ++next;
+            while (next <= total && (iconLike(Run(comp, next)) || Run(comp, next).visible == 0)) ++next;
         }
         const int32_t nx = next <= total ? next : 0;
         bool usePrev = prev > 0, useNext = nx > 0;
         if (usePrev && useNext) {
-            if (Run(prev).paraNo == r.paraNo) useNext = Run(nx).paraNo == r.paraNo;
+            if (Run(comp, prev).paraNo == r.paraNo) useNext = Run(comp, nx).paraNo == r.paraNo;
             else usePrev = false;
             if (usePrev && useNext) {
-                if (!Run(prev).text.endsWith(QLatin1Char(' '))) useNext = !Run(nx).text.startsWith(QLatin1Char(' '));
+                if (!Run(comp, prev).text.endsWith(QLatin1Char(' ')))
+                    useNext = !Run(comp, nx).text.startsWith(QLatin1Char(' '));
                 else usePrev = false;
             }
         }
@@ -605,7 +606,7 @@ void ClosingPasses() {
         if (r.kind == 3 && r.mediaKind == 0) src = useNext ? nx : usePrev ? prev : 0;
         else src = usePrev ? prev : useNext ? nx : 0;
         if (src > 0) {
-            const RunRec& s = Run(src);
+            const RunRec& s = Run(comp, src);
             r.style = s.style;
             r.charset = s.charset;
             r.textKind1 = s.textKind1;
@@ -702,42 +703,34 @@ void ReverseBackText(const QString& markup, QString& marks) {
 void ComposeVocText(EntryWork& work, const ParsedEntry& parsed, GapTable& gaps, int32_t slot, const QString& tpl,
                     int16_t gapMode, int16_t side, int16_t endMark, int16_t gapScope) {
     if (slot < 0 || slot >= kTextSlots) return;
-    gComp = CompState();
-    gComp.slot = slot;
-    gComp.work = &work;
-    gComp.parsed = &parsed;
-    gComp.gaps = &gaps;
-    gComp.gapMode = gapMode;
-    gComp.side = side;
-    gComp.endMark = endMark;
-    gComp.gapScope = gapScope;
-    gComp.language = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
-    CurRun = CurRunState();
+    CompState comp(work, parsed, gaps, work.Template);
+    comp.slot = slot;
+    comp.gapMode = gapMode;
+    comp.side = side;
+    comp.endMark = endMark;
+    comp.gapScope = gapScope;
+    comp.language = GetOptStr(side == 1 ? Opt_LangName1 : Opt_LangName2);
     try {
         // Windows compose entry after entry with one template: a parse without
-        // masks (which depend on the entry) is reused while nothing parsed since.
-        static QString lastTpl;
-        static uint64_t lastParse = 0;
-        static bool reusable = false;
-        if (!(reusable && lastParse == gTplParseCount && tpl == lastTpl)) {
-            reusable = false;
-            if (!ParseTemplate((*gComp.parsed), tpl, slot)) throw ComposeFailure("malformed template");
-            lastTpl = tpl;
-            lastParse = gTplParseCount;
-            reusable = true;
-            for (int32_t i = 1; i <= gTplItemCount; ++i)
-                if (gTplItems[size_t(i)].masked) reusable = false;
+        // masks (which depend on the entry) is reused while the text is the same.
+        if (!(work.TemplateReusable && tpl == work.TemplateText)) {
+            work.TemplateReusable = false;
+            if (!ParseTemplate(work.Template, parsed, tpl, slot)) throw ComposeFailure("malformed template");
+            work.TemplateText = tpl;
+            work.TemplateReusable = true;
+            for (int32_t i = 1; i <= work.Template.itemCount; ++i)
+                if (work.Template.items[size_t(i)].masked) work.TemplateReusable = false;
         }
         if (gapMode == 1) {
             ResetChoiceTables(work.Choices);
-            CollectGaps();
-            SelectGapTasks();
+            CollectGaps(comp);
+            SelectGapTasks(comp);
         }
-        ComposeSection0();
-        if (gapMode == 1 && (*gComp.gaps).Count > 0) BuildCrossOffList(work.Choices, gComp.language);
-        ClosingPasses();
-        work.RunCount[size_t(slot)] = int16_t(std::min(gComp.runCount, 32767));
-        work.SlotMediaCount[size_t(slot)] = int16_t(std::min(gComp.mediaSetCount, 32767));
+        ComposeSection0(comp);
+        if (gapMode == 1 && comp.gaps.Count > 0) BuildCrossOffList(work.Choices, gaps, comp.language);
+        ClosingPasses(comp);
+        work.RunCount[size_t(slot)] = int16_t(std::min(comp.runCount, 32767));
+        work.SlotMediaCount[size_t(slot)] = int16_t(std::min(comp.mediaSetCount, 32767));
     } catch (const std::exception&) {
         work.RunCount[size_t(slot)] = 0;
         work.SlotMediaCount[size_t(slot)] = 0;

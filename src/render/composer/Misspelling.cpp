@@ -14,8 +14,6 @@
 #include <stdexcept>
 #include <vector>
 
-QString gMisspellSep;
-
 namespace {
 
 enum class Script { Latin, Greek, Hebrew };
@@ -275,12 +273,9 @@ void MakeStyMask(QString& mask, const QString& text, qsizetype length) {
 QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum, int16_t count) {
     if (word.isEmpty() || count <= 0) return QString();
     if (Program().Tables.Spell.LangMax < 1) {
-        gMisspellSep = QStringLiteral("<+>\r\n");
         // The rules are read on first use and stay in the program data from then on.
         LoadProgramTable(LoadSpellWrong, &ProgramTables::Spell);
     }
-    if (gMisspellSep.isEmpty()) gMisspellSep = QStringLiteral("<+>\r\n");
-
     Generator g;
     g.word = word;
     ChooseEntry(language, g);
@@ -288,7 +283,7 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
     g.FillRules();
     int32_t attempts = count, retries = 0;
     const int32_t maxRetries = 4 * int32_t(count) + 4;
-    QString result = gMisspellSep;
+    QString result = kMisspellSep;
     while (attempts > 0) {
         g.Prepare();
         const int32_t wanted = minimum + int32_t(std::floor(float(maximum - minimum + 1) * Rnd()));
@@ -310,9 +305,9 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
         // tried again a few times; after that the result is shorter.
         const QString cand = g.Finish();
         if (!cand.isNull()) {
-            const bool isNew = !result.contains(gMisspellSep + cand + gMisspellSep);
+            const bool isNew = !result.contains(kMisspellSep + cand + kMisspellSep);
             if (isNew && cand != word) {
-                result += cand + gMisspellSep;
+                result += cand + kMisspellSep;
             } else if (retries < maxRetries) {
                 ++retries;
                 ++attempts;
@@ -320,7 +315,7 @@ QString MakeMisspelling(const QString& word, const QString& language, int16_t mi
         }
         --attempts;
     }
-    if (result.startsWith(gMisspellSep)) result.remove(0, gMisspellSep.size());
-    if (result.endsWith(gMisspellSep)) result.chop(gMisspellSep.size());
+    if (result.startsWith(kMisspellSep)) result.remove(0, kMisspellSep.size());
+    if (result.endsWith(kMisspellSep)) result.chop(kMisspellSep.size());
     return result;
 }

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 // Joins the misspellings of one result: "<+>", carriage return, line feed.
-extern QString gMisspellSep;
+inline const QString kMisspellSep = QStringLiteral("<+>\r\n");
 
 // count misspellings of word, each with minimum to maximum changes, joined by
-// gMisspellSep; "" for an empty word or a count of 0 or less. Loads the rules at
+// kMisspellSep; "" for an empty word or a count of 0 or less. Loads the rules at
 // the first use. Throws std::runtime_error when no usable rule table exists (the
 // composer's failure path catches it).
 QString MakeMisspelling(const QString& word, const QString& language, int16_t minimum, int16_t maximum, int16_t count);

@@ -20,9 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-float gSpellScore = 0;
-QString gSpellMarks;
+#include <utility>
 
 namespace {
 
@@ -156,9 +154,10 @@ PreparedText PrepareRuns(const QString& plain, const QString& styles, const QStr
 // text without style tags (as an answer box holds it) is written in the side's
 // main style.
 QString PlainOfSide(const QString& markup, int16_t side, QString& styles, QString& charsets) {
-    const QString plain = MakePlainText(markup, true);
-    styles = gPlainStyles;
-    charsets = gPlainCharsets;
+    StyledPlainText styled = MakeStyledPlainText(markup);
+    const QString plain = styled.text;
+    styles = std::move(styled.styles);
+    charsets = std::move(styled.charsets);
     if (!markup.contains(MarkupTag::StyOpen))
         styles = QString(plain.size(), QChar(ushort(std::max<int32_t>(GetOptInt(Opt_MainSty0 + side), 1) % 256)));
     return plain;
@@ -184,6 +183,7 @@ struct Grader {
     int32_t first = 0, last = 0, M = 0;
     int16_t side = 0;
     ChoiceTables* choices = nullptr;  // the accepted answers graded against
+    QString marks;                    // the error marks being made
 
     AnswerItem& Item(int32_t k) { return choices->AnswerItems[size_t(k)]; }
     const QString& S(int32_t k) const { return folded[size_t(k - first)]; }
@@ -319,9 +319,9 @@ struct Grader {
         for (qsizetype p = A.indexOf(g); p >= 0; p = A.indexOf(g, p + 1)) {
             bool free = true;
             for (int j = 0; j < n; ++j)
-                if (gSpellMarks[p + j] != QLatin1Char(' ')) free = false;
+                if (marks[p + j] != QLatin1Char(' ')) free = false;
             if (free)
-                for (int j = 0; j < n; ++j) gSpellMarks[p + j] = QLatin1Char('x');
+                for (int j = 0; j < n; ++j) marks[p + j] = QLatin1Char('x');
         }
     }
 
@@ -398,15 +398,15 @@ struct Grader {
             // nor beyond the end.
             if (m >= longestEqual && m > 0 && LacksMarkOfLetterBefore(longest, m)) {
                 if (wrong < N)
-                    for (int32_t j = 0; j <= wrong; ++j) gSpellMarks[j] = QLatin1Char(' ');
-                gSpellMarks[wrong - 1] = QLatin1Char('x');
+                    for (int32_t j = 0; j <= wrong; ++j) marks[j] = QLatin1Char(' ');
+                marks[wrong - 1] = QLatin1Char('x');
                 return;
             }
             if (wrong < N) {
-                for (int32_t j = 0; j < wrong; ++j) gSpellMarks[j] = QLatin1Char(' ');
-                gSpellMarks[wrong] = QLatin1Char('x');
+                for (int32_t j = 0; j < wrong; ++j) marks[j] = QLatin1Char(' ');
+                marks[wrong] = QLatin1Char('x');
             } else if (wrong == N) {
-                gSpellMarks += QLatin1Char('x');
+                marks += QLatin1Char('x');
             }
             return;
         }
@@ -426,17 +426,18 @@ QString MarksOnTyped(const CanonicalText& canon, const QString& marks) {
 
 }  // namespace
 
-void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side) {
+SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side) {
     QString styles, charsets;
     const QString plain = PlainOfSide(answer, side, styles, charsets);
-    SpellCheck(gaps, choices, plain, styles, charsets, gapIndex, side);
+    return SpellCheck(gaps, choices, plain, styles, charsets, gapIndex, side);
 }
 
-void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
-                const QString& charsets, int32_t gapIndex, int16_t side) {
+SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
+                      const QString& charsets, int32_t gapIndex, int16_t side) {
+    SpellGrade grade;
     if (gapIndex < 0 || size_t(gapIndex) >= gaps.Recs.size()) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
-        return;
+        return grade;
     }
     GapRec& gap = gaps.Recs[size_t(gapIndex)];
     Grader g;
@@ -450,34 +451,35 @@ void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, con
     const CanonicalText& canon = prepared.canon;
     g.A = prepared.folded;
     g.N = int32_t(g.A.size());
-    gSpellMarks = QString(a.size(), QLatin1Char(' '));
+    grade.marks = QString(a.size(), QLatin1Char(' '));
 
     g.first = gap.firstAnswer;
     g.last = gap.lastAnswer;
     if (g.first == 0 || g.last == 0 || g.first > g.last) {
-        gSpellScore = 100;
-        gSpellMarks.clear();
+        grade.score = 100;
+        grade.marks.clear();
         gap.markText.clear();
-        return;
+        return grade;
     }
     bool blanks = true;
     for (QChar c : g.A)
         if (c != QLatin1Char(' ')) blanks = false;
     if (blanks) {
-        gSpellScore = -1;
+        grade.score = -1;
         gap.markText.clear();
-        return;
+        return grade;
     }
     if (g.last > choices.AnswerItemCount || size_t(g.last) >= choices.AnswerItems.size() || g.first < 1) {
         ReportError(0, 9, QStringLiteral("modMain.SpellCheck"), QString());
-        return;
+        return grade;
     }
-    gSpellMarks = QString(g.N, QLatin1Char(' '));
+    g.marks = QString(g.N, QLatin1Char(' '));
     g.CollectGrams();
     g.MatchItems();
     g.Choose();
-    gSpellScore = g.Score();
+    grade.score = g.Score();
     g.SecondMarkPass();
-    gSpellMarks = MarksOnTyped(canon, gSpellMarks);
-    gap.markText = gSpellMarks;
+    grade.marks = MarksOnTyped(canon, g.marks);
+    gap.markText = grade.marks;
+    return grade;
 }

@@ -8,13 +8,17 @@
 struct ChoiceTables;
 struct GapTable;
 
-// Score of the last grading: -1 for an empty answer, else 0 to 100.
-extern float gSpellScore;
-// Error marks of the last graded answer: one character per character of the
-// prepared answer, a blank where it is right and "x" where it is wrong, and one
-// "x" beyond the end when something is missing at the end. The same text goes to
-// the gap record's markText. Read by the rich-text writer to colour errors.
-extern QString gSpellMarks;
+// The grade of one typed answer.
+struct SpellGrade {
+    // -1 for an empty answer, else 0 to 100; -1 also when the answer could not be
+    // graded (the error was reported).
+    float score = -1;
+    // The error marks: one character per character of the prepared answer, a
+    // blank where it is right and "x" where it is wrong, and one "x" beyond the end
+    // when something is missing at the end. The same text goes to the gap record's
+    // markText; the rich-text writer colours the errors by it.
+    QString marks;
+};
 
 // Grades the answer typed into gap gapIndex of the table against the gap's accepted
 // answers (the tables' AnswerItems firstAnswer..lastAnswer) for the language side. Each run
@@ -22,8 +26,8 @@ extern QString gSpellMarks;
 // the side's settings, text in another style by its own font and character set.
 // The answer is entry markup; a text without style tags (as an answer box holds
 // it) is taken as written in the side's main style.
-void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side);
+SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& answer, int32_t gapIndex, int16_t side);
 // The same for the plain text of an answer box (drawn order) with the style number
 // and the character set of each character, as the box's buffer holds them.
-void SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
-                const QString& charsets, int32_t gapIndex, int16_t side);
+SpellGrade SpellCheck(GapTable& gaps, ChoiceTables& choices, const QString& plain, const QString& styles,
+                      const QString& charsets, int32_t gapIndex, int16_t side);

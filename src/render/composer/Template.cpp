@@ -6,13 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<TemplateSection, kTplSections> gTplSections;
-std::vector<TemplateItem> gTplItems;
-int32_t gTplItemCount = 0;
-GapTrailer gTplTrailer;
-TemplateOptions gTplOptions;
-uint64_t gTplParseCount = 0;
-
 namespace {
 
 const QLatin1String kSep("<+>");
@@ -82,8 +75,8 @@ QString BuildMask(const ParsedEntry& parsed, const QString& digits, bool phrases
     return mask;
 }
 
-bool ParseSection(const ParsedEntry& parsed, QStringView t, int k, int32_t slot) {
-    TemplateSection& s = gTplSections[size_t(k)];
+bool ParseSection(ParsedTemplate& out, const ParsedEntry& parsed, QStringView t, int k, int32_t slot) {
+    TemplateSection& s = out.sections[size_t(k)];
     s = TemplateSection();
     s.digit = FirstDigit(t, 0);
     const qsizetype p = t.indexOf(QLatin1String("<p>"));
@@ -93,16 +86,16 @@ bool ParseSection(const ParsedEntry& parsed, QStringView t, int k, int32_t slot)
     const qsizetype c = before(t.indexOf(QLatin1String("<c>")));
     if (!ParseTexts(t, a, b, c, p >= 0 ? p : t.size(), s.textA, s.textB, s.textC)) return false;
     if (p < 0) return true;
-    s.firstItem = gTplItemCount + 1;
+    s.firstItem = out.itemCount + 1;
     qsizetype from = p + 3;
     for (;;) {
         const qsizetype next = t.indexOf(QLatin1String("<p>"), from);
         const QStringView item = t.mid(from, (next < 0 ? t.size() : next) - from);
-        if (!ParseTemplateItem(parsed, item.toString(), k, slot)) return false;
+        if (!ParseTemplateItem(out, parsed, item.toString(), k, slot)) return false;
         if (next < 0) break;
         from = next + 3;
     }
-    s.lastItem = gTplItemCount;
+    s.lastItem = out.itemCount;
     return true;
 }
 
@@ -112,10 +105,10 @@ int16_t DigitValue(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? int16_t(c.unicode() - '0') : int16_t(0);
 }
 
-bool ParseTemplateItem(const ParsedEntry& parsed, const QString& t, int section, int32_t slot) {
-    ++gTplItemCount;
-    if (size_t(gTplItemCount) >= gTplItems.size()) gTplItems.resize(size_t(gTplItemCount) + 11);
-    TemplateItem& it = gTplItems[size_t(gTplItemCount)];
+bool ParseTemplateItem(ParsedTemplate& out, const ParsedEntry& parsed, const QString& t, int section, int32_t slot) {
+    ++out.itemCount;
+    if (size_t(out.itemCount) >= out.items.size()) out.items.resize(size_t(out.itemCount) + 11);
+    TemplateItem& it = out.items[size_t(out.itemCount)];
     it = TemplateItem();
     it.digit1 = FirstDigit(t, 0);
     it.digit2 = FirstDigit(t, 1);
@@ -150,9 +143,8 @@ bool ParseTemplateItem(const ParsedEntry& parsed, const QString& t, int section,
     return true;
 }
 
-bool ParseTemplate(const ParsedEntry& parsed, const QString& tpl, int32_t slot) {
-    ++gTplParseCount;
-    gTplItemCount = 0;
+bool ParseTemplate(ParsedTemplate& out, const ParsedEntry& parsed, const QString& tpl, int32_t slot) {
+    out.itemCount = 0;
     qsizetype seps[6];
     qsizetype from = 0;
     for (qsizetype& s : seps) {
@@ -163,12 +155,12 @@ bool ParseTemplate(const ParsedEntry& parsed, const QString& tpl, int32_t slot) 
     const QStringView t(tpl);
     qsizetype start = 0;
     for (int k = 0; k < 5; ++k) {
-        if (!ParseSection(parsed, t.mid(start, seps[k] - start), k, slot)) return false;
+        if (!ParseSection(out, parsed, t.mid(start, seps[k] - start), k, slot)) return false;
         start = seps[k] + 3;
     }
 
     const QStringView tr = t.mid(start, seps[5] - start);
-    GapTrailer& g = gTplTrailer;
+    GapTrailer& g = out.trailer;
     g = GapTrailer();
     g.gapActive = FirstDigit(tr, 0);
     g.gapKindCode = FirstDigit(tr, 1) == 0 ? -1 : 2;
@@ -180,7 +172,7 @@ bool ParseTemplate(const ParsedEntry& parsed, const QString& tpl, int32_t slot) 
     if (a >= 0 && !Cut(tr, a, b >= 0 ? b : tr.size(), g.textA)) return false;
 
     const QStringView op = t.mid(seps[5] + 3);
-    TemplateOptions& o = gTplOptions;
+    TemplateOptions& o = out.options;
     o = TemplateOptions();
     o.medSection = FirstDigit(op, 0);
     o.medTextKind = FirstDigit(op, 1);

@@ -17,7 +17,7 @@ struct TemplateSection {
     QString textA;                          // before the content
     QString textB;                          // between the contents of two items
     QString textC;                          // after the content
-    int32_t firstItem = -1, lastItem = -1;  // in gTplItems; -1 without items
+    int32_t firstItem = -1, lastItem = -1;  // in the items of the template; -1 without items
 };
 
 struct TemplateItem {
@@ -52,22 +52,23 @@ struct TemplateOptions {
 };
 
 constexpr int kTplSections = 5;
-extern std::array<TemplateSection, kTplSections> gTplSections;
-extern std::vector<TemplateItem> gTplItems;  // 1-based; capacity grows by 10, never shrinks
-extern int32_t gTplItemCount;
-extern GapTrailer gTplTrailer;
-extern TemplateOptions gTplOptions;
 
-// Raised by every ParseTemplate, so that a caller can tell whether the parsed
-// template it left is still the one in the tables.
-extern uint64_t gTplParseCount;
+// A template as parsed: its sections, their items, the gap trailer and the options.
+struct ParsedTemplate {
+    std::array<TemplateSection, kTplSections> sections;
+    std::vector<TemplateItem> items;  // 1-based; capacity grows by 10, never shrinks
+    int32_t itemCount = 0;
+    GapTrailer trailer;
+    TemplateOptions options;
+};
 
 // Parses a template; the "Mx" masks of section 0 are built for the entry column
 // of slot. False when the template holds fewer than six "<+>" or its markers
 // stand out of order (a text would run backwards).
-bool ParseTemplate(const ParsedEntry& parsed, const QString& tpl, int32_t slot);
-// Appends one item of section `section` to the item table; false on markers out
-// of order.
-bool ParseTemplateItem(const ParsedEntry& parsed, const QString& itemText, int section, int32_t slot);
+bool ParseTemplate(ParsedTemplate& out, const ParsedEntry& parsed, const QString& tpl, int32_t slot);
+// Appends one item of section `section` to the item table of `out`; false on
+// markers out of order.
+bool ParseTemplateItem(ParsedTemplate& out, const ParsedEntry& parsed, const QString& itemText, int section,
+                       int32_t slot);
 // The value of a digit character; 0 for anything else.
 int16_t DigitValue(QChar c);

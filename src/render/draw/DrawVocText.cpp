@@ -10,15 +10,12 @@
 #include <cmath>
 #include <exception>
 
-bool gDrawBusy = false;
-int16_t gDrawOverflow = 0;
-bool gScrollUpdating = false;
-
 namespace {
 
-// Clears gDrawBusy however the drawing ends.
+// Clears the work's DrawBusy however the drawing ends.
 struct BusyGuard {
-    ~BusyGuard() { gDrawBusy = false; }
+    EntryWork& work;
+    ~BusyGuard() { work.DrawBusy = false; }
 };
 
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
@@ -68,7 +65,7 @@ void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float p
     position = std::isnan(position) ? 0.0f : std::clamp(position, 0.0f, 1.0f);
     try {
         if (!layout.Fragments.Empty() && layout.Overflow && layout.BoxHeight > 0) {
-            gScrollUpdating = true;
+            work.ScrollUpdating = true;
             const double e = std::max(double(layout.UsedHeight) / layout.BoxHeight - 1, 1.0 / 32000);
             int32_t max = 32000, large = 32000;
             if (e > 1) large = RoundEven(32000 / e);
@@ -88,25 +85,25 @@ void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float p
                 scrollBar->setValue(std::clamp(RoundEven(double(max) * position), int32_t(0), max));
             }
             layout.ScrollPos = 0;
-            gScrollUpdating = false;
+            work.ScrollUpdating = false;
             if (scrollBar) scrollBar->setVisible(true);
         } else {
             HideScrollBar(scrollBar);
             layout.ScrollPos = 0;
         }
     } catch (const std::exception&) {
-        gScrollUpdating = false;
+        work.ScrollUpdating = false;
         HideScrollBar(scrollBar);
         layout.ScrollPos = 0;
     }
     layout.ScrollSet = true;
 }
 
-void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration) {
-    if (gDrawBusy) return;
-    gDrawBusy = true;
-    BusyGuard guard;
-    gDrawOverflow = 0;
+int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration) {
+    if (work.DrawBusy) return 0;
+    work.DrawBusy = true;
+    BusyGuard guard{work};
+    int16_t overflow = 0;
     const int direction = fadeDuration < 0 ? -1 : (fadeDuration > 0 ? 1 : 0);
     fadeDuration = std::abs(fadeDuration);
     DrawTarget* target = args.target;
@@ -115,13 +112,10 @@ void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args,
         if (!work.SlotLayouts[size_t(args.slot)].ScrollSet) SetTextScroll(work, args.slot, args.scrollBar, 0);
         if (args.slot < 1 || args.slot > 4) {
             if (args.clearFirst && target) target->Cls();
-            return;
+            return overflow;
         }
-        if (!target) return;
-        if (args.toPrinter) {
-            RenderVocText(work, gaps, args, 1, 0xFFFFFF);
-            return;
-        }
+        if (!target) return overflow;
+        if (args.toPrinter) return RenderVocText(work, gaps, args, 1, 0xFFFFFF);
         const int32_t back = GetRgbColor(target->BackColor());
         float factor = 0;
         if (direction != 0) {
@@ -135,7 +129,7 @@ void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args,
                 factor = float(t / duration);
                 if (direction < 0) factor = 1 - factor;
                 if (factor >= 0 && factor <= 1) {
-                    RenderVocText(work, gaps, args, factor, back);
+                    if (RenderVocText(work, gaps, args, factor, back) == 2) overflow = 2;
                     target->Refresh();
                 }
             } while (t < duration);
@@ -144,13 +138,14 @@ void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args,
             if (direction < 0) {
                 if (args.clearFirst) target->Cls();
             } else {
-                RenderVocText(work, gaps, args, 1, back);
+                if (RenderVocText(work, gaps, args, 1, back) == 2) overflow = 2;
                 if (args.refreshAfter) target->Refresh();
             }
         }
     } catch (const std::exception&) {
         if (!args.toPrinter && args.clearFirst && target) target->Cls();
         HideScrollBar(args.scrollBar);
-        gDrawOverflow = 1;
+        overflow = 1;
     }
+    return overflow;
 }

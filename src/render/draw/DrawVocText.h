@@ -36,11 +36,6 @@ struct GapTable;
 
 class QScrollBar;
 
-// Drawing state of the whole program.
-extern bool gDrawBusy;         // a drawing is in progress (a nested call returns)
-extern int16_t gDrawOverflow;  // 2: an element reached beyond the band; 1: the drawing failed
-extern bool gScrollUpdating;   // the scroll bar is being set up by the program
-
 // What DrawVocText and RenderVocText are told about one drawing.
 struct DrawVocArgs {
     int16_t side = 0;  // 1, 2 entry side; 4 the alternatives slot; other values: no side rules
@@ -63,11 +58,15 @@ struct DrawVocArgs {
 
 // Draws the slot of the entry work, its current gap and alternative marked;
 // fadeDuration in seconds (> 0 fades in, < 0 fades out, 0 at once)
-// is left holding its absolute value.
-void DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
-// One drawing pass at a fade factor over a background colour.
-void RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour);
-// Sets up the scroll bar for the slot's layout at position 0 (top) .. 1 (bottom).
+// is left holding its absolute value. While it draws, the work's DrawBusy is set
+// and a nested call for the work returns at once. Returns 2 when an element
+// reached beyond the band, 1 when the drawing failed, else 0.
+int16_t DrawVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float& fadeDuration);
+// One drawing pass at a fade factor over a background colour; 2 when an element
+// reached beyond the band, else 0.
+int16_t RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour);
+// Sets up the scroll bar for the slot's layout at position 0 (top) .. 1 (bottom);
+// the work's ScrollUpdating is set while the bar changes.
 void SetTextScroll(EntryWork& work, int16_t slot, QScrollBar* scrollBar, float position);
 // Whether an element from top to bottom (relative to the band) is drawn; sets
 // overflow to 2 when it is not wholly inside; with clip limits it to the band.

@@ -71,8 +71,8 @@ EntryLine BuildLine(const QString& codes, const QString& styles, const QString& 
 }  // namespace
 
 EntryLine MakeEntryLine(const QString& markup, int32_t fallbackStyle) {
-    const QString codes = MakePlainText(markup, true);
-    return BuildLine(codes, gPlainStyles, gPlainCharsets,
+    const StyledPlainText plain = MakeStyledPlainText(markup);
+    return BuildLine(plain.text, plain.styles, plain.charsets,
                      [&](int32_t st, int32_t cs) { return StyleFont(st, fallbackStyle, cs); });
 }
 

@@ -23,10 +23,6 @@ constexpr int32_t kOptRateLimitUse = 71025;
 constexpr int32_t kOptRateLimit = 72041;
 constexpr int32_t kBlack = 0;
 
-// The outline colour of the gap frame drawn last; printed frames of inactive gaps
-// keep the value it holds.
-int32_t gFrameOutline = -1;
-
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
 
 const GapRec* Gap(const GapTable& gaps, int32_t g) {
@@ -96,15 +92,16 @@ struct Pass {
     int32_t back;
     int32_t scroll = 0;
     int32_t p = 0;
+    int16_t overflow = 0;  // 2 once an element reached beyond the band
 
     int32_t C(int32_t colour) const { return BlendColor(back, colour, factor); }
     int32_t X(int32_t x) const { return x + a.offsetX + a.originX; }
     int32_t Y(int32_t y) const { return y + a.offsetY - scroll; }
     // The band test of an element; on success top and bottom are ready to draw.
-    bool Place(int32_t& top, int32_t& bottom, bool clip) const {
+    bool Place(int32_t& top, int32_t& bottom, bool clip) {
         top = Y(top);
         bottom = Y(bottom);
-        if (!ClampLineRange(top, bottom, a.limit, gDrawOverflow, clip, a.visMode)) return false;
+        if (!ClampLineRange(top, bottom, a.limit, overflow, clip, a.visMode)) return false;
         top += a.originY;
         bottom += a.originY;
         return true;
@@ -160,25 +157,25 @@ struct Pass {
                 if (g == work.CurChoice) fill = gColors[clrGapCurrent];
             } else if (const GapRec* gap = g <= gaps.Base + gaps.Count ? Gap(gaps, g) : nullptr;
                        gap && gap->state > 0) {
-                fill = gFrameOutline = gColors[clrGapActive];
+                fill = work.FrameOutline = gColors[clrGapActive];
                 if (type != kTrainingSuper) {
                     const int32_t rating = gColors[GapRatingSlot(Judgement(*gap), gap->result, type)];
                     const bool underAnswerBox = a.answerBoxVisible && g == work.CurGap && gap->state == 1;
                     if (a.side == 1 && gap->marksValid && !underAnswerBox) {
-                        gFrameOutline = rating;
+                        work.FrameOutline = rating;
                         outlined = true;
                     }
                     if (g == work.CurGap) {
                         if (a.side == 1 && gap->marksValid && !(type == kTrainingQuery && Judgement(*gap) == 0)) {
-                            gFrameOutline = rating;
+                            work.FrameOutline = rating;
                             outlined = true;
                         }
                         fill = gColors[clrGapCurrent];
                     }
                 }
             }
-            if (gFrameOutline < 0) gFrameOutline = gColors[clrGapActive];
-            DrawFrame(frame, C(fill), C(gFrameOutline), outlined);
+            if (work.FrameOutline < 0) work.FrameOutline = gColors[clrGapActive];
+            DrawFrame(frame, C(fill), C(work.FrameOutline), outlined);
         }
     }
 
@@ -302,8 +299,9 @@ int GapRatingSlot(int16_t judgement, int16_t result, int16_t trainingType) {
     return clrRateWrong;
 }
 
-void RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor, int32_t backColour) {
-    if (!args.target || args.slot < 0 || args.slot >= kTextSlots) return;
+int16_t RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& args, float factor,
+                      int32_t backColour) {
+    if (!args.target || args.slot < 0 || args.slot >= kTextSlots) return 0;
     const SlotLayout& layout = work.SlotLayouts[size_t(args.slot)];
     Pass pass{work, gaps, args, layout, *args.target, factor, backColour};
     pass.p = args.toPrinter ? 1 : 0;
@@ -314,4 +312,5 @@ void RenderVocText(EntryWork& work, const GapTable& gaps, const DrawVocArgs& arg
         args.target->Refresh();
         if (pass.ScrollOffset() == pass.scroll) break;
     }
+    return pass.overflow;
 }

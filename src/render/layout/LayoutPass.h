@@ -38,9 +38,6 @@ struct PassStop {
     PassEnd end;
 };
 
-// The font resolved for the run being laid out.
-extern FontRec gRunFont;
-
 struct LayoutPass {
     LayoutPass(const LayoutCall& call, LayoutSurface& surface);
 
@@ -80,6 +77,7 @@ struct LayoutPass {
     int16_t curStyle = 1;
     int16_t prevStyle = -1, prevCharset = -1;
     std::array<int16_t, 3> prevKind{-1, -1, -1};
+    FontRec runFont;  // the font resolved for the run being laid out
 
     RunRec& Run(int32_t r) { return runs.at(size_t(r)); }
     // The table record of a table number.
@@ -90,7 +88,7 @@ struct LayoutPass {
 
 // Run fonts and measuring.
 void StartPassFont(LayoutPass& pass);
-void LoadStyleAttrs(int16_t style);
+void LoadStyleAttrs(LayoutPass& pass, int16_t style);
 void UpdateRunFont(LayoutPass& pass, int32_t run);
 void SetLayoutFont(LayoutPass& pass, int32_t run);
 

@@ -115,7 +115,7 @@ struct Placer {
     void PlaceFragment() {
         cur.Band = int16_t(p.band);
         cur.Style = R().style;
-        cur.Font = gRunFont;
+        cur.Font = p.runFont;
         LoadRunAttrs();
         if (p.work.Fragments.Count() >= kMaxNumber) RaiseError(6);
         p.work.Fragments.Append(cur);
@@ -146,7 +146,7 @@ struct Placer {
         int32_t last = p.run;
         while (last < p.runCount && p.Run(last + 1).gapIndex == g) ++last;
         bool measuredOthers = false;
-        const FontRec font = gRunFont;
+        const FontRec font = p.runFont;
         const int16_t style = p.curStyle, prevStyle = p.prevStyle, prevCharset = p.prevCharset;
         const auto prevKind = p.prevKind;
         for (int32_t r = p.run + 1; r <= last; ++r) {
@@ -155,7 +155,7 @@ struct Placer {
             SetLayoutFont(p, r);
             measuredOthers = true;
         }
-        gRunFont = font;
+        p.runFont = font;
         p.curStyle = style;
         p.prevStyle = prevStyle;
         p.prevCharset = prevCharset;
@@ -204,7 +204,7 @@ struct Placer {
         p.bandBottom = fk.Bottom;
         for (int32_t i = k - 1; i >= 1 && frags[i].Band == fk.Band; --i)
             p.bandBottom = std::max(p.bandBottom, frags[i].Bottom);
-        gRunFont = fk.Font;
+        p.runFont = fk.Font;
         frags.DropFrom(k);
         p.rewrapFrom = k;
         const QString text = fk.Text.left(blank);
@@ -477,13 +477,13 @@ struct Placer {
             if (r.gapIndex > 0) p.work.Lines[p.line].NoGap = false;
 
             if (RunIsSymbol(r)) {
-                if (!gRunFont.Hidden && FitAndPlace(QString(), QString(), true) == Fit::Retry) continue;
+                if (!p.runFont.Hidden && FitAndPlace(QString(), QString(), true) == Fit::Retry) continue;
                 NextRun();
                 continue;
             }
             QString text = r.text.mid(p.pos - 1);
             QString marks = r.marks.mid(p.pos - 1);
-            if (gRunFont.Hidden || text.isEmpty()) {
+            if (p.runFont.Hidden || text.isEmpty()) {
                 NextRun();
                 continue;
             }

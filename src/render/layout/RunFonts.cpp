@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-FontRec gRunFont;
-
 namespace {
 
 const StyleRec& StyleAt(int32_t style) {
@@ -59,25 +57,25 @@ void MeasureRun(LayoutPass& pass, RunRec& r, int32_t h) {
 
 }  // namespace
 
-void LoadStyleAttrs(int16_t style) {
+void LoadStyleAttrs(LayoutPass& pass, int16_t style) {
     const StyleRec& s = StyleAt(style);
-    gRunFont.Name = s.FontName;
-    gRunFont.Color = s.Color;
-    gRunFont.Bold = s.Bold;
-    gRunFont.Italic = s.Italic;
-    gRunFont.Underline = s.Underline;
-    gRunFont.Strike = s.StrikeThrough;
-    gRunFont.Superscript = s.SuperScript;
-    gRunFont.Subscript = s.SubScript;
-    gRunFont.Hidden = s.Hidden;
-    gRunFont.Backwards = s.Backwards;
+    pass.runFont.Name = s.FontName;
+    pass.runFont.Color = s.Color;
+    pass.runFont.Bold = s.Bold;
+    pass.runFont.Italic = s.Italic;
+    pass.runFont.Underline = s.Underline;
+    pass.runFont.Strike = s.StrikeThrough;
+    pass.runFont.Superscript = s.SuperScript;
+    pass.runFont.Subscript = s.SubScript;
+    pass.runFont.Hidden = s.Hidden;
+    pass.runFont.Backwards = s.Backwards;
 }
 
 void StartPassFont(LayoutPass& pass) {
     pass.curStyle = 1;
-    LoadStyleAttrs(1);
-    gRunFont.Charset = 0;
-    gRunFont.Size = GetStyleFontSize(ProgramStyles(), 1, pass.call.sizeStep, true);
+    LoadStyleAttrs(pass, 1);
+    pass.runFont.Charset = 0;
+    pass.runFont.Size = GetStyleFontSize(ProgramStyles(), 1, pass.call.sizeStep, true);
     pass.prevStyle = pass.prevCharset = -1;
     pass.prevKind = {-1, -1, -1};
 }
@@ -93,31 +91,32 @@ void UpdateRunFont(LayoutPass& pass, int32_t run) {
     // whatever earlier text kinds imposed.
     if (r.style > 0 && r.style < gStyAdd1) {
         pass.curStyle = r.style;
-        LoadStyleAttrs(r.style);
-        gRunFont.Charset = r.charset;
+        LoadStyleAttrs(pass, r.style);
+        pass.runFont.Charset = r.charset;
     }
     double steps = pass.call.sizeStep;
     for (int16_t kind : pass.prevKind) {
         if (kind < 0) continue;
         const StyleRec& k = StyleAt(int32_t(gStyAdd1) + kind);
-        if (k.FixStyle[kFixFont]) gRunFont.Name = k.FontName;
+        if (k.FixStyle[kFixFont]) pass.runFont.Name = k.FontName;
         if (k.FixStyle[kFixSize]) steps = CInt(steps + double(k.Size));
-        if (k.FixStyle[kFixColor]) gRunFont.Color = k.Color;
-        if (k.FixStyle[kFixBold]) gRunFont.Bold = k.Bold;
-        if (k.FixStyle[kFixItalic]) gRunFont.Italic = k.Italic;
-        if (k.FixStyle[kFixUnderline]) gRunFont.Underline = k.Underline;
-        if (k.FixStyle[kFixStrikeThrough]) gRunFont.Strike = k.StrikeThrough;
-        if (k.FixStyle[kFixSuperScript]) gRunFont.Superscript = k.SuperScript;
-        if (k.FixStyle[kFixSubScript]) gRunFont.Subscript = k.SubScript;
-        if (k.FixStyle[kFixHidden]) gRunFont.Hidden = k.Hidden;
-        if (k.FixStyle[kFixBackwards]) gRunFont.Backwards = k.Backwards;
+        if (k.FixStyle[kFixColor]) pass.runFont.Color = k.Color;
+        if (k.FixStyle[kFixBold]) pass.runFont.Bold = k.Bold;
+        if (k.FixStyle[kFixItalic]) pass.runFont.Italic = k.Italic;
+        if (k.FixStyle[kFixUnderline]) pass.runFont.Underline = k.Underline;
+        if (k.FixStyle[kFixStrikeThrough]) pass.runFont.Strike = k.StrikeThrough;
+        if (k.FixStyle[kFixSuperScript]) pass.runFont.Superscript = k.SuperScript;
+        if (k.FixStyle[kFixSubScript]) pass.runFont.Subscript = k.SubScript;
+        if (k.FixStyle[kFixHidden]) pass.runFont.Hidden = k.Hidden;
+        if (k.FixStyle[kFixBackwards]) pass.runFont.Backwards = k.Backwards;
     }
     // The two-thirds reduction follows the user style's own script attributes.
-    gRunFont.Size = GetStyleFontSize(ProgramStyles(), pass.curStyle, int16_t(std::clamp(steps, -1000.0, 1000.0)), true);
+    pass.runFont.Size =
+        GetStyleFontSize(ProgramStyles(), pass.curStyle, int16_t(std::clamp(steps, -1000.0, 1000.0)), true);
 }
 
 void SetLayoutFont(LayoutPass& pass, int32_t run) {
-    pass.surface.ApplyFont(gRunFont);
+    pass.surface.ApplyFont(pass.runFont);
     pass.fontSet = true;
     if (RunWidth(pass.Run(run)) >= 0) return;
     const int32_t h = CLng(pass.surface.TextHeight());

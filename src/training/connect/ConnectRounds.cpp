@@ -131,7 +131,7 @@ struct Filler {
                 } catch (const std::runtime_error&) {
                     return;  // no rule table: the other entries fill in
                 }
-                for (const QString& m : made.split(gMisspellSep, Qt::SkipEmptyParts)) {
+                for (const QString& m : made.split(kMisspellSep, Qt::SkipEmptyParts)) {
                     if (int32_t(out.size()) >= count) break;
                     if (Take(m)) out.push_back({m, true, 0});
                 }
@@ -260,7 +260,7 @@ QStringList WrongOfSide(const QString& markup) {
     return out;
 }
 
-QString FieldPlain(const QString& markup) { return MakePlainText(CanonicalMarkup(markup), false).simplified(); }
+QString FieldPlain(const QString& markup) { return MakePlainText(CanonicalMarkup(markup)).simplified(); }
 
 void MakePlainForms(ConnectSource& source) {
     for (size_t side : {1, 2}) source.Plain[side] = FieldPlain(source.Words[side]);

@@ -113,7 +113,7 @@ void frmMemory::BuildControls() {
         vsbText[size_t(i)]->setObjectName(QStringLiteral("vsbText(%1)").arg(i));
         vsbText[size_t(i)]->hide();
         connect(vsbText[size_t(i)], &QScrollBar::valueChanged, this, [this, i] {
-            if (!gScrollUpdating) DrawTextField(int16_t(i + 1));
+            if (!work_.ScrollUpdating) DrawTextField(int16_t(i + 1));
         });
     }
     picCard = new PictureBox(this);

@@ -17,6 +17,7 @@
 #include "vocdb/EntryParser.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kWorkSlot = 0;
@@ -148,8 +149,9 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
     bool special = false;
     QString letters, styles;
     for (const QString& line : lines) {
-        QString plain = MakePlainText(line, true);
-        QString plainStyles = gPlainStyles, plainSets = gPlainCharsets;
+        StyledPlainText styled = MakeStyledPlainText(line);
+        QString plain = std::move(styled.text);
+        QString plainStyles = std::move(styled.styles), plainSets = std::move(styled.charsets);
         ToReadingOrder(plain, plainStyles, plainSets);
         const qsizetype end = o.CutComma ? FirstMeaningEnd(plain, plainStyles) : plain.size();
         for (qsizetype k = 0; k < end; ++k) {
@@ -183,8 +185,9 @@ bool MakePuzzleLetters(PuzzleState& s, PuzzleWord& w, const QString& markup, con
 PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
     PuzzleListText out;
     for (const QString& line : WordLines(markup)) {
-        QString plain = MakePlainText(line, true);
-        QString styles = gPlainStyles, sets = gPlainCharsets;
+        StyledPlainText styled = MakeStyledPlainText(line);
+        QString plain = std::move(styled.text);
+        QString styles = std::move(styled.styles), sets = std::move(styled.charsets);
         if (cutComma) {
             // The first meaning is the one read first: a right-to-left stretch is
             // cut in reading order, then shown as drawn again.

@@ -965,7 +965,7 @@ void frmCrossword::DrawClueText(int clue) {
 }
 
 void frmCrossword::vsbText_Change(int index) {
-    if (index < 0 || index > 3 || gScrollUpdating || PrefsBusy || gDrawBusy) return;
+    if (index < 0 || index > 3 || Work.ScrollUpdating || PrefsBusy || Work.DrawBusy) return;
     if (S().PanelWord[size_t(index)] <= 0) return;
     // The laid-out clue drawn at the bar's new place, not laid out again.
     DrawClueText(index + 1);

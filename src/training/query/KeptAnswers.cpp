@@ -113,7 +113,7 @@ void ReadKeptText(ChoiceTables& choices, const GapRec& g, bool firstGap, bool& p
             AnswerItem& item = choices.AnswerItems[size_t(i)];
             if (!fields.Next(field)) return;
             item.text = field;
-            item.compareText = MakePlainText(field, false);
+            item.compareText = MakePlainText(field);
             if (!fields.Next(field)) return;
             // The kind flag comes from a lesson file: bounded before it becomes a 16-bit number.
             const float kind = ValSng(field, 0);

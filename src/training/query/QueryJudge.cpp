@@ -64,10 +64,10 @@ void FillInFate(GapTable& gaps, ChoiceTables& choices, int32_t i, bool rawScore)
             if (GapFinished(g)) GapResult(g) = (grade < 1 || grade == 101) ? -1 : 1;
         } else if (kind == 1 || kind == 4) {
             if (GapFirstGrade(g) < 0) {
-                SpellCheck(gaps, choices, GapTypedText(g), i, GapSide(g));
+                const float score = SpellCheck(gaps, choices, GapTypedText(g), i, GapSide(g)).score;
                 int16_t grade;
-                if (rawScore) grade = gSpellScore < 0 ? int16_t(-1) : int16_t(std::nearbyint(gSpellScore));
-                else grade = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
+                if (rawScore) grade = score < 0 ? int16_t(-1) : int16_t(std::nearbyint(score));
+                else grade = score < 0 ? int16_t(101) : int16_t(std::floor(score + 0.5f));
                 GapFirstGrade(g) = grade;
                 GapGraded(g) = 0;
             }

@@ -386,7 +386,7 @@ void frmAbfrage::Form_Activate() {
                            (GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest));
         if (clock) tmrExam->start();
         else tmrExam->stop();
-        gDrawBusy = false;
+        Work.DrawBusy = false;
         settingUp_ = false;
 
         DoEvents();

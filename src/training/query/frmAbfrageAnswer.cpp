@@ -225,22 +225,25 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
             if (GetOptBool(Opt_InputMarkShEnter)) {
                 LastCheckedText.clear();
                 ShowSpellCheck();
-                const qsizetype first = gSpellMarks.indexOf(QLatin1Char('x'));
+                // The marks of the focused gap, as the marking step just made them.
+                const GapRec* focus = GapAt(gGaps, CurrentLesson().FocusGap);
+                const QString marks = focus ? GapMarks(*focus) : QString();
+                const qsizetype first = marks.indexOf(QLatin1Char('x'));
                 if (first >= 0) {
-                    qsizetype end = gSpellMarks.indexOf(QLatin1Char(' '), first);
-                    if (end < 0) end = gSpellMarks.size();
+                    qsizetype end = marks.indexOf(QLatin1Char(' '), first);
+                    if (end < 0) end = marks.size();
                     rtfInput->setSelStart(int32_t(first));
                     rtfInput->setSelLength(std::max<int32_t>(int32_t(end - first), 0));
                 }
                 rtfInput->update();
             } else if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
                 ReadRTF(rtfInput->TextRTF());
-                SpellCheck(gGaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
-                           CurrentLesson().FocusGap, GapSide(*g));
+                const SpellGrade grade = SpellCheck(gGaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr,
+                                                    gRtfBuf.CharsetStr, CurrentLesson().FocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
-                    ShowRatingOf(*this, int32_t(std::nearbyint(std::clamp(gSpellScore, 0.0f, 100.0f))));
+                    ShowRatingOf(*this, int32_t(std::nearbyint(std::clamp(grade.score, 0.0f, 100.0f))));
                 else ShowPercent();
             }
             // The answer is one line: Shift+Enter never breaks it.
@@ -301,15 +304,15 @@ void frmAbfrage::ShowSpellCheck() {
             ReadRTF(rtfInput->TextRTF());
             if (gRtfBuf.Text != LastCheckedText) {
                 const QString plain = gRtfBuf.Text;
-                SpellCheck(gGaps, Work.Choices, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, CurrentLesson().FocusGap,
-                           GapSide(*g));
+                const SpellGrade grade = SpellCheck(gGaps, Work.Choices, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
+                                                    CurrentLesson().FocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
-                    GapFirstGrade(*g) = gSpellScore < 0 ? int16_t(101) : int16_t(std::floor(gSpellScore + 0.5f));
+                    GapFirstGrade(*g) = grade.score < 0 ? int16_t(101) : int16_t(std::floor(grade.score + 0.5f));
                     GapGraded(*g) = 0;
                     if (GapResult(*g) == 0) ::FillInFate(gGaps, Work.Choices, CurrentLesson().FocusGap, false);
                 }
                 UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
-                VocTextToRtf(kUseReadRtfResults, nullptr, rtfInput, 0, GapSizeStep(*g), true, GapSide(*g), 0, false);
+                rtfInput->setTextRTF(BufferToRtf(0, GapSizeStep(*g), grade.marks));
                 MarkedRtf = rtfInput->TextRTF();
                 if (rtfInput->isVisible()) {
                     rtfInput->setSelStart(selStart);
@@ -318,7 +321,7 @@ void frmAbfrage::ShowSpellCheck() {
                     SetFocusSafe(rtfInput);
                 } else {
                     // The gap is being focused: the caret goes to the first error.
-                    const qsizetype first = gSpellMarks.indexOf(QLatin1Char('x'));
+                    const qsizetype first = grade.marks.indexOf(QLatin1Char('x'));
                     rtfInput->setSelStart(first >= 0 ? int32_t(first) : selStart);
                     rtfInput->setSelLength(first >= 0 ? 1 : std::max(selLength, 0));
                     rtfInput->update();

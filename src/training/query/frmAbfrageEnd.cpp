@@ -204,7 +204,7 @@ void frmAbfrage::ResumeTimers() {
 }
 
 void frmAbfrage::SwitchInputOn() {
-    if (gDrawBusy || Ending) return;
+    if (Work.DrawBusy || Ending) return;
     SetOptBool(Opt_InputOn, !GetOptBool(Opt_InputOn));
     SaveOptTrain(true);
     SetCmdBarAndMode();
@@ -212,7 +212,7 @@ void frmAbfrage::SwitchInputOn() {
 }
 
 void frmAbfrage::SwitchBoxStat() {
-    if (gDrawBusy || Ending) return;
+    if (Work.DrawBusy || Ending) return;
     const bool v = !(GetOptBool(Opt_ShowBox) || GetOptBool(Opt_ShowStat));
     SetOptBool(Opt_ShowBox, v);
     SetOptBool(Opt_ShowStat, v);

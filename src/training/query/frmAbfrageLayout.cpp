@@ -425,7 +425,7 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
 }
 
 void frmAbfrage::vsbText_Change(int index) {
-    if (gScrollUpdating || EventGuard > 0) return;
+    if (Work.ScrollUpdating || EventGuard > 0) return;
     if (index == 0 && CurrentLesson().FocusGap > 0) {
         GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
         if (g && rtfInput->isVisible()) {

@@ -26,6 +26,7 @@ inline QString& GapGivenText(GapRec& g) { return g.typedText; }
 inline QString& GapTypedText(GapRec& g) { return g.displayText; }
 inline const QString& GapTypedText(const GapRec& g) { return g.displayText; }
 inline QString& GapSolutionText(GapRec& g) { return g.solution; }
+inline const QString& GapMarks(const GapRec& g) { return g.markText; }
 inline int16_t& GapFirstChoice(GapRec& g) { return g.firstPiece; }
 inline int16_t& GapLastChoice(GapRec& g) { return g.lastPiece; }
 inline int16_t& GapChosenItem(GapRec& g) { return g.chosenPiece; }

@@ -118,7 +118,7 @@ void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices,
     for (int32_t k = 0; k <= choices.AnswerItemCount; ++k) {
         AnswerItem& item = choices.AnswerItems[size_t(k)];
         item.text = RemoveGapTags(RemoveMedTags(RemoveLeadSep(item.text)));
-        item.compareText = MakePlainText(item.text, false);
+        item.compareText = MakePlainText(item.text);
     }
     if (choices.AnswerItemCount > 0 && choices.AnswerItems[size_t(choices.AnswerItemCount)].answerLine == 1)
         for (int32_t k = 1; k <= choices.AnswerItemCount; ++k) choices.AnswerItems[size_t(k)].answerLine = 0;

@@ -175,6 +175,5 @@ TEST_F(ComposedLayoutTest, APreviewComposedDuringAQueryLeavesTheQuerysChoicesAlo
     ASSERT_GT(editor.Choices.TextPieceCount, 0);
 
     EXPECT_EQ(ChoicePicture(query), before);
-    SpellCheck(query.Gaps, query.Choices, QStringLiteral("Köter"), 1, 1);
-    EXPECT_FLOAT_EQ(gSpellScore, 100);
+    EXPECT_FLOAT_EQ(SpellCheck(query.Gaps, query.Choices, QStringLiteral("Köter"), 1, 1).score, 100);
 }
