@@ -69,7 +69,7 @@ protected:
     // Hands the answer in with Return; its grade.
     static int16_t HandIn() {
         PressKey(Qt::Key_Return);
-        const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+        const GapRec* answer = GapAt(CurrentLesson().Gaps, CurrentLesson().Gaps.Base + 1);
         EXPECT_NE(answer, nullptr);
         return answer ? answer->result : int16_t(-1);
     }

@@ -31,7 +31,7 @@ protected:
         gStyles[2].Backwards = true;
         gStyleCount = 2;
         gStyAdd1 = 3;
-        gGaps.Recs.assign(3, GapRec{});
+        gaps.Recs.assign(3, GapRec{});
     }
     // Grades the answer against the alternatives (their compare forms) in gap 1.
     void Grade(const QString& answer, const QStringList& alternatives) {
@@ -41,11 +41,12 @@ protected:
             item.text = a;
             item.compareText = MakePlainText(a, false);
         }
-        gGaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
-        gGaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
-        SpellCheck(gGaps, work.Choices, answer, 1, 1);
+        gaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
+        gaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
+        SpellCheck(gaps, work.Choices, answer, 1, 1);
     }
     EntryWork work;  // the accepted answers graded against
+    GapTable gaps;   // gap 1 the one graded
 };
 
 TEST_F(Grading, ScoresAndMarks) {
@@ -70,7 +71,7 @@ TEST_F(Grading, ScoresAndMarks) {
         Grade(c.answer, c.alternatives);
         EXPECT_NEAR(gSpellScore, c.score, 0.01) << c.answer.toStdString();
         EXPECT_EQ(gSpellMarks, c.marks) << c.answer.toStdString();
-        EXPECT_EQ(gGaps.Recs[1].markText, c.marks);
+        EXPECT_EQ(gaps.Recs[1].markText, c.marks);
     }
 }
 
@@ -78,7 +79,7 @@ TEST_F(Grading, EmptyAnswersAndGapsWithoutAnswers) {
     Grade("   ", {"Haus"});
     EXPECT_EQ(gSpellScore, -1);
     EXPECT_EQ(gSpellMarks, "  ");  // the trailing blank is gone before grading
-    EXPECT_EQ(gGaps.Recs[1].markText, "");
+    EXPECT_EQ(gaps.Recs[1].markText, "");
 
     Grade("irgendwas", {});
     EXPECT_EQ(gSpellScore, 100);
