@@ -22,8 +22,6 @@
 #include <QDir>
 #include <cmath>
 
-std::vector<TutStatusEntry> TutStatusList(1);
-int32_t TutStatusCount = 0;
 void (*gTutBlinkHook)(bool on) = nullptr;
 
 namespace {
@@ -99,15 +97,15 @@ QString DrawRemark(const std::vector<int16_t>& flags) {
     return cands[size_t(pick - 1)];
 }
 
-void CheckFile(const QString& path, int32_t today, const QString& learner) {
+void CheckFile(TutStatusTable& table, const QString& path, int32_t today, const QString& learner) {
     GroupReset(1);
     if (!GroupLoadReported(1, path, 2)) return;
     // A plan longer than the day tables is read up to their end.
     const int32_t days = std::min<int32_t>(GetOptInt(Opt_TutDays), gTutDays - 1);
     if (!GetOptBool(Opt_FiTutRunning) || days <= 0) return;
-    ++TutStatusCount;
-    if (size_t(TutStatusCount) >= TutStatusList.size()) TutStatusList.resize(size_t(TutStatusCount) + 1);
-    TutStatusEntry& row = TutStatusList[size_t(TutStatusCount)];
+    ++table.Count;
+    if (size_t(table.Count) >= table.Rows.size()) table.Rows.resize(size_t(table.Count) + 1);
+    TutStatusEntry& row = table.Rows[size_t(table.Count)];
     const QString fileName = GetOptStr(Opt_FiFileName);
     row = {GetOptStr(Opt_FiLangFolder), WithoutVt2(fileName), 0, QString()};
     const int32_t due1 = GetOptLong(Opt_TutDue1), due2 = GetOptLong(Opt_TutDue2);
@@ -188,15 +186,15 @@ void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& mark
     v[27] = 1;
 }
 
-void CheckTuts() { CheckTutsOn(int32_t(TodayDayNumber())); }
+void CheckTuts(TutStatusTable& table) { CheckTutsOn(table, int32_t(TodayDayNumber())); }
 
-void CheckTutsOn(int32_t today) {
+void CheckTutsOn(TutStatusTable& table, int32_t today) {
     if (CurrentSession().User.TrainingPath.isEmpty()) return;
     int32_t startDay = 0;
     float startSec = 0;
     GetStampNow(startDay, startSec);
     const GroupSnapshot before = TakeGroup1();
-    TutStatusCount = 0;
+    table.Count = 0;
     const QString learner = LearnerName();
     QDir dir(CurrentSession().User.TrainingPath);
     const QStringList files = dir.entryList({QStringLiteral("*.tro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -212,19 +210,19 @@ void CheckTutsOn(int32_t today) {
         const QString path = CurrentSession().User.TrainingPath + name;
         // One damaged file is reported silently and skipped; the others are read.
         try {
-            CheckFile(path, today, learner);
+            CheckFile(table, path, today, learner);
         } catch (const RunTimeError& e) {
             ReportError(2, e.number(), QStringLiteral("modMain.CheckTuts"), path);
         }
     }
     RestoreGroup1(before);
-    if (gTutBlinkHook) gTutBlinkHook(TutStatusCount > 0);
+    if (gTutBlinkHook) gTutBlinkHook(table.Count > 0);
     if (busy) SetMouseNormal();
 }
 
-int32_t FindTutStatus(const QString& langFolder, const QString& fileName) {
-    for (int32_t i = 1; i <= TutStatusCount; ++i) {
-        const TutStatusEntry& r = TutStatusList[size_t(i)];
+int32_t FindTutStatus(const TutStatusTable& table, const QString& langFolder, const QString& fileName) {
+    for (int32_t i = 1; i <= table.Count; ++i) {
+        const TutStatusEntry& r = table.Rows[size_t(i)];
         if (r.Message.isEmpty()) continue;
         if (r.LangFolder.compare(langFolder, Qt::CaseInsensitive) == 0 &&
             r.FileName.compare(fileName, Qt::CaseInsensitive) == 0)

@@ -30,7 +30,7 @@ void AddCharacterText(const QString& name, const QString& text) {
     TutorCharacters[size_t(TutorCharacterCount)].LastText = t;
     if (size_t(t) >= TutorTexts.size()) TutorTexts.resize(size_t(t) + 1);
     TutorTexts[size_t(t)] = text;
-    gTutorium.TraitCount = int16_t(TutorCharacterCount);
+    CurrentTutorium().Rec.TraitCount = int16_t(TutorCharacterCount);
 }
 
 void LoadCharacter() {

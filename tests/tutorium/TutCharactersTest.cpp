@@ -25,7 +25,7 @@ protected:
 TEST_F(TutCharactersTest, TheTablesHold22CharactersAnd117Texts) {
     EXPECT_EQ(TutorCharacterCount, 22);
     EXPECT_EQ(TutorTextCount, 117);
-    EXPECT_EQ(gTutorium.TraitCount, 22);
+    EXPECT_EQ(CurrentTutorium().Rec.TraitCount, 22);
     EXPECT_EQ(TutorCharacters[1].Name, QStringLiteral("aggressiv"));
     EXPECT_EQ(TutorCharacters[10].Name, QStringLiteral("förmlich"));
     EXPECT_EQ(TutorCharacters[10].FirstText, 66);
