@@ -75,15 +75,16 @@ QString LearnerName() {
 
 // The remark of the Tutorium in group 1: a text of a chosen character whose
 // clauses hold, drawn at random.
-QString DrawRemark(const std::vector<int16_t>& flags) {
+QString DrawRemark(const TutCodeValueTable& values, const std::vector<int16_t>& flags) {
+    const TutorCharacterTable& table = TutorCharacters();
     std::vector<QString> cands;
     cands.reserve(kTutCandidates);
-    for (int32_t j = 1; j < int32_t(flags.size()) && j <= TutorCharacterCount; ++j) {
+    for (int32_t j = 1; j < int32_t(flags.size()) && j <= table.CharacterCount; ++j) {
         if (flags[size_t(j)] == 0) continue;
-        const TutorCharacter& c = TutorCharacters[size_t(j)];
-        for (int32_t k = c.FirstText; k >= 1 && k <= c.LastText && k <= TutorTextCount; ++k) {
+        const TutorCharacter& c = table.Characters[size_t(j)];
+        for (int32_t k = c.FirstText; k >= 1 && k <= c.LastText && k <= table.TextCount; ++k) {
             QString remark;
-            if (!TutTextQualifies(TutorTexts[size_t(k)], remark)) continue;
+            if (!TutTextQualifies(values, table.Texts[size_t(k)], remark)) continue;
             // The list holds 200; after that a further remark replaces the last.
             if (int32_t(cands.size()) == kTutCandidates) cands.back() = remark;
             else cands.push_back(remark);
@@ -113,10 +114,11 @@ void CheckFile(TutStatusTable& table, const QString& path, int32_t today, const 
     if (today >= due2 && due2 > 0) row.Status = today == due2 ? 2 : 3;
 
     const int32_t n = GetOptInt(Opt_TutListCount);
-    std::vector<int16_t> flags(size_t(TutorCharacterCount) + 1, 0);
+    const int32_t characters = TutorCharacters().CharacterCount;
+    std::vector<int16_t> flags(size_t(characters) + 1, 0);
     QString list = GetOptStr(Opt_TutList);
     int32_t set = 0;
-    for (int32_t i = 1; i <= n && i <= TutorCharacterCount; ++i) {
+    for (int32_t i = 1; i <= n && i <= characters; ++i) {
         flags[size_t(i)] = PopListInt(list);
         if (flags[size_t(i)] != 0) ++set;
     }
@@ -129,17 +131,18 @@ void CheckFile(TutStatusTable& table, const QString& path, int32_t today, const 
         targets[size_t(k)] = TutDayFieldValue(targetList, k);
     }
     if (set == 0) return;
-    CalcTutCodeValues(today, days, marks, targets);
-    const QString remark = ExpandTutRemark(DrawRemark(flags), learner, ForceSuffix(fileName, QStringLiteral(".vt2")));
+    const TutCodeValueTable values = CalcTutCodeValues(today, days, marks, targets);
+    const QString remark =
+        ExpandTutRemark(values, DrawRemark(values, flags), learner, ForceSuffix(fileName, QStringLiteral(".vt2")));
     row.Message =
         FormatMsg(LocText(QStringLiteral("Der Tutor von ~1, ~2:: ~3")), {row.LangFolder, row.FileName, remark});
 }
 
 }  // namespace
 
-void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
-                       const std::vector<int32_t>& targets) {
-    std::array<float, 31>& v = TutCodeValues;
+TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
+                                    const std::vector<int32_t>& targets) {
+    TutCodeValueTable v{};
     const float SD = float(GetOptLong(Opt_TutStartDate)), ZD = float(GetOptLong(Opt_TutState1));
     const float RD = float(GetOptLong(Opt_TutDue1)), ND = float(GetOptLong(Opt_TutDue2));
     v[0] = SD;
@@ -184,6 +187,7 @@ void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& mark
     v[25] = v[13] - v[12] + 1;
     v[26] = target(v[11] - 1) - v[12] + 1;
     v[27] = 1;
+    return v;
 }
 
 void CheckTuts(TutStatusTable& table) { CheckTutsOn(table, int32_t(TodayDayNumber())); }

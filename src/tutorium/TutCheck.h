@@ -3,6 +3,8 @@
 // (".tro") of the user's Training folder is read; each running Tutorium gets a row
 // with its urgency and the tutor's remark for today. Option group 1 is left as it
 // was found.
+#include "tutorium/TutorCharacters.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -28,9 +30,10 @@ extern void (*gTutBlinkHook)(bool on);
 void CheckTuts(TutStatusTable& table);
 // The same for a given day number as today (tests).
 void CheckTutsOn(TutStatusTable& table, int32_t today);
-// Fills TutCodeValues from the Tutorium in option group 1 for the day d, with
-// the plan's day marks and targets (rows 1 .. days).
-void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks, const std::vector<int32_t>& targets);
+// The code values of the Tutorium in option group 1 for the day d, with the
+// plan's day marks and targets (rows 1 .. days).
+TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
+                                    const std::vector<int32_t>& targets);
 // The row of the open file with a remark, or 0: language folder and name compared
 // without regard to case.
 int32_t FindTutStatus(const TutStatusTable& table, const QString& langFolder, const QString& fileName);

@@ -359,8 +359,9 @@ void frmTutStart::Form_Activate() {
     if (Course.IsNew) Course.Rec.TutorPic.clear();
     FillTutorPics();
     lstTrait->clear();
-    for (int32_t i = 1; i <= TutorCharacterCount && size_t(i) < TutorCharacters.size(); ++i) {
-        auto* item = new QListWidgetItem(TutorCharacters[size_t(i)].Name, lstTrait);
+    const TutorCharacterTable& characters = TutorCharacters();
+    for (int32_t i = 1; i <= characters.CharacterCount && size_t(i) < characters.Characters.size(); ++i) {
+        auto* item = new QListWidgetItem(characters.Characters[size_t(i)].Name, lstTrait);
         const bool on = !Course.IsNew && size_t(i) < t.Traits.size() && t.Traits[size_t(i)];
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -536,8 +537,9 @@ void frmTutStart::cmdCalendar_Click() {
     }
     t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
     if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
-    t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
-    t.TraitCount = int16_t(TutorCharacterCount);
+    const int32_t characters = TutorCharacters().CharacterCount;
+    t.Traits.assign(size_t(characters) + 1, false);
+    t.TraitCount = int16_t(characters);
     for (int i = 0; i < lstTrait->count(); ++i)
         t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a

@@ -117,16 +117,16 @@ TEST_F(TutCheckTest, CodeValuesCountStudyDaysWithinThePlan) {
     }
     for (const Case& c : cases) {
         WriteTro(QStringLiteral("x"), QStringLiteral("X.vt2"), 45011, 45012, Traits(1));
-        CalcTutCodeValues(c.today, 20, marks, targets);
+        const TutCodeValueTable values = CalcTutCodeValues(c.today, 20, marks, targets);
         SCOPED_TRACE(c.today);
-        EXPECT_EQ(TutCodeValues[11], c.HT);
-        EXPECT_EQ(TutCodeValues[12], 30.0f);
-        EXPECT_EQ(TutCodeValues[13], c.HP);
-        EXPECT_EQ(TutCodeValues[26], c.GP);
-        EXPECT_EQ(TutCodeValues[22], c.HV);
-        EXPECT_EQ(TutCodeValues[18], c.ZV);
-        EXPECT_EQ(TutCodeValues[23], 10.0f);
-        EXPECT_EQ(TutCodeValues[27], 1.0f);
+        EXPECT_EQ(values[11], c.HT);
+        EXPECT_EQ(values[12], 30.0f);
+        EXPECT_EQ(values[13], c.HP);
+        EXPECT_EQ(values[26], c.GP);
+        EXPECT_EQ(values[22], c.HV);
+        EXPECT_EQ(values[18], c.ZV);
+        EXPECT_EQ(values[23], 10.0f);
+        EXPECT_EQ(values[27], 1.0f);
     }
 }
 

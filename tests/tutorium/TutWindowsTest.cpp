@@ -169,7 +169,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(start.tabTutor->tabText(0), QStringLiteral("&Auswahl"));
     EXPECT_EQ(start.tabTutor->tabText(1), QStringLiteral("&Einstellungen"));
     EXPECT_EQ(start.tabTutor->tabText(2), QStringLiteral("&Tutor"));
-    EXPECT_EQ(start.lstTrait->count(), TutorCharacterCount);
+    EXPECT_EQ(start.lstTrait->count(), TutorCharacters().CharacterCount);
     start.lstTrait->item(1)->setCheckState(Qt::Checked);
     start.cboTutSys->setCurrentIndex(SysNoToList(1, 2));
     emit start.cboTutSys->activated(start.cboTutSys->currentIndex());
