@@ -123,9 +123,10 @@ struct Baseline {
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(work, work.Parsed, gGaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
-            LayoutVocText(work, gGaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20, int32_t(box->ScaleHeight()) - 20,
-                          2, 2, 0, -4, 6, false, spacing, true);
+            ComposeVocText(work, work.Parsed, CurrentLesson().Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0,
+                           0);
+            LayoutVocText(work, CurrentLesson().Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
+                          int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4, 6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;
             a.side = int16_t(slot);
@@ -135,7 +136,7 @@ struct Baseline {
             a.limit = int32_t(box->ScaleHeight()) - 20;
             a.clearFirst = true;
             float fade = 0;
-            DrawVocText(work, gGaps, a, fade);
+            DrawVocText(work, CurrentLesson().Gaps, a, fade);
             ++slot;
         }
     }

@@ -152,27 +152,28 @@ int main(int argc, char** argv) {
 
         std::vector<VocListEntry> records(size_t(entries) + 1);
         for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];
+        TutCourse course;  // the course the projection composes and books, kept from step to step
         const auto project = [&] {
             VocListRecords().Put(1, records.data() + 1, entries);
-            gTutorium.UnitSize = kUnitSize;
-            gTutorium.UnitNo = 1;
-            gTutorium.BasePos = 0;
-            gTutorium.UsedCount = 0;
-            gTutorium.RatingLimit = 80;
-            gTutorium.RefuseMin = {10, 10};
-            gTutorium.RefuseMax = {30, 30};
-            SaveTutorium();  // the composition loads the record
-            CountTutBoxes();
-            CalcTutProgress();
-            ComposeTutUnit(kTutSubNone);
+            course.Rec.UnitSize = kUnitSize;
+            course.Rec.UnitNo = 1;
+            course.Rec.BasePos = 0;
+            course.Rec.UsedCount = 0;
+            course.Rec.RatingLimit = 80;
+            course.Rec.RefuseMin = {10, 10};
+            course.Rec.RefuseMax = {30, 30};
+            SaveTutorium(course);  // the composition loads the record
+            CountTutBoxes(course);
+            CalcTutProgress(course);
+            ComposeTutUnit(course, kTutSubNone);
             CurrentLesson().Results.assign(size_t(kUnitSize) + 1, ResultRec{});
             CurrentLesson().ResultCount = 0;
             for (int32_t r = 1; r <= kUnitSize; ++r)
-                if (gTutPos[size_t(r)].Nr > 0)
+                if (course.Pos[size_t(r)].Nr > 0)
                     CurrentLesson().Results[size_t(++CurrentLesson().ResultCount)] = {
-                        gTutPos[size_t(r)].Nr, 4, 0, 1, 100, 1, int16_t(r * 4), 0};
-            MakeTutUnit(true, 0, true);
-            MakeTutUnit(true, 0, false);
+                        course.Pos[size_t(r)].Nr, 4, 0, 1, 100, 1, int16_t(r * 4), 0};
+            MakeTutUnit(course, true, 0, true);
+            MakeTutUnit(course, true, 0, false);
         };
         Plain plain;
         std::vector<uint8_t> sel(size_t(entries) + 1, 0);

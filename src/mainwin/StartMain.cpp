@@ -105,7 +105,7 @@ void StartLoadSettings() {
     // the print system at start would load it for every start.
     Step("SetPrinterOrient", [] { SetPrinterFirstUse([](QPrinter&) { SetPrinterOrient(1); }); });
     Step("EnableDict", [] { EnableDict(); });
-    Step("PrintOrientation", [] { gPrintOrientation = 1; });
+    Step("PrintOrientation", [] { CurrentPrintRun().Orientation = 1; });
 }
 
 void StartOpenFirstWindow() {

@@ -7,6 +7,7 @@
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "tutorium/TutCheck.h"
+#include "tutorium/TutRecord.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -52,7 +53,8 @@ int TutBlinkPhase() { return gPhase; }
 bool TutBlinkRunning() { return gTimer && gTimer->isActive(); }
 
 void tmrBlink_Timer() {
-    if (TutStatusCount == 0 || gFileListCount == 0 ||
+    const TutStatusTable& statuses = CurrentTutorium().Statuses;
+    if (statuses.Count == 0 || gFileListCount == 0 ||
         (CurrentMainState().MenuStep != 2 && CurrentMainState().MenuStep != 3))
         return;
     gPhase = (gPhase + 1) % 4;
@@ -60,8 +62,8 @@ void tmrBlink_Timer() {
     const BrowserControls& ctl = Browser();
     const bool blink = GetOptBool(Opt_TutBlink);
     const int offset = VFileOffset();
-    for (int32_t t = 1; t <= TutStatusCount; ++t) {
-        const TutStatusEntry& entry = TutStatusList[size_t(t)];
+    for (int32_t t = 1; t <= statuses.Count; ++t) {
+        const TutStatusEntry& entry = statuses.Rows[size_t(t)];
         if (entry.LangFolder != CurrentMainState().CurLangRec) continue;
         const bool on = TutBlinkOn(entry.Status, gPhase, CurrentMainState().MenuStep);
         for (int i = 0; i < gBrowserState.VFileRows && i < int(ctl.lblVFile->size()); ++i) {

@@ -2,6 +2,7 @@
 #include "mainwin/VocBrowser.h"
 #include "core/settings/Session.h"
 #include "tutorium/TutCheck.h"
+#include "tutorium/TutRecord.h"
 
 #include "core/files/PathConfig.h"
 #include "core/files/PathHelpers.h"
@@ -360,7 +361,7 @@ void ShowVPathMark() {
 
 void CreateFileList(const QString& Folder) {
     // The due Tutoriums first: their names blink in the list.
-    CheckTuts();
+    CheckTuts(CurrentTutorium().Statuses);
     if (gAttached && gCtl.lblLang) {
         const int top = gOneLangFolder ? gCtl.lblLang->y() : gCtl.lblLang->y() + 40;
         if (gCtl.f3dVFile->y() != top) {

@@ -384,8 +384,8 @@ void mdiFrame::mnuTutNew_Click() {
                vbOKOnly);
         return;
     }
-    TutIsNew = true;
-    TutBeingStarted = true;
+    CurrentTutorium().IsNew = true;
+    CurrentTutorium().BeingStarted = true;
     if (QWidget* start = LoadedForm("frmTutStart"))
         if (auto* all = start->findChild<QAbstractButton*>(QStringLiteral("optAllVocs"))) all->setChecked(true);
     if (CurrentMainState().MenuStep == 3) {
@@ -412,15 +412,17 @@ void mdiFrame::mnuTutUnit_Click() {
     if (CheckVocFileReady()) return;
     // An unfinished Tutorium lesson is taken up where it was left.
     const QString saved = GetOptStr(Opt_FileId) + QStringLiteral(".tut");
-    if (FileExists(CurrentSession().User.TrainingPath + saved) && LoadTutorium() && ResumeUnit(CurrentSession().User.TrainingPath, saved, true)) {
+    if (FileExists(CurrentSession().User.TrainingPath + saved) && LoadTutorium(CurrentTutorium()) &&
+        ResumeUnit(CurrentSession().User.TrainingPath, saved, true)) {
         DisableMissingCommands();
         return;
     }
     TutUnitRefreshPending = true;
     if (QWidget* tut = FormByName("frmTutUnit")) {
-        gTutUnitActivated = false;
+        auto* unit = qobject_cast<frmTutUnit*>(tut);
+        if (unit) unit->Activated = false;
         ShowWithCmdGen(tut, "frmTutUnit");
-        if (!gTutUnitActivated) CallFormMember(tut, "Form_Activate");
+        if (!unit || !unit->Activated) CallFormMember(tut, "Form_Activate");
         DisableMissingCommands();
     }
 }

@@ -2,16 +2,14 @@
 
 #include "vocdb/SelectionGlobals.h"
 
-int16_t gPrintOrientation = 1;
-int32_t gPrintVocCount = 0;
-int32_t gCardSheetCount = 0;
-int32_t gListPageCount = -1;
-bool gCardPrintActive = false;
-bool gListPrintActive = false;
+PrintRunState& CurrentPrintRun() {
+    static PrintRunState run;
+    return run;
+}
 
-std::vector<int32_t> PrintListFromSel() {
-    std::vector<int32_t> list(size_t(gPrintVocCount) + 1, 0);
-    for (int32_t i = 1; i <= gPrintVocCount && i <= CurrentSelection().list.Capacity(); ++i)
+std::vector<int32_t> PrintListFromSel(int32_t count) {
+    std::vector<int32_t> list(size_t(count) + 1, 0);
+    for (int32_t i = 1; i <= count && i <= CurrentSelection().list.Capacity(); ++i)
         list[size_t(i)] = CurrentSelection().list[i];
     return list;
 }

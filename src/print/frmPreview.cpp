@@ -120,8 +120,8 @@ frmPreview::frmPreview()
 }
 
 int32_t frmPreview::LastPage(int32_t fallback) const {
-    if (gListPrintActive && gListPageCount > 0) return gListPageCount;
-    if (gCardPrintActive && gCardSheetCount > 0) return gCardSheetCount;
+    if (Run.ListActive && Run.ListPageCount > 0) return Run.ListPageCount;
+    if (Run.CardActive && Run.CardSheetCount > 0) return Run.CardSheetCount;
     return fallback;
 }
 
@@ -132,7 +132,7 @@ void frmPreview::StepPage(int delta) {
 }
 
 void frmPreview::LoadPreviewOptions() {
-    const bool cards = gCardPrintActive;
+    const bool cards = Run.CardActive;
     txtPage->setText(QString::number(std::clamp<int32_t>(GetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2), 1, 32767)));
     int32_t zoom = GetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2);
     if (zoom == 0) zoom = 100;
@@ -141,7 +141,7 @@ void frmPreview::LoadPreviewOptions() {
 }
 
 void frmPreview::SavePreviewOptions() {
-    const bool cards = gCardPrintActive;
+    const bool cards = Run.CardActive;
     SetOptInt(cards ? Opt_FiPrvPage : Opt_FiPrvPage2, int16_t(std::clamp(WholeNumber(txtPage->text(), 1), 1, 32767)));
     SetOptInt(cards ? Opt_FiPrvZoom : Opt_FiPrvZoom2,
               int16_t(std::clamp(WholeNumber(cboZoom->currentText(), 100), 1, 1000)));
@@ -158,19 +158,19 @@ void frmPreview::showEvent(QShowEvent* event) {
 
 bool frmPreview::Prepare() {
     try {
-        if (gCardPrintActive) {
+        if (Run.CardActive) {
             const CardPrintSettings s = frmPrintCard::Default().Settings();
             SetUpPrinter(CurrentPrinter(), s.Orientation == 2 ? 2 : 1);
             page_ = ReadPageMetrics(CurrentPrinter());
-            cardGeometry_ = PrintCardPrep(s, page_, true, gPrintVocCount, gCardSheetCount);
+            cardGeometry_ = PrintCardPrep(s, page_, true, Run.VocCount, Run.CardSheetCount);
         } else {
             frmPrintList& w = frmPrintList::Default();
             SetUpPrinter(CurrentPrinter(), 1);
             page_ = ReadPageMetrics(CurrentPrinter());
             if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
-            listPrinter_ = std::make_unique<ListPrinter>(w.Settings(), listGeometry_, list_, gPrintVocCount);
+            listPrinter_ = std::make_unique<ListPrinter>(w.Settings(), listGeometry_, list_, Run.VocCount);
         }
-        list_ = PrintListFromSel();
+        list_ = PrintListFromSel(Run.VocCount);
         return true;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmPreview.Prepare"), e.detail());
@@ -184,9 +184,9 @@ void frmPreview::Form_Activate() {
     loading_ = true;
     LoadPreviewOptions();
     Layout();
-    for (QRadioButton* o : optFrontBack) o->setVisible(gCardPrintActive);
+    for (QRadioButton* o : optFrontBack) o->setVisible(Run.CardActive);
     loading_ = false;
-    list_ = PrintListFromSel();
+    list_ = PrintListFromSel(Run.VocCount);
     warnedPage_ = 0;
     const bool ok = Prepare();
     QApplication::restoreOverrideCursor();
@@ -240,8 +240,8 @@ void frmPreview::ShowPreviewPage() {
     try {
         QImage canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
         int32_t pageNo = WholeNumber(shownPage_, 1);
-        if (gCardPrintActive) {
-            CardPrinter cards(frmPrintCard::Default().Settings(), cardGeometry_, list_, gPrintVocCount);
+        if (Run.CardActive) {
+            CardPrinter cards(frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount);
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {
             // The list engine draws from the printable area's corner.
@@ -249,11 +249,11 @@ void frmPreview::ShowPreviewPage() {
             const bool drawn = PreviewListPage(canvas, *listPrinter_, pageNo, shiftX, shiftY);
             // Once a page reached the end of the list, the page box and the run
             // window know the number of pages.
-            if (listPrinter_->ListPageCount > 0) gListPageCount = listPrinter_->ListPageCount;
-            if (gListPageCount > 0) ClampTextBox(*txtPage, 1, float(gListPageCount), 1);
+            if (listPrinter_->ListPageCount > 0) Run.ListPageCount = listPrinter_->ListPageCount;
+            if (Run.ListPageCount > 0) ClampTextBox(*txtPage, 1, float(Run.ListPageCount), 1);
             // A page past the end shows the last page, not empty paper.
-            if (!drawn && gListPageCount > 0 && pageNo > gListPageCount) {
-                pageNo = gListPageCount;
+            if (!drawn && Run.ListPageCount > 0 && pageNo > Run.ListPageCount) {
+                pageNo = Run.ListPageCount;
                 shownPage_ = txtPage->text();
                 canvas = PreviewCanvas(w, h, zoom, page_, offX, offY);
                 PreviewListPage(canvas, *listPrinter_, pageNo, shiftX, shiftY);

@@ -2,6 +2,7 @@
 // The print preview "Vorschau": one page of the card or list printing as it will
 // come out of the printer, at a zoom, scrolled, with the page (sheet) and for
 // cards the side to show. It draws through the printing engines.
+#include "print/PrintGlobals.h"
 #include "print/CardSheet.h"
 #include "print/ListGeometry.h"
 
@@ -69,7 +70,8 @@ private:
     int32_t warnedPage_ = 0;  // the list page whose cut entries were reported
     QString reportedPage_;    // the page whose drawing failure was reported
     bool shownFront_ = true;
+    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
 };
 
-// Shows the preview for the printing that gCardPrintActive or gListPrintActive names.
+// Shows the preview for the printing that the print run's CardActive or ListActive names.
 void ShowPrintPreview();

@@ -120,7 +120,7 @@ void frmPrintCard::BuildPages() {
     selection_->Expose(lblSelected, lblSortCapt, optApplyFilter, optAllVocs, cmdFilter, cmdSort);
     selection_->CloseWindow = [this] { CloseForm(); };
     selection_->Changed = [this] {
-        gPrintVocCount = CurrentSelection().count;
+        Run.VocCount = CurrentSelection().count;
         DrawLayoutPreview();
     };
 
@@ -379,7 +379,7 @@ void frmPrintCard::FillContLists() {
 
 void frmPrintCard::ShowSelCountNow() {
     selection_->ShowCount();
-    gPrintVocCount = CurrentSelection().count;
+    Run.VocCount = CurrentSelection().count;
 }
 
 void frmPrintCard::showEvent(QShowEvent* event) {
@@ -422,10 +422,10 @@ void frmPrintCard::DrawLayoutPreview() {
     const double cw = W / x, ch = H / y;
     const double mx = cw * std::clamp(BorderPercent(s.XBorder), 0.0, 40.0) / 100,
                  my = ch * std::clamp(BorderPercent(s.YBorder), 0.0, 40.0) / 100;
-    if (optAllVocs->isChecked()) gPrintVocCount = CurrentVocFile().Count;
+    if (optAllVocs->isChecked()) Run.VocCount = CurrentVocFile().Count;
     const int rows = LeaveBlank() ? y - 1 : y;
-    const int32_t pages = int32_t(std::floor(double(gPrintVocCount) / (x * rows) + 0.999));
-    lblCalcPages->setText(VocsOnPagesText(gPrintVocCount, pages, true));
+    const int32_t pages = int32_t(std::floor(double(Run.VocCount) / (x * rows) + 0.999));
+    lblCalcPages->setText(VocsOnPagesText(Run.VocCount, pages, true));
 
     // The three colours of the colour scheme's layout preview.
     const auto scheme = [](ColorSlot slot) { return PictureBox::ToQColor(MapSysColor(gColors[size_t(slot)], false)); };
@@ -498,13 +498,13 @@ void frmPrintCard::cmdOutSimple_Click(int i) {
 
 void frmPrintCard::cmdPreview_Click() {
     SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = CurrentSelection().count;
-    if (gPrintVocCount == 0) {
+    Run.VocCount = CurrentSelection().count;
+    if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }
-    gCardPrintActive = true;
-    gListPrintActive = false;
+    Run.CardActive = true;
+    Run.ListActive = false;
     ShowPrintPreview();
 }
 
@@ -513,8 +513,8 @@ void frmPrintCard::cmdPrint_Click() {
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     DrawLayoutPreview();
     SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = CurrentSelection().count;
-    if (gPrintVocCount == 0) {
+    Run.VocCount = CurrentSelection().count;
+    if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }

@@ -3,6 +3,7 @@
 // order, how the sheet is divided, the card text's sizes and alignment, what the
 // fronts and backs show in which format, and the saved settings; a miniature of the
 // sheet with the count of entries and sheets; Preview and Print.
+#include "print/PrintGlobals.h"
 #include "print/CardPrintSettings.h"
 
 #include <QWidget>
@@ -95,4 +96,5 @@ private:
     SelectionPage* selection_ = nullptr;
     int16_t orientation_ = 1;
     bool closingByProgram_ = false;
+    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
 };

@@ -112,16 +112,16 @@ frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)
             [this] { MsgBox(PrintHint(), vbOKOnly, LocText(QStringLiteral("Hinweis zum Drucken"))); });
     connect(chkOneByOne, &QCheckBox::clicked, this, [this] {
         txtFromPage->setText(QStringLiteral("1"));
-        txtToPage->setText(chkOneByOne->isChecked() ? QStringLiteral("1") : QString::number(gCardSheetCount));
+        txtToPage->setText(chkOneByOne->isChecked() ? QStringLiteral("1") : QString::number(Run.CardSheetCount));
         ShowPrintCapts();
     });
     for (QLineEdit* b : {txtFromPage, txtToPage}) {
-        OnKeyDown(b, [b](int16_t& code, int16_t shift) {
-            SpinNumKey(*b, code, shift, 1, float(std::max(1, gCardSheetCount)), 1, 10,
-                       b->objectName() == "txtFromPage" ? 1 : float(gCardSheetCount));
+        OnKeyDown(b, [this, b](int16_t& code, int16_t shift) {
+            SpinNumKey(*b, code, shift, 1, float(std::max(1, Run.CardSheetCount)), 1, 10,
+                       b->objectName() == "txtFromPage" ? 1 : float(Run.CardSheetCount));
         });
         connect(b, &QLineEdit::editingFinished, this,
-                [this, b] { ClampPageBox(b, b == txtFromPage ? 1 : gCardSheetCount); });
+                [this, b] { ClampPageBox(b, b == txtFromPage ? 1 : Run.CardSheetCount); });
     }
     LocForm(this);
     ApplyColors(this);
@@ -144,12 +144,12 @@ void frmPrintCardInfo::Form_Activate() {
     bool failed = false;
     try {
         SetUpPrinter(CurrentPrinter(), orientation_);
-        PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, gPrintVocCount, gCardSheetCount);
+        PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, Run.VocCount, Run.CardSheetCount);
     } catch (const std::exception&) {
         failed = true;
     }
     txtFromPage->setText(QStringLiteral("1"));
-    txtToPage->setText(chkOneByOne->isChecked() ? QStringLiteral("1") : QString::number(gCardSheetCount));
+    txtToPage->setText(chkOneByOne->isChecked() ? QStringLiteral("1") : QString::number(Run.CardSheetCount));
     lblStatus1->clear();
     lblStatus2->clear();
     ShowPrintCapts();
@@ -161,7 +161,7 @@ void frmPrintCardInfo::Form_Activate() {
         MainShowWithCmdGen(&frmPrintCard::Default(), QStringLiteral("frmPrintCard"));
         return;
     }
-    lblVocsOnPages->setText("(" + VocsOnPagesText(gPrintVocCount, gCardSheetCount, false) + ")");
+    lblVocsOnPages->setText("(" + VocsOnPagesText(Run.VocCount, Run.CardSheetCount, false) + ")");
     if (isVisible()) txtFromPage->setFocus();
     SetDlgHelpTopic(this);
 }
@@ -169,7 +169,7 @@ void frmPrintCardInfo::Form_Activate() {
 void frmPrintCardInfo::ClampPageBox(QLineEdit* box, int32_t fallback) {
     const double v = LeadingNumber(box->text());
     const int32_t n = std::isfinite(v) && std::fabs(v) < 1e9 ? int32_t(std::nearbyint(v)) : fallback;
-    box->setText(QString::number(std::clamp(n, 1, std::max(1, gCardSheetCount))));
+    box->setText(QString::number(std::clamp(n, 1, std::max(1, Run.CardSheetCount))));
     ShowPrintCapts();
 }
 
@@ -235,13 +235,13 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     if (running_) return;
     if (BoxValue(txtFromPage) > BoxValue(txtToPage)) txtToPage->setText(txtFromPage->text());
     const int32_t from = std::max(1, BoxValue(txtFromPage)),
-                  to = std::min(BoxValue(txtToPage), std::max(1, gCardSheetCount));
+                  to = std::min(BoxValue(txtToPage), std::max(1, Run.CardSheetCount));
     QPrinter& printer = CurrentPrinter();
     // Printed into files, each side gets a file of its own; a part of the sheets
     // is named in it, so that printing sheet by sheet overwrites nothing.
     const QString stem = LocText(QStringLiteral("Vokabelkärtchen"));
     QString suffix = LocText(side == 0 ? QStringLiteral(" - Vorderseiten") : QStringLiteral(" - Rückseiten"));
-    if (from != 1 || to != gCardSheetCount)
+    if (from != 1 || to != Run.CardSheetCount)
         suffix += from == to ? FormatMsg(LocText(QStringLiteral(" Seite ~1")), {from})
                              : FormatMsg(LocText(QStringLiteral(" Seiten ~1-~2")), {from, to});
     // Without a printer and a file chosen, the learner says where each side goes.
@@ -267,9 +267,9 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     try {
         SetUpPrinter(printer, orientation_);
         int32_t sheets = 0;
-        const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer), false, gPrintVocCount, sheets);
-        const std::vector<int32_t> list = PrintListFromSel();
-        CardPrinter cards(s, g, list, gPrintVocCount);
+        const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer), false, Run.VocCount, sheets);
+        const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
+        CardPrinter cards(s, g, list, Run.VocCount);
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);
             QApplication::processEvents();
@@ -306,7 +306,7 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     }
     lblStatus1->clear();
     lblStatus2->clear();
-    if (chkOneByOne->isChecked() && BoxValue(txtToPage) < gCardSheetCount && r.End == JobEnd::Printed) {
+    if (chkOneByOne->isChecked() && BoxValue(txtToPage) < Run.CardSheetCount && r.End == JobEnd::Printed) {
         const QString next = QString::number(BoxValue(txtToPage) + 1);
         txtFromPage->setText(next);
         txtToPage->setText(next);

@@ -2,6 +2,7 @@
 // The card printing run window "Vokabelkärtchen drucken": a range of sheets,
 // fronts and backs printed as two jobs (or one sheet at a time), the progress of
 // the sheet, and a warning with the cards whose text did not fit.
+#include "print/PrintGlobals.h"
 #include "print/CardPrinter.h"
 
 #include <QWidget>
@@ -66,4 +67,5 @@ private:
     bool cancel_ = false;
     bool upsideDown_ = false;
     int16_t orientation_ = 1;
+    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
 };

@@ -676,7 +676,7 @@ bool frmPrintList::PrepareEngine(const PageMetrics& page, ListGeometry& g, bool 
         return false;
     }
     const QString marks = PrintListPrep(s, page, BaseSize(), g);
-    gListPageCount = -1;
+    Run.ListPageCount = -1;
     const int first = int(marks.indexOf('x'));
     if (first < 0) return true;
     if (showMsg) {
@@ -691,16 +691,16 @@ void frmPrintList::cmdCalcPages_Click() {
     if (counting_) return;
     lblCalcPages->clear();
     SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = CurrentSelection().count;
-    if (gPrintVocCount == 0) {
+    Run.VocCount = CurrentSelection().count;
+    if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }
     SetUpPrinter(CurrentPrinter(), 1);
     ListGeometry g;
     if (!PrepareEngine(ReadPageMetrics(CurrentPrinter()), g, true)) return;
-    const std::vector<int32_t> list = PrintListFromSel();
-    ListPrinter lp(Settings(), g, list, gPrintVocCount);
+    const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
+    ListPrinter lp(Settings(), g, list, Run.VocCount);
     counting_ = true;
     stop_ = false;
     // While counting, the preview would lay out the same list a second time.
@@ -717,7 +717,7 @@ void frmPrintList::cmdCalcPages_Click() {
     };
     try {
         lp.PrintPages(100000, 100000, ListMode::Count, nullptr);
-        if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
+        if (lp.ListPageCount > 0) Run.ListPageCount = lp.ListPageCount;
     } catch (const RunTimeError& e) {
         // The report names the counting, the engine's step and the reason, as a
         // failed printing does.
@@ -736,13 +736,13 @@ void frmPrintList::cmdCalcPages_Click() {
 
 void frmPrintList::cmdPreview_Click() {
     SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = CurrentSelection().count;
-    if (gPrintVocCount == 0) {
+    Run.VocCount = CurrentSelection().count;
+    if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }
-    gListPrintActive = true;
-    gCardPrintActive = false;
+    Run.ListActive = true;
+    Run.CardActive = false;
     ShowPrintPreview();
 }
 
@@ -751,8 +751,8 @@ void frmPrintList::cmdPrint_Click() {
     if (QWidget* f = focusWidget())
         if (auto* box = qobject_cast<QLineEdit*>(f)) emit box->editingFinished();
     SortSelection(CurrentSelection(), optAllVocs->isChecked(), GetOptStr(kOptFiSort));
-    gPrintVocCount = CurrentSelection().count;
-    if (gPrintVocCount == 0) {
+    Run.VocCount = CurrentSelection().count;
+    if (Run.VocCount == 0) {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }

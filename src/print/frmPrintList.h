@@ -3,6 +3,7 @@
 // entries in which order, the columns and distances, the borders and line
 // distances, the saved settings, the row editor with its element panel, a sketch
 // of the printed page, the page count, Preview and Print.
+#include "print/PrintGlobals.h"
 #include "print/ListGeometry.h"
 #include "print/ListPrintSettings.h"
 #include "print/PrintPage.h"
@@ -113,4 +114,5 @@ private:
     int32_t dragBorder_ = 0;
     float dragFraction_ = 0;
     bool counting_ = false, stop_ = false, sketching_ = false, showing_ = false, closingByProgram_ = false;
+    PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
 };

@@ -108,7 +108,7 @@ frmPrintListInfo::frmPrintListInfo(QWidget* parent)
     ApplyColors(this);
 }
 
-int32_t frmPrintListInfo::Limit() const { return gListPageCount > 0 ? gListPageCount : 99999; }
+int32_t frmPrintListInfo::Limit() const { return Run.ListPageCount > 0 ? Run.ListPageCount : 99999; }
 
 void frmPrintListInfo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -178,8 +178,8 @@ void frmPrintListInfo::cmdPrint_Click() {
     float percent = 0;
     DrawPercentBar(picStatus, percent, true);
     QApplication::processEvents();
-    const std::vector<int32_t> list = PrintListFromSel();
-    ListPrinter lp(frmPrintList::Default().Settings(), g_, list, gPrintVocCount);
+    const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
+    ListPrinter lp(frmPrintList::Default().Settings(), g_, list, Run.VocCount);
     lp.ColumnDone = [this] {
         QApplication::processEvents();
         return cancel_;
@@ -193,8 +193,8 @@ void frmPrintListInfo::cmdPrint_Click() {
     };
     lp.PageDone = [this, last](int32_t page, int32_t used) {
         lblPagesPrinted->setText(QString::number(page));
-        if (last > 0 && gPrintVocCount > 0) {
-            float p = float(100.0 * std::max(double(page) / last, double(used) / gPrintVocCount));
+        if (last > 0 && Run.VocCount > 0) {
+            float p = float(100.0 * std::max(double(page) / last, double(used) / Run.VocCount));
             DrawPercentBar(picStatus, p, true);
         }
     };
@@ -202,7 +202,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     const JobResult r = PrintListJob(printer, lp, first, last);
     pagesPrinted_ = r.End == JobEnd::Printed ? lp.PagesOut : 0;
     if (r.End == JobEnd::Printed) printed_ = true;
-    if (lp.ListPageCount > 0) gListPageCount = lp.ListPageCount;
+    if (lp.ListPageCount > 0) Run.ListPageCount = lp.ListPageCount;
     SetRunning(false);
     if (r.End == JobEnd::Failed) {
         ReportError(1, 482, QStringLiteral("frmPrintListInfo.PrintPages#%1").arg(lp.At),

@@ -114,5 +114,3 @@ struct GapTable {
     int32_t Base = 0;
     int32_t Count = 0;
 };
-
-extern GapTable gGaps;

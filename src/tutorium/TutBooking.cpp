@@ -17,31 +17,31 @@ int32_t TutState(int32_t box, int64_t absolute) {
     return box * kTutBoxFactor + int32_t(std::clamp<int64_t>(absolute, 1, kTutBoxFactor - 1));
 }
 
-bool IsUsedPos(int32_t pos) {
-    for (int32_t i = 1; i <= gTutorium.UsedCount; ++i)
-        if (gTutorium.UsedPos[size_t(i)] == pos) return true;
+bool IsUsedPos(const TutCourse& course, int32_t pos) {
+    for (int32_t i = 1; i <= course.Rec.UsedCount; ++i)
+        if (course.Rec.UsedPos[size_t(i)] == pos) return true;
     return false;
 }
 
-void AddUsedPos(int32_t pos) {
-    if (IsUsedPos(pos)) return;
-    TutRec& t = gTutorium;
-    if (t.UsedCount >= gTutUsedMax) GrowTutPosList(t.UsedCount + 10);
+void AddUsedPos(TutCourse& course, int32_t pos) {
+    if (IsUsedPos(course, pos)) return;
+    TutRec& t = course.Rec;
+    if (t.UsedCount >= course.UsedMax) GrowTutPosList(course, t.UsedCount + 10);
     t.UsedPos[size_t(++t.UsedCount)] = pos;
 }
 
 // The first window row holding the entry (a positive number); 0 when none.
-int32_t WindowRowOf(int32_t nr) {
-    for (int32_t k = 1; k <= gTutorium.UnitSize && k <= gTutPosMax; ++k)
-        if (gTutPos[size_t(k)].Nr > 0 && gTutPos[size_t(k)].Nr == nr) return k;
+int32_t WindowRowOf(const TutCourse& course, int32_t nr) {
+    for (int32_t k = 1; k <= course.Rec.UnitSize && k <= course.PosMax; ++k)
+        if (course.Pos[size_t(k)].Nr > 0 && course.Pos[size_t(k)].Nr == nr) return k;
     return 0;
 }
 
 // Clears the rows after the window and enters every entry queued behind it.
-void RebuildQueue(int32_t n) {
-    const TutRec& t = gTutorium;
-    for (int32_t r = t.UnitSize + 1; r <= gTutPosMax; ++r) gTutPos[size_t(r)] = {};
-    const int32_t limit = TutPosRowLimit();
+void RebuildQueue(TutCourse& course, int32_t n) {
+    const TutRec& t = course.Rec;
+    for (int32_t r = t.UnitSize + 1; r <= course.PosMax; ++r) course.Pos[size_t(r)] = {};
+    const int32_t limit = TutPosRowLimit(course);
     // Built into the pass over every entry, with the window's values in locals.
     const int64_t base = t.BasePos, size = t.UnitSize;
     ForEachTutState([&](int32_t nr, int32_t s) __attribute__((always_inline)) {
@@ -50,8 +50,8 @@ void RebuildQueue(int32_t n) {
         const int64_t d = int64_t(s % kTutBoxFactor) - base;
         if (d <= size) return;
         const int32_t row = int32_t(std::min<int64_t>(d, limit));
-        if (row > gTutPosMax) GrowTutPosTable(row + 200);
-        gTutPos[size_t(row)] = {nr, int16_t(b)};
+        if (row > course.PosMax) GrowTutPosTable(course, row + 200);
+        course.Pos[size_t(row)] = {nr, int16_t(b)};
     });
 }
 
@@ -77,61 +77,61 @@ void SortTutResults(std::vector<int32_t>& L, const std::vector<int32_t>& values)
     } while (f < N);
 }
 
-void PlaceTutEntry(int32_t nr, int32_t& pos, int32_t box) {
-    const TutRec& t = gTutorium;
+void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
+    const TutRec& t = course.Rec;
     if (box > TutBoxCount()) {
         SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
         return;
     }
-    const int32_t first = t.UnitSize + 1, limit = TutPosRowLimit();
+    const int32_t first = t.UnitSize + 1, limit = TutPosRowLimit(course);
     int32_t lo = std::clamp(pos, first, limit), hi = lo + 1;
     for (;;) {
-        if (lo > gTutPosMax) {
-            GrowTutPosTable(lo + 50);
+        if (lo > course.PosMax) {
+            GrowTutPosTable(course, lo + 50);
             break;
         }
-        if (gTutPos[size_t(lo)].Nr == 0) break;
-        if (hi > gTutPosMax) {
-            GrowTutPosTable(hi + 50);
+        if (course.Pos[size_t(lo)].Nr == 0) break;
+        if (hi > course.PosMax) {
+            GrowTutPosTable(course, hi + 50);
             lo = hi;
             break;
         }
-        if (gTutPos[size_t(hi)].Nr == 0) {
+        if (course.Pos[size_t(hi)].Nr == 0) {
             lo = hi;
             break;
         }
         lo = std::max(lo - 1, first);
         ++hi;
     }
-    gTutPos[size_t(lo)].Nr = TUT_RESERVED;
+    course.Pos[size_t(lo)].Nr = TUT_RESERVED;
     pos = lo;
     SetVocSysPos(nr, TutState(box, int64_t(pos) + t.BasePos));
 }
 
-void MakeTutUnit(bool judge, int16_t move, bool preview) {
-    TutRec& t = gTutorium;
+void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview) {
+    TutRec& t = course.Rec;
     const int32_t n = TutBoxCount();
     const int32_t m = gUnitSys[0].BoxCount;
-    GrowTutPosTable(t.UnitSize);
+    GrowTutPosTable(course, t.UnitSize);
     // The preview works out boxes only: it needs no queue and puts the window rows
     // back, so that the table, the states and the used positions stay as they were.
     std::vector<TutPosRow> kept;
     if (preview) {
-        kept.assign(gTutPos.begin(), gTutPos.begin() + t.UnitSize + 1);
+        kept.assign(course.Pos.begin(), course.Pos.begin() + t.UnitSize + 1);
         for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) CurrentLesson().Results[size_t(i)].TutBoxNew = 100;
     } else {
-        RebuildQueue(n);  // over the entries up to the highest number as last read
+        RebuildQueue(course, n);  // over the entries up to the highest number as last read
     }
 
     std::vector<int32_t> L(1, 0), values(size_t(CurrentLesson().ResultCount) + 1, 0);
     for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) {
         const ResultRec& r = CurrentLesson().Results[size_t(i)];
         values[size_t(i)] = r.LessonValue;
-        const int32_t k = WindowRowOf(r.VocNr);
+        const int32_t k = WindowRowOf(course, r.VocNr);
         if (k == 0) continue;
-        if (GetVocSysPos(r.VocNr) == 0 || gTutPos[size_t(k)].Box > n) gTutPos[size_t(k)] = {};
+        if (GetVocSysPos(r.VocNr) == 0 || course.Pos[size_t(k)].Box > n) course.Pos[size_t(k)] = {};
         else L.push_back(i);
-        if (!preview) AddUsedPos(t.BasePos + k);
+        if (!preview) AddUsedPos(course, t.BasePos + k);
     }
     const int32_t N = int32_t(L.size()) - 1;
     std::array<int32_t, 2> lo{}, hi{};
@@ -146,9 +146,9 @@ void MakeTutUnit(bool judge, int16_t move, bool preview) {
     const SysRec& sys = gUnitSys[1];
     for (int32_t place = 1; place <= N; ++place) {
         ResultRec& r = CurrentLesson().Results[size_t(L[size_t(place)])];
-        const int32_t j = WindowRowOf(r.VocNr);
+        const int32_t j = WindowRowOf(course, r.VocNr);
         if (j == 0) continue;
-        int32_t e = gTutPos[size_t(j)].Box;
+        int32_t e = course.Pos[size_t(j)].Box;
         int c = 1;
         if (e <= 0) {
             e = 1;
@@ -175,13 +175,13 @@ void MakeTutUnit(bool judge, int16_t move, bool preview) {
             w = RoundHalfEven(j + double(sys.WrongDelay[size_t(e)]) * t.UnitSize);
         }
         if (preview) r.TutBoxNew = int16_t(nb);
-        else PlaceTutEntry(r.VocNr, w, nb);
-        gTutPos[size_t(j)] = {};
+        else PlaceTutEntry(course, r.VocNr, w, nb);
+        course.Pos[size_t(j)] = {};
     }
     if (preview) {
-        std::copy(kept.begin(), kept.end(), gTutPos.begin());
+        std::copy(kept.begin(), kept.end(), course.Pos.begin());
         return;
     }
-    CountTutBoxes();
-    CalcTutProgress();
+    CountTutBoxes(course);
+    CalcTutProgress(course);
 }

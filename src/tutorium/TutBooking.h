@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+struct TutCourse;
+
 // judge: each entry moves by its result (Results); otherwise every entry moves by
 // move (+1 right, -1 wrong, 0 stays). preview: only the box after booking of each
 // result (TutBoxNew; 100 for a result not booked) is filled in; nothing else changes.
-void MakeTutUnit(bool judge, int16_t move, bool preview);
+void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview);
 // Gives entry nr its state in box box; pos: the wanted row (relative to BasePos)
 // on entry, the row taken on return. Never a row of the window; a row taken is
 // marked TUT_RESERVED.
-void PlaceTutEntry(int32_t nr, int32_t& pos, int32_t box);
+void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box);
 // The comparison network that orders the booked results, lowest value first;
 // order holds indices (1-based places) into values.
 void SortTutResults(std::vector<int32_t>& order, const std::vector<int32_t>& values);

@@ -22,8 +22,6 @@
 #include <QDir>
 #include <cmath>
 
-std::vector<TutStatusEntry> TutStatusList(1);
-int32_t TutStatusCount = 0;
 void (*gTutBlinkHook)(bool on) = nullptr;
 
 namespace {
@@ -77,15 +75,16 @@ QString LearnerName() {
 
 // The remark of the Tutorium in group 1: a text of a chosen character whose
 // clauses hold, drawn at random.
-QString DrawRemark(const std::vector<int16_t>& flags) {
+QString DrawRemark(const TutCodeValueTable& values, const std::vector<int16_t>& flags) {
+    const TutorCharacterTable& table = TutorCharacters();
     std::vector<QString> cands;
     cands.reserve(kTutCandidates);
-    for (int32_t j = 1; j < int32_t(flags.size()) && j <= TutorCharacterCount; ++j) {
+    for (int32_t j = 1; j < int32_t(flags.size()) && j <= table.CharacterCount; ++j) {
         if (flags[size_t(j)] == 0) continue;
-        const TutorCharacter& c = TutorCharacters[size_t(j)];
-        for (int32_t k = c.FirstText; k >= 1 && k <= c.LastText && k <= TutorTextCount; ++k) {
+        const TutorCharacter& c = table.Characters[size_t(j)];
+        for (int32_t k = c.FirstText; k >= 1 && k <= c.LastText && k <= table.TextCount; ++k) {
             QString remark;
-            if (!TutTextQualifies(TutorTexts[size_t(k)], remark)) continue;
+            if (!TutTextQualifies(values, table.Texts[size_t(k)], remark)) continue;
             // The list holds 200; after that a further remark replaces the last.
             if (int32_t(cands.size()) == kTutCandidates) cands.back() = remark;
             else cands.push_back(remark);
@@ -99,15 +98,15 @@ QString DrawRemark(const std::vector<int16_t>& flags) {
     return cands[size_t(pick - 1)];
 }
 
-void CheckFile(const QString& path, int32_t today, const QString& learner) {
+void CheckFile(TutStatusTable& table, const QString& path, int32_t today, const QString& learner) {
     GroupReset(1);
     if (!GroupLoadReported(1, path, 2)) return;
     // A plan longer than the day tables is read up to their end.
     const int32_t days = std::min<int32_t>(GetOptInt(Opt_TutDays), gTutDays - 1);
     if (!GetOptBool(Opt_FiTutRunning) || days <= 0) return;
-    ++TutStatusCount;
-    if (size_t(TutStatusCount) >= TutStatusList.size()) TutStatusList.resize(size_t(TutStatusCount) + 1);
-    TutStatusEntry& row = TutStatusList[size_t(TutStatusCount)];
+    ++table.Count;
+    if (size_t(table.Count) >= table.Rows.size()) table.Rows.resize(size_t(table.Count) + 1);
+    TutStatusEntry& row = table.Rows[size_t(table.Count)];
     const QString fileName = GetOptStr(Opt_FiFileName);
     row = {GetOptStr(Opt_FiLangFolder), WithoutVt2(fileName), 0, QString()};
     const int32_t due1 = GetOptLong(Opt_TutDue1), due2 = GetOptLong(Opt_TutDue2);
@@ -115,10 +114,11 @@ void CheckFile(const QString& path, int32_t today, const QString& learner) {
     if (today >= due2 && due2 > 0) row.Status = today == due2 ? 2 : 3;
 
     const int32_t n = GetOptInt(Opt_TutListCount);
-    std::vector<int16_t> flags(size_t(TutorCharacterCount) + 1, 0);
+    const int32_t characters = TutorCharacters().CharacterCount;
+    std::vector<int16_t> flags(size_t(characters) + 1, 0);
     QString list = GetOptStr(Opt_TutList);
     int32_t set = 0;
-    for (int32_t i = 1; i <= n && i <= TutorCharacterCount; ++i) {
+    for (int32_t i = 1; i <= n && i <= characters; ++i) {
         flags[size_t(i)] = PopListInt(list);
         if (flags[size_t(i)] != 0) ++set;
     }
@@ -131,17 +131,18 @@ void CheckFile(const QString& path, int32_t today, const QString& learner) {
         targets[size_t(k)] = TutDayFieldValue(targetList, k);
     }
     if (set == 0) return;
-    CalcTutCodeValues(today, days, marks, targets);
-    const QString remark = ExpandTutRemark(DrawRemark(flags), learner, ForceSuffix(fileName, QStringLiteral(".vt2")));
+    const TutCodeValueTable values = CalcTutCodeValues(today, days, marks, targets);
+    const QString remark =
+        ExpandTutRemark(values, DrawRemark(values, flags), learner, ForceSuffix(fileName, QStringLiteral(".vt2")));
     row.Message =
         FormatMsg(LocText(QStringLiteral("Der Tutor von ~1, ~2:: ~3")), {row.LangFolder, row.FileName, remark});
 }
 
 }  // namespace
 
-void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
-                       const std::vector<int32_t>& targets) {
-    std::array<float, 31>& v = TutCodeValues;
+TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
+                                    const std::vector<int32_t>& targets) {
+    TutCodeValueTable v{};
     const float SD = float(GetOptLong(Opt_TutStartDate)), ZD = float(GetOptLong(Opt_TutState1));
     const float RD = float(GetOptLong(Opt_TutDue1)), ND = float(GetOptLong(Opt_TutDue2));
     v[0] = SD;
@@ -186,17 +187,18 @@ void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& mark
     v[25] = v[13] - v[12] + 1;
     v[26] = target(v[11] - 1) - v[12] + 1;
     v[27] = 1;
+    return v;
 }
 
-void CheckTuts() { CheckTutsOn(int32_t(TodayDayNumber())); }
+void CheckTuts(TutStatusTable& table) { CheckTutsOn(table, int32_t(TodayDayNumber())); }
 
-void CheckTutsOn(int32_t today) {
+void CheckTutsOn(TutStatusTable& table, int32_t today) {
     if (CurrentSession().User.TrainingPath.isEmpty()) return;
     int32_t startDay = 0;
     float startSec = 0;
     GetStampNow(startDay, startSec);
     const GroupSnapshot before = TakeGroup1();
-    TutStatusCount = 0;
+    table.Count = 0;
     const QString learner = LearnerName();
     QDir dir(CurrentSession().User.TrainingPath);
     const QStringList files = dir.entryList({QStringLiteral("*.tro")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -212,19 +214,19 @@ void CheckTutsOn(int32_t today) {
         const QString path = CurrentSession().User.TrainingPath + name;
         // One damaged file is reported silently and skipped; the others are read.
         try {
-            CheckFile(path, today, learner);
+            CheckFile(table, path, today, learner);
         } catch (const RunTimeError& e) {
             ReportError(2, e.number(), QStringLiteral("modMain.CheckTuts"), path);
         }
     }
     RestoreGroup1(before);
-    if (gTutBlinkHook) gTutBlinkHook(TutStatusCount > 0);
+    if (gTutBlinkHook) gTutBlinkHook(table.Count > 0);
     if (busy) SetMouseNormal();
 }
 
-int32_t FindTutStatus(const QString& langFolder, const QString& fileName) {
-    for (int32_t i = 1; i <= TutStatusCount; ++i) {
-        const TutStatusEntry& r = TutStatusList[size_t(i)];
+int32_t FindTutStatus(const TutStatusTable& table, const QString& langFolder, const QString& fileName) {
+    for (int32_t i = 1; i <= table.Count; ++i) {
+        const TutStatusEntry& r = table.Rows[size_t(i)];
         if (r.Message.isEmpty()) continue;
         if (r.LangFolder.compare(langFolder, Qt::CaseInsensitive) == 0 &&
             r.FileName.compare(fileName, Qt::CaseInsensitive) == 0)

@@ -3,6 +3,8 @@
 // (".tro") of the user's Training folder is read; each running Tutorium gets a row
 // with its urgency and the tutor's remark for today. Option group 1 is left as it
 // was found.
+#include "tutorium/TutorCharacters.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -14,21 +16,24 @@ struct TutStatusEntry {
     QString Message;     // the remark with its header; "" without a chosen character
 };
 
-// Rows 1 .. TutStatusCount (row 0 unused).
-extern std::vector<TutStatusEntry> TutStatusList;
-extern int32_t TutStatusCount;
+// The rows of the check: rows 1 .. Count of Rows (row 0 unused).
+struct TutStatusTable {
+    std::vector<TutStatusEntry> Rows = std::vector<TutStatusEntry>(1);
+    int32_t Count = 0;
+};
 
 // The main window's blink timer follows the list: set by the main window when it
 // is linked in; called with true when the list holds a row.
 extern void (*gTutBlinkHook)(bool on);
 
-// Rebuilds TutStatusList for today.
-void CheckTuts();
+// Rebuilds the table for today.
+void CheckTuts(TutStatusTable& table);
 // The same for a given day number as today (tests).
-void CheckTutsOn(int32_t today);
-// Fills TutCodeValues from the Tutorium in option group 1 for the day d, with
-// the plan's day marks and targets (rows 1 .. days).
-void CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks, const std::vector<int32_t>& targets);
+void CheckTutsOn(TutStatusTable& table, int32_t today);
+// The code values of the Tutorium in option group 1 for the day d, with the
+// plan's day marks and targets (rows 1 .. days).
+TutCodeValueTable CalcTutCodeValues(int32_t d, int32_t days, const std::vector<int16_t>& marks,
+                                    const std::vector<int32_t>& targets);
 // The row of the open file with a remark, or 0: language folder and name compared
 // without regard to case.
-int32_t FindTutStatus(const QString& langFolder, const QString& fileName);
+int32_t FindTutStatus(const TutStatusTable& table, const QString& langFolder, const QString& fileName);

@@ -25,8 +25,6 @@
 #include <utility>
 #include <vector>
 
-int32_t gTutUnitCount = 0;
-
 namespace {
 
 const QChar kNbsp(0xA0);
@@ -78,7 +76,7 @@ private:
 };
 
 // Entries new to the file join the stock with their entry numbers as ranks.
-bool TakeInNewEntries() {
+bool TakeInNewEntries(TutCourse& course) {
     std::vector<int32_t> fresh;
     if (CurrentVocFile().MaxVocNr > gVocListSize) GrowVocList(CurrentVocFile().MaxVocNr);
     VocListRecords().ForEachPiece(1, CurrentVocFile().MaxVocNr, [&](const VocListStore::Piece& piece) {
@@ -88,20 +86,20 @@ bool TakeInNewEntries() {
     for (int32_t nr : fresh) SetVocSysPos(nr, nr);
     const bool joined = !fresh.empty();
     if (joined) {
-        CountTutBoxes();
-        CalcTutProgress();
+        CountTutBoxes(course);
+        CalcTutProgress(course);
     }
     return joined;
 }
 
 // Marks the window rows of used positions; drops the positions outside the window.
-void MarkUsedPositions() {
-    TutRec& t = gTutorium;
+void MarkUsedPositions(TutCourse& course) {
+    TutRec& t = course.Rec;
     int32_t i = 1;
     while (i <= t.UsedCount) {
         const int64_t v = int64_t(t.UsedPos[size_t(i)]) - t.BasePos;
         if (v >= 1 && v <= t.UnitSize) {
-            gTutPos[size_t(v)] = {TUT_USED, 0};
+            course.Pos[size_t(v)] = {TUT_USED, 0};
             ++i;
         } else {
             t.UsedPos[size_t(i)] = t.UsedPos[size_t(t.UsedCount)];
@@ -112,17 +110,17 @@ void MarkUsedPositions() {
 
 // One pass of steps 2 to 9; true when the window holds an entry afterwards.
 // leftToAsk: something was found in the stock or the queue.
-bool FillWindow(bool& leftToAsk, bool& joined) {
-    TutRec& t = gTutorium;
+bool FillWindow(TutCourse& course, bool& leftToAsk, bool& joined) {
+    TutRec& t = course.Rec;
     const int32_t n = TutBoxCount();
-    if (gTutPosMax < t.UnitSize) GrowTutPosTable(t.UnitSize);
-    for (auto& row : gTutPos) row = {};
+    if (course.PosMax < t.UnitSize) GrowTutPosTable(course, t.UnitSize);
+    for (auto& row : course.Pos) row = {};
     int32_t end = t.UnitSize;
-    if (GetOptBool(Opt_TutIncludeNew) && TakeInNewEntries()) joined = true;
-    MarkUsedPositions();
+    if (GetOptBool(Opt_TutIncludeNew) && TakeInNewEntries(course)) joined = true;
+    MarkUsedPositions(course);
 
     StockCands cands(t.UnitSize);
-    const int32_t limit = TutPosRowLimit();
+    const int32_t limit = TutPosRowLimit(course);
     std::vector<int32_t> far;
     // Built into the pass over every entry, with the window's values in locals.
     bool found = false;
@@ -137,8 +135,8 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
             if (d <= 0) return;
             const int32_t row = int32_t(std::min<int64_t>(d, limit));
             if (d > limit) far.push_back(nr);
-            if (row > gTutPosMax) GrowTutPosTable(row + 200);
-            gTutPos[size_t(row)] = {nr, int16_t(b)};
+            if (row > course.PosMax) GrowTutPosTable(course, row + 200);
+            course.Pos[size_t(row)] = {nr, int16_t(b)};
             end = std::max(end, row);
             found = true;
         }
@@ -155,12 +153,12 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
 
     bool unfilled = false;
     for (int32_t r = 1; r <= t.UnitSize; ++r) {
-        if (gTutPos[size_t(r)].Nr != 0) continue;
+        if (course.Pos[size_t(r)].Nr != 0) continue;
         if (cands.Empty()) {
             unfilled = true;
             continue;
         }
-        gTutPos[size_t(r)] = {cands.TakeLowest().Nr, 0};
+        course.Pos[size_t(r)] = {cands.TakeLowest().Nr, 0};
     }
     if (unfilled) {
         if (GetOptBool(Opt_TutFillLearned)) {
@@ -170,22 +168,22 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
             });
             Randomize();
             for (int32_t r = 1; r <= t.UnitSize && !learned.empty(); ++r) {
-                if (gTutPos[size_t(r)].Nr != 0) continue;
+                if (course.Pos[size_t(r)].Nr != 0) continue;
                 const int32_t k = int32_t(learned.size());
                 const int32_t pick = ClampLong(int32_t(Rnd() * float(k)) + 1, 1, k);
-                gTutPos[size_t(r)] = {learned[size_t(pick - 1)], int16_t(n + 1)};
+                course.Pos[size_t(r)] = {learned[size_t(pick - 1)], int16_t(n + 1)};
                 learned[size_t(pick - 1)] = learned.back();
                 learned.pop_back();
             }
         } else {
             int32_t q = t.UnitSize;
             for (int32_t r = 1; r <= t.UnitSize && q <= end; ++r) {
-                if (gTutPos[size_t(r)].Nr != 0) continue;
-                while (q <= end && gTutPos[size_t(q)].Nr <= 0) ++q;
+                if (course.Pos[size_t(r)].Nr != 0) continue;
+                while (q <= end && course.Pos[size_t(q)].Nr <= 0) ++q;
                 if (q > end) break;
-                gTutPos[size_t(r)] = gTutPos[size_t(q)];
-                gTutPos[size_t(q)] = {};
-                const TutPosRow& row = gTutPos[size_t(r)];
+                course.Pos[size_t(r)] = course.Pos[size_t(q)];
+                course.Pos[size_t(q)] = {};
+                const TutPosRow& row = course.Pos[size_t(r)];
                 SetVocSysPos(row.Nr, row.Box * kTutBoxFactor +
                                          int32_t(std::min<int64_t>(int64_t(t.BasePos) + r, kTutBoxFactor - 1)));
             }
@@ -193,16 +191,16 @@ bool FillWindow(bool& leftToAsk, bool& joined) {
     }
     bool holds = false;
     for (int32_t r = 1; r <= t.UnitSize; ++r) {
-        if (gTutPos[size_t(r)].Nr == TUT_USED) gTutPos[size_t(r)] = {};
-        if (gTutPos[size_t(r)].Nr > 0) holds = true;
+        if (course.Pos[size_t(r)].Nr == TUT_USED) course.Pos[size_t(r)] = {};
+        if (course.Pos[size_t(r)].Nr > 0) holds = true;
     }
     return holds;
 }
 
-std::array<int32_t, 18> WindowBoxCounts() {
+std::array<int32_t, 18> WindowBoxCounts(const TutCourse& course) {
     std::array<int32_t, 18> counts{};
-    for (int32_t r = 1; r <= gTutorium.UnitSize; ++r) {
-        const TutPosRow& row = gTutPos[size_t(r)];
+    for (int32_t r = 1; r <= course.Rec.UnitSize; ++r) {
+        const TutPosRow& row = course.Pos[size_t(r)];
         if (row.Nr != 0) ++counts[size_t(std::clamp<int32_t>(row.Box, 0, 17))];
     }
     return counts;
@@ -232,10 +230,10 @@ QString TutVocCountText(int32_t k) {
     return LongToText(k) + kNbsp + LocText(k == 1 || k == -1 ? QStringLiteral("Vokabel") : QStringLiteral("Vokabeln"));
 }
 
-QString TutUnitDescription(int16_t mode, const QString& letter) {
-    const TutRec& t = gTutorium;
+QString TutUnitDescription(const TutCourse& course, int16_t mode, const QString& letter) {
+    const TutRec& t = course.Rec;
     const int32_t n = TutBoxCount();
-    const std::array<int32_t, 18> counts = WindowBoxCounts();
+    const std::array<int32_t, 18> counts = WindowBoxCounts(course);
     int32_t total = 0;
     for (int32_t c : counts) total += c;
     QString J = QStringLiteral(" ") + TutVocCountText(total) + QStringLiteral(": ") + kCrLf;
@@ -252,7 +250,7 @@ QString TutUnitDescription(int16_t mode, const QString& letter) {
     J += QStringLiteral(".");
     if (!letter.isEmpty())
         J += kCrLf + FormatMsg(LocText(QStringLiteral("Unterlektion ~1:")), {letter}) + QStringLiteral(" ") +
-             TutVocCountText(gTutUnitCount) + QStringLiteral(".");
+             TutVocCountText(course.UnitCount) + QStringLiteral(".");
     return LocText(QStringLiteral("Lernstoff für diese Lektion:")) + QStringLiteral(" ") + J + kCrLf + kCrLf +
            FormatMsg(LocText(QStringLiteral(
                          "Insgesamt werden in diesem Tutorium ~1 Vokabeln mit dem Tutorsystem '~2' behandelt.")),
@@ -261,35 +259,35 @@ QString TutUnitDescription(int16_t mode, const QString& letter) {
            FormatMsg(LocText(QStringLiteral("Sie haben bisher ~1 Punkte gesammelt.")), {FormatThousands(t.Points)});
 }
 
-TutUnitView ComposeTutUnit(int16_t mode) {
+TutUnitView ComposeTutUnit(TutCourse& course, int16_t mode) {
     TutUnitView view;
-    if (!LoadTutorium()) {
+    if (!LoadTutorium(course)) {
         view.Failed = true;
         return view;
     }
-    TutRec& t = gTutorium;
+    TutRec& t = course.Rec;
     // A lesson size from a settings file outside the creation window's range
     // could never move the window on.
     t.UnitSize = std::clamp<int32_t>(t.UnitSize, 5, 250);
     const int32_t n = TutBoxCount();
     for (;;) {
         bool left = false;
-        if (FillWindow(left, view.StockJoined)) break;
+        if (FillWindow(course, left, view.StockJoined)) break;
         if (!left) {
             view.Finished = true;
             return view;
         }
         // The window never moves past the last position a state can hold.
-        if (int64_t(t.BasePos) + t.UnitSize + TutPosRowLimit() >= kTutBoxFactor) {
+        if (int64_t(t.BasePos) + t.UnitSize + TutPosRowLimit(course) >= kTutBoxFactor) {
             view.Finished = true;
             return view;
         }
         t.BasePos += t.UnitSize;
         ++t.UnitNo;
-        SaveTutorium();
+        SaveTutorium(course);
     }
 
-    std::array<int32_t, 18> counts = WindowBoxCounts();
+    std::array<int32_t, 18> counts = WindowBoxCounts(course);
     int32_t D = 17, C = -1;
     for (int32_t b = 0; b < 18; ++b)
         if (counts[size_t(b)] > 0) {
@@ -313,15 +311,15 @@ TutUnitView ComposeTutUnit(int16_t mode) {
     }
     view.ChangeTutVisible = view.Letter.isEmpty() || view.Letter == QLatin1String("A");
     view.Title = LocText(QStringLiteral("Tutoriums-Lektion")) + PlainNumText(t.UnitNo) + view.Letter.toLower();
-    gTutUnitCount = 0;
+    course.UnitCount = 0;
     for (int32_t r = 1; r <= t.UnitSize; ++r) {
-        TutPosRow& row = gTutPos[size_t(r)];
+        TutPosRow& row = course.Pos[size_t(r)];
         if (row.Nr == 0) continue;
         ++view.WindowCount;
         const int32_t box = std::clamp<int32_t>(row.Box, 0, 17);
         if (box >= D && box <= C) {
             row.Nr = std::abs(row.Nr);
-            ++gTutUnitCount;
+            ++course.UnitCount;
         } else {
             row.Nr = -std::abs(row.Nr);
         }
@@ -334,13 +332,13 @@ TutUnitView ComposeTutUnit(int16_t mode) {
     if (size_t(gTutLessonSys) < CurrentSession().Systems.Rows[0].size()) gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(gTutLessonSys)];
     for (int32_t b = 1; b < kBoxCountBoxes; ++b) CurrentLesson().BoxCount[0][size_t(b)] = 0;
 
-    view.Description = TutUnitDescription(mode, view.Letter);
+    view.Description = TutUnitDescription(course, mode, view.Letter);
     ClearTutSelection();
     for (int32_t r = 1; r <= t.UnitSize; ++r)
-        if (gTutPos[size_t(r)].Nr > 0) SetVocSel(gTutPos[size_t(r)].Nr, 1);
-    SetOptLong(Opt_SelCount, gTutUnitCount);
+        if (course.Pos[size_t(r)].Nr > 0) SetVocSel(course.Pos[size_t(r)].Nr, 1);
+    SetOptLong(Opt_SelCount, course.UnitCount);
     CurrentSelection().made = true;
-    CurrentSelection().shownCount = gTutUnitCount;
+    CurrentSelection().shownCount = course.UnitCount;
     UpdateStatusLine();
     return view;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+struct TutCourse;
+
 // The sub-lesson modes of the lesson window's list (rows 0 to 3).
 enum TutSubMode : int16_t {
     kTutSubNone = 0,       // the whole window is one lesson
@@ -15,9 +17,6 @@ enum TutSubMode : int16_t {
     kTutSubStockBox1 = 2,  // a) the stock and box 1, b) the rest
     kTutSubEachBox = 3,    // one sub-lesson per box
 };
-
-// The entries of the composed sub-lesson (its learning system: gTutLessonSys).
-extern int32_t gTutUnitCount;
 
 struct TutUnitView {
     bool Finished = false;  // nothing is left to ask: the course ends
@@ -32,8 +31,8 @@ struct TutUnitView {
 
 // Composes the next lesson with the given sub-lesson mode (steps of the lesson
 // window's activation); saves the record each time the window moves on.
-TutUnitView ComposeTutUnit(int16_t mode);
-// The description of the composed window (rows 1 .. UnitSize of gTutPos).
-QString TutUnitDescription(int16_t mode, const QString& letter);
+TutUnitView ComposeTutUnit(TutCourse& course, int16_t mode);
+// The description of the composed window (rows 1 .. UnitSize of the course's Pos).
+QString TutUnitDescription(const TutCourse& course, int16_t mode, const QString& letter);
 // "25 Vokabeln" with a no-break space; "1 Vokabel".
 QString TutVocCountText(int32_t k);

@@ -10,8 +10,7 @@
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 
-TutEndView CalcTutEnd() {
-    const TutRec& t = gTutorium;
+TutEndView CalcTutEnd(const TutRec& t) {
     TutEndView v;
     v.Finished =
         t.Progress >= kTutProgressFull

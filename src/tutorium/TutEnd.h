@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+struct TutRec;
+
 struct TutEndView {
     QString Finished;  // the verdict
     QString Points;    // the sentence on the points
@@ -11,8 +13,8 @@ struct TutEndView {
     QString Learned;   // of them, entries through the whole course
 };
 
-// From gTutorium (Progress, Points) and the entries' states.
-TutEndView CalcTutEnd();
+// From the record (Progress, Points) and the entries' states.
+TutEndView CalcTutEnd(const TutRec& t);
 // Ends the course of the open file: no running Tutorium, no plan, the personal
 // settings saved. Each step runs even when the one before failed; a failure is
 // reported as "frmTutEnd.cmdOK_Click".

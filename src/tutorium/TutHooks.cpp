@@ -16,39 +16,42 @@
 
 namespace {
 
-void PreviewTutLesson() { MakeTutUnit(true, 0, true); }
+// The evaluation below the Tutorium books the program's course.
+void PreviewTutLesson() { MakeTutUnit(CurrentTutorium(), true, 0, true); }
+void BookCurrentTutLesson(bool repeat) { BookTutLesson(CurrentTutorium(), repeat); }
 
-[[maybe_unused]] const bool kTutEvalHooked = (gTutPreviewHook = &PreviewTutLesson, gTutBookHook = &BookTutLesson, true);
+[[maybe_unused]] const bool kTutEvalHooked =
+    (gTutPreviewHook = &PreviewTutLesson, gTutBookHook = &BookCurrentTutLesson, true);
 
 constexpr int32_t kTutUnitSizeMin = 5;
 constexpr int32_t kTutUnitSizeMax = 250;
 
 }  // namespace
 
-void BookTutLesson(bool repeat) {
-    gTutorium.Points += GetOptLong(Opt_UnitPoints);
+void BookTutLesson(TutCourse& course, bool repeat) {
+    course.Rec.Points += GetOptLong(Opt_UnitPoints);
     if (repeat) {
-        CountTutBoxes();
-        CalcTutProgress();
+        CountTutBoxes(course);
+        CalcTutProgress(course);
     } else {
-        MakeTutUnit(true, 0, false);
+        MakeTutUnit(course, true, 0, false);
     }
-    SaveTutorium();
+    SaveTutorium(course);
 }
 
-void SaveTutPos(SeqWriter& out) {
-    const int32_t size = gTutorium.UnitSize;
-    GrowTutPosTable(size);
+void SaveTutPos(TutCourse& course, SeqWriter& out) {
+    const int32_t size = course.Rec.UnitSize;
+    GrowTutPosTable(course, size);
     out.Int(size);
     out.EndRecord();
     for (int32_t r = 1; r <= size; ++r) {
-        out.Int(gTutPos[size_t(r)].Nr);
-        out.Int(gTutPos[size_t(r)].Box);
+        out.Int(course.Pos[size_t(r)].Nr);
+        out.Int(course.Pos[size_t(r)].Box);
         out.EndRecord();
     }
 }
 
-bool LoadTutPos(SeqReader& in, int32_t maxCount) {
+bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount) {
     const int32_t size = in.Long();
     if (size < kTutUnitSizeMin || size > kTutUnitSizeMax || size * 2 > maxCount) RaiseError(errInputPastEnd, "tut");
     LoadMaxVocNr();
@@ -60,13 +63,15 @@ bool LoadTutPos(SeqReader& in, int32_t maxCount) {
             RaiseError(errInputPastEnd, "tut");
         rows[size_t(r)] = {nr, int16_t(box)};
     }
-    GrowTutPosTable(size);
-    for (int32_t r = 1; r <= size; ++r) gTutPos[size_t(r)] = rows[size_t(r)];
+    GrowTutPosTable(course, size);
+    for (int32_t r = 1; r <= size; ++r) course.Pos[size_t(r)] = rows[size_t(r)];
     return true;
 }
 
 void InstallTutoriumHooks() {
-    gSaveTutoriumHook = [] { SaveTutorium(); };
-    gUnitFileParts.saveTutPos = &SaveTutPos;
-    gUnitFileParts.loadTutPos = &LoadTutPos;
+    gSaveTutoriumHook = [] { SaveTutorium(CurrentTutorium()); };
+    gUnitFileParts.saveTutPos = [](SeqWriter& out) { SaveTutPos(CurrentTutorium(), out); };
+    gUnitFileParts.loadTutPos = [](SeqReader& in, int32_t maxCount) {
+        return LoadTutPos(CurrentTutorium(), in, maxCount);
+    };
 }

@@ -6,19 +6,21 @@
 
 class SeqReader;
 class SeqWriter;
+struct TutCourse;
 
 // Sets the hooks that are function objects (the lesson file's parts, the
-// training windows' saver); the start calls it, and tests that need them.
+// training windows' saver), each on the program's course; the start calls it,
+// and tests that need them.
 void InstallTutoriumHooks();
 
 // The evaluation's OK for a Tutorium lesson: adds the lesson's points, books the
 // lesson (repeat: only recounts the boxes) and saves the record.
-void BookTutLesson(bool repeat);
+void BookTutLesson(TutCourse& course, bool repeat);
 
 // The window rows of the position table in a Tutorium lesson file: UnitSize, then
 // per row the entry number and the box.
-void SaveTutPos(SeqWriter& out);
+void SaveTutPos(TutCourse& course, SeqWriter& out);
 // Reads them back; a damaged part (a count outside 5 .. 250, an entry number not
 // of the file, a box outside 0 .. 17) raises a run-time error, so that the lesson
 // is refused and the table stays as it was.
-bool LoadTutPos(SeqReader& in, int32_t maxCount);
+bool LoadTutPos(TutCourse& course, SeqReader& in, int32_t maxCount);

@@ -19,8 +19,7 @@ int32_t EstimateTutPlanDays() {
     return int32_t(std::clamp(a, 2.0, 1097.0));
 }
 
-bool CalcTutDayTargets(int32_t past) {
-    TutRec& t = gTutorium;
+bool CalcTutDayTargets(TutRec& t, int32_t past) {
     const int32_t b = std::max(past, 0) + 1, c = std::min<int32_t>(t.PlanDays, int32_t(t.DayMarks.size()) - 1);
     if (b > c) return false;
     const float e = float(b + c) / 2.0f;

@@ -4,10 +4,12 @@
 // the study days, their intensities and the amount curve.
 #include <cstdint>
 
+struct TutRec;
+
 // The plan length for the Tutorium's box counts (row 1 of BoxCount) and its tutor
 // system: 2 to 1097 days, about 25 box moves a day.
 int32_t EstimateTutPlanDays();
 // The targets of the days after past (the days 1 .. past keep theirs) up to
-// gTutorium.PlanDays, from the day marks, the curve and the progress now; false,
+// the record's PlanDays, from the day marks, the curve and the progress now; false,
 // and nothing changed, when no future day is a study day.
-bool CalcTutDayTargets(int32_t past);
+bool CalcTutDayTargets(TutRec& t, int32_t past);

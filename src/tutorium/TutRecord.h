@@ -1,17 +1,20 @@
 #pragma once
 // The Tutorium of the open vocabulary file: its record (settings, schedule, the
 // position model and the points), the position table that composing and booking
-// work on, the list of used positions, and the counting of the entries per box.
+// work on, the list of used positions, and the counting of the entries per box,
+// held together in one course object (TutCourse).
 //
 // The Tutorium state of an entry lives in the personal list (GetVocSysPos):
 // -1 new to the file, 0 not in the Tutorium, 1 .. 99999999 in the stock with that
 // rank, box * 100000000 + absolute position for the query boxes 1 .. n and the
 // learned box n + 1 of the Tutorium's tutor system (gUnitSys[1]).
 #include "lesson/TutLessonLink.h"
+#include "tutorium/TutCheck.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Option group 1: the Tutorium's keys.
@@ -85,16 +88,11 @@ struct TutRec {
     int32_t Points = 0;
     int32_t SysNo = 0;
     int32_t UsedCount = 0;
-    std::vector<int32_t> UsedPos;  // rows 0 .. gTutUsedMax, used from row 1
+    std::vector<int32_t> UsedPos;  // rows 0 .. TutCourse::UsedMax, used from row 1
     int32_t Progress = 0;
 
     TutRec();
 };
-
-// The Tutorium of the open file.
-extern TutRec gTutorium;
-// Highest row of gTutorium.UsedPos.
-extern int32_t gTutUsedMax;
 
 // The row of the position table: the entry at BasePos + row and its box.
 struct TutPosRow {
@@ -105,31 +103,58 @@ struct TutPosRow {
 constexpr int32_t TUT_USED = -100000000;
 constexpr int32_t TUT_RESERVED = -2147483647;
 
-// Rows 0 .. gTutPosMax; row r stands for position BasePos + r.
-extern std::vector<TutPosRow> gTutPos;
-extern int32_t gTutPosMax;
+// The Tutorium of the open file as one object: the record, the position table,
+// the composed sub-lesson, whether the last load failed, the flags the Tutorium
+// windows hand each other while a course is begun or its plan changed, and the
+// rows of the check of all the learner's Tutoriums. Code below the windows takes
+// the object as a parameter; the windows and the hooks of the layers below reach
+// the program's course through CurrentTutorium().
+struct TutCourse {
+    TutRec Rec;
+    // Highest row of Rec.UsedPos.
+    int32_t UsedMax = int32_t(Rec.UsedPos.size()) - 1;
+    // Rows 0 .. PosMax; row r stands for position Rec.BasePos + r.
+    std::vector<TutPosRow> Pos = std::vector<TutPosRow>(11);
+    int32_t PosMax = 10;
+    // The entries of the composed sub-lesson (its learning system: gTutLessonSys).
+    int32_t UnitCount = 0;
+    // True after a failed LoadTutorium, until a course loads or a new one is begun:
+    // the damaged course in group 1 is never saved over.
+    bool LoadFailed = false;
+    // The windows' flags: a new course is being set up (not a change of the
+    // running one); the course is being begun (start window, then calendar); the
+    // calendar fills its controls at its next activation; the calendar changes the
+    // plan of a running course.
+    bool IsNew = false;
+    bool BeingStarted = false;
+    bool CalendarInitPending = false;
+    bool CalendarChangeMode = false;
+    // The Tutorium states that the start window's Next changed on a tutor change
+    // (entry number, state before): the calendar's Cancel puts them back, so that
+    // an abandoned change leaves the course as it was; OK forgets them.
+    std::vector<std::pair<int32_t, int32_t>> ChangedStates;
+    // The check of all Tutoriums of the learner (CheckTuts).
+    TutStatusTable Statuses;
+};
 
-// The Tutorium windows' flags.
-extern bool TutIsNew;
-extern bool TutBeingStarted;
-extern bool CalendarInitPending;
-extern bool CalendarChangeMode;
+// The course of this instance of the program, for the windows and the hooks.
+TutCourse& CurrentTutorium();
 
 // The farthest row a tutor system can send an entry to: 1000 lessons of delay
 // beyond the window, with room for the search of a free row. A state read from
 // the personal list may name any position; rows beyond this are brought to it so
 // that the table never grows with outside numbers.
-int32_t TutPosRowLimit();
+int32_t TutPosRowLimit(const TutCourse& course);
 
-// Makes gTutPos hold at least rows 0 .. n, keeping its rows; never shrinks.
-void GrowTutPosTable(int32_t n);
-// Makes UsedPos hold at least rows 0 .. n, keeping its rows; never shrinks.
-void GrowTutPosList(int32_t n);
+// Makes Pos hold at least rows 0 .. n, keeping its rows; never shrinks.
+void GrowTutPosTable(TutCourse& course, int32_t n);
+// Makes Rec.UsedPos hold at least rows 0 .. n, keeping its rows; never shrinks.
+void GrowTutPosList(TutCourse& course, int32_t n);
 // Recounts EntryCount and row 1 of BoxCount (and of the chart's drawn cards)
 // from the entries' states; boxes beyond n + 1 count as learned.
-void CountTutBoxes();
+void CountTutBoxes(TutCourse& course);
 // Progress from row 1 of BoxCount: the weight of box b is b - 1 (the stock 0,
 // the learned box n), over EntryCount x n, scaled to 100000, halves to even.
-void CalcTutProgress();
+void CalcTutProgress(TutCourse& course);
 // The number of query boxes of the Tutorium's tutor system (at least 1).
 int32_t TutBoxCount();

@@ -20,8 +20,7 @@ QString DayMonthText(int32_t day) {
            QStringLiteral(".");
 }
 
-TutScheduleView CalcTutSchedule(int32_t today) {
-    const TutRec& r = gTutorium;
+TutScheduleView CalcTutSchedule(const TutRec& r, int32_t today) {
     TutScheduleView v;
     const int32_t D = r.PlanDays;
     if (D < 1) return v;

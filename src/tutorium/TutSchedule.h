@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+struct TutRec;
+
 // A value in 1/100000 as percent with two decimals and a German comma: 27500 gives "27,50 %".
 QString TutPercentText(int32_t value);
 // Day of month, ".", a no-break space, month, ".": 5 March gives "5. 3.".
@@ -20,8 +22,8 @@ struct TutScheduleView {
     QString Message;          // M
 };
 
-// The schedule of gTutorium on the given day (a day number).
-TutScheduleView CalcTutSchedule(int32_t today);
+// The schedule of the record on the given day (a day number).
+TutScheduleView CalcTutSchedule(const TutRec& r, int32_t today);
 // The caption of the next target by the days from today to it: "Soll für heute:",
 // "... morgen:", "... übermorgen:", the weekday within a week, else the date.
 QString TutDoNextCaption(int32_t today, int32_t targetDay);

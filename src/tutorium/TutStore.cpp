@@ -102,12 +102,10 @@ void LoadUsedPos(TutRec& t) {
 
 }  // namespace
 
-bool gTutLoadFailed = false;
-
-bool LoadTutorium() {
+bool LoadTutorium(TutCourse& course) {
     // The course is read into a copy and checked whole before it takes the place of
-    // the record: a damaged file never leaves half its values in gTutorium.
-    TutRec t = gTutorium;
+    // the record: a damaged file never leaves half its values in the record.
+    TutRec t = course.Rec;
     try {
         t.EntryCount = GetOptLong(Opt_TutVocCount);
         t.PlanDays = GetOptInt(Opt_TutDays);
@@ -133,19 +131,19 @@ bool LoadTutorium() {
         LoadUsedPos(t);
     } catch (const RunTimeError& e) {
         // Nothing of the damaged course stays in memory, and nothing is saved over it
-        // until a course loads again or a new one is begun (gTutLoadFailed).
-        gTutorium = TutRec{};
-        gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
-        gTutLoadFailed = true;
+        // until a course loads again or a new one is begun (LoadFailed).
+        course.Rec = TutRec{};
+        course.UsedMax = int32_t(course.Rec.UsedPos.size()) - 1;
+        course.LoadFailed = true;
         ReportError(0, e.number(), QStringLiteral("modMain.LoadTutorium"), QString());
         return false;
     }
-    gTutorium = std::move(t);
-    gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
+    course.Rec = std::move(t);
+    course.UsedMax = int32_t(course.Rec.UsedPos.size()) - 1;
     gUnitSys[1] = gSys;
-    gTutLoadFailed = false;
-    CountTutBoxes();
-    CalcTutProgress();
+    course.LoadFailed = false;
+    CountTutBoxes(course);
+    CalcTutProgress(course);
     return true;
 }
 
@@ -226,12 +224,12 @@ QString OldSysText(const TutRec& t) {
 
 }  // namespace
 
-bool SaveTutorium() { return SaveTutoriumOn(int32_t(TodayDayNumber())); }
+bool SaveTutorium(TutCourse& course) { return SaveTutoriumOn(course, int32_t(TodayDayNumber())); }
 
-bool SaveTutoriumOn(int32_t today) {
+bool SaveTutoriumOn(TutCourse& course, int32_t today) {
     // A course that failed to load keeps its file as it is (the learner was told).
-    if (gTutLoadFailed) return false;
-    TutRec& t = gTutorium;
+    if (course.LoadFailed) return false;
+    TutRec& t = course.Rec;
     try {
         SetOptLong(Opt_TutVocCount, t.EntryCount);
         SetOptInt(Opt_TutDays, t.PlanDays);

@@ -1,28 +1,27 @@
 #pragma once
-// The Tutorium record between memory (gTutorium, gUnitSys[1]) and option group 1,
-// the user's personal settings of the open file.
+// The Tutorium record between memory (the course's record, gUnitSys[1]) and
+// option group 1, the user's personal settings of the open file.
 #include <QString>
 #include <cstdint>
+
+struct TutCourse;
 
 // Number of tutor characters whose trait flags the record keeps.
 constexpr int16_t kTutorCharCount = 22;
 
-// Group 1 to the record; then CountTutBoxes and CalcTutProgress. The whole course
-// is checked before the record takes it. A failure (a plan longer than the day
-// tables, a number out of range) is reported as "modMain.LoadTutorium", empties the
-// record and sets gTutLoadFailed.
+// Group 1 to the course's record; then CountTutBoxes and CalcTutProgress. The
+// whole course is checked before the record takes it. A failure (a plan longer
+// than the day tables, a number out of range) is reported as
+// "modMain.LoadTutorium", empties the record and sets the course's LoadFailed.
 // Returns false on failure.
-bool LoadTutorium();
-// True after a failed LoadTutorium, until a course loads or a new one is begun:
-// the damaged course in group 1 is never saved over.
-extern bool gTutLoadFailed;
+bool LoadTutorium(TutCourse& course);
 // Derives the due days from today (TodayDayNumber) and the progress, writes the
 // record into group 1 and saves the personal data (SaveFi). A failure is reported
 // as "modMain.SaveTutorium" with the settings file's path, and SaveFi is skipped.
-// Does nothing and returns false while gTutLoadFailed is set.
-bool SaveTutorium();
+// Does nothing and returns false while the course's LoadFailed is set.
+bool SaveTutorium(TutCourse& course);
 // The same with a given day number as today (for the check and the tests).
-bool SaveTutoriumOn(int32_t today);
+bool SaveTutoriumOn(TutCourse& course, int32_t today);
 
 // A 5-character day field of the stored day lists: the value minus 1, right-aligned.
 QString TutDayField(int32_t value);

@@ -10,44 +10,46 @@
 
 #include <cmath>
 
-std::vector<TutorCharacter> TutorCharacters(size_t(kTutorCharCapacity) + 1);
-int32_t TutorCharacterCount = 0;
-std::vector<QString> TutorTexts(size_t(kTutorTextCapacity) + 1);
-int32_t TutorTextCount = 0;
-
 const QString TutCodeList =
     QStringLiteral("SD ZD ZT ZP ZL ST RD RT ND NT HD HT HL HP ED ET EL ÜT ZV SV RV NV HV EV ÜV LP GP DU");
-std::array<float, 31> TutCodeValues{};
 
-void AddCharacterText(const QString& name, const QString& text) {
-    const int32_t t = ++TutorTextCount;
-    if (TutorCharacterCount == 0 || name != TutorCharacters[size_t(TutorCharacterCount)].Name) {
-        ++TutorCharacterCount;
-        if (size_t(TutorCharacterCount) >= TutorCharacters.size())
-            TutorCharacters.resize(size_t(TutorCharacterCount) + 1);
-        TutorCharacters[size_t(TutorCharacterCount)] = {name, t, t};
+void AddCharacterText(TutorCharacterTable& table, const QString& name, const QString& text) {
+    const int32_t t = ++table.TextCount;
+    if (table.CharacterCount == 0 || name != table.Characters[size_t(table.CharacterCount)].Name) {
+        ++table.CharacterCount;
+        if (size_t(table.CharacterCount) >= table.Characters.size())
+            table.Characters.resize(size_t(table.CharacterCount) + 1);
+        table.Characters[size_t(table.CharacterCount)] = {name, t, t};
     }
-    TutorCharacters[size_t(TutorCharacterCount)].LastText = t;
-    if (size_t(t) >= TutorTexts.size()) TutorTexts.resize(size_t(t) + 1);
-    TutorTexts[size_t(t)] = text;
-    gTutorium.TraitCount = int16_t(TutorCharacterCount);
+    table.Characters[size_t(table.CharacterCount)].LastText = t;
+    if (size_t(t) >= table.Texts.size()) table.Texts.resize(size_t(t) + 1);
+    table.Texts[size_t(t)] = text;
 }
 
-void LoadCharacter() {
-    TutorCharacters.assign(size_t(kTutorCharCapacity) + 1, TutorCharacter{});
-    TutorTexts.assign(size_t(kTutorTextCapacity) + 1, QString());
-    TutorCharacterCount = 0;
-    TutorTextCount = 0;
+namespace {
+
+TutorCharacterTable BuildCharacterTable() {
+    TutorCharacterTable table;
     try {
         for (const TutorTextRow& row : TutorTextTable()) {
             QString remark = LocText(QString::fromUtf8(row.Remark));
             if (row.Remark2) remark += QStringLiteral(" ") + LocText(QString::fromUtf8(row.Remark2));
-            AddCharacterText(LocText(QString::fromUtf8(row.Character)), QString::fromUtf8(row.Clauses) + remark);
+            AddCharacterText(table, LocText(QString::fromUtf8(row.Character)), QString::fromUtf8(row.Clauses) + remark);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadCharacter"), QString());
     }
+    return table;
 }
+
+}  // namespace
+
+const TutorCharacterTable& TutorCharacters() {
+    static const TutorCharacterTable table = BuildCharacterTable();
+    return table;
+}
+
+void LoadCharacter() { CurrentTutorium().Rec.TraitCount = int16_t(TutorCharacters().CharacterCount); }
 
 int32_t TutCodeNo(const QString& code) {
     const int32_t p = int32_t(TutCodeList.indexOf(code.left(2))) + 1;
@@ -56,9 +58,9 @@ int32_t TutCodeNo(const QString& code) {
 
 namespace {
 
-float CodeValue(const QString& code) {
+float CodeValue(const TutCodeValueTable& values, const QString& code) {
     const int32_t k = TutCodeNo(code);
-    return k >= 0 && k < int32_t(TutCodeValues.size()) ? TutCodeValues[size_t(k)] : 0.0f;
+    return k >= 0 && k < int32_t(values.size()) ? values[size_t(k)] : 0.0f;
 }
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
@@ -74,14 +76,15 @@ bool Relation(int op, double a, double b) {
 
 bool IsDateCode(int32_t k) { return k == 0 || k == 1 || k == 6 || k == 8 || k == 10 || k == 14; }
 
-QString PlaceholderValue(const QString& name, const QString& userName, const QString& fileName) {
+QString PlaceholderValue(const TutCodeValueTable& values, const QString& name, const QString& userName,
+                         const QString& fileName) {
     if (name == QLatin1String("NA")) {
         const QString n = userName.trimmed();
         return n == QLatin1String("anonym") ? LocText(QStringLiteral("Anwender")) : n;
     }
     if (name == QLatin1String("TU")) return fileName;
     const int32_t k = TutCodeNo(name);
-    const float v = CodeValue(name);
+    const float v = CodeValue(values, name);
     if (!IsDateCode(k)) return SngToText(v);
     // A day number from a settings file may lie outside the calendar: it shows as a number.
     try {
@@ -93,9 +96,9 @@ QString PlaceholderValue(const QString& name, const QString& userName, const QSt
 
 }  // namespace
 
-bool TestTutCond(QString clause, const QString& codeList) {
+bool TestTutCond(const TutCodeValueTable& values, QString clause, const QString& codeList) {
     Q_UNUSED(codeList);
-    const double a = RoundHalfEven(CodeValue(clause.left(2)));
+    const double a = RoundHalfEven(CodeValue(values, clause.left(2)));
     clause = clause.mid(2).trimmed();
     static const QString ops = QStringLiteral(">=<");
     const int o1 = clause.size() > 0 ? int(ops.indexOf(clause[0])) + 1 : 0;
@@ -103,24 +106,25 @@ bool TestTutCond(QString clause, const QString& codeList) {
     const QString operand = clause.mid(2).trimmed();
     const double number = LeadingNumber(operand);
     double b = 0;
-    if (number == 0 && !operand.startsWith(QLatin1Char('0'))) b = RoundHalfEven(CodeValue(operand.left(2)));
+    if (number == 0 && !operand.startsWith(QLatin1Char('0'))) b = RoundHalfEven(CodeValue(values, operand.left(2)));
     else b = RoundHalfEven(number);
     return Relation(o1, a, b) || Relation(o2, a, b);
 }
 
-bool TutTextQualifies(const QString& text, QString& remark) {
+bool TutTextQualifies(const TutCodeValueTable& values, const QString& text, QString& remark) {
     remark = text;
     while (remark.startsWith(QLatin1Char('{'))) {
         const qsizetype close = remark.indexOf(QLatin1Char('}'));
         if (close < 0) return false;
         const QString body = remark.mid(1, close - 1);
         remark = remark.mid(close + 2);
-        if (!TestTutCond(body, TutCodeList)) return false;
+        if (!TestTutCond(values, body, TutCodeList)) return false;
     }
     return true;
 }
 
-QString ExpandTutRemark(const QString& remark, const QString& userName, const QString& fileName) {
+QString ExpandTutRemark(const TutCodeValueTable& values, const QString& remark, const QString& userName,
+                        const QString& fileName) {
     QString text = remark;
     // Simple placeholders. The search goes on after an inserted value, so that a
     // name holding "[NA]" is not filled into itself again and again.
@@ -130,7 +134,7 @@ QString ExpandTutRemark(const QString& remark, const QString& userName, const QS
         if (i < 0) break;
         from = i + 1;
         if (i + 3 < text.size() && text[i + 3] == QLatin1Char(']')) {
-            const QString value = PlaceholderValue(text.mid(i + 1, 2), userName, fileName);
+            const QString value = PlaceholderValue(values, text.mid(i + 1, 2), userName, fileName);
             text.replace(i, 4, value);
             from = i + std::max<qsizetype>(value.size(), 1);
         }
@@ -150,7 +154,7 @@ QString ExpandTutRemark(const QString& remark, const QString& userName, const QS
         const qsizetype bar = alts.indexOf(QLatin1Char('|'));
         const QString first = bar < 0 ? alts : alts.left(bar);
         const QString second = bar < 0 ? QString() : alts.mid(bar + 1);
-        const QString chosen = TestTutCond(body, TutCodeList) ? first : second;
+        const QString chosen = TestTutCond(values, body, TutCodeList) ? first : second;
         text.replace(i, end - i + 1, chosen);
         from = i + chosen.size();
     }

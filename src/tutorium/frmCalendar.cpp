@@ -37,14 +37,11 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
-
 namespace {
 frmCalendar* gFrmCalendar = nullptr;
 constexpr int32_t kMaxDays = 1098;
 
-void ClearDayLists(int32_t from) {
-    TutRec& t = gTutorium;
+void ClearDayLists(TutRec& t, int32_t from) {
     for (int32_t i = std::max(from, 0); i <= kMaxDays; ++i) {
         if (size_t(i) < t.DayMarks.size()) t.DayMarks[size_t(i)] = 0;
         if (size_t(i) < t.DayTargets.size()) t.DayTargets[size_t(i)] = 0;
@@ -57,7 +54,7 @@ void TutCurveBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     const double w = width(), h = height();
-    const auto& c = gTutorium.Curve;
+    const auto& c = Course.Rec.Curve;
     // The parabola through the start, the middle and the end.
     const double x0 = 0, x1 = (w - 1) / 2, x2 = w - 1;
     const double y0 = (1 - c[0]) * h, y1 = (1 - c[1]) * h, y2 = (1 - c[2]) * h;
@@ -78,7 +75,7 @@ void TutCurveBox::paintEvent(QPaintEvent*) {
 
 void TutCurveBox::SetAt(QPointF pos) {
     const int i = std::clamp(int(pos.x() / width() * 3), 0, 2);
-    gTutorium.Curve[size_t(i)] = std::clamp(float(1 - pos.y() / height()), 0.0f, 1.0f);
+    Course.Rec.Curve[size_t(i)] = std::clamp(float(1 - pos.y() / height()), 0.0f, 1.0f);
     update();
 }
 
@@ -126,8 +123,8 @@ frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {
     txtEndDate->installEventFilter(this);
     OnKeyDown(txtEndDate, [this](int16_t& keyCode, int16_t shift) {
         const int16_t before = keyCode;
-        SpinDateKey(*txtEndDate, keyCode, shift, gTutorium.StartDay + 1, gTutorium.StartDay + 1096, 1, 1,
-                    gTutorium.EndDay);
+        SpinDateKey(*txtEndDate, keyCode, shift, Course.Rec.StartDay + 1, Course.Rec.StartDay + 1096, 1, 1,
+                    Course.Rec.EndDay);
         if (keyCode != before) ValidateEndDate();
     });
     lblCalendar = new QLabel(
@@ -211,8 +208,8 @@ void frmCalendar::showEvent(QShowEvent* event) {
 }
 
 void frmCalendar::Form_Activate() {
-    if (!CalendarInitPending) return;
-    CalendarInitPending = false;
+    if (!Course.CalendarInitPending) return;
+    Course.CalendarInitPending = false;
     // The schedule converts day numbers into dates: a day the calendar cannot show
     // ends in the date-format message, and the window is cancelled.
     try {
@@ -224,13 +221,13 @@ void frmCalendar::Form_Activate() {
 }
 
 void frmCalendar::InitSchedule() {
-    lblCalendarCapt->setText(CalendarChangeMode ? LocText(QStringLiteral("Zeitplan ändern"))
-                                                : LocText(QStringLiteral("Tutorium beginnen: 2. Zeitplanung")));
-    CountTutBoxes();
-    CalcTutProgress();
+    lblCalendarCapt->setText(Course.CalendarChangeMode ? LocText(QStringLiteral("Zeitplan ändern"))
+                                                       : LocText(QStringLiteral("Tutorium beginnen: 2. Zeitplanung")));
+    CountTutBoxes(Course);
+    CalcTutProgress(Course);
     Today = int32_t(TodayDayNumber());
-    TutRec& t = gTutorium;
-    if (!TutBeingStarted && t.PlanDays > 0) {
+    TutRec& t = Course.Rec;
+    if (!Course.BeingStarted && t.PlanDays > 0) {
         int32_t D = t.EndDay - t.StartDay + 1;
         if (D > 1097) {
             D = 1097;
@@ -238,13 +235,13 @@ void frmCalendar::InitSchedule() {
         }
         t.PlanDays = int16_t(std::max(D, 1));
         Past = std::max(Today - t.StartDay, 0);
-        ClearDayLists(t.PlanDays + 1);
+        ClearDayLists(t, t.PlanDays + 1);
     } else {
         t.StartDay = Today;
         Past = 0;
         t.PlanDays = int16_t(EstimateTutPlanDays());
         t.EndDay = Today + t.PlanDays - 1;
-        ClearDayLists(0);
+        ClearDayLists(t, 0);
         t.Curve = {0.6f, 0.7f, 0.4f};
     }
     FillCalendarGrid();
@@ -253,7 +250,7 @@ void frmCalendar::InitSchedule() {
 }
 
 void frmCalendar::FillCalendarGrid() {
-    const TutRec& t = gTutorium;
+    const TutRec& t = Course.Rec;
     Grid = BuildTutCalendarGrid(t.StartDay, t.PlanDays, Past, t.DayMarks);
     grdCalendar->setUpdatesEnabled(false);
     grdCalendar->clearContents();
@@ -281,13 +278,13 @@ void frmCalendar::FillCalendarGrid() {
 void frmCalendar::ShowDayCell(int32_t p, int16_t intensity) {
     int32_t r = 0, c = 0;
     if (!Grid.CellOf(p, r, c) || r >= grdCalendar->rowCount()) return;
-    const QString text = TutCalendarCellText(gTutorium.StartDay + p - 1, p, gTutorium.PlanDays, Past, intensity);
+    const QString text = TutCalendarCellText(Course.Rec.StartDay + p - 1, p, Course.Rec.PlanDays, Past, intensity);
     if (QTableWidgetItem* item = grdCalendar->item(r, c)) item->setText(text);
     else grdCalendar->setItem(r, c, new QTableWidgetItem(text));
 }
 
 void frmCalendar::ShowSchedule() {
-    const TutRec& t = gTutorium;
+    const TutRec& t = Course.Rec;
     txtEndDate->setText(DateToText(t.EndDay));
     picCurve->update();
     grdCalendar->setUpdatesEnabled(false);
@@ -297,7 +294,7 @@ void frmCalendar::ShowSchedule() {
 }
 
 void frmCalendar::cmdIntensity_Click(int index) {
-    TutRec& t = gTutorium;
+    TutRec& t = Course.Rec;
     const auto ranges = grdCalendar->selectedRanges();
     for (const QTableWidgetSelectionRange& range : ranges)
         for (int r = range.topRow(); r <= range.bottomRow(); ++r)
@@ -311,7 +308,7 @@ void frmCalendar::cmdIntensity_Click(int index) {
 }
 
 void frmCalendar::ValidateEndDate() {
-    TutRec& t = gTutorium;
+    TutRec& t = Course.Rec;
     double day = 0;
     if (TextToDate(txtEndDate->text().trimmed(), day)) {
         const int32_t d = ClampLong(int32_t(std::nearbyint(day - t.StartDay)), 1, 1096);
@@ -349,11 +346,11 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
 
 void frmCalendar::cmdOK_Click() {
     if (txtEndDate->hasFocus()) ValidateEndDate();
-    TutRec& t = gTutorium;
+    TutRec& t = Course.Rec;
     if (t.PlanDays != 0) {
-        CountTutBoxes();
-        CalcTutProgress();
-        if (!CalcTutDayTargets(Past)) {
+        CountTutBoxes(Course);
+        CalcTutProgress(Course);
+        if (!CalcTutDayTargets(t, Past)) {
             MsgBox(
                 LocText(QStringLiteral("Bitte markieren Sie mit der Maus die Tage im Kalender, an denen Sie lernen "
                                        "möchten, und geben Sie mit den Schaltflächen ein, wie intensiv Sie an diesen "
@@ -362,14 +359,14 @@ void frmCalendar::cmdOK_Click() {
             return;
         }
     }
-    gTutChangedStates.clear();
+    Course.ChangedStates.clear();
     // The course runs before the file is saved and the courses are checked, so that
     // a new one gets its remark, its blinking and its picture at once.
     SetOptBool(Opt_FiTutRunning, true);
     SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) | 2));
-    SaveTutorium();
+    SaveTutorium(Course);
     SaveFi();
-    CheckTuts();
+    CheckTuts(Course.Statuses);
     TutUnitRefreshPending = true;
     Unload();
     QCoreApplication::processEvents();
@@ -377,12 +374,12 @@ void frmCalendar::cmdOK_Click() {
 }
 
 void frmCalendar::cmdNoCalendar_Click() {
-    gTutorium.PlanDays = 0;
+    Course.Rec.PlanDays = 0;
     cmdOK_Click();
 }
 
 void frmCalendar::cmdCancel_Click() {
-    if (TutBeingStarted) {
+    if (Course.BeingStarted) {
         LoadMaxVocNr();
         for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr) SetVocSysPos(nr, 0);
         SetOptBool(Opt_FiTutRunning, false);
@@ -393,8 +390,8 @@ void frmCalendar::cmdCancel_Click() {
     }
     // A change of a running Tutorium is dropped: the entries get back the states
     // the creation window changed, and the lesson window reloads the record.
-    for (const auto& [nr, state] : gTutChangedStates) SetVocSysPos(nr, state);
-    gTutChangedStates.clear();
+    for (const auto& [nr, state] : Course.ChangedStates) SetVocSysPos(nr, state);
+    Course.ChangedStates.clear();
     SaveFi();
     TutUnitRefreshPending = true;
     Unload();

@@ -3,6 +3,7 @@
 // with one of six intensities, and the amount curve of new material. OK turns
 // them into the daily targets, stores the Tutorium and shows the lesson window.
 #include "tutorium/TutCalendarGrid.h"
+#include "tutorium/TutRecord.h"
 
 #include <QWidget>
 #include <array>
@@ -15,11 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-
-// The Tutorium states that the creation window's Next changed on a tutor change
-// (entry number, state before): the calendar's Cancel puts them back, so that an
-// abandoned change leaves the course as it was; OK forgets them.
-extern std::vector<std::pair<int32_t, int32_t>> gTutChangedStates;
 
 // The picture of the amount curve; the mouse sets its three values.
 class TutCurveBox : public QWidget {
@@ -34,6 +30,7 @@ protected:
 
 private:
     void SetAt(QPointF pos);
+    TutCourse& Course = CurrentTutorium();  // the curve is the course's
 };
 
 class frmCalendar : public QWidget {
@@ -57,6 +54,7 @@ public:
     int32_t Today = 0;
     int32_t Past = 0;  // P: the plan days gone
     TutCalendarGrid Grid;
+    TutCourse& Course = CurrentTutorium();  // the course whose plan the window sets
 
     Q_INVOKABLE void cmdOK_Click();
     Q_INVOKABLE void cmdCancel_Click();

@@ -10,6 +10,7 @@
 #include "core/window/WindowPlacement.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutEnd.h"
+#include "tutorium/TutRecord.h"
 #include "vocdb/VocDb.h"
 
 #include <QCloseEvent>
@@ -83,7 +84,7 @@ void frmTutEnd::showEvent(QShowEvent* event) {
 void frmTutEnd::Form_Activate() {
     CenterInMdi(this);
     setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
-    const TutEndView v = CalcTutEnd();
+    const TutEndView v = CalcTutEnd(CurrentTutorium().Rec);
     lblFinished->setText(v.Finished);
     lblPoints->setText(v.Points);
     lblAsked->setText(v.Asked);
@@ -99,7 +100,7 @@ void frmTutEnd::cmdOK_Click() {
     // The main window builds its file list anew ("CreateFileList", checking every
     // course first), so that the ended course's name no longer shows as running.
     if (MainWindow()) RunMainCommand(QStringLiteral("CreateFileList"));
-    else CheckTuts();
+    else CheckTuts(CurrentTutorium().Statuses);
     MainShowMenu(3, 3);
 }
 

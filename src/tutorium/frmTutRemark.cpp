@@ -13,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QString gTutRemarkText;
-
 namespace {
 frmTutRemark* gFrmTutRemark = nullptr;
 const QString kSep = QStringLiteral(":: ");
@@ -85,10 +83,10 @@ void frmTutRemark::Form_Activate() {
     imgTutPic->setVisible(shown);
     const int left = shown ? textLeft_ : picLeft_;
     txtTutRemark->setGeometry(left, txtTutRemark->y(), std::max(width() - left - 15, 8), txtTutRemark->height());
-    const QString text = TutRemarkDisplayText(gTutRemarkText);
+    const QString text = TutRemarkDisplayText(RemarkText);
     if (!text.isEmpty()) {
         QFont f = txtTutRemark->font();
-        f.setPointSize(TutRemarkFontSize(gTutRemarkText));
+        f.setPointSize(TutRemarkFontSize(RemarkText));
         txtTutRemark->setFont(f);
         txtTutRemark->setPlainText(text);
     }

@@ -8,9 +8,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// The remark to show: "Der Tutor von <folder>, <file>:: <remark>".
-extern QString gTutRemarkText;
-
 // The text box's font size for a remark: 14 up to 250 characters, else 12.
 int TutRemarkFontSize(const QString& text);
 // The text the box shows: the header, ":", two line breaks and the remark; ""
@@ -27,6 +24,8 @@ public:
     QLabel* imgTutPic = nullptr;
     QPlainTextEdit* txtTutRemark = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // The remark to show: "Der Tutor von <folder>, <file>:: <remark>".
+    QString RemarkText;
 
     void cmdCancel_Click();
     void Form_Activate();

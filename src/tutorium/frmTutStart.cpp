@@ -348,39 +348,40 @@ void frmTutStart::showEvent(QShowEvent* event) {
 
 void frmTutStart::Form_Activate() {
     quiet_ = true;
-    lblTutorCapt->setText(TutIsNew ? LocText(QStringLiteral("Tutorium beginnen: 1. Einstellungen"))
-                                   : LocText(QStringLiteral("Einstellungen für das Tutorium")));
+    lblTutorCapt->setText(Course.IsNew ? LocText(QStringLiteral("Tutorium beginnen: 1. Einstellungen"))
+                                       : LocText(QStringLiteral("Einstellungen für das Tutorium")));
     ShowSortCapt(GetOptStr(Opt_FiSortTut), lblSortCapt, true);
     const int keepSys = cboTutSys->currentIndex();
     cboTutSys->clear();
     cboTutSys->addItems(SysListRows(CurrentSession().Systems, 1));
     cboTutSys->setCurrentIndex(keepSys);
-    const TutRec& t = gTutorium;
-    if (TutIsNew) gTutorium.TutorPic.clear();
+    const TutRec& t = Course.Rec;
+    if (Course.IsNew) Course.Rec.TutorPic.clear();
     FillTutorPics();
     lstTrait->clear();
-    for (int32_t i = 1; i <= TutorCharacterCount && size_t(i) < TutorCharacters.size(); ++i) {
-        auto* item = new QListWidgetItem(TutorCharacters[size_t(i)].Name, lstTrait);
-        const bool on = !TutIsNew && size_t(i) < t.Traits.size() && t.Traits[size_t(i)];
+    const TutorCharacterTable& characters = TutorCharacters();
+    for (int32_t i = 1; i <= characters.CharacterCount && size_t(i) < characters.Characters.size(); ++i) {
+        auto* item = new QListWidgetItem(characters.Characters[size_t(i)].Name, lstTrait);
+        const bool on = !Course.IsNew && size_t(i) < t.Traits.size() && t.Traits[size_t(i)];
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     tabTutor->setCurrentIndex(1);
-    if (TutIsNew) {
+    if (Course.IsNew) {
         LoadTutOpt();
     } else {
         SetComboIndex(cboTutSys, SysNoToList(1, int16_t(t.SysNo)));
         optApplyFilter->setChecked(true);
     }
     ShowSelCount(optApplyFilter, lblSelected);
-    if (!TutIsNew) {
+    if (!Course.IsNew) {
         SetComboIndex(cboTutUnitSize, t.SizePreset - 1);
         SetComboIndex(cboStrict, t.Strictness - 1);
     }
     quiet_ = false;
     cboTutUnitSize_Click();
     cboStrict_Click();
-    if (!TutIsNew) {
+    if (!Course.IsNew) {
         quiet_ = true;
         txtTutUnitSize->setText(QString::number(t.UnitSize));
         txtAccept->setText(QString::number(t.RatingLimit) + u'%');
@@ -518,7 +519,7 @@ void frmTutStart::cmdCalendar_Click() {
     ShowSelCount(optApplyFilter, lblSelected);
     const int32_t count = optApplyFilter->isChecked() ? GetOptLong(Opt_SelCount) : CurrentVocFile().Count;
     if (count < 1) return;
-    TutRec& t = gTutorium;
+    TutRec& t = Course.Rec;
     t.SizePreset = int16_t(cboTutUnitSize->currentIndex() + 1);
     const TutorTable& tutor = Program().Tables.Tutor;
     t.Strictness =
@@ -536,16 +537,17 @@ void frmTutStart::cmdCalendar_Click() {
     }
     t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
     if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
-    t.Traits.assign(size_t(TutorCharacterCount) + 1, false);
-    t.TraitCount = int16_t(TutorCharacterCount);
+    const int32_t characters = TutorCharacters().CharacterCount;
+    t.Traits.assign(size_t(characters) + 1, false);
+    t.TraitCount = int16_t(characters);
     for (int i = 0; i < lstTrait->count(); ++i)
         t.Traits[size_t(i + 1)] = lstTrait->item(i)->checkState() == Qt::Checked;
     // The picture is stored with the record at the calendar's OK (SaveTutorium): a
     // change cancelled there keeps the old one.
     SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount - 1);
-    if (TutIsNew) {
+    if (Course.IsNew) {
         // A new course takes the place of whatever group 1 held, a damaged one too.
-        gTutLoadFailed = false;
+        Course.LoadFailed = false;
         t.BasePos = 0;
         t.UsedCount = 0;
         std::fill(t.UsedPos.begin(), t.UsedPos.end(), 0);
@@ -559,31 +561,31 @@ void frmTutStart::cmdCalendar_Click() {
     LoadMaxVocNr();
     // On a tutor change every state changed here is kept, so that the calendar's
     // Cancel can put it back.
-    gTutChangedStates.clear();
-    const auto setState = [](int32_t nr, int32_t state) {
+    Course.ChangedStates.clear();
+    const auto setState = [this](int32_t nr, int32_t state) {
         const int32_t before = GetVocSysPos(nr);
         if (before == state) return;
-        if (!TutIsNew) gTutChangedStates.emplace_back(nr, before);
+        if (!Course.IsNew) Course.ChangedStates.emplace_back(nr, before);
         SetVocSysPos(nr, state);
     };
-    if (!all || TutIsNew)
+    if (!all || Course.IsNew)
         for (int32_t nr = 1; nr <= CurrentVocFile().MaxVocNr; ++nr)
-            if (TutIsNew || GetVocSel(nr) == 0) setState(nr, 0);
+            if (Course.IsNew || GetVocSel(nr) == 0) setState(nr, 0);
     int32_t rank = 0;
     for (int32_t i = 1; i <= CurrentSelection().count; ++i) {
         const int32_t nr = CurrentSelection().list[i];
-        if (TutIsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
+        if (Course.IsNew || GetVocSysPos(nr) < kTutBoxFactor) setState(nr, ++rank);
     }
-    CalendarInitPending = true;
+    Course.CalendarInitPending = true;
     SaveTutOpt();
     Unload();
     QCoreApplication::processEvents();
-    CalendarChangeMode = false;
+    Course.CalendarChangeMode = false;
     if (QWidget* cal = FormByName(QStringLiteral("frmCalendar"))) MainShowWithCmdGen(cal, "frmCalendar");
 }
 
 void frmTutStart::cmdBack_Click() {
-    if (TutBeingStarted) {
+    if (Course.BeingStarted) {
         quiet_ = true;
         optAllVocs->setChecked(true);
         quiet_ = false;
@@ -608,7 +610,7 @@ void frmTutStart::FillTutorPics() {
     if (!lib && common.isEmpty() && own.isEmpty()) {
         lblTutPic->setText(LocText(QStringLiteral("Bitte bestimmen Sie den Charakter Ihres Tutors:")));
         for (QWidget* w : std::initializer_list<QWidget*>{cboTutPic, lstTutPic, imgTutPic}) w->hide();
-        gTutorium.TutorPic.clear();
+        Course.Rec.TutorPic.clear();
         return;
     }
     lblTutPic->setText(
@@ -622,17 +624,17 @@ void frmTutStart::FillTutorPics() {
             const int at = e.Caption.indexOf(QLatin1String(": "));
             if (e.Package != QLatin1String("tut") || at < 1) continue;
             const QString group = e.Caption.left(at);
-            if (e.Name == gTutorium.TutorPic.toLower())
+            if (e.Name == Course.Rec.TutorPic.toLower())
                 wantGroup = group.toLower(), wantPic = e.Caption.mid(at + 2).toLower();
             if (!groups.contains(group, Qt::CaseInsensitive)) groups << group;
         }
     if (!common.isEmpty() || !own.isEmpty()) {
         groups << OwnGroupName();
         for (const QString& f : common)
-            if (u'$' + TutorPicName(f, false) == gTutorium.TutorPic)
+            if (u'$' + TutorPicName(f, false) == Course.Rec.TutorPic)
                 wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, false).toLower();
         for (const QString& f : own)
-            if (u'$' + TutorPicName(f, true) == gTutorium.TutorPic)
+            if (u'$' + TutorPicName(f, true) == Course.Rec.TutorPic)
                 wantGroup = OwnGroupName().toLower(), wantPic = TutorPicName(f, true).toLower();
     }
     groups.sort(Qt::CaseInsensitive);
@@ -686,7 +688,7 @@ void frmTutStart::lstTutPic_Click() {
                                     (cboTutPic->currentText() + QStringLiteral(": ") + pic).toLower());
         if (i > 0) ref = gMergeDir[size_t(i)].Name;
     }
-    gTutorium.TutorPic = ShowTutorPicRef(ref, imgTutPic) ? ref : QString();
+    Course.Rec.TutorPic = ShowTutorPicRef(ref, imgTutPic) ? ref : QString();
 }
 
 bool frmTutStart::TakeInOwnPic(const QString& source, const QString& name) {

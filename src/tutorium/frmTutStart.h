@@ -4,6 +4,8 @@
 // the tutor is, the tutor system, and the tutor's picture and character. Next
 // takes all of it into the Tutorium record, numbers the chosen entries into the
 // stock and opens the calendar.
+#include "tutorium/TutRecord.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -119,4 +121,5 @@ private:
     bool quiet_ = false;  // the controls' reactions are off while code sets them
     bool showing_ = false;
     bool unloadByCode_ = false;
+    TutCourse& Course = CurrentTutorium();  // the course being begun or changed
 };

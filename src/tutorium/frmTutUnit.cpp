@@ -60,8 +60,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool gTutUnitActivated = false;
-
 namespace {
 frmTutUnit* gFrmTutUnit = nullptr;
 QColor SchemeColor(int slot, bool buttonMode = false) {
@@ -91,8 +89,7 @@ void SetBack(QLabel* l, const QColor& c) {
 // The plan days that carry a mark on the bar, last day first: a target above 0
 // and not above the target of the day marked before it.
 template <class Visit>
-void ForEachBarDay(Visit visit) {
-    const TutRec& t = gTutorium;
+void ForEachBarDay(const TutRec& t, Visit visit) {
     int32_t last = kTutProgressFull + 1;
     for (int32_t i = t.PlanDays; i >= 1; --i) {
         if (size_t(i) >= t.DayTargets.size()) continue;
@@ -109,12 +106,12 @@ void TutStatusBar::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().window());
     BarLeft = 1;
     BarWidth = float(width() - 3);
-    const TutRec& t = gTutorium;
+    const TutRec& t = Course.Rec;
     const int h = height();
     const float right = float(t.Progress) / kTutProgressFull * BarWidth + BarLeft;
     p.fillRect(QRectF(BarLeft, 1, right - BarLeft, h - 3), QColor(0, 0, 255).lighter(160));
     const int32_t today = int32_t(TodayDayNumber()) - t.StartDay + 1;
-    ForEachBarDay([&](int32_t i, int32_t v) {
+    ForEachBarDay(t, [&](int32_t i, int32_t v) {
         const bool isToday = i == today;
         const float f = isToday ? 0.25f : 0.44f;
         const float x = float(v) / kTutProgressFull * BarWidth + BarLeft;
@@ -268,7 +265,7 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     cmdCrit->setStyleSheet(chapButtons);
     picChapDir->SetBackColor(gColors[clrChapBack]);
     FitTabShape(lblShpTutUnit[0], tabTutUnit);
-    GrowTutPosTable(10);
+    GrowTutPosTable(Course, 10);
     frmFilter::SetTutDirTarget(picChapDir, vsbChapDir);
 }
 
@@ -336,7 +333,7 @@ void frmTutUnit::FitTabShape(QLabel* label, QTabWidget* tab) {
 }
 
 void frmTutUnit::Form_Activate() {
-    gTutUnitActivated = true;
+    Activated = true;
     ScheduleShown = false;
     UnitShown = false;
     SkipCount = 0;
@@ -353,7 +350,7 @@ void frmTutUnit::Form_Activate() {
     }
     repaint();
     cmdCrit->setVisible(GetOptInt(Opt_UserLevel) == 3);
-    if (!LoadTutorium()) {
+    if (!LoadTutorium(Course)) {
         // Leaving hides this window: not while it is still being shown, which would
         // show it (and the messages) a second time and leave the work area empty.
         QTimer::singleShot(0, this, [this] { LeaveDamagedCourse(); });
@@ -361,7 +358,7 @@ void frmTutUnit::Form_Activate() {
     }
     LoadTutorPic();
     if (GetOptLong(Opt_TutRemarkSignIn) < CurrentSession().StartCount) ShowDailyRemark();
-    SaveTutorium();
+    SaveTutorium(Course);
     ShowSchedule();
     if (TutUnitRefreshPending) {
         ComposeUnit();
@@ -388,16 +385,20 @@ void frmTutUnit::LeaveDamagedCourse() {
 void frmTutUnit::LoadTutorPic() { ShowTutorPicRef(GetOptStr(Opt_TutPic), imgTutPic); }
 
 void frmTutUnit::ShowDailyRemark() {
-    const int32_t row = FindTutStatus(CurrentVocFile().File.LangFolder, CurrentVocFile().File.Name);
-    if (row > 0 && size_t(row) < TutStatusList.size()) {
-        gTutRemarkText = TutStatusList[size_t(row)].Message;
-        if (QWidget* remark = FormByName(QStringLiteral("frmTutRemark"))) MainShowWithCmdGen(remark, "frmTutRemark");
+    const TutStatusTable& statuses = Course.Statuses;
+    const int32_t row = FindTutStatus(statuses, CurrentVocFile().File.LangFolder, CurrentVocFile().File.Name);
+    if (row > 0 && size_t(row) < statuses.Rows.size()) {
+        if (QWidget* remark = FormByName(QStringLiteral("frmTutRemark"))) {
+            if (auto* window = qobject_cast<frmTutRemark*>(remark))
+                window->RemarkText = statuses.Rows[size_t(row)].Message;
+            MainShowWithCmdGen(remark, "frmTutRemark");
+        }
     }
     SetOptLong(Opt_TutRemarkSignIn, CurrentSession().StartCount);
 }
 
 void frmTutUnit::ShowSchedule() {
-    const TutRec& t = gTutorium;
+    const TutRec& t = Course.Rec;
     lblDone->setText(TutPercentText(t.Progress));
     const bool hasPlan = t.PlanDays >= 1;
     if (!hasPlan) {
@@ -405,7 +406,7 @@ void frmTutUnit::ShowSchedule() {
         lblCalendar->clear();
     } else {
         const int32_t today = int32_t(TodayDayNumber());
-        const TutScheduleView v = CalcTutSchedule(today);
+        const TutScheduleView v = CalcTutSchedule(t, today);
         lblDoToday->setText(TutPercentText(v.TodayTarget));
         const QColor met = SchemeColor(clrTutMet);
         const QColor c = t.Progress < v.TodayTarget ? SchemeColor(clrTutNotMet) : met;
@@ -434,30 +435,30 @@ void frmTutUnit::DrawTutBoxes() {
 
 void frmTutUnit::ShowEndDate() {
     lblDayMove->setText(LocText(QStringLiteral("Ende des Tutoriums:")));
-    lblDoMove->setText(DateToText(gTutorium.EndDay));
+    lblDoMove->setText(DateToText(Course.Rec.EndDay));
 }
 
 void frmTutUnit::BarMouseMove(int x) {
     if (picStatus->BarWidth <= 0) return;
     const int32_t v = int32_t(std::lround((x - picStatus->BarLeft) / picStatus->BarWidth * kTutProgressFull));
-    int32_t best = gTutorium.PlanDays, bestDist = -1;
-    ForEachBarDay([&](int32_t i, int32_t target) {
+    int32_t best = Course.Rec.PlanDays, bestDist = -1;
+    ForEachBarDay(Course.Rec, [&](int32_t i, int32_t target) {
         const int32_t d = std::abs(target - v);
         // The walk runs from the last day back: an equal distance takes the earlier day.
         if (bestDist < 0 || d <= bestDist) best = i, bestDist = d;
     });
-    if (best < 1 || size_t(best) >= gTutorium.DayTargets.size()) {
+    if (best < 1 || size_t(best) >= Course.Rec.DayTargets.size()) {
         ShowEndDate();
         return;
     }
     lblDayMove->setText(
-        FormatMsg(LocText(QStringLiteral("Soll für den ~1:")), {DateToText(gTutorium.StartDay + best - 1)}));
-    lblDoMove->setText(TutPercentText(gTutorium.DayTargets[size_t(best)]));
+        FormatMsg(LocText(QStringLiteral("Soll für den ~1:")), {DateToText(Course.Rec.StartDay + best - 1)}));
+    lblDoMove->setText(TutPercentText(Course.Rec.DayTargets[size_t(best)]));
 }
 
 void frmTutUnit::ComposeUnit() {
     ++busyDepth_;
-    const TutUnitView v = ComposeTutUnit(int16_t(cboTutUnitCont->currentIndex()));
+    const TutUnitView v = ComposeTutUnit(Course, int16_t(cboTutUnitCont->currentIndex()));
     --busyDepth_;
     if (v.Failed) return;
     if (v.StockJoined) DrawTutBoxes();
@@ -552,7 +553,7 @@ void frmTutUnit::CloseForm() {
 }
 
 void frmTutUnit::cmdStart_Click() {
-    CurrentSelection().shownCount = gTutUnitCount;
+    CurrentSelection().shownCount = Course.UnitCount;
     UpdateStatusLine();
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
@@ -591,8 +592,8 @@ void frmTutUnit::cmdSkip_Click() {
         CurrentLesson().Results[size_t(CurrentLesson().ResultCount)] = ResultRec{};
         CurrentLesson().Results[size_t(CurrentLesson().ResultCount)].VocNr = nr;
     }
-    MakeTutUnit(false, 1, false);
-    SaveTutorium();
+    MakeTutUnit(Course, false, 1, false);
+    SaveTutorium(Course);
     const int32_t saved = GetOptInt(Opt_UnitSaved);
     if (saved == 2 || saved == 4) SetOptInt(Opt_UnitSaved, 0);
     ShowSchedule();
@@ -607,7 +608,7 @@ void frmTutUnit::cmdGiveUp_Click() {
         QStringLiteral(" ") + LocText(QStringLiteral("Es kann später nicht mehr fortgesetzt werden!")) + kCrLf + kCrLf +
         LocText(QStringLiteral("Möchten Sie das Tutorium wirklich aufgeben?"));
     if (MsgBox(q, vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Tutorium aufgeben"))) != vbYes) return;
-    if (!LoadTutorium()) {
+    if (!LoadTutorium(Course)) {
         LeaveDamagedCourse();
         return;
     }
@@ -618,7 +619,7 @@ void frmTutUnit::cmdGiveUp_Click() {
 
 void frmTutUnit::cmdChangeTut_Click() {
     if (busyDepth_ > 0) return;
-    if (!LoadTutorium()) {
+    if (!LoadTutorium(Course)) {
         LeaveDamagedCourse();
         return;
     }
@@ -633,24 +634,24 @@ void frmTutUnit::cmdChangeTut_Click() {
     CurrentSelection().made = true;
     CurrentSelection().shownCount = count;
     UpdateStatusLine();
-    TutBeingStarted = false;
-    TutIsNew = false;
+    Course.BeingStarted = false;
+    Course.IsNew = false;
     if (QWidget* start = FormByName(QStringLiteral("frmTutStart"))) MainShowWithCmdGen(start, "frmTutStart");
     HideUnit();
 }
 
 void frmTutUnit::cmdChangeCalendar_Click() {
     if (busyDepth_ > 0) return;
-    if (!LoadTutorium()) {
+    if (!LoadTutorium(Course)) {
         LeaveDamagedCourse();
         return;
     }
-    CalendarInitPending = true;
-    TutBeingStarted = false;
+    Course.CalendarInitPending = true;
+    Course.BeingStarted = false;
     tabTutUnit->setCurrentIndex(0);
     HideUnit();
     QCoreApplication::processEvents();
-    CalendarChangeMode = true;
+    Course.CalendarChangeMode = true;
     if (QWidget* cal = FormByName(QStringLiteral("frmCalendar"))) MainShowWithCmdGen(cal, "frmCalendar");
 }
 

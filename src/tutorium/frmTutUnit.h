@@ -2,6 +2,8 @@
 // The home of a running Tutorium: the tutor's picture, the lesson the tutor
 // composed, the progress against the schedule with its bar, and the commands to
 // start the lesson, skip it, change the schedule or the tutor, or give up.
+#include "tutorium/TutRecord.h"
+
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -15,10 +17,6 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 
-// Set by each activation of the lesson window, so that the main window can tell
-// whether showing it ran the activation.
-extern bool gTutUnitActivated;
-
 // The bar of the progress and the day targets (pixel scale).
 class TutStatusBar : public QWidget {
     Q_OBJECT
@@ -31,6 +29,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const TutCourse& Course = CurrentTutorium();  // the course whose progress it shows
 };
 
 class frmTutUnit : public QWidget {
@@ -73,6 +74,9 @@ public:
     bool ScheduleShown = false;
     bool UnitShown = false;
     int16_t SkipCount = 0;
+    // Set by each activation, so that the main window can tell whether showing the
+    // window ran the activation.
+    bool Activated = false;
 
     Q_INVOKABLE void cmdStart_Click();
     Q_INVOKABLE void cmdBack_Click();
@@ -115,4 +119,5 @@ private:
     void picChapDir_MouseMove(int y);
     int16_t busyDepth_ = 0;
     bool unloadByCode_ = false;
+    TutCourse& Course = CurrentTutorium();  // the course the window runs
 };

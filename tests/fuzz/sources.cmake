@@ -156,7 +156,6 @@ set(FUZZ_LIB_SOURCES
   src/render/RtfInput.cpp
   src/render/RtfToMarkup.cpp
   src/render/RtfWriter.cpp
-  src/render/RunRec.cpp
   src/render/EntryWork.cpp
   src/render/composer/ChoicePieces.cpp
   src/render/composer/ComposeSlots.cpp

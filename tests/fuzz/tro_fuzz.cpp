@@ -44,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     GroupReset(1);
-    gTutorium = TutRec{};
+    TutCourse course;
     GroupLoad(1, path);
-    LoadTutorium();
+    LoadTutorium(course);
     DialogSeam::Clear();
     // Every used position takes at least two bytes of the file ("1/").
-    Check(size_t(gTutorium.UsedCount) <= size / 2 + 1, "used positions within the file");
-    Check(gTutorium.PlanDays >= 0, "plan days not negative");
+    Check(size_t(course.Rec.UsedCount) <= size / 2 + 1, "used positions within the file");
+    Check(course.Rec.PlanDays >= 0, "plan days not negative");
     return 0;
 }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     CurrentLesson().UnitList.assign(11, gEmptyEntry);
-    gGaps.Recs.resize(2);
+    CurrentLesson().Gaps.Recs.resize(2);
     CurrentLesson().ConItems.resize(2);
     CurrentLesson().ConLinks.resize(2);
     LoadUnit(CurrentLesson(), folder, QStringLiteral("X_001.tru"));
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every record takes at least two bytes of the file.
     const size_t most = size / 2 + 16;
     Check(CurrentLesson().UnitList.size() <= most, "lesson rows within the file");
-    Check(gGaps.Recs.size() <= most, "gaps within the file");
+    Check(CurrentLesson().Gaps.Recs.size() <= most, "gaps within the file");
     Check(CurrentLesson().ConItems.size() <= most, "matching items within the file");
     Check(CurrentLesson().ConLinks.size() <= most, "matching links within the file");
     return 0;

@@ -709,7 +709,7 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     frmTutStart& start = frmTutStart::Default();
     ASSERT_TRUE(start.isVisible());
     EXPECT_EQ(start.lblTutorCapt->text(), "Tutorium beginnen: 1. Einstellungen");
-    EXPECT_TRUE(TutIsNew);
+    EXPECT_TRUE(CurrentTutorium().IsNew);
     start.cmdCalendar_Click();
     QApplication::processEvents();
 
@@ -725,7 +725,7 @@ TEST_F(RoadTest, ATutoriumFromTheTrainingMenuToTheLessonSettings) {
     ASSERT_TRUE(unit.isVisible());
     EXPECT_EQ(unit.lblNextUnit->text(), "Tutoriums-Lektion 1");
     EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
-    EXPECT_GT(gTutUnitCount, 0);
+    EXPECT_GT(CurrentTutorium().UnitCount, 0);
     Frame().imgGen_Click(1);  // Next
     QApplication::processEvents();
     EXPECT_EQ(CurrentMainState().MenuStep, 4);

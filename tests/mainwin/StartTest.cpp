@@ -140,7 +140,7 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
 }
 
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
-    gPrintOrientation = 2;  // left in landscape: the start sets portrait
+    CurrentPrintRun().Orientation = 2;  // left in landscape: the start sets portrait
     gPrnPageWidth = gPrnPageHeight = 0;
     Main(prg->path());
     const QStringList expected = {
@@ -154,7 +154,7 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     for (const QString& step : spy)
         if (expected.contains(step)) order << step;
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(gPrintOrientation, 1);
+    EXPECT_EQ(CurrentPrintRun().Orientation, 1);
     // The print system is asked only when the printer is first needed: then the
     // page is upright and its size known.
     EXPECT_EQ(gPrnPageWidth, 0);

@@ -8,7 +8,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintPage.h"
 #include "print/PreviewRender.h"
-#include "render/RunRec.h"
+#include "training/services/Lesson.h"
 #include "vocdb/EntryParser.h"
 
 #include <QFile>
@@ -172,16 +172,16 @@ TEST_F(PrintEngineTest, OverTallEntryIsCutOnceAndNoBlankPagesFollow) {
 }
 
 // Printing works on an entry of its own: the entry another window (the editor)
-// holds in the shared parsed entry and gap table is the same after cards and a
-// list were printed and the list's pages counted.
+// holds in the shared parsed entry and the lesson's gap table is the same after
+// cards and a list were printed and the list's pages counted.
 TEST_F(PrintEngineTest, PrintingLeavesTheEntryOfAnotherWindowUntouched) {
     AddVoc(QStringLiteral("domus unica"), QStringLiteral("Haus einzig"));
     AddVocs(2);
     const std::vector<int32_t> list = Sequence(3);
     const auto held = [] {
         return std::make_tuple(gParsed[1].LineCount, gParsed[1].Lines[1].Text.toStdString(), gParsed[2].LineCount,
-                               gParsed[2].Lines[1].Text.toStdString(), gParsed.GapCounter, gGaps.Recs.size(),
-                               gGaps.Count);
+                               gParsed[2].Lines[1].Text.toStdString(), gParsed.GapCounter,
+                               CurrentLesson().Gaps.Recs.size(), CurrentLesson().Gaps.Count);
     };
     const auto before = held();
     CardSetup c = TwoByFourBlankRow(3);

@@ -415,7 +415,7 @@ TEST_F(PrintWindowTest, ListCountRangeAndPreview) {
     QTest::mouseClick(w.cmdCalcPages, Qt::LeftButton);
     const QString count = w.lblCalcPages->text();
     EXPECT_TRUE(count.startsWith(QStringLiteral("250 Vokabeln auf "))) << count.toStdString();
-    ASSERT_GE(gListPageCount, 3);
+    ASSERT_GE(CurrentPrintRun().ListPageCount, 3);
 
     bool ran = false;
     WhenShown([&] {
@@ -654,8 +654,8 @@ TEST_F(PrintWindowTest, ListPreviewLearnsThePageCountAndReportsCutEntries) {
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(warned) << "page 1 holds the cut entry";
-    ASSERT_GT(gListPageCount, 1);
-    EXPECT_EQ(page, QString::number(gListPageCount));
+    ASSERT_GT(CurrentPrintRun().ListPageCount, 1);
+    EXPECT_EQ(page, QString::number(CurrentPrintRun().ListPageCount));
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Achtung: 1 Vokabel konnte nicht")));
 }
@@ -707,8 +707,8 @@ TEST_F(PrintWindowTest, ListPreviewPastTheEndWheelAndClose) {
     });
     QTest::mouseClick(w.cmdPreview, Qt::LeftButton);
     EXPECT_TRUE(closedByKey) << "Alt+S did not close the preview";
-    ASSERT_GT(gListPageCount, 1);
-    EXPECT_EQ(shownPastEnd, QString::number(gListPageCount));
+    ASSERT_GT(CurrentPrintRun().ListPageCount, 1);
+    EXPECT_EQ(shownPastEnd, QString::number(CurrentPrintRun().ListPageCount));
     EXPECT_FALSE(pastEnd.isNull());
     EXPECT_EQ(pastEnd, lastPage) << "the page past the end drew something else than the last page";
     ASSERT_TRUE(barShown) << "a page at 100 % is taller than the preview";

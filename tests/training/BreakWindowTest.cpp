@@ -44,9 +44,9 @@ protected:
     }
     // "Richtig" for the whole entry on display.
     BookingResult JudgeRight(frmAbfrage& w) {
-        MakeFate(q, gGaps, 1, true, 0);
+        MakeFate(q, lesson->Gaps, 1, true, 0);
         hooks.relax = w.Relax();
-        return ToDo(q, gGaps, -1, false, false, hooks);
+        return ToDo(q, lesson->Gaps, -1, false, false, hooks);
     }
     QueryLesson q;
     BookingHooks hooks;
@@ -58,7 +58,7 @@ TEST_F(BreakWindow, AJudgementAfterTwentyMinutesBooksOnlyAfterTheBreak) {
     w.BookAfterBreak = [&](int16_t target, bool silent) {
         completed << QStringLiteral("%1 %2").arg(target).arg(silent);
         EXPECT_TRUE(w.isVisible()) << "the window is back before the booking completes";
-        ToDo(q, gGaps, target, silent, true, hooks);
+        ToDo(q, lesson->Gaps, target, silent, true, hooks);
     };
     MoveLessonClock(19 * 60);
     EXPECT_FALSE(JudgeRight(w).breakStarted);

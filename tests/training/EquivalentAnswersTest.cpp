@@ -62,7 +62,7 @@ protected:
         LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars);
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
         gStyles[kHebrew].Backwards = true;
-        gGaps.Recs.assign(3, GapRec{});
+        gaps.Recs.assign(3, GapRec{});
     }
     static QString Markup(const Pair& p, const QString& codes) {
         const QString tag = p.charset
@@ -81,30 +81,30 @@ protected:
         AnswerItem& item = AppendAnswerItem(work.Choices);
         item.text = Markup(p, solution);
         item.compareText = MakePlainText(item.text);
-        gGaps.Recs[1].firstAnswer = gGaps.Recs[1].lastAnswer = 1;
-        graded = SpellCheck(gGaps, work.Choices, MakePlainText(Markup(p, answer)), 1, 1);
+        gaps.Recs[1].firstAnswer = gaps.Recs[1].lastAnswer = 1;
+        graded = SpellCheck(gaps, work.Choices, MakePlainText(Markup(p, answer)), 1, 1);
     }
     // A typed gap of the given kind (1 typed, 4 answer field) judged as the query,
     // exam and dictation judge it; the grade and whether it counts as right.
     std::pair<int16_t, bool> TypedGrade(const Pair& p, int16_t kind, const QString& answer, const QString& solution) {
         Grade(p, answer, solution);  // the answer item of the gap
-        gGaps.Recs[1] = GapRec{};
-        GapKind(gGaps.Recs[1]) = kind;
-        GapSide(gGaps.Recs[1]) = 1;
-        GapTypedText(gGaps.Recs[1]) = Markup(p, answer);
-        GapFirstItem(gGaps.Recs[1]) = GapLastItem(gGaps.Recs[1]) = 1;
-        GapFirstGrade(gGaps.Recs[1]) = -1;
-        FillInFate(gGaps, work.Choices, 1, false);
-        return {GapFirstGrade(gGaps.Recs[1]), GapResult(gGaps.Recs[1]) == 1};
+        gaps.Recs[1] = GapRec{};
+        GapKind(gaps.Recs[1]) = kind;
+        GapSide(gaps.Recs[1]) = 1;
+        GapTypedText(gaps.Recs[1]) = Markup(p, answer);
+        GapFirstItem(gaps.Recs[1]) = GapLastItem(gaps.Recs[1]) = 1;
+        GapFirstGrade(gaps.Recs[1]) = -1;
+        FillInFate(gaps, work.Choices, 1, false);
+        return {GapFirstGrade(gaps.Recs[1]), GapResult(gaps.Recs[1]) == 1};
     }
     int16_t ChoiceGrade(const Pair& p, const QString& placed, const QString& solution) {
-        gGaps.Recs[1] = GapRec{};
-        GapKind(gGaps.Recs[1]) = 2;
-        GapTypedText(gGaps.Recs[1]) = Markup(p, placed);
-        GapSolutionText(gGaps.Recs[1]) = Markup(p, solution);
-        GapChosenItem(gGaps.Recs[1]) = 1;
-        FillInFate(gGaps, work.Choices, 1, false);
-        return GapFirstGrade(gGaps.Recs[1]);
+        gaps.Recs[1] = GapRec{};
+        GapKind(gaps.Recs[1]) = 2;
+        GapTypedText(gaps.Recs[1]) = Markup(p, placed);
+        GapSolutionText(gaps.Recs[1]) = Markup(p, solution);
+        GapChosenItem(gaps.Recs[1]) = 1;
+        FillInFate(gaps, work.Choices, 1, false);
+        return GapFirstGrade(gaps.Recs[1]);
     }
     static QString PuzzleLetters(const Pair& p, const QString& codes) {
         PuzzleState s;
@@ -117,6 +117,7 @@ protected:
     TempProgramFolder prg_;
     EntryWork work;     // the accepted answers graded against
     SpellGrade graded;  // of the last Grade
+    GapTable gaps;      // gap 1 the one graded
 };
 
 TEST_F(EquivalentAnswers, AreRightInEveryModeThatComparesAnAnswer) {

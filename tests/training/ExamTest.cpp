@@ -31,21 +31,21 @@ protected:
         SetOptInt(Opt_UnitMode, 1);
         SetOptBool(Opt_UnitIsTest, true);
         lesson->UnitList.assign(16, gEmptyEntry);
-        gGaps.Recs.assign(1, GapRec{});
+        lesson->Gaps.Recs.assign(1, GapRec{});
         gExamPercent = -1;
     }
     // Task i with one active gap per grade (-1: nothing answered), kept as
     // PreserveData keeps it: the share answered and the mean grade.
     void Task(int32_t i, std::vector<int16_t> grades) {
         UnitEntry& e = lesson->UnitList[size_t(i)];
-        e.GapStart = int32_t(gGaps.Recs.size()) - 1;
+        e.GapStart = int32_t(lesson->Gaps.Recs.size()) - 1;
         e.GapCount = int16_t(grades.size());
         int answered = 0, sum = 0;
         for (int16_t g : grades) {
             GapRec r;
             GapKind(r) = 4;
             GapFirstGrade(r) = g;
-            gGaps.Recs.push_back(r);
+            lesson->Gaps.Recs.push_back(r);
             if (g >= 0) {
                 ++answered;
                 sum += g;
@@ -75,7 +75,7 @@ TEST_F(ExamRecords, PointsAndPercentOfTheEvaluation) {
         SetOptLong(Opt_UnitCount, int32_t(c.tasks.size()));
         for (size_t i = 0; i < c.tasks.size(); ++i)
             if (!c.tasks[i].empty()) Task(int32_t(i + 1), c.tasks[i]);
-        const ExamEvaluation r = EvaluateExam(gGaps);
+        const ExamEvaluation r = EvaluateExam(lesson->Gaps);
         EXPECT_EQ(r.points, c.points) << c.name;
         EXPECT_EQ(r.percent, c.percent) << c.name;
         EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.name;
@@ -87,13 +87,13 @@ TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
     SetOptLong(Opt_UnitCount, 3);
     Task(1, {100});
     Task(2, {50});
-    EvaluateExam(gGaps);
+    EvaluateExam(lesson->Gaps);
     EXPECT_EQ(lesson->UnitList[1].ExamBox, 100);
     EXPECT_EQ(lesson->UnitList[2].ExamErrSum, 50);
     EXPECT_EQ(lesson->UnitList[2].ExamAskCount, 1);
     EXPECT_EQ(lesson->UnitList[2].ExamTime, 250);
     EXPECT_EQ(lesson->UnitList[3].ExamAskCount, 0) << "a task without gap records";
-    for (size_t g = 1; g < gGaps.Recs.size(); ++g) EXPECT_TRUE(GapFinished(gGaps.Recs[g]));
+    for (size_t g = 1; g < lesson->Gaps.Recs.size(); ++g) EXPECT_TRUE(GapFinished(lesson->Gaps.Recs[g]));
 }
 
 TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {

@@ -50,14 +50,14 @@ TEST(KeptAnswers, ShareAndMeanOfTheAnsweredGaps) {
         {"one of three right", {ChoiceGap(100), ChoiceGap(0), ChoiceGap(0)}, 100, 33},
     };
     EntryWork work;  // the query's choice tables, unused by placed terms
+    GapTable gaps;
     for (const Case& c : cases) {
-        gGaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
-        for (const GapRec& g : c.gaps) gGaps.Recs.push_back(g);
-        const KeptShare s = GradeKeptGaps(gGaps, work.Choices, 2, int32_t(c.gaps.size()));
+        gaps.Recs.assign(3, GapRec{});  // two records of an earlier task before this one
+        for (const GapRec& g : c.gaps) gaps.Recs.push_back(g);
+        const KeptShare s = GradeKeptGaps(gaps, work.Choices, 2, int32_t(c.gaps.size()));
         EXPECT_EQ(s.box, c.box) << c.name;
         EXPECT_EQ(s.errSum, c.errSum) << c.name;
     }
-    gGaps.Recs.assign(1, GapRec{});
 }
 
 class KeptTextTest : public testing::Test {
@@ -185,7 +185,7 @@ TEST_F(KeptExamWindow, AnswersSurviveLeavingAndAnExamSavedHalfWay) {
     EXPECT_FALSE(w.SolutionShown);
     // A new task after the resumed ones takes gap records behind theirs.
     w.ExamNavigate(ExamNav::Last);
-    EXPECT_EQ(gGaps.Base, 2);
+    EXPECT_EQ(lesson->Gaps.Base, 2);
 }
 
 }  // namespace

@@ -52,12 +52,13 @@ TEST(LessonRecords, GrowKeepsRowsAndNeverShrinks) {
 }
 
 TEST(LessonRecords, GrowGapTableBelowCapacityChangesNothing) {
-    GrowGapTable(gGaps, 10);
-    gGaps.Recs[10].typedText = "kept";
-    const size_t size = gGaps.Recs.size();
-    GrowGapTable(gGaps, 4);
-    EXPECT_EQ(gGaps.Recs.size(), size);
-    EXPECT_EQ(gGaps.Recs[10].typedText, "kept");
+    GapTable gaps;
+    GrowGapTable(gaps, 10);
+    gaps.Recs[10].typedText = "kept";
+    const size_t size = gaps.Recs.size();
+    GrowGapTable(gaps, 4);
+    EXPECT_EQ(gaps.Recs.size(), size);
+    EXPECT_EQ(gaps.Recs[10].typedText, "kept");
 }
 
 TEST(LessonRecords, EmptyEntryIsAllZeroAndEmpty) {

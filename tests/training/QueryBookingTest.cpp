@@ -86,18 +86,18 @@ protected:
         lesson->CurEntry.Box = firstQuery ? int16_t(-box) : box;
         lesson->CurEntry.QuWordMask = "3";
         lesson->CurEntry.QuSentMask = "3";
-        gGaps.Recs.assign(lines.size() + 1, GapRec{});
-        gGaps.Base = 0;
-        gGaps.Count = int32_t(lines.size());
+        lesson->Gaps.Recs.assign(lines.size() + 1, GapRec{});
+        lesson->Gaps.Base = 0;
+        lesson->Gaps.Count = int32_t(lines.size());
         for (size_t i = 1; i <= lines.size(); ++i) {
-            GapKind(gGaps.Recs[i]) = 1;
-            GapPart(gGaps.Recs[i]) = lines[i - 1];
-            GapFirstGrade(gGaps.Recs[i]) = -1;
+            GapKind(lesson->Gaps.Recs[i]) = 1;
+            GapPart(lesson->Gaps.Recs[i]) = lines[i - 1];
+            GapFirstGrade(lesson->Gaps.Recs[i]) = -1;
         }
     }
     BookingResult Judge(int16_t judgement) {
-        MakeFate(q, gGaps, judgement, true, 0);
-        return ToDo(q, gGaps, -1, false, false, hooks);
+        MakeFate(q, lesson->Gaps, judgement, true, 0);
+        return ToDo(q, lesson->Gaps, -1, false, false, hooks);
     }
     const UnitEntry& Row(int32_t pos = kPos) const { return lesson->UnitList[size_t(pos)]; }
 
@@ -170,37 +170,37 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
 TEST_F(QueryBookingTest, BoxChartClicks) {
     // The stock column puts the entry back: no queueing, its row joins the put-back list.
     SetOptStr(Opt_UnitAddedList, " 4 /");
-    PutIntoBox(q, gGaps, 0, hooks);
+    PutIntoBox(q, lesson->Gaps, 0, hooks);
     EXPECT_EQ(Row().Box, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
     EXPECT_EQ(lesson->BoxCount[0][0], 1);  // the stock shown
     EXPECT_TRUE(queued.empty());
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), 0);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 0);
 
     // The entry's own box counts as wrong.
     SetUp();
-    PutIntoBox(q, gGaps, 3, hooks);
+    PutIntoBox(q, lesson->Gaps, 3, hooks);
     EXPECT_EQ(Row().Box, 3);
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), -5);
     EXPECT_EQ(lesson->BoxCount[0][3], 2);
 
     // A box above counts as right, n + 1 as learned.
     SetUp();
-    PutIntoBox(q, gGaps, 5, hooks);
+    PutIntoBox(q, lesson->Gaps, 5, hooks);
     EXPECT_EQ(Row().Box, 5);
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     SetUp();
-    PutIntoBox(q, gGaps, 6, hooks);
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), 2);
+    PutIntoBox(q, lesson->Gaps, 6, hooks);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 2);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }
 
 TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
     Entry(3, true);
-    const BookingResult r = ToDo(q, gGaps, -1, true, false, hooks);
+    const BookingResult r = ToDo(q, lesson->Gaps, -1, true, false, hooks);
     EXPECT_EQ(Row().Box, 6);
     EXPECT_EQ(Row().AskCount, 1);
     EXPECT_EQ(Row().ErrSum, 0);
@@ -222,19 +222,19 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
         SetOptBool(kRateLimitUse, c.limitUse);
         SetOptInt(kRateLimit, c.limit);
         Entry(3, false);
-        GapFirstGrade(gGaps.Recs[1]) = c.grade;  // graded already: the first grade stays
-        FillInFate(gGaps, work.Choices, 1, false);
-        EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result) << c.grade;
-        EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
+        GapFirstGrade(lesson->Gaps.Recs[1]) = c.grade;  // graded already: the first grade stays
+        FillInFate(lesson->Gaps, work.Choices, 1, false);
+        EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), c.result) << c.grade;
+        EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
     }
     // A typed answer of 80 books its missing 20 percent as error and 8 points.
     SetOptBool(kRateLimitUse, false);
     Entry(3, false);
     q.WindowMode = -2;
-    GapFirstGrade(gGaps.Recs[1]) = 80;
-    FillInFate(gGaps, work.Choices, 1, false);
-    GapFinished(gGaps.Recs[1]) = true;
-    ToDo(q, gGaps, -1, false, false, hooks);
+    GapFirstGrade(lesson->Gaps.Recs[1]) = 80;
+    FillInFate(lesson->Gaps, work.Choices, 1, false);
+    GapFinished(lesson->Gaps.Recs[1]) = true;
+    ToDo(q, lesson->Gaps, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
@@ -242,20 +242,20 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
 
 TEST_F(QueryBookingTest, ChoiceGapsGradeTheTermPlaced) {
     Entry(3, false);
-    GapKind(gGaps.Recs[1]) = 2;
-    GapSolutionText(gGaps.Recs[1]) = "amo ";
-    GapTypedText(gGaps.Recs[1]) = " amo";
-    GapChosenItem(gGaps.Recs[1]) = 1;
-    GapFinished(gGaps.Recs[1]) = true;
-    FillInFate(gGaps, work.Choices, 1, false);
-    EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 100);
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), 1);
+    GapKind(lesson->Gaps.Recs[1]) = 2;
+    GapSolutionText(lesson->Gaps.Recs[1]) = "amo ";
+    GapTypedText(lesson->Gaps.Recs[1]) = " amo";
+    GapChosenItem(lesson->Gaps.Recs[1]) = 1;
+    GapFinished(lesson->Gaps.Recs[1]) = true;
+    FillInFate(lesson->Gaps, work.Choices, 1, false);
+    EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), 100);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     Entry(3, false);
-    GapKind(gGaps.Recs[1]) = 3;
-    GapFinished(gGaps.Recs[1]) = true;
-    FillInFate(gGaps, work.Choices, 1, false);  // nothing placed: an empty answer
-    EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), 101);
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
+    GapKind(lesson->Gaps.Recs[1]) = 3;
+    GapFinished(lesson->Gaps.Recs[1]) = true;
+    FillInFate(lesson->Gaps, work.Choices, 1, false);  // nothing placed: an empty answer
+    EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), 101);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
 }
 
 // A placed term can be swapped until the gap is finished; the grade, the result,
@@ -279,24 +279,24 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
         Entry(3, false, {1, 2});
         q.WindowMode = -2;
         q.LineCount = 2;
-        GapKind(gGaps.Recs[1]) = 2;
-        GapSolutionText(gGaps.Recs[1]) = "amo";
+        GapKind(lesson->Gaps.Recs[1]) = 2;
+        GapSolutionText(lesson->Gaps.Recs[1]) = "amo";
         for (const auto& [term, item] : c.picks) {
             // As a click or a key places a term: graded while the gap is unjudged.
-            GapTypedText(gGaps.Recs[1]) = term;
-            GapChosenItem(gGaps.Recs[1]) = item;
-            FillInFate(gGaps, work.Choices, 1, false);
+            GapTypedText(lesson->Gaps.Recs[1]) = term;
+            GapChosenItem(lesson->Gaps.Recs[1]) = item;
+            FillInFate(lesson->Gaps, work.Choices, 1, false);
         }
-        GapFinished(gGaps.Recs[1]) = true;  // "Lösung"
-        FillInFate(gGaps, work.Choices, 1, false);
-        EXPECT_EQ(GapFirstGrade(gGaps.Recs[1]), c.grade);
-        EXPECT_EQ(GapResult(gGaps.Recs[1]), c.result);
-        GapFirstGrade(gGaps.Recs[2]) = 70;
-        GapFinished(gGaps.Recs[2]) = true;
-        FillInFate(gGaps, work.Choices, 2, false);
-        CalcTMFate(q, gGaps, false);
+        GapFinished(lesson->Gaps.Recs[1]) = true;  // "Lösung"
+        FillInFate(lesson->Gaps, work.Choices, 1, false);
+        EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[1]), c.grade);
+        EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), c.result);
+        GapFirstGrade(lesson->Gaps.Recs[2]) = 70;
+        GapFinished(lesson->Gaps.Recs[2]) = true;
+        FillInFate(lesson->Gaps, work.Choices, 2, false);
+        CalcTMFate(q, lesson->Gaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
-        ToDo(q, gGaps, -1, false, false, hooks);
+        ToDo(q, lesson->Gaps, -1, false, false, hooks);
         EXPECT_EQ(Row().Box, c.toBox);
     }
 }
@@ -304,15 +304,15 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
 TEST_F(QueryBookingTest, GapsOnOneLineShareTheirJudgement) {
     Entry(3, false, {1, 1, 2});
     q.LineCount = 2;
-    EXPECT_EQ(MakeFate(q, gGaps, 1, false, 1), 2);
-    EXPECT_EQ(MakeFate(q, gGaps, -1, false, 2), 3);
-    EXPECT_EQ(GapResult(gGaps.Recs[1]), -1);
-    EXPECT_EQ(GapResult(gGaps.Recs[2]), -1);
-    EXPECT_EQ(GapResult(gGaps.Recs[3]), 0);
+    EXPECT_EQ(MakeFate(q, lesson->Gaps, 1, false, 1), 2);
+    EXPECT_EQ(MakeFate(q, lesson->Gaps, -1, false, 2), 3);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[2]), -1);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[3]), 0);
     EXPECT_EQ(q.OpenGaps, 1);
     EXPECT_EQ(q.UnjudgedGaps, 1);
-    EXPECT_EQ(MakeFate(q, gGaps, 1, false, 3), 0);  // nothing left: no focus
-    CalcTMFate(q, gGaps, false);
+    EXPECT_EQ(MakeFate(q, lesson->Gaps, 1, false, 3), 0);  // nothing left: no focus
+    CalcTMFate(q, lesson->Gaps, false);
     EXPECT_EQ(q.Fate, "wr");
 }
 
@@ -326,29 +326,29 @@ TEST_F(QueryBookingTest, EqualCountsAreDecidedByTheMeanGrade) {
         Entry(3, false, {1, 2});
         q.WindowMode = -2;
         q.LineCount = 2;
-        GapResult(gGaps.Recs[1]) = 1;
-        GapFirstGrade(gGaps.Recs[1]) = c.grade1;
-        GapResult(gGaps.Recs[2]) = -1;
-        GapFirstGrade(gGaps.Recs[2]) = c.grade2;
-        CalcTMFate(q, gGaps, false);
+        GapResult(lesson->Gaps.Recs[1]) = 1;
+        GapFirstGrade(lesson->Gaps.Recs[1]) = c.grade1;
+        GapResult(lesson->Gaps.Recs[2]) = -1;
+        GapFirstGrade(lesson->Gaps.Recs[2]) = c.grade2;
+        CalcTMFate(q, lesson->Gaps, false);
         EXPECT_EQ(q.Fate, "rw");
         EXPECT_EQ(q.EntryJudgement, c.judgement) << c.grade1 << " " << c.grade2;
     }
     Entry(3, false, {});
-    CalcTMFate(q, gGaps, false);
+    CalcTMFate(q, lesson->Gaps, false);
     EXPECT_EQ(q.EntryJudgement, 1);  // no gap counted: right
     // More learned than right lines make a right entry learned; unjudged lines
     // are blanks only when asked for.
     Entry(3, false, {1, 2, 3});
     q.WindowMode = -2;
     q.LineCount = 4;
-    GapResult(gGaps.Recs[1]) = 2;
-    GapResult(gGaps.Recs[2]) = 2;
-    GapResult(gGaps.Recs[3]) = 0;
-    CalcTMFate(q, gGaps, true);
+    GapResult(lesson->Gaps.Recs[1]) = 2;
+    GapResult(lesson->Gaps.Recs[2]) = 2;
+    GapResult(lesson->Gaps.Recs[3]) = 0;
+    CalcTMFate(q, lesson->Gaps, true);
     EXPECT_EQ(q.Fate, "ll  ");
     EXPECT_EQ(q.EntryJudgement, 2);
-    CalcTMFate(q, gGaps, false);
+    CalcTMFate(q, lesson->Gaps, false);
     EXPECT_EQ(q.Fate, "llw ");
 }
 
@@ -358,10 +358,10 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     q.LineCount = 2;
     q.WordLineCount = 1;
     q.LineKinds = {0, 0, 0};
-    GapFinished(gGaps.Recs[1]) = GapFinished(gGaps.Recs[2]) = true;
-    GapResult(gGaps.Recs[1]) = 1;
-    GapResult(gGaps.Recs[2]) = -1;
-    const BookingResult r = ToDo(q, gGaps, -1, false, false, hooks);
+    GapFinished(lesson->Gaps.Recs[1]) = GapFinished(lesson->Gaps.Recs[2]) = true;
+    GapResult(lesson->Gaps.Recs[1]) = 1;
+    GapResult(lesson->Gaps.Recs[2]) = -1;
+    const BookingResult r = ToDo(q, lesson->Gaps, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;
     EXPECT_EQ(GetOptLong(Opt_UnitCount), wrongRow);

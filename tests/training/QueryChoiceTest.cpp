@@ -142,8 +142,8 @@ protected:
     frmAbfrage* shown_ = nullptr;  // the window Show opened
 
     // Gap n (1..) of the entry on display.
-    static int32_t Gap(int n) { return gGaps.Base + n; }
-    static GapRec& G(int n) { return gGaps.Recs[size_t(Gap(n))]; }
+    static int32_t Gap(int n) { return CurrentLesson().Gaps.Base + n; }
+    static GapRec& G(int n) { return CurrentLesson().Gaps.Recs[size_t(Gap(n))]; }
 
     // Gives gap n a kind and a list of alternatives (a new list, or the list of gap
     // `sameAs`); the solution is the alternative `right`.
@@ -226,7 +226,7 @@ protected:
 
 TEST_F(QueryChoice, ThreeAlternativesWithKeyLettersInTheField) {
     frmAbfrage& w = Show();
-    ASSERT_EQ(gGaps.Count, 3);
+    ASSERT_EQ(lesson->Gaps.Count, 3);
     MakeChoiceGap(1, 2, three_, 1);
     MakeChoiceGap(2, 2, three_, 1, 1);
     G(2).state = 1;
@@ -327,7 +327,7 @@ TEST_F(QueryChoice, ClicksAndDropsPlaceAlternatives) {
         const QPointF at = AltAt(w, c.pick);
         Send(w.picText[3], QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         if (c.focus == 0) lesson->FocusGap = 0;
-        gGaps.Count = c.gapCount;
+        lesson->Gaps.Count = c.gapCount;
         Send(w.picText[3], QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         for (int n = 1; n <= c.gapCount; ++n) {
             EXPECT_EQ(G(n).chosenPiece, n == c.expectedGap ? c.pick : 0) << "gap " << n;
@@ -337,7 +337,7 @@ TEST_F(QueryChoice, ClicksAndDropsPlaceAlternatives) {
             }
         }
         EXPECT_EQ(lesson->FocusGap, c.expectedFocus > 0 ? Gap(c.expectedFocus) : 0);
-        gGaps.Count = 3;
+        lesson->Gaps.Count = 3;
         w.Ending = true;
     }
 }

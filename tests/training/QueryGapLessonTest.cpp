@@ -73,18 +73,18 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
 
     frmAbfrage& w = ShowQueryWindow();
 
-    ASSERT_EQ(gGaps.Count, 7);
+    ASSERT_EQ(lesson->Gaps.Count, 7);
     int kinds[4] = {};
-    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g)
-        ++kinds[std::clamp<int>(gGaps.Recs[size_t(g)].state, 0, 3)];
+    for (int32_t g = lesson->Gaps.Base + 1; g <= lesson->Gaps.Base + lesson->Gaps.Count; ++g)
+        ++kinds[std::clamp<int>(lesson->Gaps.Recs[size_t(g)].state, 0, 3)];
     EXPECT_EQ(kinds[1], 3);
     EXPECT_EQ(kinds[2], 2);
     EXPECT_EQ(kinds[3], 2);
     EXPECT_FALSE(w.picText[3]->isHidden());
 
     // Every gap answered right: typed, chosen by its key letter, clicked in the cross-off list.
-    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
-        GapRec& gap = gGaps.Recs[size_t(g)];
+    for (int32_t g = lesson->Gaps.Base + 1; g <= lesson->Gaps.Base + lesson->Gaps.Count; ++g) {
+        GapRec& gap = lesson->Gaps.Recs[size_t(g)];
         w.FillInFocus(g);
         ASSERT_EQ(lesson->FocusGap, g);
         const QString solution = GapSolutionText(gap);
@@ -121,17 +121,17 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     q.WordLineCount = w.Parsed[1].WordLineCount;
     q.LineKinds.assign(size_t(q.LineCount) + 1, 0);
     for (int32_t i = 1; i <= q.LineCount; ++i) q.LineKinds[size_t(i)] = int16_t(w.Parsed[1].Lines[size_t(i)].Kind);
-    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
-        GapFinished(gGaps.Recs[size_t(g)]) = true;
-        FillInFate(gGaps, w.Work.Choices, g, false);
-        EXPECT_EQ(GapResult(gGaps.Recs[size_t(g)]), 1)
-            << "gap " << g - gGaps.Base << " kind " << gGaps.Recs[size_t(g)].state;
-        EXPECT_EQ(gGaps.Recs[size_t(g)].result, 100);
+    for (int32_t g = lesson->Gaps.Base + 1; g <= lesson->Gaps.Base + lesson->Gaps.Count; ++g) {
+        GapFinished(lesson->Gaps.Recs[size_t(g)]) = true;
+        FillInFate(lesson->Gaps, w.Work.Choices, g, false);
+        EXPECT_EQ(GapResult(lesson->Gaps.Recs[size_t(g)]), 1)
+            << "gap " << g - lesson->Gaps.Base << " kind " << lesson->Gaps.Recs[size_t(g)].state;
+        EXPECT_EQ(lesson->Gaps.Recs[size_t(g)].result, 100);
     }
-    CalcTMFate(q, gGaps, true);
+    CalcTMFate(q, lesson->Gaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
     const int16_t before = lesson->UnitList[1].Box;
-    ToDo(q, gGaps, -1, false, false, BookingHooks());
+    ToDo(q, lesson->Gaps, -1, false, false, BookingHooks());
     EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }

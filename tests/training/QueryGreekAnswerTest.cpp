@@ -110,7 +110,7 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     // The blank ends the first word; the last is still being typed.
     EXPECT_EQ(w.rtfInput->Text(), "logoj sos");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+    const GapRec* answer = GapAt(lesson->Gaps, lesson->Gaps.Base + 1);
     ASSERT_NE(answer, nullptr);
     EXPECT_TRUE(GapTypedText(*answer).contains("logoj soj")) << GapTypedText(*answer).toStdString();
 }
@@ -129,7 +129,7 @@ TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
     TypeKeys(QStringLiteral("\u03B8\u03B5\u03CC\u03C3"));  // θεόσ from a Greek keyboard
     EXPECT_EQ(w.rtfInput->Text(), "qeo,s");
     PressKey(Qt::Key_Return);
-    const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+    const GapRec* answer = GapAt(lesson->Gaps, lesson->Gaps.Base + 1);
     ASSERT_NE(answer, nullptr);
     EXPECT_TRUE(GapTypedText(*answer).contains("qeo,j")) << GapTypedText(*answer).toStdString();
 }

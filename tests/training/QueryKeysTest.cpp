@@ -151,20 +151,21 @@ TEST(QueryKeys, RecordingKeyStartsOnDownAndStopsOnUpOrRepeat) {
 }
 
 TEST(QueryKeys, TabWrapsOverTheActiveGaps) {
-    gGaps.Recs.assign(6, GapRec{});
-    gGaps.Base = 1;
-    gGaps.Count = 4;  // gaps 2..5; gap 4 is not to be answered
-    for (int i : {2, 3, 5}) GapKind(gGaps.Recs[size_t(i)]) = 1;
+    GapTable gaps;
+    gaps.Recs.assign(6, GapRec{});
+    gaps.Base = 1;
+    gaps.Count = 4;  // gaps 2..5; gap 4 is not to be answered
+    for (int i : {2, 3, 5}) GapKind(gaps.Recs[size_t(i)]) = 1;
     struct Case {
         int32_t focus;
         bool back;
         int32_t to;
     };
     for (const Case c : {Case{5, false, 2}, Case{2, true, 5}, Case{3, false, 5}, Case{0, false, 2}, Case{0, true, 5}})
-        EXPECT_EQ(TabTarget(gGaps, c.focus, c.back), c.to) << c.focus << c.back;
-    GapKind(gGaps.Recs[2]) = GapKind(gGaps.Recs[5]) = 0;
-    EXPECT_EQ(TabTarget(gGaps, 3, false), 3);  // one active gap keeps the focus
-    EXPECT_EQ(TabTarget(gGaps, 3, true), 3);
+        EXPECT_EQ(TabTarget(gaps, c.focus, c.back), c.to) << c.focus << c.back;
+    GapKind(gaps.Recs[2]) = GapKind(gaps.Recs[5]) = 0;
+    EXPECT_EQ(TabTarget(gaps, 3, false), 3);  // one active gap keeps the focus
+    EXPECT_EQ(TabTarget(gaps, 3, true), 3);
 }
 
 TEST(QueryKeys, SuggestedJudgement) {

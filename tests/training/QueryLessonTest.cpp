@@ -65,8 +65,8 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     EXPECT_EQ(w.Lesson.Keys.time, 0.0f);
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
     EXPECT_TRUE(w.SolutionShown);
-    EXPECT_EQ(GapFirstGrade(gGaps.Recs[size_t(lesson->FocusGap)]), 100);
-    EXPECT_EQ(GapResult(gGaps.Recs[size_t(lesson->FocusGap)]), 1);
+    EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[size_t(lesson->FocusGap)]), 100);
+    EXPECT_EQ(GapResult(lesson->Gaps.Recs[size_t(lesson->FocusGap)]), 1);
     EXPECT_EQ(Rating(w)->text(), "100%");
     EXPECT_EQ(GetTag(Rating(w)), "Right");
     EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), kGreen);
@@ -88,9 +88,9 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     // A wrong answer: its errors are marked and it goes back to box 1.
     QTest::keyClicks(w.rtfInput, "Hxxs");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    const int16_t grade = GapFirstGrade(gGaps.Recs[size_t(lesson->FocusGap)]);
+    const int16_t grade = GapFirstGrade(lesson->Gaps.Recs[size_t(lesson->FocusGap)]);
     EXPECT_LT(grade, 80);
-    EXPECT_TRUE(gGaps.Recs[size_t(lesson->FocusGap)].markText.contains('x'));
+    EXPECT_TRUE(lesson->Gaps.Recs[size_t(lesson->FocusGap)].markText.contains('x'));
     EXPECT_EQ(GetTag(Rating(w)), "Wrong");
     EXPECT_EQ(GetColorProp(Rating(w), ColorProp::ForeColor), kRed);
     // The missing end shows as a marked blank.
@@ -112,7 +112,7 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
 
 TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
     frmAbfrage& w = Show();
-    GapRec& g = gGaps.Recs[size_t(lesson->FocusGap)];
+    GapRec& g = lesson->Gaps.Recs[size_t(lesson->FocusGap)];
     struct Case {
         bool limitUse;
         int16_t limit, grade;
@@ -156,7 +156,7 @@ TEST_F(QueryLessonWindow, EmptyAnswerAndTheFirstGradeThatCounts) {
     frmAbfrage& w = Show();
     // An empty first answer is stored as 101 and read as 0 %.
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    GapRec& g = gGaps.Recs[size_t(lesson->FocusGap)];
+    GapRec& g = lesson->Gaps.Recs[size_t(lesson->FocusGap)];
     EXPECT_EQ(GapFirstGrade(g), 101);
     EXPECT_EQ(GapResult(g), -1);
     EXPECT_EQ(Rating(w)->text(), "0%");
@@ -241,7 +241,7 @@ TEST_F(QueryLessonWindow, APaletteClickCountsAsAKeyAndMarksTheAnswerAnew) {
     ASSERT_FALSE(w.picSpecialChar->isHidden());
     QTest::keyClicks(w.rtfInput, "Frend");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    ASSERT_TRUE(GapFinished(gGaps.Recs[size_t(lesson->FocusGap)]));
+    ASSERT_TRUE(GapFinished(lesson->Gaps.Recs[size_t(lesson->FocusGap)]));
     ASSERT_FALSE(w.LastCheckedText.contains('u'));
     w.SetInputFocus(false);
     w.rtfInput->setSelStart(int32_t(w.rtfInput->Text().size()));
@@ -328,7 +328,7 @@ TEST_F(QueryLessonWindow, SecondSolutionButtonAndTheClickOnTheChart) {
     QTest::keyClicks(w.rtfInput, "Freund");
     w.cmdSolve2->click();
     EXPECT_TRUE(w.SolutionShown);
-    EXPECT_EQ(GapFirstGrade(gGaps.Recs[size_t(gGaps.Base + 1)]), 100);
+    EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[size_t(lesson->Gaps.Base + 1)]), 100);
     // A click on the learned column of the chart books the entry there.
     ASSERT_FALSE(w.picBox->isHidden());
     const double x = gSysChartLayout.Left + 3.5 * gSysChartLayout.Spacing;

@@ -69,7 +69,7 @@ protected:
     // Hands the answer in with Return; its grade.
     static int16_t HandIn() {
         PressKey(Qt::Key_Return);
-        const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+        const GapRec* answer = GapAt(CurrentLesson().Gaps, CurrentLesson().Gaps.Base + 1);
         EXPECT_NE(answer, nullptr);
         return answer ? answer->result : int16_t(-1);
     }
@@ -105,7 +105,7 @@ TEST_F(MixedScriptAnswer, AHebrewWordTypedIntoAGermanAnswerIsGradedAsIt) {
         EXPECT_GT(grade, 0);
         // In the box the Hebrew is drawn right to left: the dalet is its last code.
         ASSERT_TRUE(typed.startsWith(QStringLiteral("Wort "))) << typed.toStdString();
-        const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+        const GapRec* answer = GapAt(CurrentLesson().Gaps, CurrentLesson().Gaps.Base + 1);
         ASSERT_NE(answer, nullptr);
         const QString& marks = answer->markText;
         ASSERT_EQ(marks.size(), typed.size()) << marks.toStdString();

@@ -86,8 +86,8 @@ protected:
         }
         gUnitSys[0] = s;
         for (auto& row : lesson->BoxCount) row.fill(0);
-        gGaps.Recs.assign(1, GapRec{});
-        lesson->GapUsed = gGaps.Base = gGaps.Count = 0;
+        lesson->Gaps.Recs.assign(1, GapRec{});
+        lesson->GapUsed = lesson->Gaps.Base = lesson->Gaps.Count = 0;
         lesson->UnitNew = true;
         lesson->UnitResumed = false;
     }

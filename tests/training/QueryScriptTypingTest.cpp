@@ -102,7 +102,7 @@ protected:
 
     static QString HandIn(frmAbfrage& w) {
         QTest::keyClick(Typing(), Qt::Key_Return);
-        const GapRec* answer = GapAt(gGaps, gGaps.Base + 1);
+        const GapRec* answer = GapAt(CurrentLesson().Gaps, CurrentLesson().Gaps.Base + 1);
         EXPECT_NE(answer, nullptr);
         (void)w;
         return answer ? GapTypedText(*answer) : QString();
@@ -283,7 +283,7 @@ TEST_F(ScriptTyping, ADroppedAnswerIsHandedInAndGradedAsItsPaste) {
                 PasteKeys(c.word);
             }
             handedIn[drop] = HandIn(w);
-            grade[drop] = GapAt(gGaps, gGaps.Base + 1)->result;
+            grade[drop] = GapAt(lesson->Gaps, lesson->Gaps.Base + 1)->result;
         }
         EXPECT_TRUE(handedIn[0].endsWith(">" + reading)) << handedIn[0].toStdString();
         EXPECT_EQ(handedIn[1].toStdString(), handedIn[0].toStdString());

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(LongEntry, SmoothScrollOrJumpEndsOnTheSameTarget) {
     frmAbfrage& w = ShowLong();
-    const int last = int(gGaps.Count);
+    const int last = int(lesson->Gaps.Count);
     int target = -1;
     for (float seconds : {0.0f, 0.25f}) {
         SCOPED_TRACE(seconds);
@@ -116,7 +116,7 @@ TEST_F(LongEntry, ATargetWithinTenBarUnitsDoesNotScroll) {
     SetOptSng(Opt_SlowScrollTime, 0);
     frmAbfrage& w = ShowLong();
     // A gap below the first view whose target lies inside the bar's range.
-    int gap = int(gGaps.Count), target = 0;
+    int gap = int(lesson->Gaps.Count), target = 0;
     for (; gap > 1; --gap) {
         SetBar(w, 0);
         w.FillInFocus(gap);
@@ -147,8 +147,8 @@ TEST_F(LongEntry, ScrollingByTheUserKeepsTheTypedTextAndDropsTheFocus) {
     w.vsbText[0]->setValue(w.vsbText[0]->maximum() / 2);
     EXPECT_EQ(lesson->FocusGap, 0);
     EXPECT_TRUE(w.rtfInput->isHidden());
-    EXPECT_TRUE(GapTypedText(*GapAt(gGaps, 1)).contains(QStringLiteral("amo")))
-        << GapTypedText(*GapAt(gGaps, 1)).toStdString();
+    EXPECT_TRUE(GapTypedText(*GapAt(lesson->Gaps, 1)).contains(QStringLiteral("amo")))
+        << GapTypedText(*GapAt(lesson->Gaps, 1)).toStdString();
     // Focusing the gap again brings the text back into the answer box.
     SetOptSng(Opt_SlowScrollTime, 0);
     w.FillInFocus(1);
@@ -205,8 +205,8 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     StartLesson(5, {e});
     frmAbfrage& w = Show(800, 600);
     ASSERT_EQ(w.WindowMode, 5);
-    ASSERT_EQ(gGaps.Count, 2);
-    EXPECT_EQ(GapKind(*GapAt(gGaps, 1)), 1);
+    ASSERT_EQ(lesson->Gaps.Count, 2);
+    EXPECT_EQ(GapKind(*GapAt(lesson->Gaps, 1)), 1);
     EXPECT_EQ(lesson->FocusGap, 1);
     EXPECT_EQ(Playing(), "a.wav") << "the sound of the first line to write";
     for (const auto& [gap, plays] : {std::pair{2, "b.wav"}, std::pair{1, "a.wav"}}) {
@@ -219,8 +219,8 @@ TEST_F(FocusMove, DictationOfATranslationEntryPlaysAndTakesTheLineToWrite) {
     EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
     QTest::keyClicks(w.rtfInput, "amo");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    EXPECT_EQ(GapFirstGrade(*GapAt(gGaps, 1)), 100);
-    EXPECT_EQ(GapResult(*GapAt(gGaps, 1)), 1);
+    EXPECT_EQ(GapFirstGrade(*GapAt(lesson->Gaps, 1)), 100);
+    EXPECT_EQ(GapResult(*GapAt(lesson->Gaps, 1)), 1);
 }
 
 // A resize lays the dictation out again: the line to write stays hidden under its
@@ -241,12 +241,12 @@ TEST_F(FocusMove, DictationKeepsItsLinesHiddenWhenTheWindowIsResized) {
         ASSERT_FALSE(w.rtfInput->isHidden());
         EXPECT_GE(w.rtfInput->width(), boxWidth * 3 / 4);
         EXPECT_GE(w.rtfInput->y(), w.picText[0]->y());
-        EXPECT_EQ(gGaps.Count, 2);
+        EXPECT_EQ(lesson->Gaps.Count, 2);
         EXPECT_EQ(lesson->FocusGap, 1);
     }
     QTest::keyClicks(w.rtfInput, "amo");
     QTest::keyClick(w.rtfInput, Qt::Key_Return);
-    EXPECT_EQ(GapFirstGrade(*GapAt(gGaps, 1)), 100);
+    EXPECT_EQ(GapFirstGrade(*GapAt(lesson->Gaps, 1)), 100);
 }
 
 }  // namespace

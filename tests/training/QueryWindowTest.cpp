@@ -74,7 +74,7 @@ TEST_F(QueryWindow, TypedQueryStartsWithTheFirstStockEntry) {
     EXPECT_TRUE(lesson->TextBoxes[2].Text.contains("Freund"));
     EXPECT_EQ(w.lblAnswerLines->text(), "(1)");
     // The answer field of a translation entry: the answer box stands at its home.
-    const GapRec* field = GapAt(gGaps, lesson->FocusGap);
+    const GapRec* field = GapAt(lesson->Gaps, lesson->FocusGap);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(GapKind(*field), 4);
     EXPECT_TRUE(w.AnswerBoxAtHome());
@@ -263,7 +263,7 @@ TEST_F(QueryWindow, FormsOnlySelfJudgedHidesTheSolutionField) {
     EXPECT_TRUE(w.rtfInput->isHidden());
     // The question field takes the whole text area; its gap has the focus.
     EXPECT_GT(w.picText[0]->height(), 600);
-    ASSERT_GE(gGaps.Count, 1);
+    ASSERT_GE(lesson->Gaps.Count, 1);
     EXPECT_EQ(lesson->FocusGap, 1);
 }
 

@@ -31,7 +31,7 @@ protected:
         gStyles[2].Backwards = true;
         gStyleCount = 2;
         gStyAdd1 = 3;
-        gGaps.Recs.assign(3, GapRec{});
+        gaps.Recs.assign(3, GapRec{});
     }
     // Grades the answer against the alternatives (their compare forms) in gap 1;
     // the grade goes to `grade`.
@@ -42,12 +42,9 @@ protected:
             item.text = a;
             item.compareText = MakePlainText(a);
         }
-        gGaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
-        gGaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
-        grade = SpellCheck(gGaps, work.Choices, answer, 1, 1);
-    }
-    EntryWork work;    // the accepted answers graded against
-    SpellGrade grade;  // of the last Grade
+    EntryWork work;     // the accepted answers graded against
+    SpellGrade graded;  // of the last Grade
+    GapTable gaps;      // gap 1 the one graded
 };
 
 TEST_F(Grading, ScoresAndMarks) {
@@ -72,7 +69,7 @@ TEST_F(Grading, ScoresAndMarks) {
         Grade(c.answer, c.alternatives);
         EXPECT_NEAR(grade.score, c.score, 0.01) << c.answer.toStdString();
         EXPECT_EQ(grade.marks, c.marks) << c.answer.toStdString();
-        EXPECT_EQ(gGaps.Recs[1].markText, c.marks);
+        EXPECT_EQ(gaps.Recs[1].markText, c.marks);
     }
 }
 
@@ -80,7 +77,7 @@ TEST_F(Grading, EmptyAnswersAndGapsWithoutAnswers) {
     Grade("   ", {"Haus"});
     EXPECT_EQ(grade.score, -1);
     EXPECT_EQ(grade.marks, "  ");  // the trailing blank is gone before grading
-    EXPECT_EQ(gGaps.Recs[1].markText, "");
+    EXPECT_EQ(gaps.Recs[1].markText, "");
 
     Grade("irgendwas", {});
     EXPECT_EQ(grade.score, 100);

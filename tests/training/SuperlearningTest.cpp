@@ -109,10 +109,10 @@ protected:
             q.LineCount = 1;
             q.WordLineCount = 1;
             q.LineKinds = {0, 0};
-            MakeFate(q, gGaps, judgement, true, 0);
+            MakeFate(q, lesson->Gaps, judgement, true, 0);
             BookingHooks h;
             h.queueEntry = [&w](int32_t delay, int32_t pos) { w.QueueEntry(delay, pos); };
-            ToDo(q, gGaps, -1, false, false, h);
+            ToDo(q, lesson->Gaps, -1, false, false, h);
         };
     }
     int solutions = 0;

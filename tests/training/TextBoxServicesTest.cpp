@@ -34,8 +34,8 @@ protected:
         gStyles[1].Size = 12;
         gStyles[2].Shortcut = "g";
         gStyles[2].FontName = "Arial";
-        gGaps.Base = 0;
-        gGaps.Count = 0;
+        lesson->Gaps.Base = 0;
+        lesson->Gaps.Count = 0;
         for (auto& b : lesson->TextBoxes) b = gEmptyTextBox;
     }
     void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
@@ -72,15 +72,15 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         lesson->TextBoxes[2].Side = 2;
         lesson->TextBoxes[2].PartMask = c.partMask;
         lesson->PartsRebuilt = false;
-        MakeAnswerParts(gParsed, gGaps, work.Choices, 2, 2);
+        MakeAnswerParts(gParsed, lesson->Gaps, work.Choices, 2, 2);
         EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(work.Choices.AnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
         for (int32_t k = 1; k <= work.Choices.AnswerItemCount; ++k)
             lines << work.Choices.AnswerItems[size_t(k)].answerLine;
         EXPECT_EQ(lines, c.lines) << c.partMask.toStdString();
-        ASSERT_EQ(gGaps.Count, 1);
-        GapRec& field = gGaps.Recs[1];
+        ASSERT_EQ(lesson->Gaps.Count, 1);
+        GapRec& field = lesson->Gaps.Recs[1];
         EXPECT_EQ(GapKind(field), 4);
         EXPECT_EQ(GapFirstItem(field), c.items ? 1 : 0);
         EXPECT_EQ(GapLastItem(field), c.items);
@@ -96,7 +96,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     Parse(2, answer);
     work.Choices.TextPieceCount = 0;
     lesson->TextBoxes[2].PartMask = "3";
-    MakeAnswerParts(gParsed, gGaps, work.Choices, 2, 2);
+    MakeAnswerParts(gParsed, lesson->Gaps, work.Choices, 2, 2);
     EXPECT_EQ(work.Choices.TextPieceCount, 1);
     EXPECT_EQ(work.Choices.TextPieces[1].text, "amor");
     EXPECT_EQ(work.Choices.AnswerItems[2].text, "diligere");

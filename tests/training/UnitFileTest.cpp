@@ -130,11 +130,11 @@ protected:
             lesson->BoxCount[0][b] = int32_t(b + 1);
             lesson->BoxCount2[0][b] = int32_t(10 * b);
         }
-        gGaps.Recs.assign(4, GapRec{});
-        gGaps.Count = 1;
+        lesson->Gaps.Recs.assign(4, GapRec{});
+        lesson->Gaps.Count = 1;
         lesson->GapUsed = 3;
         for (int i = 1; i <= 3; ++i) {
-            GapRec& g = gGaps.Recs[size_t(i)];
+            GapRec& g = lesson->Gaps.Recs[size_t(i)];
             GapKind(g) = 1;
             GapGivenText(g) = "…";
             GapTypedText(g) = "amo, \"amas\"";
@@ -177,8 +177,8 @@ protected:
         gUnitSys[0] = SysRec{};
         lesson->BoxCount = {};
         lesson->BoxCount2 = {};
-        gGaps.Recs.assign(1, GapRec{});
-        gGaps.Count = 0;
+        lesson->Gaps.Recs.assign(1, GapRec{});
+        lesson->Gaps.Count = 0;
         lesson->GapUsed = 0;
         lesson->ConItems.assign(1, ConItemRec{});
         lesson->ConItemCount = 0;
@@ -236,7 +236,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const auto boxes = lesson->BoxCount[0];
         const auto boxes2 = lesson->BoxCount2[0];
         const SysRec sys = gUnitSys[0];
-        const std::vector<GapRec> gaps = gGaps.Recs;
+        const std::vector<GapRec> gaps = lesson->Gaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
         CurrentSelection().chapText = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
@@ -259,10 +259,10 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         }
         EXPECT_EQ(gUnitSys[0], sys);
         if (c.mode == 1 && (c.type == 3 || c.type == 5)) {
-            EXPECT_EQ(gGaps.Count, 1);
+            EXPECT_EQ(lesson->Gaps.Count, 1);
             ASSERT_EQ(lesson->GapUsed, 3);
             for (size_t i = 1; i <= 3; ++i) {
-                GapRec& a = gGaps.Recs[i];
+                GapRec& a = lesson->Gaps.Recs[i];
                 GapRec b = gaps[i];
                 EXPECT_EQ(GapKind(a), GapKind(b));
                 EXPECT_EQ(GapTypedText(a), GapTypedText(b));
@@ -506,7 +506,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         // Nothing large was allocated from a count in the file.
         EXPECT_LT(UnitListCapacity(*lesson), 100) << what;
         EXPECT_LT(UnitQueueCapacity(*lesson), 100) << what;
-        EXPECT_LT(gGaps.Recs.size(), 100u) << what;
+        EXPECT_LT(lesson->Gaps.Recs.size(), 100u) << what;
     };
     // Cut anywhere before the learning system's text, whose tail holds values no
     // rule reads (the chosen chapters' names after it may be missing, as in files

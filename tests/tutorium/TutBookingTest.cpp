@@ -14,7 +14,7 @@ protected:
     // Entries 1 .. count in window rows 1 .. count, with the given box (0: from the stock).
     void FillWindow(int32_t count, int16_t box) {
         for (int32_t r = 1; r <= count; ++r) {
-            gTutPos[size_t(r)] = {r, box};
+            course->Pos[size_t(r)] = {r, box};
             SetVocSysPos(r, box == 0 ? r : State(box, r));
         }
     }
@@ -43,39 +43,39 @@ TEST(TutSortNetwork, SortsEveryZeroOneInputUpTo16) {
 TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     AddEntries(10);
     gUnitSys[1] = TutorSys(4);
-    gTutorium.UnitSize = 10;
-    gTutorium.RatingLimit = 80;
-    gTutorium.RefuseMin = {10, 0};
-    gTutorium.RefuseMax = {30, 0};
+    course->Rec.UnitSize = 10;
+    course->Rec.RatingLimit = 80;
+    course->Rec.RefuseMin = {10, 0};
+    course->Rec.RefuseMax = {30, 0};
     FillWindow(10, 0);
     // lo 1, hi 3: the weakest goes back; places 2 and 3 move up only from 80 %;
     // the other seven move up whatever their result.
     SetResults({{1, 95}, {2, 50}, {3, 79}, {4, 85}, {5, 10}, {6, 20}, {7, 96}, {8, 97}, {9, 98}, {10, 99}});
-    MakeTutUnit(true, 0, true);
+    MakeTutUnit(*course, true, 0, true);
     const int16_t expected[] = {2, 1, 2, 2, 1, 1, 2, 2, 2, 2};
     for (int32_t i = 1; i <= 10; ++i)
         EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, expected[i - 1]) << "entry " << i;
     // Entries 5 (10 %), 6 (20 %) and 2 (50 %) take places 1 to 3; entry 3 (79 %)
     // is fourth, beyond hi, and moves up below the limit.
-    MakeTutUnit(true, 0, false);
+    MakeTutUnit(*course, true, 0, false);
     for (int32_t i = 1; i <= 10; ++i) EXPECT_EQ(BoxOf(i), expected[i - 1]) << "entry " << i;
     // Set back: the wrong delay of 1 lesson brings it one window later.
     EXPECT_EQ(PosOf(5), 15);
     EXPECT_EQ(PosOf(1), 21);
-    EXPECT_EQ(gTutorium.UsedCount, 10);
+    EXPECT_EQ(course->Rec.UsedCount, 10);
     EXPECT_EQ(lesson->BoxCount[1][2], 7);
 }
 
 TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
     AddEntries(4);
     gUnitSys[1] = TutorSys(4);
-    gTutorium.UnitSize = 5;
-    gTutorium.RatingLimit = 80;
-    gTutorium.RefuseMin = {100, 0};
-    gTutorium.RefuseMax = {100, 0};
+    course->Rec.UnitSize = 5;
+    course->Rec.RatingLimit = 80;
+    course->Rec.RefuseMin = {100, 0};
+    course->Rec.RefuseMax = {100, 0};
     FillWindow(4, 0);
     SetResults({{1, 100}, {2, 90}, {3, 95}, {4, 85}});
-    MakeTutUnit(true, 0, true);
+    MakeTutUnit(*course, true, 0, true);
     EXPECT_EQ(lesson->Results[1].TutBoxNew, 2);
     for (int i = 2; i <= 4; ++i) EXPECT_EQ(lesson->Results[size_t(i)].TutBoxNew, 1);
 }
@@ -83,63 +83,63 @@ TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
 TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     AddEntries(6);
     gUnitSys[1] = TutorSys(4);
-    gTutorium.UnitSize = 5;
-    gTutorium.RatingLimit = 50;
+    course->Rec.UnitSize = 5;
+    course->Rec.RatingLimit = 50;
     FillWindow(5, 3);
-    gTutPos[2].Box = 0;    // from the stock: box 1 when it stays
-    gTutPos[4] = {-4, 3};  // another sub-lesson
-    gTutPos[5] = {5, 5};   // a learned filler
+    course->Pos[2].Box = 0;    // from the stock: box 1 when it stays
+    course->Pos[4] = {-4, 3};  // another sub-lesson
+    course->Pos[5] = {5, 5};   // a learned filler
     SetVocSysPos(5, State(5, 5));
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 100}}, 2);  // box 2 of 3: not through
     lesson->Results[3].Box = 4;
-    MakeTutUnit(true, 0, true);
+    MakeTutUnit(*course, true, 0, true);
     EXPECT_EQ(lesson->Results[1].TutBoxNew, 3);
     EXPECT_EQ(lesson->Results[2].TutBoxNew, 1);
     EXPECT_EQ(lesson->Results[3].TutBoxNew, 4);
     EXPECT_EQ(lesson->Results[4].TutBoxNew, 100);
     EXPECT_EQ(lesson->Results[5].TutBoxNew, 100);
     EXPECT_EQ(lesson->Results[6].TutBoxNew, 100);
-    MakeTutUnit(true, 0, false);
+    MakeTutUnit(*course, true, 0, false);
     EXPECT_EQ(GetVocSysPos(1), State(3, 6));  // wrong delay 1 x 5 after row 1
     EXPECT_EQ(GetVocSysPos(5), State(5, 5));  // the filler stays learned
-    EXPECT_EQ(gTutorium.UsedCount, 4);        // rows 1, 2, 3 and the filler's row 5
+    EXPECT_EQ(course->Rec.UsedCount, 4);      // rows 1, 2, 3 and the filler's row 5
 }
 
 TEST_F(TutBookingTest, ThePreviewChangesNoStateRowOrUsedPosition) {
     AddEntries(30);
     gUnitSys[1] = TutorSys(4);
-    gTutorium.UnitSize = 10;
-    gTutorium.RefuseMin = {20, 20};
-    gTutorium.RefuseMax = {50, 50};
+    course->Rec.UnitSize = 10;
+    course->Rec.RefuseMin = {20, 20};
+    course->Rec.RefuseMax = {50, 50};
     FillWindow(10, 1);
     for (int32_t nr = 11; nr <= 30; ++nr) SetVocSysPos(nr, State(2, nr + 5));
-    GrowTutPosTable(20);
-    gTutPos[12] = {TUT_RESERVED, 0};
-    gTutorium.UsedCount = 1;
-    gTutorium.UsedPos[1] = 3;
+    GrowTutPosTable(*course, 20);
+    course->Pos[12] = {TUT_RESERVED, 0};
+    course->Rec.UsedCount = 1;
+    course->Rec.UsedPos[1] = 3;
     std::vector<std::pair<int32_t, int16_t>> results;
     for (int32_t nr = 1; nr <= 10; ++nr) results.push_back({nr, int16_t(nr * 9)});
     SetResults(results);
     std::vector<int32_t> states;
     for (int32_t nr = 1; nr <= 30; ++nr) states.push_back(GetVocSysPos(nr));
-    const std::vector<TutPosRow> rows = gTutPos;
-    const TutRec before = gTutorium;
-    MakeTutUnit(true, 0, true);
+    const std::vector<TutPosRow> rows = course->Pos;
+    const TutRec before = course->Rec;
+    MakeTutUnit(*course, true, 0, true);
     for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(GetVocSysPos(nr), states[size_t(nr - 1)]);
-    EXPECT_EQ(gTutPos, rows);
-    EXPECT_EQ(gTutorium.UsedCount, before.UsedCount);
-    EXPECT_EQ(gTutorium.UsedPos, before.UsedPos);
+    EXPECT_EQ(course->Pos, rows);
+    EXPECT_EQ(course->Rec.UsedCount, before.UsedCount);
+    EXPECT_EQ(course->Rec.UsedPos, before.UsedPos);
 }
 
 TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     AddEntries(10);
     gUnitSys[1] = TutorSys(4);
-    gTutorium.UnitSize = 10;
-    gTutorium.BasePos = 100;
-    gTutPos.assign(21, TutPosRow{});
-    gTutPosMax = 20;
-    gTutPos[15] = {9, 1};
-    gTutPos[17] = {9, 1};
+    course->Rec.UnitSize = 10;
+    course->Rec.BasePos = 100;
+    course->Pos.assign(21, TutPosRow{});
+    course->PosMax = 20;
+    course->Pos[15] = {9, 1};
+    course->Pos[17] = {9, 1};
     struct Case {
         int32_t wanted, taken;
     };
@@ -153,16 +153,16 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     int32_t nr = 1;
     for (const Case& c : cases) {
         int32_t pos = c.wanted;
-        PlaceTutEntry(nr, pos, 2);
+        PlaceTutEntry(*course, nr, pos, 2);
         EXPECT_EQ(pos, c.taken) << "wanted " << c.wanted;
-        EXPECT_EQ(gTutPos[size_t(pos)].Nr, TUT_RESERVED);
+        EXPECT_EQ(course->Pos[size_t(pos)].Nr, TUT_RESERVED);
         EXPECT_EQ(GetVocSysPos(nr), State(2, 100 + pos));
         ++nr;
     }
-    EXPECT_GE(gTutPosMax, 40);
+    EXPECT_GE(course->PosMax, 40);
     // The learned box takes the wanted row without a search.
     int32_t pos = 3;
-    PlaceTutEntry(nr, pos, 5);
+    PlaceTutEntry(*course, nr, pos, 5);
     EXPECT_EQ(pos, 3);
     EXPECT_EQ(GetVocSysPos(nr), State(5, 103));
 }
@@ -170,10 +170,10 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
 TEST_F(TutBookingTest, SkippingMovesEveryEntryOfTheSubLessonAsIfRight) {
     AddEntries(5);
     gUnitSys[1] = TutorSys(4);
-    gTutorium.UnitSize = 5;
+    course->Rec.UnitSize = 5;
     FillWindow(5, 2);
     SetResults({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 0);
-    MakeTutUnit(false, 1, false);
+    MakeTutUnit(*course, false, 1, false);
     for (int32_t nr = 1; nr <= 5; ++nr) {
         EXPECT_EQ(BoxOf(nr), 3);
         EXPECT_EQ(PosOf(nr), nr + 10);

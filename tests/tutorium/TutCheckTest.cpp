@@ -76,25 +76,25 @@ TEST_F(TutCheckTest, RunningTutoriumsAreListedByUrgencyWithTheirRemarks) {
     SetOptLong(Opt_TutDue2, 7);
     const QString before = GroupToStr(1);
 
-    CheckTutsOn(kToday);
+    CheckTutsOn(course->Statuses, kToday);
     EXPECT_EQ(GroupToStr(1), before);
-    ASSERT_EQ(TutStatusCount, 4);
-    const TutStatusEntry& a = TutStatusList[1];
+    ASSERT_EQ(course->Statuses.Count, 4);
+    const TutStatusEntry& a = course->Statuses.Rows[1];
     EXPECT_EQ(a.FileName, QStringLiteral("Cicero"));
     EXPECT_EQ(a.Status, 2);
     EXPECT_TRUE(a.Message.startsWith(QStringLiteral("Der Tutor von Latein, Cicero:: "))) << a.Message.toStdString();
     EXPECT_GT(a.Message.size(), QStringLiteral("Der Tutor von Latein, Cicero:: ").size());
     EXPECT_FALSE(a.Message.contains('['));
-    const TutStatusEntry& b = TutStatusList[2];
+    const TutStatusEntry& b = course->Statuses.Rows[2];
     EXPECT_EQ(b.FileName, QStringLiteral("Caesar"));
     EXPECT_EQ(b.Status, 3);
     EXPECT_EQ(b.Message, QStringLiteral("Der Tutor von Latein, Caesar:: "));
-    EXPECT_EQ(TutStatusList[3].FileName, QStringLiteral("Livius"));
-    EXPECT_EQ(TutStatusList[3].Status, 1);
-    EXPECT_EQ(TutStatusList[3].Message, QString());
-    EXPECT_EQ(TutStatusList[4].Status, 0);
-    EXPECT_EQ(FindTutStatus(QStringLiteral("latein"), QStringLiteral("CICERO")), 1);
-    EXPECT_EQ(FindTutStatus(QStringLiteral("Latein"), QStringLiteral("Livius")), 0);
+    EXPECT_EQ(course->Statuses.Rows[3].FileName, QStringLiteral("Livius"));
+    EXPECT_EQ(course->Statuses.Rows[3].Status, 1);
+    EXPECT_EQ(course->Statuses.Rows[3].Message, QString());
+    EXPECT_EQ(course->Statuses.Rows[4].Status, 0);
+    EXPECT_EQ(FindTutStatus(course->Statuses, QStringLiteral("latein"), QStringLiteral("CICERO")), 1);
+    EXPECT_EQ(FindTutStatus(course->Statuses, QStringLiteral("Latein"), QStringLiteral("Livius")), 0);
 }
 
 TEST_F(TutCheckTest, CodeValuesCountStudyDaysWithinThePlan) {
@@ -117,16 +117,16 @@ TEST_F(TutCheckTest, CodeValuesCountStudyDaysWithinThePlan) {
     }
     for (const Case& c : cases) {
         WriteTro(QStringLiteral("x"), QStringLiteral("X.vt2"), 45011, 45012, Traits(1));
-        CalcTutCodeValues(c.today, 20, marks, targets);
+        const TutCodeValueTable values = CalcTutCodeValues(c.today, 20, marks, targets);
         SCOPED_TRACE(c.today);
-        EXPECT_EQ(TutCodeValues[11], c.HT);
-        EXPECT_EQ(TutCodeValues[12], 30.0f);
-        EXPECT_EQ(TutCodeValues[13], c.HP);
-        EXPECT_EQ(TutCodeValues[26], c.GP);
-        EXPECT_EQ(TutCodeValues[22], c.HV);
-        EXPECT_EQ(TutCodeValues[18], c.ZV);
-        EXPECT_EQ(TutCodeValues[23], 10.0f);
-        EXPECT_EQ(TutCodeValues[27], 1.0f);
+        EXPECT_EQ(values[11], c.HT);
+        EXPECT_EQ(values[12], 30.0f);
+        EXPECT_EQ(values[13], c.HP);
+        EXPECT_EQ(values[26], c.GP);
+        EXPECT_EQ(values[22], c.HV);
+        EXPECT_EQ(values[18], c.ZV);
+        EXPECT_EQ(values[23], 10.0f);
+        EXPECT_EQ(values[27], 1.0f);
     }
 }
 

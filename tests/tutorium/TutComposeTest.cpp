@@ -18,59 +18,59 @@ const QChar kNb(0xA0);
 class TutComposeTest : public TutFixture {
 protected:
     // The entries of the window rows with a positive number, in row order.
-    static std::vector<int32_t> Selected() {
+    std::vector<int32_t> Selected() const {
         std::vector<int32_t> nrs;
-        for (int32_t r = 1; r <= gTutorium.UnitSize; ++r)
-            if (gTutPos[size_t(r)].Nr > 0) nrs.push_back(gTutPos[size_t(r)].Nr);
+        for (int32_t r = 1; r <= course->Rec.UnitSize; ++r)
+            if (course->Pos[size_t(r)].Nr > 0) nrs.push_back(course->Pos[size_t(r)].Nr);
         return nrs;
     }
     // Books the current sub-lesson as trained: its positions are used and its
     // entries go far behind, as a booking does.
-    static void UseSubLesson() {
-        TutRec& t = gTutorium;
+    void UseSubLesson() {
+        TutRec& t = course->Rec;
         for (int32_t r = 1; r <= t.UnitSize; ++r) {
-            const TutPosRow row = gTutPos[size_t(r)];
+            const TutPosRow row = course->Pos[size_t(r)];
             if (row.Nr <= 0) continue;
-            GrowTutPosList(t.UsedCount + 1);
+            GrowTutPosList(*course, t.UsedCount + 1);
             t.UsedPos[size_t(++t.UsedCount)] = t.BasePos + r;
             SetVocSysPos(row.Nr, State(1, t.BasePos + 500 + r));
         }
-        ASSERT_TRUE(SaveTutorium());
+        ASSERT_TRUE(SaveTutorium(*course));
     }
 };
 
 TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
     NewTutorium(100, 25, TutorSys(4, 2, 1));
-    TutUnitView v = ComposeTutUnit(kTutSubNone);
+    TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
     ASSERT_FALSE(v.Finished);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 1"));
     std::vector<int32_t> first(25);
     std::iota(first.begin(), first.end(), 1);
     EXPECT_EQ(Selected(), first);
-    EXPECT_EQ(gTutUnitCount, 25);
+    EXPECT_EQ(course->UnitCount, 25);
     EXPECT_EQ(GetVocSel(1), 1);
     EXPECT_EQ(GetVocSel(26), 0);
     EXPECT_EQ(gTutLessonSys, 1);
 
     // Entries 1 .. 12 fail (back to box 1, one lesson later), 13 .. 25 pass (box 2,
     // two lessons later).
-    gTutorium.RefuseMin = {0, 0};
-    gTutorium.RefuseMax = {100, 100};
+    course->Rec.RefuseMin = {0, 0};
+    course->Rec.RefuseMax = {100, 100};
     std::vector<std::pair<int32_t, int16_t>> results;
     for (int32_t nr = 1; nr <= 25; ++nr) results.push_back({nr, int16_t(nr <= 12 ? 10 : 100)});
     SetResults(results);
-    MakeTutUnit(true, 0, false);
-    ASSERT_TRUE(SaveTutorium());
+    MakeTutUnit(*course, true, 0, false);
+    ASSERT_TRUE(SaveTutorium(*course));
 
-    v = ComposeTutUnit(kTutSubNone);
+    v = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 2"));
-    EXPECT_EQ(gTutorium.BasePos, 25);
+    EXPECT_EQ(course->Rec.BasePos, 25);
     EXPECT_EQ(GetOptLong(Opt_TutUnitNr), 2);
     std::vector<int32_t> second(25);
     std::iota(second.begin(), second.begin() + 12, 1);
     std::iota(second.begin() + 12, second.end(), 26);
     EXPECT_EQ(Selected(), second);
-    EXPECT_EQ(gTutorium.UsedCount, 0);
+    EXPECT_EQ(course->Rec.UsedCount, 0);
     EXPECT_TRUE(v.Description.contains(QStringLiteral("12") + kNb + QStringLiteral("von") + kNb +
                                        QStringLiteral("Fläche") + kNb + "1"));
     EXPECT_TRUE(
@@ -80,15 +80,15 @@ TEST_F(TutComposeTest, ANewTutoriumGivesLessonOneThenLessonTwoAfterBooking) {
 TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     // Lesson 3 of size 25: 8 entries of box 1 and 7 of box 3 due in the window, 10 from the stock.
     NewTutorium(40, 25, TutorSys(4));
-    TutRec& t = gTutorium;
+    TutRec& t = course->Rec;
     t.BasePos = 50;
     t.UnitNo = 3;
     t.Points = 1234;
     for (int32_t nr = 1; nr <= 8; ++nr) SetVocSysPos(nr, State(1, 50 + nr));
     for (int32_t nr = 9; nr <= 15; ++nr) SetVocSysPos(nr, State(3, 50 + nr));
     for (int32_t nr = 16; nr <= 40; ++nr) SetVocSysPos(nr, nr);
-    ASSERT_TRUE(SaveTutorium());
-    const TutUnitView v = ComposeTutUnit(kTutSubStock);
+    ASSERT_TRUE(SaveTutorium(*course));
+    const TutUnitView v = ComposeTutUnit(*course, kTutSubStock);
     EXPECT_EQ(v.Title, QStringLiteral("Tutoriums-Lektion 3a"));
     EXPECT_EQ(v.Letter, QStringLiteral("A"));
     EXPECT_TRUE(v.ChangeTutVisible);
@@ -104,14 +104,14 @@ TEST_F(TutComposeTest, ModeOneGivesTheTitleAndTheDescriptionOfSubLessonA) {
     std::vector<int32_t> stock(10);
     std::iota(stock.begin(), stock.end(), 16);
     EXPECT_EQ(Selected(), stock);
-    EXPECT_EQ(gTutUnitCount, 10);
+    EXPECT_EQ(course->UnitCount, 10);
     EXPECT_EQ(GetOptLong(Opt_SelCount), 10);
 
     UseSubLesson();
-    const TutUnitView b = ComposeTutUnit(kTutSubStock);
+    const TutUnitView b = ComposeTutUnit(*course, kTutSubStock);
     EXPECT_EQ(b.Title, QStringLiteral("Tutoriums-Lektion 3b"));
     EXPECT_FALSE(b.ChangeTutVisible);
-    EXPECT_EQ(gTutUnitCount, 15);
+    EXPECT_EQ(course->UnitCount, 15);
     // Box 1 holds 8 of the 15: its learning system is proposed.
     EXPECT_EQ(gTutLessonSys, 1);
 }
@@ -124,13 +124,13 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
     SetVocSysPos(3, State(5, 3));
     SetVocSysPos(4, State(2, 4));
     for (int32_t nr = 5; nr <= 9; ++nr) SetVocSysPos(nr, nr);
-    ASSERT_TRUE(SaveTutorium());
+    ASSERT_TRUE(SaveTutorium(*course));
     const char* letters[] = {"A", "C", "F"};
     const int32_t counts[] = {1, 2, 2};
     for (int k = 0; k < 3; ++k) {
-        const TutUnitView v = ComposeTutUnit(kTutSubEachBox);
+        const TutUnitView v = ComposeTutUnit(*course, kTutSubEachBox);
         EXPECT_EQ(v.Letter, QLatin1String(letters[k]));
-        EXPECT_EQ(gTutUnitCount, counts[k]);
+        EXPECT_EQ(course->UnitCount, counts[k]);
         EXPECT_EQ(gTutLessonSys, k == 0 ? 1 : (k == 1 ? 2 : 5));
         UseSubLesson();
     }
@@ -139,10 +139,10 @@ TEST_F(TutComposeTest, EachBoxModeOffersOneLetterPerBoxInTurn) {
 TEST_F(TutComposeTest, AWindowOfHighBoxesOffersItsLowestBoxWithItsEntries) {
     NewTutorium(3, 5, TutorSys(16));
     for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, State(12 + nr / 3, nr));
-    ASSERT_TRUE(SaveTutorium());
-    const TutUnitView v = ComposeTutUnit(kTutSubEachBox);
+    ASSERT_TRUE(SaveTutorium(*course));
+    const TutUnitView v = ComposeTutUnit(*course, kTutSubEachBox);
     EXPECT_EQ(v.Letter, QStringLiteral("M"));
-    EXPECT_EQ(gTutUnitCount, 2);
+    EXPECT_EQ(course->UnitCount, 2);
 }
 
 TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
@@ -151,24 +151,24 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
     SetVocSysPos(1, State(2, 1));
     SetVocSysPos(2, State(3, 2));
     SetVocSysPos(3, State(2, 40));
-    ASSERT_TRUE(SaveTutorium());
+    ASSERT_TRUE(SaveTutorium(*course));
 
     // Brought forward: the queued entry moves into the free row.
-    TutUnitView v = ComposeTutUnit(kTutSubNone);
+    TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), Selected());
     EXPECT_EQ(GetVocSysPos(3), State(2, 3));
 
     // With repetitions of learned entries, none twice, all staying learned.
     SetVocSysPos(3, State(2, 40));
     SetOptBool(Opt_TutFillLearned, true);
-    v = ComposeTutUnit(kTutSubNone);
+    v = ComposeTutUnit(*course, kTutSubNone);
     const std::vector<int32_t> nrs = Selected();
     ASSERT_EQ(nrs.size(), 5u);
     EXPECT_EQ(std::set<int32_t>(nrs.begin(), nrs.end()).size(), 5u);
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_GE(nrs[i], 4);
         EXPECT_EQ(GetVocSysPos(nrs[i]), State(5, nrs[i]));
-        EXPECT_EQ(gTutPos[i + 1].Box, 5);
+        EXPECT_EQ(course->Pos[i + 1].Box, 5);
     }
     EXPECT_EQ(GetVocSysPos(3), State(2, 40));
 }
@@ -176,31 +176,31 @@ TEST_F(TutComposeTest, AnEmptyStockIsFilledFromTheQueueOrWithLearnedEntries) {
 TEST_F(TutComposeTest, NewEntriesJoinTheStockAndEveryEntryLearnedEndsTheCourse) {
     NewTutorium(5, 5, TutorSys(4));
     for (int32_t nr = 1; nr <= 5; ++nr) SetVocSysPos(nr, State(5, nr));
-    ASSERT_TRUE(SaveTutorium());
-    EXPECT_TRUE(ComposeTutUnit(kTutSubNone).Finished);
+    ASSERT_TRUE(SaveTutorium(*course));
+    EXPECT_TRUE(ComposeTutUnit(*course, kTutSubNone).Finished);
 
     AddEntries(2);
     SetVocSysPos(6, -1);
     SetVocSysPos(7, -1);
     SetOptBool(Opt_TutIncludeNew, true);
-    const TutUnitView v = ComposeTutUnit(kTutSubNone);
+    const TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_FALSE(v.Finished);
     EXPECT_TRUE(v.StockJoined);
     EXPECT_EQ(GetVocSysPos(6), 6);
-    EXPECT_EQ(gTutUnitCount, 2);
+    EXPECT_EQ(course->UnitCount, 2);
 }
 
 TEST_F(TutComposeTest, AStateFarBeyondTheCourseNeverSizesTheTable) {
     NewTutorium(3, 25, TutorSys(4));
     SetVocSysPos(1, State(2, 99999999));
     SetVocSysPos(2, State(2, 99999998));
-    ASSERT_TRUE(SaveTutorium());
-    const TutUnitView v = ComposeTutUnit(kTutSubNone);
+    ASSERT_TRUE(SaveTutorium(*course));
+    const TutUnitView v = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_FALSE(v.Finished);
-    EXPECT_LE(gTutPosMax, 260000);
-    EXPECT_EQ(gTutUnitCount, 2);  // the stock entry and one brought forward
+    EXPECT_LE(course->PosMax, 260000);
+    EXPECT_EQ(course->UnitCount, 2);  // the stock entry and one brought forward
     // The other one now waits at the farthest position a tutor system can give.
-    EXPECT_EQ(GetVocSysPos(1), State(2, TutPosRowLimit()));
+    EXPECT_EQ(GetVocSysPos(1), State(2, TutPosRowLimit(*course)));
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
         {99999, "Sie haben das Tutorium bei 99% abgebrochen."},
         {100000, "Sie haben das Tutorium erfolgreich beendet!"},
     };
-    gTutorium.Points = 1234;
+    course->Rec.Points = 1234;
     for (const Case& c : cases) {
-        gTutorium.Progress = c.progress;
-        const TutEndView v = CalcTutEnd();
+        course->Rec.Progress = c.progress;
+        const TutEndView v = CalcTutEnd(course->Rec);
         EXPECT_EQ(v.Finished, QString::fromUtf8(c.verdict));
         EXPECT_EQ(v.Points, QStringLiteral("Sie haben in diesem Tutorium 1.234 Punkte gesammelt."));
         EXPECT_EQ(v.Asked, QStringLiteral("3 "));

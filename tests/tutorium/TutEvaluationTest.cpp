@@ -75,7 +75,7 @@ protected:
 
 TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     NewTutorium(8, 5, TutorSys(4, 2, 1));
-    const TutUnitView first = ComposeTutUnit(kTutSubNone);
+    const TutUnitView first = ComposeTutUnit(*course, kTutSubNone);
     ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
     TrainedLesson({1, 2, 3, 4, 5});
 
@@ -100,9 +100,9 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     EXPECT_TRUE(TutUnitRefreshPending);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
 
-    const TutUnitView second = ComposeTutUnit(kTutSubNone);
+    const TutUnitView second = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_EQ(second.Title, QStringLiteral("Tutoriums-Lektion 2"));
-    EXPECT_EQ(gTutorium.Points, 77);
+    EXPECT_EQ(course->Rec.Points, 77);
 }
 
 }  // namespace

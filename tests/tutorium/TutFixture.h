@@ -11,10 +11,12 @@
 #include "tutorium/TutStore.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
+#include "support/TestTutorium.h"
 
 class TutFixture : public VocFileFixture {
 protected:
     TestLesson lesson;
+    TestTutorium course;  // an empty course from before SetUp to after TearDown
     void SetUp() override {
         VocFileFixture::SetUp();
         CurrentSession().User.ShortName = QStringLiteral("anna");
@@ -22,17 +24,10 @@ protected:
         CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         Randomize(7);
-        gTutorium = TutRec{};
-        gTutLoadFailed = false;
-        gTutUsedMax = int32_t(gTutorium.UsedPos.size()) - 1;
-        gTutPos.assign(11, TutPosRow{});
-        gTutPosMax = 10;
         lesson->BoxCount = {};
         InstallLearnSystems();
     }
     void TearDown() override {
-        gTutorium = TutRec{};
-        gTutLoadFailed = false;
         gUnitSys = {};
         VocFileFixture::TearDown();
     }
@@ -86,13 +81,13 @@ protected:
         AddEntries(count);
         for (int32_t nr = 1; nr <= count; ++nr) SetVocSysPos(nr, nr);
         gUnitSys[1] = sys;
-        gTutorium.UnitSize = unitSize;
-        gTutorium.UnitNo = 1;
-        gTutorium.RatingLimit = 80;
-        gTutorium.SysNo = 1;
-        CountTutBoxes();
-        CalcTutProgress();
-        ASSERT_TRUE(SaveTutorium());
+        course->Rec.UnitSize = unitSize;
+        course->Rec.UnitNo = 1;
+        course->Rec.RatingLimit = 80;
+        course->Rec.SysNo = 1;
+        CountTutBoxes(*course);
+        CalcTutProgress(*course);
+        ASSERT_TRUE(SaveTutorium(*course));
     }
     static int32_t State(int32_t box, int32_t pos) { return box * kTutBoxFactor + pos; }
     // The finished results of entries with their lesson values (the lesson's

@@ -18,24 +18,24 @@ class TutHooksTest : public TutFixture {};
 
 TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefused) {
     NewTutorium(30, 25, TutorSys(4));
-    ASSERT_FALSE(ComposeTutUnit(kTutSubStock).Finished);
-    gTutPos[3].Nr = -3;
-    const std::vector<TutPosRow> rows(gTutPos.begin(), gTutPos.begin() + 26);
+    ASSERT_FALSE(ComposeTutUnit(*course, kTutSubStock).Finished);
+    course->Pos[3].Nr = -3;
+    const std::vector<TutPosRow> rows(course->Pos.begin(), course->Pos.begin() + 26);
     const QString path = QDir(CurrentSession().User.TrainingPath).filePath(QStringLiteral("rows.tmp"));
     QDir().mkpath(CurrentSession().User.TrainingPath);
     {
         SeqWriter out;
         out.Open(path);
-        SaveTutPos(out);
+        SaveTutPos(*course, out);
         out.Close();
     }
-    for (auto& r : gTutPos) r = {};
+    for (auto& r : course->Pos) r = {};
     {
         SeqReader in;
         in.Open(path);
-        EXPECT_TRUE(LoadTutPos(in, 1000));
+        EXPECT_TRUE(LoadTutPos(*course, in, 1000));
     }
-    EXPECT_EQ(std::vector<TutPosRow>(gTutPos.begin(), gTutPos.begin() + 26), rows);
+    EXPECT_EQ(std::vector<TutPosRow>(course->Pos.begin(), course->Pos.begin() + 26), rows);
 
     const struct {
         const char* bytes;
@@ -53,18 +53,18 @@ TEST_F(TutHooksTest, TheWindowRowsTravelWithTheLessonFileAndADamagedPartIsRefuse
         in.OpenBytes(QByteArray(d.bytes));
         bool refused = false;
         try {
-            LoadTutPos(in, 1000);
+            LoadTutPos(*course, in, 1000);
         } catch (const RunTimeError&) {
             refused = true;
         }
         EXPECT_TRUE(refused) << d.what;
-        EXPECT_EQ(std::vector<TutPosRow>(gTutPos.begin(), gTutPos.begin() + 26), rows) << d.what;
+        EXPECT_EQ(std::vector<TutPosRow>(course->Pos.begin(), course->Pos.begin() + 26), rows) << d.what;
     }
 }
 
 TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     NewTutorium(30, 5, TutorSys(4));
-    ComposeTutUnit(kTutSubNone);
+    ComposeTutUnit(*course, kTutSubNone);
     SetResults({{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}});
     SetOptLong(Opt_UnitPoints, 40);
     ASSERT_NE(gTutBookHook, nullptr);
@@ -80,9 +80,9 @@ TEST_F(TutHooksTest, TheEvaluationBooksAddsThePointsAndSavesOrOnlyRecounts) {
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 80);
     EXPECT_EQ(GetVocSysPos(1) / kTutBoxFactor, 2);
     EXPECT_EQ(GetOptStr(Opt_TutPosList), QStringLiteral(" 5/1/2/3/4/5/"));
-    const TutUnitView next = ComposeTutUnit(kTutSubNone);
+    const TutUnitView next = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 2"));
-    EXPECT_EQ(gTutPos[1].Nr, 6);
+    EXPECT_EQ(course->Pos[1].Nr, 6);
 }
 
 }  // namespace

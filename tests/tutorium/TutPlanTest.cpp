@@ -24,12 +24,12 @@ TEST_F(TutPlanTest, TheLengthFollowsTheBoxMovesStillToDo) {
 }
 
 TEST_F(TutPlanTest, TargetsGrowWithTheWeightOfTheStudyDays) {
-    TutRec& t = gTutorium;
+    TutRec& t = course->Rec;
     t.PlanDays = 10;
     t.Curve = {0.5f, 0.5f, 0.5f};
     for (int i = 1; i <= 10; ++i) t.DayMarks[size_t(i)] = 3;
     t.Progress = 0;
-    ASSERT_TRUE(CalcTutDayTargets(0));
+    ASSERT_TRUE(CalcTutDayTargets(course->Rec, 0));
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(t.DayTargets[size_t(i)], i * 10000) << i;
 
     // Reopened on day 4 at a progress of 40000: the past days keep their targets,
@@ -37,7 +37,7 @@ TEST_F(TutPlanTest, TargetsGrowWithTheWeightOfTheStudyDays) {
     t.DayTargets[1] = 11111;
     t.DayMarks[6] = 0;
     t.Progress = 40000;
-    ASSERT_TRUE(CalcTutDayTargets(3));
+    ASSERT_TRUE(CalcTutDayTargets(course->Rec, 3));
     EXPECT_EQ(t.DayTargets[1], 11111);
     EXPECT_EQ(t.DayTargets[4], 40000 + 10000);
     EXPECT_EQ(t.DayTargets[5], 40000 + 20000);
@@ -46,7 +46,7 @@ TEST_F(TutPlanTest, TargetsGrowWithTheWeightOfTheStudyDays) {
 
     // No study day left: nothing changes.
     for (int i = 4; i <= 10; ++i) t.DayMarks[size_t(i)] = 0;
-    EXPECT_FALSE(CalcTutDayTargets(3));
+    EXPECT_FALSE(CalcTutDayTargets(course->Rec, 3));
     EXPECT_EQ(t.DayTargets[10], 100000);
 }
 

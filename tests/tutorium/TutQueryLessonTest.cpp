@@ -13,6 +13,7 @@
 #include "tutorium/TutStore.h"
 #include "users/UserFile.h"
 #include "training/services/Lesson.h"
+#include "support/TestTutorium.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -42,29 +43,28 @@ protected:
             tutor.LessonSys[size_t(b)] = 1;
         }
         gUnitSys[1] = tutor;
-        gTutorium = TutRec{};
-        gTutorium.UnitSize = 5;
-        gTutorium.UnitNo = 1;
-        gTutorium.RatingLimit = 80;
-        gTutorium.RefuseMax = {100, 100};
+        course->Rec.UnitSize = 5;
+        course->Rec.UnitNo = 1;
+        course->Rec.RatingLimit = 80;
+        course->Rec.RefuseMax = {100, 100};
         LoadMaxVocNr();
         for (int32_t nr = 1; nr <= 3; ++nr) SetVocSysPos(nr, nr);
-        CountTutBoxes();
-        CalcTutProgress();
-        ASSERT_TRUE(SaveTutorium());
+        CountTutBoxes(*course);
+        CalcTutProgress(*course);
+        ASSERT_TRUE(SaveTutorium(*course));
     }
     void TearDown() override {
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();
         if (frmEvaluate::Exists()) delete &frmEvaluate::Default();
-        gTutorium = TutRec{};
         QueryLessonWindow::TearDown();
     }
+    TestTutorium course;  // the hooks book the lesson into it
 };
 
 TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
-    const TutUnitView first = ComposeTutUnit(kTutSubNone);
+    const TutUnitView first = ComposeTutUnit(*course, kTutSubNone);
     ASSERT_EQ(first.Title, QStringLiteral("Tutoriums-Lektion 1"));
-    ASSERT_EQ(gTutUnitCount, 3);
+    ASSERT_EQ(course->UnitCount, 3);
     // The lesson start of the selection, as a Tutorium lesson.
     StartLesson();
     SetOptBool(Opt_UnitIsTut, true);
@@ -102,18 +102,18 @@ TEST_F(TutQueryLesson, ComposedTrainedEvaluatedBookedAndTheNextLessonComposed) {
 
     // The window of five held three entries: its two rows never filled take the
     // first two entries queued behind it, brought forward to them.
-    const TutUnitView next = ComposeTutUnit(kTutSubNone);
+    const TutUnitView next = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_EQ(next.Title, QStringLiteral("Tutoriums-Lektion 1"));
-    EXPECT_EQ(gTutUnitCount, 2);
-    EXPECT_EQ(GetVocSysPos(gTutPos[4].Nr), 2 * kTutBoxFactor + 4);
+    EXPECT_EQ(course->UnitCount, 2);
+    EXPECT_EQ(GetVocSysPos(course->Pos[4].Nr), 2 * kTutBoxFactor + 4);
     // Booked, that window is used up: the next lesson is lesson 2.
     lesson->Results.assign(3, ResultRec{});
     lesson->ResultCount = 2;
-    lesson->Results[1].VocNr = gTutPos[4].Nr;
-    lesson->Results[2].VocNr = gTutPos[5].Nr;
-    MakeTutUnit(false, 1, false);
-    ASSERT_TRUE(SaveTutorium());
-    EXPECT_EQ(ComposeTutUnit(kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));
+    lesson->Results[1].VocNr = course->Pos[4].Nr;
+    lesson->Results[2].VocNr = course->Pos[5].Nr;
+    MakeTutUnit(*course, false, 1, false);
+    ASSERT_TRUE(SaveTutorium(*course));
+    EXPECT_EQ(ComposeTutUnit(*course, kTutSubNone).Title, QStringLiteral("Tutoriums-Lektion 2"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     // A 10-day plan from day 46000 with study marks on days 3 and 5 and the
     // targets 10000, 20000, .. 100000.
     void SetPlan() {
-        TutRec& t = gTutorium;
+        TutRec& t = course->Rec;
         t.PlanDays = 10;
         t.StartDay = 46000;
         t.EndDay = 46009;
@@ -47,31 +47,31 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
     for (int32_t nr = 91; nr <= 100; ++nr) SetVocSysPos(nr, State(9, nr));
     SetVocSysPos(101, 0);
     SetVocSysPos(102, -1);
-    CountTutBoxes();
-    CalcTutProgress();
-    EXPECT_EQ(gTutorium.EntryCount, 100);
+    CountTutBoxes(*course);
+    CalcTutProgress(*course);
+    EXPECT_EQ(course->Rec.EntryCount, 100);
     EXPECT_EQ(lesson->BoxCount[1][0], 50);
     EXPECT_EQ(lesson->BoxCount[1][2], 30);
     EXPECT_EQ(lesson->BoxCount[1][5], 20);
     EXPECT_EQ(lesson->BoxCount[1][9], 0);
-    EXPECT_EQ(gTutorium.Progress, 27500);
+    EXPECT_EQ(course->Rec.Progress, 27500);
 
     // Every entry learned: the whole course; box 1 adds nothing.
     for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(5, nr));
-    CountTutBoxes();
-    CalcTutProgress();
-    EXPECT_EQ(gTutorium.Progress, 100000);
+    CountTutBoxes(*course);
+    CalcTutProgress(*course);
+    EXPECT_EQ(course->Rec.Progress, 100000);
     for (int32_t nr = 1; nr <= 100; ++nr) SetVocSysPos(nr, State(1, nr));
-    CountTutBoxes();
-    CalcTutProgress();
-    EXPECT_EQ(gTutorium.Progress, 0);
+    CountTutBoxes(*course);
+    CalcTutProgress(*course);
+    EXPECT_EQ(course->Rec.Progress, 0);
 }
 
 TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     AddEntries(3);
     gUnitSys[1] = TutorSys(4, 1.5f, 0.5f);
     SetPlan();
-    TutRec& t = gTutorium;
+    TutRec& t = course->Rec;
     t.DayTargets[9] = 0;        // stored as "   -1"
     t.DayTargets[10] = 100000;  // stored as "99999"
     t.SizePreset = 3;
@@ -89,9 +89,9 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     t.UsedPos[2] = 80;
     SetVocSysPos(1, 1);
     SetVocSysPos(2, State(2, 90));
-    CountTutBoxes();
-    CalcTutProgress();
-    ASSERT_TRUE(SaveTutoriumOn(46001));
+    CountTutBoxes(*course);
+    CalcTutProgress(*course);
+    ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
 
     EXPECT_EQ(GetOptStr(Opt_TutDayTargets).mid(40, 10), QStringLiteral("   -199999"));
     EXPECT_EQ(GetOptStr(Opt_TutDayTargets).left(5), QStringLiteral(" 9999"));
@@ -101,11 +101,11 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     EXPECT_TRUE(GetOptStr(Opt_TutSysOld).startsWith(QStringLiteral(" 8/4/")));
     EXPECT_EQ(GetOptStr(Opt_TutList).count(QStringLiteral("-1/")), 2);
 
-    const TutRec saved = gTutorium;
-    gTutorium = TutRec{};
+    const TutRec saved = course->Rec;
+    course->Rec = TutRec{};
     gUnitSys[1] = SysRec{};
-    ASSERT_TRUE(LoadTutorium());
-    const TutRec& l = gTutorium;
+    ASSERT_TRUE(LoadTutorium(*course));
+    const TutRec& l = course->Rec;
     EXPECT_EQ(l.PlanDays, 10);
     EXPECT_EQ(l.StartDay, 46000);
     EXPECT_EQ(l.EndDay, 46009);
@@ -155,8 +155,8 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
     };
     for (const Case& c : cases) {
         SetPlan();
-        gTutorium.Progress = c.progress;
-        ASSERT_TRUE(SaveTutoriumOn(c.today));
+        course->Rec.Progress = c.progress;
+        ASSERT_TRUE(SaveTutoriumOn(*course, c.today));
         SCOPED_TRACE(c.today);
         EXPECT_EQ(GetOptLong(Opt_TutDue1), c.nextStudy);
         EXPECT_EQ(GetOptLong(Opt_TutDue2), c.dueDay);
@@ -167,8 +167,8 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
     }
     // The day's progress is recorded on a plan day.
     SetPlan();
-    gTutorium.Progress = 31000;
-    ASSERT_TRUE(SaveTutoriumOn(46001));
+    course->Rec.Progress = 31000;
+    ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
     EXPECT_EQ(TutDayFieldValue(GetOptStr(Opt_TutDayTargets2), 2), 31000);
 }
 
@@ -179,16 +179,16 @@ TEST_F(TutRecordTest, WithoutAPlanOnlyTheLastingRowsAreCopied) {
     SetOptStr(Opt_TutDayMarks, QStringLiteral("1/2/"));
     SetOptStr(Opt_TutDayTargets, QStringLiteral("    0"));
     SetOptStr(Opt_TutPic, QStringLiteral("Bild"));
-    gTutorium.UnitSize = 25;
-    gTutorium.TutorPic = QStringLiteral("other");
-    ASSERT_TRUE(SaveTutoriumOn(46000));
+    course->Rec.UnitSize = 25;
+    course->Rec.TutorPic = QStringLiteral("other");
+    ASSERT_TRUE(SaveTutoriumOn(*course, 46000));
     EXPECT_EQ(GetOptStr(Opt_TutList), QStringLiteral("kept"));
     EXPECT_EQ(GetOptStr(Opt_TutDayMarks), QStringLiteral("1/2/"));
     EXPECT_EQ(GetOptStr(Opt_TutPic), QStringLiteral("Bild"));
     EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
-    gTutorium.TutorPic = QStringLiteral("memory");
-    ASSERT_TRUE(LoadTutorium());
-    EXPECT_EQ(gTutorium.TutorPic, QStringLiteral("memory"));
+    course->Rec.TutorPic = QStringLiteral("memory");
+    ASSERT_TRUE(LoadTutorium(*course));
+    EXPECT_EQ(course->Rec.TutorPic, QStringLiteral("memory"));
 }
 
 TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
@@ -201,8 +201,8 @@ TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
     SetOptInt(Opt_TutListCount, 3);
     SetOptStr(Opt_TutList, QStringLiteral("0/"));
     SetOptStr(Opt_TutPosList, QStringLiteral(" 99999999/5/6/"));
-    ASSERT_TRUE(LoadTutorium());
-    const TutRec& t = gTutorium;
+    ASSERT_TRUE(LoadTutorium(*course));
+    const TutRec& t = course->Rec;
     EXPECT_EQ(t.DayMarks[1], 3);
     EXPECT_EQ(t.DayMarks[2], 0);
     EXPECT_EQ(t.DayTargets[1], 500);
@@ -212,7 +212,7 @@ TEST_F(TutRecordTest, StoredListsFromAFileAreReadWithinTheirBounds) {
     EXPECT_TRUE(t.Traits[3]);
     EXPECT_FALSE(t.Traits[4]);
     EXPECT_EQ(t.UsedCount, 2);
-    EXPECT_LE(gTutUsedMax, 20);
+    EXPECT_LE(course->UsedMax, 20);
     EXPECT_EQ(t.UsedPos[1], 5);
     EXPECT_EQ(t.UsedPos[2], 6);
 }
@@ -222,14 +222,14 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
     SetOptLong(Opt_TutVocCount, 7);
     SetOptInt(Opt_TutDays, 5000);
     SetOptLong(Opt_TutPosDone, 99);
-    gTutorium.BasePos = 3;
+    course->Rec.BasePos = 3;
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadTutorium());
+    EXPECT_FALSE(LoadTutorium(*course));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     // Nothing of the damaged course, nor of the one before, stays in the record.
-    EXPECT_EQ(gTutorium.EntryCount, 0);
-    EXPECT_EQ(gTutorium.BasePos, 0);
+    EXPECT_EQ(course->Rec.EntryCount, 0);
+    EXPECT_EQ(course->Rec.BasePos, 0);
 }
 
 // A course that fails to load is never saved over: the record is emptied, every
@@ -238,35 +238,35 @@ TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     AddEntries(3);
     gUnitSys[1] = TutorSys(4);
     SetPlan();
-    TutRec& t = gTutorium;
+    TutRec& t = course->Rec;
     t.DayMarks[1] = 3;
     t.DayTargets[1] = 5000;
     t.UnitSize = 25;
     t.BasePos = 50;
     SetVocSysPos(1, 1);
-    ASSERT_TRUE(SaveTutoriumOn(46001));
+    ASSERT_TRUE(SaveTutoriumOn(*course, 46001));
     SetOptLong(Opt_TutEndDate, 3000000);  // damaged by hand
     const QString groupBefore = GroupToStr(1);
 
-    gTutorium.UnitSize = 99;  // a value of another course still in memory
+    course->Rec.UnitSize = 99;  // a value of another course still in memory
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(LoadTutorium());
-    EXPECT_TRUE(gTutLoadFailed);
-    EXPECT_EQ(gTutorium.UnitSize, 0);
-    EXPECT_EQ(gTutorium.PlanDays, 0);
-    EXPECT_FALSE(SaveTutoriumOn(46002));
-    EXPECT_FALSE(SaveTutorium());
+    EXPECT_FALSE(LoadTutorium(*course));
+    EXPECT_TRUE(course->LoadFailed);
+    EXPECT_EQ(course->Rec.UnitSize, 0);
+    EXPECT_EQ(course->Rec.PlanDays, 0);
+    EXPECT_FALSE(SaveTutoriumOn(*course, 46002));
+    EXPECT_FALSE(SaveTutorium(*course));
     EXPECT_EQ(GroupToStr(1), groupBefore);
     EXPECT_EQ(GetOptStr(Opt_TutDayMarks).left(6), QStringLiteral("3/0/2/"));
     EXPECT_EQ(GetOptLong(Opt_TutUnitSize), 25);
 
     // Mended, the course loads and saves again.
     SetOptLong(Opt_TutEndDate, 46009);
-    EXPECT_TRUE(LoadTutorium());
-    EXPECT_FALSE(gTutLoadFailed);
-    EXPECT_EQ(gTutorium.UnitSize, 25);
-    EXPECT_EQ(gTutorium.DayMarks[1], 3);
-    EXPECT_TRUE(SaveTutoriumOn(46002));
+    EXPECT_TRUE(LoadTutorium(*course));
+    EXPECT_FALSE(course->LoadFailed);
+    EXPECT_EQ(course->Rec.UnitSize, 25);
+    EXPECT_EQ(course->Rec.DayMarks[1], 3);
+    EXPECT_TRUE(SaveTutoriumOn(*course, 46002));
 }
 
 // Day values and the window position of a damaged or foreign file: each fails the
@@ -293,7 +293,7 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
         SetOptLong(Opt_TutPosDone, c.basePos);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(LoadTutorium());
+        EXPECT_FALSE(LoadTutorium(*course));
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("modMain.LoadTutorium")));
     }
@@ -301,7 +301,7 @@ TEST_F(TutRecordTest, DayValuesOutsideTheCalendarFailTheLoadAsADamagedCourse) {
     SetOptLong(Opt_TutStartDate, 46000);
     SetOptLong(Opt_TutEndDate, 46009);
     SetOptLong(Opt_TutPosDone, 75);
-    EXPECT_TRUE(LoadTutorium());
+    EXPECT_TRUE(LoadTutorium(*course));
 }
 
 // A course with many used positions loads in one pass over the list.
@@ -315,11 +315,11 @@ TEST_F(TutRecordTest, AVeryLongListOfUsedPositionsLoadsQuickly) {
     // Processor time, so that a busy machine does not count: a copy of the rest of
     // the list per item takes minutes here.
     const std::clock_t start = std::clock();
-    ASSERT_TRUE(LoadTutorium());
+    ASSERT_TRUE(LoadTutorium(*course));
     EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
-    EXPECT_EQ(gTutorium.UsedCount, kCount);
-    EXPECT_EQ(gTutorium.UsedPos[1], 1000001);
-    EXPECT_EQ(gTutorium.UsedPos[size_t(kCount)], 1000000 + kCount);
+    EXPECT_EQ(course->Rec.UsedCount, kCount);
+    EXPECT_EQ(course->Rec.UsedPos[1], 1000001);
+    EXPECT_EQ(course->Rec.UsedPos[size_t(kCount)], 1000000 + kCount);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         gUnitSys[1] = TutorSys(4);
-        TutRec& t = gTutorium;
+        TutRec& t = course->Rec;
         t.EntryCount = 100;
         t.PlanDays = 10;
         t.StartDay = 44990;
@@ -39,17 +39,18 @@ TEST_F(TutScheduleTest, MessagesForBehindAheadAndTheEndOfThePlan) {
         {44989, 50000, "", 0, 0},
     };
     for (const Case& c : cases) {
-        gTutorium.Progress = c.progress;
-        const TutScheduleView v = CalcTutSchedule(c.today);
+        course->Rec.Progress = c.progress;
+        const TutScheduleView v = CalcTutSchedule(course->Rec, c.today);
         EXPECT_EQ(v.Message, QString::fromUtf8(c.message)) << c.today << " " << c.progress;
         EXPECT_EQ(v.TodayTarget, c.b);
         EXPECT_EQ(v.NextTarget, c.a);
     }
-    gTutorium.Progress = 55000;
-    EXPECT_EQ(CalcTutSchedule(44992).Message,
+    course->Rec.Progress = 55000;
+    EXPECT_EQ(CalcTutSchedule(course->Rec, 44992).Message,
               QStringLiteral("Sie liegen im Zeitplan. Sie haben so weit gelernt, wie es für den 9.") + nb +
                   QStringLiteral("3. vorgesehen war."));
-    EXPECT_TRUE(CalcTutSchedule(45010).Message.startsWith(QStringLiteral("Sie haben den geplanten Zeitrahmen")));
+    EXPECT_TRUE(
+        CalcTutSchedule(course->Rec, 45010).Message.startsWith(QStringLiteral("Sie haben den geplanten Zeitrahmen")));
 }
 
 TEST_F(TutScheduleTest, PercentAndDayTexts) {

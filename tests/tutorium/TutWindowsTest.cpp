@@ -136,13 +136,14 @@ protected:
         DialogSeam::SetTestMode(dialogTestMode_);
         CurrentSession().Systems.Count[1] = 0;
         tutor_.reset();
-        TutIsNew = TutBeingStarted = CalendarInitPending = CalendarChangeMode = TutUnitRefreshPending = false;
+        course->IsNew = course->BeingStarted = course->CalendarInitPending = course->CalendarChangeMode =
+            TutUnitRefreshPending = false;
         TutFixture::TearDown();
     }
     std::optional<ProgramDataScope> tutor_;  // three strictness levels, five sizes
     frmTutStart& ShowStart() {
-        TutIsNew = true;
-        TutBeingStarted = true;
+        course->IsNew = true;
+        course->BeingStarted = true;
         frmTutStart& w = frmTutStart::Default();
         MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
         QApplication::processEvents();
@@ -168,7 +169,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(start.tabTutor->tabText(0), QStringLiteral("&Auswahl"));
     EXPECT_EQ(start.tabTutor->tabText(1), QStringLiteral("&Einstellungen"));
     EXPECT_EQ(start.tabTutor->tabText(2), QStringLiteral("&Tutor"));
-    EXPECT_EQ(start.lstTrait->count(), TutorCharacterCount);
+    EXPECT_EQ(start.lstTrait->count(), TutorCharacters().CharacterCount);
     start.lstTrait->item(1)->setCheckState(Qt::Checked);
     start.cboTutSys->setCurrentIndex(SysNoToList(1, 2));
     emit start.cboTutSys->activated(start.cboTutSys->currentIndex());
@@ -179,12 +180,12 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
 
     Settle();
     EXPECT_FALSE(frmTutStart::Exists());
-    EXPECT_EQ(gTutorium.UnitSize, 10);
-    EXPECT_EQ(gTutorium.SizePreset, 0);
-    EXPECT_EQ(gTutorium.SysNo, 2);
-    ASSERT_GT(gTutorium.Traits.size(), size_t(2));
-    EXPECT_TRUE(gTutorium.Traits[2]);
-    EXPECT_FALSE(gTutorium.Traits[1]);
+    EXPECT_EQ(course->Rec.UnitSize, 10);
+    EXPECT_EQ(course->Rec.SizePreset, 0);
+    EXPECT_EQ(course->Rec.SysNo, 2);
+    ASSERT_GT(course->Rec.Traits.size(), size_t(2));
+    EXPECT_TRUE(course->Rec.Traits[2]);
+    EXPECT_FALSE(course->Rec.Traits[1]);
     for (int32_t nr = 1; nr <= 30; ++nr) EXPECT_EQ(GetVocSysPos(nr), nr) << nr;
 
     ASSERT_TRUE(frmCalendar::Exists());
@@ -192,7 +193,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     ASSERT_TRUE(cal.isVisible());
     EXPECT_EQ(cal.lblCalendarCapt->text(), QStringLiteral("Tutorium beginnen: 2. Zeitplanung"));
     // 30 entries in the stock of four boxes: 30 / 25 x 2 rounds to 2 days.
-    EXPECT_EQ(gTutorium.PlanDays, 2);
+    EXPECT_EQ(course->Rec.PlanDays, 2);
     // OK with no day marked keeps the window open with its message.
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
@@ -205,11 +206,11 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     cal.txtEndDate->setFocus();
     cal.txtEndDate->setText(DateToText(today + 9));
     QTest::keyClick(cal.txtEndDate, Qt::Key_Return);
-    EXPECT_EQ(gTutorium.PlanDays, 10);
-    gTutorium.Curve = {0.5f, 0.5f, 0.5f};
+    EXPECT_EQ(course->Rec.PlanDays, 10);
+    course->Rec.Curve = {0.5f, 0.5f, 0.5f};
     cal.grdCalendar->selectAll();
     QTest::keyClick(cal.grdCalendar, Qt::Key_3);
-    for (int p = 1; p <= 10; ++p) EXPECT_EQ(gTutorium.DayMarks[size_t(p)], 3) << p;
+    for (int p = 1; p <= 10; ++p) EXPECT_EQ(course->Rec.DayMarks[size_t(p)], 3) << p;
     int32_t r = 0, c = 0;
     ASSERT_TRUE(cal.Grid.CellOf(1, r, c));
     EXPECT_TRUE(cal.grdCalendar->item(r, c)->text().endsWith(QString(3, QChar(0x2022))));
@@ -217,13 +218,13 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
 
     Settle();
     EXPECT_FALSE(frmCalendar::Exists());
-    for (int p = 1; p <= 10; ++p) EXPECT_EQ(gTutorium.DayTargets[size_t(p)], p * 10000) << p;
+    for (int p = 1; p <= 10; ++p) EXPECT_EQ(course->Rec.DayTargets[size_t(p)], p * 10000) << p;
     EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_FiVal) & 2, 2);
     EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
     // The check of the courses at OK already sees the new one running, with its remark.
-    ASSERT_EQ(TutStatusCount, 1);
-    EXPECT_FALSE(TutStatusList[1].Message.isEmpty());
+    ASSERT_EQ(course->Statuses.Count, 1);
+    EXPECT_FALSE(course->Statuses.Rows[1].Message.isEmpty());
 
     ASSERT_TRUE(frmTutUnit::Exists());
     frmTutUnit& unit = frmTutUnit::Default();
@@ -231,7 +232,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(unit.windowTitle(), QStringLiteral("Tutorium Cicero"));
     EXPECT_EQ(unit.lblNextUnit->text(), QStringLiteral("Tutoriums-Lektion 1"));
     EXPECT_FALSE(TutUnitRefreshPending);
-    EXPECT_EQ(gTutUnitCount, 10);
+    EXPECT_EQ(course->UnitCount, 10);
     EXPECT_TRUE(unit.f3dCalendarUsed->isVisible());
     EXPECT_EQ(unit.lblDoToday->text(), QStringLiteral("10,00 %"));
     EXPECT_EQ(unit.lblDoNextCapt->text(), QStringLiteral("Soll für morgen:"));
@@ -302,12 +303,12 @@ TEST_F(TutWindowsTest, BackAndCancelDropANewCourse) {
 // calendar says the dates cannot be read and cancels itself, and the program goes on.
 TEST_F(TutWindowsTest, ACalendarThatCannotShowItsDaysSaysSoAndCancels) {
     NewTutorium(4, 5, TutorSys(4));
-    TutRec& t = gTutorium;
+    TutRec& t = course->Rec;
     t.PlanDays = 71;
     t.StartDay = 2958400;
     t.EndDay = 2958470;
-    TutIsNew = TutBeingStarted = false;
-    CalendarInitPending = true;
+    course->IsNew = course->BeingStarted = false;
+    course->CalendarInitPending = true;
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     MainShowWithCmdGen(&frmCalendar::Default(), QStringLiteral("frmCalendar"));
@@ -316,7 +317,7 @@ TEST_F(TutWindowsTest, ACalendarThatCannotShowItsDaysSaysSoAndCancels) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(QStringLiteral("Datumsformat")));
     EXPECT_FALSE(frmCalendar::Exists());
-    EXPECT_FALSE(CalendarInitPending);
+    EXPECT_FALSE(course->CalendarInitPending);
 }
 
 TEST_F(TutWindowsTest, TheCreationWindowsSettingsTab) {
@@ -470,7 +471,7 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     EXPECT_EQ(names,
               QStringList({QStringLiteral("Max"), kOwn + QStringLiteral("Anna"), kOwn + QStringLiteral("Lena")}));
     w.lstTutPic->setCurrentRow(0);
-    EXPECT_EQ(gTutorium.TutorPic, QStringLiteral("$Max"));
+    EXPECT_EQ(course->Rec.TutorPic, QStringLiteral("$Max"));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     QTest::keyClick(w.lstTutPic, Qt::Key_Delete);
@@ -495,9 +496,9 @@ TEST(TutWindowParts, TheRemarksTextAndFont) {
 }
 
 TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
-    gTutRemarkText = QStringLiteral("Der Tutor von Latein, Cicero:: Gut gemacht!");
     SetOptStr(Opt_TutPic, QString());
     frmTutRemark& w = frmTutRemark::Default();
+    w.RemarkText = QStringLiteral("Der Tutor von Latein, Cicero:: Gut gemacht!");
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.txtTutRemark->x(), w.imgTutPic->x());
@@ -543,10 +544,11 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     frmTutUnit& unit = frmTutUnit::Default();
     ASSERT_TRUE(unit.isVisible());
     QTest::qWait(100);
-    ASSERT_EQ(TutStatusCount, 1);
+    ASSERT_EQ(course->Statuses.Count, 1);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(text,
-              TutRemarkDisplayText(TutStatusList[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(
+        text,
+        TutRemarkDisplayText(course->Statuses.Rows[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), CurrentSession().StartCount);
     unit.hide();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
@@ -628,14 +630,14 @@ TEST_F(TutWindowsTest, CancellingTheCalendarAfterATutorChangeKeepsTheEntriesStat
     SetVocSysPos(4, 2);
     const std::vector<int32_t> before = {GetVocSysPos(1), GetVocSysPos(2), GetVocSysPos(3),
                                          GetVocSysPos(4), GetVocSysPos(5), GetVocSysPos(6)};
-    TutIsNew = false;
-    TutBeingStarted = false;
+    course->IsNew = false;
+    course->BeingStarted = false;
     frmTutStart& w = frmTutStart::Default();
     MainShowWithCmdGen(&w, QStringLiteral("frmTutStart"));
     QApplication::processEvents();
     w.optAllVocs->setChecked(true);
     SetOptStr(Opt_TutPic, QStringLiteral("$alt"));
-    gTutorium.TutorPic = QStringLiteral("$neu");  // another picture chosen
+    course->Rec.TutorPic = QStringLiteral("$neu");  // another picture chosen
     w.cmdCalendar_Click();
     EXPECT_GT(GetVocSysPos(5), 0);  // every entry joined the course
     EXPECT_EQ(GetVocSysPos(1), State(2, 3));
@@ -658,14 +660,14 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     NewTutorium(30, 15, TutorSys(4));
     SetVocSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
-    CountTutBoxes();
-    ASSERT_TRUE(SaveTutorium());
+    CountTutBoxes(*course);
+    ASSERT_TRUE(SaveTutorium(*course));
     TutUnitRefreshPending = true;
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
     ASSERT_TRUE(unit.isVisible());
-    EXPECT_EQ(gTutUnitCount, 15);
+    EXPECT_EQ(course->UnitCount, 15);
 
     // Entries 1 .. 14 from the stock and entry 30: the lesson's 15 entries in
     // blocks of ten, every row shown.
@@ -749,7 +751,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
 
     // Whatever saves the course now (a finished lesson, the file's closing) writes
     // the course's own values back.
-    EXPECT_FALSE(SaveTutorium());
+    EXPECT_FALSE(SaveTutorium(*course));
     SaveFi();
     GroupReset(1);
     GroupLoad(1, CurrentVocFile().FiPath);

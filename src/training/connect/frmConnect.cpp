@@ -303,7 +303,7 @@ void frmConnect::StartLesson(bool resumed) {
         SetOptInt(Opt_UnitSaved, 0);
         SetOptLong(Opt_UnitLastPos, 0);
     } else {
-        gGaps.Base = CurrentLesson().GapUsed = 0;
+        CurrentLesson().Gaps.Base = CurrentLesson().GapUsed = 0;
         for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                             Opt_UnitLastPos, Opt_UnitAdded})
             SetOptLong(key, 0);

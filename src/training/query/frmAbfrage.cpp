@@ -360,7 +360,7 @@ void frmAbfrage::Form_Activate() {
             SetOptLong(Opt_UnitLastPos, 0);
             SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
         } else {
-            gGaps.Base = CurrentLesson().GapUsed = 0;
+            Gaps.Base = CurrentLesson().GapUsed = 0;
             for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                                 Opt_UnitLastPos, Opt_UnitAdded})
                 SetOptLong(key, 0);

@@ -24,6 +24,7 @@
 #include "core/window/MenuBarSwap.h"
 #include "render/SpecCharBar.h"
 #include "training/services/ExamClock.h"
+#include "training/services/Lesson.h"
 #include "training/services/ProgressGrid.h"
 #include "training/query/QueryJudge.h"
 #include "training/query/QueryTiming.h"
@@ -148,10 +149,11 @@ public:
     // The learning-aid buttons shown (SetTrainButtons).
     std::array<bool, 8> AidVisible{};
     // The entry on display as parsed, composed and laid out. Its gap records are
-    // the lesson's (gGaps), not Work.Gaps: the exam and the saved lesson keep them
+    // the lesson's (Gaps), not Work.Gaps: the exam and the saved lesson keep them
     // across entries.
     EntryWork Work;
     ParsedEntry& Parsed = Work.Parsed;
+    GapTable& Gaps = CurrentLesson().Gaps;
 
     // ---- Window events
     void Form_Load();

@@ -20,7 +20,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
     try {
         ParsedSlot& column = Parsed[4];
         PictureBox* field = picText[3];
-        GapRec* g = GapAt(gGaps, gap);
+        GapRec* g = GapAt(Gaps, gap);
         if (g && GapFirstChoice(*g) > 0 && GapLastChoice(*g) > 0 && GapLastChoice(*g) <= Work.Choices.TextPieceCount) {
             const int32_t first = GapFirstChoice(*g);
             const int32_t m = GapLastChoice(*g) - first + 1;
@@ -37,9 +37,9 @@ void frmAbfrage::ShowChoice(int32_t gap) {
                 line.OwnGap = 0;
             }
             const bool narrow = field->width() < field->height();
-            ComposeVocText(Work, Parsed, gGaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
+            ComposeVocText(Work, Parsed, Gaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
             float spacing = 1;
-            LayoutVocText(Work, gGaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
+            LayoutVocText(Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
                           LayoutStepMin, LayoutStepMax, false, spacing, !CurrentLesson().PartsRebuilt);
             // An alternative placed before stays marked.
             Work.CurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
@@ -58,7 +58,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
 }
 
 bool frmAbfrage::ChooseByKey(QChar key) {
-    const GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
+    const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
     if (CurrentLesson().FocusGap < 1 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return false;
     const int32_t p = ChoiceKeyPos(key);
     if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;

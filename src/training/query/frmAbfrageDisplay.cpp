@@ -107,12 +107,12 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         // the gap table built first, in dictation too, so its lines stay hidden.
         const bool gaps = forms || dictation;
         const int16_t gapMode = !gaps ? 0 : (side == 1 && first ? 1 : (forms || side == 1 ? 2 : 0));
-        ComposeVocText(Work, Parsed, gGaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
+        ComposeVocText(Work, Parsed, Gaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
             CurrentLesson().TextBoxes[1].PartMask = MakePartMask(Parsed, 1, 1);
             CurrentLesson().TextBoxes[2].PartMask = MakePartMask(Parsed, 2, 2);
-            MakeAnswerParts(Parsed, gGaps, Work.Choices, 2, 2);
+            MakeAnswerParts(Parsed, Gaps, Work.Choices, 2, 2);
         }
 
         int32_t hiddenAids = 0;
@@ -169,7 +169,7 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         a.markParts = WindowMode == -2 || WindowMode == 5;
         a.clearFirst = true;
         a.refreshAfter = true;
-        DrawVocText(Work, gGaps, a, fade);
+        DrawVocText(Work, Gaps, a, fade);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PrintVoc"), QString());
     }
@@ -179,7 +179,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
     try {
         // Keep what was typed into the gap that loses the focus.
         if (CurrentLesson().FocusGap > 0 && rtfInput->isVisible()) {
-            if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
+            if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
                 // A box showing its error marks is read as it stands.
                 if (MarkedRtf.isEmpty()) FinalSigmasOfAnswer();
                 ReadRTF(rtfInput->TextRTF());
@@ -202,7 +202,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         bool inputShown = false;
         const int32_t previousGap = CurrentLesson().FocusGap;
         CurrentLesson().FocusGap = 0;
-        GapRec* g = GapAt(gGaps, gap);
+        GapRec* g = GapAt(Gaps, gap);
         const int16_t kind = g ? GapKind(*g) : 0;
         const bool choiceGap = gap > 0 && (kind == 2 || kind == 3);
         // While an alternative is dragged the multiple-choice field keeps its list and mark.
@@ -285,7 +285,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         }
 
         if (inputShown && WindowMode != -1) {
-            g = GapAt(gGaps, gap);
+            g = GapAt(Gaps, gap);
             const QString t = g ? BoxText(GapTypedText(*g)) : QString();
             const int16_t side = g ? GapSide(*g) : int16_t(1);
             // An answer in a right-to-left language stands at the box's right edge.
@@ -307,7 +307,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             // question's fading out.
             if (!rtfInput->isHidden() && !AnswerBoxAtHome()) PrintVoc(1, true);
         } else {
-            const GapRec* focused = GapAt(gGaps, CurrentLesson().FocusGap);
+            const GapRec* focused = GapAt(Gaps, CurrentLesson().FocusGap);
             if (focused && GapFinished(*focused) && Hooks.showPercent) {
                 const bool judged = WindowMode == -1 ? GapResult(*focused) != 0 : true;
                 Hooks.showPercent(judged, focused->result, GapResult(*focused));
@@ -320,7 +320,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         picSpecialChar->setVisible(typing && !GetTag(picSpecialChar).isEmpty());
 
         if (WindowMode == 5 && !SolutionShown && CurrentLesson().FocusGap != previousGap) {
-            if (const GapRec* focused = GapAt(gGaps, CurrentLesson().FocusGap); focused && GapMedPart(*focused) >= 1)
+            if (const GapRec* focused = GapAt(Gaps, CurrentLesson().FocusGap); focused && GapMedPart(*focused) >= 1)
                 PlayMedByOpt(Work, 1, 1, -1, GapMedPart(*focused), CurrentLesson().TextBoxes[1].Side);
         }
         Work.CurGap = CurrentLesson().FocusGap;

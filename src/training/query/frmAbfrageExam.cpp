@@ -74,7 +74,7 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
             DrawProgressGrid(picBox, Grid, count, current, true);
             ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
             cmdExamEval->hide();
-            EvaluateExam(gGaps);
+            EvaluateExam(Gaps);
             ShowExamResult();
             if (Ending) return;
             Positions();

@@ -94,18 +94,18 @@ void frmAbfrage::TakeLesson() {
 
 void frmAbfrage::CountUnSolved() {
     SyncLesson();
-    ::CountUnSolved(Lesson, gGaps);
+    ::CountUnSolved(Lesson, Gaps);
     TakeLesson();
 }
 
 void frmAbfrage::CalcTMFate(bool blankUnjudged) {
     SyncLesson();
-    ::CalcTMFate(Lesson, gGaps, blankUnjudged);
+    ::CalcTMFate(Lesson, Gaps, blankUnjudged);
 }
 
 void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
     SyncLesson();
-    const int32_t next = ::MakeFate(Lesson, gGaps, judgement, allGaps, gapIndex);
+    const int32_t next = ::MakeFate(Lesson, Gaps, judgement, allGaps, gapIndex);
     TakeLesson();
     const bool relayout = WindowMode == -1 && !CurrentLesson().PartsRebuilt;
     if (allGaps) {
@@ -194,7 +194,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
     if (!EntryShown || Ending) return;
     SyncLesson();
     FillInFocus(0);
-    const BookingResult result = ::PutIntoBox(Lesson, gGaps, box, BookingHooksOf(*this));
+    const BookingResult result = ::PutIntoBox(Lesson, Gaps, box, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, false);
 }
@@ -202,7 +202,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
 void frmAbfrage::ToDo(int32_t target, bool silent, bool resumed) {
     if (Ending) return;
     SyncLesson();
-    const BookingResult result = ::ToDo(Lesson, gGaps, target, silent, resumed, BookingHooksOf(*this));
+    const BookingResult result = ::ToDo(Lesson, Gaps, target, silent, resumed, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, silent);
 }

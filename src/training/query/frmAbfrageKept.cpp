@@ -36,24 +36,24 @@ int32_t KeptScroll(const QScrollBar* bar) {
 void frmAbfrage::PreserveData() {
     try {
         KeptShare share;
-        if (gGaps.Count > 0) {
+        if (Gaps.Count > 0) {
             if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
-                if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
+                if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
                     ReadRTF(rtfInput->TextRTF());
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
             }
-            share = GradeKeptGaps(gGaps, Work.Choices, gGaps.Base, gGaps.Count);
-            for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
-                if (GapRec* g = GapAt(gGaps, i))
+            share = GradeKeptGaps(Gaps, Work.Choices, Gaps.Base, Gaps.Count);
+            for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
+                if (GapRec* g = GapAt(Gaps, i))
                     GapKeptText(*g) =
-                        MakeKeptText(Work.Choices, *g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
+                        MakeKeptText(Work.Choices, *g, i == Gaps.Base + 1, CurrentLesson().PartsRebuilt,
                                      CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
         }
         CurrentLesson().CurEntry.Box = share.box;
         CurrentLesson().CurEntry.ErrSum = share.errSum;
-        CurrentLesson().CurEntry.GapStart = gGaps.Base;
-        CurrentLesson().CurEntry.GapCount = int16_t(gGaps.Count);
+        CurrentLesson().CurEntry.GapStart = Gaps.Base;
+        CurrentLesson().CurEntry.GapCount = int16_t(Gaps.Count);
         CurrentLesson().CurEntry.FocusGap = int16_t(CurrentLesson().FocusGap);
         CurrentLesson().CurEntry.AskCount += 1;
         CurrentLesson().CurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
@@ -67,13 +67,13 @@ void frmAbfrage::PreserveData() {
 
 void frmAbfrage::RestoreData() {
     try {
-        gGaps.Base = CurrentLesson().CurEntry.GapStart;
-        gGaps.Count = CurrentLesson().CurEntry.GapCount;
+        Gaps.Base = CurrentLesson().CurEntry.GapStart;
+        Gaps.Count = CurrentLesson().CurEntry.GapCount;
         Work.Choices.TextPieceCount = 0;
         Work.Choices.AnswerItemCount = 0;
-        for (int32_t i = gGaps.Base + 1; i <= gGaps.Base + gGaps.Count; ++i)
-            if (const GapRec* g = GapAt(gGaps, i))
-                ReadKeptText(Work.Choices, *g, i == gGaps.Base + 1, CurrentLesson().PartsRebuilt,
+        for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
+            if (const GapRec* g = GapAt(Gaps, i))
+                ReadKeptText(Work.Choices, *g, i == Gaps.Base + 1, CurrentLesson().PartsRebuilt,
                              CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
@@ -89,7 +89,7 @@ void frmAbfrage::RestoreData() {
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             if (field == 2 && !answerSide) break;
             const int16_t pic = PicOfField(field);
-            LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+            LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                           !CurrentLesson().PartsRebuilt);
         }

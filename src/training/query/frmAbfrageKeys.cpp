@@ -177,14 +177,14 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         c.judgeByKey = JudgeByKey(SolutionShown, FocusOnText);
         c.boxCount = gUnitSys[0].BoxCount;
         c.recordUsable = IsButtonActive(cmdRecord);
-        const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, gGaps.Count > 0);
+        const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, Gaps.Count > 0);
         if (o.record == 1) cmdRecord_MouseDown(1);
         else if (o.record == -1) cmdRecord_MouseUp(1);
         if (o.command > 0) RunCommand(o.command);
         if (o.box >= 0) PutIntoBox(o.box);
         if (o.solve && IsButtonActive(cmdSolve)) cmdSolve_Click();
         if (o.tab != 0) {
-            const int32_t gap = TabTarget(gGaps, CurrentLesson().FocusGap, o.tab < 0);
+            const int32_t gap = TabTarget(Gaps, CurrentLesson().FocusGap, o.tab < 0);
             SetInputFocus(false);
             FillInFocus(gap);
         }

@@ -291,7 +291,7 @@ void frmAbfrage::RestorePictures() {
         float spacing = 1;
         for (int16_t field : {int16_t(1), int16_t(2)}) {
             const int16_t pic = PicOfField(field);
-            LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+            LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                           !CurrentLesson().PartsRebuilt);
         }
@@ -323,7 +323,7 @@ void frmAbfrage::EqualizeScale() {
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         if (field == 2 && examTest) break;
         const int16_t pic = PicOfField(field);
-        LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !CurrentLesson().PartsRebuilt);
         LayoutStepMax = std::min(LayoutStepMax, Work.LayoutStep);
@@ -342,7 +342,7 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
             rel = float(bar->value()) / float(bar->maximum());
         CallPPP(field, field, field, field, false);
         float spacing = 1;
-        LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !CurrentLesson().PartsRebuilt);
         if (scrollMode == -1) SetTextScroll(Work, field, bar, rel);
@@ -375,7 +375,7 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
             ranges.top[1] = ranges.top[1] < 0 ? box.Top : std::min(ranges.top[1], box.Top);
             ranges.bottom[1] = std::max(ranges.bottom[1], box.Bottom);
         }
-    } else if (const GapRec* g = GapAt(gGaps, gap); g && !layout.Bands.Empty()) {
+    } else if (const GapRec* g = GapAt(Gaps, gap); g && !layout.Bands.Empty()) {
         const int32_t first = g->SlotFirstGapBox[size_t(field)], last = g->SlotLastGapBox[size_t(field)];
         std::vector<GapStretch> stretches;
         for (int32_t b = first; b >= 1 && b <= last && b <= layout.GapBoxes.Count(); ++b) {
@@ -427,7 +427,7 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
 void frmAbfrage::vsbText_Change(int index) {
     if (Work.ScrollUpdating || EventGuard > 0) return;
     if (index == 0 && CurrentLesson().FocusGap > 0) {
-        GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
+        GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
         if (g && rtfInput->isVisible()) {
             ReadRTF(rtfInput->TextRTF());
             const QString typed = RtfBufToVocText(false);

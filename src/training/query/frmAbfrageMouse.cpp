@@ -159,7 +159,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
             return;
         }
         if (j != 4) return;
-        const GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
+        const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
         if (CurrentLesson().FocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         for (const GapBoxRec& s : layout.GapBoxes) {
             if (px < s.Left || px > s.Right || py < s.Top || py > s.Bottom) continue;
@@ -212,14 +212,14 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
         }
         CalcMousePos(index, x, y);
         if (MouseOver[0]) DragOverText = true;
-        const GapRec* focused = GapAt(gGaps, CurrentLesson().FocusGap);
+        const GapRec* focused = GapAt(Gaps, CurrentLesson().FocusGap);
         if (MouseOver[0] && focused && GapKind(*focused) == 3) {
             const SlotLayout& text = Work.SlotLayouts[1];
             RelX = RelX - PixToTwipsX(BoxMarginX[0]);
             RelY = RelY + PixToTwipsY(text.ScrollPos) - PixToTwipsY(BoxMarginY[0]);
             std::vector<DragStretch> stretches;
             for (const GapBoxRec& s : text.GapBoxes) {
-                const GapRec* g = GapAt(gGaps, s.GapNo);
+                const GapRec* g = GapAt(Gaps, s.GapNo);
                 if (!g || GapKind(*g) != 3) continue;
                 stretches.push_back(
                     {PixToTwipsX(s.Left), PixToTwipsX(s.Right), PixToTwipsY(s.Top), PixToTwipsY(s.Bottom), s.GapNo});
@@ -271,14 +271,14 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
         if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || Work.CurChoice <= 0) return;
-        const int32_t a = ChoiceTargetGap(gGaps);
+        const int32_t a = ChoiceTargetGap(Gaps);
         if (a == 0) return;
-        TakeAlternative(gGaps, Work.Choices, a, Work.CurChoice);
+        TakeAlternative(Gaps, Work.Choices, a, Work.CurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.
-        const bool dropped = GapKind(*GapAt(gGaps, a)) == 3 && DragOverText;
-        const int32_t next = dropped ? a : NextFocusGap(gGaps, a, CurrentLesson().FocusGap);
+        const bool dropped = GapKind(*GapAt(Gaps, a)) == 3 && DragOverText;
+        const int32_t next = dropped ? a : NextFocusGap(Gaps, a, CurrentLesson().FocusGap);
         CurrentLesson().FocusGap = int16_t(next);
         CalcPart(1, true, -1, true);
         if (CurrentLesson().FocusGap == 0) FillInFocus(next);
@@ -289,7 +289,7 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
 void frmAbfrage::picText_DblClick(int16_t index) {
     try {
         if (index != 0 || !GapHit || CurrentLesson().FocusGap < 1) return;
-        GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
+        GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
         if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         GapTypedText(*g) = GapGivenText(*g);
         GapChosenItem(*g) = 0;

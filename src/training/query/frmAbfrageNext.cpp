@@ -163,7 +163,7 @@ void frmAbfrage::FillSlots(bool& stop) {
     ShowCorrectButton(CurrentLesson().CurEntry.VocNr);
     const bool exists = EntryExists(CurrentLesson().CurEntry.VocNr);
     if (!exists && GetOptInt(Opt_UnitMode) == 0 && Hooks.bookDeleted) {
-        gGaps.Count = 0;
+        Gaps.Count = 0;
         Hooks.bookDeleted();
         if (WindowMode == 2 && !Ending) {
             QueryState = -1;
@@ -228,7 +228,7 @@ void frmAbfrage::FillSlots(bool& stop) {
 void frmAbfrage::DisplayEntry() {
     CurrentLesson().FocusGap = 0;
     RememberedGap = 0;
-    gGaps.Count = 0;
+    Gaps.Count = 0;
     // The palette offers the characters of the language this answer is typed in
     // (the answer's side; in forms and dictation the question's, which it then
     // equals). The answer row is laid out again when that changes what it shows.
@@ -246,7 +246,7 @@ void frmAbfrage::DisplayEntry() {
     }
     SolutionShown = false;
     CurrentLesson().PartsRebuilt = false;
-    gGaps.Base = exam ? CurrentLesson().GapUsed : 0;
+    Gaps.Base = exam ? CurrentLesson().GapUsed : 0;
     const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
     for (int s : {1, 2}) {
         TextBoxRec& box = CurrentLesson().TextBoxes[size_t(s)];
@@ -258,15 +258,15 @@ void frmAbfrage::DisplayEntry() {
     float spacing = 1;
     for (int16_t field : {int16_t(1), int16_t(2)}) {
         const int16_t pic = PicOfField(field);
-        LayoutVocText(Work, gGaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
+        LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
                       !CurrentLesson().PartsRebuilt);
     }
-    CurrentLesson().GapUsed = std::max(CurrentLesson().GapUsed, gGaps.Count + gGaps.Base);
+    CurrentLesson().GapUsed = std::max(CurrentLesson().GapUsed, Gaps.Count + Gaps.Base);
 
     if (exam && !GetOptBool(Opt_UnitIsTest)) {
-        for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g)
-            if (GapRec* rec = GapAt(gGaps, g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
+        for (int32_t g = Gaps.Base + 1; g <= Gaps.Base + Gaps.Count; ++g)
+            if (GapRec* rec = GapAt(Gaps, g); rec && GapKind(*rec) > 0) GapFinished(*rec) = true;
     }
     ++EventGuard;
     SetTextScroll(Work, 1, vsbText[0], 0);
@@ -287,8 +287,8 @@ void frmAbfrage::DisplayEntry() {
     if (Hooks.countUnSolved) Hooks.countUnSolved();
 
     int32_t focus = 0;
-    for (int32_t g = gGaps.Base + 1; g <= gGaps.Base + gGaps.Count; ++g) {
-        if (const GapRec* rec = GapAt(gGaps, g); rec && GapKind(*rec) > 0) {
+    for (int32_t g = Gaps.Base + 1; g <= Gaps.Base + Gaps.Count; ++g) {
+        if (const GapRec* rec = GapAt(Gaps, g); rec && GapKind(*rec) > 0) {
             focus = g;
             break;
         }

@@ -32,18 +32,20 @@ namespace {
 
 bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 
-int32_t FirstGap() { return gGaps.Base + 1; }
-int32_t LastGap() { return std::min<int32_t>(gGaps.Base + gGaps.Count, int32_t(gGaps.Recs.size()) - 1); }
+int32_t FirstGap(const GapTable& gaps) { return gaps.Base + 1; }
+int32_t LastGap(const GapTable& gaps) {
+    return std::min<int32_t>(gaps.Base + gaps.Count, int32_t(gaps.Recs.size()) - 1);
+}
 
 // The first active gap that is not finished, walking forward from start (itself
 // first) and wrapping round from the last gap to the first; 0 when none.
-int32_t NextOpenGap(int32_t start) {
-    const int32_t first = FirstGap(), last = LastGap();
+int32_t NextOpenGap(const GapTable& gaps, int32_t start) {
+    const int32_t first = FirstGap(gaps), last = LastGap(gaps);
     if (last < first) return 0;
     if (start < first || start > last) start = first;
     const int32_t count = last - first + 1;
     for (int32_t k = 0; k < count; ++k) {
-        const GapRec& g = gGaps.Recs[size_t(first + (start - first + k) % count)];
+        const GapRec& g = gaps.Recs[size_t(first + (start - first + k) % count)];
         if (GapKind(g) > 0 && !GapFinished(g)) return first + (start - first + k) % count;
     }
     return 0;
@@ -98,9 +100,9 @@ void frmAbfrage::cmdSolve_Click() {
 
         // The typed answer of the focused gap.
         if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
-            if (GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap)) {
+            if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(gGaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
+                SpellCheck(Gaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
                            CurrentLesson().FocusGap, GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
@@ -112,9 +114,9 @@ void frmAbfrage::cmdSolve_Click() {
         if (CurrentLesson().PartsRebuilt) {
             // A translation: the answer field is the entry's one gap.
             if (!SolutionShown) {
-                const int32_t gap = FirstGap();
-                if (GapRec* g = GapAt(gGaps, gap)) GapFinished(*g) = true;
-                if (WindowMode != -1) FillInFate(gGaps, Work.Choices, gap, false);
+                const int32_t gap = FirstGap(Gaps);
+                if (GapRec* g = GapAt(Gaps, gap)) GapFinished(*g) = true;
+                if (WindowMode != -1) FillInFate(Gaps, Work.Choices, gap, false);
                 CountUnSolved();
                 if (WindowMode == 2 && !GetOptBool(Opt_SuperKeepQu)) {
                     // The question fades out once; the solution after it fades in.
@@ -127,27 +129,27 @@ void frmAbfrage::cmdSolve_Click() {
                 AutoPlayMed(Work, 2, 2, 2);
                 FillInFocus(gap);
             }
-        } else if (gGaps.Count > 0 && UnsolvedGaps > 0) {
-            const int32_t gap = NextOpenGap(CurrentLesson().FocusGap);
+        } else if (Gaps.Count > 0 && UnsolvedGaps > 0) {
+            const int32_t gap = NextOpenGap(Gaps, CurrentLesson().FocusGap);
             if (gap > 0) {
-                GapFinished(gGaps.Recs[size_t(gap)]) = true;
+                GapFinished(Gaps.Recs[size_t(gap)]) = true;
                 SolutionShown = true;
                 if (WindowMode == -1) {
-                    GapTypedText(gGaps.Recs[size_t(gap)]) = GapSolutionText(gGaps.Recs[size_t(gap)]);
+                    GapTypedText(Gaps.Recs[size_t(gap)]) = GapSolutionText(Gaps.Recs[size_t(gap)]);
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
-                    FillInFate(gGaps, Work.Choices, gap, false);
+                    FillInFate(Gaps, Work.Choices, gap, false);
                     CurrentLesson().FocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
-                    FillInFate(gGaps, Work.Choices, gap, false);
+                    FillInFate(Gaps, Work.Choices, gap, false);
                     CalcPart(2, true, -1, true);
                 }
                 CountUnSolved();
                 if (WindowMode == 5) {
                     if (UnsolvedGaps == 0 && UnjudgedGaps == 0) CalcTMFate(true);
-                    FillInFocus(NextOpenGap(gap));
+                    FillInFocus(NextOpenGap(Gaps, gap));
                 } else {
                     FillInFocus(gap);
                 }
@@ -177,17 +179,17 @@ void frmAbfrage::cmdSolve2_Click() {
             CalcTMFate(true);
             MarkJudgeButtons(false);
         }
-        if (!CurrentLesson().PartsRebuilt && gGaps.Count > 0 && UnsolvedGaps > 0) {
+        if (!CurrentLesson().PartsRebuilt && Gaps.Count > 0 && UnsolvedGaps > 0) {
             int32_t firstActive = 0;
             const bool writeSolution = WindowMode == -1 || WindowMode == 2;
-            for (int32_t i = FirstGap(); i <= LastGap(); ++i) {
-                GapRec& g = gGaps.Recs[size_t(i)];
+            for (int32_t i = FirstGap(Gaps); i <= LastGap(Gaps); ++i) {
+                GapRec& g = Gaps.Recs[size_t(i)];
                 if (GapKind(g) <= 0) continue;
                 if (firstActive == 0) firstActive = i;
                 if (GapFinished(g)) continue;
                 GapFinished(g) = true;
                 if (writeSolution) GapTypedText(g) = GapSolutionText(g);
-                else FillInFate(gGaps, Work.Choices, i, false);
+                else FillInFate(Gaps, Work.Choices, i, false);
             }
             SolutionShown = true;
             CalcPart(writeSolution ? 1 : 2, true, -1, true);
@@ -207,7 +209,7 @@ void frmAbfrage::cmdSolve2_Click() {
 }
 
 void frmAbfrage::SolveChar(bool wholeWord) {
-    GapRec* g = GapAt(gGaps, CurrentLesson().FocusGap);
+    GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
     if (rtfInput->isHidden() || !g || !EntryShown) {
         Sound(1);
         return;

@@ -1,15 +1,16 @@
 #pragma once
 // The running lesson as one object: the lesson list and its current entry, the
 // query queue, the text-box slots of the training windows, the selected entries
-// with their results, the exam's gap bookkeeping, the matching window's item and
-// link tables, the box counts, the lesson file's path, the recordset of the
-// entries, the flags of the lesson's start and the learning clock. Every table
-// holds row 0, an empty record that no lesson uses; rows count from 1. Only one
-// lesson runs at a time and the next lesson overwrites the tables. Code of the
-// training services and of the lesson start takes the object as a parameter; the
-// windows that are not handed it yet reach the program's lesson through
-// CurrentLesson().
+// with their results, the gap table and the exam's bookkeeping of it, the
+// matching window's item and link tables, the box counts, the lesson file's path,
+// the recordset of the entries, the flags of the lesson's start and the learning
+// clock. Every table holds row 0, an empty record that no lesson uses; rows count
+// from 1. Only one lesson runs at a time and the next lesson overwrites the
+// tables. Code of the training services and of the lesson start takes the object
+// as a parameter; the windows that are not handed it yet reach the program's
+// lesson through CurrentLesson().
 #include "platform/db/DbRecordset.h"
+#include "render/RunRec.h"
 #include "training/services/LearnClock.h"
 #include "training/services/LessonRecords.h"
 
@@ -26,9 +27,11 @@ struct Lesson {
     std::array<TextBoxRec, kTextBoxSlots> TextBoxes;
     std::vector<ResultRec> Results = std::vector<ResultRec>(1);  // rows 1..ResultCount
     int32_t ResultCount = 0;
-    // The exam keeps the gaps of every visited entry in its gap table (render/RunRec.h)
-    // one after the other: GapUsed is the highest index in use; FocusGap the gap with
-    // the input focus (0 none).
+    // The gap records of the entry on display in the query window; the exam keeps
+    // the gaps of every visited entry one after the other, and the lesson file
+    // saves them. GapUsed is the highest index in use; FocusGap the gap with the
+    // input focus (0 none). The table starts empty; GrowGapTable grows it.
+    GapTable Gaps;
     int32_t GapUsed = 0;
     int16_t FocusGap = 0;
     std::vector<ConItemRec> ConItems = std::vector<ConItemRec>(1);

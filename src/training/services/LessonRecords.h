@@ -29,7 +29,7 @@ struct UnitEntry {
     QString AnSentMask;                  // sentence part, answer side
     int32_t QuReadLen = 0;               // Superlearning: reading length of the question
     int32_t AnReadLen = 0;               // ... and of the solution
-    int32_t GapStart = 0;                // exam: index before the entry's first gap record in gGaps
+    int32_t GapStart = 0;                // exam: index before the entry's first gap record in the lesson's Gaps
     int16_t GapCount = 0;                // exam: number of the entry's gap records
     std::array<int16_t, 4> ShowSent{};   // elements 1, 2: sentence display of question and answer
     std::array<int32_t, 4> ScrollPos{};  // elements 1, 2: kept scroll positions

@@ -94,9 +94,9 @@ void WriteCardBoxes(SeqWriter& out, const Lesson& lesson) {
     for (int32_t slot = 1; slot <= q; ++slot) WriteLine(out, lesson.UnitQueue[size_t(slot)]);
 }
 
-void WriteGap(SeqWriter& out, GapRec& g) {
+void WriteGap(SeqWriter& out, const GapRec& g) {
     WriteLine(out, GapKind(g));
-    for (QString* s : {&GapGivenText(g), &GapTypedText(g), &g.markText, &GapSolutionText(g)}) WriteText(out, *s);
+    for (const QString* s : {&GapGivenText(g), &GapTypedText(g), &g.markText, &GapSolutionText(g)}) WriteText(out, *s);
     for (int16_t v : {GapFirstChoice(g), GapLastChoice(g), GapChosenItem(g), GapFirstItem(g), GapLastItem(g)})
         WriteLine(out, v);
     // The gap's laid-out stretches per text slot, element by element in turn.
@@ -120,10 +120,10 @@ void WriteGap(SeqWriter& out, GapRec& g) {
 
 void WriteExamPart(SeqWriter& out, const Lesson& lesson, int16_t type) {
     if (type == 3 || type == 5) {
-        WriteLine(out, gGaps.Count);
-        const int32_t g = std::clamp<int32_t>(lesson.GapUsed, 0, int32_t(gGaps.Recs.size()) - 1);
+        WriteLine(out, lesson.Gaps.Count);
+        const int32_t g = std::clamp<int32_t>(lesson.GapUsed, 0, int32_t(lesson.Gaps.Recs.size()) - 1);
         WriteLine(out, g);
-        for (int32_t i = 1; i <= g; ++i) WriteGap(out, gGaps.Recs[size_t(i)]);
+        for (int32_t i = 1; i <= g; ++i) WriteGap(out, lesson.Gaps.Recs[size_t(i)]);
     } else if (type == 1 || type == 4 || type == 6) {
         const int32_t items = std::clamp<int32_t>(lesson.ConItemCount, 0, int32_t(lesson.ConItems.size()) - 1);
         WriteLine(out, items);
@@ -242,9 +242,9 @@ void ReadExamPart(SeqReader& in, Lesson& lesson, int16_t type, int32_t version) 
     if (type == 3 || type == 5) {
         const int32_t count = in.Long();
         const int32_t g = ReadCount(in, kGapValues);
-        GrowGapTable(gGaps, g);
-        for (int32_t i = 1; i <= g; ++i) ReadGap(in, gGaps.Recs[size_t(i)]);
-        gGaps.Count = std::max<int32_t>(count, 0);
+        GrowGapTable(lesson.Gaps, g);
+        for (int32_t i = 1; i <= g; ++i) ReadGap(in, lesson.Gaps.Recs[size_t(i)]);
+        lesson.Gaps.Count = std::max<int32_t>(count, 0);
         lesson.GapUsed = g;
     } else if (type == 1 || type == 4 || type == 6) {
         const int32_t items = ReadCount(in, kConItemValues);

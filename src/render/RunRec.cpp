@@ -1,3 +1,0 @@
-#include "render/RunRec.h"
-
-GapTable gGaps;
