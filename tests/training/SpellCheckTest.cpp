@@ -42,9 +42,13 @@ protected:
             item.text = a;
             item.compareText = MakePlainText(a);
         }
-    EntryWork work;     // the accepted answers graded against
-    SpellGrade graded;  // of the last Grade
-    GapTable gaps;      // gap 1 the one graded
+        gaps.Recs[1].firstAnswer = alternatives.isEmpty() ? 0 : 1;
+        gaps.Recs[1].lastAnswer = int16_t(work.Choices.AnswerItemCount);
+        grade = SpellCheck(gaps, work.Choices, answer, 1, 1);
+    }
+    EntryWork work;    // the accepted answers graded against
+    SpellGrade grade;  // of the last Grade
+    GapTable gaps;     // gap 1 the one graded
 };
 
 TEST_F(Grading, ScoresAndMarks) {
