@@ -93,13 +93,17 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
     f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
     InitView();
     media_ = AttachMediaPanels(editor_, this);
-    AttachCatRows(editor_, this);
+    catRows_ = AttachCatRows(editor_, this);
     // Input mode switched: the entry is parsed again with or without its empty
     // input lines.
     connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] { chkEmpty_Click(); });
     // The window's resizes arrange the page.
     lblShpBorders->installEventFilter(this);
 }
+
+EditMedia* EditInputPage::Media() const { return media_; }
+
+EditCatRows* EditInputPage::CatRows() const { return catRows_; }
 
 EditInputPage::~EditInputPage() {
     // The media and category code leave the page while it is whole: they read its

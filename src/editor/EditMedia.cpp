@@ -38,8 +38,6 @@
 
 namespace {
 
-EditMedia* gCurrent = nullptr;
-
 // Raises a counter for the time of a scope.
 struct Raise16 {
     explicit Raise16(int16_t& c) : c_(c) { ++c_; }
@@ -51,28 +49,14 @@ QString L(const QString& s) { return LocText(s); }
 
 }  // namespace
 
-EditMedia* EditMedia::Current() { return gCurrent; }
-
 EditMedia* AttachMediaPanels(frmDBEdit& editor, EditInputPage* page) { return new EditMedia(editor, page); }
-
-void MedEntryLoaded() {
-    if (gCurrent) gCurrent->EntryLoaded();
-}
-
-void MedPanelGone(const EditMedPanel* panel) {
-    if (gCurrent) gCurrent->ForgetPanel(panel);
-}
-
-void MedValidateFocused() {
-    if (gCurrent) gCurrent->ValidateFocused();
-}
 
 EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page)
     : QObject(page), editor_(editor), view_(page->View()), page_(page) {
     for (int16_t p = 1; p <= 2; ++p) {
         QFrame* host = page->MedPanel(p);
         if (!host) continue;
-        auto* panel = new EditMedPanel(p, host);
+        auto* panel = new EditMedPanel(p, host, this);
         panels[size_t(p)] = panel;
         connect(panel->hsbMed, &QScrollBar::valueChanged, this, [this, p] { hsbMed_Change(p); });
         connect(panel->vsbMed, &QScrollBar::valueChanged, this, [this, p] { vsbMed_Change(p); });
@@ -93,12 +77,10 @@ EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page)
         if (panel >= 1 && panel <= 2 && panels[size_t(panel)]) panels[size_t(panel)]->Arrange(width);
     };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
-    gCurrent = this;
     for (int16_t p = 1; p <= 2; ++p) ShowNoPart(p);
 }
 
 EditMedia::~EditMedia() {
-    if (gCurrent == this) gCurrent = nullptr;
     if (page_) page_->ArrangeMedSlots = nullptr;
 }
 

@@ -170,7 +170,7 @@ void EditInputPage::cmdSearch_Click() {
     if (c.BoxKind == 3) {
         // A media slot: its layer, its kind and the caret in its name.
         int slot = -1;
-        const EditMedia* media = EditMedia::Current();
+        const EditMedia* media = media_;
         if (QLineEdit* box = media ? media->LastSlotBox(slot) : nullptr) {
             c.MedLayer = gCurMedLayer;
             c.MedKind = int16_t(slot);
