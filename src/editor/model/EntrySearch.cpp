@@ -19,7 +19,6 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <deque>
@@ -79,9 +78,9 @@ class ScopeFlags {
 public:
     enum : uint8_t { Med = 1, Add = 2, Wrd = 4, Phr = 8 };
 
-    // The flags live in one buffer per thread, kept between texts (no allocation per
-    // entry); the reference to it is taken once, not at every position.
-    explicit ScopeFlags(const QString& text) : flags_(Buffer()) {
+    // The flags live in the buffer of the scanner, kept between texts (no allocation
+    // per entry); the reference to it is taken once, not at every position.
+    ScopeFlags(const QString& text, std::vector<uint8_t>& buffer) : flags_(buffer) {
         static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
         static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd,
                                                MarkupTag::PhrEnd};
@@ -105,10 +104,6 @@ public:
     uint8_t At(int32_t p) const { return p >= 1 && size_t(p) < flags_.size() ? flags_[size_t(p)] : 0; }
 
 private:
-    static std::vector<uint8_t>& Buffer() {
-        static thread_local std::vector<uint8_t> buffer;
-        return buffer;
-    }
     std::vector<uint8_t>& flags_;
 };
 
@@ -326,27 +321,16 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
     return out;
 }
 
-// The readings of one search text in each glyph font, made once per font and kept
-// while the same search text is searched for; a scan takes its own copy of each
-// once, not at every position.
+// The readings of one search text in each glyph font, made once per font for the
+// scanner of one search; a scan takes its own copy of each once, not at every
+// position.
 class GlyphReadings {
 public:
     GlyphReadings(const std::vector<SearchToken>& tokens, bool matchCase) : tokens_(tokens), matchCase_(matchCase) {}
     const std::vector<std::vector<GlyphToken>>& For(const FontSpec& font) const {
         for (const auto& [f, r] : seen_)
             if (f.Name == font.Name && f.Backwards == font.Backwards) return r;
-        static thread_local QHash<QString, std::vector<std::vector<GlyphToken>>> kept;
-        QString key = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(matchCase_ ? u'1' : u'0');
-        for (const SearchToken& t : tokens_) {
-            key += QChar(char16_t(t.Kind));
-            key += t.Char;
-        }
-        auto it = kept.constFind(key);
-        if (it == kept.cend()) {
-            if (kept.size() > 64) kept.clear();
-            it = kept.insert(key, ReadGlyphPattern(tokens_, font, matchCase_));
-        }
-        seen_.emplace_back(font, *it);
+        seen_.emplace_back(font, ReadGlyphPattern(tokens_, font, matchCase_));
         return seen_.back().second;
     }
 
@@ -546,6 +530,8 @@ struct EntryScanner::Prepared {
     SearchScope scope;
     std::vector<FontSpec> byStyle;
     GlyphReadings readings;  // refers to tokens above
+    // The element flags of the text being scanned, kept between texts.
+    mutable std::vector<uint8_t> flags;
     bool plainFirst = false;
     QChar first;
 };
@@ -572,7 +558,7 @@ ScanHit EntryScanner::Scan(const QString& text, int32_t p1, bool firstPos) const
         const QStringView rest = QStringView(text).mid(std::clamp<qsizetype>(p1 - 1, 0, text.size()));
         if (std::none_of(rest.begin(), rest.end(), [&](QChar c) { return prep_->CanBegin(c); })) return hit;
     }
-    const ScopeFlags tags(text);
+    const ScopeFlags tags(text, prep_->flags);
     const GlyphFonts fonts(text, scope.Case, prep_->byStyle);
     const GlyphReadings& readings = prep_->readings;
     // The elements the search leaves out.
