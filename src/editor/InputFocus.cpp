@@ -119,11 +119,11 @@ void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     RichTextBox* box = LineIntoView(part, int16_t(owner.Line));
     if (!box) return;
     // The owner stays marked while the info is typed: the gap's text, or the line.
-    SaveRtfBuf();
+    const RtfBuf saved = SaveRtfBuf();
     ReadRTF(box->TextRTF());
     int32_t start = 0, end = 0;
     if (owner.GapNo >= 1) GapRange(start, end, owner.GapNo, -1, 0);
-    RestoreRtfBuf();
+    RestoreRtfBuf(saved);
     // The owner's box is the marked line box now: its selection shows while the
     // info is typed, that of the line box marked before no longer.
     const BoxRef ownerBox = RefOf(box);

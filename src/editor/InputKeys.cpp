@@ -205,24 +205,25 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
 
 bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
-    if (fromCell) NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
-    else NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
+    const NavResult nav =
+        fromCell ? NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)])
+                 : NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
     if (code != 0) return false;
-    if (gNav.NavValidate) ValidateFocused();
+    if (nav.NavValidate) ValidateFocused();
     Panel& P = panels[size_t(ref.Panel)];
-    if (gNav.NavScrollTo > 0) {
-        view_.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
+    if (nav.NavScrollTo > 0) {
+        view_.vsbVok[size_t(ref.Panel)].Value = nav.NavScrollTo;
         CopyBarsToControls();
-        ShowLines(PartOf(ref.Panel), ref.Panel, gNav.NavScrollTo);
-        if (gNav.NavRefocus) {
+        ShowLines(PartOf(ref.Panel), ref.Panel, nav.NavScrollTo);
+        if (nav.NavRefocus) {
             active_ = BoxRef();
             BoxFocused(ref);
         }
     }
-    if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownLines(ref.Panel)) {
+    if (nav.NavTarget > 0 && nav.NavTarget <= ShownLines(ref.Panel)) {
         // Up and Down stay in their column: cell to cell, rich box to rich box.
-        QWidget* w = fromCell ? static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)])
-                              : static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)]);
+        QWidget* w = fromCell ? static_cast<QWidget*>(P.txtVok[size_t(nav.NavTarget - 1)])
+                              : static_cast<QWidget*>(P.rtfVok[size_t(nav.NavTarget - 1)]);
         if (w->isEnabled()) w->setFocus();
     }
     return true;
@@ -231,22 +232,22 @@ bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCe
 bool EditInputPage::InfoStep(const BoxRef& ref, int key, bool shift) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
     ScrollBarRec& bar = view_.vsbAdd[size_t(ref.Panel)];
-    NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownInfos(ref.Panel), bar);
+    const NavResult nav = NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownInfos(ref.Panel), bar);
     if (code != 0) return false;
-    if (gNav.NavValidate) ValidateFocused();
+    if (nav.NavValidate) ValidateFocused();
     Panel& P = panels[size_t(ref.Panel)];
-    if (gNav.NavScrollTo > 0) {
+    if (nav.NavScrollTo > 0) {
         ValidateFocused();
-        bar.Value = gNav.NavScrollTo;
+        bar.Value = nav.NavScrollTo;
         CopyBarsToControls();
         ShowInfoRows(InfoPartOf(ref.Panel), ref.Panel, 0, 0, false);
-        if (gNav.NavRefocus) {
+        if (nav.NavRefocus) {
             active_ = BoxRef();
             BoxFocused(ref);
         }
     }
-    if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownInfos(ref.Panel)) {
-        RichTextBox* w = P.rtfAdd[size_t(gNav.NavTarget - 1)];
+    if (nav.NavTarget > 0 && nav.NavTarget <= ShownInfos(ref.Panel)) {
+        RichTextBox* w = P.rtfAdd[size_t(nav.NavTarget - 1)];
         if (w->isEnabled() && w->isVisible()) w->setFocus();
     }
     return true;

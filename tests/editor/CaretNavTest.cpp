@@ -158,9 +158,9 @@ TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
 TEST_F(CaretNavTest, SaveAndRestoreKeepTheBuffer) {
     SetBuf(QStringLiteral("keep"), {0, 255});
     gRtfBuf.SourceRtf = QStringLiteral("{rtf}");
-    SaveRtfBuf();
+    const RtfBuf saved = SaveRtfBuf();
     SetBuf(QStringLiteral("other"));
-    RestoreRtfBuf();
+    RestoreRtfBuf(saved);
     EXPECT_EQ(gRtfBuf.Text, QStringLiteral("keep"));
     EXPECT_EQ(gRtfBuf.CodeStr[1].unicode(), 255);
     EXPECT_EQ(gRtfBuf.SourceRtf, QStringLiteral("{rtf}"));
@@ -183,14 +183,14 @@ TEST_F(CaretNavTest, StepKeysScrollInTheOuterHalfAndMoveOtherwise) {
     };
     for (const Case& c : cases) {
         int16_t key = c.key;
-        NavKeyRtf(key, c.shift, c.box, c.visible, ScrollBarRec{1, c.max, c.value, 1, true});
+        const NavResult nav = NavKeyRtf(key, c.shift, c.box, c.visible, ScrollBarRec{1, c.max, c.value, 1, true});
         SCOPED_TRACE(testing::Message() << c.key << "/" << c.shift << " box " << c.box);
         EXPECT_EQ(key, 0);
-        EXPECT_EQ(gNav.NavValidate, c.validate != 0);
-        EXPECT_EQ(gNav.NavScrollTo, c.scrollTo);
-        EXPECT_EQ(gNav.NavTarget, c.target);
-        EXPECT_EQ(gNav.NavRefocus, c.refocus != 0);
-        EXPECT_EQ(gNav.NavToRtf, c.toRtf != 0);
+        EXPECT_EQ(nav.NavValidate, c.validate != 0);
+        EXPECT_EQ(nav.NavScrollTo, c.scrollTo);
+        EXPECT_EQ(nav.NavTarget, c.target);
+        EXPECT_EQ(nav.NavRefocus, c.refocus != 0);
+        EXPECT_EQ(nav.NavToRtf, c.toRtf != 0);
     }
     int16_t key = kKeyTab;
     NavKeyRtf(key, 2, 1, 5, ScrollBarRec());
@@ -199,10 +199,10 @@ TEST_F(CaretNavTest, StepKeysScrollInTheOuterHalfAndMoveOtherwise) {
     NavKeyCell(key, 1, 2, 5, ScrollBarRec{1, 3, 2, 1, true});
     EXPECT_EQ(key, kKeyUp);  // the cell rule takes no shifted keys
     key = kKeyDown;
-    NavKeyCell(key, 0, 1, 5, ScrollBarRec{1, 3, 1, 1, true});
+    const NavResult nav = NavKeyCell(key, 0, 1, 5, ScrollBarRec{1, 3, 1, 1, true});
     EXPECT_EQ(key, 0);
-    EXPECT_TRUE(gNav.NavToCell);
-    EXPECT_EQ(gNav.NavTarget, 2);
+    EXPECT_TRUE(nav.NavToCell);
+    EXPECT_EQ(nav.NavTarget, 2);
 }
 
 TEST_F(CaretNavTest, CellBoxesShowBreaksBlanksAndColumnSteps) {

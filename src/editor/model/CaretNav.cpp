@@ -12,11 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-NavResult gNav;
-
 namespace {
-
-RtfBuf gSavedBuf;
 
 int32_t Len(const QString& s) { return int32_t(s.size()); }
 
@@ -259,90 +255,87 @@ void ReapplySelStyle(RichTextBox* box, float sizeFactor) {
     SetRtfSelStyle(*box, PlainStyleOfColour(*colour), code, sizeFactor, 0);
 }
 
-void SaveRtfBuf() {
-    gSavedBuf.Text = gRtfBuf.Text;
-    gSavedBuf.StyleStr = gRtfBuf.StyleStr;
-    gSavedBuf.CodeStr = gRtfBuf.CodeStr;
-    gSavedBuf.MarkStr = gRtfBuf.MarkStr;
-    gSavedBuf.CharsetStr = gRtfBuf.CharsetStr;
-    gSavedBuf.SourceRtf = gRtfBuf.SourceRtf;
-    gSavedBuf.Reversed = gRtfBuf.Reversed;
+RtfBuf SaveRtfBuf() {
+    RtfBuf saved;
+    saved.Text = gRtfBuf.Text;
+    saved.StyleStr = gRtfBuf.StyleStr;
+    saved.CodeStr = gRtfBuf.CodeStr;
+    saved.MarkStr = gRtfBuf.MarkStr;
+    saved.CharsetStr = gRtfBuf.CharsetStr;
+    saved.SourceRtf = gRtfBuf.SourceRtf;
+    saved.Reversed = gRtfBuf.Reversed;
+    return saved;
 }
 
-void RestoreRtfBuf() {
-    gRtfBuf.Text = gSavedBuf.Text;
-    gRtfBuf.StyleStr = gSavedBuf.StyleStr;
-    gRtfBuf.CodeStr = gSavedBuf.CodeStr;
-    gRtfBuf.MarkStr = gSavedBuf.MarkStr;
-    gRtfBuf.CharsetStr = gSavedBuf.CharsetStr;
-    gRtfBuf.SourceRtf = gSavedBuf.SourceRtf;
-    gRtfBuf.Reversed = gSavedBuf.Reversed;
+void RestoreRtfBuf(const RtfBuf& saved) {
+    gRtfBuf.Text = saved.Text;
+    gRtfBuf.StyleStr = saved.StyleStr;
+    gRtfBuf.CodeStr = saved.CodeStr;
+    gRtfBuf.MarkStr = saved.MarkStr;
+    gRtfBuf.CharsetStr = saved.CharsetStr;
+    gRtfBuf.SourceRtf = saved.SourceRtf;
+    gRtfBuf.Reversed = saved.Reversed;
 }
 
 namespace {
 
-void ClearNav() {
-    gNav.NavValidate = false;
-    gNav.NavScrollTo = 0;
-    gNav.NavTarget = 0;
-    gNav.NavRefocus = false;
-}
-
-void StepUp(int16_t box, int16_t visible, const ScrollBarRec& bar) {
+void StepUp(NavResult& nav, int16_t box, int16_t visible, const ScrollBarRec& bar) {
     if (visible >= 2 * box - 2 && bar.Value != 1) {
-        gNav.NavValidate = true;
-        gNav.NavScrollTo = int16_t(bar.Value - 1);
-        gNav.NavTarget = box;
-        gNav.NavRefocus = true;
+        nav.NavValidate = true;
+        nav.NavScrollTo = int16_t(bar.Value - 1);
+        nav.NavTarget = box;
+        nav.NavRefocus = true;
     } else if (box > 1) {
-        gNav.NavValidate = true;
-        gNav.NavTarget = int16_t(box - 1);
+        nav.NavValidate = true;
+        nav.NavTarget = int16_t(box - 1);
     }
 }
 
-void StepDown(int16_t box, int16_t visible, const ScrollBarRec& bar) {
+void StepDown(NavResult& nav, int16_t box, int16_t visible, const ScrollBarRec& bar) {
     if (2 * box >= visible && bar.Value != bar.Max) {
-        gNav.NavValidate = true;
-        gNav.NavScrollTo = int16_t(bar.Value + 1);
-        gNav.NavTarget = box;
-        gNav.NavRefocus = true;
+        nav.NavValidate = true;
+        nav.NavScrollTo = int16_t(bar.Value + 1);
+        nav.NavTarget = box;
+        nav.NavRefocus = true;
     } else if (box < visible) {
-        gNav.NavValidate = true;
-        gNav.NavTarget = int16_t(box + 1);
+        nav.NavValidate = true;
+        nav.NavTarget = int16_t(box + 1);
     }
 }
 
 }  // namespace
 
-void NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
-    ClearNav();
+NavResult NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    NavResult nav;
     if (keyCode == kKeyTab && shift == 1) {
-        gNav.NavToRtf = false;
-        gNav.NavTarget = box;
+        nav.NavToRtf = false;
+        nav.NavTarget = box;
         keyCode = 0;
     } else if (keyCode == kKeyUp) {
-        gNav.NavToRtf = true;
-        StepUp(box, visible, bar);
+        nav.NavToRtf = true;
+        StepUp(nav, box, visible, bar);
         keyCode = 0;
     } else if (keyCode == kKeyDown || (keyCode == kKeyTab && shift == 0)) {
-        gNav.NavToRtf = keyCode == kKeyDown;
-        StepDown(box, visible, bar);
+        nav.NavToRtf = keyCode == kKeyDown;
+        StepDown(nav, box, visible, bar);
         keyCode = 0;
     }
+    return nav;
 }
 
-void NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
-    ClearNav();
-    if (shift != 0) return;
+NavResult NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    NavResult nav;
+    if (shift != 0) return nav;
     if (keyCode == kKeyUp) {
-        gNav.NavToCell = true;
-        StepUp(box, visible, bar);
+        nav.NavToCell = true;
+        StepUp(nav, box, visible, bar);
         keyCode = 0;
     } else if (keyCode == kKeyDown) {
-        gNav.NavToCell = true;
-        StepDown(box, visible, bar);
+        nav.NavToCell = true;
+        StepDown(nav, box, visible, bar);
         keyCode = 0;
     }
+    return nav;
 }
 
 void FilterCellKey(int16_t& keyAscii) {

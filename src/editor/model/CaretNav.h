@@ -10,6 +10,7 @@
 
 class RichTextBox;
 struct EditView;
+struct RtfBuf;
 struct ScrollBarRec;
 
 // Segment n of the buffer, counting every media mark.
@@ -38,8 +39,8 @@ int32_t PlainStyleOfColour(int32_t colour);
 // selection has mixed colours), so that typing next to a mark carries no code.
 void ReapplySelStyle(RichTextBox* box, float sizeFactor);
 // Keep the buffer while another box is read, and put it back.
-void SaveRtfBuf();
-void RestoreRtfBuf();
+RtfBuf SaveRtfBuf();
+void RestoreRtfBuf(const RtfBuf& saved);
 
 // What a step key asks of the key handler that called the rule.
 struct NavResult {
@@ -50,7 +51,6 @@ struct NavResult {
     bool NavToRtf = false;     // the target is the rich-text box (else its cell box)
     bool NavToCell = false;    // set on every key the cell rule handled
 };
-extern NavResult gNav;
 
 // Key codes of the step rules.
 constexpr int16_t kKeyTab = 9;
@@ -58,9 +58,9 @@ constexpr int16_t kKeyUp = 38;
 constexpr int16_t kKeyDown = 40;
 
 // Step rule of a rich-text line or info box; a handled key becomes 0.
-void NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
+NavResult NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
 // Step rule of a cell box (Up and Down without shift).
-void NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
+NavResult NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
 // Enter, blank, "<" and ">" typed in a cell box become the cell characters 182,
 // 183 and 187.
 void FilterCellKey(int16_t& keyAscii);
