@@ -86,7 +86,7 @@ void EditCatRows::AddRow() {
     // A changed value is stored when the user leaves the box or picks an item.
     connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
     connect(b, &QComboBox::activated, this, [this] {
-        LastEditPart = 3;
+        if (page_) page_->View().LastEditPart = 3;
         editor_.SaveVocRefresh();
     });
     cboATab.push_back(a);
@@ -353,7 +353,7 @@ bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             // The whole value is selected, and the search starts after this entry.
             cboBTab[size_t(i)]->lineEdit()->selectAll();
-            LastEditPart = 3;
+            if (page_) page_->View().LastEditPart = 3;
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);

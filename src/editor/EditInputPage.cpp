@@ -313,7 +313,7 @@ EditInputPage::BoxRef EditInputPage::RefOf(QObject* box) const {
     return r;
 }
 
-void EditInputPage::ResetCurPart() { ::ResetCurPart(); }
+void EditInputPage::ResetCurPart() { ::ResetCurPart(view_); }
 
 bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblShpBorders) {

@@ -110,10 +110,10 @@ void EditMedia::NoteMedFocus(int16_t panel, int slot) {
     else if (view_.MedPanelCount == 2) gEditPart = 1;
     EnableMedMenus();
     gEditLine = panel;
-    gCurBoxKind = 3;
-    gCurSeg = int16_t(slot);
-    gCurPanel = panel;
-    gCurMedLayer = P ? int16_t(P->vsbMed->value()) : 0;
+    view_.CurBoxKind = 3;
+    view_.CurSeg = int16_t(slot);
+    view_.CurPanel = panel;
+    view_.CurMedLayer = P ? int16_t(P->vsbMed->value()) : 0;
     if (slot >= 0) {
         slotPanel_ = panel;
         slotIndex_ = slot;
@@ -164,7 +164,7 @@ void EditMedia::FocusChanged(QWidget* now) {
     if (kind.toInt() == 1) {
         const ParsedSlot& slot = gParsed[size_t(part)];
         const int32_t block = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
-        if (block >= 1 && gCurKind >= 0) SyncMedLink(part, 1, int16_t(block), gCurKind, gEditLine, 1);
+        if (block >= 1 && view_.CurKind >= 0) SyncMedLink(part, 1, int16_t(block), view_.CurKind, gEditLine, 1);
     }
 }
 
@@ -184,7 +184,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     if (view_.ScrollDepth == 0 && !view_.ScrollForce) {
         // The user moved the bar.
         NoteBarFocus(panel);
-        RequestedLayer = 1;
+        view_.RequestedLayer = 1;
         const int16_t part = PanelPart(panel);
         if (v == 0 && part > 0) MedLinkAt(part, 0) = NoMedLink();
     }
@@ -199,7 +199,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     const int16_t max = int16_t(P->hsbMed->maximum());
     P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
-    CurMedLink[size_t(part)] = v;
+    view_.ShownMedLink[size_t(part)] = v;
     ReadMedLink(part, v, view_.chkEmpty, P->lblMedCapt);
     SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
@@ -208,7 +208,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
         const int layers = std::max<int32_t>(1, MedLayerCount(part));
         P->vsbMed->setRange(1, layers);
         P->vsbMed->setPageStep(panel == 1 ? 1 : 2);
-        P->vsbMed->setValue(std::clamp<int>(RequestedLayer, 1, layers));
+        P->vsbMed->setValue(std::clamp<int>(view_.RequestedLayer, 1, layers));
         P->vsbMed->setVisible(layers > 1);
     }
     FillMedSlots(part, v, int16_t(P->vsbMed->value()), panel, true);
@@ -228,7 +228,7 @@ void EditMedia::vsbMed_Change(int16_t panel) {
 
 void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t panel, bool highlight) {
     EditMedPanel* P = panels[size_t(panel)];
-    if (!P || part < 1 || part > 2 || CurMedLink[size_t(part)] < 0) return;
+    if (!P || part < 1 || part > 2 || view_.ShownMedLink[size_t(part)] < 0) return;
     for (int s = 0; s < 5; ++s) {
         QLineEdit* box = P->txtMed[size_t(s)];
         box->setText(StripPhoExt(MedSlot(part, s, layer), s));
@@ -237,7 +237,7 @@ void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t 
     }
     if (!highlight) return;
     const MediaLink owner = MedLinkAt(part, link);
-    CurMedLayer[size_t(part)] = layer;
+    view_.ShownMedLayer[size_t(part)] = layer;
     if (view_.EventLock > 0 || link == 0) return;
     // The owner of the link shows in the line boxes.
     const ParsedSlot& slot = gParsed[size_t(part)];
@@ -286,7 +286,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
             found = n;
     }
     if (found == 0) MedLinkAt(part, 0) = wanted;
-    RequestedLayer = std::max<int16_t>(layer, 1);
+    view_.RequestedLayer = std::max<int16_t>(layer, 1);
     FollowPart(part);
     const int16_t panel = PanelOfPart(part);
     if (panel == 0) return;
@@ -314,10 +314,10 @@ void EditMedia::FollowPart(int16_t part) {
 }
 
 void EditMedia::EntryLoaded() {
-    ResetMedLinks();
+    ResetMedLinks(view_);
     SetMedScroll(0, 0);
     for (int16_t p = 1; p <= 2; ++p) {
-        CurMedLink[size_t(p)] = -1;
+        view_.ShownMedLink[size_t(p)] = -1;
         EditMedPanel* P = panels[size_t(p)];
         if (!P) continue;
         if (PanelPart(p) == 0) {
@@ -350,7 +350,7 @@ void EditMedia::txtMed_Validate(int16_t panel, int slot) {
 }
 
 void EditMedia::ValidateFocused() {
-    if (slotPanel_ < 1 || gCurBoxKind != 3 || slotIndex_ < 0) return;
+    if (slotPanel_ < 1 || view_.CurBoxKind != 3 || slotIndex_ < 0) return;
     EditMedPanel* P = panels[size_t(slotPanel_)];
     if (P && P->txtMed[size_t(slotIndex_)]->isModified()) txtMed_Validate(slotPanel_, slotIndex_);
 }
@@ -413,15 +413,15 @@ void EditMedia::picMed_Click(int16_t panel, int slot) {
 void EditMedia::PlayMedSlot() {
     const int16_t part = gEditPart;
     if (part != 1 && part != 2) return;
-    const int slot = MedSlotToPlay(part, gCurBoxKind, gCurBoxKind == 3 ? gCurSeg : -1);
+    const int slot = MedSlotToPlay(view_, part, view_.CurBoxKind, view_.CurBoxKind == 3 ? view_.CurSeg : -1);
     if (slot < 0) {
         MsgBox(L(QStringLiteral("Bitte klicken Sie in eines der Felder unter Media, um deutlich zu machen, welche "
                                 "Media-Datei Sie hören oder ansehen möchten!§de1060§")),
                vbOKOnly);
         return;
     }
-    if (MedSlot(part, slot, CurMedLayer[size_t(part)]).trimmed().isEmpty()) {
-        MsgBox(gCurBoxKind == 3
+    if (MedSlot(part, slot, view_.ShownMedLayer[size_t(part)]).trimmed().isEmpty()) {
+        MsgBox(view_.CurBoxKind == 3
                    ? L(QStringLiteral("Dieser Text ist mit keiner Media-Datei dieses Typs verknüpft!§de1062§"))
                    : L(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!§de1061§")),
                vbOKOnly);
@@ -429,7 +429,7 @@ void EditMedia::PlayMedSlot() {
     }
     int16_t kind = int16_t(slot);
     // Pictures, videos and texts show in the media window; a sound plays.
-    PlayPartMed(nullptr, part, kind, CurMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
+    PlayPartMed(nullptr, part, kind, view_.ShownMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
 }
 
 // --- The media dialog ----------------------------------------------------------
@@ -439,13 +439,13 @@ void EditMedia::cmdMed2_Click() { OpenMedDialog(); }
 
 bool EditMedia::PrepMedDialog(int16_t part) {
     // With a slot box focused its kind comes first; else (a bar or a text box) the sound.
-    const int16_t kind = gCurBoxKind == 3 && gCurSeg >= 0 ? gCurSeg : 0;
-    if (CurMedLink[size_t(part)] < 0) return false;
+    const int16_t kind = view_.CurBoxKind == 3 && view_.CurSeg >= 0 ? view_.CurSeg : 0;
+    if (view_.ShownMedLink[size_t(part)] < 0) return false;
     const int32_t nr =
         editor_.List.Bound() && !editor_.List.Eof() && !editor_.List.Bof() ? editor_.List.CurNr() : editor_.CurVocNr;
-    const QString base = MedBaseNameOfLink(part, std::max<int32_t>(nr, 0));
+    const QString base = MedBaseNameOfLink(view_, part, std::max<int32_t>(nr, 0));
     MedLinks links;
-    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, CurMedLayer[size_t(part)]);
+    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, view_.ShownMedLayer[size_t(part)]);
     ::PrepMedDialog(links, std::max<int32_t>(nr, 0), base.back(), kind, lastRich_ ? lastRich_->TextRTF() : QString());
     return true;
 }
@@ -485,13 +485,13 @@ void EditMedia::OpenMedDialog() {
     }
     if (!MayWriteMedFolders()) return;
     if (!PrepMedDialog(part)) return;
-    const int16_t boxKind = gCurBoxKind, seg = gCurSeg;
+    const int16_t boxKind = view_.CurBoxKind, seg = view_.CurSeg;
     const int16_t focusPanel = slotPanel_;
     const int focusSlot = slotIndex_;
     QPointer<RichTextBox> rich = lastRich_;
     ::OpenMedDialog();
     gEditPart = part;
-    const int32_t layer = CurMedLayer[size_t(part)];
+    const int32_t layer = view_.ShownMedLayer[size_t(part)];
     for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = gMedLinkResult[size_t(s)];
     const int16_t panel = PanelOfPart(part);
     if (panel > 0) {

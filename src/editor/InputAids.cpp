@@ -196,7 +196,7 @@ void EditInputPage::DrawSpecialBar() {
 void EditInputPage::cboStyle_Click() {
     if (BusyCount > 0) return;
     RichTextBox* box = RichBox(active_);
-    if (gCurBoxKind > 1 || gEditPart == 0 || !box) {
+    if (view_.CurBoxKind > 1 || gEditPart == 0 || !box) {
         Sound(1);
         return;
     }

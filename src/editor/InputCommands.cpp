@@ -72,7 +72,7 @@ void EditInputPage::BuildCommands(QWidget* row) {
 
 bool EditInputPage::CommandTarget() {
     if (view_.EventLock > 0) return false;
-    if (locked_ || gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
+    if (locked_ || gEditPart == 0 || view_.CurBoxKind > 1 || !RichBox(active_)) {
         Sound(1);
         return false;
     }
@@ -217,10 +217,10 @@ void EditInputPage::cmdAddLine_Click() {
         InsertLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
-    } else if (gCurKind == 0) {
+    } else if (view_.CurKind == 0) {
         MsgBox(LocText(QStringLiteral("Es ist nicht möglich, mehrere Texte vorzugeben!")), vbOKOnly);
     } else {
-        InsertInfoPage(view_, panel, gCurKind, line);
+        InsertInfoPage(view_, panel, view_.CurKind, line);
         ShowInfoRows(part, panel, 0, 0, false);
     }
     gEditPart = part;
@@ -252,18 +252,18 @@ void EditInputPage::cmdRemoveLine_Click() {
         ShowOwnInfo(part, InfoPanelFor(part, switched), gEditLine);
     } else {
         ResultBox& rb = gResultBoxes[size_t(part)];
-        if (input && IsInputPage(part, gCurKind, line)) {
+        if (input && IsInputPage(part, view_.CurKind, line)) {
             MsgBox(keep, vbOKOnly);
             GiveFocusBack();
             return;
         }
-        if (input && gCurKind == 0) {
+        if (input && view_.CurKind == 0) {
             rb.Parts[0][size_t(line)].Text.clear();
             rb.Parts[0][size_t(line)].MediaText.clear();
             StoreAddText(view_, part);
             ShowInfoRows(part, panel, 0, line, false);
         } else {
-            RemoveInfoPage(view_, panel, gCurKind, line);
+            RemoveInfoPage(view_, panel, view_.CurKind, line);
             ShowInfoRows(part, panel, 0, 0, false);
         }
     }

@@ -33,7 +33,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
         keyAscii = 0;  // an entry only shown takes no typing
         return;
     }
-    bool locked = gEditPart == 0 || gCurKind < 0;
+    bool locked = gEditPart == 0 || view_.CurKind < 0;
     // A letter typed right behind a gap bracket or a mark takes the plain style
     // there, never the mark's code.
     if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
@@ -62,7 +62,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down || enter) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
-    if (gEditPart == 0 || (ref.Kind == 1 && gCurKind < 0)) {
+    if (gEditPart == 0 || (ref.Kind == 1 && view_.CurKind < 0)) {
         if (!box->Text().isEmpty()) {
             Sound(1);
             ++showDepth_;
@@ -125,13 +125,13 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
         SetVokVScroll(view_, ref.Panel, part);
         ShowLines(part, ref.Panel, 0);
     } else {
-        if (!IsInputPage(part, gCurKind, gEditLine)) return;
+        if (!IsInputPage(part, view_.CurKind, gEditLine)) return;
         if (!fromValidate) {
             dirty_ = true;
             ValidateFocused();
-            if (!IsInputPage(part, gCurKind, gEditLine)) return;
+            if (!IsInputPage(part, view_.CurKind, gEditLine)) return;
         }
-        InsertInfoPage(view_, ref.Panel, gCurKind, int16_t(gEditLine + 1));
+        InsertInfoPage(view_, ref.Panel, view_.CurKind, int16_t(gEditLine + 1));
         ShowInfoRows(part, ref.Panel, 0, 0, false);
     }
     gEditPart = part;
@@ -167,14 +167,14 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     const bool otherEnter =
         (key == Qt::Key_Return || key == Qt::Key_Enter) && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (otherEnter) {
-        if (ref.Kind == 1 && gCurKind >= 0) ValidateFocused();
+        if (ref.Kind == 1 && view_.CurKind >= 0) ValidateFocused();
         return false;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ValidateFocused();
         if (ref.Kind == 0) {
             BoxFocused(ref);
-            const LineTarget t = EnterLineTarget(ref.Panel, shift);
+            const LineTarget t = EnterLineTarget(view_, ref.Panel, shift);
             if (t.Part != 0) FocusLine(t.Part, t.Line);
         } else {
             const int16_t to = InfoEnterTarget(view_.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
@@ -182,7 +182,7 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
                 // The next (previous) info entry, on page 1 of the kind being typed;
                 // the line boxes show its owner.
                 const int16_t part = InfoPartOf(ref.Panel);
-                const int16_t kind = std::max<int16_t>(gCurKind, 0);
+                const int16_t kind = std::max<int16_t>(view_.CurKind, 0);
                 view_.hsbAdd[size_t(ref.Panel)].Value = to;
                 CopyBarsToControls();
                 ShowInfoOwner(part, ref.Panel);
@@ -198,7 +198,7 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
         if (ref.Kind == 0) return LineStep(ref, key, shift, false);
-        if (ref.Kind == 1 && gCurKind >= 0) return InfoStep(ref, key, shift);
+        if (ref.Kind == 1 && view_.CurKind >= 0) return InfoStep(ref, key, shift);
     }
     return false;
 }

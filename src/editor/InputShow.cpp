@@ -253,11 +253,11 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             StoreAddText(view_, part);
             stored = true;
             if (GetColIme(part)) {
-                const int16_t keepKind = gCurKind;
-                gCurKind = kind;
+                const int16_t keepKind = view_.CurKind;
+                view_.CurKind = kind;
                 gEditLine = page;
                 AutoEmptyRow(ref, true);
-                gCurKind = keepKind;
+                view_.CurKind = keepKind;
             }
         }
     }

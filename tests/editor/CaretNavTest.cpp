@@ -138,14 +138,14 @@ TEST_F(CaretNavTest, RightToLeftPositionsAreMirroredInsideTheirRun) {
 
 TEST_F(CaretNavTest, TheSegmentOfTheCaretCountsTheMarkBeforeIt) {
     SetBuf(QStringLiteral("ab*cd"), {0, 0, 255});
-    gCurPanel = 0;
+    view.CurPanel = 0;
     SegmentAt(view, 2);
-    EXPECT_EQ(gCurSeg, 1);
+    EXPECT_EQ(view.CurSeg, 1);
     SegmentAt(view, 3);
-    EXPECT_EQ(gCurSeg, 2);
+    EXPECT_EQ(view.CurSeg, 2);
     SetBuf(QString());
     SegmentAt(view, 0);
-    EXPECT_EQ(gCurSeg, 0);
+    EXPECT_EQ(view.CurSeg, 0);
 }
 
 TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
@@ -242,13 +242,13 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
         EXPECT_EQ(medCalls[0].OwnerKind, c.Kind) << c.Caret;
         EXPECT_EQ(medCalls[0].Ref, c.Owner) << c.Caret;
         EXPECT_EQ(medCalls[0].Seg, c.Seg) << c.Caret;
-        EXPECT_EQ(gCurSeg, c.Seg) << c.Caret;
+        EXPECT_EQ(view.CurSeg, c.Seg) << c.Caret;
     }
     // An empty line: segment 0, the line's link.
     SetBuf(QString());
     medCalls.clear();
     TrackLineCaret(view, 0);
-    EXPECT_EQ(gCurSeg, 0);
+    EXPECT_EQ(view.CurSeg, 0);
     ASSERT_EQ(medCalls.size(), 1u);
     EXPECT_EQ(medCalls[0].OwnerKind, 0);
     gEditPart = keptPart;

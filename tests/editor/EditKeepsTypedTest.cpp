@@ -336,7 +336,7 @@ TEST_F(EditCatValuesTest, AValueBoxCompletesTypingAndEnterGoesToTheNextLine) {
     QLineEdit* edit = rows->cboBTab[0]->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
     ASSERT_TRUE(QApplication::focusWidget() == rows->cboBTab[0] || QApplication::focusWidget() == edit);
-    EXPECT_EQ(LastEditPart, 3);
+    EXPECT_EQ(Page(*w).View().LastEditPart, 3);
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("hausb"));
     EXPECT_EQ(edit->text(), QStringLiteral("hausb"));  // exact case only

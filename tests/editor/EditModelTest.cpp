@@ -147,20 +147,20 @@ TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
     SetCurVok1(view, 2);
     EXPECT_EQ(gEditPart, 1);
     EXPECT_EQ(gEditLine, 3);
-    EXPECT_EQ(gCurKind, 1);
-    EXPECT_EQ(gCurPanel, 1);
+    EXPECT_EQ(view.CurKind, 1);
+    EXPECT_EQ(view.CurPanel, 1);
     // One line panel showing part 2.
     view.VokPanelCount = 1;
     view.chkVok2 = true;
     view.vsbVok[1] = ScrollBarRec();
     SetCurVok1(view, 1);
     EXPECT_EQ(gEditPart, 2);
-    EXPECT_EQ(LastEditPart, 2);
+    EXPECT_EQ(view.LastEditPart, 2);
     // A box below the last line resets the position; the box kind stays.
     SetCurVok2(view, 2);
     EXPECT_EQ(gEditPart, 0);
-    EXPECT_EQ(gCurKind, -1);
-    EXPECT_EQ(gCurBoxKind, 0);
+    EXPECT_EQ(view.CurKind, -1);
+    EXPECT_EQ(view.CurBoxKind, 0);
 }
 
 TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
@@ -174,11 +174,11 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     EXPECT_EQ(S(view.lblAddNum[1]), "Zusatz 1 von 1");
     EXPECT_EQ(gResultBoxes[1].Total, 4);
     SetCurAdd1(view, 3);
-    EXPECT_EQ(gCurKind, 1);
+    EXPECT_EQ(view.CurKind, 1);
     EXPECT_EQ(gEditLine, 2);
-    EXPECT_EQ(gCurBoxKind, 1);
+    EXPECT_EQ(view.CurBoxKind, 1);
     SetCurAdd1(view, 4);
-    EXPECT_EQ(gCurKind, 3);
+    EXPECT_EQ(view.CurKind, 3);
     EXPECT_EQ(gEditLine, 1);
     SetCurAdd1(view, 5);  // below the last page
     EXPECT_EQ(gEditPart, 0);

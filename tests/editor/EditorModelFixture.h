@@ -23,11 +23,9 @@ protected:
     void SetUp() override {
         OptStore();
         InitEntryModel();
-        ResetCurPart();
-        gCurBoxKind = 0;
-        gCurBox = 0;
+        ResetCurPart(view);
     }
-    void TearDown() override { ResetCurPart(); }
+    void TearDown() override { ResetCurPart(view); }
 
     // The entries the info panels were asked to scroll to, and the view's event
     // lock each time the scroll bars were to be copied to the controls.

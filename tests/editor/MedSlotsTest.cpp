@@ -22,7 +22,7 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
          Column({QStringLiteral("house")}));
     const int16_t n = LinkOf(1, 0, 1);
     ASSERT_GT(n, 0);
-    CurMedLink[1] = n;
+    view.ShownMedLink[1] = n;
     ReadMedLink(1, n, false, nullptr);
     ASSERT_EQ(MedLayerCount(1), 2);
     EXPECT_EQ(S(MedSlot(1, 0, 1)), "h.wav");
@@ -42,11 +42,11 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
 TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     // Every line with text carries an empty layer; the empty line 2 carries none.
     Load(Column({QStringLiteral("Haus"), QString()}), Column({QStringLiteral("house")}));
-    ResetMedLinks();
+    ResetMedLinks(view);
     ASSERT_EQ(MedLinkCount(1), 1);
     // Link 0 describes line 2, which has no media yet.
     MedLinkAt(1, 0) = MediaLink{0, 2, 0, 0};
-    CurMedLink[1] = 0;
+    view.ShownMedLink[1] = 0;
     ReadMedLink(1, 0, false, nullptr);
     MedSlot(1, 0, 1) = QStringLiteral("000001a.wav");
     StoreMedRefs(view, 1);
@@ -55,14 +55,14 @@ TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
     // A link without owner stores nothing and keeps one layer.
     MedLinkAt(1, 0) = NoMedLink();
-    CurMedLink[1] = 0;
+    view.ShownMedLink[1] = 0;
     MedSlot(1, 1, 1) = QStringLiteral("x.jpg");
     StoreMedRefs(view, 1);
     EXPECT_EQ(MedLayerCount(1), 1);
     EXPECT_EQ(FindNewMedLink(1), 0);
     EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med>");
     // No link shown (right after loading): nothing is stored.
-    ResetMedLinks();
+    ResetMedLinks(view);
     StoreMedRefs(view, 1);
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
 }
@@ -75,7 +75,7 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
     ASSERT_GT(own, 0);
     // The info page of the word line: a new link for it.
     MedLinkAt(1, 0) = MediaLink{1, own, 3, 1};
-    CurMedLink[1] = 0;
+    view.ShownMedLink[1] = 0;
     ReadMedLink(1, 0, false, nullptr);
     MedSlot(1, 1, 1) = QStringLiteral("i.jpg");
     StoreMedRefs(view, 1);
@@ -84,7 +84,7 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
         << S(MakeVocText(view, 1));
     // The gap of the sentence line.
     MedLinkAt(1, 0) = MediaLink{2, 1, 0, 0};
-    CurMedLink[1] = 0;
+    view.ShownMedLink[1] = 0;
     ReadMedLink(1, 0, false, nullptr);
     MedSlot(1, 0, 1) = QStringLiteral("g.wav");
     StoreMedRefs(view, 1);
@@ -115,21 +115,21 @@ TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {
     };
     for (const Case& c : cases) {
         MedLinkAt(c.part, 0) = c.link;
-        CurMedLink[size_t(c.part)] = 0;
-        EXPECT_EQ(S(MedBaseNameOfLink(c.part, c.nr)), c.base);
+        view.ShownMedLink[size_t(c.part)] = 0;
+        EXPECT_EQ(S(MedBaseNameOfLink(view, c.part, c.nr)), c.base);
     }
 }
 
 TEST_F(MedSlotsTest, TheSlotToPlay) {
     Load(Column({QStringLiteral("Haus<med><pic>h.jpg</pic><txt>h.rtf</txt></med>")}), Column({}));
-    CurMedLink[1] = 1;
+    view.ShownMedLink[1] = 1;
     ReadMedLink(1, 1, false, nullptr);
-    CurMedLayer[1] = 0;
-    EXPECT_EQ(MedSlotToPlay(1, 0, -1), -1);  // no layer shown yet
-    CurMedLayer[1] = 1;
-    EXPECT_EQ(MedSlotToPlay(1, 0, -1), 1);   // from a text box: the first filled slot
-    EXPECT_EQ(MedSlotToPlay(1, 3, 0), 0);    // a slot box: its own slot, empty or not
-    EXPECT_EQ(MedSlotToPlay(1, 3, -1), -1);  // a bar had the focus
-    CurMedLayer[1] = 2;
-    EXPECT_EQ(MedSlotToPlay(1, 0, -1), -1);  // beyond the layers
+    view.ShownMedLayer[1] = 0;
+    EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), -1);  // no layer shown yet
+    view.ShownMedLayer[1] = 1;
+    EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), 1);   // from a text box: the first filled slot
+    EXPECT_EQ(MedSlotToPlay(view, 1, 3, 0), 0);    // a slot box: its own slot, empty or not
+    EXPECT_EQ(MedSlotToPlay(view, 1, 3, -1), -1);  // a bar had the focus
+    view.ShownMedLayer[1] = 2;
+    EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), -1);  // beyond the layers
 }

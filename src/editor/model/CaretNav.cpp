@@ -178,10 +178,10 @@ void SegmentAt(EditView& view, int32_t caret) {
         for (int32_t i = 1; i <= upto; ++i)
             if (CodeAt(*codes, i) == 255) ++seg;
     }
-    gCurSeg = int16_t(seg);
-    if (gCurPanel == 1 || gCurPanel == 2) {
-        const int16_t entry = InfoOrder(gEditPart, view.hsbAdd[size_t(gCurPanel)].Value);
-        view.Window.SyncMedLink(gEditPart, 1, entry, gCurKind, gEditLine, gCurSeg);
+    view.CurSeg = int16_t(seg);
+    if (view.CurPanel == 1 || view.CurPanel == 2) {
+        const int16_t entry = InfoOrder(gEditPart, view.hsbAdd[size_t(view.CurPanel)].Value);
+        view.Window.SyncMedLink(gEditPart, 1, entry, view.CurKind, gEditLine, view.CurSeg);
     }
 }
 
@@ -234,7 +234,7 @@ void TrackLineCaret(EditView& view, int32_t caret) {
     if (gEditPart == 1 || gEditPart == 2) {
         view.Window.GoToInfoEntry(gEditPart, int16_t(InfoEntryAt(gEditPart, gEditLine, gap)), -1, -1, -1, false);
     }
-    gCurSeg = int16_t(seg);
+    view.CurSeg = int16_t(seg);
     if (gEditPart == 1 || gEditPart == 2) {
         if (gap == 0) view.Window.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
         else view.Window.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));

@@ -22,13 +22,13 @@ void LineSegRange(int32_t& start, int32_t& end, int32_t n);
 void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n);
 // The 1-based position mirrored inside the right-to-left run that holds it.
 int32_t MapRtlPos(int32_t pos);
-// Sets gCurSeg from the caret of the focused info box and lets the media panel show
-// that layer.
+// Sets the view's CurSeg from the caret of the focused info box and lets the media
+// panel show that layer.
 void SegmentAt(EditView& view, int32_t caret);
 // The caret of the focused line box (the box read into the styled-character
 // buffer): the gap and the media segment under it; the info panel shows the gap's
-// info entry (the line's own outside gaps), gCurSeg is set and the media panel
-// shows the link of that gap, or of the current line outside gaps.
+// info entry (the line's own outside gaps), the view's CurSeg is set and the media
+// panel shows the link of that gap, or of the current line outside gaps.
 void TrackLineCaret(EditView& view, int32_t caret);
 // The info entry a place of a line shows: the entry of gap `gap` when that entry is
 // listed in the info order, else the line's own entry (0 none).

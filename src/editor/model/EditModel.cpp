@@ -14,21 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
-int16_t gCurPanel = 0;
-int16_t gCurBoxKind = 0;
-int16_t gCurBox = 0;
-int16_t gCurKind = -1;
-int16_t gCurSeg = -1;
-int16_t gCurMedLayer = 0;
-int16_t LastEditPart = 0;
-
-void ResetCurPart() {
+void ResetCurPart(EditView& view) {
     gEditPart = 0;
-    gCurPanel = 0;
+    view.CurPanel = 0;
     gEditLine = 0;
-    gCurKind = -1;
-    gCurSeg = -1;
-    gCurMedLayer = 0;
+    view.CurKind = -1;
+    view.CurSeg = -1;
+    view.CurMedLayer = 0;
 }
 
 namespace {
@@ -174,8 +166,8 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     NumberEntryParts(gParsed, p);
     bool moved = false;
     if (ValidPanel(panel) && ViewMovesUp(view.vsbVok[size_t(panel)], slot.LineCount, view.ShownVok[size_t(panel)])) {
-        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownVok[size_t(panel)]);
-        view.Window.SetActiveBoxes(panel, 0, gCurBox);
+        view.CurBox = ClampInt(int16_t(view.CurBox + 1), 1, view.ShownVok[size_t(panel)]);
+        view.Window.SetActiveBoxes(panel, 0, view.CurBox);
         moved = true;
     }
     SetVokVScroll(view, panel, p);
@@ -216,8 +208,8 @@ void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     StoreAddText(view, p);
     bool moved = false;
     if (ValidPanel(panel) && ViewMovesUp(view.vsbAdd[size_t(panel)], box.Total, view.ShownAdd[size_t(panel)])) {
-        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownAdd[size_t(panel)]);
-        view.Window.SetActiveBoxes(panel, 1, gCurBox);
+        view.CurBox = ClampInt(int16_t(view.CurBox + 1), 1, view.ShownAdd[size_t(panel)]);
+        view.Window.SetActiveBoxes(panel, 1, view.CurBox);
         moved = true;
     }
     SetAddVScroll(view, panel, p);
@@ -362,26 +354,26 @@ namespace {
 
 void SetCurVok(EditView& view, int16_t panel, int16_t part, int16_t box) {
     gEditPart = part;
-    LastEditPart = gEditPart;
+    view.LastEditPart = gEditPart;
     if (panel == 1) view.Window.EnableMedMenus();
-    gCurPanel = panel;
-    gCurBoxKind = 0;
-    gCurBox = box;
+    view.CurPanel = panel;
+    view.CurBoxKind = 0;
+    view.CurBox = box;
     const ScrollBarRec& bar = view.vsbVok[size_t(panel)];
     gEditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
-    gCurKind = gEditLine > WordLineCount(gEditPart) ? 1 : 0;
+    view.CurKind = gEditLine > WordLineCount(gEditPart) ? 1 : 0;
     if (panel == 2) view.Window.EnableMedMenus();
     if (gEditLine > LineCount(gEditPart)) {
-        ResetCurPart();
+        ResetCurPart(view);
         view.Window.EnableMedMenus();
     }
 }
 
 void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
-    LastEditPart = gEditPart;
-    gCurPanel = panel;
-    gCurBoxKind = 1;
-    gCurBox = box;
+    view.LastEditPart = gEditPart;
+    view.CurPanel = panel;
+    view.CurBoxKind = 1;
+    view.CurBox = box;
     if (panel == 2) view.Window.EnableMedMenus();
     const ScrollBarRec& bar = view.vsbAdd[size_t(panel)];
     int32_t row = bar.Visible ? box + bar.Value - 1 : box;
@@ -392,10 +384,10 @@ void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
         row -= count(kind);
         ++kind;
     }
-    gCurKind = int16_t(kind);
+    view.CurKind = int16_t(kind);
     gEditLine = int16_t(row);
     if (count(kind) < gEditLine) {
-        ResetCurPart();
+        ResetCurPart(view);
         view.Window.EnableMedMenus();
     }
 }

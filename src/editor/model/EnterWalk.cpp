@@ -5,7 +5,7 @@
 #include "editor/model/EditView.h"
 #include "render/EditorState.h"
 
-LineTarget EnterLineTarget(int16_t panel, bool shift) {
+LineTarget EnterLineTarget(const EditView& view, int16_t panel, bool shift) {
     const int16_t p = gEditPart;
     LineTarget t;
     int16_t d = 0;
@@ -18,7 +18,7 @@ LineTarget EnterLineTarget(int16_t panel, bool shift) {
         t.Part = p == 1 ? 2 : 1;
         d = p == 1 ? (shift ? -1 : 0) : (shift ? 0 : 1);
     }
-    if (gCurKind == 0) {
+    if (view.CurKind == 0) {
         t.Line = shift ? 1 : LastEmptyMean(t.Part);
     } else {
         t.Line = ClampInt(int16_t(gEditLine - WordLineCount(p) + WordLineCount(t.Part) + d), 1, LineCount(t.Part));

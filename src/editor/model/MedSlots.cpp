@@ -1,15 +1,12 @@
 #include "editor/model/MedSlots.h"
 
 #include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
 #include "editor/model/TextWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/ResultParts.h"
 
 #include <algorithm>
-
-std::array<int16_t, 3> CurMedLink{-1, -1, -1};
-std::array<int16_t, 3> CurMedLayer{};
-int16_t RequestedLayer = 1;
 
 namespace {
 
@@ -70,11 +67,11 @@ void SetMedLayerCount(int16_t part, int32_t count) {
     gMediaBoxes[size_t(part)].LayerCount = count;
 }
 
-void ResetMedLinks() {
+void ResetMedLinks(EditView& view) {
     for (int16_t p = 1; p <= 2; ++p) {
         MedLinkAt(p, 0) = NoMedLink();
-        CurMedLink[size_t(p)] = -1;
-        CurMedLayer[size_t(p)] = 0;
+        view.ShownMedLink[size_t(p)] = -1;
+        view.ShownMedLayer[size_t(p)] = 0;
     }
 }
 
@@ -93,8 +90,8 @@ QString BuildMedText(int16_t part) {
 }
 
 void StoreMedRefs(const EditView& view, int16_t part) {
-    if (!ValidMedPart(part) || CurMedLink[size_t(part)] < 0) return;
-    const MediaLink l = MedLinkAt(part, CurMedLink[size_t(part)]);
+    if (!ValidMedPart(part) || view.ShownMedLink[size_t(part)] < 0) return;
+    const MediaLink l = MedLinkAt(part, view.ShownMedLink[size_t(part)]);
     if (l.PartKind < 0) {
         SetMedLayerCount(part, 1);
         return;
@@ -153,15 +150,15 @@ MedOwner OwnerOfLink(int16_t part, const MediaLink& l) {
     return MedOwner(base + (ofGap ? 3 : 1));
 }
 
-QString MedBaseNameOfLink(int16_t part, int32_t entryNr) {
-    const int16_t n = ValidMedPart(part) ? CurMedLink[size_t(part)] : -1;
+QString MedBaseNameOfLink(const EditView& view, int16_t part, int32_t entryNr) {
+    const int16_t n = ValidMedPart(part) ? view.ShownMedLink[size_t(part)] : -1;
     const MediaLink l = n >= 0 ? MedLinkAt(part, n) : NoMedLink();
     return MedBaseName(entryNr, part, OwnerOfLink(part, l));
 }
 
-int MedSlotToPlay(int16_t part, int16_t boxKind, int focusedSlot) {
-    if (!ValidMedPart(part) || CurMedLayer[size_t(part)] <= 0) return -1;
-    const int32_t layer = CurMedLayer[size_t(part)];
+int MedSlotToPlay(const EditView& view, int16_t part, int16_t boxKind, int focusedSlot) {
+    if (!ValidMedPart(part) || view.ShownMedLayer[size_t(part)] <= 0) return -1;
+    const int32_t layer = view.ShownMedLayer[size_t(part)];
     if (boxKind == 3) return focusedSlot >= 0 && focusedSlot < kMediaKinds ? focusedSlot : -1;
     if (MedLayerCount(part) < layer) return -1;
     for (int k = 0; k < kMediaKinds; ++k)

@@ -14,14 +14,6 @@
 class QLabel;
 struct EditView;
 
-// Per part (index 1 and 2): the link the panel shows, -1 while none is shown
-// (after an entry is loaded); the layer last shown with highlighting.
-extern std::array<int16_t, 3> CurMedLink;
-extern std::array<int16_t, 3> CurMedLayer;
-// The layer the next link change shows: 1 after the user moved the link bar,
-// else the layer under the caret.
-extern int16_t RequestedLayer;
-
 // A link with no owner (kind -1).
 MediaLink NoMedLink();
 bool SameLinkFields(const MediaLink& a, const MediaLink& b);
@@ -36,7 +28,7 @@ void SetMedLayerCount(int16_t part, int32_t count);
 
 // After an entry was loaded: link 0 of both parts has no owner and no link is
 // shown.
-void ResetMedLinks();
+void ResetMedLinks(EditView& view);
 
 // The media text of the shown link's layers 1..count: "<med>", each non-empty slot
 // in its tags, "</med>" per layer (an empty layer as "<med></med>").
@@ -55,9 +47,9 @@ int16_t FindNewMedLink(int16_t part);
 // The owner of a link as the base-name letters count it; 0 for no owner.
 MedOwner OwnerOfLink(int16_t part, const MediaLink& link);
 // The base name proposed for new files of the shown link of the part.
-QString MedBaseNameOfLink(int16_t part, int32_t entryNr);
+QString MedBaseNameOfLink(const EditView& view, int16_t part, int32_t entryNr);
 
 // The slot PlayMedSlot plays: with a media box focused (boxKind 3) that box's slot
 // (-1 while a bar has the focus), otherwise the first filled slot of the current
 // layer; -1 when there is none or no layer was shown.
-int MedSlotToPlay(int16_t part, int16_t boxKind, int focusedSlot);
+int MedSlotToPlay(const EditView& view, int16_t part, int16_t boxKind, int focusedSlot);
