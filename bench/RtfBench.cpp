@@ -74,8 +74,6 @@ Work& TheWork() {
         gParsed[1].Lines[1].Text = Entry();
         gParsed.GapCounter = 250;
         GrowGapNumbers(gParsed, 250);
-        gEditPart = 1;
-        gEditLine = 1;
         // The HTML side holds the same styled text.
         VocTextToRtf(Entry(), nullptr, &w->box, 0, 0, false, 0, 0, false);
         w->html.setHtml(w->box.document()->toHtml());
@@ -88,7 +86,8 @@ void RtfRoundTrip(Work& w) {
     VocTextToRtf(Entry(), nullptr, &w.box, 0, 0, false, 0, 0, false);
     gRtfBuf.SourceRtf.clear();
     ReadRTF(w.box.TextRTF());
-    w.markup = RtfBufToVocText(gParsed, false);
+    // The entry's line 1 of part 1 is the line being edited.
+    w.markup = RtfBufToVocText(gParsed, 1, 1, false);
 }
 
 void HtmlRoundTrip(Work& w) {

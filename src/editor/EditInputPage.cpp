@@ -159,7 +159,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ShowInfoEntry(view_, part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
         // Moved by the user: the line boxes show the line or gap the entry belongs to.
-        if (gEditPart != 0) FocusInfoOwner(part, panel);
+        if (view_.EditPart != 0) FocusInfoOwner(part, panel);
     });
     MakeRowGrid(P.f3dAdd, P.lblAddCapt, P.vsbAdd, P.lblAddNum, P.hsbAdd);
     AddInfoRow(panel);

@@ -91,14 +91,14 @@ void EditMedia::ForgetPanel(const EditMedPanel* panel) {
 
 int16_t EditMedia::PanelPart(int16_t panel) const {
     if (view_.MedPanelCount == 2) return panel;
-    if (view_.MedPanelCount == 1 && panel == 1 && (gEditPart == 1 || gEditPart == 2)) return gEditPart;
+    if (view_.MedPanelCount == 1 && panel == 1 && (view_.EditPart == 1 || view_.EditPart == 2)) return view_.EditPart;
     return 0;
 }
 
 int16_t EditMedia::PanelOfPart(int16_t part) const {
     if (part != 1 && part != 2) return 0;
     if (view_.MedPanelCount == 2) return panels[size_t(part)] ? part : 0;
-    if (view_.MedPanelCount == 1 && gEditPart == part) return panels[1] ? 1 : 0;
+    if (view_.MedPanelCount == 1 && view_.EditPart == part) return panels[1] ? 1 : 0;
     return 0;
 }
 
@@ -106,10 +106,10 @@ int16_t EditMedia::PanelOfPart(int16_t part) const {
 
 void EditMedia::NoteMedFocus(int16_t panel, int slot) {
     EditMedPanel* P = panels[size_t(panel)];
-    if (panel == 2) gEditPart = 2;
-    else if (view_.MedPanelCount == 2) gEditPart = 1;
+    if (panel == 2) view_.EditPart = 2;
+    else if (view_.MedPanelCount == 2) view_.EditPart = 1;
     EnableMedMenus();
-    gEditLine = panel;
+    view_.EditLine = panel;
     view_.CurBoxKind = 3;
     view_.CurSeg = int16_t(slot);
     view_.CurPanel = panel;
@@ -131,7 +131,7 @@ QLineEdit* EditMedia::LastSlotBox(int& slot) const {
 void EditMedia::NoteBarFocus(int16_t panel) {
     // The link bar of panel 1 makes part 1 current also when no part is; its layer
     // bar only with both panels shown.
-    if (panel == 1 && view_.MedPanelCount != 2 && gEditPart == 0) gEditPart = 1;
+    if (panel == 1 && view_.MedPanelCount != 2 && view_.EditPart == 0) view_.EditPart = 1;
     NoteMedFocus(panel, -1);
 }
 
@@ -139,7 +139,7 @@ void EditMedia::NoteMedFocus1(int slot) { NoteMedFocus(1, slot); }
 void EditMedia::NoteMedFocus2(int slot) { NoteMedFocus(2, slot); }
 
 void EditMedia::EnableMedMenus() {
-    const bool on = gEditPart == 1 || gEditPart == 2;
+    const bool on = view_.EditPart == 1 || view_.EditPart == 2;
     for (EditMedPanel* P : panels)
         if (P) P->cmdMed->setEnabled(on);
 }
@@ -158,13 +158,13 @@ void EditMedia::FocusChanged(QWidget* now) {
     if (!kind.isValid()) return;
     lastRich_ = box;
     // The caret entered an information box: the panel shows that text part.
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
     // A line box shows its link itself, from the caret (TrackLineCaret).
     if (kind.toInt() == 1) {
         const ParsedSlot& slot = gParsed[size_t(part)];
         const int32_t block = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
-        if (block >= 1 && view_.CurKind >= 0) SyncMedLink(part, 1, int16_t(block), view_.CurKind, gEditLine, 1);
+        if (block >= 1 && view_.CurKind >= 0) SyncMedLink(part, 1, int16_t(block), view_.CurKind, view_.EditLine, 1);
     }
 }
 
@@ -304,7 +304,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
 void EditMedia::FollowPart(int16_t part) {
     // A single media panel serves the current part: its switches follow, quietly
     // (the link bar gets the part's range where the link is shown).
-    if (view_.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
+    if (view_.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != view_.EditPart) return;
     QCheckBox* on = part == 1 ? page_->chkMed1 : page_->chkMed2;
     if (on->isChecked()) return;
     ++page_->BusyCount;
@@ -411,7 +411,7 @@ void EditMedia::picMed_Click(int16_t panel, int slot) {
 }
 
 void EditMedia::PlayMedSlot() {
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
     const int slot = MedSlotToPlay(view_, part, view_.CurBoxKind, view_.CurBoxKind == 3 ? view_.CurSeg : -1);
     if (slot < 0) {
@@ -476,7 +476,7 @@ bool EditMedia::MayWriteMedFolders() {
 void EditMedia::OpenMedDialog() {
     if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
     view_.ScrollForce = false;
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) {
         MsgBox(L(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld, um zu bestimmen, welchen Text Sie mit "
                                 "Media-Dateien verknüpfen möchten!§de1063§")),
@@ -490,7 +490,7 @@ void EditMedia::OpenMedDialog() {
     const int focusSlot = slotIndex_;
     QPointer<RichTextBox> rich = lastRich_;
     ::OpenMedDialog();
-    gEditPart = part;
+    view_.EditPart = part;
     const int32_t layer = view_.ShownMedLayer[size_t(part)];
     for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = gMedLinkResult[size_t(s)];
     const int16_t panel = PanelOfPart(part);
@@ -508,7 +508,7 @@ void EditMedia::OpenMedDialog() {
 }
 
 void EditMedia::StoreNewMedLink() {
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
     StoreMedRefs(view_, part);
     SetMedScroll(part, FindNewMedLink(part));

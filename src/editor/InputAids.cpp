@@ -196,7 +196,7 @@ void EditInputPage::DrawSpecialBar() {
 void EditInputPage::cboStyle_Click() {
     if (BusyCount > 0) return;
     RichTextBox* box = RichBox(active_);
-    if (view_.CurBoxKind > 1 || gEditPart == 0 || !box) {
+    if (view_.CurBoxKind > 1 || view_.EditPart == 0 || !box) {
         Sound(1);
         return;
     }
@@ -298,8 +298,8 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     ValidateFocused();
     if (panel == 1) SetCurVok1(view_, row);
     else SetCurVok2(view_, row);
-    if (gEditPart == 0) return;
-    CycleLineKind();
+    if (view_.EditPart == 0) return;
+    CycleLineKind(view_);
     // Only the labels change; the boxes keep what they show.
     const int16_t part = PartOf(panel);
     const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];

@@ -72,7 +72,7 @@ void EditInputPage::BuildCommands(QWidget* row) {
 
 bool EditInputPage::CommandTarget() {
     if (view_.EventLock > 0) return false;
-    if (locked_ || gEditPart == 0 || view_.CurBoxKind > 1 || !RichBox(active_)) {
+    if (locked_ || view_.EditPart == 0 || view_.CurBoxKind > 1 || !RichBox(active_)) {
         Sound(1);
         return false;
     }
@@ -96,7 +96,7 @@ void EditInputPage::cmdAddGap_Click() {
         return;
     }
     RichTextBox* box = RichBox(active_);
-    const int16_t part = gEditPart, line = gEditLine;
+    const int16_t part = view_.EditPart, line = view_.EditLine;
     const int32_t p = box->SelStart(), l = box->SelLength();
     // The styles of the first and last selected character (else of the caret).
     auto styleAt = [&](int32_t pos) {
@@ -136,8 +136,8 @@ void EditInputPage::cmdAddGap_Click() {
     // entry is shown.
     dirty_ = true;
     ValidateFocused();
-    gEditPart = part;
-    gEditLine = line;
+    view_.EditPart = part;
+    view_.EditLine = line;
     NumberVocGaps(gParsed, part, view_.chkEmpty);
     const ParsedSlot& slot = gParsed[size_t(part)];
     bool switched = false;
@@ -162,7 +162,7 @@ void EditInputPage::cmdRemoveGap_Click() {
         return;
     }
     RichTextBox* box = RichBox(active_);
-    const int16_t part = gEditPart, line = gEditLine;
+    const int16_t part = view_.EditPart, line = view_.EditLine;
     int32_t p = box->SelStart(), l = box->SelLength();
     ReadRTF(box->TextRTF());
     const QString& marks = gRtfBuf.MarkStr;
@@ -200,19 +200,19 @@ void EditInputPage::cmdRemoveGap_Click() {
     // its tags, and the info panel shows the line's own entry.
     dirty_ = true;
     ValidateFocused();
-    gEditPart = part;
-    gEditLine = line;
+    view_.EditPart = part;
+    view_.EditLine = line;
     NumberVocGaps(gParsed, part, view_.chkEmpty);
     bool switched = false;
     ShowOwnInfo(part, InfoPanelFor(part, switched), line);
-    gEditLine = line;
+    view_.EditLine = line;
     GiveFocusBack();
 }
 
 void EditInputPage::cmdAddLine_Click() {
     if (!CommandTarget()) return;
     ValidateFocused();
-    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    const int16_t part = view_.EditPart, line = view_.EditLine, panel = active_.Panel;
     if (active_.Kind == 0) {
         InsertLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
@@ -223,8 +223,8 @@ void EditInputPage::cmdAddLine_Click() {
         InsertInfoPage(view_, panel, view_.CurKind, line);
         ShowInfoRows(part, panel, 0, 0, false);
     }
-    gEditPart = part;
-    gEditLine = line;
+    view_.EditPart = part;
+    view_.EditLine = line;
     editor_.SaveVocRefresh();
     GiveFocusBack();
 }
@@ -232,7 +232,7 @@ void EditInputPage::cmdAddLine_Click() {
 void EditInputPage::cmdRemoveLine_Click() {
     if (!CommandTarget()) return;
     ValidateFocused();
-    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    const int16_t part = view_.EditPart, line = view_.EditLine, panel = active_.Panel;
     const QString keep = LocText(QStringLiteral(
         "Diese Zeile kann nicht gelöscht werden: Sie dient als Eingabezeile für weitere Informationen zur Vokabel. "
         "Die Option 'Eingabemodus' bestimmt, ob solche Eingabezeilen angezeigt werden sollen."));
@@ -246,10 +246,10 @@ void EditInputPage::cmdRemoveLine_Click() {
         RemoveLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
-        gEditPart = part;
-        gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
+        view_.EditPart = part;
+        view_.EditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
         bool switched = false;
-        ShowOwnInfo(part, InfoPanelFor(part, switched), gEditLine);
+        ShowOwnInfo(part, InfoPanelFor(part, switched), view_.EditLine);
     } else {
         ResultBox& rb = gResultBoxes[size_t(part)];
         if (input && IsInputPage(part, view_.CurKind, line)) {
@@ -267,7 +267,7 @@ void EditInputPage::cmdRemoveLine_Click() {
             ShowInfoRows(part, panel, 0, 0, false);
         }
     }
-    gEditPart = part;
+    view_.EditPart = part;
     editor_.SaveVocRefresh();
     GiveFocusBack();
 }

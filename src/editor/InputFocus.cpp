@@ -64,7 +64,7 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     MarkBox(ref);
     // The same box again needs nothing, unless the current part was cleared
     // meanwhile (a resize or page switch commits and resets it).
-    if (same && gEditPart != 0) {
+    if (same && view_.EditPart != 0) {
         if (again && ref.Kind == 0) TrackCaret(ref);
         // A click in an info box: the media panel follows the caret's segment.
         if (again && ref.Kind == 1)
@@ -86,7 +86,7 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         else SetCurAdd2(view_, ref.Row);
         // The line boxes show the line or gap the info entry belongs to; the caret's
         // segment picks the media layer.
-        if (gEditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
+        if (view_.EditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
         if (RichTextBox* box = RichBox(ref)) {
             ReadRTF(box->TextRTF());
             SegmentAt(view_, box->SelStart());
@@ -142,7 +142,7 @@ void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
 }
 
 void EditInputPage::TrackCaret(const BoxRef& ref) {
-    if (ref.Kind != 0 || gEditPart == 0) return;
+    if (ref.Kind != 0 || view_.EditPart == 0) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
     ReadRTF(box->TextRTF());

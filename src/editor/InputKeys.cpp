@@ -33,7 +33,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
         keyAscii = 0;  // an entry only shown takes no typing
         return;
     }
-    bool locked = gEditPart == 0 || view_.CurKind < 0;
+    bool locked = view_.EditPart == 0 || view_.CurKind < 0;
     // A letter typed right behind a gap bracket or a mark takes the plain style
     // there, never the mark's code.
     if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
@@ -52,7 +52,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
     }
     int32_t style = 0;
     bool readBack = true;
-    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack);
+    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack, view_.EditPart);
 }
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
@@ -62,7 +62,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down || enter) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
-    if (gEditPart == 0 || (ref.Kind == 1 && view_.CurKind < 0)) {
+    if (view_.EditPart == 0 || (ref.Kind == 1 && view_.CurKind < 0)) {
         if (!box->Text().isEmpty()) {
             Sound(1);
             ++showDepth_;
@@ -73,7 +73,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     }
     // A column typed through an input method is taken over when the box is left:
     // its keys are pieces of the composition, not the text.
-    const bool ime = GetColIme(gEditPart);
+    const bool ime = GetColIme(view_.EditPart);
     if (ime && key != Qt::Key_Print) return;
     if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
     if (ref.Kind == 0) {
@@ -108,11 +108,11 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
     if (!view_.chkEmpty || !box) return;
     const QString t = box->Text();
     if (t.isEmpty() || t == QLatin1String(" ")) return;
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part < 1 || part > 2) return;
     const int32_t caret = box->SelStart(), sel = box->SelLength();
     if (ref.Kind == 0) {
-        const int16_t line = gEditLine;
+        const int16_t line = view_.EditLine;
         if (!IsInputLine(part, line)) return;
         if (!fromValidate) {
             dirty_ = true;
@@ -125,16 +125,16 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
         SetVokVScroll(view_, ref.Panel, part);
         ShowLines(part, ref.Panel, 0);
     } else {
-        if (!IsInputPage(part, view_.CurKind, gEditLine)) return;
+        if (!IsInputPage(part, view_.CurKind, view_.EditLine)) return;
         if (!fromValidate) {
             dirty_ = true;
             ValidateFocused();
-            if (!IsInputPage(part, view_.CurKind, gEditLine)) return;
+            if (!IsInputPage(part, view_.CurKind, view_.EditLine)) return;
         }
-        InsertInfoPage(view_, ref.Panel, view_.CurKind, int16_t(gEditLine + 1));
+        InsertInfoPage(view_, ref.Panel, view_.CurKind, int16_t(view_.EditLine + 1));
         ShowInfoRows(part, ref.Panel, 0, 0, false);
     }
-    gEditPart = part;
+    view_.EditPart = part;
     box->setSelStart(caret);
     box->setSelLength(sel);
 }

@@ -34,7 +34,7 @@ void EditInputPage::InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code
 
 void EditInputPage::cmdAddMed_Click() {
     if (!CommandTarget()) return;
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     InsertMarkAtCaret(RichBox(active_), Chr(149), 255);
     // The media panel shows the layers of the owner under the caret: the segment
     // c splits, the text behind the mark gets a new empty layer c + 1.

@@ -105,7 +105,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     if (P.lblVokCapt) P.lblVokCapt->setText(lang.isEmpty() ? LocText(QStringLiteral("Vokabel")) : lang);
     const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
-    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    const int16_t keepPart = view_.EditPart, keepLine = view_.EditLine;
     ++showDepth_;
     ++view_.EventLock;
     const int16_t shown = ShownLines(panel);
@@ -116,8 +116,8 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         const bool has = r <= shown && n <= LineCount(part);
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (has) {
-            gEditPart = part;
-            gEditLine = n;
+            view_.EditPart = part;
+            view_.EditLine = n;
             // No font brackets in the input boxes: a gap's brackets must stay marks, not
             // become letters of a glyph font that the next save would store.
             const QString& text = gParsed[size_t(part)].Lines[size_t(n)].Text;
@@ -135,8 +135,8 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         box->setReadOnly(locked_);
         cell->setReadOnly(locked_);
     }
-    gEditPart = keepPart;
-    gEditLine = keepLine;
+    view_.EditPart = keepPart;
+    view_.EditLine = keepLine;
     --view_.EventLock;
     --showDepth_;
 }
@@ -156,7 +156,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
     P.lblAddNum->setText(view_.lblAddNum[size_t(panel)]);
     const ScrollBarRec& bar = view_.vsbAdd[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
-    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    const int16_t keepPart = view_.EditPart, keepLine = view_.EditLine;
     ++showDepth_;
     ++view_.EventLock;
     CopyBarsToControls();
@@ -168,7 +168,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         QLineEdit* cell = P.txtAdd[size_t(r - 1)];
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (kind >= 0) {
-            gEditPart = part;
+            view_.EditPart = part;
             const QString& text = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
             const QString label = InfoRowLabel(kind, page);
@@ -187,8 +187,8 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         // The page asked for (the owner of a media link, say) is selected whole.
         if (kind >= 0 && kind == selKind && page == selPage) selected = box;
     }
-    gEditPart = keepPart;
-    gEditLine = keepLine;
+    view_.EditPart = keepPart;
+    view_.EditLine = keepLine;
     if (selected) {
         selected->setSelStart(0);
         selected->setSelLength(int32_t(selected->Text().size()));
@@ -206,7 +206,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
     if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
     Panel& P = panels[size_t(ref.Panel)];
     const int16_t part = ref.Kind == 1 ? InfoPartOf(ref.Panel) : PartOf(ref.Panel);
-    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    const int16_t keepPart = view_.EditPart, keepLine = view_.EditLine;
     bool stored = false;
     if (ref.Kind == 0) {
         const ScrollBarRec& bar = view_.vsbVok[size_t(ref.Panel)];
@@ -214,9 +214,9 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         if (n >= 1 && n <= LineCount(part)) {
             RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
             ReadRTF(box->TextRTF());
-            gEditPart = part;
-            gEditLine = n;
-            const QString text = RtfBufToVocText(gParsed, true);
+            view_.EditPart = part;
+            view_.EditLine = n;
+            const QString text = RtfBufToVocText(gParsed, part, n, true);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
             QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
@@ -246,7 +246,7 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         const auto [kind, page] = PageOfRow(gResultBoxes[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (kind >= 0) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
-            gEditPart = part;
+            view_.EditPart = part;
             const QString text = RtfBufToVocText(true);
             QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
@@ -255,14 +255,14 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
             if (GetColIme(part)) {
                 const int16_t keepKind = view_.CurKind;
                 view_.CurKind = kind;
-                gEditLine = page;
+                view_.EditLine = page;
                 AutoEmptyRow(ref, true);
                 view_.CurKind = keepKind;
             }
         }
     }
-    gEditPart = keepPart;
-    gEditLine = keepLine;
+    view_.EditPart = keepPart;
+    view_.EditLine = keepLine;
     if (stored) editor_.SaveVocRefresh();
     return stored;
 }

@@ -101,13 +101,14 @@ qsizetype MatchingEnd(const RtfBuf& b, qsizetype i) {
     return -1;
 }
 
-// True when the gap tag occurs in a line of part 1 or 2; the line being edited is
-// represented by the tags met so far.
-bool GapTagUsed(const ParsedEntry& parsed, const QString& tag, const QString& currentTags) {
+// True when the gap tag occurs in a line of part 1 or 2; the line being edited
+// (editLine of editPart) is represented by the tags met so far.
+bool GapTagUsed(const ParsedEntry& parsed, int16_t editPart, int16_t editLine, const QString& tag,
+                const QString& currentTags) {
     for (int slot = 1; slot <= 2; ++slot) {
         const ParsedSlot& s = parsed[size_t(slot)];
         for (int32_t line = 1; line <= s.LineCount && size_t(line) < s.Lines.size(); ++line) {
-            const bool current = slot == gEditPart && line == gEditLine;
+            const bool current = slot == editPart && line == editLine;
             if ((current ? currentTags : s.Lines[size_t(line)].Text).contains(tag)) return true;
         }
     }
@@ -116,14 +117,14 @@ bool GapTagUsed(const ParsedEntry& parsed, const QString& tag, const QString& cu
 
 QString GapTag(int n) { return QStringLiteral("<gap") + QString::number(n) + QLatin1Char('>'); }
 
-void RenumberDuplicateGaps(ParsedEntry& parsed) {
+void RenumberDuplicateGaps(ParsedEntry& parsed, int16_t editPart, int16_t editLine) {
     RtfBuf& b = gRtfBuf;
-    if (gEditPart < 0 || gEditPart >= kParsedSlots) return;
+    if (editPart < 0 || editPart >= kParsedSlots) return;
     QString tags;
     for (qsizetype i = 0; i < b.MarkStr.size(); ++i) {
         if (b.MarkStr[i] != QLatin1Char('B')) continue;
         const int u = Asc(b.CodeStr[i]);
-        const bool duplicate = u > parsed.GapCounter || GapTagUsed(parsed, GapTag(u), tags);
+        const bool duplicate = u > parsed.GapCounter || GapTagUsed(parsed, editPart, editLine, GapTag(u), tags);
         if (!duplicate) {
             tags += GapTag(u);
             continue;
@@ -141,7 +142,7 @@ void RenumberDuplicateGaps(ParsedEntry& parsed) {
             gGapMarksRepaired = true;
             continue;
         }
-        ParsedSlot& part = parsed[size_t(gEditPart)];
+        ParsedSlot& part = parsed[size_t(editPart)];
         part.GapCount += 1;
         parsed.GapCounter += 1;
         const int fresh = parsed.GapCounter;
@@ -162,10 +163,10 @@ void RenumberDuplicateGaps(ParsedEntry& parsed) {
         ParsedGap& gap = part.Gaps[size_t(part.GapCount)];
         gap = ParsedGap{};
         gap.AddText = addText;
-        gap.Line = gEditLine;
+        gap.Line = editLine;
         gap.GapNo = fresh;
         parsed.GapNumbers[size_t(fresh)].Gap = part.GapCount;
-        parsed.GapNumbers[size_t(fresh)].Slot = gEditPart;
+        parsed.GapNumbers[size_t(fresh)].Slot = editPart;
         ++gGapsRenumbered;
         tags += GapTag(fresh);
     }
@@ -223,8 +224,8 @@ QString Convert(bool withGaps, bool dropLoneBlank) {
 namespace {
 
 // The buffer in the entry markup; with parsed, gaps too (their numbers checked
-// against the entry's).
-QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank) {
+// against the entry's, the buffer being line editLine of part editPart).
+QString BufToVocText(ParsedEntry* parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank) {
     const bool withGaps = parsed != nullptr;
     if (gHasBackStyles) ReverseBackRuns(true);
     ClearStrayMarks(QLatin1Char('B'));
@@ -233,7 +234,7 @@ QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank) {
     gGapsRenumbered = 0;
     if (withGaps) {
         CompleteGapBrackets();
-        RenumberDuplicateGaps(*parsed);
+        RenumberDuplicateGaps(*parsed, editPart, editLine);
     }
     const QString out = Convert(withGaps, dropLoneBlank);
     if (gHasBackStyles) ReverseBackRuns(true);
@@ -242,6 +243,8 @@ QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank) {
 
 }  // namespace
 
-QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank) { return BufToVocText(&parsed, dropLoneBlank); }
+QString RtfBufToVocText(ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank) {
+    return BufToVocText(&parsed, editPart, editLine, dropLoneBlank);
+}
 
-QString RtfBufToVocText(bool dropLoneBlank) { return BufToVocText(nullptr, dropLoneBlank); }
+QString RtfBufToVocText(bool dropLoneBlank) { return BufToVocText(nullptr, 0, 0, dropLoneBlank); }

@@ -16,9 +16,9 @@ extern bool gGapMarksRepaired;
 extern int16_t gGapsRenumbered;
 
 // The markup of gRtfBuf with gap tags, keeping the gap tables of the parsed entry
-// (its parts 1 and 2, line gEditLine of part gEditPart) in step with new gap
-// numbers. dropLoneBlank turns a box holding one blank into "". Leaves the buffer
-// cleaned and in the box's order.
-QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank);
+// (its parts 1 and 2; the buffer holds line editLine of part editPart) in step with
+// new gap numbers. dropLoneBlank turns a box holding one blank into "". Leaves the
+// buffer cleaned and in the box's order.
+QString RtfBufToVocText(ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank);
 // The same without gaps: their brackets vanish.
 QString RtfBufToVocText(bool dropLoneBlank);

@@ -220,9 +220,8 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     // a [ b * c ] d * e: gap 3 from position 2 to 6, media marks at 4 (in the gap)
     // and 8 (outside).
     SetBuf(QStringLiteral("a[b*c]d*e"), {0, 3, 0, 255, 0, 3, 0, 255, 0}, QStringLiteral(" B   E   "));
-    const int16_t keptPart = gEditPart, keptLine = gEditLine;
-    gEditPart = 1;
-    gEditLine = 2;
+    view.EditPart = 1;
+    view.EditLine = 2;
     struct Case {
         int32_t Caret;
         int16_t Kind, Owner, Seg;
@@ -251,8 +250,6 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     EXPECT_EQ(view.CurSeg, 0);
     ASSERT_EQ(medCalls.size(), 1u);
     EXPECT_EQ(medCalls[0].OwnerKind, 0);
-    gEditPart = keptPart;
-    gEditLine = keptLine;
 }
 
 TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisited) {
@@ -272,9 +269,8 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     slot.Gaps[2].GapNo = 3;
     gParsed.GapNumbers[3].Gap = 2;
     gParsed.GapCounter = 3;
-    const int16_t keptPart = gEditPart, keptLine = gEditLine;
-    gEditPart = 1;
-    gEditLine = 2;
+    view.EditPart = 1;
+    view.EditLine = 2;
     struct Case {
         int32_t GapOrderNo, GapSlot, Caret;
         int16_t Entry, MediaKind;
@@ -302,7 +298,5 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
         ASSERT_EQ(medCalls.size(), 1u);
         EXPECT_EQ(medCalls[0].OwnerKind, c.MediaKind);
     }
-    gEditPart = keptPart;
-    gEditLine = keptLine;
     ResetEntryParser(gParsed);
 }

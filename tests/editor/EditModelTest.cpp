@@ -37,7 +37,7 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
          Column({QStringLiteral("f <gap>g</gap>")}));
     ASSERT_EQ(gParsed.GapCounter, 4);
     ASSERT_EQ(Slot(1).GapCount, 5);
-    gEditPart = 1;
+    view.EditPart = 1;
     RemoveLine(view, 1, 0, 1, 1);
     EXPECT_EQ(Slot(1).LineCount, 1);
     EXPECT_EQ(Slot(1).WordLineCount, 1);
@@ -60,7 +60,7 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
 
 TEST_F(EditModelTest, InsertedLinesTakeTheirRoleAndKindAndGetAnEntry) {
     Load(Column({QStringLiteral("w1"), QStringLiteral("<sep>, </sep>w2")}, {QStringLiteral("p1")}), Column({}));
-    gEditPart = 1;
+    view.EditPart = 1;
     gParsed[1].Lines[3].Kind = 1;
     InsertLine(view, 1, 0, 3, 3);  // a word line at W + 1 becomes the last word line
     EXPECT_EQ(Slot(1).LineCount, 4);
@@ -82,12 +82,12 @@ TEST_F(EditModelTest, InsertedLinesTakeTheirRoleAndKindAndGetAnEntry) {
 
 TEST_F(EditModelTest, CyclingAKindStepsMainFormCommentAndRenumbers) {
     Load(Column({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), Column({}));
-    gEditPart = 1;
-    gEditLine = 2;
+    view.EditPart = 1;
+    view.EditLine = 2;
     // The kind of line 2 and the number of line 3 after each step.
     const int expected[][2] = {{3, 3}, {1, 2}, {0, 3}};
     for (const auto& e : expected) {
-        CycleLineKind();
+        CycleLineKind(view);
         EXPECT_EQ(Slot(1).Lines[2].Kind, e[0]);
         EXPECT_EQ(Slot(1).Lines[3].PartNo, e[1]);
     }
@@ -145,8 +145,8 @@ TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
     view.ShownVok = {0, 2, 2};
     view.vsbVok[1] = ScrollBarRec{1, 2, 2, 1, true};
     SetCurVok1(view, 2);
-    EXPECT_EQ(gEditPart, 1);
-    EXPECT_EQ(gEditLine, 3);
+    EXPECT_EQ(view.EditPart, 1);
+    EXPECT_EQ(view.EditLine, 3);
     EXPECT_EQ(view.CurKind, 1);
     EXPECT_EQ(view.CurPanel, 1);
     // One line panel showing part 2.
@@ -154,18 +154,18 @@ TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
     view.chkVok2 = true;
     view.vsbVok[1] = ScrollBarRec();
     SetCurVok1(view, 1);
-    EXPECT_EQ(gEditPart, 2);
+    EXPECT_EQ(view.EditPart, 2);
     EXPECT_EQ(view.LastEditPart, 2);
     // A box below the last line resets the position; the box kind stays.
     SetCurVok2(view, 2);
-    EXPECT_EQ(gEditPart, 0);
+    EXPECT_EQ(view.EditPart, 0);
     EXPECT_EQ(view.CurKind, -1);
     EXPECT_EQ(view.CurBoxKind, 0);
 }
 
 TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     Load(Column({QStringLiteral("a<add><giv>G</giv><rig>R1</rig><rig>R2</rig><inf>I</inf></add>")}), Column({}));
-    gEditPart = 1;
+    view.EditPart = 1;
     view.AddPanelCount = 1;
     view.ShownAdd = {0, 5, 0};
     view.hsbAdd[1].Value = 1;
@@ -175,13 +175,13 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     EXPECT_EQ(gResultBoxes[1].Total, 4);
     SetCurAdd1(view, 3);
     EXPECT_EQ(view.CurKind, 1);
-    EXPECT_EQ(gEditLine, 2);
+    EXPECT_EQ(view.EditLine, 2);
     EXPECT_EQ(view.CurBoxKind, 1);
     SetCurAdd1(view, 4);
     EXPECT_EQ(view.CurKind, 3);
-    EXPECT_EQ(gEditLine, 1);
+    EXPECT_EQ(view.EditLine, 1);
     SetCurAdd1(view, 5);  // below the last page
-    EXPECT_EQ(gEditPart, 0);
+    EXPECT_EQ(view.EditPart, 0);
 }
 
 TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
@@ -222,7 +222,7 @@ TEST_F(EditModelTest, ScrollValuesCentreTheRowWithinTheirRange) {
 
 TEST_F(EditModelTest, InfoPagesInsertedAndRemovedKeepTheEntryText) {
     Load(Column({QStringLiteral("a<add><rig>R1</rig><rig>R2</rig></add>")}), Column({}));
-    gEditPart = 1;
+    view.EditPart = 1;
     view.ShownAdd = {0, 3, 0};
     view.hsbAdd[1].Value = 1;
     ShowInfoEntry(view, 1, 1, 0, -1);

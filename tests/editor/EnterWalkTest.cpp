@@ -18,8 +18,8 @@ protected:
                     {QStringLiteral("q1"), QStringLiteral("q2")}));
     }
     void At(int16_t part, int16_t line) {
-        gEditPart = part;
-        gEditLine = line;
+        view.EditPart = part;
+        view.EditLine = line;
         view.CurKind = line > WordLineCount(part) ? 1 : 0;
     }
     std::pair<int, int> Walk(int16_t panel, bool shift) const {

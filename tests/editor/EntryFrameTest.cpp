@@ -117,14 +117,14 @@ TEST_F(EntryFrameTest, NewLinesGoIntoTheirPartAndRemovedLinesLeaveTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Load(Stored(stored), Column({QStringLiteral("x")}));
-        gEditPart = 1;
+        view.EditPart = 1;
         c.edit(view);
         EXPECT_EQ(Written(), S(Stored(c.written)));
     }
     // A part without a phrase block gets one for its first phrase line; a part
     // without a word block one for its first word line.
     Load(Stored("<ent><wrd><lin>a</lin>XYZ</wrd></ent>"), Column({QStringLiteral("x")}));
-    gEditPart = 1;
+    view.EditPart = 1;
     InsertLine(view, 1, 1, 2, 2);
     gParsed[1].Lines[2].Text += QStringLiteral("p");
     EXPECT_EQ(Written(), S(Stored("<ent><wrd><lin>a</lin>XYZ</wrd>\r\n <phr>\r\n  <lin><sep><par></sep>p</lin>\r\n "
@@ -184,7 +184,7 @@ TEST_F(EntryFrameTest, TextAroundResultPartsStaysWhenAPageIsStored) {
         SCOPED_TRACE(c.what);
         Load(Column({line}), Column({QStringLiteral("x")}));
         EXPECT_TRUE(HoldsUnshownText(view.Frames));
-        gEditPart = 1;
+        view.EditPart = 1;
         ShowInfoEntry(view, 1, 1, 0, 1);
         c.edit(view);
         StoreAddText(view, 1);

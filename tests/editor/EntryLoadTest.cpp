@@ -89,7 +89,6 @@ TEST_F(EntryLoadTest, TheEditorsOwnGapFormInAStoredLineShowsAsText) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         ParseEntryForEdit(Column({QString::fromUtf8(line)}), Column({}), false);
-        gEditPart = 1;
         QString sep;
         ReadRTF(MarkupToRtf(gParsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
         const QString shown = gRtfBuf.Text;

@@ -152,13 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int16_t p = 1; p <= 2; ++p)
         for (int16_t i = 1; i <= LineCount(p) && i <= 16; ++i) {
             if (!BoxesHold(gParsed[size_t(p)].Lines[size_t(i)].Text)) continue;
-            gEditPart = p;
+            view.EditPart = p;
             QString sep;
             ReadRTF(MarkupToRtf(gParsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
             // The box may give a gap a new number; the writer maps numbers, so the
             // text, brackets, marks and separator are what must come back.
             static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
-            QString back = StoreCellText(RtfBufToVocText(gParsed, true), sep, gParsed[size_t(p)].Lines[size_t(i)].Text);
+            QString back = StoreCellText(RtfBufToVocText(gParsed, view.EditPart, view.EditLine, true), sep, gParsed[size_t(p)].Lines[size_t(i)].Text);
             back.replace(number, QStringLiteral("<gap>"));
             QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
             line.replace(number, QStringLiteral("<gap>"));
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "no gap number of the editor reaches the stored text");
         else
             Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
-        gEditPart = p;
+        view.EditPart = p;
         view.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
         // The shown info entry's pages come back from their boxes as they went in,

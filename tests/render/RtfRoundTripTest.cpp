@@ -69,7 +69,7 @@ TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
         QString sep;
         EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << markup.toStdString();
         Parse(rtf);
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), markup) << rtf.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), markup) << rtf.toStdString();
         EXPECT_FALSE(gGapMarksRepaired) << markup.toStdString();
         EXPECT_EQ(gGapsRenumbered, 0) << markup.toStdString();
     }
@@ -88,7 +88,7 @@ TEST_F(RtfRoundTripTest, CanonicalForms) {
         MakeEditedLine(c.markup, 20);
         VocTextToRtf(c.markup, nullptr, &box, 0, 0, false, 0, 0, false);
         Parse(box.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(gParsed, c.dropLoneBlank), c.canonical) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, c.dropLoneBlank), c.canonical) << c.markup.toStdString();
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(RtfRoundTripTest, CopyAndPasteBetweenTwoBoxesKeepsStylesAndMarks) {
         from.copy();
         to.paste();
         Parse(to.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), markup) << markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), markup) << markup.toStdString();
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
     to.setSelStart(1);
     to.paste();
     Parse(to.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
 }
 
 // A right-to-left code-page run of a Backwards style: the box shows it in reading
@@ -153,7 +153,7 @@ TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
     QString sep;
     EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << rtf.toStdString();
     Parse(rtf);
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), markup);
+    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), markup);
     // Positions count codes as the program holds them.
     box.setSelStart(3);
     box.setSelLength(2);

@@ -40,6 +40,10 @@ inline void MakeRtfStyles() {
     CheckBackStyles(ProgramStyles());
 }
 
+// The part and line MakeEditedLine makes the line being edited.
+constexpr int16_t kEditedPart = 1;
+constexpr int16_t kEditedLine = 1;
+
 // An entry whose part 1 has one line being edited, with the gap counter at
 // gapCounter, so that gaps up to that number in the line are not duplicates.
 inline void MakeEditedLine(const QString& line, int32_t gapCounter) {
@@ -48,8 +52,6 @@ inline void MakeEditedLine(const QString& line, int32_t gapCounter) {
     gParsed[1].Lines[1].Text = line;
     gParsed.GapCounter = gapCounter;
     GrowGapNumbers(gParsed, gapCounter);
-    gEditPart = 1;
-    gEditLine = 1;
 }
 
 inline void ClearBuffer() { gRtfBuf = RtfBuf{}; }

@@ -64,15 +64,15 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), c.markup) << c.markup.toStdString();
         EXPECT_FALSE(gGapMarksRepaired);
     }
 }
 
 TEST_F(RtfToMarkupTest, LoneBlank) {
     SetBuffer(Plain(" "));
-    EXPECT_EQ(RtfBufToVocText(gParsed, true), "");
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), " ");
+    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, true), "");
+    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), " ");
 }
 
 TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
@@ -96,7 +96,7 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), c.markup) << c.markup.toStdString();
         EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
     }
@@ -121,12 +121,10 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     GrowGapNumbers(gParsed, 2);
     gParsed.GapNumbers[2].Slot = 1;
     gParsed.GapNumbers[2].Gap = 3;
-    gEditPart = 1;
-    gEditLine = 2;
 
     SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
               std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(RtfBufToVocText(gParsed, 1, 2, false), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(gGapsRenumbered, 2);
     EXPECT_EQ(gParsed.GapCounter, 4);
     EXPECT_EQ(gParsed[1].GapCount, 5);
@@ -142,7 +140,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
 
 TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
     SetBuffer(Plain("x") + Plain("cba", kHebrew) + Plain("y"));
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
     EXPECT_EQ(gRtfBuf.Text, "xcbay");
     EXPECT_FALSE(gRtfBuf.Reversed);
 }
@@ -172,12 +170,10 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
         gParsed[1].Lines[1].Text = "<gap2>x</gap>";
         gParsed[1].Lines[2].Text = "";
         gParsed.GapCounter = c.counter;
-        gEditPart = 1;
-        gEditLine = 2;
         gGapMarksRepaired = false;
         gGapsRenumbered = 0;
         SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), c.markup) << c.counter;
+        EXPECT_EQ(RtfBufToVocText(gParsed, 1, 2, false), c.markup) << c.counter;
         EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.counter;
         EXPECT_EQ(gGapsRenumbered, c.renumbered) << c.counter;
         EXPECT_EQ(gParsed.GapCounter, c.counterAfter) << c.counter;
@@ -189,9 +185,7 @@ TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     ResetEntryParser(gParsed);
     gParsed[1].LineCount = 1;
     gParsed.GapCounter = kMaxGapNumber;
-    gEditPart = 1;
-    gEditLine = 1;
     SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "<gap253>y</gap>");
+    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "<gap253>y</gap>");
     EXPECT_EQ(gGapsRenumbered, 0);
 }

@@ -180,8 +180,8 @@ void SegmentAt(EditView& view, int32_t caret) {
     }
     view.CurSeg = int16_t(seg);
     if (view.CurPanel == 1 || view.CurPanel == 2) {
-        const int16_t entry = InfoOrder(gEditPart, view.hsbAdd[size_t(view.CurPanel)].Value);
-        view.Window.SyncMedLink(gEditPart, 1, entry, view.CurKind, gEditLine, view.CurSeg);
+        const int16_t entry = InfoOrder(view.EditPart, view.hsbAdd[size_t(view.CurPanel)].Value);
+        view.Window.SyncMedLink(view.EditPart, 1, entry, view.CurKind, view.EditLine, view.CurSeg);
     }
 }
 
@@ -231,13 +231,13 @@ void TrackLineCaret(EditView& view, int32_t caret) {
     // The info panel follows the caret: the gap's info entry, or the line's own one
     // outside gaps and for a gap whose entry is not visited. The media panel keeps
     // the gap either way.
-    if (gEditPart == 1 || gEditPart == 2) {
-        view.Window.GoToInfoEntry(gEditPart, int16_t(InfoEntryAt(gEditPart, gEditLine, gap)), -1, -1, -1, false);
+    if (view.EditPart == 1 || view.EditPart == 2) {
+        view.Window.GoToInfoEntry(view.EditPart, int16_t(InfoEntryAt(view.EditPart, view.EditLine, gap)), -1, -1, -1, false);
     }
     view.CurSeg = int16_t(seg);
-    if (gEditPart == 1 || gEditPart == 2) {
-        if (gap == 0) view.Window.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
-        else view.Window.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
+    if (view.EditPart == 1 || view.EditPart == 2) {
+        if (gap == 0) view.Window.SyncMedLink(view.EditPart, 0, view.EditLine, 0, 0, int16_t(seg));
+        else view.Window.SyncMedLink(view.EditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
     }
 }
 

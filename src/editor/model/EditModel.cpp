@@ -15,9 +15,9 @@
 #include <cmath>
 
 void ResetCurPart(EditView& view) {
-    gEditPart = 0;
+    view.EditPart = 0;
     view.CurPanel = 0;
-    gEditLine = 0;
+    view.EditLine = 0;
     view.CurKind = -1;
     view.CurSeg = -1;
     view.CurMedLayer = 0;
@@ -89,7 +89,7 @@ int16_t InfoOrder(int16_t part, int32_t k) {
 }
 
 void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p)) return;
     ParsedSlot& slot = gParsed[size_t(p)];
     const int32_t count = slot.LineCount;
@@ -121,7 +121,7 @@ void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
 }
 
 void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p)) return;
     ParsedSlot& slot = gParsed[size_t(p)];
     const int32_t count = slot.LineCount;
@@ -177,7 +177,7 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
 }
 
 void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
     ResultBox& box = gResultBoxes[size_t(p)];
     int32_t& count = box.Count[size_t(kind)];
@@ -196,7 +196,7 @@ void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
 }
 
 void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
     ResultBox& box = gResultBoxes[size_t(p)];
     int32_t& count = box.Count[size_t(kind)];
@@ -217,12 +217,12 @@ void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     else view.Window.ShowInfoRows(p, panel, kind, row, false);
 }
 
-void CycleLineKind() {
-    const int16_t p = gEditPart;
+void CycleLineKind(const EditView& view) {
+    const int16_t p = view.EditPart;
     if (p < 1 || !ValidPart(p)) return;
     ParsedSlot& slot = gParsed[size_t(p)];
-    if (gEditLine < 1 || gEditLine > slot.LineCount) return;
-    int32_t& kind = slot.Lines[size_t(gEditLine)].Kind;
+    if (view.EditLine < 1 || view.EditLine > slot.LineCount) return;
+    int32_t& kind = slot.Lines[size_t(view.EditLine)].Kind;
     switch (kind) {
         case 0: kind = 3; break;
         case 3: kind = 1; break;
@@ -353,24 +353,24 @@ void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, in
 namespace {
 
 void SetCurVok(EditView& view, int16_t panel, int16_t part, int16_t box) {
-    gEditPart = part;
-    view.LastEditPart = gEditPart;
+    view.EditPart = part;
+    view.LastEditPart = view.EditPart;
     if (panel == 1) view.Window.EnableMedMenus();
     view.CurPanel = panel;
     view.CurBoxKind = 0;
     view.CurBox = box;
     const ScrollBarRec& bar = view.vsbVok[size_t(panel)];
-    gEditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
-    view.CurKind = gEditLine > WordLineCount(gEditPart) ? 1 : 0;
+    view.EditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
+    view.CurKind = view.EditLine > WordLineCount(view.EditPart) ? 1 : 0;
     if (panel == 2) view.Window.EnableMedMenus();
-    if (gEditLine > LineCount(gEditPart)) {
+    if (view.EditLine > LineCount(view.EditPart)) {
         ResetCurPart(view);
         view.Window.EnableMedMenus();
     }
 }
 
 void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
-    view.LastEditPart = gEditPart;
+    view.LastEditPart = view.EditPart;
     view.CurPanel = panel;
     view.CurBoxKind = 1;
     view.CurBox = box;
@@ -378,15 +378,15 @@ void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
     const ScrollBarRec& bar = view.vsbAdd[size_t(panel)];
     int32_t row = bar.Visible ? box + bar.Value - 1 : box;
     int32_t kind = 0;
-    const ResultBox* pages = ValidPart(gEditPart) ? &gResultBoxes[size_t(gEditPart)] : nullptr;
+    const ResultBox* pages = ValidPart(view.EditPart) ? &gResultBoxes[size_t(view.EditPart)] : nullptr;
     auto count = [&](int32_t k) { return pages ? pages->Count[size_t(k)] : 0; };
     while (count(kind) < row && kind < kResultKinds - 1) {
         row -= count(kind);
         ++kind;
     }
     view.CurKind = int16_t(kind);
-    gEditLine = int16_t(row);
-    if (count(kind) < gEditLine) {
+    view.EditLine = int16_t(row);
+    if (count(kind) < view.EditLine) {
         ResetCurPart(view);
         view.Window.EnableMedMenus();
     }
@@ -402,13 +402,13 @@ void SetCurVok2(EditView& view, int16_t box) { SetCurVok(view, 2, 2, box); }
 
 void SetCurAdd1(EditView& view, int16_t box) {
     // The left info panel edits part 1, or part 2 when it is the only one and shows it.
-    if (view.AddPanelCount == 2) gEditPart = 1;
-    else if (view.AddPanelCount == 1) gEditPart = view.chkAdd2 ? 2 : 1;
+    if (view.AddPanelCount == 2) view.EditPart = 1;
+    else if (view.AddPanelCount == 1) view.EditPart = view.chkAdd2 ? 2 : 1;
     SetCurAdd(view, 1, box);
 }
 
 void SetCurAdd2(EditView& view, int16_t box) {
-    gEditPart = 2;
+    view.EditPart = 2;
     SetCurAdd(view, 2, box);
 }
 

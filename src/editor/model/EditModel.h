@@ -2,7 +2,7 @@
 // The edit model of the entry shown on the input page: the parser's tables of
 // part 1 and part 2 (gParsed, gParsed.GapNumbers, gResultBoxes) as the editor changes
 // them. Lines, info entries and pages are numbered from 1. The operations work on
-// the current part gEditPart unless a part is passed, read the window's controls
+// the view's current part EditPart unless a part is passed, read the window's controls
 // from the view and tell the window through it what to show again.
 #include "render/EditorState.h"
 
@@ -21,7 +21,7 @@ void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row);
 // Removes page row of a result kind and stores the entry.
 void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row);
 // Steps the kind of the current line: main, form, comment, main.
-void CycleLineKind();
+void CycleLineKind(const EditView& view);
 // The line where input of word lines continues.
 int16_t LastEmptyMean(int16_t part);
 // The label of a line box ("Wort 1", "S-Anm 2").

@@ -87,11 +87,14 @@ struct EditView {
     int16_t ScrollDepth = 0;
     bool ScrollForce = false;
 
-    // Where the focus of the input page is, beside gEditPart and gEditLine
-    // (render/EditorState.h): the panel (0 none, 1 left, 2 right), the box kind (0
-    // line box, 1 info box, 3 media box), the box index in its panel, the kind (line
-    // box: 1 phrase line, 0 word line; info box: result kind; -1 after a reset), the
-    // segment of the caret (-1 after a reset) and the media layer shown.
+    // Where the focus of the input page is: the language part (1 or 2, 0 when none)
+    // and which of its lines (or info pages) is being edited, the panel (0 none, 1
+    // left, 2 right), the box kind (0 line box, 1 info box, 3 media box), the box
+    // index in its panel, the kind (line box: 1 phrase line, 0 word line; info box:
+    // result kind; -1 after a reset), the segment of the caret (-1 after a reset)
+    // and the media layer shown.
+    int16_t EditPart = 0;
+    int16_t EditLine = 0;
     int16_t CurPanel = 0;
     int16_t CurBoxKind = 0;
     int16_t CurBox = 0;

@@ -6,7 +6,7 @@
 #include "render/EditorState.h"
 
 LineTarget EnterLineTarget(const EditView& view, int16_t panel, bool shift) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     LineTarget t;
     int16_t d = 0;
     if (panel == 2) {
@@ -21,7 +21,7 @@ LineTarget EnterLineTarget(const EditView& view, int16_t panel, bool shift) {
     if (view.CurKind == 0) {
         t.Line = shift ? 1 : LastEmptyMean(t.Part);
     } else {
-        t.Line = ClampInt(int16_t(gEditLine - WordLineCount(p) + WordLineCount(t.Part) + d), 1, LineCount(t.Part));
+        t.Line = ClampInt(int16_t(view.EditLine - WordLineCount(p) + WordLineCount(t.Part) + d), 1, LineCount(t.Part));
     }
     return t;
 }
