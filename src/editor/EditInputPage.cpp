@@ -268,7 +268,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int1
 void EditInputPage::FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {
     if (!FocusLine(part, line) || kind < 0) return;
     // A place on an info page: the info panel shows that page selected.
-    GoToInfoEntry(part, int16_t(InfoEntryAt(part, line, gap)), kind, page, 0, false);
+    GoToInfoEntry(part, int16_t(InfoEntryAt(view_.Parsed, part, line, gap)), kind, page, 0, false);
 }
 
 void EditInputPage::EnableMedMenus() {

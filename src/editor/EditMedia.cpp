@@ -162,7 +162,7 @@ void EditMedia::FocusChanged(QWidget* now) {
     if (part != 1 && part != 2) return;
     // A line box shows its link itself, from the caret (TrackLineCaret).
     if (kind.toInt() == 1) {
-        const ParsedSlot& slot = gParsed[size_t(part)];
+        const ParsedSlot& slot = view_.Parsed[size_t(part)];
         const int32_t block = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
         if (block >= 1 && view_.CurKind >= 0) SyncMedLink(part, 1, int16_t(block), view_.CurKind, view_.EditLine, 1);
     }
@@ -186,7 +186,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
         NoteBarFocus(panel);
         view_.RequestedLayer = 1;
         const int16_t part = PanelPart(panel);
-        if (v == 0 && part > 0) MedLinkAt(part, 0) = NoMedLink();
+        if (v == 0 && part > 0) MedLinkAt(view_.Parsed, part, 0) = NoMedLink();
     }
     if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
     view_.ScrollForce = false;
@@ -200,7 +200,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
     view_.ShownMedLink[size_t(part)] = v;
-    ReadMedLink(part, v, view_.chkEmpty, P->lblMedCapt);
+    ReadMedLink(view_.Parsed, part, v, view_.chkEmpty, P->lblMedCapt);
     SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
         Raise16 lock(view_.EventLock);
@@ -236,11 +236,11 @@ void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t 
         SelectName(panel, s);
     }
     if (!highlight) return;
-    const MediaLink owner = MedLinkAt(part, link);
+    const MediaLink owner = MedLinkAt(view_.Parsed, part, link);
     view_.ShownMedLayer[size_t(part)] = layer;
     if (view_.EventLock > 0 || link == 0) return;
     // The owner of the link shows in the line boxes.
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
     auto lineOfGap = [&](int32_t e) { return e >= 1 && e <= slot.GapCount ? slot.Gaps[size_t(e)].Line : 0; };
     showingOwner_ = true;
     if (owner.PartKind == 0) {
@@ -265,9 +265,9 @@ void EditMedia::SetMedScroll(int16_t which, int16_t link) {
             Raise16 depth(view_.ScrollDepth);
             Raise16 lock(view_.EventLock);
             const QSignalBlocker block(P->hsbMed);
-            P->hsbMed->setRange(0, MedLinkCount(part));
+            P->hsbMed->setRange(0, MedLinkCount(view_.Parsed, part));
             P->hsbMed->setPageStep(1);
-            P->hsbMed->setValue(std::clamp<int>(link, 0, MedLinkCount(part)));
+            P->hsbMed->setValue(std::clamp<int>(link, 0, MedLinkCount(view_.Parsed, part)));
         }
         view_.ScrollForce = true;
         hsbMed_Change(panel);
@@ -280,12 +280,12 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     if ((part != 1 && part != 2) || showingOwner_) return;
     MediaLink wanted{kind, owner, kind == 1 ? infoKind : 0, kind == 1 ? page : 0};
     int16_t found = 0;
-    for (int16_t n = 1; n <= MedLinkCount(part) && found == 0; ++n) {
-        const MediaLink& l = MedLinkAt(part, n);
+    for (int16_t n = 1; n <= MedLinkCount(view_.Parsed, part) && found == 0; ++n) {
+        const MediaLink& l = MedLinkAt(view_.Parsed, part, n);
         if (l.PartKind == kind && l.Index == owner && (kind != 1 || (l.ResultKind == infoKind && l.Number == page)))
             found = n;
     }
-    if (found == 0) MedLinkAt(part, 0) = wanted;
+    if (found == 0) MedLinkAt(view_.Parsed, part, 0) = wanted;
     view_.RequestedLayer = std::max<int16_t>(layer, 1);
     FollowPart(part);
     const int16_t panel = PanelOfPart(part);
@@ -294,7 +294,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     Raise16 lock(view_.EventLock);
     {
         const QSignalBlocker block(P->hsbMed);
-        P->hsbMed->setRange(0, MedLinkCount(part));
+        P->hsbMed->setRange(0, MedLinkCount(view_.Parsed, part));
         P->hsbMed->setValue(found);
     }
     view_.ScrollForce = true;
@@ -345,7 +345,7 @@ void EditMedia::txtMed_Validate(int16_t panel, int slot) {
     P->txtMed[size_t(slot)]->setModified(false);
     MedSlot(part, slot, P->vsbMed->value()) = TypedSlotValue(P->txtMed[size_t(slot)]->text(), slot);
     StoreMedRefs(view_, part);
-    if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(part));
+    if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(view_.Parsed, part));
     editor_.SaveVocRefresh();
 }
 
@@ -511,7 +511,7 @@ void EditMedia::StoreNewMedLink() {
     const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
     StoreMedRefs(view_, part);
-    SetMedScroll(part, FindNewMedLink(part));
+    SetMedScroll(part, FindNewMedLink(view_.Parsed, part));
 }
 
 // --- Events --------------------------------------------------------------------

@@ -306,7 +306,8 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     const int16_t first = bar.Visible ? bar.Value : 1;
     for (int16_t r = 1; r <= ShownLines(panel); ++r) {
         const int16_t n = int16_t(first + r - 1);
-        SetRowLabel(P.lblVok[size_t(r - 1)], n <= LineCount(part) ? LineLabel(part, n) : QString());
+        SetRowLabel(P.lblVok[size_t(r - 1)],
+                    n <= LineCount(view_.Parsed, part) ? LineLabel(view_.Parsed, part, n) : QString());
     }
     // The information panel of this part names the line by its new kind ("Zusatz zu W-Anm 1").
     for (int16_t p = 1; p <= 2; ++p) {

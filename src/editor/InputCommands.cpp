@@ -105,7 +105,7 @@ void EditInputPage::cmdAddGap_Click() {
         return PlainStyleOfColour(box->SelColor().value_or(0));
     };
     const int32_t first = styleAt(p), last = l > 0 ? styleAt(p + l - 1) : first;
-    const int16_t g = NewGap(part, line);
+    const int16_t g = NewGap(view_.Parsed, part, line);
     if (g == 0) {
         // No gap number is left below the sort and media marks: nothing is inserted.
         Sound(1);
@@ -138,8 +138,8 @@ void EditInputPage::cmdAddGap_Click() {
     ValidateFocused();
     view_.EditPart = part;
     view_.EditLine = line;
-    NumberVocGaps(gParsed, part, view_.chkEmpty);
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    NumberVocGaps(view_.Parsed, part, view_.chkEmpty);
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
     bool switched = false;
     const int16_t panel = InfoPanelFor(part, switched);
     for (int32_t e = 1; panel > 0 && e <= slot.GapCount; ++e)
@@ -188,7 +188,7 @@ void EditInputPage::cmdRemoveGap_Click() {
     drop(e);
     drop(o);
     // The gap's info entry goes with it: no entry of a gap that is gone stays listed.
-    ParsedSlot& slot = gParsed[size_t(part)];
+    ParsedSlot& slot = view_.Parsed[size_t(part)];
     for (int32_t k = 1; k <= slot.GapCount && size_t(k) < slot.Gaps.size(); ++k)
         if (slot.Gaps[size_t(k)].GapNo == number && number > 0) {
             slot.Gaps[size_t(k)].GapNo = -1;
@@ -202,7 +202,7 @@ void EditInputPage::cmdRemoveGap_Click() {
     ValidateFocused();
     view_.EditPart = part;
     view_.EditLine = line;
-    NumberVocGaps(gParsed, part, view_.chkEmpty);
+    NumberVocGaps(view_.Parsed, part, view_.chkEmpty);
     bool switched = false;
     ShowOwnInfo(part, InfoPanelFor(part, switched), line);
     view_.EditLine = line;
@@ -214,7 +214,7 @@ void EditInputPage::cmdAddLine_Click() {
     ValidateFocused();
     const int16_t part = view_.EditPart, line = view_.EditLine, panel = active_.Panel;
     if (active_.Kind == 0) {
-        InsertLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        InsertLine(view_, panel, line <= WordLineCount(view_.Parsed, part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
     } else if (view_.CurKind == 0) {
@@ -238,16 +238,16 @@ void EditInputPage::cmdRemoveLine_Click() {
         "Die Option 'Eingabemodus' bestimmt, ob solche Eingabezeilen angezeigt werden sollen."));
     const bool input = view_.chkEmpty;
     if (active_.Kind == 0) {
-        if (input && IsInputLine(part, line)) {
+        if (input && IsInputLine(view_.Parsed, part, line)) {
             MsgBox(keep, vbOKOnly);
             GiveFocusBack();
             return;
         }
-        RemoveLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        RemoveLine(view_, panel, line <= WordLineCount(view_.Parsed, part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
         view_.EditPart = part;
-        view_.EditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
+        view_.EditLine = int16_t(std::min<int32_t>(line, LineCount(view_.Parsed, part)));
         bool switched = false;
         ShowOwnInfo(part, InfoPanelFor(part, switched), view_.EditLine);
     } else {

@@ -112,8 +112,8 @@ void EditInputPage::MarkBox(const BoxRef& ref) {
 
 void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = InfoOrder(part, view_.hsbAdd[size_t(panel)].Value);
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
+    const int32_t e = InfoOrder(view_.Parsed, part, view_.hsbAdd[size_t(panel)].Value);
     if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
     const ParsedGap& owner = slot.Gaps[size_t(e)];
     RichTextBox* box = LineIntoView(part, int16_t(owner.Line));
@@ -155,7 +155,7 @@ void EditInputPage::FocusFirstBox() {
 }
 
 RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
-    if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
+    if ((part != 1 && part != 2) || line < 1 || line > LineCount(view_.Parsed, part)) return nullptr;
     // The focus only ever goes to a shown box: a single line panel showing the
     // other part switches over (what was typed there is stored first).
     const int16_t count = view_.VokPanelCount;
@@ -186,7 +186,7 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
 }
 
 RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line, bool centre) {
-    if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
+    if ((part != 1 && part != 2) || line < 1 || line > LineCount(view_.Parsed, part)) return nullptr;
     const int16_t count = view_.VokPanelCount;
     if (count == 1 && PartOf(1) != part) return nullptr;
     const int16_t panel = count == 1 ? 1 : count == 2 ? part : 0;

@@ -113,14 +113,14 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
     const int32_t caret = box->SelStart(), sel = box->SelLength();
     if (ref.Kind == 0) {
         const int16_t line = view_.EditLine;
-        if (!IsInputLine(part, line)) return;
+        if (!IsInputLine(view_.Parsed, part, line)) return;
         if (!fromValidate) {
             dirty_ = true;
             ValidateFocused();
             // Storing a column typed through an input method added the row already.
-            if (!IsInputLine(part, line)) return;
+            if (!IsInputLine(view_.Parsed, part, line)) return;
         }
-        const bool last = line == LineCount(part);
+        const bool last = line == LineCount(view_.Parsed, part);
         InsertLine(view_, ref.Panel, last ? 1 : 0, int16_t(line + 1), line);
         SetVokVScroll(view_, ref.Panel, part);
         ShowLines(part, ref.Panel, 0);

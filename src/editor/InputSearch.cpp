@@ -164,6 +164,7 @@ void EditInputPage::cmdSearch_Click() {
     c.Line = view_.EditLine;
     c.Kind = view_.CurKind;
     c.InputMode = view_.chkEmpty;
+    c.Entry = &view_.Parsed;
     // The search starts at the selection's start (after a hit, the hit's) and never
     // takes a match right there, so that it goes on to the next hit, also one that
     // overlaps the last.
@@ -185,7 +186,7 @@ void EditInputPage::cmdSearch_Click() {
     }
     // An info box: the info entry its panel shows.
     if (c.BoxKind == 1 && (view_.CurPanel == 1 || view_.CurPanel == 2))
-        c.InfoEntry = InfoOrder(view_.EditPart, view_.hsbAdd[size_t(view_.CurPanel)].Value);
+        c.InfoEntry = InfoOrder(view_.Parsed, view_.EditPart, view_.hsbAdd[size_t(view_.CurPanel)].Value);
     // A filtered list: only its entries are searched (the hit is shown in the list).
     QSet<int32_t> listed;
     for (int32_t row = 0; row < editor_.List.Count(); ++row) listed.insert(editor_.List.NrAt(row));

@@ -36,7 +36,7 @@ namespace {
 
 // The message that an entry is only shown: it names the first line that keeps it
 // as stored and why.
-QString KeptMessage(const std::vector<KeptLine>& kept) {
+QString KeptMessage(const ParsedEntry& parsed, const std::vector<KeptLine>& kept) {
     const KeptLine& k = kept.front();
     const QString shown =
         LocText(QStringLiteral("Er wird hier nur angezeigt, kann nicht bearbeitet werden und bleibt "
@@ -51,7 +51,7 @@ QString KeptMessage(const std::vector<KeptLine>& kept) {
                QLatin1Char(' ') + shown;
     return FormatMsg(LocText(QStringLiteral("Die Zeile \"~1\" in \"~2\" dieses Eintrags lässt sich in den "
                                             "Eingabefeldern nicht so darstellen, wie sie gespeichert ist.")),
-                     {LineLabel(k.Part, int16_t(k.Line)).trimmed(), part}) +
+                     {LineLabel(parsed, k.Part, int16_t(k.Line)).trimmed(), part}) +
            QLatin1Char(' ') + shown;
 }
 
@@ -64,14 +64,14 @@ void EditInputPage::ShowEntry(int32_t nr, const QString& part1, const QString& p
     // An entry with a line the boxes cannot take as stored (more gaps than they can
     // mark, too long, or a line that would not come back as it was read) is shown,
     // not edited, and written back exactly as it was read, so that it loses nothing.
-    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, inputMode, &view_.Frames);
+    const std::vector<KeptLine> kept = ParseEntryForEdit(view_.Parsed, part1, part2, inputMode, &view_.Frames);
     locked_ = !kept.empty();
     lockedText_ = {QString(), part1, part2};
-    if (locked_) MsgBox(KeptMessage(kept), vbOKOnly);
+    if (locked_) MsgBox(KeptMessage(view_.Parsed, kept), vbOKOnly);
     // Text the boxes do not show is kept where it stands when the entry is saved;
     // the learner is told that it is there, once while the entry stays shown (it
     // is shown anew after each save).
-    if (locked_ || !HoldsUnshownText(view_.Frames)) unshownNamed_ = -1;
+    if (locked_ || !HoldsUnshownText(view_.Parsed, view_.Frames)) unshownNamed_ = -1;
     else if (std::exchange(unshownNamed_, nr) != nr)
         MsgBox(LocText(QStringLiteral("Dieser Eintrag enthält Text außerhalb seiner Zeilen und Zusatzteile, den "
                                       "die Eingabefelder nicht zeigen. Er bleibt beim Speichern erhalten, wie er "
@@ -113,16 +113,16 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         const int16_t n = int16_t(first + r - 1);
         RichTextBox* box = P.rtfVok[size_t(r - 1)];
         QLineEdit* cell = P.txtVok[size_t(r - 1)];
-        const bool has = r <= shown && n <= LineCount(part);
+        const bool has = r <= shown && n <= LineCount(view_.Parsed, part);
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (has) {
             view_.EditPart = part;
             view_.EditLine = n;
             // No font brackets in the input boxes: a gap's brackets must stay marks, not
             // become letters of a glyph font that the next save would store.
-            const QString& text = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            const QString& text = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
             VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
-            SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(part, n));
+            SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(view_.Parsed, part, n));
         } else {
             box->clear();
             cell->clear();
@@ -143,7 +143,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
 
 void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
     if (panel < 1 || panel > 2) return;
-    SetOwnInfoBar(view_.hsbAdd[size_t(panel)], gParsed[size_t(part)], line);
+    SetOwnInfoBar(view_.hsbAdd[size_t(panel)], view_.Parsed[size_t(part)], line);
     ShowInfoEntry(view_, part, panel, 0, 1);
     ShowInfoRows(part, panel, 0, 1, false);
 }
@@ -211,14 +211,14 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
     if (ref.Kind == 0) {
         const ScrollBarRec& bar = view_.vsbVok[size_t(ref.Panel)];
         const int16_t n = int16_t((bar.Visible ? bar.Value : 1) + ref.Row - 1);
-        if (n >= 1 && n <= LineCount(part)) {
+        if (n >= 1 && n <= LineCount(view_.Parsed, part)) {
             RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
             ReadRTF(box->TextRTF());
             view_.EditPart = part;
             view_.EditLine = n;
-            const QString text = RtfBufToVocText(gParsed, part, n, true);
+            const QString text = RtfBufToVocText(view_.Parsed, part, n, true);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
-            QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            QString& line = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
             stored = true;
             if (gGapMarksRepaired || gGapsRenumbered > 0) {
@@ -228,14 +228,14 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                 const int32_t selStart = box->SelStart(), selLength = box->SelLength();
                 const bool repaired = gGapMarksRepaired;
                 ++showDepth_;
-                VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
-                             false);
+                VocTextToRtf(view_.Parsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part,
+                             0, false);
                 --showDepth_;
                 if (!repaired) {
                     box->setSelStart(selStart);
                     box->setSelLength(std::max<int32_t>(selLength, 0));
                 }
-                NumberVocGaps(gParsed, part, view_.chkEmpty);
+                NumberVocGaps(view_.Parsed, part, view_.chkEmpty);
             }
             // A column typed through an input method gets its automatic empty row
             // when its box is left: the keys typed were pieces of the composition.

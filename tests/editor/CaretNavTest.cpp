@@ -255,11 +255,11 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
 TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisited) {
     // Line 2 of part 1: a [ b ] c with gap 3; entry 1 is the line's own, entry 2 the gap's.
     SetBuf(QStringLiteral("a[b]c"), {0, 3, 0, 3, 0}, QStringLiteral(" B E "));
-    ResetEntryParser(gParsed);
-    GrowLineTables(gParsed, 5);
-    GrowGapTables(gParsed, 5);
-    GrowGapNumbers(gParsed, 3);
-    ParsedSlot& slot = gParsed[1];
+    ResetEntryParser(view.Parsed);
+    GrowLineTables(view.Parsed, 5);
+    GrowGapTables(view.Parsed, 5);
+    GrowGapNumbers(view.Parsed, 3);
+    ParsedSlot& slot = view.Parsed[1];
     slot.LineCount = 2;
     slot.Lines[2].OwnGap = 1;
     slot.GapCount = 2;
@@ -267,8 +267,8 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     slot.Gaps[1].OrderNo = 1;
     slot.Gaps[2].Line = 2;
     slot.Gaps[2].GapNo = 3;
-    gParsed.GapNumbers[3].Gap = 2;
-    gParsed.GapCounter = 3;
+    view.Parsed.GapNumbers[3].Gap = 2;
+    view.Parsed.GapCounter = 3;
     view.EditPart = 1;
     view.EditLine = 2;
     struct Case {
@@ -285,7 +285,7 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.GapOrderNo << " slot " << c.GapSlot << " caret " << c.Caret);
         slot.Gaps[2].OrderNo = c.GapOrderNo;
-        gParsed.GapNumbers[3].Slot = c.GapSlot;
+        view.Parsed.GapNumbers[3].Slot = c.GapSlot;
         infoCalls.clear();
         medCalls.clear();
         TrackLineCaret(view, c.Caret);
@@ -298,5 +298,4 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
         ASSERT_EQ(medCalls.size(), 1u);
         EXPECT_EQ(medCalls[0].OwnerKind, c.MediaKind);
     }
-    ResetEntryParser(gParsed);
 }

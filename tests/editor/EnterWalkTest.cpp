@@ -20,7 +20,7 @@ protected:
     void At(int16_t part, int16_t line) {
         view.EditPart = part;
         view.EditLine = line;
-        view.CurKind = line > WordLineCount(part) ? 1 : 0;
+        view.CurKind = line > WordLineCount(view.Parsed, part) ? 1 : 0;
     }
     std::pair<int, int> Walk(int16_t panel, bool shift) const {
         const LineTarget t = EnterLineTarget(view, panel, shift);

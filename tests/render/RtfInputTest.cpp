@@ -30,10 +30,11 @@ protected:
     void SetUp() override {
         MakeRtfStyles();
         ClearBuffer();
-        MakeEditedLine(QString(), 20);
+        MakeEditedLine(parsed, QString(), 20);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
     }
+    ParsedEntry parsed;  // the entry whose line the box edits
 };
 
 TEST(BwhebbVowelTest, VowelRule) {
@@ -67,7 +68,7 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     EXPECT_EQ(colour & 0xF8F8F8, RgbColor(0x35, 0x67, 0xA9) & 0xF8F8F8);
     EXPECT_EQ(box.SelBold(), true);
     ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
 }
 
 TEST_F(RtfInputTest, StyleAndCodeLimits) {
@@ -185,7 +186,7 @@ TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.box)) << c.keys;
         EXPECT_EQ(box.SelStart(), 0) << c.keys;
         ReadRTF(box.TextRTF());
-        const QString markup = RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false);
+        const QString markup = RtfBufToVocText(parsed, kEditedPart, kEditedLine, false);
         EXPECT_EQ(markup, QString::fromLatin1(c.markup)) << c.keys;
         // Written back, the box shows the drawn order again.
         RichTextBox shown;
@@ -201,7 +202,7 @@ TEST_F(RtfInputTest, TypedCharactersTakeTheStyleAtTheCaret) {
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "cd");
     ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
 }
 
 TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {

@@ -45,8 +45,9 @@ class RtfToMarkupTest : public testing::Test {
 protected:
     void SetUp() override {
         MakeRtfStyles();
-        MakeEditedLine(QString(), 20);
+        MakeEditedLine(parsed, QString(), 20);
     }
+    ParsedEntry parsed;  // the entry whose line the buffer holds
 };
 
 TEST_F(RtfToMarkupTest, TagsAndEscapes) {
@@ -64,15 +65,15 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), c.markup) << c.markup.toStdString();
         EXPECT_FALSE(gGapMarksRepaired);
     }
 }
 
 TEST_F(RtfToMarkupTest, LoneBlank) {
     SetBuffer(Plain(" "));
-    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, true), "");
-    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), " ");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, true), "");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), " ");
 }
 
 TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
@@ -96,7 +97,7 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     };
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
-        EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), c.markup) << c.markup.toStdString();
         EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
     }
@@ -110,29 +111,29 @@ TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
 
 TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     // Gap 2 stands in line 1; line 2 is being edited and holds gap 2 as well.
-    ResetEntryParser(gParsed);
-    gParsed[1].LineCount = 2;
-    gParsed[1].Lines[1].Text = "<gap2>x</gap>";
-    gParsed[1].Lines[2].Text = "<gap2>y</gap>";
-    gParsed[1].GapCount = 3;
-    gParsed[1].Gaps[3].AddText = "<inf>hint</inf>";
-    gParsed[1].Gaps[3].GapNo = 2;
-    gParsed.GapCounter = 2;
-    GrowGapNumbers(gParsed, 2);
-    gParsed.GapNumbers[2].Slot = 1;
-    gParsed.GapNumbers[2].Gap = 3;
+    ResetEntryParser(parsed);
+    parsed[1].LineCount = 2;
+    parsed[1].Lines[1].Text = "<gap2>x</gap>";
+    parsed[1].Lines[2].Text = "<gap2>y</gap>";
+    parsed[1].GapCount = 3;
+    parsed[1].Gaps[3].AddText = "<inf>hint</inf>";
+    parsed[1].Gaps[3].GapNo = 2;
+    parsed.GapCounter = 2;
+    GrowGapNumbers(parsed, 2);
+    parsed.GapNumbers[2].Slot = 1;
+    parsed.GapNumbers[2].Gap = 3;
 
     SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
               std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(gParsed, 1, 2, false), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(RtfBufToVocText(parsed, 1, 2, false), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(gGapsRenumbered, 2);
-    EXPECT_EQ(gParsed.GapCounter, 4);
-    EXPECT_EQ(gParsed[1].GapCount, 5);
-    EXPECT_EQ(gParsed[1].Gaps[4].AddText, "<inf>hint</inf>");
-    EXPECT_EQ(gParsed[1].Gaps[4].GapNo, 3);
-    EXPECT_EQ(gParsed[1].Gaps[4].Line, 2);
-    EXPECT_EQ(gParsed.GapNumbers[3].Gap, 4);
-    EXPECT_EQ(gParsed.GapNumbers[3].Slot, 1);
+    EXPECT_EQ(parsed.GapCounter, 4);
+    EXPECT_EQ(parsed[1].GapCount, 5);
+    EXPECT_EQ(parsed[1].Gaps[4].AddText, "<inf>hint</inf>");
+    EXPECT_EQ(parsed[1].Gaps[4].GapNo, 3);
+    EXPECT_EQ(parsed[1].Gaps[4].Line, 2);
+    EXPECT_EQ(parsed.GapNumbers[3].Gap, 4);
+    EXPECT_EQ(parsed.GapNumbers[3].Slot, 1);
     // The buffer carries the new numbers at both brackets.
     EXPECT_EQ(Asc(gRtfBuf.CodeStr[0]), 3);
     EXPECT_EQ(Asc(gRtfBuf.CodeStr[2]), 3);
@@ -140,7 +141,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
 
 TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
     SetBuffer(Plain("x") + Plain("cba", kHebrew) + Plain("y"));
-    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
     EXPECT_EQ(gRtfBuf.Text, "xcbay");
     EXPECT_FALSE(gRtfBuf.Reversed);
 }
@@ -165,27 +166,27 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
     };
     ASSERT_EQ(kMaxGapNumber, 253);
     for (const Case& c : cases) {
-        ResetEntryParser(gParsed);
-        gParsed[1].LineCount = 2;
-        gParsed[1].Lines[1].Text = "<gap2>x</gap>";
-        gParsed[1].Lines[2].Text = "";
-        gParsed.GapCounter = c.counter;
+        ResetEntryParser(parsed);
+        parsed[1].LineCount = 2;
+        parsed[1].Lines[1].Text = "<gap2>x</gap>";
+        parsed[1].Lines[2].Text = "";
+        parsed.GapCounter = c.counter;
         gGapMarksRepaired = false;
         gGapsRenumbered = 0;
         SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
-        EXPECT_EQ(RtfBufToVocText(gParsed, 1, 2, false), c.markup) << c.counter;
+        EXPECT_EQ(RtfBufToVocText(parsed, 1, 2, false), c.markup) << c.counter;
         EXPECT_EQ(gGapMarksRepaired, c.repaired) << c.counter;
         EXPECT_EQ(gGapsRenumbered, c.renumbered) << c.counter;
-        EXPECT_EQ(gParsed.GapCounter, c.counterAfter) << c.counter;
+        EXPECT_EQ(parsed.GapCounter, c.counterAfter) << c.counter;
     }
 }
 
 TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     // Gap 253 of the line being edited is its own: it stays a gap.
-    ResetEntryParser(gParsed);
-    gParsed[1].LineCount = 1;
-    gParsed.GapCounter = kMaxGapNumber;
+    ResetEntryParser(parsed);
+    parsed[1].LineCount = 1;
+    parsed.GapCounter = kMaxGapNumber;
     SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
-    EXPECT_EQ(RtfBufToVocText(gParsed, kEditedPart, kEditedLine, false), "<gap253>y</gap>");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "<gap253>y</gap>");
     EXPECT_EQ(gGapsRenumbered, 0);
 }

@@ -9,7 +9,7 @@ namespace {
 class TemplateParse : public ComposeTest {};
 
 TEST_F(TemplateParse, OnlySeparatorsGiveEmptySections) {
-    ASSERT_TRUE(ParseTemplate(gParsed, "<+><+><+><+><+><+>", 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, "<+><+><+><+><+><+>", 1));
     for (const TemplateSection& s : gTplSections) {
         EXPECT_EQ(s.digit, 0);
         EXPECT_EQ(s.firstItem, -1);
@@ -35,7 +35,7 @@ TEST_F(TemplateParse, SectionTexts) {
         {"0<b>, <p>01<a>x<b>y<c>z<e><inf>1-9", 0, "", ", ", ""},  // item markers belong to the item
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ParseTemplate(gParsed, Tpl("", c.section), 1)) << c.section.toStdString();
+        ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("", c.section), 1)) << c.section.toStdString();
         const TemplateSection& s = gTplSections[1];
         EXPECT_EQ(s.digit, c.digit);
         EXPECT_EQ(s.textA, c.a);
@@ -64,7 +64,7 @@ TEST_F(TemplateParse, Items) {
     };
     for (const Case& c : cases) {
         const QString tpl = Tpl("", "0<p>" + c.item);
-        ASSERT_TRUE(ParseTemplate(gParsed, tpl, 1)) << c.item.toStdString();
+        ASSERT_TRUE(ParseTemplate(work.Parsed, tpl, 1)) << c.item.toStdString();
         ASSERT_EQ(gTplItemCount, 1);
         const TemplateItem& it = gTplItems[1];
         EXPECT_EQ(it.digit1, c.d1) << c.item.toStdString();
@@ -77,29 +77,29 @@ TEST_F(TemplateParse, Items) {
         EXPECT_EQ(it.rangeTo, c.to);
         EXPECT_EQ(it.masked, c.masked);
     }
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("<p>01<e><wrd>1-2<p>01<e><phr>1-3"), 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("<p>01<e><wrd>1-2<p>01<e><phr>1-3"), 1));
     EXPECT_EQ(gTplSections[0].firstItem, 1);
     EXPECT_EQ(gTplSections[0].lastItem, 2);
 }
 
 TEST_F(TemplateParse, MasksOfSectionZero) {
     // Six word lines of kinds comment, main, comment, main, main, main.
-    gParsed.GapCounter = 0;
-    ParseVocText(gParsed, 1, Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"),
+    work.Parsed.GapCounter = 0;
+    ParseVocText(work.Parsed, 1, Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"),
                  false, QString());
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("0<p>01<e><wrd>Mx302"), 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("0<p>01<e><wrd>Mx302"), 1));
     EXPECT_EQ(gTplItems[1].mask, "233020");
 
-    ParseVocText(gParsed, 1, Entry("<lin>a</lin><lin>b</lin>", "<lin>p</lin><lin>q</lin><lin>r</lin>"), false,
+    ParseVocText(work.Parsed, 1, Entry("<lin>a</lin><lin>b</lin>", "<lin>p</lin><lin>q</lin><lin>r</lin>"), false,
                  QString());
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("0<p>01<e><phr>Mx1"), 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("0<p>01<e><phr>Mx1"), 1));
     EXPECT_EQ(gTplItems[1].mask, "00100");
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("0<p>01<e><wrd>Mx32"), 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("0<p>01<e><wrd>Mx32"), 1));
     EXPECT_EQ(gTplItems[1].mask, "32000");
 }
 
 TEST_F(TemplateParse, TrailerAndOptions) {
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("", "", "", "", "", "1123<a>[<b>]", "012110/"), 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("", "", "", "", "", "1123<a>[<b>]", "012110/"), 1));
     EXPECT_EQ(gTplTrailer.gapActive, 1);
     EXPECT_EQ(gTplTrailer.gapKindCode, 2);
     EXPECT_EQ(gTplTrailer.gapShow, 2);
@@ -114,7 +114,7 @@ TEST_F(TemplateParse, TrailerAndOptions) {
     EXPECT_EQ(gTplOptions.srtMode, 0);
     EXPECT_EQ(gTplOptions.srtText, "/");
 
-    ASSERT_TRUE(ParseTemplate(gParsed, Tpl("", "", "", "", "", "0103<a><b>", "100110<+>x"), 1));
+    ASSERT_TRUE(ParseTemplate(work.Parsed, Tpl("", "", "", "", "", "0103<a><b>", "100110<+>x"), 1));
     EXPECT_EQ(gTplTrailer.gapKindCode, 2);  // any digit but 0 gives the gap text kind
     EXPECT_EQ(gTplTrailer.gapShowMode, 3);
     EXPECT_EQ(gTplOptions.srtText, "<+>x");  // further separators are option text
@@ -128,7 +128,7 @@ TEST_F(TemplateParse, MalformedTemplatesFail) {
         Tpl("0<p>01<e><wrd><a>x"),             // a text marker after "<e>"
         Tpl("", "", "", "", "", "1<b>x<a>y"),  // trailer texts out of order
     };
-    for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(gParsed, t, 1)) << t.toStdString();
+    for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(work.Parsed, t, 1)) << t.toStdString();
 }
 
 }  // namespace

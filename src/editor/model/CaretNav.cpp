@@ -50,10 +50,10 @@ void MapRange(int32_t& start, int32_t& end) {
 
 // The info entry (index in the part's gap table) of gap number gap when the entry
 // belongs to the part and is visited; else 0.
-int32_t VisitedGapEntry(int16_t part, int32_t gap) {
-    if (gap < 1 || size_t(gap) >= gParsed.GapNumbers.size() || gParsed.GapNumbers[size_t(gap)].Slot != part) return 0;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = gParsed.GapNumbers[size_t(gap)].Gap;
+int32_t VisitedGapEntry(const ParsedEntry& parsed, int16_t part, int32_t gap) {
+    if (gap < 1 || size_t(gap) >= parsed.GapNumbers.size() || parsed.GapNumbers[size_t(gap)].Slot != part) return 0;
+    const ParsedSlot& slot = parsed[size_t(part)];
+    const int32_t e = parsed.GapNumbers[size_t(gap)].Gap;
     return e >= 1 && e <= slot.GapCount && size_t(e) < slot.Gaps.size() && slot.Gaps[size_t(e)].GapNo == gap &&
                    slot.Gaps[size_t(e)].OrderNo > 0
                ? e
@@ -61,18 +61,18 @@ int32_t VisitedGapEntry(int16_t part, int32_t gap) {
 }
 
 // The line's own info entry, or 0.
-int32_t LineInfoEntry(int16_t part, int32_t line) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+int32_t LineInfoEntry(const ParsedEntry& parsed, int16_t part, int32_t line) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     return line >= 1 && line <= slot.LineCount && size_t(line) < slot.Lines.size() ? slot.Lines[size_t(line)].OwnGap
                                                                                    : 0;
 }
 
 }  // namespace
 
-int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap) {
+int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32_t gap) {
     if (part != 1 && part != 2) return 0;
-    const int32_t entry = VisitedGapEntry(part, gap);
-    return entry != 0 ? entry : LineInfoEntry(part, line);
+    const int32_t entry = VisitedGapEntry(parsed, part, gap);
+    return entry != 0 ? entry : LineInfoEntry(parsed, part, line);
 }
 
 void SegRange(int32_t& start, int32_t& end, int32_t n) {
@@ -180,7 +180,7 @@ void SegmentAt(EditView& view, int32_t caret) {
     }
     view.CurSeg = int16_t(seg);
     if (view.CurPanel == 1 || view.CurPanel == 2) {
-        const int16_t entry = InfoOrder(view.EditPart, view.hsbAdd[size_t(view.CurPanel)].Value);
+        const int16_t entry = InfoOrder(view.Parsed, view.EditPart, view.hsbAdd[size_t(view.CurPanel)].Value);
         view.Window.SyncMedLink(view.EditPart, 1, entry, view.CurKind, view.EditLine, view.CurSeg);
     }
 }
@@ -232,7 +232,8 @@ void TrackLineCaret(EditView& view, int32_t caret) {
     // outside gaps and for a gap whose entry is not visited. The media panel keeps
     // the gap either way.
     if (view.EditPart == 1 || view.EditPart == 2) {
-        view.Window.GoToInfoEntry(view.EditPart, int16_t(InfoEntryAt(view.EditPart, view.EditLine, gap)), -1, -1, -1, false);
+        view.Window.GoToInfoEntry(view.EditPart, int16_t(InfoEntryAt(view.Parsed, view.EditPart, view.EditLine, gap)),
+                                  -1, -1, -1, false);
     }
     view.CurSeg = int16_t(seg);
     if (view.EditPart == 1 || view.EditPart == 2) {

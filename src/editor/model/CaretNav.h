@@ -10,6 +10,7 @@
 
 class RichTextBox;
 struct EditView;
+struct ParsedEntry;
 struct RtfBuf;
 struct ScrollBarRec;
 
@@ -32,7 +33,7 @@ void SegmentAt(EditView& view, int32_t caret);
 void TrackLineCaret(EditView& view, int32_t caret);
 // The info entry a place of a line shows: the entry of gap `gap` when that entry is
 // listed in the info order, else the line's own entry (0 none).
-int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap);
+int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32_t gap);
 // The style number of a box colour with its mark-code bits dropped, 1..255.
 int32_t PlainStyleOfColour(int32_t colour);
 // Gives the selection of the box the plain form of its style (nothing when the

@@ -5,6 +5,7 @@
 // view's EditFrontend; the model operations take the view, read and change it and
 // call the frontend, so that they run and are tested without a window.
 #include "editor/model/EntryFrame.h"
+#include "vocdb/EntryParser.h"
 
 #include <QString>
 #include <array>
@@ -76,6 +77,9 @@ struct EditView {
     std::array<QString, 3> lblAddNum;
     std::array<QString, 3> lblAddCapt;
 
+    // The entry shown, as the editor parsed it and changes it: its parts 1 and 2
+    // with their lines, gaps and info entries, and the gap numbers given out.
+    ParsedEntry Parsed;
     // Per part (index 1 and 2): the stored text kept around the lines of the entry
     // shown, when it holds more than its lines.
     EntryFrames Frames;

@@ -19,9 +19,11 @@ LineTarget EnterLineTarget(const EditView& view, int16_t panel, bool shift) {
         d = p == 1 ? (shift ? -1 : 0) : (shift ? 0 : 1);
     }
     if (view.CurKind == 0) {
-        t.Line = shift ? 1 : LastEmptyMean(t.Part);
+        t.Line = shift ? 1 : LastEmptyMean(view.Parsed, t.Part);
     } else {
-        t.Line = ClampInt(int16_t(view.EditLine - WordLineCount(p) + WordLineCount(t.Part) + d), 1, LineCount(t.Part));
+        t.Line =
+            ClampInt(int16_t(view.EditLine - WordLineCount(view.Parsed, p) + WordLineCount(view.Parsed, t.Part) + d), 1,
+                     LineCount(view.Parsed, t.Part));
     }
     return t;
 }

@@ -661,36 +661,40 @@ void StoredLineRange(const QString& text, int32_t line, int32_t& start, int32_t&
     end = e < 0 ? len + 1 : int32_t(e) + 1;
 }
 
-int16_t StoredLine(int16_t part, int16_t modelLine, bool inputMode) {
+int16_t StoredLine(const ParsedEntry& parsed, int16_t part, int16_t modelLine, bool inputMode) {
     int16_t l = modelLine;
-    if (inputMode && (part == 1 || part == 2) && l > gParsed[size_t(part)].WordLineCount) --l;
+    if (inputMode && (part == 1 || part == 2) && l > parsed[size_t(part)].WordLineCount) --l;
     return l;
 }
 
 }  // namespace
 
 int32_t SearchStartPos(const QString& text, int16_t part, const SearchContext& c) {
+    // Without the editor's entry the caret stands in an empty one.
+    std::optional<ParsedEntry> none;
+    const ParsedEntry& parsed = c.Entry ? *c.Entry : none.emplace();
     int32_t lineStart = 0, lineEnd = 0, pos = 1;
     switch (c.BoxKind) {
         case 0:
-            StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+            StoredLineRange(text, StoredLine(parsed, part, c.Line, c.InputMode), lineStart, lineEnd);
             CaretToTextPos(text, lineStart, lineEnd, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
             return pos;
         case 1: {
             int16_t owner = 0;
-            if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= gParsed[size_t(part)].GapCount)
-                owner = int16_t(gParsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
-            const int16_t stored = StoredLine(part, owner, c.InputMode);
+            if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= parsed[size_t(part)].GapCount)
+                owner = int16_t(parsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
+            const int16_t stored = StoredLine(parsed, part, owner, c.InputMode);
             StoredLineRange(text, stored, lineStart, lineEnd);
             int16_t gapNo = 0;
             int32_t gapStart = 0, gapEnd = 0, addStart = 0, addEnd = 0, start = 0, end = 0;
-            FindAddRange(text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart, addEnd);
+            FindAddRange(parsed, text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart,
+                         addEnd);
             FindInfoRange(text, addStart, addEnd, c.Kind, c.Line, start, end);
             CaretToTextPos(text, start, end, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
             return pos;
         }
         case 3: {
-            StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+            StoredLineRange(text, StoredLine(parsed, part, c.Line, c.InputMode), lineStart, lineEnd);
             int32_t start = 0, end = 0, kStart = 0, kEnd = 0;
             FindMedBlockRange(text, lineStart, lineEnd, int16_t(c.MedLayer + 1), start, end);
             FindMedKindRange(text, start, end, c.MedKind, 1, kStart, kEnd);
