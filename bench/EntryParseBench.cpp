@@ -32,12 +32,13 @@ std::vector<QString> Halves(int entries) {
 }
 
 void ParseAll(const std::vector<QString>& halves) {
+    ParsedEntry parsed;
     int64_t lines = 0;
     for (size_t i = 0; i < halves.size(); i += 2) {
-        gParsed.GapCounter = 0;  // gaps are numbered across the halves of one entry
-        ParseVocText(gParsed, 1, halves[i], false, QString());
-        ParseVocText(gParsed, 2, halves[i + 1], false, QString());
-        lines += gParsed[1].LineCount + gParsed[2].LineCount;
+        parsed.GapCounter = 0;  // gaps are numbered across the halves of one entry
+        ParseVocText(parsed, 1, halves[i], false, QString());
+        ParseVocText(parsed, 2, halves[i + 1], false, QString());
+        lines += parsed[1].LineCount + parsed[2].LineCount;
         benchmark::DoNotOptimize(MakeKeyText(halves[i]));
         benchmark::DoNotOptimize(MakeKeyText(halves[i + 1]));
     }

@@ -64,18 +64,16 @@ struct Work {
     RichTextBox box;
     QTextDocument html, htmlBack;
     QString markup;
+    ParsedEntry parsed;  // the entry whose line 1 of part 1 the box edits
 };
 
 Work& TheWork() {
     static Work* w = [] {
         auto* w = new Work;
-        ResetEntryParser(gParsed);
-        gParsed[1].LineCount = 1;
-        gParsed[1].Lines[1].Text = Entry();
-        gParsed.GapCounter = 250;
-        GrowGapNumbers(gParsed, 250);
-        gEditPart = 1;
-        gEditLine = 1;
+        w->parsed[1].LineCount = 1;
+        w->parsed[1].Lines[1].Text = Entry();
+        w->parsed.GapCounter = 250;
+        GrowGapNumbers(w->parsed, 250);
         // The HTML side holds the same styled text.
         VocTextToRtf(Entry(), nullptr, &w->box, 0, 0, false, 0, 0, false);
         w->html.setHtml(w->box.document()->toHtml());
@@ -88,7 +86,8 @@ void RtfRoundTrip(Work& w) {
     VocTextToRtf(Entry(), nullptr, &w.box, 0, 0, false, 0, 0, false);
     gRtfBuf.SourceRtf.clear();
     ReadRTF(w.box.TextRTF());
-    w.markup = RtfBufToVocText(gParsed, false);
+    // The entry's line 1 of part 1 is the line being edited.
+    w.markup = RtfBufToVocText(w.parsed, 1, 1, false);
 }
 
 void HtmlRoundTrip(Work& w) {

@@ -371,7 +371,7 @@ void frmDict::rtfSearch_KeyPress(int16_t& keyAscii) {
     Style1Set();
     bool refuse = false, readBack = false;
     int32_t style = 1;
-    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, readBack);
+    TypeRtfChar(*rtfSearch, keyAscii, refuse, style, 1, 0, readBack, 0);
     Style1Restore();
 }
 

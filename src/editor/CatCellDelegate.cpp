@@ -4,27 +4,22 @@
 #include <QEvent>
 #include <QTimer>
 
-namespace {
-QPointer<QWidget> gKept;
-QPointer<CatCellDelegate> gKeptBy;
-bool gHold = false;
-}  // namespace
-
-QWidget* CatCellDelegate::Kept() { return gKept; }
-
-void CatCellDelegate::Hold(bool on) { gHold = on; }
-
-void CatCellDelegate::Forget() {
-    gKept = nullptr;
-    gKeptBy = nullptr;
+void CatCellKeep::Forget() {
+    kept_ = nullptr;
+    keptBy_ = nullptr;
 }
 
-void CatCellDelegate::WriteKept() {
-    if (gHold) return;
-    QWidget* editor = gKept;
-    CatCellDelegate* by = gKeptBy;
-    gKept = nullptr;
-    gKeptBy = nullptr;
+void CatCellKeep::Keep(QWidget* editor, CatCellDelegate* by) {
+    kept_ = editor;
+    keptBy_ = by;
+}
+
+void CatCellKeep::WriteKept() {
+    if (hold_) return;
+    QWidget* editor = kept_;
+    CatCellDelegate* by = keptBy_;
+    kept_ = nullptr;
+    keptBy_ = nullptr;
     if (!editor || !by || editor->hasFocus()) return;
     emit by->commitData(editor);
     emit by->closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -32,14 +27,13 @@ void CatCellDelegate::WriteKept() {
 
 bool CatCellDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (gHold) return false;
+        if (keep_->Held()) return false;
         auto* editor = qobject_cast<QWidget*>(object);
         QWidget* now = QApplication::focusWidget();
         if (editor && now && now->isAncestorOf(editor)) {
-            gKept = editor;
-            gKeptBy = this;
+            keep_->Keep(editor, this);
             // Written once the click is handled, unless it gave the cell its focus back.
-            QTimer::singleShot(0, this, [] { WriteKept(); });
+            QTimer::singleShot(0, this, [keep = keep_] { keep->WriteKept(); });
             return false;
         }
     }

@@ -27,8 +27,6 @@ namespace {
 constexpr int32_t Opt_FiViewCols3 = 15015;  // the categories of the input rows
 const QString kPlaceholder = QStringLiteral("-----------");
 
-EditCatRows* gCurrent = nullptr;
-
 struct Raise {
     int& n;
     explicit Raise(int& c) : n(c) { ++n; }
@@ -45,9 +43,7 @@ QString ValueText(const DbValue& v) {
 
 }  // namespace
 
-EditCatRows* EditCatRows::Current() { return gCurrent; }
-
-void AttachCatRows(frmDBEdit& editor, EditInputPage* page) { new EditCatRows(editor, page); }
+EditCatRows* AttachCatRows(frmDBEdit& editor, EditInputPage* page) { return new EditCatRows(editor, page); }
 
 EditCatRows::EditCatRows(frmDBEdit& editor, EditInputPage* page) : QObject(page), editor_(editor), page_(page) {
     host_ = page->TabPanel();
@@ -61,7 +57,6 @@ EditCatRows::EditCatRows(frmDBEdit& editor, EditInputPage* page) : QObject(page)
     page->ArrangeCatLines = [this](int32_t width, int32_t height, int16_t& loaded, int16_t& shown) {
         ArrangeLines(width, height, loaded, shown);
     };
-    gCurrent = this;
 }
 
 void EditCatRows::AddRow() {
@@ -91,7 +86,7 @@ void EditCatRows::AddRow() {
     // A changed value is stored when the user leaves the box or picks an item.
     connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this] { editor_.SaveVocRefresh(); });
     connect(b, &QComboBox::activated, this, [this] {
-        LastEditPart = 3;
+        if (page_) page_->View().LastEditPart = 3;
         editor_.SaveVocRefresh();
     });
     cboATab.push_back(a);
@@ -123,7 +118,6 @@ void EditCatRows::ArrangeLines(int32_t width, int32_t height, int16_t& loaded, i
 }
 
 EditCatRows::~EditCatRows() {
-    if (gCurrent == this) gCurrent = nullptr;
     if (page_) page_->ArrangeCatLines = nullptr;
 }
 
@@ -359,7 +353,7 @@ bool EditCatRows::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             // The whole value is selected, and the search starts after this entry.
             cboBTab[size_t(i)]->lineEdit()->selectAll();
-            LastEditPart = 3;
+            if (page_) page_->View().LastEditPart = 3;
             break;
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);

@@ -24,8 +24,6 @@ public:
     // Builds line 1 into the page's frame f3dTab.
     EditCatRows(frmDBEdit& editor, EditInputPage* page);
     ~EditCatRows() override;
-    // The rows of the editor's input page, or null.
-    static EditCatRows* Current();
 
     // Rows 1..N (index 0 = row 1); the first M (ShownRows) are shown.
     std::vector<QComboBox*> cboATab, cboBTab;
@@ -81,4 +79,4 @@ private:
 };
 
 // For the editor: the rows of its input page (null before the page exists).
-void AttachCatRows(frmDBEdit& editor, EditInputPage* page);
+EditCatRows* AttachCatRows(frmDBEdit& editor, EditInputPage* page);

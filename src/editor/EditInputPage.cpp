@@ -93,13 +93,17 @@ EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPag
     f3dEdit->resize(f3dEdit->sizeHint().expandedTo(QSize(10, 30)));
     InitView();
     media_ = AttachMediaPanels(editor_, this);
-    AttachCatRows(editor_, this);
+    catRows_ = AttachCatRows(editor_, this);
     // Input mode switched: the entry is parsed again with or without its empty
     // input lines.
     connect(editor_.chkEmpty, &QCheckBox::clicked, this, [this] { chkEmpty_Click(); });
     // The window's resizes arrange the page.
     lblShpBorders->installEventFilter(this);
 }
+
+EditMedia* EditInputPage::Media() const { return media_; }
+
+EditCatRows* EditInputPage::CatRows() const { return catRows_; }
 
 EditInputPage::~EditInputPage() {
     // The media and category code leave the page while it is whole: they read its
@@ -155,7 +159,7 @@ void EditInputPage::BuildPanel(int16_t panel) {
         ShowInfoEntry(view_, part, panel, 0, 1);
         ShowInfoRows(part, panel, 0, 1, false);
         // Moved by the user: the line boxes show the line or gap the entry belongs to.
-        if (gEditPart != 0) FocusInfoOwner(part, panel);
+        if (view_.EditPart != 0) FocusInfoOwner(part, panel);
     });
     MakeRowGrid(P.f3dAdd, P.lblAddCapt, P.vsbAdd, P.lblAddNum, P.hsbAdd);
     AddInfoRow(panel);
@@ -264,7 +268,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t kind, int1
 void EditInputPage::FocusLine(int16_t part, int16_t line, int16_t gap, int16_t kind, int16_t page) {
     if (!FocusLine(part, line) || kind < 0) return;
     // A place on an info page: the info panel shows that page selected.
-    GoToInfoEntry(part, int16_t(InfoEntryAt(part, line, gap)), kind, page, 0, false);
+    GoToInfoEntry(part, int16_t(InfoEntryAt(view_.Parsed, part, line, gap)), kind, page, 0, false);
 }
 
 void EditInputPage::EnableMedMenus() {
@@ -309,7 +313,7 @@ EditInputPage::BoxRef EditInputPage::RefOf(QObject* box) const {
     return r;
 }
 
-void EditInputPage::ResetCurPart() { ::ResetCurPart(); }
+void EditInputPage::ResetCurPart() { ::ResetCurPart(view_); }
 
 bool EditInputPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblShpBorders) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class EditCatRows;
 class EditMedia;
 class PictureBox;
 class QAction;
@@ -40,6 +41,10 @@ public:
     const EditView& View() const { return view_; }
     // The previews as composed and laid out.
     const EntryWork& PreviewWork() const { return preview_; }
+    // The media panels and the category rows, children of the page (null before
+    // they are built or after they went).
+    EditMedia* Media() const;
+    EditCatRows* CatRows() const;
 
     void ShowEntry(int32_t nr, const QString& part1, const QString& part2, bool inputMode) override;
     QString MakeVocText(int part) override;
@@ -357,7 +362,8 @@ private:
 
     frmDBEdit& editor_;
     EditView view_{*this};
-    QPointer<EditMedia> media_;  // the media panels, a child of the page
+    QPointer<EditMedia> media_;      // the media panels, a child of the page
+    QPointer<EditCatRows> catRows_;  // the category rows, a child of the page
     // The previews' composition, gap table and layouts. The entry itself stays in
     // the edit model's parsed entry, which the previews compose from.
     EntryWork preview_;

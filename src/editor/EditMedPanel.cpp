@@ -22,7 +22,8 @@ constexpr int32_t kPicLeft = 120, kPicSize = 240, kSlotBoxLeft = 420, kBoxHeight
 constexpr int32_t kDesignWidth = 4980;
 }  // namespace
 
-EditMedPanel::EditMedPanel(int16_t panel, QWidget* parent) : QWidget(parent), Panel(panel) {
+EditMedPanel::EditMedPanel(int16_t panel, QWidget* parent, EditMedia* media)
+    : QWidget(parent), Panel(panel), media_(media) {
     const QString n = QString::number(panel);
     setObjectName("medPanel" + n);
     lblMedCapt = new QLabel(this);
@@ -81,4 +82,6 @@ void EditMedPanel::Arrange(int32_t width) {
     MoveTwips(vsbMed, m.ScrollLeft, 285, 195, 1260);
 }
 
-EditMedPanel::~EditMedPanel() { MedPanelGone(this); }
+EditMedPanel::~EditMedPanel() {
+    if (media_) media_->ForgetPanel(this);
+}

@@ -5,10 +5,12 @@
 // transcription) and the menu button that opens the media dialog. The panel only
 // holds the controls; EditMedia runs them. It covers its frame ("f3dMed1" or
 // "f3dMed2") and places its controls in twips, as the page arrangement asks.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
+class EditMedia;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +19,8 @@ class QToolButton;
 
 class EditMedPanel : public QWidget {
 public:
-    EditMedPanel(int16_t panel, QWidget* parent);
+    // media runs the panel; it is told when the panel goes.
+    EditMedPanel(int16_t panel, QWidget* parent, EditMedia* media);
     // Tells the media code the panel is going, before its boxes are deleted (their
     // focus changes while going must not reach the panel any more).
     ~EditMedPanel() override;
@@ -34,4 +37,7 @@ public:
     QLabel* lblMedNum = nullptr;
     QLabel* lblMedCapt = nullptr;
     QPushButton* cmdMed = nullptr;
+
+private:
+    QPointer<EditMedia> media_;
 };

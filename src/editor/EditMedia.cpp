@@ -38,8 +38,6 @@
 
 namespace {
 
-EditMedia* gCurrent = nullptr;
-
 // Raises a counter for the time of a scope.
 struct Raise16 {
     explicit Raise16(int16_t& c) : c_(c) { ++c_; }
@@ -51,28 +49,14 @@ QString L(const QString& s) { return LocText(s); }
 
 }  // namespace
 
-EditMedia* EditMedia::Current() { return gCurrent; }
-
 EditMedia* AttachMediaPanels(frmDBEdit& editor, EditInputPage* page) { return new EditMedia(editor, page); }
-
-void MedEntryLoaded() {
-    if (gCurrent) gCurrent->EntryLoaded();
-}
-
-void MedPanelGone(const EditMedPanel* panel) {
-    if (gCurrent) gCurrent->ForgetPanel(panel);
-}
-
-void MedValidateFocused() {
-    if (gCurrent) gCurrent->ValidateFocused();
-}
 
 EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page)
     : QObject(page), editor_(editor), view_(page->View()), page_(page) {
     for (int16_t p = 1; p <= 2; ++p) {
         QFrame* host = page->MedPanel(p);
         if (!host) continue;
-        auto* panel = new EditMedPanel(p, host);
+        auto* panel = new EditMedPanel(p, host, this);
         panels[size_t(p)] = panel;
         connect(panel->hsbMed, &QScrollBar::valueChanged, this, [this, p] { hsbMed_Change(p); });
         connect(panel->vsbMed, &QScrollBar::valueChanged, this, [this, p] { vsbMed_Change(p); });
@@ -93,12 +77,10 @@ EditMedia::EditMedia(frmDBEdit& editor, EditInputPage* page)
         if (panel >= 1 && panel <= 2 && panels[size_t(panel)]) panels[size_t(panel)]->Arrange(width);
     };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
-    gCurrent = this;
     for (int16_t p = 1; p <= 2; ++p) ShowNoPart(p);
 }
 
 EditMedia::~EditMedia() {
-    if (gCurrent == this) gCurrent = nullptr;
     if (page_) page_->ArrangeMedSlots = nullptr;
 }
 
@@ -109,14 +91,14 @@ void EditMedia::ForgetPanel(const EditMedPanel* panel) {
 
 int16_t EditMedia::PanelPart(int16_t panel) const {
     if (view_.MedPanelCount == 2) return panel;
-    if (view_.MedPanelCount == 1 && panel == 1 && (gEditPart == 1 || gEditPart == 2)) return gEditPart;
+    if (view_.MedPanelCount == 1 && panel == 1 && (view_.EditPart == 1 || view_.EditPart == 2)) return view_.EditPart;
     return 0;
 }
 
 int16_t EditMedia::PanelOfPart(int16_t part) const {
     if (part != 1 && part != 2) return 0;
     if (view_.MedPanelCount == 2) return panels[size_t(part)] ? part : 0;
-    if (view_.MedPanelCount == 1 && gEditPart == part) return panels[1] ? 1 : 0;
+    if (view_.MedPanelCount == 1 && view_.EditPart == part) return panels[1] ? 1 : 0;
     return 0;
 }
 
@@ -124,14 +106,14 @@ int16_t EditMedia::PanelOfPart(int16_t part) const {
 
 void EditMedia::NoteMedFocus(int16_t panel, int slot) {
     EditMedPanel* P = panels[size_t(panel)];
-    if (panel == 2) gEditPart = 2;
-    else if (view_.MedPanelCount == 2) gEditPart = 1;
+    if (panel == 2) view_.EditPart = 2;
+    else if (view_.MedPanelCount == 2) view_.EditPart = 1;
     EnableMedMenus();
-    gEditLine = panel;
-    gCurBoxKind = 3;
-    gCurSeg = int16_t(slot);
-    gCurPanel = panel;
-    gCurMedLayer = P ? int16_t(P->vsbMed->value()) : 0;
+    view_.EditLine = panel;
+    view_.CurBoxKind = 3;
+    view_.CurSeg = int16_t(slot);
+    view_.CurPanel = panel;
+    view_.CurMedLayer = P ? int16_t(P->vsbMed->value()) : 0;
     if (slot >= 0) {
         slotPanel_ = panel;
         slotIndex_ = slot;
@@ -149,7 +131,7 @@ QLineEdit* EditMedia::LastSlotBox(int& slot) const {
 void EditMedia::NoteBarFocus(int16_t panel) {
     // The link bar of panel 1 makes part 1 current also when no part is; its layer
     // bar only with both panels shown.
-    if (panel == 1 && view_.MedPanelCount != 2 && gEditPart == 0) gEditPart = 1;
+    if (panel == 1 && view_.MedPanelCount != 2 && view_.EditPart == 0) view_.EditPart = 1;
     NoteMedFocus(panel, -1);
 }
 
@@ -157,7 +139,7 @@ void EditMedia::NoteMedFocus1(int slot) { NoteMedFocus(1, slot); }
 void EditMedia::NoteMedFocus2(int slot) { NoteMedFocus(2, slot); }
 
 void EditMedia::EnableMedMenus() {
-    const bool on = gEditPart == 1 || gEditPart == 2;
+    const bool on = view_.EditPart == 1 || view_.EditPart == 2;
     for (EditMedPanel* P : panels)
         if (P) P->cmdMed->setEnabled(on);
 }
@@ -176,13 +158,13 @@ void EditMedia::FocusChanged(QWidget* now) {
     if (!kind.isValid()) return;
     lastRich_ = box;
     // The caret entered an information box: the panel shows that text part.
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
     // A line box shows its link itself, from the caret (TrackLineCaret).
     if (kind.toInt() == 1) {
-        const ParsedSlot& slot = gParsed[size_t(part)];
+        const ParsedSlot& slot = view_.Parsed[size_t(part)];
         const int32_t block = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
-        if (block >= 1 && gCurKind >= 0) SyncMedLink(part, 1, int16_t(block), gCurKind, gEditLine, 1);
+        if (block >= 1 && view_.CurKind >= 0) SyncMedLink(part, 1, int16_t(block), view_.CurKind, view_.EditLine, 1);
     }
 }
 
@@ -202,9 +184,9 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     if (view_.ScrollDepth == 0 && !view_.ScrollForce) {
         // The user moved the bar.
         NoteBarFocus(panel);
-        RequestedLayer = 1;
+        view_.RequestedLayer = 1;
         const int16_t part = PanelPart(panel);
-        if (v == 0 && part > 0) MedLinkAt(part, 0) = NoMedLink();
+        if (v == 0 && part > 0) MedLinkAt(view_.Parsed, part, 0) = NoMedLink();
     }
     if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
     view_.ScrollForce = false;
@@ -217,8 +199,8 @@ void EditMedia::hsbMed_Change(int16_t panel) {
     const int16_t max = int16_t(P->hsbMed->maximum());
     P->lblMedNum->setText(v > 0 ? QStringLiteral("%1 /%2").arg(v).arg(max)
                                 : L(panel == 1 ? QStringLiteral("Neu§de102A§") : QStringLiteral("Neu§de102C§")));
-    CurMedLink[size_t(part)] = v;
-    ReadMedLink(part, v, view_.chkEmpty, P->lblMedCapt);
+    view_.ShownMedLink[size_t(part)] = v;
+    ReadMedLink(view_.Parsed, part, v, view_.chkEmpty, P->lblMedCapt);
     SetRowLabel(P->lblMedCapt, P->lblMedCapt->text());
     {
         Raise16 lock(view_.EventLock);
@@ -226,7 +208,7 @@ void EditMedia::hsbMed_Change(int16_t panel) {
         const int layers = std::max<int32_t>(1, MedLayerCount(part));
         P->vsbMed->setRange(1, layers);
         P->vsbMed->setPageStep(panel == 1 ? 1 : 2);
-        P->vsbMed->setValue(std::clamp<int>(RequestedLayer, 1, layers));
+        P->vsbMed->setValue(std::clamp<int>(view_.RequestedLayer, 1, layers));
         P->vsbMed->setVisible(layers > 1);
     }
     FillMedSlots(part, v, int16_t(P->vsbMed->value()), panel, true);
@@ -246,7 +228,7 @@ void EditMedia::vsbMed_Change(int16_t panel) {
 
 void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t panel, bool highlight) {
     EditMedPanel* P = panels[size_t(panel)];
-    if (!P || part < 1 || part > 2 || CurMedLink[size_t(part)] < 0) return;
+    if (!P || part < 1 || part > 2 || view_.ShownMedLink[size_t(part)] < 0) return;
     for (int s = 0; s < 5; ++s) {
         QLineEdit* box = P->txtMed[size_t(s)];
         box->setText(StripPhoExt(MedSlot(part, s, layer), s));
@@ -254,11 +236,11 @@ void EditMedia::FillMedSlots(int16_t part, int16_t link, int16_t layer, int16_t 
         SelectName(panel, s);
     }
     if (!highlight) return;
-    const MediaLink owner = MedLinkAt(part, link);
-    CurMedLayer[size_t(part)] = layer;
+    const MediaLink owner = MedLinkAt(view_.Parsed, part, link);
+    view_.ShownMedLayer[size_t(part)] = layer;
     if (view_.EventLock > 0 || link == 0) return;
     // The owner of the link shows in the line boxes.
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
     auto lineOfGap = [&](int32_t e) { return e >= 1 && e <= slot.GapCount ? slot.Gaps[size_t(e)].Line : 0; };
     showingOwner_ = true;
     if (owner.PartKind == 0) {
@@ -283,9 +265,9 @@ void EditMedia::SetMedScroll(int16_t which, int16_t link) {
             Raise16 depth(view_.ScrollDepth);
             Raise16 lock(view_.EventLock);
             const QSignalBlocker block(P->hsbMed);
-            P->hsbMed->setRange(0, MedLinkCount(part));
+            P->hsbMed->setRange(0, MedLinkCount(view_.Parsed, part));
             P->hsbMed->setPageStep(1);
-            P->hsbMed->setValue(std::clamp<int>(link, 0, MedLinkCount(part)));
+            P->hsbMed->setValue(std::clamp<int>(link, 0, MedLinkCount(view_.Parsed, part)));
         }
         view_.ScrollForce = true;
         hsbMed_Change(panel);
@@ -298,13 +280,13 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     if ((part != 1 && part != 2) || showingOwner_) return;
     MediaLink wanted{kind, owner, kind == 1 ? infoKind : 0, kind == 1 ? page : 0};
     int16_t found = 0;
-    for (int16_t n = 1; n <= MedLinkCount(part) && found == 0; ++n) {
-        const MediaLink& l = MedLinkAt(part, n);
+    for (int16_t n = 1; n <= MedLinkCount(view_.Parsed, part) && found == 0; ++n) {
+        const MediaLink& l = MedLinkAt(view_.Parsed, part, n);
         if (l.PartKind == kind && l.Index == owner && (kind != 1 || (l.ResultKind == infoKind && l.Number == page)))
             found = n;
     }
-    if (found == 0) MedLinkAt(part, 0) = wanted;
-    RequestedLayer = std::max<int16_t>(layer, 1);
+    if (found == 0) MedLinkAt(view_.Parsed, part, 0) = wanted;
+    view_.RequestedLayer = std::max<int16_t>(layer, 1);
     FollowPart(part);
     const int16_t panel = PanelOfPart(part);
     if (panel == 0) return;
@@ -312,7 +294,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
     Raise16 lock(view_.EventLock);
     {
         const QSignalBlocker block(P->hsbMed);
-        P->hsbMed->setRange(0, MedLinkCount(part));
+        P->hsbMed->setRange(0, MedLinkCount(view_.Parsed, part));
         P->hsbMed->setValue(found);
     }
     view_.ScrollForce = true;
@@ -322,7 +304,7 @@ void EditMedia::SyncMedLink(int16_t part, int16_t kind, int16_t owner, int16_t i
 void EditMedia::FollowPart(int16_t part) {
     // A single media panel serves the current part: its switches follow, quietly
     // (the link bar gets the part's range where the link is shown).
-    if (view_.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != gEditPart) return;
+    if (view_.MedPanelCount != 1 || !page_ || !page_->chkMed1 || !page_->chkMed2 || part != view_.EditPart) return;
     QCheckBox* on = part == 1 ? page_->chkMed1 : page_->chkMed2;
     if (on->isChecked()) return;
     ++page_->BusyCount;
@@ -332,10 +314,10 @@ void EditMedia::FollowPart(int16_t part) {
 }
 
 void EditMedia::EntryLoaded() {
-    ResetMedLinks();
+    ResetMedLinks(view_);
     SetMedScroll(0, 0);
     for (int16_t p = 1; p <= 2; ++p) {
-        CurMedLink[size_t(p)] = -1;
+        view_.ShownMedLink[size_t(p)] = -1;
         EditMedPanel* P = panels[size_t(p)];
         if (!P) continue;
         if (PanelPart(p) == 0) {
@@ -363,12 +345,12 @@ void EditMedia::txtMed_Validate(int16_t panel, int slot) {
     P->txtMed[size_t(slot)]->setModified(false);
     MedSlot(part, slot, P->vsbMed->value()) = TypedSlotValue(P->txtMed[size_t(slot)]->text(), slot);
     StoreMedRefs(view_, part);
-    if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(part));
+    if (P->hsbMed->value() == 0) SetMedScroll(part, FindNewMedLink(view_.Parsed, part));
     editor_.SaveVocRefresh();
 }
 
 void EditMedia::ValidateFocused() {
-    if (slotPanel_ < 1 || gCurBoxKind != 3 || slotIndex_ < 0) return;
+    if (slotPanel_ < 1 || view_.CurBoxKind != 3 || slotIndex_ < 0) return;
     EditMedPanel* P = panels[size_t(slotPanel_)];
     if (P && P->txtMed[size_t(slotIndex_)]->isModified()) txtMed_Validate(slotPanel_, slotIndex_);
 }
@@ -429,17 +411,17 @@ void EditMedia::picMed_Click(int16_t panel, int slot) {
 }
 
 void EditMedia::PlayMedSlot() {
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
-    const int slot = MedSlotToPlay(part, gCurBoxKind, gCurBoxKind == 3 ? gCurSeg : -1);
+    const int slot = MedSlotToPlay(view_, part, view_.CurBoxKind, view_.CurBoxKind == 3 ? view_.CurSeg : -1);
     if (slot < 0) {
         MsgBox(L(QStringLiteral("Bitte klicken Sie in eines der Felder unter Media, um deutlich zu machen, welche "
                                 "Media-Datei Sie hören oder ansehen möchten!§de1060§")),
                vbOKOnly);
         return;
     }
-    if (MedSlot(part, slot, CurMedLayer[size_t(part)]).trimmed().isEmpty()) {
-        MsgBox(gCurBoxKind == 3
+    if (MedSlot(part, slot, view_.ShownMedLayer[size_t(part)]).trimmed().isEmpty()) {
+        MsgBox(view_.CurBoxKind == 3
                    ? L(QStringLiteral("Dieser Text ist mit keiner Media-Datei dieses Typs verknüpft!§de1062§"))
                    : L(QStringLiteral("Dieser Text ist mit keiner Media-Datei verknüpft!§de1061§")),
                vbOKOnly);
@@ -447,7 +429,7 @@ void EditMedia::PlayMedSlot() {
     }
     int16_t kind = int16_t(slot);
     // Pictures, videos and texts show in the media window; a sound plays.
-    PlayPartMed(nullptr, part, kind, CurMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
+    PlayPartMed(nullptr, part, kind, view_.ShownMedLayer[size_t(part)], true, 0, 1, 1, 1, &editor_);
 }
 
 // --- The media dialog ----------------------------------------------------------
@@ -457,14 +439,15 @@ void EditMedia::cmdMed2_Click() { OpenMedDialog(); }
 
 bool EditMedia::PrepMedDialog(int16_t part) {
     // With a slot box focused its kind comes first; else (a bar or a text box) the sound.
-    const int16_t kind = gCurBoxKind == 3 && gCurSeg >= 0 ? gCurSeg : 0;
-    if (CurMedLink[size_t(part)] < 0) return false;
+    const int16_t kind = view_.CurBoxKind == 3 && view_.CurSeg >= 0 ? view_.CurSeg : 0;
+    if (view_.ShownMedLink[size_t(part)] < 0) return false;
     const int32_t nr =
         editor_.List.Bound() && !editor_.List.Eof() && !editor_.List.Bof() ? editor_.List.CurNr() : editor_.CurVocNr;
-    const QString base = MedBaseNameOfLink(part, std::max<int32_t>(nr, 0));
+    const QString base = MedBaseNameOfLink(view_, part, std::max<int32_t>(nr, 0));
     MedLinks links;
-    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, CurMedLayer[size_t(part)]);
-    ::PrepMedDialog(frmMedia::Default().Link(), links, std::max<int32_t>(nr, 0), base.back(), kind, lastRich_ ? lastRich_->TextRTF() : QString());
+    for (int s = 0; s < 5; ++s) links[size_t(s)] = MedSlot(part, s, view_.ShownMedLayer[size_t(part)]);
+    ::PrepMedDialog(frmMedia::Default().Link(), links, std::max<int32_t>(nr, 0), base.back(), kind,
+                    lastRich_ ? lastRich_->TextRTF() : QString());
     return true;
 }
 
@@ -494,7 +477,7 @@ bool EditMedia::MayWriteMedFolders() {
 void EditMedia::OpenMedDialog() {
     if (view_.ScrollDepth > 0 && !view_.ScrollForce) return;
     view_.ScrollForce = false;
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) {
         MsgBox(L(QStringLiteral("Bitte klicken Sie zuerst in ein Textfeld, um zu bestimmen, welchen Text Sie mit "
                                 "Media-Dateien verknüpfen möchten!§de1063§")),
@@ -503,13 +486,13 @@ void EditMedia::OpenMedDialog() {
     }
     if (!MayWriteMedFolders()) return;
     if (!PrepMedDialog(part)) return;
-    const int16_t boxKind = gCurBoxKind, seg = gCurSeg;
+    const int16_t boxKind = view_.CurBoxKind, seg = view_.CurSeg;
     const int16_t focusPanel = slotPanel_;
     const int focusSlot = slotIndex_;
     QPointer<RichTextBox> rich = lastRich_;
     const MedLinks result = ::OpenMedDialog();
-    gEditPart = part;
-    const int32_t layer = CurMedLayer[size_t(part)];
+    view_.EditPart = part;
+    const int32_t layer = view_.ShownMedLayer[size_t(part)];
     for (int s = 0; s < 5; ++s) MedSlot(part, s, layer) = result[size_t(s)];
     const int16_t panel = PanelOfPart(part);
     if (panel > 0) {
@@ -526,10 +509,10 @@ void EditMedia::OpenMedDialog() {
 }
 
 void EditMedia::StoreNewMedLink() {
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part != 1 && part != 2) return;
     StoreMedRefs(view_, part);
-    SetMedScroll(part, FindNewMedLink(part));
+    SetMedScroll(part, FindNewMedLink(view_.Parsed, part));
 }
 
 // --- Events --------------------------------------------------------------------

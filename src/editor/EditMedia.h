@@ -29,9 +29,6 @@ public:
     // Builds the panels into the page's frames f3dMed1 and f3dMed2.
     EditMedia(frmDBEdit& editor, EditInputPage* page);
     ~EditMedia() override;
-    // The panels of the editor's input page, or null before the page exists.
-    static EditMedia* Current();
-
     std::array<EditMedPanel*, 3> panels{};  // 1 and 2
 
     // Handlers of the panels (the panel number selects the controls).
@@ -58,6 +55,7 @@ public:
 
     // An entry was loaded: no link shown, link 0 without owner, the bars reset.
     void EntryLoaded();
+    // A media panel being deleted is dropped from the running media code.
     void ForgetPanel(const EditMedPanel* panel);
     // The commit of the focused box: validates the slot box that had the focus last.
     void ValidateFocused();
@@ -94,11 +92,5 @@ private:
     bool showingOwner_ = false;
 };
 
-// For the editor's record layer: an entry was loaded, and the commit of the
-// focused box. Both do nothing while the input page has no media panels.
-void MedEntryLoaded();
-// A media panel being deleted is dropped from the running media code.
-void MedPanelGone(const EditMedPanel* panel);
-void MedValidateFocused();
 // Builds the media panels into the page's containers; they are the page's child.
 EditMedia* AttachMediaPanels(frmDBEdit& editor, EditInputPage* page);

@@ -196,7 +196,7 @@ void EditInputPage::DrawSpecialBar() {
 void EditInputPage::cboStyle_Click() {
     if (BusyCount > 0) return;
     RichTextBox* box = RichBox(active_);
-    if (gCurBoxKind > 1 || gEditPart == 0 || !box) {
+    if (view_.CurBoxKind > 1 || view_.EditPart == 0 || !box) {
         Sound(1);
         return;
     }
@@ -298,15 +298,16 @@ void EditInputPage::lblVok_Click(int16_t panel, int16_t row) {
     ValidateFocused();
     if (panel == 1) SetCurVok1(view_, row);
     else SetCurVok2(view_, row);
-    if (gEditPart == 0) return;
-    CycleLineKind();
+    if (view_.EditPart == 0) return;
+    CycleLineKind(view_);
     // Only the labels change; the boxes keep what they show.
     const int16_t part = PartOf(panel);
     const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
     for (int16_t r = 1; r <= ShownLines(panel); ++r) {
         const int16_t n = int16_t(first + r - 1);
-        SetRowLabel(P.lblVok[size_t(r - 1)], n <= LineCount(part) ? LineLabel(part, n) : QString());
+        SetRowLabel(P.lblVok[size_t(r - 1)],
+                    n <= LineCount(view_.Parsed, part) ? LineLabel(view_.Parsed, part, n) : QString());
     }
     // The information panel of this part names the line by its new kind ("Zusatz zu W-Anm 1").
     for (int16_t p = 1; p <= 2; ++p) {

@@ -396,8 +396,8 @@ void EditInputPage::cmdShow_Click() {
     if (editor_.CurVocNr < 0) {
         editor_.ClearInput();
         for (int16_t part = 1; part <= 2; ++part) {
-            gParsed[size_t(part)].LineCount = 0;
-            gParsed[size_t(part)].GapCount = 0;
+            view_.Parsed[size_t(part)].LineCount = 0;
+            view_.Parsed[size_t(part)].GapCount = 0;
         }
         const bool keep = editor_.PosBarLock;
         editor_.PosBarLock = true;

@@ -72,7 +72,7 @@ void EditInputPage::BuildCommands(QWidget* row) {
 
 bool EditInputPage::CommandTarget() {
     if (view_.EventLock > 0) return false;
-    if (locked_ || gEditPart == 0 || gCurBoxKind > 1 || !RichBox(active_)) {
+    if (locked_ || view_.EditPart == 0 || view_.CurBoxKind > 1 || !RichBox(active_)) {
         Sound(1);
         return false;
     }
@@ -96,7 +96,7 @@ void EditInputPage::cmdAddGap_Click() {
         return;
     }
     RichTextBox* box = RichBox(active_);
-    const int16_t part = gEditPart, line = gEditLine;
+    const int16_t part = view_.EditPart, line = view_.EditLine;
     const int32_t p = box->SelStart(), l = box->SelLength();
     // The styles of the first and last selected character (else of the caret).
     auto styleAt = [&](int32_t pos) {
@@ -105,7 +105,7 @@ void EditInputPage::cmdAddGap_Click() {
         return PlainStyleOfColour(box->SelColor().value_or(0));
     };
     const int32_t first = styleAt(p), last = l > 0 ? styleAt(p + l - 1) : first;
-    const int16_t g = NewGap(part, line);
+    const int16_t g = NewGap(view_.Parsed, part, line);
     if (g == 0) {
         // No gap number is left below the sort and media marks: nothing is inserted.
         Sound(1);
@@ -136,10 +136,10 @@ void EditInputPage::cmdAddGap_Click() {
     // entry is shown.
     dirty_ = true;
     ValidateFocused();
-    gEditPart = part;
-    gEditLine = line;
-    NumberVocGaps(gParsed, part, view_.chkEmpty);
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    view_.EditPart = part;
+    view_.EditLine = line;
+    NumberVocGaps(view_.Parsed, part, view_.chkEmpty);
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
     bool switched = false;
     const int16_t panel = InfoPanelFor(part, switched);
     for (int32_t e = 1; panel > 0 && e <= slot.GapCount; ++e)
@@ -162,7 +162,7 @@ void EditInputPage::cmdRemoveGap_Click() {
         return;
     }
     RichTextBox* box = RichBox(active_);
-    const int16_t part = gEditPart, line = gEditLine;
+    const int16_t part = view_.EditPart, line = view_.EditLine;
     int32_t p = box->SelStart(), l = box->SelLength();
     ReadRTF(box->TextRTF());
     const QString& marks = gRtfBuf.MarkStr;
@@ -188,7 +188,7 @@ void EditInputPage::cmdRemoveGap_Click() {
     drop(e);
     drop(o);
     // The gap's info entry goes with it: no entry of a gap that is gone stays listed.
-    ParsedSlot& slot = gParsed[size_t(part)];
+    ParsedSlot& slot = view_.Parsed[size_t(part)];
     for (int32_t k = 1; k <= slot.GapCount && size_t(k) < slot.Gaps.size(); ++k)
         if (slot.Gaps[size_t(k)].GapNo == number && number > 0) {
             slot.Gaps[size_t(k)].GapNo = -1;
@@ -200,31 +200,31 @@ void EditInputPage::cmdRemoveGap_Click() {
     // its tags, and the info panel shows the line's own entry.
     dirty_ = true;
     ValidateFocused();
-    gEditPart = part;
-    gEditLine = line;
-    NumberVocGaps(gParsed, part, view_.chkEmpty);
+    view_.EditPart = part;
+    view_.EditLine = line;
+    NumberVocGaps(view_.Parsed, part, view_.chkEmpty);
     bool switched = false;
     ShowOwnInfo(part, InfoPanelFor(part, switched), line);
-    gEditLine = line;
+    view_.EditLine = line;
     GiveFocusBack();
 }
 
 void EditInputPage::cmdAddLine_Click() {
     if (!CommandTarget()) return;
     ValidateFocused();
-    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    const int16_t part = view_.EditPart, line = view_.EditLine, panel = active_.Panel;
     if (active_.Kind == 0) {
-        InsertLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        InsertLine(view_, panel, line <= WordLineCount(view_.Parsed, part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
-    } else if (gCurKind == 0) {
+    } else if (view_.CurKind == 0) {
         MsgBox(LocText(QStringLiteral("Es ist nicht möglich, mehrere Texte vorzugeben!")), vbOKOnly);
     } else {
-        InsertInfoPage(view_, panel, gCurKind, line);
+        InsertInfoPage(view_, panel, view_.CurKind, line);
         ShowInfoRows(part, panel, 0, 0, false);
     }
-    gEditPart = part;
-    gEditLine = line;
+    view_.EditPart = part;
+    view_.EditLine = line;
     editor_.SaveVocRefresh();
     GiveFocusBack();
 }
@@ -232,42 +232,42 @@ void EditInputPage::cmdAddLine_Click() {
 void EditInputPage::cmdRemoveLine_Click() {
     if (!CommandTarget()) return;
     ValidateFocused();
-    const int16_t part = gEditPart, line = gEditLine, panel = active_.Panel;
+    const int16_t part = view_.EditPart, line = view_.EditLine, panel = active_.Panel;
     const QString keep = LocText(QStringLiteral(
         "Diese Zeile kann nicht gelöscht werden: Sie dient als Eingabezeile für weitere Informationen zur Vokabel. "
         "Die Option 'Eingabemodus' bestimmt, ob solche Eingabezeilen angezeigt werden sollen."));
     const bool input = view_.chkEmpty;
     if (active_.Kind == 0) {
-        if (input && IsInputLine(part, line)) {
+        if (input && IsInputLine(view_.Parsed, part, line)) {
             MsgBox(keep, vbOKOnly);
             GiveFocusBack();
             return;
         }
-        RemoveLine(view_, panel, line <= WordLineCount(part) ? 0 : 1, line, line);
+        RemoveLine(view_, panel, line <= WordLineCount(view_.Parsed, part) ? 0 : 1, line, line);
         SetVokVScroll(view_, panel, part);
         ShowLines(part, panel, 0);
-        gEditPart = part;
-        gEditLine = int16_t(std::min<int32_t>(line, LineCount(part)));
+        view_.EditPart = part;
+        view_.EditLine = int16_t(std::min<int32_t>(line, LineCount(view_.Parsed, part)));
         bool switched = false;
-        ShowOwnInfo(part, InfoPanelFor(part, switched), gEditLine);
+        ShowOwnInfo(part, InfoPanelFor(part, switched), view_.EditLine);
     } else {
         ResultBox& rb = gResultBoxes[size_t(part)];
-        if (input && IsInputPage(part, gCurKind, line)) {
+        if (input && IsInputPage(part, view_.CurKind, line)) {
             MsgBox(keep, vbOKOnly);
             GiveFocusBack();
             return;
         }
-        if (input && gCurKind == 0) {
+        if (input && view_.CurKind == 0) {
             rb.Parts[0][size_t(line)].Text.clear();
             rb.Parts[0][size_t(line)].MediaText.clear();
             StoreAddText(view_, part);
             ShowInfoRows(part, panel, 0, line, false);
         } else {
-            RemoveInfoPage(view_, panel, gCurKind, line);
+            RemoveInfoPage(view_, panel, view_.CurKind, line);
             ShowInfoRows(part, panel, 0, 0, false);
         }
     }
-    gEditPart = part;
+    view_.EditPart = part;
     editor_.SaveVocRefresh();
     GiveFocusBack();
 }

@@ -64,7 +64,7 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
     MarkBox(ref);
     // The same box again needs nothing, unless the current part was cleared
     // meanwhile (a resize or page switch commits and resets it).
-    if (same && gEditPart != 0) {
+    if (same && view_.EditPart != 0) {
         if (again && ref.Kind == 0) TrackCaret(ref);
         // A click in an info box: the media panel follows the caret's segment.
         if (again && ref.Kind == 1)
@@ -86,7 +86,7 @@ void EditInputPage::BoxFocused(const BoxRef& ref, bool again) {
         else SetCurAdd2(view_, ref.Row);
         // The line boxes show the line or gap the info entry belongs to; the caret's
         // segment picks the media layer.
-        if (gEditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
+        if (view_.EditPart != 0) ShowInfoOwner(InfoPartOf(ref.Panel), ref.Panel);
         if (RichTextBox* box = RichBox(ref)) {
             ReadRTF(box->TextRTF());
             SegmentAt(view_, box->SelStart());
@@ -112,18 +112,18 @@ void EditInputPage::MarkBox(const BoxRef& ref) {
 
 void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = InfoOrder(part, view_.hsbAdd[size_t(panel)].Value);
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
+    const int32_t e = InfoOrder(view_.Parsed, part, view_.hsbAdd[size_t(panel)].Value);
     if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
     const ParsedGap& owner = slot.Gaps[size_t(e)];
     RichTextBox* box = LineIntoView(part, int16_t(owner.Line));
     if (!box) return;
     // The owner stays marked while the info is typed: the gap's text, or the line.
-    SaveRtfBuf();
+    const RtfBuf saved = SaveRtfBuf();
     ReadRTF(box->TextRTF());
     int32_t start = 0, end = 0;
     if (owner.GapNo >= 1) GapRange(start, end, owner.GapNo, -1, 0);
-    RestoreRtfBuf();
+    RestoreRtfBuf(saved);
     // The owner's box is the marked line box now: its selection shows while the
     // info is typed, that of the line box marked before no longer.
     const BoxRef ownerBox = RefOf(box);
@@ -142,7 +142,7 @@ void EditInputPage::ShowInfoOwner(int16_t part, int16_t panel) {
 }
 
 void EditInputPage::TrackCaret(const BoxRef& ref) {
-    if (ref.Kind != 0 || gEditPart == 0) return;
+    if (ref.Kind != 0 || view_.EditPart == 0) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
     ReadRTF(box->TextRTF());
@@ -155,7 +155,7 @@ void EditInputPage::FocusFirstBox() {
 }
 
 RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
-    if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
+    if ((part != 1 && part != 2) || line < 1 || line > LineCount(view_.Parsed, part)) return nullptr;
     // The focus only ever goes to a shown box: a single line panel showing the
     // other part switches over (what was typed there is stored first).
     const int16_t count = view_.VokPanelCount;
@@ -186,7 +186,7 @@ RichTextBox* EditInputPage::FocusLine(int16_t part, int16_t line) {
 }
 
 RichTextBox* EditInputPage::LineIntoView(int16_t part, int16_t line, bool centre) {
-    if ((part != 1 && part != 2) || line < 1 || line > LineCount(part)) return nullptr;
+    if ((part != 1 && part != 2) || line < 1 || line > LineCount(view_.Parsed, part)) return nullptr;
     const int16_t count = view_.VokPanelCount;
     if (count == 1 && PartOf(1) != part) return nullptr;
     const int16_t panel = count == 1 ? 1 : count == 2 ? part : 0;

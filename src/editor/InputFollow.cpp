@@ -40,7 +40,7 @@ int16_t EditInputPage::InfoPanelFor(int16_t part, bool& switched) {
 
 void EditInputPage::GoToInfoEntry(int16_t part, int16_t entry, int16_t kind, int16_t page, int16_t, bool focus) {
     if (part != 1 && part != 2) return;
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
     bool changed = false;
     const int16_t panel = InfoPanelFor(part, changed);
     if (panel == 0) return;
@@ -66,8 +66,8 @@ void EditInputPage::SetAddScroll(int16_t part, int16_t entry) { GoToInfoEntry(pa
 
 void EditInputPage::FocusInfoOwner(int16_t part, int16_t panel) {
     if (BusyCount > 0 || (part != 1 && part != 2)) return;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = InfoOrder(part, view_.hsbAdd[size_t(panel)].Value);
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
+    const int32_t e = InfoOrder(view_.Parsed, part, view_.hsbAdd[size_t(panel)].Value);
     if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return;
     const ParsedGap& owner = slot.Gaps[size_t(e)];
     if (owner.GapNo < 1) FocusLine(part, int16_t(owner.Line));
@@ -75,11 +75,11 @@ void EditInputPage::FocusInfoOwner(int16_t part, int16_t panel) {
 }
 
 void EditInputPage::FocusGap(int16_t gap) {
-    if (gap < 1 || gap > gParsed.GapCounter || size_t(gap) >= gParsed.GapNumbers.size()) return;
-    const int16_t part = int16_t(gParsed.GapNumbers[size_t(gap)].Slot);
+    if (gap < 1 || gap > view_.Parsed.GapCounter || size_t(gap) >= view_.Parsed.GapNumbers.size()) return;
+    const int16_t part = int16_t(view_.Parsed.GapNumbers[size_t(gap)].Slot);
     if (part != 1 && part != 2) return;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = gParsed.GapNumbers[size_t(gap)].Gap;
+    const ParsedSlot& slot = view_.Parsed[size_t(part)];
+    const int32_t e = view_.Parsed.GapNumbers[size_t(gap)].Gap;
     if (e < 1 || e > slot.GapCount || slot.Gaps[size_t(e)].GapNo != gap) return;
     const int16_t line = int16_t(slot.Gaps[size_t(e)].Line);
     // The gap's text is selected instead of the whole line.

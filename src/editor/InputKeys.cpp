@@ -33,7 +33,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
         keyAscii = 0;  // an entry only shown takes no typing
         return;
     }
-    bool locked = gEditPart == 0 || gCurKind < 0;
+    bool locked = view_.EditPart == 0 || view_.CurKind < 0;
     // A letter typed right behind a gap bracket or a mark takes the plain style
     // there, never the mark's code.
     if (keyAscii >= 32 && box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
@@ -52,7 +52,7 @@ void EditInputPage::BoxTyped(const BoxRef& ref, int16_t& keyAscii) {
     }
     int32_t style = 0;
     bool readBack = true;
-    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack);
+    TypeRtfChar(*box, keyAscii, locked, style, FontSizeFactor, 0, readBack, view_.EditPart);
 }
 
 void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
@@ -62,7 +62,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Up || key == Qt::Key_Down || enter) return;
     RichTextBox* box = RichBox(ref);
     if (!box) return;
-    if (gEditPart == 0 || (ref.Kind == 1 && gCurKind < 0)) {
+    if (view_.EditPart == 0 || (ref.Kind == 1 && view_.CurKind < 0)) {
         if (!box->Text().isEmpty()) {
             Sound(1);
             ++showDepth_;
@@ -73,7 +73,7 @@ void EditInputPage::BoxKeyUp(const BoxRef& ref, QKeyEvent* e) {
     }
     // A column typed through an input method is taken over when the box is left:
     // its keys are pieces of the composition, not the text.
-    const bool ime = GetColIme(gEditPart);
+    const bool ime = GetColIme(view_.EditPart);
     if (ime && key != Qt::Key_Print) return;
     if (box->SelLength() == 0) ReapplySelStyle(box, FontSizeFactor);
     if (ref.Kind == 0) {
@@ -108,33 +108,33 @@ void EditInputPage::AutoEmptyRow(const BoxRef& ref, bool fromValidate) {
     if (!view_.chkEmpty || !box) return;
     const QString t = box->Text();
     if (t.isEmpty() || t == QLatin1String(" ")) return;
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     if (part < 1 || part > 2) return;
     const int32_t caret = box->SelStart(), sel = box->SelLength();
     if (ref.Kind == 0) {
-        const int16_t line = gEditLine;
-        if (!IsInputLine(part, line)) return;
+        const int16_t line = view_.EditLine;
+        if (!IsInputLine(view_.Parsed, part, line)) return;
         if (!fromValidate) {
             dirty_ = true;
             ValidateFocused();
             // Storing a column typed through an input method added the row already.
-            if (!IsInputLine(part, line)) return;
+            if (!IsInputLine(view_.Parsed, part, line)) return;
         }
-        const bool last = line == LineCount(part);
+        const bool last = line == LineCount(view_.Parsed, part);
         InsertLine(view_, ref.Panel, last ? 1 : 0, int16_t(line + 1), line);
         SetVokVScroll(view_, ref.Panel, part);
         ShowLines(part, ref.Panel, 0);
     } else {
-        if (!IsInputPage(part, gCurKind, gEditLine)) return;
+        if (!IsInputPage(part, view_.CurKind, view_.EditLine)) return;
         if (!fromValidate) {
             dirty_ = true;
             ValidateFocused();
-            if (!IsInputPage(part, gCurKind, gEditLine)) return;
+            if (!IsInputPage(part, view_.CurKind, view_.EditLine)) return;
         }
-        InsertInfoPage(view_, ref.Panel, gCurKind, int16_t(gEditLine + 1));
+        InsertInfoPage(view_, ref.Panel, view_.CurKind, int16_t(view_.EditLine + 1));
         ShowInfoRows(part, ref.Panel, 0, 0, false);
     }
-    gEditPart = part;
+    view_.EditPart = part;
     box->setSelStart(caret);
     box->setSelLength(sel);
 }
@@ -167,14 +167,14 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     const bool otherEnter =
         (key == Qt::Key_Return || key == Qt::Key_Enter) && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (otherEnter) {
-        if (ref.Kind == 1 && gCurKind >= 0) ValidateFocused();
+        if (ref.Kind == 1 && view_.CurKind >= 0) ValidateFocused();
         return false;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ValidateFocused();
         if (ref.Kind == 0) {
             BoxFocused(ref);
-            const LineTarget t = EnterLineTarget(ref.Panel, shift);
+            const LineTarget t = EnterLineTarget(view_, ref.Panel, shift);
             if (t.Part != 0) FocusLine(t.Part, t.Line);
         } else {
             const int16_t to = InfoEnterTarget(view_.hsbAdd[size_t(ref.Panel)], shift ? 1 : 0);
@@ -182,7 +182,7 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
                 // The next (previous) info entry, on page 1 of the kind being typed;
                 // the line boxes show its owner.
                 const int16_t part = InfoPartOf(ref.Panel);
-                const int16_t kind = std::max<int16_t>(gCurKind, 0);
+                const int16_t kind = std::max<int16_t>(view_.CurKind, 0);
                 view_.hsbAdd[size_t(ref.Panel)].Value = to;
                 CopyBarsToControls();
                 ShowInfoOwner(part, ref.Panel);
@@ -198,31 +198,32 @@ bool EditInputPage::BoxKey(const BoxRef& ref, QKeyEvent* e) {
     }
     if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(e->modifiers() & Qt::ControlModifier)) {
         if (ref.Kind == 0) return LineStep(ref, key, shift, false);
-        if (ref.Kind == 1 && gCurKind >= 0) return InfoStep(ref, key, shift);
+        if (ref.Kind == 1 && view_.CurKind >= 0) return InfoStep(ref, key, shift);
     }
     return false;
 }
 
 bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCell) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
-    if (fromCell) NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
-    else NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
+    const NavResult nav =
+        fromCell ? NavKeyCell(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)])
+                 : NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownLines(ref.Panel), view_.vsbVok[size_t(ref.Panel)]);
     if (code != 0) return false;
-    if (gNav.NavValidate) ValidateFocused();
+    if (nav.NavValidate) ValidateFocused();
     Panel& P = panels[size_t(ref.Panel)];
-    if (gNav.NavScrollTo > 0) {
-        view_.vsbVok[size_t(ref.Panel)].Value = gNav.NavScrollTo;
+    if (nav.NavScrollTo > 0) {
+        view_.vsbVok[size_t(ref.Panel)].Value = nav.NavScrollTo;
         CopyBarsToControls();
-        ShowLines(PartOf(ref.Panel), ref.Panel, gNav.NavScrollTo);
-        if (gNav.NavRefocus) {
+        ShowLines(PartOf(ref.Panel), ref.Panel, nav.NavScrollTo);
+        if (nav.NavRefocus) {
             active_ = BoxRef();
             BoxFocused(ref);
         }
     }
-    if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownLines(ref.Panel)) {
+    if (nav.NavTarget > 0 && nav.NavTarget <= ShownLines(ref.Panel)) {
         // Up and Down stay in their column: cell to cell, rich box to rich box.
-        QWidget* w = fromCell ? static_cast<QWidget*>(P.txtVok[size_t(gNav.NavTarget - 1)])
-                              : static_cast<QWidget*>(P.rtfVok[size_t(gNav.NavTarget - 1)]);
+        QWidget* w = fromCell ? static_cast<QWidget*>(P.txtVok[size_t(nav.NavTarget - 1)])
+                              : static_cast<QWidget*>(P.rtfVok[size_t(nav.NavTarget - 1)]);
         if (w->isEnabled()) w->setFocus();
     }
     return true;
@@ -231,22 +232,22 @@ bool EditInputPage::LineStep(const BoxRef& ref, int key, bool shift, bool fromCe
 bool EditInputPage::InfoStep(const BoxRef& ref, int key, bool shift) {
     int16_t code = key == Qt::Key_Up ? kKeyUp : kKeyDown;
     ScrollBarRec& bar = view_.vsbAdd[size_t(ref.Panel)];
-    NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownInfos(ref.Panel), bar);
+    const NavResult nav = NavKeyRtf(code, shift ? 1 : 0, ref.Row, ShownInfos(ref.Panel), bar);
     if (code != 0) return false;
-    if (gNav.NavValidate) ValidateFocused();
+    if (nav.NavValidate) ValidateFocused();
     Panel& P = panels[size_t(ref.Panel)];
-    if (gNav.NavScrollTo > 0) {
+    if (nav.NavScrollTo > 0) {
         ValidateFocused();
-        bar.Value = gNav.NavScrollTo;
+        bar.Value = nav.NavScrollTo;
         CopyBarsToControls();
         ShowInfoRows(InfoPartOf(ref.Panel), ref.Panel, 0, 0, false);
-        if (gNav.NavRefocus) {
+        if (nav.NavRefocus) {
             active_ = BoxRef();
             BoxFocused(ref);
         }
     }
-    if (gNav.NavTarget > 0 && gNav.NavTarget <= ShownInfos(ref.Panel)) {
-        RichTextBox* w = P.rtfAdd[size_t(gNav.NavTarget - 1)];
+    if (nav.NavTarget > 0 && nav.NavTarget <= ShownInfos(ref.Panel)) {
+        RichTextBox* w = P.rtfAdd[size_t(nav.NavTarget - 1)];
         if (w->isEnabled() && w->isVisible()) w->setFocus();
     }
     return true;

@@ -34,13 +34,13 @@ void EditInputPage::InsertMarkAtCaret(RichTextBox* box, QChar mark, int16_t code
 
 void EditInputPage::cmdAddMed_Click() {
     if (!CommandTarget()) return;
-    const int16_t part = gEditPart;
+    const int16_t part = view_.EditPart;
     InsertMarkAtCaret(RichBox(active_), Chr(149), 255);
     // The media panel shows the layers of the owner under the caret: the segment
     // c splits, the text behind the mark gets a new empty layer c + 1.
     const int32_t count = std::max<int32_t>(1, MedLayerCount(part));
-    const int32_t c = std::clamp<int32_t>(gCurSeg, 1, count);
-    gCurSeg = int16_t(c);
+    const int32_t c = std::clamp<int32_t>(view_.CurSeg, 1, count);
+    view_.CurSeg = int16_t(c);
     SetMedLayerCount(part, count + 1);
     for (int32_t k = count; k > c; --k)
         for (int slot = 0; slot < 5; ++slot) MedSlot(part, slot, k + 1) = MedSlot(part, slot, k);

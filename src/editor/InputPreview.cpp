@@ -87,9 +87,9 @@ void EditInputPage::DrawPreview(int16_t part, int16_t panel) {
 void EditInputPage::ComposePreview(int16_t part) {
     // The two empty input lines of the input mode are left out of the preview and
     // put back afterwards.
-    ParsedSlot& slot = gParsed[size_t(part)];
+    ParsedSlot& slot = view_.Parsed[size_t(part)];
     const bool input = view_.chkEmpty;
-    const int32_t words = WordLineCount(part), lines = LineCount(part);
+    const int32_t words = WordLineCount(view_.Parsed, part), lines = LineCount(view_.Parsed, part);
     QString keptWord, keptLast;
     auto lineText = [&](int32_t n) -> QString* {
         return n >= 1 && n < int32_t(slot.Lines.size()) ? &slot.Lines[size_t(n)].Text : nullptr;
@@ -103,8 +103,8 @@ void EditInputPage::ComposePreview(int16_t part) {
     c.Inf = GetOptBool(Opt_EdViewWithInf);
     c.Puz = GetOptBool(Opt_EdViewWithPuz);
     c.Med = GetOptBool(Opt_EdViewWithMed);
-    ComposeVocText(preview_, gParsed, preview_.Gaps, part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))), 1,
-                   part, 0, 0);
+    ComposeVocText(preview_, view_.Parsed, preview_.Gaps, part, PreviewTemplate(c, LocText(QStringLiteral("nicht:"))),
+                   1, part, 0, 0);
     if (input) {
         if (QString* t = lineText(words)) *t = keptWord;
         if (QString* t = lineText(lines)) *t = keptLast;
@@ -132,8 +132,8 @@ void EditInputPage::ClickPreview(int16_t part, double x, double y) {
     const SlotLayout& layout = preview_.SlotLayouts[size_t(part)];
     const int32_t px = Round(x - kMarginX), py = Round(y + layout.ScrollPos - kMarginY);
     QWidget* media = window();
-    if (ClickTextPart(preview_, gParsed, part, px, py, 1, 34, media, part) == 0)
-        ClickTextPart(preview_, gParsed, part, px, py, 1, 12, media, part);
+    if (ClickTextPart(preview_, view_.Parsed, part, px, py, 1, 34, media, part) == 0)
+        ClickTextPart(preview_, view_.Parsed, part, px, py, 1, 12, media, part);
 }
 
 int16_t EditInputPage::PreviewPointer(int16_t part, double x, double y) const {

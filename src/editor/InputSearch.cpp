@@ -159,20 +159,21 @@ void EditInputPage::cmdSearch_Click() {
     r.Lang2 = IsChecked(chkSearchLang[1]);
     if (editor_.CurVocNr >= 0) r.StartNr = editor_.CurVocNr;
     SearchContext& c = r.Context;
-    c.LastPart = LastEditPart;
-    c.BoxKind = gCurBoxKind;
-    c.Line = gEditLine;
-    c.Kind = gCurKind;
+    c.LastPart = view_.LastEditPart;
+    c.BoxKind = view_.CurBoxKind;
+    c.Line = view_.EditLine;
+    c.Kind = view_.CurKind;
     c.InputMode = view_.chkEmpty;
+    c.Entry = &view_.Parsed;
     // The search starts at the selection's start (after a hit, the hit's) and never
     // takes a match right there, so that it goes on to the next hit, also one that
     // overlaps the last.
     if (c.BoxKind == 3) {
         // A media slot: its layer, its kind and the caret in its name.
         int slot = -1;
-        const EditMedia* media = EditMedia::Current();
+        const EditMedia* media = media_;
         if (QLineEdit* box = media ? media->LastSlotBox(slot) : nullptr) {
-            c.MedLayer = gCurMedLayer;
+            c.MedLayer = view_.CurMedLayer;
             c.MedKind = int16_t(slot);
             c.SelStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
         }
@@ -184,8 +185,8 @@ void EditInputPage::cmdSearch_Click() {
         c.SelStart = box->SelStart();
     }
     // An info box: the info entry its panel shows.
-    if (c.BoxKind == 1 && (gCurPanel == 1 || gCurPanel == 2))
-        c.InfoEntry = InfoOrder(gEditPart, view_.hsbAdd[size_t(gCurPanel)].Value);
+    if (c.BoxKind == 1 && (view_.CurPanel == 1 || view_.CurPanel == 2))
+        c.InfoEntry = InfoOrder(view_.Parsed, view_.EditPart, view_.hsbAdd[size_t(view_.CurPanel)].Value);
     // A filtered list: only its entries are searched (the hit is shown in the list).
     QSet<int32_t> listed;
     for (int32_t row = 0; row < editor_.List.Count(); ++row) listed.insert(editor_.List.NrAt(row));

@@ -36,7 +36,7 @@ namespace {
 
 // The message that an entry is only shown: it names the first line that keeps it
 // as stored and why.
-QString KeptMessage(const std::vector<KeptLine>& kept) {
+QString KeptMessage(const ParsedEntry& parsed, const std::vector<KeptLine>& kept) {
     const KeptLine& k = kept.front();
     const QString shown =
         LocText(QStringLiteral("Er wird hier nur angezeigt, kann nicht bearbeitet werden und bleibt "
@@ -51,7 +51,7 @@ QString KeptMessage(const std::vector<KeptLine>& kept) {
                QLatin1Char(' ') + shown;
     return FormatMsg(LocText(QStringLiteral("Die Zeile \"~1\" in \"~2\" dieses Eintrags lässt sich in den "
                                             "Eingabefeldern nicht so darstellen, wie sie gespeichert ist.")),
-                     {LineLabel(k.Part, int16_t(k.Line)).trimmed(), part}) +
+                     {LineLabel(parsed, k.Part, int16_t(k.Line)).trimmed(), part}) +
            QLatin1Char(' ') + shown;
 }
 
@@ -64,14 +64,14 @@ void EditInputPage::ShowEntry(int32_t nr, const QString& part1, const QString& p
     // An entry with a line the boxes cannot take as stored (more gaps than they can
     // mark, too long, or a line that would not come back as it was read) is shown,
     // not edited, and written back exactly as it was read, so that it loses nothing.
-    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, inputMode, &view_.Frames);
+    const std::vector<KeptLine> kept = ParseEntryForEdit(view_.Parsed, part1, part2, inputMode, &view_.Frames);
     locked_ = !kept.empty();
     lockedText_ = {QString(), part1, part2};
-    if (locked_) MsgBox(KeptMessage(kept), vbOKOnly);
+    if (locked_) MsgBox(KeptMessage(view_.Parsed, kept), vbOKOnly);
     // Text the boxes do not show is kept where it stands when the entry is saved;
     // the learner is told that it is there, once while the entry stays shown (it
     // is shown anew after each save).
-    if (locked_ || !HoldsUnshownText(view_.Frames)) unshownNamed_ = -1;
+    if (locked_ || !HoldsUnshownText(view_.Parsed, view_.Frames)) unshownNamed_ = -1;
     else if (std::exchange(unshownNamed_, nr) != nr)
         MsgBox(LocText(QStringLiteral("Dieser Eintrag enthält Text außerhalb seiner Zeilen und Zusatzteile, den "
                                       "die Eingabefelder nicht zeigen. Er bleibt beim Speichern erhalten, wie er "
@@ -105,7 +105,7 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
     if (P.lblVokCapt) P.lblVokCapt->setText(lang.isEmpty() ? LocText(QStringLiteral("Vokabel")) : lang);
     const ScrollBarRec& bar = view_.vsbVok[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
-    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    const int16_t keepPart = view_.EditPart, keepLine = view_.EditLine;
     ++showDepth_;
     ++view_.EventLock;
     const int16_t shown = ShownLines(panel);
@@ -113,16 +113,16 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         const int16_t n = int16_t(first + r - 1);
         RichTextBox* box = P.rtfVok[size_t(r - 1)];
         QLineEdit* cell = P.txtVok[size_t(r - 1)];
-        const bool has = r <= shown && n <= LineCount(part);
+        const bool has = r <= shown && n <= LineCount(view_.Parsed, part);
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (has) {
-            gEditPart = part;
-            gEditLine = n;
+            view_.EditPart = part;
+            view_.EditLine = n;
             // No font brackets in the input boxes: a gap's brackets must stay marks, not
             // become letters of a glyph font that the next save would store.
-            const QString& text = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            const QString& text = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
             VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
-            SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(part, n));
+            SetRowLabel(P.lblVok[size_t(r - 1)], LineLabel(view_.Parsed, part, n));
         } else {
             box->clear();
             cell->clear();
@@ -135,15 +135,15 @@ void EditInputPage::ShowLines(int16_t part, int16_t panel, int16_t) {
         box->setReadOnly(locked_);
         cell->setReadOnly(locked_);
     }
-    gEditPart = keepPart;
-    gEditLine = keepLine;
+    view_.EditPart = keepPart;
+    view_.EditLine = keepLine;
     --view_.EventLock;
     --showDepth_;
 }
 
 void EditInputPage::ShowOwnInfo(int16_t part, int16_t panel, int16_t line) {
     if (panel < 1 || panel > 2) return;
-    SetOwnInfoBar(view_.hsbAdd[size_t(panel)], gParsed[size_t(part)], line);
+    SetOwnInfoBar(view_.hsbAdd[size_t(panel)], view_.Parsed[size_t(part)], line);
     ShowInfoEntry(view_, part, panel, 0, 1);
     ShowInfoRows(part, panel, 0, 1, false);
 }
@@ -156,7 +156,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
     P.lblAddNum->setText(view_.lblAddNum[size_t(panel)]);
     const ScrollBarRec& bar = view_.vsbAdd[size_t(panel)];
     const int16_t first = bar.Visible ? bar.Value : 1;
-    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    const int16_t keepPart = view_.EditPart, keepLine = view_.EditLine;
     ++showDepth_;
     ++view_.EventLock;
     CopyBarsToControls();
@@ -168,7 +168,7 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         QLineEdit* cell = P.txtAdd[size_t(r - 1)];
         SetMirroredAlignment(box, GetOptBool(part == 1 ? Opt_AlignMirror1 : Opt_AlignMirror2));
         if (kind >= 0) {
-            gEditPart = part;
+            view_.EditPart = part;
             const QString& text = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             VocTextToRtf(locked_ ? ShownCut(text) : text, cell, box, FontSizeFactor, 0, true, part, 0, false);
             const QString label = InfoRowLabel(kind, page);
@@ -187,8 +187,8 @@ void EditInputPage::ShowInfoRows(int16_t part, int16_t panel, int16_t, int16_t, 
         // The page asked for (the owner of a media link, say) is selected whole.
         if (kind >= 0 && kind == selKind && page == selPage) selected = box;
     }
-    gEditPart = keepPart;
-    gEditLine = keepLine;
+    view_.EditPart = keepPart;
+    view_.EditLine = keepLine;
     if (selected) {
         selected->setSelStart(0);
         selected->setSelLength(int32_t(selected->Text().size()));
@@ -206,20 +206,20 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
     if (ref.Panel < 1 || ref.Panel > 2 || ref.Row < 1) return false;
     Panel& P = panels[size_t(ref.Panel)];
     const int16_t part = ref.Kind == 1 ? InfoPartOf(ref.Panel) : PartOf(ref.Panel);
-    const int16_t keepPart = gEditPart, keepLine = gEditLine;
+    const int16_t keepPart = view_.EditPart, keepLine = view_.EditLine;
     bool stored = false;
     if (ref.Kind == 0) {
         const ScrollBarRec& bar = view_.vsbVok[size_t(ref.Panel)];
         const int16_t n = int16_t((bar.Visible ? bar.Value : 1) + ref.Row - 1);
-        if (n >= 1 && n <= LineCount(part)) {
+        if (n >= 1 && n <= LineCount(view_.Parsed, part)) {
             RichTextBox* box = P.rtfVok[size_t(ref.Row - 1)];
             ReadRTF(box->TextRTF());
-            gEditPart = part;
-            gEditLine = n;
+            view_.EditPart = part;
+            view_.EditLine = n;
             GapRepairs repairs;
-            const QString text = RtfBufToVocText(gParsed, true, &repairs);
+            const QString text = RtfBufToVocText(view_.Parsed, part, n, true, &repairs);
             QLineEdit* cell = P.txtVok[size_t(ref.Row - 1)];
-            QString& line = gParsed[size_t(part)].Lines[size_t(n)].Text;
+            QString& line = view_.Parsed[size_t(part)].Lines[size_t(n)].Text;
             line = StoreCellText(text, cell->text(), line);
             stored = true;
             if (repairs.completed || repairs.renumbered > 0) {
@@ -229,14 +229,14 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
                 const int32_t selStart = box->SelStart(), selLength = box->SelLength();
                 const bool repaired = repairs.completed;
                 ++showDepth_;
-                VocTextToRtf(gParsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part, 0,
-                             false);
+                VocTextToRtf(view_.Parsed[size_t(part)].Lines[size_t(n)].Text, cell, box, FontSizeFactor, 0, true, part,
+                             0, false);
                 --showDepth_;
                 if (!repaired) {
                     box->setSelStart(selStart);
                     box->setSelLength(std::max<int32_t>(selLength, 0));
                 }
-                NumberVocGaps(gParsed, part, view_.chkEmpty);
+                NumberVocGaps(view_.Parsed, part, view_.chkEmpty);
             }
             // A column typed through an input method gets its automatic empty row
             // when its box is left: the keys typed were pieces of the composition.
@@ -247,23 +247,23 @@ bool EditInputPage::ValidateBox(const BoxRef& ref) {
         const auto [kind, page] = PageOfRow(gResultBoxes[size_t(part)], (bar.Visible ? bar.Value : 1) + ref.Row - 1);
         if (kind >= 0) {
             ReadRTF(P.rtfAdd[size_t(ref.Row - 1)]->TextRTF());
-            gEditPart = part;
+            view_.EditPart = part;
             const QString text = RtfBufToVocText(true);
             QString& pageText = gResultBoxes[size_t(part)].Parts[size_t(kind)][size_t(page)].Text;
             pageText = StoreCellText(text, P.txtAdd[size_t(ref.Row - 1)]->text(), pageText);
             StoreAddText(view_, part);
             stored = true;
             if (GetColIme(part)) {
-                const int16_t keepKind = gCurKind;
-                gCurKind = kind;
-                gEditLine = page;
+                const int16_t keepKind = view_.CurKind;
+                view_.CurKind = kind;
+                view_.EditLine = page;
                 AutoEmptyRow(ref, true);
-                gCurKind = keepKind;
+                view_.CurKind = keepKind;
             }
         }
     }
-    gEditPart = keepPart;
-    gEditLine = keepLine;
+    view_.EditPart = keepPart;
+    view_.EditLine = keepLine;
     if (stored) editor_.SaveVocRefresh();
     return stored;
 }

@@ -104,6 +104,16 @@ frmDBEdit& frmDBEdit::Default() {
 
 bool frmDBEdit::Exists() { return gEditForm != nullptr; }
 
+EditCatRows* frmDBEdit::CatRows() const {
+    const auto* page = dynamic_cast<const EditInputPage*>(inputPage_);
+    return page ? page->CatRows() : nullptr;
+}
+
+EditMedia* frmDBEdit::Media() const {
+    const auto* page = dynamic_cast<const EditInputPage*>(inputPage_);
+    return page ? page->Media() : nullptr;
+}
+
 frmDBEdit::~frmDBEdit() {
     // The input page goes first, while this window is whole: the focus changes of its
     // boxes as the window's other children go must not reach a half-deleted window.
@@ -163,7 +173,7 @@ void frmDBEdit::BuildTablePage() {
         dbgrdEdit[size_t(k)]->setObjectName(QStringLiteral("dbgrdEdit%1").arg(k));
         catModel[size_t(k)] = new CatTableModel(this);
         dbgrdEdit[size_t(k)]->setModel(catModel[size_t(k)]);
-        dbgrdEdit[size_t(k)]->setItemDelegate(new CatCellDelegate(dbgrdEdit[size_t(k)]));
+        dbgrdEdit[size_t(k)]->setItemDelegate(new CatCellDelegate(cellKeep_, dbgrdEdit[size_t(k)]));
         dbgrdEdit[size_t(k)]->installEventFilter(this);
         dbgrdEdit[size_t(k)]->hide();
         catGrids->addWidget(dbgrdEdit[size_t(k)]);
@@ -405,7 +415,7 @@ void frmDBEdit::tabEdit_Click(int previousTab) {
     if (isVisible() && List.Bound()) {
         try {
             if (page == kTabInput) {
-                if (EditCatRows* rows = EditCatRows::Current()) rows->SetCatRows();
+                if (EditCatRows* rows = CatRows()) rows->SetCatRows();
                 ShowNumPos();
                 int keep = 0;
                 LoadVoc(keep);
@@ -680,7 +690,7 @@ void frmDBEdit::DictPost() {
 bool frmDBEdit::GridAdding() const {
     // The cell being typed: the focused one, or one kept open by a click on the tab strip.
     auto* editor = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
-    if (!editor) editor = qobject_cast<const QLineEdit*>(CatCellDelegate::Kept());
+    if (!editor) editor = qobject_cast<const QLineEdit*>(cellKeep_->Kept());
     if (!editor || editor->text().isEmpty()) return false;
     for (int k = 1; k <= 3; ++k) {
         QTableView* grid = dbgrdEdit[size_t(k)];
@@ -723,18 +733,18 @@ bool frmDBEdit::eventFilter(QObject* watched, QEvent* event) {
         if (tabEdit->currentIndex() == kTabTable && TabTarget(watched, event) == kTabInput && GridAdding()) {
             // The table page stays; the row being typed stays in its grid.
             const QPointer<QWidget> editor =
-                CatCellDelegate::Kept() ? CatCellDelegate::Kept() : QApplication::focusWidget();
-            CatCellDelegate::Hold(true);
+                cellKeep_->Kept() ? cellKeep_->Kept() : QApplication::focusWidget();
+            cellKeep_->Hold(true);
             MsgBox(L("Sie können nicht zur Eingabe wechseln, während Sie einen neuen Datensatz eingeben!§de104E§"),
                    vbOKOnly | vbExclamation, L("Vokabeln eingeben§de104F§"));
-            CatCellDelegate::Hold(false);
-            CatCellDelegate::Forget();
+            cellKeep_->Hold(false);
+            cellKeep_->Forget();
             if (editor) editor->setFocus();
             event->accept();
             return true;
         }
         // Any other page change writes the cell first, as a focus change always did.
-        CatCellDelegate::WriteKept();
+        cellKeep_->WriteKept();
     }
     for (int k = 1; k <= 3; ++k) {
         if (watched != dbgrdEdit[size_t(k)] || event->type() != QEvent::KeyPress) continue;

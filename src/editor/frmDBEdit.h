@@ -5,14 +5,18 @@
 // its menus and the hand-over of the open file to its dialogs. The open file is
 // writable while the editor is shown; its close procedure (cmdOK_Click) hands it
 // back read-only.
+#include "editor/CatCellDelegate.h"
 #include "editor/EntryList.h"
 #include "editor/model/EditOptions.h"
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CatTableModel;
+class EditCatRows;
+class EditMedia;
 class EntryInputPage;
 class EntryTableModel;
 class QAction;
@@ -171,6 +175,10 @@ public:
     bool GridAdding() const;
 
     EntryInputPage* InputPage() const { return inputPage_; }
+    // The category rows and the media panels of the input page (null when the page
+    // has none).
+    EditCatRows* CatRows() const;
+    EditMedia* Media() const;
     EntryTableModel* GridModel() const { return model_; }
 
 protected:
@@ -202,6 +210,8 @@ private:
     int TabTarget(QObject* watched, QEvent* event) const;
 
     EntryInputPage* inputPage_ = nullptr;
+    // The category cell kept open while a click on the tab strip is looked at.
+    std::shared_ptr<CatCellKeep> cellKeep_ = std::make_shared<CatCellKeep>();
     std::vector<int16_t> catTypes_;  // the type of each offered category (combo item i: entry i - 1)
     EntryTableModel* model_ = nullptr;
     bool activating_ = false;

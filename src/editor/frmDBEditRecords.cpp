@@ -66,7 +66,7 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     Raise lock(EventLock);
     const int32_t nr = List.Bound() && !List.Bof() && !List.Eof() ? List.CurNr() : -1;
     EntryRecord rec;
-    if (EditCatRows* rows = EditCatRows::Current()) rec.cats = rows->CatColumns();
+    if (EditCatRows* rows = CatRows()) rec.cats = rows->CatColumns();
     else if (inputPage_) rec.cats = inputPage_->CatColumns();
     bool found = false;
     if (nr >= 0) {
@@ -105,9 +105,9 @@ void frmDBEdit::LoadVoc(int& keepFlags) {
     SaveFailed = false;
     if (inputPage_) {
         inputPage_->ShowEntry(rec.nr, rec.part[0], rec.part[1], IsChecked(chkEmpty));
-        if (EditCatRows* rows = EditCatRows::Current()) rows->ShowCatValues(rec.cats);
+        if (EditCatRows* rows = CatRows()) rows->ShowCatValues(rec.cats);
         else inputPage_->ShowCatValues(rec.cats);
-        MedEntryLoaded();
+        if (EditMedia* media = Media()) media->EntryLoaded();
         if (tabEdit->currentIndex() == 1) inputPage_->RefreshPreviews();
     }
     setWindowTitle(L("Vokabeln eingeben§de1051§"));
@@ -131,7 +131,7 @@ void frmDBEdit::SaveVoc(bool countStats) {
             s.hasPart[p] = true;
             s.part[p] = inputPage_->MakeVocText(p + 1);
         }
-        if (EditCatRows* rows = EditCatRows::Current()) s.cats = rows->CatValues();
+        if (EditCatRows* rows = CatRows()) s.cats = rows->CatValues();
         else s.cats = inputPage_->CatValues();
     }
     s.countStats = countStats;
@@ -200,7 +200,7 @@ bool frmDBEdit::LastEntryEmpty() {
     if (List.CurNr() != CurVocNr) return false;
     if (!IsPartEmpty(inputPage_->MakeVocText(1)) || !IsPartEmpty(inputPage_->MakeVocText(2))) return false;
     // A category value chosen for it makes the entry the learner's too.
-    EditCatRows* rows = EditCatRows::Current();
+    EditCatRows* rows = CatRows();
     for (const CatCell& c : rows ? rows->CatValues() : inputPage_->CatValues()) {
         if (c.value.isNumber() && c.value.asDouble() != 0) return false;
         if (c.value.isText() && !c.value.asText().trimmed().isEmpty()) return false;
@@ -239,7 +239,7 @@ void frmDBEdit::ShowVocNr(int32_t nr) {
 
 void frmDBEdit::ClearInput() {
     if (inputPage_) inputPage_->ClearInput();
-    if (EditCatRows* rows = EditCatRows::Current()) rows->ClearValues();
+    if (EditCatRows* rows = CatRows()) rows->ClearValues();
 }
 
 void frmDBEdit::FocusFirstBox() {
@@ -249,7 +249,7 @@ void frmDBEdit::FocusFirstBox() {
 void frmDBEdit::ValidateFocused(bool inputPageOnly) {
     if (inputPageOnly && tabEdit->currentIndex() != kTabInput) return;
     if (inputPage_) inputPage_->ValidateFocused();
-    MedValidateFocused();
+    if (EditMedia* media = Media()) media->ValidateFocused();
 }
 
 void frmDBEdit::CommitInput() {
@@ -293,7 +293,7 @@ void frmDBEdit::RefreshRecordset(bool fullColumns) {
         FillCatLists();
         CboTableSet();
         SetCatGrids();
-        if (EditCatRows* rows = EditCatRows::Current()) {
+        if (EditCatRows* rows = CatRows()) {
             rows->FillCatLists(OfferedCategories(CurrentVocFile().Db));
             rows->CboATabSet();
             rows->SetCatRows();

@@ -9,7 +9,6 @@
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/LetterJoin.h"
 #include "platform/richtext/RichTextBox.h"
-#include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
 #include "render/styles/Styles.h"
@@ -100,7 +99,7 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 }
 
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 bool& readBack) {
+                 bool& readBack, int16_t mainPart) {
     if (keyAscii < 32) return;
     if (refuse) {
         Sound(1);
@@ -122,11 +121,11 @@ void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& sty
         // An empty box of the editor types in its part's main style, so that the
         // first letter of a right-to-left line is typed right to left too.
         else if (b.StyleStr.isEmpty()) {
-            const int32_t main = gEditPart == 1 || gEditPart == 2 ? GetOptInt(Opt_MainSty0 + gEditPart) : 0;
+            const int32_t main = mainPart == 1 || mainPart == 2 ? GetOptInt(Opt_MainSty0 + mainPart) : 0;
             style = main >= 1 ? main : 1;
         } else style = Asc(b.StyleStr[std::clamp<qsizetype>(qsizetype(s) - 1, 0, b.StyleStr.size() - 1)]);
     }
-    if (style == 0) style = GetOptInt(Opt_MainSty0 + gEditPart);
+    if (style == 0) style = GetOptInt(Opt_MainSty0 + mainPart);
 
     bool backwards = false, hebrew = false;
     QString glyphFont;  // the legacy glyph font of the style, lower case; "" for others

@@ -16,9 +16,9 @@ void SetRtfSelStyle(RichTextBox& box, int32_t style, int16_t& code, float sizeFa
 // Called with every key pressed in a box; keyAscii becomes 0 when the key was
 // typed here. refuse answers the key with the error signal and empties the box.
 // style 0 takes the style at the caret (with readBack, from the box's RTF) or the
-// main style of the editor's current part.
+// main style of mainPart (the editor's current part; 0 none).
 void TypeRtfChar(RichTextBox& box, int16_t& keyAscii, bool& refuse, int32_t& style, float sizeFactor, int16_t sizeDelta,
-                 bool& readBack);
+                 bool& readBack, int16_t mainPart);
 
 // The vowel rule of "bwhebb": the character c typed with n right of the caret
 // (Null when there is none); moves tells whether the character goes behind n.

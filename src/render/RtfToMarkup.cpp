@@ -98,13 +98,14 @@ qsizetype MatchingEnd(const RtfBuf& b, qsizetype i) {
     return -1;
 }
 
-// True when the gap tag occurs in a line of part 1 or 2; the line being edited is
-// represented by the tags met so far.
-bool GapTagUsed(const ParsedEntry& parsed, const QString& tag, const QString& currentTags) {
+// True when the gap tag occurs in a line of part 1 or 2; the line being edited
+// (editLine of editPart) is represented by the tags met so far.
+bool GapTagUsed(const ParsedEntry& parsed, int16_t editPart, int16_t editLine, const QString& tag,
+                const QString& currentTags) {
     for (int slot = 1; slot <= 2; ++slot) {
         const ParsedSlot& s = parsed[size_t(slot)];
         for (int32_t line = 1; line <= s.LineCount && size_t(line) < s.Lines.size(); ++line) {
-            const bool current = slot == gEditPart && line == gEditLine;
+            const bool current = slot == editPart && line == editLine;
             if ((current ? currentTags : s.Lines[size_t(line)].Text).contains(tag)) return true;
         }
     }
@@ -113,14 +114,14 @@ bool GapTagUsed(const ParsedEntry& parsed, const QString& tag, const QString& cu
 
 QString GapTag(int n) { return QStringLiteral("<gap") + QString::number(n) + QLatin1Char('>'); }
 
-void RenumberDuplicateGaps(ParsedEntry& parsed, GapRepairs& repairs) {
+void RenumberDuplicateGaps(ParsedEntry& parsed, int16_t editPart, int16_t editLine, GapRepairs& repairs) {
     RtfBuf& b = gRtfBuf;
-    if (gEditPart < 0 || gEditPart >= kParsedSlots) return;
+    if (editPart < 0 || editPart >= kParsedSlots) return;
     QString tags;
     for (qsizetype i = 0; i < b.MarkStr.size(); ++i) {
         if (b.MarkStr[i] != QLatin1Char('B')) continue;
         const int u = Asc(b.CodeStr[i]);
-        const bool duplicate = u > parsed.GapCounter || GapTagUsed(parsed, GapTag(u), tags);
+        const bool duplicate = u > parsed.GapCounter || GapTagUsed(parsed, editPart, editLine, GapTag(u), tags);
         if (!duplicate) {
             tags += GapTag(u);
             continue;
@@ -138,7 +139,7 @@ void RenumberDuplicateGaps(ParsedEntry& parsed, GapRepairs& repairs) {
             repairs.completed = true;
             continue;
         }
-        ParsedSlot& part = parsed[size_t(gEditPart)];
+        ParsedSlot& part = parsed[size_t(editPart)];
         part.GapCount += 1;
         parsed.GapCounter += 1;
         const int fresh = parsed.GapCounter;
@@ -159,10 +160,10 @@ void RenumberDuplicateGaps(ParsedEntry& parsed, GapRepairs& repairs) {
         ParsedGap& gap = part.Gaps[size_t(part.GapCount)];
         gap = ParsedGap{};
         gap.AddText = addText;
-        gap.Line = gEditLine;
+        gap.Line = editLine;
         gap.GapNo = fresh;
         parsed.GapNumbers[size_t(fresh)].Gap = part.GapCount;
-        parsed.GapNumbers[size_t(fresh)].Slot = gEditPart;
+        parsed.GapNumbers[size_t(fresh)].Slot = editPart;
         ++repairs.renumbered;
         tags += GapTag(fresh);
     }
@@ -220,8 +221,9 @@ QString Convert(bool withGaps, bool dropLoneBlank) {
 namespace {
 
 // The buffer in the entry markup; with parsed, gaps too (their numbers checked
-// against the entry's).
-QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank, GapRepairs& repairs) {
+// against the entry's, the buffer being line editLine of part editPart).
+QString BufToVocText(ParsedEntry* parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
+                     GapRepairs& repairs) {
     const bool withGaps = parsed != nullptr;
     if (gHasBackStyles) ReverseBackRuns(true);
     ClearStrayMarks(QLatin1Char('B'));
@@ -229,7 +231,7 @@ QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank, GapRepairs& repair
     repairs = GapRepairs();
     if (withGaps) {
         CompleteGapBrackets(repairs);
-        RenumberDuplicateGaps(*parsed, repairs);
+        RenumberDuplicateGaps(*parsed, editPart, editLine, repairs);
     }
     const QString out = Convert(withGaps, dropLoneBlank);
     if (gHasBackStyles) ReverseBackRuns(true);
@@ -238,12 +240,13 @@ QString BufToVocText(ParsedEntry* parsed, bool dropLoneBlank, GapRepairs& repair
 
 }  // namespace
 
-QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank, GapRepairs* repairs) {
+QString RtfBufToVocText(ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
+                        GapRepairs* repairs) {
     GapRepairs made;
-    return BufToVocText(&parsed, dropLoneBlank, repairs ? *repairs : made);
+    return BufToVocText(&parsed, editPart, editLine, dropLoneBlank, repairs ? *repairs : made);
 }
 
 QString RtfBufToVocText(bool dropLoneBlank) {
     GapRepairs none;
-    return BufToVocText(nullptr, dropLoneBlank, none);
+    return BufToVocText(nullptr, 0, 0, dropLoneBlank, none);
 }

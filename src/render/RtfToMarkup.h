@@ -17,9 +17,10 @@ struct GapRepairs {
 };
 
 // The markup of gRtfBuf with gap tags, keeping the gap tables of the parsed entry
-// (its parts 1 and 2, line gEditLine of part gEditPart) in step with new gap
-// numbers. dropLoneBlank turns a box holding one blank into "". Leaves the buffer
-// cleaned and in the box's order; repairs, when given, gets what was mended.
-QString RtfBufToVocText(ParsedEntry& parsed, bool dropLoneBlank, GapRepairs* repairs = nullptr);
+// (its parts 1 and 2; the buffer holds line editLine of part editPart) in step with
+// new gap numbers. dropLoneBlank turns a box holding one blank into "". Leaves the
+// buffer cleaned and in the box's order; repairs, when given, gets what was mended.
+QString RtfBufToVocText(ParsedEntry& parsed, int16_t editPart, int16_t editLine, bool dropLoneBlank,
+                        GapRepairs* repairs = nullptr);
 // The same without gaps: their brackets vanish.
 QString RtfBufToVocText(bool dropLoneBlank);

@@ -139,7 +139,4 @@ QString MakeEmptyVocText(int32_t col) {
     return MakeKeyText(m, col) + m;
 }
 
-void InitEntryModel() {
-    ResetEntryParser(gParsed);
-    ResetResultParts();
-}
+void InitEntryModel() { ResetResultParts(); }

@@ -152,8 +152,8 @@ QString GetColStyleTag(int32_t col, const StyleSource& styles);
 // and one main word line holding one blank.
 QString MakeEmptyVocText(int32_t col);
 
-// The start-up values of the entry model: the parser's line capacity 10, gap
-// capacity 20 and gap counter 0, the result-part capacity 10, the media-layer
-// capacity 5 and the result captions. Called by the start procedure before any
-// window parses an entry; it also empties every parsed slot and box.
+// The start-up values of the entry model: the result-part capacity 10, the
+// media-layer capacity 5 and the result captions. Called by the start procedure
+// before any window parses an entry; it also empties every box. (Each window's
+// parsed entry starts with the parser's capacities, see ParsedEntry.)
 void InitEntryModel();

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-ParsedEntry gParsed;
-
 namespace {
 
 bool ValidSlot(int32_t s) { return s >= 0 && s < kParsedSlots; }

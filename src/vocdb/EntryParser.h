@@ -99,8 +99,6 @@ struct ParsedEntry {
     auto end() const { return Slots.end(); }
 };
 
-extern ParsedEntry gParsed;
-
 // Parses one half (text in the entry markup) into the slot. addEmptyLines adds the
 // editor's empty input lines; the first character of infFill is the initial state
 // of every information part (empty: states not set).

@@ -138,14 +138,14 @@ TEST_F(CaretNavTest, RightToLeftPositionsAreMirroredInsideTheirRun) {
 
 TEST_F(CaretNavTest, TheSegmentOfTheCaretCountsTheMarkBeforeIt) {
     SetBuf(QStringLiteral("ab*cd"), {0, 0, 255});
-    gCurPanel = 0;
+    view.CurPanel = 0;
     SegmentAt(view, 2);
-    EXPECT_EQ(gCurSeg, 1);
+    EXPECT_EQ(view.CurSeg, 1);
     SegmentAt(view, 3);
-    EXPECT_EQ(gCurSeg, 2);
+    EXPECT_EQ(view.CurSeg, 2);
     SetBuf(QString());
     SegmentAt(view, 0);
-    EXPECT_EQ(gCurSeg, 0);
+    EXPECT_EQ(view.CurSeg, 0);
 }
 
 TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
@@ -158,9 +158,9 @@ TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
 TEST_F(CaretNavTest, SaveAndRestoreKeepTheBuffer) {
     SetBuf(QStringLiteral("keep"), {0, 255});
     gRtfBuf.SourceRtf = QStringLiteral("{rtf}");
-    SaveRtfBuf();
+    const RtfBuf saved = SaveRtfBuf();
     SetBuf(QStringLiteral("other"));
-    RestoreRtfBuf();
+    RestoreRtfBuf(saved);
     EXPECT_EQ(gRtfBuf.Text, QStringLiteral("keep"));
     EXPECT_EQ(gRtfBuf.CodeStr[1].unicode(), 255);
     EXPECT_EQ(gRtfBuf.SourceRtf, QStringLiteral("{rtf}"));
@@ -183,14 +183,14 @@ TEST_F(CaretNavTest, StepKeysScrollInTheOuterHalfAndMoveOtherwise) {
     };
     for (const Case& c : cases) {
         int16_t key = c.key;
-        NavKeyRtf(key, c.shift, c.box, c.visible, ScrollBarRec{1, c.max, c.value, 1, true});
+        const NavResult nav = NavKeyRtf(key, c.shift, c.box, c.visible, ScrollBarRec{1, c.max, c.value, 1, true});
         SCOPED_TRACE(testing::Message() << c.key << "/" << c.shift << " box " << c.box);
         EXPECT_EQ(key, 0);
-        EXPECT_EQ(gNav.NavValidate, c.validate != 0);
-        EXPECT_EQ(gNav.NavScrollTo, c.scrollTo);
-        EXPECT_EQ(gNav.NavTarget, c.target);
-        EXPECT_EQ(gNav.NavRefocus, c.refocus != 0);
-        EXPECT_EQ(gNav.NavToRtf, c.toRtf != 0);
+        EXPECT_EQ(nav.NavValidate, c.validate != 0);
+        EXPECT_EQ(nav.NavScrollTo, c.scrollTo);
+        EXPECT_EQ(nav.NavTarget, c.target);
+        EXPECT_EQ(nav.NavRefocus, c.refocus != 0);
+        EXPECT_EQ(nav.NavToRtf, c.toRtf != 0);
     }
     int16_t key = kKeyTab;
     NavKeyRtf(key, 2, 1, 5, ScrollBarRec());
@@ -199,10 +199,10 @@ TEST_F(CaretNavTest, StepKeysScrollInTheOuterHalfAndMoveOtherwise) {
     NavKeyCell(key, 1, 2, 5, ScrollBarRec{1, 3, 2, 1, true});
     EXPECT_EQ(key, kKeyUp);  // the cell rule takes no shifted keys
     key = kKeyDown;
-    NavKeyCell(key, 0, 1, 5, ScrollBarRec{1, 3, 1, 1, true});
+    const NavResult nav = NavKeyCell(key, 0, 1, 5, ScrollBarRec{1, 3, 1, 1, true});
     EXPECT_EQ(key, 0);
-    EXPECT_TRUE(gNav.NavToCell);
-    EXPECT_EQ(gNav.NavTarget, 2);
+    EXPECT_TRUE(nav.NavToCell);
+    EXPECT_EQ(nav.NavTarget, 2);
 }
 
 TEST_F(CaretNavTest, CellBoxesShowBreaksBlanksAndColumnSteps) {
@@ -220,9 +220,8 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
     // a [ b * c ] d * e: gap 3 from position 2 to 6, media marks at 4 (in the gap)
     // and 8 (outside).
     SetBuf(QStringLiteral("a[b*c]d*e"), {0, 3, 0, 255, 0, 3, 0, 255, 0}, QStringLiteral(" B   E   "));
-    const int16_t keptPart = gEditPart, keptLine = gEditLine;
-    gEditPart = 1;
-    gEditLine = 2;
+    view.EditPart = 1;
+    view.EditLine = 2;
     struct Case {
         int32_t Caret;
         int16_t Kind, Owner, Seg;
@@ -242,27 +241,25 @@ TEST_F(CaretNavTest, TheLineCaretPicksTheGapAndMediaSegmentForTheMediaPanel) {
         EXPECT_EQ(medCalls[0].OwnerKind, c.Kind) << c.Caret;
         EXPECT_EQ(medCalls[0].Ref, c.Owner) << c.Caret;
         EXPECT_EQ(medCalls[0].Seg, c.Seg) << c.Caret;
-        EXPECT_EQ(gCurSeg, c.Seg) << c.Caret;
+        EXPECT_EQ(view.CurSeg, c.Seg) << c.Caret;
     }
     // An empty line: segment 0, the line's link.
     SetBuf(QString());
     medCalls.clear();
     TrackLineCaret(view, 0);
-    EXPECT_EQ(gCurSeg, 0);
+    EXPECT_EQ(view.CurSeg, 0);
     ASSERT_EQ(medCalls.size(), 1u);
     EXPECT_EQ(medCalls[0].OwnerKind, 0);
-    gEditPart = keptPart;
-    gEditLine = keptLine;
 }
 
 TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisited) {
     // Line 2 of part 1: a [ b ] c with gap 3; entry 1 is the line's own, entry 2 the gap's.
     SetBuf(QStringLiteral("a[b]c"), {0, 3, 0, 3, 0}, QStringLiteral(" B E "));
-    ResetEntryParser(gParsed);
-    GrowLineTables(gParsed, 5);
-    GrowGapTables(gParsed, 5);
-    GrowGapNumbers(gParsed, 3);
-    ParsedSlot& slot = gParsed[1];
+    ResetEntryParser(view.Parsed);
+    GrowLineTables(view.Parsed, 5);
+    GrowGapTables(view.Parsed, 5);
+    GrowGapNumbers(view.Parsed, 3);
+    ParsedSlot& slot = view.Parsed[1];
     slot.LineCount = 2;
     slot.Lines[2].OwnGap = 1;
     slot.GapCount = 2;
@@ -270,11 +267,10 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     slot.Gaps[1].OrderNo = 1;
     slot.Gaps[2].Line = 2;
     slot.Gaps[2].GapNo = 3;
-    gParsed.GapNumbers[3].Gap = 2;
-    gParsed.GapCounter = 3;
-    const int16_t keptPart = gEditPart, keptLine = gEditLine;
-    gEditPart = 1;
-    gEditLine = 2;
+    view.Parsed.GapNumbers[3].Gap = 2;
+    view.Parsed.GapCounter = 3;
+    view.EditPart = 1;
+    view.EditLine = 2;
     struct Case {
         int32_t GapOrderNo, GapSlot, Caret;
         int16_t Entry, MediaKind;
@@ -289,7 +285,7 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "order " << c.GapOrderNo << " slot " << c.GapSlot << " caret " << c.Caret);
         slot.Gaps[2].OrderNo = c.GapOrderNo;
-        gParsed.GapNumbers[3].Slot = c.GapSlot;
+        view.Parsed.GapNumbers[3].Slot = c.GapSlot;
         infoCalls.clear();
         medCalls.clear();
         TrackLineCaret(view, c.Caret);
@@ -302,7 +298,4 @@ TEST_F(CaretNavTest, TheInfoPanelGetsTheGapsEntryOrTheLinesWhenTheGapsIsNotVisit
         ASSERT_EQ(medCalls.size(), 1u);
         EXPECT_EQ(medCalls[0].OwnerKind, c.MediaKind);
     }
-    gEditPart = keptPart;
-    gEditLine = keptLine;
-    ResetEntryParser(gParsed);
 }

@@ -12,9 +12,9 @@ TEST_F(EditInputPageTest, NewEntryTypedInInputModeIsStoredOnOk) {
     const int32_t added = w.CurVocNr;
     Line(w, 1, 1)->setFocus();
     // A new entry: its blank word line, the empty word line and the empty phrase line.
-    ASSERT_EQ(LineCount(1), 3);
+    ASSERT_EQ(LineCount(Page(w).View().Parsed, 1), 3);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Haus"));
-    EXPECT_EQ(LineCount(1), 3);
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), 3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // Enter went to the word line of part 2.
     EXPECT_EQ(QApplication::focusWidget(), Line(w, 2, 1));
@@ -24,8 +24,8 @@ TEST_F(EditInputPageTest, NewEntryTypedInInputModeIsStoredOnOk) {
     EXPECT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
     EXPECT_EQ(S(Cell(added, "L1")), S(DbValue(Column({QStringLiteral("Haus")}))));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("H"));
-    EXPECT_EQ(LineCount(1), 4);
-    EXPECT_EQ(WordLineCount(1), 3);
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), 4);
+    EXPECT_EQ(WordLineCount(Page(w).View().Parsed, 1), 3);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("eim"));
     // Leaving by Shift+Tab stores what was typed.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -74,14 +74,14 @@ TEST_F(EditInputPageTest, GapMadeFromSelectionAndRemovedAtItsCaret) {
     // the error sound, and nothing is inserted.
     SoundSeam::SetTestMode(true);
     SoundSeam::Clear();
-    const int32_t keptCounter = gParsed.GapCounter;
-    gParsed.GapCounter = kMaxGapNumber;
+    const int32_t keptCounter = page.View().Parsed.GapCounter;
+    page.View().Parsed.GapCounter = kMaxGapNumber;
     box->setSelStart(0);
     box->setSelLength(4);
     QTest::mouseClick(page.cmdAddGap, Qt::LeftButton);
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
     EXPECT_EQ(box->Text(), QStringLiteral("Haus Dach Hof"));
-    gParsed.GapCounter = keptCounter;
+    page.View().Parsed.GapCounter = keptCounter;
     SoundSeam::SetTestMode(false);
     // No gap in an info box (input mode shows the empty pages).
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
@@ -110,7 +110,7 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
         if (a->text() == QStringLiteral("&Zeile einfügen")) addLine = a;
     ASSERT_NE(addLine, nullptr);
     addLine->trigger();
-    EXPECT_EQ(LineCount(1), 3);
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), 3);
     ASSERT_EQ(QApplication::focusWidget(), Line(w, 1, 2));
     QTest::keyClicks(Line(w, 1, 2), QStringLiteral("c"));
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
@@ -124,14 +124,14 @@ TEST_F(EditInputPageTest, LinesInsertedAndRemovedButNotTheInputLines) {
     // In input mode the empty input lines stay, with the message.
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
     ASSERT_TRUE(Page(w).View().chkEmpty);
-    const int16_t last = LineCount(1);
+    const int16_t last = LineCount(Page(w).View().Parsed, 1);
     page.FocusLine(1, last);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     QTest::mouseClick(page.cmdRemoveLine, Qt::LeftButton);
     ASSERT_EQ(DialogSeam::Shown().size(), 1u);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith(QStringLiteral("Diese Zeile kann nicht gelöscht werden")));
-    EXPECT_EQ(LineCount(1), last);
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), last);
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }
 

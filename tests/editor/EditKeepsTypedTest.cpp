@@ -203,7 +203,7 @@ protected:
     // Both in the category rows.
     EditCatRows* OpenWithCategories(frmDBEdit*& w) {
         w = &Open(QSize(1024, 768));
-        EditCatRows* rows = EditCatRows::Current();
+        EditCatRows* rows = w->CatRows();
         Page(*w).chkAdd1->setChecked(false);
         Page(*w).chkAdd2->setChecked(false);
         Page(*w).chkTab->setChecked(true);
@@ -336,7 +336,7 @@ TEST_F(EditCatValuesTest, AValueBoxCompletesTypingAndEnterGoesToTheNextLine) {
     QLineEdit* edit = rows->cboBTab[0]->lineEdit();
     QTest::mouseClick(edit, Qt::LeftButton);
     ASSERT_TRUE(QApplication::focusWidget() == rows->cboBTab[0] || QApplication::focusWidget() == edit);
-    EXPECT_EQ(LastEditPart, 3);
+    EXPECT_EQ(Page(*w).View().LastEditPart, 3);
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("hausb"));
     EXPECT_EQ(edit->text(), QStringLiteral("hausb"));  // exact case only
@@ -486,7 +486,7 @@ TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheP
             opened = dlg.isVisible();
             if (opened) QTest::mouseClick(dlg.cmdCancel, Qt::LeftButton);
         });
-        EditMedia::Current()->cmdMed1_Click();
+        w.Media()->cmdMed1_Click();
         QCoreApplication::processEvents();
         ASSERT_EQ(DialogSeam::Shown().size(), 1u);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(outside)) << DialogSeam::Shown()[0].text.toStdString();
@@ -495,7 +495,7 @@ TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheP
     // Agreed once, the folder is not asked for again.
     DialogSeam::Clear();
     QTimer::singleShot(0, [] { QTest::mouseClick(frmMedia::Default().cmdCancel, Qt::LeftButton); });
-    EditMedia::Current()->cmdMed1_Click();
+    w.Media()->cmdMed1_Click();
     EXPECT_TRUE(DialogSeam::Shown().empty());
     ClickMenuItem(w.menuBar, w.mnuStructure, w.mnuOK->text());
 }

@@ -74,13 +74,13 @@ protected:
         ASSERT_EQ(box->Text(), QStringLiteral("Haus [Dach] Hof"));
     }
     static void ShowMedia(frmDBEdit& w) { ShowPanels(w, {Page(w).chkMed1, Page(w).chkMed2}); }
-    static EditMedPanel& Med(int panel) { return *EditMedia::Current()->panels[size_t(panel)]; }
+    static EditMedPanel& Med(int panel) { return *frmDBEdit::Default().Media()->panels[size_t(panel)]; }
 };
 
 TEST_F(EditMediaTest, SlotsTypedForALineAreStoredAndEnterStepsToTheNextLink) {
     const int32_t nr = Add(Column({QStringLiteral("Haus"), QStringLiteral("Heim")}), Column({QStringLiteral("house")}));
     frmDBEdit& w = Open();
-    ASSERT_NE(EditMedia::Current(), nullptr);
+    ASSERT_NE(w.Media(), nullptr);
     ShowMedia(w);
     // "OK" made line 1 of part 1 current; a new window size loads the entry again and
     // leaves no current part.
@@ -225,7 +225,7 @@ TEST_F(EditMediaTest, CategoryRowsShowAndStoreTheRowNumber) {
     // The option names the category as the column chooser writes it.
     SetOptStr(Opt_FiViewCols3, QStringLiteral("{Voc.[Kapitel_Nr]}{Kapitel.[Kapitel]}"));
     frmDBEdit& w = Open();
-    EditCatRows* rows = EditCatRows::Current();
+    EditCatRows* rows = w.CatRows();
     ASSERT_NE(rows, nullptr);
     ShowPanels(w, {Page(w).chkTab});
     EXPECT_EQ(rows->cboATab[0]->currentText(), QStringLiteral("Kapitel"));
@@ -291,7 +291,7 @@ TEST_F(EditMediaTest, TheArrangementFitsTheMediaSlotsAndCategoryLinesToThePanelW
     EXPECT_EQ(tw(Med(2).picMed[3])[0], 2250 + 120);
     // Category lines, 9930 wide: names 1500, values from 1635, 7950 wide, a pitch of
     // 360; more lines are made where they fit, and only the lines that fit are shown.
-    EditCatRows* rows = EditCatRows::Current();
+    EditCatRows* rows = w.CatRows();
     ASSERT_NE(rows, nullptr);
     int32_t cl = 0, ct = 0, cw = 9930, ch = 270 + 2 * 360 + 315 + 60 + 1;
     page.ArrangeInput(page.TabPanel(), cl, ct, cw, ch);

@@ -12,7 +12,7 @@ namespace {
 class EditModelTest : public EditorModelFixture {
 protected:
     // Every line's own entry and every gap's entry point back at their owner.
-    static void ExpectConsistent(int16_t part) {
+    void ExpectConsistent(int16_t part) const {
         const ParsedSlot& s = Slot(part);
         for (int32_t i = 1; i <= s.LineCount; ++i) {
             const int32_t e = s.Lines[size_t(i)].OwnGap;
@@ -24,8 +24,8 @@ protected:
         for (int32_t e = 1; e <= s.GapCount; ++e) {
             const int32_t g = s.Gaps[size_t(e)].GapNo;
             if (g == 0) continue;
-            EXPECT_EQ(gParsed.GapNumbers[size_t(g)].Gap, e);
-            EXPECT_EQ(gParsed.GapNumbers[size_t(g)].Slot, part);
+            EXPECT_EQ(view.Parsed.GapNumbers[size_t(g)].Gap, e);
+            EXPECT_EQ(view.Parsed.GapNumbers[size_t(g)].Slot, part);
             EXPECT_TRUE(s.Lines[size_t(s.Gaps[size_t(e)].Line)].Text.contains(QStringLiteral("<gap%1>").arg(g)));
         }
     }
@@ -35,15 +35,15 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
     Load(Column({QStringLiteral("a <gap>b<med><aud>x</aud></med><add><rig>B</rig></add></gap> <gap>c</gap>"),
                  QStringLiteral("d <gap>e<add><rig>E</rig></add></gap><add><inf>D</inf></add>")}),
          Column({QStringLiteral("f <gap>g</gap>")}));
-    ASSERT_EQ(gParsed.GapCounter, 4);
+    ASSERT_EQ(view.Parsed.GapCounter, 4);
     ASSERT_EQ(Slot(1).GapCount, 5);
-    gEditPart = 1;
+    view.EditPart = 1;
     RemoveLine(view, 1, 0, 1, 1);
     EXPECT_EQ(Slot(1).LineCount, 1);
     EXPECT_EQ(Slot(1).WordLineCount, 1);
     EXPECT_EQ(Slot(1).GapCount, 2);  // three entries went
-    EXPECT_EQ(gParsed.GapCounter, 4);
-    EXPECT_TRUE(gParsed.GapNumbers[1].MediaText.isEmpty());
+    EXPECT_EQ(view.Parsed.GapCounter, 4);
+    EXPECT_TRUE(view.Parsed.GapNumbers[1].MediaText.isEmpty());
     ExpectConsistent(1);
     ExpectConsistent(2);
     ASSERT_EQ(addScrolls.size(), 1u);
@@ -60,8 +60,8 @@ TEST_F(EditModelTest, RemovingALineTakesItsGapsAndEntriesAndKeepsTheGapNumbers) 
 
 TEST_F(EditModelTest, InsertedLinesTakeTheirRoleAndKindAndGetAnEntry) {
     Load(Column({QStringLiteral("w1"), QStringLiteral("<sep>, </sep>w2")}, {QStringLiteral("p1")}), Column({}));
-    gEditPart = 1;
-    gParsed[1].Lines[3].Kind = 1;
+    view.EditPart = 1;
+    view.Parsed[1].Lines[3].Kind = 1;
     InsertLine(view, 1, 0, 3, 3);  // a word line at W + 1 becomes the last word line
     EXPECT_EQ(Slot(1).LineCount, 4);
     EXPECT_EQ(Slot(1).WordLineCount, 3);
@@ -70,7 +70,7 @@ TEST_F(EditModelTest, InsertedLinesTakeTheirRoleAndKindAndGetAnEntry) {
     InsertLine(view, 1, 1, 4, 4);  // a phrase line there becomes the first phrase line
     EXPECT_EQ(Slot(1).WordLineCount, 3);
     EXPECT_EQ(S(Slot(1).Lines[4].Text), "<sep><par></sep>");
-    gParsed[1].Lines[6].Kind = 3;  // a stale kind beyond the last line
+    view.Parsed[1].Lines[6].Kind = 3;  // a stale kind beyond the last line
     InsertLine(view, 1, 1, 6, 6);
     EXPECT_EQ(Slot(1).Lines[6].Kind, 0);
     ExpectConsistent(1);
@@ -82,25 +82,25 @@ TEST_F(EditModelTest, InsertedLinesTakeTheirRoleAndKindAndGetAnEntry) {
 
 TEST_F(EditModelTest, CyclingAKindStepsMainFormCommentAndRenumbers) {
     Load(Column({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}), Column({}));
-    gEditPart = 1;
-    gEditLine = 2;
+    view.EditPart = 1;
+    view.EditLine = 2;
     // The kind of line 2 and the number of line 3 after each step.
     const int expected[][2] = {{3, 3}, {1, 2}, {0, 3}};
     for (const auto& e : expected) {
-        CycleLineKind();
+        CycleLineKind(view);
         EXPECT_EQ(Slot(1).Lines[2].Kind, e[0]);
         EXPECT_EQ(Slot(1).Lines[3].PartNo, e[1]);
     }
-    EXPECT_EQ(S(LineLabel(1, 1)), "Wort 1");
-    gParsed[1].Lines[2].Kind = 1;
-    NumberEntryParts(gParsed, 1);
-    EXPECT_EQ(S(LineLabel(1, 2)), "W-Anm 1");
-    gParsed[1].Lines[2].Kind = 2;
-    EXPECT_EQ(S(LineLabel(1, 2)), "W-Anm");
-    gParsed[1].Lines[2].Kind = 7;
-    EXPECT_EQ(S(LineLabel(1, 2)), " 1");
+    EXPECT_EQ(S(LineLabel(view.Parsed, 1, 1)), "Wort 1");
+    view.Parsed[1].Lines[2].Kind = 1;
+    NumberEntryParts(view.Parsed, 1);
+    EXPECT_EQ(S(LineLabel(view.Parsed, 1, 2)), "W-Anm 1");
+    view.Parsed[1].Lines[2].Kind = 2;
+    EXPECT_EQ(S(LineLabel(view.Parsed, 1, 2)), "W-Anm");
+    view.Parsed[1].Lines[2].Kind = 7;
+    EXPECT_EQ(S(LineLabel(view.Parsed, 1, 2)), " 1");
     Load(Column({QStringLiteral("a")}, {QStringLiteral("s")}), Column({}));
-    EXPECT_EQ(S(LineLabel(1, 2)), "Satz 1");
+    EXPECT_EQ(S(LineLabel(view.Parsed, 1, 2)), "Satz 1");
 }
 
 TEST_F(EditModelTest, LastEmptyMeanFindsWhereWordInputContinues) {
@@ -117,7 +117,7 @@ TEST_F(EditModelTest, LastEmptyMeanFindsWhereWordInputContinues) {
     };
     for (const Case& c : cases) {
         Load(Column(c.words), Column({}));
-        EXPECT_EQ(LastEmptyMean(1), c.expected) << S(c.words.join('|'));
+        EXPECT_EQ(LastEmptyMean(view.Parsed, 1), c.expected) << S(c.words.join('|'));
     }
 }
 
@@ -129,15 +129,15 @@ TEST_F(EditModelTest, RemoveStyTagsEndsOnAnUnclosedTag) {
 
 TEST_F(EditModelTest, NoGapNumberAbove253) {
     Load(Column({QStringLiteral("a")}), Column({}));
-    gParsed.GapCounter = 252;
-    EXPECT_EQ(NewGap(1, 1), 253);
-    EXPECT_EQ(gParsed.GapNumbers[253].Slot, 1);
-    EXPECT_EQ(Slot(1).Gaps[size_t(gParsed.GapNumbers[253].Gap)].GapNo, 253);
+    view.Parsed.GapCounter = 252;
+    EXPECT_EQ(NewGap(view.Parsed, 1, 1), 253);
+    EXPECT_EQ(view.Parsed.GapNumbers[253].Slot, 1);
+    EXPECT_EQ(Slot(1).Gaps[size_t(view.Parsed.GapNumbers[253].Gap)].GapNo, 253);
     const int32_t entries = Slot(1).GapCount;
-    EXPECT_EQ(NewGap(1, 1), 0);
-    EXPECT_EQ(gParsed.GapCounter, 253);
+    EXPECT_EQ(NewGap(view.Parsed, 1, 1), 0);
+    EXPECT_EQ(view.Parsed.GapCounter, 253);
     EXPECT_EQ(Slot(1).GapCount, entries);
-    EXPECT_EQ(NewGap(1, 5), 0);  // no such line
+    EXPECT_EQ(NewGap(view.Parsed, 1, 5), 0);  // no such line
 }
 
 TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
@@ -145,27 +145,27 @@ TEST_F(EditModelTest, TheFocusedBoxSetsThePosition) {
     view.ShownVok = {0, 2, 2};
     view.vsbVok[1] = ScrollBarRec{1, 2, 2, 1, true};
     SetCurVok1(view, 2);
-    EXPECT_EQ(gEditPart, 1);
-    EXPECT_EQ(gEditLine, 3);
-    EXPECT_EQ(gCurKind, 1);
-    EXPECT_EQ(gCurPanel, 1);
+    EXPECT_EQ(view.EditPart, 1);
+    EXPECT_EQ(view.EditLine, 3);
+    EXPECT_EQ(view.CurKind, 1);
+    EXPECT_EQ(view.CurPanel, 1);
     // One line panel showing part 2.
     view.VokPanelCount = 1;
     view.chkVok2 = true;
     view.vsbVok[1] = ScrollBarRec();
     SetCurVok1(view, 1);
-    EXPECT_EQ(gEditPart, 2);
-    EXPECT_EQ(LastEditPart, 2);
+    EXPECT_EQ(view.EditPart, 2);
+    EXPECT_EQ(view.LastEditPart, 2);
     // A box below the last line resets the position; the box kind stays.
     SetCurVok2(view, 2);
-    EXPECT_EQ(gEditPart, 0);
-    EXPECT_EQ(gCurKind, -1);
-    EXPECT_EQ(gCurBoxKind, 0);
+    EXPECT_EQ(view.EditPart, 0);
+    EXPECT_EQ(view.CurKind, -1);
+    EXPECT_EQ(view.CurBoxKind, 0);
 }
 
 TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     Load(Column({QStringLiteral("a<add><giv>G</giv><rig>R1</rig><rig>R2</rig><inf>I</inf></add>")}), Column({}));
-    gEditPart = 1;
+    view.EditPart = 1;
     view.AddPanelCount = 1;
     view.ShownAdd = {0, 5, 0};
     view.hsbAdd[1].Value = 1;
@@ -174,14 +174,14 @@ TEST_F(EditModelTest, InfoBoxesFindTheirKindAndPage) {
     EXPECT_EQ(S(view.lblAddNum[1]), "Zusatz 1 von 1");
     EXPECT_EQ(gResultBoxes[1].Total, 4);
     SetCurAdd1(view, 3);
-    EXPECT_EQ(gCurKind, 1);
-    EXPECT_EQ(gEditLine, 2);
-    EXPECT_EQ(gCurBoxKind, 1);
+    EXPECT_EQ(view.CurKind, 1);
+    EXPECT_EQ(view.EditLine, 2);
+    EXPECT_EQ(view.CurBoxKind, 1);
     SetCurAdd1(view, 4);
-    EXPECT_EQ(gCurKind, 3);
-    EXPECT_EQ(gEditLine, 1);
+    EXPECT_EQ(view.CurKind, 3);
+    EXPECT_EQ(view.EditLine, 1);
     SetCurAdd1(view, 5);  // below the last page
-    EXPECT_EQ(gEditPart, 0);
+    EXPECT_EQ(view.EditPart, 0);
 }
 
 TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
@@ -193,8 +193,8 @@ TEST_F(EditModelTest, InfoCaptionsNameTheLineTheGapAndTheLanguage) {
     int16_t second = 0;
     for (int32_t k = 1; k <= s.GapCount; ++k)
         if (s.Gaps[size_t(k)].GapNo == 2) second = int16_t(k);
-    EXPECT_EQ(S(InfoEntryCaption(1, second)), "Zusatz zu Satz 2, Lücke 2 (Latein)");
-    EXPECT_EQ(S(InfoEntryCaption(1, int16_t(s.Lines[1].OwnGap))), "Zusatz zu Wort 1 (Latein)");
+    EXPECT_EQ(S(InfoEntryCaption(view.Parsed, 1, second)), "Zusatz zu Satz 2, Lücke 2 (Latein)");
+    EXPECT_EQ(S(InfoEntryCaption(view.Parsed, 1, int16_t(s.Lines[1].OwnGap))), "Zusatz zu Wort 1 (Latein)");
     view.ShownAdd = {0, 3, 0};
     view.hsbAdd[1].Value = 1;
     ShowInfoEntry(view, 1, 1, 0, -1);
@@ -222,7 +222,7 @@ TEST_F(EditModelTest, ScrollValuesCentreTheRowWithinTheirRange) {
 
 TEST_F(EditModelTest, InfoPagesInsertedAndRemovedKeepTheEntryText) {
     Load(Column({QStringLiteral("a<add><rig>R1</rig><rig>R2</rig></add>")}), Column({}));
-    gEditPart = 1;
+    view.EditPart = 1;
     view.ShownAdd = {0, 3, 0};
     view.hsbAdd[1].Value = 1;
     ShowInfoEntry(view, 1, 1, 0, -1);
@@ -231,7 +231,7 @@ TEST_F(EditModelTest, InfoPagesInsertedAndRemovedKeepTheEntryText) {
     EXPECT_EQ(S(gResultBoxes[1].Parts[1][3].Text), "R2");
     gResultBoxes[1].Parts[1][2].Text = QStringLiteral("neu");
     RemoveInfoPage(view, 1, 1, 1);
-    EXPECT_EQ(S(InfoText(1, Slot(1).Lines[1].OwnGap)), "<rig>neu</rig><rig>R2</rig>");
+    EXPECT_EQ(S(InfoText(view.Parsed, 1, Slot(1).Lines[1].OwnGap)), "<rig>neu</rig><rig>R2</rig>");
     RemoveInfoPage(view, 1, 1, 7);  // no such page
     EXPECT_EQ(gResultBoxes[1].Count[1], 2);
 }

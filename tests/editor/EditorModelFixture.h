@@ -23,11 +23,9 @@ protected:
     void SetUp() override {
         OptStore();
         InitEntryModel();
-        ResetCurPart();
-        gCurBoxKind = 0;
-        gCurBox = 0;
+        ResetCurPart(view);
     }
-    void TearDown() override { ResetCurPart(); }
+    void TearDown() override { ResetCurPart(view); }
 
     // The entries the info panels were asked to scroll to, and the view's event
     // lock each time the scroll bars were to be copied to the controls.
@@ -40,7 +38,7 @@ protected:
     // Loads the two stored columns as the editor does.
     void Load(const QString& part1, const QString& part2, bool inputMode = false) {
         view.chkEmpty = inputMode;
-        ParseEntryForEdit(part1, part2, inputMode, &view.Frames);
+        ParseEntryForEdit(view.Parsed, part1, part2, inputMode, &view.Frames);
     }
     // A stored column with the given word lines and phrase lines (markup of each).
     static QString Column(const QStringList& words, const QStringList& phrases = {}) {
@@ -58,6 +56,6 @@ protected:
         m += QStringLiteral("\r\n</ent>");
         return MakeKeyText(m, 1) + m;
     }
-    static const ParsedSlot& Slot(int p) { return gParsed[size_t(p)]; }
+    const ParsedSlot& Slot(int p) const { return view.Parsed[size_t(p)]; }
     static std::string S(const QString& t) { return t.toStdString(); }
 };

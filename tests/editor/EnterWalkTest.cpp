@@ -17,13 +17,13 @@ protected:
              Column({QStringLiteral("x"), QStringLiteral("y"), QString(), QString()},
                     {QStringLiteral("q1"), QStringLiteral("q2")}));
     }
-    static void At(int16_t part, int16_t line) {
-        gEditPart = part;
-        gEditLine = line;
-        gCurKind = line > WordLineCount(part) ? 1 : 0;
+    void At(int16_t part, int16_t line) {
+        view.EditPart = part;
+        view.EditLine = line;
+        view.CurKind = line > WordLineCount(view.Parsed, part) ? 1 : 0;
     }
-    static std::pair<int, int> Walk(int16_t panel, bool shift) {
-        const LineTarget t = EnterLineTarget(panel, shift);
+    std::pair<int, int> Walk(int16_t panel, bool shift) const {
+        const LineTarget t = EnterLineTarget(view, panel, shift);
         return {t.Part, t.Line};
     }
 };
@@ -52,9 +52,9 @@ TEST_F(EnterWalkTest, ShiftEnterWalksBack) {
 }
 
 TEST_F(EnterWalkTest, NoCurrentPartStopsTheLeftPanelOnly) {
-    ResetCurPart();
+    ResetCurPart(view);
     EXPECT_EQ(Walk(1, false).first, 0);
-    gCurKind = 0;
+    view.CurKind = 0;
     EXPECT_EQ(Walk(2, false), std::make_pair(1, 2));  // all word lines of part 1 filled: its last
 }
 

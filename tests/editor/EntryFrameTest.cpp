@@ -42,9 +42,9 @@ TEST_F(EntryFrameTest, TextOutsideTheLinesStaysWhenALineIsEdited) {
         SCOPED_TRACE(c.stored);
         Load(Stored(c.stored), Column({QStringLiteral("x")}));
         EXPECT_TRUE(view.Frames[1].Kept());
-        EXPECT_TRUE(HoldsUnshownText(view.Frames));
+        EXPECT_TRUE(HoldsUnshownText(view.Parsed, view.Frames));
         EXPECT_EQ(Written(), S(Stored(c.stored)));  // unedited: as stored
-        gParsed[1].Lines[1].Text += QStringLiteral("zz");
+        view.Parsed[1].Lines[1].Text += QStringLiteral("zz");
         EXPECT_EQ(Written(), S(Stored(c.written)));
     }
     // The phrase part in front: both lines are phrase lines.
@@ -64,15 +64,15 @@ TEST_F(EntryFrameTest, OnlyTheWritersOwnLayoutIsWrittenAnew) {
         SCOPED_TRACE(s);
         Load(Stored(s), Column({QStringLiteral("x")}));
         EXPECT_FALSE(view.Frames[1].Kept());
-        EXPECT_FALSE(HoldsUnshownText(view.Frames));
+        EXPECT_FALSE(HoldsUnshownText(view.Parsed, view.Frames));
     }
     Load(Column({QStringLiteral("a")}, {QStringLiteral("b")}), Column({QStringLiteral("x")}));
-    gParsed[1].Lines[1].Text += QStringLiteral("zz");
+    view.Parsed[1].Lines[1].Text += QStringLiteral("zz");
     EXPECT_EQ(Written(), S(Column({QStringLiteral("azz")}, {QStringLiteral("b")})));
     Load(Stored("<ent><lin.x>a</lin></ent>"), Column({QStringLiteral("x")}));
     EXPECT_TRUE(view.Frames[1].Kept());
-    EXPECT_FALSE(HoldsUnshownText(view.Frames));
-    gParsed[1].Lines[1].Text += QStringLiteral("zz");
+    EXPECT_FALSE(HoldsUnshownText(view.Parsed, view.Frames));
+    view.Parsed[1].Lines[1].Text += QStringLiteral("zz");
     EXPECT_EQ(Written(), S(Stored("<ent><lin.x>azz</lin></ent>")));
 }
 
@@ -91,53 +91,53 @@ TEST_F(EntryFrameTest, NewLinesGoIntoTheirPartAndRemovedLinesLeaveTheRest) {
         {"word line behind b",
          [](EditView& v) {
              InsertLine(v, 1, 0, 3, 3);
-             gParsed[1].Lines[3].Text += QStringLiteral("n");
+             v.Parsed[1].Lines[3].Text += QStringLiteral("n");
          },
          "<ent><wrd><lin>a</lin>XYZ<lin>b</lin>\r\n  <lin>n</lin></wrd><phr><lin>c</lin></phr></ent>"},
         {"first phrase line",
          [](EditView& v) {
              InsertLine(v, 1, 1, 3, 3);
-             gParsed[1].Lines[3].Text += QStringLiteral("p");
+             v.Parsed[1].Lines[3].Text += QStringLiteral("p");
          },
          "<ent><wrd><lin>a</lin>XYZ<lin>b</lin></wrd><phr>\r\n  <lin><sep><par></sep>p</lin><lin>c</lin></phr></ent>"},
         {"first word line",
          [](EditView& v) {
              InsertLine(v, 1, 0, 1, 1);
-             gParsed[1].Lines[1].Text = QStringLiteral("n");
+             v.Parsed[1].Lines[1].Text = QStringLiteral("n");
          },
          "<ent><wrd>\r\n  <lin>n</lin><lin>a</lin>XYZ<lin>b</lin></wrd><phr><lin>c</lin></phr></ent>"},
         {"every phrase line goes, one comes",
          [](EditView& v) {
              RemoveLine(v, 1, 1, 3, 1);
              InsertLine(v, 1, 1, 3, 3);
-             gParsed[1].Lines[3].Text += QStringLiteral("q");
+             v.Parsed[1].Lines[3].Text += QStringLiteral("q");
          },
          "<ent><wrd><lin>a</lin>XYZ<lin>b</lin></wrd><phr>\r\n  <lin><sep><par></sep>q</lin></phr></ent>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Load(Stored(stored), Column({QStringLiteral("x")}));
-        gEditPart = 1;
+        view.EditPart = 1;
         c.edit(view);
         EXPECT_EQ(Written(), S(Stored(c.written)));
     }
     // A part without a phrase block gets one for its first phrase line; a part
     // without a word block one for its first word line.
     Load(Stored("<ent><wrd><lin>a</lin>XYZ</wrd></ent>"), Column({QStringLiteral("x")}));
-    gEditPart = 1;
+    view.EditPart = 1;
     InsertLine(view, 1, 1, 2, 2);
-    gParsed[1].Lines[2].Text += QStringLiteral("p");
+    view.Parsed[1].Lines[2].Text += QStringLiteral("p");
     EXPECT_EQ(Written(), S(Stored("<ent><wrd><lin>a</lin>XYZ</wrd>\r\n <phr>\r\n  <lin><sep><par></sep>p</lin>\r\n "
                                   "</phr></ent>")));
     Load(Stored("<ent>XYZ<phr><lin>c</lin></phr></ent>"), Column({QStringLiteral("x")}));
     InsertLine(view, 1, 0, 1, 1);
-    gParsed[1].Lines[1].Text = QStringLiteral("w");
+    view.Parsed[1].Lines[1].Text = QStringLiteral("w");
     EXPECT_EQ(Written(),
               S(Stored("<ent>XYZ\r\n <wrd>\r\n  <lin>w</lin>\r\n </wrd><phr><lin>c</lin></phr></ent>")));
     // In input mode the empty input lines typed into are new lines of their part.
     Load(Stored(stored), Column({QStringLiteral("x")}), true);
     ASSERT_EQ(Slot(1).LineCount, 5);
-    gParsed[1].Lines[3].Text = QStringLiteral("<sep>, </sep>w");
+    view.Parsed[1].Lines[3].Text = QStringLiteral("<sep>, </sep>w");
     EXPECT_EQ(Written(),
               S(Stored("<ent><wrd><lin>a</lin>XYZ<lin>b</lin>\r\n  <lin><sep>, </sep>w</lin></wrd><phr><lin>c</lin>"
                        "</phr></ent>")));
@@ -147,7 +147,7 @@ TEST_F(EntryFrameTest, NewLinesGoIntoTheirPartAndRemovedLinesLeaveTheRest) {
 TEST_F(EntryFrameTest, ALineWithoutItsEndKeepsTheEntry) {
     for (const bool input : {false, true}) {
         const std::vector<KeptLine> kept = ParseEntryForEdit(
-            Stored("<ent><wrd><lin>a</lin><lin>b</wrd></ent>"), Column({QStringLiteral("x")}), input);
+            view.Parsed, Stored("<ent><wrd><lin>a</lin><lin>b</wrd></ent>"), Column({QStringLiteral("x")}), input);
         ASSERT_EQ(kept.size(), 1u) << input;
         EXPECT_EQ(kept[0].Line, 2) << input;
     }
@@ -183,8 +183,8 @@ TEST_F(EntryFrameTest, TextAroundResultPartsStaysWhenAPageIsStored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Load(Column({line}), Column({QStringLiteral("x")}));
-        EXPECT_TRUE(HoldsUnshownText(view.Frames));
-        gEditPart = 1;
+        EXPECT_TRUE(HoldsUnshownText(view.Parsed, view.Frames));
+        view.EditPart = 1;
         ShowInfoEntry(view, 1, 1, 0, 1);
         c.edit(view);
         StoreAddText(view, 1);

@@ -34,8 +34,8 @@ TEST_F(EntryLoadTest, ALineThatWouldNotComeBackKeepsTheEntryAndIsNamed) {
         {"<sep>, </sep>x<med><aud>a.wav", "Haus"},
     };
     for (const Case& c : cases) {
-        const std::vector<KeptLine> kept =
-            ParseEntryForEdit(Column({QString::fromUtf8(c.stays), QString::fromUtf8(c.line)}), Column({}), false);
+        const std::vector<KeptLine> kept = ParseEntryForEdit(
+            view.Parsed, Column({QString::fromUtf8(c.stays), QString::fromUtf8(c.line)}), Column({}), false);
         ASSERT_EQ(kept.size(), 1u) << c.line;
         EXPECT_EQ(kept[0].Part, 1) << c.line;
         EXPECT_EQ(kept[0].Line, 2) << c.line;
@@ -59,7 +59,8 @@ TEST_F(EntryLoadTest, LinesInTheFormTheWriterWritesCanBeEdited) {
     };
     for (const bool input : {false, true}) {
         EXPECT_TRUE(
-            ParseEntryForEdit(Column(words), Column({QStringLiteral("x")}, {QStringLiteral("y.")}), input).empty());
+            ParseEntryForEdit(view.Parsed, Column(words), Column({QStringLiteral("x")}, {QStringLiteral("y.")}), input)
+                .empty());
     }
 }
 
@@ -71,11 +72,11 @@ TEST_F(EntryLoadTest, TheWriterWritesEachGapNumberOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto write = [this] {
         alarm(kWriterSeconds);
-        gParsed.GapCounter = 0;
-        ParseVocText(gParsed, 1, Column({QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>")}), false,
+        view.Parsed.GapCounter = 0;
+        ParseVocText(view.Parsed, 1, Column({QStringLiteral("a <gap>x</gap> <gap>ecke<med>y<gap2>Sat</gap>")}), false,
                      QString());
         const QString out = MakeVocText(view, 1);
-        const bool ok = gParsed.GapCounter == 2 && out.endsWith(QStringLiteral("</ent>")) &&
+        const bool ok = view.Parsed.GapCounter == 2 && out.endsWith(QStringLiteral("</ent>")) &&
                         !out.mid(out.indexOf(MarkupTag::Ent)).contains(QStringLiteral("<gap2"));
         std::_Exit(ok ? 0 : 1);
     };
@@ -88,10 +89,9 @@ TEST_F(EntryLoadTest, TheEditorsOwnGapFormInAStoredLineShowsAsText) {
     const char* lines[] = {"x <gap2>y</gap>", "a <gap7>b", "<gap>a</gap> <gap1>b</gap>"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        ParseEntryForEdit(Column({QString::fromUtf8(line)}), Column({}), false);
-        gEditPart = 1;
+        ParseEntryForEdit(view.Parsed, Column({QString::fromUtf8(line)}), Column({}), false);
         QString sep;
-        ReadRTF(MarkupToRtf(gParsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
+        ReadRTF(MarkupToRtf(view.Parsed[1].Lines[1].Text, 1.0f, 0, true, 1, false, sep));
         const QString shown = gRtfBuf.Text;
         const qsizetype at = QString::fromUtf8(line).indexOf(QStringLiteral("<gap"), 1);
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line).mid(at, 6))) << shown.toStdString();
@@ -102,12 +102,12 @@ TEST_F(EntryLoadTest, TheEditorsOwnGapFormInAStoredLineShowsAsText) {
 // boxes show its texts cut, never a tag split.
 TEST_F(EntryLoadTest, ALongPartIsKeptWholeAndShownCut) {
     const QString longText = QString(kMaxEditPartChars, QLatin1Char('a'));
-    const std::vector<KeptLine> kept =
-        ParseEntryForEdit(Column({QStringLiteral("Haus")}), Column({longText}, {QStringLiteral("b")}), false);
+    const std::vector<KeptLine> kept = ParseEntryForEdit(view.Parsed, Column({QStringLiteral("Haus")}),
+                                                         Column({longText}, {QStringLiteral("b")}), false);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].Part, 2);
     EXPECT_EQ(kept[0].Why, KeptWhy::TooLong);
-    EXPECT_EQ(gParsed[2].Lines[1].Text.size(), kMaxEditPartChars);
+    EXPECT_EQ(view.Parsed[2].Lines[1].Text.size(), kMaxEditPartChars);
 
     EXPECT_EQ(ShownCut(QStringLiteral("abc")), QStringLiteral("abc"));
     EXPECT_EQ(ShownCut(longText).size(), kShownCutChars);

@@ -93,9 +93,9 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
     EXPECT_TRUE(DialogSeam::Shown().empty());
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("<gap>Haus</gap> Dach und ") + b}))));
     // Every info entry listed belongs to a gap of the line, and "roof" went with its gap.
-    auto listedGapInfos = [] {
+    auto listedGapInfos = [&page] {
         QStringList infos;
-        const ParsedSlot& slot = gParsed[1];
+        const ParsedSlot& slot = page.View().Parsed[1];
         for (int32_t k = 1; k <= slot.GapCount; ++k) {
             const ParsedGap& g = slot.Gaps[size_t(k)];
             if (g.GapNo <= 0 || g.OrderNo <= 0) continue;

@@ -111,7 +111,7 @@ TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
     EXPECT_EQ(InfoText(w, 1), QStringLiteral("roof"));
     for (RichTextBox* b : page.panels[1].rtfAdd)
         if (b->Text() == QStringLiteral("roof")) QTest::mouseClick(b->viewport(), Qt::LeftButton);
-    EXPECT_EQ(gEditPart, 1) << "the info box edits the part its panel shows";
+    EXPECT_EQ(page.View().EditPart, 1) << "the info box edits the part its panel shows";
     // A line of part 2: back to part 2, and what is typed there goes into part 2.
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
     EXPECT_FALSE(page.chkAdd1->isChecked());
@@ -122,7 +122,7 @@ TEST_F(InfoFollowTest, ASingleInfoPanelSwitchesOverToThePartBeingEdited) {
         if (b->Text() == QStringLiteral("Haus")) info = b;
     ASSERT_NE(info, nullptr);
     QTest::mouseClick(info->viewport(), Qt::LeftButton);
-    EXPECT_EQ(gEditPart, 2) << "the info box edits the part its panel shows";
+    EXPECT_EQ(page.View().EditPart, 2) << "the info box edits the part its panel shows";
     QTest::keyClick(info, Qt::Key_End);
     QTest::keyClicks(info, QStringLiteral("tier"));
     QTest::mouseClick(Line(w, 1, 2)->viewport(), Qt::LeftButton);

@@ -144,7 +144,7 @@ TEST_F(InfoKeysTest, AfterAScrollTheFocusedBoxWorksOnTheLineItNowShows) {
     ASSERT_NE(InfoBox(w, QStringLiteral("i1")), nullptr);
     Page(w).panels[1].vsbVok->setValue(3);
     ASSERT_EQ(box->Text(), QStringLiteral("w3"));
-    EXPECT_EQ(gEditLine, 3);
+    EXPECT_EQ(Page(w).View().EditLine, 3);
     // A click into the box shows the info of the line it shows.
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
     EXPECT_NE(InfoBox(w, QStringLiteral("i3")), nullptr);

@@ -400,7 +400,7 @@ TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);
     ClickCheck(w.chkEmpty, true);
-    const int16_t lines = LineCount(1);
+    const int16_t lines = LineCount(Page(w).View().Parsed, 1);
     ClickCheck(page.chkAdd1, false);
     ClickCheck(page.chkAdd2, false);
     ClickCheck(page.chkView1, true);
@@ -408,7 +408,7 @@ TEST_F(InputArrangeTest, PreviewLeavesOutTheEmptyInputLinesAndKeepsThem) {
     EXPECT_EQ(page.PreviewPart(1), 1);
     const QString shown = SlotText(page, 1);
     EXPECT_TRUE(shown.contains(QStringLiteral("domus mea")));
-    EXPECT_EQ(LineCount(1), lines);
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), lines);
 }
 
 // RTF in the program's own format with mark codes of any value, pasted into a line

@@ -222,13 +222,13 @@ TEST_F(LineBoxKeysTest, AnInputMethodColumnGetsItsEmptyRowWhenTheBoxIsLeft) {
     frmDBEdit& w = Open(QSize(1024, 768));
     QTest::mouseClick(w.chkEmpty, Qt::LeftButton);
     ASSERT_TRUE(Page(w).View().chkEmpty);
-    const int16_t before = LineCount(1);
+    const int16_t before = LineCount(Page(w).View().Parsed, 1);
     RichTextBox* box = Page(w).FocusLine(1, before);
     ASSERT_NE(box, nullptr);
     QTest::keyClicks(box, QStringLiteral("q"));
-    EXPECT_EQ(LineCount(1), before) << "a key of an input-method column adds no row";
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), before) << "a key of an input-method column adds no row";
     QTest::mouseClick(Line(w, 2, 1)->viewport(), Qt::LeftButton);
-    EXPECT_EQ(LineCount(1), before + 1);
+    EXPECT_EQ(LineCount(Page(w).View().Parsed, 1), before + 1);
     EXPECT_TRUE(Cell(nr, "L1").asText().contains(QStringLiteral(">q</lin>"))) << S(Cell(nr, "L1"));
     // The row is shown: an empty line box below the typed one.
     RichTextBox* next = Page(w).FocusLine(1, int16_t(before + 1));

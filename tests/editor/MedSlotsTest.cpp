@@ -7,9 +7,9 @@
 
 class MedSlotsTest : public EditorModelFixture {
 protected:
-    static int16_t LinkOf(int16_t part, int32_t kind, int32_t index, int32_t resultKind = 0, int32_t number = 0) {
-        for (int16_t n = 1; n <= MedLinkCount(part); ++n) {
-            const MediaLink& l = MedLinkAt(part, n);
+    int16_t LinkOf(int16_t part, int32_t kind, int32_t index, int32_t resultKind = 0, int32_t number = 0) {
+        for (int16_t n = 1; n <= MedLinkCount(view.Parsed, part); ++n) {
+            const MediaLink& l = MedLinkAt(view.Parsed, part, n);
             if (l.PartKind == kind && l.Index == index && l.ResultKind == resultKind && l.Number == number) return n;
         }
         return 0;
@@ -22,8 +22,8 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
          Column({QStringLiteral("house")}));
     const int16_t n = LinkOf(1, 0, 1);
     ASSERT_GT(n, 0);
-    CurMedLink[1] = n;
-    ReadMedLink(1, n, false, nullptr);
+    view.ShownMedLink[1] = n;
+    ReadMedLink(view.Parsed, 1, n, false, nullptr);
     ASSERT_EQ(MedLayerCount(1), 2);
     EXPECT_EQ(S(MedSlot(1, 0, 1)), "h.wav");
     EXPECT_EQ(S(MedSlot(1, 1, 1)), "h.jpg");
@@ -42,27 +42,27 @@ TEST_F(MedSlotsTest, LayersOfALineAreReadAndStoredBackWithEmptyLayersKept) {
 TEST_F(MedSlotsTest, ANewLinkTakesItsFirstSlotAndIsFoundAmongTheLinks) {
     // Every line with text carries an empty layer; the empty line 2 carries none.
     Load(Column({QStringLiteral("Haus"), QString()}), Column({QStringLiteral("house")}));
-    ResetMedLinks();
-    ASSERT_EQ(MedLinkCount(1), 1);
+    ResetMedLinks(view);
+    ASSERT_EQ(MedLinkCount(view.Parsed, 1), 1);
     // Link 0 describes line 2, which has no media yet.
-    MedLinkAt(1, 0) = MediaLink{0, 2, 0, 0};
-    CurMedLink[1] = 0;
-    ReadMedLink(1, 0, false, nullptr);
+    MedLinkAt(view.Parsed, 1, 0) = MediaLink{0, 2, 0, 0};
+    view.ShownMedLink[1] = 0;
+    ReadMedLink(view.Parsed, 1, 0, false, nullptr);
     MedSlot(1, 0, 1) = QStringLiteral("000001a.wav");
     StoreMedRefs(view, 1);
-    const int16_t n = FindNewMedLink(1);
+    const int16_t n = FindNewMedLink(view.Parsed, 1);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
     // A link without owner stores nothing and keeps one layer.
-    MedLinkAt(1, 0) = NoMedLink();
-    CurMedLink[1] = 0;
+    MedLinkAt(view.Parsed, 1, 0) = NoMedLink();
+    view.ShownMedLink[1] = 0;
     MedSlot(1, 1, 1) = QStringLiteral("x.jpg");
     StoreMedRefs(view, 1);
     EXPECT_EQ(MedLayerCount(1), 1);
-    EXPECT_EQ(FindNewMedLink(1), 0);
+    EXPECT_EQ(FindNewMedLink(view.Parsed, 1), 0);
     EXPECT_EQ(S(Slot(1).Lines[1].MediaText), "<med></med>");
     // No link shown (right after loading): nothing is stored.
-    ResetMedLinks();
+    ResetMedLinks(view);
     StoreMedRefs(view, 1);
     EXPECT_EQ(S(Slot(1).Lines[2].MediaText), "<med><aud>000001a.wav</aud></med>");
 }
@@ -74,21 +74,21 @@ TEST_F(MedSlotsTest, PagesOfAdditionalInformationAndGapsKeepTheirMedia) {
     const int32_t own = slot.Lines[1].OwnGap;
     ASSERT_GT(own, 0);
     // The info page of the word line: a new link for it.
-    MedLinkAt(1, 0) = MediaLink{1, own, 3, 1};
-    CurMedLink[1] = 0;
-    ReadMedLink(1, 0, false, nullptr);
+    MedLinkAt(view.Parsed, 1, 0) = MediaLink{1, own, 3, 1};
+    view.ShownMedLink[1] = 0;
+    ReadMedLink(view.Parsed, 1, 0, false, nullptr);
     MedSlot(1, 1, 1) = QStringLiteral("i.jpg");
     StoreMedRefs(view, 1);
-    EXPECT_GT(FindNewMedLink(1), 0);
+    EXPECT_GT(FindNewMedLink(view.Parsed, 1), 0);
     EXPECT_NE(S(MakeVocText(view, 1)).find("<inf>Info<med><pic>i.jpg</pic></med></inf>"), std::string::npos)
         << S(MakeVocText(view, 1));
     // The gap of the sentence line.
-    MedLinkAt(1, 0) = MediaLink{2, 1, 0, 0};
-    CurMedLink[1] = 0;
-    ReadMedLink(1, 0, false, nullptr);
+    MedLinkAt(view.Parsed, 1, 0) = MediaLink{2, 1, 0, 0};
+    view.ShownMedLink[1] = 0;
+    ReadMedLink(view.Parsed, 1, 0, false, nullptr);
     MedSlot(1, 0, 1) = QStringLiteral("g.wav");
     StoreMedRefs(view, 1);
-    EXPECT_GT(FindNewMedLink(1), 0);
+    EXPECT_GT(FindNewMedLink(view.Parsed, 1), 0);
     EXPECT_NE(S(MakeVocText(view, 1)).find("<gap>Satz<med><aud>g.wav</aud></med></gap>"), std::string::npos)
         << S(MakeVocText(view, 1));
 }
@@ -97,7 +97,7 @@ TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {
     Load(Column({QStringLiteral("Haus<add><inf>Info</inf></add>")}, {QStringLiteral("Ein <gap>Satz</gap>.")}),
          Column({QStringLiteral("house")}, {QStringLiteral("A <gap>b</gap>.")}));
     const int32_t own = Slot(1).Lines[1].OwnGap;
-    const int32_t gap2 = gParsed.GapCounter;  // the gap of part 2's sentence line is numbered last
+    const int32_t gap2 = view.Parsed.GapCounter;  // the gap of part 2's sentence line is numbered last
     struct Case {
         int16_t part;
         MediaLink link;
@@ -114,22 +114,22 @@ TEST_F(MedSlotsTest, BaseNamesNameTheOwner) {
         {2, NoMedLink(), 5, "000005m"},        // no owner in part 2: code 109
     };
     for (const Case& c : cases) {
-        MedLinkAt(c.part, 0) = c.link;
-        CurMedLink[size_t(c.part)] = 0;
-        EXPECT_EQ(S(MedBaseNameOfLink(c.part, c.nr)), c.base);
+        MedLinkAt(view.Parsed, c.part, 0) = c.link;
+        view.ShownMedLink[size_t(c.part)] = 0;
+        EXPECT_EQ(S(MedBaseNameOfLink(view, c.part, c.nr)), c.base);
     }
 }
 
 TEST_F(MedSlotsTest, TheSlotToPlay) {
     Load(Column({QStringLiteral("Haus<med><pic>h.jpg</pic><txt>h.rtf</txt></med>")}), Column({}));
-    CurMedLink[1] = 1;
-    ReadMedLink(1, 1, false, nullptr);
-    CurMedLayer[1] = 0;
-    EXPECT_EQ(MedSlotToPlay(1, 0, -1), -1);  // no layer shown yet
-    CurMedLayer[1] = 1;
-    EXPECT_EQ(MedSlotToPlay(1, 0, -1), 1);   // from a text box: the first filled slot
-    EXPECT_EQ(MedSlotToPlay(1, 3, 0), 0);    // a slot box: its own slot, empty or not
-    EXPECT_EQ(MedSlotToPlay(1, 3, -1), -1);  // a bar had the focus
-    CurMedLayer[1] = 2;
-    EXPECT_EQ(MedSlotToPlay(1, 0, -1), -1);  // beyond the layers
+    view.ShownMedLink[1] = 1;
+    ReadMedLink(view.Parsed, 1, 1, false, nullptr);
+    view.ShownMedLayer[1] = 0;
+    EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), -1);  // no layer shown yet
+    view.ShownMedLayer[1] = 1;
+    EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), 1);   // from a text box: the first filled slot
+    EXPECT_EQ(MedSlotToPlay(view, 1, 3, 0), 0);    // a slot box: its own slot, empty or not
+    EXPECT_EQ(MedSlotToPlay(view, 1, 3, -1), -1);  // a bar had the focus
+    view.ShownMedLayer[1] = 2;
+    EXPECT_EQ(MedSlotToPlay(view, 1, 0, -1), -1);  // beyond the layers
 }

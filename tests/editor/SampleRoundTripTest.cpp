@@ -46,14 +46,14 @@ TEST_F(SampleRoundTripTest, EveryEntryIsWrittenBackAsStored) {
             const QString stored[3] = {QString(), rs.Value(cols[0]).asText(), rs.Value(cols[1]).asText()};
             for (const bool inputMode : {false, true}) {
                 view_.chkEmpty = inputMode;
-                gParsed.GapCounter = 0;
-                ParseVocText(gParsed, 1, stored[1], inputMode, QString());
-                ParseVocText(gParsed, 2, stored[2], inputMode, QString());
+                view_.Parsed.GapCounter = 0;
+                ParseVocText(view_.Parsed, 1, stored[1], inputMode, QString());
+                ParseVocText(view_.Parsed, 2, stored[2], inputMode, QString());
                 for (int16_t part = 1; part <= 2; ++part)
                     EXPECT_EQ(MakeVocText(view_, part).toStdString(), stored[part].toStdString())
                         << "entry " << entries + 1 << " part " << part << (inputMode ? " input mode" : "");
                 // Loaded as the editor loads it, no line is kept from editing.
-                EXPECT_TRUE(ParseEntryForEdit(stored[1], stored[2], inputMode).empty())
+                EXPECT_TRUE(ParseEntryForEdit(view_.Parsed, stored[1], stored[2], inputMode).empty())
                     << "entry " << entries + 1 << (inputMode ? " input mode" : "");
             }
         }

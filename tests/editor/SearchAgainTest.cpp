@@ -37,7 +37,7 @@ protected:
     static Hit SearchOnce(frmDBEdit& w, EditInputPage& page) {
         QTest::mouseClick(page.cmdSearch, Qt::LeftButton);
         auto* box = qobject_cast<RichTextBox*>(QApplication::focusWidget());
-        return {w.CurVocNr, gEditLine, box ? box->textCursor().selectedText() : QString()};
+        return {w.CurVocNr, page.View().EditLine, box ? box->textCursor().selectedText() : QString()};
     }
 };
 

@@ -101,12 +101,13 @@ TEST_F(SearchRangesTest, GapsAndAdditionsOfALineAreFoundThroughTheModel) {
     Load(stored, Column({}));
     const int32_t ls = Pos(stored, QStringLiteral("a <gap>")), le = Pos(stored, QStringLiteral("</lin>"));
     int32_t s = 0, e = 0;
-    FindGapRange(stored, 2, ls, le, 1, 1, s, e);
+    FindGapRange(view.Parsed, stored, 2, ls, le, 1, 1, s, e);
     EXPECT_EQ(s, Pos(stored, QStringLiteral("c<add>")));
     EXPECT_EQ(e, Pos(stored, QStringLiteral("</gap> d")));
-    FindGapRange(stored, 9, ls, le, 1, 1, s, e);  // not a gap of the line: its first gap
+    FindGapRange(view.Parsed, stored, 9, ls, le, 1, 1, s, e);  // not a gap of the line: its first gap
     EXPECT_EQ(s, Pos(stored, QStringLiteral("b</gap>")));
-    FindGapRange(stored, 2, ls, Pos(stored, QStringLiteral(" <gap>c")), 1, 1, s, e);  // beyond the line end
+    FindGapRange(view.Parsed, stored, 2, ls, Pos(stored, QStringLiteral(" <gap>c")), 1, 1, s,
+                 e);  // beyond the line end
     EXPECT_EQ(s, Pos(stored, QStringLiteral(" <gap>c")));
 
     int16_t gapNo = 0;
@@ -115,11 +116,11 @@ TEST_F(SearchRangesTest, GapsAndAdditionsOfALineAreFoundThroughTheModel) {
     int16_t gapEntry = 0;
     for (int32_t k = 1; k <= slot.GapCount; ++k)
         if (slot.Gaps[size_t(k)].GapNo == 2) gapEntry = int16_t(k);
-    FindAddRange(stored, ls, le, 1, 1, gapEntry, gapNo, gs, ge, s, e);
+    FindAddRange(view.Parsed, stored, ls, le, 1, 1, gapEntry, gapNo, gs, ge, s, e);
     EXPECT_EQ(gapNo, 2);
     EXPECT_EQ(s, Pos(stored, QStringLiteral("<rig>C")));
     EXPECT_EQ(e, Pos(stored, QStringLiteral("</add></gap>")));
-    FindAddRange(stored, ls, le, 1, 1, int16_t(slot.Lines[1].OwnGap), gapNo, gs, ge, s, e);
+    FindAddRange(view.Parsed, stored, ls, le, 1, 1, int16_t(slot.Lines[1].OwnGap), gapNo, gs, ge, s, e);
     EXPECT_EQ(s, Pos(stored, QStringLiteral("<inf>I")));
     EXPECT_EQ(e, Pos(stored, QStringLiteral("</add></lin>")));
 }
@@ -132,10 +133,10 @@ TEST_F(SearchRangesTest, AGapAtTheStartOfItsLineIsFound) {
         Load(stored, Column({}));
         const int32_t ls = Pos(stored, QStringLiteral("<lin>")) + 5, le = Pos(stored, QStringLiteral("</lin>"));
         int32_t s = 0, e = 0;
-        FindGapRange(stored, 1, ls, le, 1, 1, s, e);
+        FindGapRange(view.Parsed, stored, 1, ls, le, 1, 1, s, e);
         EXPECT_EQ(s, Pos(stored, QStringLiteral("b</gap>"))) << line;
         EXPECT_EQ(e, s + 1) << line;
-        FindGapRange(stored, 2, ls, le, 1, 1, s, e);
+        FindGapRange(view.Parsed, stored, 2, ls, le, 1, 1, s, e);
         EXPECT_EQ(s, Pos(stored, QStringLiteral("d</gap>"))) << line;
     }
 }

@@ -81,7 +81,7 @@ TEST_F(TextWriterTest, ALineEmptiedToItsSeparatorIsLeftOut) {
         SCOPED_TRACE(input);
         Load(Column({QStringLiteral("a"), QStringLiteral("<sep>, </sep>b"), QStringLiteral("<sep>; </sep>c")}),
              Column({}), input);
-        gParsed[1].Lines[2].Text = QStringLiteral("<sep>, </sep>");
+        view.Parsed[1].Lines[2].Text = QStringLiteral("<sep>, </sep>");
         EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a"), QStringLiteral("<sep>; </sep>c")})));
     }
 }
@@ -102,7 +102,7 @@ TEST_F(TextWriterTest, InputModeLeavesOutTheEmptyInputLinesOnly) {
 
 TEST_F(TextWriterTest, AnInputLineThatGotTextIsWritten) {
     Load(Column({QStringLiteral("Haus")}), Column({}), true);
-    gParsed[1].Lines[2].Text += QStringLiteral("Dach");
+    view.Parsed[1].Lines[2].Text += QStringLiteral("Dach");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("Haus"), QStringLiteral("<sep>, </sep>Dach")})));
 }
 
@@ -165,12 +165,12 @@ TEST_F(TextWriterTest, AutomaticKeywordsLeaveTheMarksOfGlyphFontsAlone) {
 
 TEST_F(TextWriterTest, AGapWithoutItsEndKeepsItsTextWithoutGapTags) {
     Load(Column({QStringLiteral("a <gap>b</gap> c")}), Column({}));
-    ASSERT_EQ(gParsed.GapCounter, 1);
-    gParsed[1].Lines[1].Text = QStringLiteral("a <gap1>b c");
+    ASSERT_EQ(view.Parsed.GapCounter, 1);
+    view.Parsed[1].Lines[1].Text = QStringLiteral("a <gap1>b c");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a b c")})));
     // A number that is no gap of this entry is no tag the stored text may carry: its
     // bracket is written as a character, so the text reads back as it stands.
-    gParsed[1].Lines[1].Text = QStringLiteral("a <gap7>b</gap>");
+    view.Parsed[1].Lines[1].Text = QStringLiteral("a <gap7>b</gap>");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("a <lt>gap7>b</gap>")})));
 }
 
@@ -195,8 +195,8 @@ TEST_F(TextWriterTest, TextNeverTakesTheFormOfANumberedGap) {
     }
     // A numbered gap of the edited line that lost its end in the boxes.
     Load(Column({QStringLiteral("<gap>a</gap> <gap>b</gap>")}), Column({}));
-    ASSERT_EQ(gParsed.GapCounter, 2);
-    gParsed[1].Lines[1].Text = QStringLiteral("<gap1>a</gap> c<ga<gap2>p1>z");
+    ASSERT_EQ(view.Parsed.GapCounter, 2);
+    view.Parsed[1].Lines[1].Text = QStringLiteral("<gap1>a</gap> c<ga<gap2>p1>z");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(Column({QStringLiteral("<gap>a</gap> c<lt>gap1>z")})));
 }
 
@@ -204,20 +204,21 @@ TEST_F(TextWriterTest, StoreAddTextKeepsFilledPagesAndDropsEmptyInputPages) {
     const QString stored =
         Column({QStringLiteral("Haus<add><giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig></add>")});
     Load(stored, Column({}), true);
-    gParsed[1].GapOrder[0] = gParsed[1].Lines[1].OwnGap;
-    ParseGapResults(gParsed, 1, 1, gParsed[1].GapOrder[0], true);
+    view.Parsed[1].GapOrder[0] = view.Parsed[1].Lines[1].OwnGap;
+    ParseGapResults(view.Parsed, 1, 1, view.Parsed[1].GapOrder[0], true);
     const ResultBox& box = gResultBoxes[1];
     EXPECT_EQ(box.Count[0], 1);
     EXPECT_EQ(box.Count[1], 3);  // two pages and the input page
     EXPECT_EQ(box.Count[3], 1);  // the input page
     StoreAddText(view, 1);
-    EXPECT_EQ(S(InfoText(1, gParsed[1].Lines[1].OwnGap)),
+    EXPECT_EQ(S(InfoText(view.Parsed, 1, view.Parsed[1].Lines[1].OwnGap)),
               "<giv>G</giv><rig>R1</rig><rig>R2<med><aud>a.wav</aud></med></rig>");
     EXPECT_EQ(S(MakeVocText(view, 1)), S(stored));
     // A page emptied by the user goes.
     gResultBoxes[1].Parts[1][1].Text.clear();
     StoreAddText(view, 1);
-    EXPECT_EQ(S(InfoText(1, gParsed[1].Lines[1].OwnGap)), "<giv>G</giv><rig>R2<med><aud>a.wav</aud></med></rig>");
+    EXPECT_EQ(S(InfoText(view.Parsed, 1, view.Parsed[1].Lines[1].OwnGap)),
+              "<giv>G</giv><rig>R2<med><aud>a.wav</aud></med></rig>");
 }
 
 TEST_F(TextWriterTest, HostileLinesEndAndLoseNoTypedText) {
@@ -232,7 +233,7 @@ TEST_F(TextWriterTest, HostileLinesEndAndLoseNoTypedText) {
     for (const QString& t : texts) {
         Load(Column({t}), Column({}), true);
         view.chkAutoComma = true;
-        gParsed[1].Lines[1].Text = t + QStringLiteral(", tail");
+        view.Parsed[1].Lines[1].Text = t + QStringLiteral(", tail");
         const QString out = MakeVocText(view, 1);
         EXPECT_TRUE(out.contains(QStringLiteral("tail"))) << S(t);
         EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>"))) << S(t);
@@ -251,7 +252,7 @@ TEST_F(TextWriterTest, ASeparatorInsideATagIsNoKeyword) {
     for (const QString& t : lines) {
         Load(Column({QStringLiteral("x")}), Column({}), true);
         view.chkAutoComma = true;
-        gParsed[1].Lines[1].Text = t;
+        view.Parsed[1].Lines[1].Text = t;
         const QString out = MakeVocText(view, 1);
         EXPECT_LT(out.size(), 400) << S(t);
         EXPECT_TRUE(out.endsWith(QStringLiteral("</ent>"))) << S(t);

@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.chkAutoComma = flags & 2;
     view.ShownAdd = {0, int16_t(pick % 7), int16_t(pick % 5)};
     view.ShownVok = {0, int16_t(pick % 6), 3};
-    const std::vector<KeptLine> kept = ParseEntryForEdit(part1, part2, input, &view.Frames);
+    const std::vector<KeptLine> kept = ParseEntryForEdit(view.Parsed, part1, part2, input, &view.Frames);
     // The whole entry comes back: an editable part, unedited, is written as stored,
     // word for word where the part holds more than its lines, else but for the
     // writer's own layout. (A line holding only its separator is left out.)
@@ -150,17 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Fidelity: a line loaded into its box and read back is the line.
     for (int16_t p = 1; p <= 2; ++p)
-        for (int16_t i = 1; i <= LineCount(p) && i <= 16; ++i) {
-            if (!BoxesHold(gParsed[size_t(p)].Lines[size_t(i)].Text)) continue;
-            gEditPart = p;
+        for (int16_t i = 1; i <= LineCount(view.Parsed, p) && i <= 16; ++i) {
+            if (!BoxesHold(view.Parsed[size_t(p)].Lines[size_t(i)].Text)) continue;
+            view.EditPart = p;
             QString sep;
-            ReadRTF(MarkupToRtf(gParsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
+            ReadRTF(MarkupToRtf(view.Parsed[size_t(p)].Lines[size_t(i)].Text, 1.0f, 0, true, p, false, sep));
             // The box may give a gap a new number; the writer maps numbers, so the
             // text, brackets, marks and separator are what must come back.
             static const QRegularExpression number(QStringLiteral("<gap\\d+>"));
-            QString back = StoreCellText(RtfBufToVocText(gParsed, true), sep, gParsed[size_t(p)].Lines[size_t(i)].Text);
+            QString back = StoreCellText(RtfBufToVocText(view.Parsed, view.EditPart, view.EditLine, true), sep,
+                                         view.Parsed[size_t(p)].Lines[size_t(i)].Text);
             back.replace(number, QStringLiteral("<gap>"));
-            QString line = gParsed[size_t(p)].Lines[size_t(i)].Text;
+            QString line = view.Parsed[size_t(p)].Lines[size_t(i)].Text;
             line.replace(number, QStringLiteral("<gap>"));
             if (back != line)
                 std::fprintf(stderr, "line: %s\nback: %s\n", line.toUtf8().constData(), back.toUtf8().constData());
@@ -182,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "no gap number of the editor reaches the stored text");
         else
             Check(!markup.contains(numberedGap), "no gap number of the editor reaches the stored text");
-        gEditPart = p;
+        view.EditPart = p;
         view.hsbAdd[1].Value = int16_t(1 + pick % 3);
         ShowInfoEntry(view, p, 1, int16_t(pick % 5), int16_t(pick % 4) - 1);
         // The shown info entry's pages come back from their boxes as they went in,
@@ -199,25 +200,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     std::fprintf(stderr, "page: %s\nback: %s\n", page.toUtf8().constData(), back.toUtf8().constData());
                 Check(back == page, "an info page comes back from its box as it went in");
             }
-        const int32_t shown = gParsed[size_t(p)].GapOrder.empty() ? 0 : gParsed[size_t(p)].GapOrder[0];
-        const QString before = shown > 0 && shown <= gParsed[size_t(p)].GapCount
-                                   ? gParsed[size_t(p)].Gaps[size_t(shown)].AddText
+        const int32_t shown = view.Parsed[size_t(p)].GapOrder.empty() ? 0 : view.Parsed[size_t(p)].GapOrder[0];
+        const QString before = shown > 0 && shown <= view.Parsed[size_t(p)].GapCount
+                                   ? view.Parsed[size_t(p)].Gaps[size_t(shown)].AddText
                                    : QString();
         StoreAddText(view, p);
         if (HoldsTextOutsideResults(before))
-            Check(OutsideResults(gParsed[size_t(p)].Gaps[size_t(shown)].AddText) == OutsideResults(before),
+            Check(OutsideResults(view.Parsed[size_t(p)].Gaps[size_t(shown)].AddText) == OutsideResults(before),
                   "storing the info pages keeps the text around them");
         if (flags & 4) {
             InsertLine(view, 1, flags & 8, int16_t(1 + pick % 4), 1);
-            NewGap(p, 1);
+            NewGap(view.Parsed, p, 1);
             MakeVocText(view, p);
         }
-        if ((flags & 16) && LineCount(p) > 0) {
-            RemoveLine(view, 1, 0, int16_t(1 + pick % LineCount(p)), 1);
+        if ((flags & 16) && LineCount(view.Parsed, p) > 0) {
+            RemoveLine(view, 1, 0, int16_t(1 + pick % LineCount(view.Parsed, p)), 1);
             MakeVocText(view, p);
         }
-        LastEmptyMean(p);
-        for (int16_t i = 1; i <= LineCount(p) && i <= 8; ++i) LineLabel(p, i);
+        LastEmptyMean(view.Parsed, p);
+        for (int16_t i = 1; i <= LineCount(view.Parsed, p) && i <= 8; ++i) LineLabel(view.Parsed, p, i);
     }
 
     // The finders over the stored text of part 1, and the search scan.
@@ -225,11 +226,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t a = 1 + pick % (len + 1), b = std::min(len + 1, a + int32_t(flags));
     int16_t gapNo = 0;
     int32_t gs = 0, ge = 0, s = 0, e = 0, pos = 0;
-    FindAddRange(part1, a, b, 1, 1, int16_t(pick % 4), gapNo, gs, ge, s, e);
+    FindAddRange(view.Parsed, part1, a, b, 1, 1, int16_t(pick % 4), gapNo, gs, ge, s, e);
     CheckRange(s, e, len, "add range");
     FindInfoRange(part1, s, e, int16_t(pick % 6) - 1, int16_t(1 + flags % 3), s, e);
     CheckRange(s, e, len, "info range");
-    FindGapRange(part1, int16_t(1 + pick % 3), a, b, 1, 1, s, e);
+    FindGapRange(view.Parsed, part1, int16_t(1 + pick % 3), a, b, 1, 1, s, e);
     CheckRange(s, e, len, "gap range");
     FindMedBlockRange(part1, a, b, int16_t(pick % 3), s, e);
     CheckRange(s, e, len, "media block range");

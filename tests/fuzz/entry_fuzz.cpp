@@ -102,26 +102,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool addEmpty = flags & 1;
     const bool setCaption = flags & 8;
+    // The entry is kept from input to input, as a window keeps its entry.
+    static ParsedEntry parsed;
     // Callers reset the counter per entry; now and then let it run on.
-    if ((flags & 2) || gParsed.GapCounter > 5000) gParsed.GapCounter = 0;
+    if ((flags & 2) || parsed.GapCounter > 5000) parsed.GapCounter = 0;
     SetOptInt(Opt_MainSty0 + slot % 3, colStyle);
     SetOptInt(Opt_CharSet0 + slot % 3, charset);
 
-    const int32_t before = gParsed.GapCounter;
-    ParseVocText(gParsed, slot, text, addEmpty, (flags & 4) ? QStringLiteral("1") : QString());
-    const ParsedSlot& p = gParsed[slot];
-    Check(p.LineCount >= 0 && p.LineCount <= gParsed.LineCapacity, "line count within capacity");
+    const int32_t before = parsed.GapCounter;
+    ParseVocText(parsed, slot, text, addEmpty, (flags & 4) ? QStringLiteral("1") : QString());
+    const ParsedSlot& p = parsed[slot];
+    Check(p.LineCount >= 0 && p.LineCount <= parsed.LineCapacity, "line count within capacity");
     Check(p.WordLineCount <= p.LineCount, "word lines within lines");
-    Check(p.GapCount == p.LineCount + (gParsed.GapCounter - before), "one own entry per line");
-    Check(int32_t(gParsed.GapNumbers.size()) > gParsed.GapCounter, "gap numbers hold the counter");
+    Check(p.GapCount == p.LineCount + (parsed.GapCounter - before), "one own entry per line");
+    Check(int32_t(parsed.GapNumbers.size()) > parsed.GapCounter, "gap numbers hold the counter");
     for (int32_t i = 1; i <= p.LineCount; ++i) {
         Check(p.Lines[i].OwnGap >= 1 && p.Lines[i].OwnGap <= p.GapCount, "own gap valid");
         RunUtilities(p.Lines[i].Text, i, flags & 16);
-        GetLineSep(gParsed, slot, flags & 32, i + 1);
+        GetLineSep(parsed, slot, flags & 32, i + 1);
     }
 
     for (int32_t k = 1; k <= p.GapCount && k <= 64; ++k) {
-        ParseGapResults(gParsed, slot, box, k, addEmpty);
+        ParseGapResults(parsed, slot, box, k, addEmpty);
         const ResultBox& b = gResultBoxes[box];
         for (int r = 0; r < kResultKinds; ++r) {
             Check(b.Count[r] <= gResultPartCapacity, "part count within capacity");
@@ -130,12 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int32_t n = 1; n <= p.MediaLinkCount && n <= 64; ++n) {
         const MediaLink l = p.MediaLinks[n];
-        if (l.PartKind == 1) ParseGapResults(gParsed, slot, box, l.Index, false);
-        ReadPartMedia(gParsed, slot, box, l.PartKind, l.Index, l.ResultKind, l.Number, setCaption, nullptr);
+        if (l.PartKind == 1) ParseGapResults(parsed, slot, box, l.Index, false);
+        ReadPartMedia(parsed, slot, box, l.PartKind, l.Index, l.ResultKind, l.Number, setCaption, nullptr);
         Check(gMediaBoxes[box].LayerCount <= gMediaLayerCapacity, "layers within capacity");
     }
     // Places that do not exist.
-    ReadPartMedia(gParsed, slot, box, data[2] % 4, int32_t(size) - 3, data[3] % 6 - 1, 2, true, nullptr);
+    ReadPartMedia(parsed, slot, box, data[2] % 4, int32_t(size) - 3, data[3] % 6 - 1, 2, true, nullptr);
 
     int16_t srt = (flags & 64) ? -2 : 0;
     MakeKeyText(text, slot, charset, srt);

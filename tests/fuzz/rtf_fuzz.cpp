@@ -76,10 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(b.FlipText.size() == b.Text.size(), "work copy of the buffer's length");
     }
     if (flags & 2) {
-        gEditPart = int16_t(flags >> 6);
-        gEditLine = 1;
-        if (gParsed.GapCounter > 1000) gParsed.GapCounter = 0;
-        flags & 4 ? RtfBufToVocText(gParsed, flags & 8) : RtfBufToVocText(flags & 8);
+        // The entry is kept from input to input, as a window keeps its entry.
+        static ParsedEntry parsed;
+        if (parsed.GapCounter > 1000) parsed.GapCounter = 0;
+        // The buffer is line 1 of the part the flags pick.
+        flags & 4 ? RtfBufToVocText(parsed, int16_t(flags >> 6), 1, flags & 8) : RtfBufToVocText(flags & 8);
         Check(sameLength(), "buffer strings of one length after the conversion");
     }
     DialogSeam::Clear();

@@ -150,7 +150,6 @@ set(FUZZ_LIB_SOURCES
   src/platform/richtext/TypedMarks.cpp
   src/platform/richtext/WholeLetters.cpp
   src/render/AnswerCanon.cpp
-  src/render/EditorState.cpp
   src/render/PlainText.cpp
   src/render/RtfBuffer.cpp
   src/render/RtfInput.cpp

@@ -87,7 +87,7 @@ protected:
             folder, QStringLiteral("Latein"),
             {&EditInputPage::chkVok1, &EditInputPage::chkVok2, &EditInputPage::chkMed1, &EditInputPage::chkMed2}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return Line(1)->isVisible() && Line(2)->isVisible(); }, kScreenWaitMs));
-        ASSERT_NE(EditMedia::Current(), nullptr);
+        ASSERT_NE(frmDBEdit::Default().Media(), nullptr);
     }
     static EditInputPage& Page() { return *static_cast<EditInputPage*>(frmDBEdit::Default().InputPage()); }
     // The first word line of a language part.

@@ -171,18 +171,15 @@ TEST_F(PrintEngineTest, OverTallEntryIsCutOnceAndNoBlankPagesFollow) {
     EXPECT_EQ(pr.NotComplete, 1);
 }
 
-// Printing works on an entry of its own: the entry another window (the editor)
-// holds in the shared parsed entry and the lesson's gap table is the same after
-// cards and a list were printed and the list's pages counted.
+// Printing works on an entry of its own: the lesson's gap table another window
+// holds is the same after cards and a list were printed and the list's pages
+// counted. (The editor's parsed entry is its own object, out of the printer's
+// reach.)
 TEST_F(PrintEngineTest, PrintingLeavesTheEntryOfAnotherWindowUntouched) {
     AddVoc(QStringLiteral("domus unica"), QStringLiteral("Haus einzig"));
     AddVocs(2);
     const std::vector<int32_t> list = Sequence(3);
-    const auto held = [] {
-        return std::make_tuple(gParsed[1].LineCount, gParsed[1].Lines[1].Text.toStdString(), gParsed[2].LineCount,
-                               gParsed[2].Lines[1].Text.toStdString(), gParsed.GapCounter,
-                               CurrentLesson().Gaps.Recs.size(), CurrentLesson().Gaps.Count);
-    };
+    const auto held = [] { return std::make_tuple(CurrentLesson().Gaps.Recs.size(), CurrentLesson().Gaps.Count); };
     const auto before = held();
     CardSetup c = TwoByFourBlankRow(3);
     CardPrinter cards(c.s, c.g, list, 3);

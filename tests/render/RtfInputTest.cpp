@@ -30,10 +30,11 @@ protected:
     void SetUp() override {
         MakeRtfStyles();
         ClearBuffer();
-        MakeEditedLine(QString(), 20);
+        MakeEditedLine(parsed, QString(), 20);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
     }
+    ParsedEntry parsed;  // the entry whose line the box edits
 };
 
 TEST(BwhebbVowelTest, VowelRule) {
@@ -67,7 +68,7 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     EXPECT_EQ(colour & 0xF8F8F8, RgbColor(0x35, 0x67, 0xA9) & 0xF8F8F8);
     EXPECT_EQ(box.SelBold(), true);
     ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "h<sty b>ell<sty 0>o");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
 }
 
 TEST_F(RtfInputTest, StyleAndCodeLimits) {
@@ -121,7 +122,7 @@ TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
         int16_t keyAscii = key;
         bool refuse = false, readBack = false;
         int32_t style = kCodePage;
-        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack);
+        TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
         EXPECT_EQ(keyAscii, 0);
         EXPECT_EQ(box.SelStart(), 3);
     }
@@ -133,7 +134,7 @@ TEST_F(RtfInputTest, ForwardStylesAreLeftToTheBox) {
     int16_t keyAscii = 'a';
     bool refuse = false, readBack = true;
     int32_t style = 0;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack);
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
     EXPECT_EQ(keyAscii, 'a');
     EXPECT_EQ(style, 1);
 }
@@ -144,7 +145,7 @@ TEST_F(RtfInputTest, RefusedKeyEmptiesTheBoxWithTheErrorSignal) {
     int16_t keyAscii = 'x';
     bool refuse = true, readBack = false;
     int32_t style = 1;
-    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack);
+    TypeRtfChar(box, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
     EXPECT_EQ(keyAscii, 0);
     EXPECT_EQ(box.Text(), "");
     EXPECT_EQ(SoundSeam::Played(), QList<int16_t>{1});
@@ -157,7 +158,7 @@ public:
         connect(this, &RichTextBox::KeyPress, this, [this](int16_t& keyAscii) {
             bool refuse = false, readBack = true;
             int32_t style = style_;
-            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, readBack);
+            TypeRtfChar(*this, keyAscii, refuse, style, 0, 0, readBack, kEditedPart);
         });
     }
 
@@ -185,7 +186,7 @@ TEST_F(RtfInputTest, TypingHebrewRightToLeftWithTheVowelRule) {
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.box)) << c.keys;
         EXPECT_EQ(box.SelStart(), 0) << c.keys;
         ReadRTF(box.TextRTF());
-        const QString markup = RtfBufToVocText(gParsed, false);
+        const QString markup = RtfBufToVocText(parsed, kEditedPart, kEditedLine, false);
         EXPECT_EQ(markup, QString::fromLatin1(c.markup)) << c.keys;
         // Written back, the box shows the drawn order again.
         RichTextBox shown;
@@ -201,7 +202,7 @@ TEST_F(RtfInputTest, TypedCharactersTakeTheStyleAtTheCaret) {
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "cd");
     ReadRTF(box.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "a<sty b>bcd");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "a<sty b>bcd");
 }
 
 TEST_F(RtfInputTest, CharactersWithoutACodeAreRefused) {

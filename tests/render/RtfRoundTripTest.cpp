@@ -58,19 +58,20 @@ protected:
         MakeRtfStyles();
         ClearBuffer();
     }
+    ParsedEntry parsed;  // the entry whose line the box edits
 };
 
 TEST_F(RtfRoundTripTest, MarkupThroughTheBoxComesBackUnchanged) {
     RichTextBox box;
     for (const QString& markup : kEntries) {
-        MakeEditedLine(markup, 20);
+        MakeEditedLine(parsed, markup, 20);
         VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
         const QString rtf = box.TextRTF();
         QString sep;
         EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << markup.toStdString();
         Parse(rtf);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), markup) << rtf.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), markup) << rtf.toStdString();
         EXPECT_FALSE(repairs.completed) << markup.toStdString();
         EXPECT_EQ(repairs.renumbered, 0) << markup.toStdString();
     }
@@ -86,31 +87,32 @@ TEST_F(RtfRoundTripTest, CanonicalForms) {
         {"<sty zz>x", "x", false},
     };
     for (const Case& c : cases) {
-        MakeEditedLine(c.markup, 20);
+        MakeEditedLine(parsed, c.markup, 20);
         VocTextToRtf(c.markup, nullptr, &box, 0, 0, false, 0, 0, false);
         Parse(box.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(gParsed, c.dropLoneBlank), c.canonical) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, c.dropLoneBlank), c.canonical)
+            << c.markup.toStdString();
     }
 }
 
 TEST_F(RtfRoundTripTest, CopyAndPasteBetweenTwoBoxesKeepsStylesAndMarks) {
     RichTextBox from, to;
     for (const QString& markup : kEntries) {
-        MakeEditedLine(markup, 20);
+        MakeEditedLine(parsed, markup, 20);
         VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false);
         to.setTextRTF(QString());
         from.selectAll();
         from.copy();
         to.paste();
         Parse(to.TextRTF());
-        EXPECT_EQ(RtfBufToVocText(gParsed, false), markup) << markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), markup) << markup.toStdString();
     }
 }
 
 TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
     RichTextBox from, to;
     const QString markup = QStringLiteral("ab<sty b>cd<gap3>ef</gap>");
-    MakeEditedLine(markup, 20);
+    MakeEditedLine(parsed, markup, 20);
     VocTextToRtf(markup, nullptr, &from, 0, 0, false, 0, 0, false);
     VocTextToRtf("xy", nullptr, &to, 0, 0, false, 0, 0, false);
     from.setSelStart(3);
@@ -119,7 +121,7 @@ TEST_F(RtfRoundTripTest, PastedPartKeepsItsColours) {
     to.setSelStart(1);
     to.paste();
     Parse(to.TextRTF());
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "x<sty b>d<gap3>ef</gap><sty 0>y");
 }
 
 // A right-to-left code-page run of a Backwards style: the box shows it in reading
@@ -145,7 +147,7 @@ TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
     std::reverse(drawn.begin(), drawn.end());
     const QString markup = "ab<sty c-177>" + reading + "<sty 0>cd";
     RichTextBox box;
-    MakeEditedLine(markup, 20);
+    MakeEditedLine(parsed, markup, 20);
     VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
     EXPECT_EQ(box.Text(), "ab" + drawn + "cd");
     // What the platform shows: the run in Unicode reading order, each point behind its letter.
@@ -154,7 +156,7 @@ TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
     QString sep;
     EXPECT_TRUE(Parse(rtf) == Parse(MarkupToRtf(markup, 0, 0, false, 0, false, sep))) << rtf.toStdString();
     Parse(rtf);
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), markup);
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), markup);
     // Positions count codes as the program holds them.
     box.setSelStart(3);
     box.setSelLength(2);
@@ -179,7 +181,7 @@ TEST_F(BackwardsCodePageTest, TheRunIsPaintedInTheOrderTheLayoutDraws) {
     const QString markup = "<sty c-177>" + reading;
     RichTextBox box;
     box.resize(300, 120);
-    MakeEditedLine(markup, 20);
+    MakeEditedLine(parsed, markup, 20);
     VocTextToRtf(markup, nullptr, &box, 0, 0, false, 0, 0, false);
     box.selectAll();
     box.setSelFontSize(48);

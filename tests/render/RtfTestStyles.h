@@ -40,16 +40,19 @@ inline void MakeRtfStyles() {
     CheckBackStyles(ProgramStyles());
 }
 
-// An entry whose part 1 has one line being edited, with the gap counter at
-// gapCounter, so that gaps up to that number in the line are not duplicates.
-inline void MakeEditedLine(const QString& line, int32_t gapCounter) {
-    ResetEntryParser(gParsed);
-    gParsed[1].LineCount = 1;
-    gParsed[1].Lines[1].Text = line;
-    gParsed.GapCounter = gapCounter;
-    GrowGapNumbers(gParsed, gapCounter);
-    gEditPart = 1;
-    gEditLine = 1;
+// The part and line MakeEditedLine makes the line being edited.
+constexpr int16_t kEditedPart = 1;
+constexpr int16_t kEditedLine = 1;
+
+// Makes parsed an entry whose part 1 has one line being edited, with the gap
+// counter at gapCounter, so that gaps up to that number in the line are not
+// duplicates.
+inline void MakeEditedLine(ParsedEntry& parsed, const QString& line, int32_t gapCounter) {
+    ResetEntryParser(parsed);
+    parsed[1].LineCount = 1;
+    parsed[1].Lines[1].Text = line;
+    parsed.GapCounter = gapCounter;
+    GrowGapNumbers(parsed, gapCounter);
 }
 
 inline void ClearBuffer() { gRtfBuf = RtfBuf{}; }

@@ -45,8 +45,9 @@ class RtfToMarkupTest : public testing::Test {
 protected:
     void SetUp() override {
         MakeRtfStyles();
-        MakeEditedLine(QString(), 20);
+        MakeEditedLine(parsed, QString(), 20);
     }
+    ParsedEntry parsed;  // the entry whose line the buffer holds
 };
 
 TEST_F(RtfToMarkupTest, TagsAndEscapes) {
@@ -65,15 +66,15 @@ TEST_F(RtfToMarkupTest, TagsAndEscapes) {
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), c.markup) << c.markup.toStdString();
         EXPECT_FALSE(repairs.completed);
     }
 }
 
 TEST_F(RtfToMarkupTest, LoneBlank) {
     SetBuffer(Plain(" "));
-    EXPECT_EQ(RtfBufToVocText(gParsed, true), "");
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), " ");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, true), "");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), " ");
 }
 
 TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
@@ -98,7 +99,7 @@ TEST_F(RtfToMarkupTest, GapMarksAreCleanedAndCompleted) {
     for (const Case& c : cases) {
         SetBuffer(c.buffer);
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), c.markup) << c.markup.toStdString();
+        EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), c.markup) << c.markup.toStdString();
         EXPECT_EQ(repairs.completed, c.repaired) << c.markup.toStdString();
         EXPECT_EQ(gRtfBuf.StyleStr.size(), gRtfBuf.Text.size());
     }
@@ -112,32 +113,30 @@ TEST_F(RtfToMarkupTest, WithoutGapsBracketsVanishButMarksStay) {
 
 TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
     // Gap 2 stands in line 1; line 2 is being edited and holds gap 2 as well.
-    ResetEntryParser(gParsed);
-    gParsed[1].LineCount = 2;
-    gParsed[1].Lines[1].Text = "<gap2>x</gap>";
-    gParsed[1].Lines[2].Text = "<gap2>y</gap>";
-    gParsed[1].GapCount = 3;
-    gParsed[1].Gaps[3].AddText = "<inf>hint</inf>";
-    gParsed[1].Gaps[3].GapNo = 2;
-    gParsed.GapCounter = 2;
-    GrowGapNumbers(gParsed, 2);
-    gParsed.GapNumbers[2].Slot = 1;
-    gParsed.GapNumbers[2].Gap = 3;
-    gEditPart = 1;
-    gEditLine = 2;
+    ResetEntryParser(parsed);
+    parsed[1].LineCount = 2;
+    parsed[1].Lines[1].Text = "<gap2>x</gap>";
+    parsed[1].Lines[2].Text = "<gap2>y</gap>";
+    parsed[1].GapCount = 3;
+    parsed[1].Gaps[3].AddText = "<inf>hint</inf>";
+    parsed[1].Gaps[3].GapNo = 2;
+    parsed.GapCounter = 2;
+    GrowGapNumbers(parsed, 2);
+    parsed.GapNumbers[2].Slot = 1;
+    parsed.GapNumbers[2].Gap = 3;
 
     SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}} +
               std::vector<Ch>{{'[', 1, 12, 'B'}} + Plain("z") + std::vector<Ch>{{']', 1, 12, 'E'}});
     GapRepairs repairs;
-    EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
+    EXPECT_EQ(RtfBufToVocText(parsed, 1, 2, false, &repairs), "<gap3>y</gap><gap4>z</gap>");
     EXPECT_EQ(repairs.renumbered, 2);
-    EXPECT_EQ(gParsed.GapCounter, 4);
-    EXPECT_EQ(gParsed[1].GapCount, 5);
-    EXPECT_EQ(gParsed[1].Gaps[4].AddText, "<inf>hint</inf>");
-    EXPECT_EQ(gParsed[1].Gaps[4].GapNo, 3);
-    EXPECT_EQ(gParsed[1].Gaps[4].Line, 2);
-    EXPECT_EQ(gParsed.GapNumbers[3].Gap, 4);
-    EXPECT_EQ(gParsed.GapNumbers[3].Slot, 1);
+    EXPECT_EQ(parsed.GapCounter, 4);
+    EXPECT_EQ(parsed[1].GapCount, 5);
+    EXPECT_EQ(parsed[1].Gaps[4].AddText, "<inf>hint</inf>");
+    EXPECT_EQ(parsed[1].Gaps[4].GapNo, 3);
+    EXPECT_EQ(parsed[1].Gaps[4].Line, 2);
+    EXPECT_EQ(parsed.GapNumbers[3].Gap, 4);
+    EXPECT_EQ(parsed.GapNumbers[3].Slot, 1);
     // The buffer carries the new numbers at both brackets.
     EXPECT_EQ(Asc(gRtfBuf.CodeStr[0]), 3);
     EXPECT_EQ(Asc(gRtfBuf.CodeStr[2]), 3);
@@ -145,7 +144,7 @@ TEST_F(RtfToMarkupTest, DuplicateGapGetsTheNextNumberAndACopyOfItsText) {
 
 TEST_F(RtfToMarkupTest, BackwardsTextIsWrittenInReadingOrderAndTheBufferKeepsTheBoxOrder) {
     SetBuffer(Plain("x") + Plain("cba", kHebrew) + Plain("y"));
-    EXPECT_EQ(RtfBufToVocText(gParsed, false), "x<sty h>abc<sty 0>y");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "x<sty h>abc<sty 0>y");
     EXPECT_EQ(gRtfBuf.Text, "xcbay");
     EXPECT_FALSE(gRtfBuf.Reversed);
 }
@@ -170,31 +169,27 @@ TEST_F(RtfToMarkupTest, DuplicateGapIsRenumberedUpToTheLastGapNumber) {
     };
     ASSERT_EQ(kMaxGapNumber, 253);
     for (const Case& c : cases) {
-        ResetEntryParser(gParsed);
-        gParsed[1].LineCount = 2;
-        gParsed[1].Lines[1].Text = "<gap2>x</gap>";
-        gParsed[1].Lines[2].Text = "";
-        gParsed.GapCounter = c.counter;
-        gEditPart = 1;
-        gEditLine = 2;
+        ResetEntryParser(parsed);
+        parsed[1].LineCount = 2;
+        parsed[1].Lines[1].Text = "<gap2>x</gap>";
+        parsed[1].Lines[2].Text = "";
+        parsed.GapCounter = c.counter;
         SetBuffer(std::vector<Ch>{{'[', 1, 2, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 2, 'E'}});
         GapRepairs repairs;
-        EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), c.markup) << c.counter;
+        EXPECT_EQ(RtfBufToVocText(parsed, 1, 2, false, &repairs), c.markup) << c.counter;
         EXPECT_EQ(repairs.completed, c.repaired) << c.counter;
         EXPECT_EQ(repairs.renumbered, c.renumbered) << c.counter;
-        EXPECT_EQ(gParsed.GapCounter, c.counterAfter) << c.counter;
+        EXPECT_EQ(parsed.GapCounter, c.counterAfter) << c.counter;
     }
 }
 
 TEST_F(RtfToMarkupTest, TheLastGapNumberIsKeptAsItStands) {
     // Gap 253 of the line being edited is its own: it stays a gap.
-    ResetEntryParser(gParsed);
-    gParsed[1].LineCount = 1;
-    gParsed.GapCounter = kMaxGapNumber;
-    gEditPart = 1;
-    gEditLine = 1;
+    ResetEntryParser(parsed);
+    parsed[1].LineCount = 1;
+    parsed.GapCounter = kMaxGapNumber;
     SetBuffer(std::vector<Ch>{{'[', 1, 253, 'B'}} + Plain("y") + std::vector<Ch>{{']', 1, 253, 'E'}});
     GapRepairs repairs;
-    EXPECT_EQ(RtfBufToVocText(gParsed, false, &repairs), "<gap253>y</gap>");
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false, &repairs), "<gap253>y</gap>");
     EXPECT_EQ(repairs.renumbered, 0);
 }

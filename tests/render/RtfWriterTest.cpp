@@ -283,17 +283,17 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
 }
 
 TEST_F(RtfWriterTest, SameMedLinkComparesAllFourFields) {
-    ResetEntryParser(gParsed);
+    ParsedEntry parsed;
     for (int slot : {1, 2}) {
-        gParsed[slot].MediaLinkCount = 2;
-        gParsed[slot].MediaLinks.resize(3);
-        gParsed[slot].MediaLinks[1] = {1, 2, 3, 4};
-        gParsed[slot].MediaLinks[2] = {1, 2, 3, 5};
+        parsed[slot].MediaLinkCount = 2;
+        parsed[slot].MediaLinks.resize(3);
+        parsed[slot].MediaLinks[1] = {1, 2, 3, 4};
+        parsed[slot].MediaLinks[2] = {1, 2, 3, 5};
     }
-    EXPECT_TRUE(SameMedLink(gParsed, 1, 1, 2, 1));
-    EXPECT_FALSE(SameMedLink(gParsed, 1, 1, 2, 2));
-    EXPECT_FALSE(SameMedLink(gParsed, 1, 3, 2, 1));
-    EXPECT_FALSE(SameMedLink(gParsed, 9, 1, 2, 1));
+    EXPECT_TRUE(SameMedLink(parsed, 1, 1, 2, 1));
+    EXPECT_FALSE(SameMedLink(parsed, 1, 1, 2, 2));
+    EXPECT_FALSE(SameMedLink(parsed, 1, 3, 2, 1));
+    EXPECT_FALSE(SameMedLink(parsed, 9, 1, 2, 1));
 }
 
 }  // namespace

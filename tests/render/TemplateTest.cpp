@@ -12,7 +12,7 @@ protected:
 };
 
 TEST_F(TemplateParse, OnlySeparatorsGiveEmptySections) {
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, "<+><+><+><+><+><+>", 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, "<+><+><+><+><+><+>", 1));
     for (const TemplateSection& s : tpl.sections) {
         EXPECT_EQ(s.digit, 0);
         EXPECT_EQ(s.firstItem, -1);
@@ -38,7 +38,7 @@ TEST_F(TemplateParse, SectionTexts) {
         {"0<b>, <p>01<a>x<b>y<c>z<e><inf>1-9", 0, "", ", ", ""},  // item markers belong to the item
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("", c.section), 1)) << c.section.toStdString();
+        ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("", c.section), 1)) << c.section.toStdString();
         const TemplateSection& s = tpl.sections[1];
         EXPECT_EQ(s.digit, c.digit);
         EXPECT_EQ(s.textA, c.a);
@@ -67,7 +67,7 @@ TEST_F(TemplateParse, Items) {
     };
     for (const Case& c : cases) {
         const QString text = Tpl("", "0<p>" + c.item);
-        ASSERT_TRUE(ParseTemplate(tpl, gParsed, text, 1)) << c.item.toStdString();
+        ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, text, 1)) << c.item.toStdString();
         ASSERT_EQ(tpl.itemCount, 1);
         const TemplateItem& it = tpl.items[1];
         EXPECT_EQ(it.digit1, c.d1) << c.item.toStdString();
@@ -80,29 +80,29 @@ TEST_F(TemplateParse, Items) {
         EXPECT_EQ(it.rangeTo, c.to);
         EXPECT_EQ(it.masked, c.masked);
     }
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("<p>01<e><wrd>1-2<p>01<e><phr>1-3"), 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("<p>01<e><wrd>1-2<p>01<e><phr>1-3"), 1));
     EXPECT_EQ(tpl.sections[0].firstItem, 1);
     EXPECT_EQ(tpl.sections[0].lastItem, 2);
 }
 
 TEST_F(TemplateParse, MasksOfSectionZero) {
     // Six word lines of kinds comment, main, comment, main, main, main.
-    gParsed.GapCounter = 0;
-    ParseVocText(gParsed, 1, Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"),
+    work.Parsed.GapCounter = 0;
+    ParseVocText(work.Parsed, 1, Entry("<lin.c>a</lin><lin>b</lin><lin.c>c</lin><lin>d</lin><lin>e</lin><lin>f</lin>"),
                  false, QString());
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("0<p>01<e><wrd>Mx302"), 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("0<p>01<e><wrd>Mx302"), 1));
     EXPECT_EQ(tpl.items[1].mask, "233020");
 
-    ParseVocText(gParsed, 1, Entry("<lin>a</lin><lin>b</lin>", "<lin>p</lin><lin>q</lin><lin>r</lin>"), false,
+    ParseVocText(work.Parsed, 1, Entry("<lin>a</lin><lin>b</lin>", "<lin>p</lin><lin>q</lin><lin>r</lin>"), false,
                  QString());
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("0<p>01<e><phr>Mx1"), 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("0<p>01<e><phr>Mx1"), 1));
     EXPECT_EQ(tpl.items[1].mask, "00100");
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("0<p>01<e><wrd>Mx32"), 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("0<p>01<e><wrd>Mx32"), 1));
     EXPECT_EQ(tpl.items[1].mask, "32000");
 }
 
 TEST_F(TemplateParse, TrailerAndOptions) {
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("", "", "", "", "", "1123<a>[<b>]", "012110/"), 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("", "", "", "", "", "1123<a>[<b>]", "012110/"), 1));
     EXPECT_EQ(tpl.trailer.gapActive, 1);
     EXPECT_EQ(tpl.trailer.gapKindCode, 2);
     EXPECT_EQ(tpl.trailer.gapShow, 2);
@@ -117,7 +117,7 @@ TEST_F(TemplateParse, TrailerAndOptions) {
     EXPECT_EQ(tpl.options.srtMode, 0);
     EXPECT_EQ(tpl.options.srtText, "/");
 
-    ASSERT_TRUE(ParseTemplate(tpl, gParsed, Tpl("", "", "", "", "", "0103<a><b>", "100110<+>x"), 1));
+    ASSERT_TRUE(ParseTemplate(tpl, work.Parsed, Tpl("", "", "", "", "", "0103<a><b>", "100110<+>x"), 1));
     EXPECT_EQ(tpl.trailer.gapKindCode, 2);  // any digit but 0 gives the gap text kind
     EXPECT_EQ(tpl.trailer.gapShowMode, 3);
     EXPECT_EQ(tpl.options.srtText, "<+>x");  // further separators are option text
@@ -131,7 +131,7 @@ TEST_F(TemplateParse, MalformedTemplatesFail) {
         Tpl("0<p>01<e><wrd><a>x"),             // a text marker after "<e>"
         Tpl("", "", "", "", "", "1<b>x<a>y"),  // trailer texts out of order
     };
-    for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(tpl, gParsed, t, 1)) << t.toStdString();
+    for (const QString& t : bad) EXPECT_FALSE(ParseTemplate(tpl, work.Parsed, t, 1)) << t.toStdString();
 }
 
 }  // namespace

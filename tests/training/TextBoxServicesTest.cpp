@@ -25,7 +25,7 @@ protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
-        ResetEntryParser(gParsed);
+        ResetEntryParser(work.Parsed);
         ResetResultParts();
         ProgramStyles().Grow(3);
         gStyleCount = 2;
@@ -39,8 +39,8 @@ protected:
         for (auto& b : lesson->TextBoxes) b = gEmptyTextBox;
     }
     void Parse(int32_t slot, const QString& text, const QString& fill = "1") {
-        gParsed.GapCounter = 0;
-        ParseVocText(gParsed, slot, text, false, fill);
+        work.Parsed.GapCounter = 0;
+        ParseVocText(work.Parsed, slot, text, false, fill);
     }
     EntryWork work;  // the choice tables the answer field fills
 };
@@ -51,11 +51,11 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
           "<phr><lin>s1</lin><lin.c>sc</lin><lin>s2</lin></phr></ent>");
     // A words mask shorter than the word lines gives "0" for the rest; a comment
     // line of the words a blank, of the sentences "0".
-    EXPECT_EQ(MakePartMaskOf(gParsed, "32", "33", 1), " 320303");
-    EXPECT_EQ(MakePartMaskOf(gParsed, "", "", 1), "0000000");
+    EXPECT_EQ(MakePartMaskOf(work.Parsed, "32", "33", 1), " 320303");
+    EXPECT_EQ(MakePartMaskOf(work.Parsed, "", "", 1), "0000000");
     lesson->TextBoxes[1].WordMask = "333";
     lesson->TextBoxes[1].SentMask = "3";
-    EXPECT_EQ(MakePartMask(gParsed, 1, 1), " 333300");
+    EXPECT_EQ(MakePartMask(work.Parsed, 1, 1), " 333300");
 }
 
 TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
@@ -72,7 +72,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         lesson->TextBoxes[2].Side = 2;
         lesson->TextBoxes[2].PartMask = c.partMask;
         lesson->PartsRebuilt = false;
-        MakeAnswerParts(gParsed, lesson->Gaps, work.Choices, 2, 2);
+        MakeAnswerParts(work.Parsed, lesson->Gaps, work.Choices, 2, 2);
         EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(work.Choices.AnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
@@ -96,7 +96,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     Parse(2, answer);
     work.Choices.TextPieceCount = 0;
     lesson->TextBoxes[2].PartMask = "3";
-    MakeAnswerParts(gParsed, lesson->Gaps, work.Choices, 2, 2);
+    MakeAnswerParts(work.Parsed, lesson->Gaps, work.Choices, 2, 2);
     EXPECT_EQ(work.Choices.TextPieceCount, 1);
     EXPECT_EQ(work.Choices.TextPieces[1].text, "amor");
     EXPECT_EQ(work.Choices.AnswerItems[2].text, "diligere");
@@ -106,7 +106,7 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
     Parse(1,
           "<ent><wrd><lin>w<add><inf>wi</inf></add></lin></wrd>"
           "<phr><lin>s1<add><inf>a</inf></add></lin><lin>s2<add><inf>b</inf></add></lin></phr></ent>");
-    const ParsedSlot& p = gParsed[1];
+    const ParsedSlot& p = work.Parsed[1];
     auto states = [&] {
         QString s;
         for (int32_t g = 1; g <= p.GapCount; ++g) s += p.Gaps[size_t(g)].InfState;
@@ -114,21 +114,21 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
     };
     ASSERT_EQ(states(), "111");
     lesson->TextBoxes[1].ShowSent = 2;
-    ShowNextInfo(gParsed, 0, 1, 1);
+    ShowNextInfo(work.Parsed, 0, 1, 1);
     EXPECT_EQ(states(), "113");  // the second sentence's aid
-    ShowNextInfo(gParsed, 0, 1, 1);
+    ShowNextInfo(work.Parsed, 0, 1, 1);
     EXPECT_EQ(states(), "313");  // then the word line's
-    ShowNextInfo(gParsed, 1, 1, 1);
+    ShowNextInfo(work.Parsed, 1, 1, 1);
     EXPECT_EQ(states(), "333");  // then any shown line
 
     // Aids only in still hidden sentences: nothing is revealed.
     Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
     lesson->TextBoxes[1].ShowSent = 0;
-    ShowNextInfo(gParsed, 0, 1, 1);
+    ShowNextInfo(work.Parsed, 0, 1, 1);
     EXPECT_EQ(states(), "1");
     // All aids at once take every shown line.
     lesson->TextBoxes[1].ShowSent = -1;
-    ShowNextInfo(gParsed, 2, 1, 1);
+    ShowNextInfo(work.Parsed, 2, 1, 1);
     EXPECT_EQ(states(), "3");
 }
 
@@ -173,7 +173,7 @@ TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
         "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
         "<lin>skip</lin></wrd></ent>";
     b.WordMask = "333";
-    MakeSolutionEntry(gParsed, 1);
+    MakeSolutionEntry(work.Parsed, 1);
     EXPECT_EQ(b.Text,
               "\r\n<ent>\r\n <wrd>"
               "\r\n  <lin>amo</lin>"

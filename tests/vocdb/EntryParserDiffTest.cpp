@@ -165,14 +165,14 @@ TEST_F(EntryParserDiff, ParserGivesWhatTheEarlierCodeGave) {
     const QString fills[] = {QString(), QStringLiteral("0"), QStringLiteral("1x")};
     for (int n = 0; n < 20000; ++n) {
         // The halves of one entry share the gap numbering, as the readers parse them.
-        if (gen.Pick(2)) gParsed.GapCounter = ref::gGapCounter = 0;
+        if (gen.Pick(2)) parsed.GapCounter = ref::gGapCounter = 0;
         const int32_t s = gen.Pick(8) < 6 ? 1 + gen.Pick(2) : gen.Pick(kParsedSlots);
         const QString text = gen.Any();
         const bool addEmpty = gen.Pick(4) == 0;
         const QString& fill = fills[gen.Pick(3)];
-        ParseVocText(gParsed, s, text, addEmpty, fill);
+        ParseVocText(parsed, s, text, addEmpty, fill);
         ref::ParseVocText(s, text, addEmpty, fill);
-        const std::string now = Seen(gParsed.Slots, gParsed.GapCounter, gParsed.GapNumbers, s).join('\n').toStdString();
+        const std::string now = Seen(parsed.Slots, parsed.GapCounter, parsed.GapNumbers, s).join('\n').toStdString();
         const std::string was = Seen(ref::gParsed, ref::gGapCounter, ref::gGapNumbers, s).join('\n').toStdString();
         ASSERT_EQ(now, was) << "markup " << text.toStdString() << " slot " << s << " empty lines " << addEmpty;
         QString media;

@@ -12,8 +12,8 @@ class EntryParser : public EntryModelTest {
 protected:
     const ParsedSlot& Parse(int32_t slot, const QString& text, bool addEmpty = false,
                             const QString& infFill = QString()) {
-        ParseVocText(gParsed, slot, text, addEmpty, infFill);
-        return gParsed[slot];
+        ParseVocText(parsed, slot, text, addEmpty, infFill);
+        return parsed[slot];
     }
     static QStringList Texts(const ParsedSlot& p) {
         QStringList out;
@@ -79,10 +79,10 @@ TEST_F(EntryParser, GapsAreNumberedAcrossHalves) {
 
     const ParsedSlot& q = Parse(2, "<ent><wrd><lin><gap>a</gap> <gap>b</gap></lin></wrd></ent>");
     EXPECT_EQ(q.Lines[1].Text, "<gap2>a</gap> <gap3>b</gap>");
-    EXPECT_EQ(gParsed.GapCounter, 3);
-    EXPECT_EQ(gParsed.GapNumbers[1].Slot, 1);
-    EXPECT_EQ(gParsed.GapNumbers[3].Slot, 2);
-    EXPECT_EQ(gParsed.GapNumbers[3].Gap, 2);
+    EXPECT_EQ(parsed.GapCounter, 3);
+    EXPECT_EQ(parsed.GapNumbers[1].Slot, 1);
+    EXPECT_EQ(parsed.GapNumbers[3].Slot, 2);
+    EXPECT_EQ(parsed.GapNumbers[3].Gap, 2);
 }
 
 TEST_F(EntryParser, PartNumbersAndLineKinds) {
@@ -110,7 +110,7 @@ TEST_F(EntryParser, VisitingOrderOfAdditionalTexts) {
     EXPECT_EQ(p.Gaps[1].OrderNo, 0);
     EXPECT_EQ(p.Gaps[2].OrderNo, 2);
 
-    NumberVocGaps(gParsed, 1, true);
+    NumberVocGaps(parsed, 1, true);
     EXPECT_EQ(QList<int32_t>(p.GapOrder.begin() + 1, p.GapOrder.begin() + 1 + p.GapOrderCount),
               QList<int32_t>({3, 1, 2, 4}));
 }
@@ -142,7 +142,7 @@ TEST_F(EntryParser, MediaLinksOfLinesGapsAndResultParts) {
         "<add><wro>w<med><vid>v.avi</vid></med></wro></add></lin><lin></lin></wrd></ent>";
     const ParsedSlot& p = Parse(1, text);
     EXPECT_EQ(p.Lines[1].Text, "a<gap1>g</gap>");
-    EXPECT_EQ(gParsed.GapNumbers[1].MediaText, "<med><aud>g.wav</aud></med>");
+    EXPECT_EQ(parsed.GapNumbers[1].MediaText, "<med><aud>g.wav</aud></med>");
     QList<std::array<int32_t, 4>> links;
     for (int32_t i = 1; i <= p.MediaLinkCount; ++i) {
         const MediaLink& l = p.MediaLinks[i];
@@ -159,17 +159,17 @@ TEST_F(EntryParser, MediaLinksOfLinesGapsAndResultParts) {
 TEST_F(EntryParser, GapNumbersBeyondTheTableAndManyGaps) {
     // The counter runs on across halves: numbers beyond twice the gap capacity
     // must still be recorded and found.
-    gParsed.GapCounter = 2 * gParsed.GapCapacity;
+    parsed.GapCounter = 2 * parsed.GapCapacity;
     const ParsedSlot& p = Parse(1, "<ent><wrd><lin><gap>a<med><aud>x</aud></med></gap></lin></wrd></ent>");
     const int32_t g = 2 * 20 + 1;
     EXPECT_EQ(p.Lines[1].Text, "<gap" + QString::number(g) + ">a</gap>");
-    ASSERT_GT(int32_t(gParsed.GapNumbers.size()), g);
-    EXPECT_EQ(gParsed.GapNumbers[g].Gap, 1);
+    ASSERT_GT(int32_t(parsed.GapNumbers.size()), g);
+    EXPECT_EQ(parsed.GapNumbers[g].Gap, 1);
     EXPECT_EQ(p.MediaLinks[2].PartKind, 2);
     EXPECT_EQ(p.MediaLinks[2].Index, g);
 
     // 300 gaps and 40 lines in one half.
-    gParsed.GapCounter = 0;
+    parsed.GapCounter = 0;
     QString line;
     for (int i = 0; i < 300; ++i) line += "<gap>w</gap> ";
     QString text = "<ent><wrd><lin>" + line + "</lin>";
@@ -177,11 +177,11 @@ TEST_F(EntryParser, GapNumbersBeyondTheTableAndManyGaps) {
     const ParsedSlot& q = Parse(2, text + "</wrd></ent>");
     EXPECT_EQ(q.LineCount, 40);
     EXPECT_EQ(q.GapCount, 300 + 40);
-    EXPECT_EQ(gParsed.GapCounter, 300);
+    EXPECT_EQ(parsed.GapCounter, 300);
     EXPECT_TRUE(q.Lines[1].Text.contains("<gap300>w</gap>"));
-    EXPECT_EQ(gParsed.GapNumbers[300].Gap, 300);
-    EXPECT_GE(gParsed.LineCapacity, 40);
-    EXPECT_GE(gParsed.GapCapacity, 340);
+    EXPECT_EQ(parsed.GapNumbers[300].Gap, 300);
+    EXPECT_GE(parsed.LineCapacity, 40);
+    EXPECT_GE(parsed.GapCapacity, 340);
 }
 
 TEST_F(EntryParser, MalformedMarkupIsReadAsFarAsItGoes) {
@@ -204,13 +204,13 @@ TEST_F(EntryParser, MalformedMarkupIsReadAsFarAsItGoes) {
         {"<ent><lin>a<lin>b</lin>", {"a<lin>b"}},  // lines do not nest
     };
     for (const auto& c : cases) {
-        gParsed.GapCounter = 0;
+        parsed.GapCounter = 0;
         const ParsedSlot& p = Parse(0, c.text);
         EXPECT_EQ(Texts(p), c.lines) << c.text.toStdString();
-        EXPECT_EQ(p.GapCount, p.LineCount + (gParsed.GapCounter)) << c.text.toStdString();
+        EXPECT_EQ(p.GapCount, p.LineCount + (parsed.GapCounter)) << c.text.toStdString();
     }
     // The gap with an unclosed "<add>" has no additional text.
-    gParsed.GapCounter = 0;
+    parsed.GapCounter = 0;
     EXPECT_EQ(Parse(0, "<ent><lin>a<gap>b<add><rig>c</gap>d</lin>").Gaps[1].AddText, "");
     // A line's own "<add>" without its end runs to the end of the line.
     EXPECT_EQ(Parse(0, "<ent><lin>a<add><rig>c</rig></lin>").Gaps[1].AddText, "<rig>c</rig>");
@@ -221,12 +221,12 @@ TEST_F(EntryParser, LineSeparatorsForNewLines) {
         Parse(1,
               "<ent><wrd><lin>a</lin><lin><sep>, </sep>b</lin><lin><sep>; </sep>c</lin></wrd>"
               "<phr><lin><sep><par></sep>s</lin><lin><sep><par></sep>t</lin><lin><sep> / </sep>u</lin></phr></ent>");
-    EXPECT_EQ(GetLineSep(gParsed, 1, false, 1), "");
-    EXPECT_EQ(GetLineSep(gParsed, 1, false, 2), "<sep>, </sep>");
-    EXPECT_EQ(GetLineSep(gParsed, 1, false, 4), "<sep>; </sep>");
-    EXPECT_EQ(GetLineSep(gParsed, 1, true, p.WordLineCount + 2), "<sep><par></sep>");
-    EXPECT_EQ(GetLineSep(gParsed, 1, true, 7), "<sep> / </sep>");
-    EXPECT_EQ(GetLineSep(gParsed, 1, true, 50), "");  // no such line to copy from
+    EXPECT_EQ(GetLineSep(parsed, 1, false, 1), "");
+    EXPECT_EQ(GetLineSep(parsed, 1, false, 2), "<sep>, </sep>");
+    EXPECT_EQ(GetLineSep(parsed, 1, false, 4), "<sep>; </sep>");
+    EXPECT_EQ(GetLineSep(parsed, 1, true, p.WordLineCount + 2), "<sep><par></sep>");
+    EXPECT_EQ(GetLineSep(parsed, 1, true, 7), "<sep> / </sep>");
+    EXPECT_EQ(GetLineSep(parsed, 1, true, 50), "");  // no such line to copy from
 }
 
 TEST(EntryTextHelpers, RemoveTags) {

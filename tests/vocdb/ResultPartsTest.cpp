@@ -25,17 +25,17 @@ TEST_F(ResultParts, SplitAndAddEmptyParts) {
     TestStyleTable styles({{"0", "Arial"}, {"x", "Arial"}, {"h", "bwhebb"}});
     SetOptInt(Opt_MainSty0 + 1, 3);
     SetOptInt(Opt_CharSet0 + 1, 177);
-    ParseVocText(gParsed, 1,
+    ParseVocText(parsed, 1,
                  "<ent><wrd><lin>a<add><rig>Heim</rig>x<rig><sep>/</sep>Zuhause</rig>"
                  "<inf>alt</inf><wro>open</add></lin></wrd></ent>",
                  false, "");
-    ParseGapResults(gParsed, 1, 1, 1, false);
+    ParseGapResults(parsed, 1, 1, 1, false);
     EXPECT_EQ(Counts(1), QList<int32_t>({0, 2, 0, 1, 0}));
     EXPECT_EQ(gResultBoxes[1].Total, 3);
     EXPECT_EQ(gResultBoxes[1].Parts[1][2].Text, "<sep>/</sep>Zuhause");
     EXPECT_EQ(gResultBoxes[1].Parts[1][1].MediaText, "<med></med>");
 
-    ParseGapResults(gParsed, 1, 1, 1, true);
+    ParseGapResults(parsed, 1, 1, 1, true);
     const ResultBox& b = gResultBoxes[1];
     EXPECT_EQ(Counts(1), QList<int32_t>({1, 3, 1, 2, 1}));
     EXPECT_EQ(b.Total, 8);
@@ -45,8 +45,8 @@ TEST_F(ResultParts, SplitAndAddEmptyParts) {
     EXPECT_EQ(b.Parts[2][1].Text, "<sep></sep><sty h-177>");
 
     // A given part is never doubled; a new part keeps the last style of the one before.
-    ParseVocText(gParsed, 1, "<ent><wrd><lin>a<add><giv>g</giv><rig><sty x>r</rig></add></lin></wrd></ent>", false, "");
-    ParseGapResults(gParsed, 1, 1, 1, true);
+    ParseVocText(parsed, 1, "<ent><wrd><lin>a<add><giv>g</giv><rig><sty x>r</rig></add></lin></wrd></ent>", false, "");
+    ParseGapResults(parsed, 1, 1, 1, true);
     EXPECT_EQ(Counts(1), QList<int32_t>({1, 2, 1, 1, 1}));
     EXPECT_EQ(gResultBoxes[1].Parts[1][2].Text, "<sep>, </sep><sty x>");
 }
@@ -54,8 +54,8 @@ TEST_F(ResultParts, SplitAndAddEmptyParts) {
 TEST_F(ResultParts, ManyPartsGrowTheTables) {
     QString add;
     for (int i = 1; i <= 25; ++i) add += "<wro>w" + QString::number(i) + "</wro>";
-    ParseVocText(gParsed, 0, "<ent><lin>a<add>" + add + "</add></lin></ent>", false, "");
-    ParseGapResults(gParsed, 0, 0, 1, true);
+    ParseVocText(parsed, 0, "<ent><lin>a<add>" + add + "</add></lin></ent>", false, "");
+    ParseGapResults(parsed, 0, 0, 1, true);
     EXPECT_EQ(gResultBoxes[0].Count[2], 26);
     EXPECT_EQ(gResultBoxes[0].Parts[2][25].Text, "w25");
     EXPECT_EQ(gResultBoxes[0].Parts[2][26].Text, "");  // the 25th part has no separator to copy
@@ -63,37 +63,37 @@ TEST_F(ResultParts, ManyPartsGrowTheTables) {
 }
 
 TEST_F(ResultParts, MediaLayers) {
-    ParseVocText(gParsed, 1,
+    ParseVocText(parsed, 1,
                  "<ent><wrd><lin>a<med><aud>a.wav</aud><pic>b.bmp</pic><aud>c.wav</aud></med>"
                  "b<med><vid>v.avi</vid></med></lin><lin>x<gap>g</gap></lin></wrd></ent>",
                  false, "");
-    ReadPartMedia(gParsed, 1, 1, 0, 1, 0, 0, false, nullptr);
+    ReadPartMedia(parsed, 1, 1, 0, 1, 0, 0, false, nullptr);
     ASSERT_EQ(gMediaBoxes[1].LayerCount, 2);
     EXPECT_EQ(Files(1, 1), QStringList({"c.wav", "b.bmp", "", "", ""}));  // a later one wins
     EXPECT_EQ(Files(1, 2), QStringList({"", "", "v.avi", "", ""}));
 
-    ReadPartMedia(gParsed, 1, 1, 0, 2, 0, 0, false, nullptr);  // "<med></med>": one empty layer
+    ReadPartMedia(parsed, 1, 1, 0, 2, 0, 0, false, nullptr);  // "<med></med>": one empty layer
     EXPECT_EQ(gMediaBoxes[1].LayerCount, 1);
     EXPECT_EQ(Files(1, 1), QStringList({"", "", "", "", ""}));
 
-    ReadPartMedia(gParsed, 1, 1, -1, 0, 0, 0, false, nullptr);
+    ReadPartMedia(parsed, 1, 1, -1, 0, 0, 0, false, nullptr);
     EXPECT_EQ(gMediaBoxes[1].LayerCount, 1);
 
     // Two blocks at the end of a line: one layer each.
-    ParseVocText(gParsed, 1,
+    ParseVocText(parsed, 1,
                  "<ent><lin>x<med><aud>a.wav</aud><pic>b.bmp</pic></med>"
                  "<med><aud>c.wav</aud></med></lin></ent>",
                  false, "");
-    EXPECT_EQ(gParsed[1].Lines[1].MediaText, "<med><aud>a.wav</aud><pic>b.bmp</pic></med><med><aud>c.wav</aud></med>");
-    ReadPartMedia(gParsed, 1, 1, 0, 1, 0, 0, false, nullptr);
+    EXPECT_EQ(parsed[1].Lines[1].MediaText, "<med><aud>a.wav</aud><pic>b.bmp</pic></med><med><aud>c.wav</aud></med>");
+    ReadPartMedia(parsed, 1, 1, 0, 1, 0, 0, false, nullptr);
     ASSERT_EQ(gMediaBoxes[1].LayerCount, 2);
     EXPECT_EQ(Files(1, 1), QStringList({"a.wav", "b.bmp", "", "", ""}));
     EXPECT_EQ(Files(1, 2), QStringList({"c.wav", "", "", "", ""}));
 
     QString many;
     for (int i = 0; i < 12; ++i) many += "<med><txt>t" + QString::number(i) + ".txt</txt></med>";
-    ParseVocText(gParsed, 2, "<ent><lin>" + many + "</lin></ent>", false, "");
-    ReadPartMedia(gParsed, 2, 2, 0, 1, 0, 0, false, nullptr);
+    ParseVocText(parsed, 2, "<ent><lin>" + many + "</lin></ent>", false, "");
+    ReadPartMedia(parsed, 2, 2, 0, 1, 0, 0, false, nullptr);
     EXPECT_EQ(gMediaBoxes[2].LayerCount, 12);
     EXPECT_EQ(gMediaBoxes[2].File[3][12], "t11.txt");
 }
@@ -101,29 +101,29 @@ TEST_F(ResultParts, MediaLayers) {
 TEST_F(ResultParts, CaptionNamesThePlace) {
     SetOptStr(Opt_LangName1, "Deutsch");
     SetOptStr(Opt_LangName2, "Hebräisch");
-    ParseVocText(gParsed, 1,
+    ParseVocText(parsed, 1,
                  "<ent><wrd><lin>w</lin></wrd><phr><lin>s1</lin><lin>s<gap>a</gap><gap>b<add>"
                  "<wro>x</wro><wro>y<med><aud>y.wav</aud></med></wro></add></gap></lin>"
                  "<lin.c>c</lin><lin.f>f</lin></phr></ent>",
                  false, "");
     QLabel label;
-    ReadPartMedia(gParsed, 1, 1, 0, 4, 0, 0, true, &label);
+    ReadPartMedia(parsed, 1, 1, 0, 4, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: S-Anm 2 (Deutsch)");
-    ReadPartMedia(gParsed, 1, 1, 0, 5, 0, 0, true, &label);
+    ReadPartMedia(parsed, 1, 1, 0, 5, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: Übung (Deutsch)");
-    ReadPartMedia(gParsed, 1, 1, 2, 1, 0, 0, true, &label);
+    ReadPartMedia(parsed, 1, 1, 2, 1, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: Satz 2, Lücke 1 (Deutsch)");
 
-    ParseGapResults(gParsed, 1, 1, 4, false);  // gap index 4: the second gap of line 3
-    ReadPartMedia(gParsed, 1, 1, 1, 4, 2, 2, true, &label);
+    ParseGapResults(parsed, 1, 1, 4, false);  // gap index 4: the second gap of line 3
+    ReadPartMedia(parsed, 1, 1, 1, 4, 2, 2, true, &label);
     EXPECT_EQ(label.text(), "Media: Satz 2, Lücke 2: Falsch 2 (Deutsch)");
     EXPECT_EQ(gMediaBoxes[1].LayerCount, 1);
     EXPECT_EQ(gMediaBoxes[1].File[0][1], "y.wav");
 
-    ReadPartMedia(gParsed, 1, 1, -1, 0, 0, 0, true, &label);
+    ReadPartMedia(parsed, 1, 1, -1, 0, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media");
-    ParseVocText(gParsed, 2, "<ent><wrd><lin>w</lin></wrd></ent>", false, "");
-    ReadPartMedia(gParsed, 2, 2, 0, 1, 0, 0, true, &label);
+    ParseVocText(parsed, 2, "<ent><wrd><lin>w</lin></wrd></ent>", false, "");
+    ReadPartMedia(parsed, 2, 2, 0, 1, 0, 0, true, &label);
     EXPECT_EQ(label.text(), "Media: Wort 1 (Hebräisch)");
 }
 

@@ -273,6 +273,7 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));
         int n = 0, phrases = 0, gaps = 0;
+        ParsedEntry parsed;
         for (; !rs.Eof() && n < count; rs.MoveNext(), ++n) {
             const SampleEntry& e = source.Entries[size_t(n)];
             SCOPED_TRACE(e.Line);
@@ -285,9 +286,9 @@ TEST_F(SampleFilesTest, EveryEntryIsWhatItsSourceSays) {
                 for (const SamplePhrase& p : e.Phrases) lines << (side == 1 ? p.Lang1 : p.Lang2);
                 const qsizetype wordLines = (side == 1 ? e.Words1 : e.Words2).size();
 
-                gParsed.GapCounter = 0;
-                ParseVocText(gParsed, side, half, false, QString());
-                const ParsedSlot& slot = gParsed[size_t(side)];
+                parsed.GapCounter = 0;
+                ParseVocText(parsed, side, half, false, QString());
+                const ParsedSlot& slot = parsed[size_t(side)];
                 ASSERT_EQ(slot.LineCount, lines.size());
                 EXPECT_EQ(slot.WordLineCount, wordLines);
                 for (int i = 1; i <= slot.LineCount; ++i) {

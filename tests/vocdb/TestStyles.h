@@ -4,6 +4,7 @@
 #include "core/settings/OptStore.h"
 #include "render/styles/StyleSource.h"
 #include "vocdb/EntryMarkup.h"
+#include "vocdb/EntryParser.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,5 @@ protected:
         OptStore();
         InitEntryModel();
     }
+    ParsedEntry parsed;  // the entry the test parses
 };

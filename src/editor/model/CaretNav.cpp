@@ -12,11 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-NavResult gNav;
-
 namespace {
-
-RtfBuf gSavedBuf;
 
 int32_t Len(const QString& s) { return int32_t(s.size()); }
 
@@ -54,10 +50,10 @@ void MapRange(int32_t& start, int32_t& end) {
 
 // The info entry (index in the part's gap table) of gap number gap when the entry
 // belongs to the part and is visited; else 0.
-int32_t VisitedGapEntry(int16_t part, int32_t gap) {
-    if (gap < 1 || size_t(gap) >= gParsed.GapNumbers.size() || gParsed.GapNumbers[size_t(gap)].Slot != part) return 0;
-    const ParsedSlot& slot = gParsed[size_t(part)];
-    const int32_t e = gParsed.GapNumbers[size_t(gap)].Gap;
+int32_t VisitedGapEntry(const ParsedEntry& parsed, int16_t part, int32_t gap) {
+    if (gap < 1 || size_t(gap) >= parsed.GapNumbers.size() || parsed.GapNumbers[size_t(gap)].Slot != part) return 0;
+    const ParsedSlot& slot = parsed[size_t(part)];
+    const int32_t e = parsed.GapNumbers[size_t(gap)].Gap;
     return e >= 1 && e <= slot.GapCount && size_t(e) < slot.Gaps.size() && slot.Gaps[size_t(e)].GapNo == gap &&
                    slot.Gaps[size_t(e)].OrderNo > 0
                ? e
@@ -65,18 +61,18 @@ int32_t VisitedGapEntry(int16_t part, int32_t gap) {
 }
 
 // The line's own info entry, or 0.
-int32_t LineInfoEntry(int16_t part, int32_t line) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+int32_t LineInfoEntry(const ParsedEntry& parsed, int16_t part, int32_t line) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     return line >= 1 && line <= slot.LineCount && size_t(line) < slot.Lines.size() ? slot.Lines[size_t(line)].OwnGap
                                                                                    : 0;
 }
 
 }  // namespace
 
-int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap) {
+int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32_t gap) {
     if (part != 1 && part != 2) return 0;
-    const int32_t entry = VisitedGapEntry(part, gap);
-    return entry != 0 ? entry : LineInfoEntry(part, line);
+    const int32_t entry = VisitedGapEntry(parsed, part, gap);
+    return entry != 0 ? entry : LineInfoEntry(parsed, part, line);
 }
 
 void SegRange(int32_t& start, int32_t& end, int32_t n) {
@@ -182,10 +178,10 @@ void SegmentAt(EditView& view, int32_t caret) {
         for (int32_t i = 1; i <= upto; ++i)
             if (CodeAt(*codes, i) == 255) ++seg;
     }
-    gCurSeg = int16_t(seg);
-    if (gCurPanel == 1 || gCurPanel == 2) {
-        const int16_t entry = InfoOrder(gEditPart, view.hsbAdd[size_t(gCurPanel)].Value);
-        view.Window.SyncMedLink(gEditPart, 1, entry, gCurKind, gEditLine, gCurSeg);
+    view.CurSeg = int16_t(seg);
+    if (view.CurPanel == 1 || view.CurPanel == 2) {
+        const int16_t entry = InfoOrder(view.Parsed, view.EditPart, view.hsbAdd[size_t(view.CurPanel)].Value);
+        view.Window.SyncMedLink(view.EditPart, 1, entry, view.CurKind, view.EditLine, view.CurSeg);
     }
 }
 
@@ -235,13 +231,14 @@ void TrackLineCaret(EditView& view, int32_t caret) {
     // The info panel follows the caret: the gap's info entry, or the line's own one
     // outside gaps and for a gap whose entry is not visited. The media panel keeps
     // the gap either way.
-    if (gEditPart == 1 || gEditPart == 2) {
-        view.Window.GoToInfoEntry(gEditPart, int16_t(InfoEntryAt(gEditPart, gEditLine, gap)), -1, -1, -1, false);
+    if (view.EditPart == 1 || view.EditPart == 2) {
+        view.Window.GoToInfoEntry(view.EditPart, int16_t(InfoEntryAt(view.Parsed, view.EditPart, view.EditLine, gap)),
+                                  -1, -1, -1, false);
     }
-    gCurSeg = int16_t(seg);
-    if (gEditPart == 1 || gEditPart == 2) {
-        if (gap == 0) view.Window.SyncMedLink(gEditPart, 0, gEditLine, 0, 0, int16_t(seg));
-        else view.Window.SyncMedLink(gEditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
+    view.CurSeg = int16_t(seg);
+    if (view.EditPart == 1 || view.EditPart == 2) {
+        if (gap == 0) view.Window.SyncMedLink(view.EditPart, 0, view.EditLine, 0, 0, int16_t(seg));
+        else view.Window.SyncMedLink(view.EditPart, 2, int16_t(gap), 0, 0, int16_t(seg));
     }
 }
 
@@ -259,90 +256,87 @@ void ReapplySelStyle(RichTextBox* box, float sizeFactor) {
     SetRtfSelStyle(*box, PlainStyleOfColour(*colour), code, sizeFactor, 0);
 }
 
-void SaveRtfBuf() {
-    gSavedBuf.Text = gRtfBuf.Text;
-    gSavedBuf.StyleStr = gRtfBuf.StyleStr;
-    gSavedBuf.CodeStr = gRtfBuf.CodeStr;
-    gSavedBuf.MarkStr = gRtfBuf.MarkStr;
-    gSavedBuf.CharsetStr = gRtfBuf.CharsetStr;
-    gSavedBuf.SourceRtf = gRtfBuf.SourceRtf;
-    gSavedBuf.Reversed = gRtfBuf.Reversed;
+RtfBuf SaveRtfBuf() {
+    RtfBuf saved;
+    saved.Text = gRtfBuf.Text;
+    saved.StyleStr = gRtfBuf.StyleStr;
+    saved.CodeStr = gRtfBuf.CodeStr;
+    saved.MarkStr = gRtfBuf.MarkStr;
+    saved.CharsetStr = gRtfBuf.CharsetStr;
+    saved.SourceRtf = gRtfBuf.SourceRtf;
+    saved.Reversed = gRtfBuf.Reversed;
+    return saved;
 }
 
-void RestoreRtfBuf() {
-    gRtfBuf.Text = gSavedBuf.Text;
-    gRtfBuf.StyleStr = gSavedBuf.StyleStr;
-    gRtfBuf.CodeStr = gSavedBuf.CodeStr;
-    gRtfBuf.MarkStr = gSavedBuf.MarkStr;
-    gRtfBuf.CharsetStr = gSavedBuf.CharsetStr;
-    gRtfBuf.SourceRtf = gSavedBuf.SourceRtf;
-    gRtfBuf.Reversed = gSavedBuf.Reversed;
+void RestoreRtfBuf(const RtfBuf& saved) {
+    gRtfBuf.Text = saved.Text;
+    gRtfBuf.StyleStr = saved.StyleStr;
+    gRtfBuf.CodeStr = saved.CodeStr;
+    gRtfBuf.MarkStr = saved.MarkStr;
+    gRtfBuf.CharsetStr = saved.CharsetStr;
+    gRtfBuf.SourceRtf = saved.SourceRtf;
+    gRtfBuf.Reversed = saved.Reversed;
 }
 
 namespace {
 
-void ClearNav() {
-    gNav.NavValidate = false;
-    gNav.NavScrollTo = 0;
-    gNav.NavTarget = 0;
-    gNav.NavRefocus = false;
-}
-
-void StepUp(int16_t box, int16_t visible, const ScrollBarRec& bar) {
+void StepUp(NavResult& nav, int16_t box, int16_t visible, const ScrollBarRec& bar) {
     if (visible >= 2 * box - 2 && bar.Value != 1) {
-        gNav.NavValidate = true;
-        gNav.NavScrollTo = int16_t(bar.Value - 1);
-        gNav.NavTarget = box;
-        gNav.NavRefocus = true;
+        nav.NavValidate = true;
+        nav.NavScrollTo = int16_t(bar.Value - 1);
+        nav.NavTarget = box;
+        nav.NavRefocus = true;
     } else if (box > 1) {
-        gNav.NavValidate = true;
-        gNav.NavTarget = int16_t(box - 1);
+        nav.NavValidate = true;
+        nav.NavTarget = int16_t(box - 1);
     }
 }
 
-void StepDown(int16_t box, int16_t visible, const ScrollBarRec& bar) {
+void StepDown(NavResult& nav, int16_t box, int16_t visible, const ScrollBarRec& bar) {
     if (2 * box >= visible && bar.Value != bar.Max) {
-        gNav.NavValidate = true;
-        gNav.NavScrollTo = int16_t(bar.Value + 1);
-        gNav.NavTarget = box;
-        gNav.NavRefocus = true;
+        nav.NavValidate = true;
+        nav.NavScrollTo = int16_t(bar.Value + 1);
+        nav.NavTarget = box;
+        nav.NavRefocus = true;
     } else if (box < visible) {
-        gNav.NavValidate = true;
-        gNav.NavTarget = int16_t(box + 1);
+        nav.NavValidate = true;
+        nav.NavTarget = int16_t(box + 1);
     }
 }
 
 }  // namespace
 
-void NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
-    ClearNav();
+NavResult NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    NavResult nav;
     if (keyCode == kKeyTab && shift == 1) {
-        gNav.NavToRtf = false;
-        gNav.NavTarget = box;
+        nav.NavToRtf = false;
+        nav.NavTarget = box;
         keyCode = 0;
     } else if (keyCode == kKeyUp) {
-        gNav.NavToRtf = true;
-        StepUp(box, visible, bar);
+        nav.NavToRtf = true;
+        StepUp(nav, box, visible, bar);
         keyCode = 0;
     } else if (keyCode == kKeyDown || (keyCode == kKeyTab && shift == 0)) {
-        gNav.NavToRtf = keyCode == kKeyDown;
-        StepDown(box, visible, bar);
+        nav.NavToRtf = keyCode == kKeyDown;
+        StepDown(nav, box, visible, bar);
         keyCode = 0;
     }
+    return nav;
 }
 
-void NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
-    ClearNav();
-    if (shift != 0) return;
+NavResult NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar) {
+    NavResult nav;
+    if (shift != 0) return nav;
     if (keyCode == kKeyUp) {
-        gNav.NavToCell = true;
-        StepUp(box, visible, bar);
+        nav.NavToCell = true;
+        StepUp(nav, box, visible, bar);
         keyCode = 0;
     } else if (keyCode == kKeyDown) {
-        gNav.NavToCell = true;
-        StepDown(box, visible, bar);
+        nav.NavToCell = true;
+        StepDown(nav, box, visible, bar);
         keyCode = 0;
     }
+    return nav;
 }
 
 void FilterCellKey(int16_t& keyAscii) {

@@ -10,6 +10,8 @@
 
 class RichTextBox;
 struct EditView;
+struct ParsedEntry;
+struct RtfBuf;
 struct ScrollBarRec;
 
 // Segment n of the buffer, counting every media mark.
@@ -21,25 +23,25 @@ void LineSegRange(int32_t& start, int32_t& end, int32_t n);
 void GapRange(int32_t& start, int32_t& end, int32_t gap, int32_t mode, int32_t n);
 // The 1-based position mirrored inside the right-to-left run that holds it.
 int32_t MapRtlPos(int32_t pos);
-// Sets gCurSeg from the caret of the focused info box and lets the media panel show
-// that layer.
+// Sets the view's CurSeg from the caret of the focused info box and lets the media
+// panel show that layer.
 void SegmentAt(EditView& view, int32_t caret);
 // The caret of the focused line box (the box read into the styled-character
 // buffer): the gap and the media segment under it; the info panel shows the gap's
-// info entry (the line's own outside gaps), gCurSeg is set and the media panel
-// shows the link of that gap, or of the current line outside gaps.
+// info entry (the line's own outside gaps), the view's CurSeg is set and the media
+// panel shows the link of that gap, or of the current line outside gaps.
 void TrackLineCaret(EditView& view, int32_t caret);
 // The info entry a place of a line shows: the entry of gap `gap` when that entry is
 // listed in the info order, else the line's own entry (0 none).
-int32_t InfoEntryAt(int16_t part, int32_t line, int32_t gap);
+int32_t InfoEntryAt(const ParsedEntry& parsed, int16_t part, int32_t line, int32_t gap);
 // The style number of a box colour with its mark-code bits dropped, 1..255.
 int32_t PlainStyleOfColour(int32_t colour);
 // Gives the selection of the box the plain form of its style (nothing when the
 // selection has mixed colours), so that typing next to a mark carries no code.
 void ReapplySelStyle(RichTextBox* box, float sizeFactor);
 // Keep the buffer while another box is read, and put it back.
-void SaveRtfBuf();
-void RestoreRtfBuf();
+RtfBuf SaveRtfBuf();
+void RestoreRtfBuf(const RtfBuf& saved);
 
 // What a step key asks of the key handler that called the rule.
 struct NavResult {
@@ -50,7 +52,6 @@ struct NavResult {
     bool NavToRtf = false;     // the target is the rich-text box (else its cell box)
     bool NavToCell = false;    // set on every key the cell rule handled
 };
-extern NavResult gNav;
 
 // Key codes of the step rules.
 constexpr int16_t kKeyTab = 9;
@@ -58,9 +59,9 @@ constexpr int16_t kKeyUp = 38;
 constexpr int16_t kKeyDown = 40;
 
 // Step rule of a rich-text line or info box; a handled key becomes 0.
-void NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
+NavResult NavKeyRtf(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
 // Step rule of a cell box (Up and Down without shift).
-void NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
+NavResult NavKeyCell(int16_t& keyCode, int16_t shift, int16_t box, int16_t visible, const ScrollBarRec& bar);
 // Enter, blank, "<" and ">" typed in a cell box become the cell characters 182,
 // 183 and 187.
 void FilterCellKey(int16_t& keyAscii);

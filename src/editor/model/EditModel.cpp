@@ -14,21 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
-int16_t gCurPanel = 0;
-int16_t gCurBoxKind = 0;
-int16_t gCurBox = 0;
-int16_t gCurKind = -1;
-int16_t gCurSeg = -1;
-int16_t gCurMedLayer = 0;
-int16_t LastEditPart = 0;
-
-void ResetCurPart() {
-    gEditPart = 0;
-    gCurPanel = 0;
-    gEditLine = 0;
-    gCurKind = -1;
-    gCurSeg = -1;
-    gCurMedLayer = 0;
+void ResetCurPart(EditView& view) {
+    view.EditPart = 0;
+    view.CurPanel = 0;
+    view.EditLine = 0;
+    view.CurKind = -1;
+    view.CurSeg = -1;
+    view.CurMedLayer = 0;
 }
 
 namespace {
@@ -56,18 +48,18 @@ bool ViewMovesUp(const ScrollBarRec& bar, int32_t count, int16_t visible) {
     return bar.Value == bar.Max && bar.Max > 1 && count - visible + 1 < bar.Max;
 }
 
-int32_t OwnEntry(int16_t part, int32_t line) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+int32_t OwnEntry(const ParsedEntry& parsed, int16_t part, int32_t line) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (line < 1 || line > slot.LineCount) return 0;
     return slot.Lines[size_t(line)].OwnGap;
 }
 
 // A new info entry of the part, appended; its index.
-int32_t AppendEntry(int16_t part, int32_t line, int32_t gapNo) {
-    ParsedSlot& slot = gParsed[size_t(part)];
+int32_t AppendEntry(ParsedEntry& parsed, int16_t part, int32_t line, int32_t gapNo) {
+    ParsedSlot& slot = parsed[size_t(part)];
     ++slot.GapCount;
-    if (slot.GapCount > gParsed.GapCapacity || size_t(slot.GapCount) >= slot.Gaps.size())
-        GrowGapTables(gParsed, slot.GapCount + 10);
+    if (slot.GapCount > parsed.GapCapacity || size_t(slot.GapCount) >= slot.Gaps.size())
+        GrowGapTables(parsed, slot.GapCount + 10);
     ParsedGap& e = slot.Gaps[size_t(slot.GapCount)];
     e.AddText.clear();
     e.Line = line;
@@ -79,31 +71,36 @@ int32_t AppendEntry(int16_t part, int32_t line, int32_t gapNo) {
 
 }  // namespace
 
-int16_t LineCount(int16_t part) { return ValidPart(part) ? int16_t(gParsed[size_t(part)].LineCount) : 0; }
-int16_t WordLineCount(int16_t part) { return ValidPart(part) ? int16_t(gParsed[size_t(part)].WordLineCount) : 0; }
+int16_t LineCount(const ParsedEntry& parsed, int16_t part) {
+    return ValidPart(part) ? int16_t(parsed[size_t(part)].LineCount) : 0;
+}
+int16_t WordLineCount(const ParsedEntry& parsed, int16_t part) {
+    return ValidPart(part) ? int16_t(parsed[size_t(part)].WordLineCount) : 0;
+}
 
-QString InfoText(int16_t part, int32_t entry) {
+QString InfoText(const ParsedEntry& parsed, int16_t part, int32_t entry) {
     if (!ValidPart(part)) return QString();
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (entry < 1 || entry > slot.GapCount) return QString();
     return slot.Gaps[size_t(entry)].AddText;
 }
 
-int16_t InfoOrder(int16_t part, int32_t k) {
+int16_t InfoOrder(const ParsedEntry& parsed, int16_t part, int32_t k) {
     if (!ValidPart(part)) return 0;
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (k < 0 || k > slot.GapOrderCount || size_t(k) >= slot.GapOrder.size()) return 0;
     return int16_t(slot.GapOrder[size_t(k)]);
 }
 
 void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t infoLine) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p)) return;
-    ParsedSlot& slot = gParsed[size_t(p)];
+    ParsedSlot& slot = view.Parsed[size_t(p)];
     const int32_t count = slot.LineCount;
     if (n < 1 || n > count + 1) return;
-    const QString text = GetLineSep(gParsed, p, isPhrase != 0, n) + GetColStyleTag(p);
-    if (count + 1 > gParsed.LineCapacity || size_t(count + 1) >= slot.Lines.size()) GrowLineTables(gParsed, count + 11);
+    const QString text = GetLineSep(view.Parsed, p, isPhrase != 0, n) + GetColStyleTag(p);
+    if (count + 1 > view.Parsed.LineCapacity || size_t(count + 1) >= slot.Lines.size())
+        GrowLineTables(view.Parsed, count + 11);
     int32_t kind = 0;
     if (n <= count) {
         kind = slot.Lines[size_t(n)].Kind;
@@ -120,18 +117,18 @@ void InsertLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     line.Text = text;
     line.MediaText.clear();
     line.Kind = kind;
-    NumberEntryParts(gParsed, p);
+    NumberEntryParts(view.Parsed, p);
     SetVokVScroll(view, panel, p);
     view.Window.ShowLines(p, panel, n);
-    line.OwnGap = AppendEntry(p, n, 0);
-    NumberVocGaps(gParsed, p, view.chkEmpty);
-    view.Window.SetAddScroll(p, int16_t(OwnEntry(p, infoLine)));
+    line.OwnGap = AppendEntry(view.Parsed, p, n, 0);
+    NumberVocGaps(view.Parsed, p, view.chkEmpty);
+    view.Window.SetAddScroll(p, int16_t(OwnEntry(view.Parsed, p, infoLine)));
 }
 
 void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int16_t newLine) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p)) return;
-    ParsedSlot& slot = gParsed[size_t(p)];
+    ParsedSlot& slot = view.Parsed[size_t(p)];
     const int32_t count = slot.LineCount;
     if (n < 1 || n > count) return;
     // The line's own entry and its gaps' entries go; the gap numbers are not given back.
@@ -141,9 +138,9 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
             continue;
         }
         const int32_t g = slot.Gaps[size_t(k)].GapNo;
-        if (g > 0 && size_t(g) < gParsed.GapNumbers.size()) {
-            gParsed.GapNumbers[size_t(g)].MediaText.clear();
-            gParsed.GapNumbers[size_t(g)].Gap = 0;
+        if (g > 0 && size_t(g) < view.Parsed.GapNumbers.size()) {
+            view.Parsed.GapNumbers[size_t(g)].MediaText.clear();
+            view.Parsed.GapNumbers[size_t(g)].Gap = 0;
         }
         for (int32_t e = k; e < slot.GapCount; ++e) {
             ParsedGap& to = slot.Gaps[size_t(e)];
@@ -156,9 +153,9 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
         --slot.GapCount;
         for (int32_t i = 1; i <= count; ++i)
             if (slot.Lines[size_t(i)].OwnGap > k) --slot.Lines[size_t(i)].OwnGap;
-        for (int32_t gg = 1; gg <= gParsed.GapCounter && size_t(gg) < gParsed.GapNumbers.size(); ++gg)
-            if (gParsed.GapNumbers[size_t(gg)].Slot == p && gParsed.GapNumbers[size_t(gg)].Gap > k)
-                --gParsed.GapNumbers[size_t(gg)].Gap;
+        for (int32_t gg = 1; gg <= view.Parsed.GapCounter && size_t(gg) < view.Parsed.GapNumbers.size(); ++gg)
+            if (view.Parsed.GapNumbers[size_t(gg)].Slot == p && view.Parsed.GapNumbers[size_t(gg)].Gap > k)
+                --view.Parsed.GapNumbers[size_t(gg)].Gap;
     }
     if (n < count) {
         for (int32_t i = n; i < count; ++i) slot.Lines[size_t(i)] = slot.Lines[size_t(i + 1)];
@@ -171,21 +168,21 @@ void RemoveLine(EditView& view, int16_t panel, int16_t isPhrase, int16_t n, int1
     if (isPhrase == 0 && slot.WordLineCount > 0) --slot.WordLineCount;
     std::vector<int32_t>& readNo = view.Frames[size_t(p)].ReadNo;
     if (size_t(n) < readNo.size()) readNo.erase(readNo.begin() + n);
-    NumberEntryParts(gParsed, p);
+    NumberEntryParts(view.Parsed, p);
     bool moved = false;
     if (ValidPanel(panel) && ViewMovesUp(view.vsbVok[size_t(panel)], slot.LineCount, view.ShownVok[size_t(panel)])) {
-        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownVok[size_t(panel)]);
-        view.Window.SetActiveBoxes(panel, 0, gCurBox);
+        view.CurBox = ClampInt(int16_t(view.CurBox + 1), 1, view.ShownVok[size_t(panel)]);
+        view.Window.SetActiveBoxes(panel, 0, view.CurBox);
         moved = true;
     }
     SetVokVScroll(view, panel, p);
     view.Window.ShowLines(p, panel, moved ? 1 : n);
-    NumberVocGaps(gParsed, p, view.chkEmpty);
-    view.Window.SetAddScroll(p, int16_t(OwnEntry(p, newLine)));
+    NumberVocGaps(view.Parsed, p, view.chkEmpty);
+    view.Window.SetAddScroll(p, int16_t(OwnEntry(view.Parsed, p, newLine)));
 }
 
 void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
     ResultBox& box = gResultBoxes[size_t(p)];
     int32_t& count = box.Count[size_t(kind)];
@@ -204,7 +201,7 @@ void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
 }
 
 void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
-    const int16_t p = gEditPart;
+    const int16_t p = view.EditPart;
     if (!ValidPart(p) || kind < 0 || kind >= kResultKinds) return;
     ResultBox& box = gResultBoxes[size_t(p)];
     int32_t& count = box.Count[size_t(kind)];
@@ -216,8 +213,8 @@ void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     StoreAddText(view, p);
     bool moved = false;
     if (ValidPanel(panel) && ViewMovesUp(view.vsbAdd[size_t(panel)], box.Total, view.ShownAdd[size_t(panel)])) {
-        gCurBox = ClampInt(int16_t(gCurBox + 1), 1, view.ShownAdd[size_t(panel)]);
-        view.Window.SetActiveBoxes(panel, 1, gCurBox);
+        view.CurBox = ClampInt(int16_t(view.CurBox + 1), 1, view.ShownAdd[size_t(panel)]);
+        view.Window.SetActiveBoxes(panel, 1, view.CurBox);
         moved = true;
     }
     SetAddVScroll(view, panel, p);
@@ -225,12 +222,12 @@ void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row) {
     else view.Window.ShowInfoRows(p, panel, kind, row, false);
 }
 
-void CycleLineKind() {
-    const int16_t p = gEditPart;
+void CycleLineKind(EditView& view) {
+    const int16_t p = view.EditPart;
     if (p < 1 || !ValidPart(p)) return;
-    ParsedSlot& slot = gParsed[size_t(p)];
-    if (gEditLine < 1 || gEditLine > slot.LineCount) return;
-    int32_t& kind = slot.Lines[size_t(gEditLine)].Kind;
+    ParsedSlot& slot = view.Parsed[size_t(p)];
+    if (view.EditLine < 1 || view.EditLine > slot.LineCount) return;
+    int32_t& kind = slot.Lines[size_t(view.EditLine)].Kind;
     switch (kind) {
         case 0: kind = 3; break;
         case 3: kind = 1; break;
@@ -238,7 +235,7 @@ void CycleLineKind() {
         case 2: kind = 0; break;
         default: break;
     }
-    NumberEntryParts(gParsed, p);
+    NumberEntryParts(view.Parsed, p);
 }
 
 QString RemoveStyTags(const QString& text) {
@@ -253,9 +250,9 @@ QString RemoveStyTags(const QString& text) {
     return out;
 }
 
-int16_t LastEmptyMean(int16_t part) {
+int16_t LastEmptyMean(const ParsedEntry& parsed, int16_t part) {
     if (!ValidPart(part)) return 0;
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     int32_t w = std::min(slot.WordLineCount, slot.LineCount);
     auto clean = [&](int32_t i) { return RemoveStyTags(RemoveLeadSep(slot.Lines[size_t(i)].Text)); };
     auto trimmedEmpty = [](const QString& t) {
@@ -269,9 +266,9 @@ int16_t LastEmptyMean(int16_t part) {
     return int16_t(w);
 }
 
-QString LineLabel(int16_t part, int16_t line) {
+QString LineLabel(const ParsedEntry& parsed, int16_t part, int16_t line) {
     if (!ValidPart(part)) return QString();
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (line < 1 || line > slot.LineCount) return QString();
     const ParsedLine& l = slot.Lines[size_t(line)];
     const bool word = line <= slot.WordLineCount;
@@ -285,13 +282,13 @@ QString LineLabel(int16_t part, int16_t line) {
     }
 }
 
-QString InfoEntryCaption(int16_t part, int16_t entry) {
+QString InfoEntryCaption(const ParsedEntry& parsed, int16_t part, int16_t entry) {
     QString caption = LocText(QStringLiteral("Zusatz zu")) + QLatin1Char(' ');
     if (!ValidPart(part)) return caption;
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (entry >= 1 && entry <= slot.GapCount) {
         const int32_t line = slot.Gaps[size_t(entry)].Line;
-        caption += LineLabel(part, int16_t(line));
+        caption += LineLabel(parsed, part, int16_t(line));
         if (slot.Gaps[size_t(entry)].GapNo > 0) {
             int32_t n = 0;
             for (int32_t k = 1; k <= entry; ++k)
@@ -305,7 +302,7 @@ QString InfoEntryCaption(int16_t part, int16_t entry) {
 void SetVokVScroll(EditView& view, int16_t panel, int16_t part) {
     if (!ValidPanel(panel) || !ValidPart(part)) return;
     ++view.EventLock;
-    SetScrollMax(view.vsbVok[size_t(panel)], gParsed[size_t(part)].LineCount, view.ShownVok[size_t(panel)]);
+    SetScrollMax(view.vsbVok[size_t(panel)], view.Parsed[size_t(part)].LineCount, view.ShownVok[size_t(panel)]);
     ScrollBarsChanged(view);
     --view.EventLock;
 }
@@ -331,21 +328,21 @@ int16_t InfoRowScrollValue(const EditView& view, int16_t part, int16_t panel, in
 
 void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row) {
     if (!ValidPart(part) || !ValidPanel(panel)) return;
-    ParsedSlot& slot = gParsed[size_t(part)];
+    ParsedSlot& slot = view.Parsed[size_t(part)];
     ScrollBarRec& hsb = view.hsbAdd[size_t(panel)];
     view.lblAddNum[size_t(panel)] =
         FormatMsg(QStringLiteral("Zusatz ~1 von ~2"), {QVariant(int(hsb.Value)), QVariant(int(slot.GapOrderCount))});
-    if (slot.GapOrder.empty()) GrowGapTables(gParsed, std::max<int32_t>(gParsed.GapCapacity, 1));
+    if (slot.GapOrder.empty()) GrowGapTables(view.Parsed, std::max<int32_t>(view.Parsed.GapCapacity, 1));
     if (slot.GapOrderCount != 0) {
         const int32_t v = std::clamp<int32_t>(hsb.Value, 1, slot.GapOrderCount);
         const int32_t e = slot.GapOrder[size_t(v)];
-        view.lblAddCapt[size_t(panel)] = InfoEntryCaption(part, int16_t(e));
+        view.lblAddCapt[size_t(panel)] = InfoEntryCaption(view.Parsed, part, int16_t(e));
         slot.GapOrder[0] = e;
     } else {
         view.lblAddCapt[size_t(panel)] = LocText(QStringLiteral("Zusatz"));
         slot.GapOrder[0] = 0;
     }
-    ParseGapResults(gParsed, part, part, slot.GapOrder[0], view.chkEmpty);
+    ParseGapResults(view.Parsed, part, part, slot.GapOrder[0], view.chkEmpty);
     ++view.EventLock;
     ScrollBarRec& vsb = view.vsbAdd[size_t(panel)];
     const int16_t visible = view.ShownAdd[size_t(panel)];
@@ -361,41 +358,41 @@ void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, in
 namespace {
 
 void SetCurVok(EditView& view, int16_t panel, int16_t part, int16_t box) {
-    gEditPart = part;
-    LastEditPart = gEditPart;
+    view.EditPart = part;
+    view.LastEditPart = view.EditPart;
     if (panel == 1) view.Window.EnableMedMenus();
-    gCurPanel = panel;
-    gCurBoxKind = 0;
-    gCurBox = box;
+    view.CurPanel = panel;
+    view.CurBoxKind = 0;
+    view.CurBox = box;
     const ScrollBarRec& bar = view.vsbVok[size_t(panel)];
-    gEditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
-    gCurKind = gEditLine > WordLineCount(gEditPart) ? 1 : 0;
+    view.EditLine = int16_t(bar.Visible ? box + bar.Value - 1 : box);
+    view.CurKind = view.EditLine > WordLineCount(view.Parsed, view.EditPart) ? 1 : 0;
     if (panel == 2) view.Window.EnableMedMenus();
-    if (gEditLine > LineCount(gEditPart)) {
-        ResetCurPart();
+    if (view.EditLine > LineCount(view.Parsed, view.EditPart)) {
+        ResetCurPart(view);
         view.Window.EnableMedMenus();
     }
 }
 
 void SetCurAdd(EditView& view, int16_t panel, int16_t box) {
-    LastEditPart = gEditPart;
-    gCurPanel = panel;
-    gCurBoxKind = 1;
-    gCurBox = box;
+    view.LastEditPart = view.EditPart;
+    view.CurPanel = panel;
+    view.CurBoxKind = 1;
+    view.CurBox = box;
     if (panel == 2) view.Window.EnableMedMenus();
     const ScrollBarRec& bar = view.vsbAdd[size_t(panel)];
     int32_t row = bar.Visible ? box + bar.Value - 1 : box;
     int32_t kind = 0;
-    const ResultBox* pages = ValidPart(gEditPart) ? &gResultBoxes[size_t(gEditPart)] : nullptr;
+    const ResultBox* pages = ValidPart(view.EditPart) ? &gResultBoxes[size_t(view.EditPart)] : nullptr;
     auto count = [&](int32_t k) { return pages ? pages->Count[size_t(k)] : 0; };
     while (count(kind) < row && kind < kResultKinds - 1) {
         row -= count(kind);
         ++kind;
     }
-    gCurKind = int16_t(kind);
-    gEditLine = int16_t(row);
-    if (count(kind) < gEditLine) {
-        ResetCurPart();
+    view.CurKind = int16_t(kind);
+    view.EditLine = int16_t(row);
+    if (count(kind) < view.EditLine) {
+        ResetCurPart(view);
         view.Window.EnableMedMenus();
     }
 }
@@ -410,13 +407,13 @@ void SetCurVok2(EditView& view, int16_t box) { SetCurVok(view, 2, 2, box); }
 
 void SetCurAdd1(EditView& view, int16_t box) {
     // The left info panel edits part 1, or part 2 when it is the only one and shows it.
-    if (view.AddPanelCount == 2) gEditPart = 1;
-    else if (view.AddPanelCount == 1) gEditPart = view.chkAdd2 ? 2 : 1;
+    if (view.AddPanelCount == 2) view.EditPart = 1;
+    else if (view.AddPanelCount == 1) view.EditPart = view.chkAdd2 ? 2 : 1;
     SetCurAdd(view, 1, box);
 }
 
 void SetCurAdd2(EditView& view, int16_t box) {
-    gEditPart = 2;
+    view.EditPart = 2;
     SetCurAdd(view, 2, box);
 }
 
@@ -429,15 +426,15 @@ void FocusInfoOwner(EditView& view, int16_t part, int16_t ownerKind, int16_t ref
     }
 }
 
-int16_t NewGap(int16_t part, int16_t line) {
-    if (!ValidPart(part) || line < 1 || line > LineCount(part)) return 0;
-    if (gParsed.GapCounter < 0) gParsed.GapCounter = 0;
-    if (gParsed.GapCounter + 1 > kMaxGapNumber) return 0;
-    const int32_t g = gParsed.GapCounter + 1;
-    GrowGapNumbers(gParsed, g);
-    const int32_t e = AppendEntry(part, line, g);
-    gParsed.GapCounter = g;
-    GapNumberRec& rec = gParsed.GapNumbers[size_t(g)];
+int16_t NewGap(ParsedEntry& parsed, int16_t part, int16_t line) {
+    if (!ValidPart(part) || line < 1 || line > LineCount(parsed, part)) return 0;
+    if (parsed.GapCounter < 0) parsed.GapCounter = 0;
+    if (parsed.GapCounter + 1 > kMaxGapNumber) return 0;
+    const int32_t g = parsed.GapCounter + 1;
+    GrowGapNumbers(parsed, g);
+    const int32_t e = AppendEntry(parsed, part, line, g);
+    parsed.GapCounter = g;
+    GapNumberRec& rec = parsed.GapNumbers[size_t(g)];
     rec.Gap = e;
     rec.Slot = part;
     rec.MediaText.clear();

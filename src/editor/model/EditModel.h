@@ -1,12 +1,14 @@
 #pragma once
 // The edit model of the entry shown on the input page: the parser's tables of
-// part 1 and part 2 (gParsed, gParsed.GapNumbers, gResultBoxes) as the editor changes
-// them. Lines, info entries and pages are numbered from 1. The operations work on
-// the current part gEditPart unless a part is passed, read the window's controls
-// from the view and tell the window through it what to show again.
+// part 1 and part 2 (the view's Parsed with its GapNumbers, and gResultBoxes) as
+// the editor changes them. Lines, info entries and pages are numbered from 1. The
+// operations work on the view's current part EditPart unless a part is passed, read
+// the window's controls from the view and tell the window through it what to show
+// again; the accessors read the parsed entry they are given.
 #include "render/EditorState.h"
 
 struct EditView;
+struct ParsedEntry;
 
 #include <QString>
 #include <cstdint>
@@ -21,17 +23,17 @@ void InsertInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row);
 // Removes page row of a result kind and stores the entry.
 void RemoveInfoPage(EditView& view, int16_t panel, int16_t kind, int16_t row);
 // Steps the kind of the current line: main, form, comment, main.
-void CycleLineKind();
+void CycleLineKind(EditView& view);
 // The line where input of word lines continues.
-int16_t LastEmptyMean(int16_t part);
+int16_t LastEmptyMean(const ParsedEntry& parsed, int16_t part);
 // The label of a line box ("Wort 1", "S-Anm 2").
-QString LineLabel(int16_t part, int16_t line);
+QString LineLabel(const ParsedEntry& parsed, int16_t part, int16_t line);
 // Shows the info entry at the panel's horizontal position, unpacks its pages and
 // centres page row of the kind.
 void ShowInfoEntry(EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The caption of an info entry: "Zusatz zu", the label of its line, for a gap entry
 // ", Lücke" and the gap's number among the line's gaps, and the part's language.
-QString InfoEntryCaption(int16_t part, int16_t entry);
+QString InfoEntryCaption(const ParsedEntry& parsed, int16_t part, int16_t entry);
 // The value of the info panel's vertical scroll bar that centres page row of a kind.
 int16_t InfoRowScrollValue(const EditView& view, int16_t part, int16_t panel, int16_t kind, int16_t row);
 // The ranges of a line panel's and an info panel's vertical scroll bar.
@@ -51,11 +53,11 @@ QString RemoveStyTags(const QString& text);
 // A new gap of line `line` of the part: the next gap number with an empty info
 // entry of its own and empty media, or 0 (nothing changed) when the number would
 // pass kMaxGapNumber. The caller puts "<gapN>" ... "</gap>" into the line text.
-int16_t NewGap(int16_t part, int16_t line);
+int16_t NewGap(ParsedEntry& parsed, int16_t part, int16_t line);
 
 // Accessors of the model tables with the editor's names; an index out of range
 // gives an empty text or 0.
-int16_t LineCount(int16_t part);
-int16_t WordLineCount(int16_t part);
-QString InfoText(int16_t part, int32_t entry);
-int16_t InfoOrder(int16_t part, int32_t k);
+int16_t LineCount(const ParsedEntry& parsed, int16_t part);
+int16_t WordLineCount(const ParsedEntry& parsed, int16_t part);
+QString InfoText(const ParsedEntry& parsed, int16_t part, int32_t entry);
+int16_t InfoOrder(const ParsedEntry& parsed, int16_t part, int32_t k);

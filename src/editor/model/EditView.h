@@ -5,6 +5,7 @@
 // view's EditFrontend; the model operations take the view, read and change it and
 // call the frontend, so that they run and are tested without a window.
 #include "editor/model/EntryFrame.h"
+#include "vocdb/EntryParser.h"
 
 #include <QString>
 #include <array>
@@ -76,6 +77,9 @@ struct EditView {
     std::array<QString, 3> lblAddNum;
     std::array<QString, 3> lblAddCapt;
 
+    // The entry shown, as the editor parsed it and changes it: its parts 1 and 2
+    // with their lines, gaps and info entries, and the gap numbers given out.
+    ParsedEntry Parsed;
     // Per part (index 1 and 2): the stored text kept around the lines of the entry
     // shown, when it holds more than its lines.
     EntryFrames Frames;
@@ -86,21 +90,32 @@ struct EditView {
     int16_t EventLock = 0;
     int16_t ScrollDepth = 0;
     bool ScrollForce = false;
+
+    // Where the focus of the input page is: the language part (1 or 2, 0 when none)
+    // and which of its lines (or info pages) is being edited, the panel (0 none, 1
+    // left, 2 right), the box kind (0 line box, 1 info box, 3 media box), the box
+    // index in its panel, the kind (line box: 1 phrase line, 0 word line; info box:
+    // result kind; -1 after a reset), the segment of the caret (-1 after a reset)
+    // and the media layer shown.
+    int16_t EditPart = 0;
+    int16_t EditLine = 0;
+    int16_t CurPanel = 0;
+    int16_t CurBoxKind = 0;
+    int16_t CurBox = 0;
+    int16_t CurKind = -1;
+    int16_t CurSeg = -1;
+    int16_t CurMedLayer = 0;
+    // The last focused area: 1 or 2 a language part, 3 a category value box.
+    int16_t LastEditPart = 0;
+
+    // Per part (index 1 and 2): the link the media panel shows, -1 while none is
+    // shown (after an entry is loaded), and the layer last shown with highlighting.
+    std::array<int16_t, 3> ShownMedLink{-1, -1, -1};
+    std::array<int16_t, 3> ShownMedLayer{};
+    // The layer the next link change shows: 1 after the user moved the link bar,
+    // else the layer under the caret.
+    int16_t RequestedLayer = 1;
 };
 
-// Where the focus of the input page is, beside gEditPart and gEditLine
-// (render/EditorState.h): the panel (0 none, 1 left, 2 right), the box kind (0 line
-// box, 1 info box, 3 media box), the box index in its panel, the kind (line box: 1
-// phrase line, 0 word line; info box: result kind; -1 after a reset), the segment of
-// the caret (-1 after a reset) and the media layer shown.
-extern int16_t gCurPanel;
-extern int16_t gCurBoxKind;
-extern int16_t gCurBox;
-extern int16_t gCurKind;
-extern int16_t gCurSeg;
-extern int16_t gCurMedLayer;
-// The last focused area: 1 or 2 a language part, 3 a category value box.
-extern int16_t LastEditPart;
-
 // Part, panel and line 0, kind and segment -1, media layer 0; the box kind stays.
-void ResetCurPart();
+void ResetCurPart(EditView& view);

@@ -5,8 +5,8 @@
 #include "editor/model/EditView.h"
 #include "render/EditorState.h"
 
-LineTarget EnterLineTarget(int16_t panel, bool shift) {
-    const int16_t p = gEditPart;
+LineTarget EnterLineTarget(const EditView& view, int16_t panel, bool shift) {
+    const int16_t p = view.EditPart;
     LineTarget t;
     int16_t d = 0;
     if (panel == 2) {
@@ -18,10 +18,12 @@ LineTarget EnterLineTarget(int16_t panel, bool shift) {
         t.Part = p == 1 ? 2 : 1;
         d = p == 1 ? (shift ? -1 : 0) : (shift ? 0 : 1);
     }
-    if (gCurKind == 0) {
-        t.Line = shift ? 1 : LastEmptyMean(t.Part);
+    if (view.CurKind == 0) {
+        t.Line = shift ? 1 : LastEmptyMean(view.Parsed, t.Part);
     } else {
-        t.Line = ClampInt(int16_t(gEditLine - WordLineCount(p) + WordLineCount(t.Part) + d), 1, LineCount(t.Part));
+        t.Line =
+            ClampInt(int16_t(view.EditLine - WordLineCount(view.Parsed, p) + WordLineCount(view.Parsed, t.Part) + d), 1,
+                     LineCount(view.Parsed, t.Part));
     }
     return t;
 }

@@ -6,6 +6,7 @@
 // to the next info entry, Shift+Enter to the previous one.
 #include <cstdint>
 
+struct EditView;
 struct ScrollBarRec;
 
 struct LineTarget {
@@ -14,8 +15,8 @@ struct LineTarget {
 };
 
 // Enter (shift false) or Shift+Enter in a line box of panel 1 (rtfVok1) or panel 2
-// (rtfVok2), from the current position (gEditPart, gEditLine, gCurKind).
-LineTarget EnterLineTarget(int16_t panel, bool shift);
+// (rtfVok2), from the current position (the view's EditPart, EditLine and CurKind).
+LineTarget EnterLineTarget(const EditView& view, int16_t panel, bool shift);
 // The position the info panel's page bar moves to for Enter (shift 0) or Shift+Enter
 // (shift 1) in an info box; 0 when it stays.
 int16_t InfoEnterTarget(const ScrollBarRec& bar, int16_t shift);

@@ -28,14 +28,14 @@ using Spans = std::vector<std::pair<qsizetype, qsizetype>>;
 
 // The spans of the lines of the part just parsed from the escaped text, taken back
 // to the stored text: "<lt>" was put in at the positions inserted.
-Spans StoredSpans(int16_t part, const std::vector<qsizetype>& inserted) {
+Spans StoredSpans(const ParsedEntry& parsed, int16_t part, const std::vector<qsizetype>& inserted) {
     const auto original = [&](qsizetype p) {
         const auto before = std::lower_bound(inserted.begin(), inserted.end(), p) - inserted.begin();
         return p - before * (MarkupTag::Lt.size() - 1);
     };
-    Spans spans(size_t(gParsed[size_t(part)].LineCount) + 1, {-1, -1});
+    Spans spans(size_t(parsed[size_t(part)].LineCount) + 1, {-1, -1});
     for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
-        const auto [start, end] = ParsedLineSpan(gParsed, i);
+        const auto [start, end] = ParsedLineSpan(parsed, i);
         if (start >= 0) spans[size_t(i)] = {original(start), original(end)};
     }
     return spans;
@@ -44,20 +44,21 @@ Spans StoredSpans(int16_t part, const std::vector<qsizetype>& inserted) {
 // Names the lines of the part that would not come back as stored: a line whose
 // text the writer would change, and a line without its "</lin>" (the stored text
 // behind its tag stays unread).
-void CheckPart(int16_t part, bool inputMode, const QString& stored, const Spans& spans, std::vector<KeptLine>& kept) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+void CheckPart(const ParsedEntry& parsed, int16_t part, bool inputMode, const QString& stored, const Spans& spans,
+               std::vector<KeptLine>& kept) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
         const auto [a, b] = spans[size_t(i)];
         const bool inputLine = inputMode && (i == slot.WordLineCount || i == slot.LineCount);
-        if (a < 0 ? !inputLine : WriteLineContent(part, i) != QStringView(stored).mid(a, b - a))
+        if (a < 0 ? !inputLine : WriteLineContent(parsed, part, i) != QStringView(stored).mid(a, b - a))
             kept.push_back({part, i, KeptWhy::NotReadBack});
     }
 }
 
 // The frame of the stored text around the lines of the part, and the number of
 // the stored line each model line was read from.
-PartFrame FramePart(int16_t part, const QString& stored, const Spans& spans) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+PartFrame FramePart(const ParsedEntry& parsed, int16_t part, const QString& stored, const Spans& spans) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     std::vector<StoredLine> lines;
     std::vector<int32_t> readNo(spans.size(), 0);
     for (int32_t i = 1; i < int32_t(spans.size()); ++i) {
@@ -95,34 +96,34 @@ QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at) {
     return out;
 }
 
-std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode,
+std::vector<KeptLine> ParseEntryForEdit(ParsedEntry& parsed, const QString& part1, const QString& part2, bool inputMode,
                                         EntryFrames* frames) {
-    gParsed.GapCounter = 0;
+    parsed.GapCounter = 0;
     const QString* stored[3] = {nullptr, &part1, &part2};
     Spans spans[3];
     for (int16_t part = 1; part <= 2; ++part) {
         std::vector<qsizetype> inserted;
-        ParseVocText(gParsed, part, EscapeLooseMarkup(*stored[part], &inserted), inputMode, QString());
-        spans[part] = StoredSpans(part, inserted);
+        ParseVocText(parsed, part, EscapeLooseMarkup(*stored[part], &inserted), inputMode, QString());
+        spans[part] = StoredSpans(parsed, part, inserted);
     }
     std::vector<KeptLine> kept;
-    if (gParsed.GapCounter > kMaxGapNumber) kept.push_back({0, 0, KeptWhy::TooManyGaps});
+    if (parsed.GapCounter > kMaxGapNumber) kept.push_back({0, 0, KeptWhy::TooManyGaps});
     for (int16_t part = 1; part <= 2; ++part) {
-        const PartFrame frame = FramePart(part, *stored[part], spans[part]);
+        const PartFrame frame = FramePart(parsed, part, *stored[part], spans[part]);
         if (frames) (*frames)[size_t(part)] = frame;
         // A part too long for the boxes is kept whole; its lines are not read
         // through the writer.
         if (stored[part]->size() > kMaxEditPartChars) kept.push_back({part, 0, KeptWhy::TooLong});
         else if (kept.empty() || kept.front().Why != KeptWhy::TooManyGaps)
-            CheckPart(part, inputMode, *stored[part], spans[part], kept);
+            CheckPart(parsed, part, inputMode, *stored[part], spans[part], kept);
     }
     return kept;
 }
 
-bool HoldsUnshownText(const EntryFrames& frames) {
+bool HoldsUnshownText(const ParsedEntry& parsed, const EntryFrames& frames) {
     for (int16_t part = 1; part <= 2; ++part) {
         if (FrameHoldsText(frames[size_t(part)])) return true;
-        const ParsedSlot& slot = gParsed[size_t(part)];
+        const ParsedSlot& slot = parsed[size_t(part)];
         for (int32_t e = 1; e <= slot.GapCount && size_t(e) < slot.Gaps.size(); ++e)
             if (HoldsTextOutsideResults(slot.Gaps[size_t(e)].AddText)) return true;
     }

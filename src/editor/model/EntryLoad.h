@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ParsedEntry;
+
 // The longest stored part the editor takes into its boxes; a longer part is shown
 // cut at what a box can show.
 inline constexpr qsizetype kMaxEditPartChars = 200000;
@@ -43,12 +45,12 @@ QString EscapeLooseMarkup(const QString& stored, std::vector<qsizetype>* at = nu
 // Parses both stored parts into the edit model, gap numbers counted from 1, and
 // returns the lines that keep the entry as stored (none: the entry can be edited).
 // frames, when given, gets the stored text kept around the lines of each part.
-std::vector<KeptLine> ParseEntryForEdit(const QString& part1, const QString& part2, bool inputMode,
+std::vector<KeptLine> ParseEntryForEdit(ParsedEntry& parsed, const QString& part1, const QString& part2, bool inputMode,
                                         EntryFrames* frames = nullptr);
 // Whether the entry just parsed holds text its boxes do not show that the learner
 // is told of: outside the lines of a part (frames as given by the parse; see
 // FrameHoldsText) or around the result parts of an additional text.
-bool HoldsUnshownText(const EntryFrames& frames);
+bool HoldsUnshownText(const ParsedEntry& parsed, const EntryFrames& frames);
 // The text a box shows for a model text of an entry kept as stored: cut where
 // a box has long ended, before a tag that the cut would split.
 QString ShownCut(const QString& text);

@@ -19,7 +19,6 @@
 #include "vocdb/VocDb.h"
 #include "vocdb/VocSchema.h"
 
-#include <QHash>
 
 #include <algorithm>
 #include <deque>
@@ -79,9 +78,9 @@ class ScopeFlags {
 public:
     enum : uint8_t { Med = 1, Add = 2, Wrd = 4, Phr = 8 };
 
-    // The flags live in one buffer per thread, kept between texts (no allocation per
-    // entry); the reference to it is taken once, not at every position.
-    explicit ScopeFlags(const QString& text) : flags_(Buffer()) {
+    // The flags live in the buffer of the scanner, kept between texts (no allocation
+    // per entry); the reference to it is taken once, not at every position.
+    ScopeFlags(const QString& text, std::vector<uint8_t>& buffer) : flags_(buffer) {
         static const QLatin1String open[4] = {MarkupTag::Med, MarkupTag::Add, MarkupTag::Wrd, MarkupTag::Phr};
         static const QLatin1String close[4] = {MarkupTag::MedEnd, MarkupTag::AddEnd, MarkupTag::WrdEnd,
                                                MarkupTag::PhrEnd};
@@ -105,10 +104,6 @@ public:
     uint8_t At(int32_t p) const { return p >= 1 && size_t(p) < flags_.size() ? flags_[size_t(p)] : 0; }
 
 private:
-    static std::vector<uint8_t>& Buffer() {
-        static thread_local std::vector<uint8_t> buffer;
-        return buffer;
-    }
     std::vector<uint8_t>& flags_;
 };
 
@@ -326,27 +321,16 @@ std::vector<std::vector<GlyphToken>> ReadGlyphPattern(const std::vector<SearchTo
     return out;
 }
 
-// The readings of one search text in each glyph font, made once per font and kept
-// while the same search text is searched for; a scan takes its own copy of each
-// once, not at every position.
+// The readings of one search text in each glyph font, made once per font for the
+// scanner of one search; a scan takes its own copy of each once, not at every
+// position.
 class GlyphReadings {
 public:
     GlyphReadings(const std::vector<SearchToken>& tokens, bool matchCase) : tokens_(tokens), matchCase_(matchCase) {}
     const std::vector<std::vector<GlyphToken>>& For(const FontSpec& font) const {
         for (const auto& [f, r] : seen_)
             if (f.Name == font.Name && f.Backwards == font.Backwards) return r;
-        static thread_local QHash<QString, std::vector<std::vector<GlyphToken>>> kept;
-        QString key = font.Name + QChar(font.Backwards ? u'1' : u'0') + QChar(matchCase_ ? u'1' : u'0');
-        for (const SearchToken& t : tokens_) {
-            key += QChar(char16_t(t.Kind));
-            key += t.Char;
-        }
-        auto it = kept.constFind(key);
-        if (it == kept.cend()) {
-            if (kept.size() > 64) kept.clear();
-            it = kept.insert(key, ReadGlyphPattern(tokens_, font, matchCase_));
-        }
-        seen_.emplace_back(font, *it);
+        seen_.emplace_back(font, ReadGlyphPattern(tokens_, font, matchCase_));
         return seen_.back().second;
     }
 
@@ -546,6 +530,8 @@ struct EntryScanner::Prepared {
     SearchScope scope;
     std::vector<FontSpec> byStyle;
     GlyphReadings readings;  // refers to tokens above
+    // The element flags of the text being scanned, kept between texts.
+    mutable std::vector<uint8_t> flags;
     bool plainFirst = false;
     QChar first;
 };
@@ -572,7 +558,7 @@ ScanHit EntryScanner::Scan(const QString& text, int32_t p1, bool firstPos) const
         const QStringView rest = QStringView(text).mid(std::clamp<qsizetype>(p1 - 1, 0, text.size()));
         if (std::none_of(rest.begin(), rest.end(), [&](QChar c) { return prep_->CanBegin(c); })) return hit;
     }
-    const ScopeFlags tags(text);
+    const ScopeFlags tags(text, prep_->flags);
     const GlyphFonts fonts(text, scope.Case, prep_->byStyle);
     const GlyphReadings& readings = prep_->readings;
     // The elements the search leaves out.
@@ -675,36 +661,40 @@ void StoredLineRange(const QString& text, int32_t line, int32_t& start, int32_t&
     end = e < 0 ? len + 1 : int32_t(e) + 1;
 }
 
-int16_t StoredLine(int16_t part, int16_t modelLine, bool inputMode) {
+int16_t StoredLine(const ParsedEntry& parsed, int16_t part, int16_t modelLine, bool inputMode) {
     int16_t l = modelLine;
-    if (inputMode && (part == 1 || part == 2) && l > gParsed[size_t(part)].WordLineCount) --l;
+    if (inputMode && (part == 1 || part == 2) && l > parsed[size_t(part)].WordLineCount) --l;
     return l;
 }
 
 }  // namespace
 
 int32_t SearchStartPos(const QString& text, int16_t part, const SearchContext& c) {
+    // Without the editor's entry the caret stands in an empty one.
+    std::optional<ParsedEntry> none;
+    const ParsedEntry& parsed = c.Entry ? *c.Entry : none.emplace();
     int32_t lineStart = 0, lineEnd = 0, pos = 1;
     switch (c.BoxKind) {
         case 0:
-            StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+            StoredLineRange(text, StoredLine(parsed, part, c.Line, c.InputMode), lineStart, lineEnd);
             CaretToTextPos(text, lineStart, lineEnd, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
             return pos;
         case 1: {
             int16_t owner = 0;
-            if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= gParsed[size_t(part)].GapCount)
-                owner = int16_t(gParsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
-            const int16_t stored = StoredLine(part, owner, c.InputMode);
+            if ((part == 1 || part == 2) && c.InfoEntry >= 1 && c.InfoEntry <= parsed[size_t(part)].GapCount)
+                owner = int16_t(parsed[size_t(part)].Gaps[size_t(c.InfoEntry)].Line);
+            const int16_t stored = StoredLine(parsed, part, owner, c.InputMode);
             StoredLineRange(text, stored, lineStart, lineEnd);
             int16_t gapNo = 0;
             int32_t gapStart = 0, gapEnd = 0, addStart = 0, addEnd = 0, start = 0, end = 0;
-            FindAddRange(text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart, addEnd);
+            FindAddRange(parsed, text, lineStart, lineEnd, part, owner, c.InfoEntry, gapNo, gapStart, gapEnd, addStart,
+                         addEnd);
             FindInfoRange(text, addStart, addEnd, c.Kind, c.Line, start, end);
             CaretToTextPos(text, start, end, c.SelInTextBox ? 1 : 0, c.SelStart, pos);
             return pos;
         }
         case 3: {
-            StoredLineRange(text, StoredLine(part, c.Line, c.InputMode), lineStart, lineEnd);
+            StoredLineRange(text, StoredLine(parsed, part, c.Line, c.InputMode), lineStart, lineEnd);
             int32_t start = 0, end = 0, kStart = 0, kEnd = 0;
             FindMedBlockRange(text, lineStart, lineEnd, int16_t(c.MedLayer + 1), start, end);
             FindMedKindRange(text, start, end, c.MedKind, 1, kStart, kEnd);

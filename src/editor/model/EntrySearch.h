@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+struct ParsedEntry;
+
 // Token kinds: 0 a character, 1 paragraph mark, 2 tab, 3 any character, 4 digit,
 // 5 letter, 6 "<", 7 ">".
 struct SearchToken {
@@ -69,6 +71,9 @@ struct SearchContext {
     int32_t SelStart = 0;       // remembered selection in the box
     bool SelInTextBox = false;  // the selection is in the cell box
     bool InputMode = false;     // chkEmpty
+    // The entry as the editor holds it, whose lines and info entries the place
+    // above names (null: an empty entry).
+    const ParsedEntry* Entry = nullptr;
 };
 
 enum class SearchStatus {

@@ -3,7 +3,9 @@
 #include "editor/model/EditModel.h"
 #include "vocdb/ResultParts.h"
 
-bool IsInputLine(int16_t part, int16_t line) { return line == LineCount(part) || line == WordLineCount(part); }
+bool IsInputLine(const ParsedEntry& parsed, int16_t part, int16_t line) {
+    return line == LineCount(parsed, part) || line == WordLineCount(parsed, part);
+}
 
 bool IsInputPage(int16_t part, int16_t kind, int32_t page) {
     if (part < 1 || part >= int16_t(gResultBoxes.size()) || kind <= 0 || kind >= kResultKinds) return false;

@@ -5,7 +5,9 @@
 // none of them can be removed.
 #include <cstdint>
 
+struct ParsedEntry;
+
 // Line `line` of the part is its last word line or its last line.
-bool IsInputLine(int16_t part, int16_t line);
+bool IsInputLine(const ParsedEntry& parsed, int16_t part, int16_t line);
 // Page `page` of result kind `kind` (1 and up) is the kind's last page in the part.
 bool IsInputPage(int16_t part, int16_t kind, int32_t page);

@@ -1,15 +1,12 @@
 #include "editor/model/MedSlots.h"
 
 #include "editor/model/EditModel.h"
+#include "editor/model/EditView.h"
 #include "editor/model/TextWriter.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/ResultParts.h"
 
 #include <algorithm>
-
-std::array<int16_t, 3> CurMedLink{-1, -1, -1};
-std::array<int16_t, 3> CurMedLayer{};
-int16_t RequestedLayer = 1;
 
 namespace {
 
@@ -21,8 +18,8 @@ struct OwnerPlace {
     int32_t gap = 0;  // index in Gaps; 0 for a line
 };
 
-OwnerPlace PlaceOf(int16_t part, const MediaLink& l) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+OwnerPlace PlaceOf(const ParsedEntry& parsed, int16_t part, const MediaLink& l) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     auto lineOfGap = [&](int32_t e) { return e >= 1 && e <= slot.GapCount ? slot.Gaps[size_t(e)].Line : 0; };
     OwnerPlace p;
     if (l.PartKind == 0) {
@@ -30,8 +27,8 @@ OwnerPlace PlaceOf(int16_t part, const MediaLink& l) {
     } else if (l.PartKind == 1) {
         p.gap = l.Index;
         p.line = lineOfGap(p.gap);
-    } else if (l.PartKind == 2 && l.Index >= 1 && size_t(l.Index) < gParsed.GapNumbers.size()) {
-        p.gap = gParsed.GapNumbers[size_t(l.Index)].Gap;
+    } else if (l.PartKind == 2 && l.Index >= 1 && size_t(l.Index) < parsed.GapNumbers.size()) {
+        p.gap = parsed.GapNumbers[size_t(l.Index)].Gap;
         p.line = lineOfGap(p.gap);
     }
     return p;
@@ -45,16 +42,16 @@ bool SameLinkFields(const MediaLink& a, const MediaLink& b) {
     return a.PartKind == b.PartKind && a.Index == b.Index && a.ResultKind == b.ResultKind && a.Number == b.Number;
 }
 
-MediaLink& MedLinkAt(int16_t part, int32_t n) {
-    ParsedSlot& slot = gParsed[size_t(part)];
-    if (n >= gParsed.MedLinkCapacity || size_t(n) >= slot.MediaLinks.size())
-        GrowMedLinks(gParsed, std::max<int32_t>(n + 10, 10));
+MediaLink& MedLinkAt(ParsedEntry& parsed, int16_t part, int32_t n) {
+    ParsedSlot& slot = parsed[size_t(part)];
+    if (n >= parsed.MedLinkCapacity || size_t(n) >= slot.MediaLinks.size())
+        GrowMedLinks(parsed, std::max<int32_t>(n + 10, 10));
     return slot.MediaLinks[size_t(n)];
 }
 
-int16_t MedLinkCount(int16_t part) {
+int16_t MedLinkCount(const ParsedEntry& parsed, int16_t part) {
     if (!ValidMedPart(part)) return 0;
-    return int16_t(std::clamp<int32_t>(gParsed[size_t(part)].MediaLinkCount, 0, 32767));
+    return int16_t(std::clamp<int32_t>(parsed[size_t(part)].MediaLinkCount, 0, 32767));
 }
 
 QString& MedSlot(int16_t part, int slot, int32_t layer) {
@@ -70,11 +67,11 @@ void SetMedLayerCount(int16_t part, int32_t count) {
     gMediaBoxes[size_t(part)].LayerCount = count;
 }
 
-void ResetMedLinks() {
+void ResetMedLinks(EditView& view) {
     for (int16_t p = 1; p <= 2; ++p) {
-        MedLinkAt(p, 0) = NoMedLink();
-        CurMedLink[size_t(p)] = -1;
-        CurMedLayer[size_t(p)] = 0;
+        MedLinkAt(view.Parsed, p, 0) = NoMedLink();
+        view.ShownMedLink[size_t(p)] = -1;
+        view.ShownMedLayer[size_t(p)] = 0;
     }
 }
 
@@ -92,15 +89,15 @@ QString BuildMedText(int16_t part) {
     return out;
 }
 
-void StoreMedRefs(const EditView& view, int16_t part) {
-    if (!ValidMedPart(part) || CurMedLink[size_t(part)] < 0) return;
-    const MediaLink l = MedLinkAt(part, CurMedLink[size_t(part)]);
+void StoreMedRefs(EditView& view, int16_t part) {
+    if (!ValidMedPart(part) || view.ShownMedLink[size_t(part)] < 0) return;
+    const MediaLink l = MedLinkAt(view.Parsed, part, view.ShownMedLink[size_t(part)]);
     if (l.PartKind < 0) {
         SetMedLayerCount(part, 1);
         return;
     }
     const QString text = BuildMedText(part);
-    ParsedSlot& slot = gParsed[size_t(part)];
+    ParsedSlot& slot = view.Parsed[size_t(part)];
     if (l.PartKind == 0) {
         if (l.Index >= 1 && l.Index <= slot.LineCount) slot.Lines[size_t(l.Index)].MediaText = text;
     } else if (l.PartKind == 1) {
@@ -111,57 +108,57 @@ void StoreMedRefs(const EditView& view, int16_t part) {
             StoreAddText(view, part);
         }
     } else if (l.PartKind == 2) {
-        if (l.Index >= 1 && size_t(l.Index) < gParsed.GapNumbers.size())
-            gParsed.GapNumbers[size_t(l.Index)].MediaText = text;
+        if (l.Index >= 1 && size_t(l.Index) < view.Parsed.GapNumbers.size())
+            view.Parsed.GapNumbers[size_t(l.Index)].MediaText = text;
     }
 }
 
-void ReadMedLink(int16_t part, int32_t n, bool inputMode, QLabel* caption) {
+void ReadMedLink(ParsedEntry& parsed, int16_t part, int32_t n, bool inputMode, QLabel* caption) {
     if (!ValidMedPart(part)) return;
-    const MediaLink l = MedLinkAt(part, n);
+    const MediaLink l = MedLinkAt(parsed, part, n);
     if (l.PartKind == 1) {
         // The block goes into the information tables, so a later store goes there.
-        ParsedSlot& slot = gParsed[size_t(part)];
+        ParsedSlot& slot = parsed[size_t(part)];
         if (l.Index >= 1 && l.Index <= slot.GapCount) {
             if (slot.GapOrder.empty()) slot.GapOrder.resize(1);
             slot.GapOrder[0] = l.Index;
-            ParseGapResults(gParsed, part, part, l.Index, inputMode);
+            ParseGapResults(parsed, part, part, l.Index, inputMode);
         }
     }
-    ReadPartMedia(gParsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
+    ReadPartMedia(parsed, part, part, l.PartKind, l.Index, l.ResultKind, l.Number, true, caption);
 }
 
-int16_t FindNewMedLink(int16_t part) {
+int16_t FindNewMedLink(ParsedEntry& parsed, int16_t part) {
     if (!ValidMedPart(part)) return 0;
-    CollectMedLinks(gParsed, part);
-    const MediaLink wanted = MedLinkAt(part, 0);
-    for (int16_t n = 1; n <= MedLinkCount(part); ++n)
-        if (SameLinkFields(MedLinkAt(part, n), wanted)) return n;
+    CollectMedLinks(parsed, part);
+    const MediaLink wanted = MedLinkAt(parsed, part, 0);
+    for (int16_t n = 1; n <= MedLinkCount(parsed, part); ++n)
+        if (SameLinkFields(MedLinkAt(parsed, part, n), wanted)) return n;
     return 0;
 }
 
-MedOwner OwnerOfLink(int16_t part, const MediaLink& l) {
+MedOwner OwnerOfLink(const ParsedEntry& parsed, int16_t part, const MediaLink& l) {
     if (!ValidMedPart(part) || l.PartKind < 0 || l.PartKind > 2) return MedOwner(0);
-    const OwnerPlace p = PlaceOf(part, l);
-    const bool sentence = p.line > WordLineCount(part);
+    const OwnerPlace p = PlaceOf(parsed, part, l);
+    const bool sentence = p.line > WordLineCount(parsed, part);
     const int base = sentence ? int(MedOwner::SentenceLine) : int(MedOwner::WordLine);
     if (l.PartKind == 0) return MedOwner(base);
     if (l.PartKind == 2) return MedOwner(base + 2);
     // A page of additional information: of a gap's block or of the line's own.
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     const bool ofGap = p.gap >= 1 && p.gap <= slot.GapCount && slot.Gaps[size_t(p.gap)].GapNo > 0;
     return MedOwner(base + (ofGap ? 3 : 1));
 }
 
-QString MedBaseNameOfLink(int16_t part, int32_t entryNr) {
-    const int16_t n = ValidMedPart(part) ? CurMedLink[size_t(part)] : -1;
-    const MediaLink l = n >= 0 ? MedLinkAt(part, n) : NoMedLink();
-    return MedBaseName(entryNr, part, OwnerOfLink(part, l));
+QString MedBaseNameOfLink(EditView& view, int16_t part, int32_t entryNr) {
+    const int16_t n = ValidMedPart(part) ? view.ShownMedLink[size_t(part)] : -1;
+    const MediaLink l = n >= 0 ? MedLinkAt(view.Parsed, part, n) : NoMedLink();
+    return MedBaseName(entryNr, part, OwnerOfLink(view.Parsed, part, l));
 }
 
-int MedSlotToPlay(int16_t part, int16_t boxKind, int focusedSlot) {
-    if (!ValidMedPart(part) || CurMedLayer[size_t(part)] <= 0) return -1;
-    const int32_t layer = CurMedLayer[size_t(part)];
+int MedSlotToPlay(const EditView& view, int16_t part, int16_t boxKind, int focusedSlot) {
+    if (!ValidMedPart(part) || view.ShownMedLayer[size_t(part)] <= 0) return -1;
+    const int32_t layer = view.ShownMedLayer[size_t(part)];
     if (boxKind == 3) return focusedSlot >= 0 && focusedSlot < kMediaKinds ? focusedSlot : -1;
     if (MedLayerCount(part) < layer) return -1;
     for (int k = 0; k < kMediaKinds; ++k)

@@ -70,12 +70,12 @@ void FindKindRange(const QString& text, int32_t blockStart, int32_t blockEnd, in
 
 }  // namespace
 
-void FindGapRange(const QString& text, int16_t g, int32_t lineStart, int32_t lineEnd, int16_t part, int16_t line,
-                  int32_t& start, int32_t& end) {
+void FindGapRange(const ParsedEntry& parsed, const QString& text, int16_t g, int32_t lineStart, int32_t lineEnd,
+                  int16_t part, int16_t line, int32_t& start, int32_t& end) {
     start = end = lineEnd;
     QString model;
-    if ((part == 1 || part == 2) && line >= 1 && line <= gParsed[size_t(part)].LineCount)
-        model = gParsed[size_t(part)].Lines[size_t(line)].Text;
+    if ((part == 1 || part == 2) && line >= 1 && line <= parsed[size_t(part)].LineCount)
+        model = parsed[size_t(part)].Lines[size_t(line)].Text;
     const qsizetype at = model.indexOf(MarkupTag::GapStart + QString::number(g) + QLatin1Char('>'));
     // Counted by hand: the library's count returns -1 when the text is shorter than the tag.
     const int32_t k = at <= 0 ? 0 : CountOccur(model.left(at), MarkupTag::GapStart, 1, 0);
@@ -91,11 +91,12 @@ void FindGapRange(const QString& text, int16_t g, int32_t lineStart, int32_t lin
     end = e;
 }
 
-void FindAddRange(const QString& text, int32_t lineStart, int32_t lineEnd, int16_t part, int16_t line, int16_t e,
-                  int16_t& gapNo, int32_t& gapStart, int32_t& gapEnd, int32_t& start, int32_t& end) {
+void FindAddRange(const ParsedEntry& parsed, const QString& text, int32_t lineStart, int32_t lineEnd, int16_t part,
+                  int16_t line, int16_t e, int16_t& gapNo, int32_t& gapStart, int32_t& gapEnd, int32_t& start,
+                  int32_t& end) {
     int32_t g = 0;
-    if ((part == 1 || part == 2) && e >= 1 && e <= gParsed[size_t(part)].GapCount)
-        g = gParsed[size_t(part)].Gaps[size_t(e)].GapNo;
+    if ((part == 1 || part == 2) && e >= 1 && e <= parsed[size_t(part)].GapCount)
+        g = parsed[size_t(part)].Gaps[size_t(e)].GapNo;
     int32_t b = 0;
     if (g == 0) {
         b = InStrRev(text, MarkupTag::Add, lineEnd);
@@ -105,7 +106,7 @@ void FindAddRange(const QString& text, int32_t lineStart, int32_t lineEnd, int16
         }
     } else {
         gapNo = int16_t(g);
-        FindGapRange(text, int16_t(g), lineStart, lineEnd, part, line, gapStart, gapEnd);
+        FindGapRange(parsed, text, int16_t(g), lineStart, lineEnd, part, line, gapStart, gapEnd);
         b = gapEnd < 1 ? 0 : InStrRev(text, MarkupTag::Add, gapEnd);
     }
     if (b != 0 && b >= lineStart && b <= lineEnd) {

@@ -9,17 +9,20 @@
 #include <QStringList>
 #include <cstdint>
 
+struct ParsedEntry;
+
 // The block of additional information of line `line`, or of one of its gaps when
 // info entry e of the part belongs to a gap (its number goes to gapNo and its range
 // to gapStart, gapEnd).
-void FindAddRange(const QString& text, int32_t lineStart, int32_t lineEnd, int16_t part, int16_t line, int16_t e,
-                  int16_t& gapNo, int32_t& gapStart, int32_t& gapEnd, int32_t& start, int32_t& end);
+void FindAddRange(const ParsedEntry& parsed, const QString& text, int32_t lineStart, int32_t lineEnd, int16_t part,
+                  int16_t line, int16_t e, int16_t& gapNo, int32_t& gapStart, int32_t& gapEnd, int32_t& start,
+                  int32_t& end);
 // Page n of result kind k inside an additional-information block.
 void FindInfoRange(const QString& text, int32_t blockStart, int32_t blockEnd, int16_t k, int16_t n, int32_t& start,
                    int32_t& end);
 // Gap number g of line `line` of the part, found by its place among the line's gaps.
-void FindGapRange(const QString& text, int16_t g, int32_t lineStart, int32_t lineEnd, int16_t part, int16_t line,
-                  int32_t& start, int32_t& end);
+void FindGapRange(const ParsedEntry& parsed, const QString& text, int16_t g, int32_t lineStart, int32_t lineEnd,
+                  int16_t part, int16_t line, int32_t& start, int32_t& end);
 // The n-th media block of a range, not counting blocks inside gaps and additions.
 void FindMedBlockRange(const QString& text, int32_t rangeStart, int32_t rangeEnd, int16_t n, int32_t& start,
                        int32_t& end);

@@ -49,14 +49,14 @@ bool BlankContent(const QString& text) {
     return true;
 }
 
-const ParsedGap* GapEntry(int16_t part, int32_t e) {
-    const ParsedSlot& slot = gParsed[size_t(part)];
+const ParsedGap* GapEntry(const ParsedEntry& parsed, int16_t part, int32_t e) {
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (e < 1 || e > slot.GapCount || size_t(e) >= slot.Gaps.size()) return nullptr;
     return &slot.Gaps[size_t(e)];
 }
 
-QString EntryText(int16_t part, int32_t e) {
-    const ParsedGap* g = GapEntry(part, e);
+QString EntryText(const ParsedEntry& parsed, int16_t part, int32_t e) {
+    const ParsedGap* g = GapEntry(parsed, part, e);
     return g ? g->AddText : QString();
 }
 
@@ -163,11 +163,11 @@ void SplitKeywords(QString& line) {
 // is written the same way; as the reader ends a gap at its first "</gap>", the
 // outer gap's information stands before that. A gap opening without its end loses
 // its tag and keeps its text.
-void WriteGaps(int16_t part, QString& line) {
+void WriteGaps(const ParsedEntry& parsed, int16_t part, QString& line) {
     // Each number is written once: a copy of a gap tag inside the text written for
     // it stays text, so that every step either passes a tag or writes a number not
     // written before, and the loop ends on any text.
-    std::vector<bool> written(size_t(std::max<int32_t>(gParsed.GapCounter, 0)) + 1, false);
+    std::vector<bool> written(size_t(std::max<int32_t>(parsed.GapCounter, 0)) + 1, false);
     qsizetype pos = 0;
     for (;;) {
         const qsizetype g0 = line.indexOf(MarkupTag::GapStart, pos);
@@ -180,8 +180,8 @@ void WriteGaps(int16_t part, QString& line) {
             digits = true;
             ++d;
         }
-        if (!digits || d >= line.size() || line[d] != QLatin1Char('>') || g < 1 || g > gParsed.GapCounter ||
-            size_t(g) >= gParsed.GapNumbers.size() || written[size_t(g)]) {
+        if (!digits || d >= line.size() || line[d] != QLatin1Char('>') || g < 1 || g > parsed.GapCounter ||
+            size_t(g) >= parsed.GapNumbers.size() || written[size_t(g)]) {
             pos = g0 + MarkupTag::GapStart.size();
             continue;
         }
@@ -193,12 +193,13 @@ void WriteGaps(int16_t part, QString& line) {
             pos = g0;
             continue;
         }
-        QString inner = MergeMedTags(line.mid(textStart, ge - textStart), gParsed.GapNumbers[size_t(g)].MediaText);
+        QString inner = MergeMedTags(line.mid(textStart, ge - textStart), parsed.GapNumbers[size_t(g)].MediaText);
         inner.replace(MarkupTag::Med, kMee);
         inner.replace(MarkupTag::MedEnd, kMeeEnd);
         QString out = MarkupTag::Gap + inner;
-        const QString add =
-            gParsed.GapNumbers[size_t(g)].Slot == part ? EntryText(part, gParsed.GapNumbers[size_t(g)].Gap) : QString();
+        const QString add = parsed.GapNumbers[size_t(g)].Slot == part
+                                ? EntryText(parsed, part, parsed.GapNumbers[size_t(g)].Gap)
+                                : QString();
         if (!add.isEmpty()) {
             // The layers of the gap's info pages stay on those pages: the line's own
             // layers go only to the line's marks.
@@ -227,14 +228,14 @@ void EscapeStrayGapNumbers(QString& line) {
 
 // The line's text (with its tag in front) finished for storing: gaps written out,
 // media layers put back, its own additional information appended.
-QString FinishLine(int16_t part, const ParsedLine& src, QString line) {
-    WriteGaps(part, line);
+QString FinishLine(const ParsedEntry& parsed, int16_t part, const ParsedLine& src, QString line) {
+    WriteGaps(parsed, part, line);
     // A damaged layer that never closes runs to the line's end and takes the
     // gaps behind it along, numbered: they are written out the same way.
     QString media = src.MediaText;
-    WriteGaps(part, media);
+    WriteGaps(parsed, part, media);
     line = MergeMedTags(line, media);
-    const QString own = EntryText(part, src.OwnGap);
+    const QString own = EntryText(parsed, part, src.OwnGap);
     if (!own.isEmpty()) line += MarkupTag::Add + own + MarkupTag::AddEnd;
     line.replace(kMee, MarkupTag::Med);
     line.replace(kMeeEnd, MarkupTag::MedEnd);
@@ -244,11 +245,11 @@ QString FinishLine(int16_t part, const ParsedLine& src, QString line) {
 
 }  // namespace
 
-QString WriteLineContent(int16_t part, int32_t i) {
+QString WriteLineContent(const ParsedEntry& parsed, int16_t part, int32_t i) {
     if (part < 1 || part > 2) return QString();
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = parsed[size_t(part)];
     if (i < 1 || i > slot.LineCount || size_t(i) >= slot.Lines.size()) return QString();
-    return FinishLine(part, slot.Lines[size_t(i)], slot.Lines[size_t(i)].Text);
+    return FinishLine(parsed, part, slot.Lines[size_t(i)], slot.Lines[size_t(i)].Text);
 }
 
 QString MergeMedTags(const QString& text, const QString& media) {
@@ -291,7 +292,7 @@ QString MergeMedTags(const QString& text, const QString& media) {
 
 QString MakeVocText(const EditView& view, int16_t part) {
     if (part < 1 || part > 2) return QString();
-    const ParsedSlot& slot = gParsed[size_t(part)];
+    const ParsedSlot& slot = view.Parsed[size_t(part)];
     const int32_t n = std::min<int32_t>(slot.LineCount, int32_t(slot.Lines.size()) - 1);
     const int32_t w = slot.WordLineCount;
     const bool input = view.chkEmpty;
@@ -303,7 +304,7 @@ QString MakeVocText(const EditView& view, int16_t part) {
         const ParsedLine& src = slot.Lines[size_t(i)];
         const int32_t readNo = size_t(i) < frame.ReadNo.size() ? frame.ReadNo[size_t(i)] : 0;
         WrittenLine& l = lines.emplace_back(WrittenLine{readNo, i > w, src.Kind, QString()});
-        const QString own = EntryText(part, src.OwnGap);
+        const QString own = EntryText(view.Parsed, part, src.OwnGap);
         if (input && (i == w || i == n) && BlankContent(src.Text) && own.isEmpty() && EmptyMedia(src.MediaText))
             continue;
         // A line the learner emptied keeps nothing but its separator: it goes, so
@@ -314,7 +315,7 @@ QString MakeVocText(const EditView& view, int16_t part) {
         if (!BlankContent(src.Text) || !own.isEmpty() || !EmptyMedia(src.MediaText)) written = true;
         QString line = src.Text;
         if (input && view.chkAutoComma && i <= w && src.Kind == 0) SplitKeywords(line);
-        l.Text = FinishLine(part, src, std::move(line)) + MarkupTag::LinEnd;
+        l.Text = FinishLine(view.Parsed, part, src, std::move(line)) + MarkupTag::LinEnd;
     }
     QString markup;
     if (frame.Kept()) {
@@ -346,7 +347,7 @@ QString MakeVocText(const EditView& view, int16_t part) {
     return MakeKeyText(markup, part) + markup;
 }
 
-void StoreAddText(const EditView& view, int16_t part) {
+void StoreAddText(EditView& view, int16_t part) {
     if (part < 1 || part > 2 || size_t(part) >= gResultBoxes.size()) return;
     const ResultBox& box = gResultBoxes[size_t(part)];
     const bool input = view.chkEmpty;
@@ -362,7 +363,7 @@ void StoreAddText(const EditView& view, int16_t part) {
             out = MarkupTag::Result[k] + MergeMedTags(page.Text, page.MediaText) + MarkupTag::ResultEnd[k];
         }
     }
-    ParsedSlot& slot = gParsed[size_t(part)];
+    ParsedSlot& slot = view.Parsed[size_t(part)];
     const int32_t e = slot.GapOrder.empty() ? 0 : slot.GapOrder[0];
     if (e < 0 || size_t(e) >= slot.Gaps.size()) return;
     QString& stored = slot.Gaps[size_t(e)].AddText;

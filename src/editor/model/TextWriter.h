@@ -8,14 +8,15 @@
 #include <cstdint>
 
 struct EditView;
+struct ParsedEntry;
 
 // The stored value of the column of part 1 or 2.
 QString MakeVocText(const EditView& view, int16_t part);
 // What the writer stores of line i of the part between its line tag and "</lin>",
 // without the keyword split.
-QString WriteLineContent(int16_t part, int32_t i);
+QString WriteLineContent(const ParsedEntry& parsed, int16_t part, int32_t i);
 // Rebuilds the text of the shown info entry of the part from its pages.
-void StoreAddText(const EditView& view, int16_t part);
+void StoreAddText(EditView& view, int16_t part);
 // The text with its bare segment marks "</med>" replaced by the media layers, in
 // order; a layer left over is appended, empty layers at the end are dropped.
 QString MergeMedTags(const QString& text, const QString& media);

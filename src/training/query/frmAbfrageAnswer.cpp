@@ -170,7 +170,7 @@ void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
     bool refuse = false, readBack = false;
     int32_t style = InputStyle;
-    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), readBack);
+    TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), readBack, 0);
 }
 
 // The marks show a wrong blank as "_" and something missing at the end as one
