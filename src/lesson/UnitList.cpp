@@ -39,6 +39,16 @@ qsizetype NextLineTag(QStringView text, qsizetype from) {
     return -1;
 }
 
+// The first place at or after from where tag (ASCII, "<" first) stands, or -1: the
+// same plain walk, for the few tags the start looks for in every entry.
+qsizetype FindTag(QStringView text, qsizetype from, QStringView tag) {
+    const char16_t* d = text.utf16();
+    const qsizetype last = text.size() - tag.size();
+    for (qsizetype p = std::max<qsizetype>(from, 0); p <= last; ++p)
+        if (d[p] == u'<' && QStringView(d + p, tag.size()) == tag) return p;
+    return -1;
+}
+
 // The learnable lines (<lin>, <lin.f>) whose tags lie in [from, to), into lines;
 // each knows where the next line tag (of any kind) begins, at most at `to`.
 void LinesIn(QStringView v, qsizetype from, qsizetype to, std::vector<Line>& lines) {
@@ -213,13 +223,13 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
         last.textsMade = false;
         // As CutToEntry, without a copy of the texts.
         auto fromEntry = [](const QString& t) {
-            const qsizetype e = t.indexOf(QLatin1String("<ent>"));
+            const qsizetype e = FindTag(t, 0, u"<ent>");
             return e < 0 ? QStringView() : QStringView(t).mid(e);
         };
         last.Q = fromEntry(d == 0 ? last.text1 : last.text2);
         last.A = fromEntry(d == 0 ? last.text2 : last.text1);
         auto phrOf = [](QStringView t) {
-            const qsizetype p = t.indexOf(QLatin1String("<phr>"));
+            const qsizetype p = FindTag(t, 0, u"<phr>");
             return p < 0 ? t.size() : p;
         };
         last.pQ = phrOf(last.Q);
