@@ -28,19 +28,31 @@ struct Line {
     LineKind kind;
 };
 
-// The next line tag ("<lin", any kind) at or after from, or -1: a walk from one "<"
-// to the next, which is much quicker on markup than a search for the whole word.
+// The next line tag ("<lin", any kind) at or after from, or -1: a plain walk over
+// the characters, which is much quicker on markup than a search for the whole word
+// or a library search for each "<".
 qsizetype NextLineTag(QStringView text, qsizetype from) {
-    for (qsizetype p = text.indexOf(QLatin1Char('<'), from); p >= 0; p = text.indexOf(QLatin1Char('<'), p + 1))
-        if (p + 3 < text.size() && text[p + 1] == u'l' && text[p + 2] == u'i' && text[p + 3] == u'n') return p;
+    const char16_t* d = text.utf16();
+    const qsizetype last = text.size() - 3;  // a tag needs four characters
+    for (qsizetype p = std::max<qsizetype>(from, 0); p < last; ++p)
+        if (d[p] == u'<' && d[p + 1] == u'l' && d[p + 2] == u'i' && d[p + 3] == u'n') return p;
+    return -1;
+}
+
+// The first place at or after from where tag (ASCII, "<" first) stands, or -1: the
+// same plain walk, for the few tags the start looks for in every entry.
+qsizetype FindTag(QStringView text, qsizetype from, QStringView tag) {
+    const char16_t* d = text.utf16();
+    const qsizetype last = text.size() - tag.size();
+    for (qsizetype p = std::max<qsizetype>(from, 0); p <= last; ++p)
+        if (d[p] == u'<' && QStringView(d + p, tag.size()) == tag) return p;
     return -1;
 }
 
 // The learnable lines (<lin>, <lin.f>) whose tags lie in [from, to), into lines;
 // each knows where the next line tag (of any kind) begins, at most at `to`.
-void LinesIn(const QString& text, qsizetype from, qsizetype to, std::vector<Line>& lines) {
+void LinesIn(QStringView v, qsizetype from, qsizetype to, std::vector<Line>& lines) {
     lines.clear();
-    const QStringView v(text);
     bool lastLearnable = false;
     for (qsizetype p = NextLineTag(v, from); p >= 0 && p < to; p = NextLineTag(v, p + 1)) {
         if (lastLearnable) lines.back().next = p;
@@ -54,7 +66,7 @@ void LinesIn(const QString& text, qsizetype from, qsizetype to, std::vector<Line
     }
 }
 
-bool GapIn(const QString& text, const Line& l) {
+bool GapIn(QStringView text, const Line& l) {
     const qsizetype g = text.indexOf(QLatin1String("<gap>"), l.tag);
     return g >= 0 && g < l.next;
 }
@@ -197,7 +209,9 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
     struct Parsed {
         QString text1, text2;
         int16_t d = -1;
-        QString Q, A;
+        QStringView Q, A;  // the texts from their <ent> on, inside text1 and text2
+        QString QText, AText;
+        bool textsMade = false;  // QText and AText hold Q and A
         qsizetype pQ = 0, pA = 0;
         std::vector<Line> vocQ, vocA, sentQ, sentA;
     };
@@ -206,10 +220,16 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
         last.text1 = lang1Text;
         last.text2 = lang2Text;
         last.d = d;
-        last.Q = CutToEntry(d == 0 ? lang1Text : lang2Text);
-        last.A = CutToEntry(d == 0 ? lang2Text : lang1Text);
-        auto phrOf = [](const QString& t) {
-            const qsizetype p = t.indexOf(QLatin1String("<phr>"));
+        last.textsMade = false;
+        // As CutToEntry, without a copy of the texts.
+        auto fromEntry = [](const QString& t) {
+            const qsizetype e = FindTag(t, 0, u"<ent>");
+            return e < 0 ? QStringView() : QStringView(t).mid(e);
+        };
+        last.Q = fromEntry(d == 0 ? last.text1 : last.text2);
+        last.A = fromEntry(d == 0 ? last.text2 : last.text1);
+        auto phrOf = [](QStringView t) {
+            const qsizetype p = FindTag(t, 0, u"<phr>");
             return p < 0 ? t.size() : p;
         };
         last.pQ = phrOf(last.Q);
@@ -219,9 +239,21 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
         LinesIn(last.Q, last.pQ, last.Q.size(), last.sentQ);
         LinesIn(last.A, last.pA, last.A.size(), last.sentA);
     }
-    const QString& Q = last.Q;
-    const QString& A = last.A;
+    const QStringView Q = last.Q;
+    const QStringView A = last.A;
     if (Q.isEmpty() && A.isEmpty()) return;
+    // The texts as strings, which only the reading time of type Super counts in.
+    static const QString kNoText;
+    const auto add = [&](const QString& wordsQ, const QString& wordsA, const QString& sentsQ, const QString& sentsA) {
+        if (b.TrainType == kTrainingSuper && !last.textsMade) {
+            last.QText = Q.toString();
+            last.AText = A.toString();
+            last.textsMade = true;
+        }
+        const bool texts = b.TrainType == kTrainingSuper;
+        AddUnitEntry(lesson, f, b, wordsQ, wordsA, sentsQ, sentsA, texts ? last.QText : kNoText,
+                     texts ? last.AText : kNoText, i, d, j);
+    };
     const std::vector<Line>& vocLinesQ = last.vocQ;
     const std::vector<Line>& vocLinesA = last.vocA;
     const std::vector<Line>& sentLinesQ = last.sentQ;
@@ -321,10 +353,10 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
                 if (b.TwoSided)
                     for (qsizetype k = 0; k < a.size(); ++k)
                         if (k != p && a.at(k) == QLatin1Char('3')) a[k] = R;
-                AddUnitEntry(lesson, f, b, vocQ, vocA, q, a, Q, A, i, d, j);
+                add(vocQ, vocA, q, a);
             }
         } else {
-            AddUnitEntry(lesson, f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
+            add(vocQ, vocA, sentQ, sentA);
         }
         return;
     }
@@ -335,10 +367,10 @@ void GatherEntryTexts(Lesson& lesson, const UnitForm& f, UnitListBuild& b, int32
             QString q = vocQ;
             for (qsizetype k = 0; k < q.size(); ++k)
                 if (k != p && q.at(k) == QLatin1Char('3')) q[k] = restWords;
-            AddUnitEntry(lesson, f, b, q, vocA, sentQ, sentA, Q, A, i, d, j);
+            add(q, vocA, sentQ, sentA);
         }
     } else {
-        AddUnitEntry(lesson, f, b, vocQ, vocA, sentQ, sentA, Q, A, i, d, j);
+        add(vocQ, vocA, sentQ, sentA);
     }
 }
 

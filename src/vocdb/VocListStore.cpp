@@ -55,7 +55,14 @@ void VocListStore::Put(int32_t first, const VocListEntry* src, int32_t count) {
             Fill(from, to, piece[0]);
         } else {
             Slot& s = slots_[size_t(p)];
-            Materialise(s);
+            // A page the piece fills whole needs its fill record only at number 0,
+            // which no piece holds.
+            if (!s.page && CoversPage(p, from, to)) {
+                s.page = std::make_unique<VocListEntry[]>(kPageLen);
+                if (p == 0) s.page[0] = s.fill;
+            } else {
+                Materialise(s);
+            }
             std::copy_n(piece, len, &s.page[size_t(from) & (kPageLen - 1)]);
         }
         if (to == last) break;
