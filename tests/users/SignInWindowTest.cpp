@@ -10,7 +10,9 @@
 #include "core/window/ShortInfo.h"
 #include "media/frmMedNotFound.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFileFormat.h"
@@ -30,26 +32,25 @@ namespace {
 
 class SignInWindowTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<bool> coPlayer_{gCoPlayerMode};
+    KeptValue<int16_t> testerLevel_{gTesterLevel};
+    KeptValue<int32_t> helpTopic_{gHelpTopic};
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
-        gTesterLevel = 0;
+        session_.User() = gUserTemplate;
+        *coPlayer_ = false;
+        *testerLevel_ = 0;
         host.emplace();
     }
-    void TearDown() override {
-        host.reset();
-        CurrentSession().User = gUserTemplate;
-        gCoPlayerMode = false;
-        gTesterLevel = 0;
-    }
+    void TearDown() override { host.reset(); }
     void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
-        MakeUserRec(CurrentSession().User, name, name + " Full", password);
-        CurrentSession().User.Sessions = sessions;
-        SaveUser(CurrentSession().User);
-        CurrentSession().User = gUserTemplate;
+        MakeUserRec(session_.User(), name, name + " Full", password);
+        session_.User().Sessions = sessions;
+        SaveUser(session_.User());
+        session_.User() = gUserTemplate;
     }
     frmAskUser& Show() {
         frmAskUser& w = frmAskUser::Default();
@@ -87,10 +88,10 @@ TEST_F(SignInWindowTest, ProposesTheUserAndSignsInWithoutPassword) {
     EXPECT_TRUE(w.txtUser->isVisible());
     EXPECT_FALSE(w.txtPassword->isVisible());
     QTest::keyClick(w.txtUser, Qt::Key_Return);
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-    EXPECT_EQ(CurrentSession().User.FullName, "anna Full");
-    EXPECT_GT(CurrentSession().User.LoginAt, 0);
-    EXPECT_EQ(CurrentSession().StartCount, 5);
+    EXPECT_EQ(session_.User().ShortName, "anna");
+    EXPECT_EQ(session_.User().FullName, "anna Full");
+    EXPECT_GT(session_.User().LoginAt, 0);
+    EXPECT_EQ(session_->StartCount, 5);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -103,7 +104,7 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     ASSERT_TRUE(w.txtPassword->isVisible());
     EXPECT_FALSE(w.txtUser->isVisible());
     EXPECT_TRUE(w.txtUser->text().isEmpty());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());  // not taken before the password passes
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());  // not taken before the password passes
 
     // Two wrong tries, then Escape: back to the name, the next entry has three fresh tries.
     for (int i = 0; i < 2; ++i) {
@@ -128,7 +129,7 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     }
     EXPECT_TRUE(w.txtUser->isVisible());
     EXPECT_TRUE(w.txtUser->text().isEmpty());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     const UserRec stored = FileOf("bernd");
     EXPECT_GT(stored.FailedLoginAt, 0);  // reported at the user's next visit
     EXPECT_EQ(stored.Sessions, 7);
@@ -137,8 +138,8 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     // The right password in other letter case signs in.
     Type(w.txtUser, "Bernd");
     Type(w.txtPassword, "SESAM");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
-    EXPECT_EQ(CurrentSession().User.Sessions, 7);
+    EXPECT_EQ(session_.User().ShortName, "bernd");
+    EXPECT_EQ(session_.User().Sessions, 7);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -147,14 +148,14 @@ TEST_F(SignInWindowTest, AnonymWithoutFolderIsAUserInMemory) {
     frmAskUser& w = Show();
     Type(w.txtUser, "Anonym");  // not exactly "anonym": a short name of no user, the new-user way
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_TRUE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
 
     frmAskUser& again = Show();
     Type(again.txtUser, "anonym");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
-    EXPECT_EQ(CurrentSession().User.FullName, "anonym");
-    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
+    EXPECT_EQ(session_.User().ShortName, "anonym");
+    EXPECT_EQ(session_.User().FullName, "anonym");
+    EXPECT_TRUE(session_.User().PasswordDigest.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anonym")));
 }
 
@@ -171,7 +172,7 @@ TEST_F(SignInWindowTest, HostileShortNamesAreRefusedInTheBox) {
         QTest::keyClick(w.txtUser, Qt::Key_Return);
         EXPECT_TRUE(LastMessage().startsWith("Dieses Kürzel ist nicht zulässig."));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+        EXPECT_TRUE(session_.User().ShortName.isEmpty());
     }
     EXPECT_EQ(QDir(prg.file("Anwender")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(QFileInfo::exists(prg.file("x")));
@@ -184,17 +185,17 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
         int16_t level;
     } cases[] = {{"Lev 24,3", 20}, {"3826qobar", 100}};
     for (const auto& c : cases) {
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
         frmAskUser& w = Show();
         Type(w.txtUser, " WPX ");
         ASSERT_TRUE(w.txtPassword->isVisible());
         Type(w.txtPassword, c.code);
         EXPECT_EQ(gTesterLevel, c.level);
-        EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+        EXPECT_EQ(session_.User().ShortName, "anna");
         EXPECT_FALSE(w.isVisible());
     }
     // A code in other letter case is a wrong password.
-    CurrentSession().User = gUserTemplate;
+    session_.User() = gUserTemplate;
     frmAskUser& w = Show();
     Type(w.txtUser, " wpx ");
     DialogSeam::QueueButton(vbOK);
@@ -212,7 +213,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
     Type(w2.txtPassword, "3826qobar");
     EXPECT_EQ(LastMessage(), "Falsches Passwort!");
     EXPECT_EQ(gTesterLevel, 0);
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     w2.hide();
 
     // Without the setting the tester name is an ordinary (and here refused) short name.
@@ -228,7 +229,7 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     MakeUser("anna", QString(), 3);
     MakeUser("bernd", "Sesam", 9);
     SetOptInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
-    gCoPlayerMode = true;
+    *coPlayer_ = true;
 
     frmAskUser& w = Show();
     EXPECT_TRUE(w.txtUser->text().isEmpty());
@@ -242,45 +243,45 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
               "Kürzel'!");
     EXPECT_TRUE(w.isVisible());
     QTest::mouseClick(w.cmdNewUser, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.ShortName, "$zoe");
+    EXPECT_EQ(session_.User().ShortName, "$zoe");
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
     EXPECT_EQ(CurrentMainState().MenuStep, 0);  // a co-player's sign-in leaves the main window's step alone
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
-    SaveUser(CurrentSession().User);  // a guest is never written
+    SaveUser(session_.User());  // a guest is never written
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/$zoe")));
 
     // Escape in the name box cancels: the signed-in user empty.
-    CurrentSession().User.ShortName = "whatever";
+    session_.User().ShortName = "whatever";
     frmAskUser& w2 = Show();
     QTest::keyClick(w2.txtUser, Qt::Key_Escape);
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_FALSE(w2.isVisible());
 
     // A known co-player, with and without password; its settings are not loaded.
     frmAskUser& w3 = Show();
     Type(w3.txtUser, "bernd");
     Type(w3.txtPassword, "sesam");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
-    EXPECT_EQ(CurrentSession().User.Sessions, 9);
-    EXPECT_GT(CurrentSession().User.LoginAt, 0);
+    EXPECT_EQ(session_.User().ShortName, "bernd");
+    EXPECT_EQ(session_.User().Sessions, 9);
+    EXPECT_GT(session_.User().LoginAt, 0);
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     frmAskUser& w4 = Show();
     Type(w4.txtUser, "anna");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(session_.User().ShortName, "anna");
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     // An empty name ends the sign-in with the signed-in user empty, as cancelled.
-    CurrentSession().User = gUserTemplate;
+    session_.User() = gUserTemplate;
     frmAskUser& w5 = Show();
     Type(w5.txtUser, "");
     EXPECT_FALSE(w5.isVisible());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     // Closing the window by its close box ends a co-player's sign-in.
     frmAskUser& w6 = Show();
     EXPECT_TRUE(w6.Form_QueryUnload());
     EXPECT_FALSE(w6.isVisible());
     // A close by the program passes whatever the mode.
-    gCoPlayerMode = false;
+    *coPlayer_ = false;
     frmAskUser& w7 = Show();
     w7.close();
     EXPECT_FALSE(w7.isVisible());
@@ -299,14 +300,14 @@ TEST_F(SignInWindowTest, NewVocabularyFilesAreAdoptedOnlyAfterThePassword) {
     Type(w.txtUser, "bernd");
     DialogSeam::QueueButton(vbOK);  // the summary of the adopted files
     Type(w.txtPassword, "sesam");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(session_.User().ShortName, "bernd");
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein/Caesar.vt2")));
 }
 
 TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation) {
     // The sign-in's help topic is "Login" (25), whose short information can show.
-    gHelpTopic = 0;
+    *helpTopic_ = 0;
     frmAskUser& w = Show();
     EXPECT_EQ(gHelpTopic, 25);
     EXPECT_FALSE(GetShortInfo(25).isEmpty());
