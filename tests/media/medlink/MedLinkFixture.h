@@ -3,6 +3,7 @@
 // "outside" beside it that nothing may touch, and helpers to make files.
 #include "media/medlink/MedLink.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "vocdb/VocLoadFixture.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ protected:
         outside_ = prg_.file("outside/");
         QDir().mkpath(outside_);
         for (int k = 0; k < 4; ++k) QDir().mkpath(MedKindFolder(k));
-        gMedLinkOld = gMedLinkNew = gMedExtFile = gMedLinkResult = MedLinks{};
+        *medLinkOld_ = *medLinkNew_ = *medExtFile_ = *medLinkResult_ = MedLinks{};
         ForgetTrustedMedPaths();
     }
     static void Write(const QString& path, const QByteArray& bytes) {
@@ -42,4 +43,9 @@ protected:
         return out;
     }
     QString outside_;
+    // The dialog's links, written by the tests through these and put back after each.
+    KeptValue<MedLinks> medLinkOld_{gMedLinkOld};
+    KeptValue<MedLinks> medLinkNew_{gMedLinkNew};
+    KeptValue<MedLinks> medExtFile_{gMedExtFile};
+    KeptValue<MedLinks> medLinkResult_{gMedLinkResult};
 };

@@ -14,7 +14,7 @@ class MedLink : public MedLinkFixture {
 protected:
     // Save as a picked sound of entry 1, part a, from the outside folder.
     QString CopySound(const QString& source) {
-        gMedLinkNew[0] = source;
+        (*medLinkNew_)[0] = source;
         TrustMedPath(source);
         MedTakeOver t;
         t.kind = 0;
@@ -49,7 +49,7 @@ TEST_F(MedLink, CopiesGetTheNextFreeLetterThenACounter) {
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001az001.wav");
     for (int n = 2; n <= 999; ++n)
         Write(MedKindFolder(0) + QStringLiteral("0000/000001az%1.wav").arg(n, 3, 10, QChar('0')), "x");
-    gMedLinkOld[0] = QStringLiteral("0000/000001aa.wav");
+    (*medLinkOld_)[0] = QStringLiteral("0000/000001aa.wav");
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     EXPECT_EQ(CopySound(outside_ + "klang.wav"), "0000/000001aa.wav");  // the old link stays
@@ -73,7 +73,7 @@ TEST_F(MedLink, ARefusedCopySaysWhy) {
         SCOPED_TRACE(c.name);
         const QString source = outside_ + c.name;
         c.place(source);
-        gMedLinkOld[0] = QStringLiteral("0000/alt.wav");
+        (*medLinkOld_)[0] = QStringLiteral("0000/alt.wav");
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         EXPECT_EQ(CopySound(source), "0000/alt.wav");
@@ -85,7 +85,7 @@ TEST_F(MedLink, ARefusedCopySaysWhy) {
 
 TEST_F(MedLink, WorkFilesGetTheKindsExtension) {
     Write(outside_ + "RecMedia.tmp", "RIFF");
-    gMedLinkNew[0] = outside_ + "RecMedia.tmp";
+    (*medLinkNew_)[0] = outside_ + "RecMedia.tmp";
     TrustMedPath(gMedLinkNew[0]);
     MedTakeOver t;
     t.choice = MedChoice::Copy;
@@ -97,8 +97,8 @@ TEST_F(MedLink, WorkFilesGetTheKindsExtension) {
 TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
     Write(MedKindFolder(0) + "0000/000001aa.wav", "old");
     Write(outside_ + "neu.wav", "new");
-    gMedLinkOld[0] = "0000/000001aa.wav";
-    gMedLinkNew[0] = outside_ + "neu.wav";
+    (*medLinkOld_)[0] = "0000/000001aa.wav";
+    (*medLinkNew_)[0] = outside_ + "neu.wav";
     TrustMedPath(gMedLinkNew[0]);
     MedTakeOver t;
     t.choice = MedChoice::Keep;
@@ -109,7 +109,7 @@ TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
     EXPECT_EQ(TakeOverKind(t), "0000/000001aa.wav");
     EXPECT_EQ(Read(MedKindFolder(0) + "0000/000001aa.wav"), "new");
     // A failed copy keeps the old file.
-    gMedLinkNew[0] = outside_ + "gone.wav";
+    (*medLinkNew_)[0] = outside_ + "gone.wav";
     TrustMedPath(gMedLinkNew[0]);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
@@ -120,24 +120,24 @@ TEST_F(MedLink, OverwriteReplacesTheOldFileOrKeepsItWhole) {
 
 TEST_F(MedLink, ReferringWorksOnlyInsideTheMediaFolderAndKeepsCase) {
     Write(MedKindFolder(1) + "Bilder/Haus.JPG", "jpg");
-    gMedLinkNew[1] = MedKindFolder(1) + "Bilder/Haus.JPG";
+    (*medLinkNew_)[1] = MedKindFolder(1) + "Bilder/Haus.JPG";
     TrustMedPath(gMedLinkNew[1]);
     MedTakeOver t;
     t.kind = 1;
     t.choice = MedChoice::Refer;
     EXPECT_EQ(TakeOverKind(t), "Bilder/Haus.JPG");
     Write(outside_ + "x.jpg", "jpg");
-    gMedLinkNew[1] = outside_ + "x.jpg";
+    (*medLinkNew_)[1] = outside_ + "x.jpg";
     TrustMedPath(gMedLinkNew[1]);
-    gMedLinkOld[1] = "alt.jpg";
+    (*medLinkOld_)[1] = "alt.jpg";
     EXPECT_EQ(TakeOverKind(t), "alt.jpg");
 }
 
 TEST_F(MedLink, SaveAsOutsideTheMediaFolderIsRefused) {
     Write(outside_ + "klang.wav", "RIFF");
-    gMedLinkNew[0] = outside_ + "klang.wav";
+    (*medLinkNew_)[0] = outside_ + "klang.wav";
     TrustMedPath(gMedLinkNew[0]);
-    gMedLinkOld[0] = "alt.wav";
+    (*medLinkOld_)[0] = "alt.wav";
     MedTakeOver t;
     t.choice = MedChoice::Copy;
     t.copyFolder = outside_;
@@ -162,7 +162,7 @@ TEST_F(MedLink, HostileLinksAreNeverFollowed) {
     for (const QString& link : links) {
         EXPECT_EQ(MedFilePath(link, 0), "") << link.toStdString();
         for (int k = 0; k < 4; ++k) {
-            gMedLinkOld[size_t(k)] = gMedLinkNew[size_t(k)] = link;
+            (*medLinkOld_)[size_t(k)] = (*medLinkNew_)[size_t(k)] = link;
             for (MedChoice choice : {MedChoice::Keep, MedChoice::Refer, MedChoice::Copy}) {
                 MedTakeOver t;
                 t.kind = k;
@@ -197,7 +197,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QFile::link(c.target, folder + c.name));
         const QStringList before = OutsideState();
-        gMedLinkOld[3] = QString::fromLatin1(c.name);
+        (*medLinkOld_)[3] = QString::fromLatin1(c.name);
         MedTakeOver t;
         t.kind = 3;
         t.choice = MedChoice::Keep;
@@ -214,7 +214,7 @@ TEST_F(MedLink, TextIsNotWrittenThroughALinkInTheFilesPlace) {
         EXPECT_EQ(OutsideState(), before);
     }
     // A plain file in its place takes the text.
-    gMedLinkOld[3] = QStringLiteral("Ziel.rtf");
+    (*medLinkOld_)[3] = QStringLiteral("Ziel.rtf");
     MedTakeOver t;
     t.kind = 3;
     t.choice = MedChoice::Keep;
@@ -248,7 +248,7 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        gMedLinkOld[3] = gMedLinkNew[3] = QString::fromLatin1(c.oldLink);
+        (*medLinkOld_)[3] = (*medLinkNew_)[3] = QString::fromLatin1(c.oldLink);
         MedTakeOver t;
         t.kind = 3;
         t.choice = c.choice;
@@ -270,7 +270,7 @@ TEST_F(MedLink, TextThatCannotBeSavedSaysWhyAndIsKept) {
     EXPECT_EQ(Read(folder + "Notiz.doc"), "doc");
     EXPECT_EQ(OutsideState(), before);
     // Saved as a new file of the folder, the same text goes through.
-    gMedLinkOld[3] = gMedLinkNew[3] = QStringLiteral("C:\\Texte\\a.rtf");
+    (*medLinkOld_)[3] = (*medLinkNew_)[3] = QStringLiteral("C:\\Texte\\a.rtf");
     MedTakeOver t;
     t.kind = 3;
     t.choice = MedChoice::Copy;

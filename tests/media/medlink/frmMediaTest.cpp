@@ -47,6 +47,7 @@ QByteArray Ramp16(int frames) {
 
 class frmMediaTest : public MedLinkFixture {
 protected:
+    KeptValue<bool> skipActivate_{gSkipActivate};
     void SetUp() override {
         MedLinkFixture::SetUp();
         MediaSeam::SetSilentDevices(true);
@@ -66,7 +67,7 @@ protected:
         SetOptBool(kOptHintOff, true);  // no short information in the way
         frmMedia& dlg = frmMedia::Default();
         dlg.hide();
-        gSkipActivate = false;  // as showing it through the main window does
+        *skipActivate_ = false;  // as showing it through the main window does
         dlg.show();
         return dlg;
     }
