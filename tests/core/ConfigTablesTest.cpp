@@ -4,6 +4,7 @@
 #include "core/settings/ConfigTables.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -214,8 +215,8 @@ TEST(ConfigTables, StringsKeepsTheSettingsHeaderAndDecodesNineTexts) {
     QStringList texts;
     for (int i = 1; i <= 9; ++i) texts << QString("\"Text %1%2\"").arg(i).arg(i == 5 ? QString(Chr(255)) + "3" : "");
     WriteCfg(prg, "Strings.dat", {"20000,20011", texts.join(",")});
-    gFileFormat = 1;
-    gFileVersion = 2;
+    const KeptValue<int32_t> fileFormat(gFileFormat, 1);
+    const KeptValue<int32_t> fileVersion(gFileVersion, 2);
     ExpectQuiet([&] { LoadStrings(t.Strings); });
     EXPECT_EQ(gFileFormat, 1);
     EXPECT_EQ(gFileVersion, 2);

@@ -12,6 +12,7 @@
 #include "platform/FolderList.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -477,20 +478,19 @@ TEST(Printer, DrawingColour) {
 // ---- Shared tables -------------------------------------------------------------
 
 TEST(GrowSysTable, GrowsBothKindsKeepingEveryRowAndNeverShrinks) {
-    const auto saved = CurrentSession().Systems.Rows;
-    CurrentSession().Systems.Rows = {std::vector<SysRec>(2), std::vector<SysRec>(2)};
-    CurrentSession().Systems.Rows[0][1].Name = "Lernsystem";
-    CurrentSession().Systems.Rows[1][1].Name = "Tutorsystem";
-    GrowSysTable(CurrentSession().Systems, 12);
-    ASSERT_EQ(CurrentSession().Systems.Rows[0].size(), 13u);
-    ASSERT_EQ(CurrentSession().Systems.Rows[1].size(), 13u);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Lernsystem");
-    EXPECT_EQ(CurrentSession().Systems.Rows[1][1].Name, "Tutorsystem");
-    CurrentSession().Systems.Rows[0][12].Name = "zwölf";
-    GrowSysTable(CurrentSession().Systems, 3);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0].size(), 13u);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][12].Name, "zwölf");
-    CurrentSession().Systems.Rows = saved;
+    const TestSession session;
+    session->Systems.Rows = {std::vector<SysRec>(2), std::vector<SysRec>(2)};
+    session->Systems.Rows[0][1].Name = "Lernsystem";
+    session->Systems.Rows[1][1].Name = "Tutorsystem";
+    GrowSysTable(session->Systems, 12);
+    ASSERT_EQ(session->Systems.Rows[0].size(), 13u);
+    ASSERT_EQ(session->Systems.Rows[1].size(), 13u);
+    EXPECT_EQ(session->Systems.Rows[0][1].Name, "Lernsystem");
+    EXPECT_EQ(session->Systems.Rows[1][1].Name, "Tutorsystem");
+    session->Systems.Rows[0][12].Name = "zwölf";
+    GrowSysTable(session->Systems, 3);
+    EXPECT_EQ(session->Systems.Rows[0].size(), 13u);
+    EXPECT_EQ(session->Systems.Rows[0][12].Name, "zwölf");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -81,8 +82,9 @@ QByteArray TemplateFile(const QStringList& names) {
 
 class DamagedUserFiles : public testing::Test {
 protected:
+    TestSession session_;
     void SetUp() override {
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
         DialogSeam::Clear();
         prg.write("Data/Def/Template.dat", TemplateFile({"Programmvorlage"}));
         for (const char* name : {"LearnSys.dat", "TutSys.dat"}) {
@@ -91,27 +93,25 @@ protected:
             prg.write(QStringLiteral("Data/Def/") + name, shipped.readAll());
         }
         for (int kind = 0; kind < 2; ++kind) {
-            CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
-            CurrentSession().Systems.Count[kind] = 0;
-            LoadSys(CurrentSession().Systems, false, kind);
+            session_->Systems.Rows[kind].assign(2, SysRec{});
+            session_->Systems.Count[kind] = 0;
+            LoadSys(session_->Systems, false, kind);
         }
         // Anna has rows of her own in each file.
         SignIn("anna");
         for (int kind = 0; kind < 2; ++kind) {
-            GrowSysTable(CurrentSession().Systems, CurrentSession().Systems.Count[kind] + 1);
-            CurrentSession().Systems.Rows[kind][size_t(++CurrentSession().Systems.Count[kind])].Name = "AAA Annas eigenes System";
-            SaveSys(CurrentSession().Systems, true, kind);
+            GrowSysTable(session_->Systems, session_->Systems.Count[kind] + 1);
+            session_->Systems.Rows[kind][size_t(++session_->Systems.Count[kind])].Name = "AAA Annas eigenes System";
+            SaveSys(session_->Systems, true, kind);
         }
-        prg.write(QDir(prg.path()).relativeFilePath(CurrentSession().User.DefPath + "Template.dat"),
+        prg.write(QDir(prg.path()).relativeFilePath(session_.User().DefPath + "Template.dat"),
                   TemplateFile({"AAA Annas Vorlage"}));
     }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
-
     void SignIn(const QString& name) {
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.ShortName = name;
-        SetUserFolders(CurrentSession().User);
-        QDir().mkpath(CurrentSession().User.DefPath);
+        session_.User() = gUserTemplate;
+        session_.User().ShortName = name;
+        SetUserFolders(session_.User());
+        QDir().mkpath(session_.User().DefPath);
     }
 
     // Signs Anna in and loads her files, then Bert; Bert's file of the kind is
@@ -121,7 +121,7 @@ protected:
         for (int k = 0; k <= 2; ++k) Load(k);
         ASSERT_TRUE(Rows(kind).join('|').contains("AAA")) << kind;
         SignIn("bert");
-        QFile f(CurrentSession().User.DefPath + FileOf(kind));
+        QFile f(session_.User().DefPath + FileOf(kind));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bertsFile);
     }
@@ -130,19 +130,19 @@ protected:
     QByteArray BertsWholeFile(int kind) {
         SignIn("bert");
         if (kind == 2) return TemplateFile({"Berts Vorlage", "Zweite"});
-        LoadSys(CurrentSession().Systems, false, kind);
-        GrowSysTable(CurrentSession().Systems, CurrentSession().Systems.Count[kind] + 1);
-        CurrentSession().Systems.Rows[kind][size_t(++CurrentSession().Systems.Count[kind])].Name = "Berts System";
-        SaveSys(CurrentSession().Systems, true, kind);
-        QFile f(CurrentSession().User.DefPath + FileOf(kind));
+        LoadSys(session_->Systems, false, kind);
+        GrowSysTable(session_->Systems, session_->Systems.Count[kind] + 1);
+        session_->Systems.Rows[kind][size_t(++session_->Systems.Count[kind])].Name = "Berts System";
+        SaveSys(session_->Systems, true, kind);
+        QFile f(session_.User().DefPath + FileOf(kind));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
 
     QStringList ProgramRows(int kind) {
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
         if (kind == 2) LoadTemplates(false);
-        else LoadSys(CurrentSession().Systems, false, kind);
+        else LoadSys(session_->Systems, false, kind);
         return Rows(kind);
     }
 
@@ -159,12 +159,12 @@ protected:
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("beschädigt"));
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(FileOf(kind)));
         EXPECT_EQ(Rows(kind), programRows);
-        if (kind != 2) SaveSys(CurrentSession().Systems, true, kind);  // the system editor's OK, a lesson's end
+        if (kind != 2) SaveSys(session_->Systems, true, kind);  // the system editor's OK, a lesson's end
         DialogSeam::Clear();
         Load(kind);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
         EXPECT_EQ(Rows(kind), programRows);
-        if (kind != 2) SaveSys(CurrentSession().Systems, true, kind);
+        if (kind != 2) SaveSys(session_->Systems, true, kind);
         EXPECT_EQ(QFileInfo(path).isFile(), wasFile);
         if (wasFile) {
             EXPECT_EQ(ReadAll(path), before);
@@ -198,7 +198,7 @@ TEST_F(DamagedUserFiles, DamagedFileGivesTheProgramsRowsAndIsNeverSavedOver) {
         for (const Damage& d : Damages()) {
             SCOPED_TRACE(d.what);
             AnnaThenBert(kind, d.apply(whole));
-            ExpectProgramRowsAndFileKept(kind, CurrentSession().User.DefPath + FileOf(kind), programRows);
+            ExpectProgramRowsAndFileKept(kind, session_.User().DefPath + FileOf(kind), programRows);
         }
     }
 }
@@ -212,7 +212,7 @@ TEST_F(DamagedUserFiles, FolderOrPipeInTheFilesPlaceIsNamedAndLeftAlone) {
         for (const bool pipe : {false, true}) {
             SCOPED_TRACE(pipe ? "pipe" : "folder");
             AnnaThenBert(kind, QByteArray());
-            const QString path = CurrentSession().User.DefPath + FileOf(kind);
+            const QString path = session_.User().DefPath + FileOf(kind);
             QFile::remove(path);
             if (pipe) {
                 ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);

@@ -1,4 +1,5 @@
 #include "core/window/FormTracking.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@ namespace {
 
 class Tracking : public testing::Test {
 protected:
+    KeptValue<QString> openForms_{gOpenForms};
+    KeptValue<bool> skipActivate_{gSkipActivate};
     void SetUp() override {
-        gOpenForms.clear();
-        gSkipActivate = false;
+        openForms_->clear();
+        *skipActivate_ = false;
     }
 };
 
@@ -35,7 +38,7 @@ TEST_F(Tracking, ShowingClearsTheSkipFlagExceptForTheHintWindow) {
     QWidget hint, other;
     hint.setObjectName("frmHint");
     other.setObjectName("frmSort");
-    gSkipActivate = true;
+    *skipActivate_ = true;
     ShowFormTracked(&hint, 0);
     EXPECT_TRUE(gSkipActivate);
     ShowFormTracked(&other, 0);

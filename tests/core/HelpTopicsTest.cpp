@@ -8,6 +8,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
+#include "support/KeptValue.h"
 #include "support/TestSession.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +28,19 @@ protected:
     void SetUp() override {
         OptStore();
         FillHelpIds();
-        gHelpTopic = 0;
-        gSkipActivate = false;
-        gOpenForms.clear();
-        gHelpStateReaders = {};
+        *helpTopic_ = 0;
+        *skipActivate_ = false;
+        openForms_->clear();
+        *helpStateReaders_ = {};
         TopicClockSeam::Reset();
     }
-    void TearDown() override {
-        OptStore();
-        gHelpStateReaders = {};
-        gSysEditKind = 0;
-    }
+    void TearDown() override { OptStore(); }
     TestSession session_;
+    KeptValue<int32_t> helpTopic_{gHelpTopic};
+    KeptValue<bool> skipActivate_{gSkipActivate};
+    KeptValue<QString> openForms_{gOpenForms};
+    KeptValue<HelpStateReaders> helpStateReaders_{gHelpStateReaders};
+    KeptValue<int16_t> sysEditKind_{gSysEditKind};
 };
 
 QWidget* Named(QWidget& w, const char* name) {
@@ -125,9 +127,9 @@ TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
     // Systems editor by the kind it edits.
     QWidget sys;
     sys.setObjectName("frmSys");
-    gSysEditKind = 0;
+    *sysEditKind_ = 0;
     EXPECT_EQ(HelpTopicOfChild(&sys, 5), 118);
-    gSysEditKind = 1;
+    *sysEditKind_ = 1;
     EXPECT_EQ(HelpTopicOfChild(&sys, 5), 119);
 
     // State kept by other subsystems: the topic stays until their reader is set.
@@ -140,9 +142,9 @@ TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
     EXPECT_EQ(HelpTopicOfChild(&text, 5), 5);
     int step = 0, mode = 0;
     bool import = true;
-    gHelpStateReaders.menuStep = [&] { return step; };
-    gHelpStateReaders.fileInfoMode = [&] { return mode; };
-    gHelpStateReaders.textImportMode = [&] { return import; };
+    helpStateReaders_->menuStep = [&] { return step; };
+    helpStateReaders_->fileInfoMode = [&] { return mode; };
+    helpStateReaders_->textImportMode = [&] { return import; };
     for (auto [s, topic] : {std::pair{0, 26}, {1, 27}, {2, 28}, {3, 26}}) {
         step = s;
         EXPECT_EQ(HelpTopicOfChild(&title, 5), topic) << s;
@@ -188,9 +190,9 @@ TEST_F(HelpState, DialogsGiveTheirTopics) {
         {"frmAbfrage", 0},
     };
     for (auto [name, topic] : cases) EXPECT_EQ(HelpTopicOfDialog(name), topic) << name;
-    gSysEditKind = 0;
+    *sysEditKind_ = 0;
     EXPECT_EQ(HelpTopicOfDialog("frmSys"), 118);
-    gSysEditKind = 1;
+    *sysEditKind_ = 1;
     EXPECT_EQ(HelpTopicOfDialog("frmSys"), 119);
 }
 
@@ -227,44 +229,44 @@ TEST_F(HelpState, SetHelpTopicTakesTheActiveChildOfTheMainWindow) {
 
 TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     // The first call after start books nothing.
-    gHelpTopic = 37;
+    *helpTopic_ = 37;
     TopicClockSeam::Advance(100);
     CountTopicTime();
-    EXPECT_EQ(CurrentSession().User.TopicTime[37], 0);
+    EXPECT_EQ(session_.User().TopicTime[37], 0);
 
     // Same topic again: time but no visit. The clock also runs for real between the
     // calls (a few milliseconds on a busy machine), hence the tolerance.
     TopicClockSeam::Advance(12.5);
     CountTopicTime();
-    EXPECT_NEAR(CurrentSession().User.TopicTime[37], 1250, 50);
-    const int32_t booked = CurrentSession().User.TopicTime[37];
-    EXPECT_EQ(CurrentSession().User.TopicVisits[37], 0);
-    EXPECT_GT(CurrentSession().User.TopicFirstUse[37], 0);
-    const int32_t firstUse = CurrentSession().User.TopicFirstUse[37];
+    EXPECT_NEAR(session_.User().TopicTime[37], 1250, 50);
+    const int32_t booked = session_.User().TopicTime[37];
+    EXPECT_EQ(session_.User().TopicVisits[37], 0);
+    EXPECT_GT(session_.User().TopicFirstUse[37], 0);
+    const int32_t firstUse = session_.User().TopicFirstUse[37];
 
     // Five hours count as three; leaving the topic counts a visit.
-    gHelpTopic = 28;
+    *helpTopic_ = 28;
     TopicClockSeam::Advance(5 * 3600);
     CountTopicTime();
-    EXPECT_EQ(CurrentSession().User.TopicTime[37], booked + 1080000);
-    EXPECT_EQ(CurrentSession().User.TopicVisits[37], 1);
-    EXPECT_EQ(CurrentSession().User.TopicFirstUse[37], firstUse);
-    EXPECT_EQ(CurrentSession().User.TopicTime[28], 0);
+    EXPECT_EQ(session_.User().TopicTime[37], booked + 1080000);
+    EXPECT_EQ(session_.User().TopicVisits[37], 1);
+    EXPECT_EQ(session_.User().TopicFirstUse[37], firstUse);
+    EXPECT_EQ(session_.User().TopicTime[28], 0);
 
     // The time stops growing at 2,000,000,000; the visits at the 16-bit limit.
-    CurrentSession().User.TopicTime[28] = 2000000000;
-    CurrentSession().User.TopicVisits[28] = 32767;
-    gHelpTopic = 29;
+    session_.User().TopicTime[28] = 2000000000;
+    session_.User().TopicVisits[28] = 32767;
+    *helpTopic_ = 29;
     TopicClockSeam::Advance(60);
     CountTopicTime();
-    EXPECT_EQ(CurrentSession().User.TopicTime[28], 2000000000);
-    EXPECT_EQ(CurrentSession().User.TopicVisits[28], 32767);
+    EXPECT_EQ(session_.User().TopicTime[28], 2000000000);
+    EXPECT_EQ(session_.User().TopicVisits[28], 32767);
 
     // Topic 0 books nothing.
-    gHelpTopic = 0;
+    *helpTopic_ = 0;
     CountTopicTime();
     TopicClockSeam::Advance(60);
-    gHelpTopic = 29;
+    *helpTopic_ = 29;
     CountTopicTime();
-    EXPECT_EQ(CurrentSession().User.TopicTime[0], 0);
+    EXPECT_EQ(session_.User().TopicTime[0], 0);
 }

@@ -13,6 +13,7 @@
 #include "render/styles/Styles.h"
 #include "support/HostileFiles.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         TempProgramFolder prg;
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.ShortName = "anna";
-        SetUserFolders(CurrentSession().User);
+        const TestSession session;
+        session.User().ShortName = "anna";
+        SetUserFolders(session.User());
         QString file = c.file;
         if (file.startsWith("~/")) file = Program().Paths.UserRoot + "anna/" + file.mid(2);
         else file = prg.file(file);
@@ -52,6 +53,5 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
         if (c.named) DialogSeam::QueueButton(vbOK);
         EXPECT_TRUE(FinishesWithoutWaitingOn(file, c.load));
         EXPECT_EQ(DialogSeam::Shown().size(), c.named ? 1 : 0);
-        CurrentSession().User = gUserTemplate;
     }
 }

@@ -12,6 +12,7 @@
 #include "lesson/UnitSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
 #include "vocdb/VocDb.h"
@@ -62,9 +63,10 @@ QString Snapshot() {
 
 class OptStoreTest : public testing::Test {
 protected:
+    KeptValue<int32_t> fileFormat_{gFileFormat};
     void SetUp() override {
         OptStore();
-        gFileFormat = kFileFormat;
+        *fileFormat_ = kFileFormat;
     }
 };
 

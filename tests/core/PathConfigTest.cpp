@@ -5,6 +5,7 @@
 #include "core/settings/ProgramData.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ void WriteLines(const TempProgramFolder& prg, const QString& relative, const QSt
 // Resets the flag of changed media folders around each test.
 class PathConfigInstall : public testing::Test {
 protected:
-    void SetUp() override { gMedFoldersChanged = false; }
-    void TearDown() override { gMedFoldersChanged = false; }
+    KeptValue<bool> medFoldersChanged_{gMedFoldersChanged, false};
+    KeptValue<int32_t> fileVersion_{gFileVersion};
 };
 
 }  // namespace
@@ -122,7 +123,7 @@ TEST(PathConfig, DriveLetterUsersFolderKeepsTheDefault) {
 TEST_F(PathConfigInstall, InstallPathFlagFromVersion20014) {
     TempProgramFolder prg(false);
     ProgramPaths paths = Program().Paths;
-    gFileVersion = 7;
+    *fileVersion_ = 7;
     WriteLines(prg, "Data/InstallPath.dat", {"20000,20014", "\"/media/cdrom\"", "1,2,3,4", "1"});
     LoadInstallPath(paths);
     EXPECT_EQ(paths.Install, "/media/cdrom");
@@ -193,8 +194,7 @@ TEST(PathConfig, ForceSuffixReplacesAnEndingOfAnyCase) {
 }
 
 TEST(PathConfig, EnableDictSwitchesTheDictionaryOn) {
-    gDictEnabled = false;
+    const KeptValue<bool> dictEnabled(gDictEnabled, false);
     EnableDict();
     EXPECT_TRUE(gDictEnabled);
-    gDictEnabled = false;
 }

@@ -1,6 +1,7 @@
 #include "core/files/SeqFile.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include "support/ErrorOf.h"
@@ -80,6 +81,8 @@ std::vector<int> ErrorsAsOrdinaryUser(const std::vector<std::function<void()>>& 
 
 class SeqFileTest : public testing::Test {
 protected:
+    KeptValue<int32_t> fileFormat_{gFileFormat};
+    KeptValue<int32_t> fileVersion_{gFileVersion};
     TempProgramFolder prg{false};
     QString Path(const QString& name) const { return prg.file(name); }
 };
@@ -135,7 +138,7 @@ TEST_F(SeqFileTest, ValuesRoundTrip) {
         w.Bool(true);
         w.Close();
     }
-    gFileFormat = gFileVersion = 0;
+    *fileFormat_ = *fileVersion_ = 0;
     SeqReader r;
     r.Open(Path("r.dat"));
     r.Header();
@@ -225,7 +228,7 @@ TEST_F(SeqFileTest, LineReadsWholeLines) {
     SeqReader r;
     r.OpenBytes("20000,20033\r\n  so, wie \"es\" steht  \r\n\r\n1,rest of it\nlast");
     int32_t format = 0, version = 0;
-    gFileFormat = gFileVersion = 1;
+    *fileFormat_ = *fileVersion_ = 1;
     r.Header(format, version);
     EXPECT_EQ(format, 20000);
     EXPECT_EQ(version, 20033);

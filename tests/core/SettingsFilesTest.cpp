@@ -6,7 +6,9 @@
 #include "core/settings/UserRec.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +85,8 @@ TEST(SettingsFiles, EscapedTextsRoundTripThroughAFileByteForByte) {
     for (const QString& t : texts) expected += '"' + EncodeCp1252(EncodeDatText(t)) + "\"\r\n";
     EXPECT_EQ(prg.read("Esc.dat"), expected);
 
-    gFileFormat = gFileVersion = 0;
+    const KeptValue<int32_t> fileFormat(gFileFormat, 0);
+    const KeptValue<int32_t> fileVersion(gFileVersion, 0);
     SeqReader r;
     r.Open(path);
     r.Header();
@@ -95,36 +98,35 @@ TEST(SettingsFiles, EscapedTextsRoundTripThroughAFileByteForByte) {
 
 TEST(SettingsFiles, SettingsFolderFollowsTheUsersCopy) {
     TempProgramFolder prg(false);
-    CurrentSession().User = gUserTemplate;
+    const TestSession session;
 
     // No user signed in: the defaults, and no place to save a personal copy.
     EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), Program().Paths.Def);
     EXPECT_THROW(GetSettingsSaveFolder(true), RunTimeError);
 
-    CurrentSession().User.ShortName = "anna";
-    SetUserFolders(CurrentSession().User);
+    session.User().ShortName = "anna";
+    SetUserFolders(session.User());
     EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), Program().Paths.Def);  // no personal copy yet
     EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), Program().Paths.Def);
 
     const QString folder = GetSettingsSaveFolder(true);  // creates the missing levels
-    EXPECT_EQ(folder, CurrentSession().User.DefPath);
+    EXPECT_EQ(folder, session.User().DefPath);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     SeqWriter w;
     w.Open(folder + "OptWin.dat");
     w.Header();
     w.Close();
 
-    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), CurrentSession().User.DefPath);
+    EXPECT_EQ(GetSettingsFolder(true, "OptWin.dat"), session.User().DefPath);
     EXPECT_EQ(GetSettingsFolder(true, "OptTrain-A.dat"), Program().Paths.Def);
     EXPECT_EQ(GetSettingsFolder(false, "OptWin.dat"), Program().Paths.Def);
     EXPECT_EQ(GetSettingsSaveFolder(false), Program().Paths.Def);
     // A folder of the file's name is no copy of the file.
-    QDir().mkpath(CurrentSession().User.DefPath + "Printer.dat");
+    QDir().mkpath(session.User().DefPath + "Printer.dat");
     EXPECT_EQ(GetSettingsFolder(true, "Printer.dat"), Program().Paths.Def);
     // A copy brought over from another system in other case is the user's copy.
-    w.Open(CurrentSession().User.DefPath + "STYLES.DAT");
+    w.Open(session.User().DefPath + "STYLES.DAT");
     w.Header();
     w.Close();
-    EXPECT_EQ(GetSettingsFolder(true, "Styles.dat"), CurrentSession().User.DefPath);
-    CurrentSession().User = gUserTemplate;
+    EXPECT_EQ(GetSettingsFolder(true, "Styles.dat"), session.User().DefPath);
 }

@@ -14,7 +14,9 @@
 #include "platform/Dialogs.h"
 #include "render/styles/StyleFiles.h"
 #include "render/styles/Styles.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "training/query/QueryLessonOptions.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +31,19 @@ namespace {
 
 class SettingsLoaders : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<int32_t> fileFormat_{gFileFormat};
+    KeptValue<float> sysChangeDown_{gSysChangeDown};
+    KeptValue<float> prnMarginL_{gPrnMarginL};
+    KeptValue<float> prnMarginR_{gPrnMarginR};
+    KeptValue<float> prnMarginT_{gPrnMarginT};
+    KeptValue<float> prnMarginB_{gPrnMarginB};
+    KeptValue<bool> prnInColor_{gPrnInColor};
     void SetUp() override {
         OptStore();
         QDir().mkpath(prg.file("Data/Def"));
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
     }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     // Writes an option-group file of the given version from the group's present values.
     void WriteGroupFile(const QString& name, int group, int32_t version) {
@@ -52,16 +61,17 @@ protected:
     }
 
     void SignIn(const QString& shortName) {
-        CurrentSession().User.ShortName = shortName;
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = shortName;
+        SetUserFolders(session_.User());
     }
 
     TempProgramFolder prg{false};
 };
 
-// The values of a group as one text (its format number fixed, which every file read changes).
-QString GroupValues(int group) {
-    gFileFormat = kFileFormat;
+// The values of a group as one text (its format number fixed, which every file read
+// changes; the test's keeper of the number puts it back at the end).
+QString GroupValues(const KeptValue<int32_t>& fileFormat, int group) {
+    *fileFormat = kFileFormat;
     return GroupToStr(group);
 }
 
@@ -119,11 +129,11 @@ TEST_F(SettingsLoaders, OptTrainOfVersion20030GetsNoMigrationButTheFactors) {
     FillTrainGroupWithMarkers();
     SetOptInt(Opt_SysChangeGoal, 25);
     WriteGroupFile("OptTrain-A.dat", 7, 20030);
-    const QString before = GroupValues(7);
+    const QString before = GroupValues(fileFormat_, 7);
     OptStore();
-    gSysChangeDown = 0;
+    *sysChangeDown_ = 0;
     LoadOptTrain(false);
-    EXPECT_EQ(GroupValues(7), before);
+    EXPECT_EQ(GroupValues(fileFormat_, 7), before);
     EXPECT_NEAR(gSysChangeDown, 1 / std::pow(1.01, 3.0), 1e-6);
 }
 
@@ -152,14 +162,14 @@ TEST_F(SettingsLoaders, OptTrainFromAnExplicitPathAndTheUsersCopy) {
     SignIn("ben");
     SetOptInt(Opt_SysChangeGoal, 60);
     SaveOptTrain(true);
-    ASSERT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "OptTrain-A.dat"));
+    ASSERT_TRUE(QFileInfo::exists(session_.User().DefPath + "OptTrain-A.dat"));
 
     OptStore();
     LoadOptTrain(true);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     LoadOptTrain(false);
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 30);
-    LoadOptTrain(false, CurrentSession().User.DefPath + "OptTrain-A.dat");
+    LoadOptTrain(false, session_.User().DefPath + "OptTrain-A.dat");
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 60);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -183,8 +193,8 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
             OptStore();
             SetOptInt(Opt_SysChangeGoal, 33);
             SetOptInt(Opt_DictMedPlay, 3);
-            gSysChangeDown = 0.5f;
-            const QString train = GroupValues(7), win = GroupValues(8);
+            *sysChangeDown_ = 0.5f;
+            const QString train = GroupValues(fileFormat_, 7), win = GroupValues(fileFormat_, 8);
             DialogSeam::QueueButton(vbOK);
             if (QString(name) == "OptWin.dat") {
                 LoadOptWin(false);
@@ -193,8 +203,8 @@ TEST_F(SettingsLoaders, BrokenOptionFilesKeepTheGroupAndReport) {
                 LoadOptTrain(false);
                 ExpectReported("modMain.LoadOptTrain", name);
             }
-            EXPECT_EQ(GroupValues(7), train);
-            EXPECT_EQ(GroupValues(8), win);
+            EXPECT_EQ(GroupValues(fileFormat_, 7), train);
+            EXPECT_EQ(GroupValues(fileFormat_, 8), win);
             EXPECT_EQ(gSysChangeDown, 0.5f);  // no factors without a file
         }
     }
@@ -234,18 +244,20 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         SetOptBool(Opt_ConvEvalMisTime2, true);
         SetOptInt(Opt_SysChangeGoal, int16_t(20 + marker));
     };
-    const auto fields = [](int group) { return GroupValues(group).split(QChar(char16_t(gOptSepFlag[group]))); };
+    const auto fields = [this](int group) {
+        return GroupValues(fileFormat_, group).split(QChar(char16_t(gOptSepFlag[group])));
+    };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         fill(k.group, 1);
         k.save(false);
         fill(k.group, 1);
         k.load(false);
-        const QString defaults = GroupValues(k.group);
+        const QString defaults = GroupValues(fileFormat_, k.group);
         SignIn("bea");
         fill(k.group, 2);
         k.save(true);
-        const QString userFile = CurrentSession().User.DefPath + k.name;
+        const QString userFile = session_.User().DefPath + k.name;
         const QByteArray whole = prg.read(QString("Anwender/bea/Data/Def/") + k.name);
         ASSERT_FALSE(whole.isEmpty());
         k.load(true);
@@ -291,7 +303,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
             ++refused;
             ASSERT_EQ(DialogSeam::Shown().size(), 1);
             EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
-            EXPECT_EQ(GroupValues(k.group), defaults);
+            EXPECT_EQ(GroupValues(fileFormat_, k.group), defaults);
             // Loaded again (a dialog cancelled): no second message.
             k.load(true);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
@@ -311,7 +323,7 @@ TEST_F(SettingsLoaders, UsersDamagedOptionFileGivesTheDefaultsAndIsNeverSavedOve
         k.save(true);
         EXPECT_NE(prg.read(QString("Anwender/bea/Data/Def/") + k.name), whole);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
     }
 }
 
@@ -399,16 +411,16 @@ TEST_F(SettingsLoaders, SaversReportAFailure) {
 }
 
 TEST_F(SettingsLoaders, PrinterSettingsRoundTripAndFallBackToTheDefaults) {
-    gPrnMarginL = 0.5f;
-    gPrnMarginR = 1.25f;
-    gPrnMarginT = 2;
-    gPrnMarginB = 0;
-    gPrnInColor = true;
+    *prnMarginL_ = 0.5f;
+    *prnMarginR_ = 1.25f;
+    *prnMarginT_ = 2;
+    *prnMarginB_ = 0;
+    *prnInColor_ = true;
     SavePrinter(false);
     EXPECT_EQ(prg.read("Data/Def/Printer.dat"), "20000,20033\r\n.5,1.25\r\n2,0\r\n-1\r\n");
 
-    gPrnMarginL = gPrnMarginR = gPrnMarginT = 9;
-    gPrnInColor = false;
+    *prnMarginL_ = *prnMarginR_ = *prnMarginT_ = 9;
+    *prnInColor_ = false;
     SignIn("cara");  // no personal copy yet: the program's file is read
     LoadPrinter(true);
     EXPECT_FLOAT_EQ(gPrnMarginL, 0.5f);
@@ -416,9 +428,9 @@ TEST_F(SettingsLoaders, PrinterSettingsRoundTripAndFallBackToTheDefaults) {
     EXPECT_FLOAT_EQ(gPrnMarginT, 2);
     EXPECT_TRUE(gPrnInColor);
 
-    gPrnInColor = false;
+    *prnInColor_ = false;
     SavePrinter(true);
-    gPrnInColor = true;
+    *prnInColor_ = true;
     LoadPrinter(true);
     EXPECT_FALSE(gPrnInColor);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -427,9 +439,9 @@ TEST_F(SettingsLoaders, PrinterSettingsRoundTripAndFallBackToTheDefaults) {
 // The program's own file cut short, of another form or missing is silent and takes
 // nothing: the settings stay as they were, none half-read.
 TEST_F(SettingsLoaders, BrokenProgramPrinterFileIsSilentAndTakesNothing) {
-    gPrnMarginL = 3;
-    gPrnMarginT = 7;
-    gPrnInColor = true;
+    *prnMarginL_ = 3;
+    *prnMarginT_ = 7;
+    *prnInColor_ = true;
     for (const QByteArray& bytes : {QByteArray("20000,20033\r\n1.5,2.5\r\n"), QByteArray(),
                                     QByteArray("20000,20033\r\n1.5,2.5\r\n1,1\r\n0\r\n7\r\n")}) {
         SCOPED_TRACE(bytes.toStdString());
@@ -456,16 +468,16 @@ TEST_F(SettingsLoaders, BrokenProgramPrinterFileIsSilentAndTakesNothing) {
 // damaged) gives the program's values, not those of the user loaded before, with
 // one message naming it, and stays byte for byte through the saves that follow.
 TEST_F(SettingsLoaders, UsersDamagedPrinterFileGivesTheDefaultsAndIsNeverSavedOver) {
-    const auto set = [](float margin, bool color) {
-        gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = margin;
-        gPrnInColor = color;
+    const auto set = [this](float margin, bool color) {
+        *prnMarginL_ = *prnMarginR_ = *prnMarginT_ = *prnMarginB_ = margin;
+        *prnInColor_ = color;
     };
     set(1, false);
     SavePrinter(false);
     SignIn("bea");
     set(2, true);
     SavePrinter(true);
-    const QString userFile = CurrentSession().User.DefPath + "Printer.dat";
+    const QString userFile = session_.User().DefPath + "Printer.dat";
     const QByteArray whole = prg.read("Anwender/bea/Data/Def/Printer.dat");
     ASSERT_FALSE(whole.isEmpty());
     std::vector<std::pair<QString, QByteArray>> damages = {{"empty", QByteArray()}};
@@ -524,7 +536,7 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     SetOptBool(Opt_ConvEvalMisTime2, true);
     SaveOptTrain(false);
     SaveOptWin(false);
-    const QString train = GroupValues(7), win = GroupValues(8);
+    const QString train = GroupValues(fileFormat_, 7), win = GroupValues(fileFormat_, 8);
 
     // The user signed in before has personal copies with other values.
     SignIn("dora");
@@ -532,27 +544,27 @@ TEST_F(SettingsLoaders, NewUserStartsFromTheProgramsDefaults) {
     SetOptInt(Opt_DictMedPlay, 3);
     SaveOptTrain(true);
     SaveOptWin(true);
-    CurrentSession().User.Sessions = 12;
-    CurrentSession().User.Reserved[3] = 5;
-    CurrentSession().User.HiddenTemplates = "x";
-    CurrentSession().StartCount = 4;
+    session_.User().Sessions = 12;
+    session_.User().Reserved[3] = 5;
+    session_.User().HiddenTemplates = "x";
+    session_->StartCount = 4;
 
-    ResetUserDefaults(CurrentSession().User);
-    EXPECT_EQ(GroupValues(7), train);
-    EXPECT_EQ(GroupValues(8), win);
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
-    EXPECT_EQ(CurrentSession().User.DayIndex, 1);
-    EXPECT_GT(CurrentSession().User.CreatedAt, 40000);
-    EXPECT_EQ(CurrentSession().User.LoginAt, 0);
-    EXPECT_EQ(CurrentSession().User.Sessions, 0);
-    EXPECT_EQ(CurrentSession().StartCount, 0);
-    EXPECT_EQ(CurrentSession().User.Reserved[3], 0);
-    EXPECT_TRUE(CurrentSession().User.HiddenTemplates.isEmpty());
-    EXPECT_EQ(CurrentSession().User.MainWinPlacement[0], 0);
-    EXPECT_EQ(CurrentSession().User.MainWinPlacement[3], 12120);
-    EXPECT_EQ(CurrentSession().User.MainWinPlacement[4], 9120);
-    EXPECT_GE(CurrentSession().User.MainWinPlacement[1], 0);
-    EXPECT_GE(CurrentSession().User.MainWinPlacement[2], 0);
+    ResetUserDefaults(session_.User());
+    EXPECT_EQ(GroupValues(fileFormat_, 7), train);
+    EXPECT_EQ(GroupValues(fileFormat_, 8), win);
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
+    EXPECT_EQ(session_.User().DayIndex, 1);
+    EXPECT_GT(session_.User().CreatedAt, 40000);
+    EXPECT_EQ(session_.User().LoginAt, 0);
+    EXPECT_EQ(session_.User().Sessions, 0);
+    EXPECT_EQ(session_->StartCount, 0);
+    EXPECT_EQ(session_.User().Reserved[3], 0);
+    EXPECT_TRUE(session_.User().HiddenTemplates.isEmpty());
+    EXPECT_EQ(session_.User().MainWinPlacement[0], 0);
+    EXPECT_EQ(session_.User().MainWinPlacement[3], 12120);
+    EXPECT_EQ(session_.User().MainWinPlacement[4], 9120);
+    EXPECT_GE(session_.User().MainWinPlacement[1], 0);
+    EXPECT_GE(session_.User().MainWinPlacement[2], 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -616,35 +628,36 @@ void ExpectSoundSystem(int kind, const SysRec& s) {
 TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     TempProgramFolder prg;
     OptStore();
-    CurrentSession().User = gUserTemplate;
+    const TestSession session;
     // The order of the start procedure.
     LoadStylesDat(false, ProgramStyles());
-    LoadSys(CurrentSession().Systems, false, 0);
-    LoadSys(CurrentSession().Systems, false, 1);
+    LoadSys(session->Systems, false, 0);
+    LoadSys(session->Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gFileVersion, kFileVersion);
 
-    ASSERT_EQ(CurrentSession().Systems.Count[0], 10);
-    ASSERT_EQ(CurrentSession().Systems.Count[1], 12);
-    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[0], 10);
-    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[1], 12);
+    ASSERT_EQ(session->Systems.Count[0], 10);
+    ASSERT_EQ(session->Systems.Count[1], 12);
+    EXPECT_EQ(session->Systems.BuiltinCount[0], 10);
+    EXPECT_EQ(session->Systems.BuiltinCount[1], 12);
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(CurrentSession().Systems.Rows[0][i].Name, QString::fromUtf8(kLearnNames[i - 1]));
-        EXPECT_EQ(LocBuiltinName(CurrentSession().Systems.Rows[0][i].Name, 1), CurrentSession().Systems.Rows[0][i].Name);
-        EXPECT_FALSE(CurrentSession().Systems.Rows[0][i].Info.isEmpty());
-        ExpectSoundSystem(0, CurrentSession().Systems.Rows[0][i]);
+        EXPECT_EQ(session->Systems.Rows[0][i].Name, QString::fromUtf8(kLearnNames[i - 1]));
+        EXPECT_EQ(LocBuiltinName(session->Systems.Rows[0][i].Name, 1), session->Systems.Rows[0][i].Name);
+        EXPECT_FALSE(session->Systems.Rows[0][i].Info.isEmpty());
+        ExpectSoundSystem(0, session->Systems.Rows[0][i]);
     }
     for (int i = 1; i <= 12; ++i) {
-        EXPECT_EQ(CurrentSession().Systems.Rows[1][i].Name, QString::fromUtf8(kTutorNames[i - 1]));
-        ExpectSoundSystem(1, CurrentSession().Systems.Rows[1][i]);
+        EXPECT_EQ(session->Systems.Rows[1][i].Name, QString::fromUtf8(kTutorNames[i - 1]));
+        ExpectSoundSystem(1, session->Systems.Rows[1][i]);
     }
     // Quick runs have fewer boxes than thorough ones; the run without repetitions asks once.
-    EXPECT_LT(CurrentSession().Systems.Rows[0][1].BoxCount, CurrentSession().Systems.Rows[0][9].BoxCount);
-    EXPECT_LT(CurrentSession().Systems.Rows[1][1].BoxCount, CurrentSession().Systems.Rows[1][12].BoxCount);
-    gUnitSys[0] = CurrentSession().Systems.Rows[0][10];
+    EXPECT_LT(session->Systems.Rows[0][1].BoxCount, session->Systems.Rows[0][9].BoxCount);
+    EXPECT_LT(session->Systems.Rows[1][1].BoxCount, session->Systems.Rows[1][12].BoxCount);
+    const KeptValue<std::array<SysRec, 2>> unitSys(gUnitSys);
+    (*unitSys)[0] = session->Systems.Rows[0][10];
     EXPECT_TRUE(IsSysBoxFinal(0, 1));
 
     EXPECT_GE(GetOptInt(Opt_SysChangeGoal), 10);
@@ -662,20 +675,21 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
 TEST(ShippedSettings, SavingThemChangesNoByte) {
     TempProgramFolder prg;
     OptStore();
-    CurrentSession().User = gUserTemplate;
-    LoadSys(CurrentSession().Systems, false, 0);
-    LoadSys(CurrentSession().Systems, false, 1);
+    const TestSession session;
+    const KeptValue<int32_t> fileFormat(gFileFormat);
+    LoadSys(session->Systems, false, 0);
+    LoadSys(session->Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
     LoadPrinter(false);
-    const QString win = GroupValues(8);
-    SaveSys(CurrentSession().Systems, false, 0);
-    SaveSys(CurrentSession().Systems, false, 1);
+    const QString win = GroupValues(fileFormat, 8);
+    SaveSys(session->Systems, false, 0);
+    SaveSys(session->Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);  // its one-time conversions are done already
     SavePrinter(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(GroupValues(8), win);
+    EXPECT_EQ(GroupValues(fileFormat, 8), win);
     for (const char* name : {"LearnSys.dat", "TutSys.dat", "OptTrain-A.dat", "OptWin.dat", "Printer.dat"}) {
         const QByteArray shipped = ShippedFile(name);
         EXPECT_FALSE(shipped.isEmpty()) << name;
@@ -690,7 +704,8 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
 TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     TempProgramFolder prg;
     OptStore();
-    CurrentSession().User = gUserTemplate;
+    const TestSession session;
+    const KeptValue<int32_t> fileFormat(gFileFormat);
     struct Case {
         const char* name;
         int group;
@@ -699,13 +714,13 @@ TEST(ShippedSettings, HoldTheValuesThatOlderFilesAreGiven) {
     const auto loadTrain = [](bool user) { LoadOptTrain(user); };
     for (const Case& c : {Case{"OptTrain-A.dat", 7, loadTrain}, Case{"OptWin.dat", 8, LoadOptWin}}) {
         c.load(false);
-        const QString shipped = GroupValues(c.group);
+        const QString shipped = GroupValues(fileFormat, c.group);
         QByteArray old = "20000,20010\r\n\"";
         for (QChar ch : EncodeDatText(GroupToStr(c.group))) old += char(ch.unicode());
         prg.write(QString("Data/Def/") + c.name, old + "\"\r\n");
         c.load(false);
         EXPECT_EQ(gFileVersion, 20010);
-        EXPECT_EQ(GroupValues(c.group), shipped) << c.name;
+        EXPECT_EQ(GroupValues(fileFormat, c.group), shipped) << c.name;
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -744,8 +759,8 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
     EXPECT_EQ(prg.read("Data/Def/Printer.dat"), wide);  // the program's file stays as it is
 
     SignIn("Anna");
-    const QString userFile = CurrentSession().User.DefPath + "Printer.dat";
-    QDir().mkpath(CurrentSession().User.DefPath);
+    const QString userFile = session_.User().DefPath + "Printer.dat";
+    QDir().mkpath(session_.User().DefPath);
     {
         QFile f(userFile);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

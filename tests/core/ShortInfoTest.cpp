@@ -9,6 +9,7 @@
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,14 @@ private:
 
 class ShortInfo : public testing::Test {
 protected:
+    KeptValue<QString> openForms_{gOpenForms};
+    KeptValue<int32_t> helpTopic_{gHelpTopic};
     void SetUp() override {
         OptStore();
         FillHelpIds();
-        gOpenForms.clear();
+        openForms_->clear();
     }
-    void TearDown() override {
-        OptStore();
-        gHelpTopic = 0;
-    }
+    void TearDown() override { OptStore(); }
 };
 
 }  // namespace
@@ -73,7 +73,7 @@ TEST(ShortInfoTexts, QuotedTextsJoinTheirSentences) {
 
 TEST_F(ShortInfo, AutomaticShowsOnceAndCounts) {
     HintCloser closer;
-    gHelpTopic = 28;
+    *helpTopic_ = 28;
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 1);
     EXPECT_EQ(closer.title, "Dateiwahl");
@@ -94,7 +94,7 @@ TEST_F(ShortInfo, AutomaticShowsOnceAndCounts) {
 TEST_F(ShortInfo, SwitchedOffOnlyStopsTheAutomaticShowing) {
     HintCloser closer;
     SetOptBool(kOptHintOff, true);
-    gHelpTopic = 64;
+    *helpTopic_ = 64;
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 0);
     EXPECT_EQ(GetOptStr(kOptHintAutoState), "");
@@ -106,7 +106,7 @@ TEST_F(ShortInfo, SwitchedOffOnlyStopsTheAutomaticShowing) {
 
 TEST_F(ShortInfo, TopicWithoutTextGivesAMessageOnRequestOnly) {
     for (int topic : {19, 0}) {
-        gHelpTopic = topic;
+        *helpTopic_ = topic;
         ShowShortInfo(true);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
         DialogSeam::QueueButton(vbOK);
@@ -119,14 +119,14 @@ TEST_F(ShortInfo, TopicWithoutTextGivesAMessageOnRequestOnly) {
 
 TEST_F(ShortInfo, ViewCountStopsAt250) {
     HintCloser closer;
-    gHelpTopic = 28;
+    *helpTopic_ = 28;
     SetOptStr(kOptHintViewCount, QString(27, Chr(0)) + Chr(250));
     ShowShortInfo(false);
     EXPECT_EQ(Asc(GetOptStr(kOptHintViewCount).at(27)), 250);
 }
 
 TEST_F(ShortInfo, WindowSwitchesWriteTheOptionsBack) {
-    gHelpTopic = 28;
+    *helpTopic_ = 28;
     // Ticking "not again" before closing sets the topic's count to 0; unticking grants one more.
     QTimer::singleShot(0, [] {
         frmHint& h = frmHint::Default();
@@ -257,7 +257,7 @@ TEST_F(ShortInfo, SetHelpTopicOffersTheTopicsTextOnce) {
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     QWidget child;
     child.setObjectName("frmAbfrage");
-    gHelpTopic = HelpTopicOfChild(&child, 0);
+    *helpTopic_ = HelpTopicOfChild(&child, 0);
     ShowShortInfo(true);
     EXPECT_EQ(closer.shown, 1);
     EXPECT_EQ(closer.title, "Trainieren");

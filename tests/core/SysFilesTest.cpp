@@ -9,7 +9,9 @@
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -20,35 +22,6 @@
 #include <cmath>
 
 namespace {
-
-// A program folder with an empty default settings folder and empty system tables.
-class SysFiles : public testing::Test {
-protected:
-    void SetUp() override {
-        QDir().mkpath(prg.file("Data/Def"));
-        CurrentSession().User = gUserTemplate;
-        for (int kind = 0; kind < 2; ++kind) {
-            CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
-            CurrentSession().Systems.Count[kind] = 0;
-            CurrentSession().Systems.BuiltinCount[kind] = 0;
-        }
-    }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
-
-    // Writes a system file from its lines (joined with CR LF).
-    void WriteFile(const QString& name, const QStringList& lines) {
-        prg.write("Data/Def/" + name, (lines.join("\r\n") + "\r\n").toLatin1());
-    }
-
-    // Expects one error box naming the routine and the file.
-    void ExpectReported(const QString& routine, const QString& fileName) {
-        ASSERT_EQ(DialogSeam::Shown().size(), 1);
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(routine)) << DialogSeam::Shown()[0].text.toStdString();
-        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(fileName));
-    }
-
-    TempProgramFolder prg{false};
-};
 
 // A system with standard arrows and the given delays per box (right delay of the
 // last box 0: it leads to the learned box).
@@ -70,18 +43,48 @@ SysRec StandardSys(const QString& name, std::initializer_list<float> delays, int
     return s;
 }
 
-void SetSystems(int kind, const std::vector<SysRec>& systems, int16_t builtIn) {
-    GrowSysTable(CurrentSession().Systems, int32_t(systems.size()));
-    for (size_t i = 0; i < systems.size(); ++i) CurrentSession().Systems.Rows[kind][i + 1] = systems[i];
-    CurrentSession().Systems.Count[kind] = int32_t(systems.size());
-    CurrentSession().Systems.BuiltinCount[kind] = builtIn;
-}
+// A program folder with an empty default settings folder and empty system tables.
+class SysFiles : public testing::Test {
+protected:
+    TestSession session_;
+    KeptValue<SysRec> sys_{gSys};
+    void SetUp() override {
+        QDir().mkpath(prg.file("Data/Def"));
+        session_.User() = gUserTemplate;
+        for (int kind = 0; kind < 2; ++kind) {
+            session_->Systems.Rows[kind].assign(2, SysRec{});
+            session_->Systems.Count[kind] = 0;
+            session_->Systems.BuiltinCount[kind] = 0;
+        }
+    }
 
-// The full text of a plain three-box system.
-QString StandardSysText() {
-    gSys = StandardSys("Drei", {3, 4, 5});
-    return FormatSys();
-}
+    // Writes a system file from its lines (joined with CR LF).
+    void WriteFile(const QString& name, const QStringList& lines) {
+        prg.write("Data/Def/" + name, (lines.join("\r\n") + "\r\n").toLatin1());
+    }
+
+    // Expects one error box naming the routine and the file.
+    void ExpectReported(const QString& routine, const QString& fileName) {
+        ASSERT_EQ(DialogSeam::Shown().size(), 1);
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(routine)) << DialogSeam::Shown()[0].text.toStdString();
+        EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(fileName));
+    }
+
+    void SetSystems(int kind, const std::vector<SysRec>& systems, int16_t builtIn) {
+        GrowSysTable(session_->Systems, int32_t(systems.size()));
+        for (size_t i = 0; i < systems.size(); ++i) session_->Systems.Rows[kind][i + 1] = systems[i];
+        session_->Systems.Count[kind] = int32_t(systems.size());
+        session_->Systems.BuiltinCount[kind] = builtIn;
+    }
+
+    // The full text of a plain three-box system.
+    QString StandardSysText() {
+        *sys_ = StandardSys("Drei", {3, 4, 5});
+        return FormatSys();
+    }
+
+    TempProgramFolder prg{false};
+};
 
 // The short form of one system: name, info, box count, eight (delay, lesson system) pairs.
 QStringList ShortForm(const QString& name, int boxes, std::initializer_list<QString> pairs) {
@@ -99,23 +102,23 @@ TEST_F(SysFiles, SaveAndLoadKeepEverySystemWhole) {
     SysRec tutor = StandardSys("Tutor", {0.5f, 1.5f, 2.25f}, 4);
     SetSystems(0, {StandardSys("Eins", {3}), twelve}, 1);
     SetSystems(1, {tutor}, 1);
-    SaveSys(CurrentSession().Systems, false, 0);
-    SaveSys(CurrentSession().Systems, false, 1);
+    SaveSys(session_->Systems, false, 0);
+    SaveSys(session_->Systems, false, 1);
     ASSERT_TRUE(DialogSeam::Shown().isEmpty());
 
-    const std::vector<SysRec> learn(CurrentSession().Systems.Rows[0].begin() + 1, CurrentSession().Systems.Rows[0].begin() + 3);
+    const std::vector<SysRec> learn(session_->Systems.Rows[0].begin() + 1, session_->Systems.Rows[0].begin() + 3);
     for (int kind = 0; kind < 2; ++kind) {
-        CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
-        CurrentSession().Systems.Count[kind] = 0;
+        session_->Systems.Rows[kind].assign(2, SysRec{});
+        session_->Systems.Count[kind] = 0;
     }
-    LoadSys(CurrentSession().Systems, false, 0);
-    LoadSys(CurrentSession().Systems, false, 1);
+    LoadSys(session_->Systems, false, 0);
+    LoadSys(session_->Systems, false, 1);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 2);
-    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[0], 1);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1], learn[0]);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][2], learn[1]);
-    EXPECT_EQ(CurrentSession().Systems.Rows[1][1], tutor);
+    EXPECT_EQ(session_->Systems.Count[0], 2);
+    EXPECT_EQ(session_->Systems.BuiltinCount[0], 1);
+    EXPECT_EQ(session_->Systems.Rows[0][1], learn[0]);
+    EXPECT_EQ(session_->Systems.Rows[0][2], learn[1]);
+    EXPECT_EQ(session_->Systems.Rows[1][1], tutor);
 
     // The short form holds only the first 8 boxes; tutor delays there are 20 times larger.
     SeqReader in;
@@ -145,10 +148,10 @@ TEST_F(SysFiles, ShortFormOfVersion20029IsConverted) {
     learn << ShortForm("Einer", 1, {"0,0"});
     WriteFile("LearnSys.dat", learn);
 
-    LoadSys(CurrentSession().Systems, false, 1);
-    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(session_->Systems, false, 1);
+    LoadSys(session_->Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    const SysRec& t = CurrentSession().Systems.Rows[1][1];
+    const SysRec& t = session_->Systems.Rows[1][1];
     EXPECT_EQ(t.Name, "Alt");
     EXPECT_EQ(t.BoxCount, 4);
     const float right[] = {5, 10, 30, 0}, wrong[] = {3, 3, 5, 10};
@@ -159,37 +162,37 @@ TEST_F(SysFiles, ShortFormOfVersion20029IsConverted) {
         EXPECT_EQ(t.WrongTarget[i], std::max(i - 1, 1));
         EXPECT_EQ(t.LessonSys[i], i);
     }
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].WrongTarget[1], 2);
+    EXPECT_EQ(session_->Systems.Rows[0][1].WrongTarget[1], 2);
 }
 
 TEST_F(SysFiles, FullTextWinsFromVersion20030) {
     SetSystems(0, {StandardSys("Alt", {3, 4})}, 0);
-    gSys = StandardSys("Neu", {7, 8, 9});
+    *sys_ = StandardSys("Neu", {7, 8, 9});
     QStringList lines = {"20000,20030", "1,0"};
     lines << ShortForm("Alt", 2, {"3,0", "6,0"});
     lines << '"' + EncodeDatText(FormatSys()) + '"';
     WriteFile("LearnSys.dat", lines);
-    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(session_->Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1], StandardSys("Neu", {7, 8, 9}));
+    EXPECT_EQ(session_->Systems.Rows[0][1], StandardSys("Neu", {7, 8, 9}));
 }
 
 TEST_F(SysFiles, TableGrowsAndKeepsRowsBeyondASmallerCount) {
     SetSystems(0, {StandardSys("A", {3}), StandardSys("B", {4}), StandardSys("C", {5})}, 3);
-    SaveSys(CurrentSession().Systems, false, 0);
-    CurrentSession().Systems.Rows[0].assign(2, SysRec{});
-    LoadSys(CurrentSession().Systems, false, 0);
-    ASSERT_GE(CurrentSession().Systems.Rows[0].size(), 4u);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][3].Name, "C");
+    SaveSys(session_->Systems, false, 0);
+    session_->Systems.Rows[0].assign(2, SysRec{});
+    LoadSys(session_->Systems, false, 0);
+    ASSERT_GE(session_->Systems.Rows[0].size(), 4u);
+    EXPECT_EQ(session_->Systems.Rows[0][3].Name, "C");
 
     SetSystems(0, {StandardSys("X", {3})}, 1);
-    CurrentSession().Systems.Count[0] = 1;
-    SaveSys(CurrentSession().Systems, false, 0);
-    CurrentSession().Systems.Rows[0][3].Name = "C";
-    LoadSys(CurrentSession().Systems, false, 0);
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 1);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "X");
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][3].Name, "C");  // outside the count, left as it was
+    session_->Systems.Count[0] = 1;
+    SaveSys(session_->Systems, false, 0);
+    session_->Systems.Rows[0][3].Name = "C";
+    LoadSys(session_->Systems, false, 0);
+    EXPECT_EQ(session_->Systems.Count[0], 1);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "X");
+    EXPECT_EQ(session_->Systems.Rows[0][3].Name, "C");  // outside the count, left as it was
 }
 
 // A file cut short is taken whole or not at all: none of its rows mix with the
@@ -202,12 +205,12 @@ TEST_F(SysFiles, TruncatedFileIsRefusedWholeAndTheSystemsBeforeStay) {
           << "\"\"";  // ends inside the second system
     WriteFile("LearnSys.dat", lines);
     DialogSeam::QueueButton(vbOK);
-    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(session_->Systems, false, 0);
     ExpectReported("modMain.LoadSys", "LearnSys.dat");
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Alt1");
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][2].Name, "Alt2");
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 2);
-    EXPECT_EQ(CurrentSession().Systems.BuiltinCount[0], 2);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "Alt1");
+    EXPECT_EQ(session_->Systems.Rows[0][2].Name, "Alt2");
+    EXPECT_EQ(session_->Systems.Count[0], 2);
+    EXPECT_EQ(session_->Systems.BuiltinCount[0], 2);
 }
 
 TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
@@ -230,20 +233,20 @@ TEST_F(SysFiles, BrokenFilesAreRefusedWithAMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DialogSeam::Clear();
-        CurrentSession().Systems.Rows[0].assign(2, SysRec{});
-        CurrentSession().Systems.Count[0] = 0;
+        session_->Systems.Rows[0].assign(2, SysRec{});
+        session_->Systems.Count[0] = 0;
         WriteFile("LearnSys.dat", c.lines);
         DialogSeam::QueueButton(vbOK);
-        LoadSys(CurrentSession().Systems, false, 0);
+        LoadSys(session_->Systems, false, 0);
         ExpectReported("modMain.LoadSys", "LearnSys.dat");
-        EXPECT_LE(CurrentSession().Systems.Rows[0].size(), 2u);
-        EXPECT_EQ(CurrentSession().Systems.Count[0], 0);
+        EXPECT_LE(session_->Systems.Rows[0].size(), 2u);
+        EXPECT_EQ(session_->Systems.Count[0], 0);
     }
 
     DialogSeam::Clear();
     QFile::remove(prg.file("Data/Def/TutSys.dat"));
     DialogSeam::QueueButton(vbOK);
-    LoadSys(CurrentSession().Systems, false, 1);
+    LoadSys(session_->Systems, false, 1);
     ExpectReported("modMain.LoadSys", "TutSys.dat");
 }
 
@@ -256,34 +259,34 @@ TEST_F(SysFiles, FileWithoutItsHeaderIsRefusedAndTheSystemsBeforeStay) {
     WriteFile("LearnSys.dat", lines);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(session_->Systems, false, 0);
     ExpectReported("modMain.LoadSys", "LearnSys.dat");
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 1);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Programm");
+    EXPECT_EQ(session_->Systems.Count[0], 1);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "Programm");
 }
 
 TEST_F(SysFiles, UserCopyIsReadWhenPresentAndSavedIntoTheUsersFolder) {
     SetSystems(0, {StandardSys("Programm", {3})}, 1);
-    SaveSys(CurrentSession().Systems, false, 0);
+    SaveSys(session_->Systems, false, 0);
 
-    CurrentSession().User.ShortName = "anna";
-    SetUserFolders(CurrentSession().User);
-    LoadSys(CurrentSession().Systems, true, 0);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Programm");
+    session_.User().ShortName = "anna";
+    SetUserFolders(session_.User());
+    LoadSys(session_->Systems, true, 0);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "Programm");
 
-    CurrentSession().Systems.Rows[0][1].Name = "Anna";
-    SaveSys(CurrentSession().Systems, true, 0);
-    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "LearnSys.dat"));
-    CurrentSession().Systems.Rows[0][1].Name.clear();
-    LoadSys(CurrentSession().Systems, true, 0);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Anna");
-    LoadSys(CurrentSession().Systems, false, 0);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "Programm");
+    session_->Systems.Rows[0][1].Name = "Anna";
+    SaveSys(session_->Systems, true, 0);
+    EXPECT_TRUE(QFileInfo::exists(session_.User().DefPath + "LearnSys.dat"));
+    session_->Systems.Rows[0][1].Name.clear();
+    LoadSys(session_->Systems, true, 0);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "Anna");
+    LoadSys(session_->Systems, false, 0);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "Programm");
 
     // Without a signed-in user there is no personal folder to write to.
-    CurrentSession().User = gUserTemplate;
+    session_.User() = gUserTemplate;
     DialogSeam::QueueButton(vbOK);
-    SaveSys(CurrentSession().Systems, true, 0);
+    SaveSys(session_->Systems, true, 0);
     ExpectReported("modMain.SaveSys", "LearnSys.dat");
 }
 
@@ -296,9 +299,11 @@ TEST(CalcSysChangeFactor, DownFactorKeepsTheTargetRate) {
         {40, 0.985185f},      {50, 1 / 1.01f},       {100, 1.0f},
         {0, 100.0f / 101.0f}, {-5, 100.0f / 101.0f}, {1e-30f, 100.0f / 101.0f},  // the power overflows
     };
+    const KeptValue<float> sysChangeUp(gSysChangeUp);
+    const KeptValue<float> sysChangeDown(gSysChangeDown);
     for (const Case& c : cases) {
-        gSysChangeUp = 0;
-        gSysChangeDown = 0;
+        *sysChangeUp = 0;
+        *sysChangeDown = 0;
         CalcSysChangeFactor(c.goal);
         EXPECT_FLOAT_EQ(gSysChangeUp, 1.01f) << c.goal;
         EXPECT_NEAR(gSysChangeDown, c.down, 1e-6) << c.goal;
@@ -311,22 +316,22 @@ TEST(CalcSysChangeFactor, DownFactorKeepsTheTargetRate) {
 TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
     // A short form that claims 40 boxes, and a full text whose targets and delays
     // lie outside the system.
-    gSys = SysRec{};
-    gSys.Name = "Wild";
-    gSys.BoxCount = 2;
-    gSys.RightDelay = {0, 5000, 0};
-    gSys.RightTarget = {0, -3, 9};
-    gSys.WrongDelay = {0, 0.1f, 2};
-    gSys.WrongTarget = {0, 0, 1};
+    *sys_ = SysRec{};
+    sys_->Name = "Wild";
+    sys_->BoxCount = 2;
+    sys_->RightDelay = {0, 5000, 0};
+    sys_->RightTarget = {0, -3, 9};
+    sys_->WrongDelay = {0, 0.1f, 2};
+    sys_->WrongTarget = {0, 0, 1};
     const QString wild = FormatSys();
     QStringList lines = {"20000,20030", "2,0"};
     lines << ShortForm("Vierzig", 40, {"3,0"}) << ShortForm("Wild", 2, {"3,0", "6,0"});
     lines << '"' + EncodeDatText(StandardSysText()) + '"' << '"' + EncodeDatText(wild) + '"';
     WriteFile("LearnSys.dat", lines);
-    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(session_->Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    ASSERT_EQ(CurrentSession().Systems.Count[0], 2);
-    const SysRec& w = CurrentSession().Systems.Rows[0][2];
+    ASSERT_EQ(session_->Systems.Count[0], 2);
+    const SysRec& w = session_->Systems.Rows[0][2];
     EXPECT_EQ(w.BoxCount, 2);
     EXPECT_EQ(w.RightTarget[1], 2);
     EXPECT_FLOAT_EQ(w.RightDelay[1], 1000);
@@ -338,9 +343,9 @@ TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
     lines = {"20000,20029", "1,0"};
     lines << ShortForm("Vierzig", 40, {"3,0"});
     WriteFile("LearnSys.dat", lines);
-    LoadSys(CurrentSession().Systems, false, 0);
+    LoadSys(session_->Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    const SysRec& f = CurrentSession().Systems.Rows[0][1];
+    const SysRec& f = session_->Systems.Rows[0][1];
     EXPECT_EQ(f.BoxCount, 16);
     for (int i = 1; i <= 16; ++i) {
         EXPECT_GT(f.RightTarget[i], i);

@@ -7,7 +7,9 @@
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +26,14 @@ std::string Show(const QString& list) {
 
 class TemplateTable : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<std::vector<TemplateRec>> templates_{gTemplates};
+    KeptValue<int32_t> templateCount_{gTemplateCount};
     void SetUp() override {
-        CurrentSession().User = gUserTemplate;
-        gTemplates.assign(2, TemplateRec{});
-        gTemplateCount = 0;
+        session_.User() = gUserTemplate;
+        templates_->assign(2, TemplateRec{});
+        *templateCount_ = 0;
     }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     // Writes Template.dat into the program's settings folder.
     void WriteTemplates(const QList<QStringList>& rows) {
@@ -85,7 +89,7 @@ TEST_F(TemplateTable, ShippedFileLoadsWithoutMessage) {
 }
 
 TEST_F(TemplateTable, MissingFileGivesAnEmptyTableSilently) {
-    gTemplateCount = 3;
+    *templateCount_ = 3;
     QFile::remove(Program().Paths.Def + "Template.dat");
     LoadTemplates(true);
     EXPECT_EQ(gTemplateCount, 0);
@@ -99,7 +103,7 @@ TEST_F(TemplateTable, TemplatesAreReadAndPrepared) {
         {"Adjektive", "0", "0", "gut", "0", "", ""},
     });
     // The user has switched the verbs off (the names are compared in lower case).
-    CurrentSession().User.HiddenTemplates = Chr(129) + QString("VERBEN") + Chr(129);
+    session_.User().HiddenTemplates = Chr(129) + QString("VERBEN") + Chr(129);
     LoadTemplates(false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gTemplateCount, 3);
@@ -120,8 +124,8 @@ TEST_F(TemplateTable, TemplatesAreReadAndPrepared) {
 
 TEST_F(TemplateTable, UsersCopyIsReadWhenAsked) {
     WriteTemplates({{"Programm", "0", "0", "", "0", "", ""}});
-    CurrentSession().User.ShortName = "anna";
-    SetUserFolders(CurrentSession().User);
+    session_.User().ShortName = "anna";
+    SetUserFolders(session_.User());
     prg.write("Anwender/anna/Data/Def/Template.dat", "20000,20033\r\n1\r\n\"Eigene\",0,0,\"\",0,\"\",\"\"\r\n");
     LoadTemplates(true);
     ASSERT_EQ(gTemplateCount, 1);
@@ -143,8 +147,8 @@ TEST_F(TemplateTable, BrokenFilesAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gTemplateCount = 1;
-        gTemplates[1].Name = "Vorher";  // nothing of a broken file mixes with what was loaded before
+        *templateCount_ = 1;
+        (*templates_)[1].Name = "Vorher";  // nothing of a broken file mixes with what was loaded before
         prg.write("Data/Def/Template.dat", c.bytes);
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);

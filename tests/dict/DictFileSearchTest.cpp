@@ -3,6 +3,7 @@
 #include "dict/DictFileSearch.h"
 #include "dict/EntryKeys.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -185,8 +186,7 @@ QString FakeIndexSearch(const QString& path, int16_t part, const QString& term, 
 }
 
 TEST(DictFileSearch, VocabularyFilesUseTheIndexSearch) {
-    const DictIndexSearchFn old = gDictIndexSearch;
-    gDictIndexSearch = &FakeIndexSearch;
+    const KeptValue<DictIndexSearchFn> indexSearch(gDictIndexSearch, &FakeIndexSearch);
     bool found = false;
     QString list, entry;
     int32_t pos = 9;
@@ -196,7 +196,6 @@ TEST(DictFileSearch, VocabularyFilesUseTheIndexSearch) {
     EXPECT_EQ(pos, 0);
     SearchDictFile("/x/", "a.vt2", "/x/a.idx", 2, false, "haus", false, found, 2, list, entry, pos);
     EXPECT_FALSE(found);
-    gDictIndexSearch = old;
 }
 
 }  // namespace

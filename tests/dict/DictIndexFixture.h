@@ -5,6 +5,7 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "dict/IndexBuild.h"
+#include "support/KeptValue.h"
 #include "vocdb/FileOptions.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/VocFileFixture.h"
@@ -16,12 +17,10 @@ class DictIndexFixture : public VocFileFixture {
 protected:
     void SetUp() override {
         VocFileFixture::SetUp();
-        IndexStopFlag = false;
+        *indexStopFlag_ = false;
     }
-    void TearDown() override {
-        IndexStopFlag = false;
-        VocFileFixture::TearDown();
-    }
+    // The stop request of an index build, set by a test as the user's Stop sets it.
+    KeptValue<bool> indexStopFlag_{IndexStopFlag};
 
     // A half with the lines given (word lines of the word block) as stored: key text,
     // line break, markup.

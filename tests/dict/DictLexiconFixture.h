@@ -100,7 +100,7 @@ protected:
         CloseVocFile();
         LoadStylesDat(false, ProgramStyles());
         GroupReset(3);
-        CurrentVocFile().File = OpenFileRec();
+        file_.File = OpenFileRec();
 
         OpenVFile(made.Folder, langFolder, StripSuffix(made.FileName, kVocExt), false);
         ASSERT_EQ(CurrentVocFile().File.Name, lang1 + "-" + lang2) << "the file did not open";

@@ -9,6 +9,7 @@
 #include "dict/DictSearch.h"
 #include "dict/DictSources.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -20,9 +21,10 @@ namespace {
 
 class DictSourcesTest : public testing::Test {
 protected:
+    TestSession session_;
     void SetUp() override {
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.VocPath = prg_.file("Benutzer/Vokabeln/");
+        session_.User() = gUserTemplate;
+        session_.User().VocPath = prg_.file("Benutzer/Vokabeln/");
         // A file of the catalogue missing in Data/Dic/ is not listed; a file of
         // Data/Dic/ missing in the catalogue neither.
         QDir().mkpath(Program().Paths.Cfg);
@@ -35,7 +37,6 @@ protected:
                               "Vokabeln/Latein/Notiz.txt", "Benutzer/Vokabeln/Latein/Eigen.VT2"})
             prg_.write(QString::fromUtf8(f), QByteArray());
     }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
 
     TempProgramFolder prg_{false};
 };

@@ -110,10 +110,10 @@ protected:
         CloseVocDB(true);
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
-        CurrentVocFile().Mode = 1;  // from the main window: open read-only
-        CurrentVocFile().File.Folder = folder_;
-        CurrentVocFile().File.Name = QStringLiteral("Ziel");
-        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+        file_.Mode = 1;  // from the main window: open read-only
+        file_.File.Folder = folder_;
+        file_.File.Name = QStringLiteral("Ziel");
+        file_.File.LangFolder = QStringLiteral("Latein");
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, true);

@@ -37,9 +37,9 @@ protected:
         MakeDictFile({{"amicus"}, {"domus", "aedes"}, {"villa"}}, {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
         target_ = MakeFile(QStringLiteral("Ziel.vt2"));
-        CurrentVocFile().File.Folder = folder_;
-        CurrentVocFile().File.Name = QStringLiteral("Ziel");
-        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+        file_.File.Folder = folder_;
+        file_.File.Name = QStringLiteral("Ziel");
+        file_.File.LangFolder = QStringLiteral("Latein");
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptBool(Opt_DictShowEnterToVoc, false);
@@ -68,7 +68,7 @@ protected:
 // writing, writes one entry with exactly the ticked lines and opens it read-only again.
 TEST_F(TakeOverWindow, TickedLinesBecomeOneEntryOfTheOpenFile) {
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, target_, false), kOpenOk);
-    CurrentVocFile().Mode = 1;
+    file_.Mode = 1;
     frmDict& w = frmDict::Default();
     w.show();
     DictTakeOverPanel& p = *w.TakeOver;
@@ -168,8 +168,8 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
     const QString path =
         MakeFile(QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
-    CurrentVocFile().Mode = 2;
-    CurrentVocFile().File.Name = QStringLiteral("Englisch");
+    file_.Mode = 2;
+    file_.File.Name = QStringLiteral("Englisch");
     CurrentVocFile().File.LangFolder.clear();
     SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
@@ -214,8 +214,8 @@ TEST_F(TakeOverWindow, HouseFromTheEnglishGermanDictionary) {
 }
 
 TEST_F(TakeOverWindow, WithoutAnOpenFileTheHintStandsInstead) {
-    CurrentVocFile().File = OpenFileRec();
-    CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+    file_.File = OpenFileRec();
+    file_.File.LangFolder = QStringLiteral("Latein");
     frmDict& w = frmDict::Default();
     w.show();
     DictTakeOverPanel& p = *w.TakeOver;

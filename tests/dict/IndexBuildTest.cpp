@@ -146,15 +146,15 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     MakeDictFile(rows);
     const QString styleName = gStyles[1].StyleName;
     const int32_t count = gStyleCount;
-    gStyles[1].StyleName = "vor dem Bau";
+    ProgramStyles().Styles[1].StyleName = "vor dem Bau";
     const int32_t rc =
-        IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, [] { IndexStopFlag = true; });
+        IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, [this] { *indexStopFlag_ = true; });
     EXPECT_EQ(rc, kIdxStopped);
     EXPECT_FALSE(QFile::exists(info_.IdxPath));
     EXPECT_TRUE(QDir(Program().Paths.Idx).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(gStyles[1].StyleName, "vor dem Bau");
     EXPECT_EQ(gStyleCount, count);
-    gStyles[1].StyleName = styleName;
+    ProgramStyles().Styles[1].StyleName = styleName;
 }
 
 TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {
@@ -287,14 +287,16 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     std::vector<QStringList> halves;
     for (int i = 0; i < 150; ++i) halves.push_back({QStringLiteral("verbum%1").arg(i)});
     MakeDictFile(halves);
-    ProgramStyles().Grow(3);
-    gStyles[1].FontName = QStringLiteral("Courier New");
-    gStyles[2] = gStyles[1];
-    gStyles[2].Shortcut = QStringLiteral("x");
-    gStyles[2].FontName = QStringLiteral("Liberation Serif");
-    gStyles[2].Bold = true;
-    gStyleCount = std::max(gStyleCount, 2);
-    gStyAdd1 = std::max<int16_t>(gStyAdd1, 3);
+    // The fixture puts the program's style table back.
+    StyleTable& styles = ProgramStyles();
+    styles.Grow(3);
+    styles.Styles[1].FontName = QStringLiteral("Courier New");
+    styles.Styles[2] = styles.Styles[1];
+    styles.Styles[2].Shortcut = QStringLiteral("x");
+    styles.Styles[2].FontName = QStringLiteral("Liberation Serif");
+    styles.Styles[2].Bold = true;
+    styles.Count = std::max(styles.Count, 2);
+    styles.Add1 = std::max<int16_t>(styles.Add1, 3);
     const std::vector<StyleRec> learner = gStyles;
     QString sep;
     const QString expected = MarkupToRtf(QStringLiteral("amo <sty x>amas"), 0, 0, false, 0, false, sep);

@@ -91,9 +91,9 @@ protected:
         DialogSeam::Clear();
         path_ = MakeFile(QStringLiteral("Test.vt2"), QStringLiteral("Englisch"), QStringLiteral("Deutsch"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, true), kOpenOk);
-        CurrentVocFile().File.Folder = folder_;
-        CurrentVocFile().File.Name = QStringLiteral("Test");
-        CurrentVocFile().Mode = 2;
+        file_.File.Folder = folder_;
+        file_.File.Name = QStringLiteral("Test");
+        file_.Mode = 2;
         ctx_.DictLang[0] = QStringLiteral("englisch");
         ctx_.DictLang[1] = QStringLiteral("Deutsch");
     }
@@ -332,7 +332,7 @@ TEST_F(TakeOverWriteTest, HostileTextsChangeOnlyTheNewRow) {
     const QString hostile =
         MakeFile(QStringLiteral("Hostile.vt2"), QStringLiteral("En\"g]l;ish"), QStringLiteral("De'u[t)sch"));
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, hostile, true), kOpenOk);
-    CurrentVocFile().File.Name = QStringLiteral("Hostile");
+    file_.File.Name = QStringLiteral("Hostile");
     AddEntries(3);
     const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
     ASSERT_EQ(GetOptStr(Opt_LangName1), cols[0]);

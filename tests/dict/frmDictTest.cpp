@@ -5,6 +5,7 @@
 #include "dict/DictIndexFixture.h"
 #include "core/settings/Session.h"
 #include "core/window/ShortInfo.h"
+#include "support/TestSession.h"
 #include "support/UserInput.h"
 #include "dict/DictCatalogue.h"
 #include "dict/DictOptions.h"
@@ -43,6 +44,7 @@ namespace {
 
 class DictWindow : public DictIndexFixture {
 protected:
+    TestSession session_;
     void SetUp() override {
         DictIndexFixture::SetUp();
         MakeDictFile({{"amicus"}, {"amare"}, {"domus", "aedes"}, {"Haus"}, {"villa"}}, {},
@@ -50,7 +52,7 @@ protected:
         CloseVocDB(true);
         MakeDictFile({{"rosa"}}, {}, QStringLiteral("Anhang.vt2"));
         CloseVocDB(true);
-        CurrentVocFile().File.LangFolder = "Latein";
+        file_.File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
         QDir().mkpath(Program().Paths.Cfg);
         WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
@@ -255,11 +257,11 @@ TEST_F(DictWindow, DamagedIndexIsBuiltAgainAndASearchMeetingDamageSaysSo) {
 // A private vocabulary file keeps its index in the user's own index folder: a
 // private copy of a public file (the same file id) does not share the public one's.
 TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
-    CurrentSession().User.VocPath = prg_.file("Benutzer/Vokabeln/");
-    CurrentSession().User.IdxPath = prg_.file("Benutzer/Idx/");
+    session_.User().VocPath = prg_.file("Benutzer/Vokabeln/");
+    session_.User().IdxPath = prg_.file("Benutzer/Idx/");
     MakeDictFile({{"amicus"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Oeffentlich.vt2"));
     CloseVocDB(true);
-    folder_ = CurrentSession().User.VocPath + "Latein/";
+    folder_ = session_.User().VocPath + "Latein/";
     MakeDictFile({{"rosa"}}, QStringLiteral("Gemeinsam"), QStringLiteral("Privat.vt2"));
     CloseVocDB(true);
     frmDict& w = Open();
@@ -287,7 +289,7 @@ TEST_F(DictWindow, PrivateFileIsIndexedInTheUsersFolder) {
     }
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     EXPECT_TRUE(QFile::exists(Program().Paths.Idx + "Gemeinsam.idx"));
-    EXPECT_TRUE(QFile::exists(CurrentSession().User.IdxPath + "Gemeinsam.idx"));
+    EXPECT_TRUE(QFile::exists(session_.User().IdxPath + "Gemeinsam.idx"));
 }
 
 // A title of 5 MB in the catalogue is cut to a line's length, and the window says so.
@@ -361,7 +363,7 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
     frmDict& w = Open();
     ClickTab(w.tabDict, 2);
     ClickCheck(w.chkApprox, true);
-    const int32_t searches = CurrentSession().User.DictSearches;
+    const int32_t searches = session_.User().DictSearches;
     struct Case {
         const char* term;
         bool selectNone;
@@ -402,7 +404,7 @@ TEST_F(DictWindow, SearchMessagesAndNoExactHit) {
         EXPECT_EQ(w.lstResult->currentRow() >= 0, c.exact);
         EXPECT_EQ(w.rtfText[1]->toPlainText().isEmpty(), !c.exact);
     }
-    EXPECT_EQ(CurrentSession().User.DictSearches, searches + counted);
+    EXPECT_EQ(session_.User().DictSearches, searches + counted);
     CloseByButton(w);
 }
 

@@ -42,7 +42,7 @@ protected:
              {"villa"}},
             {}, QStringLiteral("Lexikon Latein-Deutsch.vt2"));
         CloseVocDB(true);
-        CurrentVocFile().File.LangFolder = "Latein";
+        file_.File.LangFolder = "Latein";
         // an installation without dictionaries: an empty catalogue
         QDir().mkpath(Program().Paths.Cfg);
         WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
@@ -319,7 +319,7 @@ TEST_F(DictTextSource, PastedGreekAndHebrewKeepTheirLetters) {
     SetOptLong(Opt_ChangeTime, 3600);
     SaveProp();
     CloseVocDB(true);
-    CurrentVocFile().File.LangFolder = "Griechisch";
+    file_.File.LangFolder = "Griechisch";
     LangInfoRec greek;
     greek.Names = "/griechisch/";
     greek.Charset = 161;

@@ -21,6 +21,7 @@
 #include "vocdb/LoadFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "support/KillChild.h"
+#include "support/TestSession.h"
 
 #include <random>
 
@@ -43,10 +44,11 @@ TEST(ExportRules, TwinKeyMergeTextAndLearningContent) {
 
 class Export : public FileInfoFixture {
 protected:
+    TestSession session_;
     void SetUp() override {
         FileInfoFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
         folder_ = Program().Paths.Voc + "Latein/";
     }
     // A file with the example categories and entries "amicus i"/"Freund i" for
@@ -79,7 +81,7 @@ protected:
         return path;
     }
     void Open(const QString& name) {
-        CurrentVocFile().File.LangFolder = "Latein";
+        file_.File.LangFolder = "Latein";
         LoadFile(folder_, name + ".vt2", false);
         ASSERT_EQ(CurrentVocFile().File.Name, name);
     }
@@ -95,7 +97,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     const QString existing = Make("Ziel", 1, 10, "Berta");
     Open("Quelle");
     for (int n = 1; n <= 30; ++n) SetVocValue(n, n + 50);
-    const auto recent = CurrentSession().User.RecentFiles;
+    const auto recent = session_.User().RecentFiles;
     ExportEngine engine;
     QStringList statuses;
     engine.OnStatus = [&](const QString& s) { statuses << s; };
@@ -104,7 +106,7 @@ TEST_F(Export, IntoNewAndExistingFileWithTwinsCategoriesAndLearningResults) {
     EXPECT_TRUE(r.SourceReloaded);
     EXPECT_EQ(CurrentVocFile().File.Name, "Quelle");  // the source is the open file again
     // A file made to receive entries does not push the learner's files down the list.
-    EXPECT_EQ(CurrentSession().User.RecentFiles, recent);
+    EXPECT_EQ(session_.User().RecentFiles, recent);
     EXPECT_TRUE(statuses.contains("'Ziel': 2. Doppelte Vokabeln ermitteln")) << statuses.join("\n").toStdString();
 
     const QString made = folder_ + "Neu.vt2";
@@ -318,7 +320,7 @@ TEST_F(Export, KilledExportsLeaveWholeTargets) {
         // The last round is not killed: one export ends, however slow the build.
         RunChildKilledAfter(
             [&] {
-                CurrentVocFile().File.LangFolder = "Latein";
+                file_.File.LangFolder = "Latein";
                 LoadFile(folder_, "Quelle.vt2", false);
                 ExportEngine engine;
                 RunExport(engine, {Target(made, true), Target("Ziel", false)}, true, QString());

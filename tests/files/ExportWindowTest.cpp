@@ -7,6 +7,7 @@
 #include "files/NewVocFile.h"
 #include "files/frmExportDB.h"
 #include "platform/db/DbEngine.h"
+#include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
 
 #include <QCheckBox>
@@ -22,16 +23,17 @@ namespace {
 
 class ExportWindow : public FileInfoFixture {
 protected:
+    TestSession session_;
     void SetUp() override {
         FileInfoFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
         folder_ = Program().Paths.Voc + "Latein/";
         for (const char* name : {"Quelle", "Ziel", "Anders"}) Make(name);
         // The shipped first values of the window's choices.
         for (int32_t key : {Opt_ExpNoDoubleCat, Opt_ExpNoDoubleVoc, Opt_ExpResults}) SetOptBool(key, true);
         SetOptInt(Opt_ExpStyle, 2);
-        CurrentVocFile().File.LangFolder = "Latein";
+        file_.File.LangFolder = "Latein";
         LoadFile(folder_, "Quelle.vt2", false);
         ASSERT_EQ(CurrentVocFile().File.Name, "Quelle");
     }

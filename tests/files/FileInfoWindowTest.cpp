@@ -165,7 +165,7 @@ TEST_F(FileInfoWindow, TypedLanguageNamesPresetScriptDirectionAndCharacters) {
 
 TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
     // The folder list stood on Hebrew: the window starts with Hebrew and German.
-    CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
+    file_.File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     auto tableScript = [&] { return Charsets()[size_t(f.cboMainCS[0]->currentIndex() + 1)].Number; };
@@ -222,7 +222,7 @@ TEST_F(FileInfoWindow, ANewFileTakesItsOwnLanguagesScriptStylesAndBar) {
 // The points and accents of the "Sonderzeichen" box stand each on a dotted circle
 // for its letter, not bare; the file keeps only the codes, also after typing.
 TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
-    CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
+    file_.File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     const QChar circle(0x25CC);
@@ -273,7 +273,7 @@ TEST_F(FileInfoWindow, MarksInTheCharacterBoxStandOnACircle) {
 // A letter pasted into the character box keeps its points: shin with its shin dot
 // is the one code of both, not shin and a refused dot.
 TEST_F(FileInfoWindow, ALetterPastedIntoTheCharacterBoxKeepsItsPoints) {
-    CurrentVocFile().File.LangFolder = QString::fromUtf8("Hebräisch");
+    file_.File.LangFolder = QString::fromUtf8("Hebräisch");
     OpenFileInfo(1);
     frmFileInfo& f = frmFileInfo::Default();
     const QString before = f.SpecialChars(1);
@@ -291,7 +291,7 @@ TEST_F(FileInfoWindow, ALetterPastedIntoTheCharacterBoxKeepsItsPoints) {
 }
 
 TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {
-    CurrentVocFile().File.LangFolder = "Englisch";
+    file_.File.LangFolder = "Englisch";
     OpenFileInfo(2);
     frmFileInfo& f = frmFileInfo::Default();
     EXPECT_EQ(f.txtName->text(), QString::fromUtf8("Persönlicher Wortschatz"));
@@ -300,7 +300,7 @@ TEST_F(FileInfoWindow, PersonalFileFromTheFolderList) {
     EXPECT_EQ(f.txtLang[2]->text(), "Deutsch");
     EXPECT_EQ(f.tabInfo->currentIndex(), 0);
     QTest::keyClick(&f, Qt::Key_Escape);
-    CurrentVocFile().File.LangFolder = "Deutsch als Fremdsprache";
+    file_.File.LangFolder = "Deutsch als Fremdsprache";
     OpenFileInfo(2);
     EXPECT_TRUE(f.txtLang[2]->text().isEmpty());
     EXPECT_EQ(f.focusWidget(), f.txtLang[2]);

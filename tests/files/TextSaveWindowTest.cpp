@@ -17,6 +17,8 @@
 #include "render/presets/PresetLists.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/VocCount.h"
+#include "support/KeptValue.h"
+#include "support/TestSession.h"
 #include "support/WindowShot.h"
 #include "core/hooks/StatusLine.h"
 #include "BuildPaths.h"
@@ -49,25 +51,27 @@ void Type(QPlainTextEdit* box, const QString& text) {
 
 class TextSaveWindowTest : public VocFileFixture {
 protected:
+    KeptValue<MainState> mainState_{CurrentMainState()};
+    TestSession session_;
     void SetUp() override {
         VocFileFixture::SetUp();
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        CurrentSession().User.TextsPath = prg_.file("Texte/");
-        CurrentSession().User.TxsPath = prg_.file("Anwender/t/Data/Txs/");
-        CurrentSession().User.TxlPath = prg_.file("Anwender/t/Data/Txl/");
+        session_.User().TextsPath = prg_.file("Texte/");
+        session_.User().TxsPath = prg_.file("Anwender/t/Data/Txs/");
+        session_.User().TxlPath = prg_.file("Anwender/t/Data/Txl/");
         shipped_.emplace([](ProgramData& d) {
             d.Paths.Txs = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txs/");
             d.Paths.Txl = QStringLiteral(GLOSSA_DATA_DIR "/Data/Txl/");
         });
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        CurrentSession().FirstTextSave = true;
+        session_->FirstTextSave = true;
         SetOptBool(kOptHintOff, true);
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
-        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+        file_.File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();
         frame.show();
         frame.SetMenuStep(false, 4);
@@ -80,7 +84,7 @@ protected:
     }
     std::optional<ProgramDataScope> shipped_;  // the shipped text settings as the program's
     static QString Half(const QString& markup) { return MakeKeyText(markup) + "\r\n" + markup; }
-    static void AddFixture() {
+    void AddFixture() {
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
         const QStringList a = {
@@ -97,7 +101,7 @@ protected:
             rs.Update();
         }
         rs.Close();
-        CurrentVocFile().Count = 3;
+        file_.Count = 3;
     }
     static int Entries() {
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM \"Voc\""));
@@ -173,7 +177,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     MakeOpenFile(QStringLiteral("Leer.vt2"));
     CloseVocDB(true);
     OpenVocDB(CurrentVocFile().Db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, false);
-    CurrentVocFile().Count = 0;
+    file_.Count = 0;
     DialogSeam::Clear();
     mdiFrame::Default().mnuTxtLoad->trigger();
     ASSERT_TRUE(w.isVisible());
@@ -188,7 +192,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     SaveShot(w.window(), QStringLiteral("textload_tab2"));
     // The status line names the file; while the import's message is up, it counts
     // the entries imported.
-    CurrentMainState().StatusFile = CurrentVocFile().File.Name;
+    mainState_->StatusFile = file_.File.Name;
     QString statusAtMessage;
     DialogSeam::SetUnexpectedHandler(
         [&](const ShownDialog&) { statusAtMessage = mdiFrame::Default().lblStatus->text(); });
@@ -196,7 +200,7 @@ TEST_F(TextSaveWindowTest, ExportByMenuThenImportIntoAnEmptyFile) {
     w.cmdOK_Click();
     DialogSeam::SetUnexpectedHandler(
         [](const ShownDialog& d) { ADD_FAILURE() << "unexpected dialog: " << d.text.toStdString(); });
-    CurrentMainState().StatusFile.clear();
+    mainState_->StatusFile.clear();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Entries(), 3);
     EXPECT_TRUE(DialogSeam::Shown().last().text.startsWith(QStringLiteral("3 Vokabeln wurden aus der Textdatei")));

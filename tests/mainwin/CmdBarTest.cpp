@@ -245,7 +245,7 @@ TEST_F(CmdBarTest, LevelImagesShowTheLevelAndAWindowOfTheBuildThatIsMissingIsNot
     // for the window shows nothing.
     UnregisterForm("frmImportWeb");
     ASSERT_FALSE(FormAvailable("frmImportWeb"));
-    CurrentMainState().MenuStep = 3;
+    mainState_.MenuStep = 3;
     f.DisableMissingCommands();
     EXPECT_FALSE(f.mnuImportWeb->isEnabled());
     EXPECT_FALSE(f.ShowFormByName("frmImportWeb"));

@@ -94,7 +94,7 @@ TEST_F(DispatchTest, WordSearchTippsWithoutAChosenWordAsksForOne) {
 
 TEST_F(DispatchTest, BackOnTheTitleGoesFromStepTwoToOneOnly) {
     mdiFrame& f = Frame();
-    CurrentVocFile().File.LangFolder = "Latein";
+    file_.File.LangFolder = "Latein";
     f.SetMenuStep(false, 2);
     EXPECT_EQ(f.LastGenVis, "B");
     f.imgGen_Click(10);

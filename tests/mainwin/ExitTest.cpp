@@ -2,10 +2,12 @@
 // the main window during a training goes to the training window's cancel.
 #include "MainWindowFixture.h"
 #include "core/settings/Session.h"
+#include "support/TestSession.h"
 
 namespace {
 class ExitTest : public MainWindowTest {
 protected:
+    TestSession session_;
     // The steps of the sequences, without the other observations.
     QStringList Sequence() const {
         static const QStringList steps = {"SavePropCount", "CloseVocFile",      "SaveUser",
@@ -29,7 +31,7 @@ TEST_F(ExitTest, ExitSavesASignedInUserAndEnds) {
 
     spy.clear();
     ended = false;
-    CurrentSession().User.ShortName = "anna";
+    session_.User().ShortName = "anna";
     f.mnuExit_Click();
     EXPECT_EQ(Sequence(),
               (QStringList{"CloseVocFile", "SaveUser", "PlayMusic -3", "CloseMediaDevices", "DeleteTempFiles", "End"}));
@@ -39,8 +41,8 @@ TEST_F(ExitTest, ExitSavesASignedInUserAndEnds) {
 
 TEST_F(ExitTest, ChangeOfUserSavesAndReturnsToTheSignIn) {
     mdiFrame& f = Frame();
-    CurrentSession().User.ShortName = "anna";
-    CurrentMainState().MenuStep = 2;
+    session_.User().ShortName = "anna";
+    mainState_.MenuStep = 2;
     f.mnuChangeUser_Click();
     EXPECT_EQ(Sequence(),
               (QStringList{"mnuClose_Click", "SaveUser", "DeleteTempFiles", "PlayMusic -3", "SetMenuStep 0"}));
@@ -84,7 +86,7 @@ TEST_F(ExitTest, ClosingTheWindowRoutesToTheTrainingWindowsCancel) {
         Activate(form);
         calls.clear();
         ended = false;
-        CurrentMainState().Closing = false;
+        mainState_.Closing = false;
         UserClosesTheWindow();
         EXPECT_EQ(CurrentMainState().Closing, c.window != "frmDBEdit");
         EXPECT_TRUE(mdiFrame::Exists());

@@ -84,6 +84,10 @@ protected:
     QStringList calls;  // members called on recording windows
     bool ended = false;
     QStringList registered;
+    // The program's open file and main window state, which SetUp and TearDown set
+    // to a closed file and step 0; tests write them through these.
+    OpenVocFile& file_ = CurrentVocFile();
+    MainState& mainState_ = CurrentMainState();
 
 private:
     bool hadHolder_ = false;   // the hidden holder window stood before the test

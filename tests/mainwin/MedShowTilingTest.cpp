@@ -151,7 +151,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     QImage img(200, 100, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
     ASSERT_TRUE(img.save(prg->file("Medien/bild.png"), "PNG"));
-    CurrentVocFile().File = {"Basis", prg->file("Vokabeln/Latein/"), "Latein", false};
+    file_.File = {"Basis", prg->file("Vokabeln/Latein/"), "Latein", false};
     for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg->file("Medien/"));
     EntryWork work;  // the composed media of a training window
     work.SlotMedia[1][1].assign(2, QString());
@@ -162,7 +162,7 @@ TEST_F(MedShowWindowTest, APicturePlayedDuringATrainingIsShownBesideTheMainWindo
     EXPECT_EQ(RectOf(&media), (WinRect{9600, 1500, 2700, 7200}));
     EXPECT_EQ(RectOf(&Frame()), (WinRect{1500, 1500, 8100, 7200}));
     media.HideForm();
-    CurrentVocFile().File = OpenFileRec();
+    file_.File = OpenFileRec();
     MediaSeam::SetSilentDevices(false);
 }
 

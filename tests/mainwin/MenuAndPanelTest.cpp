@@ -7,6 +7,7 @@
 #include "mainwin/MenuStates.h"
 #include "mainwin/TrainPanel.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,8 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     CreateTrainPanel(&frame, &marker);
     frame.show();
     OptStore();
-    CurrentVocFile().File.Name = "Cicero";
+    const KeptValue<OpenVocFile> vocFile(CurrentVocFile());
+    vocFile->File.Name = "Cicero";
     SetOptStr(Opt_TrainTypes, "101");  // shorter than nine places
     // Type 1 has its window in this test, type 3 not: a type without its window is not offered.
     QWidget connect;
@@ -154,6 +156,5 @@ TEST(TrainPanelTest, FlagsOfTheOpenFileAndTheMarker) {
     EXPECT_EQ(liste->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(super->palette().color(QPalette::WindowText), QColor(80, 80, 80));
     EXPECT_NEAR(marker.y() + marker.height() / 2, liste->y() + liste->height() / 2, 1);
-    CurrentVocFile().File = OpenFileRec{};
     OptStore();
 }

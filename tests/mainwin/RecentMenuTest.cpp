@@ -5,6 +5,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,8 @@ namespace {
 
 class RecentMenuTest : public testing::Test {
 protected:
-    void SetUp() override { CurrentSession().User = gUserTemplate; }
+    TestSession session_;
     void TearDown() override {
-        CurrentSession().User = gUserTemplate;
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
     }
     static QStringList Shown(const mdiFrame& frame) {
@@ -46,7 +46,7 @@ TEST_F(RecentMenuTest, SlotsAreTakenApartAtTheirFirstTwoDollars) {
         {"x$$", false, "", ""},
     };
     for (const Case& c : cases) {
-        CurrentSession().User.RecentFiles[4] = c.entry;
+        session_.User().RecentFiles[4] = c.entry;
         bool isPrivate = !c.isPrivate;
         QString language = "stale", fileName = "stale";
         GetLoadLastItem(4, isPrivate, language, fileName);
@@ -64,9 +64,9 @@ TEST_F(RecentMenuTest, SlotsAreTakenApartAtTheirFirstTwoDollars) {
 }
 
 TEST_F(RecentMenuTest, CaptionsCarryAccessKeyLanguageAndMarkedName) {
-    CurrentSession().User.RecentFiles[1] = "1$Latein$Cicero.VT2";
-    CurrentSession().User.RecentFiles[2] = "0$Hebräisch$Genesis.vt2";
-    CurrentSession().User.RecentFiles[3] = "0$Latein$.vt2";  // no name left: hidden
+    session_.User().RecentFiles[1] = "1$Latein$Cicero.VT2";
+    session_.User().RecentFiles[2] = "0$Hebräisch$Genesis.vt2";
+    session_.User().RecentFiles[3] = "0$Latein$.vt2";  // no name left: hidden
     EXPECT_EQ(LoadLastCaption(1), QString("&1 Latein: *") + QChar(160) + "Cicero");
     EXPECT_EQ(LoadLastCaption(2), QString("&2 Hebräisch: Genesis"));
     EXPECT_EQ(LoadLastCaption(3), QString());
@@ -85,12 +85,12 @@ TEST_F(RecentMenuTest, MenuWithNoOneAndTenEntries) {
     EXPECT_FALSE(frame.mnuSepLoadLast->isVisible());
 
     // One entry, not in the first slot: an empty slot ends nothing.
-    CurrentSession().User.RecentFiles[3] = "0$Latein$Cicero.vt2";
+    session_.User().RecentFiles[3] = "0$Latein$Cicero.vt2";
     ShowLoadLastMenu();
     EXPECT_EQ(Shown(frame), QStringList{"&3 Latein: Cicero"});
     EXPECT_TRUE(frame.mnuSepLoadLast->isVisible());
 
-    for (int n = 1; n <= 10; ++n) CurrentSession().User.RecentFiles[n] = QStringLiteral("0$Latein$Datei%1.vt2").arg(n);
+    for (int n = 1; n <= 10; ++n) session_.User().RecentFiles[n] = QStringLiteral("0$Latein$Datei%1.vt2").arg(n);
     ShowLoadLastMenu();
     const QStringList shown = Shown(frame);
     ASSERT_EQ(shown.size(), 10);
@@ -99,7 +99,7 @@ TEST_F(RecentMenuTest, MenuWithNoOneAndTenEntries) {
     EXPECT_EQ(shown[9], "&0 Latein: Datei10");
 
     // Entries removed again are hidden, and with them the separator.
-    for (int n = 1; n <= 10; ++n) CurrentSession().User.RecentFiles[n].clear();
+    for (int n = 1; n <= 10; ++n) session_.User().RecentFiles[n].clear();
     ShowLoadLastMenu();
     EXPECT_TRUE(Shown(frame).isEmpty());
     EXPECT_FALSE(frame.mnuSepLoadLast->isVisible());

@@ -8,6 +8,8 @@
 
 #include "core/settings/UserRec.h"
 #include "mainwin/mdiFrame.h"
+#include "support/KeptValue.h"
+#include "support/TestSession.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 
@@ -21,20 +23,25 @@ namespace {
 
 class StatusLineTest : public testing::Test {
 protected:
+    // What the status line reads, put back when the test ends.
+    TestSession session_;
+    KeptValue<MainState> mainState_{CurrentMainState()};
+    KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
+    KeptValue<Selection> selection_{CurrentSelection()};
     void SetUp() override { Reset(); }
     void TearDown() override {
         Reset();
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
     }
-    static void Reset() {
-        CurrentSession().User = gUserTemplate;
-        CurrentMainState().CurLangRec.clear();
-        CurrentMainState().StatusFile.clear();
-        CurrentSelection().chapText.clear();
-        CurrentMainState().StatusTrain.clear();
-        CurrentMainState().StatusTut = false;
-        CurrentVocFile().Count = 0;
-        CurrentSelection().shownCount = 0;
+    void Reset() {
+        session_.User() = gUserTemplate;
+        mainState_->CurLangRec.clear();
+        mainState_->StatusFile.clear();
+        selection_->chapText.clear();
+        mainState_->StatusTrain.clear();
+        mainState_->StatusTut = false;
+        vocFile_->Count = 0;
+        selection_->shownCount = 0;
     }
 };
 
@@ -63,30 +70,30 @@ TEST_F(StatusLineTest, CountsOfTheOpenFile) {
 
 TEST_F(StatusLineTest, TextNamesUserLanguageFileAndCounts) {
     EXPECT_EQ(StatusLineText(), "");
-    CurrentSession().User.ShortName = "anna";
-    CurrentSession().User.FullName = "Anna Berg";
+    session_.User().ShortName = "anna";
+    session_.User().FullName = "Anna Berg";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  ");
-    CurrentMainState().CurLangRec = "Latein";
+    mainState_->CurLangRec = "Latein";
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein");
-    CurrentMainState().StatusFile = "Cicero";
-    CurrentVocFile().Count = 240;
-    CurrentSelection().shownCount = 36;
+    mainState_->StatusFile = "Cicero";
+    vocFile_->Count = 240;
+    selection_->shownCount = 36;
     EXPECT_EQ(StatusLineText(), "[Anna Berg]  Latein / Cicero  (36 von 240 Vokabeln)");
-    CurrentMainState().StatusTrain = "Abfrage";
-    CurrentMainState().StatusTut = true;
-    CurrentSelection().chapText = "Lektion 1, Lektion 2";
+    mainState_->StatusTrain = "Abfrage";
+    mainState_->StatusTut = true;
+    selection_->chapText = "Lektion 1, Lektion 2";
     EXPECT_EQ(StatusLineText(),
               "[Anna Berg]  Latein / Cicero - Tutorium   (36 von 240 Vokabeln) / Abfrage / Lektion 1, Lektion 2");
 
     // Without a user and language the file comes first; an empty file shows no counts.
     Reset();
-    CurrentMainState().StatusFile = "Neu";
+    mainState_->StatusFile = "Neu";
     EXPECT_EQ(StatusLineText(), "Neu  ");
 }
 
 TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
-    CurrentMainState().StatusFile = "Cicero";
-    CurrentVocFile().Count = 1;
+    mainState_->StatusFile = "Cicero";
+    vocFile_->Count = 1;
     UpdateStatusLine();  // no main window yet: nothing happens
     EXPECT_FALSE(mdiFrame::Exists());
 
@@ -95,7 +102,7 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     SetOptBool(Opt_MainStatusLine, true);
     mdiFrame& frame = mdiFrame::Default();
     frame.show();
-    CurrentMainState().CurLangRec = "Latein";
+    mainState_->CurLangRec = "Latein";
     UpdateStatusLine();
     auto* label = frame.findChild<QLabel*>("lblStatus");
     ASSERT_NE(label, nullptr);
@@ -104,8 +111,8 @@ TEST_F(StatusLineTest, MainWindowShowsTheLineAndTheCaption) {
     EXPECT_EQ(frame.windowTitle(), "Glossamarunder Latein / Cicero");
 
     // A new file clears the language and refreshes the line.
-    CurrentMainState().CurLangRec.clear();
-    CurrentMainState().StatusFile.clear();
+    mainState_->CurLangRec.clear();
+    mainState_->StatusFile.clear();
     UpdateStatusLine();
     EXPECT_EQ(label->text(), "");
     EXPECT_EQ(frame.windowTitle(), "Glossamarunder ");
@@ -141,23 +148,23 @@ TEST_F(StatusLineTest, TheLineFitsItsTextBetweenOrBelowTheSidePanels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        CurrentSession().User.ShortName = "a";
-        CurrentSession().User.FullName = c.user;
-        CurrentMainState().CurLangRec = "Hebräisch";
-        CurrentMainState().StatusFile = c.file;
-        CurrentVocFile().Count = 40;
-        CurrentSelection().shownCount = 40;
-        CurrentMainState().StatusTrain = c.train;
-        CurrentSelection().chapText = c.chapters;
+        session_.User().ShortName = "a";
+        session_.User().FullName = c.user;
+        mainState_->CurLangRec = "Hebräisch";
+        mainState_->StatusFile = c.file;
+        vocFile_->Count = 40;
+        selection_->shownCount = 40;
+        mainState_->StatusTrain = c.train;
+        selection_->chapText = c.chapters;
         UpdateStatusLine();
         frame.PlaceStatusLine();
         EXPECT_TRUE(label->isVisible());
         EXPECT_TRUE(fits()) << label->text().toStdString() << " in " << label->width();
     }
     // The short line keeps its place between the panels and the window's font.
-    CurrentMainState().StatusTrain.clear();
-    CurrentSelection().chapText.clear();
-    CurrentMainState().StatusFile = "Cicero";
+    mainState_->StatusTrain.clear();
+    selection_->chapText.clear();
+    mainState_->StatusFile = "Cicero";
     UpdateStatusLine();
     EXPECT_EQ(label->x(), 8 + frame.picLeft->width());
     EXPECT_EQ(label->font(), frame.font());

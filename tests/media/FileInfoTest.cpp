@@ -3,6 +3,7 @@
 #include "media/Music.h"
 #include "media/frmMedShow.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,13 @@ TEST(FileInfo, MusicReport) {
 }
 
 TEST(FileInfo, NoMusicShowsTheHintAndNoWindow) {
-    gMusicCur = MusicRec();
+    const KeptValue<MusicRec> musicCur(gMusicCur, MusicRec());
     DialogSeam::QueueButton(vbOK);
     ShowMusicInfo();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.startsWith("Gegenwärtig wird kein Musikstück abgespielt"));
     EXPECT_FALSE(frmMedShow::Exists() && frmMedShow::Default().isVisible());
-    gMusicCur.FileName = "a.mid";
+    musicCur->FileName = "a.mid";
     ShowMusicInfo();
     ASSERT_TRUE(frmMedShow::Exists());
     frmMedShow& w = frmMedShow::Default();
@@ -70,5 +71,4 @@ TEST(FileInfo, NoMusicShowsTheHintAndNoWindow) {
     EXPECT_TRUE(w.txtPreview->isReadOnly());
     EXPECT_TRUE(w.txtPreview->toPlainText().contains("Dateiname : a.mid"));
     w.HideForm();
-    gMusicCur = MusicRec();
 }

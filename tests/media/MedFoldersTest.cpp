@@ -4,6 +4,7 @@
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "media/MedFolders.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,16 @@ namespace {
 
 class MedFoldersTest : public testing::Test {
 protected:
+    TestSession session_;
     void SetUp() override {
         program_.emplace([](ProgramData& d) {
             d.Paths.Prg = "/prog/";
             d.Paths.Media = "/prog/Media/";
         });
-        CurrentSession().User.MediaPath = "/prog/Anwender/anna/Media/";
+        session_.User().MediaPath = "/prog/Anwender/anna/Media/";
     }
     void TearDown() override {
         program_.reset();
-        CurrentSession().User = gUserTemplate;
     }
     static QString Public(const QString& setting, bool own = true) {
         return ResolveMedFolder(setting, own, "/lernen/Latein/", "Latein", "Basis", false);

@@ -8,7 +8,9 @@
 #include "media/MergeDir.h"
 #include "media/PictureFilePatterns.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +81,14 @@ void Patch(QByteArray& pack, int offset, quint32 value) {
 
 class MergeDirTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<int32_t> mergeCount_{gMergeCount};
     TempProgramFolder prg{false};
     void SetUp() override {
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.TempPath = prg.path() + "Anwender/anna/Data/Temp/";
+        session_.User() = gUserTemplate;
+        session_.User().TempPath = prg.path() + "Anwender/anna/Data/Temp/";
         gMergePackages.clear();
-        gMergeCount = 0;
+        *mergeCount_ = 0;
         gReports.clear();
         ErrorReportSeam::SetListener(&Record);
         DialogSeam::Clear();
@@ -92,9 +96,7 @@ protected:
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
         DialogSeam::Clear();
-        CurrentSession().User = gUserTemplate;
         gMergePackages.clear();
-        gMergeCount = 0;
     }
     void Write(const QString& file, const QByteArray& bytes) { prg.write("Data/Mrg/" + file, bytes); }
     QByteArray MergeTmp() const { return prg.read("Anwender/anna/Data/Temp/Merge.glossa-work.tmp"); }
@@ -174,7 +176,7 @@ TEST_F(MergeDirTest, PicturesAreFoundByNameAndPackageRegardlessOfCase) {
     Write("Merge_tut.dat", Pack({{"PEOP1135.WMF", tut}, {"ANIM0552.WMF", other}}));
     // MergeFileRead reads the directory itself when it has not been read.
     const QString tmp = MergeFileRead(0, "peop1135.wmf", "MEM");
-    EXPECT_EQ(tmp, CurrentSession().User.TempPath + "Merge.glossa-work.tmp");
+    EXPECT_EQ(tmp, session_.User().TempPath + "Merge.glossa-work.tmp");
     EXPECT_EQ(MergeTmp(), mem);
     EXPECT_FALSE(MergeFileRead(0, "Peop1135.Wmf", "Tut").isEmpty());
     EXPECT_EQ(MergeTmp(), tut);
@@ -219,14 +221,14 @@ TEST_F(MergeDirTest, CopiesExactlyThePicturesBytes) {
 TEST_F(MergeDirTest, MergeTmpReplacesALinkInsteadOfWritingThroughIt) {
     Write("Merge_mem.dat", Pack({{"P", Bytes(30, 1)}}));
     prg.write("outside.txt", "keep");
-    QDir().mkpath(CurrentSession().User.TempPath);
-    ASSERT_TRUE(QFile::link(prg.file("outside.txt"), CurrentSession().User.TempPath + "Merge.glossa-work.tmp"));
+    QDir().mkpath(session_.User().TempPath);
+    ASSERT_TRUE(QFile::link(prg.file("outside.txt"), session_.User().TempPath + "Merge.glossa-work.tmp"));
     ASSERT_FALSE(MergeFileRead(0, "P", "mem").isEmpty());
     EXPECT_EQ(prg.read("outside.txt"), "keep");
-    EXPECT_FALSE(QFileInfo(CurrentSession().User.TempPath + "Merge.glossa-work.tmp").isSymLink());
+    EXPECT_FALSE(QFileInfo(session_.User().TempPath + "Merge.glossa-work.tmp").isSymLink());
     EXPECT_EQ(MergeTmp(), Bytes(30, 1));
     // No work file is left behind.
-    EXPECT_EQ(QDir(CurrentSession().User.TempPath).entryList(QDir::Files), QStringList{"Merge.glossa-work.tmp"});
+    EXPECT_EQ(QDir(session_.User().TempPath).entryList(QDir::Files), QStringList{"Merge.glossa-work.tmp"});
 }
 
 TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {

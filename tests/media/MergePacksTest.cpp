@@ -9,7 +9,9 @@
 #include "media/MergeDir.h"
 #include "media/MergeMotifs.h"
 #include "platform/ImageFile.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -44,18 +46,19 @@ const Group kTutGroups[] = {{"Berufe", 26}, {"Büro", 21},    {"Comic", 10},  {"
 
 class MergePacksTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<int32_t> mergeCount_{gMergeCount};
     TempProgramFolder prg;
     void SetUp() override {
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.TempPath = prg.path() + "Anwender/anna/Data/Temp/";
+        session_.User() = gUserTemplate;
+        session_.User().TempPath = prg.path() + "Anwender/anna/Data/Temp/";
         gMergePackages.clear();
         LoadMergeDir();
     }
     void TearDown() override {
         KillMergeTmp();
-        CurrentSession().User = gUserTemplate;
         gMergePackages.clear();
-        gMergeCount = 0;
+        *mergeCount_ = 0;
     }
     // The picture of entry i, loaded by its content as the windows load it.
     static QImage Picture(int32_t i) {

@@ -10,7 +10,9 @@
 #include "platform/Dialogs.h"
 #include "platform/media/MMControl.h"
 #include "platform/media/WavFile.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,14 @@ namespace {
 
 class MusicTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<bool> musicTrackEnded_{gMusicTrackEnded};
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.ShortName = "ute";
-        CurrentSession().User.DefPath = prg.file("Anwender/ute/Data/Def/");
-        CurrentSession().User.MidPath = prg.file("Anwender/ute/Data/Mid/");
+        session_.User() = gUserTemplate;
+        session_.User().ShortName = "ute";
+        session_.User().DefPath = prg.file("Anwender/ute/Data/Def/");
+        session_.User().MidPath = prg.file("Anwender/ute/Data/Mid/");
         for (int32_t key : {71060, 71061, 71063}) SetOptBool(key, false);
         for (int t = 1; t <= 9; ++t) SetOptBool(71064 + t, false);
         SetOptStr(Opt_MusicTitlesTrain, "*");
@@ -35,7 +39,6 @@ protected:
     void TearDown() override {
         PlayMusic(kMusicStop);
         frmTest::Default().mmcMid->Command("close");
-        CurrentSession().User = gUserTemplate;
         MediaSeam::SetSilentDevices(false);
     }
     void Track(const QString& rel, int ms = 200) {
@@ -158,7 +161,7 @@ TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
     SetOptBool(Opt_MusicRest, true);
     LoadMusic();
     MMControl& mid = *frmTest::Default().mmcMid;
-    gMusicTrackEnded = false;
+    *musicTrackEnded_ = false;
     PlayMusic(kMusicRest);
     ASSERT_TRUE(QTest::qWaitFor([] { return gMusicTrackEnded; }, 2000));
     EXPECT_EQ(mid.Mode(), kMciModePlay) << "the next track was drawn";
@@ -170,8 +173,8 @@ TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
 
 TEST_F(MusicTest, ShippedMusicIsDescribed) {
     TempProgramFolder shipped(true);
-    CurrentSession().User.MidPath.clear();
-    CurrentSession().User.DefPath.clear();
+    session_.User().MidPath.clear();
+    session_.User().DefPath.clear();
     LoadMusic();
     ASSERT_EQ(gMusicCount, 3);
     for (int32_t i = 1; i <= gMusicCount; ++i) {

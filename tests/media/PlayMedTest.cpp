@@ -16,6 +16,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "render/EntryWork.h"
 #include "support/HostileFiles.h"
+#include "support/KeptValue.h"
 #include "support/PictureAreaWindow.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
@@ -41,22 +42,22 @@ struct ShownTrainingWindow : TrainingWindow {
 
 class PlayMedTest : public testing::Test {
 protected:
+    KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-        CurrentVocFile().File = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
+        vocFile_->File = {"Basis", prg.file("Vokabeln/Latein/"), "Latein", false};
         for (int k = 0; k < 4; ++k) SetOptStr(35020 + k, prg.file("Medien/"));
         SetOptInt(72108 + 1, 0);
         SetOptSng(74008, 0);
         SetOptBool(Opt_ShowBox, true);
-        CurrentVocFile().MedNotFoundOff = false;
+        vocFile_->MedNotFoundOff = false;
         work.SlotMedia[1][1].assign(3, QString());
         work.SlotMedia[1][0].assign(3, QString());
     }
     void TearDown() override {
         frmTest::Default().mmcMed->Command("close");
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
-        CurrentVocFile().File = OpenFileRec();
         MediaSeam::SetSilentDevices(false);
     }
     void Picture(const QString& name, int w, int h) {
@@ -175,7 +176,7 @@ TEST_F(PlayMedTest, AMissingFileIsOfferedOnceAndThenPassedOverWhenAsked) {
 TEST_F(PlayMedTest, LinksThatClimbOutOfTheMediaFolderCountAsMissing) {
     Picture("inside.png", 10, 10);
     work.SlotMedia[1][1][1] = "..\\Medien\\inside.png";
-    CurrentVocFile().MedNotFoundOff = true;
+    vocFile_->MedNotFoundOff = true;
     ShownTrainingWindow t;
     PlayMed(&work, 1, 1, 1, false, 0, 1, 1, &t.window);
     EXPECT_FALSE(t.imgBitmap->isVisible());

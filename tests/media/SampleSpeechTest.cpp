@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 #include "BuildPaths.h"
@@ -106,9 +107,9 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
     OptStore();
-    CurrentSession().User = gUserTemplate;
-    CurrentSession().User.ShortName = QStringLiteral("anna");
-    SetUserFolders(CurrentSession().User);
+    const TestSession session;
+    session.User().ShortName = QStringLiteral("anna");
+    SetUserFolders(session.User());
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     for (const char* rel : kSamples) {
         SCOPED_TRACE(rel);
@@ -136,7 +137,6 @@ TEST(SampleSpeech, EveryLineOfTheSampleFilesLinksARecordingInTheFilesMediaFolder
         EXPECT_GT(links, 300);
         CloseVocFile();
     }
-    CurrentSession().User = gUserTemplate;
 }
 
 TEST(SampleSpeech, TheListReadsBackAndTheBisectionFindsEveryText) {

@@ -11,6 +11,7 @@
 #include "render/PlainText.h"
 #include "render/styles/Styles.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/VocDb.h"
 #include "BuildPaths.h"
@@ -61,9 +62,9 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     DialogSeam::SetTestMode(true);
     OptStore();
-    CurrentSession().User = gUserTemplate;
-    CurrentSession().User.ShortName = QStringLiteral("anna");
-    SetUserFolders(CurrentSession().User);
+    const TestSession session;
+    session.User().ShortName = QStringLiteral("anna");
+    SetUserFolders(session.User());
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
     const QStringList keyboard = GermanKeyboard();
     for (const char* rel : kSamples) {
@@ -114,7 +115,6 @@ TEST(SampleTyping, EveryCharacterOfEverySolutionHasAKeySequence) {
             ADD_FAILURE() << "no key sequence for " << what.toStdString() << " (" << count << " lines)";
         CloseVocFile();
     }
-    CurrentSession().User = gUserTemplate;
 }
 
 }  // namespace

@@ -95,11 +95,11 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
 }
 
 // The members of block 2 after a build in the file's entry order.
-std::vector<int32_t> BlockTwoMembers(Selection& sel, ChapState& state) {
+std::vector<int32_t> BlockTwoMembers(ChapterDirectory& chapters, Selection& sel, ChapState& state) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
     ChapDirCallCreate(state);
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        CurrentChapters().Rows[size_t(r)].Marked = CurrentChapters().Rows[size_t(r)].Text == "Lektion 2";
+    for (int32_t r = 1; r <= chapters.Count; ++r)
+        chapters.Rows[size_t(r)].Marked = chapters.Rows[size_t(r)].Text == "Lektion 2";
     EXPECT_TRUE(ChapSelToVocSel(sel, false, state));
     std::vector<int32_t> out;
     for (int32_t i = 1; i <= sel.count; ++i) out.push_back(sel.list[i]);
@@ -109,12 +109,12 @@ std::vector<int32_t> BlockTwoMembers(Selection& sel, ChapState& state) {
 TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
     AddPlainEntries(30);
     SetOptInt(Opt_FilterSort, 2);
-    const std::vector<int32_t> first = BlockTwoMembers(sel_, state_);
-    const std::vector<int32_t> second = BlockTwoMembers(sel_, state_);
+    const std::vector<int32_t> first = BlockTwoMembers(*chapters_, sel_, state_);
+    const std::vector<int32_t> second = BlockTwoMembers(*chapters_, sel_, state_);
     ASSERT_EQ(first.size(), 10u);
     EXPECT_EQ(first, second);
     SetOptInt(Opt_FilterSort, 0);
-    const std::vector<int32_t> keyOrder = BlockTwoMembers(sel_, state_);
+    const std::vector<int32_t> keyOrder = BlockTwoMembers(*chapters_, sel_, state_);
     EXPECT_EQ(keyOrder, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_NE(first, keyOrder);
 }
@@ -247,7 +247,7 @@ TEST_F(ChapCountTest, ATempFolderLinkedOutOfTheUsersFolderGetsNoCellFile) {
     const QString userFolder = Program().Paths.UserRoot + "anna/";
     QDir().mkpath(userFolder);
     ASSERT_TRUE(QFile::link(outside.path(), userFolder + "Temp"));
-    CurrentSession().User.TempPath = userFolder + "Temp/";
+    session_.User().TempPath = userFolder + "Temp/";
     Build(QString());
     EXPECT_EQ(CurrentChapters().Count, 0);
     EXPECT_TRUE(QDir(outside.path()).isEmpty());

@@ -121,9 +121,9 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     EXPECT_EQ(GetOptStr(Opt_FiChapState3), "100100");
     EXPECT_FALSE(CurrentChapters().Rows[2].Visible);
     // The learner opens "Eins" and marks its second block; the window saves that.
-    CurrentChapters().Rows[1].Open = true;
-    for (int r = 2; r <= 3; ++r) CurrentChapters().Rows[size_t(r)].Visible = true;
-    CurrentChapters().Rows[3].Marked = true;
+    chapters_->Rows[1].Open = true;
+    for (int r = 2; r <= 3; ++r) chapters_->Rows[size_t(r)].Visible = true;
+    chapters_->Rows[3].Marked = true;
     SaveChapState();
 
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));

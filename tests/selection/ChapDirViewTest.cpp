@@ -6,31 +6,40 @@
 #include "selection/ChapDir.h"
 #include "selection/ChapDirView.h"
 #include "selection/LevelSuggest.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A directory from a depth key such as "0110": row r has depth key[r-1], is open,
-// visible and unmarked; each shown row is 20 pixels high and drawn at its place.
-void MakeDir(const QString& key) {
-    CurrentChapters().Count = int32_t(key.size());
-    GrowChapDir(CurrentChapters().Count + 1);
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
-        row = ChapDirRow{};
-        row.Text = QStringLiteral("Kapitel %1").arg(r);
-        row.Depth = int16_t(key[r - 1].digitValue());
-        row.Visible = row.Open = true;
+// The program's chapter directory and directory styles, put back when a test ends.
+class ChapDirView : public testing::Test {
+protected:
+    KeptValue<ChapterDirectory> chapters_{CurrentChapters()};
+    KeptValue<int16_t> dirStyleMax_{gDirStyleMax};
+    KeptValue<std::array<DirStyleRec, kDirStyleSlots>> dirStyles_{gDirStyles};
+
+    // A directory from a depth key such as "0110": row r has depth key[r-1], is open,
+    // visible and unmarked; each shown row is 20 pixels high and drawn at its place.
+    void MakeDir(const QString& key) {
+        chapters_->Count = int32_t(key.size());
+        GrowChapDir(chapters_->Count + 1);
+        for (int32_t r = 1; r <= chapters_->Count; ++r) {
+            ChapDirRow& row = chapters_->Rows[size_t(r)];
+            row = ChapDirRow{};
+            row.Text = QStringLiteral("Kapitel %1").arg(r);
+            row.Depth = int16_t(key[r - 1].digitValue());
+            row.Visible = row.Open = true;
+        }
+        chapters_->Rows[size_t(chapters_->Count + 1)] = ChapDirRow{};
+        chapters_->Rows[size_t(chapters_->Count + 1)].Depth = -1;
+        *dirStyleMax_ = 0;
+        (*dirStyles_)[0].RowHeight = 20;
+        (*dirStyles_)[0].SpaceAbove = 2;
+        (*dirStyles_)[0].SpaceBelow = 2;
+        (*dirStyles_)[0].Indent = 0;
     }
-    CurrentChapters().Rows[size_t(CurrentChapters().Count + 1)] = ChapDirRow{};
-    CurrentChapters().Rows[size_t(CurrentChapters().Count + 1)].Depth = -1;
-    gDirStyleMax = 0;
-    gDirStyles[0].RowHeight = 20;
-    gDirStyles[0].SpaceAbove = 2;
-    gDirStyles[0].SpaceBelow = 2;
-    gDirStyles[0].Indent = 0;
-}
+};
 
 // The hit list of a drawing of the shown rows: text at y = PosY + 2, the icon's hot
 // spot at x 16.
@@ -69,7 +78,7 @@ ChapClick ClickIcon(int32_t r, int32_t& anchor) {
     return ChapDirMouseRules(16 + 5, CurrentChapters().Rows[size_t(r)].DrawY - 2 + 5, 0, layout, anchor);
 }
 
-TEST(ChapDirView, GradeThresholdsByStrictness) {
+TEST_F(ChapDirView, GradeThresholdsByStrictness) {
     struct Case {
         int16_t s;
         std::array<int16_t, 6> a, b;
@@ -86,7 +95,7 @@ TEST(ChapDirView, GradeThresholdsByStrictness) {
     }
 }
 
-TEST(ChapDirView, StatisticCells) {
+TEST_F(ChapDirView, StatisticCells) {
     CalcChapColorLimits(5);
     struct Case {
         int32_t E, L, valueSum, ageSum;
@@ -116,7 +125,7 @@ TEST(ChapDirView, StatisticCells) {
     EXPECT_EQ(ChapStatCellPrint("12345"), "12345");
 }
 
-TEST(ChapDirView, TextIsShortenedOnlyWhenItDoesNotFit) {
+TEST_F(ChapDirView, TextIsShortenedOnlyWhenItDoesNotFit) {
     // Seven pixels a character; the mark " ..." is four characters, 28 pixels.
     const auto measure = [](const QString& t) { return 7.0 * t.size(); };
     DirStyleRec style;
@@ -131,7 +140,7 @@ TEST(ChapDirView, TextIsShortenedOnlyWhenItDoesNotFit) {
     EXPECT_EQ(CalcChapFitLen(row, style, 60, measure), 0);
 }
 
-TEST(ChapDirView, LayoutOfTextAndColumns) {
+TEST_F(ChapDirView, LayoutOfTextAndColumns) {
     ChapDirLayout l = CalcChapDirLayout(400, 0, false);
     EXPECT_EQ(l.NameWidth, 395);
     EXPECT_EQ(l.LineEnd, 395);
@@ -144,7 +153,7 @@ TEST(ChapDirView, LayoutOfTextAndColumns) {
     EXPECT_EQ(l.NameWidth, 305);
 }
 
-TEST(ChapDirView, StyleSizeSteps) {
+TEST_F(ChapDirView, StyleSizeSteps) {
     struct Case {
         float base;
         int add;
@@ -159,7 +168,7 @@ TEST(ChapDirView, StyleSizeSteps) {
     }
 }
 
-TEST(ChapDirView, ShiftRangesAndAnchors) {
+TEST_F(ChapDirView, ShiftRangesAndAnchors) {
     // Rows: 1 chapter (2, 3 below), 4 chapter (5, 6 below).
     struct Case {
         int32_t first, second;
@@ -182,7 +191,7 @@ TEST(ChapDirView, ShiftRangesAndAnchors) {
     }
 }
 
-TEST(ChapDirView, UnmarkingASubChapterUnmarksItsAncestors) {
+TEST_F(ChapDirView, UnmarkingASubChapterUnmarksItsAncestors) {
     MakeDir("0122");
     int32_t anchor = 0;
     ClickRow(1, 0, anchor);
@@ -195,7 +204,7 @@ TEST(ChapDirView, UnmarkingASubChapterUnmarksItsAncestors) {
     EXPECT_EQ(anchor, 4);
 }
 
-TEST(ChapDirView, ClosingAndOpeningKeepsTheSubChaptersState) {
+TEST_F(ChapDirView, ClosingAndOpeningKeepsTheSubChaptersState) {
     MakeDir("01212");
     int32_t anchor = 0;
     // Close sub-chapter 2, then chapter 1, then open chapter 1 again.
@@ -211,7 +220,7 @@ TEST(ChapDirView, ClosingAndOpeningKeepsTheSubChaptersState) {
     EXPECT_EQ(Marks(), "00001");
 }
 
-TEST(ChapDirView, ScrollBarAppearsOnlyWhenRowsDoNotFit) {
+TEST_F(ChapDirView, ScrollBarAppearsOnlyWhenRowsDoNotFit) {
     MakeDir(QString(10, '0'));
     CalcChapDirPos(false);
     // 10 rows of 20 pixels in a box of 300: nothing to scroll.

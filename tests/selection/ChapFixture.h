@@ -14,6 +14,8 @@
 #include "selection/ChapLevels.h"
 #include "selection/ChapSel.h"
 #include "selection/ChapState.h"
+#include "support/KeptValue.h"
+#include "support/TestSession.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
@@ -27,10 +29,10 @@ protected:
     void SetUp() override {
         VocFileFixture::SetUp();
         ClearVocList();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        CurrentSession().User.TempPath = prg_.file("Temp/");
+        session_.User().ShortName = QStringLiteral("anna");
+        session_.User().TempPath = prg_.file("Temp/");
         MakeOpenFile();
-        CurrentChapters().Count = 0;
+        chapters_->Count = 0;
         sel_ = Selection();
         ClearChapLevels();
         ChapDirSeam::SetMeasure([](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); });
@@ -120,9 +122,9 @@ protected:
             if (CurrentChapters().Rows[size_t(r)].Text == text) return &CurrentChapters().Rows[size_t(r)];
         return nullptr;
     }
-    static void MarkRow(const QString& text) {
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-            if (CurrentChapters().Rows[size_t(r)].Text == text) CurrentChapters().Rows[size_t(r)].Marked = true;
+    void MarkRow(const QString& text) {
+        for (int32_t r = 1; r <= chapters_->Count; ++r)
+            if (chapters_->Rows[size_t(r)].Text == text) chapters_->Rows[size_t(r)].Marked = true;
     }
     std::vector<int32_t> SelList() const {
         std::vector<int32_t> out;
@@ -143,5 +145,8 @@ protected:
     int32_t today_ = 0;
     // The selection of the open file, fresh for every test.
     Selection& sel_ = CurrentSelection();
+    // The signed-in user and the chapter directory, put back when the test ends.
+    TestSession session_;
+    KeptValue<ChapterDirectory> chapters_{CurrentChapters()};
     ChapState state_;
 };

@@ -15,7 +15,7 @@ protected:
     // Marks the rows and runs the count and the full selection; both must agree.
     std::vector<int32_t> Select(const QStringList& marked) {
         for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-            CurrentChapters().Rows[size_t(r)].Marked = marked.contains(CurrentChapters().Rows[size_t(r)].Text);
+            chapters_->Rows[size_t(r)].Marked = marked.contains(chapters_->Rows[size_t(r)].Text);
         EXPECT_TRUE(ChapSelToVocSel(sel_, true, state_));
         const int32_t counted = sel_.chapCount;
         EXPECT_TRUE(ChapSelToVocSel(sel_, false, state_));
@@ -35,7 +35,7 @@ TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     // Block 3 of "Eins" starts with its 21st entry, number 41.
     for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        CurrentChapters().Rows[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
+        chapters_->Rows[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
     ASSERT_EQ(CurrentChapters().Rows[4].Text, "Lektion 3");
     ASSERT_TRUE(ChapSelToVocSel(sel_, false, state_));
     EXPECT_EQ(SelList(), (std::vector<int32_t>{41, 43, 45, 47, 49}));
@@ -157,7 +157,7 @@ TEST_F(ChapSelTest, AFailingPassKeepsThePreviousSelection) {
     });
     DialogSeam::QueueButton(vbOK);
     for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        CurrentChapters().Rows[size_t(r)].Marked = CurrentChapters().Rows[size_t(r)].Text == "Eins";
+        chapters_->Rows[size_t(r)].Marked = chapters_->Rows[size_t(r)].Text == "Eins";
     EXPECT_FALSE(ChapSelToVocSel(sel_, false, state_));
     ErrorReportSeam::SetListener(nullptr);
     EXPECT_EQ(gReports, 1);

@@ -32,12 +32,12 @@ protected:
         const QString name = QStringLiteral("Tanach.vt2");
         MakeFile(name, QStringLiteral("Ivrit"), QStringLiteral("Koine"));
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + name, true), kOpenOk);
-        CurrentVocFile().File.Folder = folder_;
-        CurrentVocFile().File.Name = QStringLiteral("Tanach");
+        file_.File.Folder = folder_;
+        file_.File.Name = QStringLiteral("Tanach");
         // The styles of the file: Hebrew right to left in its glyph font, Greek in its
         // own; both sides keep character set 0.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-        gStyles[kHebrew].Backwards = true;
+        ProgramStyles().Styles[kHebrew].Backwards = true;
         SetOptInt(Opt_MainSty0 + 1, kHebrew);
         SetOptInt(Opt_MainSty0 + 2, kGreek);
         SetOptInt(Opt_CharSet0 + 1, 0);

@@ -36,7 +36,7 @@ protected:
         if (mdiFrame::Exists()) delete &mdiFrame::Default();
         SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
-        CurrentSession().User.Sessions = 0;
+        session_.User().Sessions = 0;
         sel_.filterCaller = QStringLiteral("DBEdit");
         sel_.filterReturnTo = QStringLiteral("DBEdit");
         sel_.filterChangeMode = true;
@@ -141,7 +141,7 @@ TEST_F(FilterChangeWindowTest, ChangeModeShowsTheColumnOnlyForTheEditorsChange) 
     // Rows made for another file start without changes.
     f.hide();
     sel_.filterChangeMode = true;
-    CurrentVocFile().File.Name += QStringLiteral("2");
+    file_.File.Name += QStringLiteral("2");
     Open();
     EXPECT_EQ(f.txtChange[kValue]->text(), "*");
 }

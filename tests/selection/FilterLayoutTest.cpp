@@ -29,7 +29,7 @@ protected:
         SetOptBool(kOptHintOff, true);
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
-        CurrentSession().User.Sessions = 0;
+        session_.User().Sessions = 0;
         sel_.filterCaller = QStringLiteral("MenuStep 4");
         sel_.filterChangeMode = false;
         sel_.filterSlide = false;

@@ -10,6 +10,7 @@
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
+#include "support/KeptValue.h"
 #include "support/UserInput.h"
 #include "users/SignIn.h"
 #include "vocdb/VocDb.h"
@@ -27,22 +28,25 @@ namespace {
 
 class FilterWindowTest : public ChapFixture {
 protected:
+    KeptValue<int16_t> dirStyleMax_{gDirStyleMax};
+    KeptValue<std::array<DirStyleRec, kDirStyleSlots>> dirStyles_{gDirStyles};
+    KeptValue<int16_t> testerLevel_{gTesterLevel};
     void SetUp() override {
         ChapFixture::SetUp();
-        gDirStyleMax = 1;
+        *dirStyleMax_ = 1;
         for (int i = 0; i <= 1; ++i) {
-            gDirStyles[size_t(i)] = DirStyleRec{};
-            gDirStyles[size_t(i)].FontName = QStringLiteral("Arial");
-            gDirStyles[size_t(i)].BaseSize = 10;
-            gDirStyles[size_t(i)].Bold = i == 0;
-            gDirStyles[size_t(i)].SpaceAbove = 2;
-            gDirStyles[size_t(i)].SpaceBelow = 2;
-            gDirStyles[size_t(i)].Indent = 20 * i;
+            (*dirStyles_)[size_t(i)] = DirStyleRec{};
+            (*dirStyles_)[size_t(i)].FontName = QStringLiteral("Arial");
+            (*dirStyles_)[size_t(i)].BaseSize = 10;
+            (*dirStyles_)[size_t(i)].Bold = i == 0;
+            (*dirStyles_)[size_t(i)].SpaceAbove = 2;
+            (*dirStyles_)[size_t(i)].SpaceBelow = 2;
+            (*dirStyles_)[size_t(i)].Indent = 20 * i;
         }
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
-        CurrentSession().User.Sessions = 0;
-        gTesterLevel = 0;
+        session_.User().Sessions = 0;
+        *testerLevel_ = 0;
         sel_.filterCaller = QStringLiteral("MenuStep 4");
         sel_.filterReturnTo = QStringLiteral("MenuStep 2");
         sel_.filterChangeMode = false;
@@ -120,7 +124,7 @@ TEST_F(FilterWindowTest, LevelOneShowsOnlyTheDirectory) {
 TEST_F(FilterWindowTest, LevelThreeShowsCombosOptionsAndRestriction) {
     MakeChapters();
     SetOptInt(FilterOpt::RestrictMode, 2);
-    gTesterLevel = 100;
+    *testerLevel_ = 100;
     frmFilter& f = Open();
     EXPECT_FALSE(f.cmdCrit->isHidden());
     EXPECT_FALSE(f.chkOptions->isHidden());
@@ -303,8 +307,8 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     }
 
     // "Große Schrift" moves 12 to 16, "Kleine Schrift" keeps 13 at 12.
-    gDirStyles[0].BaseSize = 12;
-    gDirStyles[1].BaseSize = 13;
+    (*dirStyles_)[0].BaseSize = 12;
+    (*dirStyles_)[1].BaseSize = 13;
     f.cboDirStyleSizeAdd->setCurrentIndex(1);
     f.ExecOptions();
     EXPECT_EQ(gDirStyles[0].Size, 16);
@@ -362,7 +366,7 @@ TEST_F(FilterWindowTest, OptionsPanelAppliesOnClose) {
 TEST_F(FilterWindowTest, LevelSuggestionAtTenTrainings) {
     MakeChapters();
     SetOptInt(FilterOpt::UserLevel, 1);
-    CurrentSession().User.Sessions = 10;
+    session_.User().Sessions = 10;
     DialogSeam::QueueButton(vbNo);
     Open();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);

@@ -5,6 +5,7 @@
 #include "core/window/ShortInfo.h"
 #include "render/presets/PrintItems.h"
 #include "selection/frmOutSimple.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,16 +42,17 @@ bool SameFields(const PrintItemRec& a, const PrintItemRec& b) {
 
 class OutSimpleDialogTest : public testing::Test {
 protected:
+    KeptValue<std::vector<PrintItemRec>> printItems_{gPrintItems};
     void SetUp() override {
         OptStore();
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-        gPrintItems.assign(5, PrintItemRec{});
+        printItems_->assign(5, PrintItemRec{});
     }
     void TearDown() override { delete &frmOutSimple::Default(); }
     // Opens the dialog on the format; the action runs while it is shown.
-    static void Run(const PrintItemRec& format, const std::function<void(frmOutSimple&)>& action) {
-        gPrintItems[0] = format;
-        gPrintItems[1] = PrintItemRec{};
+    void Run(const PrintItemRec& format, const std::function<void(frmOutSimple&)>& action) {
+        (*printItems_)[0] = format;
+        (*printItems_)[1] = PrintItemRec{};
         QTimer::singleShot(0, [&] {
             frmOutSimple& d = frmOutSimple::Default();
             ASSERT_TRUE(d.isVisible());
@@ -132,7 +134,7 @@ TEST_F(OutSimpleDialogTest, DependentControlsFollowTheirBoxes) {
         d.cmdOK->click();
     });
     // Additional information on with none of its parts adds nothing.
-    gPrintItems[1].ShowAdd = {-1, 0, 0, 0};
+    (*printItems_)[1].ShowAdd = {-1, 0, 0, 0};
     CalcOutSimpleCapt(1);
     EXPECT_EQ(gPrintItems[1].Capt,
               QString::fromUtf8("Maximal 4 Stichwörter, alle Sätze; Lücken unmarkiert zum Ausfüllen. "

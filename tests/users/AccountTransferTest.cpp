@@ -13,7 +13,9 @@
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/HostileFiles.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/UserFile.h"
 
 #include <gtest/gtest.h>
@@ -187,15 +189,17 @@ TEST(AccountTransfer, ImportAsksBeforeCopyingAnOversizedFile) {
 
 class AccountWindowTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<bool> skipActivate_{gSkipActivate};
     TempProgramFolder prg;
     QTemporaryDir outside;
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
-        CurrentSession().User.Sessions = 1;
-        SaveUser(CurrentSession().User);
+        session_.User() = gUserTemplate;
+        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        session_.User().Sessions = 1;
+        SaveUser(session_.User());
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -205,11 +209,10 @@ protected:
     }
     void TearDown() override {
         if (frmAccount::Exists()) delete &frmAccount::Default();
-        CurrentSession().User = gUserTemplate;
     }
     frmAccount& Open() {
         frmAccount& w = frmAccount::Default();
-        gSkipActivate = false;  // as the tracked show of the main window does
+        *skipActivate_ = false;  // as the tracked show of the main window does
         w.show();
         QApplication::processEvents();
         return w;
@@ -243,9 +246,9 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     const QByteArray exportedUser = Bytes(remote + "/Data/User.dat");
     TempProgramFolder other;
     OptStore();
-    CurrentSession().User = gUserTemplate;
-    MakeUserRec(CurrentSession().User, "tom", "Someone Else", "");
-    SaveUser(CurrentSession().User);
+    session_.User() = gUserTemplate;
+    MakeUserRec(session_.User(), "tom", "Someone Else", "");
+    SaveUser(session_.User());
     SetOptStr(Opt_AccountRemote, remote);
     SetOptStr(Opt_AccountImportFlags, "11111111");
     frmAccount& v = Open();
@@ -262,8 +265,8 @@ TEST_F(AccountWindowTest, ExportThenImportIntoAFreshProgramFolder) {
     v.cmdImport->click();
     EXPECT_EQ(Bytes(mine + "Training/abc.tro"), "tro");
     // The record in memory is the imported one, so the exit keeps the imported file.
-    EXPECT_EQ(CurrentSession().User.FullName, "Tom Test");
-    SaveUser(CurrentSession().User);
+    EXPECT_EQ(session_.User().FullName, "Tom Test");
+    SaveUser(session_.User());
     const UserRec again = ReadUserRec("tom").rec;
     EXPECT_EQ(again.FullName, "Tom Test");
     v.hide();

@@ -5,7 +5,9 @@
 #include "core/settings/Session.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
@@ -43,16 +45,17 @@ private:
 
 class NewUserWindowTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<int16_t> testerLevel_{gTesterLevel};
     TempProgramFolder prg;
     HintCloser hints;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
+        session_.User() = gUserTemplate;
+        *testerLevel_ = 0;
     }
     void TearDown() override {
         if (frmNewUser::Exists()) delete &frmNewUser::Default();
-        CurrentSession().User = gUserTemplate;
     }
     frmNewUser& Show() {
         frmNewUser& w = frmNewUser::Default();
@@ -92,9 +95,9 @@ TEST_F(NewUserWindowTest, CreatesAUserWithoutPassword) {
     QTest::keyClick(w.txtShortcut, Qt::Key_Return);  // Enter in the short-name box is Next
 
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());  // no password: no warning
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
-    EXPECT_GT(CurrentSession().User.LoginAt, 0);
+    EXPECT_EQ(session_.User().ShortName, "anna");
+    EXPECT_TRUE(session_.User().PasswordDigest.isEmpty());
+    EXPECT_GT(session_.User().LoginAt, 0);
     EXPECT_FALSE(w.isVisible());
     for (QLineEdit* box : {w.txtName, w.txtShortcut, w.txtPassword, w.txtPassword2}) EXPECT_TRUE(box->text().isEmpty());
     const UserRec stored = FileOf("anna");
@@ -125,7 +128,7 @@ TEST_F(NewUserWindowTest, PasswordIsConfirmedAndWarnedAbout) {
     Fill(w, "Bernd", "bernd", "Sesam", "Sesam");
     DialogSeam::QueueButton(vbYes);
     w.cmdOK_Click();
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(session_.User().ShortName, "bernd");
     EXPECT_TRUE(PasswordMatches(FileOf("bernd").PasswordDigest, "sesam"));
 }
 
@@ -170,12 +173,12 @@ TEST_F(NewUserWindowTest, RefusedInputStays) {
         EXPECT_EQ(w.txtShortcut->text(), c.shortcut);  // the input stays for correction
         EXPECT_EQ(w.txtPassword->text(), c.pw1);
         EXPECT_TRUE(UserFolders().isEmpty());
-        EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+        EXPECT_TRUE(session_.User().ShortName.isEmpty());
     }
     // The bare tester name is an ordinary short name.
     Fill(w, "Tester", "wpx", "", "");
     w.cmdOK_Click();
-    EXPECT_EQ(CurrentSession().User.ShortName, "wpx");
+    EXPECT_EQ(session_.User().ShortName, "wpx");
 }
 
 TEST_F(NewUserWindowTest, ShortNameBoxTakesNoSeparatorsAndAtMostEightCharacters) {
@@ -195,10 +198,10 @@ TEST_F(NewUserWindowTest, ShortNameBoxTakesNoSeparatorsAndAtMostEightCharacters)
 }
 
 TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
-    MakeUserRec(CurrentSession().User, "bernd", "Bernd", "Sesam");
-    CurrentSession().User.Sessions = 5;
-    SaveUser(CurrentSession().User);
-    CurrentSession().User = gUserTemplate;
+    MakeUserRec(session_.User(), "bernd", "Bernd", "Sesam");
+    session_.User().Sessions = 5;
+    SaveUser(session_.User());
+    session_.User() = gUserTemplate;
     prg.write("Anwender/bernd/Training/keep.tro", "kept");
     const QByteArray before = prg.read("Anwender/bernd/Data/User.dat");
     frmNewUser& w = Show();
@@ -210,7 +213,7 @@ TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Dieses Kürzel existiert bereits! Sie können nur mit dem richtigen Passwort darauf zugreifen.");
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_EQ(prg.read("Anwender/bernd/Data/User.dat"), before);
 
     // Right password, Cancel: nothing.
@@ -221,18 +224,18 @@ TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Dieses Kürzel existiert bereits! Soll es überschrieben werden?");
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Warnung");
     EXPECT_EQ(DialogSeam::Shown()[0].buttons, vbYesNoCancel);
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_TRUE(w.isVisible());
 
     // No: the existing user signs in.
     DialogSeam::QueueButton(vbNo);
     w.cmdOK_Click();
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
-    EXPECT_EQ(CurrentSession().User.Sessions, 5);
+    EXPECT_EQ(session_.User().ShortName, "bernd");
+    EXPECT_EQ(session_.User().Sessions, 5);
     EXPECT_FALSE(w.isVisible());
 
     // Yes: a new record replaces User.dat; the rest of the folder stays.
-    CurrentSession().User = gUserTemplate;
+    session_.User() = gUserTemplate;
     frmNewUser& w2 = Show();
     Fill(w2, "Bernd Neu", "bernd", "Sesam", "Sesam");
     DialogSeam::QueueButton(vbYes);  // overwrite
@@ -242,13 +245,13 @@ TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
     EXPECT_EQ(stored.FullName, "Bernd Neu");
     EXPECT_EQ(stored.Sessions, 0);
     EXPECT_EQ(prg.read("Anwender/bernd/Training/keep.tro"), "kept");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(session_.User().ShortName, "bernd");
 }
 
 TEST_F(NewUserWindowTest, BackEmptiesTheBoxesAndClearsTheModes) {
     frmNewUser& w = Show();
     Fill(w, "Anna", "anna", "a", "a");
-    gTesterLevel = 20;
+    *testerLevel_ = 20;
     w.cmdBack_Click();
     for (QLineEdit* box : {w.txtName, w.txtShortcut, w.txtPassword, w.txtPassword2}) EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(gTesterLevel, 0);

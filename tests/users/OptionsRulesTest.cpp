@@ -3,6 +3,7 @@
 
 #include "core/settings/OptStore.h"
 #include "media/Music.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -101,14 +102,16 @@ TEST(OptionsRules, PositionListsAndConflicts) {
 }
 
 TEST(OptionsRules, MusicMarksGiveTheExclusionKey) {
-    gMusic.assign(6, MusicRec{});
-    gMusicCount = 4;
+    const KeptValue<std::vector<MusicRec>> music(gMusic);
+    const KeptValue<int32_t> musicCount(gMusicCount);
+    music->assign(6, MusicRec{});
+    *musicCount = 4;
     const char* files[] = {"", "a.mid", "b.mid", "c.mid", "d.mid"};
     for (int i = 1; i <= 4; ++i) {
-        gMusic[size_t(i)].FileName = files[i];
-        gMusic[size_t(i)].DisplayName = QString("T") + files[i];
-        gMusic[size_t(i)].UserFolder = i == 4;
-        gMusic[size_t(i)].Selected = true;
+        (*music)[size_t(i)].FileName = files[i];
+        (*music)[size_t(i)].DisplayName = QString("T") + files[i];
+        (*music)[size_t(i)].UserFolder = i == 4;
+        (*music)[size_t(i)].Selected = true;
     }
     EXPECT_EQ(TakeMusicMarks({{"Ta.mid", false}, {"Tb.mid", false}, {"Tc.mid", true}}, false), "*a.mid*b.mid*");
     EXPECT_FALSE(gMusic[1].Selected);
@@ -116,8 +119,6 @@ TEST(OptionsRules, MusicMarksGiveTheExclusionKey) {
     EXPECT_EQ(TakeMusicMarks({{"Td.mid", true}}, true), "*");
     // A program title of the same name is not a personal one.
     EXPECT_EQ(TakeMusicMarks({{"Ta.mid", false}}, true), "*");
-    gMusic.clear();
-    gMusicCount = 0;
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "lesson/SysChart.h"
 #include "media/Music.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
+#include "support/TestSession.h"
 #include "support/WindowShot.h"
 #include "users/UserFile.h"
 #include "support/UserInput.h"
@@ -44,26 +46,29 @@ namespace {
 
 class OptionsWindowTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<std::vector<MusicRec>> music_{gMusic};
+    KeptValue<int32_t> musicCount_{gMusicCount};
+    KeptValue<bool> skipActivate_{gSkipActivate};
     TempProgramFolder prg;
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
-        SaveUser(CurrentSession().User);
+        session_.User() = gUserTemplate;
+        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        SaveUser(session_.User());
         SaveOptTrain(true);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
         hintCloser.start(0);
-        gMusic.clear();
-        gMusicCount = 0;
+        music_->clear();
+        *musicCount_ = 0;
     }
     void TearDown() override {
         if (frmOptions::Exists()) delete &frmOptions::Default();
-        CurrentSession().User = gUserTemplate;
     }
-    QString UserFile() const { return CurrentSession().User.DefPath + "OptTrain-A.dat"; }
+    QString UserFile() const { return session_.User().DefPath + "OptTrain-A.dat"; }
     QByteArray UserBytes() const {
         QFile f(UserFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -72,7 +77,7 @@ protected:
     void StoreToFile() { SaveOptTrain(true); }
     frmOptions& Open() {
         frmOptions& w = frmOptions::Default();
-        gSkipActivate = false;  // as the tracked show of the main window does
+        *skipActivate_ = false;  // as the tracked show of the main window does
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
@@ -409,13 +414,13 @@ TEST_F(OptionsWindowTest, FieldRules) {
 }
 
 TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
-    gMusic.assign(12, MusicRec{});
-    gMusicCount = 3;
+    music_->assign(12, MusicRec{});
+    *musicCount_ = 3;
     const char* files[] = {"", "a.mid", "b.mid", "c.mid"};
     for (int i = 1; i <= 3; ++i) {
-        gMusic[size_t(i)].FileName = files[i];
-        gMusic[size_t(i)].DisplayName = files[i];
-        gMusic[size_t(i)].Selected = true;
+        (*music_)[size_t(i)].FileName = files[i];
+        (*music_)[size_t(i)].DisplayName = files[i];
+        (*music_)[size_t(i)].Selected = true;
     }
     frmOptions& w = Open();
     Tab(w, 5);
@@ -428,7 +433,7 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     Click(w.cmdMusicAdd);
     ASSERT_EQ(w.lstMusic[1]->count(), 1);
     EXPECT_EQ(w.lstMusic[1]->item(0)->checkState(), Qt::Checked);
-    EXPECT_TRUE(QFile::exists(CurrentSession().User.MidPath + "new.mid"));
+    EXPECT_TRUE(QFile::exists(session_.User().MidPath + "new.mid"));
     Click(w.cmdOK);
     EXPECT_EQ(GetOptStr(Opt_MusicTitlesTrain), "*a.mid*b.mid*");
     EXPECT_EQ(GetOptStr(Opt_MusicTitlesBreak), "*");
@@ -440,10 +445,10 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     DialogSeam::QueueButton(vbOK);
     Click(w.cmdMusicAdd);
     EXPECT_EQ(DialogSeam::Shown().last().text, "Datei konnte nicht gefunden werden!");
-    EXPECT_FALSE(QFile::exists(CurrentSession().User.MidPath + "link.mid"));
+    EXPECT_FALSE(QFile::exists(session_.User().MidPath + "link.mid"));
     Click(w.cmdCancel);
-    gMusic.clear();
-    gMusicCount = 0;
+    music_->clear();
+    *musicCount_ = 0;
 }
 
 }  // namespace

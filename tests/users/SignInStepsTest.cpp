@@ -8,7 +8,9 @@
 #include "media/Music.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageControl.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
@@ -36,6 +38,10 @@ using SignInSteps = std::function<void(frmAskUser&)>;
 
 class SignInStepsTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<MainState> mainState_{CurrentMainState()};
+    KeptValue<int16_t> testerLevel_{gTesterLevel};
+    KeptValue<int16_t> musicSituation_{gMusicSituation};
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
     // What the user does in the sign-in window each time it shows, in turn.
@@ -45,8 +51,8 @@ protected:
 
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
+        session_.User() = gUserTemplate;
+        *testerLevel_ = 0;
         host.emplace();
         // The sign-in is modal: the user acts from inside its event loop. A sign-in
         // that shows with nothing left to do is closed after a while and fails the
@@ -57,8 +63,6 @@ protected:
     void TearDown() override {
         user.stop();
         host.reset();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
     }
 
     void Act() {
@@ -82,9 +86,9 @@ protected:
 
     static mdiFrame& Frame() { return mdiFrame::Default(); }
     void MakeUser(const QString& name, const QString& password) {
-        MakeUserRec(CurrentSession().User, name, name + " Full", password);
-        SaveUser(CurrentSession().User);
-        CurrentSession().User = gUserTemplate;
+        MakeUserRec(session_.User(), name, name + " Full", password);
+        SaveUser(session_.User());
+        session_.User() = gUserTemplate;
     }
     static void Enter(QLineEdit* box, const QString& text) {
         box->clear();
@@ -127,8 +131,8 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
     } cases[] = {{"anna", ""}, {"bernd", "sesam"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CurrentSession().User = gUserTemplate;
-        gMusicSituation = 0;
+        session_.User() = gUserTemplate;
+        *musicSituation_ = 0;
         host->spy.clear();
         bool sawStepZero = false;
         signIns.push_back([&](frmAskUser& w) {
@@ -139,7 +143,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         Start();
         EXPECT_TRUE(sawStepZero);
         EXPECT_TRUE(signIns.empty());
-        EXPECT_EQ(CurrentSession().User.ShortName, c.name);
+        EXPECT_EQ(session_.User().ShortName, c.name);
         EXPECT_TRUE(AtLanguageFolders());
         EXPECT_FALSE(frmAskUser::Default().isVisible());
         ASSERT_GE(StepAt("ShowWithCmdGen frmAskUser"), 0);
@@ -165,18 +169,18 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
     };
     for (const auto& way : ways) {
         for (const auto& back : backs) {
-            CurrentSession().User = gUserTemplate;
+            session_.User() = gUserTemplate;
             signIns.push_back(way);
             Start();
             frmNewUser& n = frmNewUser::Default();
             ASSERT_TRUE(IsActiveChild(&n));
-            EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+            EXPECT_TRUE(session_.User().ShortName.isEmpty());
             EXPECT_TRUE(mdiFrame::Default().imgGen[1]->isVisible());   // Next
             EXPECT_TRUE(mdiFrame::Default().imgGen[10]->isVisible());  // Back
             EXPECT_TRUE(mdiFrame::Default().imgInfo->isVisible());
 
             QTest::keyClicks(n.txtName, "Zora");
-            gTesterLevel = 20;
+            *testerLevel_ = 20;
             host->spy.clear();
             bool sawSignIn = false;
             signIns.push_back([&](frmAskUser& w) {
@@ -190,7 +194,7 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
             EXPECT_TRUE(n.txtName->text().isEmpty());
             EXPECT_GE(StepAt("SetMenuStep 0"), 0);
             EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("SetMenuStep 0"));
-            EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+            EXPECT_EQ(session_.User().ShortName, "anna");
             EXPECT_TRUE(AtLanguageFolders());
         }
     }
@@ -212,7 +216,7 @@ TEST_F(SignInStepsTest, WithoutAnyUserTheNewUserWindowHasNoBackAndEscapeDoesNoth
     // Next on the command bar creates the user and goes on to step 1.
     QTest::keyClicks(n.txtShortcut, "anna");
     mdiFrame::Default().imgGen_Click(1);
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(session_.User().ShortName, "anna");
     EXPECT_TRUE(AtLanguageFolders());
     EXPECT_FALSE(n.isVisible());
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/anna/Data/User.dat")));
@@ -229,7 +233,7 @@ TEST_F(SignInStepsTest, ExistingUserTakenOverInTheNewUserWindowGoesToStepOne) {
         QTest::keyClicks(box, box == n.txtName ? QString("Bernd") : box == n.txtShortcut ? "bernd" : "sesam");
     DialogSeam::QueueButton(vbNo);  // not overwritten: bernd signs in
     QTest::keyClick(n.txtPassword2, Qt::Key_Return);
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(session_.User().ShortName, "bernd");
     EXPECT_TRUE(AtLanguageFolders());
     EXPECT_FALSE(n.isVisible());
 }
@@ -239,7 +243,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     MakeUser("bernd", "Sesam");
     signIns.push_back(SignInAs("anna"));
     Start();
-    ASSERT_EQ(CurrentSession().User.ShortName, "anna");
+    ASSERT_EQ(session_.User().ShortName, "anna");
     mdiFrame& f = mdiFrame::Default();
     const bool annasStatusLine = !f.mnuStatusShow->isChecked();
     f.mnuStatusShow->setChecked(annasStatusLine);  // anna switches the status line
@@ -247,12 +251,12 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     host->spy.clear();
     bool sawNoUser = false;
     signIns.push_back([&](frmAskUser& w) {
-        sawNoUser = CurrentSession().User.ShortName.isEmpty() && CurrentMainState().MenuStep == 0;
+        sawNoUser = session_.User().ShortName.isEmpty() && CurrentMainState().MenuStep == 0;
         SignInAs("bernd", "SESAM")(w);
     });
     ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
     EXPECT_TRUE(sawNoUser);
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(session_.User().ShortName, "bernd");
     EXPECT_TRUE(AtLanguageFolders());
     EXPECT_LT(StepAt("SaveUser"), StepAt("SetMenuStep 0"));
     UserRec anna;
@@ -265,7 +269,7 @@ TEST_F(SignInStepsTest, ChangeOfUserSignsInAnotherUserAndKeepsEachUsersWindowSet
     // Back to anna: her switch comes back with her settings.
     signIns.push_back(SignInAs("anna"));
     ClickMenuItem(f.menuBar(), f.mnuFile, f.mnuChangeUser->text());
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    EXPECT_EQ(session_.User().ShortName, "anna");
     EXPECT_EQ(f.mnuStatusShow->isChecked(), annasStatusLine);
     EXPECT_EQ(GetOptBool(Opt_MainStatusLine), annasStatusLine);
 }
@@ -290,7 +294,7 @@ TEST_F(SignInStepsTest, SignInClearsWhatAnInterruptedLessonLeft) {
     MakeUser("anna", QString());
     Frame();
     frmMedNotFound::Default().show();
-    CurrentMainState().NavRequest = "3 5";
+    mainState_->NavRequest = "3 5";
     frmAskUser& w = frmAskUser::Default();
     w.show();
     QApplication::processEvents();

@@ -10,7 +10,9 @@
 #include "core/window/ShortInfo.h"
 #include "media/frmMedNotFound.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFileFormat.h"
@@ -30,24 +32,23 @@ namespace {
 
 class SignInWindowTest : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<int16_t> testerLevel_{gTesterLevel};
+    KeptValue<int32_t> helpTopic_{gHelpTopic};
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
+        session_.User() = gUserTemplate;
+        *testerLevel_ = 0;
         host.emplace();
     }
-    void TearDown() override {
-        host.reset();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
-    }
+    void TearDown() override { host.reset(); }
     void MakeUser(const QString& name, const QString& password, int32_t sessions = 5) {
-        MakeUserRec(CurrentSession().User, name, name + " Full", password);
-        CurrentSession().User.Sessions = sessions;
-        SaveUser(CurrentSession().User);
-        CurrentSession().User = gUserTemplate;
+        MakeUserRec(session_.User(), name, name + " Full", password);
+        session_.User().Sessions = sessions;
+        SaveUser(session_.User());
+        session_.User() = gUserTemplate;
     }
     frmAskUser& Show() {
         frmAskUser& w = frmAskUser::Default();
@@ -85,10 +86,10 @@ TEST_F(SignInWindowTest, ProposesTheUserAndSignsInWithoutPassword) {
     EXPECT_TRUE(w.txtUser->isVisible());
     EXPECT_FALSE(w.txtPassword->isVisible());
     QTest::keyClick(w.txtUser, Qt::Key_Return);
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-    EXPECT_EQ(CurrentSession().User.FullName, "anna Full");
-    EXPECT_GT(CurrentSession().User.LoginAt, 0);
-    EXPECT_EQ(CurrentSession().StartCount, 5);
+    EXPECT_EQ(session_.User().ShortName, "anna");
+    EXPECT_EQ(session_.User().FullName, "anna Full");
+    EXPECT_GT(session_.User().LoginAt, 0);
+    EXPECT_EQ(session_->StartCount, 5);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -101,7 +102,7 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     ASSERT_TRUE(w.txtPassword->isVisible());
     EXPECT_FALSE(w.txtUser->isVisible());
     EXPECT_TRUE(w.txtUser->text().isEmpty());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());  // not taken before the password passes
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());  // not taken before the password passes
 
     // Two wrong tries, then Escape: back to the name, the next entry has three fresh tries.
     for (int i = 0; i < 2; ++i) {
@@ -126,7 +127,7 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     }
     EXPECT_TRUE(w.txtUser->isVisible());
     EXPECT_TRUE(w.txtUser->text().isEmpty());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     const UserRec stored = FileOf("bernd");
     EXPECT_GT(stored.FailedLoginAt, 0);  // reported at the user's next visit
     EXPECT_EQ(stored.Sessions, 7);
@@ -135,8 +136,8 @@ TEST_F(SignInWindowTest, ThreeWrongPasswordsLeadBackToTheNameAndChangeNothingBut
     // The right password in other letter case signs in.
     Type(w.txtUser, "Bernd");
     Type(w.txtPassword, "SESAM");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
-    EXPECT_EQ(CurrentSession().User.Sessions, 7);
+    EXPECT_EQ(session_.User().ShortName, "bernd");
+    EXPECT_EQ(session_.User().Sessions, 7);
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -145,14 +146,14 @@ TEST_F(SignInWindowTest, AnonymWithoutFolderIsAUserInMemory) {
     frmAskUser& w = Show();
     Type(w.txtUser, "Anonym");  // not exactly "anonym": a short name of no user, the new-user way
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     EXPECT_TRUE(frmNewUser::Exists() && frmNewUser::Default().isVisible());
 
     frmAskUser& again = Show();
     Type(again.txtUser, "anonym");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
-    EXPECT_EQ(CurrentSession().User.FullName, "anonym");
-    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
+    EXPECT_EQ(session_.User().ShortName, "anonym");
+    EXPECT_EQ(session_.User().FullName, "anonym");
+    EXPECT_TRUE(session_.User().PasswordDigest.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anonym")));
 }
 
@@ -169,7 +170,7 @@ TEST_F(SignInWindowTest, HostileShortNamesAreRefusedInTheBox) {
         QTest::keyClick(w.txtUser, Qt::Key_Return);
         EXPECT_TRUE(LastMessage().startsWith("Dieses Kürzel ist nicht zulässig."));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+        EXPECT_TRUE(session_.User().ShortName.isEmpty());
     }
     EXPECT_EQ(QDir(prg.file("Anwender")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(QFileInfo::exists(prg.file("x")));
@@ -182,17 +183,17 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
         int16_t level;
     } cases[] = {{"Lev 24,3", 20}, {"3826qobar", 100}};
     for (const auto& c : cases) {
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
         frmAskUser& w = Show();
         Type(w.txtUser, " WPX ");
         ASSERT_TRUE(w.txtPassword->isVisible());
         Type(w.txtPassword, c.code);
         EXPECT_EQ(gTesterLevel, c.level);
-        EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+        EXPECT_EQ(session_.User().ShortName, "anna");
         EXPECT_FALSE(w.isVisible());
     }
     // A code in other letter case is a wrong password.
-    CurrentSession().User = gUserTemplate;
+    session_.User() = gUserTemplate;
     frmAskUser& w = Show();
     Type(w.txtUser, " wpx ");
     DialogSeam::QueueButton(vbOK);
@@ -210,7 +211,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
     Type(w2.txtPassword, "3826qobar");
     EXPECT_EQ(LastMessage(), "Falsches Passwort!");
     EXPECT_EQ(gTesterLevel, 0);
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     w2.hide();
 
     // Without the setting the tester name is an ordinary (and here refused) short name.
@@ -268,9 +269,9 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     frmAskUser& w3 = showFor(bernd);
     Type(w3.txtUser, "bernd");
     Type(w3.txtPassword, "sesam");
-    EXPECT_EQ(bernd.ShortName, "bernd");
-    EXPECT_EQ(bernd.Sessions, 9);
-    EXPECT_GT(bernd.LoginAt, 0);
+    EXPECT_EQ(session_.User().ShortName, "bernd");
+    EXPECT_EQ(session_.User().Sessions, 9);
+    EXPECT_GT(session_.User().LoginAt, 0);
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     UserRec anna = gUserTemplate;
     frmAskUser& w4 = showFor(anna);
@@ -289,8 +290,8 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     EXPECT_TRUE(w6.Form_QueryUnload());
     EXPECT_FALSE(w6.isVisible());
     // None of them touched the main player.
-    EXPECT_EQ(CurrentSession().User.ShortName, mainPlayer.ShortName);
-    EXPECT_EQ(CurrentSession().User.FullName, mainPlayer.FullName);
+    EXPECT_EQ(session_.User().ShortName, mainPlayer.ShortName);
+    EXPECT_EQ(session_.User().FullName, mainPlayer.FullName);
     // The mode ended with the window: the next sign-in is the main player's, and a
     // close by the program passes.
     frmAskUser& w7 = Show();
@@ -312,14 +313,14 @@ TEST_F(SignInWindowTest, NewVocabularyFilesAreAdoptedOnlyAfterThePassword) {
     Type(w.txtUser, "bernd");
     DialogSeam::QueueButton(vbOK);  // the summary of the adopted files
     Type(w.txtPassword, "sesam");
-    EXPECT_EQ(CurrentSession().User.ShortName, "bernd");
+    EXPECT_EQ(session_.User().ShortName, "bernd");
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein_Caesar.vt2")));
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/bernd/Vokabeln/Latein/Caesar.vt2")));
 }
 
 TEST_F(SignInWindowTest, SignInAndMissingMediaWindowsOfferTheirShortInformation) {
     // The sign-in's help topic is "Login" (25), whose short information can show.
-    gHelpTopic = 0;
+    *helpTopic_ = 0;
     frmAskUser& w = Show();
     EXPECT_EQ(gHelpTopic, 25);
     EXPECT_FALSE(GetShortInfo(25).isEmpty());

@@ -53,12 +53,12 @@ protected:
     QString UserDat(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     // A user saved to disk with some totals.
     void SaveNewUser(const QString& name, int32_t sessions = 5) {
-        MakeUserRec(CurrentSession().User, name, "Anna Berg", QString());
-        CurrentSession().User.Sessions = sessions;
-        CurrentSession().User.StatLessons[0] = 12;
-        CurrentSession().User.StatPoints[0] = 340;
-        SaveUser(CurrentSession().User);
-        CurrentSession().User = gUserTemplate;
+        MakeUserRec(session.User(), name, "Anna Berg", QString());
+        session.User().Sessions = sessions;
+        session.User().StatLessons[0] = 12;
+        session.User().StatPoints[0] = 340;
+        SaveUser(session.User());
+        session.User() = gUserTemplate;
     }
     // Replaces the first line that equals `from` in the user's file.
     void EditLine(const QString& name, int lineIndex, const QByteArray& to) {
@@ -280,12 +280,12 @@ TEST_F(UserFileTest, SaveUserRollsToTodayAndWritesOwnerOnlyFolder) {
     ASSERT_EQ(::stat(QFile::encodeName(prg.file("Anwender/anna")).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    LoadUser(CurrentSession().User, "anna", true, false);
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-    EXPECT_EQ(CurrentSession().User.FullName, "Anna Berg");
-    EXPECT_EQ(CurrentSession().User.DayIndex, 1);
-    EXPECT_EQ(CurrentSession().User.DayDate[1], static_cast<int32_t>(TodayDayNumber()));
-    EXPECT_EQ(CurrentSession().User.DaySessions[1], 5);
+    LoadUser(session.User(), "anna", true, false);
+    EXPECT_EQ(session.User().ShortName, "anna");
+    EXPECT_EQ(session.User().FullName, "Anna Berg");
+    EXPECT_EQ(session.User().DayIndex, 1);
+    EXPECT_EQ(session.User().DayDate[1], static_cast<int32_t>(TodayDayNumber()));
+    EXPECT_EQ(session.User().DaySessions[1], 5);
     EXPECT_TRUE(gReports.empty());
 
     // A save of no user, and of a guest co-player, writes nothing.
@@ -355,34 +355,34 @@ TEST_F(UserFileTest, HandEditedTotalIsResetWithAMessage) {
     SaveNewUser("anna", 5);
     // Line 6 holds Sessions; a day-history value (line 173, slot 1's counters) is not guarded.
     EditLine("anna", 173, "5,99,0");
-    LoadUser(CurrentSession().User, "anna", true, false);
+    LoadUser(session.User(), "anna", true, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(CurrentSession().User.Sessions, 5);
-    EXPECT_EQ(CurrentSession().User.DayLessons[1], 99);
+    EXPECT_EQ(session.User().Sessions, 5);
+    EXPECT_EQ(session.User().DayLessons[1], 99);
 
     EditLine("anna", 6, "6");
     DialogSeam::QueueButton(vbOK);
-    LoadUser(CurrentSession().User, "anna", true, false);
+    LoadUser(session.User(), "anna", true, false);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Die Daten dieses Anwenders wurden durch einen unerlaubten Eingriff verändert. Sie werden auf 0 "
               "zurückgesetzt.");
     EXPECT_EQ(DialogSeam::Shown()[0].icon, vbExclamation);
-    EXPECT_EQ(CurrentSession().User.Sessions, 0);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 0);
-    EXPECT_EQ(CurrentSession().User.StatPoints[0], 0);
-    EXPECT_EQ(CurrentSession().User.FullName, "Anna Berg");
+    EXPECT_EQ(session.User().Sessions, 0);
+    EXPECT_EQ(session.User().StatLessons[0], 0);
+    EXPECT_EQ(session.User().StatPoints[0], 0);
+    EXPECT_EQ(session.User().FullName, "Anna Berg");
 
     // The reset was saved: the next checked load passes without a message.
     DialogSeam::Clear();
-    LoadUser(CurrentSession().User, "anna", true, false);
+    LoadUser(session.User(), "anna", true, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(CurrentSession().User.Sessions, 0);
+    EXPECT_EQ(session.User().Sessions, 0);
 
     // Without the check the edit is not noticed.
     EditLine("anna", 6, "9");
-    LoadUser(CurrentSession().User, "anna", false, false);
-    EXPECT_EQ(CurrentSession().User.Sessions, 9);
+    LoadUser(session.User(), "anna", false, false);
+    EXPECT_EQ(session.User().Sessions, 9);
 }
 
 TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
@@ -411,47 +411,47 @@ TEST_F(UserFileTest, DamagedFilesLoadWhatTheyCanAndLoseNothingAtTheNextSave) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);  // the failure report
         DialogSeam::QueueButton(vbOK);  // the file was not read whole
-        LoadUser(CurrentSession().User, "anna", true, false);
+        LoadUser(session.User(), "anna", true, false);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
-        EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-        EXPECT_TRUE(CurrentSession().User.LoadedPartly);
+        EXPECT_EQ(session.User().ShortName, "anna");
+        EXPECT_TRUE(session.User().LoadedPartly);
         ASSERT_EQ(DialogSeam::Shown().size(), 2);
         EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Die Anwenderdatei konnte nicht vollständig gelesen"));
 
         // The save keeps the damaged file beside the new one, twice over.
-        SaveUser(CurrentSession().User);
+        SaveUser(session.User());
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), c.bytes);
-        EXPECT_FALSE(CurrentSession().User.LoadedPartly);
-        SaveUser(CurrentSession().User);
+        EXPECT_FALSE(session.User().LoadedPartly);
+        SaveUser(session.User());
         EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna/Data/User-2.bak")));
         // What was saved reads whole.
         DialogSeam::Clear();
-        LoadUser(CurrentSession().User, "anna", true, false);
-        EXPECT_FALSE(CurrentSession().User.LoadedPartly);
+        LoadUser(session.User(), "anna", true, false);
+        EXPECT_FALSE(session.User().LoadedPartly);
         EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     }
     // A second partial load keeps the first backup and adds another.
     prg.write("Anwender/anna/Data/User.dat", good.left(100));
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    LoadUser(CurrentSession().User, "anna", true, false);
-    SaveUser(CurrentSession().User);
+    LoadUser(session.User(), "anna", true, false);
+    SaveUser(session.User());
     EXPECT_EQ(prg.read("Anwender/anna/Data/User-2.bak"), good.left(100));
 }
 
 TEST_F(UserFileTest, MissingFileIsReportedAndNotBackedUp) {
     QDir().mkpath(prg.file("Anwender/leer/Data"));
     DialogSeam::QueueButton(vbOK);
-    LoadUser(CurrentSession().User, "leer", true, false);
+    LoadUser(session.User(), "leer", true, false);
     ASSERT_EQ(gReports.size(), 1u);
     EXPECT_EQ(gReports[0].number, 53);
-    EXPECT_EQ(CurrentSession().User.ShortName, "leer");
-    EXPECT_FALSE(CurrentSession().User.LoadedPartly);
+    EXPECT_EQ(session.User().ShortName, "leer");
+    EXPECT_FALSE(session.User().LoadedPartly);
     // Nothing happens for an empty short name; "*" with no user folder is reported.
-    UserRec before = CurrentSession().User;
-    LoadUser(CurrentSession().User, QString(), true, true);
-    EXPECT_EQ(CurrentSession().User.ShortName, before.ShortName);
+    UserRec before = session.User();
+    LoadUser(session.User(), QString(), true, true);
+    EXPECT_EQ(session.User().ShortName, before.ShortName);
 }
 
 TEST_F(UserFileTest, HostileShortNamesNeverReachTheFileSystem) {
@@ -533,21 +533,21 @@ TEST_F(UserFileTest, UserFolderFoundWithoutRegardToCase) {
 }
 
 TEST_F(UserFileTest, NewRecordAndSession) {
-    MakeUserRec(CurrentSession().User, "anna", "Anna Berg", QString());
-    EXPECT_TRUE(CurrentSession().User.PasswordDigest.isEmpty());
-    EXPECT_EQ(CurrentSession().User.DayIndex, 1);
-    EXPECT_EQ(CurrentSession().User.StoredShortName, "anna");
-    EXPECT_EQ(CurrentSession().User.DataPath, prg.file("Anwender/anna/Data/"));
+    MakeUserRec(session.User(), "anna", "Anna Berg", QString());
+    EXPECT_TRUE(session.User().PasswordDigest.isEmpty());
+    EXPECT_EQ(session.User().DayIndex, 1);
+    EXPECT_EQ(session.User().StoredShortName, "anna");
+    EXPECT_EQ(session.User().DataPath, prg.file("Anwender/anna/Data/"));
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/anna")));  // nothing written yet
 
-    MakeUserRec(CurrentSession().User, "bernd", "Bernd", "Sesam");
-    EXPECT_TRUE(PasswordMatches(CurrentSession().User.PasswordDigest, "sesam"));
-    CurrentSession().User.Sessions = 8;
-    CurrentSession().FirstPrintCard = CurrentSession().FirstPrintList = CurrentSession().FirstTextSave = false;
+    MakeUserRec(session.User(), "bernd", "Bernd", "Sesam");
+    EXPECT_TRUE(PasswordMatches(session.User().PasswordDigest, "sesam"));
+    session.User().Sessions = 8;
+    session->FirstPrintCard = session->FirstPrintList = session->FirstTextSave = false;
     StartUserSession();
-    EXPECT_EQ(CurrentSession().StartCount, 8);
-    EXPECT_GT(CurrentSession().User.LoginAt, 0);
-    EXPECT_TRUE(CurrentSession().FirstPrintCard && CurrentSession().FirstPrintList && CurrentSession().FirstTextSave);
+    EXPECT_EQ(session->StartCount, 8);
+    EXPECT_GT(session.User().LoginAt, 0);
+    EXPECT_TRUE(session->FirstPrintCard && session->FirstPrintList && session->FirstTextSave);
 }
 
 TEST_F(UserFileTest, FailedSignInIsStoredWithoutTouchingTheRest) {
@@ -576,16 +576,16 @@ TEST_F(UserFileTest, CoPlayerSaveWritesNoWindowOptionsIntoItsFolder) {
     SaveNewUser("main");
     SaveNewUser("co");
     QDir(prg.file("Anwender/co/Data/Def")).removeRecursively();
-    LoadUser(CurrentSession().User, "main", true, true);  // the main player's settings are loaded
-    SaveUser(CurrentSession().User);
+    LoadUser(session.User(), "main", true, true);  // the main player's settings are loaded
+    SaveUser(session.User());
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/main/Data/Def/OptWin.dat")));
 
-    LoadUser(CurrentSession().User, "co", false, false);  // a co-player: no settings
-    CurrentSession().User.Sessions = 42;
-    SaveUser(CurrentSession().User);
+    LoadUser(session.User(), "co", false, false);  // a co-player: no settings
+    session.User().Sessions = 42;
+    SaveUser(session.User());
     EXPECT_FALSE(QFileInfo::exists(prg.file("Anwender/co/Data/Def/OptWin.dat")));
-    LoadUser(CurrentSession().User, "co", true, false);
-    EXPECT_EQ(CurrentSession().User.Sessions, 42);  // its own record was saved
+    LoadUser(session.User(), "co", true, false);
+    EXPECT_EQ(session.User().Sessions, 42);  // its own record was saved
     EXPECT_TRUE(gReports.empty());
 }
 
@@ -612,8 +612,8 @@ TEST_F(UserFileTest, StaleWorkFilesOfTheUsersFolderGoAtSignIn) {
     QFile held(data + running);
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);  // a save at work elsewhere
-    LoadUser(CurrentSession().User, "anna", true, false);
-    EXPECT_EQ(CurrentSession().User.ShortName, "anna");
+    LoadUser(session.User(), "anna", true, false);
+    EXPECT_EQ(session.User().ShortName, "anna");
     for (const QString& f : stale) EXPECT_FALSE(QFile::exists(data + f)) << f.toStdString();
     for (const QString& f : staleJobs) EXPECT_FALSE(QFile::exists(prg.file("Anwender/anna/" + f))) << f.toStdString();
     EXPECT_TRUE(QFile::exists(data + running));
@@ -631,12 +631,12 @@ TEST_F(UserFileTest, TheSignInHoldsTheUsersFolderUntilTheSessionEnds) {
         if (fd >= 0) ::close(fd);
         return alone;
     };
-    CurrentSession().User = gUserTemplate;
+    session.User() = gUserTemplate;
     ASSERT_TRUE(othersAlone());
-    LoadUser(CurrentSession().User, "anna", true, false);
-    ASSERT_EQ(CurrentSession().User.ShortName, "anna");
+    LoadUser(session.User(), "anna", true, false);
+    ASSERT_EQ(session.User().ShortName, "anna");
     EXPECT_FALSE(othersAlone());
-    DeleteTempFiles(CurrentSession().User);
+    DeleteTempFiles(session.User());
     EXPECT_TRUE(othersAlone());
 }
 
@@ -689,23 +689,23 @@ TEST_F(UserFileTest, TopicCountThatDisagreesWithItsLinesMakesTheFileDamagedNotSh
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         DialogSeam::QueueButton(vbOK);
-        LoadUser(CurrentSession().User, "anna", false, false);
+        LoadUser(session.User(), "anna", false, false);
         ASSERT_EQ(gReports.size(), 1u);
         EXPECT_EQ(gReports[0].routine, "modMain.LoadUser");
-        EXPECT_TRUE(CurrentSession().User.LoadedPartly);
+        EXPECT_TRUE(session.User().LoadedPartly);
         // What stands before the topics and the topics that are there are kept ...
-        EXPECT_EQ(CurrentSession().User.Sessions, full.Sessions);
-        EXPECT_EQ(CurrentSession().User.StatPoints, full.StatPoints);
-        EXPECT_EQ(CurrentSession().User.TopicTime[c.topicsKept], full.TopicTime[c.topicsKept]);
-        EXPECT_EQ(CurrentSession().User.TopicVisits[1], full.TopicVisits[1]);
+        EXPECT_EQ(session.User().Sessions, full.Sessions);
+        EXPECT_EQ(session.User().StatPoints, full.StatPoints);
+        EXPECT_EQ(session.User().TopicTime[c.topicsKept], full.TopicTime[c.topicsKept]);
+        EXPECT_EQ(session.User().TopicVisits[1], full.TopicVisits[1]);
         // ... and nothing after them is read shifted into the wrong items.
-        EXPECT_EQ(CurrentSession().User.HelpCalls, 0);
-        EXPECT_EQ(CurrentSession().User.DayIndex, 0);
-        EXPECT_EQ(CurrentSession().User.DayDate, decltype(CurrentSession().User.DayDate){});
-        EXPECT_EQ(CurrentSession().User.RecentFiles, decltype(CurrentSession().User.RecentFiles){});
-        EXPECT_EQ(CurrentSession().User.LessonSetups, decltype(CurrentSession().User.LessonSetups){});
+        EXPECT_EQ(session.User().HelpCalls, 0);
+        EXPECT_EQ(session.User().DayIndex, 0);
+        EXPECT_EQ(session.User().DayDate, decltype(session.User().DayDate){});
+        EXPECT_EQ(session.User().RecentFiles, decltype(session.User().RecentFiles){});
+        EXPECT_EQ(session.User().LessonSetups, decltype(session.User().LessonSetups){});
         // The first save keeps the damaged file as it was.
-        SaveUser(CurrentSession().User);
+        SaveUser(session.User());
         EXPECT_EQ(prg.read("Anwender/anna/Data/User.bak"), bytes);
     }
 }

@@ -6,7 +6,9 @@
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/SignIn.h"
 #include "users/UserFileFormat.h"
 #include "users/frmAskUser.h"
@@ -25,13 +27,16 @@ namespace {
 class UserJourneyTest : public testing::Test {
 protected:
     TempProgramFolder prg;
+    TestSession session_;
+    KeptValue<int16_t> testerLevel_{gTesterLevel};
+    // The sign-in records the windows it shows (the title behind the sign-in):
+    // the next test finds what this one found.
+    KeptValue<QString> openForms_{gOpenForms};
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        keptOpenForms_ = gOpenForms;
-        keptTesterLevel_ = gTesterLevel;
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
+        session_.User() = gUserTemplate;
+        *testerLevel_ = 0;
         // The short information offered to a new user is closed as soon as it shows.
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
@@ -41,19 +46,12 @@ protected:
     void TearDown() override {
         if (frmAskUser::Exists()) delete &frmAskUser::Default();
         if (frmNewUser::Exists()) delete &frmNewUser::Default();
-        CurrentSession().User = gUserTemplate;
-        // The sign-in records the windows it shows (the title behind the sign-in):
-        // the next test finds what this one found.
-        gOpenForms = keptOpenForms_;
-        gTesterLevel = keptTesterLevel_;
     }
-    QString keptOpenForms_;
-    decltype(gTesterLevel) keptTesterLevel_{};
     // The change of user: the record stamped and saved, then no user signed in.
-    static void SignOut() {
-        CurrentSession().User.LastUseAt = NowDayNumber();
-        SaveUser(CurrentSession().User);
-        CurrentSession().User.ShortName.clear();
+    void SignOut() {
+        session_.User().LastUseAt = NowDayNumber();
+        SaveUser(session_.User());
+        session_.User().ShortName.clear();
     }
     static frmAskUser& ShowSignIn() {
         frmAskUser& w = frmAskUser::Default();
@@ -81,8 +79,8 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     QTest::keyClicks(create.txtPassword2, "Tiber");
     DialogSeam::QueueButton(vbYes);  // the password warning
     QTest::keyClick(create.txtPassword2, Qt::Key_Return);
-    ASSERT_EQ(CurrentSession().User.ShortName, "carla");
-    CurrentSession().User.Sessions = 4;
+    ASSERT_EQ(session_.User().ShortName, "carla");
+    session_.User().Sessions = 4;
     SignOut();
 
     // Signed in again: proposed, three wrong tries, back to the name, then the password.
@@ -94,18 +92,18 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
         Enter(w.txtPassword, "Rhein");
     }
     EXPECT_TRUE(w.txtUser->isVisible());
-    EXPECT_TRUE(CurrentSession().User.ShortName.isEmpty());
+    EXPECT_TRUE(session_.User().ShortName.isEmpty());
     Enter(w.txtUser, "carla");
     Enter(w.txtPassword, "tiber");
-    EXPECT_EQ(CurrentSession().User.ShortName, "carla");
-    EXPECT_EQ(CurrentSession().User.Sessions, 4);
-    EXPECT_GT(CurrentSession().User.FailedLoginAt, 0);  // the refusal waits for the user information window
+    EXPECT_EQ(session_.User().ShortName, "carla");
+    EXPECT_EQ(session_.User().Sessions, 4);
+    EXPECT_GT(session_.User().FailedLoginAt, 0);  // the refusal waits for the user information window
     SignOut();
 
     // "anonym" beside her: a user in memory, written at its first save.
     frmAskUser& a = ShowSignIn();
     Enter(a.txtUser, "anonym");
-    EXPECT_EQ(CurrentSession().User.ShortName, "anonym");
+    EXPECT_EQ(session_.User().ShortName, "anonym");
     SignOut();
     EXPECT_TRUE(QFileInfo::exists(prg.file("Anwender/anonym/Data/User.dat")));
 
@@ -115,8 +113,8 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     EXPECT_EQ(again.txtUser->text(), "carla");
     Enter(again.txtUser, "carla");
     Enter(again.txtPassword, "TIBER");
-    const QString mainPlayer = CurrentSession().User.ShortName;
-    SaveUser(CurrentSession().User);
+    const QString mainPlayer = session_.User().ShortName;
+    SaveUser(session_.User());
     UserRec co = gUserTemplate;
     frmAskUser::Default().BeginCoPlayerSignIn(co);
     Enter(ShowSignIn().txtUser, "anonym");
@@ -128,7 +126,7 @@ TEST_F(UserJourneyTest, NewUserSignsOutAndInAgainBesideAnonymAndACoPlayer) {
     QTest::mouseClick(guestSignIn.cmdNewUser, Qt::LeftButton);
     EXPECT_EQ(guest.ShortName, "$Gast");
     // The main player stayed signed in, and the next sign-in is the main player's again.
-    EXPECT_EQ(CurrentSession().User.ShortName, mainPlayer);
-    EXPECT_EQ(CurrentSession().User.FullName, "Carla Rossi");
+    EXPECT_EQ(session_.User().ShortName, mainPlayer);
+    EXPECT_EQ(session_.User().FullName, "Carla Rossi");
     EXPECT_EQ(ShowSignIn().cmdNewUser->text(), "&Neue Anwender bitte hier klicken");
 }

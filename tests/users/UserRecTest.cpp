@@ -4,6 +4,7 @@
 #include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,21 @@ namespace {
 class UserRecTest : public testing::Test {
 protected:
     TempProgramFolder prg{false};
-    void SetUp() override { CurrentSession().User = gUserTemplate; }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
+    TestSession session_;
 };
 
 }  // namespace
 
 TEST_F(UserRecTest, FolderTreeOfAUser) {
-    CurrentSession().User.ShortName = "anna";
-    SetUserFolders(CurrentSession().User);
+    session_.User().ShortName = "anna";
+    SetUserFolders(session_.User());
     const QString u = prg.path() + "Anwender/anna/";
     const std::pair<const QString*, QString> folders[] = {
-        {&CurrentSession().User.DataPath, u + "Data/"},         {&CurrentSession().User.DefPath, u + "Data/Def/"}, {&CurrentSession().User.PicPath, u + "Data/Pic/"},
-        {&CurrentSession().User.PrcPath, u + "Data/Prc/"},      {&CurrentSession().User.PrlPath, u + "Data/Prl/"}, {&CurrentSession().User.StyPath, u + "Data/Sty/"},
-        {&CurrentSession().User.TxlPath, u + "Data/Txl/"},      {&CurrentSession().User.TxsPath, u + "Data/Txs/"}, {&CurrentSession().User.TempPath, u + "Data/Temp/"},
-        {&CurrentSession().User.MidPath, u + "Data/Mid/"},      {&CurrentSession().User.IdxPath, u + "Data/Idx/"}, {&CurrentSession().User.VocPath, u + "Vokabeln/"},
-        {&CurrentSession().User.TrainingPath, u + "Training/"}, {&CurrentSession().User.MediaPath, u + "Media/"},  {&CurrentSession().User.TextsPath, u + "Texte/"},
+        {&session_.User().DataPath, u + "Data/"},         {&session_.User().DefPath, u + "Data/Def/"}, {&session_.User().PicPath, u + "Data/Pic/"},
+        {&session_.User().PrcPath, u + "Data/Prc/"},      {&session_.User().PrlPath, u + "Data/Prl/"}, {&session_.User().StyPath, u + "Data/Sty/"},
+        {&session_.User().TxlPath, u + "Data/Txl/"},      {&session_.User().TxsPath, u + "Data/Txs/"}, {&session_.User().TempPath, u + "Data/Temp/"},
+        {&session_.User().MidPath, u + "Data/Mid/"},      {&session_.User().IdxPath, u + "Data/Idx/"}, {&session_.User().VocPath, u + "Vokabeln/"},
+        {&session_.User().TrainingPath, u + "Training/"}, {&session_.User().MediaPath, u + "Media/"},  {&session_.User().TextsPath, u + "Texte/"},
     };
     for (const auto& [field, expected] : folders) EXPECT_EQ(field->toStdString(), expected.toStdString());
     EXPECT_FALSE(QDir(u).exists());  // nothing is created
@@ -37,10 +37,10 @@ TEST_F(UserRecTest, FolderTreeOfAUser) {
 
 TEST_F(UserRecTest, FoldersFollowTheUsersRoot) {
     ProgramDataScope moved([](ProgramData& d) { d.Paths.UserRoot = "/srv/users/"; });  // as UserPath.dat may move it
-    CurrentSession().User.ShortName = "Jö Weiß";
-    SetUserFolders(CurrentSession().User);
-    EXPECT_EQ(CurrentSession().User.DefPath, "/srv/users/Jö Weiß/Data/Def/");
-    EXPECT_EQ(CurrentSession().User.TextsPath, "/srv/users/Jö Weiß/Texte/");
+    session_.User().ShortName = "Jö Weiß";
+    SetUserFolders(session_.User());
+    EXPECT_EQ(session_.User().DefPath, "/srv/users/Jö Weiß/Data/Def/");
+    EXPECT_EQ(session_.User().TextsPath, "/srv/users/Jö Weiß/Texte/");
 }
 
 TEST_F(UserRecTest, ShortNamesThatLeaveTheUsersFolderAreRefused) {
@@ -81,16 +81,16 @@ TEST_F(UserRecTest, EmptyRecord) {
     for (const QString& s : rec.LessonSetups) EXPECT_TRUE(s.isEmpty());
 
     // Emptying a used record copies the template over it.
-    CurrentSession().User.ShortName = "anna";
-    CurrentSession().User.Sessions = 12;
-    CurrentSession().User.DayDate[400] = 45000;
-    CurrentSession().User.RecentFiles[3] = "0$Latein$Cicero.vt2";
-    SetUserFolders(CurrentSession().User);
-    CurrentSession().User = gUserTemplate;
-    EXPECT_EQ(CurrentSession().User.Sessions, 0);
-    EXPECT_EQ(CurrentSession().User.DayDate[400], 0);
-    EXPECT_TRUE(CurrentSession().User.RecentFiles[3].isEmpty());
-    EXPECT_TRUE(CurrentSession().User.DataPath.isEmpty());
+    session_.User().ShortName = "anna";
+    session_.User().Sessions = 12;
+    session_.User().DayDate[400] = 45000;
+    session_.User().RecentFiles[3] = "0$Latein$Cicero.vt2";
+    SetUserFolders(session_.User());
+    session_.User() = gUserTemplate;
+    EXPECT_EQ(session_.User().Sessions, 0);
+    EXPECT_EQ(session_.User().DayDate[400], 0);
+    EXPECT_TRUE(session_.User().RecentFiles[3].isEmpty());
+    EXPECT_TRUE(session_.User().DataPath.isEmpty());
 }
 
 TEST_F(UserRecTest, TrainFileNames) {
@@ -100,13 +100,13 @@ TEST_F(UserRecTest, TrainFileNames) {
     EXPECT_TRUE(fiPath.isEmpty());  // no user signed in
     EXPECT_TRUE(vocListPath.isEmpty());
 
-    CurrentSession().User.ShortName = "anna";
-    SetUserFolders(CurrentSession().User);
+    session_.User().ShortName = "anna";
+    SetUserFolders(session_.User());
     SetTrainFileNames("Lat-Cic-20050321-143005-0a1b2c3d", fiPath, vocListPath);
-    EXPECT_EQ(fiPath, CurrentSession().User.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
-    EXPECT_EQ(vocListPath, CurrentSession().User.TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
+    EXPECT_EQ(fiPath, session_.User().TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.tro");
+    EXPECT_EQ(vocListPath, session_.User().TrainingPath + "Lat-Cic-20050321-143005-0a1b2c3d.trt");
 
     // The identity comes from the vocabulary file: it cannot lead out of the folder.
     SetTrainFileNames("../../x/..\\y", fiPath, vocListPath);
-    EXPECT_EQ(fiPath, CurrentSession().User.TrainingPath + ".._.._x_.._y.tro");
+    EXPECT_EQ(fiPath, session_.User().TrainingPath + ".._.._x_.._y.tro");
 }

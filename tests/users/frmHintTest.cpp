@@ -12,7 +12,9 @@
 #include "core/window/ShortInfo.h"
 #include "platform/Dialogs.h"
 #include "platform/help/HelpFile.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "support/UserInput.h"
 #include "support/WindowShot.h"
 
@@ -31,22 +33,23 @@ namespace {
 
 class HintWindow : public testing::Test {
 protected:
+    TestSession session_;
+    KeptValue<int32_t> helpTopic_{gHelpTopic};
+    KeptValue<QString> helpFile_{gHelpFile};
     void SetUp() override {
         OptStore();
         FillHelpIds();
         ResetColors();
-        CurrentSession().User = gUserTemplate;
-        gHelpFile = prg_.file("Marnoxe-V2-A.hlp");
+        session_.User() = gUserTemplate;
+        *helpFile_ = prg_.file("Marnoxe-V2-A.hlp");
     }
     void TearDown() override {
         OptStore();
-        gHelpTopic = 0;
-        gHelpFile.clear();
         HelpSeam::SetOpener(nullptr);
     }
     // Shows the window on request for the topic and runs check while it is open.
     void ShowWith(int32_t topic, const std::function<void(frmHint&)>& check) {
-        gHelpTopic = topic;
+        *helpTopic_ = topic;
         QTimer::singleShot(0, [&] {
             frmHint& h = frmHint::Default();
             check(h);
@@ -125,7 +128,7 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     ShowWith(28, [](frmHint& h) { h.cmdShowHelp->click(); });
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Es ist keine Hilfedatei installiert.");
-    EXPECT_EQ(CurrentSession().User.HelpCalls, 0);
+    EXPECT_EQ(session_.User().HelpCalls, 0);
 
     // Installed: topic 16 opens the page of topic 3.
     prg_.write("Marnoxe-V2-A.html", "<html></html>");
@@ -137,7 +140,7 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     DialogSeam::Clear();
     ShowWith(16, [](frmHint& h) { h.cmdShowHelp->click(); });
     EXPECT_EQ(opened.fragment(), "3000");
-    EXPECT_EQ(CurrentSession().User.HelpCalls, 1);
+    EXPECT_EQ(session_.User().HelpCalls, 1);
 
     // A help file that cannot be shown.
     HelpSeam::SetOpener([](const QUrl&) { return false; });
@@ -145,7 +148,7 @@ TEST_F(HintWindow, HelpButtonOpensTheTopicsPageOrSaysNoHelpIsInstalled) {
     ShowWith(28, [](frmHint& h) { h.cmdShowHelp->click(); });
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text, "Fehler beim Anzeigen des Hilfetextes!");
-    EXPECT_EQ(CurrentSession().User.HelpCalls, 1);
+    EXPECT_EQ(session_.User().HelpCalls, 1);
 }
 
 // The first-start hint offers the introduction only when a help file is there to
@@ -180,7 +183,7 @@ TEST_F(HintWindow, SwitchesTickedBeforeSignInAreKeptForTheNextStart) {
 
     QFile::remove(Program().Paths.Def + "OptWin.dat");
     OptStore();
-    CurrentSession().User.ShortName = "anna";
+    session_.User().ShortName = "anna";
     ShowWith(28, [](frmHint& h) { h.chkHintOff->setChecked(true); });
     EXPECT_FALSE(QFileInfo::exists(Program().Paths.Def + "OptWin.dat"));
 }
@@ -202,9 +205,9 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         QDir().mkpath(Program().Paths.Def);
         QFile::remove(Program().Paths.Def + "OptWin.dat");
         OptStore();
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
         SaveOptWin(false);  // the program's copy, every hint due
-        CurrentSession().User.ShortName = "anna";
+        session_.User().ShortName = "anna";
         SetOptStr(kOptHintViewCount, QStringLiteral("x"));  // something only the user's options hold
         ShowWith(c.topic, [&](frmHint& h) {
             h.chkHintOff->setChecked(c.off);
@@ -214,12 +217,12 @@ TEST_F(HintWindow, SwitchingHintsOffWhenSignedInKeepsTheSignInHintAwayAfterARest
         EXPECT_EQ(GetOptStr(kOptHintViewCount).left(1), QStringLiteral("x"));
 
         OptStore();  // the next start, before anyone signs in
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
         LoadOptWin(false);
         EXPECT_FALSE(GetOptBool(kOptHintOff));
         EXPECT_EQ(HintAutoLeft(25) == 0, c.loginHintGone);
         EXPECT_EQ(HintAutoLeft(16), 1);
-        gHelpTopic = 25;
+        *helpTopic_ = 25;
         int shown = 0;
         QTimer::singleShot(0, [&] {
             if (frmHint::Default().isVisible()) {
@@ -260,12 +263,12 @@ TEST_F(HintWindow, DamagedProgramOptionsAreNeverWrittenOverByTheSwitches) {
             SCOPED_TRACE(signedIn ? "signed in" : "before sign-in");
             prg_.write("Data/Def/OptWin.dat", damaged);
             OptStore();  // the start
-            CurrentSession().User = gUserTemplate;
+            session_.User() = gUserTemplate;
             DialogSeam::Clear();
             DialogSeam::QueueButton(vbOK);
             LoadOptWin(false);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);
-            if (signedIn) CurrentSession().User.ShortName = "anna";
+            if (signedIn) session_.User().ShortName = "anna";
             ShowWith(signedIn ? 28 : 25, [](frmHint& h) { ClickCheck(h.chkHintOff, true); });
             EXPECT_EQ(prg_.read("Data/Def/OptWin.dat"), damaged);
             EXPECT_EQ(DialogSeam::Shown().size(), 1);

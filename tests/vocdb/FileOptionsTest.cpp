@@ -274,8 +274,8 @@ TEST_F(FileOptions, ChangeStampAndReferences) {
     EXPECT_GE(GetOptLong(Opt_ChangeTime), before);
     EXPECT_LE(GetOptLong(Opt_ChangeTime), before + 2);
 
-    CurrentVocFile().File = OpenFileRec{"Cicero", "/v/Latein/", "Latein", false};
-    CurrentVocFile().Count = 12;
+    file_.File = OpenFileRec{"Cicero", "/v/Latein/", "Latein", false};
+    file_.Count = 12;
     SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
     StoreFileRefsFi();
@@ -299,7 +299,7 @@ TEST_F(FileOptions, InputMethodFlagPerColumn) {
 TEST_F(FileOptions, SelectionCountCaption) {
     QRadioButton last;
     QLabel label;
-    CurrentVocFile().Count = 1;
+    file_.Count = 1;
     SetOptLong(Opt_SelCount, 0);
     ShowSelCount(&last, &label);
     EXPECT_EQ(label.text(), "Vokabelauswahl: 1 Vokabel");

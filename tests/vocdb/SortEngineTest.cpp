@@ -63,7 +63,7 @@ protected:
         NewTable(CurrentVocFile().Db, QStringLiteral("Notiz"), kKindKeyword, 1, 1, false);
         FillList(QStringLiteral("Wortart"), {"Verb", "Nomen", "Adjektiv"});
         ClearVocList();
-        CurrentVocFile().MaxVocNr = 0;
+        file_.MaxVocNr = 0;
         for (const Entry& e : kEntries) AddEntry(e);
         LoadMaxVocNr();
         SetList({1, 2, 3, 4, 5, 6});

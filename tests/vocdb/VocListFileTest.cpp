@@ -189,7 +189,7 @@ TEST_F(VocListFileTest, NothingIsSavedWithoutAPathAndAFailedSaveIsReported) {
 
     // The list's place is taken by a folder: the save fails, the learner is told once
     // (the results are not on the disk), and the list in memory stays.
-    CurrentVocFile().VocListPath = prg.file("Training/blocked.trt");
+    vocFile_->VocListPath = prg.file("Training/blocked.trt");
     prg.write("Training/blocked.trt/x", "x");
     SetVocValue(1, 37);
     DialogSeam::Clear();

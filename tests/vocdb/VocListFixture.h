@@ -5,6 +5,7 @@
 
 #include "core/settings/UserRec.h"
 #include "platform/db/DbEngine.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "vocdb/VocDb.h"
 
@@ -12,27 +13,29 @@
 
 class VocListFileFixture : public testing::Test {
 protected:
+    // The program's open file, put back when the test ends; the tests write it through this.
+    KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
     TempProgramFolder prg{false};
     const QString listRel = QStringLiteral("Anwender/anna/Training/f1d2.trt");
 
     void SetUp() override {
         ClearVocList();
-        CurrentVocFile().MaxVocNr = 0;
-        CurrentVocFile().VocListPath = prg.file(listRel);
-        CurrentVocFile().Db = DbCreateDatabase(prg.file("Test.vt2"));
-        CurrentVocFile().Db.Execute(
+        vocFile_->MaxVocNr = 0;
+        vocFile_->VocListPath = prg.file(listRel);
+        vocFile_->Db = DbCreateDatabase(prg.file("Test.vt2"));
+        vocFile_->Db.Execute(
             QStringLiteral("CREATE TABLE Voc (Nr COUNTER CONSTRAINT Nr PRIMARY KEY, Word MEMO)"));
     }
     void TearDown() override {
-        CurrentVocFile().Db.Close();
+        vocFile_->Db.Close();
         DbCloseWorkspace();
-        CurrentVocFile().VocListPath.clear();
+        vocFile_->VocListPath.clear();
         ClearVocList();
-        CurrentVocFile().MaxVocNr = 0;
+        vocFile_->MaxVocNr = 0;
     }
     void AddEntries(int count) {
         for (int i = 0; i < count; ++i)
-            CurrentVocFile().Db.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
+            vocFile_->Db.Execute(QStringLiteral("INSERT INTO Voc (Word) VALUES (?)"), {DbValue("verbum")});
     }
     // The list of the open file as the file-opening code loads it.
     void OpenList() {

@@ -6,6 +6,7 @@
 #include "vocdb/VocList.h"
 
 #include "core/settings/UserRec.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,16 @@ struct PlainList {
 
 class VocListPagesTest : public testing::Test {
 protected:
+    // The program's open file and list size, put back when the test ends.
+    KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
+    KeptValue<int32_t> vocListSize_{gVocListSize};
     void SetUp() override {
         ClearVocList();
-        CurrentVocFile().MaxVocNr = 0;
+        vocFile_->MaxVocNr = 0;
     }
     void TearDown() override {
         ClearVocList();
-        CurrentVocFile().VocListPath.clear();
+        vocFile_->VocListPath.clear();
     }
 
     static void ExpectSame(PlainList& plain, const char* when) {
@@ -61,7 +65,7 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
     constexpr int32_t kPage = 1024;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    CurrentVocFile().VocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record is kept
+    vocFile_->VocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record is kept
     for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
         ClearVocList();
@@ -123,7 +127,7 @@ TEST_F(VocListPagesTest, RandomWorkMatchesAPlainArray) {
                 case 8:
                     // Callers may drop the list's size; growing again starts those entries new.
                     if (rng() % 8 == 0) {
-                        gVocListSize = plain.size = std::min(plain.size, n);
+                        *vocListSize_ = plain.size = std::min(plain.size, n);
                     }
                     break;
                 case 9:
@@ -173,7 +177,7 @@ TEST_F(VocListPagesTest, AHighEntryNumberTakesLittleMemory) {
 TEST_F(VocListPagesTest, ResettingUpToAPageEdgeStopsThere) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    CurrentVocFile().VocListPath = dir.filePath("list.trt");
+    vocFile_->VocListPath = dir.filePath("list.trt");
     for (const int32_t last : {1, 1022, 1023, 1024, 1025, 2047, 2048, 3071}) {
         SCOPED_TRACE(last);
         ClearVocList();

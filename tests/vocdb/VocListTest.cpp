@@ -3,6 +3,7 @@
 
 #include "platform/RunTimeError.h"
 #include "support/ErrorOf.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,10 @@ namespace {
 
 class VocListTest : public testing::Test {
 protected:
+    KeptValue<OpenVocFile> vocFile_{CurrentVocFile()};
     void SetUp() override {
         ClearVocList();
-        CurrentVocFile().MaxVocNr = 0;
+        vocFile_->MaxVocNr = 0;
         GrowVocList(5);
     }
     void TearDown() override { ClearVocList(); }

@@ -18,6 +18,8 @@
 #include "files/convert/frmConvert.h"
 #include "platform/FolderList.h"
 #include "platform/PictureBox.h"
+#include "support/KeptValue.h"
+#include "support/TestSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,13 +33,15 @@ namespace {
 
 class ConvertWindow : public FileInfoFixture {
 protected:
+    TestSession session_;
+    KeptValue<bool> userConverted_{gUserConverted};
     void SetUp() override {
         FileInfoFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
-        QDir().mkpath(CurrentSession().User.DefPath);
-        QDir().mkpath(CurrentSession().User.DataPath);
-        gUserConverted = false;
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
+        QDir().mkpath(session_.User().DefPath);
+        QDir().mkpath(session_.User().DataPath);
+        *userConverted_ = false;
         old_ = prg_.file("Alt1/");
         QDir().mkpath(old_ + "Data");
         QDir().mkpath(old_ + "Vokabeln");
@@ -62,7 +66,6 @@ protected:
     void TearDown() override {
         if (frmConvert::Exists()) delete &frmConvert::Default();
         if (frmAskConvert::Exists()) delete &frmAskConvert::Default();
-        gUserConverted = false;
         FileInfoFixture::TearDown();
     }
     frmConvert& Show() {
@@ -92,16 +95,16 @@ TEST_F(ConvertWindow, AnOldInstallationShowsBothTabsAndConvertsTheListedFiles) {
     EXPECT_TRUE(shown[0].startsWith("2 Vokabeldateien wurden erfolgreich")) << shown[0].toStdString();
     EXPECT_EQ(VocFiles(Program().Paths.Voc + "Latein/"), QStringList{"rosa.vt2"});
     EXPECT_EQ(VocFiles(Program().Paths.Voc + "Griechisch/"), QStringList{"logos.vt2"});
-    EXPECT_TRUE(CurrentSession().User.V1Imported);
+    EXPECT_TRUE(session_.User().V1Imported);
 
     // The data tab: the user's data are taken over, and the box is off afterwards.
     f.tabConvert->setCurrentIndex(1);
     ASSERT_TRUE(f.chkUser->isChecked());
     EXPECT_TRUE(f.chkUser->text().contains("anna"));
-    const int32_t sessions = CurrentSession().User.Sessions;
+    const int32_t sessions = session_.User().Sessions;
     Click(f.cmdConvertData);
     EXPECT_TRUE(TakeShown().isEmpty());
-    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 4);
+    EXPECT_EQ(session_.User().Sessions, sessions + 4);
     EXPECT_FALSE(f.chkUser->isChecked());
     EXPECT_EQ(f.lblStatusData->text(), QStringLiteral("Übertragung der Daten beendet."));
 

@@ -10,16 +10,20 @@
 #include "files/NewVocFile.h"
 #include "files/convert/ConvertVoc.h"
 #include "support/KillChild.h"
+#include "support/TestSession.h"
 
 #include <random>
 
 namespace {
 
-class V1ConvertKill : public FileInfoFixture {};
+class V1ConvertKill : public FileInfoFixture {
+protected:
+    TestSession session_;
+};
 
 TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
-    CurrentSession().User.ShortName = QStringLiteral("anna");
-    SetUserFolders(CurrentSession().User);
+    session_.User().ShortName = QStringLiteral("anna");
+    SetUserFolders(session_.User());
     const QString source = prg_.file("Alt/");
     QDir().mkpath(source);
     V1FixtureVoc voc;

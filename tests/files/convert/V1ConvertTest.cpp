@@ -12,6 +12,7 @@
 #include "files/convert/V1VocFile.h"
 #include "core/files/SeqFile.h"
 #include "selection/ChapDir.h"
+#include "support/TestSession.h"
 
 #include <QDirIterator>
 
@@ -22,10 +23,11 @@ QString Code(char letter) { return E + QLatin1Char(letter) + E; }
 
 class V1Convert : public FileInfoFixture {
 protected:
+    TestSession session_;
     void SetUp() override {
         FileInfoFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
         source_ = prg_.file("Alt/Vokabeln/");
         QDir().mkpath(source_);
     }
@@ -112,8 +114,8 @@ TEST_F(V1Convert, ALatinFileArrivesWithChaptersAttributesOptionsAndLearningState
 
 TEST_F(V1Convert, WithoutResultsNoPersonalDataIsWritten) {
     ASSERT_EQ(Run(Caesar(), "ohne", false), V1ConvertOutcome::Converted);
-    EXPECT_TRUE(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).isEmpty())
-        << QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).join(",").toStdString();
+    EXPECT_TRUE(QDir(session_.User().TrainingPath).entryList(QDir::Files).isEmpty())
+        << QDir(session_.User().TrainingPath).entryList(QDir::Files).join(",").toStdString();
 }
 
 TEST_F(V1Convert, GreekAndHebrewFilesKeepTheirCharacterSets) {

@@ -12,6 +12,8 @@
 #include "core/settings/SysRec.h"
 #include "files/convert/V1UserData.h"
 #include "support/HostileFiles.h"
+#include "support/KeptValue.h"
+#include "support/TestSession.h"
 #include "training/query/QueryLessonOptions.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/RelaxBreak.h"
@@ -22,19 +24,17 @@ namespace {
 
 class V1UserData : public FileInfoFixture {
 protected:
+    TestSession session_;
+    KeptValue<bool> userConverted_{gUserConverted};
     void SetUp() override {
         FileInfoFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
-        QDir().mkpath(CurrentSession().User.DefPath);
-        QDir().mkpath(CurrentSession().User.DataPath);
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
+        QDir().mkpath(session_.User().DefPath);
+        QDir().mkpath(session_.User().DataPath);
         old_ = prg_.file("Alt/Data/");
         QDir().mkpath(old_);
-        gUserConverted = false;
-    }
-    void TearDown() override {
-        gUserConverted = false;
-        FileInfoFixture::TearDown();
+        *userConverted_ = false;
     }
     static V1FixtureUser Anna() {
         V1FixtureUser u;
@@ -59,14 +59,14 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     other.Short = QStringLiteral("Bert");
     other.V[2] = 0;
     ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {other, Anna()})));
-    const int32_t sessions = CurrentSession().User.Sessions, entered = CurrentSession().User.EnteredCount;
+    const int32_t sessions = session_.User().Sessions, entered = session_.User().EnteredCount;
     ASSERT_TRUE(ConvertUser(old_));
     EXPECT_TRUE(gUserConverted);
-    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 7);
-    EXPECT_EQ(CurrentSession().User.EnteredCount, entered + 25);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 3);
-    EXPECT_EQ(CurrentSession().User.StatRating[0], 160);  // s5 x 80
-    EXPECT_EQ(CurrentSession().User.StatLessons[7], 3);   // the category of training type 3
+    EXPECT_EQ(session_.User().Sessions, sessions + 7);
+    EXPECT_EQ(session_.User().EnteredCount, entered + 25);
+    EXPECT_EQ(session_.User().StatLessons[0], 3);
+    EXPECT_EQ(session_.User().StatRating[0], 160);  // s5 x 80
+    EXPECT_EQ(session_.User().StatLessons[7], 3);   // the category of training type 3
     EXPECT_TRUE(GetOptBool(Opt_ShowBox));
     EXPECT_EQ(GetOptInt(Opt_SysChangeGoal), 90);
     EXPECT_EQ(GetOptInt(Opt_RateStyle), 3);
@@ -77,7 +77,7 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     // The same file again is refused and adds nothing.
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(ConvertUser(old_));
-    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 7);
+    EXPECT_EQ(session_.User().Sessions, sessions + 7);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("bereits")) << shown[0].toStdString();
@@ -88,18 +88,18 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
 TEST_F(V1UserData, AnUnreadableRecordOfTakeOversIsNamedAndTakesNothingOver) {
     ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {Anna()})));
     const QByteArray damaged = "\"123:abc\"\r\n\"45";
-    ASSERT_TRUE(SaveBytes(CurrentSession().User.DefPath + "V1Users.dat", damaged));
-    const int32_t sessions = CurrentSession().User.Sessions;
+    ASSERT_TRUE(SaveBytes(session_.User().DefPath + "V1Users.dat", damaged));
+    const int32_t sessions = session_.User().Sessions;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(ConvertUser(old_));
-    EXPECT_EQ(CurrentSession().User.Sessions, sessions);
+    EXPECT_EQ(session_.User().Sessions, sessions);
     EXPECT_FALSE(gUserConverted);
     const QStringList shown = TakeShown();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().contains("V1Users.dat") && shown.last().contains("nicht übertragen"))
         << shown.last().toStdString();
-    QFile mark(CurrentSession().User.DefPath + "V1Users.dat");
+    QFile mark(session_.User().DefPath + "V1Users.dat");
     ASSERT_TRUE(mark.open(QIODevice::ReadOnly));
     EXPECT_EQ(mark.readAll(), damaged);
 }
@@ -118,11 +118,11 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
     cases[0].message = "anna";
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveBytes(old_ + "Users.dat", c.bytes));
-        const int32_t sessions = CurrentSession().User.Sessions;
+        const int32_t sessions = session_.User().Sessions;
         OptStore();
         DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(ConvertUser(old_)) << c.what;
-        EXPECT_EQ(CurrentSession().User.Sessions, sessions) << c.what;
+        EXPECT_EQ(session_.User().Sessions, sessions) << c.what;
         EXPECT_FALSE(GetOptBool(Opt_ShowBox)) << c.what;
         EXPECT_FALSE(gUserConverted) << c.what;
         const QStringList shown = TakeShown();
@@ -152,42 +152,43 @@ TEST_F(V1UserData, APipeOrADeviceAsTheUsersFileIsRefusedAtOnce) {
 }
 
 TEST_F(V1UserData, LearningSystemsArePlacedByTheTwoBoxes) {
-    LoadSys(CurrentSession().Systems, false, 0);
-    const int16_t builtin = CurrentSession().Systems.BuiltinCount[0];
+    LoadSys(session_->Systems, false, 0);
+    const int16_t builtin = session_->Systems.BuiltinCount[0];
     ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", V1LearnBytes(12, 5)));
     ASSERT_TRUE(ConvertLearn(old_ + "Lernsys.dat", true, true));
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 12);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, "System 1");
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][12].Name, "System 12");
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][12].BoxCount, 5);
+    EXPECT_EQ(session_->Systems.Count[0], 12);
+    EXPECT_EQ(session_->Systems.Rows[0][1].Name, "System 1");
+    EXPECT_EQ(session_->Systems.Rows[0][12].Name, "System 12");
+    EXPECT_EQ(session_->Systems.Rows[0][12].BoxCount, 5);
     // Saved to the user's copy: loading it again gives the same table.
-    LoadSys(CurrentSession().Systems, true, 0);
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 12);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "System 11");
+    LoadSys(session_->Systems, true, 0);
+    EXPECT_EQ(session_->Systems.Count[0], 12);
+    EXPECT_EQ(session_->Systems.Rows[0][11].Name, "System 11");
     // Only the own systems: file systems 11 and 12 follow the predefined ones.
     ASSERT_TRUE(ConvertLearn(old_ + "Lernsys.dat", false, true));
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 12);
+    EXPECT_EQ(session_->Systems.Count[0], 12);
     (void)builtin;
 }
 
 TEST_F(V1UserData, ABrokenLearningFileLeavesTheSystemsAsTheyWere) {
-    LoadSys(CurrentSession().Systems, true, 0);
-    const int32_t count = CurrentSession().Systems.Count[0];
-    const QString first = CurrentSession().Systems.Rows[0][1].Name;
+    LoadSys(session_->Systems, true, 0);
+    const int32_t count = session_->Systems.Count[0];
+    const QString first = session_->Systems.Rows[0][1].Name;
     for (const QByteArray& bytes : {V1LearnBytes(12, 5, 2147483647L), V1LearnBytes(12, 5).left(120)}) {
         ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", bytes));
         DialogSeam::QueueButton(vbOK);
         EXPECT_FALSE(ConvertLearn(old_ + "Lernsys.dat", true, true));
         EXPECT_EQ(TakeShown().size(), 1);
-        EXPECT_EQ(CurrentSession().Systems.Count[0], count);
-        EXPECT_EQ(CurrentSession().Systems.Rows[0][1].Name, first);
+        EXPECT_EQ(session_->Systems.Count[0], count);
+        EXPECT_EQ(session_->Systems.Rows[0][1].Name, first);
     }
 }
 
 TEST_F(V1UserData, PrinterMarginsAreTakenOverAndSaved) {
     ASSERT_TRUE(SaveBytes(old_ + "Drucker.dat", V1PrinterBytes(1.5, 2, 2.5, -3)));
     ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat"));
-    gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 9;
+    const KeptValue<float> marginL(gPrnMarginL, 9), marginR(gPrnMarginR, 9), marginT(gPrnMarginT, 9),
+        marginB(gPrnMarginB, 9);
     LoadPrinter(true);
     EXPECT_FLOAT_EQ(gPrnMarginL, 1.5f);
     EXPECT_FLOAT_EQ(gPrnMarginR, 2.0f);

@@ -14,6 +14,7 @@
 #include "core/window/ShortInfo.h"
 #include "mainwin/mdiFrame.h"
 #include "media/frmMedShow.h"
+#include "support/TestSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,14 +34,15 @@
 namespace {
 class ImportWebWindowTest : public VocFileFixture {
 protected:
+    TestSession session_;
     TinyHttpServer server_;
 
     void SetUp() override {
         VocFileFixture::SetUp();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        CurrentSession().User.TempPath = prg_.file("Temp/");
-        QDir().mkpath(CurrentSession().User.TempPath);
+        session_.User().TempPath = prg_.file("Temp/");
+        QDir().mkpath(session_.User().TempPath);
         ConfigureList(server_.Url("/liste/webdir.dat"));
     }
     void TearDown() override {

@@ -47,6 +47,7 @@ QByteArray Ramp16(int frames) {
 
 class frmMediaTest : public MedLinkFixture {
 protected:
+    KeptValue<bool> skipActivate_{gSkipActivate};
     void SetUp() override {
         MedLinkFixture::SetUp();
         MediaSeam::SetSilentDevices(true);
@@ -66,7 +67,7 @@ protected:
         PrepMedDialog(dlg.Link(), links, entry, part, kind, QStringLiteral("{\\rtf1 amicus}"));
         SetOptBool(kOptHintOff, true);  // no short information in the way
         dlg.hide();
-        gSkipActivate = false;  // as showing it through the main window does
+        *skipActivate_ = false;  // as showing it through the main window does
         dlg.show();
         return dlg;
     }
