@@ -307,7 +307,7 @@ TEST_F(SignInStepsTest, SignInClearsWhatAnInterruptedLessonLeft) {
     const int16_t stepBefore = CurrentMainState().MenuStep;
     UserRec coPlayer = gUserTemplate;
     w.BeginCoPlayerSignIn(coPlayer);
-    CurrentMainState().NavRequest = "3 5";
+    mainState_->NavRequest = "3 5";
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(CurrentMainState().NavRequest, "3 5");
