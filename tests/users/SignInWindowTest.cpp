@@ -226,8 +226,8 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
 TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     MakeUser("anna", QString(), 3);
     MakeUser("bernd", "Sesam", 9);
-    MakeUserRec(CurrentSession().User, "carla", "Carla Main", QString());  // the main player
-    const UserRec mainPlayer = CurrentSession().User;
+    MakeUserRec(session_.User(), "carla", "Carla Main", QString());  // the main player
+    const UserRec mainPlayer = session_.User();
     SetOptInt(Opt_WindowMaximize, 1);  // a training option of the main player that must stay
     // Each co-player signs in into a record of their own, as the memory game hands it.
     UserRec player = gUserTemplate;
@@ -269,9 +269,9 @@ TEST_F(SignInWindowTest, CoPlayerSignsInWithoutTouchingTheMainPlayer) {
     frmAskUser& w3 = showFor(bernd);
     Type(w3.txtUser, "bernd");
     Type(w3.txtPassword, "sesam");
-    EXPECT_EQ(session_.User().ShortName, "bernd");
-    EXPECT_EQ(session_.User().Sessions, 9);
-    EXPECT_GT(session_.User().LoginAt, 0);
+    EXPECT_EQ(bernd.ShortName, "bernd");
+    EXPECT_EQ(bernd.Sessions, 9);
+    EXPECT_GT(bernd.LoginAt, 0);
     EXPECT_EQ(GetOptInt(Opt_WindowMaximize), 1);
     UserRec anna = gUserTemplate;
     frmAskUser& w4 = showFor(anna);
