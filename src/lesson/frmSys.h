@@ -7,6 +7,7 @@
 // through the take-over; OK saves the table into the user's settings folder,
 // Cancel reloads it.
 #include "core/settings/SysRec.h"
+#include "lesson/SysEdit.h"
 
 #include <QWidget>
 
@@ -86,6 +87,9 @@ public:
     int16_t EditRow() const { return mEditRow; }
     // The working copy of the system being edited.
     SysRec EditSys;
+    // The selected system per kind and the flag that the systems changed, shared
+    // with the windows that choose a system.
+    SysEditState& Edit = CurrentSysEdit();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -453,7 +453,7 @@ void frmTutStart::cboTutSys_Click() {
     }
     const int16_t s = SysListToNo(1, int16_t(row));
     SetOptInt(Opt_UnitLearnSys, s);
-    gSysEditNo[1] = s;
+    SysEdit.EditNo[1] = s;
     ShowTutSys();
 }
 
