@@ -238,7 +238,7 @@ bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit) {
     gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         lesson.BoxCount[0][size_t(box)] = 0;
-        gSysBoxDrawn[0][size_t(box)] = 0;
+        CurrentSysChart().BoxDrawn[0][size_t(box)] = 0;
     }
     return true;
 }

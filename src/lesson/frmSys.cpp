@@ -343,11 +343,11 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
         const bool showNums = GetOptBool(Opt_BoxShowNums), showSim = GetOptBool(Opt_SysChangeShow);
         SetOptBool(Opt_BoxShowNums, true);
         SetOptBool(Opt_SysChangeShow, false);
-        if (chart) DrawSysChart(kind, picBox, false);
+        if (chart) DrawSysChart(Chart, kind, picBox, false);
         for (int32_t b = 1; b <= n; ++b) {
             const int32_t cards = int32_t(std::floor(sim.boxAvg[size_t(b)] + 0.5f));
-            if (chart) DrawSysBoxCards(kind, picBox, b, cards);
-            else UpdateSysBoxCards(kind, picBox, b, cards, false);
+            if (chart) DrawSysBoxCards(Chart, kind, picBox, b, cards);
+            else UpdateSysBoxCards(Chart, kind, picBox, b, cards, false);
         }
         SetOptBool(Opt_BoxShowNums, showNums);
         SetOptBool(Opt_SysChangeShow, showSim);

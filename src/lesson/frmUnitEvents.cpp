@@ -318,9 +318,9 @@ void frmUnit::DrawSysPreview() {
     // of the answers wrong and 24 entries, drawn as the box chart.
     constexpr float kShare = 25, kLessonSize = 24;
     const SysSimResult sim = SimulateSys(0, kShare, kLessonSize);
-    DrawSysChart(0, picBox, true);
+    DrawSysChart(Chart, 0, picBox, true);
     for (int d = 1; d <= gUnitSys[0].BoxCount && d < kSysChartBoxes; ++d)
-        DrawSysBoxCards(0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
+        DrawSysBoxCards(Chart, 0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
     ShowSimTip(0, picBox, kShare, kLessonSize);
 }
 
