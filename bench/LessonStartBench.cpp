@@ -53,7 +53,7 @@ UnitForm Settings() {
 void Start(int selected) {
     UnitForm form = Settings();
     form.Content = ScanSelectedContent();
-    const StartResult r = PrepareLessonStart(CurrentLesson(), form);
+    const StartResult r = PrepareLessonStart(CurrentLesson(), form, CurrentSysEdit());
     if (r.outcome != StartOutcome::OpenWindow || GetOptLong(Opt_UnitCount) < selected) bench::Fail("start failed");
     CurrentLesson().VocRs.Close();
 }

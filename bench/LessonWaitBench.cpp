@@ -199,7 +199,7 @@ struct MoveWatch {
     bool inMove = false;
     double start = 0;
     void Install() {
-        gCardMoveClock = [this] {
+        CurrentSysChart().MoveClock = [this] {
             const double now = NowMs();
             if (!inMove) {
                 inMove = true;

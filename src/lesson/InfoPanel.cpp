@@ -183,28 +183,16 @@ void ShowInfoPercent(QLabel* label, int32_t value) {
 
 namespace {
 
-// What the last full drawing of the lesson chart left in its picture. While that
-// picture has not been cleared since and the chart's geometry is the same, a box
-// whose count has not changed would be drawn exactly as it stands, so it is left
-// alone. (Marking a box redraws only its label and front, which the stack update
-// does not touch.)
-struct LessonChartDrawn {
-    const PictureBox* picture = nullptr;
-    uint32_t clears = 0;
-    bool showNums = false;
-    std::array<int32_t, 8> geometry{};
-    std::array<int32_t, kSysChartBoxes> counts{};
-};
-LessonChartDrawn gLessonChartDrawn;
-
-std::array<int32_t, 8> ChartGeometry() {
-    const SysChartLayout& l = gSysChartLayout;
+// The geometry that decides whether the lesson chart stands as last drawn.
+// (Marking a box redraws only its label and front, which the stack update does
+// not touch.)
+std::array<int32_t, 8> ChartGeometry(const SysChartLayout& l) {
     return {l.Kind, l.BoxCount, l.StackX0, l.StackY, l.Spacing, l.CardStep, l.Y0, l.MostCards};
 }
 
 }  // namespace
 
-void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) {
+void DrawLessonBoxes(SysChartState& chart, PictureBox* picture, QLabel* pointsLabel, bool countsOnly) {
     if (picture) {
         const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysChartBoxes - 2);
         std::array<int32_t, kSysChartBoxes> counts{};
@@ -213,16 +201,16 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
         for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = CurrentLesson().BoxCount[0][size_t(i)];
         counts[size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
 
-        LessonChartDrawn& drawn = gLessonChartDrawn;
+        LessonChartDrawn& drawn = chart.LessonDrawn;
         // The simulated counts beside the stacks are drawn anew on every update.
         const bool unchangedPicture = !countsOnly && !GetOptBool(Opt_SysChangeShow) && drawn.picture == picture &&
                                       drawn.clears == picture->ClearCount() &&
                                       drawn.showNums == GetOptBool(Opt_BoxShowNums) &&
-                                      drawn.geometry == ChartGeometry();
+                                      drawn.geometry == ChartGeometry(chart.Layout);
         for (int32_t i = 0; i <= n + 1; ++i) {
             const int32_t count = counts[size_t(i)];
-            if (unchangedPicture && drawn.counts[size_t(i)] == count && gSysBoxDrawn[0][size_t(i)] == count) continue;
-            UpdateSysBoxCards(0, picture, i, count, countsOnly);
+            if (unchangedPicture && drawn.counts[size_t(i)] == count && chart.BoxDrawn[0][size_t(i)] == count) continue;
+            UpdateSysBoxCards(chart, 0, picture, i, count, countsOnly);
         }
         if (countsOnly) {
             drawn.picture = nullptr;
@@ -230,7 +218,7 @@ void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly) 
             drawn.picture = picture;
             drawn.clears = picture->ClearCount();
             drawn.showNums = GetOptBool(Opt_BoxShowNums);
-            drawn.geometry = ChartGeometry();
+            drawn.geometry = ChartGeometry(chart.Layout);
             drawn.counts = counts;
         }
     }

@@ -12,6 +12,7 @@
 
 struct Lesson;
 class PictureBox;
+struct SysChartState;
 class QLabel;
 class QWidget;
 
@@ -33,7 +34,8 @@ void ShowCountLabel(QLabel* label, int32_t value);
 void ShowInfoPercent(QLabel* label, int32_t value);
 // The counts of the lesson's boxes on the box chart (stock, query boxes, learned)
 // and the lesson's points in the label; countsOnly rewrites only the numbers.
-void DrawLessonBoxes(PictureBox* picture, QLabel* pointsLabel, bool countsOnly);
+// chart remembers what was drawn, so that unchanged boxes are left alone.
+void DrawLessonBoxes(SysChartState& chart, PictureBox* picture, QLabel* pointsLabel, bool countsOnly);
 // Visibility of the learning-aid buttons by the option that says which buttons
 // are shown (pairing 1 joins an aid and its sentence button both ways, 2 shows the
 // sentence button with its aid button), and with secondRow of the recording and

@@ -25,16 +25,6 @@ constexpr int32_t Opt_BoxAnimLen = 74006;     // Single: duration of a move in h
 // Boxes of a chart: 0 the stock, 1 .. n the query boxes, n + 1 the learned box.
 constexpr int kSysChartBoxes = 18;
 
-// The card counts per system kind and box are BoxCount of the lesson records
-// (the training windows and the Tutorium maintain them; the chart reads them only
-// in the card animation).
-// The number of cards last drawn on each box, per system kind.
-extern std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn;
-// The smallest and largest expected count of each query box that the simulation
-// gave since a learning-system chart was drawn with startRange set; 0 until then.
-extern std::array<float, kSysChartBoxes> gSysSimMin;
-extern std::array<float, kSysChartBoxes> gSysSimMax;
-
 // The geometry of the chart laid out last, in the picture's units (pixels).
 struct SysChartLayout {
     int16_t Kind = 0;
@@ -60,40 +50,75 @@ struct SysChartLayout {
     // The top-left corner of card k (from 1) of a stack.
     int32_t CardY(int32_t k) const { return StackY - (k - 1) * CardStep; }
 };
-extern SysChartLayout gSysChartLayout;
 
-// How long a card move takes, in hundredths of a second of this clock. The
-// default is a monotonic clock; tests put in a clock of their own so that the
-// animation's frames are counted without waiting.
-extern std::function<double()> gCardMoveClock;
+// What the last full drawing of the lesson chart (DrawLessonBoxes) left in its
+// picture. While that picture has not been cleared since and the chart's geometry
+// is the same, a box whose count has not changed would be drawn exactly as it
+// stands, so it is left alone.
+struct LessonChartDrawn {
+    const PictureBox* picture = nullptr;
+    uint32_t clears = 0;
+    bool showNums = false;
+    std::array<int32_t, 8> geometry{};
+    std::array<int32_t, kSysChartBoxes> counts{};
+};
+
+// A monotonic clock in hundredths of a second: the card moves' default clock.
+double CardMoveHundredths();
+
+// What the drawing of the box charts keeps from one call to the next. The card
+// counts per system kind and box are BoxCount of the lesson records (the training
+// windows and the Tutorium maintain them; the chart reads them only in the card
+// animation). The windows that draw a chart hold a reference to the program's one
+// (CurrentSysChart()), so that a chart drawn by one is known to the others.
+struct SysChartState {
+    // The number of cards last drawn on each box, per system kind.
+    std::array<std::array<int32_t, kSysChartBoxes>, 2> BoxDrawn{};
+    // The smallest and largest expected count of each query box that the
+    // simulation gave since a learning-system chart was drawn with startRange set;
+    // 0 until then.
+    std::array<float, kSysChartBoxes> SimMin{};
+    std::array<float, kSysChartBoxes> SimMax{};
+    // The geometry of the chart laid out last.
+    SysChartLayout Layout;
+    // How long a card move takes, in hundredths of a second of this clock. Tests
+    // put in a clock of their own so that the animation's frames are counted
+    // without waiting.
+    std::function<double()> MoveClock = CardMoveHundredths;
+    // The lesson chart's last full drawing.
+    LessonChartDrawn LessonDrawn;
+};
+
+// The chart state of this instance of the program, for the windows.
+SysChartState& CurrentSysChart();
 
 // Lays the chart of the kind's system in use (gUnitSys) out for a picture of
 // width by height with text height textHeight (all taken to the nearest whole
-// number) into gSysChartLayout; clears the kind's gSysBoxDrawn.
-void CalcSysChartLayout(int kind, double width, double height, double textHeight);
+// number) into chart.Layout; clears the kind's chart.BoxDrawn.
+void CalcSysChartLayout(SysChartState& chart, int kind, double width, double height, double textHeight);
 
 // Clears the picture, lays the chart out for its size and draws all boxes with
 // their labels, without cards. startRange restarts the range of simulated counts
 // (learning systems only).
-void DrawSysChart(int kind, PictureBox* picture, bool startRange);
+void DrawSysChart(SysChartState& chart, int kind, PictureBox* picture, bool startRange);
 // Draws the stack of count cards of one box onto a freshly drawn chart, and the count.
-void DrawSysBoxCards(int kind, PictureBox* picture, int box, int32_t count);
+void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count);
 // Brings the stack and count of one box from what was drawn last to count; with
 // labelOnly only the count is rewritten.
-void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bool labelOnly);
+void UpdateSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count, bool labelOnly);
 // Moves one card along an arc from the source stack to the destination stack.
 // speed divides the duration (0 or less counts as 1); twoLeave repaints the source
 // without two cards instead of one. The caller updates the counts afterwards.
-void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave);
+void AnimateCardMove(const SysChartState& chart, int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave);
 // Highlights or releases the number label and the front of one query box; a box
 // of 0 or less becomes 1 (also in the caller's variable).
-void MarkSysBox(int& box, bool highlight, PictureBox* picture);
+void MarkSysBox(const SysChartLayout& layout, int& box, bool highlight, PictureBox* picture);
 
 // One box at its stack position; mode 0 whole box, 1 front only highlighted,
 // 2 whole box highlighted, 3 front only normal.
-void DrawSysBox(PictureBox* picture, int32_t x, int32_t y, int32_t role, int mode);
+void DrawSysBox(const SysChartLayout& layout, PictureBox* picture, int32_t x, int32_t y, int32_t role, int mode);
 // One card with its top-left corner at (x, y).
-void DrawSysCard(PictureBox* picture, int32_t x, int32_t y, int32_t role);
+void DrawSysCard(const SysChartLayout& layout, PictureBox* picture, int32_t x, int32_t y, int32_t role);
 
 // The arc of a card move: the parabola y = A x^2 + B x + C from the top of the
 // source stack to the top of the destination stack, passing above the stacks in

@@ -17,40 +17,38 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-double MonotonicHundredths() {
+double CardMoveHundredths() {
     static QElapsedTimer timer;
     if (!timer.isValid()) timer.start();
     return double(timer.nsecsElapsed()) / 1e7;
 }
 
+namespace {
+
 int32_t Nearest(double x) { return int32_t(std::nearbyint(x)); }
 
 // Repairs a stack that the erased card may have covered: the box and its cards
 // when the card reached down to the box, else the card below the top.
-void RepairStack(DrawTarget& t, int box, int32_t count, int32_t leave, int mode, int32_t cx, int32_t cy) {
-    const SysChartLayout& l = gSysChartLayout;
+void RepairStack(const SysChartLayout& l, DrawTarget& t, int box, int32_t count, int32_t leave, int mode, int32_t cx,
+                 int32_t cy) {
     const int32_t x = l.StackX(box);
     const int32_t cw = l.Cdx + l.CardWidth, ch = l.Cdy + l.CardThick;
     if (std::abs(cx - x) >= cw) return;
     if (cy + ch > l.StackY + l.Oy) {
-        BoxOn(t, x, l.StackY, l.Role(box), mode);
-        for (int32_t k = 1; k <= count - leave; ++k) CardOn(t, x, l.CardY(k), 1);
+        BoxOn(l, t, x, l.StackY, l.Role(box), mode);
+        for (int32_t k = 1; k <= count - leave; ++k) CardOn(l, t, x, l.CardY(k), 1);
     } else if (count > 1 && cy + ch > l.CardY(count - 1)) {
-        CardOn(t, x, l.CardY(count - 1), 1);
+        CardOn(l, t, x, l.CardY(count - 1), 1);
     }
 }
 
 }  // namespace
 
-std::function<double()> gCardMoveClock = MonotonicHundredths;
-
-void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave) {
+void AnimateCardMove(const SysChartState& chart, int kind, PictureBox* picture, int fromBox, int toBox, float speed, bool twoLeave) {
     static bool running = false;  // a repaint must not start a second move
     if (running || !picture || (kind != 0 && kind != 1)) return;
     if (!GetOptBool(Opt_BoxAnim) || !picture->isVisible() || GetOptInt(Opt_TrainingType) == kTrainingSuper) return;
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = chart.Layout;
     const int last = l.BoxCount + 1;
     if (fromBox == toBox || fromBox < 0 || toBox < 0 || fromBox > last || toBox > last) return;
     if (l.Kind != kind) return;  // the chart drawn last belongs to the other kind
@@ -63,18 +61,18 @@ void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, floa
     const CardMoveArc arc = CalcCardMoveArc(l, CurrentLesson().BoxCount[size_t(kind)], fromBox, toBox);
     const int32_t back = picture->BackColor();
     const int32_t leave = twoLeave ? 2 : 1;
-    double t0 = gCardMoveClock();
+    double t0 = chart.MoveClock();
     int32_t cx = Nearest(arc.X1), cy = Nearest(arc.Y1);
     for (;;) {
         double f;
         {
             DrawTarget t(*picture);
-            ChartPainter cp{picture, t};
-            CardShapeOn(t, cx, cy, back, back, back);
-            RepairStack(t, fromBox, arc.SourceCount, leave, 2, cx, cy);
-            RepairStack(t, toBox, arc.DestCount, 1, 0, cx, cy);
+            ChartPainter cp{picture, t, l};
+            CardShapeOn(l, t, cx, cy, back, back, back);
+            RepairStack(l, t, fromBox, arc.SourceCount, leave, 2, cx, cy);
+            RepairStack(l, t, toBox, arc.DestCount, 1, 0, cx, cy);
             if (cy < l.Y0) ReprintCounts(cp, kind, fromBox, toBox, cx);
-            const double now = gCardMoveClock();
+            const double now = chart.MoveClock();
             f = (now - t0) / duration * speed;
             if (f < -1) {
                 // A clock that went back (the day clock at midnight) ends the move.
@@ -86,7 +84,7 @@ void AnimateCardMove(int kind, PictureBox* picture, int fromBox, int toBox, floa
             const double y = double(arc.A) * x * x + double(arc.B) * x + double(arc.C);
             cx = Nearest(x);
             cy = Nearest(y);
-            CardOn(t, cx, cy, 1);
+            CardOn(l, t, cx, cy, 1);
         }
         picture->Refresh();
         if (f >= 1) break;

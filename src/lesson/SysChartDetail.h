@@ -7,11 +7,13 @@
 
 class DrawTarget;
 class PictureBox;
+struct SysChartLayout;
 
 // A picture and the drawing surface open on it.
 struct ChartPainter {
     PictureBox* picture;
     DrawTarget& target;
+    const SysChartLayout& layout;  // the chart's geometry
 };
 
 // The picture's font ("Arial" 8 when none was set), bold or not.
@@ -21,11 +23,11 @@ double ChartTextWidth(PictureBox* picture, const FontSpec& font, const QString& 
 double ChartTextHeight(PictureBox* picture, const FontSpec& font);
 
 // A box at its stack position in a mode (see DrawSysBox).
-void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode);
+void BoxOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode);
 // A card in the chart's card colours, and the card's shape in three colours (the
 // background colour three times erases a card).
-void CardOn(DrawTarget& t, int32_t x, int32_t y, int32_t role);
-void CardShapeOn(DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front);
+void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role);
+void CardShapeOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front);
 // Reprints the counts (BoxCount) of the boxes fromBox .. toBox whose stack lies
 // less than a card's extent from x, when the counts are shown.
 void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x);

@@ -38,7 +38,7 @@ constexpr double kSmallestCountSize = 5;  // points; a count is never drawn smal
 // so that it neither runs into its neighbours nor past the picture's edge, and stays
 // inside the cell that a changed count clears.
 void PrintCount(ChartPainter& cp, int box, int32_t count, int32_t colour) {
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = cp.layout;
     const QString text = LongToText(count);
     FontSpec font = ChartFont(cp.picture, false);
     double width = ChartTextWidth(cp.picture, font, text);
@@ -64,12 +64,12 @@ bool CardShown(int32_t k, int32_t count, int32_t most) {
 
 // Draws the cards from..count of a box with the limit and the gap.
 void DrawCards(ChartPainter& cp, int box, int32_t from, int32_t count) {
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = cp.layout;
     for (int32_t k = std::max(from, int32_t(1)); k <= count && k <= l.MostCards; ++k)
-        if (CardShown(k, count, l.MostCards)) CardOn(cp.target, l.StackX(box), l.CardY(k), 1);
+        if (CardShown(k, count, l.MostCards)) CardOn(l, cp.target, l.StackX(box), l.CardY(k), 1);
 }
 
-bool ValidBox(int box) { return box >= 0 && box <= gSysChartLayout.BoxCount + 1; }
+bool ValidBox(const SysChartLayout& l, int box) { return box >= 0 && box <= l.BoxCount + 1; }
 
 int32_t BackColour(PictureBox* picture) { return picture->BackColor(); }
 
@@ -95,8 +95,7 @@ double ChartTextHeight(PictureBox* picture, const FontSpec& font) {
     return picture->FromPixels(TextHeight(font, TextDevice{&picture->Image(), 0}));
 }
 
-void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode) {
-    const SysChartLayout& l = gSysChartLayout;
+void BoxOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode) {
     role = RoleOf(role);
     const int32_t a = x + l.Ox, b = y + l.Oy;
     if (mode == 0 || mode == 2) {
@@ -113,8 +112,8 @@ void BoxOn(DrawTarget& t, int32_t x, int32_t y, int32_t role, int mode) {
         ChartLine(t, a + l.Dx, b + l.Dy + i, a + l.Dx + l.BoxWidth, b + l.Dy + i, front);
 }
 
-void CardShapeOn(DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left, int32_t front) {
-    const SysChartLayout& l = gSysChartLayout;
+void CardShapeOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left,
+                 int32_t front) {
     for (int32_t i = 0; i <= l.CardWidth - 1; ++i) ChartLine(t, x + i + 1, y, x + i + l.Cdx, y + l.Cdy - 1, top);
     ChartLine(t, x + l.Cdx, y + l.Cdy - 1, x + l.Cdx + l.CardWidth, y + l.Cdy - 1, top);
     ChartLine(t, x + l.Cdx - 1, y + l.Cdy - 1, x + l.Cdx - 1, y + l.Cdy + l.CardThick - 1, left);
@@ -123,15 +122,15 @@ void CardShapeOn(DrawTarget& t, int32_t x, int32_t y, int32_t top, int32_t left,
         ChartLine(t, x + l.Cdx, y + l.Cdy + i, x + l.Cdx + l.CardWidth, y + l.Cdy + i, front);
 }
 
-void CardOn(DrawTarget& t, int32_t x, int32_t y, int32_t role) {
+void CardOn(const SysChartLayout& l, DrawTarget& t, int32_t x, int32_t y, int32_t role) {
     const int v = RoleOf(role);
-    CardShapeOn(t, x, y, gColors[CardFaceSlot(kFaceTop, v)], gColors[CardFaceSlot(kFaceLeft, v)],
+    CardShapeOn(l, t, x, y, gColors[CardFaceSlot(kFaceTop, v)], gColors[CardFaceSlot(kFaceLeft, v)],
                 gColors[CardFaceSlot(kFaceFront, v)]);
 }
 
 void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x) {
     if (!GetOptBool(Opt_BoxShowNums)) return;
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = cp.layout;
     const int32_t cw = l.Cdx + l.CardWidth;
     for (int box = std::min(fromBox, toBox); box <= std::max(fromBox, toBox); ++box) {
         if (std::abs(l.StackX(box) - x) >= cw) continue;
@@ -142,34 +141,34 @@ void ReprintCounts(ChartPainter& cp, int kind, int fromBox, int toBox, double x)
 
 // --- Public operations ---
 
-void DrawSysBox(PictureBox* picture, int32_t x, int32_t y, int32_t role, int mode) {
+void DrawSysBox(const SysChartLayout& layout, PictureBox* picture, int32_t x, int32_t y, int32_t role, int mode) {
     if (!picture) return;
     DrawTarget t(*picture);
-    BoxOn(t, x, y, role, mode);
+    BoxOn(layout, t, x, y, role, mode);
 }
 
-void DrawSysCard(PictureBox* picture, int32_t x, int32_t y, int32_t role) {
+void DrawSysCard(const SysChartLayout& layout, PictureBox* picture, int32_t x, int32_t y, int32_t role) {
     if (!picture) return;
     DrawTarget t(*picture);
-    CardOn(t, x, y, role);
+    CardOn(layout, t, x, y, role);
 }
 
-void DrawSysChart(int kind, PictureBox* picture, bool startRange) {
+void DrawSysChart(SysChartState& chart, int kind, PictureBox* picture, bool startRange) {
     if (!picture || (kind != 0 && kind != 1)) return;
     picture->Cls();
     if (kind == 0 && startRange) {
         const SysSimResult sim = SimulateSys(0, 25, 24);
         const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysMaxBoxes);
-        for (int32_t b = 1; b <= n; ++b) gSysSimMin[size_t(b)] = gSysSimMax[size_t(b)] = sim.boxAvg[size_t(b)];
+        for (int32_t b = 1; b <= n; ++b) chart.SimMin[size_t(b)] = chart.SimMax[size_t(b)] = sim.boxAvg[size_t(b)];
     }
     const FontSpec plain = ChartFont(picture, false);
-    CalcSysChartLayout(kind, picture->ScaleWidth(), picture->ScaleHeight(), ChartTextHeight(picture, plain));
-    const SysChartLayout& l = gSysChartLayout;
+    CalcSysChartLayout(chart, kind, picture->ScaleWidth(), picture->ScaleHeight(), ChartTextHeight(picture, plain));
+    const SysChartLayout& l = chart.Layout;
     const FontSpec bold = ChartFont(picture, true);
     const int32_t labelColour = gColors[clrSysTextNormal];
     DrawTarget t(*picture);
     for (int i = 0; i <= l.BoxCount + 1; ++i) {
-        BoxOn(t, l.StackX(i), l.StackY, l.Role(i), 0);
+        BoxOn(l, t, l.StackX(i), l.StackY, l.Role(i), 0);
         QString label = LongToText(i);
         if (i == 0 || i == l.BoxCount + 1) {
             const bool stock = i == 0;
@@ -184,24 +183,24 @@ void DrawSysChart(int kind, PictureBox* picture, bool startRange) {
     t.Refresh();
 }
 
-void DrawSysBoxCards(int kind, PictureBox* picture, int box, int32_t count) {
-    if (!picture || (kind != 0 && kind != 1) || !ValidBox(box)) return;
+void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count) {
+    if (!picture || (kind != 0 && kind != 1) || !ValidBox(chart.Layout, box)) return;
     DrawTarget t(*picture);
-    ChartPainter cp{picture, t};
+    ChartPainter cp{picture, t, chart.Layout};
     if (GetOptBool(Opt_BoxShowNums) && count > 0) PrintCount(cp, box, count, picture->ForeColor());
     DrawCards(cp, box, 1, count);
-    gSysBoxDrawn[size_t(kind)][size_t(box)] = count;
+    chart.BoxDrawn[size_t(kind)][size_t(box)] = count;
     t.Refresh();
 }
 
-void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bool labelOnly) {
-    if (!picture || (kind != 0 && kind != 1) || !ValidBox(box)) return;
-    const SysChartLayout& l = gSysChartLayout;
+void UpdateSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count, bool labelOnly) {
+    if (!picture || (kind != 0 && kind != 1) || !ValidBox(chart.Layout, box)) return;
+    const SysChartLayout& l = chart.Layout;
     const int32_t back = BackColour(picture);
     const int32_t x = l.StackX(box);
     {
         DrawTarget t(*picture);
-        ChartPainter cp{picture, t};
+        ChartPainter cp{picture, t, l};
         // The count: cleared over the width of a box spacing, then printed anew.
         const double cx = x + (l.CardWidth - l.Spacing) / 2.0;
         t.FillBox(cx, 1, cx + l.Spacing, 1 + l.TextHeight, back);
@@ -210,7 +209,7 @@ void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bo
             t.Refresh();
             return;
         }
-        const int32_t drawn = gSysBoxDrawn[size_t(kind)][size_t(box)];
+        const int32_t drawn = chart.BoxDrawn[size_t(kind)][size_t(box)];
         if (count > drawn) {
             if (drawn < kNoRedrawCards) DrawCards(cp, box, drawn + 1, count);
         } else if (count < kNoRedrawCards) {
@@ -221,39 +220,38 @@ void UpdateSysBoxCards(int kind, PictureBox* picture, int box, int32_t count, bo
                 t.FillBox(x, top - 1, x + l.Cdx + l.CardWidth - 1, l.Y0, back);
                 for (int32_t i = l.CardWidth; i <= l.Cdx + l.CardWidth - 1; ++i)
                     ChartLine(t, x + i + 1, top, x + l.Cdx + l.CardWidth, top + l.Cdy - 1, back);
-                if (count > 0) CardOn(t, x, top, 1);
-                else BoxOn(t, x, l.StackY, l.Role(box), 0);
+                if (count > 0) CardOn(l, t, x, top, 1);
+                else BoxOn(l, t, x, l.StackY, l.Role(box), 0);
             } else {
                 t.FillBox(x, l.StackY, x + l.CardWidth - 1, l.Y0, back);
                 t.FillBox(x + l.CardWidth, l.StackY + l.Cdy + l.CardThick - 1, x + l.Cdx + l.CardWidth - 1, l.Y0, back);
-                BoxOn(t, x, l.StackY, l.Role(box), 0);
-                for (int32_t k = 1; k <= count && l.CardY(k) >= l.Y0; ++k) CardOn(t, x, l.CardY(k), 1);
+                BoxOn(l, t, x, l.StackY, l.Role(box), 0);
+                for (int32_t k = 1; k <= count && l.CardY(k) >= l.Y0; ++k) CardOn(l, t, x, l.CardY(k), 1);
             }
         }
-        gSysBoxDrawn[size_t(kind)][size_t(box)] = count;
+        chart.BoxDrawn[size_t(kind)][size_t(box)] = count;
         t.Refresh();
     }
     // The expected count of the simulation beside the stack, with the range seen so far.
     if (GetOptBool(Opt_SysChangeShow) && kind == 0 && box >= 1 && box <= l.BoxCount) {
-        const SysChartLayout saved = gSysChartLayout;
+        const SysChartLayout saved = chart.Layout;
         const float s = SimulateSys(0, 25, 24).boxAvg[size_t(box)];
         DrawTarget t(*picture);
         const double m = x + 0.75 * saved.Ox;
         auto yOf = [&](float c) { return saved.StackY - (double(c) - 1) * saved.CardStep; };
-        if (gSysSimMin[size_t(box)] > 0)
-            t.FillBox(m, yOf(gSysSimMin[size_t(box)]), m - saved.Ox / 2.0, yOf(gSysSimMax[size_t(box)]),
+        if (chart.SimMin[size_t(box)] > 0)
+            t.FillBox(m, yOf(chart.SimMin[size_t(box)]), m - saved.Ox / 2.0, yOf(chart.SimMax[size_t(box)]),
                       gColors[CardFaceSlot(kFaceLeft, 1)]);
         t.FillBox(m, yOf(s), m - saved.Ox / 2.0, yOf(s), gColors[BoxFaceSlot(kFaceFront, 1)]);
-        gSysSimMin[size_t(box)] = std::min(gSysSimMin[size_t(box)], s);
-        gSysSimMax[size_t(box)] = std::max(gSysSimMax[size_t(box)], s);
+        chart.SimMin[size_t(box)] = std::min(chart.SimMin[size_t(box)], s);
+        chart.SimMax[size_t(box)] = std::max(chart.SimMax[size_t(box)], s);
         t.Refresh();
     }
 }
 
-void MarkSysBox(int& box, bool highlight, PictureBox* picture) {
+void MarkSysBox(const SysChartLayout& l, int& box, bool highlight, PictureBox* picture) {
     if (box <= 0) box = 1;
     if (!picture) return;
-    const SysChartLayout& l = gSysChartLayout;
     if (box > l.BoxCount + 1) return;
     const FontSpec bold = ChartFont(picture, true);
     const QString label = LongToText(box);
@@ -261,7 +259,7 @@ void MarkSysBox(int& box, bool highlight, PictureBox* picture) {
     const int32_t keep = picture->ForeColor();
     DrawTarget t(*picture);
     t.Text(bold, label, x, l.LabelRow, highlight ? gColors[clrSysTextHighlight] : gColors[clrSysTextNormal]);
-    BoxOn(t, l.StackX(box), l.StackY, l.Role(box), highlight ? 1 : 3);
+    BoxOn(l, t, l.StackX(box), l.StackY, l.Role(box), highlight ? 1 : 3);
     picture->SetForeColor(keep);
     t.Refresh();
 }

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-// BoxCount belongs to the lesson records (training/services/LessonRecords.cpp).
-std::array<std::array<int32_t, kSysChartBoxes>, 2> gSysBoxDrawn{};
-std::array<float, kSysChartBoxes> gSysSimMin{};
-std::array<float, kSysChartBoxes> gSysSimMax{};
-SysChartLayout gSysChartLayout;
+SysChartState& CurrentSysChart() {
+    static SysChartState chart;
+    return chart;
+}
 
 namespace {
 
@@ -35,16 +34,16 @@ void ParabolaThrough(float x1, float y1, float xm, float ym, float x2, float y2,
 
 }  // namespace
 
-void CalcSysChartLayout(int kind, double width, double height, double textHeight) {
+void CalcSysChartLayout(SysChartState& chart, int kind, double width, double height, double textHeight) {
     kind = std::clamp(kind, 0, 1);
-    SysChartLayout& l = gSysChartLayout;
+    SysChartLayout& l = chart.Layout;
     l = SysChartLayout{};
     l.Kind = int16_t(kind);
     // The system may come from a file: only boxes that the chart's arrays hold are drawn.
     l.BoxCount = std::clamp<int32_t>(gUnitSys[kind].BoxCount, 0, kSysMaxBoxes);
     const int32_t n = l.BoxCount;
     const int32_t w = Nearest(width), h = Nearest(height), t = Nearest(textHeight);
-    gSysBoxDrawn[kind].fill(0);
+    chart.BoxDrawn[size_t(kind)].fill(0);
 
     l.TextHeight = t;
     l.Left = 3;

@@ -109,5 +109,7 @@ bool RenumberLearnSysRefs(SysTables& systems, UserRec& user, int32_t deletedNo) 
     return tutorChanged;
 }
 
-std::array<int32_t, 2> gSysEditNo = {0, 0};
-bool gSysListDirty = false;
+SysEditState& CurrentSysEdit() {
+    static SysEditState state;
+    return state;
+}

@@ -6,6 +6,7 @@
 #include "core/settings/UserRec.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // NormalizeSys brings a system into its allowed ranges (core/settings/SysRec.h).
@@ -34,8 +35,17 @@ bool RenumberLearnSysRefs(SysTables& systems, UserRec& user, int32_t deletedNo);
 // The list row of option 62002 after deleting a learning system (-1 stays -1).
 int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo);
 
-// The number of the selected system per kind in the editor.
-extern std::array<int32_t, 2> gSysEditNo;
-// Set when the systems may have changed, so that lists of systems are filled anew
-// on their next showing.
-extern bool gSysListDirty;
+// What the system editor shares with the windows that choose a system: the
+// selected system per kind, which the lesson and tutor start windows set to
+// their choice, and the flag that the systems may have changed. The windows hold
+// a reference to the program's one (CurrentSysEdit()).
+struct SysEditState {
+    // The number of the selected system per kind in the editor.
+    std::array<int32_t, 2> EditNo{0, 0};
+    // Set when the systems may have changed, so that lists of systems are filled
+    // anew on their next showing.
+    bool ListDirty = false;
+};
+
+// The system edit state of this instance of the program, for the windows.
+SysEditState& CurrentSysEdit();

@@ -222,7 +222,7 @@ bool IsSysUsable(const SysTables& systems, int16_t no) {
     return IsSysRecUsable(systems.Rows[0][size_t(no)]);
 }
 
-bool SetLearnSysOpt(Lesson& lesson, UnitForm& f) {
+bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit) {
     const int16_t s = SysListToNo(0, int16_t(f.cboLearnSys));
     if (!IsSysUsable(CurrentSession().Systems, s)) {
         const QString name =
@@ -233,17 +233,17 @@ bool SetLearnSysOpt(Lesson& lesson, UnitForm& f) {
                vbExclamation, kTitle);
         return false;
     }
-    gSysEditNo[0] = s;
+    edit.EditNo[0] = s;
     SetOptInt(Opt_UnitLearnSys, s);
     gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         lesson.BoxCount[0][size_t(box)] = 0;
-        gSysBoxDrawn[0][size_t(box)] = 0;
+        CurrentSysChart().BoxDrawn[0][size_t(box)] = 0;
     }
     return true;
 }
 
-StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f) {
+StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) {
     StartResult result;
     if (RefuseUnavailable(f)) {
         result.outcome = StartOutcome::Refused;
@@ -264,7 +264,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f) {
             SetOptBool(Opt_UnitIsTest, true);
         } else {
             SetOptInt(Opt_UnitMode, 0);
-            if (!SetLearnSysOpt(lesson, f)) {
+            if (!SetLearnSysOpt(lesson, f, edit)) {
                 result.outcome = StartOutcome::Refused;
                 return result;
             }

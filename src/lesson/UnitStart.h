@@ -3,6 +3,7 @@
 // of the running lesson (option group 2), the selected entries the result list,
 // the lesson list is built, the lesson file named, and the window of the training
 // type is chosen. The window (frmUnit) shows what the outcome asks for.
+#include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
 
 #include "core/settings/SysRec.h"
@@ -25,19 +26,16 @@ struct StartResult {
     QString window;  // the training window to open
 };
 
-// The learning system editor's selected system per kind (gSysEditNo) is the
-// editor's own (lesson/SysEdit.h).
-
 // True when learning system no (1..count) can run a lesson: 1 to 16 boxes, every
 // arrow into a box 1 .. n + 1.
 bool IsSysUsable(const SysTables& systems, int16_t no);
 // IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
 // The system of the chosen list row becomes the lesson's learning system (option
-// 22003, gUnitSys[0]) and the editor's selected one; the box counts of the
+// 22003, gUnitSys[0]) and the editor's selected one (edit); the box counts of the
 // lesson are cleared. A damaged system is refused with a message: false.
-bool SetLearnSysOpt(Lesson& lesson, UnitForm& f);
+bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit);
 // The whole start up to the opening of the training window: builds the lesson's
-// tables and opens its entry recordset.
-StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f);
+// tables and opens its entry recordset; edit takes the chosen learning system.
+StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit);
 // The message of a start that found nothing to learn, for the window's settings.
 QString NothingToLearnReason(const UnitForm& f);

@@ -237,7 +237,7 @@ void frmSys::showEvent(QShowEvent* event) {
 void frmSys::Form_Activate() {
     if (gSkipActivate) return;
     const int kind = Kind();
-    gSysListDirty = true;
+    Edit.ListDirty = true;
     if (MainWindow()) CenterOnMain(this);
     PlaceHintImg(this, imgHint);
     setWindowTitle(KindText(kind, "Lernsysteme bearbeiten", "Tutorsysteme bearbeiten"));
@@ -275,7 +275,7 @@ void frmSys::FillSysList() {
         cboLearnSys->addItems(SysListRows(CurrentSession().Systems, 0));
     }
     mEditRow = -1;
-    gSysEditNo[kind] = 0;
+    Edit.EditNo[kind] = 0;
     EditSys = SysRec{};
     cmdTakeOver->hide();
     mUpdating = false;
@@ -302,7 +302,7 @@ void frmSys::lstSys_Click() {
     const int32_t no = SysListToNo(kind, row);
     if (no < 1 || no > CurrentSession().Systems.Count[kind] || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return;
     mEditRow = row;
-    gSysEditNo[kind] = no;
+    Edit.EditNo[kind] = no;
     EditSys = CurrentSession().Systems.Rows[kind][size_t(no)];
     NormalizeSys(EditSys, kind);
     mCurBox = std::clamp<int32_t>(mCurBox, 1, EditSys.BoxCount);
@@ -343,11 +343,11 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
         const bool showNums = GetOptBool(Opt_BoxShowNums), showSim = GetOptBool(Opt_SysChangeShow);
         SetOptBool(Opt_BoxShowNums, true);
         SetOptBool(Opt_SysChangeShow, false);
-        if (chart) DrawSysChart(kind, picBox, false);
+        if (chart) DrawSysChart(Chart, kind, picBox, false);
         for (int32_t b = 1; b <= n; ++b) {
             const int32_t cards = int32_t(std::floor(sim.boxAvg[size_t(b)] + 0.5f));
-            if (chart) DrawSysBoxCards(kind, picBox, b, cards);
-            else UpdateSysBoxCards(kind, picBox, b, cards, false);
+            if (chart) DrawSysBoxCards(Chart, kind, picBox, b, cards);
+            else UpdateSysBoxCards(Chart, kind, picBox, b, cards, false);
         }
         SetOptBool(Opt_BoxShowNums, showNums);
         SetOptBool(Opt_SysChangeShow, showSim);
@@ -445,7 +445,7 @@ void frmSys::DrawBoxDiagram(bool dragging) {
 
 bool frmSys::IsSysChanged() const {
     const int kind = Kind();
-    const int32_t no = gSysEditNo[kind];
+    const int32_t no = Edit.EditNo[kind];
     if (mEditRow == -1 || no < 1 || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return false;
     return ::IsSysChanged(EditSys, CurrentSession().Systems.Rows[kind][size_t(no)], kind);
 }
@@ -464,7 +464,7 @@ void frmSys::AskTakeOver() {
 
 void frmSys::cmdTakeOver_Click() {
     const int kind = Kind();
-    const int32_t no = gSysEditNo[kind];
+    const int32_t no = Edit.EditNo[kind];
     if (mEditRow == -1 || no < 1 || size_t(no) >= CurrentSession().Systems.Rows[kind].size()) return;
     const bool wasUpdating = mUpdating;
     mUpdating = true;

@@ -7,6 +7,8 @@
 // through the take-over; OK saves the table into the user's settings folder,
 // Cancel reloads it.
 #include "core/settings/SysRec.h"
+#include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
 
 #include <QWidget>
 
@@ -86,6 +88,10 @@ public:
     int16_t EditRow() const { return mEditRow; }
     // The working copy of the system being edited.
     SysRec EditSys;
+    // The selected system per kind and the flag that the systems changed, shared
+    // with the windows that choose a system.
+    SysEditState& Edit = CurrentSysEdit();
+    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
 protected:
     void showEvent(QShowEvent* event) override;

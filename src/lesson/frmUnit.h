@@ -3,6 +3,8 @@
 // beside the training-type panel: the settings of the chosen training type on five
 // tab pages. Its state is the record F (lesson/UnitForm.h), which the storage,
 // visibility and start rules work on; the window mirrors it in its controls.
+#include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
 
 #include <QWidget>
@@ -29,6 +31,10 @@ public:
     ~frmUnit() override;
 
     UnitForm F;
+    // The system editor's selection, set to the chosen learning system, and the
+    // flag that the learning system list is to be filled anew.
+    SysEditState& SysEdit = CurrentSysEdit();
+    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
     QTabWidget* tabUnit = nullptr;
     std::array<QLabel*, 5> lblShpUnit{};

@@ -254,12 +254,12 @@ void frmUnit::Form_Activate() {
     PullForm();
     F.TrainType = ActivationTrainType();
     LoadSetupTexts(F);
-    if (cboLearnSys->count() == 0 || gSysListDirty) {
+    if (cboLearnSys->count() == 0 || SysEdit.ListDirty) {
         Busy busy(F);
         const QSignalBlocker block(cboLearnSys);
         cboLearnSys->clear();
         cboLearnSys->addItems(SysListRows(CurrentSession().Systems, 0));
-        gSysListDirty = false;
+        SysEdit.ListDirty = false;
     }
     F.cboLearnSysCount = cboLearnSys->count();
     FillCategoryList();
@@ -308,7 +308,7 @@ void frmUnit::cboLearnSys_Click() {
         cboLearnSys->setCurrentIndex(std::min(row, cboLearnSys->count() - 1));
     }
     F.cboLearnSys = cboLearnSys->currentIndex();
-    if (!SetLearnSysOpt(CurrentLesson(), F)) return;
+    if (!SetLearnSysOpt(CurrentLesson(), F, SysEdit)) return;
     DrawSysPreview();
     if (F.BusyDepth <= 0) Store();
 }
@@ -318,9 +318,9 @@ void frmUnit::DrawSysPreview() {
     // of the answers wrong and 24 entries, drawn as the box chart.
     constexpr float kShare = 25, kLessonSize = 24;
     const SysSimResult sim = SimulateSys(0, kShare, kLessonSize);
-    DrawSysChart(0, picBox, true);
+    DrawSysChart(Chart, 0, picBox, true);
     for (int d = 1; d <= gUnitSys[0].BoxCount && d < kSysChartBoxes; ++d)
-        DrawSysBoxCards(0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
+        DrawSysBoxCards(Chart, 0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
     ShowSimTip(0, picBox, kShare, kLessonSize);
 }
 
@@ -350,7 +350,7 @@ void frmUnit::cmdStart_Click() {
     ValidatePending();
     SetMouseBusy();
     PullForm();
-    const StartResult r = PrepareLessonStart(CurrentLesson(), F);
+    const StartResult r = PrepareLessonStart(CurrentLesson(), F, SysEdit);
     PushForm();
     switch (r.outcome) {
         case StartOutcome::NoSelection: cmdBack_Click(); return;

@@ -40,7 +40,7 @@ void GrowTutPosList(TutCourse& course, int32_t n) {
 
 void CountTutBoxes(TutCourse& course) {
     CurrentLesson().BoxCount[1].fill(0);
-    gSysBoxDrawn[1].fill(0);
+    CurrentSysChart().BoxDrawn[1].fill(0);
     course.Rec.EntryCount = 0;
     LoadMaxVocNr();
     const int32_t learned = TutBoxCount() + 1;

@@ -453,7 +453,7 @@ void frmTutStart::cboTutSys_Click() {
     }
     const int16_t s = SysListToNo(1, int16_t(row));
     SetOptInt(Opt_UnitLearnSys, s);
-    gSysEditNo[1] = s;
+    SysEdit.EditNo[1] = s;
     ShowTutSys();
 }
 
@@ -465,9 +465,9 @@ void frmTutStart::ShowTutSys() {
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
     const SysSimResult sim = SimulateSys(1, PreviewRefuse, PreviewSize);
-    DrawSysChart(1, picBox, false);
+    DrawSysChart(Chart, 1, picBox, false);
     for (int b = 1; b <= gUnitSys[1].BoxCount && b < 17; ++b)
-        DrawSysBoxCards(1, picBox, b, int32_t(sim.boxAvg[size_t(b)] + 0.5f));
+        DrawSysBoxCards(Chart, 1, picBox, b, int32_t(sim.boxAvg[size_t(b)] + 0.5f));
     ShowSimTip(1, picBox, PreviewRefuse, PreviewSize);
     showing_ = false;
 }

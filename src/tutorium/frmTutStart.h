@@ -4,6 +4,8 @@
 // the tutor is, the tutor system, and the tutor's picture and character. Next
 // takes all of it into the Tutorium record, numbers the chosen entries into the
 // stock and opens the calendar.
+#include "lesson/SysChart.h"
+#include "lesson/SysEdit.h"
 #include "tutorium/TutRecord.h"
 
 #include <QWidget>
@@ -122,4 +124,6 @@ private:
     bool showing_ = false;
     bool unloadByCode_ = false;
     TutCourse& Course = CurrentTutorium();  // the course being begun or changed
+    SysEditState& SysEdit = CurrentSysEdit();  // set to the chosen tutor system
+    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 };

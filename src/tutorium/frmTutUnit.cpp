@@ -427,9 +427,9 @@ void frmTutUnit::ShowSchedule() {
 
 void frmTutUnit::DrawTutBoxes() {
     // The chart of the tutor system with the course's cards in each box.
-    DrawSysChart(1, picBox, false);
+    DrawSysChart(Chart, 1, picBox, false);
     const int32_t n = std::clamp<int32_t>(gUnitSys[1].BoxCount, 0, kSysChartBoxes - 2);
-    for (int32_t b = 0; b <= n + 1; ++b) UpdateSysBoxCards(1, picBox, b, CurrentLesson().BoxCount[1][size_t(b)], false);
+    for (int32_t b = 0; b <= n + 1; ++b) UpdateSysBoxCards(Chart, 1, picBox, b, CurrentLesson().BoxCount[1][size_t(b)], false);
     picBox->SetToolTipText(LocBuiltinName(gUnitSys[1].Name, kBuiltinLearnSys));
 }
 

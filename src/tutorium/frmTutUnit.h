@@ -2,6 +2,7 @@
 // The home of a running Tutorium: the tutor's picture, the lesson the tutor
 // composed, the progress against the schedule with its bar, and the commands to
 // start the lesson, skip it, change the schedule or the tutor, or give up.
+#include "lesson/SysChart.h"
 #include "tutorium/TutRecord.h"
 
 #include <QWidget>
@@ -96,6 +97,7 @@ public:
     void DrawTutBoxes();
     void FitTabShape(QLabel* label, QTabWidget* tab);
     QSize sizeHint() const override { return {520, 560}; }
+    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
 protected:
     void showEvent(QShowEvent* event) override;

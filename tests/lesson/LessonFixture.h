@@ -12,6 +12,7 @@
 #include "core/text/Random.h"
 #include "core/window/FormRegistry.h"
 #include "lesson/TrainAvail.h"
+#include "lesson/SysEdit.h"
 #include "lesson/UnitForm.h"
 #include "training/services/Lesson.h"
 #include "vocdb/VocFileFixture.h"
@@ -96,4 +97,6 @@ protected:
                "</ent>";
     }
     UnitForm f;
+    // The system editor's selection that a start sets, one per test.
+    SysEditState sysEdit;
 };

@@ -52,9 +52,9 @@ protected:
         }
         gUnitSys[0] = StandardSys(5);
         lesson->BoxCount = {};
-        savedClock_ = gCardMoveClock;
     }
-    void TearDown() override { gCardMoveClock = savedClock_; }
+    // The chart state the drawing keeps, one per test.
+    SysChartState chart;
 
     std::unique_ptr<PictureBox> Picture(int w, int h) {
         auto pic = std::make_unique<PictureBox>();
@@ -68,7 +68,7 @@ protected:
 
     // Columns [first, last] with label ink in the label band between x1 and x2.
     std::pair<int, int> LabelInk(PictureBox& pic, int x1, int x2) {
-        const SysChartLayout& l = gSysChartLayout;
+        const SysChartLayout& l = chart.Layout;
         int first = -1, last = -1;
         for (int x = std::max(x1, 0); x <= std::min(x2, pic.width() - 1); ++x)
             for (int y = l.Y1 + 1; y < pic.height(); ++y)
@@ -78,13 +78,11 @@ protected:
                 }
         return {first, last};
     }
-
-    std::function<double()> savedClock_;
 };
 
 TEST_F(SysChart, LayoutOfAFiveBoxSystemIn400By150) {
-    CalcSysChartLayout(0, 400, 150, 13);
-    const SysChartLayout& l = gSysChartLayout;
+    CalcSysChartLayout(chart, 0, 400, 150, 13);
+    const SysChartLayout& l = chart.Layout;
     EXPECT_NEAR(l.Unit, 40.62, 0.005);
     EXPECT_EQ(l.BoxWidth, 40);
     EXPECT_EQ(l.FrontHeight, 10);
@@ -102,22 +100,22 @@ TEST_F(SysChart, LayoutOfAFiveBoxSystemIn400By150) {
     EXPECT_EQ(l.StackY, 106);
     EXPECT_EQ(l.MostCards, 31);
     EXPECT_EQ(l.LabelRow, 136);
-    EXPECT_EQ(gSysChartLayout.Role(0), 0);
-    EXPECT_EQ(gSysChartLayout.Role(5), 1);
-    EXPECT_EQ(gSysChartLayout.Role(6), 2);
+    EXPECT_EQ(chart.Layout.Role(0), 0);
+    EXPECT_EQ(chart.Layout.Role(5), 1);
+    EXPECT_EQ(chart.Layout.Role(6), 2);
 }
 
 TEST_F(SysChart, LayoutIgnoresABoxCountOutsideTheArrays) {
     gUnitSys[0].BoxCount = 40;  // from a damaged file
-    CalcSysChartLayout(0, 400, 150, 13);
-    EXPECT_EQ(gSysChartLayout.BoxCount, 16);
-    EXPECT_EQ(gSysChartLayout.Role(17), 2);
+    CalcSysChartLayout(chart, 0, 400, 150, 13);
+    EXPECT_EQ(chart.Layout.BoxCount, 16);
+    EXPECT_EQ(chart.Layout.Role(17), 2);
 }
 
 TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {
     auto pic = Picture(400, 150);
-    DrawSysChart(0, pic.get(), false);
-    const SysChartLayout& l = gSysChartLayout;
+    DrawSysChart(chart, 0, pic.get(), false);
+    const SysChartLayout& l = chart.Layout;
     // The middle of a box front.
     auto frontPixel = [&](int box) {
         return PixelAt(*pic, l.StackX(box) + l.Ox + l.Dx + l.BoxWidth / 2, l.StackY + l.Oy + l.Dy + l.FrontHeight / 2);
@@ -131,22 +129,22 @@ TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {
     EXPECT_EQ(frontPixel(1), gColors[clrBoxFront1]);
 
     int box = 0;
-    MarkSysBox(box, true, pic.get());
+    MarkSysBox(chart.Layout, box, true, pic.get());
     EXPECT_EQ(box, 1);
     EXPECT_EQ(frontPixel(1), gColors[clrSysBoxHighlight]);
     EXPECT_EQ(frontPixel(2), gColors[clrBoxFront1]);
-    MarkSysBox(box, false, pic.get());
+    MarkSysBox(chart.Layout, box, false, pic.get());
     EXPECT_EQ(frontPixel(1), gColors[clrBoxFront1]);
 }
 
 TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
     // A picture whose card area holds exactly 10 cards.
     auto pic = Picture(400, 150);
-    DrawSysChart(0, pic.get(), false);
-    const int h = 150 - (gSysChartLayout.MostCards - 10) * gSysChartLayout.CardStep;
+    DrawSysChart(chart, 0, pic.get(), false);
+    const int h = 150 - (chart.Layout.MostCards - 10) * chart.Layout.CardStep;
     pic = Picture(400, h);
-    DrawSysChart(0, pic.get(), false);
-    const SysChartLayout& l = gSysChartLayout;
+    DrawSysChart(chart, 0, pic.get(), false);
+    const SysChartLayout& l = chart.Layout;
     ASSERT_EQ(l.MostCards, 10);
 
     struct Case {
@@ -156,8 +154,8 @@ TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
     const Case cases[] = {{12, {1, 2, 3, 4, 5, 8, 9, 10}}, {9, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {3, {1, 2, 3}}};
     for (int box = 1; box <= 3; ++box) {
         const Case& c = cases[box - 1];
-        DrawSysBoxCards(0, pic.get(), box, c.count);
-        EXPECT_EQ(gSysBoxDrawn[0][box], c.count);
+        DrawSysBoxCards(chart, 0, pic.get(), box, c.count);
+        EXPECT_EQ(chart.BoxDrawn[0][box], c.count);
         // The front edge of card k shows where card k lies; a missing card shows
         // the top of the card below it there.
         for (int k = 1; k <= 10; ++k) {
@@ -171,22 +169,22 @@ TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
 
 TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
     auto pic = Picture(400, 150);
-    DrawSysChart(0, pic.get(), false);
-    const SysChartLayout& l = gSysChartLayout;
+    DrawSysChart(chart, 0, pic.get(), false);
+    const SysChartLayout& l = chart.Layout;
     const int x = l.StackX(2) + l.Cdx + l.CardWidth / 2;
-    DrawSysBoxCards(0, pic.get(), 2, 8);
+    DrawSysBoxCards(chart, 0, pic.get(), 2, 8);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + l.Cdy), kCardFront);
-    UpdateSysBoxCards(0, pic.get(), 2, 3, false);
-    EXPECT_EQ(gSysBoxDrawn[0][2], 3);
+    UpdateSysBoxCards(chart, 0, pic.get(), 2, 3, false);
+    EXPECT_EQ(chart.BoxDrawn[0][2], 3);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(3) + l.Cdy), kCardFront);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
     // Only the number: the stack and the count drawn before stay.
-    UpdateSysBoxCards(0, pic.get(), 2, 20, true);
-    EXPECT_EQ(gSysBoxDrawn[0][2], 3);
+    UpdateSysBoxCards(chart, 0, pic.get(), 2, 20, true);
+    EXPECT_EQ(chart.BoxDrawn[0][2], 3);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
-    UpdateSysBoxCards(0, pic.get(), 2, 6, false);
+    UpdateSysBoxCards(chart, 0, pic.get(), 2, 6, false);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(6) + l.Cdy), kCardFront);
-    UpdateSysBoxCards(0, pic.get(), 2, 0, false);
+    UpdateSysBoxCards(chart, 0, pic.get(), 2, 0, false);
     // The bare box: its top shows where the first card lay.
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Cdy), gColors[clrBoxTop1]);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Oy - 2), kBack);
@@ -203,21 +201,21 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     SetOptLong(Opt_UnitCount, 0);
     SetOptLong(Opt_UnitLearned, 0);
     for (int b = 1; b <= 5; ++b) lesson->BoxCount[0][size_t(b)] = counts[size_t(b)];
-    DrawSysChart(0, pic.get(), false);
-    DrawLessonBoxes(pic.get(), nullptr, false);
+    DrawSysChart(chart, 0, pic.get(), false);
+    DrawLessonBoxes(chart, pic.get(), nullptr, false);
     // The stacks and counts, above the labels (a label drawn again is darker at its edges).
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = chart.Layout;
     auto stacks = [&] { return pic->Image().copy(0, 0, pic->Image().width(), int(l.LabelRow)); };
     const QImage fresh = stacks();
 
     int box = 2;
-    MarkSysBox(box, true, pic.get());
-    MarkSysBox(box, false, pic.get());
-    DrawLessonBoxes(pic.get(), nullptr, false);
+    MarkSysBox(chart.Layout, box, true, pic.get());
+    MarkSysBox(chart.Layout, box, false, pic.get());
+    DrawLessonBoxes(chart, pic.get(), nullptr, false);
     EXPECT_EQ(stacks(), fresh);
 
     pic->Cls();
-    DrawLessonBoxes(pic.get(), nullptr, false);
+    DrawLessonBoxes(chart, pic.get(), nullptr, false);
     for (int b = 1; b <= 3; ++b)
         EXPECT_EQ(PixelAt(*pic, l.StackX(b) + l.Cdx + l.CardWidth / 2, l.CardY(counts[size_t(b)]) + l.Cdy), kCardFront)
             << "box " << b;
@@ -225,7 +223,7 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
 
 TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
     auto pic = Picture(400, 150);
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = chart.Layout;
     auto countInk = [&](int box) {
         int ink = 0;
         for (int x = l.StackX(box) - 5; x < l.StackX(box) + l.CardWidth + 5; ++x)
@@ -233,15 +231,15 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
         return ink;
     };
     SetOptBool(Opt_BoxShowNums, true);
-    DrawSysChart(0, pic.get(), false);
-    DrawSysBoxCards(0, pic.get(), 1, 7);
-    DrawSysBoxCards(0, pic.get(), 2, 0);
+    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysBoxCards(chart, 0, pic.get(), 1, 7);
+    DrawSysBoxCards(chart, 0, pic.get(), 2, 0);
     EXPECT_GT(countInk(1), 0);
     EXPECT_EQ(countInk(2), 0);
-    UpdateSysBoxCards(0, pic.get(), 1, 0, true);
+    UpdateSysBoxCards(chart, 0, pic.get(), 1, 0, true);
     EXPECT_EQ(countInk(1), 0);
     SetOptBool(Opt_BoxShowNums, false);
-    DrawSysBoxCards(0, pic.get(), 3, 7);
+    DrawSysBoxCards(chart, 0, pic.get(), 3, 7);
     EXPECT_EQ(countInk(3), 0);
 }
 
@@ -252,12 +250,12 @@ TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
     for (const int width : {150, 220, 400}) {
         SCOPED_TRACE(width);
         auto pic = Picture(width, 150);
-        DrawSysChart(0, pic.get(), false);
-        const SysChartLayout& l = gSysChartLayout;
+        DrawSysChart(chart, 0, pic.get(), false);
+        const SysChartLayout& l = chart.Layout;
         for (int box = 0; box <= l.BoxCount + 1; ++box) {
             SCOPED_TRACE(box);
             pic->Cls();
-            DrawSysBoxCards(0, pic.get(), box, 19999);
+            DrawSysBoxCards(chart, 0, pic.get(), box, 19999);
             int first = -1, last = -1;
             for (int x = 0; x < pic->width(); ++x)
                 for (int y = 0; y < 1 + l.TextHeight && y < l.Y0; ++y)
@@ -277,15 +275,15 @@ TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
 
 TEST_F(SysChart, NarrowPictureLabelsStockAndLearnedBoxShort) {
     auto wide = Picture(400, 150);
-    DrawSysChart(0, wide.get(), false);
-    const int wideSpacing = gSysChartLayout.Spacing;
+    DrawSysChart(chart, 0, wide.get(), false);
+    const int wideSpacing = chart.Layout.Spacing;
     const auto [wFirst, wLast] = LabelInk(*wide, 0, 3 + wideSpacing - 1);
     ASSERT_GE(wFirst, 0);
     const int vorratWidth = wLast - wFirst + 1;
 
     auto narrow = Picture(150, 150);
-    DrawSysChart(0, narrow.get(), false);
-    const SysChartLayout& l = gSysChartLayout;
+    DrawSysChart(chart, 0, narrow.get(), false);
+    const SysChartLayout& l = chart.Layout;
     ASSERT_LT(l.Spacing, vorratWidth);
     const auto [sFirst, sLast] = LabelInk(*narrow, 0, 3 + l.Spacing - 1);
     ASSERT_GE(sFirst, 0);
@@ -311,15 +309,15 @@ protected:
         SetOptBool(Opt_BoxAnim, true);
         SetOptSng(Opt_BoxAnimLen, 100);
         SetOptInt(Opt_TrainingType, kTrainingQuery);
-        gCardMoveClock = [this] {
+        chart.MoveClock = [this] {
             ++clockCalls_;
             return now_ += step_;
         };
         pic_ = Picture(400, 150);
-        DrawSysChart(0, pic_.get(), false);
+        DrawSysChart(chart, 0, pic_.get(), false);
         lesson->BoxCount[0][1] = 4;
         lesson->BoxCount[0][2] = 2;
-        for (int b = 1; b <= 2; ++b) DrawSysBoxCards(0, pic_.get(), b, lesson->BoxCount[0][b]);
+        for (int b = 1; b <= 2; ++b) DrawSysBoxCards(chart, 0, pic_.get(), b, lesson->BoxCount[0][b]);
     }
     std::unique_ptr<PictureBox> pic_;
     double now_ = 0, step_ = 25;
@@ -344,38 +342,38 @@ TEST_F(CardMove, NothingIsDrawnWhenTheMoveDoesNotAnimate) {
         Prepare();
         c.set();
         const QImage before = pic_->Image().copy();
-        AnimateCardMove(0, pic_.get(), c.from, c.to, 1, false);
+        AnimateCardMove(chart, 0, pic_.get(), c.from, c.to, 1, false);
         EXPECT_EQ(pic_->Image(), before) << c.what;
         EXPECT_EQ(clockCalls_, 0) << c.what;
     }
 }
 
 TEST_F(CardMove, TheMoveTakesItsDurationDividedBySpeedAndEndsOnTheDestination) {
-    AnimateCardMove(0, pic_.get(), 1, 2, 1, false);
+    AnimateCardMove(chart, 0, pic_.get(), 1, 2, 1, false);
     // The start time, then one reading per frame until 100 hundredths have passed.
     EXPECT_EQ(clockCalls_, 1 + 4);
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = chart.Layout;
     // The card lies on top of the destination's two cards; the source's top card is gone.
     EXPECT_EQ(PixelAt(*pic_, l.StackX(2) + l.Cdx + l.CardWidth / 2, l.CardY(3) + l.Cdy), kCardFront);
     EXPECT_NE(PixelAt(*pic_, l.StackX(1) + l.Cdx + l.CardWidth / 2, l.CardY(4) + l.Cdy), kCardFront);
     EXPECT_EQ(PixelAt(*pic_, l.StackX(1) + l.Cdx + l.CardWidth / 2, l.CardY(3) + l.Cdy), kCardFront);
 
     clockCalls_ = 0;
-    AnimateCardMove(0, pic_.get(), 2, 1, 0, false);  // speed 0 counts as 1
+    AnimateCardMove(chart, 0, pic_.get(), 2, 1, 0, false);  // speed 0 counts as 1
     EXPECT_EQ(clockCalls_, 1 + 4);
     clockCalls_ = 0;
-    AnimateCardMove(0, pic_.get(), 1, 2, 2, false);
+    AnimateCardMove(chart, 0, pic_.get(), 1, 2, 2, false);
     EXPECT_EQ(clockCalls_, 1 + 2);
 }
 
 TEST_F(CardMove, AClockThatGoesBackEndsTheMoveAtOnce) {
     step_ = -300;  // e.g. a day clock passing midnight
-    AnimateCardMove(0, pic_.get(), 1, 2, 1, false);
+    AnimateCardMove(chart, 0, pic_.get(), 1, 2, 1, false);
     EXPECT_EQ(clockCalls_, 2);
 }
 
 TEST_F(CardMove, ArcBetweenNeighboursRunsThroughTheApexAndLongArcsClearTheStacksBetween) {
-    const SysChartLayout& l = gSysChartLayout;
+    const SysChartLayout& l = chart.Layout;
     std::array<int32_t, kSysChartBoxes> counts{};
     counts[1] = 2;
     counts[2] = 5;

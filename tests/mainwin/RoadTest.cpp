@@ -120,7 +120,7 @@ protected:
         DialogSeam::Clear();
         ReleaseLessonClock();
         CurrentSession().Systems.Count[0] = sysCount_;
-        gSysListDirty = true;
+        CurrentSysEdit().ListDirty = true;
         MainWindowTest::TearDown();
     }
     // The German answer of an entry: the first line of its second-language field.
@@ -183,7 +183,7 @@ protected:
         CurrentSession().Systems.Count[0] = 0;
         LoadSys(CurrentSession().Systems, true, 0);
         EXPECT_EQ(CurrentSession().Systems.Count[0], sysNo);
-        gSysListDirty = true;
+        CurrentSysEdit().ListDirty = true;
         return sysNo;
     }
     // The shipped Latin lexicon (made by the build) beside the learner's files, writable

@@ -331,7 +331,7 @@ TEST_F(QueryLessonWindow, SecondSolutionButtonAndTheClickOnTheChart) {
     EXPECT_EQ(GapFirstGrade(lesson->Gaps.Recs[size_t(lesson->Gaps.Base + 1)]), 100);
     // A click on the learned column of the chart books the entry there.
     ASSERT_FALSE(w.picBox->isHidden());
-    const double x = gSysChartLayout.Left + 3.5 * gSysChartLayout.Spacing;
+    const double x = w.Chart.Layout.Left + 3.5 * w.Chart.Layout.Spacing;
     w.picBox_MouseDown(1, 0, x, 10);
     EXPECT_EQ(lesson->UnitList[1].Box, 3);
     // Before the solution a click does nothing.

@@ -693,9 +693,9 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     unit.tabTutUnit->setCurrentIndex(1);
     unit.resize(unit.width(), unit.height() + 20);
     QApplication::processEvents();
-    EXPECT_EQ(gSysBoxDrawn[1][0], 29);
-    EXPECT_EQ(gSysBoxDrawn[1][2], 1);
-    EXPECT_EQ(gSysBoxDrawn[1][1], 0);
+    EXPECT_EQ(unit.Chart.BoxDrawn[1][0], 29);
+    EXPECT_EQ(unit.Chart.BoxDrawn[1][2], 1);
+    EXPECT_EQ(unit.Chart.BoxDrawn[1][1], 0);
     EXPECT_EQ(unit.picBox->ToolTipText(), QStringLiteral("Tutor"));
 
     DialogSeam::Clear();

@@ -368,7 +368,7 @@ void frmConnect::NextLearningScreen() {
     const std::vector<int32_t> rows = NextQueueRows(
         Settings.Pairs,
         [this, speed] {
-            if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, speed, false);
+            if (picBox->isVisible()) AnimateCardMove(Chart, 0, picBox, 0, 1, speed, false);
         },
         lastRows);
     std::vector<int32_t> items;
@@ -416,8 +416,8 @@ void frmConnect::DrawPanel() {
     if (FixedScreens()) {
         DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, true);
     } else {
-        DrawSysChart(0, picBox, true);
-        DrawLessonBoxes(picBox, lblInfo[2], false);
+        DrawSysChart(Chart, 0, picBox, true);
+        DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
     }
 }
 
@@ -516,8 +516,8 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
         const auto& moves = r.booking.moves;
         const float speed = CardMoveSpeed();
         for (size_t k = 0; k < moves.size(); ++k)
-            AnimateCardMove(0, picBox, moves[k].from, moves[k].to, speed, k + 1 < moves.size());
-        DrawLessonBoxes(picBox, lblInfo[2], false);
+            AnimateCardMove(Chart, 0, picBox, moves[k].from, moves[k].to, speed, k + 1 < moves.size());
+        DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
     }
     picField->update();
     // A finished screen of a learning lesson gives way to the next one; a multiple

@@ -6,6 +6,7 @@
 // ConnectRounds (items and screens) and ConnectJudge (judgement and booking).
 #include "training/connect/ConnectRounds.h"
 #include "lesson/InfoField.h"
+#include "lesson/SysChart.h"
 #include "training/services/ExamClock.h"
 #include "training/services/ProgressGrid.h"
 
@@ -77,6 +78,7 @@ public:
     // Shows screen of the lesson (exam, viewing: any; learning: the next one built).
     void ShowScreen(int16_t screen);
     void Positions();
+    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
 protected:
     void showEvent(QShowEvent* event) override;

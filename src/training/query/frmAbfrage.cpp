@@ -372,8 +372,8 @@ void frmAbfrage::Form_Activate() {
         CurrentLesson().UnitNew = false;
 
         if (!exam) {
-            DrawSysChart(0, picBox, true);
-            DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawSysChart(Chart, 0, picBox, true);
+            DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
         Relax()->MarkBreakEnd();

@@ -21,6 +21,7 @@
 //   frmAbfrageAids.cpp      learning aids, recording, the window's menus
 //   frmAbfrageEnd.cpp       lesson end, pause, the command-bar switches
 #include "lesson/InfoField.h"
+#include "lesson/SysChart.h"
 #include "core/window/MenuBarSwap.h"
 #include "render/SpecCharBar.h"
 #include "training/services/ExamClock.h"
@@ -154,6 +155,7 @@ public:
     EntryWork Work;
     ParsedEntry& Parsed = Work.Parsed;
     GapTable& Gaps = CurrentLesson().Gaps;
+    SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
     // ---- Window events
     void Form_Load();

@@ -35,8 +35,8 @@ RelaxBreak* frmAbfrage::Relax() {
     hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, BreakState, &Lesson.Keys, SuperStampRefs()); };
     hooks.redrawBoxes = [this] {
         if (GetOptInt(Opt_UnitMode) == 1) return;
-        DrawSysChart(0, picBox, false);
-        DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
+        DrawSysChart(Chart, 0, picBox, false);
+        DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
     };
     hooks.completeBooking = [this](int16_t target, bool silent) {
         if (!Ending && BookAfterBreak) BookAfterBreak(target, silent);

@@ -173,9 +173,9 @@ void frmAbfrage::picBox_MouseDown(int16_t button, int16_t shift, double x, doubl
         return;
     }
     if (!GetOptBool(Opt_SolveOmit) && !SolutionShown) return;
-    if (!EntryShown || gSysChartLayout.Spacing <= 0) return;
+    if (!EntryShown || Chart.Layout.Spacing <= 0) return;
     const int32_t n = gUnitSys[0].BoxCount;
-    const int32_t box = int32_t(std::floor((x - gSysChartLayout.Left) / gSysChartLayout.Spacing));
+    const int32_t box = int32_t(std::floor((x - Chart.Layout.Left) / Chart.Layout.Spacing));
     PutIntoBox(std::clamp(box, 0, n + 1));
 }
 
@@ -215,9 +215,9 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
     const bool chart = picBox->isVisible();
     for (size_t i = 0; i < result.moves.size() && chart; ++i) {
         const BoxMove& m = result.moves[i];
-        if (m.from != m.to) AnimateCardMove(0, picBox, m.from, m.to, 1, false);
+        if (m.from != m.to) AnimateCardMove(Chart, 0, picBox, m.from, m.to, 1, false);
     }
-    DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
     if (GetOptInt(Opt_TrainingType) != kTrainingSuper)
         ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
     MarkJudgeButtons(true);
@@ -230,7 +230,7 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
     }
     ClearEntryDisplay();
     int box = result.fromBox;
-    if (box > 0 && chart) MarkSysBox(box, false, picBox);
+    if (box > 0 && chart) MarkSysBox(Chart.Layout, box, false, picBox);
     if (WindowMode != 2 && !Ending) AskNextVoc();
 }
 

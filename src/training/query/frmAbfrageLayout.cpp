@@ -272,8 +272,8 @@ void frmAbfrage::Positions() {
         FillInFocus(CurrentLesson().FocusGap);
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
-            DrawSysChart(0, picBox, false);
-            DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
+            DrawSysChart(Chart, 0, picBox, false);
+            DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
             DrawProgressGrid(picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);

@@ -124,7 +124,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
             if (length == 0) length = 1;
             CurrentLesson().BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) -
                                              GetOptLong(Opt_UnitDrawn) - GetOptLong(Opt_UnitRemoved) + 1;
-            if (picBox->isVisible()) AnimateCardMove(0, picBox, 0, 1, 1, false);
+            if (picBox->isVisible()) AnimateCardMove(Chart, 0, picBox, 0, 1, 1, false);
             CurrentLesson().BoxCount[0][1] += 1;
         } else {
             if (length < 1 || !CompactQueue(CurrentLesson().UnitQueue, length)) {
@@ -142,7 +142,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     cmdSolve->setEnabled(true);
     const bool omit = GetOptBool(Opt_SolveOmit);
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
-    DrawLessonBoxes(picBox, lblInfo[size_t(InfoRowPoints)], false);
+    DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
 
     const int32_t row = CurrentLesson().UnitQueue[1];
     if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) {
@@ -321,7 +321,7 @@ void frmAbfrage::AfterDisplay() {
     }
     if (GetOptInt(Opt_UnitMode) != 1 && picBox->isVisible()) {
         int box = std::abs(CurrentLesson().CurEntry.Box);
-        MarkSysBox(box, true, picBox);
+        MarkSysBox(Chart.Layout, box, true, picBox);
     }
     StartLearnClock(0);
     Lesson.Keys = KeyClock{0, int32_t(TodayDayNumber()), -1};
