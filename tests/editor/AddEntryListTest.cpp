@@ -36,7 +36,7 @@ TEST_F(AddEntryListTest, PlusListsTheNewEntryWhereANewReadingWouldAndShowsIt) {
         // OK left the file read-only: it is opened for writing again.
         CloseVocDB(true);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        CurrentVocFile().Mode = 2;
+        file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
         CurrentVocFile().Db.Execute(QStringLiteral("DELETE FROM \"Voc\""));
         const int32_t a = Add(Column({QStringLiteral("amicus")}), Column({QStringLiteral("Freund")}));

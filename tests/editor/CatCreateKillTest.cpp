@@ -29,7 +29,7 @@ TEST_F(CatCreateKill, KilledCreationsLeaveNoTableWithoutItsColumn) {
         RunChildKilledAfter(
             [&] {
                 ::close(ready[0]);
-                CurrentVocFile().Db = DbOpenDatabase(path, true, false);
+                file_.Db = DbOpenDatabase(path, true, false);
                 for (int k = 0;; ++k) {
                     const QString name = QStringLiteral("K%1x%2").arg(round).arg(k);
                     NewTable(CurrentVocFile().Db, name, kinds[k % 4], 0, 1, false);

@@ -180,7 +180,7 @@ TEST_F(CatLoadTest, FailedWriteBackLeavesTheFileAsBefore) {
     CloseVocDB(false);
     QFile::setPermissions(path, QFile::ReadOwner);
     ASSERT_NE(OpenVocDB(CurrentVocFile().Db, path, false), kOpenFailed);
-    CurrentVocFile().Mode = 1;
+    file_.Mode = 1;
     DialogSeam::QueueButton(vbOK);  // writing refused
     EXPECT_FALSE(ApplyCatChanges(l, QString()));
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0);

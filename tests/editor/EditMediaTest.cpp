@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include "support/UserInput.h"
+#include "support/KeptValue.h"
 #include <QTest>
 #include <QToolButton>
 
@@ -53,6 +54,7 @@
 // The input page with room for the media panels.
 class EditMediaTest : public EditInputPageTest {
 protected:
+    KeptValue<bool> skipActivate_{gSkipEditActivate};
     frmDBEdit& Open() { return EditInputPageTest::Open(QSize(1000, 900)); }
     // Ticks display switches of the input page and presses "OK", as a user does.
     static void ShowPanels(frmDBEdit& w, std::initializer_list<QCheckBox*> switches) {
@@ -210,7 +212,7 @@ TEST_F(EditMediaTest, DeactivationStoresWhatWasTypedAndAQuietReturnSavesAgain) {
     EXPECT_EQ(w.CurVocNr, -1);
     EXPECT_EQ(S(Cell(nr, "L1")), S(DbValue(Column({QStringLiteral("Haustor")}))));
     // Back from the media display (which changes nothing in the file): saved again.
-    gSkipEditActivate = true;
+    *skipActivate_ = true;
     w.Form_Activate();
     EXPECT_EQ(w.CurVocNr, nr);
 }

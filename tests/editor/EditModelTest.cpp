@@ -229,7 +229,7 @@ TEST_F(EditModelTest, InfoPagesInsertedAndRemovedKeepTheEntryText) {
     InsertInfoPage(view, 1, 1, 2);
     EXPECT_EQ(gResultBoxes[1].Count[1], 3);
     EXPECT_EQ(S(gResultBoxes[1].Parts[1][3].Text), "R2");
-    gResultBoxes[1].Parts[1][2].Text = QStringLiteral("neu");
+    (*resultBoxes_)[1].Parts[1][2].Text = QStringLiteral("neu");
     RemoveInfoPage(view, 1, 1, 1);
     EXPECT_EQ(S(InfoText(view.Parsed, 1, Slot(1).Lines[1].OwnGap)), "<rig>neu</rig><rig>R2</rig>");
     RemoveInfoPage(view, 1, 1, 7);  // no such page

@@ -25,7 +25,7 @@ protected:
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        CurrentVocFile().Mode = 2;
+        file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
     // The settings chosen below, as the controls show them.

@@ -13,6 +13,7 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/ResultParts.h"
+#include "support/KeptValue.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ protected:
     void ScrollBarsChanged() override { locksAtBars.push_back(view.EventLock); }
     std::vector<int16_t> addScrolls;
     std::vector<int16_t> locksAtBars;
+    KeptValue<std::array<ResultBox, kResultBoxes>> resultBoxes_{gResultBoxes};  // the pages a test edits
     EditView view{*this};
 
     // Loads the two stored columns as the editor does.

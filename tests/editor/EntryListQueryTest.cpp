@@ -4,8 +4,12 @@
 #include "editor/EntryListQuery.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
+#include "support/KeptValue.h"
 
-class EntryListQueryTest : public EditorFileFixture {};
+class EntryListQueryTest : public EditorFileFixture {
+protected:
+    KeptValue<bool> userDataReady_{gUserDataReady};
+};
 
 TEST_F(EntryListQueryTest, QueryFromPlaceholdersFilterAndOrder) {
     ListQueryInput in;
@@ -67,7 +71,7 @@ TEST_F(EntryListQueryTest, PersonalColumnsOnlyWithUserData) {
     const ListQuery q = BuildListQuery(CurrentVocFile().Db, in);
     EXPECT_TRUE(q.sql.contains(QStringLiteral("LEFT JOIN \"User_Data\"")));
     SetOptBool(Opt_FiDBBook, true);
-    gUserDataReady = false;
+    *userDataReady_ = false;
     EXPECT_FALSE(BuildListQueryFromOptions(CurrentVocFile().Db).sql.contains(QStringLiteral("User_Data")));
 }
 

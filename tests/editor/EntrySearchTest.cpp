@@ -79,7 +79,7 @@ TEST_F(EntryScanTest, PatternsMatchVisibleCharactersOnly) {
 TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
     KeptStyleTable kept;
     UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-    gStyles[2].Backwards = true;
+    kept[2].Backwards = true;
     const struct {
         const char* text;
         const char* pattern;
@@ -112,7 +112,7 @@ TEST_F(EntryScanTest, GlyphFontCodesMatchByWhatTheyShow) {
 TEST_F(EntryScanTest, HebrewAndGreekAreFoundAsTheyAreWritten) {
     KeptStyleTable kept;
     UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-    gStyles[2].Backwards = true;
+    kept[2].Backwards = true;
     auto stored = [](const char* font, bool backwards, const QString& word) {
         FontSpec f;
         f.Name = QString::fromLatin1(font);
@@ -356,7 +356,7 @@ TEST_F(EntrySearchTest, AFilteredListPassesOverEntriesItDoesNotHold) {
 TEST_F(EntrySearchTest, AHebrewWordTypedAsItReadsIsFoundInTheFile) {
     KeptStyleTable kept;
     UseStyles({{"h", "Bwhebb"}});
-    gStyles[1].Backwards = true;
+    kept[1].Backwards = true;
     FontSpec hebrew;
     hebrew.Name = QStringLiteral("Bwhebb");
     hebrew.Backwards = true;

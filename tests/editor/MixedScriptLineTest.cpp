@@ -33,8 +33,8 @@ protected:
         }
         SetOptInt(Opt_MainSty0 + 1, int16_t(kGerman));
         SetOptInt(Opt_MainSty0 + 2, int16_t(kHebrew));
-        gStyles[size_t(kHebrew)].FontName = QStringLiteral("bwhebb");
-        gStyles[size_t(kHebrew)].Backwards = true;
+        keptStyles_[size_t(kHebrew)].FontName = QStringLiteral("bwhebb");
+        keptStyles_[size_t(kHebrew)].Backwards = true;
         CheckBackStyles(ProgramStyles());
     }
     void TearDown() override {
@@ -66,8 +66,9 @@ protected:
         return nullptr;
     }
 
-private:
     KeptStyleTable keptStyles_;
+
+private:
     std::array<int32_t, kLanguages + 1> keptMain_{}, keptCharset_{};
 };
 
@@ -143,7 +144,7 @@ namespace {
 // naming them, and the line keeps what was typed before them.
 TEST_F(MixedScriptLineTest, AHebrewKeyIsRefusedWhenNoStyleOfTheFileShowsIt) {
     UseStyles({{"s", "Arial"}, {"f", "Times New Roman"}});
-    gStyles[size_t(gStyAdd1)].FontName = QStringLiteral("bwhebb");
+    keptStyles_[size_t(gStyAdd1)].FontName = QStringLiteral("bwhebb");
     CheckBackStyles(ProgramStyles());
     const int32_t nr = Add(Column({QStringLiteral("Haus")}), Column({QStringLiteral("x")}));
     Add(Column({QStringLiteral("Ende")}), Column({QStringLiteral("y")}));

@@ -4,6 +4,7 @@
 #include "core/window/SysColors.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ protected:
     void Write(const QString& body) { prg_.write("Data/Cfg/Colors-A.dat", EncodeCp1252("20000,20033\r\n" + body)); }
     void TearDown() override { ResetColors(); }
     TempProgramFolder prg_{false};
+    KeptValue<std::array<int32_t, kColorSlotCount>> colors_{gColors};
 };
 
 }  // namespace
@@ -46,7 +48,7 @@ TEST(ColorSchemeDefaults, EveryKeyedSlotHasItsDefaultAndTheKeylessOnesToo) {
 
 TEST_F(ColorsFile, MissingFileKeepsTheDefaultsAndReportsOnce) {
     DialogSeam::QueueButton(vbOK);
-    gColors[clrNormalBack] = 1;
+    (*colors_)[clrNormalBack] = 1;
     LoadColors();
     EXPECT_EQ(gColors[clrNormalBack], RgbColor(237, 232, 213));
     EXPECT_EQ(gColors[clrPressedButton], kDefaultGap);
@@ -125,9 +127,10 @@ TEST_F(ColorsFile, CompleteReadCopiesTheCurrentGapToPressedButtons) {
 // leaves every slot as it was.
 TEST(ShippedColorsFile, LoadsSilentlyAndRestatesEveryDefault) {
     TempProgramFolder prg;
+    KeptValue colors(gColors);
     ResetColors();
     const auto defaults = gColors;
-    for (const ColorKey& k : ColorKeys()) gColors[k.slot] = 1;
+    for (const ColorKey& k : ColorKeys()) (*colors)[k.slot] = 1;
     LoadColors();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     for (int i = 0; i < kColorSlotCount; ++i) EXPECT_EQ(gColors[i], defaults[i]) << "slot " << i;

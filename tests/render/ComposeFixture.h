@@ -9,6 +9,7 @@
 #include "render/composer/ChoicePieces.h"
 #include "render/composer/Composer.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
@@ -72,6 +73,7 @@ protected:
         return out;
     }
 
+    KeptStyleTable styles_;
     EntryWork work;  // the entry parsed, the gap table and the runs composed, new for each test
 };
 

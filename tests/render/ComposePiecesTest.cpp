@@ -236,7 +236,7 @@ TEST_F(ComposeTest, ChoicePieces) {
     EXPECT_EQ(order, QStringList({"<sty a-0>apfel", "<sty a-0>Baum", "<sty a-0>Zebra", "zebra", "Äpfel"}));
 
     // Greek in a glyph font by the letters shown: α, δ, Χ (the codes a, d, C).
-    gStyles[3].FontName = QStringLiteral("Bwgrkl");
+    styles_[3].FontName = QStringLiteral("Bwgrkl");
     work.Choices.TextPieceCount = 0;
     for (const char* t : {"<sty b>Cw", "<sty b>dw", "<sty b>aw"})
         AppendTextPiece(work.Choices).text = QString::fromUtf8(t);
@@ -244,7 +244,7 @@ TEST_F(ComposeTest, ChoicePieces) {
     order.clear();
     for (int i = 1; i <= 3; ++i) order << work.Choices.TextPieces[i].text;
     EXPECT_EQ(order, QStringList({"<sty b>aw", "<sty b>dw", "<sty b>Cw"}));
-    gStyles[3].FontName = QStringLiteral("Arial");
+    styles_[3].FontName = QStringLiteral("Arial");
 
     // Without wrong alternatives and without the generator: no choice texts.
     SetOptInt(Opt_AltMisGen, 0);

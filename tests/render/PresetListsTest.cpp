@@ -7,6 +7,7 @@
 #include "core/text/LocText.h"
 #include "platform/Dialogs.h"
 #include "render/presets/PresetLists.h"
+#include "support/KeptValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +23,14 @@ class PresetListTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        savedUser = CurrentSession().User;
         data_.emplace([&](ProgramData& d) { d.Paths.Data = dir.filePath("Data") + "/"; });
-        CurrentSession().User.PrcPath = dir.filePath("user/Prc") + "/";
-        CurrentSession().User.StyPath = dir.filePath("user/Sty") + "/";
+        user_->PrcPath = dir.filePath("user/Prc") + "/";
+        user_->StyPath = dir.filePath("user/Sty") + "/";
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
     }
     void TearDown() override {
         data_.reset();
-        CurrentSession().User = savedUser;
         DialogSeam::Clear();
     }
     void Touch(const QString& folder, const QString& name) {
@@ -47,7 +46,7 @@ protected:
     }
     QTemporaryDir dir;
     std::optional<ProgramDataScope> data_;
-    UserRec savedUser;
+    KeptValue<UserRec> user_{CurrentSession().User};
     QListWidget list;
     QPushButton button;
 };

@@ -7,6 +7,7 @@
 #include "platform/Win1252.h"
 #include "render/RtfBuffer.h"
 #include "render/RtfColourCode.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ protected:
         MakeRtfStyles();
         ClearBuffer();
     }
+    KeptValue<RtfBuf> buf_{gRtfBuf};
 };
 
 TEST_F(RtfBufferTest, ColourTableGivesStyleAndMarkPerCharacter) {
@@ -110,7 +112,7 @@ TEST_F(RtfBufferTest, FontBeyondTheTableIsReportedAndKeepsWhatWasRead) {
 TEST_F(RtfBufferTest, SameTextIsNotParsedAgainUntilTheBufferChanges) {
     const QString rtf = Doc(kArial, ";", "abc");
     ReadRTF(rtf);
-    gRtfBuf.Text = "changed";
+    buf_->Text = "changed";
     ReadRTF(rtf);
     EXPECT_EQ(gRtfBuf.Text, "changed");
     InsertStyledText(1, "x", QString(Chr(1)), QString(Chr(0)), " ", QString(Chr(0)));
@@ -123,7 +125,7 @@ TEST_F(RtfBufferTest, SameTextIsNotParsedAgainUntilTheBufferChanges) {
 }
 
 TEST_F(RtfBufferTest, ReverseBackRunsIsAnInvolution) {
-    RtfBuf& b = gRtfBuf;
+    RtfBuf& b = *buf_;
     b.Text = "ab[cd]ef";
     b.StyleStr = QString(2, Chr(kBase)) + QString(4, Chr(kHebrew)) + QString(2, Chr(kBase));
     b.CodeStr = QString(2, Chr(0)) + Chr(3) + Chr(0) + Chr(0) + Chr(3) + QString(2, Chr(0));

@@ -16,6 +16,7 @@
 #include <QTest>
 #include "platform/Dialogs.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ int StyleOfColour(int32_t c) { return DecodeColourStyle(c & 255, (c >> 8) & 255,
 
 class RtfInputTest : public testing::Test {
 protected:
+    KeptStyleTable styles_;
     void SetUp() override {
         MakeRtfStyles();
         ClearBuffer();
@@ -113,7 +115,7 @@ TEST_F(RtfInputTest, SuperAndSubscriptSizesAndOffsets) {
 }
 
 TEST_F(RtfInputTest, BackwardsTypingKeepsTheCaretLeftOfTheNewCharacter) {
-    gStyles[kCodePage].Backwards = true;
+    styles_[kCodePage].Backwards = true;
     CheckBackStyles(ProgramStyles());
     RichTextBox box;
     VocTextToRtf("wxyz", nullptr, &box, 0, 0, false, 0, 0, false);

@@ -8,6 +8,7 @@
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,6 +59,7 @@ protected:
         MakeRtfStyles();
         ClearBuffer();
     }
+    KeptStyleTable styles_;
     ParsedEntry parsed;  // the entry whose line the box edits
 };
 
@@ -131,11 +133,11 @@ class BackwardsCodePageTest : public RtfRoundTripTest {
 protected:
     void SetUp() override {
         RtfRoundTripTest::SetUp();
-        gStyles[kCodePage].Backwards = true;
+        styles_[kCodePage].Backwards = true;
         CheckBackStyles(ProgramStyles());
     }
     void TearDown() override {
-        gStyles[kCodePage].Backwards = false;
+        styles_[kCodePage].Backwards = false;
         CheckBackStyles(ProgramStyles());
     }
 };
@@ -170,7 +172,7 @@ TEST_F(BackwardsCodePageTest, RunKeepsItsCodesAndShowsInReadingOrder) {
     box.setSelStart(0);
     box.setSelLength(int32_t(box.Text().size()));
     const QString before = box.Text();
-    gStyles[kCodePage].Backwards = false;
+    styles_[kCodePage].Backwards = false;
     box.setSelColor(box.SelColor().value_or(0) ^ 0);  // re-applies the colour: the box looks again
     EXPECT_EQ(box.Text(), before);
 }

@@ -5,6 +5,7 @@
 #include "platform/Win1252.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/RtfWriter.h"
+#include "support/KeptStyleTable.h"
 #include "support/WindowShot.h"
 
 #include <QFontMetrics>
@@ -24,8 +25,9 @@ QString ShalomCp1255() {
 }
 
 TEST(RtfShowTest, BoxShowsHebrewWithPoints) {
+    const KeptStyleTable styles;
     MakeRtfStyles();
-    gStyles[kBase].Size = 20;
+    styles[kBase].Size = 20;
     RichTextBox box;
     box.resize(420, 110);
     box.show();

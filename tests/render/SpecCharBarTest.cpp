@@ -11,6 +11,7 @@
 #include "platform/fonts/LegacyTables.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
+#include "support/KeptStyleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,11 @@ namespace {
 
 class SpecCharBarTest : public testing::Test {
 protected:
+    KeptStyleTable styles_;
     void SetUp() override {
         styletest::MakeStyles(3, 0);
-        gStyles[2].FontName = QStringLiteral("bwhebb");
-        gStyles[3].FontName = QStringLiteral("Times New Roman");
+        styles_[2].FontName = QStringLiteral("bwhebb");
+        styles_[3].FontName = QStringLiteral("Times New Roman");
         box.SetScaleMode(vbPixels);
         box.resize(400, 24);
         QFont f = box.font();
@@ -211,7 +213,7 @@ TEST_F(SpecCharBarTest, EveryCharacterIsReachedByClicksPageByPage) {
     for (int c = 0xE0; c <= 0xFA; ++c) hebrew += QChar(c);
     for (int c = 0xC0; c <= 0xC8; ++c) hebrew += QChar(c);
     const QString german = QString(Chr(0xE4)) + Chr(0xF6) + Chr(0xFC) + Chr(0xDF);
-    gStyles[3].FontName = QStringLiteral("Arial");
+    styles_[3].FontName = QStringLiteral("Arial");
     box.resize(300, 24);
     int32_t cell = 0;
     DrawSpecChars(box, hebrew, german, 3, 1, 177, 0, cell);
@@ -269,7 +271,7 @@ TEST_F(SpecCharBarTest, TheArrowBackOfTheSecondPageShowsTheFirstPage) {
     QString greek;  // the answer bar's Greek marks of the glyph font, and its letters
     for (const char c : {',', '.', '/', 'v', '`', ';', ':', '=', '[', ']', '-', '?', '<', '>', '+', '|', 'j'})
         greek += QLatin1Char(c);
-    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    styles_[3].FontName = QStringLiteral("bwgrkl");
     for (const int width : {120, 160, 200}) {
         SCOPED_TRACE(width);
         box.resize(width, 24);
@@ -324,7 +326,7 @@ CellInkBoxes InkOfCell(const QImage& img, int x0, int x1) {
 // Points and accents are drawn large enough to read, each on a dotted circle that
 // stands for its letter; letters get no circle.
 TEST_F(SpecCharBarTest, PointsAndAccentsAreDrawnLargeOnAPlaceholder) {
-    gStyles[3].FontName = QStringLiteral("bwgrkl");
+    styles_[3].FontName = QStringLiteral("bwgrkl");
     const struct {
         int style, charset;
         QChar code;
@@ -363,9 +365,9 @@ TEST_F(SpecCharBarTest, PointsAndAccentsAreDrawnLargeOnAPlaceholder) {
 // of that font, an ordinary set only in ordinary lines.
 TEST_F(SpecCharBarTest, TheSetsFollowTheLineStyle) {
     styletest::MakeStyles(4, 0);
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[3].FontName = QStringLiteral("Times New Roman");
-    gStyles[4].FontName = QStringLiteral("Bwgrkl");
+    styles_[2].FontName = QStringLiteral("bwhebb");
+    styles_[3].FontName = QStringLiteral("Times New Roman");
+    styles_[4].FontName = QStringLiteral("Bwgrkl");
     const SpecCharSets hebrewGerman{QStringLiteral(";'e"), QString(Chr(0xE4)) + Chr(0xF6), 2, 1, 0, 0};
     const SpecCharSets latinGerman{QString(Chr(0xE2)) + Chr(0xEA), QString(Chr(0xE4)), 3, 1, 0, 0};
     const struct {

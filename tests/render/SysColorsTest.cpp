@@ -1,6 +1,7 @@
 #include "core/window/SysColors.h"
 
 #include "core/window/ColorScheme.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,7 @@ TEST(MapSysColor, SchemeDefaultsReplaceTheWindowColours) {
 }
 
 TEST(MapSysColor, SlotHoldingASystemColourIsNotMappedAgain) {
-    const int32_t saved = gColors[clrInputBack];
-    gColors[clrInputBack] = kSysButtonFace;
+    KeptValue colors(gColors);
+    (*colors)[clrInputBack] = kSysButtonFace;
     EXPECT_EQ(MapSysColor(kSysWindow, false), kSysButtonFace);
-    gColors[clrInputBack] = saved;
 }

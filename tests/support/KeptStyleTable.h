@@ -15,6 +15,10 @@ public:
     KeptStyleTable(const KeptStyleTable&) = delete;
     KeptStyleTable& operator=(const KeptStyleTable&) = delete;
 
+    // Style st of the program's table, for a test that changes one of its
+    // attributes; the change goes when the table is put back.
+    StyleRec& operator[](size_t st) const { return ProgramStyles().Styles[st]; }
+
 private:
     StyleTable kept_;
 };

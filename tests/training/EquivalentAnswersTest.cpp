@@ -61,7 +61,7 @@ protected:
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         LoadProgramTable(LoadPuzzleChar, &ProgramTables::PuzzleChars);
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}, {"c", "Arial"}});
-        gStyles[kHebrew].Backwards = true;
+        keptStyles_[kHebrew].Backwards = true;
         gaps.Recs.assign(3, GapRec{});
     }
     static QString Markup(const Pair& p, const QString& codes) {

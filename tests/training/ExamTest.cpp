@@ -14,6 +14,7 @@
 #include "training/services/ProgressGrid.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
+#include "support/KeptValue.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,13 +27,14 @@ namespace {
 class ExamRecords : public testing::Test {
 protected:
     TestLesson lesson;
+    KeptValue<int32_t> examPercent_{gExamPercent};
     void SetUp() override {
         OptStore();
         SetOptInt(Opt_UnitMode, 1);
         SetOptBool(Opt_UnitIsTest, true);
         lesson->UnitList.assign(16, gEmptyEntry);
         lesson->Gaps.Recs.assign(1, GapRec{});
-        gExamPercent = -1;
+        *examPercent_ = -1;
     }
     // Task i with one active gap per grade (-1: nothing answered), kept as
     // PreserveData keeps it: the share answered and the mean grade.

@@ -11,6 +11,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/UserRec.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/MainWindowHost.h"
 #include "users/UserFile.h"
 
@@ -30,20 +31,21 @@ namespace {
 
 class HallOfFameTest : public testing::Test {
 protected:
+    TestSession session_;
     TempProgramFolder prg;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
     }
-    void TearDown() override { CurrentSession().User = gUserTemplate; }
+    void TearDown() override { session_.User() = gUserTemplate; }
     // A user file with the given points, minutes of training and entries trained.
     void MakeUser(const QString& name, int32_t points, int32_t minutes = 0, int32_t trained = 0) {
-        MakeUserRec(CurrentSession().User, name, name + " Full", QString());
-        CurrentSession().User.StatPoints[0] = points;
-        CurrentSession().User.StatTime[0] = minutes * 6000;
-        CurrentSession().User.StatEntries[0] = trained;
-        SaveUser(CurrentSession().User);
-        CurrentSession().User = gUserTemplate;
+        MakeUserRec(session_.User(), name, name + " Full", QString());
+        session_.User().StatPoints[0] = points;
+        session_.User().StatTime[0] = minutes * 6000;
+        session_.User().StatEntries[0] = trained;
+        SaveUser(session_.User());
+        session_.User() = gUserTemplate;
     }
     QString UserFile(const QString& name) const { return prg.file("Anwender/" + name + "/Data/User.dat"); }
     static QStringList Names(const FameTable& t, int category) {
@@ -134,10 +136,10 @@ TEST_F(HallOfFameTest, DamagedForeignAndTamperedFilesAreSkippedOrCountZero) {
 // A user file that is a link to another user's is not ranked a second time, and a
 // full name of any length is cut to the width of the name column.
 TEST_F(HallOfFameTest, LinkedUserFilesAreSkippedAndLongNamesCut) {
-    MakeUserRec(CurrentSession().User, "anna", QString(3000, QChar('N')), QString());
-    CurrentSession().User.StatPoints[0] = 700;
-    SaveUser(CurrentSession().User);
-    CurrentSession().User = gUserTemplate;
+    MakeUserRec(session_.User(), "anna", QString(3000, QChar('N')), QString());
+    session_.User().StatPoints[0] = 700;
+    SaveUser(session_.User());
+    session_.User() = gUserTemplate;
     MakeUser("bernd", 300);
     MakeUser("cora", 100);
     ASSERT_TRUE(QFile::remove(UserFile("bernd")));

@@ -10,6 +10,7 @@
 #include "core/settings/UnitKeys.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ namespace {
 class InfoPanel : public ::testing::Test {
 protected:
     TestLesson lesson;
+    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
     void SetUp() override {
         OptStore();
         for (auto& row : lesson->BoxCount) row.fill(0);
@@ -46,7 +48,7 @@ protected:
 };
 
 TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
-    gUnitSys[0].BoxCount = 3;
+    unitSys_->at(0).BoxCount = 3;
     SetOptInt(Opt_UnitMode, 0);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptLong(Opt_UnitCount, 10);
@@ -70,7 +72,7 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     EXPECT_EQ(label.text(), "50%");
     // An empty learning system cannot be measured: the label is emptied.
     SetOptInt(Opt_UnitMode, 0);
-    gUnitSys[0].BoxCount = 0;
+    unitSys_->at(0).BoxCount = 0;
     ShowUnitProgress(0, &label);
     EXPECT_EQ(label.text(), "");
     EXPECT_EQ(GetOptSng(Opt_UnitRating), 0);

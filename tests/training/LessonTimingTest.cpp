@@ -8,6 +8,7 @@
 #include "training/services/LearnClock.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
+#include "support/KeptValue.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -19,6 +20,7 @@ namespace {
 class LessonTiming : public testing::Test {
 protected:
     TestLesson lesson;
+    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
     void SetUp() override {
         OptStore();
         ReleaseLessonClock();
@@ -182,8 +184,8 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     SetOptSng(Opt_SuperTime2, 3);
     SetOptSng(Opt_SuperTime3, 2);
     SetOptSng(Opt_SuperTime5, 5);
-    gUnitSys[0] = SysRec{};
-    gUnitSys[0].BoxCount = 2;
+    unitSys_->at(0) = SysRec{};
+    unitSys_->at(0).BoxCount = 2;
     GrowUnitList(*lesson, 3);
     SetOptLong(Opt_UnitCount, 3);
     for (int i = 1; i <= 3; ++i) {

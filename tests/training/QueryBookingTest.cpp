@@ -15,6 +15,7 @@
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
 #include "support/TestLesson.h"
+#include "support/KeptValue.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ constexpr int32_t kPos = 12;  // the list row asked now
 class QueryBookingTest : public testing::Test {
 protected:
     TestLesson lesson;
+    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
     void SetUp() override {
         OptStore();
         q = QueryLesson{};
@@ -51,7 +53,7 @@ protected:
         s.WrongTarget[3] = 1;
         s.WrongDelay[3] = 2;
         s.RightDelay[4] = 25;  // box 5: bonus 5 (limited)
-        gUnitSys[0] = s;
+        unitSys_->at(0) = s;
         lesson->UnitList.assign(kPos + 11, gEmptyEntry);
         for (int i = 1; i <= kPos; ++i) lesson->UnitList[size_t(i)].VocNr = i;
         SetOptLong(Opt_UnitCount, kPos);

@@ -98,7 +98,7 @@ TEST_F(GreekAnswer, TheBarFollowsTheDirectionOfEachEntry) {
 // when a blank follows and when the answer is handed in; at a word's start it stays.
 TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
     const int32_t greek = 2;
-    gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
+    styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
     SetOptInt(Opt_MainSty2, int16_t(greek));
     ASSERT_FALSE(gStyles[size_t(greek)].Shortcut.isEmpty());
     const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
@@ -118,7 +118,7 @@ TEST_F(GreekAnswer, ASigmaEndingAWordIsWrittenAsTheFinalSigma) {
 // A sigma after an accented vowel ends the word as well: θεόσ becomes θεός at Enter.
 TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
     const int32_t greek = 2;
-    gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
+    styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
     SetOptInt(Opt_MainSty2, int16_t(greek));
     const QString sty = "<sty " + gStyles[size_t(greek)].Shortcut + ">";
     StartLesson(3, {Entry{"Gott\r\n<ent><wrd><lin>Gott</lin></wrd></ent>",
@@ -139,7 +139,7 @@ TEST_F(GreekAnswer, ASigmaAfterAnAccentEndsTheWord) {
 // and clicked.
 TEST_F(GreekAnswer, AccentCodesOfAGlyphFontEachShowInACellOfTheirOwn) {
     const int32_t greek = 2;
-    gStyles[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
+    styles_[size_t(greek)].FontName = QStringLiteral("Bwgrkl");
     SetOptInt(Opt_MainSty2, int16_t(greek));
     const QString marks = QStringLiteral(",./v`;:=[]-?<>+|");
     SetOptStr(Opt_SpecialChars2, marks);
@@ -179,7 +179,7 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.font);
         const int32_t style = 2;
-        gStyles[size_t(style)].FontName = QString::fromLatin1(c.font);
+        styles_[size_t(style)].FontName = QString::fromLatin1(c.font);
         SetOptInt(Opt_MainSty2, int16_t(style));
         SetOptStr(Opt_SpecialChars2, c.marks);
         StartLesson(3, {Plain("Wort", "abc")});
@@ -226,8 +226,8 @@ TEST_F(GreekAnswer, PointsAndAccentsInTheBarAreDrawnLargeOnAPlaceholder) {
 // box, one in a left-to-right language at its left, whichever side is asked.
 TEST_F(GreekAnswer, ARightToLeftAnswerStandsAtTheRightOfTheBox) {
     const int32_t hebrew = 2;
-    gStyles[size_t(hebrew)].FontName = QStringLiteral("Bwhebb");
-    gStyles[size_t(hebrew)].Backwards = true;
+    styles_[size_t(hebrew)].FontName = QStringLiteral("Bwhebb");
+    styles_[size_t(hebrew)].Backwards = true;
     SetOptInt(Opt_MainSty2, int16_t(hebrew));
     SetOptBool(Opt_AlignMirror2, true);
     const QString sty = "<sty " + gStyles[size_t(hebrew)].Shortcut + ">";

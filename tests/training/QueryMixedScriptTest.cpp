@@ -37,8 +37,8 @@ protected:
     // in the standard style) followed by the word in the script's style; without
     // it, the word itself.
     frmAbfrage& Ask(const char* font, bool backwards, const QString& word, const QString* german = nullptr) {
-        gStyles[size_t(kScript)].FontName = QString::fromLatin1(font);
-        gStyles[size_t(kScript)].Backwards = backwards;
+        styles_[size_t(kScript)].FontName = QString::fromLatin1(font);
+        styles_[size_t(kScript)].Backwards = backwards;
         SetOptInt(Opt_MainSty1, int16_t(german ? kScript : kGerman));
         SetOptInt(Opt_MainSty2, int16_t(german ? kGerman : kScript));
         SetOptBool(Opt_InputOn, true);

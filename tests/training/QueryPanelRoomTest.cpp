@@ -47,12 +47,12 @@ TEST_F(PanelRoom, AllStylesHiddenGiveTheLeastLineHeight) {
     const int shown = w.rtfInput->height();
     EXPECT_GT(shown, 8);
     const std::vector<StyleRec> kept = gStyles;
-    for (int32_t s = 1; s <= gStyleCount && s < int32_t(gStyles.size()); ++s) gStyles[size_t(s)].Hidden = true;
+    for (int32_t s = 1; s <= gStyleCount && s < int32_t(gStyles.size()); ++s) styles_[size_t(s)].Hidden = true;
     w.RestorePictures();
     // The least line of 8 pixels, inside the box's frame and margins.
     const int chrome = 2 * w.rtfInput->frameWidth() + 2 * int(std::ceil(w.rtfInput->document()->documentMargin()));
     EXPECT_EQ(w.rtfInput->height(), 8 + chrome);
-    gStyles = kept;
+    for (size_t s = 0; s < kept.size(); ++s) styles_[s] = kept[s];
     w.RestorePictures();
     EXPECT_EQ(w.rtfInput->height(), shown);
 }

@@ -40,8 +40,8 @@ protected:
     // A lesson asking one word of language 2, written in font (backwards: right to
     // left) with the codes `reading` in reading order; the bar offers `bar`.
     frmAbfrage& Ask(const char* font, bool backwards, const QString& reading, const QString& bar) {
-        gStyles[size_t(kScript)].FontName = QString::fromLatin1(font);
-        gStyles[size_t(kScript)].Backwards = backwards;
+        styles_[size_t(kScript)].FontName = QString::fromLatin1(font);
+        styles_[size_t(kScript)].Backwards = backwards;
         SetOptInt(Opt_MainSty2, int16_t(kScript));
         SetOptBool(Opt_AlignMirror2, backwards);
         SetOptBool(Opt_InputOn, true);

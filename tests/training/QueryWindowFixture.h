@@ -24,6 +24,7 @@
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
 #include "support/TestLesson.h"
+#include "support/KeptStyleTable.h"
 
 #include <QApplication>
 #include <QImage>
@@ -34,6 +35,7 @@
 
 class QueryWindowFixture : public VocFileFixture {
 public:
+    KeptStyleTable styles_;  // the styles a test sets go with it
     TestLesson lesson;
     // One entry of the lesson: its two sides as entry markup and its lesson row.
     struct Entry {

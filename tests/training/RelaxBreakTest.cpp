@@ -11,6 +11,7 @@
 #include "core/text/LessonClock.h"
 #include "core/window/ShortInfo.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/UserFile.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ namespace {
 
 class RelaxBreakTest : public testing::Test {
 protected:
+    TestSession session_;
     TempProgramFolder prg;
     QStringList calls;
     BreakHooks hooks;
@@ -32,7 +34,7 @@ protected:
         OptStore();
         // A new user starts from the default options, which show the automatic short
         // information (a modal window): it is switched off after the record is made.
-        MakeUserRec(CurrentSession().User, "anna", "Anna", QString());
+        MakeUserRec(session_.User(), "anna", "Anna", QString());
         SetOptBool(kOptHintOff, true);
         SetOptBool(Opt_BreakOn, true);
         SetOptSng(Opt_BreakMin, 20);
@@ -51,7 +53,7 @@ protected:
     void TearDown() override {
         ReleaseLessonClock();
         if (frmBreak::Exists()) delete &frmBreak::Default();
-        CurrentSession().User = gUserTemplate;
+        session_.User() = gUserTemplate;
     }
 };
 

@@ -12,11 +12,13 @@
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
 #include "support/TestTutorium.h"
+#include "support/KeptValue.h"
 
 class TutFixture : public VocFileFixture {
 protected:
     TestLesson lesson;
     TestTutorium course;  // an empty course from before SetUp to after TearDown
+    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};  // the learning systems a test sets
     void SetUp() override {
         VocFileFixture::SetUp();
         CurrentSession().User.ShortName = QStringLiteral("anna");

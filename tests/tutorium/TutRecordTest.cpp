@@ -38,7 +38,7 @@ protected:
 
 TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsLearned) {
     AddEntries(104);
-    gUnitSys[1] = TutorSys(4);
+    unitSys_->at(1) = TutorSys(4);
     // 50 in the stock, 30 in box 2, 10 learned, 10 in box 9 of an earlier, larger
     // system (learned too), and four entries outside the Tutorium.
     for (int32_t nr = 1; nr <= 50; ++nr) SetVocSysPos(nr, nr);
@@ -69,7 +69,7 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
 
 TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     AddEntries(3);
-    gUnitSys[1] = TutorSys(4, 1.5f, 0.5f);
+    unitSys_->at(1) = TutorSys(4, 1.5f, 0.5f);
     SetPlan();
     TutRec& t = course->Rec;
     t.DayTargets[9] = 0;        // stored as "   -1"
@@ -103,7 +103,7 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
 
     const TutRec saved = course->Rec;
     course->Rec = TutRec{};
-    gUnitSys[1] = SysRec{};
+    unitSys_->at(1) = SysRec{};
     ASSERT_TRUE(LoadTutorium(*course));
     const TutRec& l = course->Rec;
     EXPECT_EQ(l.PlanDays, 10);
@@ -138,7 +138,7 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
 
 TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
     AddEntries(1);
-    gUnitSys[1] = TutorSys(4);
+    unitSys_->at(1) = TutorSys(4);
     struct Case {
         int32_t today;
         int32_t progress;
@@ -174,7 +174,7 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
 
 TEST_F(TutRecordTest, WithoutAPlanOnlyTheLastingRowsAreCopied) {
     AddEntries(1);
-    gUnitSys[1] = TutorSys(4);
+    unitSys_->at(1) = TutorSys(4);
     SetOptStr(Opt_TutList, QStringLiteral("kept"));
     SetOptStr(Opt_TutDayMarks, QStringLiteral("1/2/"));
     SetOptStr(Opt_TutDayTargets, QStringLiteral("    0"));
@@ -236,7 +236,7 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
 // save is refused and group 1 keeps the file's values, until a course loads again.
 TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     AddEntries(3);
-    gUnitSys[1] = TutorSys(4);
+    unitSys_->at(1) = TutorSys(4);
     SetPlan();
     TutRec& t = course->Rec;
     t.DayMarks[1] = 3;

@@ -11,6 +11,7 @@
 #include "render/layout/LayoutModel.h"
 #include "render/layout/LayoutSurface.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,7 @@ protected:
     // The runs of a slot of the fixture's work.
     void SetRuns(int16_t slot, std::initializer_list<R> runs) { layouttest::SetRuns(work, slot, runs); }
 
+    KeptStyleTable styles_;
     EntryWork work;  // the runs laid out, the gap table they read and the layouts, new for each test
 };
 

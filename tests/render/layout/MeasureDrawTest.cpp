@@ -14,7 +14,7 @@ using namespace layouttest;
 
 TEST_F(LayoutTest, FragmentExtentsEqualTheAdvancesTheFontModuleDraws) {
     RegisterProgramFonts(ShippedDataDir());
-    gStyles[4].FontName = "bwhebb";  // right-to-left, bold, in a legacy glyph font
+    styles_[4].FontName = "bwhebb";  // right-to-left, bold, in a legacy glyph font
     for (int16_t step : {-2, 0, 3}) {
         SetRuns(
             1,

@@ -201,7 +201,7 @@ TEST_F(LayoutTest, ThePrinterMeasuresInTwips) {
     EXPECT_GT(LineHeight(1, 0, true), 10 * LineHeight());
 
     // Text 1000 twips high: a media link 2/3 of 600, a symbol run 3/4 of it, at least 320.
-    gStyles[1].Size = 44;
+    styles_[1].Size = 44;
     const int32_t h = LineHeight(1, 0, true);
     ASSERT_GT(0.6 * h, 320);
     for (auto [kind, share] : {std::pair{int16_t(3), 2.0 / 3.0}, {int16_t(4), 3.0 / 4.0}}) {

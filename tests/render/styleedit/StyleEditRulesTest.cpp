@@ -5,6 +5,7 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ class StyleEditRules : public testing::Test {
 protected:
     void SetUp() override { LoadStylesDat(false, ProgramStyles()); }
     TempProgramFolder prg_;
+    KeptStyleTable styles_;
 };
 
 }  // namespace
@@ -66,8 +68,8 @@ TEST_F(StyleEditRules, TypedBaseSizesSnapUpToAListedSize) {
 }
 
 TEST_F(StyleEditRules, AddedStyleCopiesTheSelectedUserStyleOrTheBase) {
-    gStyles[3].Bold = true;
-    gStyles[3].Size = 2;
+    styles_[3].Bold = true;
+    styles_[3].Size = 2;
     const int32_t kinds = gStyleCount - gStyAdd1 + 1;
     const StyleRec firstKind = gStyles[size_t(gStyAdd1)];
     const int32_t p = AddUserStyle(3, QStringLiteral("Neu"));

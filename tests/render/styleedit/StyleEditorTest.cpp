@@ -9,6 +9,7 @@
 #include "render/styleedit/StyleEditRules.h"
 #include "render/styleedit/StyleShortcut.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 #include "support/KillChild.h"
 #include "support/WindowShot.h"
 
@@ -41,6 +42,7 @@ protected:
         SelectStyle(w, style);
         QTest::keyClicks(w.txtShortcut, key);
     }
+    KeptStyleTable styles_;
 };
 
 }  // namespace
@@ -103,11 +105,11 @@ TEST_F(StyleEditor, AFactorTypedWithADecimalCommaIsKept) {
 
 TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     MakeLoadedFile();
-    gStyles[1].Size = 13;
+    styles_[1].Size = 13;
     SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), ProgramStyles());
     frmStyle& w = Open(QStringLiteral("DBEdit"));
     LoadModeStyles(0);
-    gStyles[1].Size = 13;
+    styles_[1].Size = 13;
     w.FillStyleList(0);
     EXPECT_EQ(w.SelStyle, 1);
     EXPECT_EQ(gStyles[1].Size, 13);
@@ -138,14 +140,14 @@ TEST_F(StyleEditor, AProgramFontIsTakenAsTheLegacyFontItStandsFor) {
     QTest::mouseClick(w.lstFonts->viewport(), Qt::LeftButton, {}, w.lstFonts->visualItemRect(greek).center());
     EXPECT_EQ(gStyles[3].FontName, QStringLiteral("Bwgrkl"));
     SelectStyle(w, 2);
-    gStyles[2].Backwards = false;
+    styles_[2].Backwards = false;
     w.TakeFont(QStringLiteral("Glossa Hebrew A"));
     // Point placement, direction and keyboard map key on the legacy name; Hebrew runs right to left.
     EXPECT_EQ(gStyles[2].FontName, QStringLiteral("Bwhebb"));
     EXPECT_TRUE(gStyles[2].Backwards);
     EXPECT_TRUE(w.chkStyle[7]->isChecked());
     // A learner who unticks it keeps it unticked when the Hebrew font is chosen again.
-    gStyles[2].Backwards = false;
+    styles_[2].Backwards = false;
     w.TakeFont(QStringLiteral("SHebrew"));
     EXPECT_FALSE(gStyles[2].Backwards);
     w.TakeFont(QStringLiteral("Glossa Greek A"));
@@ -300,7 +302,7 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
         RunChildKilledAfter(
             [&] {
                 DbDatabase db = DbOpenDatabase(path, true, false);
-                gStyles[3].Shortcut = to;
+                styles_[3].Shortcut = to;
                 const bool ok = ChangeShortcut(db, path, lang1, lang2, from, to);
                 db.Close();
                 _exit(ok ? 0 : 1);
