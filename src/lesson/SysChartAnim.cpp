@@ -12,16 +12,8 @@
 #include "platform/PictureBox.h"
 #include "render/draw/DrawTarget.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <cmath>
-
-double CardMoveHundredths() {
-    static QElapsedTimer timer;
-    if (!timer.isValid()) timer.start();
-    return double(timer.nsecsElapsed()) / 1e7;
-}
 
 namespace {
 

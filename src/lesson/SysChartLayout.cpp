@@ -4,6 +4,8 @@
 
 #include "core/settings/SysRec.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -137,4 +139,10 @@ CardMoveArc CalcCardMoveArc(const SysChartLayout& l, const std::array<int32_t, k
         if (clears) break;  // otherwise the last candidate stays
     }
     return arc;
+}
+
+double CardMoveHundredths() {
+    static QElapsedTimer timer;
+    if (!timer.isValid()) timer.start();
+    return double(timer.nsecsElapsed()) / 1e7;
 }
