@@ -3,7 +3,6 @@
 // "outside" beside it that nothing may touch, and helpers to make files.
 #include "media/medlink/MedLink.h"
 #include "platform/Dialogs.h"
-#include "support/KeptValue.h"
 #include "vocdb/VocLoadFixture.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "media/medlink/frmMedia.h"
 
 #include "MedLinkFixture.h"
+#include "support/KeptValue.h"
 #include "support/UserInput.h"
 #include "WavBuilder.h"
 #include "core/settings/OptStore.h"
