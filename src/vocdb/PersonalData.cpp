@@ -401,6 +401,7 @@ void DeleteTable(const QString& name, DbDatabase& db) {
     try {
         db.DeleteTable(name);
     } catch (const RunTimeError&) {
+        // Only the editor's mirror goes; the next editor start drops a table left over.
     }
 }
 
@@ -421,6 +422,7 @@ void SaveUserDataRow(int32_t n, DbDatabase& db) {
             }
         });
     } catch (const RunTimeError&) {
+        // Nothing is lost: the personal list holds the values, User_Data only mirrors them.
     }
 }
 
@@ -440,5 +442,6 @@ void SaveUserData(OpenVocFile& file) {
             rs.Close();
         });
     } catch (const RunTimeError&) {
+        // Nothing is lost: the personal list holds the values, User_Data only mirrors them.
     }
 }
