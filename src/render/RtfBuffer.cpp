@@ -14,10 +14,12 @@ RtfBuf gRtfBuf;
 namespace {
 
 // The colour table of the last parse and its decoded per-colour strings, kept so
-// that typing (one parse per key) does not decode an unchanged table again.
+// that typing (one parse per key) does not decode an unchanged table again. The
+// decoding depends on the open file's number of styles too, so that is kept with it.
 struct ColourCache {
     bool valid = false;
     QString tableText;
+    int32_t styleLimit = 0;
     QString styles, codes, kinds;
 };
 ColourCache gColours;
@@ -92,6 +94,7 @@ void DecodeColourTable(const QString& table) {
     gColours = ColourCache{};
     gColours.valid = true;
     gColours.tableText = table;
+    gColours.styleLimit = gStyAdd1;
     qsizetype p = 0;
     while (p < table.size()) {
         const qsizetype semi = table.indexOf(QLatin1Char(';'), p);
@@ -307,7 +310,7 @@ void ReadRTF(const QString& rtf) {
     const qsizetype tableEnd = rtf.indexOf(QLatin1Char('}'), p);
     if (tableEnd < 0) return;
     const QString table = rtf.mid(p, tableEnd - p);
-    if (!gColours.valid || table != gColours.tableText) DecodeColourTable(table);
+    if (!gColours.valid || table != gColours.tableText || gColours.styleLimit != gStyAdd1) DecodeColourTable(table);
     p = tableEnd + 1;
     while (p < rtf.size() && (rtf[p] == QLatin1Char('\r') || rtf[p] == QLatin1Char('\n'))) ++p;
 

@@ -73,6 +73,24 @@ TEST_F(RtfInputTest, SelectionStyleIsStampedIntoTheColour) {
     EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "h<sty b>ell<sty 0>o");
 }
 
+// A style number the open file does not have reads as the base style, also when the
+// same colour table was read before with a file that had it (text copied between files).
+TEST_F(RtfInputTest, StylesBeyondTheOpenFilesTableReadAsTheBaseStyle) {
+    RichTextBox box;
+    VocTextToRtf("hello", nullptr, &box, 0, 0, false, 0, 0, false);
+    box.setSelStart(1);
+    box.setSelLength(3);
+    int16_t code = 0;
+    SetRtfSelStyle(box, kSysCol, code, 0, 0);
+    const QString rtf = box.TextRTF();
+    ReadRTF(rtf);
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "h<sty r>ell<sty 0>o");
+    styletest::MakeStyles(kSysCol - 1, 0);
+    ClearBuffer();
+    ReadRTF(rtf);
+    EXPECT_EQ(RtfBufToVocText(parsed, kEditedPart, kEditedLine, false), "hello");
+}
+
 TEST_F(RtfInputTest, StyleAndCodeLimits) {
     RichTextBox box;
     struct Case {
