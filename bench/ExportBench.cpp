@@ -11,6 +11,7 @@
 #include "VocBenchFile.h"
 
 #include "files/ExportRun.h"
+#include "render/styles/Styles.h"
 #include "files/NewVocFile.h"
 #include "platform/db/DbCollation.h"
 #include "vocdb/LoadFile.h"
@@ -45,7 +46,8 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     ExportEngine engine;
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
-    const ExportRunResult r = RunExport(engine, {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
+    const ExportRunResult r =
+        RunExport(engine, ProgramStyles(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
     if (r.Exported != 1 || engine.Written() != expected) bench::Fail("the export did not write every entry");
     return engine.Written();
 }

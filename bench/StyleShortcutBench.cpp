@@ -33,7 +33,8 @@ void ShortcutRuns(int entries) {
     auto project = [&] {
         const QString next = cur == x ? y : x;
         gStyles[2].Shortcut = next;
-        if (!ChangeShortcut(CurrentVocFile().Db, f.path, l1, l2, cur, next)) bench::Fail("the replacement failed");
+        if (!ChangeShortcut(CurrentVocFile().Db, ProgramStyles(), f.path, l1, l2, cur, next))
+            bench::Fail("the replacement failed");
         cur = next;
     };
     auto baseline = [&] {

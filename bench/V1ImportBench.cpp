@@ -14,6 +14,7 @@
 #include "files/convert/ConvertVoc.h"
 #include "files/convert/V1VocFile.h"
 #include "platform/db/DbCollation.h"
+#include "render/styles/Styles.h"
 
 #include "RatioReporter.h"
 
@@ -58,7 +59,7 @@ int RunProgram(const QString& prg) {
     r.TargetName = "bench";
     r.Results = true;
     int last = 0;
-    if (ConvertVoc(r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
+    if (ConvertVoc(ProgramStyles(), r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
         bench::Fail("the conversion failed");
     return last;
 }

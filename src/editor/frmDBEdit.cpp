@@ -565,7 +565,7 @@ void frmDBEdit::mnuStyleEdit_Click() {
     else HideFormTracked(this);
     QApplication::processEvents();
     // The style editor shows the editor again on OK and on Cancel.
-    OpenStyleEditor(QStringLiteral("DBEdit"));
+    OpenStyleEditor(ProgramStyles(), QStringLiteral("DBEdit"));
 }
 void frmDBEdit::mnuChange_Click() { OpenSelection(true); }
 

@@ -110,13 +110,13 @@ QString MergeTargetSettings(const QString& sourceName, const QString& targetName
            FormatMsg(LocText(QStringLiteral("Zieldatei: ~1")), {targetName}) + kCrLf + kCrLf + problem;
 }
 
-void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPath) {
+void TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath) {
     if (choice != 0 && choice != 2) return;
     if (choice == 0) {
-        LoadStylesFromDB(source, source.Name(), ProgramStyles());
+        LoadStylesFromDB(source, source.Name(), styles);
     } else {
-        LoadStylesFromDB(CurrentVocFile().Db, targetPath, ProgramStyles());
-        QString inUse = GetStyShortcuts(ProgramStyles());
+        LoadStylesFromDB(CurrentVocFile().Db, targetPath, styles);
+        QString inUse = GetStyShortcuts(styles);
         const int32_t userStyles = NullToLong(source.Properties().Exists(QStringLiteral("StyAdd1"))
                                                   ? source.Properties().Value(QStringLiteral("StyAdd1"))
                                                   : DbValue()) -
@@ -126,20 +126,21 @@ void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPat
         for (int32_t i = 1; i <= userStyles && !rs.Eof(); ++i, rs.MoveNext()) {
             const QString shortcut = NullToStr(rs.Value(QStringLiteral("Shortcut")));
             if (shortcut.isEmpty() || inUse.contains(shortcut)) continue;
-            ProgramStyles().Grow(gStyleCount + 1);
+            styles.Grow(styles.Count + 1);
             // The text-kind styles move up by one place; the freed place takes the
             // source's style.
-            for (int32_t s = gStyleCount; s >= gStyAdd1 && s >= 1; --s) gStyles[size_t(s + 1)] = gStyles[size_t(s)];
-            const int32_t place = gStyAdd1 >= 1 ? gStyAdd1 : gStyleCount + 1;
-            gStyles[size_t(place)] = gStyles[1];
-            gStyles[size_t(place)].Shortcut = shortcut;
-            ++gStyleCount;
-            if (gStyAdd1 >= 1) ++gStyAdd1;
-            if (ReadStyleRec(ProgramStyles(), place, rs)) break;
-            inUse = GetStyShortcuts(ProgramStyles());
+            for (int32_t s = styles.Count; s >= styles.Add1 && s >= 1; --s)
+                styles.Styles[size_t(s + 1)] = styles.Styles[size_t(s)];
+            const int32_t place = styles.Add1 >= 1 ? styles.Add1 : styles.Count + 1;
+            styles.Styles[size_t(place)] = styles.Styles[1];
+            styles.Styles[size_t(place)].Shortcut = shortcut;
+            ++styles.Count;
+            if (styles.Add1 >= 1) ++styles.Add1;
+            if (ReadStyleRec(styles, place, rs)) break;
+            inUse = GetStyShortcuts(styles);
         }
         rs.Close();
     }
-    CheckBackStyles(ProgramStyles());
-    SaveStylesToDB(CurrentVocFile().Db, targetPath, ProgramStyles());
+    CheckBackStyles(styles);
+    SaveStylesToDB(CurrentVocFile().Db, targetPath, styles);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class DbDatabase;
+struct StyleTable;
 
 // The merged text of a file option: the target's, the source's, or both joined by
 // " / " (by a line break when either holds one).
@@ -30,5 +31,7 @@ QString MergeTrainCont(const QString& target, const QString& source);
 
 // The text styles of the target by the choice: 0 the source's, 1 the target's own
 // (nothing happens), 2 the target's with the source's user styles whose shortcut
-// the target does not use added before its text-kind styles. The source is open.
-void TransferStyles(int16_t choice, DbDatabase& source, const QString& targetPath);
+// the target does not use added before its text-kind styles. The source is open;
+// the styles are put together in the table given (the styles in use) and stored
+// from it.
+void TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath);

@@ -51,7 +51,7 @@ void ForgetTargetChanges() {
 
 // Exports into the target, made the open file for the time. True when the target
 // was written; note receives the settings note to show.
-bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& src, QString& note) {
+bool ExportInto(ExportEngine& engine, StyleTable& styles, const ExportTarget& t, const SourceInfo& src, QString& note) {
     const QString fileName = t.Name + kVocExt;
     CurrentVocFile().File.LangFolder = t.LangFolder;
     CurrentVocFile().File.Private = t.Private;
@@ -95,7 +95,7 @@ bool ExportInto(ExportEngine& engine, const ExportTarget& t, const SourceInfo& s
         if (!engine.Cancel) {
             note = MergeTargetSettings(QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
             gFileError = false;
-            TransferStyles(engine.Choices.StyleChoice, source, CurrentVocFile().File.Folder + fileName);
+            TransferStyles(styles, engine.Choices.StyleChoice, source, CurrentVocFile().File.Folder + fileName);
             if (gFileError) throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
         if (engine.Cancel) {
@@ -146,8 +146,8 @@ bool CreateTarget(ExportEngine& engine, const ExportTarget& t, const SourceInfo&
 
 }  // namespace
 
-ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>& targets, bool allEntries,
-                          const QString& sortStr) {
+ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::vector<ExportTarget>& targets,
+                          bool allEntries, const QString& sortStr) {
     ExportRunResult result;
     if (CurrentVocFile().File.Name.isEmpty() || !CurrentVocFile().Db.IsOpen()) return result;
     const OpenFileRec keep = CurrentVocFile().File;
@@ -182,7 +182,7 @@ ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>&
             if (!t.IsNew && engine.OnStatus)
                 engine.OnStatus("'" + t.Name + "': " + LocText(QStringLiteral("1. Vokabeldatei öffnen")));
             QString note;
-            if (ExportInto(engine, t, src, note)) {
+            if (ExportInto(engine, styles, t, src, note)) {
                 ++result.Exported;
                 result.LastName = t.Name + kVocExt;
             } else if (t.IsNew && !engine.Cancel) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+struct StyleTable;
+
 struct ExportTarget {
     QString Folder;  // ending in a separator
     QString Name;    // file name without ".vt2"
@@ -24,6 +26,8 @@ struct ExportRunResult {
 
 // Runs the export of the selection (all entries with allEntries, else the last
 // selection) sorted by sortStr into the targets. The engine's choices, status,
-// progress and cancel flag are used; messages go to the user.
-ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>& targets, bool allEntries,
-                          const QString& sortStr);
+// progress and cancel flag are used; messages go to the user. styles is the style
+// table in use, which each target opened fills and which the target's styles are
+// put together in.
+ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::vector<ExportTarget>& targets,
+                          bool allEntries, const QString& sortStr);

@@ -17,6 +17,7 @@
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "files/ExportRun.h"
+#include "render/styles/Styles.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
 #include "platform/PictureBox.h"
@@ -418,7 +419,8 @@ void frmExportDB::cmdStart_Click() {
     };
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
-    const ExportRunResult r = RunExport(Engine, targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
+    const ExportRunResult r =
+        RunExport(Engine, ProgramStyles(), targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

@@ -153,7 +153,7 @@ void RegisterProgramForms() {
     Bind("frmDBEdit", "DictPre", &frmDBEdit::DictPre);
     Bind("frmDBEdit", "DictPost", &frmDBEdit::DictPost);
     // The style editor and the media linking dialog.
-    RegisterForm("frmStyle", [] { return &frmStyle::Default(); });
+    RegisterForm("frmStyle", [] { return frmStyle::Make(); });
     // The file settings window, also for new files.
     RegisterForm("frmFileInfo", [] { return &frmFileInfo::Default(); });
     // The download list and the program's web page.

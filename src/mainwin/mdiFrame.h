@@ -189,8 +189,6 @@ public:
     void mnuLektion_Click();
     void mnuTutNew_Click();
     void mnuEditVoc_Click();
-    // Prepares the style editor for the open vocabulary file.
-    void StylePrepare();
     void mnuFontPref_Click();
     void mnuDict_Click();
     void mnuHelpContext_Click();

@@ -35,6 +35,7 @@
 #include "platform/help/HelpFile.h"
 #include "platform/richtext/RichTextBox.h"
 #include "render/styleedit/frmStyle.h"
+#include "render/styles/Styles.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
 #include "tutorium/frmTutUnit.h"
@@ -359,12 +360,10 @@ void mdiFrame::mnuEditVoc_Click() {
     ShowFormByName("frmDBEdit");
 }
 
-void mdiFrame::StylePrepare() { ::StylePrepare(); }
-
 void mdiFrame::mnuFontPref_Click() {
     MainSpy("mnuFontPref_Click");
     if (CurrentVocFile().File.Name.isEmpty()) return;
-    OpenStyleEditor(QStringLiteral("MenuStep"));
+    OpenStyleEditor(ProgramStyles(), QStringLiteral("MenuStep"));
 }
 
 void mdiFrame::mnuTutNew_Click() {

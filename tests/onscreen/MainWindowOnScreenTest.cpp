@@ -9,6 +9,7 @@
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
+#include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
 #include "mainwin/VocBrowser.h"
 #include "platform/Dialogs.h"
@@ -146,7 +147,7 @@ protected:
 
     void TearDown() override {
         CloseVocDB(true);
-        if (frmStyle::Exists()) frmStyle::Default().hide();
+        if (QWidget* style = LoadedForm(QStringLiteral("frmStyle"))) style->hide();
         MainWindowTest::TearDown();
     }
 };
@@ -223,8 +224,9 @@ TEST_F(MainWindowOnScreen, TheStyleEditorStandsWholeWithItsButtons) {
     ASSERT_NO_FATAL_FAILURE(ShowMain(f));
     ASSERT_NO_FATAL_FAILURE(OpenFile(f));
     f.mnuFontPref->trigger();
-    ASSERT_TRUE(frmStyle::Exists());
-    frmStyle& w = frmStyle::Default();
+    auto* form = qobject_cast<frmStyle*>(LoadedForm(QStringLiteral("frmStyle")));
+    ASSERT_NE(form, nullptr);
+    frmStyle& w = *form;
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, kScreenWaitMs));
     // A style of the learner's own, which can be deleted: all three buttons show.
     const QRect second = w.lstStyle->visualItemRect(w.lstStyle->item(1));
@@ -358,7 +360,9 @@ TEST_F(MainWindowOnScreen, TheColourDialogTakesTheKeyboardAndGivesItBack) {
     ASSERT_NO_FATAL_FAILURE(ShowMain(f));
     ASSERT_NO_FATAL_FAILURE(OpenFile(f));
     f.mnuFontPref->trigger();
-    frmStyle& w = frmStyle::Default();
+    auto* form = qobject_cast<frmStyle*>(LoadedForm(QStringLiteral("frmStyle")));
+    ASSERT_NE(form, nullptr);
+    frmStyle& w = *form;
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, kScreenWaitMs));
     bool active = false, closedByKey = false;
     QTimer::singleShot(0, [&] {

@@ -81,24 +81,24 @@ QString LangInfoSpecials(const QString& lang) {
 
 // The file's styles become the style table: relative sizes from the base style's
 // place in the size list, then the user's personal styles behind them.
-void TakeStyles(const V1VocFile& f) {
+void TakeStyles(StyleTable& styles, const V1VocFile& f) {
     const int32_t n = int32_t(f.Styles.size()) - 1;
-    ProgramStyles().Grow(n);
-    for (int32_t i = 1; i <= n; ++i) gStyles[size_t(i)] = f.Styles[size_t(i)];
-    gStyleCount = n;
-    gStyAdd1 = f.StyAdd1;
-    for (size_t i = 1; i < gParaFact.size(); ++i) gParaFact[i] = 1.0f;
-    gStyles[1].Shortcut = QStringLiteral("0");
-    float base = gStyles[1].Size;
+    styles.Grow(n);
+    for (int32_t i = 1; i <= n; ++i) styles.Styles[size_t(i)] = f.Styles[size_t(i)];
+    styles.Count = n;
+    styles.Add1 = f.StyAdd1;
+    for (size_t i = 1; i < styles.ParaFact.size(); ++i) styles.ParaFact[i] = 1.0f;
+    styles.Styles[1].Shortcut = QStringLiteral("0");
+    float base = styles.Styles[1].Size;
     const int16_t basePlace = GetFontSizeIndex(base);
-    gStyles[1].Size = base;
+    styles.Styles[1].Size = base;
     for (int32_t i = 2; i <= n; ++i) {
-        float size = gStyles[size_t(i)].Size;
-        gStyles[size_t(i)].Size = float(GetFontSizeIndex(size) - basePlace);
+        float size = styles.Styles[size_t(i)].Size;
+        styles.Styles[size_t(i)].Size = float(GetFontSizeIndex(size) - basePlace);
     }
-    LoadStyAdd(ProgramStyles());
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
-    CheckStyleFonts(ProgramStyles());
+    LoadStyAdd(styles);
+    styles.Shortcuts = GetStyShortcuts(styles);
+    CheckStyleFonts(styles);
 }
 
 // The row of the conversion table that names this file, else nullptr.
@@ -276,7 +276,7 @@ QString V1LangFolder(const QString& lang1, const QString& lang2) {
     return lang1;
 }
 
-V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(int)>& progress,
+V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const std::function<void(int)>& progress,
                             V1ConvertResult* result) {
     const double today = TodayDayNumber();
     QString folder = r.SourceFolder;
@@ -378,7 +378,7 @@ V1ConvertOutcome ConvertVoc(const V1ConvertRequest& r, const std::function<void(
 
     bool compact = true;
     try {
-        TakeStyles(f);
+        TakeStyles(styles, f);
         ClearStaleNewFileWork(target);
         work = DbWorkFileName(target, QStringLiteral("new"));
         NewDatabase(targetFolder, QFileInfo(work).fileName(), langFolder, f.Lang1, f.Lang2);

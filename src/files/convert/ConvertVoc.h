@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+struct StyleTable;
+
 struct V1ConvertRequest {
     QString SourceFolder;  // the folder of the ".voc" file
     QString FileName;      // one plain file name, as listed
@@ -29,9 +31,10 @@ struct V1ConvertResult {
 };
 
 // progress(percent) is called as the work goes on (0 .. 100). The questions about
-// an existing target are asked with MsgBox.
-V1ConvertOutcome ConvertVoc(const V1ConvertRequest& request, const std::function<void(int)>& progress = {},
-                            V1ConvertResult* result = nullptr);
+// an existing target are asked with MsgBox. The file's styles become the style
+// table given (the styles in use), which the new file is made with.
+V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& request,
+                            const std::function<void(int)>& progress = {}, V1ConvertResult* result = nullptr);
 
 // The language folder of a file without a row in the conversion table: language 1,
 // unless only language 1 is German.

@@ -447,7 +447,7 @@ void frmConvert::cmdConvertVoc_Click() {
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();
         lblStatusVoc->setText(QStringLiteral("%1 (%2/%3)").arg(chosen[i]).arg(i + 1).arg(chosen.size()));
-        const V1ConvertOutcome outcome = ConvertVoc(r, [this](int percent) {
+        const V1ConvertOutcome outcome = ConvertVoc(ProgramStyles(), r, [this](int percent) {
             float p = float(percent);
             DrawPercentBar(picStatus, p, true);
             DoEvents();

@@ -34,8 +34,8 @@ int ClampRelSize(float value) {
 namespace {
 // The row offset of a style: user styles sit one row above their number, the
 // second and third text-kind groups one and two rows below.
-int GroupShift(int32_t style) {
-    const int32_t k = gStyAdd1;
+int GroupShift(const StyleTable& table, int32_t style) {
+    const int32_t k = table.Add1;
     if (style < k) return -1;
     if (style <= k + 2) return 0;
     if (style <= k + 7) return 1;
@@ -43,35 +43,35 @@ int GroupShift(int32_t style) {
 }
 }  // namespace
 
-QStringList StyleListRows(const QString& kindsSeparator) {
+QStringList StyleListRows(const StyleTable& table, const QString& kindsSeparator) {
     QStringList rows;
-    for (int32_t s = 1; s < gStyAdd1; ++s) rows << LocBuiltinName(gStyles[size_t(s)].StyleName, 3);
+    for (int32_t s = 1; s < table.Add1; ++s) rows << LocBuiltinName(table.Styles[size_t(s)].StyleName, 3);
     rows << kindsSeparator;
-    for (int32_t s = gStyAdd1; s <= gStyleCount; ++s) {
-        rows << LocBuiltinName(gStyles[size_t(s)].StyleName, 3);
-        if (s == gStyAdd1 + 2 || s == gStyAdd1 + 7) rows << QStringLiteral("-----------------------");
+    for (int32_t s = table.Add1; s <= table.Count; ++s) {
+        rows << LocBuiltinName(table.Styles[size_t(s)].StyleName, 3);
+        if (s == table.Add1 + 2 || s == table.Add1 + 7) rows << QStringLiteral("-----------------------");
     }
     return rows;
 }
 
-bool IsSeparatorRow(int row) {
-    const int k = gStyAdd1;
+bool IsSeparatorRow(const StyleTable& table, int row) {
+    const int k = table.Add1;
     return row == k - 1 || row == k + 3 || row == k + 9;
 }
 
-int32_t StyleOfRow(int row) {
-    if (row < 0 || IsSeparatorRow(row)) return 0;
-    const int k = gStyAdd1;
+int32_t StyleOfRow(const StyleTable& table, int row) {
+    if (row < 0 || IsSeparatorRow(table, row)) return 0;
+    const int k = table.Add1;
     int32_t s = row;
     if (row < k) s = row + 1;
     if (s > k + 3) s -= 1;
     if (s > k + 8) s -= 1;
-    return s >= 1 && s <= gStyleCount ? s : 0;
+    return s >= 1 && s <= table.Count ? s : 0;
 }
 
-int RowOfStyle(int32_t style) {
-    if (style < 1 || style > gStyleCount) return -1;
-    return int(style) + GroupShift(style);
+int RowOfStyle(const StyleTable& table, int32_t style) {
+    if (style < 1 || style > table.Count) return -1;
+    return int(style) + GroupShift(table, style);
 }
 
 int16_t SnapFontSize(int32_t typed) {
@@ -80,41 +80,43 @@ int16_t SnapFontSize(int32_t typed) {
     return gFontSizes[kFontSizeCount];
 }
 
-bool AllShortcutsTaken() {
+bool AllShortcutsTaken(const StyleTable& table) {
     for (QChar c = 'a'; c <= 'z'; c = QChar(c.unicode() + 1))
-        if (!gStyShortcuts.contains(c)) return false;
+        if (!table.Shortcuts.contains(c)) return false;
     for (QChar c = '0'; c <= '9'; c = QChar(c.unicode() + 1))
-        if (!gStyShortcuts.contains(c)) return false;
+        if (!table.Shortcuts.contains(c)) return false;
     return true;
 }
 
-int32_t AddUserStyle(int32_t selected, const QString& name) {
-    if (gStyleCount + 1 > ProgramStyles().Capacity()) ProgramStyles().Grow(gStyleCount + 1);
-    for (int32_t s = gStyleCount; s >= gStyAdd1; --s) gStyles[size_t(s) + 1] = gStyles[size_t(s)];
-    ++gStyleCount;
-    const int32_t p = gStyAdd1;
-    gStyAdd1 = int16_t(gStyAdd1 + 1);
+int32_t AddUserStyle(StyleTable& table, int32_t selected, const QString& name) {
+    std::vector<StyleRec>& styles = table.Styles;
+    if (table.Count + 1 > table.Capacity()) table.Grow(table.Count + 1);
+    for (int32_t s = table.Count; s >= table.Add1; --s) styles[size_t(s) + 1] = styles[size_t(s)];
+    ++table.Count;
+    const int32_t p = table.Add1;
+    table.Add1 = int16_t(table.Add1 + 1);
     if (selected > 1 && selected < p) {
-        gStyles[size_t(p)] = gStyles[size_t(selected)];
+        styles[size_t(p)] = styles[size_t(selected)];
     } else {
-        gStyles[size_t(p)] = gStyles[1];
-        gStyles[size_t(p)].Size = 0;
+        styles[size_t(p)] = styles[1];
+        styles[size_t(p)].Size = 0;
     }
-    gStyles[size_t(p)].StyleName = name;
-    gStyles[size_t(p)].Shortcut = QString();
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
-    gStyles[size_t(p)].Shortcut = GetFreeShortcut(ProgramStyles(), name);
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+    styles[size_t(p)].StyleName = name;
+    styles[size_t(p)].Shortcut = QString();
+    table.Shortcuts = GetStyShortcuts(table);
+    styles[size_t(p)].Shortcut = GetFreeShortcut(table, name);
+    table.Shortcuts = GetStyShortcuts(table);
     return p;
 }
 
-bool DeleteUserStyle(int32_t style) {
-    if (style <= 1 || style >= gStyAdd1) return false;
-    for (int32_t s = style; s < gStyleCount; ++s) gStyles[size_t(s)] = gStyles[size_t(s) + 1];
-    gStyles[size_t(gStyleCount)] = StyleRec{};
-    --gStyleCount;
-    gStyAdd1 = int16_t(gStyAdd1 - 1);
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+bool DeleteUserStyle(StyleTable& table, int32_t style) {
+    if (style <= 1 || style >= table.Add1) return false;
+    std::vector<StyleRec>& styles = table.Styles;
+    for (int32_t s = style; s < table.Count; ++s) styles[size_t(s)] = styles[size_t(s) + 1];
+    styles[size_t(table.Count)] = StyleRec{};
+    --table.Count;
+    table.Add1 = int16_t(table.Add1 - 1);
+    table.Shortcuts = GetStyShortcuts(table);
     return true;
 }
 

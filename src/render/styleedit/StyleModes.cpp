@@ -19,10 +19,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::array<bool, 2> gStylesChanged{};
-QString gStyleEditCaller;
-bool gStyleEditPersonal = false;
-
 namespace {
 const QString kInUse = QStringLiteral("Styles");
 const QString kPublic = QStringLiteral("Styles-Public");
@@ -53,49 +49,49 @@ QString PersonalStylePath() {
     return CurrentSession().User.TrainingPath + id + QStringLiteral(".sty");
 }
 
-void PrepareStyleWorkFiles() {
-    SaveStyles(StyleWorkPath(kInUse), ProgramStyles());
+void PrepareStyleWorkFiles(StyleTable& table) {
+    SaveStyles(StyleWorkPath(kInUse), table);
     const QString personal = PersonalStylePath();
-    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate), ProgramStyles());
+    if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate), table);
     else KillFile(StyleWorkPath(kPrivate));
-    if (CurrentVocFile().Db.IsOpen()) LoadStylesFromDB(CurrentVocFile().Db, VocFilePath(), ProgramStyles());
-    SaveStyles(StyleWorkPath(kPublic), ProgramStyles());
+    if (CurrentVocFile().Db.IsOpen()) LoadStylesFromDB(CurrentVocFile().Db, VocFilePath(), table);
+    SaveStyles(StyleWorkPath(kPublic), table);
 }
 
 bool HasPrivateWorkCopy() { return FileExists(StyleWorkPath(kPrivate)); }
 
-void LoadModeStyles(int mode) {
-    LoadStyles(StyleWorkPath(kPublic), false, ProgramStyles());
-    if (mode == 1 && HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(kPrivate), true, ProgramStyles());
+void LoadModeStyles(StyleTable& table, int mode) {
+    LoadStyles(StyleWorkPath(kPublic), false, table);
+    if (mode == 1 && HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(kPrivate), true, table);
 }
 
-void SaveModeTemp(int mode) {
-    if (mode == 1 && !gStylesChanged[1]) return;
-    SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic), ProgramStyles());
+void SaveModeTemp(StyleTable& table, int mode, const StyleChangeMarks& changed) {
+    if (mode == 1 && !changed[1]) return;
+    SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic), table);
 }
 
-void StyleEditCommit(int mode) {
-    SaveModeTemp(mode);
-    LoadStyles(StyleWorkPath(kPublic), false, ProgramStyles());
-    if (gStylesChanged[0] && !CurrentVocFile().File.Name.isEmpty()) {
+void StyleEditCommit(StyleTable& table, int mode, const StyleChangeMarks& changed) {
+    SaveModeTemp(table, mode, changed);
+    LoadStyles(StyleWorkPath(kPublic), false, table);
+    if (changed[0] && !CurrentVocFile().File.Name.isEmpty()) {
         const QString path = VocFilePath();
         CloseVocDB(true);
         const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
-        if (r == kOpenOk) SaveStylesToDB(CurrentVocFile().Db, path, ProgramStyles());
+        if (r == kOpenOk) SaveStylesToDB(CurrentVocFile().Db, path, table);
         if (r != kOpenNoWorkspace) CloseVocDB(true);
         CurrentVocFile().Result = OpenVocDB(CurrentVocFile().Db, path, false);
     }
     if (HasPrivateWorkCopy()) {
-        LoadStyles(StyleWorkPath(kPrivate), true, ProgramStyles());
+        LoadStyles(StyleWorkPath(kPrivate), true, table);
         const QString personal = PersonalStylePath();
-        if (!personal.isEmpty()) SavePersonalStyles(personal, ProgramStyles());
+        if (!personal.isEmpty()) SavePersonalStyles(personal, table);
     }
-    CheckBackStyles(ProgramStyles());
+    CheckBackStyles(table);
 }
 
-void StyleEditRestore() {
-    LoadStyles(StyleWorkPath(kInUse), false, ProgramStyles());
-    CheckBackStyles(ProgramStyles());
+void StyleEditRestore(StyleTable& table) {
+    LoadStyles(StyleWorkPath(kInUse), false, table);
+    CheckBackStyles(table);
 }
 
 namespace {
@@ -117,28 +113,30 @@ void RenameShortcutInCopy(const QString& name, const QString& styleName, const Q
 }
 }  // namespace
 
-int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QString& newCut) {
-    if (CurrentVocFile().File.Name.isEmpty() || style < 1 || style > gStyleCount) return kOpenFailed;
+int16_t ReplaceShortcutInFile(StyleTable& table, StyleChangeMarks& changed, int32_t style, const QString& oldCut,
+                              const QString& newCut) {
+    if (CurrentVocFile().File.Name.isEmpty() || style < 1 || style > table.Count) return kOpenFailed;
     const QString path = VocFilePath();
     CloseVocDB(true);
     const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
     CurrentVocFile().Result = r;
     if (r == kOpenWriteRefused) return r;
     if (r != kOpenOk) return r;
-    const QString oldOfStyle = gStyles[size_t(style)].Shortcut;
-    gStyles[size_t(style)].Shortcut = newCut;
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
-    if (!ChangeShortcut(CurrentVocFile().Db, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut,
+    StyleRec& rec = table.Styles[size_t(style)];
+    const QString oldOfStyle = rec.Shortcut;
+    rec.Shortcut = newCut;
+    table.Shortcuts = GetStyShortcuts(table);
+    if (!ChangeShortcut(CurrentVocFile().Db, table, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut,
                         newCut)) {
         // Nothing was stored: the style keeps its shortcut, as file and entries do.
-        gStyles[size_t(style)].Shortcut = oldOfStyle;
-        gStyShortcuts = GetStyShortcuts(ProgramStyles());
+        rec.Shortcut = oldOfStyle;
+        table.Shortcuts = GetStyShortcuts(table);
     } else {
-        SaveStyles(StyleWorkPath(kPublic), ProgramStyles());
-        const QString styleName = gStyles[size_t(style)].StyleName;  // a copy: the table is reloaded below
+        SaveStyles(StyleWorkPath(kPublic), table);
+        const QString styleName = rec.StyleName;  // a copy: the table is reloaded below
         RenameShortcutInCopy(kInUse, styleName, oldCut, newCut);
         RenameShortcutInCopy(kPrivate, styleName, oldCut, newCut);
-        gStylesChanged[0] = false;
+        changed[0] = false;
     }
     CloseVocDB(true);
     CurrentVocFile().Result = OpenVocDB(CurrentVocFile().Db, path, false);

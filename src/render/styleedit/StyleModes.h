@@ -4,16 +4,18 @@
 // "Styles-Public.tmp" (the shared styles with the shared edits so far) and
 // "Styles-Private.tmp" (the personal styles as a whole set). What OK writes into
 // the vocabulary file and the personal style file, and what Cancel restores.
+//
+// Each function works on the style table the editor edits (the styles in use),
+// which its caller hands in.
 #include <QString>
 #include <array>
 #include <cstdint>
 
-// The change marks: [0] shared styles changed, [1] personal styles changed.
-extern std::array<bool, 2> gStylesChanged;
-// "DBEdit" when the vocabulary editor opened the style editor, "MenuStep" for the main menu.
-extern QString gStyleEditCaller;
-// The style editor starts in personal mode.
-extern bool gStyleEditPersonal;
+struct StyleTable;
+
+// The change marks of one opening of the style editor: [0] shared styles changed,
+// [1] personal styles changed.
+using StyleChangeMarks = std::array<bool, 2>;
 
 // The full path of a work copy by its base name ("Styles", "Styles-Public",
 // "Styles-Private"), a name of the program's Temp form. The Temp folder is made
@@ -24,30 +26,32 @@ QString StyleWorkPath(const QString& name);
 QString PersonalStylePath();
 
 // Writes the work copies for the open file and leaves the file's shared styles in
-// the table. The caller clears the marks.
-void PrepareStyleWorkFiles();
+// the table.
+void PrepareStyleWorkFiles(StyleTable& table);
 // True when the user has personal styles for the open file (the work copy exists).
 bool HasPrivateWorkCopy();
 
 // Loads the styles a mode shows: the shared copy, in personal mode with the
 // personal copy merged over it.
-void LoadModeStyles(int mode);
+void LoadModeStyles(StyleTable& table, int mode);
 // Saves the styles of the mode being left into its work copy (nothing in personal
 // mode without personal changes).
-void SaveModeTemp(int mode);
+void SaveModeTemp(StyleTable& table, int mode, const StyleChangeMarks& changed);
 
 // OK: the shared changes go into the vocabulary file (reopened for writing and then
 // read-only again), the personal set into the personal style file; the table ends
 // with the styles in use.
-void StyleEditCommit(int mode);
+void StyleEditCommit(StyleTable& table, int mode, const StyleChangeMarks& changed);
 // Cancel: the styles in use before the editor opened come back.
-void StyleEditRestore();
+void StyleEditRestore(StyleTable& table);
 
 // Replaces the shortcut of a user style in all entries of the open file and stores
 // the styles with it, in one transaction (the file reopened for writing and then
 // read-only again). The work copies take the new shortcut, so that a later Cancel
-// agrees with the file. kOpenWriteRefused when the file may not be written (nothing
+// agrees with the file, and the shared change mark is cleared, as the file now holds
+// the shared styles. kOpenWriteRefused when the file may not be written (nothing
 // changed), kOpenFailed or kOpenNoWorkspace when it did not open again; else kOpenOk.
-int16_t ReplaceShortcutInFile(int32_t style, const QString& oldCut, const QString& newCut);
+int16_t ReplaceShortcutInFile(StyleTable& table, StyleChangeMarks& changed, int32_t style, const QString& oldCut,
+                              const QString& newCut);
 // True when an entry of the open file holds a tag of the shortcut.
 bool EntriesUseShortcutInOpenFile(const QString& shortcut);

@@ -31,8 +31,8 @@ bool EntriesUseShortcut(DbDatabase& db, const QString& lang1, const QString& lan
     return found;
 }
 
-bool ChangeShortcut(DbDatabase& db, const QString& path, const QString& lang1, const QString& lang2,
-                    const QString& oldCut, const QString& newCut) {
+bool ChangeShortcut(DbDatabase& db, const StyleTable& styles, const QString& path, const QString& lang1,
+                    const QString& lang2, const QString& oldCut, const QString& newCut) {
     bool inTrans = false;
     try {
         db.BeginTrans();
@@ -51,7 +51,7 @@ bool ChangeShortcut(DbDatabase& db, const QString& path, const QString& lang1, c
                         plainOld, charsetOld, plainOld, charsetOld});
         }
         gFileError = false;
-        SaveStylesToDB(db, path, ProgramStyles());  // nested: its failure is reported by itself
+        SaveStylesToDB(db, path, styles);  // nested: its failure is reported by itself
         if (gFileError) RaiseError(errDbGeneric);
         db.CommitTrans();
         return true;

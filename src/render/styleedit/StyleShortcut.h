@@ -9,6 +9,7 @@
 #include <QString>
 
 class DbDatabase;
+struct StyleTable;
 
 // True when an entry of table Voc holds a tag of the shortcut in one of its two
 // language fields (field names lang1 and lang2). Raises on a database failure.
@@ -19,5 +20,5 @@ bool EntriesUseShortcut(DbDatabase& db, const QString& lang1, const QString& lan
 // the new shortcut) into table Style, in one transaction: either all of it is
 // stored or nothing. False after a failure, which is reported
 // ("frmStyle.ChangeShortcut"); the file then keeps its former entries and styles.
-bool ChangeShortcut(DbDatabase& db, const QString& path, const QString& lang1, const QString& lang2,
-                    const QString& oldCut, const QString& newCut);
+bool ChangeShortcut(DbDatabase& db, const StyleTable& styles, const QString& path, const QString& lang1,
+                    const QString& lang2, const QString& oldCut, const QString& newCut);

@@ -45,8 +45,6 @@
 #include <cmath>
 
 namespace {
-frmStyle* gStyleForm = nullptr;
-
 constexpr int32_t kButtonFace = int32_t(0x8000000F);
 constexpr int kFontNameMax = 32;  // the column of table Style holds 32 characters
 
@@ -81,19 +79,13 @@ const char* const kFactorLabels[7] = {
     "Vokabelkärtchen:", "Vokabelliste:",      "Kreuzworträtsel:"};
 }  // namespace
 
-frmStyle& frmStyle::Default() {
-    if (!gStyleForm) {
-        gStyleForm = new frmStyle();
-        gStyleForm->Form_Load();
-    }
-    return *gStyleForm;
+frmStyle* frmStyle::Make() {
+    auto* form = new frmStyle();
+    form->Form_Load();
+    return form;
 }
 
-bool frmStyle::Exists() { return gStyleForm != nullptr; }
-
-frmStyle::~frmStyle() {
-    if (gStyleForm == this) gStyleForm = nullptr;
-}
+frmStyle::~frmStyle() = default;
 
 frmStyle::frmStyle(QWidget* parent) : QWidget(parent) {
     setObjectName("frmStyle");
@@ -385,7 +377,7 @@ void frmStyle::FillFontList() {
 QString frmStyle::FormatRelSize(float value) const { return ::FormatRelSize(value, BaseSizeWord); }
 float frmStyle::ParseRelSize(const QString& text) const { return ::ParseRelSize(text, BaseSizeWord); }
 
-void frmStyle::MarkStylesChanged() { gStylesChanged[size_t(std::clamp(EditMode, 0, 1))] = true; }
+void frmStyle::MarkStylesChanged() { Changed[size_t(std::clamp(EditMode, 0, 1))] = true; }
 
 void frmStyle::FillStyleList(int row) {
     picPreview->Cls();
@@ -393,22 +385,22 @@ void frmStyle::FillStyleList(int row) {
     {
         QSignalBlocker block(lstStyle);
         lstStyle->clear();
-        lstStyle->addItems(StyleListRows(LocText(QStringLiteral("----------------------- Textarten:"))));
+        lstStyle->addItems(StyleListRows(Table(), LocText(QStringLiteral("----------------------- Textarten:"))));
     }
     const int rows = lstStyle->count();
     SetListIndex(lstStyle, std::clamp(row, -1, rows - 1));
     if (lstStyle->currentRow() == std::clamp(row, -1, rows - 1)) lstStyle_Click();
-    for (int i = 0; i < 7; ++i) txtParaFact[i]->setText(BoxDecimalText(gParaFact[size_t(i) + 1]));
+    for (int i = 0; i < 7; ++i) txtParaFact[i]->setText(BoxDecimalText(Table().ParaFact[size_t(i) + 1]));
 }
 
 void frmStyle::lstStyle_Click() {
     const int a = lstStyle->currentRow();
     if (a < 0) return;
-    if (IsSeparatorRow(a)) {
+    if (IsSeparatorRow(Table(), a)) {
         lstStyle->setCurrentRow(std::min(a + 1, lstStyle->count() - 1));
         return;
     }
-    const int32_t s = StyleOfRow(a);
+    const int32_t s = StyleOfRow(Table(), a);
     if (s < 1) return;
     SelStyle = s;
     ShowStyleProps();
@@ -416,9 +408,9 @@ void frmStyle::lstStyle_Click() {
 }
 
 void frmStyle::ShowStyleProps() {
-    if (SelStyle < 1 || SelStyle > gStyleCount) return;
+    if (SelStyle < 1 || SelStyle > Table().Count) return;
     Guard showing(ShowingStyle);
-    const StyleRec& st = gStyles[size_t(SelStyle)];
+    const StyleRec& st = Table().Styles[size_t(SelStyle)];
     txtStyle->setText(LocBuiltinName(st.StyleName, 3));
     txtShortcut->setText(st.Shortcut);
     {
@@ -432,7 +424,7 @@ void frmStyle::ShowStyleProps() {
             }
         lstFonts->setCurrentRow(found);
     }
-    const bool kind = SelStyle >= gStyAdd1;
+    const bool kind = SelStyle >= Table().Add1;
     for (QCheckBox* c : chkFixStyle) c->setVisible(kind);
     const bool base = SelStyle == 1;
     txtSize->setVisible(base);
@@ -459,9 +451,9 @@ void frmStyle::ShowStyleProps() {
 }
 
 void frmStyle::EnableStyleControls() {
-    if (SelStyle < 1 || SelStyle > gStyleCount) return;
-    const StyleRec& st = gStyles[size_t(SelStyle)];
-    if (SelStyle < gStyAdd1) {
+    if (SelStyle < 1 || SelStyle > Table().Count) return;
+    const StyleRec& st = Table().Styles[size_t(SelStyle)];
+    if (SelStyle < Table().Add1) {
         for (QCheckBox* c : chkStyle) c->setEnabled(true);
         for (QWidget* w :
              {static_cast<QWidget*>(lstFonts), static_cast<QWidget*>(txtName), static_cast<QWidget*>(lstSize),
@@ -486,22 +478,22 @@ void frmStyle::EnableStyleControls() {
 void frmStyle::SetModeControls() {
     const bool shared = optPrivate[0]->isChecked();
     cmdAdd->setVisible(shared);
-    cmdDelete->setVisible(shared && SelStyle > 1 && SelStyle < gStyAdd1);
-    txtStyle->setEnabled(shared && SelStyle < gStyAdd1);
-    txtShortcut->setEnabled(shared && SelStyle < gStyAdd1 && SelStyle != 1);
+    cmdDelete->setVisible(shared && SelStyle > 1 && SelStyle < Table().Add1);
+    txtStyle->setEnabled(shared && SelStyle < Table().Add1);
+    txtShortcut->setEnabled(shared && SelStyle < Table().Add1 && SelStyle != 1);
     cmdLoadPrefs->setText(shared ? LocText(QStringLiteral("Auf &Voreinstellungen setzen"))
                                  : LocText(QStringLiteral("Auf Grundeinstellungen setzen")));
 }
 
 void frmStyle::DrawStylePreview() {
     picPreview->Cls();
-    if (SelStyle < 1 || SelStyle > gStyleCount) return;
-    const StyleRec& st = gStyles[size_t(SelStyle)];
+    if (SelStyle < 1 || SelStyle > Table().Count) return;
+    const StyleRec& st = Table().Styles[size_t(SelStyle)];
     // The name in the style's own font, drawn as text runs are (a glyph font shows
     // its Hebrew or Greek letters), reversed for a right-to-left style.
     FontSpec font;
     font.Name = st.FontName;
-    font.Size = std::max(1.0f, GetStyleFontSize(ProgramStyles(), SelStyle, 0, true));
+    font.Size = std::max(1.0f, GetStyleFontSize(Table(), SelStyle, 0, true));
     font.Bold = st.Bold;
     font.Italic = st.Italic;
     font.Underline = st.Underline;
@@ -533,12 +525,12 @@ void frmStyle::SetRelSize(float value) {
 }
 
 void frmStyle::txtStyle_Change() {
-    if (ShowingStyle || SelStyle < 1 || SelStyle > gStyleCount) return;
+    if (ShowingStyle || SelStyle < 1 || SelStyle > Table().Count) return;
     const QString text = txtStyle->text();
     if (text.isEmpty()) return;
-    StyleRec& st = gStyles[size_t(SelStyle)];
+    StyleRec& st = Table().Styles[size_t(SelStyle)];
     if (text != LocBuiltinName(st.StyleName, 3)) st.StyleName = text;
-    if (QListWidgetItem* item = lstStyle->item(RowOfStyle(SelStyle))) item->setText(text);
+    if (QListWidgetItem* item = lstStyle->item(RowOfStyle(Table(), SelStyle))) item->setText(text);
     DrawStylePreview();
 }
 
@@ -563,7 +555,7 @@ void frmStyle::lstFonts_Click() {
 }
 
 void frmStyle::TakeFont(const QString& name) {
-    StyleRec& st = gStyles[size_t(SelStyle)];
+    StyleRec& st = Table().Styles[size_t(SelStyle)];
     const bool wasHebrew = IsHebrewGlyphFont(st.FontName);
     st.FontName = LegacyFontName(name).left(kFontNameMax);
     // Hebrew is written from right to left: a style that newly takes a Hebrew glyph
@@ -599,7 +591,7 @@ void frmStyle::lstSize_Click() {
     MarkStylesChanged();
     Guard fromList(SizeFromList);
     txtSize->setText(item->text());
-    if (SelStyle == 1) gStyles[1].Size = item->text().toFloat();
+    if (SelStyle == 1) Table().Styles[1].Size = item->text().toFloat();
     DrawStylePreview();
 }
 
@@ -614,7 +606,7 @@ void frmStyle::txtSize_Change() {
     const int16_t snapped = SnapFontSize(int32_t(std::lround(typed)));
     for (int i = 0; i < lstSize->count(); ++i)
         if (lstSize->item(i)->text().toInt() == snapped) lstSize->setCurrentRow(i);
-    if (SelStyle == 1) gStyles[1].Size = snapped;
+    if (SelStyle == 1) Table().Styles[1].Size = snapped;
     DrawStylePreview();
 }
 
@@ -625,7 +617,7 @@ void frmStyle::lstSizeRel_Click() {
     MarkStylesChanged();
     Guard fromList(SizeFromList);
     txtSizeRel->setText(item->text());
-    if (SelStyle != 1) gStyles[size_t(SelStyle)].Size = ParseRelSize(item->text());
+    if (SelStyle != 1) Table().Styles[size_t(SelStyle)].Size = ParseRelSize(item->text());
     DrawStylePreview();
 }
 
@@ -634,7 +626,7 @@ void frmStyle::cmdColor_Click() {
     int32_t colour = GetRgbColor(lblColorSample->property("colour").toInt());
     if (!ShowColorDialog(colour)) return;
     SetSampleColour(lblColorSample, colour);
-    gStyles[size_t(SelStyle)].Color = colour;
+    Table().Styles[size_t(SelStyle)].Color = colour;
     MarkStylesChanged();
     DrawStylePreview();
 }
@@ -642,7 +634,7 @@ void frmStyle::cmdColor_Click() {
 void frmStyle::chkStyle_Click(int i) {
     if (ShowingStyle || SelStyle < 1) return;
     MarkStylesChanged();
-    StyleRec& st = gStyles[size_t(SelStyle)];
+    StyleRec& st = Table().Styles[size_t(SelStyle)];
     bool* attrs[8] = {&st.Bold,        &st.Italic,    &st.Underline, &st.StrikeThrough,
                       &st.SuperScript, &st.SubScript, &st.Hidden,    &st.Backwards};
     *attrs[i] = chkStyle[i]->isChecked();
@@ -652,24 +644,24 @@ void frmStyle::chkStyle_Click(int i) {
 void frmStyle::chkFixStyle_Click(int i) {
     if (ShowingStyle || SelStyle < 1) return;
     MarkStylesChanged();
-    gStyles[size_t(SelStyle)].FixStyle[size_t(i)] = chkFixStyle[i]->isChecked();
+    Table().Styles[size_t(SelStyle)].FixStyle[size_t(i)] = chkFixStyle[i]->isChecked();
     EnableStyleControls();
 }
 
 void frmStyle::txtParaFact_Validate(int i) {
     ClampTextBox(*txtParaFact[i], 0, 10, 1);
-    gParaFact[size_t(i) + 1] = ValSng(txtParaFact[i]->text(), 1);
+    Table().ParaFact[size_t(i) + 1] = ValSng(txtParaFact[i]->text(), 1);
 }
 
 void frmStyle::cmdAdd_Click() {
-    if (AllShortcutsTaken()) {
+    if (AllShortcutsTaken(Table())) {
         MsgBox(LocText(QStringLiteral("Alle Menü-Kürzel (a-z, 0-9) sind bereits vergeben. Bitte löschen Sie zuerst "
                                       "einen Schriftstil, den Sie nicht mehr benötigen.")),
                vbExclamation);
         return;
     }
     MarkStylesChanged();
-    const int32_t p = AddUserStyle(SelStyle, LocText(QStringLiteral("Neu")));
+    const int32_t p = AddUserStyle(Table(), SelStyle, LocText(QStringLiteral("Neu")));
     {
         Guard filling(FillingList);
         FillStyleList(p - 1);
@@ -678,15 +670,15 @@ void frmStyle::cmdAdd_Click() {
 }
 
 void frmStyle::cmdDelete_Click() {
-    if (SelStyle <= 1 || SelStyle >= gStyAdd1) return;
-    const QString name = LocBuiltinName(gStyles[size_t(SelStyle)].StyleName, 3);
+    if (SelStyle <= 1 || SelStyle >= Table().Add1) return;
+    const QString name = LocBuiltinName(Table().Styles[size_t(SelStyle)].StyleName, 3);
     if (MsgBox(
             FormatMsg(LocText(QStringLiteral("Sind Sie sicher, dass Sie den Schriftstil ~1 löschen wollen?")), {name}),
             vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes)
         return;
     MarkStylesChanged();
-    DeleteUserStyle(SelStyle);
-    if (gStyleCount < SelStyle) SelStyle = gStyleCount;
+    DeleteUserStyle(Table(), SelStyle);
+    if (Table().Count < SelStyle) SelStyle = Table().Count;
     Guard filling(FillingList);
     FillStyleList(SelStyle - 1);
 }

@@ -3,7 +3,10 @@
 // vocabulary file, the properties of the selected style with a preview, the
 // paragraph factors, saved style sets, and the two modes (the shared styles of the
 // file or the user's personal ones). Shown with the commands OK and Back; every
-// edit changes the style table at once, OK and Cancel decide what is kept.
+// edit changes the style table it was opened on at once, OK and Cancel decide
+// what is kept.
+#include "render/styleedit/StyleModes.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,13 +22,22 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct StyleTable;
 
 class frmStyle : public QWidget {
     Q_OBJECT
 public:
-    static frmStyle& Default();
-    static bool Exists();
+    // Makes the window; the program's list of windows (FormRegistry.h) keeps it.
+    static frmStyle* Make();
     ~frmStyle() override;
+
+    // Opens the editor on the style table in use, for the open vocabulary file, as
+    // the main menu ("MenuStep", personal mode when the user has personal styles) or
+    // the vocabulary editor ("DBEdit", shared mode) does: prepares the work copies,
+    // shows the window and fills it. The table is edited in place until OK or Cancel.
+    void Open(StyleTable& table, const QString& caller);
+    // What was changed since the editor opened: the shared and the personal styles.
+    const StyleChangeMarks& Changes() const { return Changed; }
 
     QListWidget* lstStyle = nullptr;
     std::array<QRadioButton*, 2> optPrivate{};
@@ -110,6 +122,8 @@ protected:
 private:
     explicit frmStyle(QWidget* parent = nullptr);
     void Form_Load();
+    void Prepare();
+    StyleTable& Table() const { return *Edited; }
     void BuildPropsPage(QWidget* page);
     void BuildFactorPage(QWidget* page);
     void BuildFilePage(QWidget* page);
@@ -124,11 +138,13 @@ private:
     bool SizeFromList = false;
     bool SizeListFromCode = false;
     bool Activating = false;
+
+    StyleTable* Edited = nullptr;  // the table of the opening, handed in by the opener
+    StyleChangeMarks Changed{};
+    QString Caller;              // "DBEdit" or "MenuStep"
+    bool StartPersonal = false;  // opens in personal mode
 };
 
-// Prepares the style editor for the open vocabulary file: the window's caption,
-// the work copies, the file's shared styles in the table.
-void StylePrepare();
-// Opens the style editor as the main menu ("MenuStep", personal mode when the user
-// has personal styles) or the vocabulary editor ("DBEdit", shared mode) does.
-void OpenStyleEditor(const QString& caller);
+// Opens the program's style editor window on a table (frmStyle::Open); the window,
+// or nullptr when this build has none.
+frmStyle* OpenStyleEditor(StyleTable& table, const QString& caller);

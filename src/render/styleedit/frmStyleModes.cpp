@@ -33,38 +33,42 @@ const QString kTitle = QStringLiteral("Schriftstile bearbeiten");
 const QString kStyExt = QStringLiteral(".sty");
 }  // namespace
 
-void StylePrepare() {
-    SetMouseBusy();
-    frmStyle& form = frmStyle::Default();
-    form.setWindowTitle(
-        FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {CurrentVocFile().File.Name}));
-    PrepareStyleWorkFiles();
+frmStyle* OpenStyleEditor(StyleTable& table, const QString& caller) {
+    auto* form = qobject_cast<frmStyle*>(FormByName(QStringLiteral("frmStyle")));
+    if (form) form->Open(table, caller);
+    return form;
 }
 
-void OpenStyleEditor(const QString& caller) {
-    StylePrepare();
-    gStylesChanged = {false, false};
-    gStyleEditCaller = caller;
-    gStyleEditPersonal = caller != QLatin1String("DBEdit") && HasPrivateWorkCopy();
-    frmStyle& form = frmStyle::Default();
-    if (MainWindow()) MainShowWithCmdGen(&form, QStringLiteral("frmStyle"));
-    else form.show();
-    form.Form_Activate();
+void frmStyle::Prepare() {
+    SetMouseBusy();
+    setWindowTitle(FormatMsg(LocText(QStringLiteral("Schriftstile bearbeiten für ~1")), {CurrentVocFile().File.Name}));
+    PrepareStyleWorkFiles(Table());
+}
+
+void frmStyle::Open(StyleTable& table, const QString& caller) {
+    Edited = &table;
+    Prepare();
+    Changed = {false, false};
+    Caller = caller;
+    StartPersonal = caller != QLatin1String("DBEdit") && HasPrivateWorkCopy();
+    if (MainWindow()) MainShowWithCmdGen(this, QStringLiteral("frmStyle"));
+    else show();
+    Form_Activate();
     // Sized once its boxes are filled: the work area beside the panels differs with
     // the screen and the frame.
-    if (MainWindow()) FitCenterInMdi(&form);
+    if (MainWindow()) FitCenterInMdi(this);
     SetMouseNormal();
 }
 
 void frmStyle::Form_Activate() {
+    if (!Edited) return;  // shown before an opener handed it a table
     {
         const bool old = Activating;
         Activating = true;
-        if (gStyleEditPersonal) {
+        if (StartPersonal) {
             EditMode = 1;
             optPrivate[1]->setChecked(true);
-            if (HasPrivateWorkCopy())
-                LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private")), true, ProgramStyles());
+            if (HasPrivateWorkCopy()) LoadStyles(StyleWorkPath(QStringLiteral("Styles-Private")), true, Table());
         } else {
             EditMode = 0;
             optPrivate[0]->setChecked(true);
@@ -86,19 +90,19 @@ void frmStyle::Form_Activate() {
 
 void frmStyle::optPrivate_Click(int index) {
     if (Activating) return;
-    if (gStylesChanged[size_t(EditMode)]) SaveModeTemp();
+    if (Changed[size_t(EditMode)]) SaveModeTemp();
     const int row = lstStyle->currentRow();
     EditMode = index;
-    LoadModeStyles(index);
+    LoadModeStyles(Table(), index);
     FillStyleList(row);
     SetModeControls();
 }
 
-void frmStyle::SaveModeTemp() { ::SaveModeTemp(EditMode); }
+void frmStyle::SaveModeTemp() { ::SaveModeTemp(Table(), EditMode, Changed); }
 
 void frmStyle::ReturnToCaller() {
     HideFormTracked(this);
-    if (gStyleEditCaller == QLatin1String("DBEdit")) {
+    if (Caller == QLatin1String("DBEdit")) {
         if (QWidget* editor = FormByName(QStringLiteral("frmDBEdit")))
             MainShowWithCmdGen(editor, QStringLiteral("frmDBEdit"));
     } else {
@@ -107,20 +111,22 @@ void frmStyle::ReturnToCaller() {
 }
 
 void frmStyle::cmdOK_Click() {
+    if (!Edited) return;
     RunPendingCheck();
-    StyleEditCommit(EditMode);
+    StyleEditCommit(Table(), EditMode, Changed);
     ReturnToCaller();
 }
 
 void frmStyle::cmdCancel_Click() {
+    if (!Edited) return;
     RunPendingCheck();
-    if (gStylesChanged[0] || gStylesChanged[1]) {
+    if (Changed[0] || Changed[1]) {
         if (MsgBox(LocText(QStringLiteral("Möchten Sie die Funktion 'Schriftstile bearbeiten' wirklich abbrechen und "
                                           "damit alle eben vollzogenen Änderungen rückgängig machen?")),
                    vbYesNo | vbQuestion, LocText(kTitle)) != vbYes)
             return;
     }
-    StyleEditRestore();
+    StyleEditRestore(Table());
     ReturnToCaller();
 }
 
@@ -132,7 +138,7 @@ void frmStyle::cmdLoadPrefs_Click() {
                              " " + ask;
         if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
         MarkStylesChanged();
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, ProgramStyles());
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, Table());
         FillingList = true;
         FillStyleList(lstStyle->currentRow());
         FillingList = false;
@@ -147,7 +153,7 @@ void frmStyle::cmdLoadPrefs_Click() {
         ask;
     if (MsgBox(text, vbYesNoCancel | vbDefaultButton3, LocText(QStringLiteral("Warnung"))) != vbYes) return;
     MarkStylesChanged();
-    LoadStylesDat(false, ProgramStyles());
+    LoadStylesDat(false, Table());
     FillingList = true;
     FillStyleList(0);
     FillingList = false;
@@ -158,7 +164,7 @@ void frmStyle::cmdPrefs_Click() {
                    "Möchten Sie die aktuelle Einstellung als Voreinstellung für neue Vokabeldateien verwenden?")),
                vbYesNoCancel | vbQuestion, LocText(kTitle)) != vbYes)
         return;
-    SaveStylesDat(true, ProgramStyles());
+    SaveStylesDat(true, Table());
 }
 
 QString frmStyle::SetFolderOf(const QString& fileName) const {
@@ -188,13 +194,13 @@ void frmStyle::cmdLoadSty_Click() {
     const QString file = clean + kStyExt;
     const QString path = SetFolderOf(file) + file;
     if (EditMode == 1) {
-        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, ProgramStyles());
-        LoadStyles(path, true, ProgramStyles());
+        LoadStyles(StyleWorkPath(QStringLiteral("Styles-Public")), false, Table());
+        LoadStyles(path, true, Table());
     } else {
-        LoadStyles(path, false, ProgramStyles());
+        LoadStyles(path, false, Table());
     }
     MarkStylesChanged();
-    txtFileDescription->setText(gStyleSetName);
+    txtFileDescription->setText(Table().Name);
     lstStyle->clear();
     FillingList = true;
     FillStyleList(0);
@@ -212,26 +218,26 @@ void frmStyle::cmdSaveSty_Click() {
         MsgBox(FormatMsg(LocText(QStringLiteral("Möchten Sie die Datei ~1 wirklich überschreiben?")), {name + kStyExt}),
                vbYesNo | vbDefaultButton2, LocText(QStringLiteral("Einstellungen speichern"))) != vbYes)
         return;
-    gStyleSetName = txtFileDescription->text();
-    SaveStyles(path, ProgramStyles());
+    Table().Name = txtFileDescription->text();
+    SaveStyles(path, Table());
     AddPresetToList(0, name, lstSty);
 }
 
 void frmStyle::txtStyFile_Validate() { txtStyFile->setText(MakeFileNameText(txtStyFile->text(), 40)); }
 
 void frmStyle::txtShortcut_KeyPress(QChar key) {
-    if (SelStyle <= 1 || SelStyle >= gStyAdd1 || !txtShortcut->isEnabled()) return;
+    if (SelStyle <= 1 || SelStyle >= Table().Add1 || !txtShortcut->isEnabled()) return;
     // A tag's parameter ends at ">" and is split at "-": neither may be a shortcut.
     if (key == QLatin1Char('0') || key == QLatin1Char('<') || key == QLatin1Char('>') || key == QLatin1Char('-'))
         return;
-    const QString old = gStyles[size_t(SelStyle)].Shortcut;
+    const QString old = Table().Styles[size_t(SelStyle)].Shortcut;
     const QString wanted = QString(key).toLower();
     // The style's own shortcut does not count as taken.
-    const QString saved = gStyShortcuts;
-    const qsizetype own = gStyShortcuts.indexOf(txtShortcut->text());
-    if (own >= 0 && !txtShortcut->text().isEmpty()) gStyShortcuts[own] = QChar(0);
-    const QString cand = GetFreeShortcut(ProgramStyles(), wanted);
-    gStyShortcuts = saved;
+    const QString saved = Table().Shortcuts;
+    const qsizetype own = Table().Shortcuts.indexOf(txtShortcut->text());
+    if (own >= 0 && !txtShortcut->text().isEmpty()) Table().Shortcuts[own] = QChar(0);
+    const QString cand = GetFreeShortcut(Table(), wanted);
+    Table().Shortcuts = saved;
     if (cand != wanted) {
         const QString text =
             FormatMsg(LocText(QStringLiteral("Das Kürzel '~1' wird bereits von einem anderen Schriftstil verwendet.")),
@@ -273,7 +279,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
             MarkStylesChanged();
         } else {
             SetMouseBusy();
-            const int16_t r = ReplaceShortcutInFile(SelStyle, old, newCut);
+            const int16_t r = ReplaceShortcutInFile(Table(), Changed, SelStyle, old, newCut);
             SetMouseNormal();
             if (r == kOpenWriteRefused) return;
             if (r == kOpenFailed || r == kOpenNoWorkspace) {
@@ -281,10 +287,10 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
                 return;
             }
             // The table may have been reloaded meanwhile: the style is looked up again.
-            if (gStyles[size_t(SelStyle)].Shortcut != newCut) return;  // failed and reported
+            if (Table().Styles[size_t(SelStyle)].Shortcut != newCut) return;  // failed and reported
         }
     }
     txtShortcut->setText(newCut);
-    gStyles[size_t(SelStyle)].Shortcut = newCut;
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+    Table().Styles[size_t(SelStyle)].Shortcut = newCut;
+    Table().Shortcuts = GetStyShortcuts(Table());
 }

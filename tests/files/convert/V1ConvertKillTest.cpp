@@ -11,6 +11,7 @@
 #include "files/convert/ConvertVoc.h"
 #include "support/KillChild.h"
 #include "support/TestSession.h"
+#include "render/styles/Styles.h"
 
 #include <random>
 
@@ -52,7 +53,7 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
                     r.TargetRoot = Program().Paths.Voc;
                     r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
                     r.Results = true;
-                    ConvertVoc(r);
+                    ConvertVoc(ProgramStyles(), r);
                 }
             },
             useconds_t(1000 + gen() % 150000), {}, round < 49);

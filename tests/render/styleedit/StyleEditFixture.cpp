@@ -8,7 +8,7 @@ void StyleEditFixture::SaveStylesToDbOfOpenFile() {
     SaveStylesToDB(CurrentVocFile().Db, CurrentVocFile().Db.Name(), ProgramStyles());
 }
 
-int StyleEditFixture::RowOfStyleForTest(int32_t style) { return RowOfStyle(style); }
+int StyleEditFixture::RowOfStyleForTest(const StyleTable& shown, int32_t style) { return RowOfStyle(shown, style); }
 
 void StyleEditFixture::LoadStylesFromDBPath(const QString& path) {
     DbDatabase db = DbOpenDatabase(path, false, true);

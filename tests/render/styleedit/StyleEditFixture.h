@@ -1,7 +1,9 @@
 #pragma once
 // A signed-in user with a loaded vocabulary file whose entries and styles the style
 // editor works on, and the editor window opened as the main menu or the vocabulary
-// editor opens it.
+// editor opens it. Each test gets a window of its own, listed under its name as the
+// program lists it.
+#include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/settings/Session.h"
 #include "platform/Dialogs.h"
@@ -26,9 +28,11 @@ protected:
         VocLoadFixture::SetUp();
         SignIn();
         DialogSeam::Clear();
+        RegisterForm(QStringLiteral("frmStyle"), [] { return frmStyle::Make(); });
     }
     void TearDown() override {
-        if (frmStyle::Exists()) frmStyle::Default().hide();
+        delete LoadedForm(QStringLiteral("frmStyle"));
+        UnregisterForm(QStringLiteral("frmStyle"));
         VocLoadFixture::TearDown();
     }
     // A file with entries whose first language field holds the texts given, saved
@@ -80,7 +84,9 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString PersonalFile() const { return CurrentSession().User.TrainingPath + kId + QStringLiteral(".sty"); }
-    // Selects the row of a style in the editor's list.
-    static void SelectStyle(frmStyle& w, int32_t style) { w.lstStyle->setCurrentRow(RowOfStyleForTest(style)); }
-    static int RowOfStyleForTest(int32_t style);
+    // Selects the row of a style of the table the editor shows in its list.
+    static void SelectStyle(frmStyle& w, int32_t style, const StyleTable& shown = ProgramStyles()) {
+        w.lstStyle->setCurrentRow(RowOfStyleForTest(shown, style));
+    }
+    static int RowOfStyleForTest(const StyleTable& shown, int32_t style);
 };

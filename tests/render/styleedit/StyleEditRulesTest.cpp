@@ -5,7 +5,6 @@
 #include "render/styles/StyleFiles.h"
 #include "render/styles/StyleFonts.h"
 #include "render/styles/Styles.h"
-#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +13,9 @@ namespace {
 
 class StyleEditRules : public testing::Test {
 protected:
-    void SetUp() override { LoadStylesDat(false, ProgramStyles()); }
+    void SetUp() override { LoadStylesDat(false, t_); }
     TempProgramFolder prg_;
-    KeptStyleTable styles_;
+    StyleTable t_;
 };
 
 }  // namespace
@@ -41,25 +40,25 @@ TEST_F(StyleEditRules, RelativeSizesReadAsTheyAreWritten) {
 }
 
 TEST_F(StyleEditRules, ListHasThreeSeparatorsAndMapsRowsToStyles) {
-    ASSERT_EQ(gStyAdd1, 9);
-    ASSERT_EQ(gStyleCount, 18);
-    const QStringList rows = StyleListRows(QStringLiteral("----------------------- Textarten:"));
+    ASSERT_EQ(t_.Add1, 9);
+    ASSERT_EQ(t_.Count, 18);
+    const QStringList rows = StyleListRows(t_, QStringLiteral("----------------------- Textarten:"));
     ASSERT_EQ(rows.size(), 21);
     EXPECT_EQ(rows[8], "----------------------- Textarten:");
     EXPECT_EQ(rows[12], "-----------------------");
     EXPECT_EQ(rows[18], "-----------------------");
     for (int sep : {8, 12, 18}) {
-        EXPECT_TRUE(IsSeparatorRow(sep));
-        EXPECT_EQ(StyleOfRow(sep), 0);
+        EXPECT_TRUE(IsSeparatorRow(t_, sep));
+        EXPECT_EQ(StyleOfRow(t_, sep), 0);
     }
     const std::pair<int, int32_t> rowStyle[] = {{0, 1},   {7, 8},   {9, 9},   {11, 11},
                                                 {13, 12}, {17, 16}, {19, 17}, {20, 18}};
     for (auto [row, style] : rowStyle) {
-        EXPECT_EQ(StyleOfRow(row), style) << row;
-        EXPECT_EQ(RowOfStyle(style), row) << style;
+        EXPECT_EQ(StyleOfRow(t_, row), style) << row;
+        EXPECT_EQ(RowOfStyle(t_, style), row) << style;
     }
-    EXPECT_EQ(StyleOfRow(21), 0);
-    EXPECT_EQ(StyleOfRow(-1), 0);
+    EXPECT_EQ(StyleOfRow(t_, 21), 0);
+    EXPECT_EQ(StyleOfRow(t_, -1), 0);
 }
 
 TEST_F(StyleEditRules, TypedBaseSizesSnapUpToAListedSize) {
@@ -68,42 +67,42 @@ TEST_F(StyleEditRules, TypedBaseSizesSnapUpToAListedSize) {
 }
 
 TEST_F(StyleEditRules, AddedStyleCopiesTheSelectedUserStyleOrTheBase) {
-    styles_[3].Bold = true;
-    styles_[3].Size = 2;
-    const int32_t kinds = gStyleCount - gStyAdd1 + 1;
-    const StyleRec firstKind = gStyles[size_t(gStyAdd1)];
-    const int32_t p = AddUserStyle(3, QStringLiteral("Neu"));
+    t_.Styles[3].Bold = true;
+    t_.Styles[3].Size = 2;
+    const int32_t kinds = t_.Count - t_.Add1 + 1;
+    const StyleRec firstKind = t_.Styles[size_t(t_.Add1)];
+    const int32_t p = AddUserStyle(t_, 3, QStringLiteral("Neu"));
     EXPECT_EQ(p, 9);
-    EXPECT_EQ(gStyAdd1, 10);
-    EXPECT_EQ(gStyleCount - gStyAdd1 + 1, kinds);
-    EXPECT_TRUE(gStyles[9].Bold);
-    EXPECT_EQ(gStyles[9].Size, 2);
-    EXPECT_EQ(gStyles[9].StyleName, "Neu");
-    EXPECT_EQ(gStyles[10].StyleName, firstKind.StyleName);
-    EXPECT_EQ(GetStyShortcuts(ProgramStyles()).count(gStyles[9].Shortcut), 1);
+    EXPECT_EQ(t_.Add1, 10);
+    EXPECT_EQ(t_.Count - t_.Add1 + 1, kinds);
+    EXPECT_TRUE(t_.Styles[9].Bold);
+    EXPECT_EQ(t_.Styles[9].Size, 2);
+    EXPECT_EQ(t_.Styles[9].StyleName, "Neu");
+    EXPECT_EQ(t_.Styles[10].StyleName, firstKind.StyleName);
+    EXPECT_EQ(GetStyShortcuts(t_).count(t_.Styles[9].Shortcut), 1);
 
     // A text-kind style selected: a copy of the base style at relative size 0.
-    const int32_t q = AddUserStyle(gStyAdd1 + 1, QStringLiteral("Neu"));
-    EXPECT_EQ(gStyles[size_t(q)].FontName, gStyles[1].FontName);
-    EXPECT_EQ(gStyles[size_t(q)].Size, 0);
-    EXPECT_NE(gStyles[size_t(q)].Shortcut, gStyles[9].Shortcut);
+    const int32_t q = AddUserStyle(t_, t_.Add1 + 1, QStringLiteral("Neu"));
+    EXPECT_EQ(t_.Styles[size_t(q)].FontName, t_.Styles[1].FontName);
+    EXPECT_EQ(t_.Styles[size_t(q)].Size, 0);
+    EXPECT_NE(t_.Styles[size_t(q)].Shortcut, t_.Styles[9].Shortcut);
 
-    EXPECT_TRUE(DeleteUserStyle(q));
-    EXPECT_FALSE(DeleteUserStyle(1));
-    EXPECT_FALSE(DeleteUserStyle(gStyAdd1));
-    EXPECT_EQ(gStyles[size_t(gStyAdd1)].StyleName, firstKind.StyleName);
+    EXPECT_TRUE(DeleteUserStyle(t_, q));
+    EXPECT_FALSE(DeleteUserStyle(t_, 1));
+    EXPECT_FALSE(DeleteUserStyle(t_, t_.Add1));
+    EXPECT_EQ(t_.Styles[size_t(t_.Add1)].StyleName, firstKind.StyleName);
 }
 
 TEST_F(StyleEditRules, AllShortcutsTakenIsToldApart) {
-    EXPECT_FALSE(AllShortcutsTaken());
+    EXPECT_FALSE(AllShortcutsTaken(t_));
     int added = 0;
-    while (!AllShortcutsTaken() && added < 40) {
-        AddUserStyle(1, QStringLiteral("Neu"));
+    while (!AllShortcutsTaken(t_) && added < 40) {
+        AddUserStyle(t_, 1, QStringLiteral("Neu"));
         ++added;
     }
-    EXPECT_TRUE(AllShortcutsTaken());
+    EXPECT_TRUE(AllShortcutsTaken(t_));
     EXPECT_LT(added, 40);
-    EXPECT_EQ(gStyShortcuts.count('?'), 0);
+    EXPECT_EQ(t_.Shortcuts.count('?'), 0);
 }
 
 // The preview draws a style's name in its font; the letters a glyph font has no

@@ -33,9 +33,10 @@ namespace {
 
 class StyleEditor : public StyleEditFixture {
 protected:
-    frmStyle& Open(const QString& caller = QStringLiteral("MenuStep")) {
-        OpenStyleEditor(caller);
-        return frmStyle::Default();
+    frmStyle& Open(const QString& caller = QStringLiteral("MenuStep"), StyleTable& table = ProgramStyles()) {
+        frmStyle* w = OpenStyleEditor(table, caller);
+        EXPECT_NE(w, nullptr);
+        return *w;
     }
     // A user style by its number, with the shortcut typed into the box.
     static void TypeShortcut(frmStyle& w, int32_t style, const QString& key) {
@@ -73,7 +74,7 @@ TEST_F(StyleEditor, FactorBoxesAreLimitedOnLeavingAndStepByKeys) {
     }
     QTest::keyClick(w.txtParaFact[0], Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(w.txtParaFact[0]->text(), "10");
-    EXPECT_TRUE(gStylesChanged[0]);
+    EXPECT_TRUE(w.Changes()[0]);
 }
 
 // A German learner types the line-spacing factor with a decimal comma: leaving the
@@ -108,17 +109,17 @@ TEST_F(StyleEditor, ShowingTheBaseStyleKeepsItsStoredSize) {
     styles_[1].Size = 13;
     SaveStyles(StyleWorkPath(QStringLiteral("Styles-Public.tmp")), ProgramStyles());
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    LoadModeStyles(0);
+    LoadModeStyles(ProgramStyles(), 0);
     styles_[1].Size = 13;
     w.FillStyleList(0);
     EXPECT_EQ(w.SelStyle, 1);
     EXPECT_EQ(gStyles[1].Size, 13);
-    EXPECT_FALSE(gStylesChanged[0]);
+    EXPECT_FALSE(w.Changes()[0]);
     // An edit by the user snaps it.
     w.txtSize->clear();
     QTest::keyClicks(w.txtSize, QStringLiteral("13"));
     EXPECT_EQ(gStyles[1].Size, 14);
-    EXPECT_TRUE(gStylesChanged[0]);
+    EXPECT_TRUE(w.Changes()[0]);
 }
 
 // The list offers the program's fonts under the names they are installed with, which
@@ -221,7 +222,7 @@ TEST_F(StyleEditor, TheProgramFontTypedByItsNameIsFoundAndPreviewedInIt) {
 TEST_F(StyleEditor, AddingWithEveryShortcutTakenAddsNothing) {
     MakeLoadedFile();
     frmStyle& w = Open(QStringLiteral("DBEdit"));
-    while (!AllShortcutsTaken()) AddUserStyle(1, QStringLiteral("Neu"));
+    while (!AllShortcutsTaken(ProgramStyles())) AddUserStyle(ProgramStyles(), 1, QStringLiteral("Neu"));
     const int32_t count = gStyleCount;
     w.FillStyleList(0);
     DialogSeam::Clear();
@@ -259,7 +260,7 @@ TEST_F(StyleEditor, ReplacingAShortcutChangesBothTagFormsInBothFieldsAndTheStyle
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("gegen das Kürzel 'y'"));
     EXPECT_EQ(gStyles[3].Shortcut, "y");
     EXPECT_EQ(w.txtShortcut->text(), "y");
-    EXPECT_FALSE(gStylesChanged[0]);
+    EXPECT_FALSE(w.Changes()[0]);
 
     const QStringList texts = EntryTexts(path);
     EXPECT_EQ(texts, (QStringList{"<sty y>amo</sty>", "lieben", "nihil", "<sty y>nichts</sty> <sty y>x</sty>",
@@ -282,7 +283,7 @@ TEST_F(StyleEditor, AnswerNoKeepsTheEntriesAndMarksTheChange) {
     DialogSeam::QueueButton(vbNo);
     TypeShortcut(w, 3, QStringLiteral("y"));
     EXPECT_EQ(gStyles[3].Shortcut, "y");
-    EXPECT_TRUE(gStylesChanged[0]);
+    EXPECT_TRUE(w.Changes()[0]);
     EXPECT_EQ(Bytes(path), before);
 }
 
@@ -303,7 +304,7 @@ TEST_F(StyleEditor, AKilledReplacementLeavesAllOrNothing) {
             [&] {
                 DbDatabase db = DbOpenDatabase(path, true, false);
                 styles_[3].Shortcut = to;
-                const bool ok = ChangeShortcut(db, path, lang1, lang2, from, to);
+                const bool ok = ChangeShortcut(db, ProgramStyles(), path, lang1, lang2, from, to);
                 db.Close();
                 _exit(ok ? 0 : 1);
             },
@@ -332,8 +333,8 @@ TEST_F(StyleEditor, PersonalChangesLeaveTheVocabularyFileByteForByte) {
     SelectStyle(w, 2);
     w.chkStyle[0]->click();
     const bool bold = gStyles[2].Bold;
-    EXPECT_TRUE(gStylesChanged[1]);
-    EXPECT_FALSE(gStylesChanged[0]);
+    EXPECT_TRUE(w.Changes()[1]);
+    EXPECT_FALSE(w.Changes()[0]);
     w.cmdOK_Click();
     EXPECT_EQ(Bytes(path), before);
     EXPECT_FALSE(w.isVisible());
@@ -370,7 +371,7 @@ TEST_F(StyleEditor, ADamagedPersonalStyleFileIsNeverWrittenOver) {
     ASSERT_EQ(w.EditMode, 1);
     SelectStyle(w, 2);
     w.chkStyle[0]->click();
-    EXPECT_TRUE(gStylesChanged[1]);
+    EXPECT_TRUE(w.Changes()[1]);
     w.cmdOK_Click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Bytes(PersonalFile()), damaged);
@@ -391,7 +392,7 @@ TEST_F(StyleEditor, SharedChangeThenPersonalModeAndOkWritesBoth) {
     ColorDialogSeam::QueueColor(0x0000FF);
     QTest::mouseClick(w.cmdColor, Qt::LeftButton);
     EXPECT_EQ(gStyles[2].Color, 0x0000FF);
-    EXPECT_TRUE(gStylesChanged[0]);
+    EXPECT_TRUE(w.Changes()[0]);
     // A size picked from the relative list.
     w.lstSizeRel->setCurrentRow(13);
     EXPECT_EQ(gStyles[2].Size, 3);
@@ -442,6 +443,39 @@ TEST_F(StyleEditor, CancelAfterAChangeAsksAndNoKeepsTheWindow) {
     DialogSeam::Clear();
     Open(QStringLiteral("DBEdit")).cmdCancel_Click();
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
+}
+
+// The editor works on the table its opener hands it: edits, adding a style, OK and
+// Cancel reach that table and leave every other one as it was.
+TEST_F(StyleEditor, EditsReachOnlyTheTableTheEditorWasOpenedOn) {
+    MakeLoadedFile({"amo"}, {"lieben"});
+    const StyleTable inUse = ProgramStyles();
+    StyleTable edited = ProgramStyles();
+    frmStyle& w = Open(QStringLiteral("DBEdit"), edited);
+    SelectStyle(w, 2, edited);
+    w.chkStyle[0]->click();
+    QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+    EXPECT_NE(edited.Styles[2].Bold, inUse.Styles[2].Bold);
+    EXPECT_EQ(edited.Count, inUse.Count + 1);
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(edited.Styles[2].Bold, inUse.Styles[2].Bold);
+    EXPECT_EQ(edited.Count, inUse.Count + 1);
+    EXPECT_EQ(ProgramStyles().Styles[2].Bold, inUse.Styles[2].Bold);
+    EXPECT_EQ(ProgramStyles().Count, inUse.Count);
+
+    // Opened again on it, a change taken back with Cancel leaves it as OK made it.
+    const StyleTable committed = edited;
+    frmStyle& again = Open(QStringLiteral("DBEdit"), edited);
+    EXPECT_FALSE(again.Changes()[0]);
+    SelectStyle(again, 3, edited);
+    again.chkStyle[1]->click();
+    EXPECT_NE(edited.Styles[3].Italic, committed.Styles[3].Italic);
+    DialogSeam::QueueButton(vbYes);
+    again.cmdCancel_Click();
+    EXPECT_EQ(edited.Styles[3].Italic, committed.Styles[3].Italic);
+    EXPECT_EQ(edited.Count, committed.Count);
+    EXPECT_EQ(ProgramStyles().Styles[3].Italic, inUse.Styles[3].Italic);
 }
 
 // At 800 x 600 the main window's work area beside the right panel is 629 x 516
