@@ -74,10 +74,10 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("CatEditBench");
     for (int entries : {10000, 50000, 100000}) {
         const bench::File& f = bench::BenchFile(entries);
-        bench::OpenAsTheUserDoes(f);
-        CloseVocDB(false);
-        if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
-        CurrentVocFile().Mode = 2;
+        OpenVocFile& file = bench::OpenAsTheUserDoes(f);
+        CloseVocDB(false, file);
+        if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+        file.Mode = 2;
         MakeCategory(entries);
         const bench::RatioResult r = bench::Interleave([] { RunEditor(); }, [] { Baseline(); }, 5, 0.05);
         const QByteArray label =

@@ -26,6 +26,7 @@
 #include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
+#include "support/DirStyles.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -45,22 +46,18 @@ const QString kLevels = QStringLiteral("{Kapitel.[Kapitel]}[*Group-20]");
 // The benchmark file: Kapitel with 50 chapters, entries spread over them at
 // random, personal values on every second entry.
 bench::File BuildFile(const QString& prg, int entries) {
-    SetProgramFolder(prg);
-    OptStore();
-    bench::MakeStyleSet();
-    InitEntryModel();
-    CurrentSession().User = gUserTemplate;
-    CurrentSession().User.ShortName = QStringLiteral("bench");
-    SetUserFolders(CurrentSession().User);
+    bench::InitProgramFolder(prg);
+    // The program's open file, as the file menu would hold it.
+    OpenVocFile& file = CurrentVocFile();
     bench::File f;
     f.entries = entries;
     f.folder = prg + "Vokabeln/Latein/";
     f.name = QStringLiteral("Kapitel.vt2");
     f.path = f.folder + f.name;
     NewDatabase(f.folder, f.name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
-    if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
-    CurrentVocFile().File.Folder = f.folder;
-    CurrentVocFile().File.Name = QStringLiteral("Kapitel");
+    if (OpenVocDB(file.Db, f.path, true) != kOpenOk) bench::Fail("the new file does not open");
+    file.File.Folder = f.folder;
+    file.File.Name = QStringLiteral("Kapitel");
     NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
     DbRecordset list = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
     for (int i = 1; i <= kChapters; ++i) {
@@ -99,11 +96,12 @@ bench::File BuildFile(const QString& prg, int entries) {
 
 // The chapter tree's display styles: one font for every depth.
 void SetDirStyles() {
-    for (DirStyleRec& s : gDirStyles) {
+    std::array<DirStyleRec, kDirStyleSlots> styles = gDirStyles;
+    for (DirStyleRec& s : styles) {
         s.FontName = QStringLiteral("DejaVu Sans");
         s.BaseSize = s.Size = 10;
     }
-    gDirStyleMax = 2;
+    bench::UseDirStyles(styles, 2);
 }
 
 // The personal values as plain arrays, for the baselines.

@@ -19,6 +19,7 @@
 #include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
+#include "support/DirStyles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,20 +53,22 @@ ChapDirRow MakeRow(int32_t r) {
     return row;
 }
 
-void MakeDirectory(int32_t rows) {
+// Fills the directory the window shows (the program's, which the window reads).
+void MakeDirectory(ChapterDirectory& dir, int32_t rows) {
     GrowChapDir(rows + 1);
-    for (int32_t r = 1; r <= rows; ++r) CurrentChapters().Rows[size_t(r)] = MakeRow(r);
-    CurrentChapters().Rows[size_t(rows + 1)] = ChapDirRow();
-    CurrentChapters().Rows[size_t(rows + 1)].Depth = -1;
-    CurrentChapters().Count = rows;
-    CurrentChapters().NameWidth = -1;
+    for (int32_t r = 1; r <= rows; ++r) dir.Rows[size_t(r)] = MakeRow(r);
+    dir.Rows[size_t(rows + 1)] = ChapDirRow();
+    dir.Rows[size_t(rows + 1)].Depth = -1;
+    dir.Count = rows;
+    dir.NameWidth = -1;
     CalcChapDirPos(false);
 }
 
 // Two display styles: chapters bold, sections indented.
 void SetDirStyles() {
-    for (int i = 0; i < int(gDirStyles.size()); ++i) {
-        DirStyleRec& s = gDirStyles[size_t(i)];
+    std::array<DirStyleRec, kDirStyleSlots> styles;
+    for (int i = 0; i < int(styles.size()); ++i) {
+        DirStyleRec& s = styles[size_t(i)];
         s = DirStyleRec{};
         s.FontName = QStringLiteral("DejaVu Sans");
         s.BaseSize = s.Size = 10;
@@ -74,7 +77,7 @@ void SetDirStyles() {
         s.Indent = i == 0 ? 0 : 16;
         s.RowHeight = 20;
     }
-    gDirStyleMax = 1;
+    bench::UseDirStyles(styles, 1);
 }
 
 // The plain way: what the window drew last, drawn again with QPainter and QFont.
@@ -155,10 +158,11 @@ int main(int argc, char** argv) {
     for (int t = 0; t < 5; ++t) f.cboStats[size_t(t)]->setCurrentIndex(kStatModes[size_t(t)]);
     SetDirStyles();
 
+    ChapterDirectory& chapters = CurrentChapters();
     for (const int32_t rows : {100, 100000}) {
-        MakeDirectory(rows);
+        MakeDirectory(chapters, rows);
         // Some marked rows, as after a few clicks.
-        for (int32_t r = 41; r <= 55; ++r) CurrentChapters().Rows[size_t(r)].Marked = true;
+        for (int32_t r = 41; r <= 55; ++r) chapters.Rows[size_t(r)].Marked = true;
         f.RefreshVsb(false, -1);
         f.vsbChapDir->setValue(kTopRow);
         f.ChapDirShow(false);  // fits the texts once, as the first draw after a build does

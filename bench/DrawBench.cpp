@@ -11,6 +11,7 @@
 #include "render/draw/DrawVocText.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramStyleTable.h"
 
 #include <QApplication>
 #include <QFont>
@@ -26,14 +27,17 @@ namespace {
 constexpr int32_t kWidth = 400;
 constexpr int32_t kHeight = 300;
 
-void Styles() {
-    ProgramStyles().Grow(4);
-    gStyleCount = 3;
-    gStyAdd1 = 3;
-    gStyles[1].FontName = "Arial";
-    gStyles[1].Size = 12;
-    gStyles[2].FontName = "Arial";
-    gStyles[2].Italic = true;
+// The base style and an italic one.
+StyleTable Styles() {
+    StyleTable t;
+    t.Grow(4);
+    t.Count = 3;
+    t.Add1 = 3;
+    t.Styles[1].FontName = "Arial";
+    t.Styles[1].Size = 12;
+    t.Styles[2].FontName = "Arial";
+    t.Styles[2].Italic = true;
+    return t;
 }
 
 // Puts a 40-word entry into slot 1 as runs of eight words; returns its plain text.
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
     OptStore();
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
-    Styles();
+    bench::UseStyleTable(Styles());
     EntryWork work;  // the entry's runs and layout
     const QString plain = LongEntry(work);
     float spacing = 1;

@@ -53,7 +53,6 @@ double Painted(frmDBEdit& w, F&& step) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::QuietDialogs("EditorAddBench");
-    gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         frmDBEdit& w = bench::ShowEditorOn(f);

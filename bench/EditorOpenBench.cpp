@@ -11,7 +11,6 @@
 #include "support/EditorOnFile.h"
 #include "support/PlainRows.h"
 
-#include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/PersonalData.h"
@@ -64,7 +63,6 @@ double WallMs(F&& step) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::QuietDialogs("EditorOpenBench");
-    gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         const QString copy = bench::BaselineCopy(f);

@@ -54,7 +54,6 @@ double SearchFor(frmDBEdit& w, const QString& pattern) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::QuietDialogs("EditorSearchBench");
-    gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::MarkLastEntry(f, kLastOnly);

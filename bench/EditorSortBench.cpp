@@ -15,7 +15,6 @@
 
 #include "core/settings/OptKeys.h"
 #include "editor/EntryListQuery.h"
-#include "editor/EditInputPage.h"
 #include "editor/frmDBEdit.h"
 #include "platform/db/DbCollation.h"
 #include "platform/db/DbNames.h"
@@ -74,7 +73,6 @@ int64_t PlainSortedList(sqlite3* db, bool german) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::QuietDialogs("EditorSortBench");
-    gEntryInputPageMaker = &MakeEditInputPage;
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         const QString copy = bench::BaselineCopy(f);

@@ -13,6 +13,7 @@
 #include "render/RunRec.h"
 #include "render/layout/LayoutModel.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramStyleTable.h"
 
 #include <QApplication>
 #include <QFont>
@@ -27,16 +28,19 @@ namespace {
 constexpr int32_t kWidth = 400;
 constexpr int32_t kHeight = 300;
 
-void Styles() {
-    ProgramStyles().Grow(4);
-    gStyleCount = 3;
-    gStyAdd1 = 3;
-    gStyles[1].FontName = "Arial";
-    gStyles[1].Size = 12;
-    gStyles[2].FontName = "Arial";
-    gStyles[2].Bold = true;
-    gStyles[3].FontName = "Arial";
-    gStyles[3].Italic = true;
+// The base style, a bold and an italic one.
+StyleTable Styles() {
+    StyleTable t;
+    t.Grow(4);
+    t.Count = 3;
+    t.Add1 = 3;
+    t.Styles[1].FontName = "Arial";
+    t.Styles[1].Size = 12;
+    t.Styles[2].FontName = "Arial";
+    t.Styles[2].Bold = true;
+    t.Styles[3].FontName = "Arial";
+    t.Styles[3].Italic = true;
+    return t;
 }
 
 struct Run {
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
     // The program folder of the build (the data tree beside the executables).
     SetProgramFolder(QCoreApplication::applicationDirPath() + "/../");
     frmTest::Default().LoadPictures();
-    Styles();
+    bench::UseStyleTable(Styles());
     QFont font("Arial");
     font.setPointSizeF(12);
 

@@ -12,6 +12,7 @@
 #include "render/RtfToMarkup.h"
 #include "render/RtfWriter.h"
 #include "render/styles/Styles.h"
+#include "support/ProgramStyleTable.h"
 #include "vocdb/EntryParser.h"
 
 #include <benchmark/benchmark.h>
@@ -26,21 +27,25 @@
 
 namespace {
 
-void MakeStyles() {
-    ProgramStyles().Grow(5);
+// The base style, a backwards Hebrew one, a bold coloured one, a code-page one and
+// a text-kind style.
+StyleTable MakeStyles() {
+    StyleTable t;
+    t.Grow(5);
     const char* shortcuts[] = {"", "0", "h", "b", "c", "A"};
     const char* fonts[] = {"", "Arial", "Bwhebb", "Arial", "Times New Roman", "Arial"};
     for (int i = 1; i <= 5; ++i) {
-        gStyles[size_t(i)].Shortcut = QString::fromLatin1(shortcuts[i]);
-        gStyles[size_t(i)].FontName = QString::fromLatin1(fonts[i]);
-        gStyles[size_t(i)].Size = i == 1 ? 12 : 0;
+        t.Styles[size_t(i)].Shortcut = QString::fromLatin1(shortcuts[i]);
+        t.Styles[size_t(i)].FontName = QString::fromLatin1(fonts[i]);
+        t.Styles[size_t(i)].Size = i == 1 ? 12 : 0;
     }
-    gStyles[2].Backwards = true;
-    gStyles[3].Bold = true;
-    gStyles[3].Color = 0xA96735;
-    gStyleCount = 5;
-    gStyAdd1 = 5;
-    CheckBackStyles(ProgramStyles());
+    t.Styles[2].Backwards = true;
+    t.Styles[3].Bold = true;
+    t.Styles[3].Color = 0xA96735;
+    t.Count = 5;
+    t.Add1 = 5;
+    CheckBackStyles(t);
+    return t;
 }
 
 // The entry markup and its plain length.
@@ -120,7 +125,7 @@ double Seconds(F f) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    MakeStyles();
+    bench::UseStyleTable(MakeStyles());
     Work& w = TheWork();
     RtfRoundTrip(w);
     if (w.markup != Entry()) {

@@ -26,13 +26,15 @@ void ShortcutRuns(int entries) {
     CloseVocDB(false);
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
     const QString l1 = GetOptStr(Opt_LangName1), l2 = GetOptStr(Opt_LangName2);
-    const QString x = gStyles[2].Shortcut, y = QStringLiteral("q");
+    // The style whose shortcut changes, in the program's table as the style editor has it.
+    StyleRec& style = ProgramStyles().Styles[2];
+    const QString x = style.Shortcut, y = QStringLiteral("q");
     // Both sides turn the tags of the current shortcut into those of the other one,
     // so each run changes the same entries in the same way.
     QString cur = x;
     auto project = [&] {
         const QString next = cur == x ? y : x;
-        gStyles[2].Shortcut = next;
+        style.Shortcut = next;
         if (!ChangeShortcut(CurrentVocFile().Db, ProgramStyles(), f.path, l1, l2, cur, next))
             bench::Fail("the replacement failed");
         cur = next;
@@ -45,7 +47,7 @@ void ShortcutRuns(int entries) {
                                         "] = replace(replace([" + l2 + "], ?, ?), ?, ?)",
                                     {a, b, c, d, a, b, c, d});
         CurrentVocFile().Db.CommitTrans();
-        gStyles[2].Shortcut = next;
+        style.Shortcut = next;
         cur = next;
     };
     const bench::RatioResult r = bench::Interleave(project, baseline, 5, 0.05);

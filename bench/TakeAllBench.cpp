@@ -102,10 +102,10 @@ void EmptyFile() {
 }
 
 // The file open for writing (mode 2) or read-only (mode 1).
-void Reopen(const QString& path, int16_t mode) {
-    CloseVocDB(false);
-    if (OpenVocDB(CurrentVocFile().Db, path, mode == 2) != kOpenOk) bench::Fail("open");
-    CurrentVocFile().Mode = mode;
+void Reopen(OpenVocFile& file, const QString& path, int16_t mode) {
+    CloseVocDB(false, file);
+    if (OpenVocDB(file.Db, path, mode == 2) != kOpenOk) bench::Fail("open");
+    file.Mode = mode;
 }
 
 }  // namespace
@@ -134,10 +134,12 @@ int main(int argc, char** argv) {
     const QString folder = prg + "Vokabeln/Englisch/";
     NewDatabase(folder, QStringLiteral("Englisch.vt2"), QStringLiteral("Englisch"), QStringLiteral("Englisch"),
                 QStringLiteral("Deutsch"));
-    if (OpenVocDB(CurrentVocFile().Db, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");
-    CurrentVocFile().Mode = 2;
-    CurrentVocFile().File.Folder = folder;
-    CurrentVocFile().File.Name = QStringLiteral("Englisch");
+    // The program's open file, as the file menu would hold it.
+    OpenVocFile& file = CurrentVocFile();
+    if (OpenVocDB(file.Db, folder + "Englisch.vt2", true) != kOpenOk) bench::Fail("open");
+    file.Mode = 2;
+    file.File.Folder = folder;
+    file.File.Name = QStringLiteral("Englisch");
     SetOptStr(Opt_LangName1, QStringLiteral("Englisch"));
     SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
     SetOptBool(Opt_DictShowEnterToVoc, true);
@@ -206,7 +208,7 @@ int main(int argc, char** argv) {
     };
     const QString path = folder + "Englisch.vt2";
     for (const int16_t mode : {int16_t(2), int16_t(1)}) {
-        Reopen(path, mode);
+        Reopen(file, path, mode);
         const bench::RatioResult r = bench::Interleave(window, loop, 9, 0.05);
         if (CurrentVocFile().Mode != mode) bench::Fail("the file did not end in its mode");
         std::printf("%s: %d words, %lld different; rows written: window %d, loop %d\n",

@@ -19,10 +19,12 @@ int main(int argc, char** argv) {
     bench::QuietDialogs("TakeOverBench");
     for (int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& file = bench::BenchFile(entries);
-        if (OpenVocDB(CurrentVocFile().Db, file.path, true) != kOpenOk) bench::Fail("open");
-        CurrentVocFile().File.Folder = file.folder;
-        CurrentVocFile().File.Name = QStringLiteral("Bench");
-        CurrentVocFile().Mode = 2;
+        // The program's open file, as the file menu would hold it.
+        OpenVocFile& open = CurrentVocFile();
+        if (OpenVocDB(open.Db, file.path, true) != kOpenOk) bench::Fail("open");
+        open.File.Folder = file.folder;
+        open.File.Name = QStringLiteral("Bench");
+        open.Mode = 2;
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         EnterToVocContext ctx;

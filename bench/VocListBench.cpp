@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid()) Fail("no temporary folder");
     const QString plainPath = dir.filePath("plain.trt");
-    CurrentVocFile().VocListPath = dir.filePath("list.trt");  // no vocabulary file is open: every record counts
+    // The program's open file, which holds the list's path; no vocabulary file is open: every record counts.
+    OpenVocFile& file = CurrentVocFile();
+    file.VocListPath = dir.filePath("list.trt");
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const std::vector<VocListEntry> list = MakeList(entries);
         ClearVocList();

@@ -66,10 +66,11 @@ void Baseline(const bench::File& f) {
     ReadBytes(f.tro);
 }
 
-void Load(const bench::File& f) {
-    if (!LoadFile(f.folder, f.name, false) || gVocListSize != f.entries) bench::Fail("load failed");
-    CloseVocDB(true);  // leaves the personal files as they are
-    CurrentVocFile().File = OpenFileRec();
+// Loads the file as the program's open file and closes it again.
+void Load(const bench::File& f, OpenVocFile& file) {
+    if (!LoadFile(f.folder, f.name, false, file) || gVocListSize != f.entries) bench::Fail("load failed");
+    CloseVocDB(true, file);  // leaves the personal files as they are
+    file.File = OpenFileRec();
 }
 
 }  // namespace
@@ -78,11 +79,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::QuietDialogs("VocLoadBench");
+    OpenVocFile& file = CurrentVocFile();  // the program's open file, as the file menu holds it
     for (const int entries : bench::EntryCounts(argc, argv)) {
         const bench::File& f = bench::BenchFile(entries);
         bench::OpenAsTheUserDoes(f);
         CloseVocFile();
-        const bench::RatioResult again = bench::Interleave([&] { Load(f); }, [&] { Baseline(f); });
+        const bench::RatioResult again = bench::Interleave([&] { Load(f, file); }, [&] { Baseline(f); });
         bench::PrintRatio("LoadFile, file opened before", "one SQLite pass", entries, "entries", "entry", again);
         // A store of stamps as the program keeps it between runs; a clean close of a
         // writer puts the file's stamp into it.
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
         const bench::RatioResult first = bench::Interleave(
             [&] {
                 DbForgetAllWhole();  // a new run: only the store is known
-                Load(f);
+                Load(f, file);
             },
             [&] { Baseline(f); });
         bench::PrintRatio("LoadFile, first open in the run", "one SQLite pass", entries, "entries", "entry", first);
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
         const bench::RatioResult unknown = bench::Interleave(
             [&] {
                 DbForgetAllWhole();
-                Load(f);
+                Load(f, file);
             },
             [&] { Baseline(f); });
         bench::PrintRatio("LoadFile, file never seen", "one SQLite pass", entries, "entries", "entry", unknown);
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
         const bench::RatioResult grown = bench::Interleave(
             [&] {
                 DbForgetAllWhole();
-                Load(g);
+                Load(g, file);
             },
             [&] { Baseline(g); });
         bench::PrintRatio("LoadFile, grown file never seen", "one SQLite pass", entries, "entries", "entry", grown);

@@ -16,10 +16,10 @@
 namespace bench {
 
 inline frmDBEdit& ShowEditorOn(const File& f) {
-    OpenAsTheUserDoes(f);
-    CloseVocDB(true);
-    OpenVocDB(CurrentVocFile().Db, f.path, true);
-    CurrentVocFile().Mode = 2;
+    OpenVocFile& file = OpenAsTheUserDoes(f);
+    CloseVocDB(true, file);
+    OpenVocDB(file.Db, f.path, true);
+    file.Mode = 2;
     PrepareUserDataTable();
     CountVocs();
     frmDBEdit& w = frmDBEdit::Default();

@@ -34,10 +34,10 @@ protected:
         const QString path = MakeOpenFile(hebrewSecond ? QStringLiteral("Tanach.vt2") : QStringLiteral("Koine.vt2"));
         // Two user styles of the file's set take the glyph fonts.
         ASSERT_GT(gStyAdd1, 3);
-        ProgramStyles().Styles[2].FontName = QStringLiteral("Bwhebb");
-        ProgramStyles().Styles[2].Backwards = true;
-        ProgramStyles().Styles[3].FontName = QStringLiteral("Bwgrkl");
-        ProgramStyles().Styles[3].Backwards = false;
+        keptStyles_[2].FontName = QStringLiteral("Bwhebb");
+        keptStyles_[2].Backwards = true;
+        keptStyles_[3].FontName = QStringLiteral("Bwgrkl");
+        keptStyles_[3].Backwards = false;
         SaveStylesToDB(CurrentVocFile().Db, path, ProgramStyles());
         glyphPart_ = hebrewSecond ? 2 : 1;
         const int32_t glyphStyle = hebrewSecond ? 2 : 3;

@@ -146,7 +146,7 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     MakeDictFile(rows);
     const QString styleName = gStyles[1].StyleName;
     const int32_t count = gStyleCount;
-    ProgramStyles().Styles[1].StyleName = "vor dem Bau";
+    keptStyles_[1].StyleName = "vor dem Bau";
     const int32_t rc =
         IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, [this] { *indexStopFlag_ = true; });
     EXPECT_EQ(rc, kIdxStopped);
@@ -154,7 +154,7 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     EXPECT_TRUE(QDir(Program().Paths.Idx).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(gStyles[1].StyleName, "vor dem Bau");
     EXPECT_EQ(gStyleCount, count);
-    ProgramStyles().Styles[1].StyleName = styleName;
+    keptStyles_[1].StyleName = styleName;
 }
 
 TEST_F(DictIndexFixture, DamagedIndexIsOutOfDateAndSearchedWithoutACrash) {

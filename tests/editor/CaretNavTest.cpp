@@ -5,6 +5,8 @@
 #include "render/EditorState.h"
 #include "render/RtfBuffer.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
+#include "support/KeptValue.h"
 #include "support/NoWindowFrontend.h"
 #include "vocdb/EntryParser.h"
 
@@ -12,19 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Fills the buffer: text, per character mark code (0 none) and gap mark ("B", "E", " ").
-void SetBuf(const QString& text, const std::vector<int>& codes = {}, const QString& marks = QString(),
-            const std::vector<int>& styles = {}) {
-    gRtfBuf = RtfBuf();
-    gRtfBuf.Text = text;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        gRtfBuf.CodeStr += QChar(i < qsizetype(codes.size()) ? codes[size_t(i)] : 0);
-        gRtfBuf.StyleStr += QChar(i < qsizetype(styles.size()) ? styles[size_t(i)] : 1);
-        gRtfBuf.MarkStr += i < marks.size() ? marks[i] : QLatin1Char(' ');
-        gRtfBuf.CharsetStr += QChar(0);
-    }
-}
 
 // The fixture is the window the caret code talks to: it notes which info entry
 // and which media owner it is asked to show.
@@ -47,29 +36,32 @@ protected:
     std::vector<MedCall> medCalls;
     EditView view{*this};
 
-    void SetUp() override {
-        savedStyles_ = gStyles;
-        savedCount_ = gStyleCount;
-        savedBack_ = gHasBackStyles;
-        gHasBackStyles = false;
-    }
-    void TearDown() override {
-        gStyles = savedStyles_;
-        gStyleCount = savedCount_;
-        gHasBackStyles = savedBack_;
-        gRtfBuf = RtfBuf();
+    // The styles and the buffer the caret code reads, put back after the test.
+    KeptStyleTable styles_;
+    KeptValue<RtfBuf> buf_{gRtfBuf, RtfBuf()};
+
+    void SetUp() override { styles_->Back = false; }
+    // Fills the buffer: text, per character mark code (0 none) and gap mark ("B", "E", " ").
+    void SetBuf(const QString& text, const std::vector<int>& codes = {}, const QString& marks = QString(),
+                const std::vector<int>& styles = {}) {
+        RtfBuf& b = *buf_;
+        b = RtfBuf();
+        b.Text = text;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            b.CodeStr += QChar(i < qsizetype(codes.size()) ? codes[size_t(i)] : 0);
+            b.StyleStr += QChar(i < qsizetype(styles.size()) ? styles[size_t(i)] : 1);
+            b.MarkStr += i < marks.size() ? marks[i] : QLatin1Char(' ');
+            b.CharsetStr += QChar(0);
+        }
     }
     // Style 2 is right-to-left.
     void UseBackStyle() {
-        if (gStyles.size() < 3) gStyles.resize(3);
-        gStyleCount = std::max(gStyleCount, 2);
-        gStyles[1].Backwards = false;
-        gStyles[2].Backwards = true;
-        gHasBackStyles = true;
+        styles_->Grow(2);
+        styles_->Count = std::max(styles_->Count, 2);
+        styles_[1].Backwards = false;
+        styles_[2].Backwards = true;
+        styles_->Back = true;
     }
-    std::vector<StyleRec> savedStyles_;
-    int32_t savedCount_ = 0;
-    bool savedBack_ = false;
 };
 
 TEST_F(CaretNavTest, SegmentsRunBetweenTheMediaMarks) {
@@ -157,7 +149,7 @@ TEST_F(CaretNavTest, AColoursStyleDropsTheMarkBits) {
 
 TEST_F(CaretNavTest, SaveAndRestoreKeepTheBuffer) {
     SetBuf(QStringLiteral("keep"), {0, 255});
-    gRtfBuf.SourceRtf = QStringLiteral("{rtf}");
+    buf_->SourceRtf = QStringLiteral("{rtf}");
     const RtfBuf saved = SaveRtfBuf();
     SetBuf(QStringLiteral("other"));
     RestoreRtfBuf(saved);

@@ -137,7 +137,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     const QString path = CurrentVocFile().Db.Name();
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, false), kOpenOk);
-    CurrentVocFile().Mode = 2;
+    file_.Mode = 2;
     frmDBEdit& w = Open();
     DialogSeam::Clear();
     for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
@@ -158,7 +158,7 @@ TEST_F(EditKeepsTypedTest, ASaveTheFileRefusesIsToldAndTheTypedTextStaysShown) {
     // Once the file takes it again, the entry is written and the next one shown.
     CloseVocDB(true);
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path, true), kOpenOk);
-    CurrentVocFile().Mode = 2;
+    file_.Mode = 2;
     DialogSeam::Clear();
     QTest::mouseClick(Line(w, 1, 1)->viewport(), Qt::LeftButton);
     AltKey(Qt::Key_N);
@@ -505,11 +505,10 @@ TEST_F(EditKeepsTypedTest, TheMediaDialogAsksBeforeWritingIntoAFolderOutsideTheP
 namespace {
 
 TEST_F(EditKeepsTypedTest, AGapOverRightToLeftTextIsOneGapOverTheSelectionAndGoesWhole) {
-    const KeptStyleTable keep;  // put back however the test ends
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[2].Backwards = true;
-    gHasBackStyles = true;
-    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    keptStyles_[2].FontName = QStringLiteral("bwhebb");
+    keptStyles_[2].Backwards = true;
+    keptStyles_->Back = true;
+    const QString heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
     const int32_t nr = Add(Column({heb + QStringLiteral("abc")}), Column({QStringLiteral("x")}));
     frmDBEdit& w = Open();
     EditInputPage& page = Page(w);

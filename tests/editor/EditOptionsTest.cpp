@@ -6,6 +6,7 @@
 #include "editor/model/EditOptions.h"
 #include "editor/model/EditView.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,13 @@ class EditOptionsTest : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        saved_ = gStyles;
-        savedCount_ = gStyleCount;
-        if (gStyles.size() < 2) gStyles.resize(2);
-        gStyleCount = std::max(gStyleCount, 1);
+        styles_->Grow(1);
+        styles_->Count = std::max(styles_->Count, 1);
         SetStyleOneSize(10);
     }
-    void TearDown() override {
-        gStyles = saved_;
-        gStyleCount = savedCount_;
-        OptStore();
-    }
-    static void SetStyleOneSize(float size) { gStyles[1].Size = size; }
-    std::vector<StyleRec> saved_;
-    int32_t savedCount_ = 0;
+    void TearDown() override { OptStore(); }
+    void SetStyleOneSize(float size) { styles_[1].Size = size; }
+    KeptStyleTable styles_;  // the base style whose size the steps start from, put back after the test
 };
 
 TEST_F(EditOptionsTest, PreviewStepsCountListPlacesFromTheFirstStyle) {

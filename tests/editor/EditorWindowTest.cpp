@@ -23,6 +23,7 @@
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocList.h"
 #include "support/KeptStyleTable.h"
+#include "support/KeptValue.h"
 #include "support/WindowShot.h"
 #include "support/UserInput.h"
 
@@ -72,8 +73,6 @@ private:
     frmDBEdit& editor_;
 };
 
-[[maybe_unused]] const bool kMaker = (
-    gEntryInputPageMaker = [](frmDBEdit& e, QWidget* p) -> EntryInputPage* { return new PlainInputPage(e, p); }, true);
 }  // namespace
 
 class EditorWindowTest : public EditorFileFixture {
@@ -83,9 +82,12 @@ protected:
         SetOptStr(Opt_FiViewCols, QStringLiteral("{Voc.[Nr]}{Voc.[1]}{Voc.[2]}{Voc.[Filter]}"));
         CloseVocDB(true);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        CurrentVocFile().Mode = 2;
+        file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
+    // The editor of these tests gets the plain input page; the maker is put back after the test.
+    KeptValue<EntryInputPageMaker> maker_{
+        gEntryInputPageMaker, [](frmDBEdit& e, QWidget* p) -> EntryInputPage* { return new PlainInputPage(e, p); }};
     void TearDown() override {
         if (frmDBEdit::Exists()) delete &frmDBEdit::Default();
         EditorFileFixture::TearDown();
@@ -154,7 +156,7 @@ TEST_F(EditorWindowTest, AddTypeNavigateDeleteAndClose) {
 TEST_F(EditorWindowTest, ABlankEntryOfANewFileIsNotCountedInTheStatusLine) {
     CountVocs();
     ASSERT_EQ(CurrentVocFile().Count, 0);
-    CurrentMainState().StatusFile = QStringLiteral("Test");
+    const KeptValue<QString> statusFile(CurrentMainState().StatusFile, QStringLiteral("Test"));
     frmDBEdit& w = frmDBEdit::Default();
     w.resize(800, 600);
     w.show();
@@ -209,14 +211,13 @@ TEST_F(EditorWindowTest, TableShowsTheWordsAsTheyRead) {
     // Language 1 is written right to left in a Hebrew glyph font, language 2 in
     // Western text with a Greek glyph style among it. The key texts the list is
     // sorted by hold bare letters; the table shows the words with their marks.
-    const KeptStyleTable keep;  // put back however the test ends
-    gStyles.assign(4, StyleRec());
-    gStyleCount = 3;
-    gStyles[2].FontName = QStringLiteral("Glossa Hebrew A");
-    gStyles[2].Shortcut = QStringLiteral("h");
-    gStyles[2].Backwards = true;
-    gStyles[3].FontName = QStringLiteral("Glossa Greek A");
-    gStyles[3].Shortcut = QStringLiteral("g");
+    keptStyles_->Styles.assign(4, StyleRec());
+    keptStyles_->Count = 3;
+    keptStyles_[2].FontName = QStringLiteral("Glossa Hebrew A");
+    keptStyles_[2].Shortcut = QStringLiteral("h");
+    keptStyles_[2].Backwards = true;
+    keptStyles_[3].FontName = QStringLiteral("Glossa Greek A");
+    keptStyles_[3].Shortcut = QStringLiteral("g");
     SetOptInt(Opt_CharSet0, 177);  // the entry table's character set
     SetOptInt(Opt_CharSet1, 0);
     SetOptInt(Opt_MainSty1, 2);  // main style of language 1

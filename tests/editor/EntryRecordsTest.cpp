@@ -6,6 +6,7 @@
 #include "editor/EntryText.h"
 #include "selection/frmFilter.h"
 #include "selection/FilterColumnSync.h"
+#include "support/TestSession.h"
 #include "vocdb/VocList.h"
 
 class EntryRecordsTest : public EditorFileFixture {
@@ -48,8 +49,9 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
 }
 
 TEST_F(EntryRecordsTest, ApplyingAnOutcomeCountsTheSessionOnce) {
-    CurrentSession().User.Sessions = 4;
-    CurrentSession().StartCount = 4;
+    const TestSession session;  // the counters of this session, put back after the test
+    session.User().Sessions = 4;
+    session->StartCount = 4;
     SaveOutcome out;
     out.counted = true;
     out.entered = 1;

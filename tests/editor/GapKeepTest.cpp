@@ -31,11 +31,10 @@ protected:
 };
 
 TEST_F(GapKeepTest, AGapInsideAGapComesBackAsStoredAfterAnEdit) {
-    const KeptStyleTable keep;  // put back however the test ends
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[2].Backwards = true;
-    gHasBackStyles = true;
-    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    keptStyles_[2].FontName = QStringLiteral("bwhebb");
+    keptStyles_[2].Backwards = true;
+    keptStyles_->Back = true;
+    const QString heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
     struct Case {
         QString line;
         bool typeAtStart;  // a letter typed before the line (left-to-right lines only)
@@ -141,11 +140,10 @@ TEST_F(GapKeepTest, EachGapKeepsItsInformationWhenGapsAreAddedRemovedOrCopied) {
 }
 
 TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) {
-    const KeptStyleTable keep;  // put back however the test ends
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[2].Backwards = true;
-    gHasBackStyles = true;
-    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    keptStyles_[2].FontName = QStringLiteral("bwhebb");
+    keptStyles_[2].Backwards = true;
+    keptStyles_->Back = true;
+    const QString heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
     struct Case {
         const char* name;
         std::function<void(RichTextBox*)> select;
@@ -179,7 +177,7 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
         delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        CurrentVocFile().Mode = 2;
+        file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
 }
@@ -188,11 +186,10 @@ TEST_F(GapKeepTest, AGapOverAWholeRightToLeftWordSelectedByKeysEnclosesTheWord) 
 // with its brackets facing it, right after marking and again whenever the entry is
 // shown (the stored line opens the gap before the word's style).
 TEST_F(GapKeepTest, AGapOnTheFirstLetterOfARightToLeftWordShowsAroundThatLetter) {
-    const KeptStyleTable keep;  // put back however the test ends
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[2].Backwards = true;
-    gHasBackStyles = true;
-    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    keptStyles_[2].FontName = QStringLiteral("bwhebb");
+    keptStyles_[2].Backwards = true;
+    keptStyles_->Back = true;
+    const QString heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
     const int32_t nr = Add(Column({heb + QStringLiteral("byt")}), Column({QStringLiteral("Haus")}));
     frmDBEdit& w = Open();
     w.ShowVocNr(nr);
@@ -215,13 +212,12 @@ TEST_F(GapKeepTest, AGapOnTheFirstLetterOfARightToLeftWordShowsAroundThatLetter)
 // The same gap over a word just typed into an empty line of a right-to-left
 // column: the freshly typed letters are selected and enclosed as well.
 TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
-    const KeptStyleTable keep;  // put back however the test ends
     const int32_t keptMain = GetOptInt(Opt_MainSty0 + 1);
-    gStyles[2].FontName = QStringLiteral("bwhebb");
-    gStyles[2].Backwards = true;
-    gHasBackStyles = true;
+    keptStyles_[2].FontName = QStringLiteral("bwhebb");
+    keptStyles_[2].Backwards = true;
+    keptStyles_->Back = true;
     SetOptInt(Opt_MainSty0 + 1, 2);
-    const QString heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
+    const QString heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
     struct Case {
         const char* name;
         std::function<void(RichTextBox*)> select;
@@ -255,7 +251,7 @@ TEST_F(GapKeepTest, AGapOverARightToLeftWordJustTypedEnclosesTheWord) {
         delete &frmDBEdit::Default();
         CloseVocDB(true);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder_ + QStringLiteral("Test.vt2"), true), kOpenOk);
-        CurrentVocFile().Mode = 2;
+        file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
     }
     SetOptInt(Opt_MainSty0 + 1, keptMain);

@@ -52,19 +52,19 @@ protected:
         EditInputPageTest::TearDown();
     }
     // Column 1 in the right-to-left "bwhebb" style 2, column 2 in the "bwgrkl"
-    // style 3; gives back the tags that open each style. The caller keeps the
-    // style table.
-    static void UseHebrewAndGreekColumns(QString& heb, QString& grk) {
+    // style 3; gives back the tags that open each style. The fixture puts the
+    // style table back.
+    void UseHebrewAndGreekColumns(QString& heb, QString& grk) {
         ASSERT_GE(gStyleCount, 3);
-        gStyles[2].FontName = QStringLiteral("bwhebb");
-        gStyles[2].Backwards = true;
-        gStyles[3].FontName = QStringLiteral("bwgrkl");
-        gStyles[3].Backwards = false;
-        gHasBackStyles = true;
+        keptStyles_[2].FontName = QStringLiteral("bwhebb");
+        keptStyles_[2].Backwards = true;
+        keptStyles_[3].FontName = QStringLiteral("bwgrkl");
+        keptStyles_[3].Backwards = false;
+        keptStyles_->Back = true;
         SetOptInt(Opt_MainSty0 + 1, 2);
         SetOptInt(Opt_MainSty0 + 2, 3);
-        heb = QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">");
-        grk = QStringLiteral("<sty ") + gStyles[3].Shortcut + QStringLiteral(">");
+        heb = QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">");
+        grk = QStringLiteral("<sty ") + keptStyles_[3].Shortcut + QStringLiteral(">");
     }
     // Clicks the tab of the editor's page that holds the control.
     static void TurnTo(frmDBEdit& w, QWidget* control) {
@@ -476,7 +476,6 @@ TEST_F(InputArrangeTest, CraftedRtfPastedIntoALineBoxGivesPlainTextOrWellFormedG
 // whose column 1 is written in a right-to-left "bwhebb" style and column 2 in
 // "bwgrkl": the file gets the fonts' codes in reading order.
 TEST_F(InputArrangeTest, HebrewAndGreekTypedAreStoredAsTheFontsCodesInReadingOrder) {
-    const KeptStyleTable keep;  // put back however the test ends
     QString heb, grk;
     ASSERT_NO_FATAL_FAILURE(UseHebrewAndGreekColumns(heb, grk));
     const int32_t nr = Add(Column({heb + QStringLiteral("d")}), Column({grk + QStringLiteral("g")}));
@@ -688,7 +687,6 @@ TEST_F(InputArrangeTest, AWordDroppedIntoAnotherLineIsStored) {
 // of a glyph-font column replaces the blank the line shows, as a paste does: the
 // stored line is the pasted one, with no blank in front.
 TEST_F(InputArrangeTest, AWordDroppedIntoAnEmptyLineIsStoredAsThePastedOne) {
-    const KeptStyleTable keep;  // put back however the test ends
     QString heb, grk;
     ASSERT_NO_FATAL_FAILURE(UseHebrewAndGreekColumns(heb, grk));
     const QString a = Column({heb + QStringLiteral("l")}), b = Column({grk + QStringLiteral("l")});

@@ -18,30 +18,20 @@ namespace {
 
 class LineBoxKeysTest : public EditInputPageTest {
 protected:
-    void SetUp() override {
-        EditInputPageTest::SetUp();
-        keptStyles_ = gStyles;
-        keptBack_ = gHasBackStyles;
-    }
     void TearDown() override {
-        gStyles = keptStyles_;
-        gHasBackStyles = keptBack_;
         SetOptBool(Opt_IMESupport1, false);
         EditInputPageTest::TearDown();
     }
     // Style `s` in the font, right to left or not; its markup tag (with a character set).
-    static QString SetStyle(int s, const QString& font, bool backwards, int charset = 0) {
-        gStyles[size_t(s)].FontName = font;
-        gStyles[size_t(s)].Backwards = backwards;
-        CheckBackStyles(ProgramStyles());
-        return QStringLiteral("<sty ") + gStyles[size_t(s)].Shortcut +
+    // The table is the fixture's kept one, put back after the test.
+    QString SetStyle(int s, const QString& font, bool backwards, int charset = 0) {
+        keptStyles_[size_t(s)].FontName = font;
+        keptStyles_[size_t(s)].Backwards = backwards;
+        CheckBackStyles(*keptStyles_);
+        return QStringLiteral("<sty ") + keptStyles_[size_t(s)].Shortcut +
                (charset ? QStringLiteral("-%1").arg(charset) : QString()) + QStringLiteral(">");
     }
     static QImage Shot(QWidget* w) { return w->grab().toImage(); }
-
-private:
-    std::vector<StyleRec> keptStyles_;
-    bool keptBack_ = false;
 };
 
 // A line box shows its whole line in the font of the line's style: the laid-out

@@ -13,6 +13,7 @@
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
 #include "render/SpecCharBar.h"
+#include "support/TestSession.h"
 #include "vocdb/VocDb.h"
 
 #include <QPainter>
@@ -37,13 +38,13 @@ protected:
         std::filesystem::copy((ShippedDataDir() + "Vokabeln/" + lang + "/Grundwortschatz.vt2").toStdString(),
                               (dir + "Grundwortschatz.vt2").toStdString(),
                               std::filesystem::copy_options::overwrite_existing);
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         ASSERT_TRUE(LoadFile(dir, QStringLiteral("Grundwortschatz.vt2"), false));
         CloseVocDB(true);
         ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, dir + QStringLiteral("Grundwortschatz.vt2"), true), kOpenOk);
-        CurrentVocFile().Mode = 2;
+        file_.Mode = 2;
         ASSERT_TRUE(PrepareUserDataTable());  // the editor's own start
         // Both line panels and both info panels, five lines each.
         for (int i = 0; i < 4; ++i) SetOptBool(Opt_FiEdVok1 + i, true);
@@ -54,6 +55,7 @@ protected:
         col_[0] = cols[0];
         col_[1] = cols[1];
     }
+    TestSession session_;  // the user who opens the sample, signed out after the test
     std::vector<std::pair<int32_t, std::array<QString, 2>>> Entries() {
         std::vector<std::pair<int32_t, std::array<QString, 2>>> out;
         DbRecordset rs = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT * FROM Voc ORDER BY Nr"));

@@ -134,16 +134,16 @@ TEST_F(TextWriterTest, AutomaticKeywordsSplitAWordLineAtCommaAndSemicolon) {
 // that ends in one before a blank (ἀρχή ψυχή, רוּחַ) stays on its line whole, while
 // Latin text beside it still parts at its commas.
 TEST_F(TextWriterTest, AutomaticKeywordsLeaveTheMarksOfGlyphFontsAlone) {
-    KeptStyleTable kept;
-    gStyles.assign(4, StyleRec{});
+    KeptStyleTable kept;  // the table the writer reads the fonts from, put back after the test
+    kept->Styles.assign(4, StyleRec{});
     const char* shortcuts[] = {"", "0", "g", "h"};
     const char* fonts[] = {"", "Arial", "Bwgrkl", "Bwhebb"};
     for (int st = 1; st <= 3; ++st) {
-        gStyles[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
-        gStyles[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
+        kept[size_t(st)].Shortcut = QString::fromLatin1(shortcuts[st]);
+        kept[size_t(st)].FontName = QString::fromLatin1(fonts[st]);
     }
-    gStyleCount = 3;
-    gStyAdd1 = 4;
+    kept->Count = 3;
+    kept->Add1 = 4;
     struct Case {
         QString line;
         QStringList stored;

@@ -15,16 +15,10 @@ class WholeLettersTest : public EditInputPageTest {
 protected:
     void SetUp() override {
         EditInputPageTest::SetUp();
-        keptStyles_ = gStyles;
-        keptBack_ = gHasBackStyles;
-        gStyles[2].FontName = QStringLiteral("bwhebb");
-        gStyles[2].Backwards = true;
-        gHasBackStyles = true;
-    }
-    void TearDown() override {
-        gStyles = keptStyles_;
-        gHasBackStyles = keptBack_;
-        EditInputPageTest::TearDown();
+        // Style 2 is pointed Hebrew; the fixture puts the table back.
+        keptStyles_[2].FontName = QStringLiteral("bwhebb");
+        keptStyles_[2].Backwards = true;
+        keptStyles_->Back = true;
     }
     // Pointed Hebrew as the entry markup stores it (reading order).
     static QString Stored(const QString& unicode) {
@@ -38,7 +32,7 @@ protected:
         std::reverse(s.begin(), s.end());
         return s;
     }
-    QString Heb() const { return QStringLiteral("<sty ") + gStyles[2].Shortcut + QStringLiteral(">"); }
+    QString Heb() const { return QStringLiteral("<sty ") + keptStyles_[2].Shortcut + QStringLiteral(">"); }
     // Clicks into line box 1 of panel 1 and puts the caret at `at`.
     static RichTextBox* CaretAt(frmDBEdit& w, int32_t at) {
         RichTextBox* box = Line(w, 1, 1);
@@ -49,8 +43,6 @@ protected:
         EXPECT_EQ(box->SelStart(), at);
         return box;
     }
-    std::vector<StyleRec> keptStyles_;
-    bool keptBack_ = false;
 };
 
 const QString kVerse = QStringLiteral(u"בְּרֵאשִׁית בָּרָא אֱלֹהִים");

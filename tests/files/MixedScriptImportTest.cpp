@@ -25,7 +25,7 @@ protected:
         MakeOpenFile(name);
         // Standard, a right-to-left Hebrew glyph style and a Greek one.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-        ProgramStyles().Styles[2].Backwards = true;  // put back by the fixture
+        keptStyles_[2].Backwards = true;  // put back by the fixture
         SetOptStr(Opt_LangName1, QStringLiteral("Hebr\u00e4isch"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
         SetOptInt(Opt_MainSty0 + 1, 2);

@@ -21,6 +21,8 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
+#include "FuzzProgram.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,15 +65,17 @@ void InstallRules() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
     InitEntryModel();
-    gStyles.assign(7, StyleRec{});
-    gStyles[1] = Style("0", "Arial", false, false);
-    gStyles[2] = Style("i", "Arial", true, false);
-    gStyles[3] = Style("h", "bwhebb", false, true);
-    gStyles[4] = Style("g", "bwgrkl", false, false);
-    gStyles[5] = Style("A", "Arial", false, false);
-    gStyleCount = 5;
-    gStyAdd1 = 5;
-    gHasBackStyles = true;
+    StyleTable styles;
+    styles.Styles.assign(7, StyleRec{});
+    styles.Styles[1] = Style("0", "Arial", false, false);
+    styles.Styles[2] = Style("i", "Arial", true, false);
+    styles.Styles[3] = Style("h", "bwhebb", false, true);
+    styles.Styles[4] = Style("g", "bwgrkl", false, false);
+    styles.Styles[5] = Style("A", "Arial", false, false);
+    styles.Count = 5;
+    styles.Add1 = 5;
+    styles.Back = true;
+    fuzz::UseStyleTable(std::move(styles));
     InstallRules();
     SetOptStr(Opt_LangName1, QStringLiteral("griechisch"));
     return 0;

@@ -27,6 +27,7 @@
 #include "vocdb/EntryParser.h"
 #include "vocdb/ResultParts.h"
 #include "../support/NoWindowFrontend.h"
+#include "FuzzProgram.h"
 
 #include <QRegularExpression>
 
@@ -247,16 +248,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(n >= 0 && n <= len, "box characters");
 
     // A box buffer made from the bytes: codes, marks and styles.
-    gRtfBuf = RtfBuf();
+    RtfBuf buffer;
     for (qsizetype i = 0; i < part1.size() && i < 512; ++i) {
         const char16_t c = part1[i].unicode();
-        gRtfBuf.Text += part1[i];
-        gRtfBuf.CodeStr += QChar(c % 7 == 0 ? 255 : c % 11 == 0 ? c % 5 : 0);
-        gRtfBuf.MarkStr += QChar(c % 3 == 0 ? u'B' : c % 3 == 1 ? u'E' : u' ');
-        gRtfBuf.StyleStr += QChar(1 + c % 3);
-        gRtfBuf.CharsetStr += QChar(0);
+        buffer.Text += part1[i];
+        buffer.CodeStr += QChar(c % 7 == 0 ? 255 : c % 11 == 0 ? c % 5 : 0);
+        buffer.MarkStr += QChar(c % 3 == 0 ? u'B' : c % 3 == 1 ? u'E' : u' ');
+        buffer.StyleStr += QChar(1 + c % 3);
+        buffer.CharsetStr += QChar(0);
     }
-    const auto bl = int32_t(gRtfBuf.Text.size());
+    const auto bl = int32_t(buffer.Text.size());
+    fuzz::UseBoxBuffer(std::move(buffer));
     SegRange(s, e, 1 + pick % 4);
     CheckRange(s, e, bl, "segment range");
     LineSegRange(s, e, 1 + pick % 4);

@@ -11,6 +11,8 @@
 #include "media/MergeDir.h"
 #include "platform/Dialogs.h"
 
+#include "FuzzProgram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,9 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ProgramData program = Program();
     program.Paths.Mrg = gDir->path() + QStringLiteral("/Mrg/");
     SetProgramData(std::move(program));
-    CurrentSession().User.TempPath = gDir->path() + QStringLiteral("/Temp/");
+    const QString temp = gDir->path() + QStringLiteral("/Temp/");
+    fuzz::UseTempFolder(temp);
     QDir().mkpath(Program().Paths.Mrg);
-    QDir().mkpath(CurrentSession().User.TempPath);
+    QDir().mkpath(temp);
     return 0;
 }
 

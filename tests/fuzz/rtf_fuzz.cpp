@@ -14,6 +14,8 @@
 #include "vocdb/EntryMarkup.h"
 #include "vocdb/EntryParser.h"
 
+#include "FuzzProgram.h"
+
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -30,19 +32,21 @@ void Check(bool ok, const char* what) {
 }
 
 // Base style, a backwards Hebrew style and a Greek style, then one text-kind style.
-void MakeStyles() {
-    ProgramStyles().Grow(4);
+StyleTable MakeStyles() {
+    StyleTable t;
+    t.Grow(4);
     const char* shortcuts[] = {"", "0", "h", "g", "A"};
     const char* fonts[] = {"", "Arial", "Bwhebb", "bwgrkl", "Arial"};
     for (int i = 1; i <= 4; ++i) {
-        gStyles[size_t(i)].Shortcut = QString::fromLatin1(shortcuts[i]);
-        gStyles[size_t(i)].FontName = QString::fromLatin1(fonts[i]);
-        gStyles[size_t(i)].Size = i == 1 ? 12 : 0;
+        t.Styles[size_t(i)].Shortcut = QString::fromLatin1(shortcuts[i]);
+        t.Styles[size_t(i)].FontName = QString::fromLatin1(fonts[i]);
+        t.Styles[size_t(i)].Size = i == 1 ? 12 : 0;
     }
-    gStyles[2].Backwards = true;
-    gStyleCount = 4;
-    gStyAdd1 = 4;
-    CheckBackStyles(ProgramStyles());
+    t.Styles[2].Backwards = true;
+    t.Count = 4;
+    t.Add1 = 4;
+    CheckBackStyles(t);
+    return t;
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     DialogSeam::SetUnexpectedHandler([](const ShownDialog&) {});
     OptStore();
     InitEntryModel();
-    MakeStyles();
+    fuzz::UseStyleTable(MakeStyles());
     return 0;
 }
 

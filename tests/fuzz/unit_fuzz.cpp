@@ -17,6 +17,8 @@
 #include "training/services/UnitFile.h"
 #include "platform/RunTimeError.h"
 
+#include "FuzzProgram.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     DialogSeam::SetTestMode(true);
     RegisterMemoFilePart();
     // The puzzle window reads its part into its state; the reader alone, without the window.
-    gUnitFileParts.loadPuzzle = [](SeqReader& in, int32_t maxCount) {
+    fuzz::UsePuzzleReader([](SeqReader& in, int32_t maxCount) {
         static PuzzleState state;
         try {
             ReadPuzzlePart(in, state, maxCount);
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         } catch (const RunTimeError&) {
             return false;  // the window reports it; here only the reading counts
         }
-    };
+    });
     gDir = new QTemporaryDir();
     return 0;
 }

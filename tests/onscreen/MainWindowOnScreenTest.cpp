@@ -8,6 +8,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
+#include "support/TestSession.h"
 #include "core/settings/UserRec.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/ShortInfo.h"
@@ -46,6 +47,8 @@ namespace {
 
 class MainWindowOnScreen : public MainWindowTest {
 protected:
+    TestSession session_;  // the user a test signs in, signed out after it
+
     // A window manager that draws frames runs on the display (set by the script).
     static bool ManagerFrames() { return qEnvironmentVariableIsSet("GLOSSA_WM_FRAMES"); }
 
@@ -91,9 +94,9 @@ protected:
     // (Latin unless named); the selection window then shows.
     void OpenFile(mdiFrame& f, const QString& lang = QStringLiteral("Latein")) {
         LoadStylesDat(false, ProgramStyles());
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        CurrentSession().User.FullName = QStringLiteral("Anna Muster");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        session_.User().FullName = QStringLiteral("Anna Muster");
+        SetUserFolders(session_.User());
         const QString folder = Program().Paths.Voc + lang + QLatin1Char('/');
         QDir().mkpath(folder);
         NewDatabase(folder, QStringLiteral("Cicero.vt2"), lang, lang, QStringLiteral("Deutsch"));

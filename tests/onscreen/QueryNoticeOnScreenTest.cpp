@@ -39,12 +39,12 @@ protected:
     // another point: the X pointer waits for a move that changes its place).
     frmAbfrage& AskHebrew(int nth) {
         constexpr int32_t kGerman = 1, kHebrew = 2;
-        gStyles[size_t(kHebrew)].FontName = QStringLiteral("Bwhebb");
-        gStyles[size_t(kHebrew)].Backwards = true;
+        styles_[size_t(kHebrew)].FontName = QStringLiteral("Bwhebb");
+        styles_[size_t(kHebrew)].Backwards = true;
         SetOptInt(Opt_MainSty1, int16_t(kGerman));
         SetOptInt(Opt_MainSty2, int16_t(kHebrew));
         SetOptBool(Opt_InputOn, true);
-        const QString answer = "<sty " + gStyles[size_t(kHebrew)].Shortcut + ">'a'd~";
+        const QString answer = "<sty " + styles_[size_t(kHebrew)].Shortcut + ">'a'd~";
         StartLesson(3, {Entry{"x\r\n<ent><wrd><lin>Mensch</lin></wrd></ent>",
                               "x\r\n<ent><wrd><lin>" + answer + "</lin></wrd></ent>"}});
         for (int32_t i = 1; i <= GetOptLong(Opt_UnitCount); ++i) lesson->UnitList[size_t(i)].Direction = 0;

@@ -11,6 +11,7 @@
 #include "render/EntryWork.h"
 #include "render/composer/GrowGapTable.h"
 #include "render/draw/DrawVocText.h"
+#include "support/KeptValue.h"
 #include "training/query/QueryLessonOptions.h"
 
 #include <QElapsedTimer>
@@ -46,7 +47,6 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         ResetColors();
-        gPrnInColor = false;
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
         box.SetBackColor(0xFFFFFF);
@@ -74,6 +74,7 @@ protected:
         target_.reset();  // ends the painter
         return box.Image();
     }
+    KeptValue<bool> inColor_{gPrnInColor, false};  // the print setting the drawing reads: black print
     PictureBox box;
     std::unique_ptr<DrawTarget> target_;
     int16_t overflow = 0;
@@ -356,8 +357,8 @@ TEST_F(DrawTest, FadeOutEndsClearedAndLeavesTheDurationPositive) {
 }
 
 TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
-    gStyles[2].Color = 0xFF0000;  // blue
-    gStyles[2].Bold = true;
+    styles_[2].Color = 0xFF0000;  // blue
+    styles_[2].Bold = true;
     SetRuns(1, {R{"Blau", 2}, R{" Lücke", 2, 1, 2, 0, 0, 1}, R{" Fehler", 2, 1, 2, 0, 0, 0, -1, -1, 0, " xxxxxx"}});
     work.Gaps.Recs[1].state = 1;
     work.SlotLayouts[1] = {};
@@ -366,7 +367,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     l.Fragments[l.GapBoxes[1].FirstFragment].MedMode = 3;  // printed as a grey block
     for (bool colour : {false, true}) {
-        gPrnInColor = colour;
+        *inColor_ = colour;
         QImage page(420, 220, QImage::Format_RGB32);
         page.fill(Qt::white);
         {

@@ -7,6 +7,7 @@
 #include "media/frmMedShow.h"
 #include "render/styles/Styles.h"
 #include "support/HostileFiles.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryOptions.h"
 
@@ -27,21 +28,17 @@ protected:
     void SetUp() override {
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
-        savedStyles = gStyles;
-        savedAdd1 = gStyAdd1;
         for (auto*& a : items) a = new QAction(&owner);
         sep = new QAction(&owner);
     }
     void TearDown() override {
-        gStyles = savedStyles;
-        gStyAdd1 = savedAdd1;
         SoundSeam::SetTestMode(false);
         if (frmMedShow::Exists()) frmMedShow::Default().hide();
     }
     void Styles(const QStringList& fonts) {
-        gStyles.assign(fonts.size() + 2, StyleRec());
-        for (int i = 0; i < fonts.size(); ++i) gStyles[i + 1].FontName = fonts[i];
-        gStyAdd1 = static_cast<int16_t>(fonts.size() + 1);
+        styles->Styles.assign(fonts.size() + 2, StyleRec());
+        for (int i = 0; i < fonts.size(); ++i) styles[size_t(i + 1)].FontName = fonts[i];
+        styles->Add1 = static_cast<int16_t>(fonts.size() + 1);
     }
     QStringList Captions() const {
         QStringList out;
@@ -53,8 +50,7 @@ protected:
     QObject owner;
     std::array<QAction*, 5> items{};
     QAction* sep = nullptr;
-    std::vector<StyleRec> savedStyles;
-    int16_t savedAdd1 = 0;
+    KeptStyleTable styles;  // the fonts of the styles, which the menus read from the program's table
 };
 
 }  // namespace

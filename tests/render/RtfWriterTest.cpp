@@ -8,6 +8,8 @@
 #include "render/RtfColourCode.h"
 #include "render/RtfWriter.h"
 #include "render/composer/SpellCheck.h"
+#include "support/KeptStyleTable.h"
+#include "support/KeptValue.h"
 
 #include <QTextCursor>
 
@@ -23,6 +25,8 @@ protected:
         MakeRtfStyles();
         ClearBuffer();
     }
+    KeptStyleTable styles_;  // the table MakeRtfStyles sets, put back after the test
+    KeptValue<RtfBuf> buf_{gRtfBuf};  // the buffer the buffer mode writes from
     RtfLists lists;  // of the document the steps below write
     static QString Rtf(const QString& markup, bool fontBrackets = false) {
         QString sep;
@@ -186,7 +190,7 @@ TEST_F(RtfWriterTest, BackwardsRunsComeOutRightToLeft) {
 }
 
 TEST_F(RtfWriterTest, FontNamesCannotInjectControlWords) {
-    gStyles[kBold].FontName = "Evil}{\\b;\\f0";
+    styles_[kBold].FontName = "Evil}{\\b;\\f0";
     QString table;
     AddRtfFont(lists, kBold, 0, 0, table);
     EXPECT_EQ(table, "{\\f1\\fcharset0 Evil\\}\\{\\\\b\\'3b\\\\f0;}");
@@ -213,8 +217,8 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
         {"    x", {{"ab c", false}, {"_", true}}},
     };
     for (const Case& c : cases) {
-        gRtfBuf = RtfBuf{};
-        gRtfBuf.Text = "ab c";
+        *buf_ = RtfBuf{};
+        buf_->Text = "ab c";
         const RtfDocument doc = ParseRtfDocument(BufferToRtf(0, 0, QString::fromLatin1(c.marks)));
         ASSERT_EQ(doc.paragraphs.size(), 1u);
         const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
@@ -227,7 +231,7 @@ TEST_F(RtfWriterTest, BufferModeShowsErrorsInRed) {
             EXPECT_EQ(DecodeColourStyle(red, (runs[i].format.colour >> 8) & 255, runs[i].format.colour >> 16), 1);
         }
     }
-    gRtfBuf = RtfBuf{};
+    *buf_ = RtfBuf{};
     EXPECT_EQ(BufferToRtf(0, 0, "x"), "");
 }
 
@@ -247,9 +251,9 @@ TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marks);
-        gRtfBuf = RtfBuf{};
-        gRtfBuf.Text = "lo go";
-        gRtfBuf.StyleStr = QString(5, QChar(c.style));
+        *buf_ = RtfBuf{};
+        buf_->Text = "lo go";
+        buf_->StyleStr = QString(5, QChar(c.style));
         const RtfDocument doc = ParseRtfDocument(BufferToRtf(0, 0, QString::fromLatin1(c.marks)));
         ASSERT_EQ(doc.paragraphs.size(), 1u);
         const std::vector<RtfRun>& runs = doc.paragraphs[0].runs;
@@ -261,14 +265,14 @@ TEST_F(RtfWriterTest, BufferModeWritesTheGapSignReadably) {
             EXPECT_EQ(DecodeColourStyle(colour & 255, (colour >> 8) & 255, colour >> 16), c.style);
         }
     }
-    gRtfBuf = RtfBuf{};
+    *buf_ = RtfBuf{};
 }
 
 TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
     RichTextBox box;
     VocTextToRtf("old", nullptr, &box, 0, 0, false, 0, 0, false);
-    gRtfBuf = RtfBuf{};
-    gRtfBuf.Text = "ab c";
+    *buf_ = RtfBuf{};
+    buf_->Text = "ab c";
     box.setTextRTF(BufferToRtf(0, 0, "  x"));
     EXPECT_EQ(box.Text(), "ab_c");
     const QTextCharFormat red = [&] {
@@ -277,7 +281,7 @@ TEST_F(RtfWriterTest, BufferModeTakesTheGradedAnswersMarks) {
         return c.charFormat();
     }();
     EXPECT_GE(red.foreground().color().red(), 248);
-    gRtfBuf = RtfBuf{};
+    *buf_ = RtfBuf{};
     box.setTextRTF(BufferToRtf(0, 0, "  x"));
     EXPECT_EQ(box.Text(), "");
 }

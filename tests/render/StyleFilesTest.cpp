@@ -10,7 +10,9 @@
 #include "platform/Dialogs.h"
 #include "platform/RunTimeError.h"
 #include "platform/Win1252.h"
+#include "support/KeptStyleTable.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -33,14 +35,9 @@ void ExpectReported(const QString& routine, const QString& path) {
 
 class StyleFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetStyles();
-        CurrentSession().User = gUserTemplate;
-    }
-    void TearDown() override {
-        ResetStyles();
-        CurrentSession().User = gUserTemplate;
-    }
+    void SetUp() override { ResetStyles(); }
+    KeptStyleTable styles_;  // the program's table the files are read into, put back after the test
+    TestSession session_;    // nobody signed in unless a test signs in
     TempProgramFolder prg;
 };
 
@@ -74,19 +71,19 @@ TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
                              "* Zwischentexte",
                              "* Media-Pfade"};
     for (int i = 1; i <= 18; ++i) {
-        const StyleRec& s = gStyles[size_t(i)];
+        const StyleRec& s = styles_[size_t(i)];
         EXPECT_EQ(s.StyleName, names[i - 1]) << i;
         EXPECT_EQ(s.Shortcut.size(), 1) << i;
-        EXPECT_EQ(gStyShortcuts.count(s.Shortcut), 1) << i;  // unique within the set
+        EXPECT_EQ(styles_->Shortcuts.count(s.Shortcut), 1) << i;  // unique within the set
         if (i >= 9) {
             EXPECT_FALSE(s.FixStyle[kFixFont]) << i;  // Hebrew and Greek keep their fonts
         }
     }
-    EXPECT_EQ(gStyles[1].Shortcut, "0");  // "<sty 0>" names the base style
-    EXPECT_EQ(gStyShortcuts, GetStyShortcuts(ProgramStyles()));
+    EXPECT_EQ(styles_[1].Shortcut, "0");  // "<sty 0>" names the base style
+    EXPECT_EQ(styles_->Shortcuts, GetStyShortcuts(ProgramStyles()));
     for (int i = 1; i <= kParaFactCount; ++i) {
-        EXPECT_GE(gParaFact[size_t(i)], 1) << i;
-        EXPECT_LE(gParaFact[size_t(i)], 10) << i;
+        EXPECT_GE(styles_->ParaFact[size_t(i)], 1) << i;
+        EXPECT_LE(styles_->ParaFact[size_t(i)], 10) << i;
     }
     EXPECT_EQ(gFileVersion, kFileVersion);
 
@@ -98,17 +95,17 @@ TEST_F(StyleFiles, ShippedStylesDatLoadsAndSavesByteForByte) {
 TEST_F(StyleFiles, EveryTextAndAttributeSurvivesSaveAndLoad) {
     MakeStyles(4, 3);
     const QString odd = QString("a\"b") + Chr(0) + "c" + Chr(26) + "d" + Chr(255) + "e, f";
-    gStyleSetName = "Satz " + odd;
-    gStyles[2].StyleName = odd;
-    gStyles[2].FontName = "Font, with comma";
-    gStyles[2].Shortcut = QString(Chr(34));
-    gStyles[2].Size = -2.5f;
-    gStyles[2].Color = int32_t(0x80000008);  // a system colour
-    gStyles[3].Bold = gStyles[3].Italic = gStyles[3].Underline = gStyles[3].StrikeThrough = true;
-    gStyles[4].SuperScript = gStyles[4].SubScript = gStyles[4].Hidden = gStyles[4].Backwards = true;
-    gStyles[6].FixStyle = {true, false, true, false, false, true, false, false, false, true, true};
-    gStyShortcuts = "not recomputed";
-    for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = .1f * float(i);
+    styles_->Name = "Satz " + odd;
+    styles_[2].StyleName = odd;
+    styles_[2].FontName = "Font, with comma";
+    styles_[2].Shortcut = QString(Chr(34));
+    styles_[2].Size = -2.5f;
+    styles_[2].Color = int32_t(0x80000008);  // a system colour
+    styles_[3].Bold = styles_[3].Italic = styles_[3].Underline = styles_[3].StrikeThrough = true;
+    styles_[4].SuperScript = styles_[4].SubScript = styles_[4].Hidden = styles_[4].Backwards = true;
+    styles_[6].FixStyle = {true, false, true, false, false, true, false, false, false, true, true};
+    styles_->Shortcuts = "not recomputed";
+    for (int i = 1; i <= kParaFactCount; ++i) styles_->ParaFact[size_t(i)] = .1f * float(i);
     const auto saved = gStyles;
     const QString path = prg.file("Data/Sty/Odd.sty");
     SaveStyles(path, ProgramStyles());
@@ -116,12 +113,12 @@ TEST_F(StyleFiles, EveryTextAndAttributeSurvivesSaveAndLoad) {
     ResetStyles();
     LoadStyles(path, false, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyleSetName, "Satz " + odd);
+    EXPECT_EQ(styles_->Name, "Satz " + odd);
     EXPECT_EQ(gStyleCount, 7);
     EXPECT_EQ(gStyAdd1, 5);
-    EXPECT_EQ(gStyShortcuts, "not recomputed");
-    for (int i = 1; i <= 7; ++i) ExpectSameStyle(gStyles[size_t(i)], saved[size_t(i)], i);
-    for (int i = 1; i <= kParaFactCount; ++i) EXPECT_EQ(gParaFact[size_t(i)], .1f * float(i));
+    EXPECT_EQ(styles_->Shortcuts, "not recomputed");
+    for (int i = 1; i <= 7; ++i) ExpectSameStyle(styles_[size_t(i)], saved[size_t(i)], i);
+    for (int i = 1; i <= kParaFactCount; ++i) EXPECT_EQ(styles_->ParaFact[size_t(i)], .1f * float(i));
     EXPECT_TRUE(gHasBackStyles);  // style 4 is a user style with backwards
     EXPECT_TRUE(prg.read("Data/Sty/Odd.sty").contains("\r\n\"10100100011\"\r\n"));  // flags unescaped
 }
@@ -129,33 +126,33 @@ TEST_F(StyleFiles, EveryTextAndAttributeSurvivesSaveAndLoad) {
 TEST_F(StyleFiles, MergeReplacesOnlyStylesOfEqualNameAndShortcut) {
     // The personal file: a style matching by name and shortcut, one by name only.
     MakeStyles(3, 1);
-    gStyleSetName = "personal";
-    gStyles[2].Color = 255;           // "User 2", "a": matches
-    gStyles[3].StyleName = "User 2";  // name of style 2 with shortcut "b": no match
-    gStyles[3].Color = 999;
-    for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = 2;
+    styles_->Name = "personal";
+    styles_[2].Color = 255;           // "User 2", "a": matches
+    styles_[3].StyleName = "User 2";  // name of style 2 with shortcut "b": no match
+    styles_[3].Color = 999;
+    for (int i = 1; i <= kParaFactCount; ++i) styles_->ParaFact[size_t(i)] = 2;
     const QString path = prg.file("personal.sty");
     SaveStyles(path, ProgramStyles());
 
     MakeStyles(5, 2);
-    gStyleSetName = "shared";
+    styles_->Name = "shared";
     LoadStyles(path, true, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 7);
     EXPECT_EQ(gStyAdd1, 6);
-    EXPECT_EQ(gStyleSetName, "shared");
-    EXPECT_EQ(gStyles[2].Color, 255);
-    EXPECT_EQ(gStyles[3].StyleName, "User 3");
-    EXPECT_EQ(gStyles[3].Color, 0);
-    EXPECT_EQ(gStyles[4].StyleName, "User 4");
-    EXPECT_EQ(gParaFact[7], 2);  // the factors always come from the merged file
+    EXPECT_EQ(styles_->Name, "shared");
+    EXPECT_EQ(styles_[2].Color, 255);
+    EXPECT_EQ(styles_[3].StyleName, "User 3");
+    EXPECT_EQ(styles_[3].Color, 0);
+    EXPECT_EQ(styles_[4].StyleName, "User 4");
+    EXPECT_EQ(styles_->ParaFact[7], 2);  // the factors always come from the merged file
 }
 
 // A set is read whole before it is taken: a broken file leaves every style, the
 // count and the paragraph factors as they were.
 TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
     MakeStyles(3, 1);
-    gStyles[3].Backwards = true;
+    styles_[3].Backwards = true;
     SaveStyles(prg.file("good.sty"), ProgramStyles());
     const QByteArray good = prg.read("good.sty");
 
@@ -180,11 +177,11 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MakeStyles(12, 0);
-        for (int i = 2; i <= 12; ++i) gStyles[size_t(i)].StyleName = "User " + QString::number(i);
+        for (int i = 2; i <= 12; ++i) styles_[size_t(i)].StyleName = "User " + QString::number(i);
         const int32_t capacity = ProgramStyles().Capacity();
         const auto stylesBefore = gStyles;
-        const auto paraBefore = gParaFact;
-        const QString setBefore = gStyleSetName;
+        const auto paraBefore = styles_->ParaFact;
+        const QString setBefore = styles_->Name;
         const QString path = prg.file("broken.sty");
         QFile::remove(path);
         if (!c.bytes.isEmpty()) prg.write("broken.sty", c.bytes);
@@ -193,15 +190,15 @@ TEST_F(StyleFiles, BrokenFilesAreReportedAndChangeNothing) {
         LoadStyles(path, false, ProgramStyles());
         ExpectReported("modMain.LoadStyles", path);
         EXPECT_EQ(gStyleCount, c.count);
-        EXPECT_EQ(gStyles[2].StyleName, c.style2);
+        EXPECT_EQ(styles_[2].StyleName, c.style2);
         for (int32_t i = 1; i <= 12; ++i) {
-            const StyleRec &now = gStyles[size_t(i)], &was = stylesBefore[size_t(i)];
+            const StyleRec &now = styles_[size_t(i)], &was = stylesBefore[size_t(i)];
             EXPECT_TRUE(now.StyleName == was.StyleName && now.FontName == was.FontName && now.Size == was.Size &&
                         now.Color == was.Color && now.Backwards == was.Backwards)
                 << i;
         }
-        EXPECT_EQ(gParaFact, paraBefore);
-        EXPECT_EQ(gStyleSetName, setBefore);
+        EXPECT_EQ(styles_->ParaFact, paraBefore);
+        EXPECT_EQ(styles_->Name, setBefore);
         EXPECT_EQ(ProgramStyles().Capacity(), capacity);  // nothing was allocated for a refused count
         EXPECT_FALSE(gHasBackStyles);                     // CheckBackStyles did not run
     }
@@ -217,22 +214,22 @@ TEST_F(StyleFiles, SaveFailureIsReported) {
 }
 
 TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
-    CurrentSession().User.ShortName = "anna";
+    session_.User().ShortName = "anna";
     SetUserFolders(CurrentSession().User);
     LoadStylesDat(true, ProgramStyles());  // no copy yet: the program's default
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 18);
-    gStyles[1].FontName = "Times New Roman";
+    styles_[1].FontName = "Times New Roman";
     SaveStylesDat(true, ProgramStyles());
     EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "Styles.dat"));
     LoadStylesDat(false, ProgramStyles());
-    EXPECT_EQ(gStyles[1].FontName, "Arial");
+    EXPECT_EQ(styles_[1].FontName, "Arial");
     LoadStylesDat(true, ProgramStyles());
-    EXPECT_EQ(gStyles[1].FontName, "Times New Roman");
+    EXPECT_EQ(styles_[1].FontName, "Times New Roman");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // Without a signed-in user there is no personal folder to save into.
-    CurrentSession().User = gUserTemplate;
+    session_.User() = gUserTemplate;
     DialogSeam::QueueButton(vbOK);
     SaveStylesDat(true, ProgramStyles());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -243,10 +240,10 @@ TEST_F(StyleFiles, StylesDatComesFromTheUsersCopyWhenThereIsOne) {
 // set, not the styles of the user signed in before, with one message naming it; it
 // stays byte for byte through the saves that follow until it reads whole again.
 TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) {
-    CurrentSession().User.ShortName = "anna";
+    session_.User().ShortName = "anna";
     SetUserFolders(CurrentSession().User);
     LoadStylesDat(false, ProgramStyles());
-    gStyles[1].FontName = "Times New Roman";
+    styles_[1].FontName = "Times New Roman";
     SaveStylesDat(true, ProgramStyles());
     const QString userFile = CurrentSession().User.DefPath + "Styles.dat";
     QFile in(userFile);
@@ -260,17 +257,17 @@ TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) 
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(cut);
         out.close();
-        gStyles[1].FontName = "Courier New";  // the styles of the user loaded before
+        styles_[1].FontName = "Courier New";  // the styles of the user loaded before
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         LoadStylesDat(true, ProgramStyles());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
-        EXPECT_EQ(gStyles[1].FontName, "Arial");
+        EXPECT_EQ(styles_[1].FontName, "Arial");
         EXPECT_EQ(gStyleCount, 18);
         LoadStylesDat(true, ProgramStyles());  // loaded again: no second message
         EXPECT_EQ(DialogSeam::Shown().size(), 1);
-        gStyles[1].FontName = "Verdana";
+        styles_[1].FontName = "Verdana";
         SaveStylesDat(true, ProgramStyles());
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(in.readAll(), cut);
@@ -282,35 +279,35 @@ TEST_F(StyleFiles, UsersDamagedStylesDatGivesTheProgramsSetAndIsNeverSavedOver) 
     out.close();
     DialogSeam::Clear();
     LoadStylesDat(true, ProgramStyles());
-    EXPECT_EQ(gStyles[1].FontName, "Times New Roman");
-    gStyles[1].FontName = "Verdana";
+    EXPECT_EQ(styles_[1].FontName, "Times New Roman");
+    styles_[1].FontName = "Verdana";
     SaveStylesDat(true, ProgramStyles());
     LoadStylesDat(true, ProgramStyles());
-    EXPECT_EQ(gStyles[1].FontName, "Verdana");
+    EXPECT_EQ(styles_[1].FontName, "Verdana");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 TEST_F(StyleFiles, LoadStyAddTakesTheTextKindStylesOfStylesDat) {
     // Styles.dat with 12 styles of which 9 to 12 are text-kind styles.
     MakeStyles(8, 4);
-    for (int i = 9; i <= 12; ++i) gStyles[size_t(i)].StyleName = "file kind " + QString::number(i);
-    gStyles[2].Backwards = true;
-    gStyleSetName = "file";
+    for (int i = 9; i <= 12; ++i) styles_[size_t(i)].StyleName = "file kind " + QString::number(i);
+    styles_[2].Backwards = true;
+    styles_->Name = "file";
     SaveStyles(Program().Paths.Def + "Styles.dat", ProgramStyles());
 
     // The table of the imported file: 6 user styles, text-kind styles from 7.
     MakeStyles(6, 1);
-    gStyles[3].Backwards = true;
-    gStyleSetName = "imported";
-    gParaFact[1] = 3;
+    styles_[3].Backwards = true;
+    styles_->Name = "imported";
+    styles_->ParaFact[1] = 3;
     LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 10);
     EXPECT_EQ(gStyAdd1, 7);
-    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(gStyles[size_t(i)].StyleName.startsWith(i == 1 ? "Standard" : "User"));
-    for (int i = 7; i <= 10; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "file kind " + QString::number(i + 2));
-    EXPECT_EQ(gStyleSetName, "imported");
-    EXPECT_EQ(gParaFact[1], 3);
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(styles_[size_t(i)].StyleName.startsWith(i == 1 ? "Standard" : "User"));
+    for (int i = 7; i <= 10; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "file kind " + QString::number(i + 2));
+    EXPECT_EQ(styles_->Name, "imported");
+    EXPECT_EQ(styles_->ParaFact[1], 3);
     EXPECT_TRUE(gHasBackStyles);  // from the table's own style 3
 }
 
@@ -342,9 +339,9 @@ namespace {
 // Writes a style file of n styles whose text-kind styles start at k; the
 // text-kind styles are named prefix + their number in the file.
 void WriteStyleFile(const QString& path, int n, int k, const QString& prefix) {
-    MakeStyles(k - 1, n - k + 1);
-    for (int i = k; i <= n; ++i) gStyles[size_t(i)].StyleName = prefix + QString::number(i);
-    SaveStyles(path, ProgramStyles());
+    StyleTable t = NewStyles(k - 1, n - k + 1);
+    for (int i = k; i <= n; ++i) t.Styles[size_t(i)].StyleName = prefix + QString::number(i);
+    SaveStyles(path, t);
     ResetStyles();
 }
 
@@ -383,13 +380,13 @@ TEST_F(StyleFiles, LoadStyAddTakesNothingOfAFileCutShort) {
         // The table stays as it was: none of the file's styles, no empty places.
         EXPECT_EQ(gStyleCount, 7);
         EXPECT_EQ(gStyAdd1, 7);
-        for (int i = 2; i <= 6; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "User " + QString::number(i)) << i;
-        EXPECT_EQ(gStyles[7].StyleName, "* Kind 0");
+        for (int i = 2; i <= 6; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "User " + QString::number(i)) << i;
+        EXPECT_EQ(styles_[7].StyleName, "* Kind 0");
     }
 }
 
 TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
-    CurrentSession().User.ShortName = "anna";
+    session_.User().ShortName = "anna";
     SetUserFolders(CurrentSession().User);
     WriteStyleFile(Program().Paths.Def + "Styles.dat", 5, 4, "program kind ");
     ASSERT_TRUE(QDir().mkpath(CurrentSession().User.DefPath));
@@ -399,7 +396,7 @@ TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 6);
-    for (int i = 4; i <= 6; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "own kind " + QString::number(i - 2)) << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "own kind " + QString::number(i - 2)) << i;
 
     // Without the user's copy the program's file is read.
     ASSERT_TRUE(QFile::remove(CurrentSession().User.DefPath + "Styles.dat"));
@@ -407,17 +404,17 @@ TEST_F(StyleFiles, LoadStyAddReadsTheUsersOwnStylesDat) {
     LoadStyAdd(ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     ASSERT_EQ(gStyleCount, 5);
-    for (int i = 4; i <= 5; ++i) EXPECT_EQ(gStyles[size_t(i)].StyleName, "program kind " + QString::number(i)) << i;
+    for (int i = 4; i <= 5; ++i) EXPECT_EQ(styles_[size_t(i)].StyleName, "program kind " + QString::number(i)) << i;
 }
 
 TEST_F(StyleFiles, RestoreStylesFileLoadsTheCopyAndDeletesIt) {
     MakeStyles(3, 2);
-    gStyleSetName = "work copy";
+    styles_->Name = "work copy";
     const QString path = prg.file("Styles.tmp");
     SaveStyles(path, ProgramStyles());
     MakeStyles(1, 0);
     RestoreStylesFile(path, ProgramStyles());
-    EXPECT_EQ(gStyleSetName, "work copy");
+    EXPECT_EQ(styles_->Name, "work copy");
     EXPECT_EQ(gStyleCount, 5);
     EXPECT_FALSE(QFileInfo::exists(path));
     RestoreStylesFile(path, ProgramStyles());  // gone: nothing happens

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/fonts/FontPresence.h"
 #include "render/styles/Styles.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,24 @@ using namespace styletest;
 namespace {
 
 // User styles "0", "h", "H"... after the base style, and two text-kind styles.
-void MakeShortcutTable() {
-    MakeStyles(4, 2);
-    gStyles[2].Shortcut = "h";
-    gStyles[3].Shortcut = "g";
-    gStyles[4].Shortcut = "x";
-    gStyles[5].Shortcut = "K";  // text-kind
-    gStyles[6].Shortcut = "t";  // text-kind
-    gStyShortcuts = GetStyShortcuts(ProgramStyles());
+StyleTable ShortcutTable() {
+    StyleTable t = NewStyles(4, 2);
+    t.Styles[2].Shortcut = "h";
+    t.Styles[3].Shortcut = "g";
+    t.Styles[4].Shortcut = "x";
+    t.Styles[5].Shortcut = "K";  // text-kind
+    t.Styles[6].Shortcut = "t";  // text-kind
+    t.Shortcuts = GetStyShortcuts(t);
+    return t;
 }
 
 class StyleFonts : public testing::Test {
 protected:
     ProgramDataScope noFontInst_{[](ProgramData& d) { d.Tables.FontInst.clear(); }};  // no font came with the program
-    void SetUp() override { MakeStyles(3, 1); }
-    void TearDown() override { ResetStyles(); }
-    // Sets the fonts of styles 1 to n.
+    // Makes the table styles 1 to n with these fonts.
     void SetFonts(const QStringList& fonts) {
-        MakeStyles(int(fonts.size()), 0);
-        for (int i = 0; i < fonts.size(); ++i) gStyles[size_t(i + 1)].FontName = fonts[i];
+        table_ = NewStyles(int(fonts.size()), 0);
+        for (int i = 0; i < fonts.size(); ++i) table_.Styles[size_t(i + 1)].FontName = fonts[i];
     }
     // The one warning shown, checked for its title and icon.
     QString Warning() {
@@ -46,6 +46,7 @@ protected:
         return d.text;
     }
     TempProgramFolder prg;
+    StyleTable table_ = NewStyles(3, 1);  // the table checked
 };
 
 }  // namespace
@@ -61,18 +62,18 @@ TEST(StyleShortcuts, FindStyleByShortcutLooksAtUserStylesOnly) {
         {"K", 1, 0},       {"t-5", 1, 5},   {"zz", 1, 0},          {"", 1, 0},        {"x-", 4, 0},
         {"x-1-2", 4, 1},   {"x-abc", 4, 0}, {"h-99999", 2, 32767},
     };
-    MakeShortcutTable();
+    const StyleTable table = ShortcutTable();
+    KeptValue<int16_t> lastCharset(gLastCharset);  // where the search leaves the character set it read
     for (const Case& c : cases) {
-        gLastCharset = -9;
-        EXPECT_EQ(FindStyleByShortcut(ProgramStyles(), c.param), c.style) << c.param.toStdString();
-        EXPECT_EQ(gLastCharset, c.charset) << c.param.toStdString();
+        *lastCharset = -9;
+        EXPECT_EQ(FindStyleByShortcut(table, c.param), c.style) << c.param.toStdString();
+        EXPECT_EQ(*lastCharset, c.charset) << c.param.toStdString();
     }
-    ResetStyles();
 }
 
 TEST(StyleShortcuts, ShortcutsInUseAndFreeShortcuts) {
-    MakeShortcutTable();
-    EXPECT_EQ(GetStyShortcuts(ProgramStyles()), "0hgxKt");
+    StyleTable table = ShortcutTable();
+    EXPECT_EQ(GetStyShortcuts(table), "0hgxKt");
     struct Case {
         QString wanted;
         QString expected;
@@ -86,43 +87,42 @@ TEST(StyleShortcuts, ShortcutsInUseAndFreeShortcuts) {
         {"", "a"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetFreeShortcut(ProgramStyles(), c.wanted), c.expected) << c.wanted.toStdString();
+        EXPECT_EQ(GetFreeShortcut(table, c.wanted), c.expected) << c.wanted.toStdString();
 
-    gStyShortcuts = "abcdefghijklmnopqrstuvwxyz";
-    EXPECT_EQ(GetFreeShortcut(ProgramStyles(), "Kuh"), "0");
-    gStyShortcuts += "0123456789";
-    EXPECT_EQ(GetFreeShortcut(ProgramStyles(), "Kuh"), "?");
-    EXPECT_EQ(GetFreeShortcut(ProgramStyles(), "#"), "#");
-    ResetStyles();
+    table.Shortcuts = "abcdefghijklmnopqrstuvwxyz";
+    EXPECT_EQ(GetFreeShortcut(table, "Kuh"), "0");
+    table.Shortcuts += "0123456789";
+    EXPECT_EQ(GetFreeShortcut(table, "Kuh"), "?");
+    EXPECT_EQ(GetFreeShortcut(table, "#"), "#");
 }
 
 TEST_F(StyleFonts, PresentFontsAndTheirTwinsGiveNoMessage) {
     SetFonts({"Arial", "Times New Roman", "COURIER NEW", "MS Sans Serif", "bwhebb", "BWGRKL", "Shalom Old Style",
               "davidy", "Liberation Serif", "DejaVu Sans"});
-    CheckStyleFonts(ProgramStyles());
+    CheckStyleFonts(table_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyles[6].FontName, "BWGRKL");
+    EXPECT_EQ(table_.Styles[6].FontName, "BWGRKL");
 }
 
 TEST_F(StyleFonts, MissingFontIsReplacedByTheFirstScreenFont) {
     SetFonts({"Arial", "Nirgendwo Sans", "Nirgendwo Sans", "Nirgendwo"});
     DialogSeam::QueueButton(vbOK);
-    CheckStyleFonts(ProgramStyles());
+    CheckStyleFonts(table_);
     const QString first = FirstScreenFont();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(Warning(), "Ihr System stellt die Schriftarten Nirgendwo Sans, Nirgendwo nicht zur Verfügung. Der " +
                              GetPrgTitle(false, 0) + " hat sie durch die Schriftart " + first + " ersetzt.");
     // Every style with a missing font gets the replacement, the font is named once,
     // and a name inside another missing name is still named.
-    EXPECT_EQ(gStyles[1].FontName, "Arial");
-    for (int i = 2; i <= 4; ++i) EXPECT_EQ(gStyles[size_t(i)].FontName, first) << i;
+    EXPECT_EQ(table_.Styles[1].FontName, "Arial");
+    for (int i = 2; i <= 4; ++i) EXPECT_EQ(table_.Styles[size_t(i)].FontName, first) << i;
 }
 
 TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
     ProgramDataScope installed([](ProgramData& d) { d.Tables.FontInst = "###ezra###NIRGENDWO HEBREW###"; });
     SetFonts({"Nirgendwo Hebrew", "Nirgendwo Hebrew"});
     DialogSeam::QueueButton(vbOK);
-    CheckStyleFonts(ProgramStyles());
+    CheckStyleFonts(table_);
     const QString text = Warning();
     EXPECT_EQ(text,
               "Ihr System stellt die Schriftart Nirgendwo Hebrew nicht zur Verfügung. Die Schriftart ist aber "
@@ -134,23 +134,23 @@ TEST_F(StyleFonts, MissingFontThatCameWithTheProgramStays) {
                   LocText("Bitte installieren Sie diese Schriftart in Ihrem System (zum Beispiel mit der "
                           "Schriftverwaltung Ihrer Arbeitsumgebung), da sie sonst nicht angezeigt oder gedruckt "
                           "werden kann.§xm101C§"));
-    EXPECT_EQ(gStyles[1].FontName, "Nirgendwo Hebrew");
-    EXPECT_EQ(gStyles[2].FontName, "Nirgendwo Hebrew");
+    EXPECT_EQ(table_.Styles[1].FontName, "Nirgendwo Hebrew");
+    EXPECT_EQ(table_.Styles[2].FontName, "Nirgendwo Hebrew");
 }
 
 TEST_F(StyleFonts, SeveralMissingFontsSomeCameWithTheProgram) {
     ProgramDataScope installed([](ProgramData& d) { d.Tables.FontInst = "###nirgendwo a###nirgendwo b###"; });
     SetFonts({"Nirgendwo A", "Nirgendwo B", "Nirgendwo C"});
     DialogSeam::QueueButton(vbOK);
-    CheckStyleFonts(ProgramStyles());
+    CheckStyleFonts(table_);
     const QString text = Warning();
     EXPECT_TRUE(
         text.startsWith("Ihr System stellt die Schriftarten Nirgendwo A, Nirgendwo B, Nirgendwo C nicht zur "
                         "Verfügung. Die Schriftarten Nirgendwo A, Nirgendwo B sind aber zusammen mit dem "))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Bitte installieren Sie diese Schriftarten in Ihrem System"));
-    EXPECT_EQ(gStyles[2].FontName, "Nirgendwo B");
-    EXPECT_EQ(gStyles[3].FontName, FirstScreenFont());
+    EXPECT_EQ(table_.Styles[2].FontName, "Nirgendwo B");
+    EXPECT_EQ(table_.Styles[3].FontName, FirstScreenFont());
 }
 
 TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
@@ -188,26 +188,26 @@ TEST_F(StyleFonts, FontsThatCameWithTheProgramAreNamedByTheirCount) {
         ProgramDataScope installed([&](ProgramData& d) { d.Tables.FontInst = c.installed; });
         SetFonts(c.fonts);
         DialogSeam::QueueButton(vbOK);
-        CheckStyleFonts(ProgramStyles());
+        CheckStyleFonts(table_);
         QString came = c.came;
         came.replace("~1", GetPrgTitle(false, 0)).replace("~2", Program().Paths.Prg);
         EXPECT_EQ(Warning(), c.missing + " " + came + "\r\n\r\n" + c.closing);
         for (int i = 0; i < c.after.size(); ++i)
-            EXPECT_EQ(gStyles[size_t(i + 1)].FontName, c.after[i].isEmpty() ? FirstScreenFont() : c.after[i]) << i;
+            EXPECT_EQ(table_.Styles[size_t(i + 1)].FontName, c.after[i].isEmpty() ? FirstScreenFont() : c.after[i]) << i;
     }
 }
 
 TEST_F(StyleFonts, StyleWithoutFontGetsTheReplacementQuietly) {
     SetFonts({"Arial", ""});
-    CheckStyleFonts(ProgramStyles());
+    CheckStyleFonts(table_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyles[2].FontName, FirstScreenFont());
+    EXPECT_EQ(table_.Styles[2].FontName, FirstScreenFont());
 }
 
 TEST_F(StyleFonts, ShippedStylesNeverWarn) {
-    MakeStyles(1, 0);
-    LoadStyles(Program().Paths.Def + "Styles.dat", false, ProgramStyles());
-    ASSERT_EQ(gStyleCount, 18);
-    CheckStyleFonts(ProgramStyles());
+    table_ = NewStyles(1, 0);
+    LoadStyles(Program().Paths.Def + "Styles.dat", false, table_);
+    ASSERT_EQ(table_.Count, 18);
+    CheckStyleFonts(table_);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }

@@ -11,7 +11,10 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbEngine.h"
 #include "render/styles/Styles.h"
+#include "support/KeptStyleTable.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +42,6 @@ class StylesDb : public testing::Test {
 protected:
     void SetUp() override {
         ResetStyles();
-        CurrentSession().User = gUserTemplate;
-        gFileError = false;
         path_ = prg_.file("Styles.vt2");
         db_ = DbCreateDatabase(path_);
         db_.Execute(kStyleDdl);
@@ -49,23 +50,23 @@ protected:
         props.Create("StyAdd1", dbInteger, DbValue(0));
         props.Create("ParaFact", dbMemo, DbValue("0"));
     }
-    void TearDown() override {
-        DbCloseWorkspace();
-        ResetStyles();
-    }
+    void TearDown() override { DbCloseWorkspace(); }
     // A table with every kind of attribute set somewhere.
-    static void MakeVariedStyles() {
+    void MakeVariedStyles() {
         MakeStyles(4, 3);
-        gStyles[2].Bold = gStyles[2].Underline = gStyles[2].SuperScript = true;
-        gStyles[2].Color = int32_t(0x80000005);
-        gStyles[2].Size = -2;
-        gStyles[3].Italic = gStyles[3].StrikeThrough = gStyles[3].SubScript = true;
-        gStyles[3].Size = 1.5f;
-        gStyles[4].Hidden = gStyles[4].Backwards = true;
-        gStyles[4].Color = 0x00FF8040;
-        gStyles[6].FixStyle[kFixFont] = gStyles[6].FixStyle[kFixBackwards] = true;
-        gParaFact = {0, 1.5f, 1, 1, 2, 0.25f, 1, 3};
+        styles_[2].Bold = styles_[2].Underline = styles_[2].SuperScript = true;
+        styles_[2].Color = int32_t(0x80000005);
+        styles_[2].Size = -2;
+        styles_[3].Italic = styles_[3].StrikeThrough = styles_[3].SubScript = true;
+        styles_[3].Size = 1.5f;
+        styles_[4].Hidden = styles_[4].Backwards = true;
+        styles_[4].Color = 0x00FF8040;
+        styles_[6].FixStyle[kFixFont] = styles_[6].FixStyle[kFixBackwards] = true;
+        styles_->ParaFact = {0, 1.5f, 1, 1, 2, 0.25f, 1, 3};
     }
+    KeptStyleTable styles_;  // the program's table the styles are saved from and read into
+    TestSession session_;    // nobody signed in
+    KeptValue<bool> fileError_{gFileError, false};  // set by a failed save
     TempProgramFolder prg_;
     QString path_;
     DbDatabase db_;
@@ -86,15 +87,15 @@ TEST_F(StylesDb, SavedStylesReadBackWithCountFirstKindShortcutsAndFactors) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 7);
     EXPECT_EQ(gStyAdd1, 5);
-    EXPECT_EQ(gStyShortcuts, "0abcABC");
-    for (int i = 1; i <= 7; ++i) ExpectSameStyle(gStyles[size_t(i)], saved[size_t(i)], i);
-    EXPECT_EQ(gParaFact, (std::array<float, 8>{0, 1.5f, 1, 1, 2, 0.25f, 1, 3}));
+    EXPECT_EQ(styles_->Shortcuts, "0abcABC");
+    for (int i = 1; i <= 7; ++i) ExpectSameStyle(styles_[size_t(i)], saved[size_t(i)], i);
+    EXPECT_EQ(styles_->ParaFact, (std::array<float, 8>{0, 1.5f, 1, 1, 2, 0.25f, 1, 3}));
 }
 
 TEST_F(StylesDb, LongNamesAndFontsAreCutToTheirColumns) {
     MakeStyles(1, 0);
-    gStyles[1].StyleName = QString(40, 'n');
-    gStyles[1].FontName = "Arial" + QString(30, ' ');
+    styles_[1].StyleName = QString(40, 'n');
+    styles_[1].FontName = "Arial" + QString(30, ' ');
     SaveStylesToDB(db_, path_, ProgramStyles());
     EXPECT_FALSE(gFileError);
     DbRecordset rs = db_.OpenRecordset("SELECT StyleName, FontName FROM Style");
@@ -106,7 +107,7 @@ TEST_F(StylesDb, LongNamesAndFontsAreCutToTheirColumns) {
 // its count, and rows are placed by their order, not by their number.
 TEST_F(StylesDb, TableIsEmptiedFirstAndRowsArePlacedInTheirOrder) {
     MakeStyles(12, 0);
-    for (int i = 1; i <= 12; ++i) gStyles[size_t(i)].FontName = "Arial";
+    for (int i = 1; i <= 12; ++i) styles_[size_t(i)].FontName = "Arial";
     const QString sql =
         "INSERT INTO Style (Nr, StyleName, Shortcut, FontName, Size, Color, Bold, Italic, Underline, "
         "StrikeThrough, Superscript, Subscript, Hidden, Backwards, FixStyle) "
@@ -119,13 +120,13 @@ TEST_F(StylesDb, TableIsEmptiedFirstAndRowsArePlacedInTheirOrder) {
     LoadStylesFromDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gStyleCount, 12);
-    EXPECT_EQ(gStyles[1].StyleName, "Row 1");
-    EXPECT_EQ(gStyles[10].StyleName, "Row 10");
+    EXPECT_EQ(styles_[1].StyleName, "Row 1");
+    EXPECT_EQ(styles_[10].StyleName, "Row 10");
     for (const int i : {11, 12}) {
-        EXPECT_EQ(gStyles[size_t(i)].StyleName, "") << i;
-        EXPECT_EQ(gStyles[size_t(i)].Shortcut, "") << i;
+        EXPECT_EQ(styles_[size_t(i)].StyleName, "") << i;
+        EXPECT_EQ(styles_[size_t(i)].Shortcut, "") << i;
     }
-    EXPECT_EQ(gParaFact, (std::array<float, 8>{}));  // "0": 0 and six zeros
+    EXPECT_EQ(styles_->ParaFact, (std::array<float, 8>{}));  // "0": 0 and six zeros
 }
 
 // A file that cannot give its styles is reported and the default set is loaded.
@@ -163,7 +164,7 @@ TEST_F(StylesDb, BrokenFilesFallBackToTheDefaultSet) {
         LoadStylesFromDB(db_, path_, ProgramStyles());
         ExpectReported("modMain.LoadStylesFromDB", path_);
         EXPECT_EQ(gStyleCount, 18);  // the shipped Styles.dat
-        EXPECT_EQ(gStyles[1].StyleName, "Standard");
+        EXPECT_EQ(styles_[1].StyleName, "Standard");
     }
 }
 
@@ -173,9 +174,9 @@ TEST_F(StylesDb, ReadStyleRecRefusesAPlaceOutsideTheTable) {
     DbRecordset rs = db_.OpenTable("Style");
     EXPECT_TRUE(ReadStyleRec(ProgramStyles(), 0, rs));
     EXPECT_TRUE(ReadStyleRec(ProgramStyles(), ProgramStyles().Capacity() + 1, rs));
-    gStyles[2] = StyleRec{};
+    styles_[2] = StyleRec{};
     EXPECT_FALSE(ReadStyleRec(ProgramStyles(), 2, rs));
-    EXPECT_EQ(gStyles[2].StyleName, "Standard");
+    EXPECT_EQ(styles_[2].StyleName, "Standard");
 }
 
 // The save is one transaction: a shortcut too long for its column fails it, and the
@@ -186,8 +187,8 @@ TEST_F(StylesDb, FailedSaveKeepsTheFormerStylesWhole) {
     ASSERT_FALSE(gFileError);
 
     MakeStyles(9, 2);
-    gStyles[5].Shortcut = "xy";
-    gParaFact = {0, 9, 9, 9, 9, 9, 9, 9};
+    styles_[5].Shortcut = "xy";
+    styles_->ParaFact = {0, 9, 9, 9, 9, 9, 9, 9};
     DialogSeam::QueueButton(vbOK);
     SaveStylesToDB(db_, path_, ProgramStyles());
     EXPECT_TRUE(gFileError);

@@ -7,13 +7,13 @@
 using namespace styletest;
 
 TEST(StyleFlags, MakeStyleFlagsOfStylesOutsideTheTableIsAllZero) {
-    MakeStyles(2, 2);
-    gStyles[4].FixStyle[kFixBold] = true;
-    gStyles[4].FixStyle[kFixBackwards] = true;
-    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), 4), "00010000001");
-    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), 0), "00000000000");
-    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), -3), "00000000000");
-    EXPECT_EQ(MakeStyleFlags(ProgramStyles(), gStyleCount + 1), "00000000000");
+    StyleTable t = NewStyles(2, 2);
+    t.Styles[4].FixStyle[kFixBold] = true;
+    t.Styles[4].FixStyle[kFixBackwards] = true;
+    EXPECT_EQ(MakeStyleFlags(t, 4), "00010000001");
+    EXPECT_EQ(MakeStyleFlags(t, 0), "00000000000");
+    EXPECT_EQ(MakeStyleFlags(t, -3), "00000000000");
+    EXPECT_EQ(MakeStyleFlags(t, t.Count + 1), "00000000000");
 }
 
 TEST(StyleFlags, ParseStyleFlagsReadsOnlyOnesInTheFirstElevenPlaces) {
@@ -28,11 +28,11 @@ TEST(StyleFlags, ParseStyleFlagsReadsOnlyOnesInTheFirstElevenPlaces) {
         {"1x1", "10100000000"},
         {"0000000000 1", "00000000000"},
     };
-    MakeStyles(1, 1);
+    StyleTable t = NewStyles(1, 1);
     for (const Case& c : cases) {
-        gStyles[2].FixStyle.fill(true);  // flags not set by the text must be cleared
-        ParseStyleFlags(c.text, gStyles[2]);
-        EXPECT_EQ(MakeStyleFlags(ProgramStyles(), 2), c.expected) << c.text.toStdString();
+        t.Styles[2].FixStyle.fill(true);  // flags not set by the text must be cleared
+        ParseStyleFlags(c.text, t.Styles[2]);
+        EXPECT_EQ(MakeStyleFlags(t, 2), c.expected) << c.text.toStdString();
     }
 }
 
@@ -60,48 +60,48 @@ TEST(StyleFontSize, SizesFollowTheFontSizeList) {
         {12, 5, false, 0, 99, false, 12},  // a style outside the table counts as relative size 0
     };
     for (const Case& c : cases) {
-        MakeStyles(3, 0);
-        gStyles[1].Size = c.baseSize;
-        gStyles[2].Size = c.relSize;
-        gStyles[2].SuperScript = c.superScript;
-        EXPECT_EQ(GetStyleFontSize(ProgramStyles(), c.style, c.steps, c.applyScript), c.expected)
+        StyleTable t = NewStyles(3, 0);
+        t.Styles[1].Size = c.baseSize;
+        t.Styles[2].Size = c.relSize;
+        t.Styles[2].SuperScript = c.superScript;
+        EXPECT_EQ(GetStyleFontSize(t, c.style, c.steps, c.applyScript), c.expected)
             << "base " << c.baseSize << " rel " << c.relSize << " style " << c.style << " steps " << c.steps;
     }
 }
 
 TEST(StyleFontSize, BaseSizeIsLimitedInTheTable) {
-    MakeStyles(1, 0);
-    gStyles[1].Size = 13;
-    GetStyleFontSize(ProgramStyles(), 1, 0, false);
-    EXPECT_EQ(gStyles[1].Size, 13);  // within 6 to 80: kept
-    gStyles[1].Size = 100;
-    EXPECT_EQ(GetStyleFontSize(ProgramStyles(), 1, 0, false), 80);
-    EXPECT_EQ(gStyles[1].Size, 80);
+    StyleTable t = NewStyles(1, 0);
+    t.Styles[1].Size = 13;
+    GetStyleFontSize(t, 1, 0, false);
+    EXPECT_EQ(t.Styles[1].Size, 13);  // within 6 to 80: kept
+    t.Styles[1].Size = 100;
+    EXPECT_EQ(GetStyleFontSize(t, 1, 0, false), 80);
+    EXPECT_EQ(t.Styles[1].Size, 80);
 }
 
 TEST(StyleTable, CheckBackStylesLooksAtUserStylesOnly) {
-    MakeStyles(3, 2);
-    gStyles[5].Backwards = true;  // a text-kind style
-    CheckBackStyles(ProgramStyles());
-    EXPECT_FALSE(gHasBackStyles);
-    gStyles[3].Backwards = true;
-    CheckBackStyles(ProgramStyles());
-    EXPECT_TRUE(gHasBackStyles);
+    StyleTable t = NewStyles(3, 2);
+    t.Styles[5].Backwards = true;  // a text-kind style
+    CheckBackStyles(t);
+    EXPECT_FALSE(t.Back);
+    t.Styles[3].Backwards = true;
+    CheckBackStyles(t);
+    EXPECT_TRUE(t.Back);
     // A first text-kind number beyond the table looks no further than the table.
-    gStyles[3].Backwards = false;
-    gStyAdd1 = 30000;
-    CheckBackStyles(ProgramStyles());
-    EXPECT_TRUE(gHasBackStyles);  // style 5 now counts as a user style
+    t.Styles[3].Backwards = false;
+    t.Add1 = 30000;
+    CheckBackStyles(t);
+    EXPECT_TRUE(t.Back);  // style 5 now counts as a user style
 }
 
 TEST(StyleTable, GrowStylesKeepsStylesAndNeverShrinks) {
-    MakeStyles(3, 0);
-    const int32_t capacity = ProgramStyles().Capacity();
-    ProgramStyles().Grow(capacity - 1);
-    EXPECT_EQ(ProgramStyles().Capacity(), capacity);
-    ProgramStyles().Grow(40);
-    EXPECT_EQ(ProgramStyles().Capacity(), 40);
-    EXPECT_EQ(gStyles[2].StyleName, "User 2");
-    EXPECT_TRUE(gStyles[40].StyleName.isEmpty());
-    EXPECT_EQ(gStyles[40].Size, 0);
+    StyleTable t = NewStyles(3, 0);
+    const int32_t capacity = t.Capacity();
+    t.Grow(capacity - 1);
+    EXPECT_EQ(t.Capacity(), capacity);
+    t.Grow(40);
+    EXPECT_EQ(t.Capacity(), 40);
+    EXPECT_EQ(t.Styles[2].StyleName, "User 2");
+    EXPECT_TRUE(t.Styles[40].StyleName.isEmpty());
+    EXPECT_EQ(t.Styles[40].Size, 0);
 }

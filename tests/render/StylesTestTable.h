@@ -17,35 +17,29 @@ inline StyleRec Style(const QString& name, const QString& shortcut, const QStrin
     return s;
 }
 
-// Empties the table and its companions (capacity 1, as at start).
-inline void ResetStyles() {
-    gStyles.assign(2, StyleRec{});
-    gStyleCount = 0;
-    gStyAdd1 = 0;
-    gStyleSetName.clear();
-    gStyShortcuts.clear();
-    gParaFact = {};
-    gHasBackStyles = false;
-}
+// Empties the program's table (capacity 1, as at start).
+inline void ResetStyles() { ProgramStyles() = StyleTable{}; }
 
 // A table of userCount user styles (the base style "0" of 12 points, then
 // shortcuts "a", "b", ...) followed by kindCount text-kind styles ("A", "B", ...).
-inline void MakeStyles(int userCount, int kindCount) {
-    ResetStyles();
+inline StyleTable NewStyles(int userCount, int kindCount) {
+    StyleTable t;
     const int n = userCount + kindCount;
-    ProgramStyles().Grow(n);
-    gStyles[1] = Style("Standard", "0", "Arial", 12);
+    t.Grow(n);
+    t.Styles[1] = Style("Standard", "0", "Arial", 12);
     for (int i = 2; i <= userCount; ++i)
-        gStyles[size_t(i)] = Style("User " + QString::number(i), QString(QChar('a' + i - 2)));
+        t.Styles[size_t(i)] = Style("User " + QString::number(i), QString(QChar('a' + i - 2)));
     for (int k = 0; k < kindCount; ++k)
-        gStyles[size_t(userCount + 1 + k)] = Style("* Kind " + QString::number(k), QString(QChar('A' + k)));
-    gStyleCount = n;
-    gStyAdd1 = int16_t(userCount + 1);
-    QString shortcuts;
-    for (int i = 1; i <= n; ++i) shortcuts += gStyles[size_t(i)].Shortcut;
-    gStyShortcuts = shortcuts;
-    for (int i = 1; i <= kParaFactCount; ++i) gParaFact[size_t(i)] = 1;
+        t.Styles[size_t(userCount + 1 + k)] = Style("* Kind " + QString::number(k), QString(QChar('A' + k)));
+    t.Count = n;
+    t.Add1 = int16_t(userCount + 1);
+    for (int i = 1; i <= n; ++i) t.Shortcuts += t.Styles[size_t(i)].Shortcut;
+    for (int i = 1; i <= kParaFactCount; ++i) t.ParaFact[size_t(i)] = 1;
+    return t;
 }
+
+// Makes the program's table such a table, for code that reads the program's table.
+inline void MakeStyles(int userCount, int kindCount) { ProgramStyles() = NewStyles(userCount, kindCount); }
 
 // Every field of two styles.
 inline void ExpectSameStyle(const StyleRec& a, const StyleRec& b, int i) {

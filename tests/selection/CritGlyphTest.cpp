@@ -37,7 +37,7 @@ protected:
         // The styles of the file: Hebrew right to left in its glyph font, Greek in its
         // own; both sides keep character set 0.
         UseStyles({{"0", "Arial"}, {"h", "Bwhebb"}, {"g", "Bwgrkl"}});
-        ProgramStyles().Styles[kHebrew].Backwards = true;
+        keptStyles_[kHebrew].Backwards = true;
         SetOptInt(Opt_MainSty0 + 1, kHebrew);
         SetOptInt(Opt_MainSty0 + 2, kGreek);
         SetOptInt(Opt_CharSet0 + 1, 0);

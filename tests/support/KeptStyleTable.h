@@ -18,6 +18,10 @@ public:
     // Style st of the program's table, for a test that changes one of its
     // attributes; the change goes when the table is put back.
     StyleRec& operator[](size_t st) const { return ProgramStyles().Styles[st]; }
+    // The program's table itself, for a test that sets up its count, its first
+    // text-kind style or its other members for code that reads the program's table.
+    StyleTable& operator*() const { return ProgramStyles(); }
+    StyleTable* operator->() const { return &ProgramStyles(); }
 
 private:
     StyleTable kept_;

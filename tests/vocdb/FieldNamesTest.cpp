@@ -4,6 +4,7 @@
 
 #include "editor/EntryListQuery.h"
 #include "mainwin/FileList.h"
+#include "support/KeptValue.h"
 #include "tutorium/frmTutStart.h"
 #include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
@@ -30,14 +31,17 @@ TEST(TemplateFields, RemoveTemplateField) {
 }
 
 TEST(GrowLists, KeepContentsAndNeverShrink) {
+    // The program's lists, put back after the test.
+    const KeptValue<std::vector<CatListEntry>> cats(gCatList);
+    const KeptValue<std::vector<FileListEntry>> files(gFileList);
     GrowCatList(3);
-    gCatList[3].Name = "Kapitel";
+    (*cats)[3].Name = "Kapitel";
     GrowCatList(8);
     GrowCatList(2);
     EXPECT_EQ(gCatList.size(), 9u);
     EXPECT_EQ(gCatList[3].Name, "Kapitel");
     GrowFileList(4);
-    gFileList[4].Name = "Cicero";
+    (*files)[4].Name = "Cicero";
     GrowFileList(14);
     GrowFileList(1);
     EXPECT_EQ(gFileList.size(), 15u);
@@ -185,8 +189,9 @@ TEST_F(JoinTest, CountsAndMaxima) {
 TEST_F(JoinTest, FillFieldComboOffersAndRegistersColumns) {
     NewTable(CurrentVocFile().Db, "Kapitel", kKindLink, 2, 2, false);
     NewTable(CurrentVocFile().Db, "Seite", kKindNumber, 1, 2, false);
-    gTemplateElems.assign(1, TemplateElem());
-    gTemplateElemCount = 0;
+    // No template elements yet; the table the combo registers in is put back after the test.
+    const KeptValue<std::vector<TemplateElem>> elems(gTemplateElems, std::vector<TemplateElem>(1));
+    const KeptValue<int32_t> elemCount(gTemplateElemCount, 0);
     QComboBox combo;
     FillFieldCombo(&combo, true, true, true, true);
     QStringList items;

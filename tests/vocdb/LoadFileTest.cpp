@@ -13,6 +13,7 @@
 #include "platform/db/DbCheckedFiles.h"
 #include "platform/db/DbNames.h"
 #include "support/HostileFiles.h"
+#include "support/KeptValue.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ protected:
         SaveProp();
         CloseVocDB(true);
         OptStore();
-        CurrentVocFile().File = OpenFileRec();
+        file_.File = OpenFileRec();
         return path;
     }
     // Loads through the open dialog, answered with the path.
@@ -70,7 +71,7 @@ TEST_F(LoadFileTest, ChosenFileLoadsWithEverythingThatBelongsToIt) {
     EXPECT_EQ(GetOptStr(Opt_Author), "M. Tullius");
     EXPECT_EQ(GetOptStr(Opt_FromText), "Voc");
     EXPECT_EQ(gStyleCount, 18);
-    EXPECT_EQ(gStyles[1].StyleName, "Standard");
+    EXPECT_EQ(keptStyles_[1].StyleName, "Standard");
     EXPECT_EQ(CurrentVocFile().Count, 6);
     EXPECT_EQ(CurrentVocFile().MaxVocNr, 6);
     EXPECT_EQ(gVocListSize, 6);
@@ -130,14 +131,14 @@ TEST_F(LoadFileTest, DialogChoices) {
 TEST_F(LoadFileTest, PersonalStylesAreMergedOverTheFilesStyles) {
     const QString path = MakeLoadableFile(1);
     LoadStylesDat(false, ProgramStyles());
-    gStyles[2].Backwards = true;
-    gStyles[2].FontName = QStringLiteral("Liberation Serif");
+    keptStyles_[2].Backwards = true;
+    keptStyles_[2].FontName = QStringLiteral("Liberation Serif");
     SaveStyles(Training(".sty"), ProgramStyles());
     LoadStylesDat(false, ProgramStyles());
 
     LoadFile(folder_, "Cicero.vt2", false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    EXPECT_EQ(gStyles[2].FontName, "Liberation Serif");
+    EXPECT_EQ(keptStyles_[2].FontName, "Liberation Serif");
     EXPECT_TRUE(gHasBackStyles);
 }
 
@@ -260,7 +261,7 @@ TEST_F(LoadFileTest, ChangedMediaFoldersAreSavedAtClose) {
 TEST_F(LoadFileTest, MediaFoldersOfAWriteProtectedFileAreToldAndTheFileStillCloses) {
     const QString path = MakeLoadableFile(2);
     LoadFile(folder_, "Cicero.vt2", false);
-    gMedFoldersChanged = true;
+    const KeptValue<bool> medFoldersChanged(gMedFoldersChanged, true);
     const QByteArray native = QFile::encodeName(path);
     ASSERT_EQ(::chmod(native.constData(), 0444), 0);
     DialogSeam::QueueButton(vbOK);  // "Schreibzugriff verweigert!"

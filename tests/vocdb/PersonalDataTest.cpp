@@ -12,6 +12,7 @@
 #include "tutorium/TutRecord.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/FileOptions.h"
+#include "support/KeptValue.h"
 #include "support/KillChild.h"
 #include "platform/WorkFileName.h"
 
@@ -86,7 +87,7 @@ TEST_F(PersonalData, FirstOpenMakesTheOptionsAndSaveFiWritesThem) {
     SetOptLong(83001, 250);
     SetOptInt(82130, 60);
     SetOptStr(Opt_Sort, QStringLiteral("{Voc.[1]}"));
-    CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+    file_.File.LangFolder = QStringLiteral("Latein");
     CountVocs();
 
     LoadOrCreateFi();
@@ -137,7 +138,7 @@ TEST_F(PersonalData, LoadedOptionsTakeTheFilesReferences) {
     SetOptStr(Opt_FiChapter, QString());
     SaveFi();
     GroupReset(1);
-    CurrentVocFile().File.Name = QStringLiteral("Renamed");
+    file_.File.Name = QStringLiteral("Renamed");
     LoadOrCreateFi();
     EXPECT_EQ(GetOptStr(15003), "Renamed");
     EXPECT_EQ(GetOptStr(Opt_FiChapter), "[*Group-20]");
@@ -163,7 +164,7 @@ TEST_F(PersonalData, ShortPersonalFilesAreReportedAndTheLoadingGoesOn) {
     ASSERT_TRUE(tro.resize(bytes.size() / 2));
 
     GroupReset(1);
-    gVocListSize = 0;
+    const KeptValue<int32_t> listSize(gVocListSize, 0);
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     LoadOrCreateFi();
@@ -478,7 +479,7 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     EXPECT_EQ(CurrentVocFile().Db.FieldNames("User_Data"), (QStringList{"Nr", "Wert", "Alter", "Lesezeichen"}));
 
     // A row beyond the end appends the rows in between, filled from the list.
-    CurrentVocFile().MaxVocNr = 8;
+    file_.MaxVocNr = 8;
     SetVocValue(7, 20);
     SetVocValue(8, 30);
     SetVocValue(2, 90);
@@ -491,7 +492,7 @@ TEST_F(PersonalData, UserDataTableMirrorsTheList) {
     EXPECT_EQ(rows[7], (QStringList{"8", "30", "9999", " "}));
 
     // SaveUserData rewrites every row and appends up to the highest entry number.
-    CurrentVocFile().MaxVocNr = 10;
+    file_.MaxVocNr = 10;
     SetVocBook(1, 1);
     SetVocValue(10, 5);
     SaveUserData();
@@ -540,7 +541,7 @@ TEST_F(PersonalData, UserDataTableIsBuiltWhenFirstNeeded) {
     EXPECT_EQ(UserDataRows()[1][1], "33");
     // Outside a prepared editor run nothing is built.
     DeleteTable("User_Data");
-    gUserDataReady = false;
+    const KeptValue<bool> userDataReady(gUserDataReady, false);
     EXPECT_FALSE(EnsureUserDataTable());
     EXPECT_FALSE(CurrentVocFile().Db.TableExists("User_Data"));
     EXPECT_TRUE(TakeShown().isEmpty());

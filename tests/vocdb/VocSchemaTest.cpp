@@ -154,7 +154,7 @@ TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     const QByteArray former = prg_.read("Vokabeln/Latein/Cicero.vt2");
 
     // Styles that cannot be written make the new file fail: the former file stays.
-    ProgramStyles().Styles[1].Shortcut = "ab";  // the fixture puts the style table back
+    keptStyles_[1].Shortcut = "ab";  // the fixture puts the style table back
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     MakeFile();
@@ -166,7 +166,7 @@ TEST_F(NewDatabaseTest, ReplacesAFormerFileOnlyWhenComplete) {
     EXPECT_EQ(QDir(folder_).entryList(QDir::Hidden | QDir::Files), QStringList{"Cicero.vt2"});
 
     // A file that is open elsewhere is not replaced.
-    ProgramStyles().Styles[1].Shortcut = "a";
+    keptStyles_[1].Shortcut = "a";
     DbDatabase other = DbOpenDatabase(path, false, true);
     DialogSeam::QueueButton(vbOK);
     MakeFile();

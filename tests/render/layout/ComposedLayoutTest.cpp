@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         ComposeTest::SetUp();
         // The ten text-kind styles of a style set (words ... media links).
-        ProgramStyles().Grow(gStyAdd1 + 9);
-        for (int k = gStyAdd1; k <= gStyAdd1 + 9; ++k) gStyles[size_t(k)] = MakeStyle("W");
-        gStyleCount = gStyAdd1 + 9;
+        styles_->Grow(styles_->Add1 + 9);
+        for (int k = styles_->Add1; k <= styles_->Add1 + 9; ++k) styles_[size_t(k)] = MakeStyle("W");
+        styles_->Count = styles_->Add1 + 9;
         shipped_.emplace(ShippedDataDir());
         frmTest::Default().LoadPictures();
     }
