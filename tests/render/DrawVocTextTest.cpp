@@ -4,7 +4,6 @@
 #include "layout/LayoutFixture.h"
 
 #include "core/settings/OptStore.h"
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
@@ -46,7 +45,6 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         ResetColors();
-        gPrnInColor = false;
         box.SetScaleMode(vbPixels);
         box.resize(420, 160);
         box.SetBackColor(0xFFFFFF);
@@ -366,7 +364,6 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     l.Fragments[l.GapBoxes[1].FirstFragment].MedMode = 3;  // printed as a grey block
     for (bool colour : {false, true}) {
-        gPrnInColor = colour;
         QImage page(420, 220, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
@@ -374,6 +371,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
             DrawTarget paper(painter);
             DrawVocArgs a = Args();
             a.toPrinter = true;
+            a.inColor = colour;
             a.target = &paper;
             a.limit = 3000;
             float fade = 0;
