@@ -7,6 +7,7 @@
 #include "RatioReporter.h"
 #include "VocBenchFile.h"
 
+#include "core/settings/Session.h"
 #include "platform/CurrentPrinter.h"
 #include "print/CardPrinter.h"
 #include "print/ElementText.h"
@@ -46,6 +47,7 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
     a.side = slot;
     a.slot = slot;
     a.toPrinter = true;
+    a.inColor = CurrentSession().Printer.InColor;
     a.target = &t;
     a.originX = x;
     a.originY = y;
@@ -57,7 +59,8 @@ void DrawSlot(EntryWork& work, QPainter& painter, int16_t slot, int32_t x, int32
 
 // The cards' fronts in a plain loop: every entry parsed, composed, laid out at the
 // card size and drawn at its card's place, a new page per sheet.
-void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps) {
+void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardPrinter& steps,
+                const PrintItemRec& format) {
     VocSource voc;
     EntryWork w;
     QPainter painter(&printer);
@@ -66,10 +69,9 @@ void PlainCards(QPrinter& printer, const CardGeometry& g, int32_t n, const CardP
         if (sheet > 1) printer.newPage();
         for (const CardSpot& c : CardSpots(g, sheet, false)) {
             if (c.ListPos > n || !voc.Seek(c.ListPos)) continue;
-            gPrintItems[0] = gPrintItems[2];
             w.Parsed.GapCounter = 0;
             ParseVocText(w.Parsed, 1, voc.Side(1), false, QStringLiteral("0"));
-            ComposeVocText(w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(0), 1, 1, 0, 0);
+            ComposeVocText(w, w.Parsed, w.Gaps, 1, MakePrintItemTemplate(format), 1, 1, 0, 0);
             float f = gParaFact[5];
             LayoutVocText(w, w.Gaps, 1, tw, th, 2, 2, steps.StartStep(), steps.MinStep(), steps.MaxStep(), true, f,
                           false);
@@ -90,7 +92,7 @@ void PlainList(QPrinter& printer, const ListPrintSettings& s, const ListGeometry
         int32_t h = 0;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
             const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
-            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
             float f = 1;
             LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], g.TextBottom - y, s.Row[size_t(k)].Alignment, 0,
                           g.SizeStep, g.SizeStep, g.SizeStep, true, f, false);
@@ -113,7 +115,7 @@ void PlainCount(const ListPrintSettings& s, const ListGeometry& g, int32_t n) {
         if (!voc.Seek(pos)) continue;
         for (int32_t k = 1; k <= s.ElemCount(); ++k) {
             const int16_t slot = BuildElementText(w, s, k, g.StartNum, pos, voc);
-            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+            ComposeVocText(w, w.Parsed, w.Gaps, slot, MakePrintItemTemplate(ElementFormat(s, k)), 1, slot, 0, 0);
             float f = 1;
             LayoutVocText(w, w.Gaps, slot, g.ElemW[size_t(k - 1)], 9000, s.Row[size_t(k)].Alignment, 0, g.SizeStep,
                           g.SizeStep, g.SizeStep, true, f, false);
@@ -138,10 +140,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "building a file of %d entries ...\n", std::max(largest, 10000));
     const bench::File& f = bench::BenchFile(std::max(largest, 10000));
     bench::OpenAsTheUserDoes(f);
-    GrowPrintItems(4);
-    SetDefaultPrintItem(2);
-    SetDefaultPrintItem(3);
-
+    // The printer settings the sign-in loaded.
+    const PrinterSettings& prn = CurrentSession().Printer;
     CardPrintSettings cs;
     SetCardDefaults(cs);
     ListPrintSettings ls;
@@ -149,23 +149,25 @@ int main(int argc, char** argv) {
     const std::vector<int32_t> list = Sequence(std::max(largest, 10000));
     for (const int n : counts) {
         std::fprintf(stderr, "cards: %d entries ...\n", n);
-        SetUpPrinter(printer, 1);
+        SetUpPrinter(printer, 1, prn.Margins);
         int32_t sheets = 0;
-        const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer), false, n, sheets);
+        const CardGeometry g = PrintCardPrep(cs, ReadPageMetrics(printer, prn.Margins), false, n, sheets);
         const bench::RatioResult cards = bench::Interleave(
             [&] {
                 CardPrinter cp(cs, g, list, n);
+                cp.InColor = prn.InColor;
                 if (PrintCardJob(printer, 1, cp, 1, sheets, 0, nullptr).End != JobEnd::Printed) bench::Fail("cards");
             },
-            [&] { PlainCards(printer, g, n, CardPrinter(cs, g, list, n)); }, 5, 0.01);
+            [&] { PlainCards(printer, g, n, CardPrinter(cs, g, list, n), cs.Formats[0]); }, 5, 0.01);
         bench::PrintRatio("PrintCardJob, fronts 2 x 4", "plain loop", n, "entries", "entry", cards);
 
         std::fprintf(stderr, "list: %d entries ...\n", n);
         ListGeometry lg;
-        PrintListPrep(ls, ReadPageMetrics(printer), gStyles[1].Size, lg);
+        PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), gStyles[1].Size, lg);
         const bench::RatioResult lists = bench::Interleave(
             [&] {
                 ListPrinter lp(ls, lg, list, n);
+                lp.InColor = prn.InColor;
                 if (PrintListJob(printer, lp, 1, 99999).End != JobEnd::Printed) bench::Fail("list");
             },
             [&] { PlainList(printer, ls, lg, n); }, 5, 0.01);
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
     for (const int n : {1000, 10000}) {
         std::fprintf(stderr, "page count: %d entries ...\n", n);
         ListGeometry lg;
-        PrintListPrep(ls, ReadPageMetrics(printer), gStyles[1].Size, lg);
+        PrintListPrep(ls, ReadPageMetrics(printer, prn.Margins), gStyles[1].Size, lg);
         const bench::RatioResult r = bench::Interleave(
             [&] {
                 ListPrinter lp(ls, lg, list, n);

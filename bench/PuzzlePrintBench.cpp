@@ -4,6 +4,7 @@
 // prints the median ratio and the time per cell, which should stay flat.
 #include "RatioReporter.h"
 #include "core/settings/OptStore.h"
+#include "core/settings/Session.h"
 #include "core/settings/UnitKeys.h"
 #include "core/text/Random.h"
 #include "training/puzzle/PuzzleGenerator.h"
@@ -115,9 +116,9 @@ int main(int argc, char** argv) {
             long cells = 0;
             for (int y = s->FieldY0; y <= s->FieldY0 + s->FieldH1; ++y)
                 cells += s->RowLast[0][size_t(y)] - s->RowFirst[0][size_t(y)] + 1;
-            const bench::RatioResult r =
-                bench::Interleave([&] { PrintGrid(*s, false, panel, numbers, printer, GridPrintHooks{}); },
-                                  [&] { PlainPrint(*s, printer, panel); }, 5, 0.2);
+            const bench::RatioResult r = bench::Interleave(
+                [&] { PrintGrid(*s, false, panel, numbers, printer, CurrentSession().Printer, GridPrintHooks{}); },
+                [&] { PlainPrint(*s, printer, panel); }, 5, 0.2);
             char name[64];
             std::snprintf(name, sizeof name, "print %d-cornered %dx%d", shape, n, n);
             bench::PrintRatio(name, "plain QPainter", cells, "cells", "cell", r);

@@ -92,7 +92,7 @@ void StartLoadSettings() {
     Step("InstallTutBlink", [] { InstallTutBlink(); });
     Step("LoadOptTrain", [] { LoadOptTrain(false); });
     Step("LoadOptWin", [] { LoadOptWin(false); });
-    Step("LoadPrinter", [] { LoadPrinter(false); });
+    Step("LoadPrinter", [] { LoadPrinter(CurrentSession().Printer, false); });
     Step("LoadDirStyle", [] { LoadDirStyle(); });
     Step("LoadFontInst", [] { LoadProgramTable(LoadFontInst, &ProgramTables::FontInst); });
     Step("LoadLangInfo", [] { LoadProgramTable(LoadLangInfo, &ProgramTables::Langs); });

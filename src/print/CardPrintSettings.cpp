@@ -29,9 +29,7 @@ double BorderPercent(const QString& text) {
     return BoxDecimal(cut < 0 ? text : text.left(cut));
 }
 
-void SetDefaultPrintItem(int32_t index) {
-    GrowPrintItems(index);
-    PrintItemRec& p = gPrintItems[size_t(index)];
+void SetDefaultPrintItem(PrintItemRec& p) {
     p.ShowMean = -1;
     p.MaxMean = 0;
     p.ShowSent = 0;
@@ -41,18 +39,14 @@ void SetDefaultPrintItem(int32_t index) {
     p.ShowMed = 0;
     p.MedStyle = 0;
     p.ShowAdd = {0, 0, 0, -1};
-    CalcOutSimpleCapt(index);
-}
-
-void ResetOutSimple() {
-    SetDefaultPrintItem(2);
-    gPrintItems[3] = gPrintItems[2];
-    CalcOutSimpleCapt(3);
+    CalcOutSimpleCapt(p);
 }
 
 void SetCardDefaults(CardPrintSettings& s) {
     const QString description = s.FileDescription;
     s = CardPrintSettings();
     s.FileDescription = description;
-    ResetOutSimple();
+    SetDefaultPrintItem(s.Formats[0]);
+    s.Formats[1] = s.Formats[0];
+    CalcOutSimpleCapt(s.Formats[1]);
 }

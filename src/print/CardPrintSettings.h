@@ -3,8 +3,12 @@
 // settings window holds them in its controls; this record is what the window, the
 // .prc files and the card engine exchange. The texts are the texts of the boxes as
 // the learner sees them ("10%", "8 "); readers take their leading number. The two
-// output formats live in print items 2 (language 1) and 3 (language 2).
+// output formats (language 1 and language 2) travel with the other settings.
+#include "render/presets/PrintItems.h"
+
 #include <QString>
+
+#include <array>
 
 #include <cstdint>
 
@@ -35,6 +39,8 @@ struct CardPrintSettings {
     int16_t BackCont = 1;
     int16_t BackLine = 1;
     bool UpsideDown = false;
+    // The output formats of the two languages, [0] language 1, [1] language 2.
+    std::array<PrintItemRec, 2> Formats{};
 
     // The blank bottom row as it takes effect: only while the whole sheet is divided.
     bool LeaveBlank() const { return LeaveBlankBox && !OnlyPrintable; }
@@ -49,10 +55,8 @@ struct CardPrintSettings {
 double BorderPercent(const QString& text);
 
 // Sets every field but the description to the built-in defaults and the two output
-// formats (print items 2 and 3) to the default format.
+// formats to the default format.
 void SetCardDefaults(CardPrintSettings& s);
-// The default output format in print item 2, copied to item 3, both summaries built.
-void ResetOutSimple();
 // The default output format into one print item (keywords all, no sentences, gaps
 // with the entered text in grey blocks, no media, info texts only), summary built.
-void SetDefaultPrintItem(int32_t index);
+void SetDefaultPrintItem(PrintItemRec& p);

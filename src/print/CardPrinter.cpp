@@ -71,7 +71,7 @@ bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
     }
     if (line < 3) {
         At = 6;
-        if (gPrnInColor) SetPrinterColor(0);
+        if (InColor) SetPrinterColor(0);
         const QPaintDevice* device = painter.device();
         const double sx = DevicePixelsPerTwip(device), sy = DevicePixelsPerTwip(device, true);
         painter.save();
@@ -101,11 +101,10 @@ bool CardPrinter::DrawSheet(QPainter& painter, int32_t page, int16_t side) {
 int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content, int32_t x, int32_t y) {
     // The output format belongs to the language shown, whichever side shows it.
     const int16_t s = content == 0 ? 1 : 2;
-    GrowPrintItems(3);
-    gPrintItems[0] = gPrintItems[size_t(s + 1)];
+    const PrintItemRec& format = s_.Formats[size_t(s - 1)];
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, s, voc.Side(s), false, QStringLiteral("0"));
-    ComposeVocText(work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(0), 1, s, 0, 0);
+    ComposeVocText(work_, work_.Parsed, work_.Gaps, s, MakePrintItemTemplate(format), 1, s, 0, 0);
     const int32_t tw = TextAreaWidth(g_), th = TextAreaHeight(g_);
     float factor = gParaFact[5];
     LayoutVocText(work_, work_.Gaps, s, tw, th, g_.XAlign, g_.YAlign, startStep_, minStep_, maxStep_, true, factor,
@@ -115,12 +114,13 @@ int16_t CardPrinter::DrawCard(QPainter& painter, VocSource& voc, int16_t content
     a.side = s;
     a.slot = s;
     a.toPrinter = true;
+    a.inColor = InColor;
     a.target = &target;
     a.originX = x;
     a.originY = y;
     a.visMode = 2;
     a.limit = th;
-    a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
+    a.hideGapTextOnPrinter = format.GapCont == 0;
     float fade = 0;
     return DrawVocText(work_, work_.Gaps, a, fade);
 }

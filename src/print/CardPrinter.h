@@ -23,11 +23,15 @@ public:
     std::function<bool(float percent)> Step;
     // Preview: positions are shifted by the twips scrolled out of view.
     int32_t ShiftX = 0, ShiftY = 0;
+    // The entries in the style colours (the printer settings), else in black.
+    bool InColor = false;
 
     // Draws side (0 fronts, else backs) of sheet page onto the painter, which is
     // open on the printer (or an image for the preview). False when Step asked to
     // stop; then no cut lines are drawn. Raises RunTimeError on a failure.
     bool DrawSheet(QPainter& painter, int32_t page, int16_t side);
+    // The printer settings' margins the sheets were laid out with.
+    const PrinterMargins& Margins() const { return g_.Page.Margins; }
 
     // The size steps the cards are laid out between, relative to the base style.
     int16_t StartStep() const { return startStep_; }

@@ -1,6 +1,5 @@
 #include "print/CardSheet.h"
 
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/Units.h"
 #include "platform/RunTimeError.h"
 
@@ -27,10 +26,9 @@ CardGeometry PrintCardPrep(const CardPrintSettings& s, const PageMetrics& page, 
     } else {
         g.PageWidth = page.Width;
         g.PageHeight = page.Height;
-        g.OffsetX = gPrnMarginL > 0 ? CmToTwips(landscape ? gPrnMarginB : gPrnMarginL)
-                                    : Round((page.Width - page.ScaleWidth) / 2.0);
-        g.OffsetY = gPrnMarginT > 0 ? CmToTwips(landscape ? gPrnMarginL : gPrnMarginT)
-                                    : Round((page.Height - page.ScaleHeight) / 2.0);
+        const PrinterMargins& m = page.Margins;
+        g.OffsetX = m.Left > 0 ? CmToTwips(landscape ? m.Bottom : m.Left) : Round((page.Width - page.ScaleWidth) / 2.0);
+        g.OffsetY = m.Top > 0 ? CmToTwips(landscape ? m.Left : m.Top) : Round((page.Height - page.ScaleHeight) / 2.0);
         g.LeaveBlank = s.LeaveBlank();
     }
     g.XDiv = s.XDivN();

@@ -7,7 +7,6 @@
 #include "print/VocSource.h"
 #include "render/EntryWork.h"
 #include "render/layout/LayoutModel.h"
-#include "render/presets/PrintItems.h"
 #include "vocdb/EntryParser.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SortEngine.h"
@@ -88,22 +87,25 @@ QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, Vo
     return out;
 }
 
+const PrintItemRec& ElementFormat(const ListPrintSettings& s, int32_t k) {
+    const RowElement& e = s.Row[size_t(k)];
+    const bool language = e.Cont == QStringLiteral("[1]") || e.Cont == QStringLiteral("[2]");
+    return language ? e.OutSimple : s.Row[0].OutSimple;
+}
+
 int16_t BuildElementText(EntryWork& work, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
                          VocSource& voc, int32_t* step) {
     Mark(step, 17);
     ParsedEntry& parsed = work.Parsed;
     work.AnswerLineMode = false;
-    GrowPrintItems(4);
     const RowElement& e = s.Row[size_t(k)];
     parsed.GapCounter = 0;
     if (e.Cont == QStringLiteral("[1]") || e.Cont == QStringLiteral("[2]")) {
         Mark(step, 18);
         const int16_t slot = e.Cont == QStringLiteral("[1]") ? 1 : 2;
-        gPrintItems[0] = e.OutSimple;
         ParseVocText(parsed, slot, voc.Side(slot), false, QStringLiteral("0"));
         return slot;
     }
-    gPrintItems[0] = s.Row[0].OutSimple;
     QString text;
     if (e.Cont == QStringLiteral("[Unterstrich]")) {
         text = QStringLiteral("_");

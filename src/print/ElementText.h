@@ -2,8 +2,7 @@
 // The text of one element of a list row for one entry: a language side of the
 // entry, a writing line, or a text whose bracket references name the running
 // number, a field of the entry or a linked category. The text is parsed into a
-// text slot of the composer and the element's output format becomes the working
-// format (print item 0).
+// text slot of the composer; the element's output format composes it.
 #include "print/ListPrintSettings.h"
 #include "render/EntryWork.h"
 
@@ -20,7 +19,11 @@ QString ExpandElementRefs(const QString& cont, int32_t startNum, int32_t pos, Vo
 
 // Parses element k of the row for the entry at pos into its slot (2 for "[2]",
 // else 1) of the work's parsed entry (the printer's own) and returns the slot; sets
-// print item 0 and the work's answer-line mode. step, when given, follows the work from 17 to
-// 27 for an error report.
+// the work's answer-line mode. step, when given, follows the work from 17 to 27
+// for an error report.
 int16_t BuildElementText(EntryWork& work, const ListPrintSettings& s, int32_t k, int32_t startNum, int32_t pos,
                          VocSource& voc, int32_t* step = nullptr);
+
+// The output format element k is composed by: its own for a language side, else
+// the row's template format (Row[0]).
+const PrintItemRec& ElementFormat(const ListPrintSettings& s, int32_t k);

@@ -1,6 +1,5 @@
 #include "print/ListGeometry.h"
 
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
@@ -23,8 +22,10 @@ QString PrintListPrep(const ListPrintSettings& s, const PageMetrics& page, float
     g.ColCount = s.Cols;
     g.PaperWidth = page.Width;
     g.PaperHeight = page.Height;
-    g.OffsetLeft = gPrnMarginL > 0 ? CmToTwips(gPrnMarginL) : Round((page.Width - page.ScaleWidth) / 2.0);
-    g.OffsetTop = gPrnMarginT > 0 ? CmToTwips(gPrnMarginT) : Round((page.Height - page.ScaleHeight) / 2.0);
+    const PrinterMargins& m = page.Margins;
+    g.Margins = m;
+    g.OffsetLeft = m.Left > 0 ? CmToTwips(m.Left) : Round((page.Width - page.ScaleWidth) / 2.0);
+    g.OffsetTop = m.Top > 0 ? CmToTwips(m.Top) : Round((page.Height - page.ScaleHeight) / 2.0);
     g.TextLeft = CmBox(s.BrdLeft) - 1 - g.OffsetLeft;
     g.TextRight = g.PaperWidth - CmBox(s.BrdRight) - 1 - g.OffsetLeft;
     g.TextTop = CmBox(s.BrdUp) - 1 - g.OffsetTop;

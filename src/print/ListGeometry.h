@@ -22,6 +22,8 @@ struct ListGeometry {
     int16_t SizeStep = 0;
     int32_t RowGap = 0;
     int32_t StartNum = 1;
+    // The printer settings' margins the page was laid out with.
+    PrinterMargins Margins;
 };
 
 // The narrowest element that is printed: 0.395 cm.

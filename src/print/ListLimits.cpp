@@ -1,6 +1,5 @@
 #include "print/ListLimits.h"
 
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/Units.h"
 
 #include <algorithm>
@@ -39,10 +38,11 @@ int ElementDistanceTenths(const ListPrintSettings& s, const PageMetrics& page) {
 ListLimits ListBoxLimits(const ListPrintSettings& s, const PageMetrics& page) {
     const double w = PageCm(page.Width), h = PageCm(page.Height);
     ListLimits l;
-    l.BrdLeft = {gPrnMarginL, w - 2 - gPrnMarginR};
-    l.BrdRight = {gPrnMarginR, w - 2 - gPrnMarginL};
-    l.BrdUp = {gPrnMarginT, h - 2 - gPrnMarginB};
-    l.BrdDown = {gPrnMarginB, h - 2 - gPrnMarginT};
+    const PrinterMargins& m = page.Margins;
+    l.BrdLeft = {m.Left, w - 2 - m.Right};
+    l.BrdRight = {m.Right, w - 2 - m.Left};
+    l.BrdUp = {m.Top, h - 2 - m.Bottom};
+    l.BrdDown = {m.Bottom, h - 2 - m.Top};
     l.Distance = {0, ColumnDistanceTenths(s, page) / 10.0};
     l.Between = {0, ElementDistanceTenths(s, page) / 10.0};
     return l;

@@ -6,8 +6,8 @@
 #include <cmath>
 
 void SetDefaultRow(ListPrintSettings& s) {
-    SetDefaultPrintItem(4);
-    const PrintItemRec tpl = gPrintItems[4];
+    PrintItemRec tpl;
+    SetDefaultPrintItem(tpl);
     s.Row.assign(4, RowElement());
     s.Row[0].OutSimple = tpl;
     const struct {

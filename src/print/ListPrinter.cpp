@@ -1,6 +1,5 @@
 #include "print/ListPrinter.h"
 
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/NumberRules.h"
 #include "core/window/PrinterHelpers.h"
 #include "print/ElementText.h"
@@ -30,7 +29,7 @@ ListPrinter::ListPrinter(const ListPrintSettings& s, const ListGeometry& g, cons
 }
 
 int32_t ListPrinter::MeasureElement(int32_t k, int16_t slot, int32_t heightLeft, bool fitAnyway) {
-    ComposeVocText(work_, work_.Parsed, work_.Gaps, slot, MakePrintItemTemplate(0), 1, slot, 0, 0);
+    ComposeVocText(work_, work_.Parsed, work_.Gaps, slot, MakePrintItemTemplate(ElementFormat(s_, k)), 1, slot, 0, 0);
     float factor = paraFact_;
     const int32_t width = g_.ElemW[size_t(k - 1)];
     LayoutVocText(work_, work_.Gaps, slot, width, std::max(heightLeft, 1), s_.Row[size_t(k)].Alignment, 0, g_.SizeStep,
@@ -47,18 +46,19 @@ int16_t ListPrinter::DrawElement(QPainter& painter, int32_t k, int16_t slot, int
     a.side = 0;
     a.slot = slot;
     a.toPrinter = true;
+    a.inColor = InColor;
     a.target = &target;
     a.originX = colLeft + g_.ElemX[size_t(k - 1)] - ShiftX;
     a.originY = curY - ShiftY;
     a.visMode = 2;
     a.limit = g_.TextBottom - curY;
-    a.hideGapTextOnPrinter = gPrintItems[0].GapCont == 0;
+    a.hideGapTextOnPrinter = ElementFormat(s_, k).GapCont == 0;
     float fade = 0;
     return DrawVocText(work_, work_.Gaps, a, fade);
 }
 
 void ListPrinter::DrawColumnLine(QPainter& painter, int32_t x) {
-    if (gPrnInColor) SetPrinterColor(kBlack);
+    if (InColor) SetPrinterColor(kBlack);
     DrawTarget target(painter);
     target.Line(x - ShiftX, g_.TextTop - ShiftY, x - ShiftX, g_.TextBottom - ShiftY, kBlack);
 }

@@ -35,11 +35,15 @@ public:
     std::function<bool()> NewPage;
     // Preview: positions are shifted by the twips scrolled out of view.
     int32_t ShiftX = 0, ShiftY = 0;
+    // The entries in the style colours (the printer settings), else in black.
+    bool InColor = false;
 
     // Runs the layout; pages pageMin..pageMax are drawn on painter (Print,
     // Preview). Returns false when stopped by ColumnDone. Raises RunTimeError on
     // a failure.
     bool PrintPages(int32_t pageMin, int32_t pageMax, ListMode mode, QPainter* painter);
+    // The printer settings' margins the pages were laid out with.
+    const PrinterMargins& Margins() const { return g_.Margins; }
 
     // The number of pages of the whole list once a run placed every entry, else -1.
     int32_t ListPageCount = -1;

@@ -48,7 +48,6 @@ QString CheckCardRanges(const CardPrintSettings& s) {
 }  // namespace
 
 void WritePrcFile(const QString& fsPath, const CardPrintSettings& s) {
-    GrowPrintItems(3);
     SeqWriter out;
     out.Open(fsPath);
     out.Header();
@@ -78,16 +77,14 @@ void WritePrcFile(const QString& fsPath, const CardPrintSettings& s) {
     out.Int(s.BackCont);
     out.Int(s.BackLine);
     out.EndRecord();
-    WritePrintItem(out, 2);
-    WritePrintItem(out, 3);
+    WritePrintItem(out, s.Formats[0]);
+    WritePrintItem(out, s.Formats[1]);
     out.Int(s.UpsideDown ? 1 : 0);
     out.EndRecord();
     out.Close();
 }
 
 PresetLoad ReadPrcFile(const QString& fsPath, CardPrintSettings& s, QString& problem) {
-    GrowPrintItems(3);
-    const PrintItemRec keep2 = gPrintItems[2], keep3 = gPrintItems[3];
     try {
         SeqReader in;
         in.Open(fsPath);
@@ -129,27 +126,18 @@ PresetLoad ReadPrcFile(const QString& fsPath, CardPrintSettings& s, QString& pro
         r.FrontLine = LimitIndex(idx[3], 4);
         r.BackCont = LimitIndex(idx[4], 3);
         r.BackLine = LimitIndex(idx[5], 4);
-        if (!ReadPrintItemChecked(in, 2, problem) || !ReadPrintItemChecked(in, 3, problem)) {
-            gPrintItems[2] = keep2;
-            gPrintItems[3] = keep3;
+        if (!ReadPrintItemChecked(in, r.Formats[0], problem) || !ReadPrintItemChecked(in, r.Formats[1], problem))
             return PresetLoad::Refused;
-        }
         r.UpsideDown = false;
         if (version >= kUpsideDownVersion) {
             need();
             r.UpsideDown = in.Long() != 0;
         }
         problem = CheckCardRanges(r);
-        if (!problem.isEmpty()) {
-            gPrintItems[2] = keep2;
-            gPrintItems[3] = keep3;
-            return PresetLoad::Refused;
-        }
+        if (!problem.isEmpty()) return PresetLoad::Refused;
         s = r;
         return PresetLoad::Loaded;
     } catch (const std::exception& e) {
-        gPrintItems[2] = keep2;
-        gPrintItems[3] = keep3;
         problem = QString::fromUtf8(e.what());
         return PresetLoad::Failed;
     }

@@ -37,7 +37,7 @@ QString PresetSaveName(const QString& typed, const QString& ext) {
     return MakeFileNameText(s, 40);
 }
 
-bool ReadPrintItemChecked(SeqReader& in, int32_t index, QString& problem) {
+bool ReadPrintItemChecked(SeqReader& in, PrintItemRec& p, QString& problem) {
     int32_t v[11];
     for (int32_t& value : v) {
         if (in.AtEnd()) throw std::runtime_error("Datei zu kurz");
@@ -53,8 +53,6 @@ bool ReadPrintItemChecked(SeqReader& in, int32_t index, QString& problem) {
         problem = QStringLiteral("Ausgabeformat mit ungültigen Werten");
         return false;
     }
-    GrowPrintItems(index);
-    PrintItemRec& p = gPrintItems[size_t(index)];
     auto flag = [](int32_t x) { return x != 0 ? int16_t(-1) : int16_t(0); };
     p.ShowMean = flag(v[0]);
     p.MaxMean = int16_t(v[1]);
@@ -67,6 +65,6 @@ bool ReadPrintItemChecked(SeqReader& in, int32_t index, QString& problem) {
     p.ShowAdd[1] = flag(v[8]);
     p.ShowAdd[2] = flag(v[9]);
     p.ShowAdd[3] = flag(v[10]);
-    CalcOutSimpleCapt(index);
+    CalcOutSimpleCapt(p);
     return true;
 }

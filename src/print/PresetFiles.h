@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class SeqReader;
+struct PrintItemRec;
 
 enum class PresetLoad {
     Loaded,     // read and taken over
@@ -27,7 +28,7 @@ QString PresetReadPath(int16_t kind, const QString& name);
 // characters; "" when nothing is left.
 QString PresetSaveName(const QString& typed, const QString& ext);
 
-// Reads the eleven values of an output format into print item index and builds
-// its summary; false (the item unchanged) when a value is out of its range: the
-// reader then refuses the file. A file that ends early raises std::runtime_error.
-bool ReadPrintItemChecked(SeqReader& in, int32_t index, QString& problem);
+// Reads the eleven values of an output format into p and builds its summary;
+// false (p unchanged) when a value is out of its range: the reader then refuses
+// the file. A file that ends early raises std::runtime_error.
+bool ReadPrintItemChecked(SeqReader& in, PrintItemRec& p, QString& problem);

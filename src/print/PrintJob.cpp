@@ -38,7 +38,7 @@ JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& card
     JobResult r;
     QPainter painter;
     try {
-        SetUpPrinter(printer, orientation);
+        SetUpPrinter(printer, orientation, cards.Margins());
         if (!BeginJob(printer, painter, r.Error)) return {JobEnd::Failed, r.Error};
         for (int32_t p = from; p <= to; ++p) {
             if (sheetStarting && sheetStarting(p)) {
@@ -65,7 +65,7 @@ JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& card
 JobResult PrintListJob(QPrinter& printer, ListPrinter& list, int32_t pageMin, int32_t pageMax) {
     QPainter painter;
     try {
-        SetUpPrinter(printer, 1);
+        SetUpPrinter(printer, 1, list.Margins());
         QString why;
         if (!BeginJob(printer, painter, why)) return {JobEnd::Failed, why};
         list.NewPage = [&printer] { return printer.newPage(); };

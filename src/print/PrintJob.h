@@ -18,13 +18,15 @@ struct JobResult {
 };
 
 // Prints side (0 fronts, else backs) of sheets from..to with the card printer
-// (its geometry prepared for printing). sheetStarting(p) is called before each
+// (its geometry prepared for printing, the printer set up with the margins it was
+// laid out with). sheetStarting(p) is called before each
 // sheet and returns true when the job is to stop.
 JobResult PrintCardJob(QPrinter& printer, int16_t orientation, CardPrinter& cards, int32_t from, int32_t to,
                        int16_t side, const std::function<bool(int32_t sheet)>& sheetStarting);
 
-// Prints pages pageMin..pageMax of the list; the list printer's hooks report the
-// progress and ask whether to stop.
+// Prints pages pageMin..pageMax of the list (the printer set up with the margins
+// it was laid out with); the list printer's hooks report the progress and ask
+// whether to stop.
 JobResult PrintListJob(QPrinter& printer, ListPrinter& list, int32_t pageMin, int32_t pageMax);
 
 // Begins a job of painter on printer; false with the reason (German) in why when

@@ -10,12 +10,9 @@
 
 namespace {
 constexpr int32_t kOldestFormat = 44;
-// The print item through which element formats pass on their way to and from a file.
-constexpr int32_t kWorkItem = 4;
 }  // namespace
 
 void WritePrlFile(const QString& fsPath, const ListPrintSettings& s) {
-    GrowPrintItems(kWorkItem);
     SeqWriter out;
     out.Open(fsPath);
     out.Header();
@@ -37,7 +34,6 @@ void WritePrlFile(const QString& fsPath, const ListPrintSettings& s) {
     out.EndRecord();
     out.Int(s.SelElem);
     out.EndRecord();
-    const PrintItemRec keep = gPrintItems[kWorkItem];
     for (int32_t k = 1; k <= s.ElemCount(); ++k) {
         const RowElement& e = s.Row[size_t(k)];
         out.Sng(e.Border);
@@ -52,16 +48,12 @@ void WritePrlFile(const QString& fsPath, const ListPrintSettings& s) {
         out.EndRecord();
         out.Int(e.BoxRight);
         out.EndRecord();
-        gPrintItems[kWorkItem] = e.OutSimple;
-        WritePrintItem(out, kWorkItem);
+        WritePrintItem(out, e.OutSimple);
     }
-    gPrintItems[kWorkItem] = keep;
     out.Close();
 }
 
 PresetLoad ReadPrlFile(const QString& fsPath, ListPrintSettings& s, QString& problem) {
-    GrowPrintItems(kWorkItem);
-    const PrintItemRec keep = gPrintItems[kWorkItem];
     try {
         SeqReader in;
         in.Open(fsPath);
@@ -115,22 +107,15 @@ PresetLoad ReadPrlFile(const QString& fsPath, ListPrintSettings& s, QString& pro
             e.BoxRight = num();
             // The file does not hold the switch of the additional information: the
             // element keeps the one it had.
-            gPrintItems[kWorkItem].ShowAdd[0] =
-                size_t(k) < r.Row.size() ? r.Row[size_t(k)].OutSimple.ShowAdd[0] : tpl.ShowAdd[0];
-            if (!ReadPrintItemChecked(in, kWorkItem, problem)) {
-                gPrintItems[kWorkItem] = keep;
-                return PresetLoad::Refused;
-            }
-            e.OutSimple = gPrintItems[kWorkItem];
+            e.OutSimple.ShowAdd[0] = size_t(k) < r.Row.size() ? r.Row[size_t(k)].OutSimple.ShowAdd[0] : tpl.ShowAdd[0];
+            if (!ReadPrintItemChecked(in, e.OutSimple, problem)) return PresetLoad::Refused;
         }
-        gPrintItems[kWorkItem] = keep;
         r.Row = std::move(row);
         problem = CheckListRanges(r);
         if (!problem.isEmpty()) return PresetLoad::Refused;
         s = std::move(r);
         return PresetLoad::Loaded;
     } catch (const std::exception& e) {
-        gPrintItems[kWorkItem] = keep;
         problem = QString::fromUtf8(e.what());
         return PresetLoad::Failed;
     }

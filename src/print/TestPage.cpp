@@ -14,14 +14,14 @@ namespace {
 constexpr double kTwipsPerPoint = 20;
 }
 
-bool PrintTestPage(QPrinter& printer, bool inColor, QString& why) {
+bool PrintTestPage(QPrinter& printer, const PrinterMargins& margins, bool inColor, QString& why) {
     QPainter p;
     try {
-        SetUpPrinter(printer, 1);
+        SetUpPrinter(printer, 1, margins);
         if (!BeginJob(printer, p, why)) return false;
         if (inColor) SetPrinterColor(0);
         // Twips from the corner of the printable area, as every printing draws.
-        const PageMetrics m = ReadPageMetrics(printer);
+        const PageMetrics m = ReadPageMetrics(printer, margins);
         const double s = printer.resolution() / 1440.0;
         p.scale(s, s);
         const double pixel = 1 / s;

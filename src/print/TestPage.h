@@ -4,7 +4,9 @@
 #include <QString>
 
 class QPrinter;
+struct PrinterMargins;
 
-// Prints the page; false with the reason in why when the job could not be made
-// (nothing is left then).
-bool PrintTestPage(QPrinter& printer, bool inColor, QString& why);
+// Prints the page (into a PDF file with margins as its unprintable border);
+// false with the reason in why when the job could not be made (nothing is left
+// then).
+bool PrintTestPage(QPrinter& printer, const PrinterMargins& margins, bool inColor, QString& why);

@@ -160,15 +160,16 @@ bool frmPreview::Prepare() {
     try {
         if (Run.CardActive) {
             const CardPrintSettings s = frmPrintCard::Default().Settings();
-            SetUpPrinter(CurrentPrinter(), s.Orientation == 2 ? 2 : 1);
-            page_ = ReadPageMetrics(CurrentPrinter());
+            SetUpPrinter(CurrentPrinter(), s.Orientation == 2 ? 2 : 1, Prn.Margins);
+            page_ = ReadPageMetrics(CurrentPrinter(), Prn.Margins);
             cardGeometry_ = PrintCardPrep(s, page_, true, Run.VocCount, Run.CardSheetCount);
         } else {
             frmPrintList& w = frmPrintList::Default();
-            SetUpPrinter(CurrentPrinter(), 1);
-            page_ = ReadPageMetrics(CurrentPrinter());
+            SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
+            page_ = ReadPageMetrics(CurrentPrinter(), Prn.Margins);
             if (!w.PrepareEngine(page_, listGeometry_, true)) return false;
             listPrinter_ = std::make_unique<ListPrinter>(w.Settings(), listGeometry_, list_, Run.VocCount);
+            listPrinter_->InColor = Prn.InColor;
         }
         list_ = PrintListFromSel(Run.VocCount);
         return true;
@@ -242,6 +243,7 @@ void frmPreview::ShowPreviewPage() {
         int32_t pageNo = WholeNumber(shownPage_, 1);
         if (Run.CardActive) {
             CardPrinter cards(frmPrintCard::Default().Settings(), cardGeometry_, list_, Run.VocCount);
+            cards.InColor = Prn.InColor;
             PreviewCardSheet(canvas, cards, pageNo, optFrontBack[1]->isChecked() ? 1 : 0, offX, offY);
         } else if (listPrinter_) {
             // The list engine draws from the printable area's corner.

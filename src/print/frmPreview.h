@@ -2,6 +2,7 @@
 // The print preview "Vorschau": one page of the card or list printing as it will
 // come out of the printer, at a zoom, scrolled, with the page (sheet) and for
 // cards the side to show. It draws through the printing engines.
+#include "core/settings/Session.h"
 #include "print/PrintGlobals.h"
 #include "print/CardSheet.h"
 #include "print/ListGeometry.h"
@@ -71,6 +72,8 @@ private:
     QString reportedPage_;    // the page whose drawing failure was reported
     bool shownFront_ = true;
     PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    // The printer settings the printing follows: margins and colour.
+    const PrinterSettings& Prn = CurrentSession().Printer;
 };
 
 // Shows the preview for the printing that the print run's CardActive or ListActive names.

@@ -92,9 +92,9 @@ frmPrintCard::frmPrintCard() {
     BuildPages();
     LocForm(this);
     ApplyColors(this);
-    GrowPrintItems(3);
-    ResetOutSimple();
-    SetSettings(CardPrintSettings());
+    CardPrintSettings start;
+    SetCardDefaults(start);
+    SetSettings(start);
     setFocusPolicy(Qt::ClickFocus);
     setFixedSize(472, 412);
 }
@@ -305,10 +305,12 @@ CardPrintSettings frmPrintCard::Settings() const {
     s.BackCont = Index(cboBackCont);
     s.BackLine = Index(cboBackLine);
     s.UpsideDown = chkUpsideDown->isChecked();
+    s.Formats = formats_;
     return s;
 }
 
 void frmPrintCard::SetSettings(const CardPrintSettings& s) {
+    formats_ = s.Formats;
     txtFileDescription->setText(s.FileDescription);
     orientation_ = s.Orientation == 2 ? 2 : 1;
     ShowPresetCapts();
@@ -329,7 +331,7 @@ void frmPrintCard::SetSettings(const CardPrintSettings& s) {
     cboBackCont->setCurrentIndex(s.BackCont);
     cboBackLine->setCurrentIndex(s.BackLine);
     chkUpsideDown->setChecked(s.UpsideDown);
-    for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(gPrintItems[size_t(i + 2)].Capt);
+    for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(formats_[size_t(i)].Capt);
     DrawLayoutPreview();
 }
 
@@ -391,7 +393,7 @@ void frmPrintCard::Form_Activate() {
     MoveTopLeft(this);
     presets_->Fill();
     FillContLists();
-    for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(gPrintItems[size_t(i + 2)].Capt);
+    for (int i = 0; i < 2; ++i) lblOutSimple[size_t(i)]->setText(formats_[size_t(i)].Capt);
     if (CurrentSession().FirstPrintCard) {
         CurrentSession().FirstPrintCard = false;
         LoadStandard();
@@ -488,11 +490,9 @@ void frmPrintCard::SpinBox(QLineEdit* box, const QString& text) {
 }
 
 void frmPrintCard::cmdOutSimple_Click(int i) {
-    gPrintItems[0] = gPrintItems[size_t(i + 2)];
-    ShowOutSimple();
-    GrowPrintItems(3);
-    gPrintItems[size_t(i + 2)] = gPrintItems[1];
-    lblOutSimple[size_t(i)]->setText(gPrintItems[size_t(i + 2)].Capt);
+    PrintItemRec& format = formats_[size_t(i)];
+    format = ShowOutSimple(format);
+    lblOutSimple[size_t(i)]->setText(format.Capt);
     DrawLayoutPreview();
 }
 

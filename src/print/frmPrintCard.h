@@ -95,6 +95,9 @@ private:
     PresetPage* presets_ = nullptr;
     SelectionPage* selection_ = nullptr;
     int16_t orientation_ = 1;
+    // The output formats of the two languages (no controls of their own: the
+    // format dialog edits them).
+    std::array<PrintItemRec, 2> formats_{};
     bool closingByProgram_ = false;
     PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
 };

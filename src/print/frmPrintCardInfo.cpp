@@ -143,8 +143,8 @@ void frmPrintCardInfo::Form_Activate() {
     orientation_ = s.Orientation == 2 ? 2 : 1;
     bool failed = false;
     try {
-        SetUpPrinter(CurrentPrinter(), orientation_);
-        PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, Run.VocCount, Run.CardSheetCount);
+        SetUpPrinter(CurrentPrinter(), orientation_, Prn.Margins);
+        PrintCardPrep(s, ReadPageMetrics(CurrentPrinter(), Prn.Margins), false, Run.VocCount, Run.CardSheetCount);
     } catch (const std::exception&) {
         failed = true;
     }
@@ -265,11 +265,12 @@ void frmPrintCardInfo::PrintSide(int16_t side) {
     JobResult r;
     int32_t sheetStep = -1;
     try {
-        SetUpPrinter(printer, orientation_);
+        SetUpPrinter(printer, orientation_, Prn.Margins);
         int32_t sheets = 0;
-        const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer), false, Run.VocCount, sheets);
+        const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(printer, Prn.Margins), false, Run.VocCount, sheets);
         const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
         CardPrinter cards(s, g, list, Run.VocCount);
+        cards.InColor = Prn.InColor;
         cards.Step = [this](float p) {
             DrawPercentBar(picStatus, p, true);
             QApplication::processEvents();

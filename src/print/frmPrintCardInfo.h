@@ -2,6 +2,7 @@
 // The card printing run window "Vokabelkärtchen drucken": a range of sheets,
 // fronts and backs printed as two jobs (or one sheet at a time), the progress of
 // the sheet, and a warning with the cards whose text did not fit.
+#include "core/settings/Session.h"
 #include "print/PrintGlobals.h"
 #include "print/CardPrinter.h"
 
@@ -68,4 +69,6 @@ private:
     bool upsideDown_ = false;
     int16_t orientation_ = 1;
     PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    // The printer settings the printing follows: margins and colour.
+    const PrinterSettings& Prn = CurrentSession().Printer;
 };

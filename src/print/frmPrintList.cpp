@@ -95,10 +95,8 @@ frmPrintList::frmPrintList() {
     BuildRowEditor();
     LocForm(this);
     ApplyColors(this);
-    GrowPrintItems(4);
     s_.Row.assign(1, RowElement());
-    SetDefaultPrintItem(4);
-    s_.Row[0].OutSimple = gPrintItems[4];
+    SetDefaultPrintItem(s_.Row[0].OutSimple);
     setFocusPolicy(Qt::ClickFocus);
     setFixedSize(472, 456);
 }
@@ -309,9 +307,8 @@ void frmPrintList::BuildRowEditor() {
     });
     connect(cmdOutSimple, &QPushButton::clicked, this, [this] {
         if (s_.SelElem < 1 || s_.SelElem > s_.ElemCount()) return;
-        gPrintItems[0] = s_.Row[size_t(s_.SelElem)].OutSimple;
-        ShowOutSimple();
-        s_.Row[size_t(s_.SelElem)].OutSimple = gPrintItems[1];
+        const PrintItemRec result = ShowOutSimple(s_.Row[size_t(s_.SelElem)].OutSimple);
+        s_.Row[size_t(s_.SelElem)].OutSimple = result;
         ShowOutFormat();
         ResetPageCount();
     });
@@ -362,8 +359,8 @@ void frmPrintList::SetCols(int n) {
 
 void frmPrintList::CalcScrollMax() {
     s_ = Settings();
-    if (s_.Cols > 1) hsbDistance->setMaximum(ColumnDistanceTenths(s_, page_));
-    hsbBetween->setMaximum(ElementDistanceTenths(s_, page_));
+    if (s_.Cols > 1) hsbDistance->setMaximum(ColumnDistanceTenths(s_, Page()));
+    hsbBetween->setMaximum(ElementDistanceTenths(s_, Page()));
     const QSignalBlocker block(hsbBetween);
     hsbBetween->setValue(int(std::floor(BoxCm(txtBetween->text()) * 10 + 0.5)));
     txtBetween->setText(FormatCmBox(txtBetween->text(), 0, hsbBetween->maximum() / 10.0));
@@ -375,7 +372,7 @@ void frmPrintList::LimitBox(QLineEdit* box) {
     if (showing_) return;
     // The one set of limits, which a setting read from a file is kept in too.
     const auto limit = [this](QLineEdit* b, CmRange ListLimits::*range) {
-        const CmRange r = ListBoxLimits(Settings(), page_).*range;
+        const CmRange r = ListBoxLimits(Settings(), Page()).*range;
         b->setText(FormatCmBox(b->text(), r.Lo, std::max(r.Lo, r.Hi)));
     };
     if (box == txtBetween || box == txtDistance) {
@@ -389,16 +386,16 @@ void frmPrintList::LimitBox(QLineEdit* box) {
         const bool left = box == txtBrdLeft;
         limit(box, left ? &ListLimits::BrdLeft : &ListLimits::BrdRight);
         QLineEdit* other = left ? txtBrdRight : txtBrdLeft;
-        const ListLimits l = ListBoxLimits(Settings(), page_);
-        const CmRange r = OppositeBorder(left ? l.BrdRight : l.BrdLeft, box->text(), page_.Width);
+        const ListLimits l = ListBoxLimits(Settings(), Page());
+        const CmRange r = OppositeBorder(left ? l.BrdRight : l.BrdLeft, box->text(), Page().Width);
         other->setText(FormatCmBox(other->text(), r.Lo, r.Hi));
         CalcScrollMax();
     } else if (box == txtBrdUp || box == txtBrdDown) {
         const bool up = box == txtBrdUp;
         limit(box, up ? &ListLimits::BrdUp : &ListLimits::BrdDown);
         QLineEdit* other = up ? txtBrdDown : txtBrdUp;
-        const ListLimits l = ListBoxLimits(Settings(), page_);
-        const CmRange r = OppositeBorder(up ? l.BrdDown : l.BrdUp, box->text(), page_.Height);
+        const ListLimits l = ListBoxLimits(Settings(), Page());
+        const CmRange r = OppositeBorder(up ? l.BrdDown : l.BrdUp, box->text(), Page().Height);
         other->setText(FormatCmBox(other->text(), r.Lo, r.Hi));
         DrawPageSketch();
     } else if (box == txtRowDist) {
@@ -429,7 +426,7 @@ void frmPrintList::DrawRow() {
     const int32_t n = s_.ElemCount();
     const int32_t r = std::max(1, picRow->width() - 1);
     ListGeometry g;
-    const QString marks = PrintListPrep(Settings(), page_, BaseSize(), g);
+    const QString marks = PrintListPrep(Settings(), Page(), BaseSize(), g);
     columnCm_ = TwipsToCm(int32_t(std::lround(g.ColWidth)));
     const QString rowCapt = FormatMsg(LocText(QStringLiteral("Breite: ~1 cm")), {CmText(columnCm_)});
     if (lblRowWidth->text() != rowCapt) lblRowWidth->setText(rowCapt);
@@ -593,9 +590,9 @@ void frmPrintList::DrawPageSketch() {
     sketching_ = true;
     const ListPrintSettings s = Settings();
     ListGeometry g;
-    const QString marks = PrintListPrep(s, page_, BaseSize(), g);
+    const QString marks = PrintListPrep(s, Page(), BaseSize(), g);
     const double W = picPage->width(), H = picPage->height();
-    const double fx = page_.Width > 0 ? W / page_.Width : 1, fy = page_.Height > 0 ? H / page_.Height : 1;
+    const double fx = Page().Width > 0 ? W / Page().Width : 1, fy = Page().Height > 0 ? H / Page().Height : 1;
     QImage& img = picPage->Image();
     img.fill(Qt::white);
     QPainter p(&img);
@@ -696,11 +693,12 @@ void frmPrintList::cmdCalcPages_Click() {
         MsgBox(LocText(QStringLiteral("Es sind keine Vokabeln geladen oder ausgewählt!")), vbExclamation);
         return;
     }
-    SetUpPrinter(CurrentPrinter(), 1);
+    SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
     ListGeometry g;
-    if (!PrepareEngine(ReadPageMetrics(CurrentPrinter()), g, true)) return;
+    if (!PrepareEngine(ReadPageMetrics(CurrentPrinter(), Prn.Margins), g, true)) return;
     const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
     ListPrinter lp(Settings(), g, list, Run.VocCount);
+    lp.InColor = Prn.InColor;
     counting_ = true;
     stop_ = false;
     // While counting, the preview would lay out the same list a second time.
@@ -773,7 +771,7 @@ bool frmPrintList::LoadPrl(const QString& name) {
         // A setting made on another paper or with other printer margins is kept
         // in the limits of this one, as the boxes keep what is typed.
         if (r == PresetLoad::Loaded) {
-            KeepListInLimits(s, page_);
+            KeepListInLimits(s, Page());
             SetSettings(s);
         }
         failed = PresetPage::ReportLoad(r, path, problem, QStringLiteral("frmPrintList.LoadPrl"), true);
@@ -798,8 +796,8 @@ void frmPrintList::showEvent(QShowEvent* event) {
 void frmPrintList::Form_Activate() {
     MoveTopLeft(this);
     try {
-        SetUpPrinter(CurrentPrinter(), 1);
-        page_ = ReadPageMetrics(CurrentPrinter());
+        SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
+        page_ = ReadPageMetrics(CurrentPrinter(), Prn.Margins);
     } catch (const std::exception&) {
         // No usable printer: the sketch uses the default paper, and printing or
         // counting reports the printer's failure itself.

@@ -3,6 +3,7 @@
 // entries in which order, the columns and distances, the borders and line
 // distances, the saved settings, the row editor with its element panel, a sketch
 // of the printed page, the page count, Preview and Print.
+#include "core/settings/Session.h"
 #include "print/PrintGlobals.h"
 #include "print/ListGeometry.h"
 #include "print/ListPrintSettings.h"
@@ -108,11 +109,19 @@ private:
     SelectionPage* selection_ = nullptr;
 
     ListPrintSettings s_;
-    PageMetrics page_;
+    PageMetrics page_;  // the printer's page as last read
+    // The page with the printer settings' margins as they are now.
+    PageMetrics Page() const {
+        PageMetrics p = page_;
+        p.Margins = Prn.Margins;
+        return p;
+    }
     double gapPixels_ = 0;
     double columnCm_ = 1;
     int32_t dragBorder_ = 0;
     float dragFraction_ = 0;
     bool counting_ = false, stop_ = false, sketching_ = false, showing_ = false, closingByProgram_ = false;
     PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    // The printer settings the printing follows: margins and colour.
+    const PrinterSettings& Prn = CurrentSession().Printer;
 };

@@ -124,8 +124,8 @@ void frmPrintListInfo::Form_Activate() {
     lblPagesPrinted->setText(QStringLiteral("0"));
     bool ok = false;
     try {
-        SetUpPrinter(CurrentPrinter(), 1);
-        ok = frmPrintList::Default().PrepareEngine(ReadPageMetrics(CurrentPrinter()), g_, true);
+        SetUpPrinter(CurrentPrinter(), 1, Prn.Margins);
+        ok = frmPrintList::Default().PrepareEngine(ReadPageMetrics(CurrentPrinter(), Prn.Margins), g_, true);
     } catch (const std::exception&) {
         ReportError(0, 482, QStringLiteral("frmPrintListInfo.PrintListPrep"),
                     LocText(QStringLiteral("Fehler beim Vorbereiten des Druckens")));
@@ -180,6 +180,7 @@ void frmPrintListInfo::cmdPrint_Click() {
     QApplication::processEvents();
     const std::vector<int32_t> list = PrintListFromSel(Run.VocCount);
     ListPrinter lp(frmPrintList::Default().Settings(), g_, list, Run.VocCount);
+    lp.InColor = Prn.InColor;
     lp.ColumnDone = [this] {
         QApplication::processEvents();
         return cancel_;

@@ -1,6 +1,7 @@
 #pragma once
 // The list printing run window "Vokabelliste drucken": a page range, Print, the
 // progress with the page and entry counters, and Cancel.
+#include "core/settings/Session.h"
 #include "print/PrintGlobals.h"
 #include "print/ListGeometry.h"
 
@@ -52,4 +53,6 @@ private:
     int32_t pagesPrinted_ = 0;
     bool printed_ = false;  // a print ran to its end since the window was shown
     PrintRunState& Run = CurrentPrintRun();  // the print run the window shares with the others
+    // The printer settings the printing follows: margins and colour.
+    const PrinterSettings& Prn = CurrentSession().Printer;
 };

@@ -99,18 +99,17 @@ void frmPrinter::showEvent(QShowEvent* event) {
 }
 
 void frmPrinter::ShowMargins() {
-    const float margins[4] = {gPrnMarginL, gPrnMarginR, gPrnMarginT, gPrnMarginB};
+    const PrinterMargins& m = printer_.Margins;
+    const float margins[4] = {m.Left, m.Right, m.Top, m.Bottom};
     QLineEdit* boxes[4] = {txtMarginL, txtMarginR, txtMarginT, txtMarginB};
     for (int i = 0; i < 4; ++i) boxes[i]->setText(FormatCmBox(SngToText(margins[i]), 0, 5));
-    chkPrintInColor->setChecked(gPrnInColor);
+    chkPrintInColor->setChecked(printer_.InColor);
 }
 
 void frmPrinter::StoreMargins() {
-    gPrnMarginL = float(BoxCm(txtMarginL->text()));
-    gPrnMarginR = float(BoxCm(txtMarginR->text()));
-    gPrnMarginT = float(BoxCm(txtMarginT->text()));
-    gPrnMarginB = float(BoxCm(txtMarginB->text()));
-    gPrnInColor = chkPrintInColor->isChecked();
+    printer_.Margins = {float(BoxCm(txtMarginL->text())), float(BoxCm(txtMarginR->text())),
+                        float(BoxCm(txtMarginT->text())), float(BoxCm(txtMarginB->text()))};
+    printer_.InColor = chkPrintInColor->isChecked();
 }
 
 void frmPrinter::cmdTestPage_Click() {
@@ -124,7 +123,7 @@ void frmPrinter::cmdTestPage_Click() {
     }
     const PdfJobFile file(printer, stem, QString(), asked);
     QString why;
-    if (!PrintTestPage(printer, chkPrintInColor->isChecked(), why))
+    if (!PrintTestPage(printer, printer_.Margins, chkPrintInColor->isChecked(), why))
         ReportError(0, 482, QStringLiteral("frmPrinter.cmdTestPage_Click"),
                     LocText(QStringLiteral("Fehler beim Drucken der Testseite")) + ": " + why);
     else if (!file.Path().isEmpty()) MsgBox(PdfWrittenText(file.Path()), vbInformation);
@@ -133,7 +132,7 @@ void frmPrinter::cmdTestPage_Click() {
 void frmPrinter::cmdOK_Click() {
     for (QLineEdit* b : {txtMarginL, txtMarginR, txtMarginT, txtMarginB}) b->setText(FormatCmBox(b->text(), 0, 5));
     StoreMargins();
-    SavePrinter(true);
+    SavePrinter(printer_, true);
     HideFormTracked(this);
 }
 

@@ -2,6 +2,8 @@
 // The printer settings "Drucker-Einstellungen": the four unprintable margins of
 // the paper, colour printing, the system's printer dialog and a test page on
 // which the margins can be measured.
+#include "core/settings/PrinterMargins.h"
+#include "core/settings/Session.h"
 #include "core/window/OkCancelDialog.h"
 
 class QCheckBox;
@@ -31,4 +33,5 @@ protected:
 
 private:
     explicit frmPrinter(QWidget* parent = nullptr);
+    PrinterSettings& printer_ = CurrentSession().Printer;  // the settings the window edits
 };

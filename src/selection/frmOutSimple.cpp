@@ -150,13 +150,11 @@ void frmOutSimple::showEvent(QShowEvent* event) {
 void frmOutSimple::Form_Activate() {
     // Coming back from the short information opened by the info image changes nothing.
     if (gSkipActivate) return;
-    LoadOutSimple(0);
+    LoadOutSimple(Input);
     SetDlgHelpTopic(this);
 }
 
-void frmOutSimple::LoadOutSimple(int32_t index) {
-    GrowPrintItems(index);
-    const PrintItemRec& p = gPrintItems[index];
+void frmOutSimple::LoadOutSimple(const PrintItemRec& p) {
     SetCheckBox(chkShowMean, p.ShowMean != 0);
     SetCheckBox(chkShowSent, p.ShowSent != 0);
     SetCheckBox(chkShowMed, p.ShowMed != 0);
@@ -178,9 +176,7 @@ void frmOutSimple::ShowOutSimpleParts() {
     f3dShowAdd->setVisible(chkShowAdd[0]->isChecked());
 }
 
-void frmOutSimple::StoreOutSimple(int32_t index) {
-    GrowPrintItems(index);
-    PrintItemRec& p = gPrintItems[index];
+void frmOutSimple::StoreOutSimple(PrintItemRec& p) {
     p.ShowMean = Flag(chkShowMean);
     p.ShowSent = Flag(chkShowSent);
     p.ShowMed = Flag(chkShowMed);
@@ -194,20 +190,21 @@ void frmOutSimple::StoreOutSimple(int32_t index) {
 }
 
 void frmOutSimple::cmdOK_Click() {
-    StoreOutSimple(1);
-    CalcOutSimpleCapt(1);
+    StoreOutSimple(Result);
+    CalcOutSimpleCapt(Result);
     HideFormTracked(this);
 }
 
 void frmOutSimple::cmdCancel_Click() {
-    GrowPrintItems(1);
-    gPrintItems[1] = gPrintItems[0];
-    CalcOutSimpleCapt(1);
+    Result = Input;
+    CalcOutSimpleCapt(Result);
     HideFormTracked(this);
 }
 
-void ShowOutSimple() {
+PrintItemRec ShowOutSimple(const PrintItemRec& format) {
     frmOutSimple& dlg = frmOutSimple::Default();
+    dlg.Input = format;
     if (MainWindow()) MainShowWithCmdGen(&dlg, QStringLiteral("frmOutSimple"));
     else ShowFormTracked(&dlg, 1);
+    return dlg.Result;
 }

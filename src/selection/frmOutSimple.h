@@ -2,9 +2,9 @@
 // The simple output format dialog "Ausgabeformat einstellen": which parts of an
 // entry a card side or a list column prints (keywords and sentences with their
 // limits, gap content and style, media references, additional information).
-// Callers put the format into print item 0, show the dialog and take the result
-// from print item 1 with its summary.
+// Callers hand the format to ShowOutSimple and take the result with its summary.
 #include "core/window/OkCancelDialog.h"
+#include "render/presets/PrintItems.h"
 
 #include <array>
 #include <cstdint>
@@ -40,12 +40,17 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
 
-    // Puts print item index into the controls.
-    void LoadOutSimple(int32_t index);
+    // Puts a format into the controls.
+    void LoadOutSimple(const PrintItemRec& p);
     // Shows the lists and the frame that belong to ticked boxes only.
     void ShowOutSimpleParts();
-    // Stores the controls into print item index.
-    void StoreOutSimple(int32_t index);
+    // Stores the controls into a format.
+    void StoreOutSimple(PrintItemRec& p);
+
+    // The format the dialog shows when it opens, and what it gives back: the
+    // controls' format after OK, the format it opened with after Cancel.
+    PrintItemRec Input;
+    PrintItemRec Result;
 
     void cmdOK_Click() override;
     void cmdCancel_Click() override;
@@ -59,6 +64,6 @@ private:
     void Form_Activate();
 };
 
-// Shows the dialog modally on print item 0; returns when it is hidden, with the
-// result and its summary in print item 1.
-void ShowOutSimple();
+// Shows the dialog modally on format; returns when it is hidden, with the result
+// and its summary.
+PrintItemRec ShowOutSimple(const PrintItemRec& format);

@@ -86,7 +86,7 @@ void KeepBackupCopy(const QString& path) {
 void LoadUserSettings() {
     LoadOptTrain(true);
     LoadOptWin(true);
-    LoadPrinter(true);
+    LoadPrinter(CurrentSession().Printer, true);
     LoadTemplates(true);
     LoadSys(CurrentSession().Systems, true, 0);
     LoadSys(CurrentSession().Systems, true, 1);

@@ -451,22 +451,23 @@ TEST(Printer, OrientationKeepsThePageSize) {
         int32_t w, h;
     } cases[] = {{2, 16838, 11906}, {3, 16838, 11906}, {1, 11906, 16838}, {0, 11906, 16838}};
     for (const Case& c : cases) {
-        ApplyPrinterOrient(printer, c.orient);
-        EXPECT_EQ(gPrnPageWidth, c.w) << c.orient;
-        EXPECT_EQ(gPrnPageHeight, c.h) << c.orient;
+        const PrinterPageSize page = ApplyPrinterOrient(printer, c.orient);
+        EXPECT_EQ(page.Width, c.w) << c.orient;
+        EXPECT_EQ(page.Height, c.h) << c.orient;
     }
 }
 
 TEST(Printer, WithoutAPrinterThePageSizeIsTheFixedOne) {
     if (PrinterInstalled()) GTEST_SKIP() << "this machine has a printer";
-    SetPrinterOrient(2);
-    EXPECT_EQ(gPrnPageWidth, 16834);
-    EXPECT_EQ(gPrnPageHeight, 11904);
-    SetPrinterOrient(1);
-    EXPECT_EQ(gPrnPageWidth, 11904);
-    EXPECT_EQ(gPrnPageHeight, 16834);
-    SetPrinterOrient(7);
-    EXPECT_EQ(gPrnPageWidth, 16834);
+    struct Case {
+        int16_t orient;
+        int32_t w, h;
+    } cases[] = {{2, 16834, 11904}, {1, 11904, 16834}, {7, 16834, 11904}};
+    for (const Case& c : cases) {
+        const PrinterPageSize page = SetPrinterOrient(c.orient);
+        EXPECT_EQ(page.Width, c.w) << c.orient;
+        EXPECT_EQ(page.Height, c.h) << c.orient;
+    }
 }
 
 TEST(Printer, DrawingColour) {

@@ -31,7 +31,12 @@ TEST(HostileSettings, PipesInPlaceOfSettingsFilesAreNotWaitedOn) {
              LoadUserPath(paths);
          },
          false},
-        {"~/Data/Def/Printer.dat", [] { LoadPrinter(true); }, true},
+        {"~/Data/Def/Printer.dat",
+         [] {
+             PrinterSettings printer;
+             LoadPrinter(printer, true);
+         },
+         true},
         {"~/Data/Def/Template.dat", [] { LoadTemplates(true); }, true},
         {"~/Data/Def/LearnSys.dat", [] { LoadSys(CurrentSession().Systems, true, 0); }, true},
         {"~/Data/Def/Styles.dat", [] { LoadStylesDat(true, ProgramStyles()); }, true},

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -34,11 +35,7 @@ protected:
     TestSession session_;
     KeptValue<int32_t> fileFormat_{gFileFormat};
     KeptValue<float> sysChangeDown_{gSysChangeDown};
-    KeptValue<float> prnMarginL_{gPrnMarginL};
-    KeptValue<float> prnMarginR_{gPrnMarginR};
-    KeptValue<float> prnMarginT_{gPrnMarginT};
-    KeptValue<float> prnMarginB_{gPrnMarginB};
-    KeptValue<bool> prnInColor_{gPrnInColor};
+    PrinterSettings printer_;  // the printer settings the loaders read into and save
     void SetUp() override {
         OptStore();
         QDir().mkpath(prg.file("Data/Def"));
@@ -395,7 +392,9 @@ TEST_F(SettingsLoaders, SaveOptWinConvertsTheEvaluationSharesOnce) {
 
 TEST_F(SettingsLoaders, SaversReportAFailure) {
     // No user signed in: there is no personal folder.
-    for (auto save : {&SaveOptTrain, &SaveOptWin, &SavePrinter}) {
+    const std::function<void(bool)> savers[] = {SaveOptTrain, SaveOptWin,
+                                                [this](bool user) { SavePrinter(printer_, user); }};
+    for (const auto& save : savers) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         save(true);
@@ -411,56 +410,56 @@ TEST_F(SettingsLoaders, SaversReportAFailure) {
 }
 
 TEST_F(SettingsLoaders, PrinterSettingsRoundTripAndFallBackToTheDefaults) {
-    *prnMarginL_ = 0.5f;
-    *prnMarginR_ = 1.25f;
-    *prnMarginT_ = 2;
-    *prnMarginB_ = 0;
-    *prnInColor_ = true;
-    SavePrinter(false);
+    printer_.Margins.Left = 0.5f;
+    printer_.Margins.Right = 1.25f;
+    printer_.Margins.Top = 2;
+    printer_.Margins.Bottom = 0;
+    printer_.InColor = true;
+    SavePrinter(printer_, false);
     EXPECT_EQ(prg.read("Data/Def/Printer.dat"), "20000,20033\r\n.5,1.25\r\n2,0\r\n-1\r\n");
 
-    *prnMarginL_ = *prnMarginR_ = *prnMarginT_ = 9;
-    *prnInColor_ = false;
+    printer_.Margins.Left = printer_.Margins.Right = printer_.Margins.Top = 9;
+    printer_.InColor = false;
     SignIn("cara");  // no personal copy yet: the program's file is read
-    LoadPrinter(true);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 0.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 1.25f);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 2);
-    EXPECT_TRUE(gPrnInColor);
+    LoadPrinter(printer_, true);
+    EXPECT_FLOAT_EQ(printer_.Margins.Left, 0.5f);
+    EXPECT_FLOAT_EQ(printer_.Margins.Right, 1.25f);
+    EXPECT_FLOAT_EQ(printer_.Margins.Top, 2);
+    EXPECT_TRUE(printer_.InColor);
 
-    *prnInColor_ = false;
-    SavePrinter(true);
-    *prnInColor_ = true;
-    LoadPrinter(true);
-    EXPECT_FALSE(gPrnInColor);
+    printer_.InColor = false;
+    SavePrinter(printer_, true);
+    printer_.InColor = true;
+    LoadPrinter(printer_, true);
+    EXPECT_FALSE(printer_.InColor);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
 // The program's own file cut short, of another form or missing is silent and takes
 // nothing: the settings stay as they were, none half-read.
 TEST_F(SettingsLoaders, BrokenProgramPrinterFileIsSilentAndTakesNothing) {
-    *prnMarginL_ = 3;
-    *prnMarginT_ = 7;
-    *prnInColor_ = true;
+    printer_.Margins.Left = 3;
+    printer_.Margins.Top = 7;
+    printer_.InColor = true;
     for (const QByteArray& bytes : {QByteArray("20000,20033\r\n1.5,2.5\r\n"), QByteArray(),
                                     QByteArray("20000,20033\r\n1.5,2.5\r\n1,1\r\n0\r\n7\r\n")}) {
         SCOPED_TRACE(bytes.toStdString());
         prg.write("Data/Def/Printer.dat", bytes);
-        LoadPrinter(false);
-        EXPECT_FLOAT_EQ(gPrnMarginL, 3);
-        EXPECT_FLOAT_EQ(gPrnMarginT, 7);
-        EXPECT_TRUE(gPrnInColor);
+        LoadPrinter(printer_, false);
+        EXPECT_FLOAT_EQ(printer_.Margins.Left, 3);
+        EXPECT_FLOAT_EQ(printer_.Margins.Top, 7);
+        EXPECT_TRUE(printer_.InColor);
     }
     QFile::remove(prg.file("Data/Def/Printer.dat"));
-    LoadPrinter(false);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 3);
+    LoadPrinter(printer_, false);
+    EXPECT_FLOAT_EQ(printer_.Margins.Left, 3);
     // A user without a file of his own reads the program's: he gets no values of
     // whoever was loaded before.
     SignIn("cara");
-    LoadPrinter(true);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 0);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 0);
-    EXPECT_FALSE(gPrnInColor);
+    LoadPrinter(printer_, true);
+    EXPECT_FLOAT_EQ(printer_.Margins.Left, 0);
+    EXPECT_FLOAT_EQ(printer_.Margins.Top, 0);
+    EXPECT_FALSE(printer_.InColor);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -469,14 +468,14 @@ TEST_F(SettingsLoaders, BrokenProgramPrinterFileIsSilentAndTakesNothing) {
 // one message naming it, and stays byte for byte through the saves that follow.
 TEST_F(SettingsLoaders, UsersDamagedPrinterFileGivesTheDefaultsAndIsNeverSavedOver) {
     const auto set = [this](float margin, bool color) {
-        *prnMarginL_ = *prnMarginR_ = *prnMarginT_ = *prnMarginB_ = margin;
-        *prnInColor_ = color;
+        printer_.Margins.Left = printer_.Margins.Right = printer_.Margins.Top = printer_.Margins.Bottom = margin;
+        printer_.InColor = color;
     };
     set(1, false);
-    SavePrinter(false);
+    SavePrinter(printer_, false);
     SignIn("bea");
     set(2, true);
-    SavePrinter(true);
+    SavePrinter(printer_, true);
     const QString userFile = session_.User().DefPath + "Printer.dat";
     const QByteArray whole = prg.read("Anwender/bea/Data/Def/Printer.dat");
     ASSERT_FALSE(whole.isEmpty());
@@ -495,35 +494,37 @@ TEST_F(SettingsLoaders, UsersDamagedPrinterFileGivesTheDefaultsAndIsNeverSavedOv
         set(3, true);  // the user loaded before
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        LoadPrinter(true);
+        LoadPrinter(printer_, true);
         const bool damaged = DialogSeam::Shown().size() == 1 && DialogSeam::Shown()[0].text.contains("beschädigt");
         // Cut short it is always refused; a flipped byte may still read as a file of
         // the form (a margin out of range is then limited, with its own message).
         EXPECT_TRUE(damaged || what.startsWith("byte"));
         if (!damaged) {
-            for (float m : {gPrnMarginL, gPrnMarginR, gPrnMarginT, gPrnMarginB}) EXPECT_NE(m, 3.0f);
+            for (float m :
+                 {printer_.Margins.Left, printer_.Margins.Right, printer_.Margins.Top, printer_.Margins.Bottom})
+                EXPECT_NE(m, 3.0f);
             continue;
         }
         ++refused;
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains(userFile)) << DialogSeam::Shown()[0].text.toStdString();
-        EXPECT_FLOAT_EQ(gPrnMarginL, 1);
-        EXPECT_FLOAT_EQ(gPrnMarginB, 1);
-        EXPECT_FALSE(gPrnInColor);
-        LoadPrinter(true);  // loaded again: no second message
+        EXPECT_FLOAT_EQ(printer_.Margins.Left, 1);
+        EXPECT_FLOAT_EQ(printer_.Margins.Bottom, 1);
+        EXPECT_FALSE(printer_.InColor);
+        LoadPrinter(printer_, true);  // loaded again: no second message
         EXPECT_EQ(DialogSeam::Shown().size(), 1);
         set(4, true);
-        SavePrinter(true);
+        SavePrinter(printer_, true);
         EXPECT_EQ(prg.read("Anwender/bea/Data/Def/Printer.dat"), bytes);
     }
     EXPECT_GT(refused, 7);
     // Written whole again by hand, it reads as before and is saved again.
     prg.write("Anwender/bea/Data/Def/Printer.dat", whole);
     DialogSeam::Clear();
-    LoadPrinter(true);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 2);
-    EXPECT_TRUE(gPrnInColor);
+    LoadPrinter(printer_, true);
+    EXPECT_FLOAT_EQ(printer_.Margins.Left, 2);
+    EXPECT_TRUE(printer_.InColor);
     set(0.5f, true);
-    SavePrinter(true);
+    SavePrinter(printer_, true);
     EXPECT_NE(prg.read("Anwender/bea/Data/Def/Printer.dat"), whole);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
@@ -635,7 +636,7 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     LoadSys(session->Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
-    LoadPrinter(false);
+    LoadPrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(gFileVersion, kFileVersion);
 
@@ -668,8 +669,8 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     EXPECT_TRUE(GetOptBool(Opt_ConvEvalMisTime) && GetOptBool(Opt_ConvEvalThisPrev) &&
                 GetOptBool(Opt_ConvEvalMisTime2));
     EXPECT_EQ(GetOptStr(Opt_AccountExportFlags), "11100000");
-    EXPECT_TRUE(gPrnInColor);
-    EXPECT_EQ(gPrnMarginL, 0);
+    EXPECT_TRUE(session->Printer.InColor);
+    EXPECT_EQ(session->Printer.Margins.Left, 0);
 }
 
 TEST(ShippedSettings, SavingThemChangesNoByte) {
@@ -681,13 +682,13 @@ TEST(ShippedSettings, SavingThemChangesNoByte) {
     LoadSys(session->Systems, false, 1);
     LoadOptTrain(false);
     LoadOptWin(false);
-    LoadPrinter(false);
+    LoadPrinter(session->Printer, false);
     const QString win = GroupValues(fileFormat, 8);
     SaveSys(session->Systems, false, 0);
     SaveSys(session->Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);  // its one-time conversions are done already
-    SavePrinter(false);
+    SavePrinter(session->Printer, false);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(GroupValues(fileFormat, 8), win);
     for (const char* name : {"LearnSys.dat", "TutSys.dat", "OptTrain-A.dat", "OptWin.dat", "Printer.dat"}) {
@@ -729,20 +730,20 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreKeptInItWithAMessage) {
     prg.write("Data/Def/Printer.dat", "20000,20033\r\n15,-3\r\n1.5,1E+30\r\n0\r\n");
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    LoadPrinter(false);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 5);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 0);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 1.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginB, 5);
+    LoadPrinter(printer_, false);
+    EXPECT_FLOAT_EQ(printer_.Margins.Left, 5);
+    EXPECT_FLOAT_EQ(printer_.Margins.Right, 0);
+    EXPECT_FLOAT_EQ(printer_.Margins.Top, 1.5f);
+    EXPECT_FLOAT_EQ(printer_.Margins.Bottom, 5);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Printer.dat"));
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("0 bis 5 cm"));
     // Values in their range load without a word.
     prg.write("Data/Def/Printer.dat", "20000,20033\r\n0,5\r\n.3,2\r\n0\r\n");
     DialogSeam::Clear();
-    LoadPrinter(false);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 5);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 0.3f);
+    LoadPrinter(printer_, false);
+    EXPECT_FLOAT_EQ(printer_.Margins.Right, 5);
+    EXPECT_FLOAT_EQ(printer_.Margins.Top, 0.3f);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 }
 
@@ -753,8 +754,8 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
     prg.write("Data/Def/Printer.dat", wide);
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);  // a second message would come unasked and fail the test
-    LoadPrinter(false);
-    LoadPrinter(false);
+    LoadPrinter(printer_, false);
+    LoadPrinter(printer_, false);
     EXPECT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(prg.read("Data/Def/Printer.dat"), wide);  // the program's file stays as it is
 
@@ -768,11 +769,11 @@ TEST_F(SettingsLoaders, PrinterMarginsOutOfTheirRangeAreNamedOnce) {
     }
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    for (int signIn = 0; signIn < 2; ++signIn) LoadPrinter(true);
+    for (int signIn = 0; signIn < 2; ++signIn) LoadPrinter(printer_, true);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Anna")) << DialogSeam::Shown()[0].text.toStdString();
-    EXPECT_FLOAT_EQ(gPrnMarginL, 5);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 0);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 1.5f);
-    EXPECT_TRUE(gPrnInColor);
+    EXPECT_FLOAT_EQ(printer_.Margins.Left, 5);
+    EXPECT_FLOAT_EQ(printer_.Margins.Right, 0);
+    EXPECT_FLOAT_EQ(printer_.Margins.Top, 1.5f);
+    EXPECT_TRUE(printer_.InColor);
 }

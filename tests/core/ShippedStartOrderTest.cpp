@@ -30,7 +30,7 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadProgramTable(LoadTutor, &ProgramTables::Tutor);
     LoadOptTrain(false);
     LoadOptWin(false);
-    LoadPrinter(false);
+    LoadPrinter(CurrentSession().Printer, false);
     LoadDirStyle();
     LoadProgramTable(LoadFontInst, &ProgramTables::FontInst);
     LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
@@ -40,7 +40,7 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     LoadProgramTable(LoadConvert, &ProgramTables::Convert);
     LoadInstallPath(paths);
     LoadTemplates(false);
-    SetPrinterOrient(1);
+    const PrinterPageSize page = SetPrinterOrient(1);
     EnableDict();
 
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().first().text.toStdString();
@@ -48,6 +48,6 @@ TEST(ShippedProgramFolder, LoadsInStartOrderWithoutAnyMessage) {
     EXPECT_EQ(CurrentSession().Systems.Count[1], 12);
     EXPECT_EQ(gStyleCount, 18);
     EXPECT_EQ(Program().Tables.Langs.Count, 9);
-    EXPECT_GT(gPrnPageWidth, 0);
-    EXPECT_GT(gPrnPageHeight, gPrnPageWidth);
+    EXPECT_GT(page.Width, 0);
+    EXPECT_GT(page.Height, page.Width);
 }

@@ -141,7 +141,6 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
 
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     CurrentPrintRun().Orientation = 2;  // left in landscape: the start sets portrait
-    gPrnPageWidth = gPrnPageHeight = 0;
     Main(prg->path());
     const QStringList expected = {
         "SetMouseBusy",     "InitFolderPaths",  "LoadUserPath", "CreateDataFolders",
@@ -156,11 +155,11 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     EXPECT_EQ(order, expected);
     EXPECT_EQ(CurrentPrintRun().Orientation, 1);
     // The print system is asked only when the printer is first needed: then the
-    // page is upright and its size known.
-    EXPECT_EQ(gPrnPageWidth, 0);
+    // page is upright.
     EXPECT_EQ(CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);
-    EXPECT_GT(gPrnPageWidth, 0);
-    EXPECT_GT(gPrnPageHeight, gPrnPageWidth);
+    const QRectF paper = CurrentPrinter().pageLayout().fullRect();
+    EXPECT_GT(paper.width(), 0);
+    EXPECT_GT(paper.height(), paper.width());
     // The picture library holds the two packs made by the build.
     EXPECT_EQ(gMergePackages, "/mem/tut/");
     EXPECT_EQ(gMergeCount, 196 + 215);

@@ -33,8 +33,8 @@ CardSetup TwoByFourBlankRow(int32_t n) {
     c.s.LeaveBlankBox = true;
     c.s.FrontLine = 0;
     c.s.BackLine = 0;
-    SetUpPrinter(CurrentPrinter(), 1);
-    c.g = PrintCardPrep(c.s, ReadPageMetrics(CurrentPrinter()), false, n, c.sheets);
+    SetUpPrinter(CurrentPrinter(), 1, PrinterMargins{});
+    c.g = PrintCardPrep(c.s, ReadPageMetrics(CurrentPrinter(), PrinterMargins{}), false, n, c.sheets);
     return c;
 }
 
@@ -93,9 +93,9 @@ TEST_F(PrintEngineTest, SwallowedCardsAreCountedPerSheetSide) {
     s.XDiv = QStringLiteral("8");
     s.YDiv = QStringLiteral("12");
     s.ExpMin = s.ExpMax = QStringLiteral("20");
-    SetUpPrinter(CurrentPrinter(), 1);
+    SetUpPrinter(CurrentPrinter(), 1, PrinterMargins{});
     int32_t sheets = 0;
-    const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter()), false, 3, sheets);
+    const CardGeometry g = PrintCardPrep(s, ReadPageMetrics(CurrentPrinter(), PrinterMargins{}), false, 3, sheets);
     const std::vector<int32_t> list = Sequence(3);
     CardPrinter cards(s, g, list, 3);
     ASSERT_EQ(PrintCardJob(CurrentPrinter(), 1, cards, 1, 1, 0, nullptr).End, JobEnd::Printed);
@@ -115,8 +115,8 @@ ListSetup TwoColumns() {
     SetListDefaults(l.s, 1);
     l.s.Cols = 2;
     l.s.Line = true;
-    SetUpPrinter(CurrentPrinter(), 1);
-    const QString marks = PrintListPrep(l.s, ReadPageMetrics(CurrentPrinter()), 10, l.g);
+    SetUpPrinter(CurrentPrinter(), 1, PrinterMargins{});
+    const QString marks = PrintListPrep(l.s, ReadPageMetrics(CurrentPrinter(), PrinterMargins{}), 10, l.g);
     EXPECT_EQ(marks.trimmed(), QString());
     return l;
 }
@@ -220,8 +220,8 @@ TEST_F(PrintEngineTest, PreviewFrameLiesOnThePaperAtEveryZoom) {
     CardPrintSettings s;
     SetCardDefaults(s);
     s.FrontLine = 0;
-    SetUpPrinter(CurrentPrinter(), 1);
-    const PageMetrics page = ReadPageMetrics(CurrentPrinter());
+    SetUpPrinter(CurrentPrinter(), 1, PrinterMargins{});
+    const PageMetrics page = ReadPageMetrics(CurrentPrinter(), PrinterMargins{});
     int32_t sheets = 0;
     const CardGeometry g = PrintCardPrep(s, page, true, 2, sheets);
     for (double zoom : {0.35, 0.37, 0.5, 0.75, 1.0}) {

@@ -1,13 +1,13 @@
 #pragma once
 // An open vocabulary file with numbered entries ("amicus n" / "Freund n") and the
 // program's printer writing into a PDF file of the test's folder, with tools to
-// count and render its pages.
+// count and render its pages. The session's printer settings start without
+// margins and in black; the session is put back when the test ends.
 #include "../vocdb/VocFileFixture.h"
 
 #include "core/settings/OptKeys.h"
-#include "core/settings/SettingsFileLoaders.h"
 #include "platform/CurrentPrinter.h"
-#include "render/presets/PrintItems.h"
+#include "support/TestSession.h"
 #include "vocdb/KeyText.h"
 
 #include <QImage>
@@ -22,9 +22,7 @@ protected:
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
-        gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 0;
-        gPrnInColor = false;
-        GrowPrintItems(4);
+        session_->Printer = PrinterSettings{};
         pdf_ = prg_.file("out.pdf");
         QPrinter& p = CurrentPrinter();
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -94,4 +92,5 @@ protected:
         return QImage(base + ".pgm");
     }
     QString pdf_;
+    TestSession session_;
 };

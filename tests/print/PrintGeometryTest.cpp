@@ -1,6 +1,5 @@
 // The arithmetic of card sheets and list rows, the count lines and the preview's
 // zoom, by tables of cases.
-#include "core/settings/SettingsFileLoaders.h"
 #include "print/CardSheet.h"
 #include "print/ElementText.h"
 #include "print/ListGeometry.h"
@@ -32,7 +31,6 @@ CardPrintSettings TwoByFour(bool blankRow, bool upsideDown) {
 }
 
 TEST(CardSheetTest, SheetsAndCardOrder) {
-    gPrnMarginL = gPrnMarginT = 0;
     struct Case {
         const char* name;
         bool blankRow, upsideDown, back;
@@ -63,7 +61,6 @@ TEST(CardSheetTest, SheetsAndCardOrder) {
 }
 
 TEST(CardSheetTest, CutLinesAndOffsets) {
-    gPrnMarginL = gPrnMarginT = 0;
     int32_t sheets = 0;
     CardPrintSettings s = TwoByFour(true, false);
     const CardGeometry g = PrintCardPrep(s, Paper(12000, 16000), false, 1, sheets);
@@ -85,17 +82,16 @@ TEST(CardSheetTest, CutLinesAndOffsets) {
     // The whole sheet in landscape with margins: the bottom margin is the horizontal offset.
     s.OnlyPrintable = false;
     s.Orientation = 2;
-    gPrnMarginL = 1;
-    gPrnMarginB = 0.5f;
-    gPrnMarginT = 0.2f;
-    const CardGeometry l = PrintCardPrep(s, Paper(16000, 12000), false, 1, sheets);
+    PageMetrics turned = Paper(16000, 12000);
+    turned.Margins.Left = 1;
+    turned.Margins.Bottom = 0.5f;
+    turned.Margins.Top = 0.2f;
+    const CardGeometry l = PrintCardPrep(s, turned, false, 1, sheets);
     EXPECT_EQ(l.OffsetX, 284);
     EXPECT_EQ(l.OffsetY, 567);
-    gPrnMarginL = gPrnMarginB = gPrnMarginT = 0;
 }
 
 TEST(ListGeometryTest, ElementEdgesAndTheNarrowestElement) {
-    gPrnMarginL = gPrnMarginT = 0;
     ListPrintSettings s;
     SetDefaultRow(s);
     s.Between = QStringLiteral("0.5 cm ");

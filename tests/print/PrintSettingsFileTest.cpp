@@ -31,7 +31,6 @@ protected:
         CurrentSession().User = gUserTemplate;
         CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
         CurrentSession().User.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
-        GrowPrintItems(4);
     }
     TempProgramFolder prg_{false};
 };
@@ -48,8 +47,8 @@ TEST_F(PrintFileTest, PrcRoundTripsByteForByte) {
     s.LeaveBlankBox = true;
     s.UpsideDown = true;
     s.BackLine = 2;
-    gPrintItems[3].GapCont = 0;
-    gPrintItems[3].ShowSent = -1;
+    s.Formats[1].GapCont = 0;
+    s.Formats[1].ShowSent = -1;
     const QString a = prg_.file("a.prc"), b = prg_.file("b.prc");
     WritePrcFile(a, s);
     CardPrintSettings r;
@@ -58,7 +57,8 @@ TEST_F(PrintFileTest, PrcRoundTripsByteForByte) {
     EXPECT_EQ(r.YDiv, QStringLiteral("8"));
     EXPECT_TRUE(r.UpsideDown);
     EXPECT_TRUE(r.LeaveBlank());
-    EXPECT_EQ(gPrintItems[3].GapCont, 0);
+    EXPECT_EQ(r.Formats[1].GapCont, 0);
+    EXPECT_EQ(r.Formats[1].ShowSent, -1);
     WritePrcFile(b, r);
     EXPECT_EQ(Bytes(a), Bytes(b));
 }
@@ -91,11 +91,11 @@ TEST_F(PrintFileTest, PrcRefusalsLeaveEverythingAsItWas) {
         f.close();
         CardPrintSettings s;
         s.XDiv = QStringLiteral("5");
-        gPrintItems[2].MaxMean = 7;
+        s.Formats[0].MaxMean = 7;
         QString problem;
         EXPECT_EQ(ReadPrcFile(path, s, problem), c.expected) << c.name;
         EXPECT_EQ(s.XDiv, QStringLiteral("5")) << c.name;
-        EXPECT_EQ(gPrintItems[2].MaxMean, 7) << c.name;
+        EXPECT_EQ(s.Formats[0].MaxMean, 7) << c.name;
     }
 }
 
@@ -204,8 +204,7 @@ TEST_F(PrintFileTest, WhatTheWindowsSaveLoadsBack) {
     EXPECT_EQ(ReadPrcFile(prg_.file("gross.prc"), readCard, problem), PresetLoad::Loaded) << problem.toStdString();
     EXPECT_EQ(readCard.ExpMin, QStringLiteral("20 "));
 
-    gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 0;
-    const PageMetrics a4;
+    const PageMetrics a4;  // no margins
     ListPrintSettings list;
     SetListDefaults(list, 1);
     list.Cols = 2;
@@ -226,15 +225,15 @@ TEST_F(PrintFileTest, WhatTheWindowsSaveLoadsBack) {
 
     // Read for a page or margins that leave less room, the values are kept in
     // the limits there, as leaving the boxes would.
-    gPrnMarginL = 1;
+    PageMetrics leftMargin = a4;
+    leftMargin.Margins.Left = 1;
     ListPrintSettings narrow = readList;
     narrow.BrdLeft = QStringLiteral("0.5 cm ");
     narrow.BrdRight = QStringLiteral("19.5 cm ");
-    EXPECT_TRUE(KeepListInLimits(narrow, a4));
+    EXPECT_TRUE(KeepListInLimits(narrow, leftMargin));
     EXPECT_EQ(narrow.BrdLeft, QStringLiteral("1 cm "));
     EXPECT_NEAR(BoxCm(narrow.BrdRight), 21.0 - 2 - 1, 0.11);
     EXPECT_EQ(narrow.BrdUp, QStringLiteral("27.7 cm "));
-    gPrnMarginL = 0;
 }
 
 TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {

@@ -8,6 +8,7 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/Session.h"
+#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/NumberRules.h"
 #include "vocdb/LoadFile.h"
 #include "core/settings/UserRec.h"
@@ -326,7 +327,7 @@ TEST_F(PrintWindowTest, CardFormatFromTheOutputFormatDialog) {
     });
     QTest::mouseClick(w.cmdOutSimple[0], Qt::LeftButton);
     EXPECT_NE(w.lblOutSimple[0]->text(), before);
-    EXPECT_EQ(w.lblOutSimple[0]->text(), gPrintItems[2].Capt);
+    EXPECT_EQ(w.lblOutSimple[0]->text(), w.Settings().Formats[0].Capt);
     // Cancel keeps the format.
     const QString now = w.lblOutSimple[0]->text();
     WhenShown([] {
@@ -539,12 +540,15 @@ TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
     });
     Menu(mdiFrame::Default().mnuPrinter);
     ASSERT_TRUE(ran);
-    gPrnMarginL = gPrnMarginR = gPrnMarginT = gPrnMarginB = 9;
-    LoadPrinter(true);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 1.0f);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 0.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 0.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginB, 0.5f);
+    // OK changed the session's settings and saved them in the user's file.
+    EXPECT_FLOAT_EQ(session_->Printer.Margins.Left, 1.0f);
+    PrinterSettings saved;
+    saved.Margins = {9, 9, 9, 9};
+    LoadPrinter(saved, true);
+    EXPECT_FLOAT_EQ(saved.Margins.Left, 1.0f);
+    EXPECT_FLOAT_EQ(saved.Margins.Right, 0.5f);
+    EXPECT_FLOAT_EQ(saved.Margins.Top, 0.5f);
+    EXPECT_FLOAT_EQ(saved.Margins.Bottom, 0.5f);
     // The test page was drawn before OK with the margins of that moment (0): its
     // frame lies on the paper's edges; drawn now, 1 cm in from the left.
     pdf_ = prg_.file("again.pdf");
@@ -779,7 +783,6 @@ TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
 
     const ListPrintSettings s = w.Settings();
     ListGeometry g;
-    gPrnMarginL = gPrnMarginT = 0;
     PrintListPrep(s, PageMetrics(), 12, g);
     EXPECT_EQ(g.ElemGap, CmToTwips(1.5f));
     EXPECT_EQ(g.RowGap, CmToTwips(-0.5f));

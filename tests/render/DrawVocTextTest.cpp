@@ -4,14 +4,12 @@
 #include "layout/LayoutFixture.h"
 
 #include "core/settings/OptStore.h"
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/UnitKeys.h"
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "render/EntryWork.h"
 #include "render/composer/GrowGapTable.h"
 #include "render/draw/DrawVocText.h"
-#include "support/KeptValue.h"
 #include "training/query/QueryLessonOptions.h"
 
 #include <QElapsedTimer>
@@ -74,7 +72,6 @@ protected:
         target_.reset();  // ends the painter
         return box.Image();
     }
-    KeptValue<bool> inColor_{gPrnInColor, false};  // the print setting the drawing reads: black print
     PictureBox box;
     std::unique_ptr<DrawTarget> target_;
     int16_t overflow = 0;
@@ -367,7 +364,6 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
     ASSERT_EQ(l.GapBoxes.Count(), 1);
     l.Fragments[l.GapBoxes[1].FirstFragment].MedMode = 3;  // printed as a grey block
     for (bool colour : {false, true}) {
-        *inColor_ = colour;
         QImage page(420, 220, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
@@ -375,6 +371,7 @@ TEST_F(DrawTest, PrintedTextIsBlackUnlessPrintedInColour) {
             DrawTarget paper(painter);
             DrawVocArgs a = Args();
             a.toPrinter = true;
+            a.inColor = colour;
             a.target = &paper;
             a.limit = 3000;
             float fade = 0;

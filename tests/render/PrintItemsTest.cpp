@@ -1,7 +1,6 @@
 // Print items: the stored fields, the layout template and the summary line.
 #include "core/files/SeqFile.h"
 #include "render/presets/PrintItems.h"
-#include "support/KeptValue.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,25 +22,9 @@ PrintItemRec Item(bool words, int16_t maxWords, bool sents, int16_t maxSents, in
     return p;
 }
 
-// The program's print items as the test found them, put back when it ends.
-class PrintItems : public testing::Test {
-protected:
-    KeptValue<std::vector<PrintItemRec>> items_{gPrintItems};
-};
-
 }  // namespace
 
-TEST_F(PrintItems, GrowKeepsItems) {
-    items_->assign(1, {});
-    (*items_)[0].MaxMean = 7;
-    GrowPrintItems(4);
-    ASSERT_EQ(items_->size(), 5u);
-    EXPECT_EQ((*items_)[0].MaxMean, 7);
-    GrowPrintItems(2);
-    EXPECT_EQ(items_->size(), 5u);
-}
-
-TEST_F(PrintItems, TemplatesFollowTheChosenParts) {
+TEST(PrintItems, TemplatesFollowTheChosenParts) {
     const QString addSection = "<+><a> (<b>; <c>)<p>01<a>= <=><b><=><c><e><rig>1-999<p>01<a><=><b><=><c><e><inf>1-999";
     struct Case {
         PrintItemRec item;
@@ -62,14 +45,10 @@ TEST_F(PrintItems, TemplatesFollowTheChosenParts) {
              "<+><a> [<b>; <c>]<p>01<a><b>, <c><e><pic><p>01<a><b>, <c><e><vid><p>01<a><b>, <c><e><txt>"
              "<p>01<a><b>, <c><e><pho><p>01<a><b>, <c><e><aud><+>11<a><b><+>114110"},
     };
-    items_->assign(1, {});
-    for (const Case& c : cases) {
-        (*items_)[0] = c.item;
-        EXPECT_EQ(MakePrintItemTemplate(0), c.want);
-    }
+    for (const Case& c : cases) EXPECT_EQ(MakePrintItemTemplate(c.item), c.want);
 }
 
-TEST_F(PrintItems, SummaryNamesTheChosenParts) {
+TEST(PrintItems, SummaryNamesTheChosenParts) {
     struct Case {
         PrintItemRec item;
         QString want;
@@ -86,30 +65,27 @@ TEST_F(PrintItems, SummaryNamesTheChosenParts) {
          "Symbole"},
         {Item(false, 0, true, 0, 9, 9, false, 0, {false, true, true, true}), "Alle Sätze; Lücken . "},
     };
-    items_->assign(1, {});
     for (const Case& c : cases) {
-        (*items_)[0] = c.item;
-        CalcOutSimpleCapt(0);
-        EXPECT_EQ((*items_)[0].Capt, c.want);
+        PrintItemRec item = c.item;
+        CalcOutSimpleCapt(item);
+        EXPECT_EQ(item.Capt, c.want);
     }
 }
 
-TEST_F(PrintItems, WrittenItemsReadBackAndKeepTheAdditionalSwitch) {
+TEST(PrintItems, WrittenItemsReadBackAndKeepTheAdditionalSwitch) {
     QTemporaryDir dir;
     const QString path = dir.filePath("karten.prc");
-    items_->assign(3, {});
-    (*items_)[1] = Item(true, 4, false, 2, 2, 3, true, 3, {true, false, true, true});
     {
         SeqWriter out;
         out.Open(path);
-        WritePrintItem(out, 1);
+        WritePrintItem(out, Item(true, 4, false, 2, 2, 3, true, 3, {true, false, true, true}));
         out.Close();
     }
-    (*items_)[2].ShowAdd[0] = 0;
+    PrintItemRec r;
+    r.ShowAdd[0] = 0;
     SeqReader in;
     in.Open(path);
-    ReadPrintItem(in, 2);
-    const PrintItemRec& r = (*items_)[2];
+    ReadPrintItem(in, r);
     EXPECT_EQ(r.ShowMean, -1);
     EXPECT_EQ(r.MaxMean, 4);
     EXPECT_EQ(r.ShowSent, 0);
@@ -123,10 +99,10 @@ TEST_F(PrintItems, WrittenItemsReadBackAndKeepTheAdditionalSwitch) {
     // A file that ends early keeps what was read and leaves the summary alone.
     SeqReader shortFile;
     shortFile.OpenBytes("0\r\n5\r\n");
-    (*items_)[2].Capt = "alt";
-    ReadPrintItem(shortFile, 2);
-    EXPECT_EQ((*items_)[2].ShowMean, 0);
-    EXPECT_EQ((*items_)[2].MaxMean, 5);
-    EXPECT_EQ((*items_)[2].ShowSent, 0);
-    EXPECT_EQ((*items_)[2].Capt, "alt");
+    r.Capt = "alt";
+    ReadPrintItem(shortFile, r);
+    EXPECT_EQ(r.ShowMean, 0);
+    EXPECT_EQ(r.MaxMean, 5);
+    EXPECT_EQ(r.ShowSent, 0);
+    EXPECT_EQ(r.Capt, "alt");
 }

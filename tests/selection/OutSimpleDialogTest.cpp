@@ -5,7 +5,6 @@
 #include "core/window/ShortInfo.h"
 #include "render/presets/PrintItems.h"
 #include "selection/frmOutSimple.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,58 +41,55 @@ bool SameFields(const PrintItemRec& a, const PrintItemRec& b) {
 
 class OutSimpleDialogTest : public testing::Test {
 protected:
-    KeptValue<std::vector<PrintItemRec>> printItems_{gPrintItems};
     void SetUp() override {
         OptStore();
         SetOptBool(kOptHintOff, true);  // no automatic short information (a modal window)
-        printItems_->assign(5, PrintItemRec{});
     }
     void TearDown() override { delete &frmOutSimple::Default(); }
-    // Opens the dialog on the format; the action runs while it is shown.
-    void Run(const PrintItemRec& format, const std::function<void(frmOutSimple&)>& action) {
-        (*printItems_)[0] = format;
-        (*printItems_)[1] = PrintItemRec{};
+    // Opens the dialog on the format; the action runs while it is shown. Returns
+    // what the dialog gave back.
+    PrintItemRec Run(const PrintItemRec& format, const std::function<void(frmOutSimple&)>& action) {
         QTimer::singleShot(0, [&] {
             frmOutSimple& d = frmOutSimple::Default();
             ASSERT_TRUE(d.isVisible());
             action(d);
         });
-        ShowOutSimple();
+        const PrintItemRec result = ShowOutSimple(format);
         EXPECT_FALSE(frmOutSimple::Default().isVisible());
+        return result;
     }
     TempProgramFolder prg_;
 };
 
 TEST_F(OutSimpleDialogTest, OkStoresTheControlsAndBuildsTheSummary) {
     const PrintItemRec start = Format(-1, 0, -1, 3, 0, 0, -1, 1, {-1, -1, 0, -1});
-    Run(start, [](frmOutSimple& d) {
+    const PrintItemRec result = Run(start, [](frmOutSimple& d) {
         EXPECT_EQ(d.cboShowMean->currentText(), "Alle");
         EXPECT_EQ(d.cboShowSent->currentText(), "Maximal 3");
         EXPECT_EQ(d.cboGapCont->currentText(), "Leer zum Ausfüllen");
         EXPECT_EQ(d.cboMedStyle->currentText(), "Als Symbole");
         d.cmdOK->click();
     });
-    EXPECT_TRUE(SameFields(gPrintItems[1], start));
-    EXPECT_EQ(gPrintItems[1].Capt,
-              QString::fromUtf8("Alle Stichwörter, maximal 3 Sätze; Lücken unmarkiert zum Ausfüllen. "
-                                "Media-Verweise als Symbole; Zusatzinformationen: richtige Alternativen, "
-                                "Info-Texte. "));
+    EXPECT_TRUE(SameFields(result, start));
+    EXPECT_EQ(result.Capt, QString::fromUtf8("Alle Stichwörter, maximal 3 Sätze; Lücken unmarkiert zum Ausfüllen. "
+                                             "Media-Verweise als Symbole; Zusatzinformationen: richtige Alternativen, "
+                                             "Info-Texte. "));
 }
 
 TEST_F(OutSimpleDialogTest, ValuesTheListsDoNotOfferAreMappedOnOkAndKeptOnCancel) {
     // A given gap text (1) shows as "Text ganz eintragen" and is stored as 2; small
     // symbols (0) show as "Als Symbole" and are stored as 1.
     const PrintItemRec start = Format(-1, 1, 0, 0, 1, 2, -1, 0, {0, 0, 0, 0});
-    Run(start, [](frmOutSimple& d) {
+    const PrintItemRec stored = Run(start, [](frmOutSimple& d) {
         EXPECT_EQ(d.cboGapCont->currentText(), "Text ganz eintragen");
         EXPECT_EQ(d.cboMedStyle->currentText(), "Als Symbole");
         d.cmdOK->click();
     });
-    EXPECT_EQ(gPrintItems[1].GapCont, 2);
-    EXPECT_EQ(gPrintItems[1].MedStyle, 1);
-    EXPECT_EQ(gPrintItems[1].MaxMean, 1);
-    EXPECT_EQ(gPrintItems[1].Capt, QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit eingetragenem Text. "
-                                                     "Media-Verweise als Symbole"));
+    EXPECT_EQ(stored.GapCont, 2);
+    EXPECT_EQ(stored.MedStyle, 1);
+    EXPECT_EQ(stored.MaxMean, 1);
+    EXPECT_EQ(stored.Capt, QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit eingetragenem Text. "
+                                             "Media-Verweise als Symbole"));
 
     // Cancel (button, Escape, close box) after changes leaves the start format,
     // with its summary rebuilt.
@@ -103,20 +99,20 @@ TEST_F(OutSimpleDialogTest, ValuesTheListsDoNotOfferAreMappedOnOkAndKeptOnCancel
         [](frmOutSimple& d) { d.close(); },
     };
     for (const auto& cancel : cancels) {
-        Run(start, [&](frmOutSimple& d) {
+        const PrintItemRec kept = Run(start, [&](frmOutSimple& d) {
             d.chkShowMean->click();
             d.chkShowAdd[0]->click();
             cancel(d);
         });
-        EXPECT_TRUE(SameFields(gPrintItems[1], start));
-        EXPECT_EQ(gPrintItems[1].GapCont, 1);
-        EXPECT_EQ(gPrintItems[1].Capt, QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit Vorgabetext. "
-                                                         "Media-Verweise als kleine Symbole"));
+        EXPECT_TRUE(SameFields(kept, start));
+        EXPECT_EQ(kept.GapCont, 1);
+        EXPECT_EQ(kept.Capt, QString::fromUtf8("Maximal 1 Stichwort; Lücken als Rahmen mit Vorgabetext. "
+                                               "Media-Verweise als kleine Symbole"));
     }
 }
 
 TEST_F(OutSimpleDialogTest, DependentControlsFollowTheirBoxes) {
-    Run(Format(0, 4, -1, 0, 0, 0, 0, 2, {0, -1, -1, -1}), [](frmOutSimple& d) {
+    PrintItemRec result = Run(Format(0, 4, -1, 0, 0, 0, 0, 2, {0, -1, -1, -1}), [](frmOutSimple& d) {
         EXPECT_FALSE(d.cboShowMean->isVisibleTo(&d));
         EXPECT_TRUE(d.cboShowSent->isVisibleTo(&d));
         EXPECT_FALSE(d.cboMedStyle->isVisibleTo(&d));
@@ -134,11 +130,10 @@ TEST_F(OutSimpleDialogTest, DependentControlsFollowTheirBoxes) {
         d.cmdOK->click();
     });
     // Additional information on with none of its parts adds nothing.
-    (*printItems_)[1].ShowAdd = {-1, 0, 0, 0};
-    CalcOutSimpleCapt(1);
-    EXPECT_EQ(gPrintItems[1].Capt,
-              QString::fromUtf8("Maximal 4 Stichwörter, alle Sätze; Lücken unmarkiert zum Ausfüllen. "
-                                "Media-Verweise als Dateinamen"));
+    result.ShowAdd = {-1, 0, 0, 0};
+    CalcOutSimpleCapt(result);
+    EXPECT_EQ(result.Capt, QString::fromUtf8("Maximal 4 Stichwörter, alle Sätze; Lücken unmarkiert zum Ausfüllen. "
+                                             "Media-Verweise als Dateinamen"));
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ class PuzzlePrintGrid : public ::testing::Test {
 protected:
     QTemporaryDir dir_;
     int n_ = 0;
+    const PrinterSettings printerSettings_;  // no margins, in black
     // Prints and returns the page's dark pixels (-1: no page).
     int Print(PuzzleState& s, bool search, const PuzzlePrintPanel& panel, GridPrintResult expected,
               int cancelAfterRow = -1) {
@@ -138,7 +139,7 @@ protected:
             if (percent > 10 && percent <= 90) ++rows;
             return cancelAfterRow >= 0 && rows > cancelAfterRow;
         };
-        EXPECT_EQ(PrintGrid(s, search, panel, ListNumberCells(s), printer, hooks), expected);
+        EXPECT_EQ(PrintGrid(s, search, panel, ListNumberCells(s), printer, printerSettings_, hooks), expected);
         return DarkPixels(pdf, dir_.filePath(QStringLiteral("p%1").arg(n_)));
     }
     static PuzzlePrintPanel Panel() {
@@ -277,7 +278,7 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
         f.Name = QStringLiteral("Keep");
         f.Size = 99;
         int32_t colour = 0;
-        PSetStyle(s, c.code, c.sizeIndex, f, colour);
+        PSetStyle(s, c.code, c.sizeIndex, false, f, colour);
         EXPECT_EQ(f.Name, QString::fromLatin1(c.font)) << c.code;
         EXPECT_EQ(f.Size, c.size) << c.code << " " << c.sizeIndex;
         if (c.code == 2) {
@@ -289,7 +290,7 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
     FontSpec f;
     f.Name = QStringLiteral("Keep");
     int32_t colour = 0;
-    PSetStyle(s, 1, 7, f, colour);
+    PSetStyle(s, 1, 7, false, f, colour);
     EXPECT_EQ(f.Name, QStringLiteral("Keep"));
 }
 
@@ -324,7 +325,7 @@ TEST_F(PuzzlePrintGrid, FieldStaysCentredWithinTheMargins) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        ASSERT_EQ(PrintGrid(*s, false, p, {}, printer, GridPrintHooks()), GridPrintResult::Printed);
+        ASSERT_EQ(PrintGrid(*s, false, p, {}, printer, printerSettings_, GridPrintHooks()), GridPrintResult::Printed);
         QRectF box;
         QSizeF page;
         ASSERT_TRUE(DrawnBox(pdf, dir_.filePath(QStringLiteral("f%1").arg(n_)), box, page));

@@ -36,7 +36,7 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
         ReadSystemSource(src + "TutSys.txt", 1, CurrentSession().Systems.Count[0]);
         ReadOptionSource(src + "OptTrain-A.txt", 7);
         ReadOptionSource(src + "OptWin.txt", 8);
-        ReadPrinterSource(src + "Printer.txt");
+        ReadPrinterSource(src + "Printer.txt", CurrentSession().Printer);
     } catch (const SourceError& e) {
         Print(e.what());
         return false;
@@ -56,7 +56,7 @@ bool Generate(const QString& sourceDir, const QString& defDir) {
     SaveSys(CurrentSession().Systems, false, 1);
     SaveOptTrain(false);
     SaveOptWin(false);
-    SavePrinter(false);
+    SavePrinter(CurrentSession().Printer, false);
     for (const ShownDialog& d : DialogSeam::Shown()) Print(d.text);
     return DialogSeam::Shown().isEmpty();
 }

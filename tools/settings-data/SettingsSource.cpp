@@ -150,20 +150,20 @@ void ReadSystemSource(const QString& path, int kind, int learnCount) {
     CurrentSession().Systems.BuiltinCount[kind] = int16_t(builtIn);
 }
 
-void ReadPrinterSource(const QString& path) {
+void ReadPrinterSource(const QString& path, PrinterSettings& printer) {
     QSet<QString> seen;
     for (const Line& line : ReadLines(path)) {
         if (line.fields.size() != 2) Fail(path, line, "expected name | value");
         const QString& name = line.fields[0];
         const double v = Number(path, line, line.fields[1]);
         if (name == "colour") {
-            gPrnInColor = Whole(path, line, line.fields[1], 0, 1) != 0;
+            printer.InColor = Whole(path, line, line.fields[1], 0, 1) != 0;
         } else {
             if (v < 0 || v > 5) Fail(path, line, "margins lie between 0 and 5 cm");
-            if (name == "left") gPrnMarginL = float(v);
-            else if (name == "right") gPrnMarginR = float(v);
-            else if (name == "top") gPrnMarginT = float(v);
-            else if (name == "bottom") gPrnMarginB = float(v);
+            if (name == "left") printer.Margins.Left = float(v);
+            else if (name == "right") printer.Margins.Right = float(v);
+            else if (name == "top") printer.Margins.Top = float(v);
+            else if (name == "bottom") printer.Margins.Bottom = float(v);
             else Fail(path, line, "unknown setting " + name);
         }
         seen.insert(name);

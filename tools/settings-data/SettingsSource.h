@@ -6,6 +6,8 @@
 #include <QString>
 #include <stdexcept>
 
+struct PrinterSettings;
+
 class SourceError : public std::runtime_error {
 public:
     explicit SourceError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -18,5 +20,5 @@ void ReadOptionSource(const QString& path, int group);
 // system table. learnCount: the number of learning systems a tutor system's box
 // may name.
 void ReadSystemSource(const QString& path, int kind, int learnCount);
-// Reads the printer settings into the printer globals.
-void ReadPrinterSource(const QString& path);
+// Reads the printer settings into printer.
+void ReadPrinterSource(const QString& path, PrinterSettings& printer);

@@ -9,3 +9,10 @@ bool KeepPrnMarginInRange(float& margin) {
     margin = kept;
     return true;
 }
+
+bool KeepPrnMarginsInRange(PrinterMargins& margins) {
+    bool kept = false;
+    for (float* m : {&margins.Left, &margins.Right, &margins.Top, &margins.Bottom})
+        kept = KeepPrnMarginInRange(*m) || kept;
+    return kept;
+}

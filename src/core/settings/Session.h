@@ -2,7 +2,8 @@
 // The session: the signed-in user's record, the counters and flags that last
 // from one sign-in to the next, and the user's learning and tutor systems. The
 // sign-in fills it, the sign-out empties its user; code below the windows takes
-// the part it reads (UserRec&, SysTables&) as a parameter.
+// the part it reads (UserRec&, SysTables&, PrinterSettings&) as a parameter.
+#include "core/settings/PrinterMargins.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 
@@ -20,6 +21,8 @@ struct Session {
     bool FirstTextSave = false;
     // The learning systems (kind 0) and tutor systems (kind 1) the user works with.
     SysTables Systems;
+    // The printer settings: the program's at start, the user's from the sign-in.
+    PrinterSettings Printer;
 };
 
 // The session of this instance of the program, for the windows that are not yet

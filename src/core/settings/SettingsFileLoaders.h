@@ -7,15 +7,8 @@
 // are brought up to date while they are read.
 #include <QString>
 
+struct PrinterSettings;
 struct UserRec;
-
-// The printer settings: the unprintable margins of the paper in centimetres
-// (0 when not measured) and whether vocabulary is printed in the style colours.
-extern float gPrnMarginL;
-extern float gPrnMarginR;
-extern float gPrnMarginT;
-extern float gPrnMarginB;
-extern bool gPrnInColor;
 
 // Reads "OptTrain-A.dat" (or exactly the file at path, when one is given) into
 // option group 7, recomputes the adaptation factors from Opt_SysChangeGoal and
@@ -32,12 +25,12 @@ void LoadOptWin(bool useUserCopy);
 // option that records it was done), then writes option group 8 to "OptWin.dat".
 void SaveOptWin(bool useUserCopy);
 
-// Reads "Printer.dat" into the printer settings, only a whole file. A failure of
-// the program's own file is silent and keeps the settings as they were; a user's
-// damaged file gives the program's values with a message and is not saved over.
-void LoadPrinter(bool useUserCopy);
+// Reads "Printer.dat" into printer, only a whole file. A failure of the program's
+// own file is silent and keeps the settings as they were; a user's damaged file
+// gives the program's values with a message and is not saved over.
+void LoadPrinter(PrinterSettings& printer, bool useUserCopy);
 // Writes the printer settings to "Printer.dat".
-void SavePrinter(bool useUserCopy);
+void SavePrinter(const PrinterSettings& printer, bool useUserCopy);
 
 // Prepares the record of a new user: the empty record with a creation date, the
 // main window centred at its default size, and the training and window options

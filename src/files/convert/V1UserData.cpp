@@ -316,9 +316,9 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
     return true;
 }
 
-bool ConvertPrinter(const QString& path) {
+bool ConvertPrinter(const QString& path, PrinterSettings& printer) {
     try {
-        LoadPrinter(true);
+        LoadPrinter(printer, true);
         SeqReader in;
         in.Open(ToFsPath(path));
         in.Int();
@@ -328,15 +328,12 @@ bool ConvertPrinter(const QString& path) {
         // Within what the printer window lets the user type (0 to 5 cm): a margin
         // beyond it, or no number at all, would overflow the printing. The one
         // check of the printer settings' margins keeps them there.
-        gPrnMarginL = l;
-        gPrnMarginR = r;
-        gPrnMarginT = t;
-        gPrnMarginB = b;
-        for (float* m : {&gPrnMarginL, &gPrnMarginR, &gPrnMarginT, &gPrnMarginB}) KeepPrnMarginInRange(*m);
-        SavePrinter(true);
+        printer.Margins = {l, r, t, b};
+        KeepPrnMarginsInRange(printer.Margins);
+        SavePrinter(printer, true);
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertPrinter"), path);
-        LoadPrinter(true);
+        LoadPrinter(printer, true);
         return false;
     }
     return true;

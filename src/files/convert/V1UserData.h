@@ -6,6 +6,8 @@
 // checked before use; a broken file changes nothing and says so.
 #include <QString>
 
+struct PrinterSettings;
+
 class SeqReader;
 
 // Set once the current user was found in a "Users.dat" and taken over (this run).
@@ -19,5 +21,5 @@ void ReadUserOptions(SeqReader& in);
 void SkipUserOptions(SeqReader& in);
 // Takes over learning systems 1 - 10 (given) and 11 - ... (own) from the file.
 bool ConvertLearn(const QString& path, bool given, bool own);
-// Takes over the four page margins.
-bool ConvertPrinter(const QString& path);
+// Takes over the four page margins into printer (the user's settings, saved).
+bool ConvertPrinter(const QString& path, PrinterSettings& printer);

@@ -504,7 +504,7 @@ void frmConvert::cmdConvertData_Click() {
     if ((chkLearnGiven->isChecked() || chkLearnOwn->isChecked()) && step(QStringLiteral("Lernsysteme§cv1005§")))
         ConvertLearn(dataFolder_ + kLearnFile, chkLearnGiven->isChecked(), chkLearnOwn->isChecked());
     if (chkPrinter->isChecked() && step(QStringLiteral("Druckereinstellungen§cv1006§")))
-        ConvertPrinter(dataFolder_ + kPrinterFile);
+        ConvertPrinter(dataFolder_ + kPrinterFile, CurrentSession().Printer);
     if (chkFolderConvert[0]->isChecked() && step(QStringLiteral("Media-Dateien§cv1007§")))
         CopyFolder(0, oldFolder_ + QStringLiteral("MultiMed/"), CurrentSession().User.MediaPath);
     if (chkFolderConvert[1]->isChecked() && step(QStringLiteral("Textdateien§cv1008§")))
@@ -525,7 +525,7 @@ void frmConvert::cmdCancel_Click() {
     LoadSys(CurrentSession().Systems, true, 1);
     LoadOptTrain(true);
     LoadStylesDat(false, ProgramStyles());
-    LoadPrinter(true);
+    LoadPrinter(CurrentSession().Printer, true);
     SaveConvertOpt();
     if (CurrentSession().User.V1Imported && !CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
     if (MainWindow()) MainHideTracked(this);

@@ -41,6 +41,7 @@ struct DrawVocArgs {
     int16_t side = 0;  // 1, 2 entry side; 4 the alternatives slot; other values: no side rules
     int16_t slot = 0;
     bool toPrinter = false;
+    bool inColor = false;  // on the printer: the style colours (else black)
     DrawTarget* target = nullptr;
     QScrollBar* scrollBar = nullptr;  // may be null (no scroll bar)
     int32_t originX = 0, originY = 0, offsetX = 0, offsetY = 0;

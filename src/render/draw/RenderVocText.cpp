@@ -3,7 +3,6 @@
 #include "render/draw/DrawVocText.h"
 
 #include "core/settings/OptStore.h"
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/TrainTypes.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/frmTest.h"
@@ -263,7 +262,7 @@ struct Pass {
         if (!f.Marks.isEmpty()) {
             t.Text(font, f.Text, X(xStart), top, C(f.Font.Color), RedStretches(f.Text, f.Marks));
         } else {
-            const int32_t colour = a.toPrinter && !gPrnInColor ? kBlack : f.Font.Color;
+            const int32_t colour = a.toPrinter && !a.inColor ? kBlack : f.Font.Color;
             t.Text(font, f.Text, X(xStart), top, C(colour));
         }
     }

@@ -16,9 +16,11 @@
 #include <QListWidget>
 #include <exception>
 
-PresetNameTable gPresetNames;
-
 namespace {
+
+// Where a list entry keeps the name it was added under (its text may carry the
+// standard mark).
+constexpr int kPresetNameRole = Qt::UserRole;
 
 struct PresetKind {
     const char* ext;
@@ -61,27 +63,20 @@ QString PresetSharedFolder(int16_t kind) {
 QString PresetPersonalFolder(int16_t kind) { return ValidKind(kind) ? CurrentSession().User.*(kKinds[kind].personal) : QString(); }
 
 void AddPresetToList(int16_t kind, const QString& name, QListWidget* list) {
-    if (!ValidKind(kind)) return;
-    auto& names = gPresetNames.Names[size_t(kind)];
-    int32_t& count = gPresetNames.Count[size_t(kind)];
-    for (int32_t i = 1; i <= count; ++i)
-        if (names[size_t(i)].compare(name, Qt::CaseInsensitive) == 0) return;
-    ++count;
-    if (count > gPresetNames.Capacity) {
-        gPresetNames.Capacity = count + 10;
-        for (auto& n : gPresetNames.Names) n.resize(size_t(gPresetNames.Capacity) + 1);
-    }
-    names[size_t(count)] = name;
+    if (!ValidKind(kind) || !list) return;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(kPresetNameRole).toString().compare(name, Qt::CaseInsensitive) == 0) return;
     const int32_t option = kKinds[kind].standardOption;
     const QString standard = option ? GetOptStr(option) : QString();
     const bool isStandard = option && name.toUpper() == standard.toUpper();
-    if (list) list->addItem(isStandard ? name + gStdMark : name);
+    auto* item = new QListWidgetItem(isStandard ? name + gStdMark : name);
+    item->setData(kPresetNameRole, name);
+    list->addItem(item);
 }
 
 void FillPresetList(int16_t kind, QListWidget* list, QAbstractButton* button) {
     if (list) list->clear();
     if (kind < 0 || kind >= kPresetKinds) return;
-    gPresetNames.Count[size_t(kind)] = 0;
     const QString ext = PresetExt(kind);
     try {
         for (const QString& folder : {PresetSharedFolder(kind), PresetPersonalFolder(kind)}) {

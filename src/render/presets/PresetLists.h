@@ -7,23 +7,12 @@
 // standard one and deletes personal files.
 #include <QString>
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 class QAbstractButton;
 class QListWidget;
 
 constexpr int16_t kPresetKinds = 5;
-
-// The names listed so far per kind (entries 1..count), a count per kind and one
-// capacity for all kinds; it only keeps a name from being listed twice.
-struct PresetNameTable {
-    std::array<std::vector<QString>, kPresetKinds> Names;  // index 0 unused
-    std::array<int32_t, kPresetKinds> Count{};
-    int32_t Capacity = 0;
-};
-extern PresetNameTable gPresetNames;
 
 // The extension (".sty", ...) and the two folders of a kind; "" outside 0..4.
 QString PresetExt(int16_t kind);
@@ -33,8 +22,8 @@ QString PresetPersonalFolder(int16_t kind);
 // Refills the list with the kind's saved settings; for kinds 1..4 the button that
 // needs a chosen entry is shown only while one is chosen (so it is hidden now).
 void FillPresetList(int16_t kind, QListWidget* list, QAbstractButton* button);
-// Adds a name (without extension) unless the kind lists it already; the kind's
-// standard name gets the standard mark.
+// Adds a name (without extension) unless the list holds it already (compared
+// without regard to case); the kind's standard name gets the standard mark.
 void AddPresetToList(int16_t kind, const QString& name, QListWidget* list);
 // Deletes the personal file of that name after asking, and refills the list.
 void FileListKillElement(int16_t kind, const QString& name, QListWidget* list, QAbstractButton* button);

@@ -6,13 +6,9 @@
 
 #include <exception>
 
-std::vector<PrintItemRec> gPrintItems(1);
-
 namespace {
 
 int16_t Flag(bool on) { return on ? int16_t(-1) : int16_t(0); }
-
-PrintItemRec& Item(int32_t index) { return gPrintItems.at(size_t(index)); }
 
 // A value as one digit when it lies in 0..max, else nothing.
 QString Digit(int16_t value, int max) { return value >= 0 && value <= max ? QString::number(value) : QString(); }
@@ -21,12 +17,7 @@ QString Limit(int16_t limit) { return limit == 0 ? QStringLiteral("999") : QStri
 
 }  // namespace
 
-void GrowPrintItems(int32_t n) {
-    if (n >= 0 && size_t(n) + 1 > gPrintItems.size()) gPrintItems.resize(size_t(n) + 1);
-}
-
-void WritePrintItem(SeqWriter& out, int32_t index) {
-    const PrintItemRec& p = Item(index);
+void WritePrintItem(SeqWriter& out, const PrintItemRec& p) {
     const int16_t values[] = {Flag(p.ShowMean),   p.MaxMean,          Flag(p.ShowSent),  p.MaxSent,
                               p.GapCont,          p.GapStyle,         Flag(p.ShowMed),   p.MedStyle,
                               Flag(p.ShowAdd[1]), Flag(p.ShowAdd[2]), Flag(p.ShowAdd[3])};
@@ -36,8 +27,7 @@ void WritePrintItem(SeqWriter& out, int32_t index) {
     }
 }
 
-void ReadPrintItem(SeqReader& in, int32_t index) {
-    PrintItemRec& p = Item(index);
+void ReadPrintItem(SeqReader& in, PrintItemRec& p) {
     try {
         auto flag = [&in]() {
             if (in.AtEnd()) throw RunTimeError(62);
@@ -61,11 +51,10 @@ void ReadPrintItem(SeqReader& in, int32_t index) {
     } catch (const std::exception&) {
         return;
     }
-    CalcOutSimpleCapt(index);
+    CalcOutSimpleCapt(p);
 }
 
-QString MakePrintItemTemplate(int32_t index) {
-    const PrintItemRec& p = Item(index);
+QString MakePrintItemTemplate(const PrintItemRec& p) {
     if (!p.ShowMean && !p.ShowSent) return {};
     QString t = "0<a><b><c>";
     if (p.ShowMean) t += "<p>01<a><=><b><=><c><e><wrd>1-" + Limit(p.MaxMean);
@@ -92,8 +81,7 @@ QString MakePrintItemTemplate(int32_t index) {
     return t;
 }
 
-void CalcOutSimpleCapt(int32_t index) {
-    PrintItemRec& p = Item(index);
+void CalcOutSimpleCapt(PrintItemRec& p) {
     QString s;
     if (p.ShowMean) {
         if (p.MaxMean == 0) s += LocText("alle Stichwörter");

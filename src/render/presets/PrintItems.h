@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 class SeqReader;
 class SeqWriter;
@@ -28,24 +27,16 @@ struct PrintItemRec {
     QString Capt;  // the summary (CalcOutSimpleCapt)
 };
 
-// The print items of cards, lists and text export: element 0 is the input of the
-// format dialog, 1 its result, 2 and 3 the card's front and back, 4 the list's
-// work element. Made with one place at start.
-extern std::vector<PrintItemRec> gPrintItems;
-
-// Makes room for print item n (places 0..n), keeping every item.
-void GrowPrintItems(int32_t n);
-
-// Writes the eleven stored fields of item index at the file's present position.
-void WritePrintItem(SeqWriter& out, int32_t index);
-// Reads them into item index (its additional-information switch stays as it was)
-// and rebuilds its summary. A file that ends early or holds a value that is not a
+// Writes the eleven stored fields of an item at the file's present position.
+void WritePrintItem(SeqWriter& out, const PrintItemRec& p);
+// Reads them into p (its additional-information switch stays as it was) and
+// rebuilds its summary. A file that ends early or holds a value that is not a
 // number ends the reading silently; what was read stays and the summary is not
 // rebuilt.
-void ReadPrintItem(SeqReader& in, int32_t index);
+void ReadPrintItem(SeqReader& in, PrintItemRec& p);
 
-// The layout template that prints item index.
-QString MakePrintItemTemplate(int32_t index);
+// The layout template that prints an item.
+QString MakePrintItemTemplate(const PrintItemRec& p);
 
-// Builds the one-line summary of item index into its Capt.
-void CalcOutSimpleCapt(int32_t index);
+// Builds the one-line summary of an item into its Capt.
+void CalcOutSimpleCapt(PrintItemRec& p);

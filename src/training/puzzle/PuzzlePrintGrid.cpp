@@ -1,6 +1,5 @@
 #include "training/puzzle/PuzzlePrintGrid.h"
 
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/InputKeys.h"
@@ -86,8 +85,8 @@ FieldSpan FitFieldGeometry(PrintGeom& g, const PuzzleState& s) {
 class GridPrintRun {
 public:
     GridPrintRun(PuzzleState& s, bool search, const PuzzlePrintPanel& p, const std::vector<NumberCell>& numbers,
-                 QPrinter& printer)
-        : s_(s), search_(search), p_(p), numbers_(numbers), printer_(printer) {}
+                 QPrinter& printer, const PrinterSettings& settings)
+        : s_(s), search_(search), p_(p), numbers_(numbers), printer_(printer), settings_(settings) {}
 
     GridPrintResult Run(const GridPrintHooks& hooks);
 
@@ -106,6 +105,7 @@ private:
     const PuzzlePrintPanel& p_;
     const std::vector<NumberCell>& numbers_;
     QPrinter& printer_;
+    const PrinterSettings& settings_;
     QPainter painter_;
     PrintGeom g_;
     double scale_ = 1;
@@ -153,7 +153,7 @@ int GridPrintRun::FitSize(FontSpec font, const QString& text, double factor) con
 void GridPrintRun::TextAt(const FontSpec& font, const QString& text, int32_t boxX, int32_t boxY, int32_t colour) {
     const TextDevice dev{&printer_, kTwipsPerInch};
     const double w = TextWidth(font, text, dev), h = TextHeight(font, dev, text);
-    painter_.setPen(FromBgr(gPrnInColor ? colour : kBlack));
+    painter_.setPen(FromBgr(settings_.InColor ? colour : kBlack));
     DrawText(painter_, font, text, Dev(boxX + g_.TextX - w / 2, boxY + g_.TextY - h / 2));
 }
 
@@ -176,7 +176,7 @@ void GridPrintRun::PrintCell(int x, int y, QChar text, int styleCode, bool numbe
         if (text == QLatin1Char(' ') || text.isNull()) return;
         FontSpec font = letterFont_;
         int32_t colour = kBlack;
-        PSetStyle(s_, styleCode, letterSize_, font, colour);
+        PSetStyle(s_, styleCode, letterSize_, settings_.InColor, font, colour);
         TextAt(font, QString(text), bx, by, kDarkBlue);
         return;
     }
@@ -206,8 +206,9 @@ void GridPrintRun::DiagonalBits(bool set) {
 GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     const auto step = [&](float percent) { return hooks.Step ? hooks.Step(percent) : false; };
     bool cancel = step(0);
+    PrinterPageSize page;
     try {
-        ApplyPrinterOrient(printer_, p_.Landscape ? 2 : 1);
+        page = ApplyPrinterOrient(printer_, p_.Landscape ? 2 : 1);
     } catch (...) {
         // The caller tells the learner that printing failed; the puzzle is only read here.
         return GridPrintResult::Failed;
@@ -216,16 +217,16 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     g_.LineInner = WidthOf(p_.BorderSoft);
     g_.LineHatch = WidthOf(p_.Hatch);
     g_.HatchLines = int16_t(p_.HatchLines);
-    g_.InColor = gPrnInColor;
+    g_.InColor = settings_.InColor;
     const int32_t marginLeft = CmTwips(p_.BrdLeft), marginTop = CmTwips(p_.BrdUp);
-    const int32_t edgeRight = gPrnPageWidth - CmTwips(p_.BrdRight);
-    const int32_t edgeBottom = gPrnPageHeight - CmTwips(p_.BrdDown);
+    const int32_t edgeRight = page.Width - CmTwips(p_.BrdRight);
+    const int32_t edgeBottom = page.Height - CmTwips(p_.BrdDown);
     g_.MaxW = std::clamp(CmTwips(p_.Width), 1, std::max(1, edgeRight - marginLeft));
     g_.MaxH = std::clamp(CmTwips(p_.Height), 1, std::max(1, edgeBottom - marginTop));
     // The painter starts at the printable area; positions are reduced by the offset.
     scale_ = printer_.resolution() / kTwipsPerInch;
     int32_t offsetX = 0, offsetY = 0;
-    PrintAreaOffset(printer_, p_.Landscape, offsetX, offsetY);
+    PrintAreaOffset(printer_, page, settings_.Margins, p_.Landscape, offsetX, offsetY);
     const FieldSpan span = FitFieldGeometry(g_, s_);
     cancel = step(10) || cancel;
     if (!painter_.begin(&printer_)) return GridPrintResult::Failed;
@@ -254,7 +255,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
     float baseSize = gStyles.size() > 1 ? gStyles[1].Size : 12.0f;
     const int baseIndex = GetFontSizeIndex(baseSize);
     int32_t colour = kBlack;
-    PSetStyle(s_, 1, baseIndex, letterFont_, colour);
+    PSetStyle(s_, 1, baseIndex, settings_.InColor, letterFont_, colour);
     letterSize_ = FitSize(letterFont_, QStringLiteral("M"), f);
     letterFont_.Size = gFontSizes[size_t(letterSize_)];
 
@@ -312,7 +313,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
         const double gf = s_.CellShape == 6 ? 1.2 : s_.CellShape == 8 ? 1.0 : 1.1;
         FontSpec numberFont;
         numberFont.Name = QStringLiteral("Arial");
-        PSetStyle(s_, 1, baseIndex, numberFont, colour);
+        PSetStyle(s_, 1, baseIndex, settings_.InColor, numberFont, colour);
         const QString highest = QString::number(numbers_.size());
         numberFont.Size = gFontSizes[size_t(FitSize(numberFont, highest, gf))];
         for (size_t k = 0; k < numbers_.size(); ++k) {
@@ -340,15 +341,17 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
 
 }  // namespace
 
-void PrintAreaOffset(const QPrinter& printer, bool landscape, int32_t& offsetX, int32_t& offsetY) {
+void PrintAreaOffset(const QPrinter& printer, const PrinterPageSize& page, const PrinterMargins& margins,
+                     bool landscape, int32_t& offsetX, int32_t& offsetY) {
     const double res = printer.resolution();
     const double scale = res / kTwipsPerInch;
     const QRectF printable = printer.pageLayout().paintRectPixels(int(res));
     const double scaleW = printable.width() / scale, scaleH = printable.height() / scale;
-    if (gPrnMarginL > 0) offsetX = int32_t(std::nearbyint((landscape ? gPrnMarginB : gPrnMarginL) * kCm));
-    else offsetX = int32_t(std::nearbyint((gPrnPageWidth - scaleW) / 2));
-    if (gPrnMarginT > 0) offsetY = int32_t(std::nearbyint((landscape ? gPrnMarginL : gPrnMarginT) * kCm));
-    else offsetY = int32_t(std::nearbyint((gPrnPageHeight - scaleH) / 2));
+    const PrinterMargins& m = margins;
+    if (m.Left > 0) offsetX = int32_t(std::nearbyint((landscape ? m.Bottom : m.Left) * kCm));
+    else offsetX = int32_t(std::nearbyint((page.Width - scaleW) / 2));
+    if (m.Top > 0) offsetY = int32_t(std::nearbyint((landscape ? m.Left : m.Top) * kCm));
+    else offsetY = int32_t(std::nearbyint((page.Height - scaleH) / 2));
 }
 
 std::vector<NumberCell> ListNumberCells(const PuzzleState& s) {
@@ -379,7 +382,7 @@ int DirectionArrow(int stepX, int stepY) {
     return kArrows[stepY + 1][stepX + 1];
 }
 
-void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, FontSpec& font, int32_t& colour) {
+void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, bool inColor, FontSpec& font, int32_t& colour) {
     if (styleCode < 0 || styleCode > s.LetterStyleCount || size_t(styleCode) >= s.LetterStyleNr.size()) return;
     const int nr = s.LetterStyleNr[size_t(styleCode)];
     if (nr <= 0 || nr > gStyleCount || size_t(nr) >= gStyles.size()) return;
@@ -389,7 +392,7 @@ void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, FontSpec& fon
     int index = std::clamp(sizeIndex, 1, int(kFontSizeCount));
     if (nr != 1) index = std::clamp(int(std::nearbyint(st.Size + sizeIndex)), 1, int(kFontSizeCount));
     font.Size = gFontSizes[size_t(index)];
-    if (gPrnInColor) colour = st.Color;
+    if (inColor) colour = st.Color;
     font.Bold = st.Bold;
     font.Italic = st.Italic;
     font.Underline = st.Underline;
@@ -397,7 +400,8 @@ void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, FontSpec& fon
 }
 
 GridPrintResult PrintGrid(PuzzleState& s, bool search, const PuzzlePrintPanel& panel,
-                          const std::vector<NumberCell>& numbers, QPrinter& printer, const GridPrintHooks& hooks) {
-    GridPrintRun run(s, search, panel, numbers, printer);
+                          const std::vector<NumberCell>& numbers, QPrinter& printer, const PrinterSettings& settings,
+                          const GridPrintHooks& hooks) {
+    GridPrintRun run(s, search, panel, numbers, printer, settings);
     return run.Run(hooks);
 }

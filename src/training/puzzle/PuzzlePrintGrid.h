@@ -4,6 +4,8 @@
 // the arrows into the words. The run hands its progress to the caller once per
 // row, and the caller answers whether the job is cancelled; a cancelled job is
 // killed and leaves no page.
+#include "core/settings/PrinterMargins.h"
+#include "core/window/PrinterHelpers.h"
 #include "training/puzzle/PuzzlePrintGeometry.h"
 #include "training/puzzle/PuzzlePrintPrefs.h"
 
@@ -25,15 +27,16 @@ std::vector<NumberCell> ListNumberCells(const PuzzleState& s);
 // The arrow element of a step: (1, 0) 2 ... (1, -1) 9; any other step 0.
 int DirectionArrow(int stepX, int stepY);
 
-// Sets font (and, printing in colour, colour as &H00BBGGRR) from letter-style
+// Sets font (and, printing inColor, colour as &H00BBGGRR) from letter-style
 // entry styleCode at the size index of the base style; a missing entry changes
 // nothing.
-void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, FontSpec& font, int32_t& colour);
+void PSetStyle(const PuzzleState& s, int styleCode, int sizeIndex, bool inColor, FontSpec& font, int32_t& colour);
 
-// Where the printable area starts on the paper, in twips: from the printer
-// margins of the printer settings when they are set, else the printable area
-// centred on the page. The page's own lengths are reduced by it before drawing.
-void PrintAreaOffset(const QPrinter& printer, bool landscape, int32_t& offsetX, int32_t& offsetY);
+// Where the printable area starts on the paper of page size, in twips: from the
+// printer settings' margins when they are set, else the printable area centred
+// on the page. The page's own lengths are reduced by it before drawing.
+void PrintAreaOffset(const QPrinter& printer, const PrinterPageSize& page, const PrinterMargins& margins,
+                     bool landscape, int32_t& offsetX, int32_t& offsetY);
 
 enum class GridPrintResult { Printed, Cancelled, Failed };
 
@@ -42,7 +45,9 @@ struct GridPrintHooks {
     std::function<bool(float percent)> Step;
 };
 
-// Prints the field of s on printer. search: a word search (else a crossword);
-// numbers: the number-cell list built last. Layer 3 is the same afterwards.
+// Prints the field of s on printer with the printer settings. search: a word
+// search (else a crossword); numbers: the number-cell list built last. Layer 3
+// is the same afterwards.
 GridPrintResult PrintGrid(PuzzleState& s, bool search, const PuzzlePrintPanel& panel,
-                          const std::vector<NumberCell>& numbers, QPrinter& printer, const GridPrintHooks& hooks);
+                          const std::vector<NumberCell>& numbers, QPrinter& printer, const PrinterSettings& settings,
+                          const GridPrintHooks& hooks);

@@ -5,6 +5,7 @@
 // clue panels of a crossword or the two word lists of a word search. The puzzle
 // itself (words, grid, generator, rules) lives in PuzzleState and its neighbours.
 #include "core/window/MenuBarSwap.h"
+#include "core/settings/Session.h"
 #include "core/settings/TrainTypes.h"
 #include "platform/fonts/FontSpec.h"
 #include "render/EntryWork.h"
@@ -144,6 +145,11 @@ public:
     // ---- Window state
     bool Busy = false;
     bool PrefsBusy = false;
+    // The last preferences text written while the window lives (the program run);
+    // it serves a file whose own preferences are still empty.
+    QString LastPrintPrefs;
+    // The printer settings the printing follows: margins and colour.
+    const PrinterSettings& Prn = CurrentSession().Printer;
     bool SpecialFontWords = false;
     int16_t ShapeChoice = 1;
     std::array<int32_t, 3> SideCount{};

@@ -37,10 +37,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-// The last preferences text written in this program run; it serves a file whose
-// own preferences are still empty.
-QString gLastPuzzlePrintPrefs;
-
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
@@ -324,12 +320,12 @@ void frmCrossword::LimitPrintSize() {
 void frmCrossword::PGetPrefs() {
     const QString text = PrintPrefsText(PanelValues());
     SetOptStr(Opt_CrossPrintPrefs, text);
-    gLastPuzzlePrintPrefs = text;
+    LastPrintPrefs = text;
 }
 
 void frmCrossword::PSetPrefs() {
     QString text = GetOptStr(Opt_CrossPrintPrefs);
-    if (text.isEmpty()) text = gLastPuzzlePrintPrefs;
+    if (text.isEmpty()) text = LastPrintPrefs;
     if (text.isEmpty()) return;
     PrefsBusy = true;
     PuzzlePrintPanel p = PanelValues();
@@ -492,7 +488,7 @@ GridPrintResult frmCrossword::PrintGridOn(QPrinter& printer) {
         return PrintCancel;
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const GridPrintResult result = PrintGrid(S(), search, PanelValues(), NumberCells, printer, hooks);
+    const GridPrintResult result = PrintGrid(S(), search, PanelValues(), NumberCells, printer, Prn, hooks);
     QApplication::restoreOverrideCursor();
     if (search) SetPrintMarks(-1);
     picStatus->hide();

@@ -2,7 +2,6 @@
 // headings of their directions with their clue numbers, or a word search's terms,
 // in columns on as many pages as they need. A clue is composed as on screen and
 // laid out for paper by the text renderer; the same code draws the preview.
-#include "core/settings/SettingsFileLoaders.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/DrawHelpers.h"
@@ -76,19 +75,20 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
     PuzzleState& s = S();
     const bool search = IsSearch();
     const bool landscape = optLandscape->isChecked();
+    PrinterPageSize paper;
     try {
-        ApplyPrinterOrient(printer, landscape ? 2 : 1);
+        paper = ApplyPrinterOrient(printer, landscape ? 2 : 1);
     } catch (...) {
         // The caller tells the learner that printing failed; the puzzle is only read here.
         return GridPrintResult::Failed;
     }
     int32_t offsetX = 0, offsetY = 0;
-    PrintAreaOffset(printer, landscape, offsetX, offsetY);
+    PrintAreaOffset(printer, paper, Prn.Margins, landscape, offsetX, offsetY);
     QuestionArea area;
     area.Left = CmTwips(txtBrdLeft->text()) - offsetX;
     area.Top = CmTwips(txtBrdUp->text()) - offsetY;
-    area.Right = gPrnPageWidth - CmTwips(txtBrdRight->text()) - offsetX;
-    area.Bottom = gPrnPageHeight - CmTwips(txtBrdDown->text()) - offsetY;
+    area.Right = paper.Width - CmTwips(txtBrdRight->text()) - offsetX;
+    area.Bottom = paper.Height - CmTwips(txtBrdDown->text()) - offsetY;
     if (area.Right - area.Left < 567) area.Right = area.Left + 567;
     if (area.Bottom - area.Top < 567) area.Bottom = area.Top + 567;
     area.Cols = std::clamp(int(std::nearbyint(LeadingNumber(txtCols->text()))), 1, 4);
@@ -165,7 +165,8 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
             int32_t colour = kBlack;
             FontSpec textFont = numberFont;
             textFont.Bold = false;
-            if (!w.LetterStyles.isEmpty()) PSetStyle(s, w.LetterStyles[0].unicode(), sizeIndex, textFont, colour);
+            if (!w.LetterStyles.isEmpty())
+                PSetStyle(s, w.LetterStyles[0].unicode(), sizeIndex, Prn.InColor, textFont, colour);
             if (search) {
                 const FontSpec list = ListFont();
                 textFont.Name = list.Name;
@@ -183,7 +184,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                     page = spot.Page;
                 }
                 DrawTarget t(painter);
-                t.Entry(text, stretch, textFont.Size, spot.X, spot.Y, gPrnInColor ? colour : kBlack);
+                t.Entry(text, stretch, textFont.Size, spot.X, spot.Y, Prn.InColor ? colour : kBlack);
             } else {
                 PrepareClueBox(0, line.Word, false);
                 // The clue is laid out in the slot of its own language, whose
@@ -212,6 +213,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 DrawVocArgs a;
                 a.slot = slot;
                 a.toPrinter = true;
+                a.inColor = Prn.InColor;
                 a.target = &t;
                 a.originX = spot.X + numberRoom;
                 a.originY = spot.Y;

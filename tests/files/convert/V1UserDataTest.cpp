@@ -186,22 +186,25 @@ TEST_F(V1UserData, ABrokenLearningFileLeavesTheSystemsAsTheyWere) {
 
 TEST_F(V1UserData, PrinterMarginsAreTakenOverAndSaved) {
     ASSERT_TRUE(SaveBytes(old_ + "Drucker.dat", V1PrinterBytes(1.5, 2, 2.5, -3)));
-    ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat"));
-    const KeptValue<float> marginL(gPrnMarginL, 9), marginR(gPrnMarginR, 9), marginT(gPrnMarginT, 9),
-        marginB(gPrnMarginB, 9);
-    LoadPrinter(true);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 1.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 2.0f);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 2.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginB, 0.0f);  // a negative margin becomes 0
+    PrinterSettings converted;
+    ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat", converted));
+    EXPECT_FLOAT_EQ(converted.Margins.Left, 1.5f);
+    // What the user's file holds now.
+    PrinterSettings saved;
+    saved.Margins = {9, 9, 9, 9};
+    LoadPrinter(saved, true);
+    EXPECT_FLOAT_EQ(saved.Margins.Left, 1.5f);
+    EXPECT_FLOAT_EQ(saved.Margins.Right, 2.0f);
+    EXPECT_FLOAT_EQ(saved.Margins.Top, 2.5f);
+    EXPECT_FLOAT_EQ(saved.Margins.Bottom, 0.0f);  // a negative margin becomes 0
     // Margins beyond what the printer window allows are brought within it.
     ASSERT_TRUE(SaveBytes(old_ + "Drucker.dat", V1PrinterBytes(1e30, 7.5, 4.5, 1e30)));
-    ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat"));
-    LoadPrinter(true);
-    EXPECT_FLOAT_EQ(gPrnMarginL, 5.0f);
-    EXPECT_FLOAT_EQ(gPrnMarginR, 5.0f);
-    EXPECT_FLOAT_EQ(gPrnMarginT, 4.5f);
-    EXPECT_FLOAT_EQ(gPrnMarginB, 5.0f);
+    ASSERT_TRUE(ConvertPrinter(old_ + "Drucker.dat", converted));
+    LoadPrinter(saved, true);
+    EXPECT_FLOAT_EQ(saved.Margins.Left, 5.0f);
+    EXPECT_FLOAT_EQ(saved.Margins.Right, 5.0f);
+    EXPECT_FLOAT_EQ(saved.Margins.Top, 4.5f);
+    EXPECT_FLOAT_EQ(saved.Margins.Bottom, 5.0f);
 }
 
 }  // namespace
