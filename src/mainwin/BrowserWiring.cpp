@@ -38,8 +38,7 @@ void WireBrowser(mdiFrame& frame) {
     frame.BrowserMenus = CreateBrowserMenus(&frame, browser);
     CreateTrainPanel(frame.f3dTrain, frame.lblShpTrain);
 
-    gMenuStepOf = [] { return int(CurrentMainState().MenuStep); };
-    gMenuDictAvailable = gDictEnabled;
+    frame.DictOffered = gDictEnabled;
 
     TrainPanelCalls& t = gTrainPanelCalls;
     t.setNavRequest = [](const QString& request) { CurrentMainState().NavRequest = request; };
@@ -63,7 +62,6 @@ void WireBrowser(mdiFrame& frame) {
 
 void UnwireBrowser(mdiFrame& frame) {
     frame.Browser().Detach();
-    gMenuStepOf = nullptr;
     gTrainPanelCalls = TrainPanelCalls{};
     ForgetTrainPanel();
 }

@@ -229,7 +229,7 @@ void PlaceMarker(const BrowserControls& ctl, QLabel* marker, QFrame* frame, QLab
 }  // namespace
 
 VocBrowser::VocBrowser()
-    : alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
+    : AskSaveAs(ShowSaveAs), alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
       events_(std::make_unique<BrowserEvents>(*this)) {}
 
 VocBrowser::~VocBrowser() = default;

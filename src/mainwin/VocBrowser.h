@@ -7,10 +7,12 @@
 // need them and are never removed.
 #include "mainwin/BrowserFrontend.h"
 #include "mainwin/VocBrowse.h"
+#include "mainwin/frmSaveAs.h"
 
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +66,9 @@ public:
     bool Loading = false;
     // The folder the last import took its file from; the next import starts there.
     QString LastImportFolder;
+    // Asks where the import or the copy of the open file goes: the copy window
+    // (ShowSaveAs) unless a test answers.
+    std::function<SaveAsAnswer(SaveAsMode)> AskSaveAs;
     // Names on disk already told as unlistable, each with the place it stands in.
     QSet<QString> ToldSkipped;
 

@@ -126,7 +126,7 @@ void mnuAdopt_Click(VocBrowser& b) {
         return;
     }
 
-    const SaveAsAnswer answer = gShowSaveAs ? gShowSaveAs(SaveAsMode::Import) : SaveAsAnswer{};
+    const SaveAsAnswer answer = b.AskSaveAs ? b.AskSaveAs(SaveAsMode::Import) : SaveAsAnswer{};
     if (answer.Cancel) {
         BackToMenu(b);
         return;
@@ -213,7 +213,7 @@ void mnuAdopt_Click(VocBrowser& b) {
 
 void mnuSaveAs_Click(VocBrowser& b) {
     if (CurrentVocFile().File.Name.isEmpty() || CurrentVocFile().File.LangFolder.isEmpty()) return;
-    const SaveAsAnswer answer = gShowSaveAs ? gShowSaveAs(SaveAsMode::Copy) : SaveAsAnswer{};
+    const SaveAsAnswer answer = b.AskSaveAs ? b.AskSaveAs(SaveAsMode::Copy) : SaveAsAnswer{};
     if (answer.Cancel) return;
     const bool toPrivate = answer.Private;
     const QString root = toPrivate ? PrivateVocRoot() : PublicVocRoot();

@@ -91,6 +91,9 @@ public:
     // The last command code laid out, and the current command (" Back").
     QString LastGenVis;
     QString CurrentCommand;
+    // Whether the menus offer the dictionary (as the start found it when the window
+    // was built).
+    bool DictOffered = false;
     // Entry numbers shown by the bookmark and the correction images (0: none).
     int32_t BookEntryNr = 0;
     int32_t CorrectEntryNr = 0;

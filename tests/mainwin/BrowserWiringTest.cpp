@@ -63,7 +63,6 @@ protected:
     void TearDown() override {
         CloseVocDB(true);
         DialogSeam::Clear();
-        gShowSaveAs = savedShowSaveAs_;
         CurrentMainState().CurLangRec.clear();
         CurrentMainState().StatusFile.clear();
         MainWindowTest::TearDown();
@@ -107,7 +106,6 @@ protected:
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
         ASSERT_EQ(CurrentMainState().MenuStep, 3);
     }
-    std::function<SaveAsAnswer(SaveAsMode)> savedShowSaveAs_ = gShowSaveAs;
 };
 
 }  // namespace
@@ -231,7 +229,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     ASSERT_TRUE(f.mnuSaveAs->isEnabled());
     ASSERT_TRUE(f.mnuAdopt->isEnabled());
     int shown = 0;
-    gShowSaveAs = [&shown](SaveAsMode mode) {
+    Frame().Browser().AskSaveAs = [&shown](SaveAsMode mode) {
         ++shown;
         EXPECT_EQ(mode, SaveAsMode::Copy);
         return SaveAsAnswer{false, true};
@@ -252,7 +250,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     // In the file's own root the copy asks for a name of its own.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
-    gShowSaveAs = [](SaveAsMode) { return SaveAsAnswer{false, false}; };
+    Frame().Browser().AskSaveAs = [](SaveAsMode) { return SaveAsAnswer{false, false}; };
     DialogSeam::Clear();
     DialogSeam::QueueText("Cicero Kopie");
     DialogSeam::QueueButton(vbOK);
@@ -263,7 +261,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
               "Eine Kopie der Vokabeldatei Cicero wurde unter dem Namen Cicero Kopie angelegt.");
 
     // Cancelled, nothing is copied.
-    gShowSaveAs = [](SaveAsMode) { return SaveAsAnswer{true, false}; };
+    Frame().Browser().AskSaveAs = [](SaveAsMode) { return SaveAsAnswer{true, false}; };
     QFile::remove(CurrentSession().User.VocPath + "Latein/Cicero.vt2");
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");

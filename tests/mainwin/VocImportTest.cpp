@@ -29,7 +29,7 @@ protected:
         SignIn();
         DialogSeam::Clear();
         host_ = std::make_unique<BrowserHost>();
-        gShowSaveAs = [this](SaveAsMode mode) {
+        host_->browser.AskSaveAs = [this](SaveAsMode mode) {
             ++saveAsShown_;
             saveAsMode_ = mode;
             return SaveAsAnswer{answerCancel_, answerPrivate_};
