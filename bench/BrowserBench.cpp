@@ -22,11 +22,13 @@ constexpr int kFiles = 50;
 constexpr int kRounds = 15;
 
 int64_t Browse(const QString& root, int64_t& seen) {
+    BrowserLists lists;
     QElapsedTimer t;
     t.start();
-    BuildFolderList(root, QString(), true);
-    for (int32_t p = 1; p <= gFolderList.Count; ++p)
-        seen += BuildFileList(gFolderList.Names[size_t(gFolderList.Index[size_t(p)])], root, QString());
+    BuildFolderList(lists, root, QString(), true);
+    const LangFolderList& folders = lists.Folders;
+    for (int32_t p = 1; p <= folders.Count; ++p)
+        seen += BuildFileList(lists, folders.Names[size_t(folders.Index[size_t(p)])], root, QString());
     return t.nsecsElapsed();
 }
 

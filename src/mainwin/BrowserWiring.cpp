@@ -33,12 +33,12 @@ void WireBrowser(mdiFrame& frame) {
     c.imgLogo = frame.imgLogo;
     c.lblVPath = &frame.lblVPath;
     c.lblVFile = &frame.lblVFile;
-    AttachBrowser(c, frame);
-    frame.BrowserMenus = CreateBrowserMenus(&frame);
+    VocBrowser& browser = frame.Browser();
+    browser.Attach(c, frame);
+    frame.BrowserMenus = CreateBrowserMenus(&frame, browser);
     CreateTrainPanel(frame.f3dTrain, frame.lblShpTrain);
 
-    gMenuStepOf = [] { return int(CurrentMainState().MenuStep); };
-    gMenuDictAvailable = gDictEnabled;
+    frame.DictOffered = gDictEnabled;
 
     TrainPanelCalls& t = gTrainPanelCalls;
     t.setNavRequest = [](const QString& request) { CurrentMainState().NavRequest = request; };
@@ -56,13 +56,12 @@ void WireBrowser(mdiFrame& frame) {
     t.unitSetTrain = [](int type) { CallFormMember(QStringLiteral("frmUnit"), "SetTrain", type); };
     t.imgGenClick = [](int image) { mdiFrame::Default().imgGen_Click(image); };
 
-    QObject::connect(frame.mnuAdopt, &QAction::triggered, &frame, [] { mnuAdopt_Click(); });
-    QObject::connect(frame.mnuSaveAs, &QAction::triggered, &frame, [] { mnuSaveAs_Click(); });
+    QObject::connect(frame.mnuAdopt, &QAction::triggered, &frame, [&browser] { mnuAdopt_Click(browser); });
+    QObject::connect(frame.mnuSaveAs, &QAction::triggered, &frame, [&browser] { mnuSaveAs_Click(browser); });
 }
 
-void UnwireBrowser() {
-    DetachBrowser();
-    gMenuStepOf = nullptr;
+void UnwireBrowser(mdiFrame& frame) {
+    frame.Browser().Detach();
     gTrainPanelCalls = TrainPanelCalls{};
     ForgetTrainPanel();
 }

@@ -8,4 +8,4 @@ class mdiFrame;
 void WireBrowser(mdiFrame& frame);
 // Called when the main window goes away: the browser and the panel forget its
 // controls and calls.
-void UnwireBrowser();
+void UnwireBrowser(mdiFrame& frame);

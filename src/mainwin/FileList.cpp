@@ -1,8 +1,5 @@
 #include "mainwin/FileList.h"
 
-std::vector<FileListEntry> gFileList(1);
-int32_t gFileListCount = 0;
-
-void GrowFileList(int32_t n) {
-    if (n > int32_t(gFileList.size()) - 1) gFileList.resize(size_t(n) + 1);
+void FileList::Grow(int32_t n) {
+    if (n > int32_t(Entries.size()) - 1) Entries.resize(size_t(n) + 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's list of the vocabulary files of the listed language folder,
-// positions 1 to gFileListCount; its capacity never shrinks while the program runs,
-// and records beyond the count are stale.
+// positions 1 to Count; its capacity never shrinks while the browser lives, and
+// records beyond the count are stale.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -13,10 +13,15 @@ struct FileListEntry {
     int16_t Private = 0;  // True (-1) for a file of the private root
 };
 
-// Element 0 is unused; the capacity is size() - 1.
-extern std::vector<FileListEntry> gFileList;
-extern int32_t gFileListCount;
+struct FileList {
+    // Element 0 is unused; the capacity is size() - 1.
+    std::vector<FileListEntry> Entries = std::vector<FileListEntry>(1);
+    int32_t Count = 0;
+    // The sorted order: element p (1..Count) is the entry number shown at
+    // position p. Kept beside Entries, whose capacity it follows.
+    std::vector<int32_t> SortIdx = std::vector<int32_t>(1);
 
-// Makes room for n records, keeping the contents; nothing when the capacity is
-// already n or more.
-void GrowFileList(int32_t n);
+    // Makes room for n records, keeping the contents; nothing when the capacity is
+    // already n or more.
+    void Grow(int32_t n);
+};

@@ -104,7 +104,8 @@ void RunMenuCommand(const QString& name, int arg) {
         {QStringLiteral("imgUserLevel"), [](mdiFrame& f, int level) { f.imgUserLevel_Click(level); }},
         {QStringLiteral("OptionsSet"), [](mdiFrame& f, int) { f.OptionsSet(); }},
         {QStringLiteral("OptionsGet"), [](mdiFrame& f, int) { f.OptionsGet(); }},
-        {QStringLiteral("CreateFileList"), [](mdiFrame&, int) { CreateFileList(CurrentVocFile().File.LangFolder); }},
+        {QStringLiteral("CreateFileList"),
+         [](mdiFrame& f, int) { CreateFileList(f.Browser(), CurrentVocFile().File.LangFolder); }},
     };
     const auto it = kCommands.find(name);
     if (it != kCommands.end()) it->second(frame, arg);

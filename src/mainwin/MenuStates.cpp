@@ -20,9 +20,6 @@
 #include <QMenu>
 #include <QWidget>
 
-std::function<int()> gMenuStepOf;
-bool gMenuDictAvailable = false;
-
 namespace {
 
 const char* const kFileSteps1to4[] = {"mnuFileNew",     "mnuLoad",       "mnuImport",    "mnuImportWeb",
@@ -148,13 +145,13 @@ QHash<QString, EntryState> UpdateMdiMenus() {
     if (!mdiFrame::Exists()) return {};
     mdiFrame& frame = mdiFrame::Default();
     MenuStateInput in;
-    in.step = gMenuStepOf ? gMenuStepOf() : 0;
+    in.step = frame.MenuStep();
     in.active = GetActiveFormName();
     in.fileOpen = !CurrentVocFile().File.Name.isEmpty();
     if (in.fileOpen) CountVocs();
     in.tutRunning = in.fileOpen && GetOptBool(Opt_FiTutRunning);
     in.unitSaved = in.fileOpen && UnitSavedFor(CurrentSession().User.TrainingPath, GetOptStr(Opt_FileId));
-    in.dictAvailable = gMenuDictAvailable;
+    in.dictAvailable = frame.DictOffered;
     const QHash<QString, EntryState> states = MenuStates(in);
     const OwnEntries own(frame);
     auto setCaption = [&](const char* name, const QString& caption) {

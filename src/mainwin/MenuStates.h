@@ -50,9 +50,3 @@ QHash<QString, EntryState> UpdateMdiMenus();
 // file's name, the abbreviations entry enabled when the file has a list, the
 // separator shown with them or with the music entry.
 void SetInfoMenus(QAction* separator, QAction* infoItem, QAction* abbrevItem, QAction* musicItem);
-
-// The step the menu update reads (the step machine's MenuStep) and whether the
-// dictionary is offered (set at start); the main window sets them.
-#include <functional>
-extern std::function<int()> gMenuStepOf;
-extern bool gMenuDictAvailable;

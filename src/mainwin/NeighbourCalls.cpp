@@ -28,8 +28,9 @@ void ResetSignInModes() { gTesterLevel = 0; }
 QString FilterCaller() { return CurrentSelection().filterCaller; }
 void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
-void OpenVFileHook(const QString& path, const QString& langFolder, const QString& name, bool isPrivate) {
-    OpenVFile(path, langFolder, name, isPrivate);
+void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& langFolder, const QString& name,
+                   bool isPrivate) {
+    OpenVFile(browser, path, langFolder, name, isPrivate);
 }
 QString OpenFormsTrail() { return gOpenForms; }
 void SaveUserHook() { SaveUser(CurrentSession().User); }

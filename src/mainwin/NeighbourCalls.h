@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class QWidget;
+class VocBrowser;
 
 // The user proposed at start (GetAutoUser); "" when the users folder has no user.
 QString AutoUserName();
@@ -22,7 +23,8 @@ void SetTrainAvailHook(int type);
 // Sets the help topic of the active window (0: by the active window).
 void SetHelpTopicHook(int topic);
 // Opens a vocabulary file of the file list (the browser's OpenVFile).
-void OpenVFileHook(const QString& path, const QString& langFolder, const QString& name, bool isPrivate);
+void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& langFolder, const QString& name,
+                   bool isPrivate);
 // The trail of the child windows shown through the tracking (each name and "/").
 QString OpenFormsTrail();
 // Saves the current user's record (SaveUser).

@@ -7,7 +7,6 @@
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocCount.h"
 
-#include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 
 #include <QLabel>
@@ -26,12 +25,11 @@ QString StatusCountText(int32_t total, int32_t inUse) {
     return FormatMsg(QStringLiteral("(~1 von ~2 Vokabeln)"), {k, n});
 }
 
-QString StatusLineText() {
+QString StatusLineText(bool oneLangFolder) {
     QString t;
     if (!CurrentSession().User.ShortName.isEmpty()) t = "[" + CurrentSession().User.FullName + "]  ";
     const MainState& state = CurrentMainState();
-    // With a single language folder the language is not worth naming.
-    if (!gOneLangFolder) t += state.CurLangRec;
+    if (!oneLangFolder) t += state.CurLangRec;
     const QString tutMark =
         !state.StatusTrain.isEmpty() && state.StatusTut ? " - " + LocText(QStringLiteral("Tutorium")) + " " : QString();
     if (!state.StatusFile.isEmpty()) {
@@ -54,10 +52,10 @@ QString MainCaptionText() {
 void RefreshStatusLine() {
     if (!mdiFrame::Exists()) return;
     mdiFrame& frame = mdiFrame::Default();
-    frame.lblStatus->setText(StatusLineText());
+    frame.lblStatus->setText(StatusLineText(frame.Browser().Lists.OneLangFolder));
     frame.FitStatusLine();
     frame.setWindowTitle(MainCaptionText());
-    ShowLangLabel();
+    ShowLangLabel(frame.Browser());
 }
 
 void CreateStatusLine(mdiFrame& frame) {

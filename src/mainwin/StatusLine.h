@@ -16,8 +16,9 @@ class mdiFrame;
 // The counts shown behind the file name: total entries and entries in use;
 // "" when the file has no entries.
 QString StatusCountText(int32_t total, int32_t inUse);
-// The whole status text.
-QString StatusLineText();
+// The whole status text; the language is left out when the browser lists a
+// single language folder (oneLangFolder), as it is not worth naming then.
+QString StatusLineText(bool oneLangFolder = false);
 // The main window's caption: the program title, the language and the file.
 QString MainCaptionText();
 // Shows the status line and the caption afresh (what every layer's

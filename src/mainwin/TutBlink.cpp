@@ -6,6 +6,7 @@
 #include "mainwin/FileList.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
+#include "mainwin/mdiFrame.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutRecord.h"
 
@@ -14,19 +15,7 @@
 
 namespace {
 
-int gPhase = 0;
-QTimer* gTimer = nullptr;
-
-void SetBlinkTimer(bool on) {
-    if (!gTimer) {
-        if (!on) return;
-        gTimer = new QTimer();
-        gTimer->setInterval(250);
-        QObject::connect(gTimer, &QTimer::timeout, [] { tmrBlink_Timer(); });
-    }
-    if (on && !gTimer->isActive()) gTimer->start();
-    else if (!on) gTimer->stop();
-}
+constexpr int kBlinkMs = 250;
 
 void SetUnderline(QLabel* label, bool on) {
     QFont f = label->font();
@@ -47,34 +36,53 @@ bool TutBlinkOn(int16_t status, int phase, int16_t step) {
     }
 }
 
-void InstallTutBlink() { gTutBlinkHook = &SetBlinkTimer; }
+void InstallTutBlink() {
+    gTutBlinkHook = [](bool on) {
+        if (mdiFrame::Exists()) mdiFrame::Default().Blink().Switch(on);
+    };
+}
 
-int TutBlinkPhase() { return gPhase; }
-bool TutBlinkRunning() { return gTimer && gTimer->isActive(); }
+TutBlink::TutBlink(VocBrowser& browser) : browser_(browser) {}
 
-void tmrBlink_Timer() {
+TutBlink::~TutBlink() = default;
+
+bool TutBlink::Running() const { return timer_ && timer_->isActive(); }
+
+void TutBlink::Switch(bool on) {
+    if (!timer_) {
+        if (!on) return;
+        timer_ = std::make_unique<QTimer>();
+        timer_->setInterval(kBlinkMs);
+        QObject::connect(timer_.get(), &QTimer::timeout, [this] { Tick(); });
+    }
+    if (on && !timer_->isActive()) timer_->start();
+    else if (!on) timer_->stop();
+}
+
+void TutBlink::Tick() {
     const TutStatusTable& statuses = CurrentTutorium().Statuses;
-    if (statuses.Count == 0 || gFileListCount == 0 ||
+    const FileList& files = browser_.Lists.Files;
+    if (statuses.Count == 0 || files.Count == 0 ||
         (CurrentMainState().MenuStep != 2 && CurrentMainState().MenuStep != 3))
         return;
-    gPhase = (gPhase + 1) % 4;
-    if (!BrowserAttached()) return;
-    const BrowserControls& ctl = Browser();
+    phase_ = (phase_ + 1) % 4;
+    if (!browser_.Attached()) return;
+    const BrowserControls& ctl = browser_.Controls();
     const bool blink = GetOptBool(Opt_TutBlink);
-    const int offset = VFileOffset();
+    const int offset = VFileOffset(browser_);
     for (int32_t t = 1; t <= statuses.Count; ++t) {
         const TutStatusEntry& entry = statuses.Rows[size_t(t)];
         if (entry.LangFolder != CurrentMainState().CurLangRec) continue;
-        const bool on = TutBlinkOn(entry.Status, gPhase, CurrentMainState().MenuStep);
-        for (int i = 0; i < gBrowserState.VFileRows && i < int(ctl.lblVFile->size()); ++i) {
+        const bool on = TutBlinkOn(entry.Status, phase_, CurrentMainState().MenuStep);
+        for (int i = 0; i < browser_.State.VFileRows && i < int(ctl.lblVFile->size()); ++i) {
             const int32_t p = offset + i + 1;
-            if (p > gFileListCount) break;
+            if (p > files.Count) break;
             QLabel* row = (*ctl.lblVFile)[size_t(i)];
             if (!blink) {
                 SetUnderline(row, false);
                 continue;
             }
-            const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(p)])];
+            const FileListEntry& e = files.Entries[size_t(files.SortIdx[size_t(p)])];
             if (e.Path.isEmpty() || e.Name.compare(entry.FileName, Qt::CaseInsensitive) != 0) continue;
             SetUnderline(row, on ? !row->font().underline() : true);
         }

@@ -3,6 +3,10 @@
 // switches the timer on while it found a running Tutorium; every 250 ms the names
 // of their files are underlined, steady or blinking by urgency.
 #include <cstdint>
+#include <memory>
+
+class QTimer;
+class VocBrowser;
 
 constexpr int32_t Opt_TutBlink = 71050;  // Boolean: due Tutoriums blink in the file list
 
@@ -10,10 +14,26 @@ constexpr int32_t Opt_TutBlink = 71050;  // Boolean: due Tutoriums blink in the 
 // (0 .. 3) at the main window's step: status 0 off, 1 on in phase 0, 2 on in
 // phases 0 and 2, 3 always; at step 3 always off.
 bool TutBlinkOn(int16_t status, int phase, int16_t step);
-// Lets the check of all Tutoriums switch the timer (the start calls it).
+// Lets the check of all Tutoriums switch the timer of the main window's blink
+// (the start calls it); without the main window there is nothing to blink.
 void InstallTutBlink();
-// One tick of the timer: the next phase, then the rows of the list.
-void tmrBlink_Timer();
-// The blink phase and whether the timer runs (tests).
-int TutBlinkPhase();
-bool TutBlinkRunning();
+
+// The blink of one browser's file rows; the main window owns it.
+class TutBlink {
+public:
+    explicit TutBlink(VocBrowser& browser);
+    ~TutBlink();
+    TutBlink(const TutBlink&) = delete;
+    TutBlink& operator=(const TutBlink&) = delete;
+    // Starts or stops the timer.
+    void Switch(bool on);
+    // One tick of the timer: the next phase, then the rows of the list.
+    void Tick();
+    int Phase() const { return phase_; }
+    bool Running() const;
+
+private:
+    VocBrowser& browser_;
+    int phase_ = 0;
+    std::unique_ptr<QTimer> timer_;
+};

@@ -58,17 +58,18 @@ QString OpenFilePath() {
                                                 : CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
 }
 
-void CloseIfOpen(const QString& path) {
-    if (!CurrentVocFile().File.Name.isEmpty() && SamePath(path, OpenFilePath())) BrowserWindow().CloseFile();
+void CloseIfOpen(VocBrowser& b, const QString& path) {
+    if (!CurrentVocFile().File.Name.isEmpty() && SamePath(path, OpenFilePath())) b.Window().CloseFile();
 }
 
-void Step(int s) { BrowserWindow().SetMenuStep(true, s); }
+void Step(VocBrowser& b, int s) { b.Window().SetMenuStep(true, s); }
 
 // The entry of the last right click, or nullptr.
-const FileListEntry* ChosenEntry() {
-    const int32_t n = gBrowserState.VFileRightClick;
-    if (n < 1 || n > gFileListCount || gFileList[size_t(n)].Path.isEmpty()) return nullptr;
-    return &gFileList[size_t(n)];
+const FileListEntry* ChosenEntry(const VocBrowser& b) {
+    const int32_t n = b.State.VFileRightClick;
+    const FileList& files = b.Lists.Files;
+    if (n < 1 || n > files.Count || files.Entries[size_t(n)].Path.isEmpty()) return nullptr;
+    return &files.Entries[size_t(n)];
 }
 
 QString EntryPath(const FileListEntry& e) { return e.Path + e.Name + kVocExt; }
@@ -76,10 +77,10 @@ QString EntryPath(const FileListEntry& e) { return e.Path + e.Name + kVocExt; }
 QString RootOf(bool priv) { return priv ? PrivateVocRoot() : PublicVocRoot(); }
 
 // The folder caption of the last right click, or "".
-QString ChosenFolder() {
-    if (!BrowserAttached()) return QString();
-    const auto& rows = *Browser().lblVPath;
-    const int i = gBrowserState.VPathRightClick;
+QString ChosenFolder(const VocBrowser& b) {
+    if (!b.Attached()) return QString();
+    const auto& rows = *b.Controls().lblVPath;
+    const int i = b.State.VPathRightClick;
     if (i < 0 || i >= int(rows.size())) return QString();
     const QString name = rows[size_t(i)]->text();
     return IsListableName(name) ? name : QString();
@@ -87,17 +88,17 @@ QString ChosenFolder() {
 
 bool FileExistsFs(const QString& path) { return QFileInfo(Fs(path)).isFile(); }
 
-void ClearListedAndStep2() {
-    gListedFolder.clear();
-    Step(2);
+void ClearListedAndStep2(VocBrowser& b) {
+    b.Lists.ListedFolder.clear();
+    Step(b, 2);
 }
 
-void Move(bool toPrivate) {
-    const FileListEntry* e = ChosenEntry();
+void Move(VocBrowser& b, bool toPrivate) {
+    const FileListEntry* e = ChosenEntry(b);
     const QString root = RootOf(toPrivate);
     if (!e || root.isEmpty()) return;
     const QString target = root + e->Folder + "/" + e->Name + kVocExt;
-    if (MoveVFile(EntryPath(*e), target) == -1) {
+    if (MoveVFile(b, EntryPath(*e), target) == -1) {
         MsgBox(toPrivate ? QStringLiteral("Eine gleichnamige private Vokabeldatei existiert bereits! Die Datei "
                                           "konnte nicht verschoben werden.")
                          : QStringLiteral("Eine gleichnamige öffentliche Vokabeldatei existiert bereits! Die Datei "
@@ -105,16 +106,16 @@ void Move(bool toPrivate) {
                vbOKOnly);
         return;
     }
-    ClearListedAndStep2();
+    ClearListedAndStep2(b);
 }
 
-void Copy(bool toPrivate) {
-    const FileListEntry* e = ChosenEntry();
+void Copy(VocBrowser& b, bool toPrivate) {
+    const FileListEntry* e = ChosenEntry(b);
     const QString root = RootOf(toPrivate);
     if (!e || root.isEmpty()) return;
     const FileListEntry entry = *e;
-    if (CopyVFile(EntryPath(entry), root + entry.Folder + "/" + entry.Name + kVocExt) != 0) return;
-    ClearListedAndStep2();
+    if (CopyVFile(b, EntryPath(entry), root + entry.Folder + "/" + entry.Name + kVocExt) != 0) return;
+    ClearListedAndStep2(b);
     MsgBox(FormatMsg(toPrivate ? QStringLiteral("Eine private, nur Ihnen zugängliche Kopie der Vokabeldatei ~1 "
                                                 "wurde angefertigt.")
                                : QStringLiteral("Eine öffentliche, allen Anwender zugängliche Kopie der "
@@ -164,20 +165,20 @@ QString AskNewName(QString proposal, const QString& prompt, const QString& title
     }
 }
 
-int MoveVFile(const QString& oldPath, const QString& newPath) {
+int MoveVFile(VocBrowser& b, const QString& oldPath, const QString& newPath) {
     QDir().mkpath(QFileInfo(FsNew(newPath)).absolutePath());
     if (FileExistsFs(newPath)) return -1;
-    CloseIfOpen(oldPath);
+    CloseIfOpen(b, oldPath);
     if (!QFile::rename(Fs(oldPath), FsNew(newPath))) {
         MsgBox(FormatMsg(QStringLiteral("Fehler beim Verschieben der Datei ~1!"), {oldPath}) + "\n\n" + kWhyFile,
                vbOKOnly);
         return 0;
     }
-    Step(2);
+    Step(b, 2);
     return 0;
 }
 
-int CopyVFile(const QString& source, const QString& target) {
+int CopyVFile(VocBrowser& b, const QString& source, const QString& target) {
     QDir().mkpath(QFileInfo(FsNew(target)).absolutePath());
     const bool replaces = FileExistsFs(target);
     if (replaces) {
@@ -192,16 +193,16 @@ int CopyVFile(const QString& source, const QString& target) {
                    vbOKOnly);
             return -1;
         }
-        CloseIfOpen(target);
+        CloseIfOpen(b, target);
     }
-    CloseIfOpen(source);
+    CloseIfOpen(b, source);
     // The copy is written beside the target and renamed over it: a copy that fails
     // or is cut off leaves the old file as it was.
     if (!CopyFileReplacing(Fs(source), replaces ? Fs(target) : FsNew(target))) {
         MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {source}) + "\n\n" + kWhyFile, vbOKOnly);
         return -1;
     }
-    Step(2);
+    Step(b, 2);
     return 0;
 }
 
@@ -214,9 +215,9 @@ enum class NewPlace { Name, Folder };
 // Asks for the chosen file's new name or language folder (title names the command)
 // and hands the file, the answer and the file's path there to act; nothing when
 // no file is chosen or the learner cancels.
-void ToNewPlace(NewPlace place, const QString& title,
+void ToNewPlace(VocBrowser& b, NewPlace place, const QString& title,
                 const std::function<void(const FileListEntry&, const QString&, const QString&)>& act) {
-    const FileListEntry* e = ChosenEntry();
+    const FileListEntry* e = ChosenEntry(b);
     if (!e) return;
     const FileListEntry entry = *e;
     const bool folder = place == NewPlace::Folder;
@@ -232,12 +233,12 @@ void ToNewPlace(NewPlace place, const QString& title,
 
 }  // namespace
 
-void mnuVFileRename_Click() {
+void mnuVFileRename_Click(VocBrowser& b) {
     ToNewPlace(
-        NewPlace::Name, QStringLiteral("Vokabeldatei umbenennen"),
-        [](const FileListEntry& entry, const QString&, const QString& newPath) {
+        b, NewPlace::Name, QStringLiteral("Vokabeldatei umbenennen"),
+        [&b](const FileListEntry& entry, const QString&, const QString& newPath) {
             const QString oldPath = EntryPath(entry);
-            CloseIfOpen(oldPath);
+            CloseIfOpen(b, oldPath);
             // A rename onto another existing file would replace it; only a change
             // of case of the same file goes through.
             const bool clash = FileExistsFs(newPath) && !SameFile(oldPath, newPath);
@@ -246,12 +247,12 @@ void mnuVFileRename_Click() {
                        vbOKOnly);
                 return;
             }
-            ClearListedAndStep2();
+            ClearListedAndStep2(b);
         });
 }
 
-void mnuVFileDelete_Click() {
-    const FileListEntry* e = ChosenEntry();
+void mnuVFileDelete_Click(VocBrowser& b) {
+    const FileListEntry* e = ChosenEntry(b);
     if (!e) return;
     const FileListEntry entry = *e;
     const int answer =
@@ -260,36 +261,36 @@ void mnuVFileDelete_Click() {
                vbYesNoCancel | vbExclamation | vbDefaultButton2, QStringLiteral("Vokabeldatei löschen"));
     if (answer != vbYes) return;
     const QString path = EntryPath(entry);
-    CloseIfOpen(path);
+    CloseIfOpen(b, path);
     if (path.contains('*') || !QFile::remove(Fs(path))) {
         MsgBox(FormatMsg(QStringLiteral("Fehler beim Löschen der Datei ~1!"), {path}) + "\n\n" + kWhyFile, vbOKOnly);
         return;
     }
-    ClearListedAndStep2();
+    ClearListedAndStep2(b);
 }
 
-void mnuVFileMoveFolder_Click() {
-    ToNewPlace(NewPlace::Folder, QStringLiteral("Datei in anderen Sprachordner verschieben"),
-               [](const FileListEntry& entry, const QString&, const QString& target) {
-                   if (MoveVFile(EntryPath(entry), target) == -1) {
+void mnuVFileMoveFolder_Click(VocBrowser& b) {
+    ToNewPlace(b, NewPlace::Folder, QStringLiteral("Datei in anderen Sprachordner verschieben"),
+               [&b](const FileListEntry& entry, const QString&, const QString& target) {
+                   if (MoveVFile(b, EntryPath(entry), target) == -1) {
                        MsgBox(QStringLiteral("In diesem Ordner existiert bereits eine Vokabeldatei mit diesem "
                                              "Namen! Die Datei konnte nicht verschoben werden."),
                               vbOKOnly);
                        return;
                    }
-                   ClearListedAndStep2();
+                   ClearListedAndStep2(b);
                });
 }
 
-void mnuVFileMovePrivate_Click() { Move(true); }
-void mnuVFileMovePublic_Click() { Move(false); }
-void mnuVFileCopyPrivate_Click() { Copy(true); }
-void mnuVFileCopyPublic_Click() { Copy(false); }
+void mnuVFileMovePrivate_Click(VocBrowser& b) { Move(b, true); }
+void mnuVFileMovePublic_Click(VocBrowser& b) { Move(b, false); }
+void mnuVFileCopyPrivate_Click(VocBrowser& b) { Copy(b, true); }
+void mnuVFileCopyPublic_Click(VocBrowser& b) { Copy(b, false); }
 
-void mnuVFileCopyFolder_Click() {
-    ToNewPlace(NewPlace::Folder, QStringLiteral("Datei in anderen Sprachordner kopieren"),
-               [](const FileListEntry& entry, const QString& folder, const QString& target) {
-                   if (CopyVFile(EntryPath(entry), target) == 0)
+void mnuVFileCopyFolder_Click(VocBrowser& b) {
+    ToNewPlace(b, NewPlace::Folder, QStringLiteral("Datei in anderen Sprachordner kopieren"),
+               [&b](const FileListEntry& entry, const QString& folder, const QString& target) {
+                   if (CopyVFile(b, EntryPath(entry), target) == 0)
                        MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde im Ordner ~2 "
                                                        "angelegt."),
                                         {entry.Name, folder}),
@@ -297,19 +298,19 @@ void mnuVFileCopyFolder_Click() {
                });
 }
 
-void mnuVFileCopyName_Click() {
-    ToNewPlace(NewPlace::Name, QStringLiteral("Vokabeldatei kopieren"),
-               [](const FileListEntry& entry, const QString& name, const QString& target) {
-                   if (CopyVFile(EntryPath(entry), target) != 0) return;
-                   ClearListedAndStep2();
+void mnuVFileCopyName_Click(VocBrowser& b) {
+    ToNewPlace(b, NewPlace::Name, QStringLiteral("Vokabeldatei kopieren"),
+               [&b](const FileListEntry& entry, const QString& name, const QString& target) {
+                   if (CopyVFile(b, EntryPath(entry), target) != 0) return;
+                   ClearListedAndStep2(b);
                    MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
                                     {entry.Name, name}),
                           vbOKOnly);
                });
 }
 
-void mnuVFileInfo_Click() {
-    const FileListEntry* e = ChosenEntry();
+void mnuVFileInfo_Click(VocBrowser& b) {
+    const FileListEntry* e = ChosenEntry(b);
     if (!e) return;
     const FileListEntry entry = *e;
     QApplication::processEvents();
@@ -325,7 +326,7 @@ void mnuVFileInfo_Click() {
                   GetOptStr(45011));
 }
 
-void mnuVPathAdd_Click() {
+void mnuVPathAdd_Click(VocBrowser& b) {
     const QString root = PrivateVocRoot();
     if (root.isEmpty()) return;
     const QString answer = AskNewName(CurrentVocFile().File.LangFolder,
@@ -339,19 +340,19 @@ void mnuVPathAdd_Click() {
         return;
     }
     QDir().mkpath(FsNew(folder));
-    if (QFileInfo(Fs(folder)).isDir()) Step(1);
+    if (QFileInfo(Fs(folder)).isDir()) Step(b, 1);
     else MsgBox(FormatMsg(QStringLiteral("Fehler beim Erstellen es Sprachordners ~1!"), {answer}), vbOKOnly);
 }
 
-void mnuVPathRename_Click() {
-    const QString old = ChosenFolder();
+void mnuVPathRename_Click(VocBrowser& b) {
+    const QString old = ChosenFolder(b);
     if (old.isEmpty()) return;
     const QString answer = AskNewName(old,
                                       QStringLiteral("Bitte geben Sie den neuen Namen für den Sprachordner "
                                                      "ein:"),
                                       QStringLiteral("Sprachordner umbenennen"), true);
     if (answer.isEmpty()) {
-        Step(1);
+        Step(b, 1);
         return;
     }
     auto existsIn = [&](const QString& root) {
@@ -371,11 +372,11 @@ void mnuVPathRename_Click() {
                 FormatMsg(QStringLiteral("Fehler beim Umbenennen des Ordners ~1!"), {root + old}) + "\n\n" + kWhyFolder,
                 vbOKOnly);
     }
-    Step(1);
+    Step(b, 1);
 }
 
-void mnuVPathDelete_Click() {
-    const QString name = ChosenFolder();
+void mnuVPathDelete_Click(VocBrowser& b) {
+    const QString name = ChosenFolder(b);
     if (name.isEmpty()) return;
     bool leftPrivate = false, leftPublic = false;
     for (int r = 0; r < 2; ++r) {
@@ -402,16 +403,16 @@ void mnuVPathDelete_Click() {
                                 : leftPrivate             ? QStringLiteral("private")
                                                           : QStringLiteral("öffentliche")}),
                vbOKOnly);
-    Step(1);
+    Step(b, 1);
 }
 
-std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window) {
+std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window, VocBrowser& b) {
     auto* mnuVFile = new QMenu(window);
     mnuVFile->setObjectName("mnuVFile");
-    auto add = [](QMenu* m, const char* name, const QString& caption, void (*handler)()) {
+    auto add = [&b](QMenu* m, const char* name, const QString& caption, void (*handler)(VocBrowser&)) {
         QAction* a = m->addAction(LocText(caption));
         a->setObjectName(QString::fromLatin1(name));
-        QObject::connect(a, &QAction::triggered, [handler] { handler(); });
+        QObject::connect(a, &QAction::triggered, [handler, &b] { handler(b); });
         return a;
     };
     add(mnuVFile, "mnuVFileRename", QStringLiteral("Datei &umbenennen"), mnuVFileRename_Click);
@@ -442,7 +443,7 @@ std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* 
     mnuVPath->addSeparator();
     add(mnuVPath, "mnuVPathAdd", QStringLiteral("&Neue Sprache hinzufügen"), mnuVPathAdd_Click);
 
-    return [=](bool onFile, bool privateEntry) {
+    return [=, &b](bool onFile, bool privateEntry) {
         if (onFile) {
             movePublic->setEnabled(privateEntry);
             copyPublic->setEnabled(privateEntry);
@@ -450,8 +451,8 @@ std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* 
             copyPrivate->setEnabled(!privateEntry && !PrivateVocRoot().isEmpty());
             mnuVFile->popup(QCursor::pos());
         } else {
-            const auto& rows = *Browser().lblVPath;
-            const int i = gBrowserState.VPathRightClick;
+            const auto& rows = *b.Controls().lblVPath;
+            const int i = b.State.VPathRightClick;
             pathDelete->setEnabled(i >= 0 && i < int(rows.size()) && LangFolderIsEmpty(rows[size_t(i)]->text()));
             mnuVPath->popup(QCursor::pos());
         }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QWidget;
+class VocBrowser;
 
 // A name as a message shows it: each control character as a visible mark.
 QString ShownName(const QString& name);
@@ -23,30 +24,31 @@ QString AskNewName(QString proposal, const QString& prompt, const QString& title
 // Moves a file by a rename; -1 when a file exists at the new path, else 0 (also
 // after a reported failure). Creates the target folder; closes the open file when
 // it is the one moved; goes to step 2.
-int MoveVFile(const QString& oldPath, const QString& newPath);
+int MoveVFile(VocBrowser& b, const QString& oldPath, const QString& newPath);
 // Copies a file byte for byte; 0 when copied, else -1. Asks before replacing an
 // existing target and never deletes the source: a target that is the source
 // itself is refused. An existing target is replaced by a rename of the finished
 // copy, so it is never lost to a copy that fails.
-int CopyVFile(const QString& source, const QString& target);
+int CopyVFile(VocBrowser& b, const QString& source, const QString& target);
 
 // The commands of the file and folder context menus (on the browser's entry and
-// folder row of the last right click).
-void mnuVFileRename_Click();
-void mnuVFileDelete_Click();
-void mnuVFileMoveFolder_Click();
-void mnuVFileMovePrivate_Click();
-void mnuVFileMovePublic_Click();
-void mnuVFileCopyFolder_Click();
-void mnuVFileCopyPrivate_Click();
-void mnuVFileCopyPublic_Click();
-void mnuVFileCopyName_Click();
+// folder row of the last right click); they close files and change steps through
+// the browser's window.
+void mnuVFileRename_Click(VocBrowser& b);
+void mnuVFileDelete_Click(VocBrowser& b);
+void mnuVFileMoveFolder_Click(VocBrowser& b);
+void mnuVFileMovePrivate_Click(VocBrowser& b);
+void mnuVFileMovePublic_Click(VocBrowser& b);
+void mnuVFileCopyFolder_Click(VocBrowser& b);
+void mnuVFileCopyPrivate_Click(VocBrowser& b);
+void mnuVFileCopyPublic_Click(VocBrowser& b);
+void mnuVFileCopyName_Click(VocBrowser& b);
 // Shows the information of the file without opening it.
-void mnuVFileInfo_Click();
-void mnuVPathAdd_Click();
-void mnuVPathRename_Click();
-void mnuVPathDelete_Click();
+void mnuVFileInfo_Click(VocBrowser& b);
+void mnuVPathAdd_Click(VocBrowser& b);
+void mnuVPathRename_Click(VocBrowser& b);
+void mnuVPathDelete_Click(VocBrowser& b);
 
-// Makes the two context menus mnuVFile and mnuVPath as children of the window; the
-// call that pops them up for a right click on a file row (onFile) or a folder row.
-std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window);
+// Makes the two context menus mnuVFile and mnuVPath of the browser as children of
+// the window; the call that pops them up for a right click on a file row (onFile) or a folder row.
+std::function<void(bool onFile, bool privateEntry)> CreateBrowserMenus(QWidget* window, VocBrowser& b);

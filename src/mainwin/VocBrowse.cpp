@@ -11,11 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-LangFolderList gFolderList;
-bool gOneLangFolder = false;
-QString gListedFolder;
-std::vector<int32_t> gFileSortIdx{0};
-
 const QString kPersonalRowText = QStringLiteral("Persönlicher Wortschatz");
 
 namespace {
@@ -71,8 +66,9 @@ void NetworkSort(std::vector<int32_t>& idx, int32_t count, const std::function<b
     } while (b / 2 < count);
 }
 
-void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort, QStringList* skipped) {
-    LangFolderList& fl = gFolderList;
+void BuildFolderList(BrowserLists& lists, const QString& publicRoot, const QString& privateRoot, bool sort,
+                     QStringList* skipped) {
+    LangFolderList& fl = lists.Folders;
     fl.Count = 0;
     for (const QString& root : {publicRoot, privateRoot}) {
         for (const QString& name : ListDir(root, QDir::Dirs)) {
@@ -92,7 +88,7 @@ void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool
             fl.Names[size_t(fl.Count)] = name;
         }
     }
-    gOneLangFolder = fl.Count == 1;
+    lists.OneLangFolder = fl.Count == 1;
     if (!sort) return;
     for (int32_t p = 1; p <= fl.Count; ++p) fl.Index[size_t(p)] = p;
     NetworkSort(fl.Index, fl.Count,
@@ -104,16 +100,17 @@ int RankClass(const QString&, const QString&) {
     return 3;
 }
 
-int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QString& privateRoot,
+int32_t BuildFileList(BrowserLists& lists, const QString& folder, const QString& publicRoot, const QString& privateRoot,
                       QStringList* skipped) {
-    gListedFolder = folder;
-    gFileListCount = 0;
+    lists.ListedFolder = folder;
+    FileList& files = lists.Files;
+    files.Count = 0;
     bool anyPrivate = false;
     auto append = [&](const FileListEntry& e) {
-        ++gFileListCount;
-        GrowFileList(gFileListCount);
-        if (gFileSortIdx.size() < gFileList.size()) gFileSortIdx.resize(gFileList.size());
-        gFileList[size_t(gFileListCount)] = e;
+        ++files.Count;
+        files.Grow(files.Count);
+        if (files.SortIdx.size() < files.Entries.size()) files.SortIdx.resize(files.Entries.size());
+        files.Entries[size_t(files.Count)] = e;
     };
     if (IsListableName(folder)) {
         const QString roots[2] = {publicRoot, privateRoot};
@@ -149,11 +146,11 @@ int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QS
     // files first and the personal row last. The prefixes decide by their codes, the
     // names by the collation. Both parts of each key are taken once here, not at every
     // comparison of the sort.
-    std::vector<uint64_t> groups(size_t(gFileListCount) + 1);
-    std::vector<QStringView> names(size_t(gFileListCount) + 1);
-    for (int32_t p = 1; p <= gFileListCount; ++p) {
-        gFileSortIdx[size_t(p)] = p;
-        const FileListEntry& e = gFileList[size_t(p)];
+    std::vector<uint64_t> groups(size_t(files.Count) + 1);
+    std::vector<QStringView> names(size_t(files.Count) + 1);
+    for (int32_t p = 1; p <= files.Count; ++p) {
+        files.SortIdx[size_t(p)] = p;
+        const FileListEntry& e = files.Entries[size_t(p)];
         const bool prefixed = !e.Private || e.Path.isEmpty();
         const QStringView key(e.Name);
         const QStringView group = prefixed ? key.left(2) : QStringView(u"\x0b");
@@ -164,15 +161,15 @@ int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QS
                             (group.size() > 1 ? uint64_t(group[1].unicode()) + 1 : 0);
     }
     const QCollator& collator = Collator();
-    NetworkSort(gFileSortIdx, gFileListCount, [&](int32_t a, int32_t b) {
+    NetworkSort(files.SortIdx, files.Count, [&](int32_t a, int32_t b) {
         if (groups[size_t(a)] != groups[size_t(b)]) return groups[size_t(a)] > groups[size_t(b)];
         return collator.compare(names[size_t(a)], names[size_t(b)]) > 0;
     });
-    for (int32_t i = 1; i <= gFileListCount; ++i) {
-        FileListEntry& e = gFileList[size_t(i)];
+    for (int32_t i = 1; i <= files.Count; ++i) {
+        FileListEntry& e = files.Entries[size_t(i)];
         if (!e.Private || e.Path.isEmpty()) e.Name = e.Name.mid(2);
     }
-    return gFileListCount;
+    return files.Count;
 }
 
 bool LangFolderIsEmpty(const QString& folder) {

@@ -6,6 +6,7 @@
 // here, so the lists are built and checked without a window.
 #include "core/files/FileNameRule.h"
 #include "core/settings/Session.h"
+#include "mainwin/FileList.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,15 +21,17 @@ struct LangFolderList {
     std::vector<int32_t> Index{0};
     int32_t Count = 0;
 };
-extern LangFolderList gFolderList;
-// True when exactly one language folder exists.
-extern bool gOneLangFolder;
-// The language folder for which the file list was last built; "" makes the next
-// step 2 rebuild it.
-extern QString gListedFolder;
-// gFileList's sorted order: element p (1..gFileListCount) is the entry number
-// shown at position p. Kept beside gFileList, whose capacity it follows.
-extern std::vector<int32_t> gFileSortIdx;
+
+// The lists the browser shows, built by the functions below.
+struct BrowserLists {
+    LangFolderList Folders;
+    // True when exactly one language folder exists.
+    bool OneLangFolder = false;
+    // The language folder for which the file list was last built; "" makes the
+    // next step 2 rebuild it.
+    QString ListedFolder;
+    FileList Files;
+};
 
 // The title of the row that creates a new private file.
 extern const QString kPersonalRowText;  // "Persönlicher Wortschatz"
@@ -50,17 +53,18 @@ bool IsInsideVocRoot(const QString& folder, const QString& fileName, bool isPriv
 // entry a sorts after the key of entry b.
 void NetworkSort(std::vector<int32_t>& idx, int32_t count, const std::function<bool(int32_t, int32_t)>& greater);
 
-// Reads both roots into gFolderList (public first; a name equal to one listed
+// Reads both roots into lists.Folders (public first; a name equal to one listed
 // without regard to case is left out, the first spelling stays), sets
-// gOneLangFolder and, with sort, the sorted index. Names that are skipped because
-// they cannot be one path element are added to skipped when it is given.
-void BuildFolderList(const QString& publicRoot, const QString& privateRoot, bool sort, QStringList* skipped = nullptr);
+// lists.OneLangFolder and, with sort, the sorted index. Names that are skipped
+// because they cannot be one path element are added to skipped when it is given.
+void BuildFolderList(BrowserLists& lists, const QString& publicRoot, const QString& privateRoot, bool sort,
+                     QStringList* skipped = nullptr);
 
 // Reads the ".vt2" files directly in the language folder of both roots into
-// gFileList and gFileSortIdx: public files first by class, then private files,
-// then the "Persönlicher Wortschatz" row when no private file was found.
-// Sets gListedFolder. Returns the count.
-int32_t BuildFileList(const QString& folder, const QString& publicRoot, const QString& privateRoot,
+// lists.Files: public files first by class, then private files, then the
+// "Persönlicher Wortschatz" row when no private file was found.
+// Sets lists.ListedFolder. Returns the count.
+int32_t BuildFileList(BrowserLists& lists, const QString& folder, const QString& publicRoot, const QString& privateRoot,
                       QStringList* skipped = nullptr);
 
 // The class of a public file for the order of the list: 1 and 2 for the ranked

@@ -35,6 +35,7 @@ namespace {
 // step machine, windows or context menus to ask.
 class BrowserAlone : public BrowserFrontend {
 public:
+    explicit BrowserAlone(VocBrowser& browser) : b_(browser) {}
     int MenuStep() const override { return 0; }
     void SetMenuStep(bool, int) override {}
     void ShowMenu(int16_t, int16_t) override {}
@@ -44,28 +45,18 @@ public:
         ClearFileRec();
     }
     void OpenFileAt(int32_t n) override {
-        if (n < 1 || n > gFileListCount) return;
-        const FileListEntry& row = gFileList[size_t(n)];
-        OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
+        const FileList& files = b_.Lists.Files;
+        if (n < 1 || n > files.Count) return;
+        const FileListEntry& row = files.Entries[size_t(n)];
+        OpenVFile(b_, row.Path, row.Folder, row.Name, row.Private != 0);
     }
     void NewPersonalFile() override {}
     void OfferUnitContinue() override {}
     void PopupBrowserMenu(bool, bool) override {}
+
+private:
+    VocBrowser& b_;
 };
-
-BrowserAlone gAlone;
-BrowserFrontend* gWindow = &gAlone;
-}  // namespace
-
-BrowserFrontend& BrowserWindow() { return *gWindow; }
-
-bool gLoadingVFile = false;
-BrowserState gBrowserState;
-
-namespace {
-
-BrowserControls gCtl;
-bool gAttached = false;
 
 const QChar kNbsp(160);
 
@@ -108,8 +99,7 @@ QString RowText(const QLabel* row) {
 // character in them) are told once per run, with the reason, rather than left
 // out without a word. A name is told once per place it stands in: the same name
 // in another language folder or another learner's folder is another file.
-void TellSkippedNames(const QStringList& skipped, bool folders, const QString& where) {
-    static QSet<QString> told;
+void TellSkippedNames(QSet<QString>& told, const QStringList& skipped, bool folders, const QString& where) {
     QStringList fresh;
     for (const QString& name : skipped)
         if (!told.contains(where + QChar(0) + name)) {
@@ -126,17 +116,19 @@ void TellSkippedNames(const QStringList& skipped, bool folders, const QString& w
            vbOKOnly | vbExclamation);
 }
 
-int StepNow() { return BrowserWindow().MenuStep(); }
+int StepNow(VocBrowser& b) { return b.Window().MenuStep(); }
 
-void GoStep(bool doEvents, int step) { BrowserWindow().SetMenuStep(doEvents, step); }
+void GoStep(VocBrowser& b, bool doEvents, int step) { b.Window().SetMenuStep(doEvents, step); }
 
 // Mouse events of the rows, frames and the language label.
 class BrowserEvents : public QObject {
 public:
+    explicit BrowserEvents(VocBrowser& browser) : b_(browser) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove) return false;
         auto* me = static_cast<QMouseEvent*>(event);
+        const BrowserControls& ctl = b_.Controls();
         const QString name = watched->objectName();
         const int button = me->button() == Qt::RightButton ? 2 : me->button() == Qt::LeftButton ? 1 : 0;
         auto indexOf = [&](std::vector<QLabel*>* rows) {
@@ -144,31 +136,31 @@ public:
                 if ((*rows)[i] == watched) return int(i);
             return -1;
         };
-        if (watched == gCtl.lblLang) {
-            if (type == QEvent::MouseButtonPress && button == 1) lblLang_Click();
+        if (watched == ctl.lblLang) {
+            if (type == QEvent::MouseButtonPress && button == 1) lblLang_Click(b_);
             return false;
         }
-        if (int i = indexOf(gCtl.lblVPath); i >= 0) {
-            if (type == QEvent::MouseButtonPress) lblVPath_MouseDown(i, button);
+        if (int i = indexOf(ctl.lblVPath); i >= 0) {
+            if (type == QEvent::MouseButtonPress) lblVPath_MouseDown(b_, i, button);
             else {
-                gBrowserState.VPathHover = i;
-                ShowVPathMark();
+                b_.State.VPathHover = i;
+                ShowVPathMark(b_);
             }
             // The move stays with the row: passed on, the panel would clear the hover again.
             return true;
         }
-        if (int i = indexOf(gCtl.lblVFile); i >= 0) {
-            if (type == QEvent::MouseButtonPress) lblVFile_MouseDown(i, button);
+        if (int i = indexOf(ctl.lblVFile); i >= 0) {
+            if (type == QEvent::MouseButtonPress) lblVFile_MouseDown(b_, i, button);
             else {
-                gBrowserState.VFileHover = i;
-                ShowVFileMark();
+                b_.State.VFileHover = i;
+                ShowVFileMark(b_);
             }
             return true;
         }
-        if (type == QEvent::MouseMove && (watched == gCtl.f3dVPath || watched == gCtl.f3dVFile)) {
-            const bool files = watched == gCtl.f3dVFile;
-            std::vector<QLabel*>& rows = files ? *gCtl.lblVFile : *gCtl.lblVPath;
-            const int fit = files ? gBrowserState.VFileRows : gBrowserState.VPathRows;
+        if (type == QEvent::MouseMove && (watched == ctl.f3dVPath || watched == ctl.f3dVFile)) {
+            const bool files = watched == ctl.f3dVFile;
+            std::vector<QLabel*>& rows = files ? *ctl.lblVFile : *ctl.lblVPath;
+            const int fit = files ? b_.State.VFileRows : b_.State.VPathRows;
             const int y = me->position().toPoint().y();
             int hover = -1;
             for (int i = 0; i < fit && i < int(rows.size()); ++i)
@@ -176,46 +168,39 @@ public:
                     hover = i;
                     break;
                 }
-            (files ? gBrowserState.VFileHover : gBrowserState.VPathHover) = hover;
-            files ? ShowVFileMark() : ShowVPathMark();
+            (files ? b_.State.VFileHover : b_.State.VPathHover) = hover;
+            files ? ShowVFileMark(b_) : ShowVPathMark(b_);
             return true;
-        } else if (type == QEvent::MouseMove && watched == gCtl.picRight) {
-            gBrowserState.VFileHover = gBrowserState.VPathHover = -1;
-            ShowVFileMark();
-            ShowVPathMark();
+        } else if (type == QEvent::MouseMove && watched == ctl.picRight) {
+            b_.State.VFileHover = b_.State.VPathHover = -1;
+            ShowVFileMark(b_);
+            ShowVPathMark(b_);
         }
         return false;
     }
+
+private:
+    VocBrowser& b_;
 };
-
-BrowserEvents* Events() {
-    static BrowserEvents* e = new BrowserEvents;
-    return e;
-}
-
-void Watch(QWidget* w) {
-    if (!w) return;
-    w->setMouseTracking(true);
-    w->installEventFilter(Events());
-}
 
 // Makes row labels while the list has more entries than labels and one more fits
 // the frame; returns the number of rows that fit. Shows labels 1..min(fit, count)
 // and sets the scroll bar.
-int SetUpRows(QFrame* frame, std::vector<QLabel*>& rows, QScrollBar* bar, int32_t count, bool resetValue) {
+int SetUpRows(VocBrowser& b, QFrame* frame, std::vector<QLabel*>& rows, QScrollBar* bar, int32_t count,
+              bool resetValue) {
     const int limit = frame->height() - rows[0]->y();
     while (int32_t(rows.size()) < count) {
         QLabel* last = rows.back();
         if (!(limit > last->y() + 2 * last->height())) break;
         auto* label = new QLabel(frame);
         label->setObjectName(
-            QStringLiteral("%1(%2)").arg(frame == gCtl.f3dVPath ? "lblVPath" : "lblVFile").arg(rows.size()));
+            QStringLiteral("%1(%2)").arg(frame == b.Controls().f3dVPath ? "lblVPath" : "lblVFile").arg(rows.size()));
         label->setGeometry(last->x(), last->y() + last->height(), last->width(), last->height());
         label->setFont(rows[0]->font());
         label->setPalette(rows[0]->palette());
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TranslucentBackground);
-        Watch(label);
+        b.Watch(label);
         rows.push_back(label);
     }
     const int fit = int(rows.size());
@@ -234,8 +219,8 @@ int SetUpRows(QFrame* frame, std::vector<QLabel*>& rows, QScrollBar* bar, int32_
     return fit;
 }
 
-void PlaceMarker(QLabel* marker, QFrame* frame, QLabel* row) {
-    const int left = gCtl.lblLinLogoVert ? gCtl.lblLinLogoVert->x() : frame->x();
+void PlaceMarker(const BrowserControls& ctl, QLabel* marker, QFrame* frame, QLabel* row) {
+    const int left = ctl.lblLinLogoVert ? ctl.lblLinLogoVert->x() : frame->x();
     marker->move(left - marker->width() / 2 + 1, frame->y() + row->y() + row->height() / 2 - marker->height() / 2);
     marker->show();
     marker->raise();
@@ -243,46 +228,62 @@ void PlaceMarker(QLabel* marker, QFrame* frame, QLabel* row) {
 
 }  // namespace
 
-void AttachBrowser(const BrowserControls& controls, BrowserFrontend& window) {
-    gCtl = controls;
-    gAttached = true;
-    gWindow = &window;
-    for (QLabel* l : *gCtl.lblVPath) Watch(l);
-    for (QLabel* l : *gCtl.lblVFile) Watch(l);
-    Watch(gCtl.f3dVPath);
-    Watch(gCtl.f3dVFile);
-    Watch(gCtl.picRight);
-    Watch(gCtl.lblLang);
+VocBrowser::VocBrowser()
+    : AskSaveAs(ShowSaveAs), alone_(std::make_unique<BrowserAlone>(*this)), window_(alone_.get()),
+      events_(std::make_unique<BrowserEvents>(*this)) {}
+
+VocBrowser::~VocBrowser() = default;
+
+void VocBrowser::Watch(QWidget* w) {
+    if (!w) return;
+    w->setMouseTracking(true);
+    w->installEventFilter(events_.get());
+}
+
+void VocBrowser::Attach(const BrowserControls& controls, BrowserFrontend& window) {
+    ctl_ = controls;
+    attached_ = true;
+    window_ = &window;
+    const BrowserControls& ctl = ctl_;
+    for (QLabel* l : *ctl.lblVPath) Watch(l);
+    for (QLabel* l : *ctl.lblVFile) Watch(l);
+    Watch(ctl.f3dVPath);
+    Watch(ctl.f3dVFile);
+    Watch(ctl.picRight);
+    Watch(ctl.lblLang);
     // The markers stand on the panel's line, outside the frames; they show only
     // beside a chosen row.
-    for (auto [marker, frame] :
-         {std::pair{gCtl.lblShpVPath, gCtl.f3dVPath}, std::pair{gCtl.lblShpVFile, gCtl.f3dVFile}}) {
+    for (auto [marker, frame] : {std::pair{ctl.lblShpVPath, ctl.f3dVPath}, std::pair{ctl.lblShpVFile, ctl.f3dVFile}}) {
         if (!marker) continue;
-        if (marker->parentWidget() == frame) marker->setParent(gCtl.picRight);
+        if (marker->parentWidget() == frame) marker->setParent(ctl.picRight);
         marker->hide();
     }
-    QObject::connect(gCtl.vsbVPath, &QScrollBar::valueChanged, [] {
-        gBrowserState.VPathHover = -1;
-        ShowVPathRows();
+    // Connected with the browser's event object as context: they go with the browser.
+    QObject::connect(ctl.vsbVPath, &QScrollBar::valueChanged, events_.get(), [this] {
+        State.VPathHover = -1;
+        ShowVPathRows(*this);
     });
-    QObject::connect(gCtl.vsbVFile, &QScrollBar::valueChanged, [] {
-        gBrowserState.VFileHover = -1;
-        ShowVFileRows();
+    QObject::connect(ctl.vsbVFile, &QScrollBar::valueChanged, events_.get(), [this] {
+        State.VFileHover = -1;
+        ShowVFileRows(*this);
     });
 }
 
-void DetachBrowser() {
-    gCtl = BrowserControls{};
-    gAttached = false;
-    gWindow = &gAlone;
-    gBrowserState = BrowserState{};
+void VocBrowser::Detach() {
+    ctl_ = BrowserControls{};
+    attached_ = false;
+    window_ = alone_.get();
+    State = BrowserState{};
 }
 
-bool BrowserAttached() { return gAttached; }
-const BrowserControls& Browser() { return gCtl; }
-
-int VPathOffset() { return gAttached && gCtl.vsbVPath->isVisibleTo(gCtl.picRight) ? gCtl.vsbVPath->value() : 0; }
-int VFileOffset() { return gAttached && gCtl.vsbVFile->isVisibleTo(gCtl.picRight) ? gCtl.vsbVFile->value() : 0; }
+int VPathOffset(const VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    return b.Attached() && ctl.vsbVPath->isVisibleTo(ctl.picRight) ? ctl.vsbVPath->value() : 0;
+}
+int VFileOffset(const VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    return b.Attached() && ctl.vsbVFile->isVisibleTo(ctl.picRight) ? ctl.vsbVFile->value() : 0;
+}
 
 bool PicRightIsActive() {
     static const QStringList kStepWindows = {"frmFilter",  "frmTutUnit", "frmUnit",      "frmPrintCard", "frmPrintList",
@@ -291,145 +292,152 @@ bool PicRightIsActive() {
     return active.isEmpty() || kStepWindows.contains(active);
 }
 
-void CreatePathList(bool blnProceedToMenuStep2) {
+void CreatePathList(VocBrowser& b, bool blnProceedToMenuStep2) {
+    const BrowserControls& ctl = b.Controls();
     if (blnProceedToMenuStep2) UpdateStatusLine();
-    gListedFolder.clear();
-    gBrowserState.VPathRightClick = 0;
+    b.Lists.ListedFolder.clear();
+    b.State.VPathRightClick = 0;
     QStringList skipped;
-    BuildFolderList(PublicVocRoot(), PrivateVocRoot(), true, &skipped);
-    TellSkippedNames(skipped, true, PublicVocRoot() + QChar(0) + PrivateVocRoot());
+    BuildFolderList(b.Lists, PublicVocRoot(), PrivateVocRoot(), true, &skipped);
+    TellSkippedNames(b.ToldSkipped, skipped, true, PublicVocRoot() + QChar(0) + PrivateVocRoot());
     if (blnProceedToMenuStep2) {
-        if (gFolderList.Count == 0) {
+        if (b.Lists.Folders.Count == 0) {
             CurrentVocFile().File.LangFolder.clear();
-            GoStep(true, 2);
+            GoStep(b, true, 2);
             return;
         }
-        if (gFolderList.Count == 1) {
-            const QString only = gFolderList.Names[1];
+        if (b.Lists.Folders.Count == 1) {
+            const QString only = b.Lists.Folders.Names[1];
             CurrentVocFile().File.LangFolder = only;
             CurrentMainState().CurLangRec = only;
             UpdateStatusLine();
             CurrentVocFile().File.Folder = PublicVocRoot() + only + "/";
-            GoStep(true, 2);
+            GoStep(b, true, 2);
             return;
         }
         CurrentVocFile().File.LangFolder.clear();
-    } else if (gFolderList.Count < 2) {
+    } else if (b.Lists.Folders.Count < 2) {
         return;
     }
-    if (!gAttached) return;
-    gBrowserState.VPathRows = SetUpRows(gCtl.f3dVPath, *gCtl.lblVPath, gCtl.vsbVPath, gFolderList.Count, false);
-    if (blnProceedToMenuStep2) gCtl.vsbVPath->setVisible(gFolderList.Count > gBrowserState.VPathRows);
-    gBrowserState.VPathHover = -1;
-    if (blnProceedToMenuStep2) ShowVPathRows();
+    if (!b.Attached()) return;
+    b.State.VPathRows = SetUpRows(b, ctl.f3dVPath, *ctl.lblVPath, ctl.vsbVPath, b.Lists.Folders.Count, false);
+    if (blnProceedToMenuStep2) ctl.vsbVPath->setVisible(b.Lists.Folders.Count > b.State.VPathRows);
+    b.State.VPathHover = -1;
+    if (blnProceedToMenuStep2) ShowVPathRows(b);
 }
 
-void ShowVPathRows() {
-    if (!gAttached) return;
-    const int offset = VPathOffset();
-    for (int i = 0; i < gBrowserState.VPathRows; ++i) {
-        QLabel* row = (*gCtl.lblVPath)[size_t(i)];
+void ShowVPathRows(VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached()) return;
+    const int offset = VPathOffset(b);
+    for (int i = 0; i < b.State.VPathRows; ++i) {
+        QLabel* row = (*ctl.lblVPath)[size_t(i)];
         const int32_t p = offset + i + 1;
         const QString name =
-            p <= gFolderList.Count ? gFolderList.Names[size_t(gFolderList.Index[size_t(p)])] : QString();
+            p <= b.Lists.Folders.Count ? b.Lists.Folders.Names[size_t(b.Lists.Folders.Index[size_t(p)])] : QString();
         SetRowText(row, name, name);
     }
-    gCtl.f3dVPath->show();
-    ShowVPathMark();
+    ctl.f3dVPath->show();
+    ShowVPathMark(b);
 }
 
-void ShowVPathMark() {
-    if (!gAttached) return;
-    const int step = StepNow();
-    if (step > 1 || !gCtl.f3dVPath->isVisible()) return;
+void ShowVPathMark(VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached()) return;
+    const int step = StepNow(b);
+    if (step > 1 || !ctl.f3dVPath->isVisible()) return;
     const QString active = GetActiveFormName();
     const bool hoverable = active.isEmpty() || active == "frmTitle";
     bool marked = false;
-    for (int r = 0; r < gBrowserState.VPathRows; ++r) {
-        QLabel* row = (*gCtl.lblVPath)[size_t(r)];
-        ColorSlot slot = r == gBrowserState.VPathHover && hoverable ? clrPanelHover : clrPanelNotChosen;
+    for (int r = 0; r < b.State.VPathRows; ++r) {
+        QLabel* row = (*ctl.lblVPath)[size_t(r)];
+        ColorSlot slot = r == b.State.VPathHover && hoverable ? clrPanelHover : clrPanelNotChosen;
         if (!CurrentVocFile().File.LangFolder.isEmpty() && RowText(row) == CurrentVocFile().File.LangFolder &&
             row->isVisible()) {
             slot = clrPanelChosen;
-            PlaceMarker(gCtl.lblShpVPath, gCtl.f3dVPath, row);
+            PlaceMarker(ctl, ctl.lblShpVPath, ctl.f3dVPath, row);
             marked = true;
         }
         SetForeIfChanged(row, SchemeColor(slot));
     }
-    if (!marked) gCtl.lblShpVPath->hide();
+    if (!marked) ctl.lblShpVPath->hide();
 }
 
-void CreateFileList(const QString& Folder) {
+void CreateFileList(VocBrowser& b, const QString& Folder) {
+    const BrowserControls& ctl = b.Controls();
     // The due Tutoriums first: their names blink in the list.
     CheckTuts(CurrentTutorium().Statuses);
-    if (gAttached && gCtl.lblLang) {
-        const int top = gOneLangFolder ? gCtl.lblLang->y() : gCtl.lblLang->y() + 40;
-        if (gCtl.f3dVFile->y() != top) {
-            gCtl.f3dVFile->move(gCtl.f3dVFile->x(), top);
-            FitVFileRows(false);
+    if (b.Attached() && ctl.lblLang) {
+        const int top = b.Lists.OneLangFolder ? ctl.lblLang->y() : ctl.lblLang->y() + 40;
+        if (ctl.f3dVFile->y() != top) {
+            ctl.f3dVFile->move(ctl.f3dVFile->x(), top);
+            FitVFileRows(b, false);
         }
     }
-    gBrowserState.VFileRightClick = 0;
+    b.State.VFileRightClick = 0;
     QStringList skipped;
-    BuildFileList(Folder, PublicVocRoot(), PrivateVocRoot(), &skipped);
-    TellSkippedNames(skipped, false, PublicVocRoot() + QChar(0) + PrivateVocRoot() + QChar(0) + Folder);
-    if (!gAttached) return;
-    gBrowserState.VFileRows = SetUpRows(gCtl.f3dVFile, *gCtl.lblVFile, gCtl.vsbVFile, gFileListCount, true);
-    if (gFileListCount > gBrowserState.VFileRows) gCtl.vsbVFile->show();
-    gBrowserState.VFileHover = -1;
-    ShowVFileRows();
+    BuildFileList(b.Lists, Folder, PublicVocRoot(), PrivateVocRoot(), &skipped);
+    TellSkippedNames(b.ToldSkipped, skipped, false, PublicVocRoot() + QChar(0) + PrivateVocRoot() + QChar(0) + Folder);
+    if (!b.Attached()) return;
+    b.State.VFileRows = SetUpRows(b, ctl.f3dVFile, *ctl.lblVFile, ctl.vsbVFile, b.Lists.Files.Count, true);
+    if (b.Lists.Files.Count > b.State.VFileRows) ctl.vsbVFile->show();
+    b.State.VFileHover = -1;
+    ShowVFileRows(b);
 }
 
-void ShowVFileRows() {
-    if (!gAttached) return;
-    const int offset = VFileOffset();
-    for (int i = 0; i < gBrowserState.VFileRows; ++i) {
-        QLabel* row = (*gCtl.lblVFile)[size_t(i)];
+void ShowVFileRows(VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached()) return;
+    const int offset = VFileOffset(b);
+    for (int i = 0; i < b.State.VFileRows; ++i) {
+        QLabel* row = (*ctl.lblVFile)[size_t(i)];
         const int32_t p = offset + i + 1;
-        if (p > gFileListCount) {
+        if (p > b.Lists.Files.Count) {
             row->setText(QString());
             row->setToolTip(QString());
             continue;
         }
-        const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(p)])];
+        const FileListEntry& e = b.Lists.Files.Entries[size_t(b.Lists.Files.SortIdx[size_t(p)])];
         SetUnderline(row, false);
         SetRowText(
             row, e.Private ? QStringLiteral("*") + kNbsp + e.Name : e.Name,
             e.Name + " " +
                 (e.Private ? QStringLiteral("(private Vokabeldatei)") : QStringLiteral("(öffentliche Vokabeldatei)")));
     }
-    gCtl.f3dVFile->show();
-    ShowVFileMark();
+    ctl.f3dVFile->show();
+    ShowVFileMark(b);
 }
 
-void ShowVFileMark() {
-    if (!gAttached) return;
-    if (!gCtl.f3dVFile->isVisible() || !gCtl.picRight->isVisible() || gFileListCount == 0) return;
-    const int offset = VFileOffset();
+void ShowVFileMark(VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached()) return;
+    if (!ctl.f3dVFile->isVisible() || !ctl.picRight->isVisible() || b.Lists.Files.Count == 0) return;
+    const int offset = VFileOffset(b);
     const bool active = PicRightIsActive();
     bool marked = false;
-    for (int r = 0; r < gBrowserState.VFileRows; ++r) {
-        QLabel* row = (*gCtl.lblVFile)[size_t(r)];
-        ColorSlot slot = r == gBrowserState.VFileHover && active ? clrPanelHover : clrPanelNotChosen;
-        if (!CurrentVocFile().File.Name.isEmpty() && r < gFileListCount && offset + r + 1 <= gFileListCount) {
-            const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(offset + r + 1)])];
+    for (int r = 0; r < b.State.VFileRows; ++r) {
+        QLabel* row = (*ctl.lblVFile)[size_t(r)];
+        ColorSlot slot = r == b.State.VFileHover && active ? clrPanelHover : clrPanelNotChosen;
+        if (!CurrentVocFile().File.Name.isEmpty() && r < b.Lists.Files.Count && offset + r + 1 <= b.Lists.Files.Count) {
+            const FileListEntry& e = b.Lists.Files.Entries[size_t(b.Lists.Files.SortIdx[size_t(offset + r + 1)])];
             if (!e.Path.isEmpty() && e.Name == CurrentVocFile().File.Name &&
                 (e.Private != 0) == CurrentVocFile().File.Private && e.Folder == CurrentVocFile().File.LangFolder) {
                 slot = clrPanelChosen;
-                PlaceMarker(gCtl.lblShpVFile, gCtl.f3dVFile, row);
+                PlaceMarker(ctl, ctl.lblShpVFile, ctl.f3dVFile, row);
                 marked = true;
             }
         }
         SetForeIfChanged(row, SchemeColor(slot));
     }
-    if (!marked) gCtl.lblShpVFile->hide();
+    if (!marked) ctl.lblShpVFile->hide();
 }
 
-void FitVFileRows(bool rebuild) {
-    if (!gAttached) return;
-    QFrame* frame = gCtl.f3dVFile;
-    if (gCtl.imgLogo) frame->resize(frame->width(), std::max(0, gCtl.imgLogo->y() - frame->y() - 13));
-    std::vector<QLabel*>& rows = *gCtl.lblVFile;
+void FitVFileRows(VocBrowser& b, bool rebuild) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached()) return;
+    QFrame* frame = ctl.f3dVFile;
+    if (ctl.imgLogo) frame->resize(frame->width(), std::max(0, ctl.imgLogo->y() - frame->y() - 13));
+    std::vector<QLabel*>& rows = *ctl.lblVFile;
     int fit = int(rows.size());
     const int limit = frame->height() - rows[0]->y();
     for (int i = 0; i < int(rows.size()); ++i) {
@@ -438,25 +446,26 @@ void FitVFileRows(bool rebuild) {
             fit = std::min(fit, i);
         }
     }
-    gBrowserState.VFileRows = fit;
+    b.State.VFileRows = fit;
     if (fit > 0)
-        gCtl.vsbVFile->setGeometry(gCtl.vsbVFile->x(), frame->y() + rows[0]->y(), gCtl.vsbVFile->width(),
-                                   std::max(0, frame->height() - rows[0]->y()));
-    if (rebuild && gFileListCount > 0 && StepNow() > 1) CreateFileList(CurrentVocFile().File.LangFolder);
+        ctl.vsbVFile->setGeometry(ctl.vsbVFile->x(), frame->y() + rows[0]->y(), ctl.vsbVFile->width(),
+                                  std::max(0, frame->height() - rows[0]->y()));
+    if (rebuild && b.Lists.Files.Count > 0 && StepNow(b) > 1) CreateFileList(b, CurrentVocFile().File.LangFolder);
 }
 
-void lblLang_Click() {
+void lblLang_Click(VocBrowser& b) {
     // A running training is asked to end first; the request "1" is then carried out
     // when it has ended.
-    if (BrowserWindow().LeaveActiveWindow(QStringLiteral("1"))) return;
+    if (b.Window().LeaveActiveWindow(QStringLiteral("1"))) return;
     if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
     CurrentVocFile().File = OpenFileRec{};
-    GoStep(true, 1);
+    GoStep(b, true, 1);
 }
 
-void lblVPath_MouseDown(int index, int button) {
-    if (!gAttached || index < 0 || index >= int(gCtl.lblVPath->size())) return;
-    const QString caption = RowText((*gCtl.lblVPath)[size_t(index)]);
+void lblVPath_MouseDown(VocBrowser& b, int index, int button) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached() || index < 0 || index >= int(ctl.lblVPath->size())) return;
+    const QString caption = RowText((*ctl.lblVPath)[size_t(index)]);
     if (button == 1) {
         const QString active = GetActiveFormName();
         if (!(active.isEmpty() || active == "frmTitle") || caption.isEmpty()) return;
@@ -465,26 +474,26 @@ void lblVPath_MouseDown(int index, int button) {
         CurrentVocFile().File.LangFolder = caption;
         CurrentVocFile().File.Folder = PublicVocRoot() + caption + "/";
         CurrentVocFile().File.Name.clear();
-        GoStep(true, 2);
+        GoStep(b, true, 2);
     } else if (button == 2) {
-        gBrowserState.VPathRightClick = index;
-        BrowserWindow().PopupBrowserMenu(false, false);
+        b.State.VPathRightClick = index;
+        b.Window().PopupBrowserMenu(false, false);
     }
 }
 
-void lblVFile_MouseDown(int index, int button) {
-    const int32_t p = VFileOffset() + index + 1;
-    if (p < 1 || p > gFileListCount) return;
-    const int32_t n = gFileSortIdx[size_t(p)];
+void lblVFile_MouseDown(VocBrowser& b, int index, int button) {
+    const int32_t p = VFileOffset(b) + index + 1;
+    if (p < 1 || p > b.Lists.Files.Count) return;
+    const int32_t n = b.Lists.Files.SortIdx[size_t(p)];
     if (button == 1) {
-        if (PicRightIsActive()) BrowserWindow().OpenFileAt(n);
+        if (PicRightIsActive()) b.Window().OpenFileAt(n);
         return;
     }
     if (button != 2) return;
-    gBrowserState.VFileRightClick = n;
-    const FileListEntry& e = gFileList[size_t(n)];
+    b.State.VFileRightClick = n;
+    const FileListEntry& e = b.Lists.Files.Entries[size_t(n)];
     if (!e.Path.isEmpty()) {
-        BrowserWindow().PopupBrowserMenu(true, e.Private != 0);
+        b.Window().PopupBrowserMenu(true, e.Private != 0);
         return;
     }
     const QString title = GetPrgTitle(false, 0);
@@ -501,13 +510,14 @@ void lblVFile_MouseDown(int index, int button) {
                QStringLiteral("die Sie dann bei Bedarf mit der rechten Maustaste umbenennen, verschieben, kopieren "
                               "oder löschen können."),
            vbOKOnly);
-    gBrowserState.VFileRightClick = 0;
+    b.State.VFileRightClick = 0;
 }
 
-void OpenVFile(const QString& path, const QString& langFolder, const QString& name, bool isPrivate) {
+void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, const QString& name, bool isPrivate) {
+    const BrowserControls& ctl = b.Controls();
     // A second call while a file loads must not close the file being loaded, so
     // the loading flag is checked before anything is closed or rebuilt.
-    if (gLoadingVFile) return;
+    if (b.Loading) return;
     // A name from stored data (the recent files of the user file) is checked as a
     // typed one: what leads out of its vocabulary root is refused as missing.
     if (!path.isEmpty() && !IsInsideVocRoot(path, ForceSuffix(name, kVocExt), isPrivate)) {
@@ -517,7 +527,7 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     }
     if (!CurrentVocFile().File.Name.isEmpty()) CloseVocFile();
     if (langFolder != CurrentVocFile().File.LangFolder) {
-        CreateFileList(langFolder);
+        CreateFileList(b, langFolder);
         CurrentVocFile().File.LangFolder = langFolder;
     }
     QString bare = name;
@@ -526,35 +536,35 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     CurrentMainState().StatusFile = bare;
     CurrentVocFile().Count = 0;
     UpdateStatusLine();
-    if (gAttached && gCtl.f3dVPath->isVisible()) {
-        gCtl.f3dVPath->hide();
-        gCtl.vsbVPath->hide();
-        gCtl.lblShpVPath->hide();
+    if (b.Attached() && ctl.f3dVPath->isVisible()) {
+        ctl.f3dVPath->hide();
+        ctl.vsbVPath->hide();
+        ctl.lblShpVPath->hide();
     }
     CurrentVocFile().File.Folder = path;
     CurrentVocFile().File.Private = isPrivate;
     if (path.isEmpty()) {
-        BrowserWindow().NewPersonalFile();
+        b.Window().NewPersonalFile();
         return;
     }
-    gLoadingVFile = true;
+    b.Loading = true;
     const bool loaded = LoadFile(path, bare + kVocExt, false);
-    gLoadingVFile = false;
+    b.Loading = false;
     if (!loaded || CurrentVocFile().File.Name.isEmpty()) {
         CurrentVocFile().File.Name.clear();
         CurrentVocFile().File.Private = false;
         CurrentMainState().StatusFile.clear();
         UpdateStatusLine();
-        ShowVFileMark();
+        ShowVFileMark(b);
         RemoveRecentFile(isPrivate, langFolder, bare + kVocExt);
         // No file is open now: the main window shows the file list over its
         // background again, not the empty area of the file it was leaving.
-        GoStep(false, 2);
+        GoStep(b, false, 2);
         return;
     }
     AddRecentFile(CurrentVocFile().File.Private, CurrentVocFile().File.LangFolder,
                   CurrentVocFile().File.Name + kVocExt);
-    ShowVFileMark();
+    ShowVFileMark(b);
     // A running Tutorium shows its lesson in step 3; saved lessons are offered
     // only when no Tutorium lesson is pending.
     constexpr int32_t kOptFiVal = 12001;
@@ -565,14 +575,15 @@ void OpenVFile(const QString& path, const QString& langFolder, const QString& na
     } else {
         SetOptInt(kOptFiVal, int16_t(GetOptInt(kOptFiVal) & 1));
     }
-    GoStep(false, 3);
-    if (offer) BrowserWindow().OfferUnitContinue();
+    GoStep(b, false, 3);
+    if (offer) b.Window().OfferUnitContinue();
 }
 
-void ShowLangLabel() {
-    if (!gAttached || !gCtl.lblLang) return;
-    gCtl.lblLang->setText(CurrentMainState().CurLangRec);
-    const bool show = !CurrentMainState().CurLangRec.isEmpty() && !gOneLangFolder;
-    gCtl.lblLang->setVisible(show);
-    if (gCtl.lblShpLang) gCtl.lblShpLang->setVisible(show);
+void ShowLangLabel(VocBrowser& b) {
+    const BrowserControls& ctl = b.Controls();
+    if (!b.Attached() || !ctl.lblLang) return;
+    ctl.lblLang->setText(CurrentMainState().CurLangRec);
+    const bool show = !CurrentMainState().CurLangRec.isEmpty() && !b.Lists.OneLangFolder;
+    ctl.lblLang->setVisible(show);
+    if (ctl.lblShpLang) ctl.lblShpLang->setVisible(show);
 }

@@ -3,16 +3,22 @@
 // folder rows of step 1 and the file rows of steps 2 and 3, the hovered, current
 // and open marks, the clicks on the rows and the opening of a vocabulary file
 // (OpenVFile). The browser works on the panel's controls, which the main window
-// hands over once (AttachBrowser); further row labels are made here as the lists
+// hands over once (VocBrowser::Attach); further row labels are made here as the lists
 // need them and are never removed.
 #include "mainwin/BrowserFrontend.h"
+#include "mainwin/VocBrowse.h"
+#include "mainwin/frmSaveAs.h"
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QFrame;
 class QLabel;
+class QObject;
 class QScrollBar;
 class QWidget;
 
@@ -33,42 +39,6 @@ struct BrowserControls {
     std::vector<QLabel*>* lblVFile = nullptr;
 };
 
-// Hands the panel's controls and the window that holds them to the browser and
-// connects the controls' events.
-void AttachBrowser(const BrowserControls& controls, BrowserFrontend& window);
-// Forgets the controls and their window (the window is going away).
-void DetachBrowser();
-bool BrowserAttached();
-const BrowserControls& Browser();
-// The window the browser talks to; with none attached, the browser works on its
-// own: step 0, no step changes, a file closed and opened by the browser itself.
-BrowserFrontend& BrowserWindow();
-
-// The loading flag, True while OpenVFile loads a file.
-extern bool gLoadingVFile;
-
-// Rebuilds the folder list and its rows; with the flag shows it, or goes on to
-// step 2 when there are fewer than two folders.
-void CreatePathList(bool blnProceedToMenuStep2);
-// Rebuilds the file list of a language folder and shows its rows.
-void CreateFileList(const QString& Folder);
-void ShowVFileRows();
-void ShowVFileMark();
-void ShowVPathRows();
-void ShowVPathMark();
-void FitVFileRows(bool rebuild);
-// True when the panel accepts clicks (no child window or a step window active).
-bool PicRightIsActive();
-// Opens a vocabulary file (folder path ending in a separator, language folder,
-// file name with or without ".vt2") or, with an empty path, starts a new
-// personal file. A call that arrives while a file loads does nothing.
-void OpenVFile(const QString& path, const QString& langFolder, const QString& name, bool isPrivate);
-
-// Row clicks (button: Qt::LeftButton or Qt::RightButton) and the language label.
-void lblVPath_MouseDown(int index, int button);
-void lblVFile_MouseDown(int index, int button);
-void lblLang_Click();
-
 // The browser's state for the context menus: the folder row and the file entry of
 // the last right click (0 for none), the hovered rows (-1 none).
 struct BrowserState {
@@ -79,11 +49,75 @@ struct BrowserState {
     int VPathRows = 0;
     int VFileRows = 0;
 };
-extern BrowserState gBrowserState;
+
+// One browser: its lists, its state, the panel's controls and the window that
+// holds them. The main window owns one and hands it to the code that uses it; a
+// test makes its own.
+class VocBrowser {
+public:
+    VocBrowser();
+    ~VocBrowser();
+    VocBrowser(const VocBrowser&) = delete;
+    VocBrowser& operator=(const VocBrowser&) = delete;
+
+    BrowserLists Lists;
+    BrowserState State;
+    // True while OpenVFile loads a file.
+    bool Loading = false;
+    // The folder the last import took its file from; the next import starts there.
+    QString LastImportFolder;
+    // Asks where the import or the copy of the open file goes: the copy window
+    // (ShowSaveAs) unless a test answers.
+    std::function<SaveAsAnswer(SaveAsMode)> AskSaveAs;
+    // Names on disk already told as unlistable, each with the place it stands in.
+    QSet<QString> ToldSkipped;
+
+    // Hands the panel's controls and the window that holds them to the browser and
+    // connects the controls' events.
+    void Attach(const BrowserControls& controls, BrowserFrontend& window);
+    // Forgets the controls and their window (the window is going away).
+    void Detach();
+    bool Attached() const { return attached_; }
+    const BrowserControls& Controls() const { return ctl_; }
+    // The window the browser talks to; with none attached, the browser works on its
+    // own: step 0, no step changes, a file closed and opened by the browser itself.
+    BrowserFrontend& Window() { return *window_; }
+    // Watches a control's mouse for the browser.
+    void Watch(QWidget* w);
+
+private:
+    std::unique_ptr<BrowserFrontend> alone_;
+    BrowserFrontend* window_;
+    BrowserControls ctl_;
+    bool attached_ = false;
+    std::unique_ptr<QObject> events_;
+};
+
+// Rebuilds the folder list and its rows; with the flag shows it, or goes on to
+// step 2 when there are fewer than two folders.
+void CreatePathList(VocBrowser& b, bool blnProceedToMenuStep2);
+// Rebuilds the file list of a language folder and shows its rows.
+void CreateFileList(VocBrowser& b, const QString& Folder);
+void ShowVFileRows(VocBrowser& b);
+void ShowVFileMark(VocBrowser& b);
+void ShowVPathRows(VocBrowser& b);
+void ShowVPathMark(VocBrowser& b);
+void FitVFileRows(VocBrowser& b, bool rebuild);
+// True when the panel accepts clicks (no child window or a step window active).
+bool PicRightIsActive();
+// Opens a vocabulary file (folder path ending in a separator, language folder,
+// file name with or without ".vt2") or, with an empty path, starts a new
+// personal file. A call that arrives while a file loads does nothing.
+void OpenVFile(VocBrowser& b, const QString& path, const QString& langFolder, const QString& name, bool isPrivate);
+
+// Row clicks (button: Qt::LeftButton or Qt::RightButton) and the language label.
+void lblVPath_MouseDown(VocBrowser& b, int index, int button);
+void lblVFile_MouseDown(VocBrowser& b, int index, int button);
+void lblLang_Click(VocBrowser& b);
 
 // The scroll offsets of the two lists.
-int VPathOffset();
-int VFileOffset();
+int VPathOffset(const VocBrowser& b);
+int VFileOffset(const VocBrowser& b);
 
 // Shows the language label and its mark for the current language folder.
-void ShowLangLabel();
+void ShowLangLabel(VocBrowser& b);

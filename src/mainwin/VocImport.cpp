@@ -26,9 +26,6 @@
 
 namespace {
 
-// The folder of the last import while the program runs.
-QString gLastImportFolder;
-
 const QString kTitle = QStringLiteral("Vokabeldatei aus Version 2 importieren");
 const QString kFilter = QStringLiteral("Vokabeldateien (*.vt2)|*.vt2|Alle Dateien (*.*)|*.*");
 // The standard language folder of a second file (group 4).
@@ -41,7 +38,7 @@ QString WithoutVt2(QString name) {
 
 // A cancelled or failed import returns to the menu steps 1 to 4, as far as the
 // open file and the chosen language allow: from the language list it stays there.
-void BackToMenu() { BrowserWindow().ShowMenu(1, 4); }
+void BackToMenu(VocBrowser& b) { b.Window().ShowMenu(1, 4); }
 
 bool SameFolder(const QString& a, const QString& b) {
     const QString ca = QDir(ToFsPath(a)).canonicalPath(), cb = QDir(ToFsPath(b)).canonicalPath();
@@ -64,10 +61,10 @@ void ResolveCopiedMedFolders(const QString& sourceFolder) {
     CurrentVocFile().File.Folder = copyFolder;
 }
 
-bool AskCloseFile() {
+bool AskCloseFile(VocBrowser& b) {
     if (CurrentVocFile().File.Name.isEmpty()) return true;
     if (MsgBox(QStringLiteral("Vokabeldatei schließen?"), vbYesNoCancel, QStringLiteral(" ")) != vbYes) return false;
-    BrowserWindow().CloseFile();
+    b.Window().CloseFile();
     return true;
 }
 
@@ -76,40 +73,41 @@ bool IsInPrivVocDir(const QString& path) {
     return !root.isEmpty() && path.left(root.size()).toUpper() == root.toUpper();
 }
 
-void mnuAdopt_Click() {
-    if (!AskCloseFile()) return;
+void mnuAdopt_Click(VocBrowser& b) {
+    if (!AskCloseFile(b)) return;
     FileDialogArgs open;
     open.title = kTitle;
     open.filter = kFilter;
     open.filterIndex = 1;
     open.defaultExt = kVocExt;
-    open.initDir = !gLastImportFolder.isEmpty() && QFileInfo(ToFsPath(gLastImportFolder)).isDir() ? gLastImportFolder
-                                                                                                  : QStringLiteral("/");
+    open.initDir = !b.LastImportFolder.isEmpty() && QFileInfo(ToFsPath(b.LastImportFolder)).isDir()
+                       ? b.LastImportFolder
+                       : QStringLiteral("/");
     const QString chosen = ShowOpenDialog(open);
     if (chosen.isEmpty()) {
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     QString srcFolder, srcName;
     SplitPath(chosen, srcFolder, srcName);
     if (WithoutVt2(srcName).isEmpty()) {
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     if (!QFileInfo(ToFsPath(srcFolder + WithoutVt2(srcName) + kVocExt)).isFile() &&
         !QFileInfo(ToFsPath(chosen)).isFile()) {
         MsgBox(FormatMsg(QStringLiteral("Vokabeldateien müssen die Endung ~1 haben!"), {kVocExt}), vbOKOnly, " ");
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     if (!srcName.endsWith(kVocExt, Qt::CaseInsensitive)) {
         MsgBox(FormatMsg(QStringLiteral("Vokabeldateien müssen die Endung ~1 haben!"), {kVocExt}), vbOKOnly, " ");
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     const QString sourcePath = chosen;
     const QString name = WithoutVt2(srcName);
-    gLastImportFolder = srcFolder;
+    b.LastImportFolder = srcFolder;
 
     // The source is outside input: it is opened read-only through the engine layer,
     // which runs none of its triggers or views.
@@ -124,13 +122,13 @@ void mnuAdopt_Click() {
                                         "Ordnername verwendet werden!"),
                          {lang}),
                vbOKOnly | vbExclamation, kTitle);
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
 
-    const SaveAsAnswer answer = gShowSaveAs ? gShowSaveAs(SaveAsMode::Import) : SaveAsAnswer{};
+    const SaveAsAnswer answer = b.AskSaveAs ? b.AskSaveAs(SaveAsMode::Import) : SaveAsAnswer{};
     if (answer.Cancel) {
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     bool toPrivate = answer.Private;
@@ -153,7 +151,7 @@ void mnuAdopt_Click() {
         QString folder, fname;
         SplitPath(path, folder, fname);
         if (path.isEmpty() || WithoutVt2(fname).isEmpty()) {
-            BackToMenu();
+            BackToMenu(b);
             return;
         }
         targetName = WithoutVt2(fname);
@@ -167,7 +165,7 @@ void mnuAdopt_Click() {
                                             "werden."),
                              {PublicVocRoot() + " / " + PrivateVocRoot()}),
                    vbExclamation | vbOKOnly, kTitle);
-            BackToMenu();
+            BackToMenu(b);
             return;
         }
         targetFolder = root + lang + "/";
@@ -185,14 +183,14 @@ void mnuAdopt_Click() {
     if (!isSource && (!IsPlainFilePlace(ToFsPath(target)) || !CopyFileReplacing(sourcePath, target))) {
         SetMouseNormal();
         MsgBox(FormatMsg(QStringLiteral("Fehler beim Kopieren der Datei ~1!"), {sourcePath}), vbOKOnly, kTitle);
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     CurrentVocFile().File.LangFolder = lang;
     CurrentVocFile().File.Private = toPrivate;
     if (!LoadFile(targetFolder, targetName + kVocExt, true) || CurrentVocFile().File.Name.isEmpty()) {
         SetMouseNormal();
-        BackToMenu();
+        BackToMenu(b);
         return;
     }
     ResolveCopiedMedFolders(srcFolder);
@@ -209,13 +207,13 @@ void mnuAdopt_Click() {
     UpdateStatusLine();
     CurrentVocFile().File.LangFolder = lang;
     CurrentVocFile().File.Folder = PublicVocRoot() + lang + "/";
-    gListedFolder.clear();
-    BrowserWindow().SetMenuStep(true, 2);
+    b.Lists.ListedFolder.clear();
+    b.Window().SetMenuStep(true, 2);
 }
 
-void mnuSaveAs_Click() {
+void mnuSaveAs_Click(VocBrowser& b) {
     if (CurrentVocFile().File.Name.isEmpty() || CurrentVocFile().File.LangFolder.isEmpty()) return;
-    const SaveAsAnswer answer = gShowSaveAs ? gShowSaveAs(SaveAsMode::Copy) : SaveAsAnswer{};
+    const SaveAsAnswer answer = b.AskSaveAs ? b.AskSaveAs(SaveAsMode::Copy) : SaveAsAnswer{};
     if (answer.Cancel) return;
     const bool toPrivate = answer.Private;
     const QString root = toPrivate ? PrivateVocRoot() : PublicVocRoot();
@@ -232,9 +230,9 @@ void mnuSaveAs_Click() {
     }
     // As every copy from the file list, the copy closes the file and shows the
     // rebuilt file list of its language.
-    if (CopyVFile(source, root + lang + "/" + name + kVocExt) != 0) return;
-    gListedFolder.clear();
-    BrowserWindow().SetMenuStep(true, 2);
+    if (CopyVFile(b, source, root + lang + "/" + name + kVocExt) != 0) return;
+    b.Lists.ListedFolder.clear();
+    b.Window().SetMenuStep(true, 2);
     if (sameRoot)
         MsgBox(FormatMsg(QStringLiteral("Eine Kopie der Vokabeldatei ~1 wurde unter dem Namen ~2 angelegt."),
                          {GetPathFileName(source).chopped(kVocExt.size()), name}),

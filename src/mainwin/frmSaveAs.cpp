@@ -15,14 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-std::function<SaveAsAnswer(SaveAsMode)> gShowSaveAs = [](SaveAsMode mode) {
+SaveAsAnswer ShowSaveAs(SaveAsMode mode) {
     frmSaveAs& f = frmSaveAs::Default();
     // The window that asked gets the keyboard back, with the keys typed right after.
     const FocusReturn back(ModalOwner(&f));
     f.Form_Activate(mode);
     ExecHandingOn(f, back);
     return f.Answer();
-};
+}
 
 namespace {
 int Px(int twips) { return twips / 15; }

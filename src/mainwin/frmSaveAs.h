@@ -44,5 +44,5 @@ private:
     SaveAsAnswer answer_;
 };
 
-// Shows the window modally in the mode and returns the user's answer. Tests replace it.
-extern std::function<SaveAsAnswer(SaveAsMode)> gShowSaveAs;
+// Shows the window modally in the mode and returns the user's answer.
+SaveAsAnswer ShowSaveAs(SaveAsMode mode);

@@ -13,6 +13,7 @@
 #include "mainwin/MainWindowHooks.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StatusLine.h"
+#include "mainwin/TutBlink.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
 #include "mainwin/WindowTable.h"
@@ -83,7 +84,8 @@ mdiFrame& mdiFrame::Default() {
 
 bool mdiFrame::Exists() { return gMdiFrame != nullptr; }
 
-mdiFrame::mdiFrame(QWidget* parent) : QMainWindow(parent) {
+mdiFrame::mdiFrame(QWidget* parent)
+    : QMainWindow(parent), browser_(std::make_unique<VocBrowser>()), blink_(std::make_unique<TutBlink>(*browser_)) {
     setObjectName("mdiFrame");
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new QWidget(this);
@@ -104,7 +106,7 @@ mdiFrame::mdiFrame(QWidget* parent) : QMainWindow(parent) {
 
 mdiFrame::~mdiFrame() {
     if (gMdiFrame == this) {
-        UnwireBrowser();
+        UnwireBrowser(*this);
         gMdiFrame = nullptr;
     }
 }
@@ -276,8 +278,8 @@ void mdiFrame::MDIForm_Resize() {
             vsbVPath->setGeometry(vsbVPath->x(), f3dVPath->y() + lblVPath[0]->y(), vsbVPath->width(),
                                   std::max(0, f3dVPath->height() - lblVPath[0]->y()));
         // The lists are built again for the new height: more rows may fit now.
-        if (gFolderList.Count > 0 && CurrentMainState().MenuStep == 1) CreatePathList(true);
-        FitVFileRows(true);
+        if (Browser().Lists.Folders.Count > 0 && CurrentMainState().MenuStep == 1) CreatePathList(Browser(), true);
+        FitVFileRows(Browser(), true);
         f3dVFile->resize(f3dVFile->width(), std::max(0, logoTop - f3dVFile->y() - 13));
         f3dTopic->resize(f3dTopic->width(), std::max(0, logoTop - f3dTopic->y() - 13));
         picTopic->resize(picTopic->width(), std::max(0, f3dTopic->height() - picTopic->y()));

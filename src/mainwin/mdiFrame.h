@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ImageControl;
@@ -23,6 +24,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QScrollBar;
+class TutBlink;
+class VocBrowser;
 
 class mdiFrame : public QMainWindow, public BrowserFrontend {
     Q_OBJECT
@@ -88,6 +91,9 @@ public:
     // The last command code laid out, and the current command (" Back").
     QString LastGenVis;
     QString CurrentCommand;
+    // Whether the menus offer the dictionary (as the start found it when the window
+    // was built).
+    bool DictOffered = false;
     // Entry numbers shown by the bookmark and the correction images (0: none).
     int32_t BookEntryNr = 0;
     int32_t CorrectEntryNr = 0;
@@ -143,6 +149,10 @@ public:
     void CloseFile() override;
     void NewPersonalFile() override;
     void PopupBrowserMenu(bool onFile, bool privateEntry) override;
+    // The folder and file browser of the right panel, owned by this window.
+    VocBrowser& Browser() { return *browser_; }
+    // The blinking of due Tutoriums in the browser's file rows.
+    TutBlink& Blink() { return *blink_; }
     // Pops up the browser's context menus; made with them when the window is built.
     std::function<void(bool onFile, bool privateEntry)> BrowserMenus;
     // Loads a saved lesson and opens its training window; false when the lesson
@@ -232,6 +242,8 @@ private:
     // The chapter directory of the selection window on show, counted again from the
     // file (its entries or results changed behind the window).
     void RecountShownChapDir();
+    std::unique_ptr<VocBrowser> browser_;
+    std::unique_ptr<TutBlink> blink_;
     QMdiArea* mdiClient_ = nullptr;
     QWidget* client_ = nullptr;
     bool loaded_ = false;

@@ -304,7 +304,7 @@ void mdiFrame::mnuLoadLast_Click(int Index) {
     if (name.isEmpty()) return;
     const QString folder = (isPrivate ? CurrentSession().User.VocPath : Program().Paths.Voc) + language + "/";
     if (LeaveActiveWindow(MakeRequest('3', -Index))) return;
-    OpenVFileHook(folder, language, name, isPrivate);
+    OpenVFileHook(Browser(), folder, language, name, isPrivate);
 }
 
 void mdiFrame::RunThroughSelection(const QString& caller, const QString& window) {

@@ -134,9 +134,9 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
     // A file opened from the recent files or the file menu may lie in another
     // language folder than the one listed.
     if (CurrentMainState().MenuStep > 1 && !CurrentVocFile().File.Folder.isEmpty() &&
-        CurrentVocFile().File.LangFolder.compare(gListedFolder, Qt::CaseInsensitive) != 0) {
+        CurrentVocFile().File.LangFolder.compare(Browser().Lists.ListedFolder, Qt::CaseInsensitive) != 0) {
         SetLanguageFolder(CurrentVocFile().File.Folder);
-        CreateFileList(CurrentVocFile().File.LangFolder);
+        CreateFileList(Browser(), CurrentVocFile().File.LangFolder);
     }
 
     if (CurrentMainState().MenuStep > 3 && frmTitle::Exists()) HideTracked(&frmTitle::Default());
@@ -164,20 +164,20 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
             break;
         case 1:
             mdiClient_->setBackground(ButtonFaceColor());
-            CreatePathList(true);
+            CreatePathList(Browser(), true);
             CurrentSelection().filterSlide = true;
             ShowTitle();
             if (QWidget* filter = LoadedForm("frmFilter")) PlaceOffRightOuter(filter);
             break;
         case 2:
             mdiClient_->setBackground(ButtonFaceColor());
-            gBrowserState.VFileHover = -1;
-            ShowVFileMark();
+            Browser().State.VFileHover = -1;
+            ShowVFileMark(Browser());
             ShowTitle();
             break;
         case 3:
             mdiClient_->setBackground(ButtonFaceColor());
-            ShowVFileMark();
+            ShowVFileMark(Browser());
             if (GetOptBool(Opt_FiTutRunning) && (GetOptInt(Opt_FiVal) & 2) && FormAvailable("frmTutUnit")) {
                 mnuTutUnit_Click();
             } else if (QWidget* filter = FormByName("frmFilter")) {
@@ -271,10 +271,11 @@ bool mdiFrame::LeaveActiveWindow(const QString& request) {
 
 void mdiFrame::OpenFileAt(int32_t n) {
     MainSpy(QStringLiteral("OpenFileAt %1").arg(n));
-    if (n < 1 || n > gFileListCount) return;
+    const FileList& files = Browser().Lists.Files;
+    if (n < 1 || n > files.Count) return;
     if (LeaveActiveWindow(MakeRequest('3', n))) return;
-    const FileListEntry& row = gFileList[size_t(n)];
-    OpenVFileHook(row.Path, CurrentVocFile().File.LangFolder, row.Name, row.Private != 0);
+    const FileListEntry& row = files.Entries[size_t(n)];
+    OpenVFileHook(Browser(), row.Path, CurrentVocFile().File.LangFolder, row.Name, row.Private != 0);
 }
 
 void mdiFrame::CloseStdWindows(const QString& name) {

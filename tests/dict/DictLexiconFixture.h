@@ -73,6 +73,7 @@ protected:
         builtDic_.emplace([](ProgramData& d) { d.Paths.Dic = BuiltDir(); });
     }
     std::optional<ProgramDataScope> builtDic_;  // the build's dictionaries as the program's
+    VocBrowser browser_;                        // a browser without a main window, which opens files itself
 
     // The learner's file "lang1-lang2.vt2" in the language folder (the root of the
     // vocabulary folders for ""), made as the new-file window makes it there: with
@@ -102,7 +103,7 @@ protected:
         GroupReset(3);
         file_.File = OpenFileRec();
 
-        OpenVFile(made.Folder, langFolder, StripSuffix(made.FileName, kVocExt), false);
+        OpenVFile(browser_, made.Folder, langFolder, StripSuffix(made.FileName, kVocExt), false);
         ASSERT_EQ(CurrentVocFile().File.Name, lang1 + "-" + lang2) << "the file did not open";
         ASSERT_EQ(CurrentVocFile().Mode, 1) << "opened read-only, as from the main window";
     }

@@ -18,6 +18,8 @@
 #include <vector>
 
 struct BrowserHost : BrowserFrontend {
+    // The browser under test; it talks to this host.
+    VocBrowser browser;
     std::unique_ptr<QWidget> picRight;
     std::vector<QLabel*> lblVPath, lblVFile;
     std::vector<int> steps;  // every step the browser asked for
@@ -32,10 +34,10 @@ struct BrowserHost : BrowserFrontend {
     void SetMenuStep(bool, int s) override {
         steps.push_back(s);
         step = s;
-        Browser().f3dVPath->setVisible(s == 1);
-        Browser().f3dVFile->setVisible(s >= 2);
-        if (s == 1) CreatePathList(true);
-        if (s >= 2) CreateFileList(CurrentVocFile().File.LangFolder);
+        browser.Controls().f3dVPath->setVisible(s == 1);
+        browser.Controls().f3dVFile->setVisible(s >= 2);
+        if (s == 1) CreatePathList(browser, true);
+        if (s >= 2) CreateFileList(browser, CurrentVocFile().File.LangFolder);
     }
     // Steps 1 to 4 limited as the step machine does: the file list without an
     // open file, else the file's menu.
@@ -43,8 +45,8 @@ struct BrowserHost : BrowserFrontend {
     bool LeaveActiveWindow(const QString&) override { return false; }
     void CloseFile() override { closeFile(); }
     void OpenFileAt(int32_t n) override {
-        const FileListEntry& row = gFileList[size_t(n)];
-        OpenVFile(row.Path, row.Folder, row.Name, row.Private != 0);
+        const FileListEntry& row = browser.Lists.Files.Entries[size_t(n)];
+        OpenVFile(browser, row.Path, row.Folder, row.Name, row.Private != 0);
     }
     void NewPersonalFile() override {}
     void OfferUnitContinue() override {}
@@ -82,10 +84,10 @@ struct BrowserHost : BrowserFrontend {
         lblVFile.push_back(Label("lblVFile(0)", c.f3dVFile, QRect(6, 4, 127, 18)));
         c.lblVPath = &lblVPath;
         c.lblVFile = &lblVFile;
-        AttachBrowser(c, *this);
+        browser.Attach(c, *this);
         picRight->show();
     }
-    ~BrowserHost() override { DetachBrowser(); }
+    ~BrowserHost() override { browser.Detach(); }
     QLabel* Label(const char* name, QWidget* parent, QRect r) {
         auto* l = new QLabel(parent);
         l->setObjectName(name);

@@ -32,8 +32,6 @@ protected:
     }
     void TearDown() override {
         DialogSeam::Clear();
-        gOneLangFolder = false;
-        gFileListCount = 0;
         CurrentMainState().CurLangRec.clear();
         CurrentMainState().StatusFile.clear();
         VocLoadFixture::TearDown();
@@ -44,16 +42,18 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static QStringList Folders() {
+    static QStringList Folders(const BrowserLists& lists) {
+        const LangFolderList& folders = lists.Folders;
         QStringList out;
-        for (int32_t p = 1; p <= gFolderList.Count; ++p) out << gFolderList.Names[size_t(gFolderList.Index[size_t(p)])];
+        for (int32_t p = 1; p <= folders.Count; ++p) out << folders.Names[size_t(folders.Index[size_t(p)])];
         return out;
     }
     // The rows in their sorted order: "*" in front of private ones, "+" for the personal row.
-    static QStringList Files() {
+    static QStringList Files(const BrowserLists& lists) {
+        const FileList& files = lists.Files;
         QStringList out;
-        for (int32_t p = 1; p <= gFileListCount; ++p) {
-            const FileListEntry& e = gFileList[size_t(gFileSortIdx[size_t(p)])];
+        for (int32_t p = 1; p <= files.Count; ++p) {
+            const FileListEntry& e = files.Entries[size_t(files.SortIdx[size_t(p)])];
             out << (e.Path.isEmpty() ? "+" : e.Private ? "*" : "") + e.Name;
         }
         return out;
@@ -103,16 +103,17 @@ TEST_F(BrowserTest, FoldersOfBothRootsAreMergedSortedAndHostileNamesSkipped) {
     QDir().mkpath(CurrentSession().User.VocPath + "line\nfeed");
     Touch(Program().Paths.Voc + "Datei.vt2");  // a file in the root is no language folder
     QStringList skipped;
-    BuildFolderList(Program().Paths.Voc, CurrentSession().User.VocPath, true, &skipped);
-    EXPECT_EQ(Folders(), (QStringList{"griechisch", "Hebräisch", "Latein"}));
+    BrowserLists lists;
+    BuildFolderList(lists, Program().Paths.Voc, CurrentSession().User.VocPath, true, &skipped);
+    EXPECT_EQ(Folders(lists), (QStringList{"griechisch", "Hebräisch", "Latein"}));
     EXPECT_EQ(skipped.size(), 2);
-    EXPECT_FALSE(gOneLangFolder);
+    EXPECT_FALSE(lists.OneLangFolder);
 
     // A missing private root adds nothing; a single folder is noted.
     QDir(Program().Paths.Voc + "griechisch").removeRecursively();
-    BuildFolderList(Program().Paths.Voc, prg_.file("nirgends/"), true);
-    EXPECT_EQ(Folders(), QStringList{"Latein"});
-    EXPECT_TRUE(gOneLangFolder);
+    BuildFolderList(lists, Program().Paths.Voc, prg_.file("nirgends/"), true);
+    EXPECT_EQ(Folders(lists), QStringList{"Latein"});
+    EXPECT_TRUE(lists.OneLangFolder);
 }
 
 TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
@@ -125,6 +126,7 @@ TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
         {{}, {}, {"+" + kPersonalRowText}},
         {{"Same"}, {"Same"}, {"Same", "*Same"}},
     };
+    BrowserLists lists;
     for (const Case& c : cases) {
         QDir(Program().Paths.Voc + "Latein").removeRecursively();
         QDir(CurrentSession().User.VocPath + "Latein").removeRecursively();
@@ -133,14 +135,14 @@ TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
         Touch(Program().Paths.Voc + "Latein/notes.txt");
         Touch(Program().Paths.Voc + "Latein/bad\\name.vt2");
         QDir().mkpath(Program().Paths.Voc + "Latein/folder.vt2");
-        BuildFileList("Latein", Program().Paths.Voc, CurrentSession().User.VocPath);
-        EXPECT_EQ(Files(), c.want) << c.want.join(",").toStdString();
-        EXPECT_EQ(gListedFolder, "Latein");
+        BuildFileList(lists, "Latein", Program().Paths.Voc, CurrentSession().User.VocPath);
+        EXPECT_EQ(Files(lists), c.want) << c.want.join(",").toStdString();
+        EXPECT_EQ(lists.ListedFolder, "Latein");
     }
     // A language folder name that would leave the root lists nothing but the personal row.
     Touch(Program().Paths.Voc + "x.vt2");
-    BuildFileList("..", Program().Paths.Voc, CurrentSession().User.VocPath);
-    EXPECT_EQ(Files(), QStringList{"+" + kPersonalRowText});
+    BuildFileList(lists, "..", Program().Paths.Voc, CurrentSession().User.VocPath);
+    EXPECT_EQ(Files(lists), QStringList{"+" + kPersonalRowText});
 }
 
 TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFiles) {
@@ -148,40 +150,41 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     MakeVocIn(CurrentSession().User.VocPath, "Latein", "Meine", 1);
     QDir().mkpath(Program().Paths.Voc + "Griechisch");
     BrowserHost host;
+    VocBrowser& b = host.browser;
     host.step = 1;
-    CreatePathList(true);
+    CreatePathList(b, true);
     ASSERT_TRUE(host.steps.empty());  // two folders: the list is shown
     EXPECT_EQ(host.lblVPath[0]->text(), "Griechisch");
     EXPECT_EQ(host.lblVPath[1]->text(), "Latein");
 
-    lblVPath_MouseDown(1, 1);
+    lblVPath_MouseDown(b, 1, 1);
     ASSERT_EQ(host.steps, std::vector<int>{2});
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_EQ(CurrentMainState().CurLangRec, "Latein");
-    ASSERT_EQ(gFileListCount, 2);
+    ASSERT_EQ(b.Lists.Files.Count, 2);
     EXPECT_EQ(host.lblVFile[0]->text(), "Cicero");
     EXPECT_EQ(host.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Meine");
     EXPECT_EQ(host.lblVFile[1]->toolTip(), "Meine (private Vokabeldatei)");
 
-    lblVFile_MouseDown(1, 1);
+    lblVFile_MouseDown(b, 1, 1);
     EXPECT_EQ(host.steps.back(), 3);
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     EXPECT_TRUE(CurrentVocFile().File.Private);
     EXPECT_EQ(CurrentMainState().StatusFile, "Meine");
     EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Meine.vt2");
-    EXPECT_TRUE(Browser().lblShpVFile->isVisible());
+    EXPECT_TRUE(b.Controls().lblShpVFile->isVisible());
     EXPECT_EQ(host.lblVFile[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(host.lblVFile[0]->palette().color(QPalette::WindowText), QColor(210, 223, 246));
 
     // A second open that arrives while a file loads changes nothing.
-    gLoadingVFile = true;
-    OpenVFile(Program().Paths.Voc + "Latein/", "Latein", "Cicero", false);
-    gLoadingVFile = false;
+    b.Loading = true;
+    OpenVFile(b, Program().Paths.Voc + "Latein/", "Latein", "Cicero", false);
+    b.Loading = false;
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     EXPECT_EQ(CurrentVocFile().Mode, 1);
 
     // Clicking the open file's row closes and loads it again.
-    lblVFile_MouseDown(1, 1);
+    lblVFile_MouseDown(b, 1, 1);
     EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
     SaveShot(host.picRight.get(), QStringLiteral("browser-files"));
 }
@@ -191,12 +194,13 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     Touch(Program().Paths.Voc + "Latein/Kaputt.vt2", "this is not a database at all");
     CurrentSession().User.RecentFiles[1] = "0$Latein$Kaputt.vt2";
     BrowserHost host;
+    VocBrowser& b = host.browser;
     host.step = 2;
     CurrentVocFile().File.LangFolder = "Latein";
-    CreateFileList("Latein");
+    CreateFileList(b, "Latein");
     ASSERT_EQ(host.lblVFile[1]->text(), "Kaputt");
     DialogSeam::QueueButton(vbOK);
-    lblVFile_MouseDown(1, 1);
+    lblVFile_MouseDown(b, 1, 1);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_FALSE(CurrentVocFile().File.Private);
     EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
@@ -207,7 +211,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     // A file that vanished from disk after the list was built: the same.
     QFile::remove(Program().Paths.Voc + "Latein/Gut.vt2");
     DialogSeam::QueueButton(vbOK);
-    lblVFile_MouseDown(0, 1);
+    lblVFile_MouseDown(b, 0, 1);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
 }
 
@@ -219,6 +223,7 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     QDir().mkpath(Program().Paths.Voc + "Latein");
     ASSERT_TRUE(QFile::link(prg_.file("outside/x"), Program().Paths.Voc + "Latein/Link"));
     BrowserHost host;
+    VocBrowser& b = host.browser;
     const struct {
         const char* entry;
         const char* language;
@@ -234,7 +239,7 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         // What the recent-files menu does with its entry.
-        OpenVFile(Program().Paths.Voc + c.language + "/", c.language, c.name, false);
+        OpenVFile(b, Program().Paths.Voc + c.language + "/", c.language, c.name, false);
         EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
         EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -245,40 +250,42 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     ASSERT_TRUE(QFile::link(prg_.file("outside/x"), Program().Paths.Voc + "Raus"));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
-    OpenVFile(Program().Paths.Voc + "Raus/", "Raus", "victim", false);
+    OpenVFile(b, Program().Paths.Voc + "Raus/", "Raus", "victim", false);
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
 }
 
 TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     BrowserHost host;
-    CreatePathList(true);
+    VocBrowser& b = host.browser;
+    CreatePathList(b, true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
     EXPECT_TRUE(CurrentVocFile().File.LangFolder.isEmpty());
     QDir().mkpath(CurrentSession().User.VocPath + "Latein");
     host.steps.clear();
-    CreatePathList(true);
+    CreatePathList(b, true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_EQ(CurrentVocFile().File.Folder, Program().Paths.Voc + "Latein/");
-    EXPECT_TRUE(gOneLangFolder);
+    EXPECT_TRUE(b.Lists.OneLangFolder);
 }
 
 TEST_F(BrowserTest, ALongListScrollsAndMakesRowsOnlyAsTheyFit) {
     for (int i = 0; i < 40; ++i)
         Touch(Program().Paths.Voc + QStringLiteral("Latein/Datei %1.vt2").arg(i, 2, 10, QChar('0')));
     BrowserHost host;
+    VocBrowser& b = host.browser;
     host.step = 2;
-    CreateFileList("Latein");
-    const int fit = gBrowserState.VFileRows;
+    CreateFileList(b, "Latein");
+    const int fit = b.State.VFileRows;
     EXPECT_LT(fit, 41);
     EXPECT_EQ(int(host.lblVFile.size()), fit);
-    EXPECT_EQ(Browser().vsbVFile->maximum(), 41 - fit);
-    Browser().vsbVFile->setValue(3);
+    EXPECT_EQ(b.Controls().vsbVFile->maximum(), 41 - fit);
+    b.Controls().vsbVFile->setValue(3);
     EXPECT_EQ(host.lblVFile[0]->text(), "Datei 03");
     // The personal row ends the list; too long for the row, it is cut with "…" and
     // keeps its whole text beside the cut one.
-    Browser().vsbVFile->setValue(41 - fit);
+    b.Controls().vsbVFile->setValue(41 - fit);
     QLabel* last = host.lblVFile[size_t(fit - 1)];
     EXPECT_EQ(last->property("fullText").toString(), QStringLiteral("*") + QChar(160) + kPersonalRowText);
     EXPECT_TRUE(last->text().endsWith(QChar(0x2026))) << last->text().toStdString();

@@ -63,11 +63,8 @@ protected:
     void TearDown() override {
         CloseVocDB(true);
         DialogSeam::Clear();
-        gShowSaveAs = savedShowSaveAs_;
         CurrentMainState().CurLangRec.clear();
         CurrentMainState().StatusFile.clear();
-        gOneLangFolder = false;
-        gFileListCount = 0;
         MainWindowTest::TearDown();
     }
     // A vocabulary file with entries and the offered training types (option 35018).
@@ -109,7 +106,6 @@ protected:
         QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
         ASSERT_EQ(CurrentMainState().MenuStep, 3);
     }
-    std::function<SaveAsAnswer(SaveAsMode)> savedShowSaveAs_ = gShowSaveAs;
 };
 
 }  // namespace
@@ -132,7 +128,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     ASSERT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_FALSE(f.f3dVPath->isVisible());
     EXPECT_TRUE(f.f3dVFile->isVisible());
-    EXPECT_EQ(gListedFolder, "Latein");
+    EXPECT_EQ(Frame().Browser().Lists.ListedFolder, "Latein");
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
     EXPECT_EQ(f.lblVFile[1]->text(), QStringLiteral("*") + QChar(160) + "Meine");
     EXPECT_TRUE(f.lblLang->isVisible());
@@ -183,11 +179,11 @@ TEST_F(BrowserWiringTest, LanguageLabelAndRecentFilesMoveBetweenFoldersAndFiles)
     // From the folder list of another language, the recent-files menu opens the
     // file and lists its own language folder.
     QTest::mouseClick(f.lblVPath[0], Qt::LeftButton);
-    ASSERT_EQ(gListedFolder, "Griechisch");
+    ASSERT_EQ(Frame().Browser().Lists.ListedFolder, "Griechisch");
     f.mnuLoadLast[1]->trigger();
     EXPECT_EQ(CurrentMainState().MenuStep, 3);
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
-    EXPECT_EQ(gListedFolder, "Latein");
+    EXPECT_EQ(Frame().Browser().Lists.ListedFolder, "Latein");
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
 
     // A folder with a single public file and a narrow window: the file rows stay
@@ -205,7 +201,7 @@ TEST_F(BrowserWiringTest, StepOneIsPassedOverWithASingleLanguageFolder) {
     mdiFrame& f = Frame();
     f.SetMenuStep(false, 1);
     EXPECT_EQ(CurrentMainState().MenuStep, 2);
-    EXPECT_TRUE(gOneLangFolder);
+    EXPECT_TRUE(Frame().Browser().Lists.OneLangFolder);
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_TRUE(f.f3dVFile->isVisible());
     EXPECT_EQ(f.lblVFile[0]->text(), "Cicero");
@@ -219,7 +215,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     // The file information of the private file, read without opening it.
     auto* info = f.findChild<QAction*>("mnuVFileInfo");
     ASSERT_NE(info, nullptr);
-    gBrowserState.VFileRightClick = gFileSortIdx[2];
+    Frame().Browser().State.VFileRightClick = Frame().Browser().Lists.Files.SortIdx[2];
     info->trigger();
     EXPECT_EQ(CurrentVocFile().File.Name, "Cicero");
     ASSERT_TRUE(frmMedShow::Exists());
@@ -233,7 +229,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     ASSERT_TRUE(f.mnuSaveAs->isEnabled());
     ASSERT_TRUE(f.mnuAdopt->isEnabled());
     int shown = 0;
-    gShowSaveAs = [&shown](SaveAsMode mode) {
+    Frame().Browser().AskSaveAs = [&shown](SaveAsMode mode) {
         ++shown;
         EXPECT_EQ(mode, SaveAsMode::Copy);
         return SaveAsAnswer{false, true};
@@ -254,7 +250,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
     // In the file's own root the copy asks for a name of its own.
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
-    gShowSaveAs = [](SaveAsMode) { return SaveAsAnswer{false, false}; };
+    Frame().Browser().AskSaveAs = [](SaveAsMode) { return SaveAsAnswer{false, false}; };
     DialogSeam::Clear();
     DialogSeam::QueueText("Cicero Kopie");
     DialogSeam::QueueButton(vbOK);
@@ -265,7 +261,7 @@ TEST_F(BrowserWiringTest, ContextMenuShowsFileInformationAndTheCopyWindowCopiesT
               "Eine Kopie der Vokabeldatei Cicero wurde unter dem Namen Cicero Kopie angelegt.");
 
     // Cancelled, nothing is copied.
-    gShowSaveAs = [](SaveAsMode) { return SaveAsAnswer{true, false}; };
+    Frame().Browser().AskSaveAs = [](SaveAsMode) { return SaveAsAnswer{true, false}; };
     QFile::remove(CurrentSession().User.VocPath + "Latein/Cicero.vt2");
     QTest::mouseClick(f.lblVFile[0], Qt::LeftButton);
     ASSERT_EQ(CurrentVocFile().File.Name, "Cicero");
@@ -368,7 +364,7 @@ TEST_F(BrowserWiringTest, NamesWithALineBreakAreRefusedWithTheReason) {
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Zeilenumbruch"));
     // Told once, not at every showing of the list.
     DialogSeam::Clear();
-    CreateFileList("Latein");
+    CreateFileList(Frame().Browser(), "Latein");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
 
     // A name typed with a line break is refused with the reason, and the proposal loses it.
@@ -571,7 +567,7 @@ TEST_F(BrowserWiringTest, ACopyUnderAnotherNameIsListedAtOnce) {
         DialogSeam::Clear();
         DialogSeam::QueueText(c.name);
         DialogSeam::QueueButton(vbOK);
-        gBrowserState.VFileRightClick = gFileSortIdx[1];
+        Frame().Browser().State.VFileRightClick = Frame().Browser().Lists.Files.SortIdx[1];
         copyName->trigger();
         EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Latein/" + c.name + ".vt2")) << c.name.toStdString();
         EXPECT_TRUE(rowTexts().contains(c.name))

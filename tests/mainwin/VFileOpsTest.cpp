@@ -28,8 +28,6 @@ protected:
     void TearDown() override {
         host_.reset();
         DialogSeam::Clear();
-        gOneLangFolder = false;
-        gFileListCount = 0;
         CurrentMainState().CurLangRec.clear();
         CurrentMainState().StatusFile.clear();
         VocLoadFixture::TearDown();
@@ -47,13 +45,15 @@ protected:
     // Lists the folder and chooses the entry of that name (private or public) as
     // the last right click.
     void Choose(const QString& folder, const QString& name, bool priv) {
-        BuildFileList(folder, Program().Paths.Voc, CurrentSession().User.VocPath);
-        gBrowserState.VFileRightClick = 0;
-        for (int32_t i = 1; i <= gFileListCount; ++i)
-            if (gFileList[size_t(i)].Name == name && (gFileList[size_t(i)].Private != 0) == priv &&
-                !gFileList[size_t(i)].Path.isEmpty())
-                gBrowserState.VFileRightClick = i;
-        ASSERT_NE(gBrowserState.VFileRightClick, 0);
+        VocBrowser& b = host_->browser;
+        BuildFileList(b.Lists, folder, Program().Paths.Voc, CurrentSession().User.VocPath);
+        b.State.VFileRightClick = 0;
+        const FileList& files = b.Lists.Files;
+        for (int32_t i = 1; i <= files.Count; ++i)
+            if (files.Entries[size_t(i)].Name == name && (files.Entries[size_t(i)].Private != 0) == priv &&
+                !files.Entries[size_t(i)].Path.isEmpty())
+                b.State.VFileRightClick = i;
+        ASSERT_NE(b.State.VFileRightClick, 0);
     }
     QStringList Texts() {
         QStringList out;
@@ -107,7 +107,7 @@ TEST_F(VFileOpsTest, AHostileNameIsExplainedAndTheCleanedNameProposed) {
     DialogSeam::QueueText("../../Ausbruch");
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueText("");  // gives up
-    mnuVFileRename_Click();
+    mnuVFileRename_Click(host_->browser);
     const QList<ShownDialog> shown = DialogSeam::Shown();
     ASSERT_EQ(shown.size(), 3);
     EXPECT_TRUE(shown[1].text.startsWith("'../../Ausbruch' kann nicht als Dateiname verwendet werden! Bitte geben"));
@@ -123,18 +123,18 @@ TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
     Choose("Latein", "Cicero", false);
     DialogSeam::QueueText("Ovid");
     DialogSeam::QueueButton(vbOK);
-    mnuVFileRename_Click();
+    mnuVFileRename_Click(host_->browser);
     EXPECT_TRUE(
         Texts().last().startsWith("Fehler beim Umbenennen der Datei " + Program().Paths.Voc + "Latein/Cicero.vt2!"));
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Ovid.vt2"), "ovid");
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "cicero");
 
     DialogSeam::QueueText("CICERO");
-    mnuVFileRename_Click();
+    mnuVFileRename_Click(host_->browser);
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/CICERO.vt2"), "cicero");
     ASSERT_FALSE(host_->steps.empty());
     EXPECT_EQ(host_->steps.back(), 2);
-    EXPECT_EQ(gListedFolder, "Latein");  // rebuilt by step 2
+    EXPECT_EQ(host_->browser.Lists.ListedFolder, "Latein");  // rebuilt by step 2
 }
 
 TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
@@ -142,7 +142,7 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     Touch(CurrentSession().User.VocPath + "Latein/Cicero.vt2", "private");
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueButton(vbOK);
-    mnuVFileMovePublic_Click();
+    mnuVFileMovePublic_Click(host_->browser);
     EXPECT_EQ(Texts(), QStringList{"Eine gleichnamige öffentliche Vokabeldatei existiert bereits! Die Datei konnte "
                                    "nicht verschoben werden."});
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "public");
@@ -150,7 +150,7 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     // Copying onto the existing public file asks; No keeps both and says nothing more.
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueButton(vbNo);
-    mnuVFileCopyPublic_Click();
+    mnuVFileCopyPublic_Click(host_->browser);
     const QStringList asked = Texts();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], "Die Datei " + Program().Paths.Voc +
@@ -161,7 +161,7 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    mnuVFileCopyPublic_Click();
+    mnuVFileCopyPublic_Click(host_->browser);
     EXPECT_EQ(Texts().last(),
               "Eine öffentliche, allen Anwender zugängliche Kopie der Vokabeldatei Latein\\Cicero wurde "
               "angefertigt.");
@@ -170,7 +170,7 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     // Moving into a language folder that does not exist yet creates it in the file's own root.
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueText("Neu");
-    mnuVFileMoveFolder_Click();
+    mnuVFileMoveFolder_Click(host_->browser);
     EXPECT_EQ(Read(CurrentSession().User.VocPath + "Neu/Cicero.vt2"), "private");
     EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
 }
@@ -180,7 +180,9 @@ TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
     // The copy routine itself refuses a target that is the source.
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(CopyVFile(Program().Paths.Voc + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"), -1);
+    EXPECT_EQ(
+        CopyVFile(host_->browser, Program().Paths.Voc + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"),
+        -1);
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "keep me");
 }
 
@@ -191,14 +193,18 @@ TEST_F(VFileOpsTest, ACopyThatFailsKeepsTheFileItWouldReplace) {
     QDir().mkpath(CurrentSession().User.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(CopyVFile(CurrentSession().User.VocPath + "Latein/Cicero.vt2", Program().Paths.Voc + "Latein/Cicero.vt2"), -1);
+    EXPECT_EQ(CopyVFile(host_->browser, CurrentSession().User.VocPath + "Latein/Cicero.vt2",
+                        Program().Paths.Voc + "Latein/Cicero.vt2"),
+              -1);
     EXPECT_TRUE(Texts().last().startsWith("Fehler beim Kopieren der Datei"));
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "old");
 
     Touch(CurrentSession().User.VocPath + "Latein/Caesar.vt2", "new");
     Touch(Program().Paths.Voc + "Latein/Caesar.vt2", "old");
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(CopyVFile(CurrentSession().User.VocPath + "Latein/Caesar.vt2", Program().Paths.Voc + "Latein/Caesar.vt2"), 0);
+    EXPECT_EQ(CopyVFile(host_->browser, CurrentSession().User.VocPath + "Latein/Caesar.vt2",
+                        Program().Paths.Voc + "Latein/Caesar.vt2"),
+              0);
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Caesar.vt2"), "new");
     EXPECT_EQ(QDir(Program().Paths.Voc + "Latein").entryList(QDir::Files | QDir::Hidden),
               QStringList({"Caesar.vt2", "Cicero.vt2"}));
@@ -208,7 +214,7 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     Touch(Program().Paths.Voc + "Latein/Alt.vt2");
     Choose("Latein", "Alt", false);
     DialogSeam::QueueButton(vbNo);
-    mnuVFileDelete_Click();
+    mnuVFileDelete_Click(host_->browser);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].title, "Vokabeldatei löschen");
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
@@ -223,7 +229,7 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     CurrentVocFile().File = {"Alt", Program().Paths.Voc + "Latein/", "Latein", false};
     Choose("Latein", "Alt", false);
     DialogSeam::QueueButton(vbYes);
-    mnuVFileDelete_Click();
+    mnuVFileDelete_Click(host_->browser);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(QFile::exists(Program().Paths.Voc + "Latein/Alt.vt2"));
     host_->closeFile = BrowserHost::CloseAlone;
@@ -235,41 +241,41 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     QDir().mkpath(Program().Paths.Voc + "Griechisch");
     // Adding the name of a public folder makes a private folder of that name.
     DialogSeam::QueueText("Latein");
-    mnuVPathAdd_Click();
+    mnuVPathAdd_Click(host_->browser);
     EXPECT_TRUE(QFileInfo(CurrentSession().User.VocPath + "Latein").isDir());
     DialogSeam::QueueText("Latein");
     DialogSeam::QueueButton(vbOK);
-    mnuVPathAdd_Click();
+    mnuVPathAdd_Click(host_->browser);
     EXPECT_EQ(Texts().last(), "Dieser Sprachordner existiert bereits!");
     DialogSeam::QueueText("../Ausbruch");
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueText("");
-    mnuVPathAdd_Click();
+    mnuVPathAdd_Click(host_->browser);
     EXPECT_FALSE(QFileInfo::exists(CurrentSession().User.VocPath + "../Ausbruch"));
     DialogSeam::Clear();
 
     host_->step = 1;
-    CreatePathList(true);
+    CreatePathList(host_->browser, true);
     ASSERT_EQ(host_->lblVPath[1]->text(), "Latein");
     // Deleting: the empty private folder goes, the public one with files stays.
-    gBrowserState.VPathRightClick = 1;
+    host_->browser.State.VPathRightClick = 1;
     DialogSeam::QueueButton(vbOK);
-    mnuVPathDelete_Click();
+    mnuVPathDelete_Click(host_->browser);
     EXPECT_EQ(Texts(), QStringList{"Der Sprachordner 'Latein' kann nicht gelöscht werden, da er öffentliche "
                                    "Vokabeldateien enthält!"});
     EXPECT_FALSE(QFileInfo::exists(CurrentSession().User.VocPath + "Latein"));
     EXPECT_TRUE(QFileInfo::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
 
     // A rename to a name that differs only in case is refused; another name goes through.
-    CreatePathList(true);
-    gBrowserState.VPathRightClick = 0;
+    CreatePathList(host_->browser, true);
+    host_->browser.State.VPathRightClick = 0;
     ASSERT_EQ(host_->lblVPath[0]->text(), "Griechisch");
     DialogSeam::QueueText("GRIECHISCH");
     DialogSeam::QueueButton(vbOK);
-    mnuVPathRename_Click();
+    mnuVPathRename_Click(host_->browser);
     EXPECT_EQ(Texts().last(), "Der Sprachordner 'GRIECHISCH' existiert bereits!");
     DialogSeam::QueueText("Altgriechisch");
-    mnuVPathRename_Click();
+    mnuVPathRename_Click(host_->browser);
     EXPECT_TRUE(QFileInfo(Program().Paths.Voc + "Altgriechisch").isDir());
     ASSERT_FALSE(host_->steps.empty());
     EXPECT_EQ(host_->steps.back(), 1);

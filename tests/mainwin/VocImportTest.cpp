@@ -29,7 +29,7 @@ protected:
         SignIn();
         DialogSeam::Clear();
         host_ = std::make_unique<BrowserHost>();
-        gShowSaveAs = [this](SaveAsMode mode) {
+        host_->browser.AskSaveAs = [this](SaveAsMode mode) {
             ++saveAsShown_;
             saveAsMode_ = mode;
             return SaveAsAnswer{answerCancel_, answerPrivate_};
@@ -38,8 +38,6 @@ protected:
     void TearDown() override {
         host_.reset();
         DialogSeam::Clear();
-        gOneLangFolder = false;
-        gFileListCount = 0;
         CurrentMainState().CurLangRec.clear();
         CurrentMainState().StatusFile.clear();
         VocLoadFixture::TearDown();
@@ -75,7 +73,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     const QString src = MakeSource("Cicero.VT2", "Latein");
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     EXPECT_EQ(saveAsShown_, 1);
     EXPECT_EQ(saveAsMode_, SaveAsMode::Import);
     EXPECT_EQ(Texts().last(), "Die Datei 'Cicero' wurde erfolgreich in das Sprachverzeichnis 'Latein' kopiert.");
@@ -85,7 +83,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
     EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
     EXPECT_EQ(host_->steps.back(), 2);
-    EXPECT_EQ(gListedFolder, "Latein");
+    EXPECT_EQ(host_->browser.Lists.ListedFolder, "Latein");
 
     // The same again into the private root clashes: the save dialog picks a public
     // language folder, which decides the root and the folder.
@@ -94,7 +92,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueText(Program().Paths.Voc + "Altlatein/Cicero 2.vt2");
     DialogSeam::QueueButton(vbOK);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Altlatein/Cicero 2.vt2"));
     EXPECT_EQ(CurrentSession().User.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
 
@@ -103,7 +101,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueText(prg_.file("Anderswo/X.vt2"));
     DialogSeam::QueueButton(vbOK);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     EXPECT_FALSE(QFile::exists(prg_.file("Anderswo/X.vt2")));
     EXPECT_TRUE(Texts().last().startsWith("Vokabeldateien können nur in einen Sprachordner"));
 }
@@ -122,7 +120,7 @@ TEST_F(VocImportTest, AConfirmedTargetIsReplacedByACopyAndALinkThereStays) {
         DialogSeam::QueueButton(vbOK);  // the name is taken
         DialogSeam::QueueText(target);  // the same name again: replace it
         DialogSeam::QueueButton(vbOK);
-        mnuAdopt_Click();
+        mnuAdopt_Click(host_->browser);
         return Texts();
     };
     EXPECT_TRUE(importOver().last().startsWith("Fehler beim Kopieren der Datei"));
@@ -145,7 +143,7 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
     const QString src = MakeSource("Boese.vt2", "..\\..\\Data");
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     EXPECT_EQ(saveAsShown_, 0);
     EXPECT_TRUE(Texts().last().startsWith("Der Sprachordner '..\\..\\Data'"));
     EXPECT_FALSE(QFile::exists(prg_.file("Data/Boese.vt2")));
@@ -154,16 +152,16 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
     QFile::copy(src, prg_.file("Post/Liste.voc"));
     DialogSeam::QueueText(prg_.file("Post/Liste.voc"));
     DialogSeam::QueueButton(vbOK);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     EXPECT_EQ(Texts().last(), "Vokabeldateien müssen die Endung .vt2 haben!");
 
     // Cancelling the open dialog or the copy window.
     DialogSeam::QueueText("");
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     const QString ok = MakeSource("Gut.vt2", "Latein");
     answerCancel_ = true;
     DialogSeam::QueueText(ok);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Gut.vt2"));
     EXPECT_FALSE(QFile::exists(Program().Paths.Voc + "Latein/Gut.vt2"));
 }
@@ -171,14 +169,14 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
 TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     EXPECT_TRUE(IsInPrivVocDir(CurrentSession().User.VocPath.toUpper() + "Latein/"));
     EXPECT_FALSE(IsInPrivVocDir(Program().Paths.Voc + "Latein/"));
-    EXPECT_TRUE(AskCloseFile());  // nothing open
+    EXPECT_TRUE(AskCloseFile(host_->browser));  // nothing open
     CurrentVocFile().File.Name = "Cicero";
     bool closed = false;
     host_->closeFile = [&] { closed = true; };
     DialogSeam::QueueButton(vbNo);
-    EXPECT_FALSE(AskCloseFile());
+    EXPECT_FALSE(AskCloseFile(host_->browser));
     DialogSeam::QueueButton(vbYes);
-    EXPECT_TRUE(AskCloseFile());
+    EXPECT_TRUE(AskCloseFile(host_->browser));
     EXPECT_TRUE(closed);
     host_->closeFile = BrowserHost::CloseAlone;
     DialogSeam::Clear();
@@ -234,7 +232,7 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     CurrentVocFile().File = OpenFileRec();
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
-    mnuAdopt_Click();
+    mnuAdopt_Click(host_->browser);
     ASSERT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Ovid.vt2"));
 
     DbDatabase copy;

@@ -56,7 +56,7 @@ protected:
         mdiFrame& f = mdiFrame::Default();
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        OpenVFile(folder, language, QStringLiteral("Grundwortschatz"), false);
+        OpenVFile(f.Browser(), folder, language, QStringLiteral("Grundwortschatz"), false);
         f.SetMenuStep(false, 3);
         f.mnuEditVoc->trigger();
         ASSERT_TRUE(

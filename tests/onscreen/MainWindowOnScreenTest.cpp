@@ -107,7 +107,7 @@ protected:
         OptStore();
         SetOptInt(Opt_UserLevel, 2);
         SetOptBool(kOptHintOff, true);
-        OpenVFile(folder, lang, QStringLiteral("Cicero"), false);
+        OpenVFile(f.Browser(), folder, lang, QStringLiteral("Cicero"), false);
         ASSERT_EQ(CurrentVocFile().File.Name, QStringLiteral("Cicero"));
         f.SetMenuStep(false, 3);
     }

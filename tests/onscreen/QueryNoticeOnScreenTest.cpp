@@ -184,7 +184,7 @@ TEST_F(QueryNoticeOnScreen, TheLetterTypedRightAfterTheCopyWindowIsInTheAnswer) 
     ASSERT_EQ(QApplication::focusWidget(), w.rtfInput);
     SaveAsAnswer answer;
     const bool typed =
-        AnswerFromInside([&answer] { answer = gShowSaveAs(SaveAsMode::Copy); },
+        AnswerFromInside([&answer] { answer = ShowSaveAs(SaveAsMode::Copy); },
                          [](QWidget&) {
                              return XDo({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("d")});
                          });

@@ -26,6 +26,7 @@
 #include "selection/frmFilter.h"
 #include "selection/frmSort.h"
 #include "mainwin/VocBrowser.h"
+#include "mainwin/mdiFrame.h"
 #include "tutorium/TutCalendarGrid.h"
 #include "tutorium/TutHooks.h"
 #include "tutorium/TutorCharacters.h"
@@ -268,12 +269,12 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(end.lblAsked->text(), QStringLiteral("0 "));
     // The close box ends the course as OK does, and the main window's file list is
     // built anew (a right click waiting on a row is forgotten with it).
-    gBrowserState.VFileRightClick = 3;
+    mdiFrame::Default().Browser().State.VFileRightClick = 3;
     end.close();
     QApplication::processEvents();
     Settle();
     EXPECT_FALSE(frmTutEnd::Exists());
-    EXPECT_EQ(gBrowserState.VFileRightClick, 0);
+    EXPECT_EQ(mdiFrame::Default().Browser().State.VFileRightClick, 0);
     EXPECT_FALSE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_TutDays), 0);
 }

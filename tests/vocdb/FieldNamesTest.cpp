@@ -33,19 +33,19 @@ TEST(TemplateFields, RemoveTemplateField) {
 TEST(GrowLists, KeepContentsAndNeverShrink) {
     // The program's lists, put back after the test.
     const KeptValue<std::vector<CatListEntry>> cats(gCatList);
-    const KeptValue<std::vector<FileListEntry>> files(gFileList);
     GrowCatList(3);
     (*cats)[3].Name = "Kapitel";
     GrowCatList(8);
     GrowCatList(2);
     EXPECT_EQ(gCatList.size(), 9u);
     EXPECT_EQ(gCatList[3].Name, "Kapitel");
-    GrowFileList(4);
-    (*files)[4].Name = "Cicero";
-    GrowFileList(14);
-    GrowFileList(1);
-    EXPECT_EQ(gFileList.size(), 15u);
-    EXPECT_EQ(gFileList[4].Name, "Cicero");
+    FileList files;
+    files.Grow(4);
+    files.Entries[4].Name = "Cicero";
+    files.Grow(14);
+    files.Grow(1);
+    EXPECT_EQ(files.Entries.size(), 15u);
+    EXPECT_EQ(files.Entries[4].Name, "Cicero");
 }
 
 class OptionsTest : public testing::Test {
