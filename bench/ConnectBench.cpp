@@ -65,7 +65,7 @@ void MakeLesson() {
         CurrentLesson().UnitList[size_t(i)].VocNr = i;
         CurrentLesson().UnitList[size_t(i)].Direction = 0;
     }
-    gUnitSys[0].BoxCount = 5;
+    CurrentLesson().UnitSys[0].BoxCount = 5;
 }
 
 // The plain work: per screen kPairs random entries in random places, kWrongL other

@@ -53,7 +53,7 @@ std::vector<int32_t> MakeLesson(int n) {
     SetOptLong(Opt_UnitLearned, n);
     SetOptLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(3, 10, 60);
-    gUnitSys[0].BoxCount = 3;
+    CurrentLesson().UnitSys[0].BoxCount = 3;
     GrowUnitList(CurrentLesson(), n + 1);
     for (int i = 1; i <= n; ++i) {
         UnitEntry& e = CurrentLesson().UnitList[size_t(i)];

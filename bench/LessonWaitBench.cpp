@@ -156,7 +156,7 @@ void NewLesson(int16_t type, int32_t fileEntries, int32_t entries = kEntries, in
         sys.WrongTarget[size_t(b)] = 1;
         sys.WrongDelay[size_t(b)] = 10;
     }
-    gUnitSys[0] = sys;
+    CurrentLesson().UnitSys[0] = sys;
     for (auto& row : CurrentLesson().BoxCount) row.fill(0);
     CurrentLesson().UnitNew = true;
     CurrentLesson().UnitResumed = false;
@@ -438,7 +438,7 @@ void FinishedLesson(int32_t n, int32_t fileEntries) {
     SetOptLong(Opt_UnitPoints, 77);
     SetOptLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(3, 10, 60);
-    gUnitSys[0].BoxCount = 1;
+    CurrentLesson().UnitSys[0].BoxCount = 1;
     CurrentLesson().UnitList.assign(size_t(n) + 2, gEmptyEntry);
     for (int32_t i = 1; i <= n; ++i) {
         UnitEntry& e = CurrentLesson().UnitList[size_t(i)];

@@ -86,7 +86,7 @@ void MakeLesson(const QString& folder, int32_t n) {
         e.AnWordMask = QStringLiteral("3");
         e.QuSentMask = e.AnSentMask = QStringLiteral("2");
     }
-    gUnitSys[0].BoxCount = 5;
+    CurrentLesson().UnitSys[0].BoxCount = 5;
     CurrentLesson().UnitNew = true;
 }
 
@@ -111,8 +111,8 @@ struct Baseline {
     EntryWork work;  // the entry as parsed, composed and laid out, kept from step to step
     void Step() {
         next = next % count + 1;
-        UpdateSysBoxCards(CurrentSysChart(), 0, &chart, 0, count - next, false);
-        UpdateSysBoxCards(CurrentSysChart(), 0, &chart, 1, next, false);
+        UpdateSysBoxCards(CurrentSysChart(), CurrentLesson().UnitSys[0], 0, &chart, 0, count - next, false);
+        UpdateSysBoxCards(CurrentSysChart(), CurrentLesson().UnitSys[0], 0, &chart, 1, next, false);
         VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false);
         CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
         const QString t1 = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(Opt_LangName1)));
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
         b.answer.SetScaleMode(vbPixels);
         b.chart.resize(w.picBox->size());
         b.chart.SetScaleMode(vbPixels);
-        DrawSysChart(CurrentSysChart(), 0, &b.chart, true);
+        DrawSysChart(CurrentSysChart(), CurrentLesson().UnitSys[0], 0, &b.chart, true);
         b.input.resize(w.rtfInput->size());
         results[k] = bench::Interleave([&] { WindowStep(w); }, [&] { b.Step(); });
         std::printf("%5d entries: %.2f ms per entry in the window, %.2f ms in the baseline, window / baseline %.2f\n",

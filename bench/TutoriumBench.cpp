@@ -146,9 +146,8 @@ int main(int argc, char** argv) {
         ClearVocList();
         LoadMaxVocNr();
         if (CurrentVocFile().MaxVocNr != entries) Fail("the file lacks entries");
-        gUnitSys[1] = TutorSys();
-        gSys = gUnitSys[1];
-        gUnitSys[0].BoxCount = 3;
+        CurrentLesson().UnitSys[1] = TutorSys();
+        CurrentLesson().UnitSys[0].BoxCount = 3;
 
         std::vector<VocListEntry> records(size_t(entries) + 1);
         for (int32_t n = 1; n <= entries; ++n) records[size_t(n)].SysPos = states[size_t(n)];

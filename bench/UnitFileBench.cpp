@@ -53,7 +53,7 @@ void MakeLesson(int n) {
         s.RightDelay[i] = float(5 * i);
         s.WrongDelay[i] = 3;
     }
-    gUnitSys[0] = s;
+    CurrentLesson().UnitSys[0] = s;
 }
 
 // The same values as lines: numbers as they stand, texts in quotes.

@@ -135,7 +135,7 @@ float UnitProgressOf(const Lesson& lesson, int16_t row) {
     const int16_t type = GetOptInt(Opt_TrainingType);
     if (GetOptInt(Opt_UnitMode) != 1 && type != kTrainingView) {
         if (row < 0 || row > 1) return -1;
-        const int32_t n = gUnitSys[size_t(row)].BoxCount;
+        const int32_t n = lesson.UnitSys[size_t(row)].BoxCount;
         double remaining = double(n) * (count - GetOptLong(Opt_UnitLearned));
         for (int32_t i = 2; i <= n && i < kBoxCountBoxes; ++i)
             remaining -= double(lesson.BoxCount[size_t(row)][size_t(i)]) * (i - 1);
@@ -194,11 +194,12 @@ std::array<int32_t, 8> ChartGeometry(const SysChartLayout& l) {
 
 void DrawLessonBoxes(SysChartState& chart, PictureBox* picture, QLabel* pointsLabel, bool countsOnly) {
     if (picture) {
-        const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysChartBoxes - 2);
+        const Lesson& lesson = CurrentLesson();
+        const int32_t n = std::clamp<int32_t>(lesson.UnitSys[0].BoxCount, 0, kSysChartBoxes - 2);
         std::array<int32_t, kSysChartBoxes> counts{};
         counts[0] = GetOptLong(Opt_UnitCount) + GetOptLong(Opt_UnitAdded) - GetOptLong(Opt_UnitDrawn) -
                     GetOptLong(Opt_UnitRemoved);
-        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = CurrentLesson().BoxCount[0][size_t(i)];
+        for (int32_t i = 1; i <= n; ++i) counts[size_t(i)] = lesson.BoxCount[0][size_t(i)];
         counts[size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
 
         LessonChartDrawn& drawn = chart.LessonDrawn;
@@ -210,7 +211,7 @@ void DrawLessonBoxes(SysChartState& chart, PictureBox* picture, QLabel* pointsLa
         for (int32_t i = 0; i <= n + 1; ++i) {
             const int32_t count = counts[size_t(i)];
             if (unchangedPicture && drawn.counts[size_t(i)] == count && chart.BoxDrawn[0][size_t(i)] == count) continue;
-            UpdateSysBoxCards(chart, 0, picture, i, count, countsOnly);
+            UpdateSysBoxCards(chart, lesson.UnitSys[0], 0, picture, i, count, countsOnly);
         }
         if (countsOnly) {
             drawn.picture = nullptr;

@@ -8,6 +8,8 @@
 //
 // The picture's font (set with SetShowFont; "Arial" 8 when none was set) prints
 // the labels and the counts; the picture's scale mode should be pixels.
+#include "core/settings/SysRec.h"
+
 #include <QString>
 
 #include <array>
@@ -92,20 +94,23 @@ struct SysChartState {
 // The chart state of this instance of the program, for the windows.
 SysChartState& CurrentSysChart();
 
-// Lays the chart of the kind's system in use (gUnitSys) out for a picture of
-// width by height with text height textHeight (all taken to the nearest whole
-// number) into chart.Layout; clears the kind's chart.BoxDrawn.
-void CalcSysChartLayout(SysChartState& chart, int kind, double width, double height, double textHeight);
+// Lays the chart of sys, the kind's system in use, out for a picture of width by
+// height with text height textHeight (all taken to the nearest whole number) into
+// chart.Layout; clears the kind's chart.BoxDrawn.
+void CalcSysChartLayout(SysChartState& chart, const SysRec& sys, int kind, double width, double height,
+                        double textHeight);
 
-// Clears the picture, lays the chart out for its size and draws all boxes with
-// their labels, without cards. startRange restarts the range of simulated counts
-// (learning systems only).
-void DrawSysChart(SysChartState& chart, int kind, PictureBox* picture, bool startRange);
+// Clears the picture, lays the chart of sys (the kind's system in use) out for its
+// size and draws all boxes with their labels, without cards. startRange restarts
+// the range of simulated counts (learning systems only).
+void DrawSysChart(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, bool startRange);
 // Draws the stack of count cards of one box onto a freshly drawn chart, and the count.
 void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count);
 // Brings the stack and count of one box from what was drawn last to count; with
-// labelOnly only the count is rewritten.
-void UpdateSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count, bool labelOnly);
+// labelOnly only the count is rewritten. With Opt_SysChangeShow a learning
+// system's chart shows beside the stack what the simulation of sys expects.
+void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, int box,
+                       int32_t count, bool labelOnly);
 // Moves one card along an arc from the source stack to the destination stack.
 // speed divides the duration (0 or less counts as 1); twoLeave repaints the source
 // without two cards instead of one. The caller updates the counts afterwards.

@@ -153,16 +153,16 @@ void DrawSysCard(const SysChartLayout& layout, PictureBox* picture, int32_t x, i
     CardOn(layout, t, x, y, role);
 }
 
-void DrawSysChart(SysChartState& chart, int kind, PictureBox* picture, bool startRange) {
+void DrawSysChart(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, bool startRange) {
     if (!picture || (kind != 0 && kind != 1)) return;
     picture->Cls();
     if (kind == 0 && startRange) {
-        const SysSimResult sim = SimulateSys(0, 25, 24);
-        const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysMaxBoxes);
+        const SysSimResult sim = SimulateSys(sys, 0, 25, 24);
+        const int32_t n = std::clamp<int32_t>(sys.BoxCount, 0, kSysMaxBoxes);
         for (int32_t b = 1; b <= n; ++b) chart.SimMin[size_t(b)] = chart.SimMax[size_t(b)] = sim.boxAvg[size_t(b)];
     }
     const FontSpec plain = ChartFont(picture, false);
-    CalcSysChartLayout(chart, kind, picture->ScaleWidth(), picture->ScaleHeight(), ChartTextHeight(picture, plain));
+    CalcSysChartLayout(chart, sys, kind, picture->ScaleWidth(), picture->ScaleHeight(), ChartTextHeight(picture, plain));
     const SysChartLayout& l = chart.Layout;
     const FontSpec bold = ChartFont(picture, true);
     const int32_t labelColour = gColors[clrSysTextNormal];
@@ -193,7 +193,8 @@ void DrawSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int bo
     t.Refresh();
 }
 
-void UpdateSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int box, int32_t count, bool labelOnly) {
+void UpdateSysBoxCards(SysChartState& chart, const SysRec& sys, int kind, PictureBox* picture, int box,
+                       int32_t count, bool labelOnly) {
     if (!picture || (kind != 0 && kind != 1) || !ValidBox(chart.Layout, box)) return;
     const SysChartLayout& l = chart.Layout;
     const int32_t back = BackColour(picture);
@@ -235,7 +236,7 @@ void UpdateSysBoxCards(SysChartState& chart, int kind, PictureBox* picture, int 
     // The expected count of the simulation beside the stack, with the range seen so far.
     if (GetOptBool(Opt_SysChangeShow) && kind == 0 && box >= 1 && box <= l.BoxCount) {
         const SysChartLayout saved = chart.Layout;
-        const float s = SimulateSys(0, 25, 24).boxAvg[size_t(box)];
+        const float s = SimulateSys(sys, 0, 25, 24).boxAvg[size_t(box)];
         DrawTarget t(*picture);
         const double m = x + 0.75 * saved.Ox;
         auto yOf = [&](float c) { return saved.StackY - (double(c) - 1) * saved.CardStep; };

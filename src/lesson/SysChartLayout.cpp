@@ -36,13 +36,14 @@ void ParabolaThrough(float x1, float y1, float xm, float ym, float x2, float y2,
 
 }  // namespace
 
-void CalcSysChartLayout(SysChartState& chart, int kind, double width, double height, double textHeight) {
+void CalcSysChartLayout(SysChartState& chart, const SysRec& sys, int kind, double width, double height,
+                        double textHeight) {
     kind = std::clamp(kind, 0, 1);
     SysChartLayout& l = chart.Layout;
     l = SysChartLayout{};
     l.Kind = int16_t(kind);
     // The system may come from a file: only boxes that the chart's arrays hold are drawn.
-    l.BoxCount = std::clamp<int32_t>(gUnitSys[kind].BoxCount, 0, kSysMaxBoxes);
+    l.BoxCount = std::clamp<int32_t>(sys.BoxCount, 0, kSysMaxBoxes);
     const int32_t n = l.BoxCount;
     const int32_t w = Nearest(width), h = Nearest(height), t = Nearest(textHeight);
     chart.BoxDrawn[size_t(kind)].fill(0);

@@ -72,7 +72,7 @@ int16_t RenumberLearnSysRow(int16_t row, int32_t deletedNo) {
     return SysNoToList(0, int16_t(RenumberedNo(SysListToNo(0, row), deletedNo)));
 }
 
-bool RenumberLearnSysRefs(SysTables& systems, UserRec& user, int32_t deletedNo) {
+bool RenumberLearnSysRefs(SysTables& systems, SysRec& tutorInUse, UserRec& user, int32_t deletedNo) {
     bool tutorChanged = false;
     auto renumberLessonSys = [&](SysRec& tutor, bool table) {
         for (int16_t& no : tutor.LessonSys) {
@@ -84,7 +84,7 @@ bool RenumberLearnSysRefs(SysTables& systems, UserRec& user, int32_t deletedNo) 
     };
     const int32_t tutors = std::min<int32_t>(systems.Count[1], int32_t(systems.Rows[1].size()) - 1);
     for (int32_t t = 1; t <= tutors; ++t) renumberLessonSys(systems.Rows[1][size_t(t)], true);
-    renumberLessonSys(gUnitSys[1], false);
+    renumberLessonSys(tutorInUse, false);
 
     // The setups keep the row of the learning-system list. The current group is
     // kept aside while each stored setup is read and written through it.

@@ -1,5 +1,5 @@
 // The box rules that the training windows and the Tutorium call while they book
-// answers, on the system in use of a kind (gUnitSys).
+// answers, on the system in use that they hand in.
 #include "core/settings/SysRec.h"
 
 #include "platform/RunTimeError.h"
@@ -8,11 +8,10 @@
 
 namespace {
 
-// The system in use of a kind; a kind or box outside the arrays is a
-// subscript failure of the caller.
-const SysRec& UnitSys(int kind, int32_t box) {
-    if (kind < 0 || kind > 1 || box < 0 || box > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "SysRules");
-    return gUnitSys[kind];
+// A box outside the arrays is a subscript failure of the caller.
+const SysRec& CheckedBox(const SysRec& sys, int32_t box) {
+    if (box < 0 || box > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "SysRules");
+    return sys;
 }
 
 int32_t BoxLimit(int32_t n) { return std::clamp(n, 0, kSysMaxBoxes); }
@@ -30,8 +29,8 @@ bool FirstArrowInto(const std::array<int16_t, kSysMaxBoxes + 1>& target,
 
 }  // namespace
 
-float GetSysDelayRight(int kind, int32_t box) {
-    const SysRec& s = UnitSys(kind, box);
+float GetSysDelayRight(const SysRec& sys, int32_t box) {
+    const SysRec& s = CheckedBox(sys, box);
     const int32_t n = BoxLimit(s.BoxCount);
     float d = 0;
     if (FirstArrowInto(s.RightTarget, s.RightDelay, n, box, d)) return d;
@@ -40,8 +39,8 @@ float GetSysDelayRight(int kind, int32_t box) {
     return 10;
 }
 
-float GetSysDelayWrong(int kind, int32_t box) {
-    const SysRec& s = UnitSys(kind, box);
+float GetSysDelayWrong(const SysRec& sys, int32_t box) {
+    const SysRec& s = CheckedBox(sys, box);
     const int32_t n = BoxLimit(s.BoxCount);
     float d = 0;
     if (FirstArrowInto(s.WrongTarget, s.WrongDelay, n, box, d)) return d;
@@ -50,13 +49,13 @@ float GetSysDelayWrong(int kind, int32_t box) {
     return 10;
 }
 
-bool IsSysBoxFinal(int kind, int32_t box) {
-    const SysRec& s = UnitSys(kind, box);
+bool IsSysBoxFinal(const SysRec& sys, int32_t box) {
+    const SysRec& s = CheckedBox(sys, box);
     return s.RightTarget[box] == s.BoxCount + 1 && s.WrongTarget[box] == s.BoxCount + 1;
 }
 
-int16_t GetSysFallBox(int kind, int32_t box) {
-    const SysRec& s = UnitSys(kind, box);
+int16_t GetSysFallBox(const SysRec& sys, int32_t box) {
+    const SysRec& s = CheckedBox(sys, box);
     const int32_t n = BoxLimit(s.BoxCount);
     int16_t r = s.WrongTarget[box];
     // Every step falls strictly, so the chain ends; the learned box ends it too.

@@ -83,13 +83,12 @@ int32_t SimScheduleEntry(SimSchedule& s, int32_t p, int32_t d, float jitter, boo
     return pos;
 }
 
-SysSimResult SimulateSys(int kind, float share, float lessonSize) {
+SysSimResult SimulateSys(const SysRec& sys, int kind, float share, float lessonSize) {
     if (kind != 0 && kind != 1) return {};
     if (!gTables.made || share != gTables.share) MakeTables(share);
 
     // The system as it may come from a file: boxes and targets are kept inside
     // the arrays, so no value of it indexes a table unchecked.
-    const SysRec& sys = gUnitSys[kind];
     const int32_t n = std::clamp<int32_t>(sys.BoxCount, 0, kSysMaxBoxes);
     const float f = kind == 0 ? 1.0f : lessonSize;
     std::array<int32_t, kSysMaxBoxes + 1> rt{}, wt{}, rd{}, wd{};

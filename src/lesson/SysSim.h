@@ -1,8 +1,10 @@
 #pragma once
 // The simulation of a learning or tutor system: a long run of queries with the
-// system in use (gUnitSys) and a fixed share of wrong answers, which gives per
+// system in use and a fixed share of wrong answers, which gives per
 // box how many entries wait in it on average once the run has settled. The box
 // chart draws these numbers as card stacks.
+#include "core/settings/SysRec.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,11 +18,12 @@ struct SysSimResult {
     int32_t steps = 0;
 };
 
-// Runs the simulation for gUnitSys[kind] with share percent wrong answers; for a
-// tutor system (kind 1) a delay counts lessons of lessonSize queries. The same
-// system and share give the same result again: the random tables are made anew
-// only for another share. Another kind than 0 or 1 gives an empty result.
-SysSimResult SimulateSys(int kind, float share, float lessonSize);
+// Runs the simulation for sys, a system of the kind, with share percent wrong
+// answers; for a tutor system (kind 1) a delay counts lessons of lessonSize
+// queries. The same system and share give the same result again: the random
+// tables are made anew only for another share. Another kind than 0 or 1 gives an
+// empty result.
+SysSimResult SimulateSys(const SysRec& sys, int kind, float share, float lessonSize);
 
 // Sets the picture's tooltip to what the simulated chart shows.
 void ShowSimTip(int kind, PictureBox* pic, float share, float lessonSize);

@@ -52,48 +52,48 @@ void AppendNum(QString& out, int32_t v) {
 
 }  // namespace
 
-void ParseSys(const QString& text) {
-    gSys = SysRec{};
+void ParseSys(SysRec& sys, const QString& text) {
+    sys = SysRec{};
     QString rest = text;
-    gSys.Name = DecodeDatText(PopNulField(rest));
-    gSys.Info = DecodeDatText(PopNulField(rest));
+    sys.Name = DecodeDatText(PopNulField(rest));
+    sys.Info = DecodeDatText(PopNulField(rest));
     SlashValues in(rest);
-    gSys.BoxCount = CLng(in.Next());
-    for (int32_t i = 1; i <= gSys.BoxCount; ++i) {
+    sys.BoxCount = CLng(in.Next());
+    for (int32_t i = 1; i <= sys.BoxCount; ++i) {
         if (i > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "ParseSys");
-        gSys.RightDelay[i] = CSng(in.Next());
-        gSys.RightTarget[i] = CInt(in.Next());
-        gSys.WrongDelay[i] = CSng(in.Next());
-        gSys.WrongTarget[i] = CInt(in.Next());
-        gSys.LessonSys[i] = CInt(in.Next());
+        sys.RightDelay[i] = CSng(in.Next());
+        sys.RightTarget[i] = CInt(in.Next());
+        sys.WrongDelay[i] = CSng(in.Next());
+        sys.WrongTarget[i] = CInt(in.Next());
+        sys.LessonSys[i] = CInt(in.Next());
     }
-    gSys.Final = CSng(in.Next());
+    sys.Final = CSng(in.Next());
 }
 
-QString FormatSys() {
-    QString out = EncodeDatText(gSys.Name);
+QString FormatSys(const SysRec& sys) {
+    QString out = EncodeDatText(sys.Name);
     out += QChar(char16_t(0));
-    out += EncodeDatText(gSys.Info);
+    out += EncodeDatText(sys.Info);
     out += QChar(char16_t(0));
-    AppendNum(out, gSys.BoxCount);
-    for (int32_t i = 1; i <= BoxLimit(gSys.BoxCount); ++i) {
-        AppendNum(out, gSys.RightDelay[i]);
-        AppendNum(out, int32_t(gSys.RightTarget[i]));
-        AppendNum(out, gSys.WrongDelay[i]);
-        AppendNum(out, int32_t(gSys.WrongTarget[i]));
-        AppendNum(out, int32_t(gSys.LessonSys[i]));
+    AppendNum(out, sys.BoxCount);
+    for (int32_t i = 1; i <= BoxLimit(sys.BoxCount); ++i) {
+        AppendNum(out, sys.RightDelay[i]);
+        AppendNum(out, int32_t(sys.RightTarget[i]));
+        AppendNum(out, sys.WrongDelay[i]);
+        AppendNum(out, int32_t(sys.WrongTarget[i]));
+        AppendNum(out, int32_t(sys.LessonSys[i]));
     }
-    AppendNum(out, gSys.Final);
+    AppendNum(out, sys.Final);
     return out;
 }
 
-void ConvertOldSysDelays(int kind, bool oldStored) {
+void ConvertOldSysDelays(SysRec& sys, int kind, bool oldStored) {
     // A box count beyond the arrays is a damaged record: fail before changing it.
-    if (gSys.BoxCount > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "ConvertOldSysDelays");
-    const int32_t n = BoxLimit(gSys.BoxCount);
+    if (sys.BoxCount > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "ConvertOldSysDelays");
+    const int32_t n = BoxLimit(sys.BoxCount);
     const bool oldTutor = kind == 1 && oldStored;
     std::array<float, kSysMaxBoxes + 2> old{};
-    for (int32_t i = 1; i <= n; ++i) old[i] = gSys.RightDelay[i];
+    for (int32_t i = 1; i <= n; ++i) old[i] = sys.RightDelay[i];
 
     if (oldTutor) {
         // The default tutor systems of earlier versions get their revised series.
@@ -122,21 +122,21 @@ void ConvertOldSysDelays(int kind, bool oldStored) {
     // answer in box i, box i-1 by a wrong answer in box i, box 1 also by a wrong
     // answer in box 1.
     for (int32_t i = 1; i <= n; ++i) {
-        gSys.RightDelay[i] = i < n ? old[i + 1] : 0.0f;
-        gSys.WrongDelay[i] = i == 1 ? old[1] : old[i - 1];
-        gSys.RightTarget[i] = int16_t(i + 1);
-        gSys.WrongTarget[i] = int16_t(std::max(i - 1, int32_t(1)));
+        sys.RightDelay[i] = i < n ? old[i + 1] : 0.0f;
+        sys.WrongDelay[i] = i == 1 ? old[1] : old[i - 1];
+        sys.RightTarget[i] = int16_t(i + 1);
+        sys.WrongTarget[i] = int16_t(std::max(i - 1, int32_t(1)));
     }
     // A one-box system without a wrong delay sends wrong answers to the learned box too.
-    if (n == 1 && gSys.WrongDelay[1] == 0) gSys.WrongTarget[1] = 2;
-    gSys.Final = 0;
+    if (n == 1 && sys.WrongDelay[1] == 0) sys.WrongTarget[1] = 2;
+    sys.Final = 0;
 }
 
-float GetSysOldDelay(int kind, int32_t box) {
-    const int32_t n = BoxLimit(gSys.BoxCount);
+float GetSysOldDelay(const SysRec& sys, int kind, int32_t box) {
+    const int32_t n = BoxLimit(sys.BoxCount);
     float d = 0;
     if (box < 1 || box > n) return 0;
-    if (box == 1) d = gSys.WrongTarget[1] > n ? 0.0f : gSys.WrongDelay[1];
-    else d = gSys.RightDelay[box - 1];
+    if (box == 1) d = sys.WrongTarget[1] > n ? 0.0f : sys.WrongDelay[1];
+    else d = sys.RightDelay[box - 1];
     return kind == 1 ? d * 20.0f : d;
 }

@@ -235,7 +235,7 @@ bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit) {
     }
     edit.EditNo[0] = s;
     SetOptInt(Opt_UnitLearnSys, s);
-    gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
+    lesson.UnitSys[0] = CurrentSession().Systems.Rows[0][size_t(s)];
     for (int box = 1; box < kBoxCountBoxes; ++box) {
         lesson.BoxCount[0][size_t(box)] = 0;
         CurrentSysChart().BoxDrawn[0][size_t(box)] = 0;

@@ -31,7 +31,7 @@ struct StartResult {
 bool IsSysUsable(const SysTables& systems, int16_t no);
 // IsSysRecUsable makes the same check on a system record (core/settings/SysRec.h).
 // The system of the chosen list row becomes the lesson's learning system (option
-// 22003, gUnitSys[0]) and the editor's selected one (edit); the box counts of the
+// 22003, lesson.UnitSys[0]) and the editor's selected one (edit); the box counts of the
 // lesson are cleared. A damaged system is refused with a message: false.
 bool SetLearnSysOpt(Lesson& lesson, UnitForm& f, SysEditState& edit);
 // The whole start up to the opening of the training window: builds the lesson's

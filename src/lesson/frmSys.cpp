@@ -31,6 +31,7 @@
 #include "platform/fonts/ShowText.h"
 #include "platform/fonts/TextDraw.h"
 #include "render/draw/DrawTarget.h"
+#include "training/services/Lesson.h"
 #include "users/UserFile.h"
 
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ QString KindText(int kind, const char* learn, const char* tutor) {
 
 void ShowSysEditor(int kind) {
     if (frmSys::Exists() && frmSys::Default().isVisible()) return;
-    gSysEditKind = int16_t(kind == 1 ? 1 : 0);
+    frmSys::Default().SetKind(kind);
     if (MainWindow()) MainShowWithCmdGen(&frmSys::Default(), QStringLiteral("frmSys"));
     else ShowFormTracked(&frmSys::Default(), 1);
 }
@@ -85,7 +86,12 @@ frmSys::~frmSys() {
     if (gFrmSys == this) gFrmSys = nullptr;
 }
 
-int frmSys::Kind() const { return gSysEditKind == 1 ? 1 : 0; }
+int frmSys::Kind() const { return mKind; }
+
+void frmSys::SetKind(int kind) {
+    mKind = kind == 1 ? 1 : 0;
+    setProperty(kSysEditKindProperty, mKind);
+}
 
 int32_t frmSys::RowCount() const { return lstSys->count(); }
 
@@ -93,6 +99,7 @@ frmSys::frmSys(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmSys"));
+    setProperty(kSysEditKindProperty, mKind);
     // 11910 by 8520 twips.
     setFixedSize(794, 568);
     auto label = [this](const char* name, const QString& text, int x, int y, int w, int h) {
@@ -336,22 +343,19 @@ void frmSys::ShowSys(bool fill, bool chart, bool counts, bool diagram) {
         }
     }
     if (chart || counts) {
-        // The chart draws the system in use; the editor lends it its working copy.
-        const SysRec inUse = gUnitSys[kind];
-        gUnitSys[kind] = s;
-        const SysSimResult sim = SimulateSys(kind, 25, 24);
+        // The chart draws the editor's working copy.
+        const SysSimResult sim = SimulateSys(s, kind, 25, 24);
         const bool showNums = GetOptBool(Opt_BoxShowNums), showSim = GetOptBool(Opt_SysChangeShow);
         SetOptBool(Opt_BoxShowNums, true);
         SetOptBool(Opt_SysChangeShow, false);
-        if (chart) DrawSysChart(Chart, kind, picBox, false);
+        if (chart) DrawSysChart(Chart, s, kind, picBox, false);
         for (int32_t b = 1; b <= n; ++b) {
             const int32_t cards = int32_t(std::floor(sim.boxAvg[size_t(b)] + 0.5f));
             if (chart) DrawSysBoxCards(Chart, kind, picBox, b, cards);
-            else UpdateSysBoxCards(Chart, kind, picBox, b, cards, false);
+            else UpdateSysBoxCards(Chart, s, kind, picBox, b, cards, false);
         }
         SetOptBool(Opt_BoxShowNums, showNums);
         SetOptBool(Opt_SysChangeShow, showSim);
-        gUnitSys[kind] = inUse;
     }
     if (diagram) DrawBoxDiagram(false);
     if (fill || diagram) PlaceDelayFields();
@@ -718,7 +722,9 @@ void frmSys::cmdOK_Click() {
     SaveSys(CurrentSession().Systems, true, kind);
     if (kind == 0 && !mDeleted.empty()) {
         bool tutorsChanged = false;
-        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(CurrentSession().Systems, CurrentSession().User, no) || tutorsChanged;
+        for (int32_t no : mDeleted) tutorsChanged = RenumberLearnSysRefs(CurrentSession().Systems, CurrentLesson().UnitSys[1],
+                                                 CurrentSession().User, no) ||
+                            tutorsChanged;
         if (tutorsChanged) SaveSys(CurrentSession().Systems, true, 1);
         if (!CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
     }

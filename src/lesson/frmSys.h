@@ -83,6 +83,9 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // The kind of systems the window edits (0 learning systems, 1 tutor systems);
+    // the help topic of the window follows it (kSysEditKindProperty).
+    void SetKind(int kind);
     // The current box of the diagram and the list row of the working copy.
     int32_t CurBox() const { return mCurBox; }
     int16_t EditRow() const { return mEditRow; }
@@ -109,6 +112,7 @@ private:
     int Kind() const;
     int32_t RowCount() const;
 
+    int mKind = 0;
     int16_t mEditRow = -1;
     int32_t mCurBox = 1;
     bool mUpdating = false;

@@ -317,9 +317,10 @@ void frmUnit::DrawSysPreview() {
     // A typical moment of a lesson with the chosen system: simulated with a quarter
     // of the answers wrong and 24 entries, drawn as the box chart.
     constexpr float kShare = 25, kLessonSize = 24;
-    const SysSimResult sim = SimulateSys(0, kShare, kLessonSize);
-    DrawSysChart(Chart, 0, picBox, true);
-    for (int d = 1; d <= gUnitSys[0].BoxCount && d < kSysChartBoxes; ++d)
+    const SysRec& sys = CurrentLesson().UnitSys[0];
+    const SysSimResult sim = SimulateSys(sys, 0, kShare, kLessonSize);
+    DrawSysChart(Chart, sys, 0, picBox, true);
+    for (int d = 1; d <= sys.BoxCount && d < kSysChartBoxes; ++d)
         DrawSysBoxCards(Chart, 0, picBox, d, int32_t(sim.boxAvg[size_t(d)] + 0.5f));
     ShowSimTip(0, picBox, kShare, kLessonSize);
 }

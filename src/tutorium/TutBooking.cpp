@@ -111,7 +111,7 @@ void PlaceTutEntry(TutCourse& course, int32_t nr, int32_t& pos, int32_t box) {
 void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview) {
     TutRec& t = course.Rec;
     const int32_t n = TutBoxCount();
-    const int32_t m = gUnitSys[0].BoxCount;
+    const int32_t m = CurrentLesson().UnitSys[0].BoxCount;
     GrowTutPosTable(course, t.UnitSize);
     // The preview works out boxes only: it needs no queue and puts the window rows
     // back, so that the table, the states and the used positions stay as they were.
@@ -143,7 +143,7 @@ void MakeTutUnit(TutCourse& course, bool judge, int16_t move, bool preview) {
             hi[size_t(c)] = int32_t(std::floor(double(t.RefuseMax[size_t(c)]) / 100.0 * N + 0.5));
         }
     }
-    const SysRec& sys = gUnitSys[1];
+    const SysRec& sys = CurrentLesson().UnitSys[1];
     for (int32_t place = 1; place <= N; ++place) {
         ResultRec& r = CurrentLesson().Results[size_t(L[size_t(place)])];
         const int32_t j = WindowRowOf(course, r.VocNr);

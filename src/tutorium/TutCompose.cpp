@@ -254,7 +254,7 @@ QString TutUnitDescription(const TutCourse& course, int16_t mode, const QString&
     return LocText(QStringLiteral("Lernstoff für diese Lektion:")) + QStringLiteral(" ") + J + kCrLf + kCrLf +
            FormatMsg(LocText(QStringLiteral(
                          "Insgesamt werden in diesem Tutorium ~1 Vokabeln mit dem Tutorsystem '~2' behandelt.")),
-                     {FormatThousands(t.EntryCount), gUnitSys[1].Name}) +
+                     {FormatThousands(t.EntryCount), CurrentLesson().UnitSys[1].Name}) +
            QStringLiteral(" ") +
            FormatMsg(LocText(QStringLiteral("Sie haben bisher ~1 Punkte gesammelt.")), {FormatThousands(t.Points)});
 }
@@ -328,8 +328,8 @@ TutUnitView ComposeTutUnit(TutCourse& course, int16_t mode) {
     int32_t c = D;
     for (int32_t b = C; b >= D; --b)
         if (counts[size_t(b)] > counts[size_t(c)]) c = b;
-    gTutLessonSys = ClampLong(gUnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(CurrentSession().Systems.Count[0], 1));
-    if (size_t(gTutLessonSys) < CurrentSession().Systems.Rows[0].size()) gUnitSys[0] = CurrentSession().Systems.Rows[0][size_t(gTutLessonSys)];
+    gTutLessonSys = ClampLong(CurrentLesson().UnitSys[1].LessonSys[size_t(ClampLong(c, 1, n))], 1, std::max<int32_t>(CurrentSession().Systems.Count[0], 1));
+    if (size_t(gTutLessonSys) < CurrentSession().Systems.Rows[0].size()) CurrentLesson().UnitSys[0] = CurrentSession().Systems.Rows[0][size_t(gTutLessonSys)];
     for (int32_t b = 1; b < kBoxCountBoxes; ++b) CurrentLesson().BoxCount[0][size_t(b)] = 0;
 
     view.Description = TutUnitDescription(course, mode, view.Letter);

@@ -19,7 +19,7 @@ TutCourse& CurrentTutorium() {
     return course;
 }
 
-int32_t TutBoxCount() { return std::max<int32_t>(1, std::min<int32_t>(gUnitSys[1].BoxCount, kSysMaxBoxes)); }
+int32_t TutBoxCount() { return std::max<int32_t>(1, std::min<int32_t>(CurrentLesson().UnitSys[1].BoxCount, kSysMaxBoxes)); }
 
 int32_t TutPosRowLimit(const TutCourse& course) {
     const int64_t size = std::max<int32_t>(course.Rec.UnitSize, 1);

@@ -7,7 +7,7 @@
 // The Tutorium state of an entry lives in the personal list (GetVocSysPos):
 // -1 new to the file, 0 not in the Tutorium, 1 .. 99999999 in the stock with that
 // rank, box * 100000000 + absolute position for the query boxes 1 .. n and the
-// learned box n + 1 of the Tutorium's tutor system (gUnitSys[1]).
+// learned box n + 1 of the Tutorium's tutor system (the lesson's UnitSys[1]).
 #include "lesson/TutLessonLink.h"
 #include "tutorium/TutCheck.h"
 

@@ -106,6 +106,7 @@ bool LoadTutorium(TutCourse& course) {
     // The course is read into a copy and checked whole before it takes the place of
     // the record: a damaged file never leaves half its values in the record.
     TutRec t = course.Rec;
+    SysRec tutorSys;
     try {
         t.EntryCount = GetOptLong(Opt_TutVocCount);
         t.PlanDays = GetOptInt(Opt_TutDays);
@@ -127,7 +128,7 @@ bool LoadTutorium(TutCourse& course) {
         t.UnitNo = GetOptLong(Opt_TutUnitNr);
         t.Points = GetOptLong(Opt_TutPoints);
         t.SysNo = GetOptLong(Opt_TutSysNr);
-        ParseSys(GetOptStr(Opt_TutSysText));
+        ParseSys(tutorSys, GetOptStr(Opt_TutSysText));
         LoadUsedPos(t);
     } catch (const RunTimeError& e) {
         // Nothing of the damaged course stays in memory, and nothing is saved over it
@@ -140,7 +141,7 @@ bool LoadTutorium(TutCourse& course) {
     }
     course.Rec = std::move(t);
     course.UsedMax = int32_t(course.Rec.UsedPos.size()) - 1;
-    gUnitSys[1] = gSys;
+    CurrentLesson().UnitSys[1] = tutorSys;
     course.LoadFailed = false;
     CountTutBoxes(course);
     CalcTutProgress(course);
@@ -212,14 +213,13 @@ void StorePlan(const TutRec& t) {
     SetOptStr(Opt_TutDayTargets2, progress);
 }
 
-QString OldSysText(const TutRec& t) {
-    gSys = gUnitSys[1];
+QString OldSysText(const TutRec& t, const SysRec& sys) {
     QString s =
-        PlainNumText(t.SysNo) + QLatin1Char('/') + LongToText(std::min<int32_t>(gSys.BoxCount, 8)) + QLatin1Char('/');
+        PlainNumText(t.SysNo) + QLatin1Char('/') + LongToText(std::min<int32_t>(sys.BoxCount, 8)) + QLatin1Char('/');
     for (int32_t box = 1; box <= 8; ++box)
-        s += SngToText(GetSysOldDelay(1, box)) + QLatin1Char('/') + LongToText(gSys.LessonSys[size_t(box)]) +
+        s += SngToText(GetSysOldDelay(sys, 1, box)) + QLatin1Char('/') + LongToText(sys.LessonSys[size_t(box)]) +
              QLatin1Char('/');
-    return s + gSys.Name;
+    return s + sys.Name;
 }
 
 }  // namespace
@@ -249,14 +249,14 @@ bool SaveTutoriumOn(TutCourse& course, int32_t today) {
         SetOptLong(Opt_TutUnitSize, t.UnitSize);
         SetOptLong(Opt_TutUnitNr, t.UnitNo);
         SetOptLong(Opt_TutPoints, t.Points);
+        const Lesson& lesson = CurrentLesson();
         QString counts;
         for (int32_t b = 0; b < kBoxCountBoxes; ++b)
-            counts += PlainNumText(CurrentLesson().BoxCount[1][size_t(b)]) + QLatin1Char('/');
+            counts += PlainNumText(lesson.BoxCount[1][size_t(b)]) + QLatin1Char('/');
         SetOptStr(Opt_TutBoxCounts, counts);
-        SetOptStr(Opt_TutSysOld, OldSysText(t));
+        SetOptStr(Opt_TutSysOld, OldSysText(t, lesson.UnitSys[1]));
         SetOptLong(Opt_TutSysNr, t.SysNo);
-        gSys = gUnitSys[1];
-        SetOptStr(Opt_TutSysText, FormatSys());
+        SetOptStr(Opt_TutSysText, FormatSys(lesson.UnitSys[1]));
         QString used = PlainNumText(t.UsedCount) + QLatin1Char('/');
         for (int32_t i = 1; i <= t.UsedCount; ++i) used += LongToText(t.UsedPos[size_t(i)]) + QLatin1Char('/');
         SetOptStr(Opt_TutPosList, used);

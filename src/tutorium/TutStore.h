@@ -1,5 +1,5 @@
 #pragma once
-// The Tutorium record between memory (the course's record, gUnitSys[1]) and
+// The Tutorium record between memory (the course's record, the tutor system in the lesson's UnitSys[1]) and
 // option group 1, the user's personal settings of the open file.
 #include <QString>
 #include <cstdint>

@@ -29,6 +29,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RegularFile.h"
 #include "selection/frmSort.h"
+#include "training/services/Lesson.h"
 #include "tutorium/TutRecord.h"
 #include "tutorium/TutStore.h"
 #include "tutorium/frmCalendar.h"
@@ -461,12 +462,13 @@ void frmTutStart::ShowTutSys() {
     if (showing_ || !picBox->isVisibleTo(this) || cboTutSys->currentIndex() < 0) return;
     showing_ = true;
     const int16_t s = SysListToNo(1, int16_t(cboTutSys->currentIndex()));
-    if (s >= 1 && size_t(s) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(s)];
+    SysRec& tutorSys = CurrentLesson().UnitSys[1];
+    if (s >= 1 && size_t(s) < CurrentSession().Systems.Rows[1].size()) tutorSys = CurrentSession().Systems.Rows[1][size_t(s)];
     PreviewRefuse = TutPreviewRefuse(txtRefuseMin->text(), txtRefuseMax->text());
     PreviewSize = TutPreviewSize(txtTutUnitSize->text());
-    const SysSimResult sim = SimulateSys(1, PreviewRefuse, PreviewSize);
-    DrawSysChart(Chart, 1, picBox, false);
-    for (int b = 1; b <= gUnitSys[1].BoxCount && b < 17; ++b)
+    const SysSimResult sim = SimulateSys(tutorSys, 1, PreviewRefuse, PreviewSize);
+    DrawSysChart(Chart, tutorSys, 1, picBox, false);
+    for (int b = 1; b <= tutorSys.BoxCount && b < 17; ++b)
         DrawSysBoxCards(Chart, 1, picBox, b, int32_t(sim.boxAvg[size_t(b)] + 0.5f));
     ShowSimTip(1, picBox, PreviewRefuse, PreviewSize);
     showing_ = false;
@@ -536,7 +538,8 @@ void frmTutStart::cmdCalendar_Click() {
         t.RefuseMax[0] = std::min(2 * t.RefuseMax[1], 100);
     }
     t.SysNo = ClampLong(SysListToNo(1, int16_t(std::max(cboTutSys->currentIndex(), 0))), 1, std::max(CurrentSession().Systems.Count[1], 1));
-    if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size()) gUnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
+    if (size_t(t.SysNo) < CurrentSession().Systems.Rows[1].size())
+        CurrentLesson().UnitSys[1] = CurrentSession().Systems.Rows[1][size_t(t.SysNo)];
     const int32_t characters = TutorCharacters().CharacterCount;
     t.Traits.assign(size_t(characters) + 1, false);
     t.TraitCount = int16_t(characters);

@@ -427,10 +427,13 @@ void frmTutUnit::ShowSchedule() {
 
 void frmTutUnit::DrawTutBoxes() {
     // The chart of the tutor system with the course's cards in each box.
-    DrawSysChart(Chart, 1, picBox, false);
-    const int32_t n = std::clamp<int32_t>(gUnitSys[1].BoxCount, 0, kSysChartBoxes - 2);
-    for (int32_t b = 0; b <= n + 1; ++b) UpdateSysBoxCards(Chart, 1, picBox, b, CurrentLesson().BoxCount[1][size_t(b)], false);
-    picBox->SetToolTipText(LocBuiltinName(gUnitSys[1].Name, kBuiltinLearnSys));
+    const Lesson& lesson = CurrentLesson();
+    const SysRec& tutorSys = lesson.UnitSys[1];
+    DrawSysChart(Chart, tutorSys, 1, picBox, false);
+    const int32_t n = std::clamp<int32_t>(tutorSys.BoxCount, 0, kSysChartBoxes - 2);
+    for (int32_t b = 0; b <= n + 1; ++b)
+        UpdateSysBoxCards(Chart, tutorSys, 1, picBox, b, lesson.BoxCount[1][size_t(b)], false);
+    picBox->SetToolTipText(LocBuiltinName(tutorSys.Name, kBuiltinLearnSys));
 }
 
 void frmTutUnit::ShowEndDate() {

@@ -40,7 +40,6 @@ protected:
     KeptValue<bool> skipActivate_{gSkipActivate};
     KeptValue<QString> openForms_{gOpenForms};
     KeptValue<HelpStateReaders> helpStateReaders_{gHelpStateReaders};
-    KeptValue<int16_t> sysEditKind_{gSysEditKind};
 };
 
 QWidget* Named(QWidget& w, const char* name) {
@@ -127,10 +126,11 @@ TEST_F(HelpState, ChildWindowStateChoosesTheTopic) {
     // Systems editor by the kind it edits.
     QWidget sys;
     sys.setObjectName("frmSys");
-    *sysEditKind_ = 0;
-    EXPECT_EQ(HelpTopicOfChild(&sys, 5), 118);
-    *sysEditKind_ = 1;
+    EXPECT_EQ(HelpTopicOfChild(&sys, 5), 118);  // no kind named: learning systems
+    sys.setProperty(kSysEditKindProperty, 1);
     EXPECT_EQ(HelpTopicOfChild(&sys, 5), 119);
+    sys.setProperty(kSysEditKindProperty, 0);
+    EXPECT_EQ(HelpTopicOfChild(&sys, 5), 118);
 
     // State kept by other subsystems: the topic stays until their reader is set.
     QWidget title, info, text;
@@ -189,11 +189,13 @@ TEST_F(HelpState, DialogsGiveTheirTopics) {
         {"frmUnbekannt", 0},
         {"frmAbfrage", 0},
     };
-    for (auto [name, topic] : cases) EXPECT_EQ(HelpTopicOfDialog(name), topic) << name;
-    *sysEditKind_ = 0;
-    EXPECT_EQ(HelpTopicOfDialog("frmSys"), 118);
-    *sysEditKind_ = 1;
-    EXPECT_EQ(HelpTopicOfDialog("frmSys"), 119);
+    QWidget dialog;
+    for (auto [name, topic] : cases) EXPECT_EQ(HelpTopicOfDialog(Named(dialog, name)), topic) << name;
+    EXPECT_EQ(HelpTopicOfDialog(nullptr), 0);
+    Named(dialog, "frmSys")->setProperty(kSysEditKindProperty, 0);
+    EXPECT_EQ(HelpTopicOfDialog(&dialog), 118);
+    dialog.setProperty(kSysEditKindProperty, 1);
+    EXPECT_EQ(HelpTopicOfDialog(&dialog), 119);
 }
 
 TEST_F(HelpState, SetDlgHelpTopicSetsContextSkipFlagAndTopic) {

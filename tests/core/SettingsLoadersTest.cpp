@@ -657,9 +657,7 @@ TEST(ShippedSettings, LoadWithoutAMessageAndHoldRealContent) {
     // Quick runs have fewer boxes than thorough ones; the run without repetitions asks once.
     EXPECT_LT(session->Systems.Rows[0][1].BoxCount, session->Systems.Rows[0][9].BoxCount);
     EXPECT_LT(session->Systems.Rows[1][1].BoxCount, session->Systems.Rows[1][12].BoxCount);
-    const KeptValue<std::array<SysRec, 2>> unitSys(gUnitSys);
-    (*unitSys)[0] = session->Systems.Rows[0][10];
-    EXPECT_TRUE(IsSysBoxFinal(0, 1));
+    EXPECT_TRUE(IsSysBoxFinal(session->Systems.Rows[0][10], 1));
 
     EXPECT_GE(GetOptInt(Opt_SysChangeGoal), 10);
     EXPECT_LE(GetOptInt(Opt_SysChangeGoal), 90);

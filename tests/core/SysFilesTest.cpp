@@ -47,7 +47,6 @@ SysRec StandardSys(const QString& name, std::initializer_list<float> delays, int
 class SysFiles : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<SysRec> sys_{gSys};
     void SetUp() override {
         QDir().mkpath(prg.file("Data/Def"));
         session_.User() = gUserTemplate;
@@ -78,10 +77,7 @@ protected:
     }
 
     // The full text of a plain three-box system.
-    QString StandardSysText() {
-        *sys_ = StandardSys("Drei", {3, 4, 5});
-        return FormatSys();
-    }
+    QString StandardSysText() { return FormatSys(StandardSys("Drei", {3, 4, 5})); }
 
     TempProgramFolder prg{false};
 };
@@ -167,10 +163,9 @@ TEST_F(SysFiles, ShortFormOfVersion20029IsConverted) {
 
 TEST_F(SysFiles, FullTextWinsFromVersion20030) {
     SetSystems(0, {StandardSys("Alt", {3, 4})}, 0);
-    *sys_ = StandardSys("Neu", {7, 8, 9});
     QStringList lines = {"20000,20030", "1,0"};
     lines << ShortForm("Alt", 2, {"3,0", "6,0"});
-    lines << '"' + EncodeDatText(FormatSys()) + '"';
+    lines << '"' + EncodeDatText(FormatSys(StandardSys("Neu", {7, 8, 9}))) + '"';
     WriteFile("LearnSys.dat", lines);
     LoadSys(session_->Systems, false, 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
@@ -316,14 +311,14 @@ TEST(CalcSysChangeFactor, DownFactorKeepsTheTargetRate) {
 TEST_F(SysFiles, SystemsFromAFileAreBoundedBeforeUse) {
     // A short form that claims 40 boxes, and a full text whose targets and delays
     // lie outside the system.
-    *sys_ = SysRec{};
-    sys_->Name = "Wild";
-    sys_->BoxCount = 2;
-    sys_->RightDelay = {0, 5000, 0};
-    sys_->RightTarget = {0, -3, 9};
-    sys_->WrongDelay = {0, 0.1f, 2};
-    sys_->WrongTarget = {0, 0, 1};
-    const QString wild = FormatSys();
+    SysRec wildSys;
+    wildSys.Name = "Wild";
+    wildSys.BoxCount = 2;
+    wildSys.RightDelay = {0, 5000, 0};
+    wildSys.RightTarget = {0, -3, 9};
+    wildSys.WrongDelay = {0, 0.1f, 2};
+    wildSys.WrongTarget = {0, 0, 1};
+    const QString wild = FormatSys(wildSys);
     QStringList lines = {"20000,20030", "2,0"};
     lines << ShortForm("Vierzig", 40, {"3,0"}) << ShortForm("Wild", 2, {"3,0", "6,0"});
     lines << '"' + EncodeDatText(StandardSysText()) + '"' << '"' + EncodeDatText(wild) + '"';

@@ -128,7 +128,7 @@ protected:
             s.RightDelay[size_t(i)] = 3;
             s.WrongDelay[size_t(i)] = 1;
         }
-        gUnitSys[0] = s;
+        lesson->UnitSys[0] = s;
         for (auto& row : lesson->BoxCount) row.fill(0);
         lesson->BoxCount[0][0] = 1;
         lesson->BoxCount[0][2] = 1;
@@ -261,7 +261,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     // The running state is gone before the lesson is continued.
     GroupReset(kOptGroupUnit);
     lesson->UnitList.assign(20, gEmptyEntry);
-    gUnitSys[0] = SysRec{};
+    lesson->UnitSys[0] = SysRec{};
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
@@ -284,7 +284,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_EQ(lesson->UnitFile, path);
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
-    EXPECT_EQ(gUnitSys[0].BoxCount, 5);
+    EXPECT_EQ(lesson->UnitSys[0].BoxCount, 5);
     EXPECT_EQ(lesson->UnitList[1].VocNr, 1);
     EXPECT_EQ(lesson->UnitList[1].Box, 2);
     EXPECT_EQ(lesson->UnitList[1].AskCount, 1);

@@ -74,7 +74,7 @@ protected:
         SetOptLong(Opt_UnitStartTime, h.startSec);
         lesson->UnitList.assign(5, gEmptyEntry);
         lesson->UnitList[1].VocNr = 1;
-        gUnitSys[0] = SysRec{};
+        lesson->UnitSys[0] = SysRec{};
         QString path = CurrentSession().User.TrainingPath + name;
         EXPECT_TRUE(SaveUnit(*lesson, path));
         return path;

@@ -50,7 +50,7 @@ protected:
             gColors[CardFaceSlot(kFaceFront, v)] = kCardFront;
             gColors[CardFaceSlot(kFaceTop, v)] = kCardTop;
         }
-        gUnitSys[0] = StandardSys(5);
+        lesson->UnitSys[0] = StandardSys(5);
         lesson->BoxCount = {};
     }
     // The chart state the drawing keeps, one per test.
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(SysChart, LayoutOfAFiveBoxSystemIn400By150) {
-    CalcSysChartLayout(chart, 0, 400, 150, 13);
+    CalcSysChartLayout(chart, lesson->UnitSys[0], 0, 400, 150, 13);
     const SysChartLayout& l = chart.Layout;
     EXPECT_NEAR(l.Unit, 40.62, 0.005);
     EXPECT_EQ(l.BoxWidth, 40);
@@ -106,15 +106,15 @@ TEST_F(SysChart, LayoutOfAFiveBoxSystemIn400By150) {
 }
 
 TEST_F(SysChart, LayoutIgnoresABoxCountOutsideTheArrays) {
-    gUnitSys[0].BoxCount = 40;  // from a damaged file
-    CalcSysChartLayout(chart, 0, 400, 150, 13);
+    lesson->UnitSys[0].BoxCount = 40;  // from a damaged file
+    CalcSysChartLayout(chart, lesson->UnitSys[0], 0, 400, 150, 13);
     EXPECT_EQ(chart.Layout.BoxCount, 16);
     EXPECT_EQ(chart.Layout.Role(17), 2);
 }
 
 TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {
     auto pic = Picture(400, 150);
-    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     const SysChartLayout& l = chart.Layout;
     // The middle of a box front.
     auto frontPixel = [&](int box) {
@@ -140,10 +140,10 @@ TEST_F(SysChart, ChartDrawsBoxesAndTheHighlightMarksBoxOneForBoxZero) {
 TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
     // A picture whose card area holds exactly 10 cards.
     auto pic = Picture(400, 150);
-    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     const int h = 150 - (chart.Layout.MostCards - 10) * chart.Layout.CardStep;
     pic = Picture(400, h);
-    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     const SysChartLayout& l = chart.Layout;
     ASSERT_EQ(l.MostCards, 10);
 
@@ -169,22 +169,22 @@ TEST_F(SysChart, AStackCutAboveTheMostCardsShowsAGap) {
 
 TEST_F(SysChart, UpdateLowersAndRaisesAStackAndZeroLeavesTheBareBox) {
     auto pic = Picture(400, 150);
-    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     const SysChartLayout& l = chart.Layout;
     const int x = l.StackX(2) + l.Cdx + l.CardWidth / 2;
     DrawSysBoxCards(chart, 0, pic.get(), 2, 8);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + l.Cdy), kCardFront);
-    UpdateSysBoxCards(chart, 0, pic.get(), 2, 3, false);
+    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 3, false);
     EXPECT_EQ(chart.BoxDrawn[0][2], 3);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(3) + l.Cdy), kCardFront);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
     // Only the number: the stack and the count drawn before stay.
-    UpdateSysBoxCards(chart, 0, pic.get(), 2, 20, true);
+    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 20, true);
     EXPECT_EQ(chart.BoxDrawn[0][2], 3);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(8) + 2), kBack);
-    UpdateSysBoxCards(chart, 0, pic.get(), 2, 6, false);
+    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 6, false);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(6) + l.Cdy), kCardFront);
-    UpdateSysBoxCards(chart, 0, pic.get(), 2, 0, false);
+    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 2, 0, false);
     // The bare box: its top shows where the first card lay.
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Cdy), gColors[clrBoxTop1]);
     EXPECT_EQ(PixelAt(*pic, x, l.CardY(1) + l.Oy - 2), kBack);
@@ -201,7 +201,7 @@ TEST_F(SysChart, LessonChartUpdateKeepsUnchangedStacksAndRedrawsAClearedPicture)
     SetOptLong(Opt_UnitCount, 0);
     SetOptLong(Opt_UnitLearned, 0);
     for (int b = 1; b <= 5; ++b) lesson->BoxCount[0][size_t(b)] = counts[size_t(b)];
-    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     DrawLessonBoxes(chart, pic.get(), nullptr, false);
     // The stacks and counts, above the labels (a label drawn again is darker at its edges).
     const SysChartLayout& l = chart.Layout;
@@ -231,12 +231,12 @@ TEST_F(SysChart, CountsArePrintedOnlyWhenShownAndAboveZero) {
         return ink;
     };
     SetOptBool(Opt_BoxShowNums, true);
-    DrawSysChart(chart, 0, pic.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
     DrawSysBoxCards(chart, 0, pic.get(), 1, 7);
     DrawSysBoxCards(chart, 0, pic.get(), 2, 0);
     EXPECT_GT(countInk(1), 0);
     EXPECT_EQ(countInk(2), 0);
-    UpdateSysBoxCards(chart, 0, pic.get(), 1, 0, true);
+    UpdateSysBoxCards(chart, lesson->UnitSys[0], 0, pic.get(), 1, 0, true);
     EXPECT_EQ(countInk(1), 0);
     SetOptBool(Opt_BoxShowNums, false);
     DrawSysBoxCards(chart, 0, pic.get(), 3, 7);
@@ -250,7 +250,7 @@ TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
     for (const int width : {150, 220, 400}) {
         SCOPED_TRACE(width);
         auto pic = Picture(width, 150);
-        DrawSysChart(chart, 0, pic.get(), false);
+        DrawSysChart(chart, lesson->UnitSys[0], 0, pic.get(), false);
         const SysChartLayout& l = chart.Layout;
         for (int box = 0; box <= l.BoxCount + 1; ++box) {
             SCOPED_TRACE(box);
@@ -275,14 +275,14 @@ TEST_F(SysChart, FiveDigitCountsFitTheirCellsAndThePicture) {
 
 TEST_F(SysChart, NarrowPictureLabelsStockAndLearnedBoxShort) {
     auto wide = Picture(400, 150);
-    DrawSysChart(chart, 0, wide.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, wide.get(), false);
     const int wideSpacing = chart.Layout.Spacing;
     const auto [wFirst, wLast] = LabelInk(*wide, 0, 3 + wideSpacing - 1);
     ASSERT_GE(wFirst, 0);
     const int vorratWidth = wLast - wFirst + 1;
 
     auto narrow = Picture(150, 150);
-    DrawSysChart(chart, 0, narrow.get(), false);
+    DrawSysChart(chart, lesson->UnitSys[0], 0, narrow.get(), false);
     const SysChartLayout& l = chart.Layout;
     ASSERT_LT(l.Spacing, vorratWidth);
     const auto [sFirst, sLast] = LabelInk(*narrow, 0, 3 + l.Spacing - 1);
@@ -314,7 +314,7 @@ protected:
             return now_ += step_;
         };
         pic_ = Picture(400, 150);
-        DrawSysChart(chart, 0, pic_.get(), false);
+        DrawSysChart(chart, lesson->UnitSys[0], 0, pic_.get(), false);
         lesson->BoxCount[0][1] = 4;
         lesson->BoxCount[0][2] = 2;
         for (int b = 1; b <= 2; ++b) DrawSysBoxCards(chart, 0, pic_.get(), b, lesson->BoxCount[0][b]);

@@ -124,9 +124,15 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     SetOptInt(62007, 9);
     SetOptInt(Opt_UnitLearnSys, 12);
 
-    EXPECT_TRUE(RenumberLearnSysRefs(CurrentSession().Systems, CurrentSession().User, 11));
+    // The tutor system in use follows like the stored ones.
+    SysRec tutorInUse = FourBoxes();
+    tutorInUse.LessonSys = {0, 11, 12, 3, 13};
+
+    EXPECT_TRUE(RenumberLearnSysRefs(CurrentSession().Systems, tutorInUse, CurrentSession().User, 11));
     const std::array<int16_t, 5> expected = {0, 5, 1, 11, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[i], expected[i]) << i;
+    const std::array<int16_t, 5> expectedInUse = {0, 1, 11, 3, 12};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(tutorInUse.LessonSys[i], expectedInUse[i]) << i;
     EXPECT_EQ(GetOptInt(62002), 14);
     EXPECT_EQ(GetOptInt(62007), 9);  // the rest of the current setup stays
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);

@@ -38,49 +38,51 @@ SysRec MakeSys(const std::vector<Box>& boxes, const QString& name = "Test") {
 SysRec Standard4() { return MakeSys({{4, 2, 3, 1}, {6, 3, 5, 1}, {8, 4, 7, 2}, {9, 5, 11, 3}}); }
 
 // A system in the old short form: old delays of boxes 1 .. n in RightDelay.
-void SetOldForm(const std::vector<float>& oldDelays) {
-    gSys = SysRec{};
-    gSys.BoxCount = int32_t(oldDelays.size());
-    for (size_t i = 0; i < oldDelays.size(); ++i) gSys.RightDelay[i + 1] = oldDelays[i];
+SysRec OldForm(const std::vector<float>& oldDelays) {
+    SysRec s;
+    s.BoxCount = int32_t(oldDelays.size());
+    for (size_t i = 0; i < oldDelays.size(); ++i) s.RightDelay[i + 1] = oldDelays[i];
+    return s;
 }
 
 }  // namespace
 
 TEST(SysText, FormatGivesTheDocumentedText) {
-    gSys = MakeSys({{10, 2, 10, 1}, {0, 3, 12, 1}});
+    const SysRec written = MakeSys({{10, 2, 10, 1}, {0, 3, 12, 1}});
     const QString expected = "Test" + QString(kNul) + kNul + "2/10/2/10/1/0/0/3/12/1/0/0/";
-    EXPECT_EQ(FormatSys(), expected);
-    const SysRec written = gSys;
-    ParseSys(expected);
-    EXPECT_EQ(gSys, written);
+    EXPECT_EQ(FormatSys(written), expected);
+    SysRec read;
+    ParseSys(read, expected);
+    EXPECT_EQ(read, written);
 }
 
 TEST(SysText, ParseToleratesShortAndDamagedTexts) {
     // The closing value is missing.
-    ParseSys("Test" + QString(kNul) + kNul + "1/5/2/7/1/0/");
-    EXPECT_EQ(gSys.Name, "Test");
-    EXPECT_EQ(gSys.BoxCount, 1);
-    EXPECT_EQ(gSys.RightDelay[1], 5.0f);
-    EXPECT_EQ(gSys.RightTarget[1], 2);
-    EXPECT_EQ(gSys.WrongDelay[1], 7.0f);
-    EXPECT_EQ(gSys.WrongTarget[1], 1);
-    EXPECT_EQ(gSys.LessonSys[1], 0);
-    EXPECT_EQ(gSys.Final, 0.0f);
+    SysRec sys;
+    ParseSys(sys, "Test" + QString(kNul) + kNul + "1/5/2/7/1/0/");
+    EXPECT_EQ(sys.Name, "Test");
+    EXPECT_EQ(sys.BoxCount, 1);
+    EXPECT_EQ(sys.RightDelay[1], 5.0f);
+    EXPECT_EQ(sys.RightTarget[1], 2);
+    EXPECT_EQ(sys.WrongDelay[1], 7.0f);
+    EXPECT_EQ(sys.WrongTarget[1], 1);
+    EXPECT_EQ(sys.LessonSys[1], 0);
+    EXPECT_EQ(sys.Final, 0.0f);
 
     // Without Chr(0): empty name and info, the numbers read from the start; the
     // record starts empty, so nothing of the system before survives.
-    gSys = Standard4();
-    ParseSys("2/ 3 /2/x/1/0/.5/3/4.5/2.5/1/");
-    EXPECT_EQ(gSys.Name, QString());
-    EXPECT_EQ(gSys.Info, QString());
-    EXPECT_EQ(gSys.BoxCount, 2);
-    EXPECT_EQ(gSys.RightDelay[1], 3.0f);
-    EXPECT_EQ(gSys.WrongDelay[1], 0.0f);
-    EXPECT_EQ(gSys.RightDelay[2], 0.5f);
-    EXPECT_EQ(gSys.WrongTarget[2], 2);  // 2.5 rounds to the even neighbour
-    EXPECT_EQ(gSys.LessonSys[2], 1);
-    EXPECT_EQ(gSys.RightDelay[3], 0.0f);
-    EXPECT_EQ(gSys.Final, 0.0f);
+    sys = Standard4();
+    ParseSys(sys, "2/ 3 /2/x/1/0/.5/3/4.5/2.5/1/");
+    EXPECT_EQ(sys.Name, QString());
+    EXPECT_EQ(sys.Info, QString());
+    EXPECT_EQ(sys.BoxCount, 2);
+    EXPECT_EQ(sys.RightDelay[1], 3.0f);
+    EXPECT_EQ(sys.WrongDelay[1], 0.0f);
+    EXPECT_EQ(sys.RightDelay[2], 0.5f);
+    EXPECT_EQ(sys.WrongTarget[2], 2);  // 2.5 rounds to the even neighbour
+    EXPECT_EQ(sys.LessonSys[2], 1);
+    EXPECT_EQ(sys.RightDelay[3], 0.0f);
+    EXPECT_EQ(sys.Final, 0.0f);
 }
 
 TEST(SysText, RoundTripKeepsEveryField) {
@@ -96,31 +98,32 @@ TEST(SysText, RoundTripKeepsEveryField) {
         s.LessonSys[i] = int16_t(i % 4);
     }
     s.Final = 2.5f;
-    gSys = s;
-    const QString text = FormatSys();
+    const QString text = FormatSys(s);
     EXPECT_TRUE(text.contains(QString(kNul) + "16/.5/3/1000/1/1/1/"));
     EXPECT_EQ(text.count(kNul), 2);  // the name's own Chr(0) is escaped
-    ParseSys(text);
+    SysRec read;
+    ParseSys(read, text);
     // Sevenths and the like lose digits beyond the seventh, exactly once.
-    EXPECT_EQ(gSys.Name, s.Name);
-    EXPECT_EQ(gSys.Info, s.Info);
-    EXPECT_EQ(FormatSys(), text);
-    for (int i = 1; i <= kSysMaxBoxes; ++i) EXPECT_NEAR(gSys.WrongDelay[i], s.WrongDelay[i], 1e-4);
-    EXPECT_EQ(gSys.Final, 2.5f);
+    EXPECT_EQ(read.Name, s.Name);
+    EXPECT_EQ(read.Info, s.Info);
+    EXPECT_EQ(FormatSys(read), text);
+    for (int i = 1; i <= kSysMaxBoxes; ++i) EXPECT_NEAR(read.WrongDelay[i], s.WrongDelay[i], 1e-4);
+    EXPECT_EQ(read.Final, 2.5f);
 }
 
 TEST(SysText, MoreThanSixteenBoxesFailAfterBoxSixteen) {
     QString text = "Zu viele" + QString(kNul) + kNul + "17/";
     for (int i = 1; i <= 17; ++i) text += QString::number(i) + "/2/3/1/0/";
+    SysRec sys;
     try {
-        ParseSys(text);
+        ParseSys(sys, text);
         FAIL() << "no failure";
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.number(), errSubscriptOutOfRange);
     }
-    EXPECT_EQ(gSys.RightDelay[16], 16.0f);
+    EXPECT_EQ(sys.RightDelay[16], 16.0f);
     // What is left of the record stays harmless for the writer.
-    EXPECT_TRUE(FormatSys().startsWith("Zu viele"));
+    EXPECT_TRUE(FormatSys(sys).startsWith("Zu viele"));
 }
 
 TEST(SysOldForm, ConvertsOldDelays) {
@@ -144,89 +147,86 @@ TEST(SysOldForm, ConvertsOldDelays) {
         {"one box with a delay", 0, true, {4}, {{0, 2, 4, 1}}},
     };
     for (const Case& c : cases) {
-        SetOldForm(c.old);
-        gSys.LessonSys[1] = 7;
-        gSys.Final = 9;
-        ConvertOldSysDelays(c.kind, c.oldStored);
+        SysRec sys = OldForm(c.old);
+        sys.LessonSys[1] = 7;
+        sys.Final = 9;
+        ConvertOldSysDelays(sys, c.kind, c.oldStored);
         SysRec expected = MakeSys(c.expected, QString());
         expected.LessonSys[1] = 7;  // kept as read
-        EXPECT_EQ(gSys, expected) << c.what;
+        EXPECT_EQ(sys, expected) << c.what;
     }
 }
 
 TEST(SysOldForm, DamagedBoxCountFailsBeforeAnyChange) {
-    SetOldForm(std::vector<float>(16, 3.0f));
-    gSys.BoxCount = 17;
-    const SysRec before = gSys;
-    EXPECT_THROW(ConvertOldSysDelays(1, true), RunTimeError);
-    EXPECT_EQ(gSys, before);
+    SysRec sys = OldForm(std::vector<float>(16, 3.0f));
+    sys.BoxCount = 17;
+    const SysRec before = sys;
+    EXPECT_THROW(ConvertOldSysDelays(sys, 1, true), RunTimeError);
+    EXPECT_EQ(sys, before);
 }
 
 TEST(SysOldForm, OldDelaysComeBackFromTheConvertedSystem) {
     // Tutor system whose box 1 falls back into itself after 3 lessons.
-    gSys = MakeSys({{5, 2, 3, 1}, {8, 3, 4, 1}});
-    EXPECT_EQ(GetSysOldDelay(1, 1), 60.0f);
-    EXPECT_EQ(GetSysOldDelay(1, 2), 100.0f);
-    EXPECT_EQ(GetSysOldDelay(1, 3), 0.0f);
+    SysRec sys = MakeSys({{5, 2, 3, 1}, {8, 3, 4, 1}});
+    EXPECT_EQ(GetSysOldDelay(sys, 1, 1), 60.0f);
+    EXPECT_EQ(GetSysOldDelay(sys, 1, 2), 100.0f);
+    EXPECT_EQ(GetSysOldDelay(sys, 1, 3), 0.0f);
     // Box 1 whose wrong arrow leads to the learned box has no old delay.
-    gSys.WrongTarget[1] = 3;
-    EXPECT_EQ(GetSysOldDelay(0, 1), 0.0f);
+    sys.WrongTarget[1] = 3;
+    EXPECT_EQ(GetSysOldDelay(sys, 0, 1), 0.0f);
 
     // Converting and writing back gives the old delays again, up to box 8 of 8.
     const std::vector<float> old = {2, 4, 6, 8, 10, 12, 14, 16};
-    SetOldForm(old);
-    ConvertOldSysDelays(0, false);
-    for (int b = 1; b <= 8; ++b) EXPECT_EQ(GetSysOldDelay(0, b), old[b - 1]) << b;
-    EXPECT_EQ(GetSysOldDelay(0, 9), 0.0f);
+    sys = OldForm(old);
+    ConvertOldSysDelays(sys, 0, false);
+    for (int b = 1; b <= 8; ++b) EXPECT_EQ(GetSysOldDelay(sys, 0, b), old[b - 1]) << b;
+    EXPECT_EQ(GetSysOldDelay(sys, 0, 9), 0.0f);
 }
 
 TEST(SysRules, DelaysOfArrival) {
-    gUnitSys[1] = Standard4();
+    const SysRec tutor = Standard4();
     // An arrow of the answer's kind leads into the box: its delay.
-    EXPECT_EQ(GetSysDelayRight(1, 3), 6.0f);  // right arrow of box 2
-    EXPECT_EQ(GetSysDelayWrong(1, 2), 7.0f);  // wrong arrow of box 3
-    EXPECT_EQ(GetSysDelayWrong(1, 1), 3.0f);  // box 1 into itself comes before box 2
+    EXPECT_EQ(GetSysDelayRight(tutor, 3), 6.0f);  // right arrow of box 2
+    EXPECT_EQ(GetSysDelayWrong(tutor, 2), 7.0f);  // wrong arrow of box 3
+    EXPECT_EQ(GetSysDelayWrong(tutor, 1), 3.0f);  // box 1 into itself comes before box 2
     // No right arrow into box 1: box 1's own right arrow stays in the scheme.
-    EXPECT_EQ(GetSysDelayRight(1, 1), 4.0f);
+    EXPECT_EQ(GetSysDelayRight(tutor, 1), 4.0f);
     // The stock box: nothing leads there and its own entries are 0.
-    EXPECT_EQ(GetSysDelayRight(1, 0), 0.0f);
-    EXPECT_EQ(GetSysDelayWrong(1, 0), 0.0f);
+    EXPECT_EQ(GetSysDelayRight(tutor, 0), 0.0f);
+    EXPECT_EQ(GetSysDelayWrong(tutor, 0), 0.0f);
 
     // No right arrow into box 3 and its own right arrow leaves the scheme: the
     // wrong arrows decide; with none of them the answer is 10.
     SysRec s = MakeSys({{4, 2, 3, 1}, {6, 4, 5, 1}, {8, 5, 7, 2}, {9, 5, 11, 3}});
-    gUnitSys[0] = s;
-    EXPECT_EQ(GetSysDelayRight(0, 3), 11.0f);
+    EXPECT_EQ(GetSysDelayRight(s, 3), 11.0f);
     s.WrongTarget[4] = 2;
-    gUnitSys[0] = s;
-    EXPECT_EQ(GetSysDelayRight(0, 3), 10.0f);
+    EXPECT_EQ(GetSysDelayRight(s, 3), 10.0f);
     // The mirror image: no wrong arrow into box 4, its own leaves the scheme.
     s.WrongTarget[4] = 5;
-    gUnitSys[0] = s;
-    EXPECT_EQ(GetSysDelayWrong(0, 4), 6.0f);  // right arrow of box 2 decides
+    EXPECT_EQ(GetSysDelayWrong(s, 4), 6.0f);  // right arrow of box 2 decides
 }
 
 TEST(SysRules, FinalAndFallBoxes) {
-    gUnitSys[0] = Standard4();
-    EXPECT_EQ(GetSysFallBox(0, 4), 1);
-    EXPECT_EQ(GetSysFallBox(0, 1), 1);
-    EXPECT_FALSE(IsSysBoxFinal(0, 4));  // its wrong arrow falls back
-    gUnitSys[0].WrongTarget[4] = 5;
-    EXPECT_TRUE(IsSysBoxFinal(0, 4));
-    EXPECT_EQ(GetSysFallBox(0, 4), 5);  // the learned box ends the chain
+    SysRec s = Standard4();
+    EXPECT_EQ(GetSysFallBox(s, 4), 1);
+    EXPECT_EQ(GetSysFallBox(s, 1), 1);
+    EXPECT_FALSE(IsSysBoxFinal(s, 4));  // its wrong arrow falls back
+    s.WrongTarget[4] = 5;
+    EXPECT_TRUE(IsSysBoxFinal(s, 4));
+    EXPECT_EQ(GetSysFallBox(s, 4), 5);  // the learned box ends the chain
 
     // Box 3 falls to 2, box 2 jumps up to 4: the chain stops at 2.
-    gUnitSys[1] = MakeSys({{4, 2, 3, 1}, {6, 3, 5, 4}, {8, 4, 7, 2}, {9, 5, 11, 3}});
-    EXPECT_EQ(GetSysFallBox(1, 3), 2);
+    const SysRec tutor = MakeSys({{4, 2, 3, 1}, {6, 3, 5, 4}, {8, 4, 7, 2}, {9, 5, 11, 3}});
+    EXPECT_EQ(GetSysFallBox(tutor, 3), 2);
 }
 
-TEST(SysRules, KindOrBoxOutsideTheTablesFail) {
-    gUnitSys[0] = Standard4();
-    for (const auto& [kind, box] : std::vector<std::pair<int, int32_t>>{{2, 1}, {-1, 1}, {0, 17}, {0, -1}}) {
-        EXPECT_THROW(GetSysDelayRight(kind, box), RunTimeError) << kind << " " << box;
-        EXPECT_THROW(GetSysDelayWrong(kind, box), RunTimeError);
-        EXPECT_THROW(IsSysBoxFinal(kind, box), RunTimeError);
-        EXPECT_THROW(GetSysFallBox(kind, box), RunTimeError);
+TEST(SysRules, BoxOutsideTheTablesFails) {
+    const SysRec s = Standard4();
+    for (const int32_t box : {17, -1}) {
+        EXPECT_THROW(GetSysDelayRight(s, box), RunTimeError) << box;
+        EXPECT_THROW(GetSysDelayWrong(s, box), RunTimeError);
+        EXPECT_THROW(IsSysBoxFinal(s, box), RunTimeError);
+        EXPECT_THROW(GetSysFallBox(s, box), RunTimeError);
     }
 }
 

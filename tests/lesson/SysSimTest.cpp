@@ -34,26 +34,26 @@ int WrongAnswers() {
 }
 
 TEST(SysSim, TheAnswerTableHoldsExactlyTheShareOfWrongAnswers) {
-    gUnitSys[0] = MakeSys({{10, 2, 10, 1}});
+    const SysRec sys = MakeSys({{10, 2, 10, 1}});
     struct Case {
         float share;
         int wrong;
     };
     for (const Case& c : {Case{25, 25}, Case{0, 0}, Case{100, 100}, Case{33.5f, 33}}) {
-        SimulateSys(0, c.share, 24);
+        SimulateSys(sys, 0, c.share, 24);
         EXPECT_EQ(WrongAnswers(), c.wrong) << "share " << c.share;
     }
     // Shuffled: a share of 25 does not leave the wrong answers at the front.
-    SimulateSys(0, 25, 24);
+    SimulateSys(sys, 0, 25, 24);
     const auto& table = SimAnswerTable();
     EXPECT_FALSE(std::all_of(table.begin() + 1, table.begin() + 26, [](bool right) { return !right; }));
 }
 
 TEST(SysSim, SameSystemAndShareGiveTheSameResult) {
-    gUnitSys[0] = MakeSys({{10, 2, 10, 1}, {20, 3, 10, 1}, {40, 4, 20, 2}});
-    const SysSimResult first = SimulateSys(0, 25, 24);
+    const SysRec sys = MakeSys({{10, 2, 10, 1}, {20, 3, 10, 1}, {40, 4, 20, 2}});
+    const SysSimResult first = SimulateSys(sys, 0, 25, 24);
     const auto table = SimAnswerTable();
-    const SysSimResult again = SimulateSys(0, 25, 24);
+    const SysSimResult again = SimulateSys(sys, 0, 25, 24);
     EXPECT_EQ(again.boxAvg, first.boxAvg);
     EXPECT_EQ(SimAnswerTable(), table);
     EXPECT_EQ(again.steps, 10 + 10 + 20 + 10 + 20 + 2000);
@@ -61,35 +61,32 @@ TEST(SysSim, SameSystemAndShareGiveTheSameResult) {
 
 TEST(SysSim, BoxAveragesFollowTheArrows) {
     // Both arrows of the only box lead to the learned box: nothing waits.
-    gUnitSys[0] = MakeSys({{0, 2, 0, 2}});
-    EXPECT_EQ(SimulateSys(0, 25, 24).boxAvg[1], 0.0f);
+    EXPECT_EQ(SimulateSys(MakeSys({{0, 2, 0, 2}}), 0, 25, 24).boxAvg[1], 0.0f);
     // Two boxes that repeat: both hold entries.
-    gUnitSys[0] = MakeSys({{10, 2, 10, 1}, {0, 3, 10, 1}});
-    SysSimResult sim = SimulateSys(0, 25, 24);
+    const SysRec sys = MakeSys({{10, 2, 10, 1}, {0, 3, 10, 1}});
+    SysSimResult sim = SimulateSys(sys, 0, 25, 24);
     EXPECT_GT(sim.boxAvg[1], 0.0f);
     EXPECT_GT(sim.boxAvg[2], 0.0f);
     // All right answers: new entries pass box 1 at once and wait in box 2;
     // nothing falls back into box 1.
-    sim = SimulateSys(0, 0, 24);
+    sim = SimulateSys(sys, 0, 0, 24);
     EXPECT_EQ(sim.boxAvg[1], 0.0f);
     EXPECT_GT(sim.boxAvg[2], 0.0f);
     // All wrong answers: entries repeat in box 1 and never reach box 2.
-    sim = SimulateSys(0, 100, 24);
+    sim = SimulateSys(sys, 0, 100, 24);
     EXPECT_GT(sim.boxAvg[1], 0.0f);
     EXPECT_EQ(sim.boxAvg[2], 0.0f);
 }
 
 TEST(SysSim, TutorDelaysCountLessonsAndADamagedSystemStaysInside) {
-    gUnitSys[1] = MakeSys({{2, 2, 1, 1}, {0, 3, 2, 1}});
-    const SysSimResult tutor = SimulateSys(1, 25, 24);
+    const SysSimResult tutor = SimulateSys(MakeSys({{2, 2, 1, 1}, {0, 3, 2, 1}}), 1, 25, 24);
     EXPECT_EQ(tutor.steps, 48 + 24 + 48 + 2000);
     EXPECT_GT(tutor.boxAvg[1], 0.0f);
 
     // Targets and counts outside the arrays, as a hand-edited file may hold them.
     SysRec bad = MakeSys({{10, 99, 10, -4}, {-3, 0, 1e30f, 2}});
     bad.BoxCount = 40;
-    gUnitSys[0] = bad;
-    for (float avg : SimulateSys(0, 25, 24).boxAvg) EXPECT_GE(avg, 0.0f);
+    for (float avg : SimulateSys(bad, 0, 25, 24).boxAvg) EXPECT_GE(avg, 0.0f);
 }
 
 TEST(SysSim, AnEntryIsScheduledAfterItsDelayWithinTheJitter) {

@@ -128,7 +128,7 @@ TEST_F(UnitStart, ExamModeHasNoLearningSystem) {
     f.LearnMode = 0;
     ASSERT_EQ(Start().outcome, StartOutcome::OpenWindow);
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 5);  // row 5 is system 5
-    EXPECT_EQ(gUnitSys[0].Name, "System 5");
+    EXPECT_EQ(lesson->UnitSys[0].Name, "System 5");
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
 }
 

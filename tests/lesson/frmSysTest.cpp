@@ -73,9 +73,9 @@ protected:
     }
 
     frmSys& Open(int kind) {
-        gSysEditKind = int16_t(kind);
         gSkipActivate = false;
         frmSys& w = frmSys::Default();
+        w.SetKind(kind);
         w.hide();
         w.show();
         return w;

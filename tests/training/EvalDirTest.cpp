@@ -233,7 +233,6 @@ TEST(EvalDirTest, LayoutOfTheColumns) {
 class EvalDirFile : public VocFileFixture {
 protected:
     TestLesson lesson;
-    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
 };
 
 TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
@@ -253,7 +252,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     GrowVocList(10);
     SetVocValue(2, 40);
     SetVocBook(3, 1);
-    unitSys_->at(0).BoxCount = 2;
+    lesson->UnitSys[0].BoxCount = 2;
     lesson->ResultCount = 4;
     GrowUnitVocs(*lesson, 4);
     const int32_t vocs[4] = {1, 2, 3, 9};  // 9 is not in the file
@@ -308,7 +307,6 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
 
 TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     TestLesson lesson;
-    KeptValue unitSys(gUnitSys);
     SetDiaAxes();
     const DiaAxisRec a = EvalErrorAxis(300);
     EXPECT_EQ(a.length, 255);
@@ -317,7 +315,7 @@ TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     EXPECT_EQ(EvalErrorColumn(100, a), int32_t(std::nearbyint(105 / a.scale)));
     EXPECT_NE(EvalErrorColumn(14, a), EvalErrorColumn(15, a));
 
-    unitSys->at(0).BoxCount = 1;
+    lesson->UnitSys[0].BoxCount = 1;
     GrowUnitVocs(*lesson, 2);
     lesson->ResultCount = 0;
     EXPECT_EQ(EvalTimePresetRow(), 1);  // no finished entry: the first time preset
@@ -341,7 +339,6 @@ TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
 
 TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
     TestLesson lesson;
-    KeptValue unitSys(gUnitSys);
     PictureBox pic;
     pic.SetScaleMode(vbPixels);
     pic.resize(320, 190);
@@ -357,7 +354,7 @@ TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
     for (int32_t c : h.Columns) EXPECT_EQ(c, 0);
 
     // Twenty entries with error quotient 0: one column 20 high, the preset of 32.
-    unitSys->at(0).BoxCount = 1;
+    lesson->UnitSys[0].BoxCount = 1;
     GrowUnitVocs(*lesson, 20);
     lesson->ResultCount = 20;
     for (int i = 1; i <= 20; ++i) {

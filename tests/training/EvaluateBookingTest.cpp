@@ -43,7 +43,7 @@ protected:
         GrowVocList(20);
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/test.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/test.trt");
-        gUnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
+        lesson->UnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
         CurrentSelection().dirReady = true;
     }
     void TearDown() override {

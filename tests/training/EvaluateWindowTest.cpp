@@ -59,7 +59,7 @@ protected:
         SetOptStr(Opt_LangName2, cols_[1]);
         CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
         CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
-        gUnitSys[0].BoxCount = 1;
+        lesson->UnitSys[0].BoxCount = 1;
     }
     void TearDown() override {
         if (frmEvaluate::Exists()) frmEvaluate::Default().hide();

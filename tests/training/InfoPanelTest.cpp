@@ -24,7 +24,6 @@ namespace {
 class InfoPanel : public ::testing::Test {
 protected:
     TestLesson lesson;
-    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
     void SetUp() override {
         OptStore();
         for (auto& row : lesson->BoxCount) row.fill(0);
@@ -48,7 +47,7 @@ protected:
 };
 
 TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
-    unitSys_->at(0).BoxCount = 3;
+    lesson->UnitSys[0].BoxCount = 3;
     SetOptInt(Opt_UnitMode, 0);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     SetOptLong(Opt_UnitCount, 10);
@@ -72,7 +71,7 @@ TEST_F(InfoPanel, ProgressCountsTheStepsMadeInTheBoxes) {
     EXPECT_EQ(label.text(), "50%");
     // An empty learning system cannot be measured: the label is emptied.
     SetOptInt(Opt_UnitMode, 0);
-    unitSys_->at(0).BoxCount = 0;
+    lesson->UnitSys[0].BoxCount = 0;
     ShowUnitProgress(0, &label);
     EXPECT_EQ(label.text(), "");
     EXPECT_EQ(GetOptSng(Opt_UnitRating), 0);

@@ -20,7 +20,6 @@ namespace {
 class LessonTiming : public testing::Test {
 protected:
     TestLesson lesson;
-    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
     void SetUp() override {
         OptStore();
         ReleaseLessonClock();
@@ -184,8 +183,8 @@ TEST_F(LessonTiming, ExamClockEstimatesSuperlearning) {
     SetOptSng(Opt_SuperTime2, 3);
     SetOptSng(Opt_SuperTime3, 2);
     SetOptSng(Opt_SuperTime5, 5);
-    unitSys_->at(0) = SysRec{};
-    unitSys_->at(0).BoxCount = 2;
+    lesson->UnitSys[0] = SysRec{};
+    lesson->UnitSys[0].BoxCount = 2;
     GrowUnitList(*lesson, 3);
     SetOptLong(Opt_UnitCount, 3);
     for (int i = 1; i <= 3; ++i) {

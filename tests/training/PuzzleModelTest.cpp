@@ -321,10 +321,10 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
     s->MarkEndY = 2;
     BookMarking(*s, 1);
     EXPECT_FALSE(WordIsCorrect(*s, 1, 8));
-    gUnitSys[0].BoxCount = 7;
+    lesson->UnitSys[0].BoxCount = 7;
     SearchEndStats(*s, {});
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0);
-    EXPECT_EQ(gUnitSys[0].BoxCount, 7);
+    EXPECT_EQ(lesson->UnitSys[0].BoxCount, 7);
     SearchEndStats(*s, {QStringLiteral("ABCD")});
     EXPECT_EQ(s->Words[1].Errors, 1);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 19);
@@ -333,7 +333,7 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
     EXPECT_EQ(lesson->UnitList[1].Box, 4);
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 100);
     EXPECT_EQ(lesson->UnitList[1].AskCount, 4);
-    EXPECT_EQ(gUnitSys[0].BoxCount, 3);
+    EXPECT_EQ(lesson->UnitSys[0].BoxCount, 3);
     // Marked from the last letter to the first: the right cells, but not correct.
     s->CursorX = 5;
     s->CursorY = 4 + 0;

@@ -30,7 +30,6 @@ constexpr int32_t kPos = 12;  // the list row asked now
 class QueryBookingTest : public testing::Test {
 protected:
     TestLesson lesson;
-    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};
     void SetUp() override {
         OptStore();
         q = QueryLesson{};
@@ -53,7 +52,7 @@ protected:
         s.WrongTarget[3] = 1;
         s.WrongDelay[3] = 2;
         s.RightDelay[4] = 25;  // box 5: bonus 5 (limited)
-        unitSys_->at(0) = s;
+        lesson->UnitSys[0] = s;
         lesson->UnitList.assign(kPos + 11, gEmptyEntry);
         for (int i = 1; i <= kPos; ++i) lesson->UnitList[size_t(i)].VocNr = i;
         SetOptLong(Opt_UnitCount, kPos);

@@ -53,7 +53,7 @@ protected:
     // (delay 2).
     void StartLesson() {
         StartQueryLesson(*lesson, 3, 3);
-        SysRec& s = gUnitSys[0];
+        SysRec& s = lesson->UnitSys[0];
         s.BoxCount = 2;
         s.RightTarget[1] = 2;
         s.RightDelay[1] = 3;

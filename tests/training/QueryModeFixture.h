@@ -84,7 +84,7 @@ protected:
             s.RightTarget[b] = int16_t(b + 1);
             s.WrongTarget[b] = 1;
         }
-        gUnitSys[0] = s;
+        lesson->UnitSys[0] = s;
         for (auto& row : lesson->BoxCount) row.fill(0);
         lesson->Gaps.Recs.assign(1, GapRec{});
         lesson->GapUsed = lesson->Gaps.Base = lesson->Gaps.Count = 0;

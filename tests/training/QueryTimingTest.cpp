@@ -113,9 +113,9 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     CurrentSession().User.TrainingPath = prg.file("Training/");
     QDir().mkpath(CurrentSession().User.TrainingPath);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
-    gUnitSys[0] = SysRec{};
-    gUnitSys[0].BoxCount = 1;
-    gUnitSys[0].RightTarget[1] = gUnitSys[0].WrongTarget[1] = 2;
+    lesson->UnitSys[0] = SysRec{};
+    lesson->UnitSys[0].BoxCount = 1;
+    lesson->UnitSys[0].RightTarget[1] = lesson->UnitSys[0].WrongTarget[1] = 2;
     lesson->UnitList.assign(11, gEmptyEntry);
     lesson->UnitQueue.assign(11, 0);
     lesson->UnitFile = CurrentSession().User.TrainingPath + "X_001.tru";

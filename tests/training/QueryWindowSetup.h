@@ -95,7 +95,7 @@ inline void StartQueryLesson(Lesson& lesson, int16_t type, int32_t n, int32_t li
         e.QuWordMask = "3";
         e.AnWordMask = "3";
     }
-    gUnitSys[0].BoxCount = 5;
+    lesson.UnitSys[0].BoxCount = 5;
     for (auto& row : lesson.BoxCount) row.fill(0);
     lesson.UnitNew = true;
     lesson.UnitResumed = false;

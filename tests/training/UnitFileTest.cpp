@@ -119,7 +119,7 @@ protected:
             e.ShowSent = {0, -1, 2, 3};
             e.ScrollPos = {0, 32000, 5, 6};
         }
-        gUnitSys[0] = FiveBoxes();
+        lesson->UnitSys[0] = FiveBoxes();
         lesson->UnitQueue.assign(51, 0);
         lesson->UnitQueue[1] = 2;
         lesson->UnitQueue[4] = 1;
@@ -174,7 +174,7 @@ protected:
         GroupReset(kOptGroupUnit);
         lesson->UnitList.assign(1, gEmptyEntry);
         lesson->UnitQueue.assign(1, 0);
-        gUnitSys[0] = SysRec{};
+        lesson->UnitSys[0] = SysRec{};
         lesson->BoxCount = {};
         lesson->BoxCount2 = {};
         lesson->Gaps.Recs.assign(1, GapRec{});
@@ -235,7 +235,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const std::vector<int32_t> queue = lesson->UnitQueue;
         const auto boxes = lesson->BoxCount[0];
         const auto boxes2 = lesson->BoxCount2[0];
-        const SysRec sys = gUnitSys[0];
+        const SysRec sys = lesson->UnitSys[0];
         const std::vector<GapRec> gaps = lesson->Gaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
         CurrentSelection().chapText = QStringLiteral("Verben: \"starke\", schwache");
@@ -257,7 +257,7 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
             EXPECT_EQ(lesson->BoxCount[0][b], boxes[b]);
             EXPECT_EQ(lesson->BoxCount2[0][b], boxes2[b]);
         }
-        EXPECT_EQ(gUnitSys[0], sys);
+        EXPECT_EQ(lesson->UnitSys[0], sys);
         if (c.mode == 1 && (c.type == 3 || c.type == 5)) {
             EXPECT_EQ(lesson->Gaps.Count, 1);
             ASSERT_EQ(lesson->GapUsed, 3);
@@ -452,8 +452,7 @@ QByteArray OldMatchingFile(int32_t version, const char* links = "0", int blankLi
     if (version > 20029) {
         SysRec s = FiveBoxes();
         s.Name = "aus dem Text";
-        gSys = s;
-        line('"' + EncodeDatText(FormatSys()) + '"');
+        line('"' + EncodeDatText(FormatSys(s)) + '"');
     }
     if (version > 20030) line("2");
     return text;
@@ -480,8 +479,8 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         EXPECT_EQ(lesson->ConItems[1].Texts[1], "zwei");
         EXPECT_EQ(lesson->ConItems[1].Texts[2], c.third);
         EXPECT_EQ(lesson->ConItems[1].Score, 8);
-        EXPECT_EQ(gUnitSys[0].BoxCount, 5);
-        EXPECT_EQ(gUnitSys[0].Name == "aus dem Text", c.sysText);
+        EXPECT_EQ(lesson->UnitSys[0].BoxCount, 5);
+        EXPECT_EQ(lesson->UnitSys[0].Name == "aus dem Text", c.sysText);
         EXPECT_EQ(lesson->ViewShowMode, c.view);
         EXPECT_EQ(lesson->BoxCount2[0][6], 2);
     }
@@ -562,7 +561,7 @@ TEST_F(UnitFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeATableGrows) {
 
 TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {
     MakeLesson(3, 0);
-    gUnitSys[0].WrongTarget[2] = 9;  // an arrow beyond the learned box
+    lesson->UnitSys[0].WrongTarget[2] = 9;  // an arrow beyond the learned box
     const QString path = SaveNew();
     ClearLesson();
     EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));

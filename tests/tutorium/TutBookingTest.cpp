@@ -42,7 +42,7 @@ TEST(TutSortNetwork, SortsEveryZeroOneInputUpTo16) {
 
 TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
     AddEntries(10);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     course->Rec.UnitSize = 10;
     course->Rec.RatingLimit = 80;
     course->Rec.RefuseMin = {10, 0};
@@ -68,7 +68,7 @@ TEST_F(TutBookingTest, TenStockEntriesFollowTheSetBackRangesAndTheRatingLimit) {
 
 TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
     AddEntries(4);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     course->Rec.UnitSize = 5;
     course->Rec.RatingLimit = 80;
     course->Rec.RefuseMin = {100, 0};
@@ -82,7 +82,7 @@ TEST_F(TutBookingTest, ALowerRangeOfAllLeavesTheBestEntryToItsResult) {
 
 TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
     AddEntries(6);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     course->Rec.UnitSize = 5;
     course->Rec.RatingLimit = 50;
     FillWindow(5, 3);
@@ -107,7 +107,7 @@ TEST_F(TutBookingTest, UnfinishedEntriesStayAndOthersAreNotBooked) {
 
 TEST_F(TutBookingTest, ThePreviewChangesNoStateRowOrUsedPosition) {
     AddEntries(30);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     course->Rec.UnitSize = 10;
     course->Rec.RefuseMin = {20, 20};
     course->Rec.RefuseMax = {50, 50};
@@ -133,7 +133,7 @@ TEST_F(TutBookingTest, ThePreviewChangesNoStateRowOrUsedPosition) {
 
 TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
     AddEntries(10);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     course->Rec.UnitSize = 10;
     course->Rec.BasePos = 100;
     course->Pos.assign(21, TutPosRow{});
@@ -169,7 +169,7 @@ TEST_F(TutBookingTest, PlacingTriesLowerThenHigherRowsAndNeverTheWindow) {
 
 TEST_F(TutBookingTest, SkippingMovesEveryEntryOfTheSubLessonAsIfRight) {
     AddEntries(5);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     course->Rec.UnitSize = 5;
     FillWindow(5, 2);
     SetResults({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 0);

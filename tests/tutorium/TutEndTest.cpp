@@ -11,7 +11,7 @@ class TutEndTest : public TutFixture {};
 
 TEST_F(TutEndTest, VerdictPointsAndCountsOfAskedAndLearnedEntries) {
     AddEntries(6);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     SetVocSysPos(1, 1);            // still in the stock: neither
     SetVocSysPos(2, State(2, 7));  // asked
     SetVocSysPos(3, State(5, 3));  // learned

@@ -60,7 +60,7 @@ protected:
         SetOptLong(Opt_UnitGameValue, 5000);
         StoreEvalShares(3, 10, 60);
         GrowUnitList(*lesson, n + 1);
-        gUnitSys[0].BoxCount = 1;
+        lesson->UnitSys[0].BoxCount = 1;
         for (int32_t i = 1; i <= n; ++i) {
             UnitEntry& e = lesson->UnitList[size_t(i)];
             e = gEmptyEntry;

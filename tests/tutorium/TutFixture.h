@@ -18,7 +18,6 @@ class TutFixture : public VocFileFixture {
 protected:
     TestLesson lesson;
     TestTutorium course;  // an empty course from before SetUp to after TearDown
-    KeptValue<std::array<SysRec, 2>> unitSys_{gUnitSys};  // the learning systems a test sets
     void SetUp() override {
         VocFileFixture::SetUp();
         CurrentSession().User.ShortName = QStringLiteral("anna");
@@ -28,10 +27,6 @@ protected:
         Randomize(7);
         lesson->BoxCount = {};
         InstallLearnSystems();
-    }
-    void TearDown() override {
-        gUnitSys = {};
-        VocFileFixture::TearDown();
     }
     // A tutor system of n boxes: right answers one box up after rightDelay lessons,
     // wrong answers back to box 1 after wrongDelay lessons; box b's lessons use
@@ -49,7 +44,7 @@ protected:
         }
         return s;
     }
-    static void InstallLearnSystems() {
+    void InstallLearnSystems() {
         GrowSysTable(CurrentSession().Systems, 10);
         CurrentSession().Systems.Count[0] = 10;
         for (int no = 1; no <= 10; ++no) {
@@ -58,7 +53,7 @@ protected:
             s.BoxCount = 3;
             CurrentSession().Systems.Rows[0][size_t(no)] = s;
         }
-        gUnitSys[0] = CurrentSession().Systems.Rows[0][1];
+        lesson->UnitSys[0] = CurrentSession().Systems.Rows[0][1];
     }
     // Adds count entries to the open file; returns the last entry number.
     int32_t AddEntries(int count) {
@@ -82,7 +77,7 @@ protected:
     void NewTutorium(int count, int32_t unitSize, const SysRec& sys) {
         AddEntries(count);
         for (int32_t nr = 1; nr <= count; ++nr) SetVocSysPos(nr, nr);
-        gUnitSys[1] = sys;
+        lesson->UnitSys[1] = sys;
         course->Rec.UnitSize = unitSize;
         course->Rec.UnitNo = 1;
         course->Rec.RatingLimit = 80;

@@ -9,7 +9,7 @@ namespace {
 class TutPlanTest : public TutFixture {};
 
 TEST_F(TutPlanTest, TheLengthFollowsTheBoxMovesStillToDo) {
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     struct Case {
         int32_t stock, box2;
         int32_t days;

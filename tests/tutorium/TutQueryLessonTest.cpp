@@ -42,7 +42,7 @@ protected:
             tutor.WrongDelay[size_t(b)] = 1;
             tutor.LessonSys[size_t(b)] = 1;
         }
-        gUnitSys[1] = tutor;
+        lesson->UnitSys[1] = tutor;
         course->Rec.UnitSize = 5;
         course->Rec.UnitNo = 1;
         course->Rec.RatingLimit = 80;

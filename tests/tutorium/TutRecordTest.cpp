@@ -38,7 +38,7 @@ protected:
 
 TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsLearned) {
     AddEntries(104);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     // 50 in the stock, 30 in box 2, 10 learned, 10 in box 9 of an earlier, larger
     // system (learned too), and four entries outside the Tutorium.
     for (int32_t nr = 1; nr <= 50; ++nr) SetVocSysPos(nr, nr);
@@ -69,7 +69,7 @@ TEST_F(TutRecordTest, ProgressWeighsTheBoxesAndCountsBoxesBeyondTheLearnedOneAsL
 
 TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     AddEntries(3);
-    unitSys_->at(1) = TutorSys(4, 1.5f, 0.5f);
+    lesson->UnitSys[1] = TutorSys(4, 1.5f, 0.5f);
     SetPlan();
     TutRec& t = course->Rec;
     t.DayTargets[9] = 0;        // stored as "   -1"
@@ -103,7 +103,7 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
 
     const TutRec saved = course->Rec;
     course->Rec = TutRec{};
-    unitSys_->at(1) = SysRec{};
+    lesson->UnitSys[1] = SysRec{};
     ASSERT_TRUE(LoadTutorium(*course));
     const TutRec& l = course->Rec;
     EXPECT_EQ(l.PlanDays, 10);
@@ -131,14 +131,14 @@ TEST_F(TutRecordTest, AFullRecordSurvivesSaveAndLoadInItsStoredForms) {
     EXPECT_EQ(l.SysNo, 8);
     EXPECT_EQ(l.UsedCount, 2);
     EXPECT_EQ(l.UsedPos[2], 80);
-    EXPECT_EQ(gUnitSys[1], TutorSys(4, 1.5f, 0.5f));
+    EXPECT_EQ(lesson->UnitSys[1], TutorSys(4, 1.5f, 0.5f));
     EXPECT_EQ(l.EntryCount, 2);
     EXPECT_EQ(l.Progress, saved.Progress);
 }
 
 TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
     AddEntries(1);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     struct Case {
         int32_t today;
         int32_t progress;
@@ -174,7 +174,7 @@ TEST_F(TutRecordTest, SavingDerivesTheDueDaysFromTodaysPlanDay) {
 
 TEST_F(TutRecordTest, WithoutAPlanOnlyTheLastingRowsAreCopied) {
     AddEntries(1);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     SetOptStr(Opt_TutList, QStringLiteral("kept"));
     SetOptStr(Opt_TutDayMarks, QStringLiteral("1/2/"));
     SetOptStr(Opt_TutDayTargets, QStringLiteral("    0"));
@@ -236,7 +236,7 @@ TEST_F(TutRecordTest, APlanLongerThanTheDayTablesFailsTheLoadAndMarksTheFile) {
 // save is refused and group 1 keeps the file's values, until a course loads again.
 TEST_F(TutRecordTest, ACourseThatFailsToLoadIsNeverSavedOver) {
     AddEntries(3);
-    unitSys_->at(1) = TutorSys(4);
+    lesson->UnitSys[1] = TutorSys(4);
     SetPlan();
     TutRec& t = course->Rec;
     t.DayMarks[1] = 3;

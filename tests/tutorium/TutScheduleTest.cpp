@@ -11,7 +11,7 @@ protected:
     // targets 10000, 20000, .. 100000.
     void SetUp() override {
         TutFixture::SetUp();
-        unitSys_->at(1) = TutorSys(4);
+        lesson->UnitSys[1] = TutorSys(4);
         TutRec& t = course->Rec;
         t.EntryCount = 100;
         t.PlanDays = 10;

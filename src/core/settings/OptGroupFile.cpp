@@ -28,15 +28,15 @@ void ConvertOldTutSys() {
     QString old = GetOptStr(Opt_TutSysOld);
     if (old.isEmpty()) return;
     SetOptLong(Opt_TutSysNr, PopListInt(old));
-    gSys = SysRec{};
-    gSys.BoxCount = PopListLong(old);
+    SysRec sys;
+    sys.BoxCount = PopListLong(old);
     for (int box = 1; box <= 8; ++box) {
-        gSys.RightDelay[box] = PopListSng(old);
-        gSys.LessonSys[box] = PopListInt(old);
+        sys.RightDelay[box] = PopListSng(old);
+        sys.LessonSys[box] = PopListInt(old);
     }
-    gSys.Name = old;
-    ConvertOldSysDelays(1, true);
-    SetOptStr(Opt_TutSysText, FormatSys());
+    sys.Name = old;
+    ConvertOldSysDelays(sys, 1, true);
+    SetOptStr(Opt_TutSysText, FormatSys(sys));
 }
 
 }  // namespace

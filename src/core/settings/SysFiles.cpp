@@ -27,20 +27,21 @@ constexpr int32_t kFullTextVersion = 20030;
 
 bool ValidKind(int kind) { return kind == 0 || kind == 1; }
 
-// Reads one system in the short form into gSys and converts its delays.
-void ReadShortForm(SeqReader& in, int kind) {
-    gSys = SysRec{};
-    gSys.Name = DecodeDatText(in.Str());
-    gSys.Info = DecodeDatText(in.Str());
+// Reads one system in the short form and converts its delays.
+SysRec ReadShortForm(SeqReader& in, int kind) {
+    SysRec sys;
+    sys.Name = DecodeDatText(in.Str());
+    sys.Info = DecodeDatText(in.Str());
     // The short form holds at most 8 boxes; a count beyond the arrays is bounded
     // rather than refused, like every other value of a system read from a file.
-    gSys.BoxCount = std::clamp<int32_t>(in.Long(), 0, kSysMaxBoxes);
+    sys.BoxCount = std::clamp<int32_t>(in.Long(), 0, kSysMaxBoxes);
     for (int box = 1; box <= kShortFormBoxes; ++box) {
-        gSys.RightDelay[box] = in.Sng();
-        gSys.LessonSys[box] = in.Int();
+        sys.RightDelay[box] = in.Sng();
+        sys.LessonSys[box] = in.Int();
     }
-    ConvertOldSysDelays(kind, true);
-    NormalizeSys(gSys, kind);
+    ConvertOldSysDelays(sys, kind, true);
+    NormalizeSys(sys, kind);
+    return sys;
 }
 
 }  // namespace
@@ -71,15 +72,11 @@ SysFileRows ReadWholeSysFile(const QByteArray& bytes, int kind) {
     // A count that the file cannot hold is refused before anything is allocated.
     if (file.count < 0 || file.count > kMaxSystems || file.count > bytes.size()) RaiseError(errInputPastEnd);
     file.rows.reserve(size_t(file.count));
-    for (int32_t i = 1; i <= file.count; ++i) {
-        ReadShortForm(in, kind);
-        file.rows.push_back(gSys);
-    }
+    for (int32_t i = 1; i <= file.count; ++i) file.rows.push_back(ReadShortForm(in, kind));
     if (gFileVersion >= kFullTextVersion) {
         for (SysRec& row : file.rows) {
-            ParseSys(DecodeDatText(in.Str()));
-            NormalizeSys(gSys, kind);
-            row = gSys;
+            ParseSys(row, DecodeDatText(in.Str()));
+            NormalizeSys(row, kind);
         }
     }
     if (!in.AtWholeEnd()) RaiseError(errInputPastEnd);
@@ -123,22 +120,21 @@ void SaveSys(const SysTables& systems, bool useUserCopy, int kind) {
         out.Int(systems.BuiltinCount[kind]);
         out.EndRecord();
         for (int32_t i = 1; i <= count; ++i) {
-            gSys = rows[i];
-            out.Str(EncodeDatText(gSys.Name));
+            const SysRec& sys = rows[i];
+            out.Str(EncodeDatText(sys.Name));
             out.EndRecord();
-            out.Str(EncodeDatText(gSys.Info));
+            out.Str(EncodeDatText(sys.Info));
             out.EndRecord();
-            out.Int(std::min(gSys.BoxCount, int32_t(kShortFormBoxes)));
+            out.Int(std::min(sys.BoxCount, int32_t(kShortFormBoxes)));
             out.EndRecord();
             for (int box = 1; box <= kShortFormBoxes; ++box) {
-                out.Sng(GetSysOldDelay(kind, box));
-                out.Int(gSys.LessonSys[box]);
+                out.Sng(GetSysOldDelay(sys, kind, box));
+                out.Int(sys.LessonSys[box]);
                 out.EndRecord();
             }
         }
         for (int32_t i = 1; i <= count; ++i) {
-            gSys = rows[i];
-            out.Str(EncodeDatText(FormatSys()));
+            out.Str(EncodeDatText(FormatSys(rows[i])));
             out.EndRecord();
         }
         out.Close();

@@ -6,7 +6,7 @@
 // A system file keeps every system twice: first in the old short form (name,
 // information, at most 8 boxes with one delay each), which earlier program
 // versions read, then in the full text form of the system record. The tables
-// they fill (SysTables, gSys) are in core/settings/SysRec.h.
+// they fill (SysTables) are in core/settings/SysRec.h.
 #include "core/settings/SysRec.h"
 
 #include <QString>

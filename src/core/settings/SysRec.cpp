@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-SysRec gSys;
-std::array<SysRec, 2> gUnitSys;
-int16_t gSysEditKind = 0;
 
 void GrowSysTable(SysTables& tables, int32_t n) {
     if (n < 0) return;

@@ -40,11 +40,6 @@ struct SysTables {
     // Number of leading built-in systems per kind, which cannot be deleted.
     std::array<int16_t, 2> BuiltinCount{};
 };
-// The work record through which one system is parsed, formatted, converted and written.
-extern SysRec gSys;
-// The systems in use: [0] the learning system of the running lesson, [1] the tutor
-// system of the Tutorium being set up or run. The box rules read these.
-extern std::array<SysRec, 2> gUnitSys;
 // Allowed delays per kind: learning systems 3 to 1000 queries, tutor systems 0.5
 // to 1000 Tutorium lessons.
 constexpr std::array<float, 2> kSysDelayMin = {3.0f, 0.5f};
@@ -62,39 +57,37 @@ void NormalizeSys(SysRec& sys, int kind);
 // True when the system can run a lesson: 1 to 16 boxes and every arrow into a box
 // 1 .. n + 1 (a system read from a lesson file is checked so).
 bool IsSysRecUsable(const SysRec& s);
-// The kind the systems editor edits (0 learning systems, 1 tutor systems).
-extern int16_t gSysEditKind;
 
 // Grows both rows of the tables to hold systems up to number n, keeping every row.
 void GrowSysTable(SysTables& tables, int32_t n);
 
-// --- Text form and old short form (all on gSys) ---
+// --- Text form and old short form of one system record ---
 
-// Fills gSys from a system's full text: name and info (escaped, each ended by
+// Fills sys (cleared first) from a system's full text: name and info (escaped, each ended by
 // Chr(0)), then a "/"-list: box count, per box right delay, right target, wrong
 // delay, wrong target, lesson system, and the closing value. Missing values read
-// as 0. More than 16 boxes raise error 9 after box 16.
-void ParseSys(const QString& text);
-// The full text of gSys.
-QString FormatSys();
-// Turns gSys from the old short form (one delay per box, in RightDelay(1..n))
+// as 0. More than 16 boxes raise error 9 after box 16, with sys filled up to there.
+void ParseSys(SysRec& sys, const QString& text);
+// The full text of sys.
+QString FormatSys(const SysRec& sys);
+// Turns sys from the old short form (one delay per box, in RightDelay(1..n))
 // into the per-answer form. oldStored: the delays come from a system file or an
 // option of the old form (tutor delays there are 20 times larger).
-void ConvertOldSysDelays(int kind, bool oldStored);
-// The old short form's delay of a box of gSys (tutor delays times 20).
-float GetSysOldDelay(int kind, int32_t box);
+void ConvertOldSysDelays(SysRec& sys, int kind, bool oldStored);
+// The old short form's delay of a box of sys (tutor delays times 20).
+float GetSysOldDelay(const SysRec& sys, int kind, int32_t box);
 
-// --- Box rules (on gUnitSys[kind]); a kind other than 0 or 1 and a box outside
-// 0 .. 16 raise error 9 ---
+// --- Box rules of a system in use (a lesson's UnitSys); a box outside 0 .. 16
+// raises error 9 ---
 
 // Delay of an entry that arrives in the box as after a right answer.
-float GetSysDelayRight(int kind, int32_t box);
+float GetSysDelayRight(const SysRec& sys, int32_t box);
 // Delay of an entry that arrives in the box as after a wrong answer.
-float GetSysDelayWrong(int kind, int32_t box);
+float GetSysDelayWrong(const SysRec& sys, int32_t box);
 // Both arrows of the box lead to the learned box.
-bool IsSysBoxFinal(int kind, int32_t box);
+bool IsSysBoxFinal(const SysRec& sys, int32_t box);
 // The box that repeated wrong answers reach from the box while every step falls.
-int16_t GetSysFallBox(int kind, int32_t box);
+int16_t GetSysFallBox(const SysRec& sys, int32_t box);
 
 // --- Lists of systems: separator rows after systems 3, 6 and 9 ---
 

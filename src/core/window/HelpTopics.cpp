@@ -3,7 +3,6 @@
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/Session.h"
-#include "core/settings/SysRec.h"
 #include "core/settings/UserRec.h"
 #include "core/text/NumberRules.h"
 #include "core/window/FormTracking.h"
@@ -82,11 +81,9 @@ bool ControlShown(const QWidget* window, const char* name) {
     return w && !w->isHidden();
 }
 
-int32_t SysKindTopic(int32_t previous) {
-    if (gSysEditKind == 0) return 118;
-    if (gSysEditKind == 1) return 119;
-    return previous;
-}
+// The systems editor's topic by the kind it edits (learning systems when the
+// window names none).
+int32_t SysKindTopic(const QWidget* window) { return window->property(kSysEditKindProperty).toInt() == 1 ? 119 : 118; }
 
 QWidget* ActiveChild() {
     if (!MainWindow()) return nullptr;
@@ -140,7 +137,7 @@ int32_t HelpTopicOfChild(const QWidget* child, int32_t previous) {
         return mode == 0 ? 89 : (mode == 1 || mode == 2) ? 90 : 88;
     }
     if (name == QLatin1String("frmMemory")) return ControlShown(child, "f3dChooseWmfs") ? 49 : 48;
-    if (name == QLatin1String("frmSys")) return SysKindTopic(previous);
+    if (name == QLatin1String("frmSys")) return SysKindTopic(child);
     if (name == QLatin1String("frmTextSave")) {
         if (!gHelpStateReaders.textImportMode) return previous;
         return gHelpStateReaders.textImportMode() ? 78 : 77;
@@ -155,8 +152,10 @@ int32_t HelpTopicOfChild(const QWidget* child, int32_t previous) {
     return 0;
 }
 
-int32_t HelpTopicOfDialog(const QString& name) {
-    if (name == QLatin1String("frmSys")) return SysKindTopic(0);
+int32_t HelpTopicOfDialog(const QWidget* dialog) {
+    if (!dialog) return 0;
+    const QString name = dialog->objectName();
+    if (name == QLatin1String("frmSys")) return SysKindTopic(dialog);
     for (const NameTopic& t : kDialogTopics)
         if (name == QLatin1String(t.name)) return t.topic;
     return 0;
@@ -176,7 +175,7 @@ void SetHelpTopic(int32_t topic) {
 }
 
 void SetDlgHelpTopic(QWidget* window) {
-    const int32_t topic = window ? HelpTopicOfDialog(window->objectName()) : 0;
+    const int32_t topic = HelpTopicOfDialog(window);
     SetHelpContext(window, topic);
     gHelpTopic = topic;
     CountTopicTime();

@@ -34,11 +34,15 @@ struct HelpStateReaders {
 };
 extern HelpStateReaders gHelpStateReaders;
 
+// The property of the systems editor that holds the kind it edits (0 learning
+// systems, 1 tutor systems); its help topic follows it.
+constexpr const char* kSysEditKindProperty = "SysEditKind";
+
 // The topic of a child window of the main window by its name and state; previous
 // is returned where the state has none of the listed values.
 int32_t HelpTopicOfChild(const QWidget* child, int32_t previous);
-// The topic of a dialog by its name (0 for names without one).
-int32_t HelpTopicOfDialog(const QString& name);
+// The topic of a dialog by its name and state (0 for names without one).
+int32_t HelpTopicOfDialog(const QWidget* dialog);
 
 // topic 0: sets the topic from the main window's active child window (0 when
 // there is none); another topic is set as it is. Sets the window's help context,

@@ -276,14 +276,13 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
         // Everything is read first, so that a broken file changes nothing.
         std::vector<SysRec> read(size_t(n) + 1);
         for (int32_t c = 1; c <= n; ++c) {
-            gSys = SysRec{};
-            gSys.Name = in.Str();
-            gSys.BoxCount = std::clamp<int32_t>(in.Long(), 1, 8);
+            SysRec& sys = read[size_t(c)];
+            sys.Name = in.Str();
+            sys.BoxCount = std::clamp<int32_t>(in.Long(), 1, 8);
             in.Int();
-            for (int a = 1; a <= 8; ++a) gSys.RightDelay[size_t(a)] = in.Sng();
-            ConvertOldSysDelays(kind, true);
-            NormalizeSys(gSys, kind);
-            read[size_t(c)] = gSys;
+            for (int a = 1; a <= 8; ++a) sys.RightDelay[size_t(a)] = in.Sng();
+            ConvertOldSysDelays(sys, kind, true);
+            NormalizeSys(sys, kind);
         }
         int32_t g = CurrentSession().Systems.BuiltinCount[kind];
         int32_t& count = CurrentSession().Systems.Count[kind];

@@ -526,7 +526,7 @@ int32_t PlacesOn(int16_t screen, int16_t side) {
 }
 
 int16_t BoxProgress(int16_t box) {
-    const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 1, kSysMaxBoxes);
+    const int32_t n = std::clamp<int32_t>(CurrentLesson().UnitSys[0].BoxCount, 1, kSysMaxBoxes);
     const int32_t b = std::clamp<int32_t>(std::abs(box), 0, n + 1);
     if (b >= n + 1) return 100;
     // Box 1 is the start; each box above it is a step towards the learned box.

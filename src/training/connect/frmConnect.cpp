@@ -416,7 +416,7 @@ void frmConnect::DrawPanel() {
     if (FixedScreens()) {
         DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, true);
     } else {
-        DrawSysChart(Chart, 0, picBox, true);
+        DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, true);
         DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
     }
 }

@@ -62,7 +62,7 @@ std::array<bool, 2> EvalDiaShownOf(int type) {
     return {true, true};
 }
 
-int32_t EvalQueryBoxes() { return gUnitSys[0].BoxCount; }
+int32_t EvalQueryBoxes() { return CurrentLesson().UnitSys[0].BoxCount; }
 
 bool EvalFinished(int32_t row) {
     return row >= 1 && row <= CurrentLesson().ResultCount && row < int32_t(CurrentLesson().Results.size()) &&

@@ -17,6 +17,7 @@
 #include "selection/ChapDirView.h"
 #include "selection/frmFilter.h"
 #include "training/query/QueryOptions.h"
+#include "training/services/Lesson.h"
 #include "training/services/QuickClicks.h"
 #include "vocdb/KeyText.h"
 #include "vocdb/VocDb.h"
@@ -215,7 +216,7 @@ void frmEvaluate::DrawEvalDir() {
                                               TableFont(Table.FontSize, SideCharset(2))};
     const std::array<bool, 3> mirror = {false, GetOptBool(Opt_AlignMirror1), GetOptBool(Opt_AlignMirror2)};
     const QColor textColour = PictureBox::ToQColor(gColors[clrChapText]);
-    const int32_t tutLast = gUnitSys[1].BoxCount;
+    const int32_t tutLast = CurrentLesson().UnitSys[1].BoxCount;
 
     QPainter painter(&picEvalDir->Image());
     painter.setPen(textColour);

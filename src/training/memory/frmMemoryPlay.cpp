@@ -346,7 +346,7 @@ void frmMemory::closeEvent(QCloseEvent* event) {
 
 void frmMemory::RateAndBook() {
     MemoGame& g = gMemoGame;
-    gUnitSys[0].BoxCount = 3;
+    CurrentLesson().UnitSys[0].BoxCount = 3;
     SetOptLong(Opt_UnitPoints, MemoNearest(ValSng(g.Seats[0].Points, 0)));
     SetOptLong(Opt_UnitGameValue, MemoTotalTime(g));
     const MemoRating r = RateVocs(g);

@@ -149,7 +149,7 @@ void SearchEndStats(PuzzleState& s, const QStringList& found) {
     SetOptLong(Opt_UnitLearned, 0);
     SetOptLong(Opt_UnitPoints, 0);
     if (found.isEmpty()) return;
-    gUnitSys[0].BoxCount = 3;
+    CurrentLesson().UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
     for (const QString& item : found) {
         const int32_t i = FindListedWord(s, item);
@@ -190,7 +190,7 @@ void SearchEndStats(PuzzleState& s, const QStringList& found) {
 void CrossEndStats(PuzzleState& s) {
     const int n = s.WordCount();
     SetOptLong(Opt_UnitDrawn, n - gPuzzleUnplaced);
-    gUnitSys[0].BoxCount = 3;
+    CurrentLesson().UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
     for (int i = FirstPlaced(); i <= n; ++i) {
         PuzzleWord w = s.Words[size_t(i)];

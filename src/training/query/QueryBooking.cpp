@@ -33,7 +33,7 @@ struct Booking {
     QueryLesson& q;
     GapTable& gaps;  // the gap records of the entry
     const BookingHooks& hooks;
-    SysRec& sys = gUnitSys[0];
+    SysRec& sys = CurrentLesson().UnitSys[0];
     int32_t n = 0;       // query boxes
     int32_t f = 0;       // the entry's box
     int32_t t = -1;      // target box
@@ -45,7 +45,7 @@ struct Booking {
     QString all, words, sentences;
     BookingResult result;
 
-    int32_t WrongBox() const { return GetOptBool(kOptMisThrowBack) ? GetSysFallBox(0, f) : sys.WrongTarget[size_t(f)]; }
+    int32_t WrongBox() const { return GetOptBool(kOptMisThrowBack) ? GetSysFallBox(sys, f) : sys.WrongTarget[size_t(f)]; }
     void AddPoints(float delta) {
         SetOptLong(Opt_UnitPoints, Round(double(GetOptLong(Opt_UnitPoints)) + double(delta)));
     }
@@ -65,8 +65,8 @@ struct Booking {
         else if (t == 0 || t == n + 1) d = 0;
         else if (t == sys.RightTarget[size_t(f)]) d = Round(sys.RightDelay[size_t(f)]);
         else if (t == sys.WrongTarget[size_t(f)]) d = Round(sys.WrongDelay[size_t(f)]);
-        else if (t > f) d = int32_t(std::floor(GetSysDelayRight(0, t)));
-        else d = int32_t(std::floor(GetSysDelayWrong(0, t)));
+        else if (t > f) d = int32_t(std::floor(GetSysDelayRight(sys, t)));
+        else d = int32_t(std::floor(GetSysDelayWrong(sys, t)));
     }
 
     void TargetFromJudgement() {
@@ -226,7 +226,7 @@ struct Booking {
         if (hasWrong) {
             const int32_t row = !hasRight && !hasLearned ? pos : newRow(QLatin1Char('w'));
             UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
-            if (!IsSysBoxFinal(0, f) && f > 1) e.Box = int16_t(WrongBox());
+            if (!IsSysBoxFinal(sys, f) && f > 1) e.Box = int16_t(WrongBox());
             const float delay = sys.WrongDelay[size_t(f)];
             if (hooks.queueEntry) hooks.queueEntry(int32_t(std::floor(delay)), row);
             wrong = {true, delay > 0 ? int32_t(e.Box) : f, -W};
@@ -291,7 +291,7 @@ struct Booking {
         CurrentLesson().CurEntry.Box = int16_t(std::abs(CurrentLesson().CurEntry.Box));
         f = std::clamp<int32_t>(CurrentLesson().CurEntry.Box, 1, n);
         result.fromBox = int16_t(f);
-        b = std::clamp(GetSysDelayRight(0, f) / 5.0f, 0.0f, 5.0f);
+        b = std::clamp(GetSysDelayRight(sys, f) / 5.0f, 0.0f, 5.0f);
         if (silent) {
             t = n + 1;
             d = 0;
@@ -335,7 +335,7 @@ BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, 
 
 BookingResult PutIntoBox(QueryLesson& q, GapTable& gaps, int32_t box, const BookingHooks& hooks) {
     try {
-        const int32_t n = gUnitSys[0].BoxCount;
+        const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
         const int16_t judgement = box == n + 1 ? 2 : box > std::abs(CurrentLesson().CurEntry.Box) ? 1 : -1;
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {

@@ -47,10 +47,11 @@ void SaveAdaptedSys() {
     const int32_t no = GetOptInt(Opt_UnitLearnSys);
     if (no >= 1 && no <= CurrentSession().Systems.Count[0] && size_t(no) < CurrentSession().Systems.Rows[0].size()) {
         SysRec& stored = CurrentSession().Systems.Rows[0][size_t(no)];
-        const int32_t n = std::clamp<int32_t>(gUnitSys[0].BoxCount, 0, kSysMaxBoxes);
+        const SysRec& adapted = CurrentLesson().UnitSys[0];
+        const int32_t n = std::clamp<int32_t>(adapted.BoxCount, 0, kSysMaxBoxes);
         for (size_t box = 1; box <= size_t(n); ++box) {
-            stored.RightDelay[box] = gUnitSys[0].RightDelay[box];
-            stored.WrongDelay[box] = gUnitSys[0].WrongDelay[box];
+            stored.RightDelay[box] = adapted.RightDelay[box];
+            stored.WrongDelay[box] = adapted.WrongDelay[box];
         }
     }
     SaveSys(CurrentSession().Systems, true, 0);

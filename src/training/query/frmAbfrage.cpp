@@ -372,7 +372,7 @@ void frmAbfrage::Form_Activate() {
         CurrentLesson().UnitNew = false;
 
         if (!exam) {
-            DrawSysChart(Chart, 0, picBox, true);
+            DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, true);
             DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
@@ -405,7 +405,7 @@ void frmAbfrage::Form_Activate() {
         Randomize();
         const int32_t c = int32_t(std::floor(10 * Rnd())) + 2;
         const int32_t d = int32_t(std::floor(400 * Rnd())) + 120;
-        const int32_t n = gUnitSys[0].BoxCount;
+        const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
         for (int32_t i = 1; i <= count && i < int32_t(CurrentLesson().UnitList.size()); ++i) {
             UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
             if (Rnd() >= 0.8f) {

@@ -174,7 +174,7 @@ void frmAbfrage::picBox_MouseDown(int16_t button, int16_t shift, double x, doubl
     }
     if (!GetOptBool(Opt_SolveOmit) && !SolutionShown) return;
     if (!EntryShown || Chart.Layout.Spacing <= 0) return;
-    const int32_t n = gUnitSys[0].BoxCount;
+    const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
     const int32_t box = int32_t(std::floor((x - Chart.Layout.Left) / Chart.Layout.Spacing));
     PutIntoBox(std::clamp(box, 0, n + 1));
 }

@@ -175,7 +175,7 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         LoadCommandKeys(c);
         c.superlearning = WindowMode == 2;
         c.judgeByKey = JudgeByKey(SolutionShown, FocusOnText);
-        c.boxCount = gUnitSys[0].BoxCount;
+        c.boxCount = CurrentLesson().UnitSys[0].BoxCount;
         c.recordUsable = IsButtonActive(cmdRecord);
         const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, Gaps.Count > 0);
         if (o.record == 1) cmdRecord_MouseDown(1);

@@ -272,7 +272,7 @@ void frmAbfrage::Positions() {
         FillInFocus(CurrentLesson().FocusGap);
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
-            DrawSysChart(Chart, 0, picBox, false);
+            DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, false);
             DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.

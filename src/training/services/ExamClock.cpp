@@ -36,7 +36,7 @@ void SetRowBack(QLabel* label, int32_t colour) {
 // Estimated seconds a Superlearning lesson still needs: every entry passes the
 // boxes still ahead of it, each step one presentation.
 int32_t SuperRemaining() {
-    const int32_t n = gUnitSys[0].BoxCount;
+    const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
     const double perChars = GetOptSng(Opt_SuperTime5);
     const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) + GetOptSng(Opt_SuperTime3);
     const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(CurrentLesson()));

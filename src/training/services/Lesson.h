@@ -3,12 +3,13 @@
 // query queue, the text-box slots of the training windows, the selected entries
 // with their results, the gap table and the exam's bookkeeping of it, the
 // matching window's item and link tables, the box counts, the lesson file's path,
-// the recordset of the entries, the flags of the lesson's start and the learning
+// the recordset of the entries, the systems whose box rules it follows, the flags of the lesson's start and the learning
 // clock. Every table holds row 0, an empty record that no lesson uses; rows count
 // from 1. Only one lesson runs at a time and the next lesson overwrites the
 // tables. Code of the training services and of the lesson start takes the object
 // as a parameter; the windows that are not handed it yet reach the program's
 // lesson through CurrentLesson().
+#include "core/settings/SysRec.h"
 #include "platform/db/DbRecordset.h"
 #include "render/RunRec.h"
 #include "training/services/LearnClock.h"
@@ -43,7 +44,10 @@ struct Lesson {
     int16_t ViewShowMode = 0;
     // Full path of the lesson's file; "" when there is none.
     QString UnitFile;
-    // Box counts of the lesson: row 0 the lesson's learning system (gUnitSys[0]), row
+    // The systems in use: [0] the learning system of the lesson, [1] the tutor system
+    // of the Tutorium being set up or run. The box rules read these.
+    std::array<SysRec, 2> UnitSys;
+    // Box counts of the lesson: row 0 the lesson's learning system (UnitSys[0]), row
     // 1 the tutor system; box 0 the stock, 1..n the query boxes, n + 1 the learned box.
     std::array<std::array<int32_t, kBoxCountBoxes>, 2> BoxCount{};
     std::array<std::array<int32_t, kBoxCountBoxes>, 2> BoxCount2{};

@@ -80,10 +80,10 @@ void WriteEntry(SeqWriter& out, const UnitEntry& e) {
 }
 
 void WriteCardBoxes(SeqWriter& out, const Lesson& lesson) {
-    gSys = gUnitSys[0];
-    const int32_t b = std::clamp<int32_t>(gSys.BoxCount, 0, kSysMaxBoxes);
+    const SysRec& sys = lesson.UnitSys[0];
+    const int32_t b = std::clamp<int32_t>(sys.BoxCount, 0, kSysMaxBoxes);
     WriteLine(out, b);
-    for (int32_t box = 1; box <= b; ++box) WriteSng(out, GetSysOldDelay(0, box));
+    for (int32_t box = 1; box <= b; ++box) WriteSng(out, GetSysOldDelay(sys, 0, box));
     for (size_t box = 1; box <= size_t(b) + 1; ++box) {
         out.Int(lesson.BoxCount[0][box]);
         out.Int(lesson.BoxCount2[0][box]);
@@ -191,13 +191,13 @@ void ReadEntry(SeqReader& in, UnitEntry& e) {
 }
 
 void ReadCardBoxes(SeqReader& in, Lesson& lesson) {
-    gSys = SysRec{};
+    SysRec sys;
     const int32_t b = in.Long();
     if (b < 0 || b > kSysMaxBoxes) RaiseError(errSubscriptOutOfRange, "boxes");
-    gSys.BoxCount = b;
-    for (int32_t box = 1; box <= b; ++box) gSys.RightDelay[size_t(box)] = in.Sng();
-    ConvertOldSysDelays(0, false);
-    gUnitSys[0] = gSys;
+    sys.BoxCount = b;
+    for (int32_t box = 1; box <= b; ++box) sys.RightDelay[size_t(box)] = in.Sng();
+    ConvertOldSysDelays(sys, 0, false);
+    lesson.UnitSys[0] = sys;
     for (size_t box = 1; box <= size_t(b) + 1; ++box) {
         lesson.BoxCount[0][box] = in.Long();
         lesson.BoxCount2[0][box] = in.Long();
@@ -303,7 +303,7 @@ void CheckRows(const Lesson& lesson, int16_t type) {
                 RaiseError(errSubscriptOutOfRange, "gaps");
         }
     // The booking moves entries along the arrows of the learning system.
-    if (!IsGameType(type) && GetOptInt(Opt_UnitMode) == 0 && !IsSysRecUsable(gUnitSys[0]))
+    if (!IsGameType(type) && GetOptInt(Opt_UnitMode) == 0 && !IsSysRecUsable(lesson.UnitSys[0]))
         RaiseError(errSubscriptOutOfRange, "learning system");
 }
 
@@ -373,8 +373,9 @@ void ReadUnit(Lesson& lesson, const QString& fsPath) {
         }
     }
     if (version > kSysTextVersion && !IsGameType(type)) {
-        ParseSys(ReadText(in));
-        gUnitSys[0] = gSys;
+        SysRec sys;
+        ParseSys(sys, ReadText(in));
+        lesson.UnitSys[0] = sys;
     }
     if (type == kTrainingView) lesson.ViewShowMode = version > kViewModeVersion ? in.Int() : int16_t(3);
     // The chosen chapters, for the status line of the resumed lesson; files of
@@ -444,8 +445,7 @@ bool SaveUnit(Lesson& lesson, QString& path) {
             else WriteLine(out, 0);
         }
         if (!IsGameType(type)) {
-            gSys = gUnitSys[0];
-            WriteText(out, FormatSys());
+            WriteText(out, FormatSys(lesson.UnitSys[0]));
         }
         if (type == kTrainingView) WriteLine(out, lesson.ViewShowMode);
         WriteText(out, CurrentSelection().chapText);

@@ -58,7 +58,7 @@ inline frmConnect& StartConnectLesson(Lesson& lesson, const ConnectLessonStart& 
         sys.RightDelay[size_t(b)] = 4;
         sys.WrongDelay[size_t(b)] = 3;
     }
-    gUnitSys[0] = sys;
+    lesson.UnitSys[0] = sys;
     lesson.BoxCount = {};
     lesson.UnitList.assign(21, gEmptyEntry);
     for (int i = 1; i <= 10; ++i) lesson.UnitList[size_t(i)].VocNr = i;

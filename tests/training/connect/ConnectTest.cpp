@@ -74,7 +74,7 @@ protected:
             sys.RightDelay[b] = 4;
             sys.WrongDelay[b] = 3;
         }
-        gUnitSys[0] = sys;
+        lesson->UnitSys[0] = sys;
         lesson->BoxCount = {};
         sources = Sources();
     }
@@ -629,8 +629,8 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     lesson->UnitList.assign(23, gEmptyEntry);
     for (int i = 1; i <= 12; ++i) lesson->UnitList[size_t(i)].VocNr = 100 + i;
     lesson->UnitQueue.assign(20, 0);
-    gUnitSys[0] = SysRec{};
-    gUnitSys[0].BoxCount = 2;
+    lesson->UnitSys[0] = SysRec{};
+    lesson->UnitSys[0].BoxCount = 2;
     auto sources = Sources();
     sources[3].Words[2] = "<sty g>\"quoted\", ÿ\r\nzwei";
     BuildConItems(sources);

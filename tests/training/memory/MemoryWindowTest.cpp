@@ -244,7 +244,7 @@ TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), g.Seats[0].Points.trimmed().toInt());
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), kPairs);
-    EXPECT_EQ(gUnitSys[0].BoxCount, 3);
+    EXPECT_EQ(lesson->UnitSys[0].BoxCount, 3);
     for (int i = 1; i <= kPairs; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 4) << i;
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 0);
     ASSERT_TRUE(frmEvaluate::Exists());
