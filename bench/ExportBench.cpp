@@ -45,7 +45,8 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     ExportEngine engine;
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
-    const ExportRunResult r = RunExport(engine, {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
+    const ExportRunResult r =
+        RunExport(CurrentVocFile(), engine, {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
     if (r.Exported != 1 || engine.Written() != expected) bench::Fail("the export did not write every entry");
     return engine.Written();
 }

@@ -4,6 +4,7 @@
 // turn is the open file, written in one transaction: a cancel or a failure leaves
 // it as it was. At the end the source is the open file again.
 #include "files/ExportEngine.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QString>
 #include <vector>
@@ -22,8 +23,9 @@ struct ExportRunResult {
     bool SourceReloaded = false;
 };
 
-// Runs the export of the selection (all entries with allEntries, else the last
-// selection) sorted by sortStr into the targets. The engine's choices, status,
-// progress and cancel flag are used; messages go to the user.
-ExportRunResult RunExport(ExportEngine& engine, const std::vector<ExportTarget>& targets, bool allEntries,
-                          const QString& sortStr);
+// Runs the export of the selection of the open file (all entries with allEntries,
+// else the last selection) sorted by sortStr into the targets: each target is
+// opened in file in turn, and the source again at the end. The engine's choices,
+// status, progress and cancel flag are used; messages go to the user.
+ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, const std::vector<ExportTarget>& targets,
+                          bool allEntries, const QString& sortStr);

@@ -418,7 +418,8 @@ void frmExportDB::cmdStart_Click() {
     };
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
-    const ExportRunResult r = RunExport(Engine, targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
+    const ExportRunResult r =
+        RunExport(CurrentVocFile(), Engine, targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

@@ -20,6 +20,10 @@ struct Session {
     bool FirstTextSave = false;
     // The learning systems (kind 0) and tutor systems (kind 1) the user works with.
     SysTables Systems;
+    // The tester level of the sign-in: 0, 20 or 100 after the tester sign-in;
+    // windows with test aids show them at higher levels. Cleared at each sign-in
+    // and sign-out.
+    int16_t TesterLevel = 0;
 };
 
 // The session of this instance of the program, for the windows that are not yet

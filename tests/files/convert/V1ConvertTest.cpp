@@ -40,7 +40,7 @@ protected:
         r.TargetName = name;
         r.Results = results;
         progress_.clear();
-        return ConvertVoc(r, [&](int p) { progress_ << p; });
+        return ConvertVoc(file_, r, [&](int p) { progress_ << p; });
     }
     // Every file below the vocabulary root, relative to it.
     QStringList Tree() const {
@@ -254,7 +254,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         r.TargetName = "kaputt";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(ConvertVoc(r), V1ConvertOutcome::Failed) << c.what;
+        EXPECT_EQ(ConvertVoc(file_, r), V1ConvertOutcome::Failed) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains("kaputt.voc")) << c.what << ": " << shown[0].toStdString();
