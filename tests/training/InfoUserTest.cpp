@@ -12,8 +12,8 @@
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "vocdb/VocList.h"
 
@@ -75,24 +75,24 @@ TEST(InfoUserStats, InventedValuesFillTheHistory) {
 
 class InfoUserWindowTest : public testing::Test {
 protected:
+    TestSession session_;
     TempProgramFolder prg;
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
-        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
-        CurrentSession().User.Sessions = 12;
-        CurrentSession().User.LastMilestone = 0;
-        CurrentSession().User.StatLessons[0] = 4;
-        CurrentSession().User.StatEntries[0] = 10;
-        CurrentSession().User.StatTime[0] = 360000 + 5 * 6000;
-        CurrentSession().User.StatPoints[0] = 1500;
-        CurrentSession().User.EntryBonus = 20;
-        CurrentSession().User.StatLessons[3 + 4] = 2;
-        CurrentSession().User.StatEntries[3 + 4] = 5;
-        CurrentSession().User.StatTime[3 + 4] = 6000;
-        SaveUser(CurrentSession().User);
+        session_->TesterLevel = 0;
+        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        session_.User().Sessions = 12;
+        session_.User().LastMilestone = 0;
+        session_.User().StatLessons[0] = 4;
+        session_.User().StatEntries[0] = 10;
+        session_.User().StatTime[0] = 360000 + 5 * 6000;
+        session_.User().StatPoints[0] = 1500;
+        session_.User().EntryBonus = 20;
+        session_.User().StatLessons[3 + 4] = 2;
+        session_.User().StatEntries[3 + 4] = 5;
+        session_.User().StatTime[3 + 4] = 6000;
+        SaveUser(session_.User());
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -100,8 +100,6 @@ protected:
     }
     void TearDown() override {
         if (frmInfoUser::Exists()) delete &frmInfoUser::Default();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
         ClearVocList();
     }
     // The personal data of one trained file: its folder, entry count and entries
@@ -111,14 +109,14 @@ protected:
         OptStore();
         SetOptStr(15001, folder);
         SetOptLong(13018, count);
-        GroupSave(1, CurrentSession().User.TrainingPath + id + ".tro");
+        GroupSave(1, session_.User().TrainingPath + id + ".tro");
         ClearVocList();
         CurrentVocFile().MaxVocNr = count;
         GrowVocList(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
             SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
-        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + id + ".trt";
+        CurrentVocFile().VocListPath = session_.User().TrainingPath + id + ".trt";
         WriteVocList();
     }
     frmInfoUser& Open() {
@@ -164,7 +162,7 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
 TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     TrainedFile("f1", "Latein", 10, {{50, 2, 3}});
     TrainedFile("f2", "Griechisch", 7, {{30, 1, 10}});
-    const QString damaged = CurrentSession().User.TrainingPath + "f2.tro";
+    const QString damaged = session_.User().TrainingPath + "f2.tro";
     QFile tro(damaged);
     ASSERT_TRUE(tro.resize(tro.size() / 2));
     ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
@@ -172,7 +170,7 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     tro.close();
     for (int scan = 1; scan <= 2; ++scan) {
         if (scan == 1) DialogSeam::QueueButton(vbOK);
-        const std::vector<FolderStat> rows = FolderStats(CurrentSession().User.TrainingPath, Today());
+        const std::vector<FolderStat> rows = FolderStats(session_.User().TrainingPath, Today());
         ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
         EXPECT_EQ(rows[1].folder, "Latein");
         EXPECT_EQ(rows[0].available, 10);
@@ -186,11 +184,11 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
 }
 
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
-    CurrentSession().User.Sessions = 26;
+    session_.User().Sessions = 26;
     // Ten minutes ago: old enough to be reported at any hour. Whether the notice
     // says "Heute" or names the date depends on the clock and is covered with a
     // fixed time in InfoUserStats.FailedSignInNotice.
-    CurrentSession().User.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
+    session_.User().FailedLoginAt = NowDayNumber() - 10.0 / 1440;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     frmInfoUser& w = Open();
@@ -198,8 +196,8 @@ TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Sie haben über 25-mal"));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Hinweis: "));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.contains(" um "));
-    EXPECT_EQ(CurrentSession().User.LastMilestone, 25);
-    EXPECT_LT(CurrentSession().User.FailedLoginAt, 0);
+    EXPECT_EQ(session_.User().LastMilestone, 25);
+    EXPECT_LT(session_.User().FailedLoginAt, 0);
     EXPECT_TRUE(w.cmdCheat->isHidden());
     w.cmdOK_Click();
 }
@@ -236,15 +234,15 @@ TEST_F(InfoUserWindowTest, NameAndPasswordChangesSurviveARestart) {
 }
 
 TEST_F(InfoUserWindowTest, InventedValuesOnlyForTesters) {
-    gTesterLevel = 80;
+    session_->TesterLevel = 80;
     frmInfoUser& w = Open();
     EXPECT_FALSE(w.cmdCheat->isHidden());
     DialogSeam::QueueButton(vbNo);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.Sessions, 12);
+    EXPECT_EQ(session_.User().Sessions, 12);
     DialogSeam::QueueButton(vbYes);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.Sessions, 400);
+    EXPECT_EQ(session_.User().Sessions, 400);
     w.cmdOK_Click();
 }
 
