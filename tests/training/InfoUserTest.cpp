@@ -11,7 +11,9 @@
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "users/Digest.h"
 #include "users/SignIn.h"
 #include "users/UserFile.h"
@@ -76,23 +78,28 @@ TEST(InfoUserStats, InventedValuesFillTheHistory) {
 class InfoUserWindowTest : public testing::Test {
 protected:
     TempProgramFolder prg;
+    TestSession session;
+    // The tester level, the open file's entry count and list path and the skipped
+    // activation, put back after the test.
+    KeptValue<int16_t> testerLevel_{gTesterLevel, 0};
+    KeptValue<int32_t> maxVocNr_{CurrentVocFile().MaxVocNr};
+    KeptValue<QString> vocListPath_{CurrentVocFile().VocListPath};
+    KeptValue<bool> skipActivate_{gSkipActivate};
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
-        MakeUserRec(CurrentSession().User, "tom", "Tom Test", "");
-        CurrentSession().User.Sessions = 12;
-        CurrentSession().User.LastMilestone = 0;
-        CurrentSession().User.StatLessons[0] = 4;
-        CurrentSession().User.StatEntries[0] = 10;
-        CurrentSession().User.StatTime[0] = 360000 + 5 * 6000;
-        CurrentSession().User.StatPoints[0] = 1500;
-        CurrentSession().User.EntryBonus = 20;
-        CurrentSession().User.StatLessons[3 + 4] = 2;
-        CurrentSession().User.StatEntries[3 + 4] = 5;
-        CurrentSession().User.StatTime[3 + 4] = 6000;
-        SaveUser(CurrentSession().User);
+        MakeUserRec(session->User, "tom", "Tom Test", "");
+        session->User.Sessions = 12;
+        session->User.LastMilestone = 0;
+        session->User.StatLessons[0] = 4;
+        session->User.StatEntries[0] = 10;
+        session->User.StatTime[0] = 360000 + 5 * 6000;
+        session->User.StatPoints[0] = 1500;
+        session->User.EntryBonus = 20;
+        session->User.StatLessons[3 + 4] = 2;
+        session->User.StatEntries[3 + 4] = 5;
+        session->User.StatTime[3 + 4] = 6000;
+        SaveUser(session->User);
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -100,8 +107,6 @@ protected:
     }
     void TearDown() override {
         if (frmInfoUser::Exists()) delete &frmInfoUser::Default();
-        CurrentSession().User = gUserTemplate;
-        gTesterLevel = 0;
         ClearVocList();
     }
     // The personal data of one trained file: its folder, entry count and entries
@@ -111,19 +116,19 @@ protected:
         OptStore();
         SetOptStr(15001, folder);
         SetOptLong(13018, count);
-        GroupSave(1, CurrentSession().User.TrainingPath + id + ".tro");
+        GroupSave(1, session->User.TrainingPath + id + ".tro");
         ClearVocList();
-        CurrentVocFile().MaxVocNr = count;
+        *maxVocNr_ = count;
         GrowVocList(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
             SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
-        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + id + ".trt";
+        *vocListPath_ = session->User.TrainingPath + id + ".trt";
         WriteVocList();
     }
     frmInfoUser& Open() {
         frmInfoUser& w = frmInfoUser::Default();
-        gSkipActivate = false;  // as the tracked show of the main window does
+        *skipActivate_ = false;  // as the tracked show of the main window does
         w.show();
         QApplication::processEvents();
         return w;
@@ -164,7 +169,7 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
 TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     TrainedFile("f1", "Latein", 10, {{50, 2, 3}});
     TrainedFile("f2", "Griechisch", 7, {{30, 1, 10}});
-    const QString damaged = CurrentSession().User.TrainingPath + "f2.tro";
+    const QString damaged = session->User.TrainingPath + "f2.tro";
     QFile tro(damaged);
     ASSERT_TRUE(tro.resize(tro.size() / 2));
     ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
@@ -172,7 +177,7 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     tro.close();
     for (int scan = 1; scan <= 2; ++scan) {
         if (scan == 1) DialogSeam::QueueButton(vbOK);
-        const std::vector<FolderStat> rows = FolderStats(CurrentSession().User.TrainingPath, Today());
+        const std::vector<FolderStat> rows = FolderStats(session->User.TrainingPath, Today());
         ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
         EXPECT_EQ(rows[1].folder, "Latein");
         EXPECT_EQ(rows[0].available, 10);
@@ -186,11 +191,11 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
 }
 
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
-    CurrentSession().User.Sessions = 26;
+    session->User.Sessions = 26;
     // Ten minutes ago: old enough to be reported at any hour. Whether the notice
     // says "Heute" or names the date depends on the clock and is covered with a
     // fixed time in InfoUserStats.FailedSignInNotice.
-    CurrentSession().User.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
+    session->User.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     frmInfoUser& w = Open();
@@ -198,8 +203,8 @@ TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Sie haben über 25-mal"));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Hinweis: "));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.contains(" um "));
-    EXPECT_EQ(CurrentSession().User.LastMilestone, 25);
-    EXPECT_LT(CurrentSession().User.FailedLoginAt, 0);
+    EXPECT_EQ(session->User.LastMilestone, 25);
+    EXPECT_LT(session->User.FailedLoginAt, 0);
     EXPECT_TRUE(w.cmdCheat->isHidden());
     w.cmdOK_Click();
 }
@@ -236,15 +241,15 @@ TEST_F(InfoUserWindowTest, NameAndPasswordChangesSurviveARestart) {
 }
 
 TEST_F(InfoUserWindowTest, InventedValuesOnlyForTesters) {
-    gTesterLevel = 80;
+    *testerLevel_ = 80;
     frmInfoUser& w = Open();
     EXPECT_FALSE(w.cmdCheat->isHidden());
     DialogSeam::QueueButton(vbNo);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.Sessions, 12);
+    EXPECT_EQ(session->User.Sessions, 12);
     DialogSeam::QueueButton(vbYes);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(CurrentSession().User.Sessions, 400);
+    EXPECT_EQ(session->User.Sessions, 400);
     w.cmdOK_Click();
 }
 
