@@ -47,7 +47,7 @@ int RunProgram(const bench::File& f, const QString& start, int expected) {
     engine.Choices.WithResults = false;
     engine.Choices.StyleChoice = 1;
     const ExportRunResult r =
-        RunExport(engine, ProgramStyles(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
+        RunExport(CurrentVocFile(), engine, ProgramStyles(), {ExportTarget{f.folder, "Ziel", "Latein", false, false}}, true, {});
     if (r.Exported != 1 || engine.Written() != expected) bench::Fail("the export did not write every entry");
     return engine.Written();
 }

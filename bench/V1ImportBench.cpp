@@ -59,7 +59,7 @@ int RunProgram(const QString& prg) {
     r.TargetName = "bench";
     r.Results = true;
     int last = 0;
-    if (ConvertVoc(ProgramStyles(), r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
+    if (ConvertVoc(CurrentVocFile(), ProgramStyles(), r, [&](int p) { last = p; }) != V1ConvertOutcome::Converted || last != 100)
         bench::Fail("the conversion failed");
     return last;
 }

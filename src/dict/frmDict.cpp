@@ -81,7 +81,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 frmDict& frmDict::Default() {
-    if (!gFrmDict) gFrmDict = new frmDict();
+    if (!gFrmDict) gFrmDict = new frmDict(CurrentSession().User);
     return *gFrmDict;
 }
 
@@ -95,7 +95,7 @@ frmDict::~frmDict() {
     if (gFrmDict == this) gFrmDict = nullptr;
 }
 
-frmDict::frmDict(QWidget* parent) : QWidget(parent) {
+frmDict::frmDict(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) {
     setObjectName("frmDict");
     setWindowTitle(LocText(QStringLiteral("Wörterbuch")));
     setMinimumSize(480, 320);
@@ -525,7 +525,7 @@ void frmDict::cmdSearch_Click() {
         return;
     }
     for (const DictResultRec& r : found.Results) AddResultEntry(r);
-    CurrentSession().User.DictSearches = CapCount(CurrentSession().User.DictSearches + 1);
+    user_.DictSearches = CapCount(user_.DictSearches + 1);
     tabDict->setCurrentIndex(0);
     if (!found.DamageMsg.isEmpty()) lblMsg->setText(found.DamageMsg);
     const int first = found.FirstExact;
@@ -771,7 +771,7 @@ void frmDict::lstScroll_Click() {
         const DictBrowseRow row = DictRows[size_t(n)];
         ShowDictEntry(CurResult, row.EntryText);
         FillDictBrowseList(CurResult, row.Position);
-        CurrentSession().User.DictScrolls = CapCount(CurrentSession().User.DictScrolls + 1);
+        user_.DictScrolls = CapCount(user_.DictScrolls + 1);
         return;
     }
     if (n < 0 || n >= int(BrowseLines.size()) || BrowseKind != 2) return;
@@ -781,7 +781,7 @@ void frmDict::lstScroll_Click() {
     ShowVocRecord(r);
     // The chosen entry becomes the middle row.
     FillBrowseList(r);
-    CurrentSession().User.DictScrolls = CapCount(CurrentSession().User.DictScrolls + 1);
+    user_.DictScrolls = CapCount(user_.DictScrolls + 1);
     if (cboMedPlay->currentIndex() == 0) PlayShownSound();
 }
 

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <vector>
 
+struct UserRec;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -203,7 +204,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    explicit frmDict(QWidget* parent = nullptr);
+    // The signed-in user, whose searches, look-ups and scrolls are counted.
+    UserRec& user_;
+    explicit frmDict(UserRec& user, QWidget* parent = nullptr);
     void TextSourceSetup();
     void MediaSetup();
     void AddMediaMarks(int side, const QString& line);

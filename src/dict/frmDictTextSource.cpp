@@ -8,7 +8,6 @@
 #include "core/settings/ConfigTables.h"
 #include "core/settings/ProgramData.h"
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/ValueHelpers.h"
@@ -472,7 +471,7 @@ void frmDict::SetRtfSearchWord(const QString& word, int16_t charset) {
 }
 
 bool frmDict::LookUpWordFrom(int index, const QString& word, int16_t charset) {
-    CurrentSession().User.DictLookups = CapCount(CurrentSession().User.DictLookups + 1);
+    user_.DictLookups = CapCount(user_.DictLookups + 1);
     // The plain field holds letters: a word of a code page goes in as its letters.
     const QString letters = CodesToUnicode(word, charset);
     if (rtfSearch->isHidden() || !RtfSearchOn()) {

@@ -5,6 +5,7 @@
 // files beside it.
 #include "editor/EditInputPage.h"
 
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/window/frmTest.h"
 #include "editor/EditCatRows.h"
@@ -61,7 +62,8 @@ void CopyBar(const ScrollBarRec& rec, QScrollBar* bar) {
 
 EntryInputPage* MakeEditInputPage(frmDBEdit& editor, QWidget* parent) { return new EditInputPage(editor, parent); }
 
-EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent) : EntryInputPage(parent), editor_(editor) {
+EditInputPage::EditInputPage(frmDBEdit& editor, QWidget* parent)
+    : EntryInputPage(parent), editor_(editor), user_(CurrentSession().User) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+struct UserRec;
 class EditCatRows;
 class EditMedia;
 class PictureBox;
@@ -361,6 +362,8 @@ private:
     int16_t ShownInfos(int16_t panel) const;
 
     frmDBEdit& editor_;
+    // The signed-in user, whose text modules the function keys hold.
+    UserRec& user_;
     EditView view_{*this};
     QPointer<EditMedia> media_;      // the media panels, a child of the page
     QPointer<EditCatRows> catRows_;  // the category rows, a child of the page

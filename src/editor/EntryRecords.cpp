@@ -227,11 +227,11 @@ bool DeleteEntry(DbDatabase& db, int32_t nr) {
     return db.RecordsAffected() > 0;
 }
 
-void ApplySaveOutcome(const SaveOutcome& out) {
+void ApplySaveOutcome(Session& session, const SaveOutcome& out) {
     if (out.counted) {
-        CurrentSession().User.EnteredCount += out.entered;
-        CurrentSession().User.EntryBonus += out.points;
-        if (CurrentSession().User.Sessions == CurrentSession().StartCount) ++CurrentSession().User.Sessions;
+        session.User.EnteredCount += out.entered;
+        session.User.EntryBonus += out.points;
+        if (session.User.Sessions == session.StartCount) ++session.User.Sessions;
     }
     if (out.changed) SetFiChangeTime();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DbDatabase;
+struct Session;
 
 // A category value of the entry: the column of Voc (K_Nr for type 11, else K) and
 // its value (the Nr of the chosen row, or the text; Null for none).
@@ -72,7 +73,7 @@ int32_t RemoveEmptyTrailing(DbDatabase& db);
 // Deletes entry nr from Voc (one statement); True when a row went.
 bool DeleteEntry(DbDatabase& db, int32_t nr);
 
-// After a save: adds counted statistics to the signed-in user (the first counted
+// After a save: adds counted statistics to the session's user (the first counted
 // save of a session also counts the session) and, when something the user changed
 // was written, stamps the file's change time.
-void ApplySaveOutcome(const SaveOutcome& out);
+void ApplySaveOutcome(Session& session, const SaveOutcome& out);

@@ -4,7 +4,6 @@
 #include "editor/EditInputPage.h"
 
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/text/MarkupUtils.h"
@@ -273,7 +272,7 @@ void EditInputPage::MarkFuncKeys() {
     for (int k = 2; k <= 12; ++k) {
         QLabel* lbl = lblFuncKey[size_t(k - 1)];
         QPalette pal = lbl->palette();
-        const bool set = !CurrentSession().User.FuncKeyTexts[size_t(k)].isEmpty();
+        const bool set = !user_.FuncKeyTexts[size_t(k)].isEmpty();
         pal.setColor(QPalette::Window, set ? base.color(QPalette::Highlight) : base.color(QPalette::Base));
         pal.setColor(QPalette::WindowText, set ? base.color(QPalette::HighlightedText) : base.color(QPalette::Text));
         lbl->setPalette(pal);
@@ -284,7 +283,7 @@ void EditInputPage::MarkFuncKeys() {
 void EditInputPage::cmdClearFunc_Click() {
     if (MsgBox(L("Möchten Sie wirklich alle Textbausteine, mit denen Sie die Funktionstasten belegt haben, löschen?"),
                vbYesNo, L("Warnung")) == vbYes)
-        for (int k = 1; k <= 12; ++k) CurrentSession().User.FuncKeyTexts[size_t(k)].clear();
+        for (int k = 1; k <= 12; ++k) user_.FuncKeyTexts[size_t(k)].clear();
     MarkFuncKeys();
 }
 
@@ -345,12 +344,12 @@ bool EditInputPage::FuncKey(QKeyEvent* e) {
             return true;
         }
         ReadRTF(box->SelRTF());
-        CurrentSession().User.FuncKeyTexts[size_t(k)] = RtfBufToVocText(false);
+        user_.FuncKeyTexts[size_t(k)] = RtfBufToVocText(false);
         MarkFuncKeys();
         return true;
     }
     if (mods == Qt::NoModifier) {
-        const QString text = CurrentSession().User.FuncKeyTexts[size_t(k)];
+        const QString text = user_.FuncKeyTexts[size_t(k)];
         if (text.isEmpty()) {
             Sound(1);
             return true;

@@ -35,35 +35,36 @@ struct SourceInfo {
 };
 
 // Opens the source read-only beside the open target; the open file's mode stays.
-bool OpenSource(DbDatabase& db, const QString& path) {
-    const int16_t mode = CurrentVocFile().Mode;
+bool OpenSource(OpenVocFile& file, DbDatabase& db, const QString& path) {
+    const int16_t mode = file.Mode;
     const int16_t result = OpenVocDB(db, path, false);
-    CurrentVocFile().Mode = mode;
+    file.Mode = mode;
     return result == kOpenOk || result == kOpenWriteRefused;
 }
 
 // What was changed in memory for a target that is rolled back is read again from
 // the target, so that closing it writes nothing of it.
-void ForgetTargetChanges() {
-    LoadProp(CurrentVocFile().Db, false);
+void ForgetTargetChanges(OpenVocFile& file) {
+    LoadProp(file.Db, false);
     LoadVocList();
 }
 
-// Exports into the target, made the open file for the time. True when the target
+// Exports into the target, made the open file (file) for the time. True when the target
 // was written; note receives the settings note to show.
-bool ExportInto(ExportEngine& engine, StyleTable& styles, const ExportTarget& t, const SourceInfo& src, QString& note) {
+bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, const ExportTarget& t,
+                const SourceInfo& src, QString& note) {
     const QString fileName = t.Name + kVocExt;
-    CurrentVocFile().File.LangFolder = t.LangFolder;
-    CurrentVocFile().File.Private = t.Private;
+    file.File.LangFolder = t.LangFolder;
+    file.File.Private = t.Private;
     // LoadFile has told the user of a failure.
-    if (!LoadFile(t.Folder, fileName, true) || CurrentVocFile().File.Name.isEmpty()) return false;
-    if (CurrentVocFile().Mode != 2) {
-        CloseVocFile();  // opened read-only: the user has been told that writing was refused
+    if (!LoadFile(t.Folder, fileName, true, file) || file.File.Name.isEmpty()) return false;
+    if (file.Mode != 2) {
+        CloseVocFile(file);  // opened read-only: the user has been told that writing was refused
         return false;
     }
-    const std::vector<QString> cols = LanguageColumns(CurrentVocFile().Db);
+    const std::vector<QString> cols = LanguageColumns(file.Db);
     if (cols.size() < 2) {
-        CloseVocFile();
+        CloseVocFile(file);
         MsgBox(FormatMsg(LocText(QStringLiteral(
                              "Die Vokabeldatei ~1 ist in einem alten Dateiformat gespeichert. Bevor ein Export möglich "
                              "ist, müssen Sie diese Datei aktualisieren, indem Sie sie öffnen und wieder speichern.")),
@@ -72,9 +73,9 @@ bool ExportInto(ExportEngine& engine, StyleTable& styles, const ExportTarget& t,
         return false;
     }
     DbDatabase source;
-    if (!OpenSource(source, src.Path)) {
+    if (!OpenSource(file, source, src.Path)) {
         engine.Cancel = true;
-        CloseVocFile();
+        CloseVocFile(file);
         return false;
     }
     LoadProp(source, true);
@@ -85,8 +86,8 @@ bool ExportInto(ExportEngine& engine, StyleTable& styles, const ExportTarget& t,
     // Thousands of entries in one transaction: written once into the file, not
     // into the log first (a crash still leaves the target as it was). The target is
     // closed at the end of this export, which ends that mode.
-    CurrentVocFile().Db.SetDirectWrites(true);
-    CurrentVocFile().Db.BeginTrans();
+    file.Db.SetDirectWrites(true);
+    file.Db.BeginTrans();
     try {
         bool chapterDone = false;
         engine.FindTwins(fileName, source);
@@ -95,32 +96,31 @@ bool ExportInto(ExportEngine& engine, StyleTable& styles, const ExportTarget& t,
         if (!engine.Cancel) {
             note = MergeTargetSettings(QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
             gFileError = false;
-            TransferStyles(styles, engine.Choices.StyleChoice, source, CurrentVocFile().File.Folder + fileName);
+            TransferStyles(styles, engine.Choices.StyleChoice, source, file.File.Folder + fileName);
             if (gFileError) throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
         if (engine.Cancel) {
-            CurrentVocFile().Db.Rollback();
-            ForgetTargetChanges();
+            file.Db.Rollback();
+            ForgetTargetChanges(file);
             note.clear();
         } else {
-            CurrentVocFile().Db.CommitTrans();
+            file.Db.CommitTrans();
             if (engine.Choices.WithResults) SaveVocList();
             written = true;
         }
     } catch (const RunTimeError& e) {
-        CurrentVocFile().Db.Rollback();
-        ForgetTargetChanges();
+        file.Db.Rollback();
+        ForgetTargetChanges(file);
         note.clear();
-        ReportError(1, e.number(), QStringLiteral("frmExportDB.cmdStart_Click"),
-                    CurrentVocFile().File.Folder + fileName);
+        ReportError(1, e.number(), QStringLiteral("frmExportDB.cmdStart_Click"), file.File.Folder + fileName);
     }
     source.Close();
-    CloseVocFile();
+    CloseVocFile(file);
     return written;
 }
 
 // Makes the new file of the target; false (the user told) when it exists or fails.
-bool CreateTarget(ExportEngine& engine, const ExportTarget& t, const SourceInfo& src) {
+bool CreateTarget(OpenVocFile& file, ExportEngine& engine, const ExportTarget& t, const SourceInfo& src) {
     const QString fileName = t.Name + kVocExt;
     if (QFileInfo::exists(ToFsPath(t.Folder + fileName))) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Die Datei ~1 existiert bereits!")), {fileName}), vbOKOnly);
@@ -140,17 +140,18 @@ bool CreateTarget(ExportEngine& engine, const ExportTarget& t, const SourceInfo&
     // they opened, so it does not push their own files down the recent list.
     request.Recent = false;
     const bool made = CreateVocFile(request, nullptr);
-    CloseVocFile();
+    CloseVocFile(file);
     return made && QFileInfo(ToFsPath(t.Folder + fileName)).isFile();
 }
 
 }  // namespace
 
-ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::vector<ExportTarget>& targets,
+ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& styles,
+                          const std::vector<ExportTarget>& targets,
                           bool allEntries, const QString& sortStr) {
     ExportRunResult result;
-    if (CurrentVocFile().File.Name.isEmpty() || !CurrentVocFile().Db.IsOpen()) return result;
-    const OpenFileRec keep = CurrentVocFile().File;
+    if (file.File.Name.isEmpty() || !file.Db.IsOpen()) return result;
+    const OpenFileRec keep = file.File;
     // Making a new file names no language folder in the status line; the source's comes back.
     const QString keptLangRec = CurrentMainState().CurLangRec;
     SourceInfo src;
@@ -160,21 +161,21 @@ ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::v
     engine.ForgetSource();
     engine.SourcePath = src.Path;
     engine.SaveSourceList();
-    const std::vector<QString> cols = LanguageColumns(CurrentVocFile().Db);
+    const std::vector<QString> cols = LanguageColumns(file.Db);
     if (cols.size() >= 2) src.Cols = {cols[0], cols[1]};
-    BuildExportCatList(CurrentVocFile().Db);
+    BuildExportCatList(file.Db);
     // "Nicht übertragen": no category is created, transferred or copied.
     if (engine.Choices.CatChoice == 2) gCatListCount = 0;
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
     // The export reads every entry of the source anyway and leaves out the numbers
     // without an entry then: an unsorted list is not checked against the file first.
     SortSelection(CurrentSelection(), allEntries, sortStr, false);
-    CloseVocFile();
+    CloseVocFile(file);
 
     if (cols.size() >= 2) {
         for (const ExportTarget& t : targets) {
             if (engine.Cancel) break;
-            if (t.IsNew && !CreateTarget(engine, t, src)) {
+            if (t.IsNew && !CreateTarget(file, engine, t, src)) {
                 if (!QFileInfo::exists(ToFsPath(t.Folder + t.Name + kVocExt)))
                     MsgBox(LocText(QStringLiteral("Exportieren in die neue Vokabeldatei fehlgeschlagen!")), vbOKOnly);
                 continue;
@@ -182,7 +183,7 @@ ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::v
             if (!t.IsNew && engine.OnStatus)
                 engine.OnStatus("'" + t.Name + "': " + LocText(QStringLiteral("1. Vokabeldatei öffnen")));
             QString note;
-            if (ExportInto(engine, styles, t, src, note)) {
+            if (ExportInto(file, engine, styles, t, src, note)) {
                 ++result.Exported;
                 result.LastName = t.Name + kVocExt;
             } else if (t.IsNew && !engine.Cancel) {
@@ -193,18 +194,18 @@ ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::v
     }
 
     // The source becomes the open file again.
-    CurrentVocFile().File.Folder = keep.Folder;
-    CurrentVocFile().File.LangFolder = keep.LangFolder;
-    CurrentVocFile().File.Private = keep.Private;
-    CurrentVocFile().File.Name.clear();
-    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false) && !CurrentVocFile().File.Name.isEmpty();
+    file.File.Folder = keep.Folder;
+    file.File.LangFolder = keep.LangFolder;
+    file.File.Private = keep.Private;
+    file.File.Name.clear();
+    result.SourceReloaded = LoadFile(keep.Folder, keep.Name + kVocExt, false, file) && !file.File.Name.isEmpty();
     if (!result.SourceReloaded) {
-        CurrentVocFile().File.Name.clear();
-        CurrentVocFile().File.Private = false;
+        file.File.Name.clear();
+        file.File.Private = false;
     }
     if (gFileInfoMainCalls.createFileList) gFileInfoMainCalls.createFileList(keep.LangFolder);
     if (gFileInfoMainCalls.showVFileMark) gFileInfoMainCalls.showVFileMark();
-    CountVocs();
+    CountVocs(file);
     CurrentMainState().CurLangRec = keptLangRec;
     UpdateStatusLine();
     return result;

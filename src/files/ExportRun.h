@@ -4,6 +4,7 @@
 // turn is the open file, written in one transaction: a cancel or a failure leaves
 // it as it was. At the end the source is the open file again.
 #include "files/ExportEngine.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QString>
 #include <vector>
@@ -24,10 +25,12 @@ struct ExportRunResult {
     bool SourceReloaded = false;
 };
 
-// Runs the export of the selection (all entries with allEntries, else the last
-// selection) sorted by sortStr into the targets. The engine's choices, status,
-// progress and cancel flag are used; messages go to the user. styles is the style
-// table in use, which each target opened fills and which the target's styles are
-// put together in.
-ExportRunResult RunExport(ExportEngine& engine, StyleTable& styles, const std::vector<ExportTarget>& targets,
+// Runs the export of the selection of the open file (all entries with allEntries,
+// else the last selection) sorted by sortStr into the targets: each target is
+// opened in file in turn, and the source again at the end. The engine's choices,
+// status, progress and cancel flag are used; messages go to the user. styles is the
+// style table in use, which each target opened fills and which the target's styles
+// are put together in.
+ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& styles,
+                          const std::vector<ExportTarget>& targets,
                           bool allEntries, const QString& sortStr);

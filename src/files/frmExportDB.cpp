@@ -420,7 +420,7 @@ void frmExportDB::cmdStart_Click() {
     Engine.OnProgress = [this](float p) { ShowProgress(p); };
     SetMouseBusy();
     const ExportRunResult r =
-        RunExport(Engine, ProgramStyles(), targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
+        RunExport(CurrentVocFile(), Engine, ProgramStyles(), targets, optAllVocs->isChecked(), GetOptStr(Opt_ExpSort));
     for (QWidget* w : std::initializer_list<QWidget*>{lblStatus, picStatus, cmdCancelExport}) w->hide();
     cmdStart->setEnabled(true);
     Busy = false;

@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
 #include "platform/richtext/RichTextBox.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,7 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 
 frmFileInfo& frmFileInfo::Default() {
     if (!gFileInfoForm) {
-        gFileInfoForm = new frmFileInfo();
+        gFileInfoForm = new frmFileInfo(CurrentVocFile());
         gFileInfoForm->Form_Load();
     }
     return *gFileInfoForm;
@@ -75,7 +76,7 @@ frmFileInfo::~frmFileInfo() {
     if (gFileInfoForm == this) gFileInfoForm = nullptr;
 }
 
-frmFileInfo::frmFileInfo(QWidget* parent) : QWidget(parent) {
+frmFileInfo::frmFileInfo(OpenVocFile& file, QWidget* parent) : QWidget(parent), file_(file) {
     setObjectName(QStringLiteral("frmFileInfo"));
     setWindowTitle(LocText(QStringLiteral("Einstellungen zur Vokabeldatei§fi0001§")));
     auto* top = new QVBoxLayout(this);

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+struct OpenVocFile;
 class DriveList;
 class FolderList;
 class PictureBox;
@@ -143,7 +144,9 @@ protected:
 
 private:
     int16_t mode_ = 0;
-    explicit frmFileInfo(QWidget* parent = nullptr);
+    // The program's open file, whose settings the window shows and stores.
+    OpenVocFile& file_;
+    explicit frmFileInfo(OpenVocFile& file, QWidget* parent = nullptr);
     void Form_Load();
     QWidget* BuildLangPage();
     QWidget* BuildCatPage();

@@ -93,7 +93,7 @@ void frmFileInfo::StoreSettings(bool existing) {
 
 void frmFileInfo::cmdOK_Click() {
     SuggestStop = true;
-    const bool existing = !CurrentVocFile().File.Name.isEmpty();
+    const bool existing = !file_.File.Name.isEmpty();
     QString folderText, fileName, folderPath;
     if (!existing) {
         folderText = CleanNewName(txtFolder->text());
@@ -159,7 +159,7 @@ void frmFileInfo::cmdOK_Click() {
         }
         UpdateStatusLine();
         Leave(this);
-        if (made && CurrentVocFile().Db.IsOpen()) {
+        if (made && file_.Db.IsOpen()) {
             // The editor loads the new file in full, even when the media window was
             // shown since the editor's last activation (a picture in a lesson).
             gSkipEditActivate = false;
@@ -183,20 +183,20 @@ void frmFileInfo::cmdOK_Click() {
     }
     const int16_t oldScript = GetOptInt(Opt_CharSet0);
     StoreSettings(true);
-    SaveFi();
-    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    CloseVocDB(true);
-    if (OpenVocDB(CurrentVocFile().Db, path, true) >= 0 && CurrentVocFile().Mode == 2) {
+    SaveFi(file_);
+    const QString path = file_.File.Folder + file_.File.Name + kVocExt;
+    CloseVocDB(true, file_);
+    if (OpenVocDB(file_.Db, path, true) >= 0 && file_.Mode == 2) {
         if (GetOptInt(Opt_CharSet0) != oldScript) RebuildKeys();
-        SavePropCount();
-        CloseVocDB(true);
-        OpenVocDB(CurrentVocFile().Db, path, false);
+        SavePropCount(file_);
+        CloseVocDB(true, file_);
+        OpenVocDB(file_.Db, path, false);
     }
     UpdateStatusLine();
     Leave(this);
-    if (CurrentVocFile().Db.IsOpen()) {
-        CloseVocDB(true);
-        OpenVocDB(CurrentVocFile().Db, path, false);
+    if (file_.Db.IsOpen()) {
+        CloseVocDB(true, file_);
+        OpenVocDB(file_.Db, path, false);
         MainShowMenu(3, 4);
     } else {
         MainShowMenu(1, 2);
@@ -213,7 +213,7 @@ void frmFileInfo::RebuildKeys() {
     SetTag(picKeyStatus, QString());
     DrawPercentBar(picKeyStatus, percent, true);
     // The bar is painted at once; no other event is handled while the file is written.
-    VocKeysRebuild(CurrentVocFile().Db, [this](int64_t done, int64_t total) {
+    VocKeysRebuild(file_.Db, [this](int64_t done, int64_t total) {
         float p = total > 0 ? float(double(done) / double(total) * 100.0) : 100.0f;
         DrawPercentBar(picKeyStatus, p, true);
     });
@@ -225,8 +225,8 @@ void frmFileInfo::RebuildKeys() {
 void frmFileInfo::cmdCancel_Click() {
     SuggestStop = true;
     if (mode_ != 0) {
-        CurrentVocFile().File.Name.clear();
-        CurrentVocFile().File.Private = false;
+        file_.File.Name.clear();
+        file_.File.Private = false;
     }
     Leave(this);
     MainShowMenu(1, 3);

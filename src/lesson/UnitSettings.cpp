@@ -281,17 +281,17 @@ void RestoreTypeDefaults(UnitForm& f) {
     f.SetupTexts[0] = GroupToStr(kOptGroupSetup);
 }
 
-void StoreStartSettings(UnitForm& f) {
+void StoreStartSettings(UnitForm& f, UserRec& user) {
     const int n = SetupTextNo(f.TrainType, f.UnitContent);
     StrToGroup(kOptGroupSetup, GetOptStr(Opt_UnitSetupUser0));
     TypeFormToOpt(f);
     SetOptStr(Opt_UnitSetupUser0, GroupToStr(kOptGroupSetup));
     SetOptStr(Opt_UnitSetupUser0 + n, f.SetupTexts[size_t(n)]);
     SetOptInt(Opt_LastTrainType, f.TrainType);
-    StrToGroup(kOptGroupSetup, CurrentSession().User.LessonSetups[0]);
+    StrToGroup(kOptGroupSetup, user.LessonSetups[0]);
     TypeFormToOpt(f);
-    CurrentSession().User.LessonSetups[0] = GroupToStr(kOptGroupSetup);
-    CurrentSession().User.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
-    CurrentSession().User.LastSetupIndex = int16_t(n);
-    SaveUser(CurrentSession().User);
+    user.LessonSetups[0] = GroupToStr(kOptGroupSetup);
+    user.LessonSetups[size_t(n)] = f.SetupTexts[size_t(n)];
+    user.LastSetupIndex = int16_t(n);
+    SaveUser(user);
 }

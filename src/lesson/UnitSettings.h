@@ -5,6 +5,8 @@
 // learner, program).
 #include "lesson/UnitForm.h"
 
+struct UserRec;
+
 // Option groups of the lesson setup.
 constexpr int kOptGroupSetup = 5;
 constexpr int kOptGroupTypeSetup = 6;
@@ -38,5 +40,5 @@ void LoadSetupTexts(UnitForm& f);
 // and its keys of group 5 from the file's defaults or the program's.
 void RestoreTypeDefaults(UnitForm& f);
 // The lesson start stores the started type and content in option 15030, 15030 + n,
-// 12011 and the user record, and writes the user record.
-void StoreStartSettings(UnitForm& f);
+// 12011 and the user's record, and writes the user's record.
+void StoreStartSettings(UnitForm& f, UserRec& user);

@@ -26,7 +26,6 @@
 #include "platform/db/DbRowView.h"
 #include "training/services/Lesson.h"
 #include "training/services/UnitFileName.h"
-#include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocDb.h"
 #include "vocdb/VocList.h"
@@ -251,7 +250,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) 
     }
     try {
         Randomize();
-        StoreStartSettings(f);
+        StoreStartSettings(f, CurrentSession().User);
         const bool isTut = GetOptBool(Opt_UnitIsTut);
         GroupReset(kOptGroupUnit);
         SetOptBool(Opt_UnitIsTut, isTut);
@@ -354,7 +353,7 @@ StartResult PrepareLessonStart(Lesson& lesson, UnitForm& f, SysEditState& edit) 
         if (t == kTrainingMemo) {
             if (b.ItemCount > kMemoMaxItems) {
                 bool go = false;
-                if (gTesterLevel < 80) {
+                if (CurrentSession().TesterLevel < 80) {
                     MsgBox(LocText(QStringLiteral("Sie können maximal 1000 Vokabeln für das Memo-Spiel auswählen!")),
                            vbOKOnly);
                 } else {

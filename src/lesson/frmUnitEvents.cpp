@@ -32,7 +32,6 @@
 #include "platform/KeyDown.h"
 #include "platform/PictureBox.h"
 #include "training/services/Lesson.h"
-#include "users/SignIn.h"
 #include "vocdb/CategoryColumns.h"
 #include "vocdb/VocDb.h"
 
@@ -241,7 +240,7 @@ void frmUnit::showEvent(QShowEvent* event) {
 void frmUnit::Form_Activate() {
     if (gSkipActivate) return;
     move(0, 0);
-    cmdCheat->setVisible(gTesterLevel > 79);
+    cmdCheat->setVisible(CurrentSession().TesterLevel > 79);
     if (GetOptBool(Opt_UnitIsTut)) {
         setWindowTitle(LocText(QStringLiteral("Einstellungen für die Tutoriumslektion")));
     } else {

@@ -12,7 +12,6 @@
 #include "media/Sound.h"
 #include "platform/media/MMControl.h"
 #include "training/services/TrainCaption.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
 #include "vocdb/SelectionGlobals.h"
@@ -24,7 +23,7 @@
 
 QString AutoUserName() { return GetAutoUser(); }
 bool CoPlayerMode() { return frmAskUser::Exists() && frmAskUser::Default().CoPlayerSignIn(); }
-void ResetSignInModes() { gTesterLevel = 0; }
+void ResetSignInModes() { CurrentSession().TesterLevel = 0; }
 QString FilterCaller() { return CurrentSelection().filterCaller; }
 void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }

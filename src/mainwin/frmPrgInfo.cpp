@@ -1,6 +1,7 @@
 #include "mainwin/frmPrgInfo.h"
 
 #include "core/settings/ProgramData.h"
+#include "core/settings/Session.h"
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/text/Random.h"
@@ -15,7 +16,6 @@
 #include "mainwin/frmThanks.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/FsPath.h"
-#include "users/SignIn.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -193,7 +193,7 @@ void frmPrgInfo::showEvent(QShowEvent* event) {
 void frmPrgInfo::Form_Activate() {
     FitToMdi(this);
     SetHelpTopic(0);
-    const bool tester = gTesterLevel == 100;
+    const bool tester = CurrentSession().TesterLevel == 100;
     for (QWidget* w : std::initializer_list<QWidget*>{cmdStart, lblAngle, lblAng, hsbAngle}) w->setVisible(tester);
     SierpinskiInit();
     SierpinskiRestart();

@@ -22,7 +22,6 @@
 #include "selection/ChapterCombos.h"
 #include "selection/CritEval.h"
 #include "selection/LevelSuggest.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SelectionGlobals.h"
@@ -49,7 +48,7 @@ void frmFilter::ShowMode(bool criteria) {
     const int L = UserLevel();
     const bool E = selection_.filterCaller == "DBEdit";
     const bool C = E && selection_.filterChangeMode;
-    cmdCheat->setVisible(gTesterLevel == 100);
+    cmdCheat->setVisible(CurrentSession().TesterLevel == 100);
     f3dCrit->setVisible(criteria);
     f3dChapDir->setVisible(!criteria);
     (criteria ? f3dCrit : f3dChapDir)->raise();

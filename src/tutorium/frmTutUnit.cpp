@@ -35,7 +35,6 @@
 #include "selection/UprightButton.h"
 #include "selection/frmFilter.h"
 #include "tutorium/frmTutRemark.h"
-#include "users/SignIn.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/LoadFile.h"
 #include "vocdb/PersonalData.h"
@@ -339,7 +338,7 @@ void frmTutUnit::Form_Activate() {
     SkipCount = 0;
     if (MainWindow()) PlaceRightFull(this);
     MouseBusyScope busy;
-    cmdCheat->setVisible(gTesterLevel >= 100);
+    cmdCheat->setVisible(CurrentSession().TesterLevel >= 100);
     CurrentLesson().SkipRequest = false;
     setWindowTitle(FormatMsg(LocText(QStringLiteral("Tutorium ~1")), {CurrentVocFile().File.Name}));
     tabTutUnit->setCurrentIndex(0);

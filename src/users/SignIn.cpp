@@ -5,8 +5,6 @@
 #include "core/settings/SettingsFiles.h"
 #include "platform/RunTimeError.h"
 
-int16_t gTesterLevel = 0;
-
 TesterCodes LoadTesterCodes() {
     TesterCodes codes;
     try {

@@ -1,11 +1,7 @@
 #pragma once
-// State of the sign-in shared with other windows, and the hidden tester sign-in.
+// The hidden tester sign-in; the level it gives is the session's TesterLevel.
 #include <QString>
 #include <cstdint>
-
-// The tester level: 0, 20 or 100 after the tester sign-in; windows with test
-// aids show them at higher levels.
-extern int16_t gTesterLevel;
 
 // The tester sign-in: a name typed with one blank on each side asks for one of
 // two codes. Name and codes are a setting of the installation (Data/Cfg/

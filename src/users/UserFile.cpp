@@ -273,13 +273,13 @@ QString GetAutoUser() {
     return kAnonym;
 }
 
-void StartUserSession() {
-    CurrentSession().StartCount = CurrentSession().User.Sessions;
+void StartUserSession(Session& session) {
+    session.StartCount = session.User.Sessions;
     ShowLoadLastMenu();
-    CurrentSession().User.LoginAt = NowDayNumber();
-    CurrentSession().FirstPrintCard = true;
-    CurrentSession().FirstPrintList = true;
-    CurrentSession().FirstTextSave = true;
+    session.User.LoginAt = NowDayNumber();
+    session.FirstPrintCard = true;
+    session.FirstPrintList = true;
+    session.FirstTextSave = true;
 }
 
 QString FindUserFolder(const QString& shortName) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Session;
+
 // A user record read from its file but not yet taken into the session.
 struct UserLoad {
     UserRec rec;          // ShortName empty: the short name was refused
@@ -60,9 +62,9 @@ void MakeUserRec(UserRec& rec, const QString& shortName, const QString& fullName
 // Folders whose names fail the short-name check are not users.
 QString GetAutoUser();
 
-// Starts the session of the signed-in user: the session's start count, the recent-files menu,
-// LoginAt and the three once-per-session flags.
-void StartUserSession();
+// Starts the session of its signed-in user: the session's start count, the recent-files
+// menu, the user's LoginAt and the three once-per-session flags.
+void StartUserSession(Session& session);
 
 // The folder name of an existing user folder for a typed short name: the name
 // as typed when such a folder exists, else the one folder whose name differs

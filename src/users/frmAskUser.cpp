@@ -50,7 +50,7 @@ bool IsEnterKey(const QEvent* event) {
 }  // namespace
 
 frmAskUser& frmAskUser::Default() {
-    if (!gFrmAskUser) gFrmAskUser = new frmAskUser(MainWindow());
+    if (!gFrmAskUser) gFrmAskUser = new frmAskUser(CurrentSession(), MainWindow());
     return *gFrmAskUser;
 }
 
@@ -60,8 +60,9 @@ frmAskUser::~frmAskUser() {
     if (gFrmAskUser == this) gFrmAskUser = nullptr;
 }
 
-frmAskUser::frmAskUser(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmAskUser::frmAskUser(Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session) {
     setObjectName("frmAskUser");
     setFixedSize(kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel);
 
@@ -251,7 +252,7 @@ void frmAskUser::txtPassword_Enter() {
             const QString name = GetAutoUser();
             UserLoad load = name.isEmpty() ? UserLoad{} : ReadUserRec(name);
             if (!load.rec.ShortName.isEmpty() && load.rec.PasswordDigest.isEmpty()) {
-                if (!CoPlayerSignIn()) gTesterLevel = level;
+                if (!CoPlayerSignIn()) session_.TesterLevel = level;
                 txtPassword->clear();
                 txtPassword->hide();
                 TakeUserRec(SignedIn(), std::move(load), false, !CoPlayerSignIn());
@@ -272,7 +273,7 @@ void frmAskUser::txtPassword_Enter() {
 }
 
 void frmAskUser::WrongPassword() {
-    if (!CoPlayerSignIn()) gTesterLevel = 0;
+    if (!CoPlayerSignIn()) session_.TesterLevel = 0;
     MsgBox(LocText(QStringLiteral("Falsches Passwort!§au0009§")), vbCritical);
     txtPassword->clear();
     --TriesLeft;
@@ -298,7 +299,7 @@ void frmAskUser::LoginDone() {
     update();
     const bool coPlayer = CoPlayerSignIn();
     if (coPlayer) SignedIn().LoginAt = NowDayNumber();
-    else StartUserSession();
+    else StartUserSession(session_);
     CloseSignIn();
     if (coPlayer) return;
     if (MainWindow()) {
@@ -324,7 +325,7 @@ void frmAskUser::cmdNewUser_Click() {
 
 void frmAskUser::reject() { Form_KeyPressEscape(); }
 
-UserRec& frmAskUser::SignedIn() { return coPlayer_ ? *coPlayer_ : CurrentSession().User; }
+UserRec& frmAskUser::SignedIn() { return coPlayer_ ? *coPlayer_ : session_.User; }
 
 void frmAskUser::BeginCoPlayerSignIn(UserRec& player) {
     coPlayer_ = &player;
@@ -339,7 +340,7 @@ void frmAskUser::SignInCoPlayer(UserRec& player) {
 
 void frmAskUser::Form_KeyPressEscape() {
     if (txtPassword->isVisible()) {
-        if (!CoPlayerSignIn()) gTesterLevel = 0;
+        if (!CoPlayerSignIn()) session_.TesterLevel = 0;
         txtUser->clear();
         txtPassword->clear();
         pending_ = UserLoad{};

@@ -51,7 +51,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmAskUser(QWidget* parent = nullptr);
+    // The session the sign-in starts: its user, counters and tester level.
+    Session& session_;
+    explicit frmAskUser(Session& session, QWidget* parent = nullptr);
     void Form_Activate();
     void Form_KeyPressEscape();
     void txtPassword_Enter();

@@ -70,7 +70,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, bool password) {
 }  // namespace
 
 frmNewUser& frmNewUser::Default() {
-    if (!gFrmNewUser) gFrmNewUser = new frmNewUser();
+    if (!gFrmNewUser) gFrmNewUser = new frmNewUser(CurrentSession());
     return *gFrmNewUser;
 }
 
@@ -80,7 +80,7 @@ frmNewUser::~frmNewUser() {
     if (gFrmNewUser == this) gFrmNewUser = nullptr;
 }
 
-frmNewUser::frmNewUser(QWidget* parent) : QWidget(parent) {
+frmNewUser::frmNewUser(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName("frmNewUser");
     setWindowTitle(QStringLiteral("Neuer Anwender§nu0001§"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -239,7 +239,7 @@ void frmNewUser::Unload() {
 
 void frmNewUser::cmdBack_Click() {
     ClearBoxes();
-    gTesterLevel = 0;
+    session_.TesterLevel = 0;
     Unload();
     SetMenuStep(0);
 }
@@ -289,8 +289,8 @@ void frmNewUser::cmdOK_Click() {
                    vbYesNoCancel, LocText(QStringLiteral("Warnung§nu0013§")));
         if (answer == vbCancel) return;
         if (answer == vbNo) {
-            TakeUserRec(CurrentSession().User, std::move(load), true, true);
-            StartUserSession();
+            TakeUserRec(session_.User, std::move(load), true, true);
+            StartUserSession(session_);
             txtShortcut->clear();
             txtName->clear();
             Unload();
@@ -317,12 +317,12 @@ void frmNewUser::cmdOK_Click() {
         }
     }
     MouseBusyScope busy;
-    MakeUserRec(CurrentSession().User, s, txtName->text(), txtPassword->text());
+    MakeUserRec(session_.User, s, txtName->text(), txtPassword->text());
     ClearBoxes();
-    StartUserSession();
-    SetUserFolders(CurrentSession().User);
-    SaveUser(CurrentSession().User);
-    LoadUser(CurrentSession().User, CurrentSession().User.ShortName, false, true);
+    StartUserSession(session_);
+    SetUserFolders(session_.User);
+    SaveUser(session_.User);
+    LoadUser(session_.User, session_.User.ShortName, false, true);
     SetDlgHelpTopic(this);
     Unload();
     SetMenuStep(1);

@@ -5,6 +5,7 @@
 // with its password, or overwritten.
 #include <QWidget>
 
+struct Session;
 class QLabel;
 class QLineEdit;
 
@@ -44,7 +45,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    explicit frmNewUser(QWidget* parent = nullptr);
+    // The session a new or taken-over user starts.
+    Session& session_;
+    explicit frmNewUser(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void txt_Change();

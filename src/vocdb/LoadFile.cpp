@@ -98,14 +98,14 @@ bool LoadOpenedFile(const QString& folder, const QString& fileName, const QStrin
     }
     CheckBackStyles(ProgramStyles());
 
-    CurrentVocFile().File.Name = StripSuffix(fileName, kVocExt);
-    CurrentVocFile().File.Folder = folder;
-    BuildJoinFrom(CurrentVocFile().Db);
-    CountVocs();
-    LoadMaxVocNr();
-    LoadOrCreateFi();
+    file.File.Name = StripSuffix(fileName, kVocExt);
+    file.File.Folder = folder;
+    BuildJoinFrom(file.Db);
+    CountVocs(file);
+    LoadMaxVocNr(file);
+    LoadOrCreateFi(file);
     CurrentSelection().made = false;
-    CurrentVocFile().MedNotFoundOff = false;
+    file.MedNotFoundOff = false;
     return true;
 }
 

@@ -233,13 +233,13 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     // The first call after start books nothing.
     *helpTopic_ = 37;
     TopicClockSeam::Advance(100);
-    CountTopicTime();
+    CountTopicTime(session_.User());
     EXPECT_EQ(session_.User().TopicTime[37], 0);
 
     // Same topic again: time but no visit. The clock also runs for real between the
     // calls (a few milliseconds on a busy machine), hence the tolerance.
     TopicClockSeam::Advance(12.5);
-    CountTopicTime();
+    CountTopicTime(session_.User());
     EXPECT_NEAR(session_.User().TopicTime[37], 1250, 50);
     const int32_t booked = session_.User().TopicTime[37];
     EXPECT_EQ(session_.User().TopicVisits[37], 0);
@@ -249,7 +249,7 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     // Five hours count as three; leaving the topic counts a visit.
     *helpTopic_ = 28;
     TopicClockSeam::Advance(5 * 3600);
-    CountTopicTime();
+    CountTopicTime(session_.User());
     EXPECT_EQ(session_.User().TopicTime[37], booked + 1080000);
     EXPECT_EQ(session_.User().TopicVisits[37], 1);
     EXPECT_EQ(session_.User().TopicFirstUse[37], firstUse);
@@ -260,15 +260,15 @@ TEST_F(HelpState, CountTopicTimeBooksTimeFirstUseAndVisits) {
     session_.User().TopicVisits[28] = 32767;
     *helpTopic_ = 29;
     TopicClockSeam::Advance(60);
-    CountTopicTime();
+    CountTopicTime(session_.User());
     EXPECT_EQ(session_.User().TopicTime[28], 2000000000);
     EXPECT_EQ(session_.User().TopicVisits[28], 32767);
 
     // Topic 0 books nothing.
     *helpTopic_ = 0;
-    CountTopicTime();
+    CountTopicTime(session_.User());
     TopicClockSeam::Advance(60);
     *helpTopic_ = 29;
-    CountTopicTime();
+    CountTopicTime(session_.User());
     EXPECT_EQ(session_.User().TopicTime[0], 0);
 }

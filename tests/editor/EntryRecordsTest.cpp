@@ -49,18 +49,18 @@ TEST_F(EntryRecordsTest, NewEntryEarnsEnteredAndPointsLaterChangesLess) {
 }
 
 TEST_F(EntryRecordsTest, ApplyingAnOutcomeCountsTheSessionOnce) {
-    const TestSession session;  // the counters of this session, put back after the test
-    session.User().Sessions = 4;
-    session->StartCount = 4;
+    Session session;
+    session.User.Sessions = 4;
+    session.StartCount = 4;
     SaveOutcome out;
     out.counted = true;
     out.entered = 1;
     out.points = 30;
-    ApplySaveOutcome(out);
-    ApplySaveOutcome(out);
-    EXPECT_EQ(CurrentSession().User.EnteredCount, 2);
-    EXPECT_EQ(CurrentSession().User.EntryBonus, 60);
-    EXPECT_EQ(CurrentSession().User.Sessions, 5);
+    ApplySaveOutcome(session, out);
+    ApplySaveOutcome(session, out);
+    EXPECT_EQ(session.User.EnteredCount, 2);
+    EXPECT_EQ(session.User.EntryBonus, 60);
+    EXPECT_EQ(session.User.Sessions, 5);
 }
 
 TEST_F(EntryRecordsTest, ShowingWritesOnlyMissingDateAndSort) {

@@ -17,7 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/WorkFileName.h"
 #include "print/PrintGlobals.h"
-#include "users/SignIn.h"
+#include "core/settings/Session.h"
 #include "users/frmAskUser.h"
 
 #include <QApplication>
@@ -213,7 +213,8 @@ TEST_F(StartTest, UsersFolderWithOnlyFilesOpensTheNewUserWindow) {
 
 TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     QDir().mkpath(prg->file("Anwender/anonym"));
-    gTesterLevel = 2;
+    Session& session = CurrentSession();
+    session.TesterLevel = 2;
     // The sign-in window is modal: note what it proposes and close it.
     QString proposal = "(not shown)";
     QTimer watch;
@@ -235,7 +236,7 @@ TEST_F(StartTest, AUserFolderOpensStepZeroWithTheSignInModesReset) {
     EXPECT_TRUE(spy.contains("FirstWindow SignIn"));
     EXPECT_FALSE(spy.contains("FirstWindow NewUser"));
     EXPECT_EQ(CurrentMainState().MenuStep, 0);
-    EXPECT_EQ(gTesterLevel, 0);
+    EXPECT_EQ(session.TesterLevel, 0);
     EXPECT_TRUE(frmTitle::Exists() && frmTitle::Default().isVisible());
     EXPECT_EQ(mdiFrame::Default().size(), QSize(800, 600));
     // The title reads as one lettering: its shadow, as large, lies a few pixels behind

@@ -12,7 +12,6 @@
 #include "selection/frmFilter.h"
 #include "support/KeptValue.h"
 #include "support/UserInput.h"
-#include "users/SignIn.h"
 #include "vocdb/VocDb.h"
 
 #include <QApplication>
@@ -30,7 +29,6 @@ class FilterWindowTest : public ChapFixture {
 protected:
     KeptValue<int16_t> dirStyleMax_{gDirStyleMax};
     KeptValue<std::array<DirStyleRec, kDirStyleSlots>> dirStyles_{gDirStyles};
-    KeptValue<int16_t> testerLevel_{gTesterLevel};
     void SetUp() override {
         ChapFixture::SetUp();
         *dirStyleMax_ = 1;
@@ -46,7 +44,7 @@ protected:
         SetOptInt(FilterOpt::UserLevel, 3);
         SetOptLong(FilterOpt::LastSuggestion, 0);
         session_.User().Sessions = 0;
-        *testerLevel_ = 0;
+        session_->TesterLevel = 0;
         sel_.filterCaller = QStringLiteral("MenuStep 4");
         sel_.filterReturnTo = QStringLiteral("MenuStep 2");
         sel_.filterChangeMode = false;
@@ -124,7 +122,7 @@ TEST_F(FilterWindowTest, LevelOneShowsOnlyTheDirectory) {
 TEST_F(FilterWindowTest, LevelThreeShowsCombosOptionsAndRestriction) {
     MakeChapters();
     SetOptInt(FilterOpt::RestrictMode, 2);
-    *testerLevel_ = 100;
+    session_->TesterLevel = 100;
     frmFilter& f = Open();
     EXPECT_FALSE(f.cmdCrit->isHidden());
     EXPECT_FALSE(f.chkOptions->isHidden());

@@ -15,7 +15,6 @@
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/Digest.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "vocdb/VocList.h"
 
@@ -77,29 +76,29 @@ TEST(InfoUserStats, InventedValuesFillTheHistory) {
 
 class InfoUserWindowTest : public testing::Test {
 protected:
+    TestSession session_;
     TempProgramFolder prg;
-    TestSession session;
-    // The tester level, the open file's entry count and list path and the skipped
-    // activation, put back after the test.
-    KeptValue<int16_t> testerLevel_{gTesterLevel, 0};
+    // The open file's entry count and list path and the skipped activation, put
+    // back after the test.
     KeptValue<int32_t> maxVocNr_{CurrentVocFile().MaxVocNr};
     KeptValue<QString> vocListPath_{CurrentVocFile().VocListPath};
     KeptValue<bool> skipActivate_{gSkipActivate};
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
-        MakeUserRec(session->User, "tom", "Tom Test", "");
-        session->User.Sessions = 12;
-        session->User.LastMilestone = 0;
-        session->User.StatLessons[0] = 4;
-        session->User.StatEntries[0] = 10;
-        session->User.StatTime[0] = 360000 + 5 * 6000;
-        session->User.StatPoints[0] = 1500;
-        session->User.EntryBonus = 20;
-        session->User.StatLessons[3 + 4] = 2;
-        session->User.StatEntries[3 + 4] = 5;
-        session->User.StatTime[3 + 4] = 6000;
-        SaveUser(session->User);
+        session_->TesterLevel = 0;
+        MakeUserRec(session_.User(), "tom", "Tom Test", "");
+        session_.User().Sessions = 12;
+        session_.User().LastMilestone = 0;
+        session_.User().StatLessons[0] = 4;
+        session_.User().StatEntries[0] = 10;
+        session_.User().StatTime[0] = 360000 + 5 * 6000;
+        session_.User().StatPoints[0] = 1500;
+        session_.User().EntryBonus = 20;
+        session_.User().StatLessons[3 + 4] = 2;
+        session_.User().StatEntries[3 + 4] = 5;
+        session_.User().StatTime[3 + 4] = 6000;
+        SaveUser(session_.User());
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
@@ -116,14 +115,14 @@ protected:
         OptStore();
         SetOptStr(15001, folder);
         SetOptLong(13018, count);
-        GroupSave(1, session->User.TrainingPath + id + ".tro");
+        GroupSave(1, session_.User().TrainingPath + id + ".tro");
         ClearVocList();
         *maxVocNr_ = count;
         GrowVocList(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
             SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
-        *vocListPath_ = session->User.TrainingPath + id + ".trt";
+        *vocListPath_ = session_.User().TrainingPath + id + ".trt";
         WriteVocList();
     }
     frmInfoUser& Open() {
@@ -169,7 +168,7 @@ TEST_F(InfoUserWindowTest, TotalsTypeAndFoldersByHand) {
 TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     TrainedFile("f1", "Latein", 10, {{50, 2, 3}});
     TrainedFile("f2", "Griechisch", 7, {{30, 1, 10}});
-    const QString damaged = session->User.TrainingPath + "f2.tro";
+    const QString damaged = session_.User().TrainingPath + "f2.tro";
     QFile tro(damaged);
     ASSERT_TRUE(tro.resize(tro.size() / 2));
     ASSERT_TRUE(tro.open(QIODevice::ReadOnly));
@@ -177,7 +176,7 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
     tro.close();
     for (int scan = 1; scan <= 2; ++scan) {
         if (scan == 1) DialogSeam::QueueButton(vbOK);
-        const std::vector<FolderStat> rows = FolderStats(session->User.TrainingPath, Today());
+        const std::vector<FolderStat> rows = FolderStats(session_.User().TrainingPath, Today());
         ASSERT_EQ(rows.size(), 2u) << scan;  // the sums and Latein alone
         EXPECT_EQ(rows[1].folder, "Latein");
         EXPECT_EQ(rows[0].available, 10);
@@ -191,11 +190,11 @@ TEST_F(InfoUserWindowTest, DamagedOptionsFileIsNamedOnceAndCountsForNothing) {
 }
 
 TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
-    session->User.Sessions = 26;
+    session_.User().Sessions = 26;
     // Ten minutes ago: old enough to be reported at any hour. Whether the notice
     // says "Heute" or names the date depends on the clock and is covered with a
     // fixed time in InfoUserStats.FailedSignInNotice.
-    session->User.FailedLoginAt = NowDayNumber() - 10.0 / 1440;
+    session_.User().FailedLoginAt = NowDayNumber() - 10.0 / 1440;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
     frmInfoUser& w = Open();
@@ -203,8 +202,8 @@ TEST_F(InfoUserWindowTest, MilestoneAndFailedSignInOnActivation) {
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Sie haben über 25-mal"));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.startsWith("Hinweis: "));
     EXPECT_TRUE(DialogSeam::Shown()[1].text.contains(" um "));
-    EXPECT_EQ(session->User.LastMilestone, 25);
-    EXPECT_LT(session->User.FailedLoginAt, 0);
+    EXPECT_EQ(session_.User().LastMilestone, 25);
+    EXPECT_LT(session_.User().FailedLoginAt, 0);
     EXPECT_TRUE(w.cmdCheat->isHidden());
     w.cmdOK_Click();
 }
@@ -241,15 +240,15 @@ TEST_F(InfoUserWindowTest, NameAndPasswordChangesSurviveARestart) {
 }
 
 TEST_F(InfoUserWindowTest, InventedValuesOnlyForTesters) {
-    *testerLevel_ = 80;
+    session_->TesterLevel = 80;
     frmInfoUser& w = Open();
     EXPECT_FALSE(w.cmdCheat->isHidden());
     DialogSeam::QueueButton(vbNo);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(session->User.Sessions, 12);
+    EXPECT_EQ(session_.User().Sessions, 12);
     DialogSeam::QueueButton(vbYes);
     QTest::mouseClick(w.cmdCheat, Qt::LeftButton);
-    EXPECT_EQ(session->User.Sessions, 400);
+    EXPECT_EQ(session_.User().Sessions, 400);
     w.cmdOK_Click();
 }
 

@@ -5,11 +5,9 @@
 #include "core/settings/Session.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/Digest.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
 
@@ -46,13 +44,12 @@ private:
 class NewUserWindowTest : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<int16_t> testerLevel_{gTesterLevel};
     TempProgramFolder prg;
     HintCloser hints;
     void SetUp() override {
         OptStore();
         session_.User() = gUserTemplate;
-        *testerLevel_ = 0;
+        session_->TesterLevel = 0;
     }
     void TearDown() override {
         if (frmNewUser::Exists()) delete &frmNewUser::Default();
@@ -251,10 +248,10 @@ TEST_F(NewUserWindowTest, ExistingShortNameIsTakenOverOnlyWithItsPassword) {
 TEST_F(NewUserWindowTest, BackEmptiesTheBoxesAndClearsTheModes) {
     frmNewUser& w = Show();
     Fill(w, "Anna", "anna", "a", "a");
-    *testerLevel_ = 20;
+    session_->TesterLevel = 20;
     w.cmdBack_Click();
     for (QLineEdit* box : {w.txtName, w.txtShortcut, w.txtPassword, w.txtPassword2}) EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(gTesterLevel, 0);
+    EXPECT_EQ(session_->TesterLevel, 0);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(UserFolders().isEmpty());
     // Closing by the user acts as Back and keeps the window from closing itself.

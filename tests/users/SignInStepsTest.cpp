@@ -11,7 +11,6 @@
 #include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/UserFileFormat.h"
 #include "support/UserInput.h"
@@ -40,7 +39,6 @@ class SignInStepsTest : public testing::Test {
 protected:
     TestSession session_;
     KeptValue<MainState> mainState_{CurrentMainState()};
-    KeptValue<int16_t> testerLevel_{gTesterLevel};
     KeptValue<int16_t> musicSituation_{gMusicSituation};
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
@@ -52,7 +50,7 @@ protected:
     void SetUp() override {
         OptStore();
         session_.User() = gUserTemplate;
-        *testerLevel_ = 0;
+        session_->TesterLevel = 0;
         host.emplace();
         // The sign-in is modal: the user acts from inside its event loop. A sign-in
         // that shows with nothing left to do is closed after a while and fails the
@@ -180,7 +178,7 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
             EXPECT_TRUE(mdiFrame::Default().imgInfo->isVisible());
 
             QTest::keyClicks(n.txtName, "Zora");
-            *testerLevel_ = 20;
+            session_->TesterLevel = 20;
             host->spy.clear();
             bool sawSignIn = false;
             signIns.push_back([&](frmAskUser& w) {
@@ -190,7 +188,7 @@ TEST_F(SignInStepsTest, UnknownNameAndNewUserButtonOpenTheNewUserWindowAndBackRe
             back();
             EXPECT_TRUE(sawSignIn);
             EXPECT_TRUE(signIns.empty());
-            EXPECT_EQ(gTesterLevel, 0);
+            EXPECT_EQ(session_->TesterLevel, 0);
             EXPECT_TRUE(n.txtName->text().isEmpty());
             EXPECT_GE(StepAt("SetMenuStep 0"), 0);
             EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("SetMenuStep 0"));

@@ -14,7 +14,6 @@
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/Digest.h"
-#include "users/SignIn.h"
 #include "users/UserFileFormat.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +32,13 @@ namespace {
 class SignInWindowTest : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<int16_t> testerLevel_{gTesterLevel};
     KeptValue<int32_t> helpTopic_{gHelpTopic};
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
     void SetUp() override {
         OptStore();
         session_.User() = gUserTemplate;
-        *testerLevel_ = 0;
+        session_->TesterLevel = 0;
         host.emplace();
     }
     void TearDown() override { host.reset(); }
@@ -188,7 +186,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
         Type(w.txtUser, " WPX ");
         ASSERT_TRUE(w.txtPassword->isVisible());
         Type(w.txtPassword, c.code);
-        EXPECT_EQ(gTesterLevel, c.level);
+        EXPECT_EQ(session_->TesterLevel, c.level);
         EXPECT_EQ(session_.User().ShortName, "anna");
         EXPECT_FALSE(w.isVisible());
     }
@@ -199,7 +197,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
     DialogSeam::QueueButton(vbOK);
     Type(w.txtPassword, "lev 24,3");
     EXPECT_EQ(LastMessage(), "Falsches Passwort!");
-    EXPECT_EQ(gTesterLevel, 0);
+    EXPECT_EQ(session_->TesterLevel, 0);
     w.hide();
 
     // The automatically chosen user has a password: no way past it.
@@ -210,7 +208,7 @@ TEST_F(SignInWindowTest, TesterSignInOnlyForAUserWithoutPassword) {
     DialogSeam::QueueButton(vbOK);
     Type(w2.txtPassword, "3826qobar");
     EXPECT_EQ(LastMessage(), "Falsches Passwort!");
-    EXPECT_EQ(gTesterLevel, 0);
+    EXPECT_EQ(session_->TesterLevel, 0);
     EXPECT_TRUE(session_.User().ShortName.isEmpty());
     w2.hide();
 

@@ -544,7 +544,7 @@ TEST_F(UserFileTest, NewRecordAndSession) {
     EXPECT_TRUE(PasswordMatches(session.User().PasswordDigest, "sesam"));
     session.User().Sessions = 8;
     session->FirstPrintCard = session->FirstPrintList = session->FirstTextSave = false;
-    StartUserSession();
+    StartUserSession(*session);
     EXPECT_EQ(session->StartCount, 8);
     EXPECT_GT(session.User().LoginAt, 0);
     EXPECT_TRUE(session->FirstPrintCard && session->FirstPrintList && session->FirstTextSave);

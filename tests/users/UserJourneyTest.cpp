@@ -9,7 +9,6 @@
 #include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
-#include "users/SignIn.h"
 #include "users/UserFileFormat.h"
 #include "users/frmAskUser.h"
 #include "users/frmNewUser.h"
@@ -28,7 +27,6 @@ class UserJourneyTest : public testing::Test {
 protected:
     TempProgramFolder prg;
     TestSession session_;
-    KeptValue<int16_t> testerLevel_{gTesterLevel};
     // The sign-in records the windows it shows (the title behind the sign-in):
     // the next test finds what this one found.
     KeptValue<QString> openForms_{gOpenForms};
@@ -36,7 +34,7 @@ protected:
     void SetUp() override {
         OptStore();
         session_.User() = gUserTemplate;
-        *testerLevel_ = 0;
+        session_->TesterLevel = 0;
         // The short information offered to a new user is closed as soon as it shows.
         QObject::connect(&hintCloser, &QTimer::timeout, [] {
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();

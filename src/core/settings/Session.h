@@ -23,6 +23,10 @@ struct Session {
     SysTables Systems;
     // The printer settings: the program's at start, the user's from the sign-in.
     PrinterSettings Printer;
+    // The tester level of the sign-in: 0, 20 or 100 after the tester sign-in;
+    // windows with test aids show them at higher levels. Cleared at each sign-in
+    // and sign-out.
+    int16_t TesterLevel = 0;
 };
 
 // The session of this instance of the program, for the windows that are not yet

@@ -170,7 +170,7 @@ void SetHelpTopic(int32_t topic) {
     }
     SetHelpContext(child ? child : (MainWindow()), topic);
     gHelpTopic = topic;
-    CountTopicTime();
+    CountTopicTime(CurrentSession().User);
     ShowShortInfo(true);
 }
 
@@ -178,21 +178,21 @@ void SetDlgHelpTopic(QWidget* window) {
     const int32_t topic = HelpTopicOfDialog(window);
     SetHelpContext(window, topic);
     gHelpTopic = topic;
-    CountTopicTime();
+    CountTopicTime(CurrentSession().User);
     gSkipActivate = true;
     ShowShortInfo(true);
 }
 
-void CountTopicTime() {
+void CountTopicTime(UserRec& user) {
     const double now = gClock.Now();
     const int32_t p = gClock.previousTopic;
     if (p >= 1 && p <= kHelpTopicMax && gClock.started) {
         double s = now - gClock.lastSeconds;
         s = s < 0 ? 0 : (s > 10800 ? 10800 : s);
-        if (CurrentSession().User.TopicTime[p] < 2000000000) CurrentSession().User.TopicTime[p] += int32_t(std::nearbyint(s * 100));
-        if (CurrentSession().User.TopicFirstUse[p] == 0) CurrentSession().User.TopicFirstUse[p] = int32_t(std::nearbyint(NowDayNumber() * 8640));
+        if (user.TopicTime[p] < 2000000000) user.TopicTime[p] += int32_t(std::nearbyint(s * 100));
+        if (user.TopicFirstUse[p] == 0) user.TopicFirstUse[p] = int32_t(std::nearbyint(NowDayNumber() * 8640));
         // The visit count is 16 bits wide: it stops at its largest value.
-        if (gHelpTopic != p && CurrentSession().User.TopicVisits[p] < INT16_MAX) CurrentSession().User.TopicVisits[p] += 1;
+        if (gHelpTopic != p && user.TopicVisits[p] < INT16_MAX) user.TopicVisits[p] += 1;
     }
     gClock.previousTopic = gHelpTopic;
     gClock.lastSeconds = now;

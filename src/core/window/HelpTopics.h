@@ -11,6 +11,7 @@
 #include <functional>
 
 class QWidget;
+struct UserRec;
 
 constexpr int kHelpTopicMax = 132;
 
@@ -46,7 +47,8 @@ int32_t HelpTopicOfDialog(const QWidget* dialog);
 
 // topic 0: sets the topic from the main window's active child window (0 when
 // there is none); another topic is set as it is. Sets the window's help context,
-// books the time (CountTopicTime) and offers the short information.
+// books the time into the signed-in user's record (CountTopicTime) and offers the
+// short information. Called in a window's activation.
 void SetHelpTopic(int32_t topic = 0);
 // Sets the topic from a dialog's name, its help context, books the time, sets
 // gSkipActivate and offers the short information. Called last in a dialog's activation.
@@ -54,7 +56,7 @@ void SetDlgHelpTopic(QWidget* window);
 // Books the time since the last call against the topic current then (at most
 // three hours a stretch) into the user's topic statistics, and starts timing
 // gHelpTopic.
-void CountTopicTime();
+void CountTopicTime(UserRec& user);
 
 // The help context number a window carries (its "HelpContextID"); 0 when none.
 int32_t HelpContextOf(const QWidget* window);

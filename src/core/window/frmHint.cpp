@@ -52,7 +52,7 @@ QFont DialogFont(bool bold, double size = 9.75) {
 }  // namespace
 
 frmHint& frmHint::Default() {
-    if (!gFrmHint) gFrmHint = new frmHint();
+    if (!gFrmHint) gFrmHint = new frmHint(CurrentSession().User);
     return *gFrmHint;
 }
 
@@ -62,9 +62,10 @@ frmHint::~frmHint() {
     if (gFrmHint == this) gFrmHint = nullptr;
 }
 
-frmHint::frmHint(QWidget* parent)
+frmHint::frmHint(UserRec& user, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::CustomizeWindowHint) {
+                          Qt::CustomizeWindowHint),
+      user_(user) {
     setObjectName(QStringLiteral("frmHint"));
     setWindowTitle(QStringLiteral("Kurzinformation"));
     resize(393, 213);
@@ -222,7 +223,7 @@ void frmHint::SaveSwitches() {
     // later. The switches chosen here (at the sign-in hint) are therefore written
     // to the program's copy at once, which the next start reads. A program folder
     // without its settings folder (a window shown on its own) keeps nothing.
-    if (CurrentSession().User.ShortName.isEmpty() && !Program().Paths.Def.isEmpty() && QDir(Program().Paths.Def).exists()) {
+    if (user_.ShortName.isEmpty() && !Program().Paths.Def.isEmpty() && QDir(Program().Paths.Def).exists()) {
         SaveOptWin(false);
     } else if (chkHintOff->isChecked() || (gHelpTopic == kLoginTopic && chkHintAuto->isChecked())) {
         KeepLoginHintOff();
@@ -263,7 +264,7 @@ void frmHint::cmdShowHelp_Click() {
     CloseHint();
     const int32_t context = gHelpIds[topic == 16 ? 3 : (topic >= 0 && topic <= kHelpTopicMax ? topic : 0)];
     try {
-        if (ShowHelpContext(context)) CurrentSession().User.HelpCalls = CapCount(CurrentSession().User.HelpCalls + 1);
+        if (ShowHelpContext(context)) user_.HelpCalls = CapCount(user_.HelpCalls + 1);
     } catch (const RunTimeError&) {
         MsgBox(LocText(QStringLiteral("Fehler beim Anzeigen des Hilfetextes!")), vbOKOnly);
     }

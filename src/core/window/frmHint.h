@@ -4,6 +4,7 @@
 // the full help of the topic, and OK. It is always shown modally by ShowShortInfo.
 #include <QWidget>
 
+struct UserRec;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -42,7 +43,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmHint(QWidget* parent = nullptr);
+    // The signed-in user (an empty short name before the sign-in), whose help
+    // calls are counted.
+    UserRec& user_;
+    explicit frmHint(UserRec& user, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void FitWidth();

@@ -158,8 +158,8 @@ bool AskTarget(const QString& folder, QString& name, bool& replace) {
 }
 
 // Writes the options, the categories, the chapters and the entries into the new
-// file open for writing in CurrentVocFile().Db.
-void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QByteArray>>& halves,
+// file, open for writing in file.
+void FillNewFile(OpenVocFile& file, const V1VocFile& f, const std::vector<std::pair<QByteArray, QByteArray>>& halves,
                  const FileContentFlags& content, bool hasSound, const QString& langFolder, double today,
                  Progress& progress) {
     QString comment = f.Comment;
@@ -196,16 +196,16 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
     const int a = f.EntryRecords;
     bool attributes = false;
     for (int i = 0; i + 1 < a; ++i) attributes = attributes || !f.Entries[size_t(i)].Attribute.isEmpty();
-    NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-    if (attributes) NewTable(CurrentVocFile().Db, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
-    if (!CurrentVocFile().Db.TableExists(QStringLiteral("Kapitel")) ||
-        (attributes && !CurrentVocFile().Db.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
+    NewTable(file.Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+    if (attributes) NewTable(file.Db, QStringLiteral("Attribut"), kKindKeyword, 1, 2, false);
+    if (!file.Db.TableExists(QStringLiteral("Kapitel")) ||
+        (attributes && !file.Db.FieldNames(kVocTable).contains(QStringLiteral("Attribut"))))
         RaiseError(errPathFileAccess, QStringLiteral("categories"));
 
     // All entries in one transaction.
-    CurrentVocFile().Db.BeginTrans();
+    file.Db.BeginTrans();
     try {
-        DbCommand chapter = CurrentVocFile().Db.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));
+        DbCommand chapter = file.Db.Prepare(QStringLiteral("INSERT INTO Kapitel (Kapitel) VALUES (?)"));
         for (int i = 0; i + 1 < f.ChapterRecords; ++i) {
             const QString name = f.Chapters[i].left(255);
             chapter.Run({name.isEmpty() ? QStringLiteral(" ") : name});
@@ -217,7 +217,7 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
                                 .arg(DbQuoteName(GetOptStr(Opt_LangName1)), DbQuoteName(GetOptStr(Opt_LangName2)),
                                      withAttribute ? QStringLiteral(", Attribut") : QString(),
                                      withAttribute ? QStringLiteral(", ?") : QString());
-        DbCommand entry = CurrentVocFile().Db.Prepare(sql);
+        DbCommand entry = file.Db.Prepare(sql);
         // The halves go in as the UTF-8 they were kept in (the engine would otherwise
         // translate each text character by character); one row serves every entry.
         std::vector<DbValue> row(withAttribute ? 7 : 6);
@@ -236,22 +236,22 @@ void FillNewFile(const V1VocFile& f, const std::vector<std::pair<QByteArray, QBy
             entry.Run(row, utf8);
             progress.Show(40 + std::clamp(int(double(i + 1) / a * 60 + 0.5), 0, 60));
         }
-        CurrentVocFile().Db.CommitTrans();
+        file.Db.CommitTrans();
     } catch (...) {
-        CurrentVocFile().Db.Rollback();
+        file.Db.Rollback();
         throw;
     }
     SetFiChangeTime();
     SetOptLong(Opt_EntryCount, a - 1);
-    CountVocs();
-    SavePropCount();
+    CountVocs(file);
+    SavePropCount(file);
 }
 
 // The user's learning state of the entries, in the user's personal files of the new file.
-void WriteResults(const V1VocFile& f, double today) {
-    CountVocs();
-    LoadMaxVocNr();
-    LoadOrCreateFi();
+void WriteResults(OpenVocFile& file, const V1VocFile& f, double today) {
+    CountVocs(file);
+    LoadMaxVocNr(file);
+    LoadOrCreateFi(file);
     for (int i = 0; i + 1 < f.EntryRecords; ++i) {
         const V1Entry& e = f.Entries[size_t(i)];
         const int32_t n = i + 1;
@@ -264,7 +264,7 @@ void WriteResults(const V1VocFile& f, double today) {
         SetVocSel(n, e.Selected ? 1 : 0);
     }
     for (int k = 0; k < 4; ++k) SetOptStr(Opt_ChapterChoice + k, f.ChapterChoice[size_t(k)]);
-    SaveFi();
+    SaveFi(file);
 }
 
 }  // namespace
@@ -276,7 +276,8 @@ QString V1LangFolder(const QString& lang1, const QString& lang2) {
     return lang1;
 }
 
-V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const std::function<void(int)>& progress,
+V1ConvertOutcome ConvertVoc(OpenVocFile& file, StyleTable& styles, const V1ConvertRequest& r,
+                            const std::function<void(int)>& progress,
                             V1ConvertResult* result) {
     const double today = TodayDayNumber();
     QString folder = r.SourceFolder;
@@ -289,9 +290,9 @@ V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const
     const QString source = JoinPath(folder, GetPathFileName(vocName));
     QString targetFolder, target, work;
     auto fail = [&](int32_t number) {
-        CloseVocDB(true);
+        CloseVocDB(true, file);
         if (!work.isEmpty()) DbRemoveWorkFile(work);
-        ClearFileRec();
+        ClearFileRec(file);
         ReportError(0, number, QStringLiteral("frmConvert.ConvertVoc"),
                     FormatMsg(LocText(QStringLiteral("~1 oder ~2§cv1024§")), {source, target}));
         return V1ConvertOutcome::Failed;
@@ -317,7 +318,7 @@ V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const
                    LocText(QStringLiteral("Bevor Sie sie in die neue Version importieren können, müssen Sie sie "
                                           "aktualisieren, indem Sie sie mit Version 1 des Glossamarunders laden und "
                                           "abspeichern.§cv1019§")));
-            ClearFileRec();
+            ClearFileRec(file);
             return V1ConvertOutcome::Failed;
         }
         ReadV1VocBody(in, f);
@@ -342,7 +343,7 @@ V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const
         }
         shown.Show(40);
     } catch (const RunTimeError& e) {
-        ClearFileRec();
+        ClearFileRec(file);
         MsgBox(FormatMsg(
                    LocText(QStringLiteral("Die Datei ~1 kann nicht gelesen werden: Sie ist unvollständig, beschädigt "
                                           "oder keine Vokabeldatei der Version 1. Es wurde nichts übertragen.")),
@@ -389,27 +390,27 @@ V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const
         // The identity names the user's files of this file: made from its own name.
         SetOptStr(Opt_FileId, MakeFileId(langFolder, name + kVocExt, double(GetOptLong(Opt_CreateDate)),
                                          GetOptLong(Opt_CreateTime) / 100));
-        SetTrainFileNames(GetOptStr(Opt_FileId), CurrentVocFile().FiPath, CurrentVocFile().VocListPath);
-        CurrentVocFile().File.Name = name;
-        CurrentVocFile().File.Folder = targetFolder;
-        CurrentVocFile().File.LangFolder = langFolder;
-        CurrentVocFile().File.Private = r.Private;
-        const int16_t opened = OpenVocDB(CurrentVocFile().Db, work, true);
+        SetTrainFileNames(GetOptStr(Opt_FileId), file.FiPath, file.VocListPath);
+        file.File.Name = name;
+        file.File.Folder = targetFolder;
+        file.File.LangFolder = langFolder;
+        file.File.Private = r.Private;
+        const int16_t opened = OpenVocDB(file.Db, work, true);
         if (opened != kOpenOk) return fail(errPathFileAccess);
         // Nobody sees the work file before it is complete and written through to the
         // disk: it is filled without a log on disk and without waiting for the disk.
         // Where that cannot be set, each page is still written once, into the file.
-        if (!CurrentVocFile().Db.SetWorkFileWrites()) CurrentVocFile().Db.SetDirectWrites(true);
-        FillNewFile(f, halves, content, hasSound, langFolder, today, shown);
+        if (!file.Db.SetWorkFileWrites()) file.Db.SetDirectWrites(true);
+        FillNewFile(file, f, halves, content, hasSound, langFolder, today, shown);
         bool anyState = false;
         for (int i = 0; i + 1 < f.EntryRecords; ++i)
             anyState = anyState || f.Entries[size_t(i)].Learned || f.Entries[size_t(i)].Selected;
-        if (r.Results && anyState) WriteResults(f, today);
+        if (r.Results && anyState) WriteResults(file, f, today);
         // The file was filled in one pass: it normally holds no unused page, and its
         // compacted copy would be the same pages written once more. It is compacted
         // when it does hold some.
-        compact = CurrentVocFile().Db.FreePages() > 0;
-        CloseVocDB(true);
+        compact = file.Db.FreePages() > 0;
+        CloseVocDB(true, file);
         const int moved = DbMoveWorkFileIntoPlace(work, target, replace);
         if (moved != 0) return fail(moved == EEXIST ? errFileAlreadyExists : errPathFileAccess);
         work.clear();
@@ -418,7 +419,7 @@ V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& r, const
     }
     if (compact) CompactDB(targetFolder, name, nullptr);
     AddRecentFile(r.Private, langFolder, name + kVocExt);
-    ClearFileRec();
+    ClearFileRec(file);
     if (result) *result = {targetFolder, langFolder, name + kVocExt};
     shown.Show(100);
     return V1ConvertOutcome::Converted;

@@ -5,6 +5,7 @@
 // at the end, so that a broken source, a failure or a killed program leaves nothing
 // in the language folder (and a file being replaced stays whole until then).
 #include "files/convert/V1EntryText.h"
+#include "vocdb/OpenVocFile.h"
 
 #include <QString>
 #include <functional>
@@ -30,10 +31,11 @@ struct V1ConvertResult {
     QString FileName;  // with ".vt2"
 };
 
-// progress(percent) is called as the work goes on (0 .. 100). The questions about
-// an existing target are asked with MsgBox. The file's styles become the style
-// table given (the styles in use), which the new file is made with.
-V1ConvertOutcome ConvertVoc(StyleTable& styles, const V1ConvertRequest& request,
+// The new file is built as file, the program's open file, which is empty and closed
+// again at the end. progress(percent) is called as the work goes on (0 .. 100). The
+// questions about an existing target are asked with MsgBox. The file's styles become
+// the style table given (the styles in use), which the new file is made with.
+V1ConvertOutcome ConvertVoc(OpenVocFile& file, StyleTable& styles, const V1ConvertRequest& request,
                             const std::function<void(int)>& progress = {}, V1ConvertResult* result = nullptr);
 
 // The language folder of a file without a row in the conversion table: language 1,

@@ -6,7 +6,6 @@
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/PrinterMargins.h"
-#include "core/settings/Session.h"
 #include "core/settings/SettingsFileDetail.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysFiles.h"
@@ -103,19 +102,20 @@ void ApplyOptions(const std::array<int16_t, 73>& v, const std::array<float, 5>& 
     SetOptBool(Opt_ShowChapter, B(72));
 }
 
-// Reads one option block; takes it over when apply is set.
-void ReadBlock(SeqReader& in, bool apply) {
+// Reads one option block; takes it over into *user when one is given.
+void ReadBlock(SeqReader& in, UserRec* user) {
+    const bool apply = user != nullptr;
     const int32_t s1 = in.Long(), s2 = in.Long(), s3 = in.Long();
     const int32_t s4 = in.Long(), s5 = in.Long(), s6 = in.Long();
     in.Long();
     const int32_t e1 = in.Long(), e2 = in.Long();
     if (apply && !gUserConverted) {
-        CurrentSession().User.Sessions = Sum(CurrentSession().User.Sessions, s1);
+        user->Sessions = Sum(user->Sessions, s1);
         const int32_t values = Clamp32(int64_t(s5) * 80);
-        AddTrainStats(CurrentSession().User, s2, s3, s4, values, s6, true, false, false, false, false, 0);
-        AddTrainStats(CurrentSession().User, s2, s3, s4, values, s6, false, false, false, false, false, 3);
-        CurrentSession().User.EnteredCount = Sum(CurrentSession().User.EnteredCount, e1);
-        CurrentSession().User.EntryBonus = Sum(CurrentSession().User.EntryBonus, e2);
+        AddTrainStats(*user, s2, s3, s4, values, s6, true, false, false, false, false, 0);
+        AddTrainStats(*user, s2, s3, s4, values, s6, false, false, false, false, false, 3);
+        user->EnteredCount = Sum(user->EnteredCount, e1);
+        user->EntryBonus = Sum(user->EntryBonus, e2);
     }
     for (int i = 0; i < 16; ++i) in.Str();
     std::array<int16_t, 73> v{};
@@ -145,15 +145,15 @@ QString FileMark(const QString& path) {
            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
-QString MarkFilePath() { return CurrentSession().User.DefPath + QStringLiteral("V1Users.dat"); }
+QString MarkFilePath(const UserRec& user) { return user.DefPath + QStringLiteral("V1Users.dat"); }
 
 // The marks of the user files already taken over, from the user's V1Users.dat read
 // whole. False when a file stands there that cannot be read whole: it is named once
 // and kept as it is, and whether a file was taken over cannot be told.
-bool ReadTakenOver(QStringList& marks) {
+bool ReadTakenOver(const UserRec& user, QStringList& marks) {
     marks.clear();
-    if (CurrentSession().User.DefPath.isEmpty()) return true;
-    const QString path = MarkFilePath();
+    if (user.DefPath.isEmpty()) return true;
+    const QString path = MarkFilePath(user);
     return ReadUsersFileWhole(path,
                               [&](const QByteArray& bytes, const QString&) {
                                   SeqReader in;
@@ -165,13 +165,13 @@ bool ReadTakenOver(QStringList& marks) {
            !IsKeptUnreadUsersFile(path);
 }
 
-void RememberTakenOver(const QString& mark) {
-    if (mark.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return;
+void RememberTakenOver(const UserRec& user, const QString& mark) {
+    if (mark.isEmpty() || user.DefPath.isEmpty()) return;
     QStringList marks;
-    if (!ReadTakenOver(marks)) return;  // the damaged file was named and stays as it is
+    if (!ReadTakenOver(user, marks)) return;  // the damaged file was named and stays as it is
     try {
         SeqWriter out;
-        out.Open(ToFsPath(MarkFilePath()));
+        out.Open(ToFsPath(MarkFilePath(user)));
         for (const QString& m : marks) {
             out.Str(m);
             out.EndRecord();
@@ -180,25 +180,25 @@ void RememberTakenOver(const QString& mark) {
         out.EndRecord();
         out.Close();
     } catch (const RunTimeError& e) {
-        ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertUser"), MarkFilePath());
+        ReportError(1, e.number(), QStringLiteral("frmConvert.ConvertUser"), MarkFilePath(user));
     }
 }
 
 }  // namespace
 
-void ReadUserOptions(SeqReader& in) { ReadBlock(in, true); }
-void SkipUserOptions(SeqReader& in) { ReadBlock(in, false); }
+void ReadUserOptions(SeqReader& in, UserRec& user) { ReadBlock(in, &user); }
+void SkipUserOptions(SeqReader& in) { ReadBlock(in, nullptr); }
 
-bool ConvertUser(const QString& folder) {
+bool ConvertUser(UserRec& user, const QString& folder) {
     const QString path = JoinPath(folder, QStringLiteral("Users.dat"));
     const QString mark = FileMark(path);
     QStringList taken;
-    if (!ReadTakenOver(taken)) {
+    if (!ReadTakenOver(user, taken)) {
         MsgBox(FormatMsg(LocText(QStringLiteral("Ob die Anwenderdaten aus ~1 schon übertragen wurden, lässt sich nicht "
                                                 "feststellen, weil die Datei ~2 nicht gelesen werden kann. Damit sie "
                                                 "nicht ein zweites Mal übernommen werden, werden sie jetzt nicht "
                                                 "übertragen.")),
-                         {path, MarkFilePath()}));
+                         {path, MarkFilePath(user)}));
         return false;
     }
     if (!mark.isEmpty() && taken.contains(mark)) {
@@ -228,7 +228,7 @@ bool ConvertUser(const QString& folder) {
             in.Long();
             const QString shortName = in.Str();
             in.Str();
-            if (matchAt < 0 && shortName.compare(CurrentSession().User.ShortName, Qt::CaseInsensitive) == 0) matchAt = u;
+            if (matchAt < 0 && shortName.compare(user.ShortName, Qt::CaseInsensitive) == 0) matchAt = u;
             SkipUserOptions(in);
         }
         if (matchAt >= 0) {
@@ -245,13 +245,13 @@ bool ConvertUser(const QString& folder) {
             again.Long();
             again.Str();
             again.Str();
-            ReadUserOptions(again);
+            ReadUserOptions(again, user);
             gUserConverted = true;
             found = true;
-            SaveUser(CurrentSession().User);
+            SaveUser(user);
             SaveOptTrain(true);
             LoadOptTrain(true);
-            RememberTakenOver(mark);
+            RememberTakenOver(user, mark);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmConvert.ConvertUser"), path);
@@ -260,14 +260,14 @@ bool ConvertUser(const QString& folder) {
     if (!found)
         MsgBox(FormatMsg(LocText(QStringLiteral("Ein Anwender mit dem Kürzel '~1' konnte in Version 1 nicht gefunden "
                                                 "werden! Es konnten keine Anwenderdaten übertragen werden.§cv1026§")),
-                         {CurrentSession().User.ShortName}));
+                         {user.ShortName}));
     return found;
 }
 
-bool ConvertLearn(const QString& path, bool given, bool own) {
+bool ConvertLearn(SysTables& systems, const QString& path, bool given, bool own) {
     constexpr int kind = 0;
     try {
-        LoadSys(CurrentSession().Systems, true, kind);
+        LoadSys(systems, true, kind);
         SeqReader in;
         in.Open(ToFsPath(path));
         gFileFormat = in.Long();
@@ -284,14 +284,14 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
             ConvertOldSysDelays(sys, kind, true);
             NormalizeSys(sys, kind);
         }
-        int32_t g = CurrentSession().Systems.BuiltinCount[kind];
-        int32_t& count = CurrentSession().Systems.Count[kind];
+        int32_t g = systems.BuiltinCount[kind];
+        int32_t& count = systems.Count[kind];
         if (given && g != 10) {
             // The user's own systems move so that they begin at 11.
             const int32_t ownCount = std::max(0, count - g);
-            GrowSysTable(CurrentSession().Systems, 10 + ownCount);
-            std::vector<SysRec> mine(CurrentSession().Systems.Rows[kind].begin() + g + 1, CurrentSession().Systems.Rows[kind].begin() + g + 1 + ownCount);
-            for (int32_t i = 0; i < ownCount; ++i) CurrentSession().Systems.Rows[kind][size_t(11 + i)] = mine[size_t(i)];
+            GrowSysTable(systems, 10 + ownCount);
+            std::vector<SysRec> mine(systems.Rows[kind].begin() + g + 1, systems.Rows[kind].begin() + g + 1 + ownCount);
+            for (int32_t i = 0; i < ownCount; ++i) systems.Rows[kind][size_t(11 + i)] = mine[size_t(i)];
             count = 10 + ownCount;
             g = 10;
         }
@@ -300,16 +300,16 @@ bool ConvertLearn(const QString& path, bool given, bool own) {
             if (c <= 10 && given) target = c;
             else if (c > 10 && own) target = c - 10 + g;
             if (target == 0) continue;
-            GrowSysTable(CurrentSession().Systems, target);
-            CurrentSession().Systems.Rows[kind][size_t(target)] = read[size_t(c)];
+            GrowSysTable(systems, target);
+            systems.Rows[kind][size_t(target)] = read[size_t(c)];
         }
-        if (given) CurrentSession().Systems.BuiltinCount[kind] = int16_t(g);
+        if (given) systems.BuiltinCount[kind] = int16_t(g);
         if (own) count = std::max(n - 10 + g, g);
         else if (given) count = std::max(count, std::min<int32_t>(n, 10));
-        SaveSys(CurrentSession().Systems, true, kind);
+        SaveSys(systems, true, kind);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmConvert.ConvertLearn"), path);
-        LoadSys(CurrentSession().Systems, true, kind);
+        LoadSys(systems, true, kind);
         return false;
     }
     return true;

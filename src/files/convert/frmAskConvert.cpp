@@ -33,7 +33,7 @@ bool frmAskConvert::ShowWhenDue() {
 }
 
 frmAskConvert& frmAskConvert::Default() {
-    if (!gAskConvert) gAskConvert = new frmAskConvert();
+    if (!gAskConvert) gAskConvert = new frmAskConvert(CurrentSession().User);
     return *gAskConvert;
 }
 
@@ -52,7 +52,7 @@ bool frmAskConvert::IsDue() {
            FileExists(folder + QStringLiteral("Data\\Strings.dat"));
 }
 
-frmAskConvert::frmAskConvert(QWidget* parent) : QWidget(parent) {
+frmAskConvert::frmAskConvert(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) {
     setObjectName("frmAskConvert");
     setWindowFlag(Qt::FramelessWindowHint);
     resize(449, 173);
@@ -113,8 +113,8 @@ void frmAskConvert::cmdConvert_Click() {
 
 void frmAskConvert::cmdNoOldVersion_Click() {
     // Asked once: a user without an old version is not asked again.
-    CurrentSession().User.V1Imported = true;
-    SaveUser(CurrentSession().User);
+    user_.V1Imported = true;
+    SaveUser(user_);
     Leave();
     MainSetMenuStep(true, 1);
 }

@@ -5,6 +5,7 @@
 // is set up (the folder last chosen in the import window).
 #include <QWidget>
 
+struct UserRec;
 class QLabel;
 class QPushButton;
 
@@ -33,7 +34,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmAskConvert(QWidget* parent = nullptr);
+    // The signed-in user, whose answer is kept in the record.
+    UserRec& user_;
+    explicit frmAskConvert(UserRec& user, QWidget* parent = nullptr);
     void Leave();
     bool leaving_ = false;
 };

@@ -89,7 +89,7 @@ QString WithSeparator(QString path) {
 
 frmConvert& frmConvert::Default() {
     if (!gConvert) {
-        gConvert = new frmConvert();
+        gConvert = new frmConvert(CurrentSession(), CurrentVocFile());
         gConvert->Form_Load();
     }
     return *gConvert;
@@ -101,7 +101,8 @@ frmConvert::~frmConvert() {
     if (gConvert == this) gConvert = nullptr;
 }
 
-frmConvert::frmConvert(QWidget* parent) : QWidget(parent) {
+frmConvert::frmConvert(Session& session, OpenVocFile& file, QWidget* parent)
+    : QWidget(parent), session_(session), file_(file) {
     setObjectName("frmConvert");
     setWindowTitle(QStringLiteral("Datenimport aus Version 1§cv0001§"));
     resize(kFormWidth, kFormHeight);
@@ -271,9 +272,11 @@ void frmConvert::Form_Activate() {
         PlaceCenterFull(this);
     }
     LoadConvertOpt();
-    chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {CurrentSession().User.ShortName}));
-    txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') + CurrentSession().User.MediaPath);
-    txtFolderDest[1]->setText(LocText(QStringLiteral("Zielpfad:§cv1015§")) + QLatin1Char(' ') + CurrentSession().User.TextsPath);
+    chkUser->setText(FormatMsg(LocText(QStringLiteral("Anwenderdaten für ~1§cv1013§")), {session_.User.ShortName}));
+    txtFolderDest[0]->setText(LocText(QStringLiteral("Zielpfad:§cv1014§")) + QLatin1Char(' ') +
+                              session_.User.MediaPath);
+    txtFolderDest[1]->setText(LocText(QStringLiteral("Zielpfad:§cv1015§")) + QLatin1Char(' ') +
+                              session_.User.TextsPath);
     LoadProgramTable(LoadConvert, &ProgramTables::Convert);
     Form_Resize();
 }
@@ -442,12 +445,12 @@ void frmConvert::cmdConvertVoc_Click() {
         r.SourceFolder = sourceFolder_;
         r.FileName = chosen[i];
         r.Private = privateFiles;
-        r.TargetRoot = privateFiles ? CurrentSession().User.VocPath : Program().Paths.Voc;
+        r.TargetRoot = privateFiles ? session_.User.VocPath : Program().Paths.Voc;
         r.TargetName = chosen[i].left(chosen[i].size() - 4);
         r.Results = chkResults->isChecked();
         r.Text = TextOptions();
         lblStatusVoc->setText(QStringLiteral("%1 (%2/%3)").arg(chosen[i]).arg(i + 1).arg(chosen.size()));
-        const V1ConvertOutcome outcome = ConvertVoc(ProgramStyles(), r, [this](int percent) {
+        const V1ConvertOutcome outcome = ConvertVoc(file_, ProgramStyles(), r, [this](int percent) {
             float p = float(percent);
             DrawPercentBar(picStatus, p, true);
             DoEvents();
@@ -458,8 +461,8 @@ void frmConvert::cmdConvertVoc_Click() {
     SetBusy(false);
     lblStatusVoc->setText(LocText(QStringLiteral("Status§cv0022§")));
     if (done > 0) {
-        CurrentSession().User.V1Imported = true;
-        CurrentSession().User.V1FileCount += done;
+        session_.User.V1Imported = true;
+        session_.User.V1FileCount += done;
     }
     const QString told = done == 1 ? LocText(QStringLiteral("1 Vokabeldatei wurde erfolgreich übertragen.§cv100F§"))
                                    : FormatMsg(LocText(QStringLiteral("~1 Vokabeldateien wurden erfolgreich "
@@ -496,19 +499,19 @@ void frmConvert::cmdConvertData_Click() {
         return !dataCancel_;
     };
     if (chkUser->isChecked() && step(QStringLiteral("Anwenderdaten§cv1004§"))) {
-        if (ConvertUser(dataFolder_)) {
-            CurrentSession().User.V1Imported = true;
+        if (ConvertUser(session_.User, dataFolder_)) {
+            session_.User.V1Imported = true;
             SetCheckBox(chkUser, false);
         }
     }
     if ((chkLearnGiven->isChecked() || chkLearnOwn->isChecked()) && step(QStringLiteral("Lernsysteme§cv1005§")))
-        ConvertLearn(dataFolder_ + kLearnFile, chkLearnGiven->isChecked(), chkLearnOwn->isChecked());
+        ConvertLearn(session_.Systems, dataFolder_ + kLearnFile, chkLearnGiven->isChecked(), chkLearnOwn->isChecked());
     if (chkPrinter->isChecked() && step(QStringLiteral("Druckereinstellungen§cv1006§")))
-        ConvertPrinter(dataFolder_ + kPrinterFile, CurrentSession().Printer);
+        ConvertPrinter(dataFolder_ + kPrinterFile, session_.Printer);
     if (chkFolderConvert[0]->isChecked() && step(QStringLiteral("Media-Dateien§cv1007§")))
-        CopyFolder(0, oldFolder_ + QStringLiteral("MultiMed/"), CurrentSession().User.MediaPath);
+        CopyFolder(0, oldFolder_ + QStringLiteral("MultiMed/"), session_.User.MediaPath);
     if (chkFolderConvert[1]->isChecked() && step(QStringLiteral("Textdateien§cv1008§")))
-        CopyFolder(1, oldFolder_ + QStringLiteral("Texte/"), CurrentSession().User.TextsPath);
+        CopyFolder(1, oldFolder_ + QStringLiteral("Texte/"), session_.User.TextsPath);
     lblStatusFile->setText(LocText(QStringLiteral("Dateiname§cv0020§")));
     lblStatusData->setText(LocText(QStringLiteral("Übertragung der Daten beendet.§cv1009§")));
     SetBusy(false);
@@ -521,13 +524,13 @@ void frmConvert::cmdCancel_Click() {
         cmdCancelConvertData_Click();
         return;
     }
-    LoadSys(CurrentSession().Systems, true, 0);
-    LoadSys(CurrentSession().Systems, true, 1);
+    LoadSys(session_.Systems, true, 0);
+    LoadSys(session_.Systems, true, 1);
     LoadOptTrain(true);
     LoadStylesDat(false, ProgramStyles());
-    LoadPrinter(CurrentSession().Printer, true);
+    LoadPrinter(session_.Printer, true);
     SaveConvertOpt();
-    if (CurrentSession().User.V1Imported && !CurrentSession().User.ShortName.isEmpty()) SaveUser(CurrentSession().User);
+    if (session_.User.V1Imported && !session_.User.ShortName.isEmpty()) SaveUser(session_.User);
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     DoEvents();

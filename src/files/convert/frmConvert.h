@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 
+struct OpenVocFile;
+struct Session;
 class DriveList;
 class FolderList;
 class PictureBox;
@@ -93,7 +95,11 @@ protected:
 
 private:
     bool fromMenu_ = true;
-    explicit frmConvert(QWidget* parent = nullptr);
+    // The session of the signed-in user, whose data and systems are taken over, and
+    // the program's open file, in which the converted files are built.
+    Session& session_;
+    OpenVocFile& file_;
+    frmConvert(Session& session, OpenVocFile& file, QWidget* parent = nullptr);
     void BuildControls();
     void BuildVocTab(QWidget* page);
     void BuildDataTab(QWidget* page);

@@ -20,7 +20,6 @@
 #include "platform/PictureBox.h"
 #include "platform/RunTimeError.h"
 #include "users/Digest.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
@@ -77,7 +76,7 @@ QString Title() { return QStringLiteral("Glossamarunder"); }
 }  // namespace
 
 frmInfoUser& frmInfoUser::Default() {
-    if (!gFrmInfoUser) gFrmInfoUser = new frmInfoUser();
+    if (!gFrmInfoUser) gFrmInfoUser = new frmInfoUser(CurrentSession());
     return *gFrmInfoUser;
 }
 
@@ -87,7 +86,7 @@ frmInfoUser::~frmInfoUser() {
     if (gFrmInfoUser == this) gFrmInfoUser = nullptr;
 }
 
-frmInfoUser::frmInfoUser(QWidget* parent) : QWidget(parent) {
+frmInfoUser::frmInfoUser(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName("frmInfoUser");
     setWindowTitle(QStringLiteral("Anwender-Info"));
     setWindowFlags(Qt::FramelessWindowHint);
@@ -253,7 +252,7 @@ void frmInfoUser::showEvent(QShowEvent* event) {
 
 void frmInfoUser::Form_Activate() {
     PlaceCenterFull(this);
-    cmdCheat->setVisible(gTesterLevel >= 80);
+    cmdCheat->setVisible(session_.TesterLevel >= 80);
     ShowChangeFrame(false);
     ++busyDepth_;
     OptionsSet();
@@ -295,22 +294,22 @@ void frmInfoUser::StatCalc() {
     SetMouseBusy();
     const bool fileOpen = !CurrentVocFile().File.Name.isEmpty();
     try {
-        lblName->setText(CurrentSession().User.FullName);
-        lblFirstLogin->setText(DateToText(std::floor(CurrentSession().User.CreatedAt)));
-        lblSit->setText(Count(CurrentSession().User.Sessions));
-        lblUnit->setText(Count(CurrentSession().User.StatLessons[0]));
-        lblWordsAvg->setText(Quotient(CurrentSession().User.StatEntries[0], CurrentSession().User.StatLessons[0], 2));
-        lblTime->setText(HoursMinutes(CurrentSession().User.StatTime[0]));
-        lblVoc->setText(Count(CurrentSession().User.EnteredCount));
-        lblPoints->setText(Count(CurrentSession().User.StatPoints[0]));
-        lblVocPoints->setText(Count(CurrentSession().User.EntryBonus));
-        lblPointsSum->setText(Count(int64_t(CurrentSession().User.StatPoints[0]) + CurrentSession().User.EntryBonus));
+        lblName->setText(session_.User.FullName);
+        lblFirstLogin->setText(DateToText(std::floor(session_.User.CreatedAt)));
+        lblSit->setText(Count(session_.User.Sessions));
+        lblUnit->setText(Count(session_.User.StatLessons[0]));
+        lblWordsAvg->setText(Quotient(session_.User.StatEntries[0], session_.User.StatLessons[0], 2));
+        lblTime->setText(HoursMinutes(session_.User.StatTime[0]));
+        lblVoc->setText(Count(session_.User.EnteredCount));
+        lblPoints->setText(Count(session_.User.StatPoints[0]));
+        lblVocPoints->setText(Count(session_.User.EntryBonus));
+        lblPointsSum->setText(Count(int64_t(session_.User.StatPoints[0]) + session_.User.EntryBonus));
         cboTrainType_Click();
         if (tabStatistic->currentIndex() == 1) DiaCalc();
         QApplication::processEvents();
         // The scan loads every file's personal data into the open file's places.
         if (fileOpen) SaveFi();
-        folders_ = FolderStats(CurrentSession().User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
+        folders_ = FolderStats(session_.User.TrainingPath, int32_t(std::floor(TodayDayNumber())));
         ++busyDepth_;
         cboFolder->clear();
         const int count = int(folders_.size()) - 1;
@@ -330,9 +329,9 @@ void frmInfoUser::StatCalc() {
 void frmInfoUser::cboTrainType_Click() {
     if (busyDepth_ > 0) return;
     const size_t c = size_t(ClampLong(cboTrainType->currentIndex() + 1, 1, 9) + 4);
-    lblUnit2->setText(Count(CurrentSession().User.StatLessons[c]));
-    lblWordsAvg2->setText(Quotient(CurrentSession().User.StatEntries[c], CurrentSession().User.StatLessons[c], 2));
-    lblTime2->setText(HoursMinutes(CurrentSession().User.StatTime[c]));
+    lblUnit2->setText(Count(session_.User.StatLessons[c]));
+    lblWordsAvg2->setText(Quotient(session_.User.StatEntries[c], session_.User.StatLessons[c], 2));
+    lblTime2->setText(HoursMinutes(session_.User.StatTime[c]));
 }
 
 void frmInfoUser::cboFolder_Click() {
@@ -362,19 +361,19 @@ void frmInfoUser::cboFolder_Click() {
 }
 
 void frmInfoUser::Milestones() {
-    const int32_t m = MilestoneToCongratulate(CurrentSession().User.Sessions, CurrentSession().User.LastMilestone);
+    const int32_t m = MilestoneToCongratulate(session_.User.Sessions, session_.User.LastMilestone);
     if (m == 0) return;
-    MsgBox(MilestoneText(m, CurrentSession().User.Sessions), vbOKOnly, Title());
-    CurrentSession().User.LastMilestone = m;
-    SaveUser(CurrentSession().User);
+    MsgBox(MilestoneText(m, session_.User.Sessions), vbOKOnly, Title());
+    session_.User.LastMilestone = m;
+    SaveUser(session_.User);
 }
 
 void frmInfoUser::FailedLoginNotice() {
-    const double f = CurrentSession().User.FailedLoginAt;
+    const double f = session_.User.FailedLoginAt;
     if (f <= 0) return;
     const QString text = FailedLoginText(f, NowDayNumber());
     if (!text.isEmpty()) MsgBox(text, vbOKOnly, Title());
-    CurrentSession().User.FailedLoginAt = -f;
+    session_.User.FailedLoginAt = -f;
 }
 
 void frmInfoUser::ShowChangeFrame(bool shown) {
@@ -382,14 +381,14 @@ void frmInfoUser::ShowChangeFrame(bool shown) {
     cmdChange->setVisible(shown);
     lblName->setVisible(!shown);
     // The current password is asked for before a stored one is changed or removed.
-    const bool hasPassword = !CurrentSession().User.PasswordDigest.isEmpty();
+    const bool hasPassword = !session_.User.PasswordDigest.isEmpty();
     lblOldPassword->setVisible(shown && hasPassword);
     txtOldPassword->setVisible(shown && hasPassword);
     cmdChangeName->setText(shown ? QStringLiteral("... doch nicht ändern")
                                  : QStringLiteral("Namen und Passwort ändern"));
     if (!shown) {
         for (QLineEdit* box : {txtName, txtOldPassword, txtPassword, txtPassword2}) box->clear();
-        lblName->setText(CurrentSession().User.FullName);
+        lblName->setText(session_.User.FullName);
     } else if (isVisible()) {
         SetFocusSafe(txtName);
     }
@@ -401,7 +400,7 @@ void frmInfoUser::cmdChangeName_Click() {
         return;
     }
     ShowChangeFrame(true);
-    txtName->setText(CurrentSession().User.FullName);
+    txtName->setText(session_.User.FullName);
     txtPassword->clear();
     txtPassword2->clear();
     txtOldPassword->clear();
@@ -419,9 +418,9 @@ void frmInfoUser::cmdChange_Click() {
         return;
     }
     const QString typed = txtPassword->text();
-    const bool hasPassword = !CurrentSession().User.PasswordDigest.isEmpty();
-    bool changePassword = !PasswordMatches(CurrentSession().User.PasswordDigest, typed);
-    if (changePassword && hasPassword && !PasswordMatches(CurrentSession().User.PasswordDigest, txtOldPassword->text())) {
+    const bool hasPassword = !session_.User.PasswordDigest.isEmpty();
+    bool changePassword = !PasswordMatches(session_.User.PasswordDigest, typed);
+    if (changePassword && hasPassword && !PasswordMatches(session_.User.PasswordDigest, txtOldPassword->text())) {
         MsgBox(LocText(QStringLiteral("Das bisherige Passwort ist nicht richtig.")), vbOKOnly,
                LocText(QStringLiteral("Passwort")));
         SetFocusSafe(txtOldPassword);
@@ -458,20 +457,20 @@ void frmInfoUser::cmdChange_Click() {
             changePassword = false;
         }
     }
-    if (changePassword) CurrentSession().User.PasswordDigest = MakePasswordDigest(typed);
-    if (!txtName->text().isEmpty()) CurrentSession().User.FullName = txtName->text();
-    SaveUser(CurrentSession().User);
+    if (changePassword) session_.User.PasswordDigest = MakePasswordDigest(typed);
+    if (!txtName->text().isEmpty()) session_.User.FullName = txtName->text();
+    SaveUser(session_.User);
     ShowChangeFrame(false);
 }
 
 void frmInfoUser::cmdCheat_Click() {
-    if (gTesterLevel < 80) return;
+    if (session_.TesterLevel < 80) return;
     if (MsgBox(LocText(QStringLiteral("Diese Funktion überschreibt Ihre Lernstatistik mit erfundenen Werten. Möchten "
                                       "Sie das wirklich?")),
                vbYesNo | vbDefaultButton2 | vbQuestion, Title()) != vbYes)
         return;
-    InventValues(CurrentSession().User, int32_t(std::floor(TodayDayNumber())));
-    SaveUser(CurrentSession().User);
+    InventValues(session_.User, int32_t(std::floor(TodayDayNumber())));
+    SaveUser(session_.User);
     DiaCalc();
 }
 
@@ -484,7 +483,7 @@ void frmInfoUser::DiaCalc() {
         picDiagram->Cls();
         ++busyDepth_;
         const int width = picDiagram->Image().width(), height = picDiagram->Image().height();
-        dia_ = CalcUserDiagram(CurrentSession().User, width, height, tabPeriod->currentIndex(), tabGraphType->currentIndex(),
+        dia_ = CalcUserDiagram(session_.User, width, height, tabPeriod->currentIndex(), tabGraphType->currentIndex(),
                                YAxisIndex(), IsChecked(chkWeekly), int32_t(std::floor(TodayDayNumber())));
         DrawDiaXAxis(kUserDiaKind, picDiagram, dia_.xAxis, dia_.x0, dia_.y0);
         DrawDiaYAxis(picDiagram, dia_.yAxis, dia_.xAxis, dia_.x0, dia_.y0, dia_.baseline);

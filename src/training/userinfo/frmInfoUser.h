@@ -11,6 +11,7 @@
 #include "training/services/UserDiagram.h"
 #include "users/InfoUserStats.h"
 
+struct Session;
 class PictureBox;
 class QCheckBox;
 class QComboBox;
@@ -61,7 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmInfoUser(QWidget* parent = nullptr);
+    // The session of the signed-in user whose figures are shown and changed.
+    Session& session_;
+    explicit frmInfoUser(Session& session, QWidget* parent = nullptr);
     void Form_Load();
     void Form_Activate();
     void StatCalc();

@@ -53,7 +53,7 @@ TEST_F(V1ConvertKill, KilledConversionsLeaveOnlyCompleteFiles) {
                     r.TargetRoot = Program().Paths.Voc;
                     r.TargetName = QStringLiteral("R%1-%2").arg(round).arg(k);
                     r.Results = true;
-                    ConvertVoc(ProgramStyles(), r);
+                    ConvertVoc(file_, ProgramStyles(), r);
                 }
             },
             useconds_t(1000 + gen() % 150000), {}, round < 49);

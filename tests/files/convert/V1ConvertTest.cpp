@@ -41,7 +41,7 @@ protected:
         r.TargetName = name;
         r.Results = results;
         progress_.clear();
-        return ConvertVoc(ProgramStyles(), r, [&](int p) { progress_ << p; });
+        return ConvertVoc(file_, ProgramStyles(), r, [&](int p) { progress_ << p; });
     }
     // Every file below the vocabulary root, relative to it.
     QStringList Tree() const {
@@ -255,7 +255,7 @@ TEST_F(V1Convert, OldBrokenOrLyingFilesAreRefusedAndLeaveNothing) {
         r.TargetName = "kaputt";
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_EQ(ConvertVoc(ProgramStyles(), r), V1ConvertOutcome::Failed) << c.what;
+        EXPECT_EQ(ConvertVoc(file_, ProgramStyles(), r), V1ConvertOutcome::Failed) << c.what;
         const QStringList shown = TakeShown();
         ASSERT_EQ(shown.size(), 1) << c.what;
         EXPECT_TRUE(shown[0].contains("kaputt.voc")) << c.what << ": " << shown[0].toStdString();

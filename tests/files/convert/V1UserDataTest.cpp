@@ -60,7 +60,7 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     other.V[2] = 0;
     ASSERT_TRUE(SaveBytes(old_ + "Users.dat", V1UsersBytes(30, {other, Anna()})));
     const int32_t sessions = session_.User().Sessions, entered = session_.User().EnteredCount;
-    ASSERT_TRUE(ConvertUser(old_));
+    ASSERT_TRUE(ConvertUser(session_.User(), old_));
     EXPECT_TRUE(gUserConverted);
     EXPECT_EQ(session_.User().Sessions, sessions + 7);
     EXPECT_EQ(session_.User().EnteredCount, entered + 25);
@@ -76,7 +76,7 @@ TEST_F(V1UserData, TheMatchingUserIsTakenOverOnceAndOtherUsersAreSkipped) {
     EXPECT_TRUE(TakeShown().isEmpty());
     // The same file again is refused and adds nothing.
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(ConvertUser(old_));
+    EXPECT_FALSE(ConvertUser(session_.User(), old_));
     EXPECT_EQ(session_.User().Sessions, sessions + 7);
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
@@ -92,7 +92,7 @@ TEST_F(V1UserData, AnUnreadableRecordOfTakeOversIsNamedAndTakesNothingOver) {
     const int32_t sessions = session_.User().Sessions;
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(ConvertUser(old_));
+    EXPECT_FALSE(ConvertUser(session_.User(), old_));
     EXPECT_EQ(session_.User().Sessions, sessions);
     EXPECT_FALSE(gUserConverted);
     const QStringList shown = TakeShown();
@@ -121,7 +121,7 @@ TEST_F(V1UserData, UnknownUserOldFormatAndBrokenFilesChangeNothing) {
         const int32_t sessions = session_.User().Sessions;
         OptStore();
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(ConvertUser(old_)) << c.what;
+        EXPECT_FALSE(ConvertUser(session_.User(), old_)) << c.what;
         EXPECT_EQ(session_.User().Sessions, sessions) << c.what;
         EXPECT_FALSE(GetOptBool(Opt_ShowBox)) << c.what;
         EXPECT_FALSE(gUserConverted) << c.what;
@@ -138,13 +138,13 @@ TEST_F(V1UserData, APipeOrADeviceAsTheUsersFileIsRefusedAtOnce) {
     ASSERT_TRUE(MakePipe(users));
     DialogSeam::QueueButton(vbOK);
     bool converted = true;
-    EXPECT_TRUE(FinishesWithoutWaitingOn(users, [&] { converted = ConvertUser(old_); }));
+    EXPECT_TRUE(FinishesWithoutWaitingOn(users, [&] { converted = ConvertUser(session_.User(), old_); }));
     EXPECT_FALSE(converted);
     EXPECT_EQ(TakeShown().size(), 1);
     QFile::remove(users);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), users));
     DialogSeam::QueueButton(vbOK);
-    EXPECT_FALSE(ConvertUser(old_));
+    EXPECT_FALSE(ConvertUser(session_.User(), old_));
     const QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains(QStringLiteral("Users.dat"))) << shown[0].toStdString();
@@ -155,7 +155,7 @@ TEST_F(V1UserData, LearningSystemsArePlacedByTheTwoBoxes) {
     LoadSys(session_->Systems, false, 0);
     const int16_t builtin = session_->Systems.BuiltinCount[0];
     ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", V1LearnBytes(12, 5)));
-    ASSERT_TRUE(ConvertLearn(old_ + "Lernsys.dat", true, true));
+    ASSERT_TRUE(ConvertLearn(session_->Systems, old_ + "Lernsys.dat", true, true));
     EXPECT_EQ(session_->Systems.Count[0], 12);
     EXPECT_EQ(session_->Systems.Rows[0][1].Name, "System 1");
     EXPECT_EQ(session_->Systems.Rows[0][12].Name, "System 12");
@@ -165,7 +165,7 @@ TEST_F(V1UserData, LearningSystemsArePlacedByTheTwoBoxes) {
     EXPECT_EQ(session_->Systems.Count[0], 12);
     EXPECT_EQ(session_->Systems.Rows[0][11].Name, "System 11");
     // Only the own systems: file systems 11 and 12 follow the predefined ones.
-    ASSERT_TRUE(ConvertLearn(old_ + "Lernsys.dat", false, true));
+    ASSERT_TRUE(ConvertLearn(session_->Systems, old_ + "Lernsys.dat", false, true));
     EXPECT_EQ(session_->Systems.Count[0], 12);
     (void)builtin;
 }
@@ -177,7 +177,7 @@ TEST_F(V1UserData, ABrokenLearningFileLeavesTheSystemsAsTheyWere) {
     for (const QByteArray& bytes : {V1LearnBytes(12, 5, 2147483647L), V1LearnBytes(12, 5).left(120)}) {
         ASSERT_TRUE(SaveBytes(old_ + "Lernsys.dat", bytes));
         DialogSeam::QueueButton(vbOK);
-        EXPECT_FALSE(ConvertLearn(old_ + "Lernsys.dat", true, true));
+        EXPECT_FALSE(ConvertLearn(session_->Systems, old_ + "Lernsys.dat", true, true));
         EXPECT_EQ(TakeShown().size(), 1);
         EXPECT_EQ(session_->Systems.Count[0], count);
         EXPECT_EQ(session_->Systems.Rows[0][1].Name, first);

@@ -38,7 +38,6 @@
 #include "platform/FormProps.h"
 #include "core/window/WindowPlacement.h"
 #include "training/memory/MemoLayout.h"
-#include "users/SignIn.h"
 #include "users/UserFile.h"
 #include "users/frmAskUser.h"
 #include "vocdb/FieldNames.h"
