@@ -17,19 +17,20 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 // A running lesson of n rows with a queue of n slots on a five-box system.
-void MakeLesson(int n) {
+void MakeLesson(Lesson& lesson, int n) {
     OptStore();
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);
     SetOptLong(Opt_UnitDrawn, n / 2);
-    CurrentLesson().UnitList.assign(size_t(n) + 11, gEmptyEntry);
+    lesson.UnitList.assign(size_t(n) + 11, gEmptyEntry);
     for (int i = 1; i <= n; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e.VocNr = 1000 + i;
         e.Box = int16_t(i % 6);
         e.ErrSum = 37 * i;
@@ -42,8 +43,8 @@ void MakeLesson(int n) {
         e.QuSentMask = "3";
         e.AnSentMask = "2";
     }
-    CurrentLesson().UnitQueue.assign(size_t(n) + 11, 0);
-    for (int i = 1; i <= n; ++i) CurrentLesson().UnitQueue[size_t(i)] = i;
+    lesson.UnitQueue.assign(size_t(n) + 11, 0);
+    for (int i = 1; i <= n; ++i) lesson.UnitQueue[size_t(i)] = i;
     SetOptLong(Opt_UnitQueueLen, n);
     SysRec s;
     s.BoxCount = 5;
@@ -53,15 +54,15 @@ void MakeLesson(int n) {
         s.RightDelay[i] = float(5 * i);
         s.WrongDelay[i] = 3;
     }
-    CurrentLesson().UnitSys[0] = s;
+    lesson.UnitSys[0] = s;
 }
 
 // The same values as lines: numbers as they stand, texts in quotes.
-QByteArray PlainLines() {
+QByteArray PlainLines(const Lesson& lesson) {
     QByteArray out;
     const int n = GetOptLong(Opt_UnitCount);
     for (int i = 1; i <= n; ++i) {
-        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        const UnitEntry& e = lesson.UnitList[size_t(i)];
         for (int v : {e.VocNr, int(e.Box), e.ErrSum, e.AskCount, e.TimeSum, e.SelRow, int(e.Direction), int(e.IsForms),
                       int(e.PartKind)})
             out += QByteArray::number(v) + "\r\n";
@@ -72,7 +73,7 @@ QByteArray PlainLines() {
         for (size_t k = 1; k <= 3; ++k)
             out += QByteArray::number(e.ShowSent[k]) + "\r\n" + QByteArray::number(e.ScrollPos[k]) + "\r\n";
     }
-    for (int i = 1; i <= n; ++i) out += QByteArray::number(CurrentLesson().UnitQueue[size_t(i)]) + "\r\n";
+    for (int i = 1; i <= n; ++i) out += QByteArray::number(lesson.UnitQueue[size_t(i)]) + "\r\n";
     return out;
 }
 
@@ -103,14 +104,16 @@ int main(int argc, char** argv) {
     if (argc < 2) counts = {1000, 20000};
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
+    // The lesson saved and loaded, handed to SaveUnit and LoadUnit.
+    const auto lesson = std::make_unique<Lesson>();
     for (const int n : counts) {
-        MakeLesson(n);
-        const QByteArray lines = PlainLines();
+        MakeLesson(*lesson, n);
+        const QByteArray lines = PlainLines(*lesson);
         const bench::RatioResult r = bench::Interleave(
             [&] {
                 QString path = folder + "X_001.tru";
-                SaveUnit(CurrentLesson(), path);
-                benchmark::DoNotOptimize(LoadUnit(CurrentLesson(), folder, "X_001.tru"));
+                SaveUnit(*lesson, path);
+                benchmark::DoNotOptimize(LoadUnit(*lesson, folder, "X_001.tru"));
             },
             [&] { PlainRoundTrip(folder + "plain.txt", lines); }, 7);
         bench::PrintRatio("SaveUnit + LoadUnit", "plain lines", n, "rows", "row", r);

@@ -301,13 +301,13 @@ void ShowElements(UnitForm& f, const ElementsContext& c) {
     --f.BusyDepth;
 }
 
-ElementsContext CurrentElementsContext() {
+ElementsContext CurrentElementsContext(const Selection& sel) {
     ElementsContext c;
     c.userLevel = GetOptInt(Opt_UserLevel);
     c.trainCont = GetOptStr(Opt_TrainCont);
     c.lang1 = GetOptStr(Opt_LangName1);
     c.lang2 = GetOptStr(Opt_LangName2);
-    c.selShownCount = CurrentSelection().shownCount;
+    c.selShownCount = sel.shownCount;
     c.examAvailable = TrainModeAvailable(QLatin1String(kTrainModeExam));
     return c;
 }

@@ -4,6 +4,7 @@
 // allowed lesson directions of the two parts, the captions that depend on type and
 // content, and the hints.
 #include "lesson/UnitForm.h"
+#include "vocdb/SelectionGlobals.h"
 
 // What the rules read besides the window's own state.
 struct ElementsContext {
@@ -20,5 +21,5 @@ void ShowElements(UnitForm& f, const ElementsContext& c);
 void ShowDirection(UnitForm& f, int i);
 // A click on the direction button of part i: the next allowed direction.
 void cmdDirec_Click(UnitForm& f, const ElementsContext& c, int i);
-// The context of the running program (options, selection count, modes available).
-ElementsContext CurrentElementsContext();
+// The context of the running program (options, the shown count of sel, modes available).
+ElementsContext CurrentElementsContext(const Selection& sel = CurrentSelection());

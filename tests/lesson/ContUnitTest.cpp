@@ -3,6 +3,7 @@
 // lesson chosen in the list and resumed in the query window where it stopped.
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/OptStore.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/Session.h"
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/settings/SysRec.h"
@@ -26,7 +27,9 @@
 #include "vocdb/VocCount.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +51,12 @@ constexpr int32_t kSaveSec = 17 * 3600 + 4 * 60 + 12;
 class ContUnit : public VocFileFixture {
 protected:
     TestLesson lesson;
+    TestSession session_;
+    // The main window's step, the chosen chapters' text and the parts a lesson file
+    // holds, put back after the test.
+    KeptValue<MainState> main_{CurrentMainState()};
+    KeptValue<QString> chapText_{CurrentSelection().chapText};
+    KeptValue<UnitFileParts> parts_{gUnitFileParts, {}};
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadOptTrain(false, prg_.file("Data/Def/OptTrain-A.dat"));
@@ -55,10 +64,10 @@ protected:
         SetOptBool(kOptHintOff, true);
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
-        QDir().mkpath(CurrentSession().User.TrainingPath);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
+        session_->User.ShortName = QStringLiteral("anna");
+        SetUserFolders(session_->User);
+        QDir().mkpath(session_->User.TrainingPath);
+        file_.FiPath = session_->User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
@@ -73,7 +82,6 @@ protected:
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
         SetOptStr(Opt_FileId, QStringLiteral("Cicero"));
-        gUnitFileParts = {};
         today_ = int32_t(TodayDayNumber());
     }
     void TearDown() override {
@@ -132,7 +140,7 @@ protected:
         for (auto& row : lesson->BoxCount) row.fill(0);
         lesson->BoxCount[0][0] = 1;
         lesson->BoxCount[0][2] = 1;
-        QString path = CurrentSession().User.TrainingPath + name;
+        QString path = session_->User.TrainingPath + name;
         EXPECT_TRUE(SaveUnit(*lesson, path));
         ReleaseLessonClock();
         return path;
@@ -141,7 +149,7 @@ protected:
     // "Cicero" in the folder (the learner's Training folder by default).
     frmContUnit& Show(const QString& folder = QString()) {
         frmContUnit& w = frmContUnit::Default();
-        w.Folder = folder.isEmpty() ? CurrentSession().User.TrainingPath : folder;
+        w.Folder = folder.isEmpty() ? session_->User.TrainingPath : folder;
         w.Chosen = QStringLiteral("Cicero*.tru");
         ShowFormTracked(&w, 0);
         return w;
@@ -151,7 +159,7 @@ protected:
         for (int i = 0; i < w.lstCont->count(); ++i) items << w.lstCont->item(i)->text();
         return items;
     }
-    QString Training(const char* name) const { return CurrentSession().User.TrainingPath + QLatin1String(name); }
+    QString Training(const char* name) const { return session_->User.TrainingPath + QLatin1String(name); }
     // A saved lesson whose file is cut in half: its head reads, its body does not.
     void SaveDamaged(const char* name) {
         Save(QLatin1String(name), 3, 33, 1);
@@ -253,11 +261,11 @@ TEST_F(ContUnit, OnlyTheLearnersTrainingFolderIsListed) {
 }
 
 TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
-    CurrentSelection().chapText = QStringLiteral("Verben");
+    *chapText_ = QStringLiteral("Verben");
     const QString path = Save("Cicero_001.tru", 3, 33, 1);
-    CurrentSelection().chapText = QStringLiteral("Nomen");
+    *chapText_ = QStringLiteral("Nomen");
     Save("Cicero_002.tru", 5, 10, 0);
-    CurrentSelection().chapText.clear();
+    chapText_->clear();
     // The running state is gone before the lesson is continued.
     GroupReset(kOptGroupUnit);
     lesson->UnitList.assign(20, gEmptyEntry);
@@ -267,7 +275,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     mdiFrame& main = mdiFrame::Default();
     main.resize(1280, 900);
     main.show();
-    CurrentMainState().MenuStep = 3;
+    main_->MenuStep = 3;
     bool offered = false;
     QTimer::singleShot(0, &main, [&offered] {
         frmContUnit& w = frmContUnit::Default();
@@ -280,7 +288,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_TRUE(offered);
     frmAbfrage& q = frmAbfrage::Default();
     EXPECT_TRUE(q.isVisible());
-    EXPECT_EQ(CurrentMainState().MenuStep, 5);
+    EXPECT_EQ(main_->MenuStep, 5);
     EXPECT_EQ(lesson->UnitFile, path);
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
     EXPECT_EQ(GetOptLong(Opt_UnitCount), 3);
@@ -295,7 +303,7 @@ TEST_F(ContUnit, ChosenQueryLessonResumesInTheQueryWindow) {
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_TRUE(q.EntryShown);
     EXPECT_EQ(CurrentSelection().shownCount, 3);
-    EXPECT_EQ(CurrentMainState().StatusTrain, "Trainieren");
+    EXPECT_EQ(main_->StatusTrain, "Trainieren");
     // The status line names the lesson's chapters as before the interruption.
     EXPECT_TRUE(StatusLineText().endsWith(QStringLiteral(" / Trainieren / Verben"))) << StatusLineText().toStdString();
     // The main window is active again after the dialog, with the focus in the
@@ -315,7 +323,7 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
-    CurrentMainState().MenuStep = 3;
+    main_->MenuStep = 3;
     DialogSeam::QueueButton(vbOK);  // the report of the damaged file
     DialogSeam::QueueButton(vbOK);  // the lesson could not be loaded
     main.mnuUnitContinue_Click();
@@ -324,7 +332,7 @@ TEST_F(ContUnit, ALessonThatCannotBeLoadedIsReportedAndNothingOpens) {
     EXPECT_TRUE(texts.join("|").contains("Die unterbrochene Lektion konnte nicht geladen werden!"))
         << texts.join("|").toStdString();
     EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
-    EXPECT_EQ(CurrentMainState().MenuStep, 3);
+    EXPECT_EQ(main_->MenuStep, 3);
     EXPECT_TRUE(QFile::exists(Training("Cicero_001.tru")));
 }
 
@@ -336,7 +344,7 @@ TEST_F(ContUnit, TheOneLessonThatCannotBeLoadedIsOfferedForDeletion) {
     RegisterForm("frmAbfrage", [] { return static_cast<QWidget*>(&frmAbfrage::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
-    CurrentMainState().MenuStep = 3;
+    main_->MenuStep = 3;
     DialogSeam::QueueButton(vbOK);  // the report of the damaged file
     DialogSeam::QueueButton(vbOK);  // the lesson could not be loaded
     bool offered = false;
@@ -355,7 +363,7 @@ TEST_F(ContUnit, TheOneLessonThatCannotBeLoadedIsOfferedForDeletion) {
     EXPECT_TRUE(offered);
     EXPECT_FALSE(QFile::exists(Training("Cicero_001.tru")));
     EXPECT_FALSE(frmAbfrage::Exists() && frmAbfrage::Default().isVisible());
-    EXPECT_EQ(CurrentMainState().MenuStep, 3);
+    EXPECT_EQ(main_->MenuStep, 3);
 }
 
 }  // namespace
@@ -370,11 +378,11 @@ TEST_F(ContUnit, OfferWithOnlyUnreadableLessonsEndsAtOnceWithoutAQuestion) {
     RegisterForm("frmContUnit", [] { return static_cast<QWidget*>(&frmContUnit::Default()); });
     mdiFrame& main = mdiFrame::Default();
     main.show();
-    CurrentMainState().MenuStep = 3;
+    main_->MenuStep = 3;
     main.OfferUnitContinue();
     EXPECT_FALSE(frmContUnit::Default().isVisible());
     EXPECT_EQ(frmContUnit::Default().Chosen, "");
-    EXPECT_EQ(CurrentMainState().MenuStep, 3);
+    EXPECT_EQ(main_->MenuStep, 3);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(QFile::exists(Training("Cicero_002.tru")));
 }

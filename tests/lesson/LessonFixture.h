@@ -17,15 +17,17 @@
 #include "training/services/Lesson.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 class LessonFixture : public VocFileFixture {
 protected:
+    TestSession session;
     TestLesson lesson;
     void SetUp() override {
         VocFileFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
+        session->User.ShortName = QStringLiteral("anna");
+        SetUserFolders(session->User);
+        file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         SetOptStr(Opt_LangName1, QStringLiteral("Latein"));
         SetOptStr(Opt_LangName2, QStringLiteral("Deutsch"));
@@ -57,9 +59,9 @@ protected:
     }
     // No program lesson setup texts, the query as the program's training type.
     std::optional<ProgramDataScope> train_;
-    static void InstallSystems() {
-        GrowSysTable(CurrentSession().Systems, 10);
-        CurrentSession().Systems.Count[0] = 10;
+    void InstallSystems() {
+        GrowSysTable(session->Systems, 10);
+        session->Systems.Count[0] = 10;
         for (int no = 1; no <= 10; ++no) {
             SysRec s;
             s.Name = QStringLiteral("System %1").arg(no);
@@ -70,7 +72,7 @@ protected:
                 s.RightDelay[size_t(i)] = 5;
                 s.WrongDelay[size_t(i)] = 3;
             }
-            CurrentSession().Systems.Rows[0][size_t(no)] = s;
+            session->Systems.Rows[0][size_t(no)] = s;
         }
     }
     // Adds entries with the two language texts and selects them; returns the last number.

@@ -13,12 +13,14 @@
 #include "core/text/LessonClock.h"
 #include "core/window/ErrorReport.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/Lesson.h"
 #include "training/services/UnitFile.h"
 #include "vocdb/PersonalData.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,23 +43,23 @@ struct Head {
 class SavedUnits : public testing::Test {
 protected:
     TestLesson lesson;
+    TestSession session_;
+    // The lesson file path and the parts a lesson file holds, put back after the test.
+    KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
+    KeptValue<UnitFileParts> parts_{gUnitFileParts, {}};
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.TrainingPath = prg_.file("Training/");
-        QDir().mkpath(CurrentSession().User.TrainingPath);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "Cicero.tro";
+        session_->User.TrainingPath = prg_.file("Training/");
+        QDir().mkpath(session_->User.TrainingPath);
+        *fiPath_ = session_->User.TrainingPath + "Cicero.tro";
         SetOptStr(Opt_FileId, "Cicero");
-        gUnitFileParts = {};
         // The memory game writes nothing of its own in these heads.
-        gUnitFileParts.saveMemo = [](SeqWriter&) { return true; };
+        parts_->saveMemo = [](SeqWriter&) { return true; };
     }
     void TearDown() override {
         ReleaseLessonClock();
-        CurrentVocFile().FiPath.clear();
-        gUnitFileParts = {};
         ErrorReportSeam::SetListener(nullptr);
     }
     // Writes a lesson file with SaveUnit, as a lesson interrupted at h's save time.
@@ -75,7 +77,7 @@ protected:
         lesson->UnitList.assign(5, gEmptyEntry);
         lesson->UnitList[1].VocNr = 1;
         lesson->UnitSys[0] = SysRec{};
-        QString path = CurrentSession().User.TrainingPath + name;
+        QString path = session_->User.TrainingPath + name;
         EXPECT_TRUE(SaveUnit(*lesson, path));
         return path;
     }
@@ -109,7 +111,7 @@ TEST(SavedUnitNames, OnlyTheLessonNamesOfTheFileCount) {
 }
 
 TEST_F(SavedUnits, ListingKeepsToTheLessonFilesOfTheFolder) {
-    const QString t = CurrentSession().User.TrainingPath;
+    const QString t = session_->User.TrainingPath;
     for (const char* name : {"Cicero_002.tru", "Cicero_001.tru", "Cicero2_001.tru", "Cicero.tut", "Other_001.tru"})
         QFile(t + name).open(QIODevice::WriteOnly);
     QDir().mkpath(t + "Cicero_003.tru");  // a folder of that name
@@ -126,10 +128,10 @@ TEST_F(SavedUnits, HeadOfASavedLessonReadsBack) {
     Head h;
     h.tut = true;
     Save("Cicero_001.tru", h);
-    gFileVersion = 0;
+    const KeptValue<int32_t> fileVersion(gFileVersion, 0);
     SavedUnitInfo rec;
-    ASSERT_TRUE(ReadUnitHeader(CurrentSession().User.TrainingPath, "Cicero_001.tru", rec));
-    EXPECT_EQ(gFileVersion, kFileVersion);
+    ASSERT_TRUE(ReadUnitHeader(session_->User.TrainingPath, "Cicero_001.tru", rec));
+    EXPECT_EQ(*fileVersion, kFileVersion);
     EXPECT_EQ(rec.FileName, "Cicero_001.tru");
     EXPECT_EQ(rec.StartDate, h.startDay);
     EXPECT_EQ(rec.StartTime, h.startSec);
@@ -143,7 +145,7 @@ TEST_F(SavedUnits, HeadOfASavedLessonReadsBack) {
 }
 
 TEST_F(SavedUnits, DamagedCutShortAndForeignFilesAreLeftOut) {
-    const QString t = CurrentSession().User.TrainingPath;
+    const QString t = session_->User.TrainingPath;
     const QByteArray good = [&] {
         QFile f(Save("Cicero_001.tru", Head{}));
         f.open(QIODevice::ReadOnly);
@@ -228,7 +230,7 @@ TEST(SavedUnitTexts, ListLineAndDetailsFollowTheDaysAndNumbers) {
 }
 
 TEST_F(SavedUnits, DeleteRemovesOnlyALessonFileOfTheFolder) {
-    const QString t = CurrentSession().User.TrainingPath;
+    const QString t = session_->User.TrainingPath;
     for (const char* name : {"Cicero_001.tru", "Cicero_002.tru", "Cicero.tro"})
         QFile(t + name).open(QIODevice::WriteOnly);
     prg_.write("Elsewhere/Cicero_005.tru", "x");

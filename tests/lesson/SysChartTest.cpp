@@ -9,10 +9,12 @@
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "platform/fonts/ShowText.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -42,13 +44,15 @@ SysRec StandardSys(int n) {
 class SysChart : public ::testing::Test {
 protected:
     TestLesson lesson;
+    // The colour scheme the chart draws with, put back after the test.
+    KeptValue<std::array<int32_t, kColorSlotCount>> colors_{gColors};
     void SetUp() override {
         OptStore();
         ResetColors();
-        gColors[clrSysTextNormal] = kLabel;
+        (*colors_)[clrSysTextNormal] = kLabel;
         for (int v = 0; v < 3; ++v) {
-            gColors[CardFaceSlot(kFaceFront, v)] = kCardFront;
-            gColors[CardFaceSlot(kFaceTop, v)] = kCardTop;
+            (*colors_)[CardFaceSlot(kFaceFront, v)] = kCardFront;
+            (*colors_)[CardFaceSlot(kFaceTop, v)] = kCardTop;
         }
         lesson->UnitSys[0] = StandardSys(5);
         lesson->BoxCount = {};

@@ -1,7 +1,6 @@
 #include "lesson/SysEdit.h"
 
 #include "core/settings/OptStore.h"
-#include "core/settings/Session.h"
 #include "core/settings/SysRec.h"
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
@@ -101,11 +100,12 @@ TEST(SysEdit, DelaysShowAndCompareAsTheEditorShowsThem) {
 
 TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     OptStore();
-    CurrentSession().Systems.Count[0] = 13;
-    GrowSysTable(CurrentSession().Systems, 13);
-    CurrentSession().Systems.Rows[1][1] = FourBoxes();
-    CurrentSession().Systems.Rows[1][1].LessonSys = {0, 5, 11, 12, 13};
-    CurrentSession().Systems.Count[1] = 1;
+    SysTables systems;
+    systems.Count[0] = 13;
+    GrowSysTable(systems, 13);
+    systems.Rows[1][1] = FourBoxes();
+    systems.Rows[1][1].LessonSys = {0, 5, 11, 12, 13};
+    systems.Count[1] = 1;
 
     // Setups keep the list row: row 13 is system 11, row 14 system 12, row 4 system 4.
     auto setupWithRow = [](int16_t row) {
@@ -114,11 +114,11 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
         SetOptInt(62005, 77);
         return GroupToStr(6);
     };
-    CurrentSession().User = gUserTemplate;
-    CurrentSession().User.LessonSetups[3] = setupWithRow(13);
-    CurrentSession().User.LessonSetups[4] = setupWithRow(14);
-    CurrentSession().User.LessonSetups[5] = setupWithRow(4);
-    const QString untouched = CurrentSession().User.LessonSetups[5];
+    UserRec user = gUserTemplate;
+    user.LessonSetups[3] = setupWithRow(13);
+    user.LessonSetups[4] = setupWithRow(14);
+    user.LessonSetups[5] = setupWithRow(4);
+    const QString untouched = user.LessonSetups[5];
     GroupReset(6);
     SetOptInt(62002, 15);  // the current setup: system 13
     SetOptInt(62007, 9);
@@ -128,9 +128,9 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
     SysRec tutorInUse = FourBoxes();
     tutorInUse.LessonSys = {0, 11, 12, 3, 13};
 
-    EXPECT_TRUE(RenumberLearnSysRefs(CurrentSession().Systems, tutorInUse, CurrentSession().User, 11));
+    EXPECT_TRUE(RenumberLearnSysRefs(systems, tutorInUse, user, 11));
     const std::array<int16_t, 5> expected = {0, 5, 1, 11, 12};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[i], expected[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(systems.Rows[1][1].LessonSys[i], expected[i]) << i;
     const std::array<int16_t, 5> expectedInUse = {0, 1, 11, 3, 12};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(tutorInUse.LessonSys[i], expectedInUse[i]) << i;
     EXPECT_EQ(GetOptInt(62002), 14);
@@ -144,13 +144,12 @@ TEST(SysEdit, DeletingALearningSystemRenumbersItsReferences) {
         EXPECT_EQ(GetOptInt(62005), 77);
         return GetOptInt(62002);
     };
-    EXPECT_EQ(rowOf(CurrentSession().User.LessonSetups[3]), 0);   // the deleted system: the first one
-    EXPECT_EQ(rowOf(CurrentSession().User.LessonSetups[4]), 13);  // system 12 became 11
-    EXPECT_EQ(CurrentSession().User.LessonSetups[5], untouched);
+    EXPECT_EQ(rowOf(user.LessonSetups[3]), 0);   // the deleted system: the first one
+    EXPECT_EQ(rowOf(user.LessonSetups[4]), 13);  // system 12 became 11
+    EXPECT_EQ(user.LessonSetups[5], untouched);
     EXPECT_EQ(RenumberLearnSysRow(-1, 11), -1);
     GroupReset(6);
     StrToGroup(6, current);
-    CurrentSession().User = gUserTemplate;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "core/settings/SysRec.h"
 
-#include "core/settings/Session.h"
 #include "platform/RunTimeError.h"
 
 #include <gtest/gtest.h>
@@ -246,38 +245,39 @@ TEST(SysList, RowsAndNumbers) {
 
 TEST(SysList, FilledListAndSelection) {
     const QString sep(80, u'-');
-    GrowSysTable(CurrentSession().Systems, 10);
-    for (int no = 1; no <= 10; ++no) CurrentSession().Systems.Rows[1][no].Name = "System " + QString::number(no);
+    SysTables systems;
+    GrowSysTable(systems, 10);
+    for (int no = 1; no <= 10; ++no) systems.Rows[1][no].Name = "System " + QString::number(no);
 
-    CurrentSession().Systems.Count[1] = 3;
-    EXPECT_EQ(SysListRows(CurrentSession().Systems, 1), QStringList({"System 1", "System 2", "System 3", sep}));
+    systems.Count[1] = 3;
+    EXPECT_EQ(SysListRows(systems, 1), QStringList({"System 1", "System 2", "System 3", sep}));
     // The separator at the end has no row after it: the click keeps the last system.
-    EXPECT_EQ(SysListClickRow(CurrentSession().Systems, 1, 3), 2);
+    EXPECT_EQ(SysListClickRow(systems, 1, 3), 2);
 
-    CurrentSession().Systems.Count[1] = 10;
-    const QStringList rows = SysListRows(CurrentSession().Systems, 1);
+    systems.Count[1] = 10;
+    const QStringList rows = SysListRows(systems, 1);
     ASSERT_EQ(rows.size(), 13);
     for (int r = 0; r < 13; ++r) EXPECT_EQ(rows[r] == sep, IsSysListSep(1, int16_t(r))) << r;
     EXPECT_EQ(rows[12], "System 10");
-    EXPECT_EQ(SysListClickRow(CurrentSession().Systems, 1, 7), 8);
-    EXPECT_EQ(SysListClickRow(CurrentSession().Systems, 1, 5), 5);
+    EXPECT_EQ(SysListClickRow(systems, 1, 7), 8);
+    EXPECT_EQ(SysListClickRow(systems, 1, 5), 5);
     // Up and Down step from system to system, never onto a separator.
-    EXPECT_EQ(SysListStepRow(CurrentSession().Systems, 1, 2, +1), 4);
-    EXPECT_EQ(SysListStepRow(CurrentSession().Systems, 1, 4, -1), 2);
-    EXPECT_EQ(SysListStepRow(CurrentSession().Systems, 1, 10, +1), 12);
-    EXPECT_EQ(SysListStepRow(CurrentSession().Systems, 1, 12, +1), 12);
-    EXPECT_EQ(SysListStepRow(CurrentSession().Systems, 1, 0, -1), 0);
-    EXPECT_TRUE(SysListRows(CurrentSession().Systems, 2).isEmpty());
-    CurrentSession().Systems.Count[1] = 0;
+    EXPECT_EQ(SysListStepRow(systems, 1, 2, +1), 4);
+    EXPECT_EQ(SysListStepRow(systems, 1, 4, -1), 2);
+    EXPECT_EQ(SysListStepRow(systems, 1, 10, +1), 12);
+    EXPECT_EQ(SysListStepRow(systems, 1, 12, +1), 12);
+    EXPECT_EQ(SysListStepRow(systems, 1, 0, -1), 0);
+    EXPECT_TRUE(SysListRows(systems, 2).isEmpty());
 }
 
 TEST(SysTable, GrowKeepsRows) {
-    GrowSysTable(CurrentSession().Systems, 3);
-    CurrentSession().Systems.Rows[0][3].Name = "drei";
-    GrowSysTable(CurrentSession().Systems, 40);
-    EXPECT_GE(CurrentSession().Systems.Rows[0].size(), 41u);
-    EXPECT_GE(CurrentSession().Systems.Rows[1].size(), 41u);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][3].Name, "drei");
-    GrowSysTable(CurrentSession().Systems, 2);  // never shrinks
-    EXPECT_GE(CurrentSession().Systems.Rows[0].size(), 41u);
+    SysTables systems;
+    GrowSysTable(systems, 3);
+    systems.Rows[0][3].Name = "drei";
+    GrowSysTable(systems, 40);
+    EXPECT_GE(systems.Rows[0].size(), 41u);
+    EXPECT_GE(systems.Rows[1].size(), 41u);
+    EXPECT_EQ(systems.Rows[0][3].Name, "drei");
+    GrowSysTable(systems, 2);  // never shrinks
+    EXPECT_GE(systems.Rows[0].size(), 41u);
 }

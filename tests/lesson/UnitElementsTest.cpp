@@ -188,19 +188,17 @@ TEST_F(UnitElements, HintsOfMatchingAndMemo) {
 // The Memo hint speaks of the count the main window shows, not of the length of
 // the selection list, which may hold another number.
 TEST_F(UnitElements, MemoHintReadsTheShownCount) {
-    const int32_t listed = CurrentSelection().count, shown = CurrentSelection().shownCount;
     f.chkModusUse = {true, false};
     struct Case {
         int32_t listed, shown;
         bool hint;
     } cases[] = {{40, 10, false}, {10, 40, true}};
     for (const Case& k : cases) {
-        CurrentSelection().count = k.listed;
-        CurrentSelection().shownCount = k.shown;
-        c.selShownCount = CurrentElementsContext().selShownCount;
+        Selection sel;
+        sel.count = k.listed;
+        sel.shownCount = k.shown;
+        c.selShownCount = CurrentElementsContext(sel).selShownCount;
         Run(7);
         EXPECT_EQ(f.Shown("lblWarning"), k.hint) << k.listed << " listed, " << k.shown << " shown";
     }
-    CurrentSelection().count = listed;
-    CurrentSelection().shownCount = shown;
 }

@@ -5,6 +5,7 @@
 #include "core/settings/TrainTypes.h"
 #include "core/settings/UserRec.h"
 #include "lesson/UnitSettings.h"
+#include "support/TestSession.h"
 #include "vocdb/VocDb.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,12 @@ class UnitSettings : public testing::Test {
 protected:
     void SetUp() override {
         OptStore();
-        CurrentSession().User = gUserTemplate;
         f.cboLearnSysCount = 13;
     }
     // No program lesson setup texts, the query as the program's training type.
     ProgramDataScope train_{[](ProgramData& d) { d.Tables.Train = TrainDefaultsTable{kTrainingQuery, {}}; }};
+    // A session with the template user, put back after the test.
+    TestSession session_;
     UnitForm f;
 };
 
@@ -107,7 +109,7 @@ TEST_F(UnitSettings, SetupTextsComeFromTheFirstPlaceThatHoldsOneAndUnusedOnesPas
     ProgramDataScope texts([](ProgramData& d) {
         for (int k = 0; k < kSetupTexts; ++k) d.Tables.Train.Texts[size_t(k)] = QStringLiteral("program %1").arg(k);
     });
-    CurrentSession().User.LessonSetups[5] = "user 5";
+    session_->User.LessonSetups[5] = "user 5";
     SetOptStr(Opt_UnitSetup0 + 5, "   ");  // blanks count as absent
     SetOptStr(Opt_UnitSetup0 + 6, "file 6");
     SetOptStr(Opt_UnitSetupUser0 + 6, "learner 6");
@@ -132,7 +134,7 @@ TEST_F(UnitSettings, TrainingTypeByPrecedence) {
                           Case{0, 12, 0, 3, 9}}) {
         SetOptInt(Opt_LastTrainType, c.last);
         SetOptInt(Opt_FileTrainType, c.file);
-        CurrentSession().User.LastSetupIndex = c.userIndex;
+        session_->User.LastSetupIndex = c.userIndex;
         ProgramDataScope program([&](ProgramData& d) { d.Tables.Train.Type = c.program; });
         EXPECT_EQ(ActivationTrainType(), c.expected) << c.last << " " << c.file << " " << c.userIndex;
     }

@@ -186,22 +186,22 @@ TEST_F(UnitStart, SettingsAreStoredForTheNextTime) {
     EXPECT_EQ(GetOptStr(Opt_UnitSetupUser0 + n), f.SetupTexts[size_t(n)]);
     EXPECT_FALSE(GetOptStr(Opt_UnitSetupUser0).isEmpty());
     EXPECT_EQ(GetOptInt(Opt_LastTrainType), 4);
-    EXPECT_EQ(CurrentSession().User.LastSetupIndex, n);
-    EXPECT_EQ(CurrentSession().User.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
-    StrToGroup(kOptGroupSetup, CurrentSession().User.LessonSetups[0]);
+    EXPECT_EQ(session->User.LastSetupIndex, n);
+    EXPECT_EQ(session->User.LessonSetups[size_t(n)], f.SetupTexts[size_t(n)]);
+    StrToGroup(kOptGroupSetup, session->User.LessonSetups[0]);
     EXPECT_EQ(GetOptInt(52034), 6);
 }
 
 TEST_F(UnitStart, DamagedLearningSystemIsRefused) {
     AddSelected(Words("<lin>a</lin>"), Words("<lin>b</lin>"));
-    CurrentSession().Systems.Rows[0][2].WrongTarget[3] = 9;  // an arrow out of the system
+    session->Systems.Rows[0][2].WrongTarget[3] = 9;  // an arrow out of the system
     f.cboLearnSys = 1;
     EXPECT_EQ(StartExpectingMessage().outcome, StartOutcome::Refused);
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_FALSE(lesson->VocRs.IsOpen());
-    CurrentSession().Systems.Rows[0][2].BoxCount = 17;
-    EXPECT_FALSE(IsSysUsable(CurrentSession().Systems, 2));
-    EXPECT_TRUE(IsSysUsable(CurrentSession().Systems, 3));
+    session->Systems.Rows[0][2].BoxCount = 17;
+    EXPECT_FALSE(IsSysUsable(session->Systems, 2));
+    EXPECT_TRUE(IsSysUsable(session->Systems, 3));
 }
 
 TEST_F(UnitStart, TypeWithoutItsWindowIsRefused) {

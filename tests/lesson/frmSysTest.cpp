@@ -14,7 +14,9 @@
 #include "media/Sound.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 #include "support/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -51,29 +53,27 @@ protected:
         SetOptBool(kOptHintOff, true);
         SoundSeam::SetTestMode(true);
         SoundSeam::Clear();
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.ShortName = "anna";
-        SetUserFolders(CurrentSession().User);
+        session_->User.ShortName = "anna";
+        SetUserFolders(session_->User);
         for (int kind = 0; kind < 2; ++kind) {
-            CurrentSession().Systems.Rows[kind].assign(2, SysRec{});
-            CurrentSession().Systems.Count[kind] = 0;
-            LoadSys(CurrentSession().Systems, false, kind);
+            session_->Systems.Rows[kind].assign(2, SysRec{});
+            session_->Systems.Count[kind] = 0;
+            LoadSys(session_->Systems, false, kind);
         }
-        ASSERT_EQ(CurrentSession().Systems.BuiltinCount[0], 10);
-        ASSERT_EQ(CurrentSession().Systems.Count[0], 10);
-        shipped_.assign(CurrentSession().Systems.Rows[0].begin() + 1, CurrentSession().Systems.Rows[0].begin() + 11);
-        GrowSysTable(CurrentSession().Systems, 11);
-        CurrentSession().Systems.Rows[0][11] = Standard("Meins", 4, 10);
-        CurrentSession().Systems.Count[0] = 11;
+        ASSERT_EQ(session_->Systems.BuiltinCount[0], 10);
+        ASSERT_EQ(session_->Systems.Count[0], 10);
+        shipped_.assign(session_->Systems.Rows[0].begin() + 1, session_->Systems.Rows[0].begin() + 11);
+        GrowSysTable(session_->Systems, 11);
+        session_->Systems.Rows[0][11] = Standard("Meins", 4, 10);
+        session_->Systems.Count[0] = 11;
     }
     void TearDown() override {
         // A new window for the next test: this one keeps its current box between showings.
         if (frmSys::Exists()) delete &frmSys::Default();
-        CurrentSession().User = gUserTemplate;
     }
 
     frmSys& Open(int kind) {
-        gSkipActivate = false;
+        *skipActivate_ = false;
         frmSys& w = frmSys::Default();
         w.SetKind(kind);
         w.hide();
@@ -82,6 +82,9 @@ protected:
     }
 
     TempProgramFolder prg;
+    TestSession session_;
+    // Whether a shown window skips its activation, put back after the test.
+    KeptValue<bool> skipActivate_{gSkipActivate};
     std::vector<SysRec> shipped_;
 };
 
@@ -115,9 +118,9 @@ TEST_F(SysEditor, ANewNameIsAskedAboutWithTheNewNameAndSavedOnYes) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Umbenannt'"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 2);
-    CurrentSession().Systems.Rows[0].assign(2, SysRec{});
-    LoadSys(CurrentSession().Systems, true, 0);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "Umbenannt");
+    session_->Systems.Rows[0].assign(2, SysRec{});
+    LoadSys(session_->Systems, true, 0);
+    EXPECT_EQ(session_->Systems.Rows[0][11].Name, "Umbenannt");
 }
 
 TEST_F(SysEditor, ATypedNameAndDescriptionSurviveTheBoxCountSpinButtons) {
@@ -180,7 +183,7 @@ TEST_F(SysEditor, RaisingTheBoxCountAddsABoxAndTheDiagramShowsIt) {
 
 TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     frmSys& w = Open(1);
-    ASSERT_GE(CurrentSession().Systems.Count[1], 1);
+    ASSERT_GE(session_->Systems.Count[1], 1);
     const float before = w.EditSys.WrongDelay[w.CurBox()];
     ASSERT_FALSE(w.txtDelay[1]->isReadOnly());
     w.txtDelay[1]->setText("0.3");
@@ -194,9 +197,9 @@ TEST_F(SysEditor, ATutorDelayBelowTheBoundIsNotStoredAndLimitedWhenLeft) {
     ClickVisible(w.cmdOK);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Tutorsystem"));
-    CurrentSession().Systems.Rows[1].assign(2, SysRec{});
-    LoadSys(CurrentSession().Systems, true, 1);
-    EXPECT_FLOAT_EQ(CurrentSession().Systems.Rows[1][1].WrongDelay[1], 2.1f);
+    session_->Systems.Rows[1].assign(2, SysRec{});
+    LoadSys(session_->Systems, true, 1);
+    EXPECT_FLOAT_EQ(session_->Systems.Rows[1][1].WrongDelay[1], 2.1f);
 }
 
 TEST_F(SysEditor, DroppingArrowsChangesTargetsOnlyWhereAllowed) {
@@ -229,23 +232,23 @@ TEST_F(SysEditor, DroppingArrowsChangesTargetsOnlyWhereAllowed) {
 }
 
 TEST_F(SysEditor, ResetRestoresTheBuiltInSystemsAndKeepsTheOwn) {
-    CurrentSession().Systems.Rows[0][1].Name = "Verändert";
-    CurrentSession().Systems.Rows[0][2].BoxCount = 1;
+    session_->Systems.Rows[0][1].Name = "Verändert";
+    session_->Systems.Rows[0][2].BoxCount = 1;
     frmSys& w = Open(0);
     DialogSeam::QueueButton(vbYes);
     ClickVisible(w.cmdPrefs);
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 11);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[0][i], shipped_[size_t(i - 1)]) << i;
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "Meins");
+    EXPECT_EQ(session_->Systems.Count[0], 11);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(session_->Systems.Rows[0][i], shipped_[size_t(i - 1)]) << i;
+    EXPECT_EQ(session_->Systems.Rows[0][11].Name, "Meins");
     EXPECT_EQ(w.lstSys->count(), 14);
 }
 
 TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
-    GrowSysTable(CurrentSession().Systems, 12);
-    CurrentSession().Systems.Rows[0][12] = Standard("Zweites", 3, 5);
-    CurrentSession().Systems.Count[0] = 12;
-    CurrentSession().Systems.Rows[1][1].LessonSys[1] = 12;
-    CurrentSession().Systems.Rows[1][1].LessonSys[2] = 11;
+    GrowSysTable(session_->Systems, 12);
+    session_->Systems.Rows[0][12] = Standard("Zweites", 3, 5);
+    session_->Systems.Count[0] = 12;
+    session_->Systems.Rows[1][1].LessonSys[1] = 12;
+    session_->Systems.Rows[1][1].LessonSys[2] = 11;
     SetOptInt(Opt_UnitLearnSys, 12);
     frmSys& w = Open(0);
     w.lstSys->setCurrentRow(13);
@@ -254,30 +257,30 @@ TEST_F(SysEditor, DeletingRenumbersOnOkAndCancelRestoresTheFile) {
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("'Meins'"));
     EXPECT_EQ(DialogSeam::Shown()[0].defaultButton, 3);
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 11);
-    EXPECT_EQ(CurrentSession().Systems.Rows[0][11].Name, "Zweites");
+    EXPECT_EQ(session_->Systems.Count[0], 11);
+    EXPECT_EQ(session_->Systems.Rows[0][11].Name, "Zweites");
     EXPECT_EQ(w.lstSys->currentRow(), 13);
     ClickVisible(w.cmdOK);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "LearnSys.dat"));
+    EXPECT_TRUE(QFileInfo::exists(session_->User.DefPath + "LearnSys.dat"));
     EXPECT_EQ(GetOptInt(Opt_UnitLearnSys), 11);
-    CurrentSession().Systems.Rows[1].assign(2, SysRec{});
-    LoadSys(CurrentSession().Systems, true, 1);
-    EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[1], 11);
-    EXPECT_EQ(CurrentSession().Systems.Rows[1][1].LessonSys[2], 1);
+    session_->Systems.Rows[1].assign(2, SysRec{});
+    LoadSys(session_->Systems, true, 1);
+    EXPECT_EQ(session_->Systems.Rows[1][1].LessonSys[1], 11);
+    EXPECT_EQ(session_->Systems.Rows[1][1].LessonSys[2], 1);
     // The saved systems load again equal.
-    const std::vector<SysRec> saved(CurrentSession().Systems.Rows[0].begin() + 1, CurrentSession().Systems.Rows[0].begin() + 12);
-    CurrentSession().Systems.Rows[0].assign(2, SysRec{});
-    LoadSys(CurrentSession().Systems, true, 0);
-    ASSERT_EQ(CurrentSession().Systems.Count[0], 11);
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(CurrentSession().Systems.Rows[0][i], saved[size_t(i - 1)]) << i;
+    const std::vector<SysRec> saved(session_->Systems.Rows[0].begin() + 1, session_->Systems.Rows[0].begin() + 12);
+    session_->Systems.Rows[0].assign(2, SysRec{});
+    LoadSys(session_->Systems, true, 0);
+    ASSERT_EQ(session_->Systems.Count[0], 11);
+    for (int i = 1; i <= 11; ++i) EXPECT_EQ(session_->Systems.Rows[0][i], saved[size_t(i - 1)]) << i;
 
     // Add, then Cancel: the file's state comes back.
     frmSys& again = Open(0);
     ClickVisible(again.cmdAdd);
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 12);
+    EXPECT_EQ(session_->Systems.Count[0], 12);
     ClickVisible(again.cmdCancel);
-    EXPECT_EQ(CurrentSession().Systems.Count[0], 11);
+    EXPECT_EQ(session_->Systems.Count[0], 11);
 }
 
 TEST_F(SysEditor, TheOpenerShowsTheEditorModallyAndOkEndsIt) {
@@ -287,11 +290,11 @@ TEST_F(SysEditor, TheOpenerShowsTheEditorModallyAndOkEndsIt) {
         seen = w.isVisible() && w.windowTitle() == "Tutorsysteme bearbeiten";
         w.cmdOK->click();
     });
-    gSkipActivate = false;
+    *skipActivate_ = false;
     ShowSysEditor(1);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(frmSys::Default().isVisible());
-    EXPECT_TRUE(QFileInfo::exists(CurrentSession().User.DefPath + "TutSys.dat"));
+    EXPECT_TRUE(QFileInfo::exists(session_->User.DefPath + "TutSys.dat"));
 }
 
 }  // namespace

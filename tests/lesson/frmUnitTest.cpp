@@ -2,12 +2,14 @@
 // machine, driven by clicks and keys offscreen.
 #include "LessonFixture.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainState.h"
 #include "core/window/ShortInfo.h"
 #include "lesson/UnitSettings.h"
 #include "lesson/frmUnit.h"
 #include "mainwin/TrainPanel.h"
 #include "mainwin/mdiFrame.h"
 #include "platform/PictureBox.h"
+#include "support/KeptValue.h"
 #include "training/services/Lesson.h"
 
 #include <QCheckBox>
@@ -26,14 +28,16 @@ namespace {
 
 class UnitWindow : public LessonFixture {
 protected:
+    // The main window's step and state, put back after the test.
+    KeptValue<MainState> main_{CurrentMainState()};
     void SetUp() override {
         LessonFixture::SetUp();
         SetOptInt(Opt_UserLevel, 3);
         SetOptBool(kOptHintOff, true);  // no automatic short information
         SetOptStr(Opt_TrainTypes, "111111111");
         SetOptStr(Opt_TrainCont, "33333333");
-        CurrentMainState().MenuStep = 3;
-        CurrentVocFile().File.LangFolder = "Latein";
+        main_->MenuStep = 3;
+        file_.File.LangFolder = "Latein";
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
         // The query window stands in as a plain child window.
@@ -72,7 +76,7 @@ TEST_F(UnitWindow, StepFourShowsTheSettingsOfTheStoredType) {
     SetOptInt(Opt_LastTrainType, 0);
     SetOptInt(Opt_FileTrainType, 5);
     frmUnit& w = Show();
-    EXPECT_EQ(CurrentMainState().MenuStep, 4);
+    EXPECT_EQ(main_->MenuStep, 4);
     EXPECT_FALSE(w.isHidden());
     EXPECT_EQ(w.windowTitle(), "Einstellungen für eine einzelne Lektion. Auswahl: 3 Vokabeln");
     EXPECT_EQ(w.F.TrainType, 5);
@@ -196,7 +200,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     w.ShowElements();
     // Enter presses Next on the command bar.
     QTest::keyClick(&w, Qt::Key_Return);
-    EXPECT_EQ(CurrentMainState().MenuStep, 5);
+    EXPECT_EQ(main_->MenuStep, 5);
     EXPECT_TRUE(w.isHidden());
     EXPECT_FALSE(query_->isHidden());
     EXPECT_EQ(GetOptInt(Opt_TrainingType), 3);
@@ -206,7 +210,7 @@ TEST_F(UnitWindow, NextOpensTheQueryWindowAndBackReturnsToStepThree) {
     query_->hide();
     Show();
     QTest::keyClick(&frmUnit::Default(), Qt::Key_Escape);
-    EXPECT_EQ(CurrentMainState().MenuStep, 3);
+    EXPECT_EQ(main_->MenuStep, 3);
     EXPECT_TRUE(frmUnit::Default().isHidden());
 }
 

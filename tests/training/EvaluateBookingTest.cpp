@@ -15,7 +15,9 @@
 #include "users/UserFile.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/VocFileFixture.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QFileInfo>
 
@@ -35,16 +37,19 @@ struct Row {
 
 class EvalBooking : public VocFileFixture {
 protected:
+    TestSession session;
     TestLesson lesson;
+    // The chapter directory's ready flag, put back after the test.
+    KeptValue<bool> dirReady_{CurrentSelection().dirReady};
     void SetUp() override {
         VocFileFixture::SetUp();
-        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
-        CurrentSession().StartCount = CurrentSession().User.Sessions;
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        session->StartCount = session->User.Sessions;
         GrowVocList(20);
-        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/test.tro");
-        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/test.trt");
+        file_.FiPath = prg_.file("Anwender/anna/Training/test.tro");
+        file_.VocListPath = prg_.file("Anwender/anna/Training/test.trt");
         lesson->UnitSys[0].BoxCount = 1;  // one query box: box 2 is the learned box
-        CurrentSelection().dirReady = true;
+        *dirReady_ = true;
     }
     void TearDown() override {
         lesson->ResultCount = 0;
@@ -163,14 +168,14 @@ TEST_F(EvalBooking, BookingIntoThePersonalList) {
         {"count 255 stays", 10, 60, 255, 0, 50, 0, 255, 68, 1, 255, 0},
     };
     for (const Case& c : cases) {
-        CurrentSession().User.LearnedCount = 0;
+        session->User.LearnedCount = 0;
         SetVocListItem(3, 0, c.oldValue, c.oldCount, c.oldRating, 0, 0, 0);
         Lesson(3, {{3, 1, 2, c.err, 1, 300}}, c.v, c.p, c.X);
         Book(Evaluate());
         EXPECT_EQ(GetVocValue(3), c.newValue) << c.what;
         EXPECT_EQ(GetVocRating(3), c.newRating) << c.what;
         EXPECT_EQ(GetVocRateCount(3), c.newCount) << c.what;
-        EXPECT_EQ(CurrentSession().User.LearnedCount, c.learned) << c.what;
+        EXPECT_EQ(session->User.LearnedCount, c.learned) << c.what;
         EXPECT_EQ(GetVocLastLearn(3), int32_t(std::floor(TodayDayNumber())) * 8640) << c.what;
     }
 }
@@ -178,14 +183,14 @@ TEST_F(EvalBooking, BookingIntoThePersonalList) {
 TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     Lesson(3, {{1, 1, 2, 0, 1, 500}, {2, 2, 2, 0, 1, 500}, {4, 3, 1, 0, 1, 500}});
     Book(Evaluate());
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
-    EXPECT_EQ(CurrentSession().User.StatEntries[0], 2);
-    EXPECT_EQ(CurrentSession().User.StatRating[0], 190);
-    EXPECT_EQ(CurrentSession().User.StatTime[0], 12345);
-    EXPECT_EQ(CurrentSession().User.StatPoints[0], 77);
-    EXPECT_EQ(CurrentSession().User.StatLessons[7], 1);  // type 3
-    EXPECT_EQ(CurrentSession().User.StatLessons[2], 0);
-    EXPECT_EQ(CurrentSession().User.Sessions, CurrentSession().StartCount + 1);
+    EXPECT_EQ(session->User.StatLessons[0], 1);
+    EXPECT_EQ(session->User.StatEntries[0], 2);
+    EXPECT_EQ(session->User.StatRating[0], 190);
+    EXPECT_EQ(session->User.StatTime[0], 12345);
+    EXPECT_EQ(session->User.StatPoints[0], 77);
+    EXPECT_EQ(session->User.StatLessons[7], 1);  // type 3
+    EXPECT_EQ(session->User.StatLessons[2], 0);
+    EXPECT_EQ(session->User.Sessions, session->StartCount + 1);
     EXPECT_EQ(GetVocValue(4), 0);  // not finished: not booked
     EXPECT_FALSE(CurrentSelection().dirReady);
     EXPECT_TRUE(QFileInfo::exists(CurrentVocFile().VocListPath));
@@ -196,16 +201,16 @@ TEST_F(EvalBooking, StatisticsSessionsAndFiles) {
     Lesson(3, {{1, 1, 1, 0, 1, 500}});
     Book(Evaluate());
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
-    EXPECT_EQ(CurrentSession().User.Sessions, CurrentSession().StartCount + 1);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 2);
-    EXPECT_EQ(CurrentSession().User.StatEntries[0], 2);
-    EXPECT_EQ(CurrentSession().User.StatTime[0], 12345);
+    EXPECT_EQ(session->User.Sessions, session->StartCount + 1);
+    EXPECT_EQ(session->User.StatLessons[0], 2);
+    EXPECT_EQ(session->User.StatEntries[0], 2);
+    EXPECT_EQ(session->User.StatTime[0], 12345);
 
     // No result rows at all: nothing is booked.
     Lesson(3, {});
     Book(Evaluate());
     EXPECT_EQ(lesson->ResultCount, 0);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 2);
+    EXPECT_EQ(session->User.StatLessons[0], 2);
 }
 
 TEST_F(EvalBooking, TrainStatsCategories) {
@@ -219,18 +224,19 @@ TEST_F(EvalBooking, TrainStatsCategories) {
         {false, true, false, false, 1, {0, 5}},  // exam does not count for a view lesson
         {false, true, false, false, 9, {0, 13}}, {false, false, false, false, 0, {0}},
     };
+    UserRec user;
     for (const Case& c : cases) {
-        CurrentSession().User = gUserTemplate;
-        AddTrainStats(CurrentSession().User, 1, 2, 3, 4, 5, true, c.forms, c.exam, c.pho, c.tut, c.type);
+        user = gUserTemplate;
+        AddTrainStats(user, 1, 2, 3, 4, 5, true, c.forms, c.exam, c.pho, c.tut, c.type);
         for (int k = 0; k < kStatCategories; ++k) {
             const bool in = std::find(c.categories.begin(), c.categories.end(), k) != c.categories.end();
-            EXPECT_EQ(CurrentSession().User.StatLessons[size_t(k)], in ? 1 : 0) << c.type << " cat " << k;
-            EXPECT_EQ(CurrentSession().User.StatPoints[size_t(k)], in ? 5 : 0) << c.type << " cat " << k;
+            EXPECT_EQ(user.StatLessons[size_t(k)], in ? 1 : 0) << c.type << " cat " << k;
+            EXPECT_EQ(user.StatPoints[size_t(k)], in ? 5 : 0) << c.type << " cat " << k;
         }
     }
     // A total that would leave its range is refused, not wrapped.
-    CurrentSession().User.StatRating[0] = 2147483000;
-    EXPECT_THROW(AddTrainStats(CurrentSession().User, 0, 0, 0, 1000, 0, true, false, false, false, false, 3), RunTimeError);
+    user.StatRating[0] = 2147483000;
+    EXPECT_THROW(AddTrainStats(user, 0, 0, 0, 1000, 0, true, false, false, false, false, 3), RunTimeError);
 }
 
 TEST_F(EvalBooking, PreviewOfTheNewValue) {

@@ -28,7 +28,10 @@
 #include "vocdb/VocFileFixture.h"
 #include "platform/ImageControl.h"
 #include "support/UserInput.h"
+#include "support/KeptStyleTable.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -46,19 +49,22 @@ constexpr int kCmdOK = 2;
 
 class EvaluateWindow : public VocFileFixture {
 protected:
+    TestSession session;
     TestLesson lesson;
+    // The style table the file's styles are set in, put back after the test.
+    KeptStyleTable styles_;
     void SetUp() override {
         VocFileFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        CurrentSession().StartCount = CurrentSession().User.Sessions;
+        session->StartCount = session->User.Sessions;
         MakeOpenFile();
         cols_ = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols_[0]);
         SetOptStr(Opt_LangName2, cols_[1]);
-        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
-        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
+        file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         lesson->UnitSys[0].BoxCount = 1;
     }
     void TearDown() override {
@@ -191,14 +197,14 @@ TEST_F(EvaluateWindow, QueryLessonOverviewTableAndBooking) {
     // The close box books as OK does, exactly once, and the window stays loaded.
     w.close();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
-    EXPECT_EQ(CurrentSession().User.StatEntries[0], 3);
-    EXPECT_EQ(CurrentSession().User.StatRating[0], 300);
+    EXPECT_EQ(session->User.StatLessons[0], 1);
+    EXPECT_EQ(session->User.StatEntries[0], 3);
+    EXPECT_EQ(session->User.StatRating[0], 300);
     EXPECT_EQ(GetVocValue(1), 100);
     EXPECT_EQ(GetOptInt(EvalMisTimeKey(3)), 100);  // the shares are stored on leaving
     EXPECT_EQ(GetOptInt(EvalThisPrevKey(3)), 70);
     w.cmdOK_Click();
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
+    EXPECT_EQ(session->User.StatLessons[0], 1);
     EXPECT_TRUE(frmEvaluate::Exists());
 }
 
@@ -219,7 +225,7 @@ TEST_F(EvaluateWindow, TheLessonEndOpensItInTheMainWindowAndEnterBooks) {
     QTest::keyClick(&w, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
+    EXPECT_EQ(session->User.StatLessons[0], 1);
     EXPECT_EQ(GetVocValue(1), 95);
 }
 
@@ -228,14 +234,14 @@ TEST_F(EvaluateWindow, EndingTheProgramBooksTheEvaluationOnShow) {
     Lesson(3, 1, 1);
     frmEvaluate& w = Open();
     w.tabEval->setCurrentIndex(0);
-    const std::function<void()> end = gEndProgram;
     bool ended = false;
-    gEndProgram = [&] { ended = true; };
-    mdiFrame::Default().MDIForm_QueryUnload();
-    gEndProgram = end;
+    {
+        const KeptValue<std::function<void()>> endProgram(gEndProgram, [&] { ended = true; });
+        mdiFrame::Default().MDIForm_QueryUnload();
+    }
     EXPECT_TRUE(ended);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
-    EXPECT_EQ(CurrentSession().User.StatEntries[0], 1);
+    EXPECT_EQ(session->User.StatLessons[0], 1);
+    EXPECT_EQ(session->User.StatEntries[0], 1);
 }
 
 // Shown together with the main window (the main window's first show, or its coming
@@ -346,7 +352,7 @@ TEST_F(EvaluateWindow, ASecondActivationKeepsTheTable) {
     w.hsbMisTime->setValue(0);
     EXPECT_EQ(w.Table.Row(1).LessonValue, 100);
     ClickVisible(mdiFrame::Default().imgGen[kCmdOK]);
-    EXPECT_EQ(CurrentSession().User.StatLessons[0], 1);
+    EXPECT_EQ(session->User.StatLessons[0], 1);
 }
 
 TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
@@ -410,11 +416,11 @@ TEST_F(EvaluateWindow, ShorteningTooltipsScrollingAndRightToLeft) {
 TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
     // The Hebrew file: column 1 in the special font "Bwhebb" at character set 0;
     // its key texts hold Hebrew code-page letters (alef, bet).
-    ProgramStyles().Grow(gStyleCount + 1);
-    ++gStyleCount;
-    gStyles[size_t(gStyleCount)] = StyleRec();
-    gStyles[size_t(gStyleCount)].FontName = QStringLiteral("Bwhebb");
-    SetOptInt(Opt_MainSty0 + 1, int16_t(gStyleCount));
+    styles_->Grow(styles_->Count + 1);
+    ++styles_->Count;
+    styles_[size_t(styles_->Count)] = StyleRec();
+    styles_[size_t(styles_->Count)].FontName = QStringLiteral("Bwhebb");
+    SetOptInt(Opt_MainSty0 + 1, int16_t(styles_->Count));
     SetOptInt(Opt_CharSet0 + 1, 0);
     const QString alefBet = QString(QChar(0xE0)) + QChar(0xE1);
     AddTexts({alefBet});
@@ -453,10 +459,10 @@ TEST_F(EvaluateWindow, KeyTextsOfASpecialFontAreDrawnInTheirScript) {
 // shortens it like a key text; sorting still goes by the key text.
 TEST_F(EvaluateWindow, EntryTextsAreDrawnInTheirStylesFontWithAccents) {
     // Style 1 of the file is the Greek word style.
-    ProgramStyles().Grow(std::max(gStyleCount, 1));
-    gStyleCount = std::max(gStyleCount, 1);
-    gStyles[1] = StyleRec();
-    gStyles[1].FontName = QStringLiteral("Bwgrkl");
+    styles_->Grow(std::max(styles_->Count, 1));
+    styles_->Count = std::max(styles_->Count, 1);
+    styles_[1] = StyleRec();
+    styles_[1].FontName = QStringLiteral("Bwgrkl");
     const int style = 1;
     const QString word = QStringLiteral("lo/goj");
     DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);

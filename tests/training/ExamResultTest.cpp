@@ -10,6 +10,7 @@
 #include "core/window/ColorScheme.h"
 #include "core/window/ShortInfo.h"
 #include "training/services/Lesson.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,15 @@ TEST(ExamGrade, GradeTableBoundaries) {
 class ExamResultTest : public testing::Test {
 protected:
     TestLesson lesson;
+    // The exam's percentage the window reads, put back after the test.
+    KeptValue<int32_t> examPercent_{gExamPercent};
     void SetUp() override {
         OptStore();
         SetOptBool(kOptHintOff, true);
         GrowUnitList(*lesson, 4);
         SetOptLong(Opt_UnitCount, 4);
         SetOptLong(Opt_UnitPoints, 12345);
-        gExamPercent = 50;
+        *examPercent_ = 50;
     }
     void TearDown() override {
         if (frmExamResult::Exists()) delete &frmExamResult::Default();
@@ -80,7 +83,7 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
     });
     SetOptInt(Opt_TrainingType, kTrainingMatch);
     lesson->ConItemCount = 15;
-    gExamPercent = 96;
+    *examPercent_ = 96;
     Shown([](frmExamResult& w) {
         EXPECT_EQ(w.lblTasks->text(), " 15");
         EXPECT_EQ(w.lblResult->text(), "1");
@@ -109,15 +112,15 @@ TEST_F(ExamResultTest, TheInfoSymbolKeepsClearOfTheHeadingAndNothingIsClipped) {
 
 TEST_F(ExamResultTest, ClosingUnloadsTheWindowSoTheNextExamTakesTheColoursInForce) {
     SetOptInt(Opt_TrainingType, kTrainingQuery);
-    const int32_t before = gColors[clrNormalBack];
+    KeptValue<int32_t> normalBack(gColors[clrNormalBack]);
+    const int32_t before = *normalBack;
     Shown([before](frmExamResult& w) { EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), before); });
     EXPECT_FALSE(frmExamResult::Exists());
-    gColors[clrNormalBack] = 0x123456;
+    *normalBack = 0x123456;
     Shown([](frmExamResult& w) {
         EXPECT_EQ(GetColorProp(&w, ColorProp::BackColor), 0x123456);
         EXPECT_EQ(GetColorProp(w.lblTasks, ColorProp::BackColor), 0x123456);
     });
-    gColors[clrNormalBack] = before;
 }
 
 TEST_F(ExamResultTest, EscapeOkAndTheCloseBoxCloseTheWindow) {

@@ -11,6 +11,7 @@
 #include "core/window/FormTracking.h"
 #include "core/window/frmHint.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 #include "users/Digest.h"
@@ -77,6 +78,11 @@ class InfoUserWindowTest : public testing::Test {
 protected:
     TestSession session_;
     TempProgramFolder prg;
+    // The open file's entry count and list path and the skipped activation, put
+    // back after the test.
+    KeptValue<int32_t> maxVocNr_{CurrentVocFile().MaxVocNr};
+    KeptValue<QString> vocListPath_{CurrentVocFile().VocListPath};
+    KeptValue<bool> skipActivate_{gSkipActivate};
     QTimer hintCloser;
     void SetUp() override {
         OptStore();
@@ -111,17 +117,17 @@ protected:
         SetOptLong(13018, count);
         GroupSave(1, session_.User().TrainingPath + id + ".tro");
         ClearVocList();
-        CurrentVocFile().MaxVocNr = count;
+        *maxVocNr_ = count;
         GrowVocList(count);
         int n = 1;
         for (auto [value, rates, age] : entries)
             SetVocListItem(n++, 0, value, rates, 0, (Today() - age) * 8640 + 100, 0, 0);
-        CurrentVocFile().VocListPath = session_.User().TrainingPath + id + ".trt";
+        *vocListPath_ = session_.User().TrainingPath + id + ".trt";
         WriteVocList();
     }
     frmInfoUser& Open() {
         frmInfoUser& w = frmInfoUser::Default();
-        gSkipActivate = false;  // as the tracked show of the main window does
+        *skipActivate_ = false;  // as the tracked show of the main window does
         w.show();
         QApplication::processEvents();
         return w;

@@ -59,13 +59,13 @@ protected:
     KeptStyleTable keptStyles_;  // the styles set up here go with the test
     void SetUp() override {
         OptStore();
-        gStyles.assign(4, StyleRec{});
-        gStyles[1].Shortcut = "0";
-        gStyles[1].FontName = "Arial";
-        gStyles[2].Shortcut = "g";
-        gStyles[2].FontName = "Arial";
-        gStyleCount = 2;
-        gStyAdd1 = 3;
+        keptStyles_->Styles.assign(4, StyleRec{});
+        keptStyles_[1].Shortcut = "0";
+        keptStyles_[1].FontName = "Arial";
+        keptStyles_[2].Shortcut = "g";
+        keptStyles_[2].FontName = "Arial";
+        keptStyles_->Count = 2;
+        keptStyles_->Add1 = 3;
         Randomize(7);
     }
     // Each test starts without rules; the tables made here go with the test.
@@ -166,10 +166,10 @@ TEST_F(Misspelling, GreekModeNeedsTheSpecialFont) {
     InstallRules({{"*standard*", {{{"V", "e"}}, {}, {}}}, {"*griechisch*", {{{"VK", "kv"}}, {}, {}}}});
     // Without a user style in the Greek font the default entry is used, in Latin mode.
     EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "eVKb");
-    gStyles[2].FontName = "BWGRKL";
+    keptStyles_[2].FontName = "BWGRKL";
     EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
     // Any glyph font that shows Greek counts, whatever its name.
-    gStyles[2].FontName = "SGreek";
+    keptStyles_[2].FontName = "SGreek";
     EXPECT_EQ(MakeMisspelling("aVKb", "griechisch", 1, 1, 1), "akvb");
     // A glyph-font word of a language without rules of its own gets no Latin rule:
     // its "a" is an alpha, no Latin vowel.
@@ -206,7 +206,7 @@ TEST_F(Misspelling, ShippedRulesGiveSensibleMisspellings) {
         {"englisch", "Arial", {"house", "weather", "knight", "letter", "queen"}},
     };
     for (const Case& c : cases) {
-        gStyles[2].FontName = c.font;
+        keptStyles_[2].FontName = c.font;
         for (const QString& w : c.words) {
             const QString r = MakeMisspelling(w, c.language, 1, 2, 3);
             const QStringList parts = r.split(kSep);
@@ -306,7 +306,7 @@ TEST_F(Misspelling, ShippedRulesServeTheSampleFilesAndCommonWords) {
             ASSERT_TRUE(SampleScriptOf(c.font, script));
         }
         // The file's language-1 style has the legacy font: the generator works on its codes.
-        gStyles[2].FontName = legacy ? QString(c.font) : QStringLiteral("Arial");
+        keptStyles_[2].FontName = legacy ? QString(c.font) : QStringLiteral("Arial");
         for (uint64_t seed : {1, 2, 3}) {
             Randomize(seed);
             for (const AskedText& t : AskedTexts(file, legacy ? &script : nullptr))

@@ -19,14 +19,19 @@
 #include "vocdb/FieldNames.h"
 #include "vocdb/VocFileFixture.h"
 #include "vocdb/VocSchema.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QApplication>
 #include <QTest>
 
 class QueryLessonWindow : public VocFileFixture {
 protected:
+    TestSession session;
     TestLesson lesson;
+    // The main window's state (requests, close flag, status inputs), put back after the test.
+    KeptValue<MainState> mainState{CurrentMainState()};
     void SetUp() override {
         VocFileFixture::SetUp();
         LoadQueryOptions(prg_);
@@ -43,8 +48,8 @@ protected:
     void TearDown() override {
         CloseQueryWindows();
         lesson->UnitFile.clear();
-        CurrentMainState().NavRequest.clear();
-        CurrentMainState().Closing = false;
+        mainState->NavRequest.clear();
+        mainState->Closing = false;
         if (lesson->VocRs.IsOpen()) lesson->VocRs.Close();
         VocFileFixture::TearDown();
     }

@@ -48,7 +48,7 @@ void Answer(frmAbfrage& w, const QString& text) {
 
 TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     int evaluations = 0;
-    gShowEvaluation = [&] { ++evaluations; };
+    const KeptValue<std::function<void()>> showEvaluation(gShowEvaluation, [&] { ++evaluations; });
     frmAbfrage& w = Show();
     ASSERT_TRUE(w.EntryShown);
     ASSERT_EQ(lesson->CurEntry.VocNr, 1);
@@ -107,7 +107,6 @@ TEST_F(QueryLessonWindow, TypedAnswersAreGradedBookedAndTheLessonEnds) {
     EXPECT_EQ(evaluations, 1);
     // No save question at the end of the list.
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
-    gShowEvaluation = nullptr;
 }
 
 TEST_F(QueryLessonWindow, RatingWordsColoursAndTags) {
@@ -357,7 +356,7 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
     const int32_t asked = lesson->CurEntry.VocNr;
     // Cancel: the lesson goes on as it was.
     DialogSeam::QueueButton(vbCancel);
-    CurrentMainState().NavRequest = "x";
+    mainState->NavRequest = "x";
     mdiFrame::Default().imgGen_Click(10);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
@@ -390,7 +389,8 @@ TEST_F(QueryLessonWindow, CancelAsksToKeepTheLesson) {
 // The lesson end unloads the window: the next lesson loads a new one, which takes the
 // colour scheme in force then; the old one goes with its frame (and its hooks).
 TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) {
-    const int32_t before = gColors[clrFrameLine];
+    KeptValue<int32_t> frameLine(gColors[clrFrameLine]);
+    const int32_t before = *frameLine;
     frmAbfrage& first = Show();
     ASSERT_TRUE(first.EntryShown);
     EXPECT_EQ(GetColorProp(first.lblLinInfoHor[1], ColorProp::BackColor), before);
@@ -403,7 +403,7 @@ TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) 
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(frame.isNull());
 
-    gColors[clrFrameLine] = 0x123456;
+    *frameLine = 0x123456;
     StartLesson();
     ReopenEntries();
     frmAbfrage& second = Show();
@@ -416,12 +416,11 @@ TEST_F(QueryLessonWindow, TheNextLessonLoadsTheWindowAnewWithTheColoursInForce) 
     DialogSeam::QueueButton(vbNo);
     mdiFrame::Default().imgGen_Click(10);
     EXPECT_FALSE(second.isVisible());
-    gColors[clrFrameLine] = before;
 }
 
 TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {
     int evaluations = 0;
-    gShowEvaluation = [&] { ++evaluations; };
+    const KeptValue<std::function<void()>> showEvaluation(gShowEvaluation, [&] { ++evaluations; });
     frmAbfrage& w = Show();
     SetOptLong(Opt_UnitGameValue, 1234);
     DialogSeam::QueueButton(vbNo);
@@ -429,7 +428,6 @@ TEST_F(QueryLessonWindow, NothingLearnedShowsNoEvaluation) {
     EXPECT_EQ(evaluations, 0);
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 0);
     EXPECT_FALSE(w.isVisible());
-    gShowEvaluation = nullptr;
 }
 
 TEST_F(QueryLessonWindow, AutosaveRightAfterTheFirstEntry) {
@@ -465,8 +463,8 @@ TEST_F(QueryLessonWindow, AnEntryDeletedDuringTheLessonIsBookedSilently) {
 
 TEST_F(QueryLessonWindow, CommandBarSwitchesTypedInputAndTheChart) {
     // The switches save the training options into the user's folder.
-    CurrentSession().User.ShortName = "LP";
-    CurrentSession().User.DefPath = prg_.file("Anwender/LP/Def/");
+    session->User.ShortName = "LP";
+    session->User.DefPath = prg_.file("Anwender/LP/Def/");
     frmAbfrage& w = Show();
     ASSERT_EQ(w.WindowMode, -2);
     mdiFrame::Default().imgGen_Click(8);

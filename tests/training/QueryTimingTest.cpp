@@ -14,12 +14,14 @@
 #include "core/settings/UserRec.h"
 #include "core/text/LessonClock.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/query/QueryLessonEnd.h"
 #include "training/services/LearnClock.h"
 #include "training/services/Lesson.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,10 @@ constexpr int32_t kDay = 46000;
 class QueryTimingTest : public testing::Test {
 protected:
     TestLesson lesson;
+    TestSession session;
+    // The lesson file path and the main window's requests, put back after the test.
+    KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
+    KeptValue<MainState> mainState_{CurrentMainState()};
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
@@ -43,8 +49,6 @@ protected:
     void TearDown() override {
         ReleaseLessonClock();
         lesson->UnitFile.clear();
-        CurrentVocFile().FiPath.clear();
-        CurrentMainState().NavRequest.clear();
     }
 };
 
@@ -109,16 +113,15 @@ TEST_F(QueryTimingTest, PauseOverMidnightShiftsTheStampsByThePausedTime) {
 
 TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     TempProgramFolder prg;
-    CurrentSession().User = gUserTemplate;
-    CurrentSession().User.TrainingPath = prg.file("Training/");
-    QDir().mkpath(CurrentSession().User.TrainingPath);
+    session->User.TrainingPath = prg.file("Training/");
+    QDir().mkpath(session->User.TrainingPath);
     SetOptInt(Opt_TrainingType, kTrainingQuery);
     lesson->UnitSys[0] = SysRec{};
     lesson->UnitSys[0].BoxCount = 1;
     lesson->UnitSys[0].RightTarget[1] = lesson->UnitSys[0].WrongTarget[1] = 2;
     lesson->UnitList.assign(11, gEmptyEntry);
     lesson->UnitQueue.assign(11, 0);
-    lesson->UnitFile = CurrentSession().User.TrainingPath + "X_001.tru";
+    lesson->UnitFile = session->User.TrainingPath + "X_001.tru";
     SetOptBool(Opt_AutoSaveUnit, true);
     SetOptInt(Opt_AutoSaveUnitMin, 5);
     lesson->AutoSaveDay = kDay - 2;  // as the lesson start sets it
@@ -164,11 +167,11 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptLong(Opt_UnitQueueLen, 0);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
     lesson->UnitFile = "/tmp/x/X_001.tru";
-    CurrentMainState().NavRequest = "CorrectEntry";
+    mainState_->NavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
     EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
-    EXPECT_EQ(CurrentMainState().CorrectUnitPath, lesson->UnitFile);
-    EXPECT_TRUE(CurrentMainState().CorrectUnitIsTut);
+    EXPECT_EQ(mainState_->CorrectUnitPath, lesson->UnitFile);
+    EXPECT_TRUE(mainState_->CorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
 }
 

@@ -32,8 +32,8 @@ int VisibleQuestionInk(frmAbfrage& w) {
 }
 
 TEST_F(QueryLessonWindow, TheInputSwitchKeepsTheBookmarkAndTheAnswerCountGoesWithTheBox) {
-    CurrentSession().User.ShortName = "LP";
-    CurrentSession().User.DefPath = prg_.file("Anwender/LP/Def/");
+    session->User.ShortName = "LP";
+    session->User.DefPath = prg_.file("Anwender/LP/Def/");
     SetOptBool(Opt_AnswerLinesShow, true);
     frmAbfrage& w = Show();
     mdiFrame& main = mdiFrame::Default();

@@ -25,12 +25,12 @@ protected:
     ProgramDataScope noLangs_{[](ProgramData& d) { d.Tables.Langs = LangInfoTable{}; }};  // an empty language table
     void SetUp() override {
         OptStore();
-        gStyles.assign(4, StyleRec{});
-        gStyles[1].Shortcut = "0";
-        gStyles[2].Shortcut = "H";
-        gStyles[2].Backwards = true;
-        gStyleCount = 2;
-        gStyAdd1 = 3;
+        keptStyles_->Styles.assign(4, StyleRec{});
+        keptStyles_[1].Shortcut = "0";
+        keptStyles_[2].Shortcut = "H";
+        keptStyles_[2].Backwards = true;
+        keptStyles_->Count = 2;
+        keptStyles_->Add1 = 3;
         gaps.Recs.assign(3, GapRec{});
     }
     // Grades the answer against the alternatives (their compare forms) in gap 1;
@@ -124,8 +124,8 @@ TEST_F(Grading, EmptyLanguageNameKeepsAccentsOnceAnyLanguageHasACharacterSet) {
 // fold their capitals as Latin words do, whatever the side's own settings.
 TEST_F(Grading, EachRunIsComparedByItsOwnStyle) {
     UseStyles({{"0", "Arial"}, {"h", "Glossa Hebrew A"}, {"g", "Glossa Greek A"}, {"c", "Arial"}});
-    gStyles[2].Backwards = true;
-    gStyles[4].Backwards = true;
+    keptStyles_[2].Backwards = true;
+    keptStyles_[4].Backwards = true;
     const struct {
         const char* name;
         int32_t mainStyle;
@@ -172,7 +172,7 @@ TEST_F(Grading, EachRunIsComparedByItsOwnStyle) {
 // code follows its letter there, and the reading start is at the end.
 TEST_F(Grading, AMissingMarkIsMarkedOnItsLetter) {
     UseStyles({{"0", "Arial"}, {"h", "Glossa Hebrew A"}, {"g", "Glossa Greek A"}});
-    gStyles[2].Backwards = true;
+    keptStyles_[2].Backwards = true;
     const struct {
         const char* name;
         int32_t mainStyle;

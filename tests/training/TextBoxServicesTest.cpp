@@ -28,12 +28,12 @@ protected:
         ResetEntryParser(work.Parsed);
         ResetResultParts();
         ProgramStyles().Grow(3);
-        gStyleCount = 2;
-        gStyles[1].Shortcut = "0";
-        gStyles[1].FontName = "Arial";
-        gStyles[1].Size = 12;
-        gStyles[2].Shortcut = "g";
-        gStyles[2].FontName = "Arial";
+        keptStyles_->Count = 2;
+        keptStyles_[1].Shortcut = "0";
+        keptStyles_[1].FontName = "Arial";
+        keptStyles_[1].Size = 12;
+        keptStyles_[2].Shortcut = "g";
+        keptStyles_[2].FontName = "Arial";
         lesson->Gaps.Base = 0;
         lesson->Gaps.Count = 0;
         for (auto& b : lesson->TextBoxes) b = gEmptyTextBox;

@@ -18,11 +18,13 @@
 #include "platform/Dialogs.h"
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,25 +57,27 @@ SysRec FiveBoxes() {
 class UnitFileTest : public testing::Test {
 protected:
     TestLesson lesson;
+    TestSession session;
+    // The lesson file path, the parts a lesson file holds and the chosen chapters'
+    // text, put back after the test.
+    KeptValue<QString> fiPath_{CurrentVocFile().FiPath};
+    KeptValue<UnitFileParts> parts_{gUnitFileParts, {}};
+    KeptValue<QString> chapText_{CurrentSelection().chapText};
     void SetUp() override {
         OptStore();
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
         ErrorReportSeam::SetListener(&Listen);
         gReports.clear();
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.TrainingPath = prg_.file("Training/");
-        QDir().mkpath(CurrentSession().User.TrainingPath);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
+        session->User.TrainingPath = prg_.file("Training/");
+        QDir().mkpath(session->User.TrainingPath);
+        *fiPath_ = session->User.TrainingPath + "X.tro";
         SetOptStr(Opt_FileId, "X");
         HoldLessonClock(46000, 50000.75);
-        gUnitFileParts = {};
     }
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
         ReleaseLessonClock();
-        CurrentVocFile().FiPath.clear();
-        gUnitFileParts = {};
     }
 
     // A running lesson of the type: three rows with awkward texts, a queue, box
@@ -238,12 +242,12 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
         const SysRec sys = lesson->UnitSys[0];
         const std::vector<GapRec> gaps = lesson->Gaps.Recs;
         // The chosen chapters come back for the status line of the resumed lesson.
-        CurrentSelection().chapText = QStringLiteral("Verben: \"starke\", schwache");
+        *chapText_ = QStringLiteral("Verben: \"starke\", schwache");
         const QString path = SaveNew();
         const QString group = GroupToStr(kOptGroupUnit);
 
         ClearLesson();
-        CurrentSelection().chapText.clear();
+        chapText_->clear();
         const QFileInfo file(path);
         ASSERT_TRUE(LoadUnit(*lesson, file.absolutePath() + "/", file.fileName()));
         EXPECT_EQ(GroupToStr(kOptGroupUnit), group);
@@ -303,17 +307,17 @@ TEST_F(UnitFileTest, SavedLessonsReadBackEqual) {
 
 TEST_F(UnitFileTest, SaveNamesANewFileAndMarksTheLessonSaved) {
     MakeLesson(3, 0);
-    QFile(CurrentSession().User.TrainingPath + "X_001.tru").open(QIODevice::WriteOnly);
+    QFile(session->User.TrainingPath + "X_001.tru").open(QIODevice::WriteOnly);
     QString path = "*";
     ASSERT_TRUE(SaveUnit(*lesson, path));
-    EXPECT_EQ(path, CurrentSession().User.TrainingPath + "X_002.tru");
+    EXPECT_EQ(path, session->User.TrainingPath + "X_002.tru");
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 50000);
     // The next save overwrites the same file.
     ASSERT_TRUE(SaveUnit(*lesson, path));
-    EXPECT_EQ(path, CurrentSession().User.TrainingPath + "X_002.tru");
-    EXPECT_EQ(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(path, session->User.TrainingPath + "X_002.tru");
+    EXPECT_EQ(QDir(session->User.TrainingPath).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
@@ -329,7 +333,7 @@ TEST_F(UnitFileTest, NoFreeNameSavesNothingAndTellsWhy) {
     EXPECT_EQ(GetOptInt(Opt_UnitSaved), 0);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveDate), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
-    EXPECT_TRUE(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(session->User.TrainingPath).entryList(QDir::Files).isEmpty());
     DialogSeam::QueueButton(vbOK);
     ShowUnitNotKept();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
@@ -345,7 +349,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     f.close();
 
     SetOptInt(Opt_TrainingType, kTrainingMemo);  // memory game: its writer fails
-    gUnitFileParts.saveMemo = [](SeqWriter& out) {
+    parts_->saveMemo = [](SeqWriter& out) {
         out.Int(1);
         return false;
     };
@@ -354,7 +358,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     SetOptLong(Opt_UnitSaveTime, 2);
     QString same = path;
     EXPECT_FALSE(SaveUnit(*lesson, same));
-    gUnitFileParts.saveMemo = nullptr;  // no writer at all: reported, nothing written
+    parts_->saveMemo = nullptr;  // no writer at all: reported, nothing written
     EXPECT_FALSE(SaveUnit(*lesson, same));
     EXPECT_EQ(gReports, QStringList{"modMain.SaveUnit"});
     // Neither failure marks the lesson saved.
@@ -363,7 +367,7 @@ TEST_F(UnitFileTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(GetOptLong(Opt_UnitSaveTime), 2);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
-    EXPECT_EQ(QDir(CurrentSession().User.TrainingPath).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(QDir(session->User.TrainingPath).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
@@ -392,16 +396,16 @@ TEST_F(UnitFileTest, TimeLimitLosesThePeriodUpToTheSave) {
 
 TEST_F(UnitFileTest, PatternReadsTheFirstMatchInNameOrderRegardlessOfCase) {
     MakeLesson(3, 0);
-    QString b = CurrentSession().User.TrainingPath + "X_002.tru";
+    QString b = session->User.TrainingPath + "X_002.tru";
     ASSERT_TRUE(SaveUnit(*lesson, b));
     SetOptLong(Opt_UnitPoints, 99);
-    QString a = CurrentSession().User.TrainingPath + "x_001.TRU";
+    QString a = session->User.TrainingPath + "x_001.TRU";
     ASSERT_TRUE(SaveUnit(*lesson, a));
     ClearLesson();
-    ASSERT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "X_*.tru"));
+    ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "X_*.tru"));
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 99);
-    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "Y_*.tru"));
-    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "../Training/X_002.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "Y_*.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "../Training/X_002.tru"));
     EXPECT_EQ(gReports.size(), 2);
 }
 
@@ -472,8 +476,8 @@ TEST_F(UnitFileTest, OlderVersionsReadWhatTheyHave) {
         SCOPED_TRACE(c.version);
         prg_.write("Training/old.tru", OldMatchingFile(c.version));
         ClearLesson();
-        CurrentSelection().chapText = QStringLiteral("vorher");
-        ASSERT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "old.tru"));
+        *chapText_ = QStringLiteral("vorher");
+        ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, "old.tru"));
         EXPECT_EQ(CurrentSelection().chapText, "") << "a file without the chosen chapters names none";
         ASSERT_EQ(lesson->ConItemCount, 1);
         EXPECT_EQ(lesson->ConItems[1].Texts[1], "zwei");
@@ -500,7 +504,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
         prg_.write("Training/" + name, bytes);
         gReports.clear();
         ClearLesson();
-        EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, name)) << what;
+        EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, name)) << what;
         EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"}) << what;
         // Nothing large was allocated from a count in the file.
         EXPECT_LT(UnitListCapacity(*lesson), 100) << what;
@@ -545,7 +549,7 @@ TEST_F(UnitFileTest, DamagedFilesAreRefusedWithTheReport) {
     }
     // The untouched file still loads.
     prg_.write("Training/" + name, whole);
-    EXPECT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, name));
+    EXPECT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, name));
 }
 
 // A count is checked against the bytes that follow it: a large file whose last
@@ -554,7 +558,7 @@ TEST_F(UnitFileTest, CountsBeyondTheBytesLeftAreRefusedBeforeATableGrows) {
     // 400,000 bytes of empty lines before a count of 30,000 links (360,000 bytes at least).
     prg_.write("Training/big.tru", OldMatchingFile(20033, "30000", 200000));
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, "big.tru"));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, "big.tru"));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
     EXPECT_LT(lesson->ConLinks.size(), 100u);
 }
@@ -564,6 +568,6 @@ TEST_F(UnitFileTest, DamagedLearningSystemIsRefused) {
     lesson->UnitSys[0].WrongTarget[2] = 9;  // an arrow beyond the learned box
     const QString path = SaveNew();
     ClearLesson();
-    EXPECT_FALSE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
+    EXPECT_FALSE(LoadUnit(*lesson, session->User.TrainingPath, QFileInfo(path).fileName()));
     EXPECT_EQ(gReports, QStringList{"modMain.LoadUnit"});
 }

@@ -29,12 +29,12 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        CurrentSession().StartCount = CurrentSession().User.Sessions;
-        SetUserFolders(CurrentSession().User);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
-        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.trt");
+        session->StartCount = session->User.Sessions;
+        SetUserFolders(session->User);
+        file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
+        file_.VocListPath = session->User.TrainingPath + QStringLiteral("Cicero.trt");
         const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
         SetOptStr(Opt_LangName1, cols[0]);
         SetOptStr(Opt_LangName2, cols[1]);
@@ -98,7 +98,7 @@ TEST_F(TutEvaluationTest, TheEvaluationShowsBooksAndSavesTheTutoriumLesson) {
     EXPECT_EQ(GetOptLong(Opt_TutPoints), 77);
     for (int32_t nr = 1; nr <= 5; ++nr) EXPECT_EQ(GetVocSysPos(nr) / kTutBoxFactor, 2) << nr;
     EXPECT_TRUE(TutUnitRefreshPending);
-    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
+    EXPECT_TRUE(QFile::exists(file_.FiPath));
 
     const TutUnitView second = ComposeTutUnit(*course, kTutSubNone);
     EXPECT_EQ(second.Title, QStringLiteral("Tutoriums-Lektion 2"));

@@ -11,18 +11,20 @@
 #include "tutorium/TutStore.h"
 #include "vocdb/VocFileFixture.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 #include "support/TestTutorium.h"
 #include "support/KeptValue.h"
 
 class TutFixture : public VocFileFixture {
 protected:
+    TestSession session;
     TestLesson lesson;
     TestTutorium course;  // an empty course from before SetUp to after TearDown
     void SetUp() override {
         VocFileFixture::SetUp();
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
+        session->User.ShortName = QStringLiteral("anna");
+        SetUserFolders(session->User);
+        file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
         MakeOpenFile();
         Randomize(7);
         lesson->BoxCount = {};
@@ -45,15 +47,15 @@ protected:
         return s;
     }
     void InstallLearnSystems() {
-        GrowSysTable(CurrentSession().Systems, 10);
-        CurrentSession().Systems.Count[0] = 10;
+        GrowSysTable(session->Systems, 10);
+        session->Systems.Count[0] = 10;
         for (int no = 1; no <= 10; ++no) {
             SysRec s;
             s.Name = QStringLiteral("System %1").arg(no);
             s.BoxCount = 3;
-            CurrentSession().Systems.Rows[0][size_t(no)] = s;
+            session->Systems.Rows[0][size_t(no)] = s;
         }
-        lesson->UnitSys[0] = CurrentSession().Systems.Rows[0][1];
+        lesson->UnitSys[0] = session->Systems.Rows[0][1];
     }
     // Adds count entries to the open file; returns the last entry number.
     int32_t AddEntries(int count) {

@@ -24,11 +24,11 @@ class TutQueryLesson : public QueryLessonWindow {
 protected:
     void SetUp() override {
         QueryLessonWindow::SetUp();
-        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        CurrentSession().StartCount = CurrentSession().User.Sessions;
-        CurrentVocFile().FiPath = prg_.file("Anwender/anna/Training/t.tro");
-        CurrentVocFile().VocListPath = prg_.file("Anwender/anna/Training/t.trt");
+        session->StartCount = session->User.Sessions;
+        file_.FiPath = prg_.file("Anwender/anna/Training/t.tro");
+        file_.VocListPath = prg_.file("Anwender/anna/Training/t.trt");
         InstallTutoriumHooks();
         // A new Tutorium of the three entries: a tutor system of four boxes, one
         // box up after two lessons when right, box 1 after one lesson when wrong.

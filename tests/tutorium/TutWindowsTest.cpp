@@ -46,6 +46,8 @@
 #include "vocdb/VocDb.h"
 #include "support/UserInput.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -79,24 +81,24 @@ protected:
     void SetUp() override {
         TutFixture::SetUp();
         SetOptBool(kOptHintOff, true);
-        MakeUserRec(CurrentSession().User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
+        MakeUserRec(session->User, QStringLiteral("anna"), QStringLiteral("Anna"), QString());
         SetOptBool(kOptHintOff, true);
-        CurrentSession().StartCount = CurrentSession().User.Sessions;
-        SetUserFolders(CurrentSession().User);
-        CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.tro");
-        CurrentVocFile().VocListPath = CurrentSession().User.TrainingPath + QStringLiteral("Cicero.trt");
+        session->StartCount = session->User.Sessions;
+        SetUserFolders(session->User);
+        file_.FiPath = session->User.TrainingPath + QStringLiteral("Cicero.tro");
+        file_.VocListPath = session->User.TrainingPath + QStringLiteral("Cicero.trt");
         InstallTutoriumHooks();
         dialogTestMode_ = DialogSeam::TestMode();
         DialogSeam::SetTestMode(true);
-        openForms_ = gOpenForms;
+        openForms_.emplace(gOpenForms);
         DialogSeam::Clear();
         // Ten tutor systems of four boxes, three strictness levels, five sizes.
-        GrowSysTable(CurrentSession().Systems, 10);
-        CurrentSession().Systems.Count[1] = 10;
+        GrowSysTable(session->Systems, 10);
+        session->Systems.Count[1] = 10;
         for (int no = 1; no <= 10; ++no) {
             SysRec s = TutorSys(4);
             s.Name = QStringLiteral("Tutor %1").arg(no);
-            CurrentSession().Systems.Rows[1][size_t(no)] = s;
+            session->Systems.Rows[1][size_t(no)] = s;
         }
         tutor_.emplace([](ProgramData& d) {
             TutorTable& t = d.Tables.Tutor;
@@ -131,14 +133,14 @@ protected:
         // The windows were deleted, not hidden by the program: their names stay on
         // the trail of open windows, and the next test's main window would close a
         // new lesson window as the one it takes for still open.
-        gOpenForms = openForms_;
+        openForms_.reset();
         DialogSeam::Clear();
         // What the process set up once stays for the tests that run after this one.
         DialogSeam::SetTestMode(dialogTestMode_);
-        CurrentSession().Systems.Count[1] = 0;
+        session->Systems.Count[1] = 0;
         tutor_.reset();
         course->IsNew = course->BeingStarted = course->CalendarInitPending = course->CalendarChangeMode =
-            TutUnitRefreshPending = false;
+            *refreshPending_ = false;
         TutFixture::TearDown();
     }
     std::optional<ProgramDataScope> tutor_;  // three strictness levels, five sizes
@@ -150,10 +152,12 @@ protected:
         QApplication::processEvents();
         return w;
     }
+    // The lesson window's pending refresh, put back after the test.
+    KeptValue<bool> refreshPending_{TutUnitRefreshPending};
 
 private:
     bool dialogTestMode_ = true;
-    QString openForms_;
+    std::optional<KeptValue<QString>> openForms_;
 };
 
 // The whole road of a new course: Next of the creation window numbers the
@@ -222,7 +226,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(course->Rec.DayTargets[size_t(p)], p * 10000) << p;
     EXPECT_TRUE(GetOptBool(Opt_FiTutRunning));
     EXPECT_EQ(GetOptInt(Opt_FiVal) & 2, 2);
-    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
+    EXPECT_TRUE(QFile::exists(file_.FiPath));
     // The check of the courses at OK already sees the new one running, with its remark.
     ASSERT_EQ(course->Statuses.Count, 1);
     EXPECT_FALSE(course->Statuses.Rows[1].Message.isEmpty());
@@ -248,7 +252,7 @@ TEST_F(TutWindowsTest, ANewCourseFromTheCreationWindowToItsEnd) {
     EXPECT_EQ(CurrentMainState().MenuStep, 4);
 
     // Back at the lesson window: giving up, answered No, changes nothing.
-    TutUnitRefreshPending = true;
+    *refreshPending_ = true;
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
     DialogSeam::Clear();
@@ -403,18 +407,18 @@ TEST(TutWindowParts, PictureNamesAndTheNamesAPictureIsTakenInUnder) {
 
 TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     QDir().mkpath(Program().Paths.Pic);
-    QDir().mkpath(CurrentSession().User.PicPath);
+    QDir().mkpath(session->User.PicPath);
     QImage img(4, 6, QImage::Format_RGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(Program().Paths.Pic + QStringLiteral("Tutor_Max.png")));
-    ASSERT_TRUE(img.save(QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
+    ASSERT_TRUE(img.save(QDir(session->User.PicPath).filePath(QStringLiteral("Tutor_Anna.png"))));
     EXPECT_EQ(QFileInfo(GetTutorPicFile(QStringLiteral("Max"))).fileName(), QStringLiteral("Tutor_Max.png"));
     EXPECT_EQ(QFileInfo(GetTutorPicFile(kOwn + QStringLiteral("Anna"))).fileName(), QStringLiteral("Tutor_Anna.png"));
     EXPECT_TRUE(GetTutorPicFile(QStringLiteral("Anna")).isEmpty());
     for (const char* bad : {"*", "M?x", "../Max", "x/../../Max", ""})
         EXPECT_TRUE(GetTutorPicFile(QString::fromLatin1(bad)).isEmpty()) << bad;
     // A link or a pipe among the learner's own pictures is not taken for a picture.
-    const QString own = QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_"));
+    const QString own = QDir(session->User.PicPath).filePath(QStringLiteral("Tutor_"));
     ASSERT_TRUE(QFile::link(Program().Paths.Pic + QStringLiteral("Tutor_Max.png"), own + QStringLiteral("Linked.png")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(own + QStringLiteral("Piped.png")).constData(), 0600), 0);
     for (const char* name : {"Linked", "Piped"}) {
@@ -433,12 +437,12 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     const QString source = Program().Paths.Pic + QStringLiteral("foto.JPG");
     ASSERT_TRUE(img.save(source, "PNG"));
     EXPECT_TRUE(w.TakeInOwnPic(source, QStringLiteral("Lena")));
-    EXPECT_TRUE(QFile::exists(QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
+    EXPECT_TRUE(QFile::exists(QDir(session->User.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     EXPECT_FALSE(w.TakeInOwnPic(source, QStringLiteral("../Lena")));
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
-    EXPECT_FALSE(QFile::exists(CurrentSession().User.PicPath + QStringLiteral("../Tutor_Lena.JPG")));
+    EXPECT_FALSE(QFile::exists(session->User.PicPath + QStringLiteral("../Tutor_Lena.JPG")));
     // A copy that fails keeps the picture of that name; a link or a pipe under the
     // name is not replaced.
     const auto bytesOf = [](const QString& path) {
@@ -482,7 +486,7 @@ TEST_F(TutWindowsTest, PictureFilesAreFoundOnlyByPlainNames) {
     w.lstTutPic->setCurrentRow(2);
     DialogSeam::QueueButton(vbYes);
     QTest::keyClick(w.lstTutPic, Qt::Key_Delete);
-    EXPECT_FALSE(QFile::exists(QDir(CurrentSession().User.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
+    EXPECT_FALSE(QFile::exists(QDir(session->User.PicPath).filePath(QStringLiteral("Tutor_Lena.JPG"))));
 }
 
 TEST(TutWindowParts, TheRemarksTextAndFont) {
@@ -515,9 +519,9 @@ TEST_F(TutWindowsTest, TheRemarkTakesThePicturesPlaceWithoutAPicture) {
 // the course by itself, once; the next showing in the same session does not.
 TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     // The course's settings name its file, as the opening of a file has them do.
-    const OpenFileRec keptFile = CurrentVocFile().File;
-    CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
-    CurrentVocFile().File.Name = QStringLiteral("Cicero");
+    const OpenFileRec keptFile = file_.File;
+    file_.File.LangFolder = QStringLiteral("Latein");
+    file_.File.Name = QStringLiteral("Cicero");
     StoreFileRefsFi();
     AddEntries(30);
     frmTutStart& start = ShowStart();
@@ -550,12 +554,12 @@ TEST_F(TutWindowsTest, ANewCourseShowsItsRemarkByItselfOnce) {
     EXPECT_EQ(
         text,
         TutRemarkDisplayText(course->Statuses.Rows[1].Message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), CurrentSession().StartCount);
+    EXPECT_EQ(GetOptLong(Opt_TutRemarkSignIn), session->StartCount);
     unit.hide();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QTest::qWait(100);
     EXPECT_EQ(shown, 1);
-    CurrentVocFile().File = keptFile;
+    file_.File = keptFile;
 }
 
 TEST(TutWindowParts, TheMonthGridOfThePlan) {
@@ -663,7 +667,7 @@ TEST_F(TutWindowsTest, TheLessonWindowShowsTheLessonsChaptersAndTheBoxChart) {
     SetVocSysPos(30, State(2, 1));  // due in the first row of the window, from box 2
     CountTutBoxes(*course);
     ASSERT_TRUE(SaveTutorium(*course));
-    TutUnitRefreshPending = true;
+    *refreshPending_ = true;
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
@@ -736,7 +740,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
 
     DialogSeam::Clear();
     for (int i = 0; i < 4; ++i) DialogSeam::QueueButton(vbOK);
-    TutUnitRefreshPending = true;
+    *refreshPending_ = true;
     frmTutUnit& unit = frmTutUnit::Default();
     MainShowWithCmdGen(&unit, QStringLiteral("frmTutUnit"));
     QApplication::processEvents();
@@ -755,7 +759,7 @@ TEST_F(TutWindowsTest, ADamagedCourseIsReportedAndItsFileLeftAsItWas) {
     EXPECT_FALSE(SaveTutorium(*course));
     SaveFi();
     GroupReset(1);
-    GroupLoad(1, CurrentVocFile().FiPath);
+    GroupLoad(1, file_.FiPath);
     EXPECT_EQ(GetOptInt(Opt_TutDays), 10);
     EXPECT_EQ(GetOptLong(Opt_TutStartDate), 46000);
     EXPECT_EQ(GetOptLong(Opt_TutEndDate), 3000000);

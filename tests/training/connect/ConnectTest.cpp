@@ -27,6 +27,7 @@
 #include <QPainter>
 #include "lesson/InfoPanel.h"
 #include "platform/Dialogs.h"
+#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "training/evaluate/frmExamResult.h"
 #include "training/services/Lesson.h"
@@ -34,6 +35,7 @@
 #include "training/services/UnitFile.h"
 #include "vocdb/VocDb.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -604,14 +606,16 @@ TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
 
 TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     TestLesson lesson;
+    TestSession session;
+    // The lesson file path and the parts a lesson file holds, put back at the end.
+    const KeptValue<QString> fiPath(CurrentVocFile().FiPath);
+    const KeptValue<UnitFileParts> parts(gUnitFileParts, {});
     OptStore();
     DialogSeam::SetTestMode(true);
     TempProgramFolder prg;
-    CurrentSession().User = gUserTemplate;
-    CurrentSession().User.TrainingPath = prg.file("Training/");
-    QDir().mkpath(CurrentSession().User.TrainingPath);
-    CurrentVocFile().FiPath = CurrentSession().User.TrainingPath + "X.tro";
-    gUnitFileParts = {};
+    session->User.TrainingPath = prg.file("Training/");
+    QDir().mkpath(session->User.TrainingPath);
+    *fiPath = session->User.TrainingPath + "X.tro";
     HoldLessonClock(46000, 50000);
     ErrorReportSeam::SetListener([](int16_t, int32_t n, const QString& routine, const QString& info) {
         ADD_FAILURE() << routine.toStdString() << " " << n << " " << info.toStdString();
@@ -651,7 +655,7 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     lesson->ConItems.assign(1, ConItemRec{});
     lesson->ConItemCount = lesson->ConLinkCount = lesson->ConItemPos = 0;
     lesson->ConLinks.assign(1, ConLinkRec{});
-    ASSERT_TRUE(LoadUnit(*lesson, CurrentSession().User.TrainingPath, QFileInfo(path).fileName()));
+    ASSERT_TRUE(LoadUnit(*lesson, session->User.TrainingPath, QFileInfo(path).fileName()));
     EXPECT_EQ(lesson->ConItemCount, 12);
     EXPECT_EQ(lesson->ConLinkCount, links);
     EXPECT_EQ(lesson->ConItemPos, 7);
@@ -664,7 +668,6 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     EXPECT_EQ(g.readAll(), before);
     ReleaseLessonClock();
     ErrorReportSeam::SetListener(nullptr);
-    CurrentVocFile().FiPath.clear();
 }
 
 }  // namespace
