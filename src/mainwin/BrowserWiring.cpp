@@ -36,11 +36,11 @@ void WireBrowser(mdiFrame& frame) {
     VocBrowser& browser = frame.Browser();
     browser.Attach(c, frame);
     frame.BrowserMenus = CreateBrowserMenus(&frame, browser);
-    CreateTrainPanel(frame.f3dTrain, frame.lblShpTrain);
+    frame.Panel().Create(frame.f3dTrain, frame.lblShpTrain);
 
     frame.DictOffered = gDictEnabled;
 
-    TrainPanelCalls& t = gTrainPanelCalls;
+    TrainPanelCalls& t = frame.Panel().calls;
     t.setNavRequest = [](const QString& request) { CurrentMainState().NavRequest = request; };
     t.cancelTraining = [] {
         if (QWidget* active = mdiFrame::Default().ActiveForm()) CallFormMember(active, "mnuCancel_Click");
@@ -62,8 +62,7 @@ void WireBrowser(mdiFrame& frame) {
 
 void UnwireBrowser(mdiFrame& frame) {
     frame.Browser().Detach();
-    gTrainPanelCalls = TrainPanelCalls{};
-    ForgetTrainPanel();
+    frame.Panel().Forget();
 }
 
 int mdiFrame::MenuStep() const { return int(CurrentMainState().MenuStep); }

@@ -173,10 +173,18 @@ void MainShell::RefreshLoadLastMenu() { ::RefreshLoadLastMenu(); }
 
 bool MainShell::AskConvertAtStart() { return frmAskConvert::ShowWhenDue(); }
 
-QString MainShell::TrainName(int type) { return PanelTrainName(type); }
+QString MainShell::TrainName(int type) {
+    return mdiFrame::Exists() ? mdiFrame::Default().Panel().Name(type) : BuiltInTrainName(type);
+}
 
-void MainShell::SetShpTrain(int type) { PanelSetShpTrain(type); }
+void MainShell::SetShpTrain(int type) {
+    if (mdiFrame::Exists()) mdiFrame::Default().Panel().SetMarker(type);
+}
 
-void MainShell::SetTrainTag(int type, const QString& tag) { PanelSetTrainTag(type, tag); }
+void MainShell::SetTrainTag(int type, const QString& tag) {
+    if (mdiFrame::Exists()) mdiFrame::Default().Panel().SetTag(type, tag);
+}
 
-void MainShell::TrainMove(bool onTrainMain, int type) { PanelTrainMove(onTrainMain, type); }
+void MainShell::TrainMove(bool onTrainMain, int type) {
+    if (mdiFrame::Exists()) mdiFrame::Default().Panel().Move(onTrainMain, type);
+}

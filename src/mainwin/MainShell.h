@@ -2,8 +2,9 @@
 // The main window's shell: how the layers below reach the main window
 // (core/hooks/Shell.h). Each call goes to the window when it has been made and
 // does nothing before, as the lower windows did with it themselves; MadeWindow
-// makes it on first use, the training-type panel answers without the window, and
-// the question at the start shows through the window's child windows.
+// makes it on first use, the training-type panel is the window's (without the
+// window a name is the built-in one), and the question at the start shows
+// through the window's child windows.
 // InstallMainWindowHooks (mainwin/MainWindowHooks.h) installs it at the start.
 #include "core/hooks/Shell.h"
 

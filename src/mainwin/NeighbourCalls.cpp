@@ -6,7 +6,6 @@
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
-#include "mainwin/TrainPanel.h"
 #include "mainwin/VocBrowser.h"
 #include "media/Music.h"
 #include "media/Sound.h"
@@ -25,7 +24,6 @@ QString AutoUserName() { return GetAutoUser(); }
 bool CoPlayerMode() { return frmAskUser::Exists() && frmAskUser::Default().CoPlayerSignIn(); }
 void ResetSignInModes() { CurrentSession().TesterLevel = 0; }
 QString FilterCaller() { return CurrentSelection().filterCaller; }
-void SetTrainAvailHook(int type) { SetTrainAvail(type); }
 void SetHelpTopicHook(int topic) { SetHelpTopic(topic); }
 void OpenVFileHook(VocBrowser& browser, const QString& path, const QString& langFolder, const QString& name,
                    bool isPrivate) {

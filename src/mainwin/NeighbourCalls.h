@@ -18,8 +18,6 @@ bool CoPlayerMode();
 void ResetSignInModes();
 // The selection window's caller context ("DBEdit" when the editor opened it).
 QString FilterCaller();
-// Marks a training type as available and chosen on the training-type panel.
-void SetTrainAvailHook(int type);
 // Sets the help topic of the active window (0: by the active window).
 void SetHelpTopicHook(int topic);
 // Opens a vocabulary file of the file list (the browser's OpenVFile).

@@ -17,8 +17,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-TrainPanelCalls gTrainPanelCalls;
-
 namespace {
 
 struct TypeRow {
@@ -39,14 +37,6 @@ const std::array<TypeRow, 12> kTypes = {{{"", 0},
                                          {"Liste", 6600}}};
 const std::array<TypeRow, 4> kHeadings = {{{"Lernen", 360}, {"Üben", 1800}, {"Spielen", 3960}, {"Drucken", 5760}}};
 
-// Guarded: the panel's labels go with their main window.
-std::array<QPointer<QLabel>, 12> gSub{};
-std::array<QPointer<QLabel>, 4> gMain{};
-QPointer<QLabel> gMarker;
-QPointer<QFrame> gFrame;
-std::array<QString, 12> gTags;
-int gSelected = 0;
-
 int Px(int twips) { return twips / 15; }
 
 QColor SlotColor(int slot) {
@@ -59,34 +49,6 @@ void SetFore(QLabel* l, const QColor& c) {
     if (p.color(QPalette::WindowText) == c) return;
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
-}
-
-class PanelEvents : public QObject {
-public:
-    bool eventFilter(QObject* w, QEvent* e) override {
-        const auto t = e->type();
-        if (t != QEvent::MouseMove && t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return false;
-        for (int i = 1; i <= 11; ++i)
-            if (w == gSub[size_t(i)]) {
-                if (t == QEvent::MouseMove) TrainMove(false, TrainPanelIsActive() ? i : -1);
-                else if (t == QEvent::MouseButtonPress) lblTrainSub_MouseDown(i);
-                else lblTrainSub_DblClick(i);
-                // A move stays with its row: passed on to the frame it would clear the hover again.
-                return true;
-            }
-        for (const QPointer<QLabel>& m : gMain)
-            if (w == m.data() && t == QEvent::MouseMove) {
-                TrainMove(true, 0);
-                return true;
-            }
-        if (w == gFrame && t == QEvent::MouseMove) TrainMove(false, 0);
-        return false;
-    }
-};
-
-PanelEvents* Events() {
-    static PanelEvents* e = new PanelEvents;
-    return e;
 }
 
 bool IsTrainingWindow(const QString& name) {
@@ -102,10 +64,30 @@ int TrainTypeColorSlot(int i, int hovered, bool onTrainMain, int selected, const
     return slot;
 }
 
+bool TrainPanel::eventFilter(QObject* w, QEvent* e) {
+    const auto t = e->type();
+    if (t != QEvent::MouseMove && t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return false;
+    for (int i = 1; i <= 11; ++i)
+        if (w == sub_[size_t(i)]) {
+            if (t == QEvent::MouseMove) Move(false, TrainPanelIsActive() ? i : -1);
+            else if (t == QEvent::MouseButtonPress) lblTrainSub_MouseDown(i);
+            else lblTrainSub_DblClick(i);
+            // A move stays with its row: passed on to the frame it would clear the hover again.
+            return true;
+        }
+    for (const QPointer<QLabel>& m : main_)
+        if (w == m.data() && t == QEvent::MouseMove) {
+            Move(true, 0);
+            return true;
+        }
+    if (w == frame_ && t == QEvent::MouseMove) Move(false, 0);
+    return false;
+}
+
 // The caption of type 1..11; "Vokabel-Training" for any other number.
-QString PanelTrainName(int iTrain) {
+QString TrainPanel::Name(int iTrain) const {
     if (iTrain < 1 || iTrain > 11) return QStringLiteral("Vokabel-Training");
-    return gSub[size_t(iTrain)] ? gSub[size_t(iTrain)]->text()
+    return sub_[size_t(iTrain)] ? sub_[size_t(iTrain)]->text()
                                 : LocText(QString::fromUtf8(kTypes[size_t(iTrain)].caption));
 }
 
@@ -114,11 +96,11 @@ bool TrainPanelIsActive() {
     return a == "frmUnit" || a == "frmPrintCard" || a == "frmPrintList" || IsTrainingWindow(a);
 }
 
-void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain) {
-    gFrame = f3dTrain;
-    gMarker = lblShpTrain;
+void TrainPanel::Create(QFrame* f3dTrain, QLabel* lblShpTrain) {
+    frame_ = f3dTrain;
+    marker_ = lblShpTrain;
     f3dTrain->setMouseTracking(true);
-    f3dTrain->installEventFilter(Events());
+    f3dTrain->installEventFilter(this);
     QFont mainFont(QStringLiteral("Liberation Sans"));
     mainFont.setPointSizeF(12);
     mainFont.setBold(true);
@@ -133,8 +115,8 @@ void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain) {
         l->setGeometry(Px(180 - 180), Px(kHeadings[size_t(h)].top), Px(2055 - 180), Px(285));
         SetFore(l, SlotColor(clrPanelNotChosen));
         l->setMouseTracking(true);
-        l->installEventFilter(Events());
-        gMain[size_t(h)] = l;
+        l->installEventFilter(this);
+        main_[size_t(h)] = l;
     }
     for (int i = 1; i <= 11; ++i) {
         auto* l = new QLabel(LocText(QString::fromUtf8(kTypes[size_t(i)].caption)), f3dTrain);
@@ -142,77 +124,77 @@ void CreateTrainPanel(QFrame* f3dTrain, QLabel* lblShpTrain) {
         l->setFont(subFont);
         l->setGeometry(Px(360 - 180), Px(kTypes[size_t(i)].top), Px(2055 - 360), Px(240));
         l->setMouseTracking(true);
-        l->installEventFilter(Events());
-        gSub[size_t(i)] = l;
+        l->installEventFilter(this);
+        sub_[size_t(i)] = l;
     }
-    if (gMarker) {
-        gMarker->resize(Px(105), Px(105));
-        gMarker->setAutoFillBackground(true);
-        QPalette p = gMarker->palette();
+    if (marker_) {
+        marker_->resize(Px(105), Px(105));
+        marker_->setAutoFillBackground(true);
+        QPalette p = marker_->palette();
         p.setColor(QPalette::Window, SlotColor(clrFrameLine));
-        gMarker->setPalette(p);
+        marker_->setPalette(p);
     }
-    TrainMove(false, 0);
+    Move(false, 0);
 }
 
-bool TrainPanelCreated() { return !gSub[1].isNull(); }
+bool TrainPanel::Created() const { return !sub_[1].isNull(); }
 
-void ForgetTrainPanel() {
-    for (auto& l : gSub) l = nullptr;
-    for (auto& l : gMain) l = nullptr;
-    gMarker = nullptr;
-    gFrame = nullptr;
-    for (QString& tag : gTags) tag.clear();
-    gSelected = 0;
+void TrainPanel::Forget() {
+    calls = TrainPanelCalls{};
+    for (auto& l : sub_) l = nullptr;
+    for (auto& l : main_) l = nullptr;
+    marker_ = nullptr;
+    frame_ = nullptr;
+    for (QString& tag : tags_) tag.clear();
+    selected_ = 0;
 }
 
-void PanelTrainMove(bool blnOnTrainMain, int Index) {
+void TrainPanel::Move(bool blnOnTrainMain, int Index) {
     for (int i = 1; i <= 11; ++i) {
-        QLabel* l = gSub[size_t(i)];
+        QLabel* l = sub_[size_t(i)];
         if (!l) return;
-        const int slot = TrainTypeColorSlot(i, Index, blnOnTrainMain, gSelected, gTags[size_t(i)]);
+        const int slot = TrainTypeColorSlot(i, Index, blnOnTrainMain, selected_, tags_[size_t(i)]);
         if (!l->isVisible() && l->parentWidget() && l->parentWidget()->isVisible()) l->show();
         SetFore(l, SlotColor(slot));
     }
 }
 
-void PanelSetShpTrain(int TrainSub) {
-    if (TrainSub < 1 || TrainSub > 11 || !gSub[size_t(TrainSub)]) return;
-    QLabel* l = gSub[size_t(TrainSub)];
-    if (gMarker) {
+void TrainPanel::SetMarker(int TrainSub) {
+    if (TrainSub < 1 || TrainSub > 11 || !sub_[size_t(TrainSub)]) return;
+    QLabel* l = sub_[size_t(TrainSub)];
+    if (marker_) {
         // The marker stands in the strip left of the type, centred on its line.
-        const QPoint at = l->mapTo(gMarker->parentWidget(), QPoint(0, 0));
-        gMarker->move(at.x() - 12, at.y() + (l->height() - gMarker->height()) / 2);
-        gMarker->show();
-        gMarker->raise();
+        const QPoint at = l->mapTo(marker_->parentWidget(), QPoint(0, 0));
+        marker_->move(at.x() - 12, at.y() + (l->height() - marker_->height()) / 2);
+        marker_->show();
+        marker_->raise();
     }
-    gSelected = TrainSub;
-    TrainMove(false, TrainSub);
+    selected_ = TrainSub;
+    Move(false, TrainSub);
 }
 
-void SetTrainAvail(int type) {
+void TrainPanel::SetAvail(int type) {
     const QString flags = CurrentVocFile().File.Name.isEmpty() ? QString() : GetOptStr(Opt_TrainTypes);
     // The file's training types, and only those whose windows this build has.
     for (int i = 1; i <= 9; ++i) {
-        gTags[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();
-        if (gTags[size_t(i)] == QLatin1String("1") && !TrainTypeAvailable(i)) gTags[size_t(i)] = QStringLiteral("0");
+        tags_[size_t(i)] = i <= flags.size() ? QString(flags.at(i - 1)) : QString();
+        if (tags_[size_t(i)] == QLatin1String("1") && !TrainTypeAvailable(i)) tags_[size_t(i)] = QStringLiteral("0");
     }
-    SetShpTrain(type);
-    TrainMove(false, type);
+    SetMarker(type);
+    Move(false, type);
 }
 
-int SelectedTrainType() { return gSelected; }
-QString TrainTag(int i) { return i >= 1 && i <= 11 ? gTags[size_t(i)] : QString(); }
+QString TrainPanel::Tag(int i) const { return i >= 1 && i <= 11 ? tags_[size_t(i)] : QString(); }
 
 // Sets the offered flag of type i (1..9): "1" offered, anything else refused.
-void PanelSetTrainTag(int i, const QString& tag) {
+void TrainPanel::SetTag(int i, const QString& tag) {
     if (i < 1 || i > 9) return;
-    gTags[size_t(i)] = tag;
+    tags_[size_t(i)] = tag;
 }
 
-void lblTrainSub_MouseDown(int Index) {
+void TrainPanel::lblTrainSub_MouseDown(int Index) {
     if (!TrainPanelIsActive() || Index < 1 || Index > 11) return;
-    TrainPanelCalls& c = gTrainPanelCalls;
+    const TrainPanelCalls& c = calls;
     const QString request = QStringLiteral("4 %1").arg(Index);
     if (c.setNavRequest) c.setNavRequest(request);
     if (IsTrainingWindow(GetActiveFormName())) {
@@ -228,15 +210,15 @@ void lblTrainSub_MouseDown(int Index) {
         }
     }
     if (Index == 10 || Index == 11) {
-        SetShpTrain(Index);
+        SetMarker(Index);
         const auto& print = Index == 10 ? c.printCards : c.printList;
         if (print) print();
         return;
     }
-    if (gTags[size_t(Index)] != "1") {
+    if (tags_[size_t(Index)] != "1") {
         MsgBox(
             FormatMsg(QStringLiteral("Der Trainingstyp '~1' steht für die Vokabeldatei ~2 nicht zur Auswahl!"),
-                      {TrainName(Index), CurrentVocFile().File.Name}) +
+                      {Name(Index), CurrentVocFile().File.Name}) +
                 "\n\n" +
                 QStringLiteral("Ändern Sie ggf. die Einstellungen unter Bearbeiten / Einstellungen / Trainingstypen!"),
             vbOKOnly);
@@ -246,9 +228,9 @@ void lblTrainSub_MouseDown(int Index) {
     if (c.unitSetTrain) c.unitSetTrain(Index);
 }
 
-void lblTrainSub_DblClick(int Index) {
-    if (!TrainPanelIsActive() || !gTrainPanelCalls.imgGenClick) return;
+void TrainPanel::lblTrainSub_DblClick(int Index) {
+    if (!TrainPanelIsActive() || !calls.imgGenClick) return;
     const QString a = GetActiveFormName();
-    if ((a == "frmPrintCard" && Index == 10) || (a == "frmPrintList" && Index == 11)) gTrainPanelCalls.imgGenClick(6);
-    else if (a == "frmUnit" && Index != 10 && Index != 11) gTrainPanelCalls.imgGenClick(1);
+    if ((a == "frmPrintCard" && Index == 10) || (a == "frmPrintList" && Index == 11)) calls.imgGenClick(6);
+    else if (a == "frmUnit" && Index != 10 && Index != 11) calls.imgGenClick(1);
 }

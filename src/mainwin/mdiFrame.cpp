@@ -13,6 +13,7 @@
 #include "mainwin/MainWindowHooks.h"
 #include "mainwin/RecentMenu.h"
 #include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
 #include "mainwin/TutBlink.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/VocBrowser.h"
@@ -85,7 +86,8 @@ mdiFrame& mdiFrame::Default() {
 bool mdiFrame::Exists() { return gMdiFrame != nullptr; }
 
 mdiFrame::mdiFrame(QWidget* parent)
-    : QMainWindow(parent), browser_(std::make_unique<VocBrowser>()), blink_(std::make_unique<TutBlink>(*browser_)) {
+    : QMainWindow(parent), browser_(std::make_unique<VocBrowser>()), blink_(std::make_unique<TutBlink>(*browser_)),
+      panel_(std::make_unique<TrainPanel>()) {
     setObjectName("mdiFrame");
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new QWidget(this);

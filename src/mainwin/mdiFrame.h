@@ -24,6 +24,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QScrollBar;
+class TrainPanel;
 class TutBlink;
 class VocBrowser;
 
@@ -151,6 +152,8 @@ public:
     void PopupBrowserMenu(bool onFile, bool privateEntry) override;
     // The folder and file browser of the right panel, owned by this window.
     VocBrowser& Browser() { return *browser_; }
+    // The training-type panel of the left strip, owned by this window.
+    TrainPanel& Panel() { return *panel_; }
     // The blinking of due Tutoriums in the browser's file rows.
     TutBlink& Blink() { return *blink_; }
     // Pops up the browser's context menus; made with them when the window is built.
@@ -244,6 +247,7 @@ private:
     void RecountShownChapDir();
     std::unique_ptr<VocBrowser> browser_;
     std::unique_ptr<TutBlink> blink_;
+    std::unique_ptr<TrainPanel> panel_;
     QMdiArea* mdiClient_ = nullptr;
     QWidget* client_ = nullptr;
     bool loaded_ = false;

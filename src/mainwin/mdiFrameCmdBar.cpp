@@ -18,6 +18,7 @@
 #include "mainwin/MedShowTiling.h"
 #include "mainwin/NeighbourCalls.h"
 #include "mainwin/StatusLine.h"
+#include "mainwin/TrainPanel.h"
 #include "mainwin/WindowTable.h"
 #include "mainwin/frmTitle.h"
 #include "mainwin/mdiFrame.h"
@@ -165,7 +166,7 @@ void mdiFrame::ShowWithCmdGen(QWidget* frm, QString FrmName) {
     context.coPlayerMode = CoPlayerMode();
     const WindowTableRow row = WindowTableRowFor(FrmName, context);
     if (row.step >= 0) CurrentMainState().MenuStep = row.step;
-    if (row.trainMark > 0) SetTrainAvailHook(row.trainMark);
+    if (row.trainMark > 0) Panel().SetAvail(row.trainMark);
     bool relayout = false;
     for (auto [panel, mode] : {std::pair{picLeft, row.leftMode}, std::pair{picRight, row.rightMode}}) {
         if (mode == kPanelKeep) continue;

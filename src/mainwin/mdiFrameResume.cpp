@@ -124,7 +124,7 @@ bool mdiFrame::ResumeUnit(const QString& folder, const QString& fileName, bool i
     CurrentLesson().AutoSaveDay = int32_t(TodayDayNumber()) - 2;
     CurrentLesson().AutoSaveSeconds = 0;
     const int16_t type = GetOptInt(Opt_TrainingType);
-    SetTrainAvail(type);
+    Panel().SetAvail(type);
     CurrentSelection().shownCount = LessonSelCount();
     CurrentMainState().StatusTrain = TrainName(type);
     CurrentMainState().StatusTut = isTut;

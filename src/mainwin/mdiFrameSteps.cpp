@@ -145,8 +145,8 @@ void mdiFrame::SetMenuStep(bool blnDoEventsFirst, int16_t& NewStep) {
         const int32_t t = RequestNumber(CurrentMainState().NavRequest);
         if (t == 10 || t == 11) {
             CurrentMainState().NavRequest.clear();
-            SetShpTrain(int(t));
-            TrainMove(false, int(t));
+            Panel().SetMarker(int(t));
+            Panel().Move(false, int(t));
             if (t == 10) mnuPrintCards_Click();
             else mnuPrintList_Click();
             return;

@@ -80,7 +80,7 @@ TEST_F(UnitWindow, StepFourShowsTheSettingsOfTheStoredType) {
     EXPECT_FALSE(w.isHidden());
     EXPECT_EQ(w.windowTitle(), "Einstellungen für eine einzelne Lektion. Auswahl: 3 Vokabeln");
     EXPECT_EQ(w.F.TrainType, 5);
-    EXPECT_EQ(SelectedTrainType(), 5);
+    EXPECT_EQ(mdiFrame::Default().Panel().Selected(), 5);
     // Learning systems with their separator rows.
     ASSERT_EQ(w.cboLearnSys->count(), 13);
     EXPECT_EQ(w.cboLearnSys->itemText(3), QString(80, '-'));
@@ -218,10 +218,11 @@ TEST_F(UnitWindow, TypesWithoutWindowsAreRefusedByThePanel) {
     UnregisterForm("frmConnect");
     SetOptInt(Opt_LastTrainType, 3);
     Show();
-    EXPECT_EQ(TrainTag(3), "1");
-    EXPECT_EQ(TrainTag(4), "0");
+    TrainPanel& panel = mdiFrame::Default().Panel();
+    EXPECT_EQ(panel.Tag(3), "1");
+    EXPECT_EQ(panel.Tag(4), "0");
     DialogSeam::QueueButton(vbOK);
-    lblTrainSub_MouseDown(4);
+    panel.lblTrainSub_MouseDown(4);
     ASSERT_EQ(TakeShown().size(), 1);
     EXPECT_EQ(frmUnit::Default().F.TrainType, 3);
 }

@@ -156,7 +156,7 @@ TEST_F(BrowserWiringTest, ClicksLeadFromTheFolderListToAnOpenFileInStepThree) {
     // offered types into it as they open.
     f.SetMenuStep(false, 4);
     ASSERT_FALSE(f.picLeft->isHidden());
-    SetTrainAvail(1);
+    f.Panel().SetAvail(1);
     auto type = [&f](int i) { return f.findChild<QLabel*>(QStringLiteral("lblTrainSub(%1)").arg(i)); };
     ASSERT_NE(type(1), nullptr);
     EXPECT_EQ(Fore(type(1)), Slot(clrPanelChosen));
@@ -298,7 +298,7 @@ TEST_F(BrowserWiringTest, TheRowUnderTheMouseIsHighlightedInBothListsAndThePanel
     Activate(Register("frmUnit"));
     f.SetMenuStep(false, 4);
     ASSERT_FALSE(f.picLeft->isHidden());
-    SetTrainAvail(1);
+    f.Panel().SetAvail(1);
     auto type = [&f](int i) { return f.findChild<QLabel*>(QStringLiteral("lblTrainSub(%1)").arg(i)); };
     ASSERT_NE(type(3), nullptr);
     QTest::mouseMove(type(3), type(3)->rect().center());
