@@ -28,34 +28,16 @@ constexpr uint32_t kAgeSumLimit = 2147473648u;  // 2^31 - 10,000
 
 // While a build fills and reads the cells they live in anonymous memory (pages never
 // touched cost nothing); the pages written to are marked. Builds follow one another
-// quickly (every change of a level or restriction), so the memory is kept from one
-// build to the next (up to kKeepBytes) and only the pages the last build wrote are
-// zeroed again.
+// quickly (every change of a level or restriction), so the object keeps the memory
+// from one build to the next (up to kKeepBytes) and only the pages the last build
+// wrote are zeroed again.
 //
 // The file: cells up to kWholeBytes are written whole when it is closed, which
 // overwrites whatever an earlier build left there; larger ones are zeroed when it is
 // opened (holes punched, so untouched cells take no disk space) and only the written
 // pages are stored.
-int gFd = -1;
-bool gOpen = false;
-unsigned char* gMap = nullptr;
-int64_t gMapCells = 0;         // cells the memory holds
-int64_t gCells = 0;            // cells of the open build
-std::vector<uint64_t> gDirty;  // one bit per page of cells: written by this build (or the last one)
 constexpr int64_t kKeepBytes = int64_t(16) << 20;
 constexpr int64_t kWholeBytes = int64_t(4) << 20;
-
-unsigned char* CellAt(int64_t cell) {
-    if (cell < 0 || cell >= gCells || !gOpen) RaiseError(errSubscriptOutOfRange);
-    return gMap + cell * kCellBytes;
-}
-
-unsigned char* CellToWrite(int64_t cell) {
-    unsigned char* p = CellAt(cell);
-    const int64_t page = cell * kCellBytes / kPageBytes;
-    gDirty[size_t(page / 64)] |= uint64_t(1) << (page % 64);
-    return p;
-}
 
 uint32_t Get(const unsigned char* p, int field) { return qFromLittleEndian<uint32_t>(p + 4 * field); }
 void Put(unsigned char* p, int field, uint32_t v) { qToLittleEndian<uint32_t>(v, p + 4 * field); }
@@ -74,38 +56,52 @@ void ZeroRange(int fd, int64_t from, int64_t to) {
     }
 }
 
-void ReleaseMemory() {
-    if (gMap) ::munmap(gMap, size_t(gMapCells * kCellBytes));
-    gMap = nullptr;
-    gMapCells = 0;
-    gDirty.clear();
+}  // namespace
+
+unsigned char* ChapCells::CellAt(int64_t cell) const {
+    if (cell < 0 || cell >= cells_ || !open_) RaiseError(errSubscriptOutOfRange);
+    return map_ + cell * kCellBytes;
+}
+
+unsigned char* ChapCells::CellToWrite(int64_t cell) {
+    unsigned char* p = CellAt(cell);
+    const int64_t page = cell * kCellBytes / kPageBytes;
+    dirty_[size_t(page / 64)] |= uint64_t(1) << (page % 64);
+    return p;
+}
+
+void ChapCells::ReleaseMemory() {
+    if (map_) ::munmap(map_, size_t(mapCells_ * kCellBytes));
+    map_ = nullptr;
+    mapCells_ = 0;
+    dirty_.clear();
 }
 
 // Memory for cells zero bytes: the kept memory with the last build's pages zeroed, or
 // new memory.
-void PrepareMemory(int64_t cells, const QString& path) {
+void ChapCells::PrepareMemory(int64_t cells, const QString& path) {
     const int64_t bytes = cells * kCellBytes;
-    if (gMap && gMapCells >= cells) {
-        for (size_t w = 0; w < gDirty.size(); ++w)
-            for (uint64_t bits = gDirty[w]; bits; bits &= bits - 1) {
+    if (map_ && mapCells_ >= cells) {
+        for (size_t w = 0; w < dirty_.size(); ++w)
+            for (uint64_t bits = dirty_[w]; bits; bits &= bits - 1) {
                 const int64_t at = (int64_t(w) * 64 + __builtin_ctzll(bits)) * kPageBytes;
-                std::memset(gMap + at, 0, size_t(std::min(kPageBytes, gMapCells * kCellBytes - at)));
+                std::memset(map_ + at, 0, size_t(std::min(kPageBytes, mapCells_ * kCellBytes - at)));
             }
     } else {
         ReleaseMemory();
         void* map =
             ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (map == MAP_FAILED) RaiseError(errOutOfMemory, path);
-        gMap = static_cast<unsigned char*>(map);
-        gMapCells = cells;
+        map_ = static_cast<unsigned char*>(map);
+        mapCells_ = cells;
     }
-    gDirty.assign(size_t((bytes + kPageBytes - 1) / kPageBytes / 64 + 1), 0);
+    dirty_.assign(size_t((bytes + kPageBytes - 1) / kPageBytes / 64 + 1), 0);
 }
 
 // Writes [from, to) of the cells into the file; false when the write fails.
-bool WriteRange(int64_t from, int64_t to) {
+bool ChapCells::WriteRange(int64_t from, int64_t to) {
     for (int64_t at = from; at < to;) {
-        const ssize_t w = ::pwrite(gFd, gMap + at, size_t(to - at), off_t(at));
+        const ssize_t w = ::pwrite(fd_, map_ + at, size_t(to - at), off_t(at));
         if (w <= 0) return false;
         at += w;
     }
@@ -114,11 +110,11 @@ bool WriteRange(int64_t from, int64_t to) {
 
 // Stores the cells of the build in the file (see above); consecutive written pages
 // go in one call. False when a write fails.
-bool StoreCells() {
-    const int64_t bytes = gCells * kCellBytes;
+bool ChapCells::StoreCells() {
+    const int64_t bytes = cells_ * kCellBytes;
     if (bytes <= kWholeBytes) return WriteRange(0, bytes);
     const int64_t pages = (bytes + kPageBytes - 1) / kPageBytes;
-    auto dirty = [](int64_t page) { return (gDirty[size_t(page / 64)] >> (page % 64) & 1) != 0; };
+    auto dirty = [this](int64_t page) { return (dirty_[size_t(page / 64)] >> (page % 64) & 1) != 0; };
     for (int64_t page = 0; page < pages;) {
         if (!dirty(page)) {
             ++page;
@@ -132,17 +128,16 @@ bool StoreCells() {
     return true;
 }
 
-}  // namespace
-
 QString ChapDirFilePath() { return TempWorkFileName(CurrentSession().User.TempPath, QStringLiteral("ChapDir")); }
 
-void OpenChapCells(int64_t cells) {
-    CloseChapCells();
+void ChapCells::Open(int64_t cells) {
+    Close();
     if (cells < 1) cells = 1;
     const QString path = ChapDirFilePath();
     // A Temp folder linked out of the users folder gets no work file.
     if (!WriteStaysInUsersFolder(path)) RaiseError(errPermissionDenied, path);
-    if (CurrentSession().User.TempPath.isEmpty() || !QDir().mkpath(CurrentSession().User.TempPath)) RaiseError(errPathNotFound, path);
+    if (CurrentSession().User.TempPath.isEmpty() || !QDir().mkpath(CurrentSession().User.TempPath))
+        RaiseError(errPathNotFound, path);
     const QByteArray name = QFile::encodeName(path);
     // No link is followed and nothing but a plain file is used: a link or a pipe
     // planted under the name fails the build.
@@ -162,29 +157,32 @@ void OpenChapCells(int64_t cells) {
         ::close(fd);
         throw;
     }
-    gFd = fd;
-    gOpen = true;
-    gCells = cells;
+    fd_ = fd;
+    open_ = true;
+    cells_ = cells;
 }
 
-void CloseChapCells() {
+ChapCells::~ChapCells() {
+    Close();
+    ReleaseMemory();
+}
+
+void ChapCells::Close() {
     // A failed write leaves what it leaves: the finished build no longer reads the file.
-    if (gOpen && gFd >= 0) StoreCells();
-    if (gFd >= 0) ::close(gFd);
-    if (gMapCells * kCellBytes > kKeepBytes) ReleaseMemory();
-    gFd = -1;
-    gOpen = false;
-    gCells = 0;
+    if (open_ && fd_ >= 0) StoreCells();
+    if (fd_ >= 0) ::close(fd_);
+    if (mapCells_ * kCellBytes > kKeepBytes) ReleaseMemory();
+    fd_ = -1;
+    open_ = false;
+    cells_ = 0;
 }
 
-bool ChapCellsOpen() { return gOpen; }
-
-ChapDirCell ReadChapCell(int64_t cell) {
+ChapDirCell ChapCells::Read(int64_t cell) const {
     const unsigned char* p = CellAt(cell);
     return {int32_t(Get(p, 0)), int32_t(Get(p, 1)), int32_t(Get(p, 2)), int32_t(Get(p, 3))};
 }
 
-void AddToChapCell(int64_t cell, int32_t value, int32_t age) {
+void ChapCells::Add(int64_t cell, int32_t value, int32_t age) {
     unsigned char* p = CellToWrite(cell);
     if (const uint32_t n = Get(p, 0); n != kCounterMax) Put(p, 0, n + 1);
     if (value > 0)
@@ -196,7 +194,7 @@ void AddToChapCell(int64_t cell, int32_t value, int32_t age) {
     if (const uint32_t a = Get(p, 3); a < kAgeSumLimit) Put(p, 3, a + uint32_t(age));
 }
 
-uint32_t BumpChapCellEntries(int64_t cell) {
+uint32_t ChapCells::BumpEntries(int64_t cell) {
     unsigned char* p = CellToWrite(cell);
     uint32_t n = Get(p, 0);
     if (n != kCounterMax) Put(p, 0, ++n);

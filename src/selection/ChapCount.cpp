@@ -81,14 +81,14 @@ namespace {
 // Walks every combination of one listed chapter per level from level i on; base is
 // the cell sum of the levels above. The automatic level numbers the entry's block
 // within its parent cell.
-void AddCombinations(int i, int64_t base, int32_t value, int32_t age) {
+void AddCombinations(ChapCells& cells, int i, int64_t base, int32_t value, int32_t age) {
     const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
     auto next = [&](int64_t cell) {
-        if (i == CurrentChapters().LevelCount) AddToChapCell(cell, value, age);
-        else AddCombinations(i + 1, cell, value, age);
+        if (i == CurrentChapters().LevelCount) cells.Add(cell, value, age);
+        else AddCombinations(cells, i + 1, cell, value, age);
     };
     if (i == CurrentChapters().AutoLevel) {
-        const uint32_t placed = BumpChapCellEntries(base);
+        const uint32_t placed = cells.BumpEntries(base);
         const int64_t block = int64_t(placed - 1) / l.BlockSize + 1;
         if (block > l.ChapterCount) RaiseError(errSubscriptOutOfRange);
         next(base + block * l.Stride);
@@ -100,7 +100,8 @@ void AddCombinations(int i, int64_t base, int32_t value, int32_t age) {
 
 }  // namespace
 
-void CountEntryInChapDir(const VocWalkRow& entry, const DirRestriction& r, bool onlySelected, int32_t today) {
+void CountEntryInChapDir(ChapCells& cells, const VocWalkRow& entry, const DirRestriction& r, bool onlySelected,
+                         int32_t today) {
     const int32_t nr = entry.Nr;
     if (onlySelected && GetVocSel(nr) == 0) return;
     const int32_t value = GetVocValue(nr);
@@ -111,18 +112,19 @@ void CountEntryInChapDir(const VocWalkRow& entry, const DirRestriction& r, bool 
     // its divisor, the learned count, speak of the same entries.
     if (age == 10000 || value <= 0) age = 0;
     if (CurrentChapters().LevelCount == 0) {
-        AddToChapCell(0, value, age);
+        cells.Add(0, value, age);
         return;
     }
     for (int i = 1; i <= CurrentChapters().LevelCount; ++i) BuildMatchList(i, entry.Values[size_t(i - 1)]);
-    AddCombinations(1, 0, value, age);
+    AddCombinations(cells, 1, 0, value, age);
 }
 
-void FillChapCells(const DirRestriction& restriction, bool onlySelected) {
-    OpenChapCells(CurrentChapters().CellCount);
+void FillChapCells(ChapCells& cells, const DirRestriction& restriction, bool onlySelected) {
+    cells.Open(CurrentChapters().CellCount);
     std::array<QString, 3> fields;
     for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
         fields[size_t(i - 1)] = CurrentChapters().Levels[size_t(i)].ValueField;
     const int32_t today = int32_t(TodayDayNumber());
-    WalkVocEntries(fields, [&](const VocWalkRow& row) { CountEntryInChapDir(row, restriction, onlySelected, today); });
+    WalkVocEntries(fields,
+                   [&](const VocWalkRow& row) { CountEntryInChapDir(cells, row, restriction, onlySelected, today); });
 }

@@ -4,6 +4,7 @@
 // level, the numbering of automatic blocks while the entries are walked.
 #include <cstdint>
 
+class ChapCells;
 class DbValue;
 struct ChapLevel;
 struct VocWalkRow;
@@ -31,9 +32,10 @@ bool InUnnamedChapter(const ChapLevel& level, const DbValue& value);
 
 // Counts one entry (the row of the walk over Voc, with the value fields of levels
 // 1..LevelCount) into the cells; today is the day number of today.
-void CountEntryInChapDir(const VocWalkRow& entry, const DirRestriction& restriction, bool onlySelected, int32_t today);
+void CountEntryInChapDir(ChapCells& cells, const VocWalkRow& entry, const DirRestriction& restriction,
+                         bool onlySelected, int32_t today);
 
 // Opens and zeroes the cells of the present levels and counts every entry of the
 // open file into them, in the file's entry order. The cell file stays open for the
 // reading of the rows. Raises on any failure.
-void FillChapCells(const DirRestriction& restriction, bool onlySelected);
+void FillChapCells(ChapCells& cells, const DirRestriction& restriction, bool onlySelected);

@@ -23,12 +23,10 @@
 
 namespace {
 
-constexpr int kMaxPathParts = 31;  // depths 0..30
-ChapDirSeam::Measure gMeasure;
+constexpr int kMaxPathParts = 31;            // depths 0..30
+constexpr qsizetype kWidthCacheMax = 20000;  // kept widths before they are dropped
 
 }  // namespace
-
-void ChapDirSeam::SetMeasure(Measure measure) { gMeasure = std::move(measure); }
 
 void GrowChapDir(int32_t n) {
     if (n > int32_t(CurrentChapters().Rows.size()) - 1) CurrentChapters().Rows.resize(size_t(n) + 1);
@@ -115,6 +113,7 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
 namespace {
 
 struct CellWalk {
+    const ChapCells& cells;
     QString key;
     ChapPath previous;
     bool lessonWording = false;
@@ -123,7 +122,7 @@ struct CellWalk {
     int32_t blocks = 0;
 
     void Leaf(int64_t cell) {
-        const ChapDirCell c = ReadChapCell(cell);
+        const ChapDirCell c = cells.Read(cell);
         if (c.Entries != 0) AddChapDirRows(key, previous, lessonWording, c, chapters, blocks, showID);
     }
     // Every combination from level i on, level 1 outermost; on a field level the
@@ -138,7 +137,7 @@ struct CellWalk {
         };
         if (i == CurrentChapters().AutoLevel) {
             // The parent cell counted the entries placed under it: its blocks.
-            const int64_t placed = ReadChapCell(base).Entries;
+            const int64_t placed = cells.Read(base).Entries;
             const int32_t nb = placed > 0 ? int32_t((placed - 1) / l.BlockSize + 1) : 0;
             for (int32_t b = 1; b <= std::min(l.ChapterCount, nb); ++b) {
                 blocks = nb;
@@ -151,49 +150,22 @@ struct CellWalk {
     }
 };
 
-// Widths measured by the font module, kept from build to build: the same texts
-// ("Kapitel 3", "Lektion 12") come back at every build. The key holds the style's
-// font, size and marks with the text; the cache is emptied when another file is open
-// (its fonts may differ) and when it grows large.
-struct WidthCache {
-    QString file;
-    QHash<QString, int32_t> widths;
-};
-WidthCache gWidths;
-constexpr qsizetype kWidthCacheMax = 20000;
-
-int32_t RowTextWidth(const DirStyleRec& style, const QString& text) {
-    if (gMeasure) return int32_t(std::lround(gMeasure(style, text)));
-    const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
-    if (gWidths.file != file || gWidths.widths.size() > kWidthCacheMax) {
-        gWidths.widths.clear();
-        gWidths.file = file;
-    }
-    const float size = style.Size > 0 ? style.Size : style.BaseSize;
-    QString key = style.FontName;
-    key += QLatin1Char('\x1f') + QString::number(size) + QLatin1Char(style.Bold ? 'b' : '-') +
-           QLatin1Char(style.Italic ? 'i' : '-') + QLatin1Char(style.Underline ? 'u' : '-') + QLatin1Char('\x1f') +
-           text;
-    auto it = gWidths.widths.constFind(key);
-    if (it == gWidths.widths.constEnd())
-        it = gWidths.widths.insert(key, int32_t(std::lround(MeasureRowText(style, text))));
-    return *it;
-}
-
 // The width of every row's text in the display style of its depth.
-void MeasureRows() {
+void MeasureRows(ChapRowMeasure& measure) {
     int maxDepth = 0;
     for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
         maxDepth = std::max<int>(maxDepth, CurrentChapters().Rows[size_t(r)].Depth);
     const int highest = std::clamp<int>(gDirStyleMax, 0, kDirStyleSlots - 1);
     // Texts repeat from chapter to chapter ("Lektion 3"): each is measured once per depth.
     std::vector<QHash<QString, int32_t>> known(size_t(maxDepth) + 1);
+    const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
     for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
         ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
         const int d = row.Depth;
         auto it = known[size_t(d)].constFind(row.Text);
         if (it == known[size_t(d)].constEnd())
-            it = known[size_t(d)].insert(row.Text, RowTextWidth(gDirStyles[size_t(std::min(d, highest))], row.Text));
+            it = known[size_t(d)].insert(row.Text,
+                                         measure.KeptWidth(gDirStyles[size_t(std::min(d, highest))], row.Text, file));
         row.TextWidth = *it;
     }
     CurrentChapters().NameWidth = -1;
@@ -267,8 +239,9 @@ void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageT
     if (CurrentVocFile().File.Name.isEmpty()) return;
     CurrentChapters().Count = 0;
     GrowChapDir(100);
+    ChapCells& cells = CurrentChapters().Cells;
     try {
-        CellWalk walk;
+        CellWalk walk{cells};
         walk.lessonWording = ChapLessonWording();
         walk.showID = showID;
         ReadChapLevels(GetOptStr(Opt_FiChapter));
@@ -278,19 +251,19 @@ void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageT
             ShowChapDirTooLarge();
             return;
         }
-        FillChapCells(DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
+        FillChapCells(cells, DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
         if (CurrentChapters().LevelCount == 0) walk.Leaf(0);
         else walk.Level(1, 0);
-        CloseChapCells();
+        cells.Close();
         CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1] = ChapDirRow();
         CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1].Depth = -1;
         if (CurrentChapters().Count == 0) return;
-        MeasureRows();
+        MeasureRows(CurrentChapters().TextMeasure);
         SumUpTree();
         RestoreStates(walk.key);
     } catch (...) {
         // Any failure leaves the directory empty, without a message.
-        CloseChapCells();
+        cells.Close();
         CurrentChapters().Count = 0;
         CurrentChapters().Rows[1] = ChapDirRow();
         CurrentChapters().Rows[1].Depth = -1;
@@ -328,8 +301,8 @@ void ChapDirCallCreate(ChapState& state) {
     state.RebuildPending = false;
 }
 
-double MeasureRowText(const DirStyleRec& style, const QString& text) {
-    if (gMeasure) return gMeasure(style, text);
+double ChapRowMeasure::Width(const DirStyleRec& style, const QString& text) const {
+    if (Override) return Override(style, text);
     FontSpec font;
     font.Name = style.FontName;
     font.Size = style.Size > 0 ? style.Size : style.BaseSize;
@@ -337,4 +310,20 @@ double MeasureRowText(const DirStyleRec& style, const QString& text) {
     font.Italic = style.Italic;
     font.Underline = style.Underline;
     return TextWidth(font, text, TextDevice{&frmTest::Default().picDummy->Image(), 0});
+}
+
+int32_t ChapRowMeasure::KeptWidth(const DirStyleRec& style, const QString& text, const QString& file) {
+    if (Override) return int32_t(std::lround(Override(style, text)));
+    if (file_ != file || widths_.size() > kWidthCacheMax) {
+        widths_.clear();
+        file_ = file;
+    }
+    const float size = style.Size > 0 ? style.Size : style.BaseSize;
+    QString key = style.FontName;
+    key += QLatin1Char('\x1f') + QString::number(size) + QLatin1Char(style.Bold ? 'b' : '-') +
+           QLatin1Char(style.Italic ? 'i' : '-') + QLatin1Char(style.Underline ? 'u' : '-') + QLatin1Char('\x1f') +
+           text;
+    auto it = widths_.constFind(key);
+    if (it == widths_.constEnd()) it = widths_.insert(key, int32_t(std::lround(Width(style, text))));
+    return *it;
 }

@@ -6,6 +6,7 @@
 #include "selection/ChapCells.h"
 #include "selection/ChapCount.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -71,12 +72,24 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
 // "Lektion": automatic blocks are then called "Abschnitt".
 bool ChapLessonWording();
 
-// The width of a row text in a display style, in pixels (the font module, or the
-// tests' measure).
-double MeasureRowText(const DirStyleRec& style, const QString& text);
+// The widths of row texts in the display styles, in pixels: measured by the font
+// module (or by the tests' measure). The widths a build measures are kept from build
+// to build: the same texts ("Kapitel 3", "Lektion 12") come back at every build.
+class ChapRowMeasure {
+public:
+    // Tests only: measures a row text in a display style instead of the font module.
+    using Measure = std::function<double(const DirStyleRec& style, const QString& text)>;
+    Measure Override;
 
-namespace ChapDirSeam {
-// Tests only: measures a row text in a display style instead of the font module.
-using Measure = std::function<double(const DirStyleRec& style, const QString& text)>;
-void SetMeasure(Measure measure);
-}  // namespace ChapDirSeam
+    // The width of a row text in a display style.
+    double Width(const DirStyleRec& style, const QString& text) const;
+    // The same rounded to whole pixels, taken from the kept widths when the text was
+    // measured before in that style for the same file (file: the open file's path).
+    int32_t KeptWidth(const DirStyleRec& style, const QString& text, const QString& file);
+
+private:
+    // The key holds the style's font, size and marks with the text; the widths are
+    // dropped when another file is open (its fonts may differ) and when they grow many.
+    QString file_;
+    QHash<QString, int32_t> widths_;
+};

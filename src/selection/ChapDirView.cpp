@@ -17,10 +17,6 @@
 #include <cmath>
 
 namespace {
-// The shown rows in order, rebuilt with the positions, so that a drawing finds its
-// first row without walking the whole directory.
-std::vector<int32_t> gShownRows;
-
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
 
 const ChapDirRow& RowAt(int32_t r) { return CurrentChapters().Rows[size_t(r)]; }
@@ -84,23 +80,25 @@ float ChapStyleSize(DirStyleRec& style, int sizeAdd) {
 
 void CalcChapDirPos(bool blnOnTutUnit) {
     int32_t total = 0;
-    gShownRows.clear();
+    std::vector<int32_t>& shown = CurrentChapters().ShownRows;
+    shown.clear();
     for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
         ChapDirRow& row = RowRef(r);
         row.PosY = total;
         if (blnOnTutUnit || row.Visible) {
             total += ChapRowStyle(row.Depth).RowHeight;
-            gShownRows.push_back(r);
+            shown.push_back(r);
         }
     }
     CurrentChapters().Height = total;
 }
 
-int32_t ChapShownCount() { return int32_t(gShownRows.size()); }
+int32_t ChapShownCount() { return int32_t(CurrentChapters().ShownRows.size()); }
 
 int32_t ChapShownRow(int32_t k) {
-    if (gShownRows.empty()) return 0;
-    return gShownRows[size_t(std::clamp<int32_t>(k, 1, int32_t(gShownRows.size())) - 1)];
+    const std::vector<int32_t>& shown = CurrentChapters().ShownRows;
+    if (shown.empty()) return 0;
+    return shown[size_t(std::clamp<int32_t>(k, 1, int32_t(shown.size())) - 1)];
 }
 
 ChapDirLayout CalcChapDirLayout(double scaleWidth, int k, bool statsLeft) {
@@ -179,7 +177,7 @@ ChapVsbPlan CalcChapVsb(int32_t value, int32_t maxBefore, double scaleHeight, in
     plan.Max = maxBefore;
     const int32_t limit = RoundEven(CurrentChapters().Height - scaleHeight + ChapRowStyle(0).RowHeight);
     int32_t max = 0, after = 0;
-    for (int32_t r : gShownRows) {
+    for (int32_t r : CurrentChapters().ShownRows) {
         if (RowAt(r).PosY < limit) ++max;
         if (showMax > 0 && r > showMax) ++after;
     }
@@ -312,6 +310,7 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
     const int32_t top = RowAt(first).PosY;
     const int32_t bottom = RoundEven(pic.ScaleHeight() + top);
     const QString mark = ChapShortMark();
+    const ChapRowMeasure& measure = CurrentChapters().TextMeasure;
 
     QPainter painter(&pic.Image());
     const std::array<QImage, 3>& icons = ChapIcons();
@@ -336,8 +335,8 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
                              markColour);
         }
         if (row.FitLen < 0)
-            row.FitLen = CalcChapFitLen(row, style, layout.NameWidth,
-                                        [&](const QString& t) { return MeasureRowText(style, t); });
+            row.FitLen =
+                CalcChapFitLen(row, style, layout.NameWidth, [&](const QString& t) { return measure.Width(style, t); });
         const QString shown = row.FitLen >= row.Text.size() ? row.Text : row.Text.left(row.FitLen) + mark;
         painter.setPen(textColour);
         DrawText(painter, font, shown, QPointF(row.DrawX, row.DrawY));

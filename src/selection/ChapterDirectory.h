@@ -39,10 +39,20 @@ struct ChapterDirectory {
     std::array<int32_t, 4> MatchCount{};
     std::vector<int32_t> LeafCounter;
 
+    // The statistics cells of a build, kept with their memory from one build to the
+    // next; open only while a build runs.
+    ChapCells Cells;
+    // The widths of the row texts, kept from build to build; the drawing measures
+    // the shortened texts with it.
+    ChapRowMeasure TextMeasure;
+
     // The rows drawn last, in drawing order.
     std::vector<ChapDirHit> Hits;
     // A drawing is under way.
     bool Busy = false;
+    // The shown rows in order, rebuilt with the positions, so that a drawing finds its
+    // first row without walking the whole directory.
+    std::vector<int32_t> ShownRows;
     // Total height of the shown rows.
     int32_t Height = 0;
     // Grade thresholds A0..A5 (percent, falling) and B0..B5 (days, rising).

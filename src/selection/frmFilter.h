@@ -10,6 +10,7 @@
 #include "selection/MassChange.h"
 #include "vocdb/SelectionGlobals.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -158,9 +159,10 @@ public:
     Q_INVOKABLE void RefreshVsb(bool blnOnTutUnit = false, int32_t ShowMax = -1);
     Q_INVOKABLE void MoveFilterCmdAndHelp();
     // The Tutorium lesson window's copy of the directory: that window (a layer
-    // above) hands in its picture and scroll bar, and ChapDirShow(true) and
-    // RefreshVsb(true) draw there; null pointers when it is gone.
-    static void SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar);
+    // above) hands in its picture and scroll bar before it asks for a drawing, and
+    // ChapDirShow(true) and RefreshVsb(true) draw there; nothing is drawn once they
+    // are gone.
+    void SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar);
     void OptionsGet();
     void SaveChapState();
     void HideSelWindow();
@@ -283,7 +285,9 @@ private:
     bool critReady_ = false;
     CritState crit_;
     ChapDirLayout layout_;
-    ChapDirLayout tutLayout_;  // the last drawing into the Tutorium window
+    ChapDirLayout tutLayout_;         // the last drawing into the Tutorium window
+    QPointer<PictureBox> tutDirPic_;  // the Tutorium window's picture and scroll bar
+    QPointer<QScrollBar> tutDirVsb_;
     int16_t critRows_ = 8;
     int32_t valueRanges_ = 0;
     std::vector<uint8_t> chapSelPattern_;  // the marks of the last count, one per row

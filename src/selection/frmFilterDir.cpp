@@ -38,21 +38,15 @@ std::array<int32_t, 4> frmFilter::RestrictionBounds() {
     return {r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo};
 }
 
-namespace {
-// The Tutorium lesson window's picture and scroll bar.
-PictureBox* gTutDirPic = nullptr;
-QScrollBar* gTutDirVsb = nullptr;
-}  // namespace
-
 void frmFilter::SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar) {
-    gTutDirPic = picture;
-    gTutDirVsb = scrollBar;
+    tutDirPic_ = picture;
+    tutDirVsb_ = scrollBar;
 }
 
 void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     if (CurrentChapters().Busy) return;
-    PictureBox* pic = blnOnTutUnit ? gTutDirPic : picChapDir;
-    QScrollBar* vsb = blnOnTutUnit ? gTutDirVsb : vsbChapDir;
+    PictureBox* pic = blnOnTutUnit ? tutDirPic_.data() : picChapDir;
+    QScrollBar* vsb = blnOnTutUnit ? tutDirVsb_.data() : vsbChapDir;
     if (!pic || !vsb) return;
     // The Tutorium builds its own directory in the same rows.
     if (blnOnTutUnit) chapMarksTouched_ = true;
@@ -107,8 +101,8 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
 }
 
 void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
-    PictureBox* pic = blnOnTutUnit ? gTutDirPic : picChapDir;
-    QScrollBar* vsb = blnOnTutUnit ? gTutDirVsb : vsbChapDir;
+    PictureBox* pic = blnOnTutUnit ? tutDirPic_.data() : picChapDir;
+    QScrollBar* vsb = blnOnTutUnit ? tutDirVsb_.data() : vsbChapDir;
     if (!pic || !vsb) return;
     const bool was = SuppressEvents();
     SetSuppress(true);

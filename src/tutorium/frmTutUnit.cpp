@@ -133,7 +133,6 @@ bool frmTutUnit::Exists() { return gFrmTutUnit != nullptr; }
 
 frmTutUnit::~frmTutUnit() {
     if (gFrmTutUnit == this) gFrmTutUnit = nullptr;
-    frmFilter::SetTutDirTarget(nullptr, nullptr);
 }
 
 frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
@@ -265,7 +264,6 @@ frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {
     picChapDir->SetBackColor(gColors[clrChapBack]);
     FitTabShape(lblShpTutUnit[0], tabTutUnit);
     GrowTutPosTable(Course, 10);
-    frmFilter::SetTutDirTarget(picChapDir, vsbChapDir);
 }
 
 void frmTutUnit::showEvent(QShowEvent* event) {
@@ -315,8 +313,10 @@ void frmTutUnit::resizeEvent(QResizeEvent* event) {
     if (ScheduleShown) DrawTutBoxes();
     if (UnitShown && CurrentChapters().TutMode) {
         ++busyDepth_;
-        frmFilter::Default().RefreshVsb(true, -1);
-        frmFilter::Default().ChapDirShow(true);
+        frmFilter& filter = frmFilter::Default();
+        filter.SetTutDirTarget(picChapDir, vsbChapDir);
+        filter.RefreshVsb(true, -1);
+        filter.ChapDirShow(true);
         --busyDepth_;
     }
 }
@@ -491,6 +491,7 @@ void frmTutUnit::ShowChapDir() {
     // The selection window's own directory must be built anew before it is used.
     CurrentSelection().dirReady = false;
     --busyDepth_;
+    filter.SetTutDirTarget(picChapDir, vsbChapDir);
     filter.RefreshVsb(true, -1);
     filter.ChapDirShow(true);
 }
@@ -498,7 +499,11 @@ void frmTutUnit::ShowChapDir() {
 void frmTutUnit::vsbChapDir_Change() {
     if (busyDepth_ > 0 || CurrentChapters().Busy || !frmFilter::Exists() || frmFilter::Default().SuppressEvents())
         return;
-    if (CurrentChapters().TutMode) frmFilter::Default().ChapDirShow(true);
+    if (CurrentChapters().TutMode) {
+        frmFilter& filter = frmFilter::Default();
+        filter.SetTutDirTarget(picChapDir, vsbChapDir);
+        filter.ChapDirShow(true);
+    }
 }
 
 void frmTutUnit::picChapDir_Click() {

@@ -35,13 +35,12 @@ protected:
         chapters_->Count = 0;
         sel_ = Selection();
         ClearChapLevels();
-        ChapDirSeam::SetMeasure([](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); });
+        chapters_->TextMeasure.Override = [](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); };
         DialogSeam::Clear();
         today_ = int32_t(TodayDayNumber());
     }
     void TearDown() override {
-        CloseChapCells();
-        ChapDirSeam::SetMeasure(nullptr);
+        chapters_->Cells.Close();
         ClearVocList();
         VocFileFixture::TearDown();
     }
