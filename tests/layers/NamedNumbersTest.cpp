@@ -98,7 +98,7 @@ const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)
 const QString kTrainSource =
     QStringLiteral(R"((?:GetOptInt\(\s*(?:Opt_TrainingType|kOptTrainingType|22002)\s*\))"
                    R"(|\b(?:\w+(?:\.|->))?TrainType\b(?:\(\))?|\b(?:\w+(?:\.|->))?trainingType\b|\btrainType\b)"
-                   R"(|\bgTrainDefaultType\b|\bSelectedTrainType\(\)|\bActivationTrainType\(\)))");
+                   R"(|\bgTrainDefaultType\b|\bPanel\(\)(?:\.|->)Selected\(\)|\bActivationTrainType\(\)))");
 const QString kTypeNumber = QStringLiteral(R"((1[01]|[1-9])\b(?!\s*[.\w]))");
 const QString kCompare = QStringLiteral(R"((?:==|!=|<=|>=|<(?![<=])|>(?![>=])))");
 
