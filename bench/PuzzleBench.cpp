@@ -233,7 +233,7 @@ int main() {
             // The same seed gives both the same draws, so they make the same layout.
             Randomize(99);
             g.RunAttempt();
-            const int placedProject = n - gPuzzleUnplaced;
+            const int placedProject = n - state->Unplaced;
             Randomize(99);
             const int placedPlain = plain.Attempt(words);
             if (placedProject != placedPlain)

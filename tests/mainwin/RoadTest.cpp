@@ -592,7 +592,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     ASSERT_TRUE(w.f3dCrossword->isVisible());
     const int32_t n = GetOptLong(Opt_UnitCount);
     ASSERT_GE(n, 37);
-    for (int32_t i = gPuzzleUnplaced + 1; i <= n; ++i) {
+    for (int32_t i = w.S().Unplaced + 1; i <= n; ++i) {
         const PuzzleWord word = w.S().Words[size_t(i)];
         w.S().CursorX = word.StartX;
         w.S().CursorY = word.StartY;
@@ -605,7 +605,7 @@ TEST_F(RoadTest, ACrosswordFromTheLessonSettingsToTheEvaluation) {
     }
     mdiFrame::Default().imgGen_Click(10);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(GetOptLong(Opt_UnitLearned), n - gPuzzleUnplaced);
+    EXPECT_EQ(GetOptLong(Opt_UnitLearned), n - w.S().Unplaced);
     EXPECT_TRUE(frmEvaluate::Exists() && frmEvaluate::Default().isVisible());
 }
 

@@ -10,7 +10,7 @@
 // before and after it in a crossword; nothing lies outside the field.
 inline void ExpectSoundLayout(const PuzzleState& s, bool wordSearch, const std::string& what) {
     const int n = s.WordCount();
-    for (int i = gPuzzleUnplaced + 1; i <= n; ++i) {
+    for (int i = s.Unplaced + 1; i <= n; ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         ASSERT_GT(w.StartX, 0) << what;
         ASSERT_GT(w.StartY, 0) << what;
@@ -30,7 +30,7 @@ inline void ExpectSoundLayout(const PuzzleState& s, bool wordSearch, const std::
             }
         }
     }
-    for (int i = 1; i <= gPuzzleUnplaced; ++i) EXPECT_EQ(s.Words[size_t(i)].StartX, 0) << what;
+    for (int i = 1; i <= s.Unplaced; ++i) EXPECT_EQ(s.Words[size_t(i)].StartX, 0) << what;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 250; ++x) {
             if (s.InField(x, y)) {

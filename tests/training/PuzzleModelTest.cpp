@@ -66,7 +66,7 @@ TEST(PuzzleGenerator, LayoutsAreSoundInEveryShapeAndMode) {
                     const std::string what = "shape " + std::to_string(shape) + (search ? " search" : " cross") +
                                              (useAll ? " all" : " fill") + " seed " + std::to_string(seed);
                     ExpectSoundLayout(*s, search, what);
-                    const int placed = s->WordCount() - gPuzzleUnplaced;
+                    const int placed = s->WordCount() - s->Unplaced;
                     if (useAll) EXPECT_EQ(placed, Placeable(*s)) << what;
                     else {
                         EXPECT_EQ(s->FieldW1 + 1, shape == 6 ? 12 : 12) << what;
@@ -100,7 +100,7 @@ TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
     g.PlayBest();
     ExpectSoundLayout(*s, false, "backwards");
     int across = 0, down = 0;
-    for (int i = gPuzzleUnplaced + 1; i <= 30; ++i) {
+    for (int i = s->Unplaced + 1; i <= 30; ++i) {
         const PuzzleWord& w = s->Words[size_t(i)];
         if (w.StepX != 0) {
             EXPECT_EQ(w.StepX, -1);
@@ -138,7 +138,7 @@ TEST(PuzzleGenerator, TwoWordsCrossInTheirMiddlesOnEveryShape) {
             g.RunAttempt();
             g.PlayBest();
             ExpectSoundLayout(*s, false, what);
-            ASSERT_EQ(gPuzzleUnplaced, 0) << what;
+            ASSERT_EQ(s->Unplaced, 0) << what;
             const PuzzleWord& a = s->Words[1];
             const PuzzleWord& b = s->Words[2];
             EXPECT_EQ(a.StartX + 2 * a.StepX, b.StartX + 2 * b.StepX) << what;
@@ -285,7 +285,7 @@ std::unique_ptr<PuzzleState> HandField(Lesson& lesson, int words) {
         }
     s->Words.assign(size_t(words) + 1, PuzzleWord());
     SetOptLong(Opt_UnitCount, words);
-    gPuzzleUnplaced = 0;
+    s->Unplaced = 0;
     GrowUnitList(lesson, words);
     return s;
 }

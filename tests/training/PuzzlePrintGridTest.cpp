@@ -49,7 +49,7 @@ std::unique_ptr<PuzzleState> Crossword(int shape) {
         MarkWordLinks(*s, w.StartX, w.StartY, w.StepX, w.StepY, w.Length);
     }
     MakeFieldShape(*s, 1);
-    gPuzzleUnplaced = 0;
+    s->Unplaced = 0;
     SetOptLong(Opt_UnitCount, int32_t(s->Words.size()) - 1);
     return s;
 }
@@ -90,7 +90,7 @@ std::unique_ptr<PuzzleState> Field(int shape, int cols, int rows) {
             s->Cell(4, y, x) = kStyleNone;
         }
     }
-    gPuzzleUnplaced = 0;
+    s->Unplaced = 0;
     SetOptLong(Opt_UnitCount, 0);
     return s;
 }

@@ -26,7 +26,7 @@ PuzzleState WithWords(std::vector<PuzzleWord> words) {
     PuzzleState s;
     s.Words.assign(1, PuzzleWord());
     for (auto& w : words) s.Words.push_back(w);
-    gPuzzleUnplaced = 0;
+    s.Unplaced = 0;
     SetOptLong(Opt_UnitCount, int32_t(words.size()));
     return s;
 }

@@ -88,11 +88,11 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 g.RunAttempt();
                 g.PlayBest();
                 ExpectSoundLayout(*s, false, what);
-                EXPECT_EQ(n - gPuzzleUnplaced, Placeable(*s)) << what;
+                EXPECT_EQ(n - s->Unplaced, Placeable(*s)) << what;
                 EXPECT_GT(Placeable(*s), n * 9 / 10) << what;
                 // Hebrew reads from right to left across and diagonally, downwards when it runs down.
                 int backwards = 0;
-                for (int i = gPuzzleUnplaced + 1; i <= n; ++i) {
+                for (int i = s->Unplaced + 1; i <= n; ++i) {
                     const PuzzleWord& w = s->Words[size_t(i)];
                     if (!LetterStyleBackwards(*s, uint8_t(w.LetterStyles[0].unicode()))) continue;
                     ++backwards;
@@ -119,7 +119,7 @@ int Islands(const PuzzleState& s) {
         return i;
     };
     std::map<std::pair<int, int>, int> owner;
-    for (int i = gPuzzleUnplaced + 1; i <= n; ++i) {
+    for (int i = s.Unplaced + 1; i <= n; ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         for (int k = 0; k < w.Length; ++k) {
             const auto cell = std::make_pair(w.StartX + k * w.StepX, w.StartY + k * w.StepY);
@@ -129,7 +129,7 @@ int Islands(const PuzzleState& s) {
         }
     }
     int islands = 0;
-    for (int i = gPuzzleUnplaced + 1; i <= n; ++i) islands += find(i) == i;
+    for (int i = s.Unplaced + 1; i <= n; ++i) islands += find(i) == i;
     return islands;
 }
 
@@ -260,7 +260,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                     for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
                     g.PlayBest();
                     ExpectSoundLayout(*s, false, what);
-                    EXPECT_EQ(gPuzzleUnplaced, 0) << what;
+                    EXPECT_EQ(s->Unplaced, 0) << what;
                     connected += Islands(*s) == 1;
                 }
                 EXPECT_GE(connected, c.atLeast) << what;

@@ -219,7 +219,7 @@ TEST_F(PuzzleWindow, CrosswordTypedToItsEndAndEvaluated) {
         ASSERT_TRUE(w.f3dCrossword->isVisible());
         ASSERT_FALSE(w.f3dCreate->isVisible());
         EXPECT_EQ(w.S().CellShape, shape == 0 ? 4 : shape == 1 ? 6 : 8);
-        ASSERT_EQ(gPuzzleUnplaced, 0);
+        ASSERT_EQ(w.S().Unplaced, 0);
         for (int32_t i = 1; i <= 4; ++i) TypeWord(w, i);
         EXPECT_NE(FullCaption(w.lblWordsLeft[size_t(w.S().Words[5].Direction)]), QStringLiteral("Alles ausgefüllt!"));
         TypeWord(w, 5);
@@ -555,7 +555,7 @@ TEST_F(PuzzleWindow, HebrewWordsTypedInReadingOrder) {
         ASSERT_TRUE(w.f3dCrossword->isVisible());
         EXPECT_TRUE(w.SpecialFontWords);
         EXPECT_TRUE(w.chkStyleSens->isChecked());
-        ASSERT_EQ(gPuzzleUnplaced, 0);
+        ASSERT_EQ(w.S().Unplaced, 0);
         // The words hold their letters in reading order, as the learner types them.
         QStringList typed, expected;
         for (int32_t i = 1; i <= 5; ++i) typed << w.S().Words[size_t(i)].Letters;

@@ -48,7 +48,7 @@ QString ReadText(SeqReader& in) {
 
 void WritePuzzlePart(SeqWriter& out, const PuzzleState& s) {
     const int32_t n = s.WordCount();
-    Rec(out, {gPuzzleUnplaced});
+    Rec(out, {s.Unplaced});
     Rec(out, {n});
     for (int32_t i = 1; i <= n; ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
@@ -129,7 +129,7 @@ void ReadPuzzlePart(SeqReader& in, PuzzleState& s, int32_t maxCount) {
     // One word per row of the lesson list that was read before this part.
     Check(n >= 0 && n <= maxCount && n == GetOptLong(Opt_UnitCount), "word count");
     Check(unplaced >= 0 && unplaced <= n, "unplaced");
-    gPuzzleUnplaced = unplaced;
+    s.Unplaced = unplaced;
     SetOptLong(Opt_UnitCount, n);
     if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
     for (int32_t i = 1; i <= n; ++i) {

@@ -75,7 +75,7 @@ void PuzzleGenerator::StartLayout() {
     crossings_ = 0;
     minX_ = minY_ = INT_MAX;
     maxX_ = maxY_ = INT_MIN;
-    gPuzzleUnplaced = s_.WordCount();
+    s_.Unplaced = s_.WordCount();
 }
 
 // Built into its callers: ListCandidates calls it for every place it tries, and
@@ -314,7 +314,7 @@ void PuzzleGenerator::Enter(int32_t word, const Placement& p, int score) {
     }
     EnterWord(s_, w, true);
     order_.push_back(word);
-    --gPuzzleUnplaced;
+    --s_.Unplaced;
 }
 
 int64_t PuzzleGenerator::RunAttempt() {
@@ -484,7 +484,7 @@ void PuzzleGenerator::PlayBest() {
         w.Complete = false;
         s_.Words[size_t(i)] = w;
     }
-    gPuzzleUnplaced = n - int32_t(bestOrder_.size());
+    s_.Unplaced = n - int32_t(bestOrder_.size());
     if (o_.UseAll) MakeFieldShape(s_, 1);
     FinishCells();
 }
@@ -520,7 +520,7 @@ void PuzzleGenerator::FinishCells() {
     }
     if (!o_.WordSearch) {
         const int n = s_.WordCount();
-        for (int i = gPuzzleUnplaced + 1; i <= n; ++i) {
+        for (int i = s_.Unplaced + 1; i <= n; ++i) {
             const PuzzleWord& w = s_.Words[size_t(i)];
             MarkWordLinks(s_, w.StartX, w.StartY, w.StepX, w.StepY, w.Length);
         }

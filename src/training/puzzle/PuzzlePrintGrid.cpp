@@ -190,7 +190,7 @@ void GridPrintRun::PrintCell(int x, int y, QChar text, int styleCode, bool numbe
 // Octagonal crosswords: the first letter of a diagonal word is joined to its
 // number cell while the page prints, so that edge prints like one inside a word.
 void GridPrintRun::DiagonalBits(bool set) {
-    for (int i = gPuzzleUnplaced + 1; i <= s_.WordCount(); ++i) {
+    for (int i = s_.Unplaced + 1; i <= s_.WordCount(); ++i) {
         const PuzzleWord& w = s_.Words[size_t(i)];
         uint8_t bit = 0;
         if (w.StepX == 1 && w.StepY == 1) bit = 32;
@@ -326,7 +326,7 @@ GridPrintResult GridPrintRun::Run(const GridPrintHooks& hooks) {
 
     if ((search_ && p_.SearchMarks == 3) || (!search_ && p_.NumFields < 5)) {
         penColour_ = kBlack;
-        for (int i = gPuzzleUnplaced + 1; i <= s_.WordCount(); ++i) {
+        for (int i = s_.Unplaced + 1; i <= s_.WordCount(); ++i) {
             const PuzzleWord& w = s_.Words[size_t(i)];
             const int e = DirectionArrow(w.StepX, w.StepY);
             if (e == 0) continue;
@@ -356,7 +356,7 @@ void PrintAreaOffset(const QPrinter& printer, const PrinterPageSize& page, const
 
 std::vector<NumberCell> ListNumberCells(const PuzzleState& s) {
     std::vector<NumberCell> out;
-    for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+    for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         const NumberCell c{int16_t(w.StartX - w.StepX), int16_t(w.StartY - w.StepY)};
         auto at = out.end();

@@ -8,7 +8,7 @@
 
 CrossClueLists GroupCrossClues(const PuzzleState& s, const std::vector<NumberCell>& numbers) {
     CrossClueLists out;
-    for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+    for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         const int cx = w.StartX - w.StepX, cy = w.StartY - w.StepY;
         const auto at =
@@ -28,7 +28,7 @@ std::vector<int32_t> ListSearchClues(const PuzzleState& s, int searchText) {
     std::vector<int32_t> listed;
     std::vector<EntryLine> lines;
     std::vector<QString> texts;
-    for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+    for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         const bool unmarked = w.MarkX == 0 || w.MarkY == 0;
         const bool wrong = w.MarkX != w.StartX || w.MarkY != w.StartY || w.MarkStepX != w.StepX ||

@@ -15,7 +15,7 @@ namespace {
 bool InGrid(int x, int y) { return x >= 0 && y >= 0 && x <= kGridBound && y <= kGridBound; }
 
 // Placed words: the positions after the unplaced ones.
-int FirstPlaced() { return std::max<int32_t>(gPuzzleUnplaced, 0) + 1; }
+int FirstPlaced(const PuzzleState& s) { return std::max<int32_t>(s.Unplaced, 0) + 1; }
 }  // namespace
 
 bool LetterStyleBackwards(const PuzzleState& s, uint8_t styleIndex) {
@@ -90,7 +90,7 @@ void FindCursorWords(PuzzleState& s) {
     s.CursorWordCount = 0;
     s.CursorWords.fill(0);
     const int n = s.WordCount();
-    for (int i = FirstPlaced(); i <= n && s.CursorWordCount < 4; ++i)
+    for (int i = FirstPlaced(s); i <= n && s.CursorWordCount < 4; ++i)
         if (WordHasCell(s.Words[size_t(i)], s.CursorX, s.CursorY)) s.CursorWords[size_t(++s.CursorWordCount)] = i;
 }
 
@@ -119,9 +119,9 @@ void ComputeRating(const PuzzleState& s, int16_t type) {
     const int n = s.WordCount();
     if (type == 8) {
         int found = 0;
-        for (int i = FirstPlaced(); i <= n; ++i)
+        for (int i = FirstPlaced(s); i <= n; ++i)
             if (s.Words[size_t(i)].MarkX > 0) ++found;
-        const int placed = n - gPuzzleUnplaced;
+        const int placed = n - s.Unplaced;
         SetOptSng(Opt_UnitRating, placed > 0 ? float(found) / float(placed) * 100.0f : 0.0f);
     } else if (type == 9) {
         int letters = 0, filled = 0;
@@ -145,7 +145,7 @@ UnitEntry* EntryOf(const PuzzleWord& w) {
 
 void SearchEndStats(PuzzleState& s, const QStringList& found) {
     const int n = s.WordCount();
-    SetOptLong(Opt_UnitDrawn, n - gPuzzleUnplaced);
+    SetOptLong(Opt_UnitDrawn, n - s.Unplaced);
     SetOptLong(Opt_UnitLearned, 0);
     SetOptLong(Opt_UnitPoints, 0);
     if (found.isEmpty()) return;
@@ -189,10 +189,10 @@ void SearchEndStats(PuzzleState& s, const QStringList& found) {
 
 void CrossEndStats(PuzzleState& s) {
     const int n = s.WordCount();
-    SetOptLong(Opt_UnitDrawn, n - gPuzzleUnplaced);
+    SetOptLong(Opt_UnitDrawn, n - s.Unplaced);
     CurrentLesson().UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
-    for (int i = FirstPlaced(); i <= n; ++i) {
+    for (int i = FirstPlaced(s); i <= n; ++i) {
         PuzzleWord w = s.Words[size_t(i)];
         points -= w.Errors;
         int errors = w.Errors;
@@ -229,7 +229,7 @@ void CrossEndStats(PuzzleState& s) {
 
 int32_t FindListedWord(const PuzzleState& s, const QString& text) {
     const int n = s.WordCount();
-    for (int i = FirstPlaced(); i <= n; ++i)
+    for (int i = FirstPlaced(s); i <= n; ++i)
         if (s.Words[size_t(i)].ListText == text) return i;
     return 0;
 }
@@ -272,7 +272,7 @@ void TakeBackMarking(PuzzleState& s, int32_t word) {
     for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y)
         for (int x = s.RowFirst[0][size_t(y)]; x <= s.RowLast[0][size_t(y)]; ++x) s.Cell(3, y, x) = 0;
     const int n = s.WordCount();
-    for (int i = FirstPlaced(); i <= n; ++i) {
+    for (int i = FirstPlaced(s); i <= n; ++i) {
         const PuzzleWord& o = s.Words[size_t(i)];
         if (o.MarkX != 0 && o.MarkY != 0) MarkWordLinks(s, o.MarkX, o.MarkY, o.MarkStepX, o.MarkStepY, o.MarkLength);
     }
@@ -280,12 +280,12 @@ void TakeBackMarking(PuzzleState& s, int32_t word) {
 
 void MakeListTextsUnique(PuzzleState& s) {
     const int n = s.WordCount();
-    for (int i = FirstPlaced(); i <= n; ++i) {
+    for (int i = FirstPlaced(s); i <= n; ++i) {
         QString& text = s.Words[size_t(i)].ListText;
         bool again = true;
         while (again) {
             again = false;
-            for (int j = FirstPlaced(); j < i; ++j) {
+            for (int j = FirstPlaced(s); j < i; ++j) {
                 if (s.Words[size_t(j)].ListText == text) {
                     text += QLatin1Char(' ');
                     again = true;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-int32_t gPuzzleUnplaced = 0;
-
 PuzzleState::PuzzleState()
     : Grid(size_t(kGridLayers) * kGridSide * kGridSide, kCellOutside), Words(2), LetterStyleNr(kMaxLetterStyles + 1, 0),
       LetterCharset(kMaxLetterStyles + 1, 0), LitX(11, 0), LitY(11, 0) {

@@ -99,10 +99,8 @@ struct PuzzleState {
         return x >= RowFirst[0][size_t(y)] && x <= RowLast[0][size_t(y)];
     }
     int WordCount() const;  // option 23003, bounded by the list
+    int32_t Unplaced = 0;   // words at the front of the list that are not in the grid
 };
-
-// Words at the front of the list that are not in the grid.
-extern int32_t gPuzzleUnplaced;
 
 // Cell of a view: view 0 (row y, column x), 1 (x, y), 2 (y - x + 250, x), 3 (x + y - 1, x).
 void ViewOfCell(int view, int x, int y, int& row, int& col);

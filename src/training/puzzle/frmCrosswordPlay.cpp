@@ -139,7 +139,7 @@ void frmCrossword::cmdCalcIt_Click() {
         }
         lblCalculating->setText(QStringLiteral("Das Rätsel wird berechnet ... (%1 Versuche, %2 von %3 Wörtern)")
                                     .arg(attempts)
-                                    .arg(n - gPuzzleUnplaced)
+                                    .arg(n - s.Unplaced)
                                     .arg(n));
         QApplication::processEvents();
         if (!CalcState.isEmpty() || clock.elapsed() >= SearchMillis) break;
@@ -245,7 +245,7 @@ void frmCrossword::StartPlay() {
         RestoreListStyles(s);
         MakeListTextsUnique(s);
         RankListTexts(s);
-        for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+        for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
             const PuzzleWord& w = s.Words[size_t(i)];
             AddListItem(w.MarkX != 0 || w.MarkY != 0 ? lstFound : lstToFind, w);
         }
@@ -279,7 +279,7 @@ void frmCrossword::StartPlay() {
         s.CursorY = s.FieldY0;
         s.CursorX = s.RowFirst[0][size_t(s.FieldY0)];
         s.MarkEndX = s.MarkEndY = 0;
-    } else if (s.WordCount() > gPuzzleUnplaced) {
+    } else if (s.WordCount() > s.Unplaced) {
         const PuzzleWord& w = s.Words[size_t(s.WordCount())];
         s.CursorX = w.StartX;
         s.CursorY = w.StartY;
@@ -365,7 +365,7 @@ void frmCrossword::RefreshBoard() {
         const bool solved = !IsSearch() && !CrosswordUnfinished(s);
         for (int d = 0; d < 4; ++d) {
             int left = 0;
-            for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+            for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
                 const PuzzleWord& w = s.Words[size_t(i)];
                 if (w.Direction == d && !w.Complete) ++left;
             }
@@ -626,7 +626,7 @@ void frmCrossword::SetListStyle() {
 void frmCrossword::RankListTexts(const PuzzleState& s) {
     std::vector<EntryLine> lines;
     std::vector<QString> texts;
-    for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+    for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
         lines.push_back(ListLine(s.Words[size_t(i)]));
         texts.push_back(s.Words[size_t(i)].ListText);
     }
@@ -1030,7 +1030,7 @@ void frmCrossword::PlaySearchWordMed() {
     if (Busy || GetOptInt(Opt_AudioPlayMode9) != 1) return;
     try {
         const PuzzleState& s = S();
-        for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+        for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
             const PuzzleWord& w = s.Words[size_t(i)];
             if (w.StartX != s.CursorX || w.StartY != s.CursorY) continue;
             if (w.StartX + (w.Length - 1) * w.StepX != s.MarkEndX || w.StartY + (w.Length - 1) * w.StepY != s.MarkEndY)

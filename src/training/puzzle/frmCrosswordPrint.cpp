@@ -458,7 +458,7 @@ void frmCrossword::SetPrintMarks(int how) {
     PuzzleState& s = S();
     for (int y = s.FieldY0; y <= s.FieldY0 + s.FieldH1; ++y)
         for (int x = s.RowFirst[0][size_t(y)]; x <= s.RowLast[0][size_t(y)]; ++x) s.Cell(3, y, x) = 0;
-    for (int i = gPuzzleUnplaced + 1; i <= s.WordCount(); ++i) {
+    for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
         const PuzzleWord& w = s.Words[size_t(i)];
         const bool marked = w.MarkX != 0 && w.MarkY != 0;
         const bool right = marked && w.MarkX == w.StartX && w.MarkY == w.StartY && w.MarkStepX == w.StepX &&
