@@ -137,8 +137,6 @@ void TrainPanel::Create(QFrame* f3dTrain, QLabel* lblShpTrain) {
     Move(false, 0);
 }
 
-bool TrainPanel::Created() const { return !sub_[1].isNull(); }
-
 void TrainPanel::Forget() {
     calls = TrainPanelCalls{};
     for (auto& l : sub_) l = nullptr;

@@ -54,7 +54,6 @@ public:
     // Makes the headings and type labels inside the panel's frame; lblShpTrain is
     // the selection marker.
     void Create(QFrame* f3dTrain, QLabel* lblShpTrain);
-    bool Created() const;
     // Forgets the labels, the offered types, the selection and the calls (the main
     // window goes away).
     void Forget();
