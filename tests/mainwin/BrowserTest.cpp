@@ -68,9 +68,11 @@ protected:
         SaveProp();
         CloseVocDB(true);
         OptStore();
-        CurrentVocFile().File = OpenFileRec();
+        file_.File = OpenFileRec();
         return path;
     }
+    // The signed-in user the code under test reads; the fixture resets it.
+    Session& session_ = CurrentSession();
 };
 
 }  // namespace
@@ -97,14 +99,14 @@ TEST(NetworkSortTest, SortsEveryInputAndKeepsEqualKeysApart) {
 TEST_F(BrowserTest, FoldersOfBothRootsAreMergedSortedAndHostileNamesSkipped) {
     Touch(Program().Paths.Voc + "Latein/a.vt2");
     QDir().mkpath(Program().Paths.Voc + "griechisch");
-    QDir().mkpath(CurrentSession().User.VocPath + "latein");
-    QDir().mkpath(CurrentSession().User.VocPath + "Hebräisch");
-    QDir().mkpath(CurrentSession().User.VocPath + "back\\slash");
-    QDir().mkpath(CurrentSession().User.VocPath + "line\nfeed");
+    QDir().mkpath(session_.User.VocPath + "latein");
+    QDir().mkpath(session_.User.VocPath + "Hebräisch");
+    QDir().mkpath(session_.User.VocPath + "back\\slash");
+    QDir().mkpath(session_.User.VocPath + "line\nfeed");
     Touch(Program().Paths.Voc + "Datei.vt2");  // a file in the root is no language folder
     QStringList skipped;
     BrowserLists lists;
-    BuildFolderList(lists, Program().Paths.Voc, CurrentSession().User.VocPath, true, &skipped);
+    BuildFolderList(lists, Program().Paths.Voc, session_.User.VocPath, true, &skipped);
     EXPECT_EQ(Folders(lists), (QStringList{"griechisch", "Hebräisch", "Latein"}));
     EXPECT_EQ(skipped.size(), 2);
     EXPECT_FALSE(lists.OneLangFolder);
@@ -129,25 +131,25 @@ TEST_F(BrowserTest, FileListPutsPublicFilesFirstThenPrivateThenThePersonalRow) {
     BrowserLists lists;
     for (const Case& c : cases) {
         QDir(Program().Paths.Voc + "Latein").removeRecursively();
-        QDir(CurrentSession().User.VocPath + "Latein").removeRecursively();
+        QDir(session_.User.VocPath + "Latein").removeRecursively();
         for (const QString& n : c.pub) Touch(Program().Paths.Voc + "Latein/" + n + ".vt2");
-        for (const QString& n : c.priv) Touch(CurrentSession().User.VocPath + "Latein/" + n + ".VT2");
+        for (const QString& n : c.priv) Touch(session_.User.VocPath + "Latein/" + n + ".VT2");
         Touch(Program().Paths.Voc + "Latein/notes.txt");
         Touch(Program().Paths.Voc + "Latein/bad\\name.vt2");
         QDir().mkpath(Program().Paths.Voc + "Latein/folder.vt2");
-        BuildFileList(lists, "Latein", Program().Paths.Voc, CurrentSession().User.VocPath);
+        BuildFileList(lists, "Latein", Program().Paths.Voc, session_.User.VocPath);
         EXPECT_EQ(Files(lists), c.want) << c.want.join(",").toStdString();
         EXPECT_EQ(lists.ListedFolder, "Latein");
     }
     // A language folder name that would leave the root lists nothing but the personal row.
     Touch(Program().Paths.Voc + "x.vt2");
-    BuildFileList(lists, "..", Program().Paths.Voc, CurrentSession().User.VocPath);
+    BuildFileList(lists, "..", Program().Paths.Voc, session_.User.VocPath);
     EXPECT_EQ(Files(lists), QStringList{"+" + kPersonalRowText});
 }
 
 TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFiles) {
     MakeVocIn(Program().Paths.Voc, "Latein", "Cicero", 3);
-    MakeVocIn(CurrentSession().User.VocPath, "Latein", "Meine", 1);
+    MakeVocIn(session_.User.VocPath, "Latein", "Meine", 1);
     QDir().mkpath(Program().Paths.Voc + "Griechisch");
     BrowserHost host;
     VocBrowser& b = host.browser;
@@ -159,7 +161,7 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 
     lblVPath_MouseDown(b, 1, 1);
     ASSERT_EQ(host.steps, std::vector<int>{2});
-    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
+    EXPECT_EQ(file_.File.LangFolder, "Latein");
     EXPECT_EQ(CurrentMainState().CurLangRec, "Latein");
     ASSERT_EQ(b.Lists.Files.Count, 2);
     EXPECT_EQ(host.lblVFile[0]->text(), "Cicero");
@@ -168,10 +170,10 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
 
     lblVFile_MouseDown(b, 1, 1);
     EXPECT_EQ(host.steps.back(), 3);
-    EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
-    EXPECT_TRUE(CurrentVocFile().File.Private);
+    EXPECT_EQ(file_.File.Name, "Meine");
+    EXPECT_TRUE(file_.File.Private);
     EXPECT_EQ(CurrentMainState().StatusFile, "Meine");
-    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Meine.vt2");
+    EXPECT_EQ(session_.User.RecentFiles[1], "1$Latein$Meine.vt2");
     EXPECT_TRUE(b.Controls().lblShpVFile->isVisible());
     EXPECT_EQ(host.lblVFile[1]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(host.lblVFile[0]->palette().color(QPalette::WindowText), QColor(210, 223, 246));
@@ -180,30 +182,30 @@ TEST_F(BrowserTest, ClickingAFolderAndAFileReachesStepThreeWithStatusAndRecentFi
     b.Loading = true;
     OpenVFile(b, Program().Paths.Voc + "Latein/", "Latein", "Cicero", false);
     b.Loading = false;
-    EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
-    EXPECT_EQ(CurrentVocFile().Mode, 1);
+    EXPECT_EQ(file_.File.Name, "Meine");
+    EXPECT_EQ(file_.Mode, 1);
 
     // Clicking the open file's row closes and loads it again.
     lblVFile_MouseDown(b, 1, 1);
-    EXPECT_EQ(CurrentVocFile().File.Name, "Meine");
+    EXPECT_EQ(file_.File.Name, "Meine");
     SaveShot(host.picRight.get(), QStringLiteral("browser-files"));
 }
 
 TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     MakeVocIn(Program().Paths.Voc, "Latein", "Gut", 1);
     Touch(Program().Paths.Voc + "Latein/Kaputt.vt2", "this is not a database at all");
-    CurrentSession().User.RecentFiles[1] = "0$Latein$Kaputt.vt2";
+    session_.User.RecentFiles[1] = "0$Latein$Kaputt.vt2";
     BrowserHost host;
     VocBrowser& b = host.browser;
     host.step = 2;
-    CurrentVocFile().File.LangFolder = "Latein";
+    file_.File.LangFolder = "Latein";
     CreateFileList(b, "Latein");
     ASSERT_EQ(host.lblVFile[1]->text(), "Kaputt");
     DialogSeam::QueueButton(vbOK);
     lblVFile_MouseDown(b, 1, 1);
-    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-    EXPECT_FALSE(CurrentVocFile().File.Private);
-    EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
+    EXPECT_TRUE(file_.File.Name.isEmpty());
+    EXPECT_FALSE(file_.File.Private);
+    EXPECT_TRUE(session_.User.RecentFiles[1].isEmpty());
     ASSERT_FALSE(DialogSeam::Shown().isEmpty());  // LoadFile told the user
     EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("Keine Vokabeldatei!"));
     EXPECT_TRUE(std::find(host.steps.begin(), host.steps.end(), 3) == host.steps.end());
@@ -212,7 +214,7 @@ TEST_F(BrowserTest, AFileThatIsNoVocabularyFileIsRefusedAndForgotten) {
     QFile::remove(Program().Paths.Voc + "Latein/Gut.vt2");
     DialogSeam::QueueButton(vbOK);
     lblVFile_MouseDown(b, 0, 1);
-    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
+    EXPECT_TRUE(file_.File.Name.isEmpty());
 }
 
 // A recent-file entry of the user file is stored data: one that leads out of its
@@ -235,13 +237,13 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        CurrentSession().User.RecentFiles[1] = c.entry;
+        session_.User.RecentFiles[1] = c.entry;
         DialogSeam::Clear();
         DialogSeam::QueueButton(vbOK);
         // What the recent-files menu does with its entry.
         OpenVFile(b, Program().Paths.Voc + c.language + "/", c.language, c.name, false);
-        EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-        EXPECT_TRUE(CurrentSession().User.RecentFiles[1].isEmpty());
+        EXPECT_TRUE(file_.File.Name.isEmpty());
+        EXPECT_TRUE(session_.User.RecentFiles[1].isEmpty());
         ASSERT_EQ(DialogSeam::Shown().size(), 1);
         EXPECT_TRUE(DialogSeam::Shown()[0].text.contains("konnte nicht geöffnet werden"));
     }
@@ -251,7 +253,7 @@ TEST_F(BrowserTest, RecentEntriesLeadingOutOfTheirRootAreMissing) {
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     OpenVFile(b, Program().Paths.Voc + "Raus/", "Raus", "victim", false);
-    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
+    EXPECT_TRUE(file_.File.Name.isEmpty());
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
 }
 
@@ -260,13 +262,13 @@ TEST_F(BrowserTest, OneFolderGoesStraightToStepTwoAndNoneToAnEmptyStepTwo) {
     VocBrowser& b = host.browser;
     CreatePathList(b, true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
-    EXPECT_TRUE(CurrentVocFile().File.LangFolder.isEmpty());
-    QDir().mkpath(CurrentSession().User.VocPath + "Latein");
+    EXPECT_TRUE(file_.File.LangFolder.isEmpty());
+    QDir().mkpath(session_.User.VocPath + "Latein");
     host.steps.clear();
     CreatePathList(b, true);
     EXPECT_EQ(host.steps, std::vector<int>{2});
-    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
-    EXPECT_EQ(CurrentVocFile().File.Folder, Program().Paths.Voc + "Latein/");
+    EXPECT_EQ(file_.File.LangFolder, "Latein");
+    EXPECT_EQ(file_.File.Folder, Program().Paths.Voc + "Latein/");
     EXPECT_TRUE(b.Lists.OneLangFolder);
 }
 

@@ -61,6 +61,7 @@
 #include "vocdb/VocSchema.h"
 #include "BuildPaths.h"
 #include "support/TestLesson.h"
+#include "support/TestSession.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,6 +92,9 @@ namespace {
 class RoadTest : public MainWindowTest {
 protected:
     TestLesson lesson;
+    TestSession session_;  // the user signed in and the systems made, put back after the test
+    // The system editor's state: a test that changes the systems marks its list stale.
+    SysEditState& sysEdit_ = CurrentSysEdit();
     void SetUp() override {
         MainWindowTest::SetUp();
         DialogSeam::SetTestMode(true);
@@ -105,7 +109,7 @@ protected:
             if (frmHint::Exists() && frmHint::Default().isVisible()) frmHint::Default().cmdOK->click();
         });
         hintCloser_.start(0);
-        sysCount_ = CurrentSession().Systems.Count[0];
+        sysCount_ = session_->Systems.Count[0];
     }
     void TearDown() override {
         hintCloser_.stop();
@@ -119,14 +123,14 @@ protected:
         CloseVocDB(true);
         DialogSeam::Clear();
         ReleaseLessonClock();
-        CurrentSession().Systems.Count[0] = sysCount_;
-        CurrentSysEdit().ListDirty = true;
+        session_->Systems.Count[0] = sysCount_;
+        sysEdit_.ListDirty = true;
         MainWindowTest::TearDown();
     }
     // The German answer of an entry: the first line of its second-language field.
-    static QString AnswerOf(int32_t vocNr) {
+    QString AnswerOf(int32_t vocNr) {
         DbRecordset rs =
-            CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
+            file_.Db.OpenRecordset(QStringLiteral("SELECT Deutsch FROM Voc WHERE Nr = %1").arg(vocNr));
         return rs.Eof() ? QString()
                         : rs.Value(QStringLiteral("Deutsch")).asText().section(QStringLiteral("\r\n"), 0, 0);
     }
@@ -158,32 +162,32 @@ protected:
         QTest::keyClicks(create.txtName, "Lena Weber");
         QTest::keyClicks(create.txtShortcut, "lena");
         QTest::keyClick(create.txtShortcut, Qt::Key_Return);
-        EXPECT_EQ(CurrentSession().User.ShortName, "lena");
+        EXPECT_EQ(session_.User().ShortName, "lena");
         SetOptBool(kOptHintOff, true);
         SetOptInt(Opt_UserLevel, 3);
         EXPECT_EQ(CurrentMainState().MenuStep, 1);
-        return CurrentSession().User.Sessions;
+        return session_.User().Sessions;
     }
     // The user's own learning system: one query box whose right answer leads to
     // the learned box, saved into the user's folder and read back from there.
     // Returns its number.
-    static int32_t MakeOneBoxSystem() {
-        const int32_t sysNo = CurrentSession().Systems.Count[0] + 1;
-        GrowSysTable(CurrentSession().Systems, sysNo);
-        SysRec one = CurrentSession().Systems.Rows[0][1];
+    int32_t MakeOneBoxSystem() {
+        const int32_t sysNo = session_->Systems.Count[0] + 1;
+        GrowSysTable(session_->Systems, sysNo);
+        SysRec one = session_->Systems.Rows[0][1];
         one.Name = QStringLiteral("Ein Fach");
         one.BoxCount = 1;
         one.RightTarget[1] = 2;
         one.RightDelay[1] = 3;
         one.WrongTarget[1] = 1;
         one.WrongDelay[1] = 3;
-        CurrentSession().Systems.Rows[0][size_t(sysNo)] = one;
-        CurrentSession().Systems.Count[0] = sysNo;
-        SaveSys(CurrentSession().Systems, true, 0);
-        CurrentSession().Systems.Count[0] = 0;
-        LoadSys(CurrentSession().Systems, true, 0);
-        EXPECT_EQ(CurrentSession().Systems.Count[0], sysNo);
-        CurrentSysEdit().ListDirty = true;
+        session_->Systems.Rows[0][size_t(sysNo)] = one;
+        session_->Systems.Count[0] = sysNo;
+        SaveSys(session_->Systems, true, 0);
+        session_->Systems.Count[0] = 0;
+        LoadSys(session_->Systems, true, 0);
+        EXPECT_EQ(session_->Systems.Count[0], sysNo);
+        sysEdit_.ListDirty = true;
         return sysNo;
     }
     // The shipped Latin lexicon (made by the build) beside the learner's files, writable
@@ -195,7 +199,7 @@ protected:
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     // The browser: the language folder "Latein", then the file; step 3 follows.
-    static void OpenInBrowser(const QString& name) {
+    void OpenInBrowser(const QString& name) {
         mdiFrame& f = mdiFrame::Default();
         QLabel* lang = nullptr;
         for (QLabel* l : f.lblVPath)
@@ -209,7 +213,7 @@ protected:
         ASSERT_NE(file, nullptr);
         QTest::mouseClick(file, Qt::LeftButton);
         ASSERT_EQ(CurrentMainState().MenuStep, 3);
-        ASSERT_EQ(CurrentVocFile().File.Name, name);
+        ASSERT_EQ(file_.File.Name, name);
     }
     // The drawn row of the selection window's chapter directory with that text, 0 when none.
     static int32_t DrawnChapter(const QString& text) {
@@ -239,24 +243,24 @@ protected:
     // A Latin file in the program's format, built by the program's own writer: one
     // chapter "Erste Wörter" (category "Kapitel") holding one entry per word pair,
     // each half a single word line.
-    static void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
+    void BuildLatinFile(const QString& name, const std::vector<std::pair<QString, QString>>& words) {
         LoadStylesDat(false, ProgramStyles());
         const QString folder = Program().Paths.Voc + "Latein/";
         NewDatabase(folder, name + ".vt2", QStringLiteral("Latein"), QStringLiteral("Latein"),
                     QStringLiteral("Deutsch"));
-        ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, folder + name + ".vt2", true), kOpenOk);
-        CurrentVocFile().File.Folder = folder;
-        CurrentVocFile().File.Name = name;
-        NewTable(CurrentVocFile().Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
-        DbRecordset list = CurrentVocFile().Db.OpenTable(QStringLiteral("Kapitel"));
+        ASSERT_EQ(OpenVocDB(file_.Db, folder + name + ".vt2", true), kOpenOk);
+        file_.File.Folder = folder;
+        file_.File.Name = name;
+        NewTable(file_.Db, QStringLiteral("Kapitel"), kKindLink, 2, 2, false);
+        DbRecordset list = file_.Db.OpenTable(QStringLiteral("Kapitel"));
         list.AddNew();
         list.SetValue(QStringLiteral("Kapitel"), DbValue(QStringLiteral("Erste Wörter")));
         list.Update();
         list.Close();
         auto half = [](const QString& w) { return w + "\r\n<ent><wrd><lin>" + w + "</lin></wrd></ent>"; };
-        const QStringList cols = CurrentVocFile().Db.FieldNames(kVocTable);
-        CurrentVocFile().Db.BeginTrans();
-        DbRecordset rs = CurrentVocFile().Db.OpenTable(kVocTable);
+        const QStringList cols = file_.Db.FieldNames(kVocTable);
+        file_.Db.BeginTrans();
+        DbRecordset rs = file_.Db.OpenTable(kVocTable);
         int sort = 0;
         for (const auto& [latin, german] : words) {
             rs.AddNew();
@@ -268,10 +272,10 @@ protected:
             rs.Update();
         }
         rs.Close();
-        CurrentVocFile().Db.CommitTrans();
+        file_.Db.CommitTrans();
         SavePropCount();
         CloseVocDB(true);
-        CurrentVocFile().File = OpenFileRec{};
+        file_.File = OpenFileRec{};
         QFile(folder + name + ".vt2").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     // The enabled menu items of the main window, in enabled menus, that no handler
@@ -404,7 +408,7 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
 
     // Two entries passed into the learned box: the window shows them.
     EXPECT_EQ(ev.lblLearned->text().trimmed(), "2");
-    const int32_t learnedBefore = CurrentSession().User.LearnedCount;
+    const int32_t learnedBefore = session_.User().LearnedCount;
 
     // OK books the lesson.
     ev.cmdOK_Click();
@@ -424,19 +428,19 @@ TEST_F(RoadTest, FromTheFirstSignInToTheBookedLesson) {
     EXPECT_EQ(GetVocRateCount(asked[1]), 0);
     // The user's statistics: one lesson of two entries in the overall and the
     // type's category, the learned count and one session for this sign-in.
-    EXPECT_EQ(CurrentSession().User.LearnedCount, learnedBefore + 2);
+    EXPECT_EQ(session_.User().LearnedCount, learnedBefore + 2);
     for (int cat : {0, 7}) {
-        EXPECT_EQ(CurrentSession().User.StatLessons[size_t(cat)], 1) << cat;
-        EXPECT_EQ(CurrentSession().User.StatEntries[size_t(cat)], 2) << cat;
-        EXPECT_EQ(CurrentSession().User.StatRating[size_t(cat)], 190) << cat;
+        EXPECT_EQ(session_.User().StatLessons[size_t(cat)], 1) << cat;
+        EXPECT_EQ(session_.User().StatEntries[size_t(cat)], 2) << cat;
+        EXPECT_EQ(session_.User().StatRating[size_t(cat)], 190) << cat;
     }
-    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 1);
+    EXPECT_EQ(session_.User().Sessions, sessions + 1);
     // Both are saved: the personal list and the user file read back the same.
-    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
+    EXPECT_TRUE(QFile::exists(file_.FiPath));
     const UserLoad stored = ReadUserRec("lena");
     EXPECT_EQ(stored.rec.StatLessons[0], 1);
     EXPECT_EQ(stored.rec.StatEntries[0], 2);
-    EXPECT_EQ(stored.rec.LearnedCount, CurrentSession().User.LearnedCount);
+    EXPECT_EQ(stored.rec.LearnedCount, session_.User().LearnedCount);
     EXPECT_EQ(stored.rec.Sessions, sessions + 1);
 }
 
@@ -496,7 +500,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     const int32_t points = GetOptLong(Opt_UnitPoints);
     EXPECT_GE(points, 10 * 13);
     EXPECT_EQ(ev.lblPoints->text().trimmed(), QString::number(points));
-    const int32_t learnedBefore = CurrentSession().User.LearnedCount;
+    const int32_t learnedBefore = session_.User().LearnedCount;
 
     // Enter is the window's OK: it books.
     ev.activateWindow();
@@ -510,18 +514,18 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
         EXPECT_EQ(GetVocRating(nr), 200) << nr;
         EXPECT_EQ(GetVocRateCount(nr), 1) << nr;
     }
-    EXPECT_EQ(CurrentSession().User.LearnedCount, learnedBefore + 10);
+    EXPECT_EQ(session_.User().LearnedCount, learnedBefore + 10);
     for (int cat : {0, 7}) {
-        EXPECT_EQ(CurrentSession().User.StatLessons[size_t(cat)], 1) << cat;
-        EXPECT_EQ(CurrentSession().User.StatEntries[size_t(cat)], 10) << cat;
-        EXPECT_EQ(CurrentSession().User.StatRating[size_t(cat)], 950) << cat;
-        EXPECT_EQ(CurrentSession().User.StatPoints[size_t(cat)], points) << cat;
+        EXPECT_EQ(session_.User().StatLessons[size_t(cat)], 1) << cat;
+        EXPECT_EQ(session_.User().StatEntries[size_t(cat)], 10) << cat;
+        EXPECT_EQ(session_.User().StatRating[size_t(cat)], 950) << cat;
+        EXPECT_EQ(session_.User().StatPoints[size_t(cat)], points) << cat;
     }
-    EXPECT_EQ(CurrentSession().User.Sessions, sessions + 1);
-    EXPECT_TRUE(QFile::exists(CurrentVocFile().FiPath));
+    EXPECT_EQ(session_.User().Sessions, sessions + 1);
+    EXPECT_TRUE(QFile::exists(file_.FiPath));
     const UserLoad stored = ReadUserRec("lena");
     EXPECT_EQ(stored.rec.StatEntries[0], 10);
-    EXPECT_EQ(stored.rec.LearnedCount, CurrentSession().User.LearnedCount);
+    EXPECT_EQ(stored.rec.LearnedCount, session_.User().LearnedCount);
 
     // Back at step 3 the rebuilt chapter row carries the booked statistics, in
     // every column the window's options show (the cells as the directory draws them).
@@ -636,7 +640,7 @@ TEST_F(RoadTest, ADamagedFileIsNamedAndTheFileListComesBackOverTheBackground) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Vokabeldatei beschädigt!"))) << text.toStdString();
     EXPECT_TRUE(text.contains("Kaputt.vt2")) << text.toStdString();
     EXPECT_FALSE(text.contains("verweigert")) << text.toStdString();
-    EXPECT_EQ(CurrentVocFile().File.Name, "");
+    EXPECT_EQ(file_.File.Name, "");
     EXPECT_EQ(CurrentMainState().MenuStep, 2);
     EXPECT_TRUE(frmTitle::Default().isVisible());
     EXPECT_FALSE(frmFilter::Default().isVisible());
@@ -649,8 +653,8 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
     ASSERT_EQ(CurrentMainState().MenuStep, 3);
-    const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
-    const int32_t before = CurrentVocFile().Count;
+    const QString path = file_.File.Folder + file_.File.Name + kVocExt;
+    const int32_t before = file_.Count;
     // The empty entry appended below is kept on closing: the editor's switch that
     // removes empty entries at the end of the list (on as shipped) is off.
     SetOptBool(Opt_EdDelEmptyEntries, false);
@@ -662,8 +666,8 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     QApplication::processEvents();
     frmDBEdit& ed = frmDBEdit::Default();
     ASSERT_TRUE(ed.isVisible());
-    EXPECT_EQ(CurrentVocFile().Mode, 2);
-    EXPECT_TRUE(CurrentVocFile().Db.TableExists(QStringLiteral("User_Data")));
+    EXPECT_EQ(file_.Mode, 2);
+    EXPECT_TRUE(file_.Db.TableExists(QStringLiteral("User_Data")));
     EXPECT_EQ(ed.List.Count(), before);
 
     // "+" appends an entry; "X" deletes it again, then "+" once more.
@@ -681,7 +685,7 @@ TEST_F(RoadTest, TheEditorFromTheEditMenuAndBackToTheSelection) {
     ed.mnuOK->trigger();
     EXPECT_FALSE(ed.isVisible());
     EXPECT_EQ(CurrentMainState().MenuStep, 3);
-    EXPECT_EQ(CurrentVocFile().Mode, 1);
+    EXPECT_EQ(file_.Mode, 1);
     DbDatabase plain = DbOpenDatabase(path, false, true);
     EXPECT_FALSE(plain.TableExists(QStringLiteral("User_Data")));
     DbRecordset rs = plain.OpenRecordset(QStringLiteral("SELECT COUNT(*), MAX(\"Nr\") FROM \"Voc\""));
@@ -758,7 +762,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     // No dictionary file beside it: the catalogue is empty.
     WriteDictCatalogue(Program().Paths.Cfg + "DicNames.dat", {});
     ASSERT_NO_FATAL_FAILURE(OpenInBrowser("Grundwortschatz"));
-    const int32_t before = CurrentVocFile().Count;
+    const int32_t before = file_.Count;
     // The file asks for the editor stamp.
     SetOptBool(Opt_EnterAuthor, true);
     Frame().mnuEditVoc->trigger();
@@ -803,10 +807,10 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     ASSERT_EQ(lines, QStringList({"domus", QString(78, u'-'), "Haus", "Haushalt", "Zuhause"})) << status.toStdString();
 
     // The file, read with plain SQL: one new entry with exactly those texts.
-    DbRecordset count = CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
+    DbRecordset count = file_.Db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Voc"));
     EXPECT_EQ(count.Value(0).asInteger(), before + 1);
     count.Close();
-    DbRecordset rs = CurrentVocFile().Db.OpenRecordset(
+    DbRecordset rs = file_.Db.OpenRecordset(
         QStringLiteral("SELECT Nr, Latein, Deutsch, Edited FROM Voc ORDER BY Nr DESC"));
     ASSERT_FALSE(rs.Eof());
     const int32_t nr = int32_t(rs.Value(0).asInteger());
@@ -816,7 +820,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     rs.Close();
     EXPECT_TRUE(caption.contains(QString::number(nr))) << caption.toStdString();
     DbRecordset stamp =
-        CurrentVocFile().Db.OpenRecordset(QStringLiteral("SELECT Bearbeiter FROM Voc WHERE Nr = ?"), {DbValue(nr)});
+        file_.Db.OpenRecordset(QStringLiteral("SELECT Bearbeiter FROM Voc WHERE Nr = ?"), {DbValue(nr)});
     ASSERT_TRUE(stamp.Value(0).isText());
     EXPECT_TRUE(stamp.Value(0).asText().contains("lena")) << stamp.Value(0).asText().toStdString();
     stamp.Close();
@@ -824,7 +828,7 @@ TEST_F(RoadTest, TheDictionaryFromTheEditorTakesAnEntryOver) {
     EXPECT_TRUE(ed.isVisible());
     EXPECT_EQ(ed.CurVocNr, nr);
     ed.mnuOK->trigger();
-    EXPECT_EQ(CurrentVocFile().Mode, 1);
+    EXPECT_EQ(file_.Mode, 1);
 }
 
 // At the selection step the learner opens the dictionary from the command bar, looks
@@ -892,6 +896,6 @@ TEST_F(RoadTest, AWordTakenOverIsCountedAndFoundAtOnce) {
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << DialogSeam::Shown().value(0).text.toStdString();
     // Back at the selection: the directory counts the new entry, as the status line does.
     QApplication::processEvents();
-    EXPECT_EQ(CurrentVocFile().Count, 10);
+    EXPECT_EQ(file_.Count, 10);
     EXPECT_EQ(counted(), 10);
 }

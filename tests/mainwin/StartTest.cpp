@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "platform/WorkFileName.h"
 #include "print/PrintGlobals.h"
+#include "support/KeptValue.h"
 #include "core/settings/Session.h"
 #include "users/frmAskUser.h"
 
@@ -140,7 +141,8 @@ TEST_F(StartTest, OptionStoreLayoutAndConstantTables) {
 }
 
 TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
-    CurrentPrintRun().Orientation = 2;  // left in landscape: the start sets portrait
+    // Left in landscape by an earlier run: the start sets portrait. Put back after the test.
+    const KeptValue<int16_t> orientation(CurrentPrintRun().Orientation, 2);
     Main(prg->path());
     const QStringList expected = {
         "SetMouseBusy",     "InitFolderPaths",  "LoadUserPath", "CreateDataFolders",

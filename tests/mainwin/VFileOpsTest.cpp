@@ -46,7 +46,7 @@ protected:
     // the last right click.
     void Choose(const QString& folder, const QString& name, bool priv) {
         VocBrowser& b = host_->browser;
-        BuildFileList(b.Lists, folder, Program().Paths.Voc, CurrentSession().User.VocPath);
+        BuildFileList(b.Lists, folder, Program().Paths.Voc, session_.User.VocPath);
         b.State.VFileRightClick = 0;
         const FileList& files = b.Lists.Files;
         for (int32_t i = 1; i <= files.Count; ++i)
@@ -70,6 +70,8 @@ protected:
         return out;
     }
     std::unique_ptr<BrowserHost> host_;
+    // The signed-in user the code under test reads; the fixture resets it.
+    Session& session_ = CurrentSession();
 };
 
 }  // namespace
@@ -119,7 +121,7 @@ TEST_F(VFileOpsTest, AHostileNameIsExplainedAndTheCleanedNameProposed) {
 TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
     Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "cicero");
     Touch(Program().Paths.Voc + "Latein/Ovid.vt2", "ovid");
-    CurrentVocFile().File.LangFolder = "Latein";
+    file_.File.LangFolder = "Latein";
     Choose("Latein", "Cicero", false);
     DialogSeam::QueueText("Ovid");
     DialogSeam::QueueButton(vbOK);
@@ -139,7 +141,7 @@ TEST_F(VFileOpsTest, RenameRefusesAnExistingNameAndAllowsACaseChange) {
 
 TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "public");
-    Touch(CurrentSession().User.VocPath + "Latein/Cicero.vt2", "private");
+    Touch(session_.User.VocPath + "Latein/Cicero.vt2", "private");
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueButton(vbOK);
     mnuVFileMovePublic_Click(host_->browser);
@@ -171,8 +173,8 @@ TEST_F(VFileOpsTest, MovesAndCopiesBetweenRootsWithTheirMessages) {
     Choose("Latein", "Cicero", true);
     DialogSeam::QueueText("Neu");
     mnuVFileMoveFolder_Click(host_->browser);
-    EXPECT_EQ(Read(CurrentSession().User.VocPath + "Neu/Cicero.vt2"), "private");
-    EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_EQ(Read(session_.User.VocPath + "Neu/Cicero.vt2"), "private");
+    EXPECT_FALSE(QFile::exists(session_.User.VocPath + "Latein/Cicero.vt2"));
 }
 
 TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
@@ -190,19 +192,19 @@ TEST_F(VFileOpsTest, ACopyOntoItselfNeverLosesTheFile) {
 // made keeps the old file, and a copy that succeeds leaves no work file.
 TEST_F(VFileOpsTest, ACopyThatFailsKeepsTheFileItWouldReplace) {
     Touch(Program().Paths.Voc + "Latein/Cicero.vt2", "old");
-    QDir().mkpath(CurrentSession().User.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
+    QDir().mkpath(session_.User.VocPath + "Latein/Cicero.vt2");  // a folder in the source's place: no copy
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(CopyVFile(host_->browser, CurrentSession().User.VocPath + "Latein/Cicero.vt2",
+    EXPECT_EQ(CopyVFile(host_->browser, session_.User.VocPath + "Latein/Cicero.vt2",
                         Program().Paths.Voc + "Latein/Cicero.vt2"),
               -1);
     EXPECT_TRUE(Texts().last().startsWith("Fehler beim Kopieren der Datei"));
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Cicero.vt2"), "old");
 
-    Touch(CurrentSession().User.VocPath + "Latein/Caesar.vt2", "new");
+    Touch(session_.User.VocPath + "Latein/Caesar.vt2", "new");
     Touch(Program().Paths.Voc + "Latein/Caesar.vt2", "old");
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(CopyVFile(host_->browser, CurrentSession().User.VocPath + "Latein/Caesar.vt2",
+    EXPECT_EQ(CopyVFile(host_->browser, session_.User.VocPath + "Latein/Caesar.vt2",
                         Program().Paths.Voc + "Latein/Caesar.vt2"),
               0);
     EXPECT_EQ(Read(Program().Paths.Voc + "Latein/Caesar.vt2"), "new");
@@ -224,9 +226,9 @@ TEST_F(VFileOpsTest, DeleteAsksAndTouchingTheOpenFileClosesIt) {
     bool closed = false;
     host_->closeFile = [&] {
         closed = true;
-        CurrentVocFile().File.Name.clear();
+        file_.File.Name.clear();
     };
-    CurrentVocFile().File = {"Alt", Program().Paths.Voc + "Latein/", "Latein", false};
+    file_.File = {"Alt", Program().Paths.Voc + "Latein/", "Latein", false};
     Choose("Latein", "Alt", false);
     DialogSeam::QueueButton(vbYes);
     mnuVFileDelete_Click(host_->browser);
@@ -242,7 +244,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     // Adding the name of a public folder makes a private folder of that name.
     DialogSeam::QueueText("Latein");
     mnuVPathAdd_Click(host_->browser);
-    EXPECT_TRUE(QFileInfo(CurrentSession().User.VocPath + "Latein").isDir());
+    EXPECT_TRUE(QFileInfo(session_.User.VocPath + "Latein").isDir());
     DialogSeam::QueueText("Latein");
     DialogSeam::QueueButton(vbOK);
     mnuVPathAdd_Click(host_->browser);
@@ -251,7 +253,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     DialogSeam::QueueButton(vbOK);
     DialogSeam::QueueText("");
     mnuVPathAdd_Click(host_->browser);
-    EXPECT_FALSE(QFileInfo::exists(CurrentSession().User.VocPath + "../Ausbruch"));
+    EXPECT_FALSE(QFileInfo::exists(session_.User.VocPath + "../Ausbruch"));
     DialogSeam::Clear();
 
     host_->step = 1;
@@ -263,7 +265,7 @@ TEST_F(VFileOpsTest, LanguageFoldersAreAddedRenamedAndDeletedInTheirRoots) {
     mnuVPathDelete_Click(host_->browser);
     EXPECT_EQ(Texts(), QStringList{"Der Sprachordner 'Latein' kann nicht gelöscht werden, da er öffentliche "
                                    "Vokabeldateien enthält!"});
-    EXPECT_FALSE(QFileInfo::exists(CurrentSession().User.VocPath + "Latein"));
+    EXPECT_FALSE(QFileInfo::exists(session_.User.VocPath + "Latein"));
     EXPECT_TRUE(QFileInfo::exists(Program().Paths.Voc + "Latein/Cicero.vt2"));
 
     // A rename to a name that differs only in case is refused; another name goes through.

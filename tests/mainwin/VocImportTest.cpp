@@ -52,7 +52,7 @@ protected:
         SaveProp();
         CloseVocDB(true);
         OptStore();
-        CurrentVocFile().File = OpenFileRec();
+        file_.File = OpenFileRec();
         return path;
     }
     QStringList Texts() {
@@ -65,6 +65,8 @@ protected:
     int saveAsShown_ = 0;
     SaveAsMode saveAsMode_ = SaveAsMode::Copy;
     bool answerCancel_ = false, answerPrivate_ = true;
+    // The signed-in user the code under test reads; the fixture resets it.
+    Session& session_ = CurrentSession();
 };
 
 }  // namespace
@@ -77,11 +79,11 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     EXPECT_EQ(saveAsShown_, 1);
     EXPECT_EQ(saveAsMode_, SaveAsMode::Import);
     EXPECT_EQ(Texts().last(), "Die Datei 'Cicero' wurde erfolgreich in das Sprachverzeichnis 'Latein' kopiert.");
-    EXPECT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Cicero.vt2"));
+    EXPECT_TRUE(QFile::exists(session_.User.VocPath + "Latein/Cicero.vt2"));
     EXPECT_TRUE(QFile::exists(src));
-    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "1$Latein$Cicero.vt2");
-    EXPECT_TRUE(CurrentVocFile().File.Name.isEmpty());
-    EXPECT_EQ(CurrentVocFile().File.LangFolder, "Latein");
+    EXPECT_EQ(session_.User.RecentFiles[1], "1$Latein$Cicero.vt2");
+    EXPECT_TRUE(file_.File.Name.isEmpty());
+    EXPECT_EQ(file_.File.LangFolder, "Latein");
     EXPECT_EQ(host_->steps.back(), 2);
     EXPECT_EQ(host_->browser.Lists.ListedFolder, "Latein");
 
@@ -94,7 +96,7 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click(host_->browser);
     EXPECT_TRUE(QFile::exists(Program().Paths.Voc + "Altlatein/Cicero 2.vt2"));
-    EXPECT_EQ(CurrentSession().User.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
+    EXPECT_EQ(session_.User.RecentFiles[1], "0$Altlatein$Cicero 2.vt2");
 
     // A save dialog answer outside the roots is refused and writes nothing.
     DialogSeam::QueueText(src);
@@ -110,10 +112,10 @@ TEST_F(VocImportTest, AFileIsCopiedIntoItsLanguageFolderAndListed) {
 // its place is no file of the program's: it is neither removed nor written through.
 TEST_F(VocImportTest, AConfirmedTargetIsReplacedByACopyAndALinkThereStays) {
     const QString src = MakeSource("Cicero.vt2", "Latein");
-    const QString target = CurrentSession().User.VocPath + "Latein/Cicero.vt2";
+    const QString target = session_.User.VocPath + "Latein/Cicero.vt2";
     const QString other = prg_.file("Post/Notizen.txt");
     prg_.write("Post/Notizen.txt", "meine Notizen");
-    QDir().mkpath(CurrentSession().User.VocPath + "Latein");
+    QDir().mkpath(session_.User.VocPath + "Latein");
     ASSERT_TRUE(QFile::link(other, target));
     const auto importOver = [&] {
         DialogSeam::QueueText(src);
@@ -162,15 +164,15 @@ TEST_F(VocImportTest, RefusalsLeaveNoCopy) {
     answerCancel_ = true;
     DialogSeam::QueueText(ok);
     mnuAdopt_Click(host_->browser);
-    EXPECT_FALSE(QFile::exists(CurrentSession().User.VocPath + "Latein/Gut.vt2"));
+    EXPECT_FALSE(QFile::exists(session_.User.VocPath + "Latein/Gut.vt2"));
     EXPECT_FALSE(QFile::exists(Program().Paths.Voc + "Latein/Gut.vt2"));
 }
 
 TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
-    EXPECT_TRUE(IsInPrivVocDir(CurrentSession().User.VocPath.toUpper() + "Latein/"));
+    EXPECT_TRUE(IsInPrivVocDir(session_.User.VocPath.toUpper() + "Latein/"));
     EXPECT_FALSE(IsInPrivVocDir(Program().Paths.Voc + "Latein/"));
     EXPECT_TRUE(AskCloseFile(host_->browser));  // nothing open
-    CurrentVocFile().File.Name = "Cicero";
+    file_.File.Name = "Cicero";
     bool closed = false;
     host_->closeFile = [&] { closed = true; };
     DialogSeam::QueueButton(vbNo);
@@ -182,7 +184,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     DialogSeam::Clear();
 
     frmSaveAs& f = frmSaveAs::Default();
-    CurrentVocFile().File.Private = true;
+    file_.File.Private = true;
     f.Form_Activate(SaveAsMode::Import);
     EXPECT_EQ(f.windowTitle(), "Vokabeldatei aus Version 2 importieren");
     EXPECT_TRUE(f.optPrivate->isChecked());
@@ -196,7 +198,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     f.Form_Activate(SaveAsMode::Import);
     EXPECT_TRUE(f.optPrivate->isChecked());
     EXPECT_TRUE(f.Answer().Cancel);
-    CurrentVocFile().File.Private = false;
+    file_.File.Private = false;
     f.Form_Activate(SaveAsMode::Copy);
     EXPECT_EQ(f.windowTitle(), "Kopie speichern");
     EXPECT_TRUE(f.optPublic->isChecked());
@@ -205,7 +207,7 @@ TEST_F(VocImportTest, HelpersAndTheCopyWindow) {
     f.show();
     ClickVisible(f.cmdCancel);
     EXPECT_TRUE(f.Answer().Cancel);
-    CurrentVocFile().File = OpenFileRec{};
+    file_.File = OpenFileRec{};
 }
 
 TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
@@ -229,14 +231,14 @@ TEST_F(VocImportTest, MediaFoldersOfTheCopyPointToTheMediaBesideTheSource) {
     SaveProp();
     CloseVocDB(true);
     OptStore();
-    CurrentVocFile().File = OpenFileRec();
+    file_.File = OpenFileRec();
     DialogSeam::QueueText(src);
     DialogSeam::QueueButton(vbOK);
     mnuAdopt_Click(host_->browser);
-    ASSERT_TRUE(QFile::exists(CurrentSession().User.VocPath + "Latein/Ovid.vt2"));
+    ASSERT_TRUE(QFile::exists(session_.User.VocPath + "Latein/Ovid.vt2"));
 
     DbDatabase copy;
-    ASSERT_EQ(OpenVocDB(copy, CurrentSession().User.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
+    ASSERT_EQ(OpenVocDB(copy, session_.User.VocPath + "Latein/Ovid.vt2", false), kOpenOk);
     LoadProp(copy, true);
     copy.Close();
     for (const Case& c : cases) EXPECT_EQ(GetOptStr(c.key + 10000), c.expected) << c.key;

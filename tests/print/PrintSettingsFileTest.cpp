@@ -12,6 +12,7 @@
 #include "render/presets/PresetLists.h"
 #include "render/presets/PrintItems.h"
 #include "support/TempProgramFolder.h"
+#include "support/TestSession.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ QByteArray Bytes(const QString& path) {
 class PrintFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        CurrentSession().User = gUserTemplate;
-        CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
-        CurrentSession().User.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
+        session_.User().PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+        session_.User().PrlPath = prg_.file("Anwender/Test/Data/Prl/");
     }
     TempProgramFolder prg_{false};
+    TestSession session_;  // a user with the print folders of prg_, put back after the test
 };
 
 TEST_F(PrintFileTest, PrcRoundTripsByteForByte) {
@@ -247,7 +248,7 @@ TEST_F(PrintFileTest, NamesAreCleanedAndLookedUpPersonalFirst) {
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam")), prg_.file("Data/Prc/Gemeinsam.prc"));
     prg_.write("Anwender/Test/Data/Prc/Gemeinsam.prc", "mine");
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Gemeinsam") + QChar(160) + QStringLiteral("(Standard)")),
-              CurrentSession().User.PrcPath + QStringLiteral("Gemeinsam.prc"));
+              session_.User().PrcPath + QStringLiteral("Gemeinsam.prc"));
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("../Prc/Gemeinsam")), QString());
     EXPECT_EQ(PresetReadPath(1, QStringLiteral("Fehlt")), QString());
 }

@@ -141,6 +141,8 @@ QStringList CutOnAnyPage(QWidget* w, QTabWidget* tabs, const char* shotName) {
 
 class PrintWindowTest : public PrintFixture {
 protected:
+    // The main window's step, which the test sets as a learner who opened a file reaches it.
+    MainState& mainState_ = CurrentMainState();
     void SetUp() override {
         PrintFixture::SetUp();
         // As on a machine without a printer where the learner chose no file: the
@@ -154,12 +156,12 @@ protected:
         qputenv("XDG_CONFIG_HOME", (home_ + "/.config").toLocal8Bit());
         DialogSeam::SetTestMode(true);
         DialogSeam::Clear();
-        CurrentSession().FirstPrintCard = CurrentSession().FirstPrintList = false;
+        session_->FirstPrintCard = session_->FirstPrintList = false;
         SetOptBool(kOptHintOff, true);
         RegisterProgramForms();
         UnregisterForm("frmAskUser");
-        CurrentMainState().MenuStep = 3;
-        CurrentVocFile().File.LangFolder = QStringLiteral("Latein");
+        mainState_.MenuStep = 3;
+        file_.File.LangFolder = QStringLiteral("Latein");
         mdiFrame& frame = mdiFrame::Default();
         frame.show();
         frame.SetMenuStep(false, 4);
@@ -231,8 +233,8 @@ protected:
     }
     // Anna, with the shipped sample files copied into her vocabulary folder.
     void CopyShippedSamples() {
-        CurrentSession().User.ShortName = QStringLiteral("anna");
-        SetUserFolders(CurrentSession().User);
+        session_.User().ShortName = QStringLiteral("anna");
+        SetUserFolders(session_.User());
         LoadProgramTable(LoadLangInfo, &ProgramTables::Langs);
         std::filesystem::copy(
             (ShippedDataDir() + "Vokabeln").toStdString(), prg_.file("Vokabeln").toStdString(),
@@ -241,7 +243,7 @@ protected:
     // Opens the copied sample file of a language folder.
     void OpenSample(const QString& folder) {
         CloseVocDB(true);
-        CurrentVocFile().File.LangFolder = folder;
+        file_.File.LangFolder = folder;
         ASSERT_TRUE(LoadFile(prg_.file("Vokabeln/" + folder + "/"), QStringLiteral("Grundwortschatz.vt2"), false));
     }
     // The messages that named a file printed into.
@@ -514,8 +516,8 @@ TEST_F(PrintWindowTest, RowEditorSplitsDeletesAndDrags) {
 }
 
 TEST_F(PrintWindowTest, PrinterMarginsAndTestPage) {
-    CurrentSession().User.ShortName = QStringLiteral("Test");
-    CurrentSession().User.DefPath = prg_.file("Anwender/Test/Def/");
+    session_.User().ShortName = QStringLiteral("Test");
+    session_.User().DefPath = prg_.file("Anwender/Test/Def/");
     bool ran = false;
     WhenShown([&] {
         ran = true;
@@ -741,7 +743,7 @@ TEST_F(PrintWindowTest, BordersTheBoxesAcceptAreCounted) {
 // box shows the number with a point, the scroll bar, the printed row and the
 // limits of the opposite border use it, and a saved setting reads it back.
 TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
-    CurrentSession().User.PrlPath = prg_.file("Anwender/Test/Data/Prl/");
+    session_.User().PrlPath = prg_.file("Anwender/Test/Data/Prl/");
     AddVocs(3);
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintList);
@@ -812,7 +814,7 @@ TEST_F(PrintWindowTest, DecimalCommasInTheListBoxes) {
 // The card settings read a decimal comma in a card margin and a font size; a
 // saved setting keeps the margin with a point.
 TEST_F(PrintWindowTest, DecimalCommasInTheCardBoxes) {
-    CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+    session_.User().PrcPath = prg_.file("Anwender/Test/Data/Prc/");
     AddVocs(3);
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
@@ -1032,7 +1034,7 @@ TEST_F(PrintWindowTest, OneByOneIsStoredByOk) {
 
 // A saved setting of the card window is removed again by the Delete key in its list.
 TEST_F(PrintWindowTest, DeleteKeyRemovesASavedSetting) {
-    CurrentSession().User.PrcPath = prg_.file("Anwender/Test/Data/Prc/");
+    session_.User().PrcPath = prg_.file("Anwender/Test/Data/Prc/");
     AddVocs(3);
     LoadVocCountForTest();
     Menu(mdiFrame::Default().mnuPrintCards);
@@ -1199,7 +1201,7 @@ TEST_F(PrintWindowTest, SampleFilesInEveryScript) {
         const QString folder = QString::fromUtf8(lang);
         SCOPED_TRACE(lang);
         ASSERT_NO_FATAL_FAILURE(OpenSample(folder));
-        ASSERT_GT(CurrentVocFile().Count, 20);
+        ASSERT_GT(file_.Count, 20);
         const QString tag = folder == "Latein"       ? QStringLiteral("latin")
                             : folder == "Griechisch" ? QStringLiteral("greek")
                                                      : QStringLiteral("hebrew");
