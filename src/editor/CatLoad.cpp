@@ -9,7 +9,6 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "platform/db/DbRowView.h"
-#include "vocdb/CatList.h"
 #include "vocdb/FieldNames.h"
 #include "vocdb/SelectionGlobals.h"
 #include "vocdb/SortEngine.h"
@@ -46,15 +45,11 @@ QString ValueColumn(const CatRowList& rows) { return rows.kind == kKindLink ? Ge
 
 std::vector<OfferedCategory> ListCatCategories(const DbDatabase& db) {
     std::vector<OfferedCategory> out;
-    gCatListCount = 0;
     for (const QString& field : db.FieldNames(kVocTable)) {
         const int16_t kind = GetFieldType(db, field);
         if (kind < kKindLink || kind > kKindKeyword) continue;
         const QString name = kind == kKindLink ? field.left(field.size() - 3) : field;
         out.push_back({name, kind});
-        GrowCatList(gCatListCount + 1 + 5);
-        ++gCatListCount;
-        gCatList[size_t(gCatListCount)] = CatListEntry{name, kind, 0, 0, 0};
     }
     return out;
 }

@@ -11,7 +11,7 @@ class CatRowList;
 struct OfferedCategory;
 
 // The categories of Voc in the order of its columns: kind 11 by its link column
-// (the name without "_Nr"), kinds 12 to 14 by their column. Also fills gCatList.
+// (the name without "_Nr"), kinds 12 to 14 by their column.
 std::vector<OfferedCategory> ListCatCategories(const DbDatabase& db);
 
 // Loads list table name of that kind into the rows and counts the entries. On

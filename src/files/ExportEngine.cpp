@@ -87,7 +87,7 @@ struct ExportSourceRows {
     // list (WalkSelection), which is then in the order of the numbers.
     bool walked = false;
     int lang[2] = {-1, -1}, filter = -1, edited = -1, sort = -1;
-    std::vector<int> catColumn;  // by category row of gCatList: its link or value column
+    std::vector<int> catColumn;  // by category row of Cats: its link or value column
     int Column(const QString& name) const {
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] == name) return int(i);
@@ -208,16 +208,16 @@ QString CategoryRowKey(int16_t kind, const DbValue& text, const DbValue& second,
     return t;
 }
 
-void BuildExportCatList(DbDatabase& source) {
-    gCatListCount = 0;
+void BuildExportCatList(DbDatabase& source, CatList& cats) {
+    cats.Count = 0;
     for (const QString& field : source.FieldNames(kVocTable)) {
         const int16_t kind = GetFieldType(source, field);
         if (kind < kKindLink || kind > kKindKeyword) continue;
         const QString name = kind == kKindLink ? StripLinkSuffix(field) : field;
         // A name from the file that no table may carry takes no part.
         if (!DbIsValidName(name) || DbIsReservedTableName(name)) continue;
-        GrowCatList(gCatListCount + 1);
-        CatListEntry& e = gCatList[size_t(++gCatListCount)];
+        cats.Grow(cats.Count + 1);
+        CatListEntry& e = cats.Rows[size_t(++cats.Count)];
         e = CatListEntry{};
         e.Name = name;
         e.Kind = kind;
@@ -307,8 +307,8 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
                            QStringLiteral("Filter"),
                            QStringLiteral("Edited"),
                            QStringLiteral("Sort")};
-        for (int32_t k = 1; k <= gCatListCount; ++k) {
-            const CatListEntry& cat = gCatList[size_t(k)];
+        for (int32_t k = 1; k <= Cats.Count; ++k) {
+            const CatListEntry& cat = Cats.Rows[size_t(k)];
             wanted << (cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
         }
         QStringList quoted;
@@ -340,9 +340,9 @@ const ExportSourceRows& ExportEngine::Source(DbDatabase& source) {
     s.filter = s.Column(QStringLiteral("Filter"));
     s.edited = s.Column(QStringLiteral("Edited"));
     s.sort = s.Column(QStringLiteral("Sort"));
-    s.catColumn.assign(size_t(gCatListCount) + 1, -1);
-    for (int32_t k = 1; k <= gCatListCount; ++k) {
-        const CatListEntry& cat = gCatList[size_t(k)];
+    s.catColumn.assign(size_t(Cats.Count) + 1, -1);
+    for (int32_t k = 1; k <= Cats.Count; ++k) {
+        const CatListEntry& cat = Cats.Rows[size_t(k)];
         s.catColumn[size_t(k)] = s.Column(cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name);
     }
     return s;
@@ -420,8 +420,8 @@ void ExportEngine::FindTwins(const QString& targetName, DbDatabase& source) {
 }
 
 void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapterDone) {
-    for (int32_t i = 1; i <= gCatListCount; ++i) {
-        CatListEntry& cat = gCatList[size_t(i)];
+    for (int32_t i = 1; i <= Cats.Count; ++i) {
+        CatListEntry& cat = Cats.Rows[size_t(i)];
         const QString field = cat.Kind == kKindLink ? GetLinkFieldName(cat.Name) : cat.Name;
         if (TableExists(cat.Name)) {
             // A table of that name with another kind, without its column or without
@@ -444,14 +444,14 @@ void ExportEngine::CreateTargetCategories(const QString& targetName, bool& chapt
         NewTable(CurrentVocFile().Db, cat.Name, cat.Kind, chapterUse, 2, false);
         cat.TakePart = TableExists(cat.Name) && VocFieldExists(field);
         if (!cat.TakePart) throw RunTimeError(errDbItemNotFound);  // NewTable has told the user
-        Progress(i, gCatListCount);
+        Progress(i, Cats.Count);
     }
 }
 
 void ExportEngine::ReadCategoryRows(DbDatabase& source) {
     catTotal_ = 0;
-    for (int32_t i = 1; i <= gCatListCount; ++i) {
-        CatListEntry& cat = gCatList[size_t(i)];
+    for (int32_t i = 1; i <= Cats.Count; ++i) {
+        CatListEntry& cat = Cats.Rows[size_t(i)];
         if (!cat.TakePart) continue;
         cat.Offset = catTotal_;
         cat.Count = 0;
@@ -480,7 +480,7 @@ void ExportEngine::ReadCategoryRows(DbDatabase& source) {
             e.Mark = mark;
             e.Present = true;
         });
-        Progress(i, gCatListCount);
+        Progress(i, Cats.Count);
     }
 }
 
@@ -488,8 +488,8 @@ void ExportEngine::FilterUsedRows(DbDatabase& source) {
     const ExportSourceRows& src = Source(source);
     auto mark = [&](int32_t j, const ExportSourceRow& row) {
         if (CurrentSelection().list[j] > 0) {
-            for (int32_t k = 1; k <= gCatListCount; ++k) {
-                const CatListEntry& cat = gCatList[size_t(k)];
+            for (int32_t k = 1; k <= Cats.Count; ++k) {
+                const CatListEntry& cat = Cats.Rows[size_t(k)];
                 if (!cat.TakePart || cat.Kind != kKindLink) continue;
                 const int32_t n = NullToLong(src.At(row, src.catColumn[size_t(k)]));
                 if (n > 0 && n <= cat.Count) catRows_[size_t(cat.Offset + n)].Mark = true;
@@ -510,8 +510,8 @@ void ExportEngine::FilterUsedRows(DbDatabase& source) {
 }
 
 void ExportEngine::MatchTargetRows() {
-    for (int32_t j = 1; j <= gCatListCount; ++j) {
-        const CatListEntry& cat = gCatList[size_t(j)];
+    for (int32_t j = 1; j <= Cats.Count; ++j) {
+        const CatListEntry& cat = Cats.Rows[size_t(j)];
         if (!cat.TakePart || cat.Count == 0) continue;
         // The free source rows of each key in number order: a target row takes the
         // first of them, so equal rows pair one to one.
@@ -527,13 +527,13 @@ void ExportEngine::MatchTargetRows() {
             catRows_[size_t(it->front())].TargetNr = NullToLong(row[0]);
             it->pop_front();
         });
-        Progress(j, gCatListCount);
+        Progress(j, Cats.Count);
     }
 }
 
 void ExportEngine::AppendCategoryRows() {
-    for (int32_t j = 1; j <= gCatListCount; ++j) {
-        const CatListEntry& cat = gCatList[size_t(j)];
+    for (int32_t j = 1; j <= Cats.Count; ++j) {
+        const CatListEntry& cat = Cats.Rows[size_t(j)];
         if (!cat.TakePart || cat.Count == 0) continue;
         DbRecordset table = CurrentVocFile().Db.OpenTable(cat.Name);
         for (int32_t r = cat.Offset + 1; r <= cat.Offset + cat.Count; ++r) {
@@ -572,8 +572,8 @@ void ExportEngine::CopyEntry(DbRecordset& target, const ExportSourceRow& entry, 
     if (const DbValue& v = src.At(entry, src.edited); !v.isNull()) target.SetValue(QStringLiteral("Edited"), v);
     // Exported entries follow the target's own in its manual order.
     if (!src.At(entry, src.sort).isNull()) target.SetValue(QStringLiteral("Sort"), nr);
-    for (int32_t k = 1; k <= gCatListCount; ++k) {
-        const CatListEntry& cat = gCatList[size_t(k)];
+    for (int32_t k = 1; k <= Cats.Count; ++k) {
+        const CatListEntry& cat = Cats.Rows[size_t(k)];
         if (!cat.TakePart) continue;
         const DbValue& v = src.At(entry, src.catColumn[size_t(k)]);
         if (cat.Kind == kKindLink) {
@@ -603,9 +603,9 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
     const int lang[2] = {place(TargetCols[0]), place(TargetCols[1])};
     const int filter = place(QStringLiteral("Filter")), edited = place(QStringLiteral("Edited")),
               sort = place(QStringLiteral("Sort"));
-    std::vector<int> cat(size_t(gCatListCount) + 1, -1);
-    for (int32_t k = 1; k <= gCatListCount; ++k) {
-        const CatListEntry& c = gCatList[size_t(k)];
+    std::vector<int> cat(size_t(Cats.Count) + 1, -1);
+    for (int32_t k = 1; k <= Cats.Count; ++k) {
+        const CatListEntry& c = Cats.Rows[size_t(k)];
         if (c.TakePart) cat[size_t(k)] = place(c.Kind == kKindLink ? GetLinkFieldName(c.Name) : c.Name);
     }
     ExportEntryWriter writer(CurrentVocFile().Db, kVocTable, gKeyField, columns);
@@ -638,8 +638,8 @@ void ExportEngine::CopyEntries(DbDatabase& source) {
         if (const DbValue& v = src.At(entry, src.edited); !v.isNull()) writer.Set(edited, v);
         // Exported entries follow the target's own in its manual order.
         if (!src.At(entry, src.sort).isNull()) writer.Set(sort, nr);
-        for (int32_t k = 1; k <= gCatListCount; ++k) {
-            const CatListEntry& c = gCatList[size_t(k)];
+        for (int32_t k = 1; k <= Cats.Count; ++k) {
+            const CatListEntry& c = Cats.Rows[size_t(k)];
             if (!c.TakePart) continue;
             const DbValue& v = src.At(entry, src.catColumn[size_t(k)]);
             if (c.Kind == kKindLink) {
@@ -702,7 +702,7 @@ void ExportEngine::ExportCategoriesAndEntries(const QString& targetName, DbDatab
     };
     if (Cancel) return finish();
     catTotal_ = 0;
-    if (gCatListCount > 0) {
+    if (Cats.Count > 0) {
         ReadCategoryRows(source);
         if (Cancel) return finish();
         if (Choices.CatChoice == 1) {

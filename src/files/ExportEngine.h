@@ -6,8 +6,9 @@
 // source is a second database opened read-only. The selection list (list and
 // count of the selection) names the source entries in their order of transfer; a number made
 // negative marks a twin of the current target. The additional categories of the
-// source are in the program's one list (gCatList).
+// source are in the engine's list (Cats).
 #include "platform/db/DbDatabase.h"
+#include "vocdb/CatList.h"
 #include "vocdb/VocList.h"
 
 #include <QString>
@@ -42,9 +43,9 @@ int32_t TwinKey(const DbValue& text1, const DbValue& text2);
 // The comparison text of a category row of the kind (11 to 14).
 QString CategoryRowKey(int16_t kind, const DbValue& text, const DbValue& second, const DbValue& third);
 
-// Fills gCatList with the source's additional categories (columns of Voc of kinds
+// Fills cats with the source's additional categories (columns of Voc of kinds
 // 11 to 14, in column order); names that are no allowed table names are left out.
-void BuildExportCatList(DbDatabase& source);
+void BuildExportCatList(DbDatabase& source, CatList& cats);
 
 // The two language columns of table Voc of a database in column order; fewer than
 // two names when the file has no such columns (an old or broken file).
@@ -66,6 +67,8 @@ public:
     std::array<QString, 2> SourceCols, TargetCols;
     // The learner's records of the source entries, by source entry number.
     std::vector<VocListEntry> SavedList;
+    // The source's additional categories that the run transfers (BuildExportCatList).
+    CatList Cats;
 
     // Copies the current user's personal list of the open file into SavedList.
     void SaveSourceList();

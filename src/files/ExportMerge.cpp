@@ -110,8 +110,8 @@ QString MergeTargetSettings(const QString& sourceName, const QString& targetName
            FormatMsg(LocText(QStringLiteral("Zieldatei: ~1")), {targetName}) + kCrLf + kCrLf + problem;
 }
 
-void TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath) {
-    if (choice != 0 && choice != 2) return;
+bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath) {
+    if (choice != 0 && choice != 2) return true;
     if (choice == 0) {
         LoadStylesFromDB(source, source.Name(), styles);
     } else {
@@ -142,5 +142,5 @@ void TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, cons
         rs.Close();
     }
     CheckBackStyles(styles);
-    SaveStylesToDB(CurrentVocFile().Db, targetPath, styles);
+    return SaveStylesToDB(CurrentVocFile().Db, targetPath, styles);
 }

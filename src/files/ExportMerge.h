@@ -33,5 +33,5 @@ QString MergeTrainCont(const QString& target, const QString& source);
 // (nothing happens), 2 the target's with the source's user styles whose shortcut
 // the target does not use added before its text-kind styles. The source is open;
 // the styles are put together in the table given (the styles in use) and stored
-// from it.
-void TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath);
+// from it. False when storing them failed (the failure has been reported).
+bool TransferStyles(StyleTable& styles, int16_t choice, DbDatabase& source, const QString& targetPath);

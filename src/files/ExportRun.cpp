@@ -1,7 +1,6 @@
 // The run of an export, target by target, and the reload of the source.
 #include "files/ExportRun.h"
 
-#include "core/files/FileErrorFlag.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -95,9 +94,8 @@ bool ExportInto(OpenVocFile& file, ExportEngine& engine, StyleTable& styles, con
         if (!engine.Cancel) engine.ExportCategoriesAndEntries(fileName, source);
         if (!engine.Cancel) {
             note = MergeTargetSettings(QFileInfo(src.Path).fileName(), fileName, src.Langs, targetLangs, {1, 2});
-            gFileError = false;
-            TransferStyles(styles, engine.Choices.StyleChoice, source, file.File.Folder + fileName);
-            if (gFileError) throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
+            if (!TransferStyles(styles, engine.Choices.StyleChoice, source, file.File.Folder + fileName))
+                throw RunTimeError(errDbItemNotFound);  // SaveStylesToDB has told the user
         }
         if (engine.Cancel) {
             file.Db.Rollback();
@@ -163,9 +161,9 @@ ExportRunResult RunExport(OpenVocFile& file, ExportEngine& engine, StyleTable& s
     engine.SaveSourceList();
     const std::vector<QString> cols = LanguageColumns(file.Db);
     if (cols.size() >= 2) src.Cols = {cols[0], cols[1]};
-    BuildExportCatList(file.Db);
+    BuildExportCatList(file.Db, engine.Cats);
     // "Nicht übertragen": no category is created, transferred or copied.
-    if (engine.Choices.CatChoice == 2) gCatListCount = 0;
+    if (engine.Choices.CatChoice == 2) engine.Cats.Count = 0;
     if (engine.OnStatus) engine.OnStatus(LocText(QStringLiteral("Ausgewählte Vokabeln sortieren")));
     // The export reads every entry of the source anyway and leaves out the numbers
     // without an entry then: an unsorted list is not checked against the file first.

@@ -1,7 +1,7 @@
 #pragma once
-// The program's one list of the additional categories of a vocabulary file (the
-// columns of Voc of kinds 11 to 14), filled by the category editor and by the
-// export, positions 1 to gCatListCount; records beyond the count are stale.
+// A list of the additional categories of a vocabulary file (the columns of Voc of
+// kinds 11 to 14), as the export fills it: positions 1 to Count; records beyond
+// the count are stale.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -14,10 +14,12 @@ struct CatListEntry {
     int32_t Count = 0;     // used by the export: number of the category's rows
 };
 
-// Element 0 is unused; the capacity is size() - 1.
-extern std::vector<CatListEntry> gCatList;
-extern int32_t gCatListCount;
+struct CatList {
+    // Element 0 is unused; the capacity is size() - 1.
+    std::vector<CatListEntry> Rows = std::vector<CatListEntry>(1);
+    int32_t Count = 0;
 
-// Makes room for n records, keeping the contents; nothing when the capacity is
-// already n or more.
-void GrowCatList(int32_t n);
+    // Makes room for n records, keeping the contents; nothing when the capacity is
+    // already n or more.
+    void Grow(int32_t n);
+};

@@ -2,7 +2,6 @@
 // options of a new file.
 #include "vocdb/VocSchema.h"
 
-#include "core/files/FileErrorFlag.h"
 #include "core/files/PathHelpers.h"
 #include "core/hooks/StatusLine.h"
 #include "core/settings/OptStore.h"
@@ -137,9 +136,7 @@ void BuildFile(DbDatabase& db, const QString& path, const QString& langFolder, c
     props.Create(QStringLiteral("nSty"), dbInteger, DbValue(0));
     props.Create(QStringLiteral("StyAdd1"), dbInteger, DbValue(0));
     props.Create(QStringLiteral("ParaFact"), dbMemo, DbValue(QStringLiteral("0")));
-    gFileError = false;
-    SaveStylesToDB(db, path, ProgramStyles());
-    if (gFileError) RaiseError(errDbGeneric, path);
+    if (!SaveStylesToDB(db, path, ProgramStyles())) RaiseError(errDbGeneric, path);
 }
 
 }  // namespace

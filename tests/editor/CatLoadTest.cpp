@@ -58,9 +58,9 @@ TEST_F(CatLoadTest, ListsTheCategoriesOfVoc) {
     const auto cats = ListCatCategories(CurrentVocFile().Db);
     ASSERT_EQ(cats.size(), 2u);
     EXPECT_EQ(cats[0].name, QStringLiteral("Kapitel"));
-    EXPECT_EQ(gCatListCount, 2);
-    EXPECT_EQ(gCatList[2].Name, QStringLiteral("Wert"));
-    EXPECT_EQ(gCatList[2].Kind, kKindNumber);
+    EXPECT_EQ(cats[0].type, kKindLink);
+    EXPECT_EQ(cats[1].name, QStringLiteral("Wert"));
+    EXPECT_EQ(cats[1].type, kKindNumber);
 }
 
 TEST_F(CatLoadTest, LinkCategoryLoadsRenumbersAndWritesBack) {

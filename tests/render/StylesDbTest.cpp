@@ -4,7 +4,6 @@
 #include "render/styles/StylesDb.h"
 
 #include "StylesTestTable.h"
-#include "core/files/FileErrorFlag.h"
 #include "core/settings/Session.h"
 #include "core/settings/UserRec.h"
 #include "platform/Dialogs.h"
@@ -12,7 +11,6 @@
 #include "platform/db/DbEngine.h"
 #include "render/styles/Styles.h"
 #include "support/KeptStyleTable.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 
@@ -66,7 +64,6 @@ protected:
     }
     KeptStyleTable styles_;  // the program's table the styles are saved from and read into
     TestSession session_;    // nobody signed in
-    KeptValue<bool> fileError_{gFileError, false};  // set by a failed save
     TempProgramFolder prg_;
     QString path_;
     DbDatabase db_;
@@ -77,8 +74,7 @@ protected:
 TEST_F(StylesDb, SavedStylesReadBackWithCountFirstKindShortcutsAndFactors) {
     MakeVariedStyles();
     const std::vector<StyleRec> saved(gStyles.begin(), gStyles.begin() + 8);
-    SaveStylesToDB(db_, path_, ProgramStyles());
-    EXPECT_FALSE(gFileError);
+    EXPECT_TRUE(SaveStylesToDB(db_, path_, ProgramStyles()));
     EXPECT_EQ(db_.Properties().Value("ParaFact").asText(), "1.5/1/1/2/.25/1/3/");
     EXPECT_EQ(db_.Properties().Value("nSty").asInteger(), 7);
 
@@ -96,8 +92,7 @@ TEST_F(StylesDb, LongNamesAndFontsAreCutToTheirColumns) {
     MakeStyles(1, 0);
     styles_[1].StyleName = QString(40, 'n');
     styles_[1].FontName = "Arial" + QString(30, ' ');
-    SaveStylesToDB(db_, path_, ProgramStyles());
-    EXPECT_FALSE(gFileError);
+    EXPECT_TRUE(SaveStylesToDB(db_, path_, ProgramStyles()));
     DbRecordset rs = db_.OpenRecordset("SELECT StyleName, FontName FROM Style");
     EXPECT_EQ(rs.Value(0).asText(), QString(32, 'n'));
     EXPECT_EQ(rs.Value(1).asText().size(), 32);
@@ -156,8 +151,7 @@ TEST_F(StylesDb, BrokenFilesFallBackToTheDefaultSet) {
         QFile::remove(path_);
         SetUp();
         MakeVariedStyles();
-        SaveStylesToDB(db_, path_, ProgramStyles());
-        ASSERT_FALSE(gFileError);
+        ASSERT_TRUE(SaveStylesToDB(db_, path_, ProgramStyles()));
         c.breakIt(db_);
         MakeStyles(2, 0);
         DialogSeam::QueueButton(vbOK);
@@ -183,15 +177,13 @@ TEST_F(StylesDb, ReadStyleRecRefusesAPlaceOutsideTheTable) {
 // file keeps all its former rows and properties.
 TEST_F(StylesDb, FailedSaveKeepsTheFormerStylesWhole) {
     MakeVariedStyles();
-    SaveStylesToDB(db_, path_, ProgramStyles());
-    ASSERT_FALSE(gFileError);
+    ASSERT_TRUE(SaveStylesToDB(db_, path_, ProgramStyles()));
 
     MakeStyles(9, 2);
     styles_[5].Shortcut = "xy";
     styles_->ParaFact = {0, 9, 9, 9, 9, 9, 9, 9};
     DialogSeam::QueueButton(vbOK);
-    SaveStylesToDB(db_, path_, ProgramStyles());
-    EXPECT_TRUE(gFileError);
+    EXPECT_FALSE(SaveStylesToDB(db_, path_, ProgramStyles()));
     ExpectReported("modMain.SaveStylesToDB", path_);
 
     EXPECT_EQ(db_.Properties().Value("nSty").asInteger(), 7);
@@ -208,8 +200,7 @@ TEST_F(StylesDb, SaveToAReadOnlyFileFailsAndChangesNothing) {
     DbDatabase ro = DbOpenDatabase(path_, false, true);
     MakeStyles(3, 0);
     DialogSeam::QueueButton(vbOK);
-    SaveStylesToDB(ro, path_, ProgramStyles());
-    EXPECT_TRUE(gFileError);
+    EXPECT_FALSE(SaveStylesToDB(ro, path_, ProgramStyles()));
     ExpectReported("modMain.SaveStylesToDB", path_);
     EXPECT_EQ(ro.Properties().Value("nSty").asInteger(), 7);
 }

@@ -31,14 +31,13 @@ TEST(TemplateFields, RemoveTemplateField) {
 }
 
 TEST(GrowLists, KeepContentsAndNeverShrink) {
-    // The program's lists, put back after the test.
-    const KeptValue<std::vector<CatListEntry>> cats(gCatList);
-    GrowCatList(3);
-    (*cats)[3].Name = "Kapitel";
-    GrowCatList(8);
-    GrowCatList(2);
-    EXPECT_EQ(gCatList.size(), 9u);
-    EXPECT_EQ(gCatList[3].Name, "Kapitel");
+    CatList cats;
+    cats.Grow(3);
+    cats.Rows[3].Name = "Kapitel";
+    cats.Grow(8);
+    cats.Grow(2);
+    EXPECT_EQ(cats.Rows.size(), 9u);
+    EXPECT_EQ(cats.Rows[3].Name, "Kapitel");
     FileList files;
     files.Grow(4);
     files.Entries[4].Name = "Cicero";

@@ -1,6 +1,5 @@
 #include "render/styleedit/StyleShortcut.h"
 
-#include "core/files/FileErrorFlag.h"
 #include "core/window/ErrorReport.h"
 #include "platform/RunTimeError.h"
 #include "platform/db/DbDatabase.h"
@@ -34,6 +33,7 @@ bool EntriesUseShortcut(DbDatabase& db, const QString& lang1, const QString& lan
 bool ChangeShortcut(DbDatabase& db, const StyleTable& styles, const QString& path, const QString& lang1,
                     const QString& lang2, const QString& oldCut, const QString& newCut) {
     bool inTrans = false;
+    bool stylesReported = false;  // the style save failed and has told the user
     try {
         db.BeginTrans();
         inTrans = true;
@@ -50,9 +50,8 @@ bool ChangeShortcut(DbDatabase& db, const StyleTable& styles, const QString& pat
                        {plainOld, plainNew, charsetOld, charsetNew, plainOld, plainNew, charsetOld, charsetNew,
                         plainOld, charsetOld, plainOld, charsetOld});
         }
-        gFileError = false;
-        SaveStylesToDB(db, path, styles);  // nested: its failure is reported by itself
-        if (gFileError) RaiseError(errDbGeneric);
+        stylesReported = !SaveStylesToDB(db, path, styles);  // its failure is reported by itself
+        if (stylesReported) RaiseError(errDbGeneric);
         db.CommitTrans();
         return true;
     } catch (const RunTimeError& e) {
@@ -63,7 +62,7 @@ bool ChangeShortcut(DbDatabase& db, const StyleTable& styles, const QString& pat
                 // the connection is gone; nothing of the transaction was stored
             }
         }
-        if (!gFileError) ReportError(0, e.number(), QStringLiteral("frmStyle.ChangeShortcut"), QString());
+        if (!stylesReported) ReportError(0, e.number(), QStringLiteral("frmStyle.ChangeShortcut"), QString());
         return false;
     }
 }

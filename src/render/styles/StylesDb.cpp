@@ -1,6 +1,5 @@
 #include "render/styles/StylesDb.h"
 
-#include "core/files/FileErrorFlag.h"
 #include "core/text/NumberRules.h"
 #include "core/text/TextHelpers.h"
 #include "core/text/ValueHelpers.h"
@@ -157,14 +156,14 @@ void LoadStylesFromDB(DbDatabase& db, const QString& path, StyleTable& table) {
     LoadStylesDat(true, table);
 }
 
-void SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table) {
+bool SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table) {
     bool inTrans = false;
     try {
         db.BeginTrans();
         inTrans = true;
         WriteStyles(db, table);
         db.CommitTrans();
-        inTrans = false;
+        return true;
     } catch (const RunTimeError& e) {
         if (inTrans) {
             try {
@@ -173,7 +172,7 @@ void SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table
                 // the connection is gone; nothing of the transaction was stored
             }
         }
-        gFileError = true;
         ReportError(0, e.number(), QStringLiteral("modMain.SaveStylesToDB"), path);
+        return false;
     }
 }

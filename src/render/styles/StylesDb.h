@@ -23,6 +23,6 @@ bool ReadStyleRec(StyleTable& table, int32_t position, DbRecordset& rs);
 
 // Writes the whole style table into the file: all rows of table Style are replaced
 // and the three properties set, in one transaction, so that a failure leaves the
-// file's former styles whole. A failure sets gFileError and is reported
-// ("modMain.SaveStylesToDB", path as detail).
-void SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table);
+// file's former styles whole. A failure is reported ("modMain.SaveStylesToDB",
+// path as detail) and returns false.
+bool SaveStylesToDB(DbDatabase& db, const QString& path, const StyleTable& table);

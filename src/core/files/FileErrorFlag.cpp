@@ -1,3 +1,0 @@
-#include "core/files/FileErrorFlag.h"
-
-bool gFileError = false;
