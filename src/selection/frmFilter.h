@@ -255,7 +255,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    explicit frmFilter(QWidget* parent = nullptr);
+    explicit frmFilter(ChapterDirectory& chapters, QWidget* parent = nullptr);
     void Form_Load();
     void BuildDirFrame();
     void BuildOptionsFrame();
@@ -279,6 +279,9 @@ private:
     void Form_Resize();
 
     ChapState chap_;
+    // The chapter directory this window builds and shows; the Tutorium's lesson
+    // window shows the same rows.
+    ChapterDirectory& chapters_;
     // The selection this window makes, and whether its criteria panel is prepared
     // for this showing.
     Selection& selection_ = CurrentSelection();

@@ -60,7 +60,7 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QString& text) {
 
 }  // namespace
 
-frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
+frmFilter::frmFilter(ChapterDirectory& chapters, QWidget* parent) : QWidget(parent), chapters_(chapters) {
     setObjectName("frmFilter");
     setWindowTitle(QStringLiteral("Vokabelauswahl"));
     resize(kStripWidth + 2 + kFrameWidth + 2, 560);
