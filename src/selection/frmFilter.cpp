@@ -65,7 +65,7 @@ QString CallerFormName(const QString& word) {
 
 frmFilter& frmFilter::Default() {
     if (!gFilterForm) {
-        gFilterForm = new frmFilter(CurrentChapters());
+        gFilterForm = new frmFilter(CurrentChapters(), CurrentSelection());
         gFilterForm->Form_Load();
     }
     return *gFilterForm;
