@@ -184,11 +184,11 @@ int BaselineDirectory(sqlite3* db, const Personal& p, int32_t today) {
 }
 
 // Marks the chapter rows 1..25 and everything below them.
-void MarkHalfTheChapters() {
+void MarkHalfTheChapters(ChapterDirectory& dir) {
     int chapterRows = 0;
     bool inside = false;
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+    for (int32_t r = 1; r <= dir.Count; ++r) {
+        ChapDirRow& row = dir.Rows[size_t(r)];
         if (row.Depth == 0) inside = ++chapterRows <= kChapters / 2;
         row.Marked = inside;
     }
@@ -261,6 +261,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::QuietDialogs("ChapDirBench");
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    // The directory the build fills and the selection reads, kept from file to file.
+    ChapterDirectory chapters;
     for (const int entries : bench::EntryCounts(argc, argv)) {
         dirs.push_back(std::make_unique<QTemporaryDir>());
         const bench::File f = BuildFile(dirs.back()->path() + "/", entries);
@@ -274,24 +276,23 @@ int main(int argc, char** argv) {
 
         // The directory.
         SetOptStr(Opt_FiChapter, kLevels);
-        ChapDirCreate(0, 100, 0, 9999, false);
-        if (CurrentChapters().Count != BaselineDirectory(db, personal, today))
-            bench::Fail("the directories differ in rows");
+        ChapDirCreate(chapters, 0, 100, 0, 9999, false);
+        if (chapters.Count != BaselineDirectory(db, personal, today)) bench::Fail("the directories differ in rows");
         bench::PrintRatio("ChapDirCreate, category + blocks", "query + cells", entries, "entries", "entry",
-                          bench::Interleave([&] { ChapDirCreate(0, 100, 0, 9999, false); },
+                          bench::Interleave([&] { ChapDirCreate(chapters, 0, 100, 0, 9999, false); },
                                             [&] { benchmark::DoNotOptimize(BaselineDirectory(db, personal, today)); }));
 
         // The selection of half the chapters.
         ChapState state;
         Selection sel;
-        MarkHalfTheChapters();
+        MarkHalfTheChapters(chapters);
         std::vector<uint8_t> flags(size_t(entries) + 1);
         std::vector<int32_t> list;
         const MarkedBlocks marked = MarkedTable(entries);
-        if (!ChapSelToVocSel(sel, false, state) || sel.count != BaselineSelection(db, marked, flags, list))
+        if (!ChapSelToVocSel(chapters, sel, false, state) || sel.count != BaselineSelection(db, marked, flags, list))
             bench::Fail("the selections differ");
         bench::PrintRatio("ChapSelToVocSel, half the chapters", "query + flags", entries, "entries", "entry",
-                          bench::Interleave([&] { ChapSelToVocSel(sel, false, state); },
+                          bench::Interleave([&] { ChapSelToVocSel(chapters, sel, false, state); },
                                             [&] { BaselineSelection(db, marked, flags, list); }));
 
         // A criteria listing pass.

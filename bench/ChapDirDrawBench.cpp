@@ -55,13 +55,13 @@ ChapDirRow MakeRow(int32_t r) {
 
 // Fills the directory the window shows (the program's, which the window reads).
 void MakeDirectory(ChapterDirectory& dir, int32_t rows) {
-    GrowChapDir(rows + 1);
+    GrowChapDir(dir, rows + 1);
     for (int32_t r = 1; r <= rows; ++r) dir.Rows[size_t(r)] = MakeRow(r);
     dir.Rows[size_t(rows + 1)] = ChapDirRow();
     dir.Rows[size_t(rows + 1)].Depth = -1;
     dir.Count = rows;
     dir.NameWidth = -1;
-    CalcChapDirPos(false);
+    CalcChapDirPos(dir, false);
 }
 
 // Two display styles: chapters bold, sections indented.
@@ -91,11 +91,11 @@ struct PlainRow {
     std::vector<std::pair<QPoint, QString>> cells;
 };
 
-std::vector<PlainRow> PlainRows(const ChapDirLayout& layout) {
+std::vector<PlainRow> PlainRows(const ChapterDirectory& dir, const ChapDirLayout& layout) {
     std::vector<PlainRow> out;
     const QString mark = ChapShortMark();
-    for (const ChapDirHit& hit : CurrentChapters().Hits) {
-        const ChapDirRow& row = CurrentChapters().Rows[size_t(hit.Row)];
+    for (const ChapDirHit& hit : dir.Hits) {
+        const ChapDirRow& row = dir.Rows[size_t(hit.Row)];
         const DirStyleRec& style = ChapRowStyle(row.Depth);
         PlainRow p;
         p.text = row.FitLen >= row.Text.size() ? row.Text : row.Text.left(row.FitLen) + mark;
@@ -106,7 +106,7 @@ std::vector<PlainRow> PlainRows(const ChapDirLayout& layout) {
         int x = layout.StatLeft;
         for (int t = 0; t < 5; ++t) {
             if (kStatModes[size_t(t)] < 1) continue;
-            const ChapStatCell cell = CalcChapStatCell(row, t, false);
+            const ChapStatCell cell = CalcChapStatCell(dir, row, t, false);
             if (cell.Grade > 0 && kStatModes[size_t(t)] == 3)
                 p.boxes.push_back({QRect(x + 2, row.DrawY - 2, 40, style.RowHeight - style.SpaceBelow + 1),
                                    PictureBox::ToQColor(gColors[size_t(GradeColorSlot(cell.Grade))])});
@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
     OptStore();
     ResetColors();
     SetOptInt(FilterOpt::UserLevel, 3);
-    ClearChapLevels();  // no file: the recount adds up the marked rows' entries
+    // The program's directory, which the window shows.
+    ChapterDirectory& chapters = CurrentChapters();
+    ClearChapLevels(chapters);  // no file: the recount adds up the marked rows' entries
 
     frmFilter& f = frmFilter::Default();
     f.resize(f.sizeHint().width(), 560);
@@ -158,7 +160,6 @@ int main(int argc, char** argv) {
     for (int t = 0; t < 5; ++t) f.cboStats[size_t(t)]->setCurrentIndex(kStatModes[size_t(t)]);
     SetDirStyles();
 
-    ChapterDirectory& chapters = CurrentChapters();
     for (const int32_t rows : {100, 100000}) {
         MakeDirectory(chapters, rows);
         // Some marked rows, as after a few clicks.
@@ -166,13 +167,12 @@ int main(int argc, char** argv) {
         f.RefreshVsb(false, -1);
         f.vsbChapDir->setValue(kTopRow);
         f.ChapDirShow(false);  // fits the texts once, as the first draw after a build does
-        if (CurrentChapters().Hits.empty() || CurrentChapters().Hits.front().Row != kTopRow)
-            bench::Fail("the scroll position differs");
-        const std::vector<PlainRow> plain = PlainRows(f.Layout());
+        if (chapters.Hits.empty() || chapters.Hits.front().Row != kTopRow) bench::Fail("the scroll position differs");
+        const std::vector<PlainRow> plain = PlainRows(chapters, f.Layout());
         QImage image(f.picChapDir->Image().size(), QImage::Format_RGB32);
         const bench::RatioResult r = bench::Interleave([&] { f.ChapDirShow(false); }, [&] { DrawPlain(image, plain); });
         bench::PrintRatio("frmFilter.ChapDirShow", "QPainter", rows, "rows", "row", r);
-        std::printf("%-32s %7d rows: %zu rows drawn, %.3f ms per draw\n", "", rows, CurrentChapters().Hits.size(),
+        std::printf("%-32s %7d rows: %zu rows drawn, %.3f ms per draw\n", "", rows, chapters.Hits.size(),
                     r.project * 1e3);
     }
     f.hide();

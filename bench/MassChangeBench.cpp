@@ -10,6 +10,7 @@
 #include "selection/CritLanguage.h"
 #include "selection/MassChange.h"
 #include "vocdb/FieldNames.h"
+#include "vocdb/SelectionGlobals.h"
 
 #include "RatioReporter.h"
 
@@ -29,10 +30,10 @@ CritState Panel() {
     return st;
 }
 
-void RunChange(CritState& st, ChangeState& chg) {
+void RunChange(Selection& sel, CritState& st, ChangeState& chg) {
     chg.SetText(2, QStringLiteral("+ 1"));
     DialogSeam::QueueButton(vbOK);
-    if (ChangeApply(st, chg) != kSelected) bench::Fail("the change did not reach every selected entry");
+    if (ChangeApply(sel, st, chg) != kSelected) bench::Fail("the change did not reach every selected entry");
 }
 
 void Baseline() {
@@ -59,15 +60,17 @@ int main(int argc, char** argv) {
     bench::OpenAsTheUserDoes(f);
     CloseVocDB(false);
     if (OpenVocDB(CurrentVocFile().Db, f.path, true) != kOpenOk) bench::Fail("the file does not open for writing");
+    // The open file's selection, which the listing pass fills.
+    Selection& sel = CurrentSelection();
     CritState st = Panel();
     ChangeState chg;
     // Both sides add 1 to every selected link: the sum grows by the same amount.
     const int64_t s0 = SumOfLinks();
-    RunChange(st, chg);
+    RunChange(sel, st, chg);
     const int64_t s1 = SumOfLinks();
     Baseline();
     if (s1 - s0 != kSelected || SumOfLinks() - s1 != kSelected) bench::Fail("the two changes differ");
-    const bench::RatioResult r = bench::Interleave([&] { RunChange(st, chg); }, [] { Baseline(); }, 5, 0.05);
+    const bench::RatioResult r = bench::Interleave([&] { RunChange(sel, st, chg); }, [] { Baseline(); }, 5, 0.05);
     bench::PrintRatio("Mass change, 1 field of 50%", "one SQL UPDATE", kSelected, "entries", "entry", r);
     CloseVocFile();
     return 0;

@@ -54,10 +54,10 @@ int32_t LinkChapterOf(const ChapLevel& l, const DbValue& value) {
     return v >= 1 && v <= l.ChapterCount ? v : 0;
 }
 
-void BuildMatchList(int level, const DbValue& value) {
-    const ChapLevel& l = CurrentChapters().Levels[size_t(level)];
-    std::vector<int32_t>& list = CurrentChapters().MatchList[size_t(level)];
-    int32_t& count = CurrentChapters().MatchCount[size_t(level)];
+void BuildMatchList(ChapterDirectory& dir, int level, const DbValue& value) {
+    const ChapLevel& l = dir.Levels[size_t(level)];
+    std::vector<int32_t>& list = dir.MatchList[size_t(level)];
+    int32_t& count = dir.MatchCount[size_t(level)];
     count = 0;
     if (l.Kind != kKindAutoBlocks && !value.isNull()) {
         if (l.Kind == kKindLink) {
@@ -81,27 +81,27 @@ namespace {
 // Walks every combination of one listed chapter per level from level i on; base is
 // the cell sum of the levels above. The automatic level numbers the entry's block
 // within its parent cell.
-void AddCombinations(ChapCells& cells, int i, int64_t base, int32_t value, int32_t age) {
-    const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
+void AddCombinations(const ChapterDirectory& dir, ChapCells& cells, int i, int64_t base, int32_t value, int32_t age) {
+    const ChapLevel& l = dir.Levels[size_t(i)];
     auto next = [&](int64_t cell) {
-        if (i == CurrentChapters().LevelCount) cells.Add(cell, value, age);
-        else AddCombinations(cells, i + 1, cell, value, age);
+        if (i == dir.LevelCount) cells.Add(cell, value, age);
+        else AddCombinations(dir, cells, i + 1, cell, value, age);
     };
-    if (i == CurrentChapters().AutoLevel) {
+    if (i == dir.AutoLevel) {
         const uint32_t placed = cells.BumpEntries(base);
         const int64_t block = int64_t(placed - 1) / l.BlockSize + 1;
         if (block > l.ChapterCount) RaiseError(errSubscriptOutOfRange);
         next(base + block * l.Stride);
         return;
     }
-    for (int32_t m = 0; m < CurrentChapters().MatchCount[size_t(i)]; ++m)
-        next(base + int64_t(CurrentChapters().MatchList[size_t(i)][size_t(m)]) * l.Stride);
+    for (int32_t m = 0; m < dir.MatchCount[size_t(i)]; ++m)
+        next(base + int64_t(dir.MatchList[size_t(i)][size_t(m)]) * l.Stride);
 }
 
 }  // namespace
 
-void CountEntryInChapDir(ChapCells& cells, const VocWalkRow& entry, const DirRestriction& r, bool onlySelected,
-                         int32_t today) {
+void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkRow& entry, const DirRestriction& r,
+                         bool onlySelected, int32_t today) {
     const int32_t nr = entry.Nr;
     if (onlySelected && GetVocSel(nr) == 0) return;
     const int32_t value = GetVocValue(nr);
@@ -111,20 +111,19 @@ void CountEntryInChapDir(ChapCells& cells, const VocWalkRow& entry, const DirRes
     // Only learned entries (value above 0) add their age, so that the age sum and
     // its divisor, the learned count, speak of the same entries.
     if (age == 10000 || value <= 0) age = 0;
-    if (CurrentChapters().LevelCount == 0) {
+    if (dir.LevelCount == 0) {
         cells.Add(0, value, age);
         return;
     }
-    for (int i = 1; i <= CurrentChapters().LevelCount; ++i) BuildMatchList(i, entry.Values[size_t(i - 1)]);
-    AddCombinations(cells, 1, 0, value, age);
+    for (int i = 1; i <= dir.LevelCount; ++i) BuildMatchList(dir, i, entry.Values[size_t(i - 1)]);
+    AddCombinations(dir, cells, 1, 0, value, age);
 }
 
-void FillChapCells(ChapCells& cells, const DirRestriction& restriction, bool onlySelected) {
-    cells.Open(CurrentChapters().CellCount);
+void FillChapCells(ChapterDirectory& dir, ChapCells& cells, const DirRestriction& restriction, bool onlySelected) {
+    cells.Open(dir.CellCount);
     std::array<QString, 3> fields;
-    for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
-        fields[size_t(i - 1)] = CurrentChapters().Levels[size_t(i)].ValueField;
+    for (int i = 1; i <= dir.LevelCount; ++i) fields[size_t(i - 1)] = dir.Levels[size_t(i)].ValueField;
     const int32_t today = int32_t(TodayDayNumber());
-    WalkVocEntries(fields,
-                   [&](const VocWalkRow& row) { CountEntryInChapDir(cells, row, restriction, onlySelected, today); });
+    WalkVocEntries(
+        fields, [&](const VocWalkRow& row) { CountEntryInChapDir(dir, cells, row, restriction, onlySelected, today); });
 }

@@ -7,6 +7,7 @@
 class ChapCells;
 class DbValue;
 struct ChapLevel;
+struct ChapterDirectory;
 struct VocWalkRow;
 
 // The bounds of the entries that are counted: rating 0..100, age in days 0..9999
@@ -25,17 +26,17 @@ int32_t ChapEntryAge(int32_t lastLearn, int32_t today);
 // Fills MatchList[level] and MatchCount[level] with the chapters that an entry
 // with that field value belongs to on a field level: chapter 0 when the value is
 // Null or matches no chapter. An automatic level gets the placeholder 0.
-void BuildMatchList(int level, const DbValue& value);
+void BuildMatchList(ChapterDirectory& dir, int level, const DbValue& value);
 // True when an entry with that field value falls into the unnamed chapter 0 of the
 // level by the rules of BuildMatchList.
 bool InUnnamedChapter(const ChapLevel& level, const DbValue& value);
 
 // Counts one entry (the row of the walk over Voc, with the value fields of levels
 // 1..LevelCount) into the cells; today is the day number of today.
-void CountEntryInChapDir(ChapCells& cells, const VocWalkRow& entry, const DirRestriction& restriction,
-                         bool onlySelected, int32_t today);
+void CountEntryInChapDir(ChapterDirectory& dir, ChapCells& cells, const VocWalkRow& entry,
+                         const DirRestriction& restriction, bool onlySelected, int32_t today);
 
 // Opens and zeroes the cells of the present levels and counts every entry of the
 // open file into them, in the file's entry order. The cell file stays open for the
 // reading of the rows. Raises on any failure.
-void FillChapCells(ChapCells& cells, const DirRestriction& restriction, bool onlySelected);
+void FillChapCells(ChapterDirectory& dir, ChapCells& cells, const DirRestriction& restriction, bool onlySelected);

@@ -28,8 +28,8 @@ constexpr qsizetype kWidthCacheMax = 20000;  // kept widths before they are drop
 
 }  // namespace
 
-void GrowChapDir(int32_t n) {
-    if (n > int32_t(CurrentChapters().Rows.size()) - 1) CurrentChapters().Rows.resize(size_t(n) + 1);
+void GrowChapDir(ChapterDirectory& dir, int32_t n) {
+    if (n > int32_t(dir.Rows.size()) - 1) dir.Rows.resize(size_t(n) + 1);
 }
 
 bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion"))); }
@@ -37,10 +37,11 @@ bool ChapLessonWording() { return TableExists(LocText(QStringLiteral("Lektion"))
 namespace {
 
 // The texts of the levels of one cell, each cut into its path parts.
-QStringList LevelTexts(int i, bool lessonWording, const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID) {
-    const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
+QStringList LevelTexts(const ChapterDirectory& dir, int i, bool lessonWording, const std::array<int32_t, 4>& chapters,
+                       int32_t blocks, bool showID) {
+    const ChapLevel& l = dir.Levels[size_t(i)];
     const int32_t c = chapters[size_t(i)];
-    if (i == CurrentChapters().AutoLevel) {
+    if (i == dir.AutoLevel) {
         const QString word = LocText(lessonWording ? QStringLiteral("Abschnitt") : QStringLiteral("Lektion"));
         QString text;
         if (blocks > 9) {
@@ -59,27 +60,26 @@ QStringList LevelTexts(int i, bool lessonWording, const std::array<int32_t, 4>& 
     return l.Names[size_t(c)].split(QLatin1Char('\\'));
 }
 
-ChapDirRow& AppendRow() {
-    if (CurrentChapters().Count + 2 > int32_t(CurrentChapters().Rows.size()) - 1)
-        GrowChapDir(int32_t(CurrentChapters().Rows.size()) - 1 + 100);
-    ChapDirRow& row = CurrentChapters().Rows[size_t(++CurrentChapters().Count)];
+ChapDirRow& AppendRow(ChapterDirectory& dir) {
+    if (dir.Count + 2 > int32_t(dir.Rows.size()) - 1) GrowChapDir(dir, int32_t(dir.Rows.size()) - 1 + 100);
+    ChapDirRow& row = dir.Rows[size_t(++dir.Count)];
     row = ChapDirRow();
     return row;
 }
 
 }  // namespace
 
-void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWording, const ChapDirCell& cell,
-                    const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID) {
+void AddChapDirRows(ChapterDirectory& dir, QString& structureKey, ChapPath& previous, bool lessonWording,
+                    const ChapDirCell& cell, const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID) {
     // The path: every level's parts, each remembering its level; at most 31 parts.
     std::vector<QString> text;
     std::vector<int16_t> level;
-    if (CurrentChapters().LevelCount == 0) {
+    if (dir.LevelCount == 0) {
         text.push_back(LocText(QStringLiteral("Alle Vokabeln")));
         level.push_back(0);
     }
-    for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
-        for (const QString& part : LevelTexts(i, lessonWording, chapters, blocks, showID)) {
+    for (int i = 1; i <= dir.LevelCount; ++i)
+        for (const QString& part : LevelTexts(dir, i, lessonWording, chapters, blocks, showID)) {
             if (int(text.size()) == kMaxPathParts) break;
             text.push_back(part.isEmpty() ? LocText(QStringLiteral("(unbenannt)")) : part);
             level.push_back(int16_t(i));
@@ -94,16 +94,15 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
     previous.Text.resize(size_t(last) + 1);
     previous.Level.resize(size_t(last) + 1);
     for (int i = p; i <= last; ++i) {
-        ChapDirRow& row = AppendRow();
+        ChapDirRow& row = AppendRow(dir);
         row.Text = text[size_t(i)];
         row.Depth = int16_t(i);
         structureKey += QChar(48 + i);
         previous.Text[size_t(i)] = text[size_t(i)];
         previous.Level[size_t(i)] = level[size_t(i)];
     }
-    ChapDirRow& closing = CurrentChapters().Rows[size_t(CurrentChapters().Count)];
-    for (int i = 1; i <= 3; ++i)
-        closing.ChapterNo[size_t(i - 1)] = i <= CurrentChapters().LevelCount ? chapters[size_t(i)] : 0;
+    ChapDirRow& closing = dir.Rows[size_t(dir.Count)];
+    for (int i = 1; i <= 3; ++i) closing.ChapterNo[size_t(i - 1)] = i <= dir.LevelCount ? chapters[size_t(i)] : 0;
     closing.EntryCount = cell.Entries;
     closing.LearnedCount = cell.Learned;
     closing.ValueSum = cell.ValueSum;
@@ -113,6 +112,7 @@ void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWordin
 namespace {
 
 struct CellWalk {
+    ChapterDirectory& dir;
     const ChapCells& cells;
     QString key;
     ChapPath previous;
@@ -123,19 +123,19 @@ struct CellWalk {
 
     void Leaf(int64_t cell) {
         const ChapDirCell c = cells.Read(cell);
-        if (c.Entries != 0) AddChapDirRows(key, previous, lessonWording, c, chapters, blocks, showID);
+        if (c.Entries != 0) AddChapDirRows(dir, key, previous, lessonWording, c, chapters, blocks, showID);
     }
     // Every combination from level i on, level 1 outermost; on a field level the
     // unnamed chapter 0 comes after the named ones.
     void Level(int i, int64_t base) {
-        const ChapLevel& l = CurrentChapters().Levels[size_t(i)];
+        const ChapLevel& l = dir.Levels[size_t(i)];
         auto down = [&](int32_t chapter) {
             chapters[size_t(i)] = chapter;
             const int64_t cell = base + int64_t(chapter) * l.Stride;
-            if (i < CurrentChapters().LevelCount) Level(i + 1, cell);
+            if (i < dir.LevelCount) Level(i + 1, cell);
             else Leaf(cell);
         };
-        if (i == CurrentChapters().AutoLevel) {
+        if (i == dir.AutoLevel) {
             // The parent cell counted the entries placed under it: its blocks.
             const int64_t placed = cells.Read(base).Entries;
             const int32_t nb = placed > 0 ? int32_t((placed - 1) / l.BlockSize + 1) : 0;
@@ -151,16 +151,15 @@ struct CellWalk {
 };
 
 // The width of every row's text in the display style of its depth.
-void MeasureRows(ChapRowMeasure& measure) {
+void MeasureRows(ChapterDirectory& dir, ChapRowMeasure& measure) {
     int maxDepth = 0;
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        maxDepth = std::max<int>(maxDepth, CurrentChapters().Rows[size_t(r)].Depth);
+    for (int32_t r = 1; r <= dir.Count; ++r) maxDepth = std::max<int>(maxDepth, dir.Rows[size_t(r)].Depth);
     const int highest = std::clamp<int>(gDirStyleMax, 0, kDirStyleSlots - 1);
     // Texts repeat from chapter to chapter ("Lektion 3"): each is measured once per depth.
     std::vector<QHash<QString, int32_t>> known(size_t(maxDepth) + 1);
     const QString file = CurrentVocFile().File.Folder + CurrentVocFile().File.Name;
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+    for (int32_t r = 1; r <= dir.Count; ++r) {
+        ChapDirRow& row = dir.Rows[size_t(r)];
         const int d = row.Depth;
         auto it = known[size_t(d)].constFind(row.Text);
         if (it == known[size_t(d)].constEnd())
@@ -168,7 +167,7 @@ void MeasureRows(ChapRowMeasure& measure) {
                                          measure.KeptWidth(gDirStyles[size_t(std::min(d, highest))], row.Text, file));
         row.TextWidth = *it;
     }
-    CurrentChapters().NameWidth = -1;
+    dir.NameWidth = -1;
 }
 
 int32_t ToLong(int64_t v) {
@@ -177,13 +176,13 @@ int32_t ToLong(int64_t v) {
 }
 
 // Each row gets the sums of the rows below it added to its own.
-void SumUpTree() {
+void SumUpTree(ChapterDirectory& dir) {
     std::array<std::array<int64_t, 4>, 33> acc{};
-    for (int32_t r = CurrentChapters().Count; r >= 1; --r) {
-        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+    for (int32_t r = dir.Count; r >= 1; --r) {
+        ChapDirRow& row = dir.Rows[size_t(r)];
         const int d = row.Depth;
         std::array<int64_t, 4> sums = {row.EntryCount, row.LearnedCount, row.ValueSum, row.AgeSum};
-        row.IsLeaf = CurrentChapters().Rows[size_t(r) + 1].Depth <= d;
+        row.IsLeaf = dir.Rows[size_t(r) + 1].Depth <= d;
         if (!row.IsLeaf) {
             for (int k = d + 1; k <= 32; ++k)
                 for (int s = 0; s < 4; ++s) sums[size_t(s)] += acc[size_t(k)][size_t(s)], acc[size_t(k)][size_t(s)] = 0;
@@ -198,10 +197,10 @@ void SumUpTree() {
 
 // Restores the saved open, marked and visible states when the tree kept its shape;
 // otherwise saves the new shape with all rows closed.
-void RestoreStates(const QString& key) {
-    if (CurrentChapters().TutMode) {
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-            ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+void RestoreStates(ChapterDirectory& dir, const QString& key) {
+    if (dir.TutMode) {
+        for (int32_t r = 1; r <= dir.Count; ++r) {
+            ChapDirRow& row = dir.Rows[size_t(r)];
             row.Open = row.Visible = true;
             row.Marked = false;
         }
@@ -209,9 +208,9 @@ void RestoreStates(const QString& key) {
     }
     if (key != GetOptStr(Opt_FiChapKey)) {
         SetOptStr(Opt_FiChapKey, key);
-        QString closed(CurrentChapters().Count, QLatin1Char('0')), visible;
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-            ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+        QString closed(dir.Count, QLatin1Char('0')), visible;
+        for (int32_t r = 1; r <= dir.Count; ++r) {
+            ChapDirRow& row = dir.Rows[size_t(r)];
             row.Open = row.Marked = false;
             row.Visible = row.Depth == 0;
             visible += row.Visible ? QLatin1Char('1') : QLatin1Char('0');
@@ -224,8 +223,8 @@ void RestoreStates(const QString& key) {
     const QString open = GetOptStr(Opt_FiChapState1), marked = GetOptStr(Opt_FiChapState2),
                   visible = GetOptStr(Opt_FiChapState3);
     auto on = [](const QString& s, int32_t r) { return r <= s.size() && s[r - 1] == QLatin1Char('1'); };
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+    for (int32_t r = 1; r <= dir.Count; ++r) {
+        ChapDirRow& row = dir.Rows[size_t(r)];
         row.Open = on(open, r);
         row.Marked = on(marked, r);
         row.Visible = on(visible, r) || row.Depth == 0;
@@ -234,39 +233,40 @@ void RestoreStates(const QString& key) {
 
 }  // namespace
 
-void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo, bool onlySelected, bool showID) {
-    CurrentChapters().TutMode = onlySelected;
+void ChapDirCreate(ChapterDirectory& dir, int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo,
+                   bool onlySelected, bool showID) {
+    dir.TutMode = onlySelected;
     if (CurrentVocFile().File.Name.isEmpty()) return;
-    CurrentChapters().Count = 0;
-    GrowChapDir(100);
-    ChapCells& cells = CurrentChapters().Cells;
+    dir.Count = 0;
+    GrowChapDir(dir, 100);
+    ChapCells& cells = dir.Cells;
     try {
-        CellWalk walk{cells};
+        CellWalk walk{dir, cells};
         walk.lessonWording = ChapLessonWording();
         walk.showID = showID;
-        ReadChapLevels(GetOptStr(Opt_FiChapter));
-        if (PrepareChapLevels() == ChapPrepare::TooLarge) {
-            ClearChapLevels();
-            CurrentChapters().Rows[1].Depth = -1;
+        ReadChapLevels(dir, GetOptStr(Opt_FiChapter));
+        if (PrepareChapLevels(dir) == ChapPrepare::TooLarge) {
+            ClearChapLevels(dir);
+            dir.Rows[1].Depth = -1;
             ShowChapDirTooLarge();
             return;
         }
-        FillChapCells(cells, DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
-        if (CurrentChapters().LevelCount == 0) walk.Leaf(0);
+        FillChapCells(dir, cells, DirRestriction{valFrom, valTo, ageFrom, ageTo}, onlySelected);
+        if (dir.LevelCount == 0) walk.Leaf(0);
         else walk.Level(1, 0);
         cells.Close();
-        CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1] = ChapDirRow();
-        CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1].Depth = -1;
-        if (CurrentChapters().Count == 0) return;
-        MeasureRows(CurrentChapters().TextMeasure);
-        SumUpTree();
-        RestoreStates(walk.key);
+        dir.Rows[size_t(dir.Count) + 1] = ChapDirRow();
+        dir.Rows[size_t(dir.Count) + 1].Depth = -1;
+        if (dir.Count == 0) return;
+        MeasureRows(dir, dir.TextMeasure);
+        SumUpTree(dir);
+        RestoreStates(dir, walk.key);
     } catch (...) {
         // Any failure leaves the directory empty, without a message.
         cells.Close();
-        CurrentChapters().Count = 0;
-        CurrentChapters().Rows[1] = ChapDirRow();
-        CurrentChapters().Rows[1].Depth = -1;
+        dir.Count = 0;
+        dir.Rows[1] = ChapDirRow();
+        dir.Rows[1].Depth = -1;
     }
 }
 
@@ -294,9 +294,9 @@ DirRestriction ReadDirRestriction(const ChapState& state) {
     return r;
 }
 
-void ChapDirCallCreate(ChapState& state) {
+void ChapDirCallCreate(ChapterDirectory& dir, ChapState& state) {
     const DirRestriction r = ReadDirRestriction(state);
-    ChapDirCreate(r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo, false, state.ShowID);
+    ChapDirCreate(dir, r.ValFrom, r.ValTo, r.AgeFrom, r.AgeTo, false, state.ShowID);
     // The positions of the rows are computed by the window's drawing before it draws.
     state.RebuildPending = false;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct ChapState;
+struct ChapterDirectory;
 struct DirStyleRec;
 
 struct ChapDirRow {
@@ -42,18 +43,18 @@ constexpr int32_t Opt_FiChapState2 = 15018;  // "1" per marked row
 constexpr int32_t Opt_FiChapState3 = 15019;  // "1" per visible row
 
 // Grows the row table to hold rows up to n; keeps every row, never shrinks.
-void GrowChapDir(int32_t n);
+void GrowChapDir(ChapterDirectory& dir, int32_t n);
 
 // Builds the directory into the row table from the level text of option 15010 and
 // the entries of the open file that pass the restriction (with onlySelected only the
 // selected ones: the Tutorium's build). Nothing happens when no file is open. Any
 // failure leaves the directory empty; a level choice with more chapters than the
 // directory can hold is refused with a message.
-void ChapDirCreate(int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo, bool onlySelected,
-                   bool showID = false);
+void ChapDirCreate(ChapterDirectory& dir, int32_t valFrom, int32_t valTo, int32_t ageFrom, int32_t ageTo,
+                   bool onlySelected, bool showID = false);
 // The selection window's build: its restriction, all entries, then the pending
 // rebuild is cleared.
-void ChapDirCallCreate(ChapState& state);
+void ChapDirCallCreate(ChapterDirectory& dir, ChapState& state);
 // The restriction that the window's controls give.
 DirRestriction ReadDirRestriction(const ChapState& state);
 
@@ -65,8 +66,8 @@ struct ChapPath {
 // Adds the rows of one non-empty cell whose chapter numbers per level are
 // chapters[1..LevelCount] (blocks[i]: the number of blocks under the parent of the
 // automatic level i), appending to the structure key.
-void AddChapDirRows(QString& structureKey, ChapPath& previous, bool lessonWording, const ChapDirCell& cell,
-                    const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID);
+void AddChapDirRows(ChapterDirectory& dir, QString& structureKey, ChapPath& previous, bool lessonWording,
+                    const ChapDirCell& cell, const std::array<int32_t, 4>& chapters, int32_t blocks, bool showID);
 
 // True when the open database holds a table named with the localised word
 // "Lektion": automatic blocks are then called "Abschnitt".

@@ -19,34 +19,34 @@ namespace {
 
 const QString kGroupItem = QStringLiteral("*Group-");
 
-bool HasLevelNamed(const QString& name) {
-    for (int i = 1; i <= CurrentChapters().LevelCount; ++i)
-        if (CurrentChapters().Levels[size_t(i)].FieldName == name) return true;
+bool HasLevelNamed(const ChapterDirectory& dir, const QString& name) {
+    for (int i = 1; i <= dir.LevelCount; ++i)
+        if (dir.Levels[size_t(i)].FieldName == name) return true;
     return false;
 }
 
 }  // namespace
 
-void ReadChapLevels(const QString& levelText) {
-    ClearChapLevels();
+void ReadChapLevels(ChapterDirectory& dir, const QString& levelText) {
+    ClearChapLevels(dir);
     QString rest = levelText;
-    while (rest.contains(QLatin1Char(']')) && CurrentChapters().LevelCount < 3) {
+    while (rest.contains(QLatin1Char(']')) && dir.LevelCount < 3) {
         const qsizetype close = rest.indexOf(QLatin1Char(']'));
         const qsizetype open = rest.indexOf(QLatin1Char('['));
         const QString item = open >= 0 && open < close ? rest.mid(open + 1, close - open - 1) : QString();
         rest = rest.mid(close + 1);
         if (item.startsWith(kGroupItem)) {
-            if (CurrentChapters().AutoLevel != 0) continue;
-            ChapLevel& l = CurrentChapters().Levels[size_t(++CurrentChapters().LevelCount)];
+            if (dir.AutoLevel != 0) continue;
+            ChapLevel& l = dir.Levels[size_t(++dir.LevelCount)];
             l.FieldName = QStringLiteral("*Group*");
             // The leading number, rounded; a size that no Long holds cannot be a
             // block size and is kept as 0, which fails the build.
             const double size = LeadingNumber(item.mid(kGroupItem.size()));
             l.BlockSize = std::fabs(size) < 2e9 ? CLng(size) : 0;
-            CurrentChapters().AutoLevel = CurrentChapters().LevelCount;
-        } else if (!item.isEmpty() && !IsLinkFieldName(item) && !HasLevelNamed(item) &&
+            dir.AutoLevel = dir.LevelCount;
+        } else if (!item.isEmpty() && !IsLinkFieldName(item) && !HasLevelNamed(dir, item) &&
                    (VocFieldExists(item + kLinkSuffix) || VocFieldExists(item))) {
-            ChapLevel& l = CurrentChapters().Levels[size_t(++CurrentChapters().LevelCount)];
+            ChapLevel& l = dir.Levels[size_t(++dir.LevelCount)];
             l.FieldName = item;
             l.ValueField = item;
         }
@@ -79,7 +79,7 @@ void ReadListRows(const QString& table, const QStringList& columns, int32_t coun
 }
 
 // Prepares a field level: chapter count, names, kind and bounds.
-ChapPrepare PrepareFieldLevel(ChapLevel& l) {
+ChapPrepare PrepareFieldLevel(ChapterDirectory& dir, ChapLevel& l) {
     const QString f = l.FieldName;
     if (!CurrentVocFile().Db.TableExists(f)) RaiseError(errDbTableNotFound, f);
     const int32_t maxNr = GetMaxTableNr(f);
@@ -134,26 +134,26 @@ ChapPrepare PrepareFieldLevel(ChapLevel& l) {
             if (!a.isNull()) l.LowText[size_t(nr)] = NullToStr(a);
         });
     }
-    EnsureMatchCapacity(std::max(n, 1));
+    EnsureMatchCapacity(dir, std::max(n, 1));
     return ChapPrepare::Ok;
 }
 
 }  // namespace
 
-ChapPrepare PrepareChapLevels() {
-    if (CurrentChapters().AutoLevel != 0) CountVocs();
-    for (int i = 1; i <= CurrentChapters().LevelCount; ++i) {
-        ChapLevel& l = CurrentChapters().Levels[size_t(i)];
-        if (i == CurrentChapters().AutoLevel) {
+ChapPrepare PrepareChapLevels(ChapterDirectory& dir) {
+    if (dir.AutoLevel != 0) CountVocs();
+    for (int i = 1; i <= dir.LevelCount; ++i) {
+        ChapLevel& l = dir.Levels[size_t(i)];
+        if (i == dir.AutoLevel) {
             if (l.BlockSize < 1) RaiseError(errInvalidProcCall);
             l.Kind = kKindAutoBlocks;
             l.ChapterCount = CurrentVocFile().Count > 0 ? (CurrentVocFile().Count - 1) / l.BlockSize + 1 : 0;
-            EnsureMatchCapacity(1);
-        } else if (PrepareFieldLevel(l) == ChapPrepare::TooLarge) {
+            EnsureMatchCapacity(dir, 1);
+        } else if (PrepareFieldLevel(dir, l) == ChapPrepare::TooLarge) {
             return ChapPrepare::TooLarge;
         }
     }
-    return CalcChapStrides() ? ChapPrepare::Ok : ChapPrepare::TooLarge;
+    return CalcChapStrides(dir) ? ChapPrepare::Ok : ChapPrepare::TooLarge;
 }
 
 void ShowChapDirTooLarge() {

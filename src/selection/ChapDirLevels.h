@@ -3,11 +3,13 @@
 // from the open file: chapter counts, names, bounds and aliases of the list tables.
 #include <QString>
 
+struct ChapterDirectory;
+
 // Sets LevelCount, AutoLevel and the names, value fields and block sizes of the
 // levels from the items of the level text. Only items that name a field of Voc
 // (itself or with "_Nr") make field levels, so nothing else of the text ever
 // reaches the database.
-void ReadChapLevels(const QString& levelText);
+void ReadChapLevels(ChapterDirectory& dir, const QString& levelText);
 
 // Results of PrepareChapLevels.
 enum class ChapPrepare { Ok, TooLarge };
@@ -15,7 +17,7 @@ enum class ChapPrepare { Ok, TooLarge };
 // sets the strides. TooLarge when the levels would need more than kMaxChapCells
 // cells (nothing large was made); raises on any other failure (a missing list table,
 // a block size below 1, a database error).
-ChapPrepare PrepareChapLevels();
+ChapPrepare PrepareChapLevels(ChapterDirectory& dir);
 
 // The message shown when a level choice asks for too many chapters.
 void ShowChapDirTooLarge();

@@ -19,8 +19,8 @@
 namespace {
 int32_t RoundEven(double v) { return int32_t(std::nearbyint(v)); }
 
-const ChapDirRow& RowAt(int32_t r) { return CurrentChapters().Rows[size_t(r)]; }
-ChapDirRow& RowRef(int32_t r) { return CurrentChapters().Rows[size_t(r)]; }
+const ChapDirRow& RowAt(const ChapterDirectory& dir, int32_t r) { return dir.Rows[size_t(r)]; }
+ChapDirRow& RowRef(ChapterDirectory& dir, int32_t r) { return dir.Rows[size_t(r)]; }
 
 FontSpec StyleFont(const DirStyleRec& style) {
     FontSpec font;
@@ -39,37 +39,37 @@ DirStyleRec& ChapRowStyle(int depth) {
     return gDirStyles[size_t(std::clamp<int>(depth, 0, std::max<int>(0, gDirStyleMax)))];
 }
 
-void CalcChapColorLimits(int16_t strictness) {
+void CalcChapColorLimits(ChapterDirectory& dir, int16_t strictness) {
     const int s = std::clamp<int>(strictness, 0, 10);
     const float b = float(1.38 - 0.02 * s);
     float c = b;
-    CurrentChapters().GradeLimits[0] = 100;
-    CurrentChapters().GradeLimits[5] = 0;
+    dir.GradeLimits[0] = 100;
+    dir.GradeLimits[5] = 0;
     for (int i = 1; i <= 4; ++i) {
-        CurrentChapters().GradeLimits[size_t(i)] =
+        dir.GradeLimits[size_t(i)] =
             int16_t(std::clamp(std::floor(100.0 - (double(c) - 1.0) * 32.0 + 0.5), 0.0, 100.0));
         c = float(double(c) * double(b));
     }
     const float e = float(3.7 - 0.1 * s);
     float f = e;
-    CurrentChapters().AgeLimits[0] = 0;
-    CurrentChapters().AgeLimits[5] = 9999;
+    dir.AgeLimits[0] = 0;
+    dir.AgeLimits[5] = 9999;
     for (int j = 1; j <= 4; ++j) {
         const float ef = float(double(e) * double(f));
-        CurrentChapters().AgeLimits[size_t(j)] = int16_t(RoundEven(ef));
+        dir.AgeLimits[size_t(j)] = int16_t(RoundEven(ef));
         f = ef;
     }
 }
 
-int ChapGradeOfPercent(int32_t p) {
+int ChapGradeOfPercent(const ChapterDirectory& dir, int32_t p) {
     for (int i = 1; i <= 5; ++i)
-        if (p >= CurrentChapters().GradeLimits[size_t(i)]) return i;
+        if (p >= dir.GradeLimits[size_t(i)]) return i;
     return 5;
 }
 
-int ChapGradeOfAge(int32_t a) {
+int ChapGradeOfAge(const ChapterDirectory& dir, int32_t a) {
     for (int i = 1; i <= 5; ++i)
-        if (CurrentChapters().AgeLimits[size_t(i)] >= a) return i;
+        if (dir.AgeLimits[size_t(i)] >= a) return i;
     return 5;
 }
 
@@ -78,25 +78,25 @@ float ChapStyleSize(DirStyleRec& style, int sizeAdd) {
     return gFontSizes[size_t(std::clamp<int>(index + 2 * sizeAdd, 1, kFontSizeCount))];
 }
 
-void CalcChapDirPos(bool blnOnTutUnit) {
+void CalcChapDirPos(ChapterDirectory& dir, bool blnOnTutUnit) {
     int32_t total = 0;
-    std::vector<int32_t>& shown = CurrentChapters().ShownRows;
+    std::vector<int32_t>& shown = dir.ShownRows;
     shown.clear();
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-        ChapDirRow& row = RowRef(r);
+    for (int32_t r = 1; r <= dir.Count; ++r) {
+        ChapDirRow& row = RowRef(dir, r);
         row.PosY = total;
         if (blnOnTutUnit || row.Visible) {
             total += ChapRowStyle(row.Depth).RowHeight;
             shown.push_back(r);
         }
     }
-    CurrentChapters().Height = total;
+    dir.Height = total;
 }
 
-int32_t ChapShownCount() { return int32_t(CurrentChapters().ShownRows.size()); }
+int32_t ChapShownCount(const ChapterDirectory& dir) { return int32_t(dir.ShownRows.size()); }
 
-int32_t ChapShownRow(int32_t k) {
-    const std::vector<int32_t>& shown = CurrentChapters().ShownRows;
+int32_t ChapShownRow(const ChapterDirectory& dir, int32_t k) {
+    const std::vector<int32_t>& shown = dir.ShownRows;
     if (shown.empty()) return 0;
     return shown[size_t(std::clamp<int32_t>(k, 1, int32_t(shown.size())) - 1)];
 }
@@ -143,7 +143,7 @@ int16_t CalcChapFitLen(const ChapDirRow& row, const DirStyleRec& style, int32_t 
     return int16_t(std::clamp<int32_t>(length - hi, 0, 32767));
 }
 
-ChapStatCell CalcChapStatCell(const ChapDirRow& row, int column, bool valFromLearned) {
+ChapStatCell CalcChapStatCell(const ChapterDirectory& dir, const ChapDirRow& row, int column, bool valFromLearned) {
     const int32_t E = row.EntryCount, L = row.LearnedCount;
     const QString none = QStringLiteral("--");
     switch (column) {
@@ -152,17 +152,17 @@ ChapStatCell CalcChapStatCell(const ChapDirRow& row, int column, bool valFromLea
         case 2: {
             if (E == 0) return {none, 0};
             const int32_t p = int32_t(std::floor(double(L) / E * 100.0));
-            return {column == 1 ? QString::number(L) : QString::number(p) + "%", ChapGradeOfPercent(p)};
+            return {column == 1 ? QString::number(L) : QString::number(p) + "%", ChapGradeOfPercent(dir, p)};
         }
         case 3: {
             if (L == 0) return {none, 0};
             const int32_t v = int32_t(std::floor(double(row.ValueSum) / (valFromLearned ? L : E)));
-            return {QString::number(v) + "%", ChapGradeOfPercent(v)};
+            return {QString::number(v) + "%", ChapGradeOfPercent(dir, v)};
         }
         default: {
             if (L == 0) return {none, 0};
             const int32_t a = int32_t(std::clamp(std::floor(double(row.AgeSum) / L), 0.0, 9999.0));
-            return {QString::number(a), ChapGradeOfAge(a)};
+            return {QString::number(a), ChapGradeOfAge(dir, a)};
         }
     }
 }
@@ -171,14 +171,15 @@ QString ChapStatCellPrint(const QString& text) {
     return QString(std::clamp<int>(10 - 2 * int(text.size()), 0, 10), ' ') + text;
 }
 
-ChapVsbPlan CalcChapVsb(int32_t value, int32_t maxBefore, double scaleHeight, int32_t showMax) {
+ChapVsbPlan CalcChapVsb(const ChapterDirectory& dir, int32_t value, int32_t maxBefore, double scaleHeight,
+                        int32_t showMax) {
     ChapVsbPlan plan;
     plan.Value = value;
     plan.Max = maxBefore;
-    const int32_t limit = RoundEven(CurrentChapters().Height - scaleHeight + ChapRowStyle(0).RowHeight);
+    const int32_t limit = RoundEven(dir.Height - scaleHeight + ChapRowStyle(0).RowHeight);
     int32_t max = 0, after = 0;
-    for (int32_t r : CurrentChapters().ShownRows) {
-        if (RowAt(r).PosY < limit) ++max;
+    for (int32_t r : dir.ShownRows) {
+        if (RowAt(dir, r).PosY < limit) ++max;
         if (showMax > 0 && r > showMax) ++after;
     }
     if (value == 1 && max <= 1) {
@@ -193,54 +194,56 @@ ChapVsbPlan CalcChapVsb(int32_t value, int32_t maxBefore, double scaleHeight, in
     return plan;
 }
 
-bool ChapHasSubRows(int32_t r) { return r < CurrentChapters().Count && RowAt(r + 1).Depth > RowAt(r).Depth; }
+bool ChapHasSubRows(const ChapterDirectory& dir, int32_t r) {
+    return r < dir.Count && RowAt(dir, r + 1).Depth > RowAt(dir, r).Depth;
+}
 
-void UnmarkAncestors(int32_t row) {
-    if (row < 1 || row > CurrentChapters().Count || RowAt(row).Marked) return;
+void UnmarkAncestors(ChapterDirectory& dir, int32_t row) {
+    if (row < 1 || row > dir.Count || RowAt(dir, row).Marked) return;
     int32_t j = row;
-    int d = RowAt(row).Depth;
-    while (j > 1 && RowAt(j).Depth >= 1) {
+    int d = RowAt(dir, row).Depth;
+    while (j > 1 && RowAt(dir, j).Depth >= 1) {
         --j;
-        if (RowAt(j).Depth < d) {
-            RowRef(j).Marked = false;
-            d = RowAt(j).Depth;
+        if (RowAt(dir, j).Depth < d) {
+            RowRef(dir, j).Marked = false;
+            d = RowAt(dir, j).Depth;
         }
     }
 }
 
 namespace {
 // The last row below r (r itself when it has none).
-int32_t LastBelow(int32_t r) {
+int32_t LastBelow(const ChapterDirectory& dir, int32_t r) {
     int32_t j = r;
-    while (j < CurrentChapters().Count && RowAt(j + 1).Depth > RowAt(r).Depth) ++j;
+    while (j < dir.Count && RowAt(dir, j + 1).Depth > RowAt(dir, r).Depth) ++j;
     return j;
 }
 
-void MarkWithSubRows(int32_t r, bool value) {
-    for (int32_t j = r; j <= LastBelow(r); ++j) RowRef(j).Marked = value;
+void MarkWithSubRows(ChapterDirectory& dir, int32_t r, bool value) {
+    for (int32_t j = r; j <= LastBelow(dir, r); ++j) RowRef(dir, j).Marked = value;
 }
 
-ChapClick IconClick(int32_t r, int32_t& anchor) {
+ChapClick IconClick(ChapterDirectory& dir, int32_t r, int32_t& anchor) {
     ChapClick click;
     click.What = ChapClick::Icon;
-    ChapDirRow& row = RowRef(r);
-    if (ChapHasSubRows(r) && row.Open) {
+    ChapDirRow& row = RowRef(dir, r);
+    if (ChapHasSubRows(dir, r) && row.Open) {
         row.Open = false;
-        const int32_t last = LastBelow(r);
-        for (int32_t j = r + 1; j <= last; ++j) RowRef(j).Visible = false;
+        const int32_t last = LastBelow(dir, r);
+        for (int32_t j = r + 1; j <= last; ++j) RowRef(dir, j).Visible = false;
         click.ShowMax = last + 1;
-    } else if (ChapHasSubRows(r)) {
+    } else if (ChapHasSubRows(dir, r)) {
         row.Open = true;
         std::array<bool, 33> shownAt{};
-        const int32_t last = LastBelow(r);
+        const int32_t last = LastBelow(dir, r);
         for (int32_t j = r; j < last; ++j) {
-            shownAt[size_t(std::clamp<int>(RowAt(j).Depth, 0, 32))] = RowAt(j).Visible && RowAt(j).Open;
-            RowRef(j + 1).Visible = shownAt[size_t(std::clamp<int>(RowAt(j + 1).Depth - 1, 0, 32))];
+            shownAt[size_t(std::clamp<int>(RowAt(dir, j).Depth, 0, 32))] = RowAt(dir, j).Visible && RowAt(dir, j).Open;
+            RowRef(dir, j + 1).Visible = shownAt[size_t(std::clamp<int>(RowAt(dir, j + 1).Depth - 1, 0, 32))];
         }
         click.ShowMax = last;
     } else {
         row.Marked = !row.Marked;
-        UnmarkAncestors(r);
+        UnmarkAncestors(dir, r);
         anchor = r;
         click.ShowMax = 0;
     }
@@ -248,9 +251,9 @@ ChapClick IconClick(int32_t r, int32_t& anchor) {
 }
 }  // namespace
 
-int32_t ChapDirRowAt(double y) {
-    for (const ChapDirHit& hit : CurrentChapters().Hits) {
-        const ChapDirRow& row = RowAt(hit.Row);
+int32_t ChapDirRowAt(const ChapterDirectory& dir, double y) {
+    for (const ChapDirHit& hit : dir.Hits) {
+        const ChapDirRow& row = RowAt(dir, hit.Row);
         const DirStyleRec& style = ChapRowStyle(row.Depth);
         const int32_t dy = RoundEven(y - row.DrawY);
         if (dy + style.SpaceAbove > 0 && dy < style.RowHeight) return hit.Row;
@@ -258,34 +261,35 @@ int32_t ChapDirRowAt(double y) {
     return 0;
 }
 
-ChapClick ChapDirMouseRules(double x, double y, int shift, const ChapDirLayout& layout, int32_t& anchor) {
+ChapClick ChapDirMouseRules(ChapterDirectory& dir, double x, double y, int shift, const ChapDirLayout& layout,
+                            int32_t& anchor) {
     ChapClick click;
-    for (const ChapDirHit& hit : CurrentChapters().Hits) {
+    for (const ChapDirHit& hit : dir.Hits) {
         const int32_t r = hit.Row;
         const int32_t b = RoundEven(x - hit.X), c = RoundEven(y - hit.Y);
-        if (b > 0 && b < 20 && c > 0 && c < 15) return IconClick(r, anchor);
-        const ChapDirRow& row = RowAt(r);
+        if (b > 0 && b < 20 && c > 0 && c < 15) return IconClick(dir, r, anchor);
+        const ChapDirRow& row = RowAt(dir, r);
         const DirStyleRec& style = ChapRowStyle(row.Depth);
         const int32_t dy = RoundEven(y - row.DrawY);
         if (!(x >= layout.NameLeft && b <= 24) && dy + style.SpaceAbove > 0 && dy < style.RowHeight) {
             const bool value = !row.Marked;
             click.What = ChapClick::Row;
-            if (shift == 1 && anchor > 0 && anchor <= CurrentChapters().Count && r != anchor) {
+            if (shift == 1 && anchor > 0 && anchor <= dir.Count && r != anchor) {
                 const int32_t m = std::min(r, anchor), o = std::max(r, anchor);
-                const int lowest = std::min(RowAt(m).Depth, RowAt(o).Depth);
+                const int lowest = std::min(RowAt(dir, m).Depth, RowAt(dir, o).Depth);
                 for (int32_t j = m; j <= o; ++j)
-                    if (RowAt(j).Depth < lowest) {
+                    if (RowAt(dir, j).Depth < lowest) {
                         Sound(1);
                         click.What = ChapClick::Refused;
                         return click;
                     }
-                for (int32_t j = m; j <= o; ++j) RowRef(j).Marked = value;
-                MarkWithSubRows(o, value);
-                MarkWithSubRows(m, value);
+                for (int32_t j = m; j <= o; ++j) RowRef(dir, j).Marked = value;
+                MarkWithSubRows(dir, o, value);
+                MarkWithSubRows(dir, m, value);
             } else {
-                MarkWithSubRows(r, value);
+                MarkWithSubRows(dir, r, value);
             }
-            UnmarkAncestors(r);
+            UnmarkAncestors(dir, r);
             anchor = r;
             return click;
         }
@@ -293,7 +297,7 @@ ChapClick ChapDirMouseRules(double x, double y, int shift, const ChapDirLayout& 
     return click;
 }
 
-int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& layout) {
+int32_t DrawChapDir(ChapterDirectory& dir, PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& layout) {
     int k = 0;
     for (int t = 0; t < 5; ++t)
         if (o.StatModes[size_t(t)] >= 1) ++k;
@@ -301,22 +305,22 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
     const int32_t oldWidth = layout.NameWidth;
     layout = CalcChapDirLayout(S, k, o.StatsLeft);
     if (layout.NameWidth != oldWidth || oldWidth < 0)
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) RowRef(r).FitLen = -1;
+        for (int32_t r = 1; r <= dir.Count; ++r) RowRef(dir, r).FitLen = -1;
 
-    const int32_t first = ChapShownRow(std::max(1, o.TopIndex));
+    const int32_t first = ChapShownRow(dir, std::max(1, o.TopIndex));
     pic.Cls();
-    CurrentChapters().Hits.clear();
+    dir.Hits.clear();
     if (first == 0) return 0;
-    const int32_t top = RowAt(first).PosY;
+    const int32_t top = RowAt(dir, first).PosY;
     const int32_t bottom = RoundEven(pic.ScaleHeight() + top);
     const QString mark = ChapShortMark();
-    const ChapRowMeasure& measure = CurrentChapters().TextMeasure;
+    const ChapRowMeasure& measure = dir.TextMeasure;
 
     QPainter painter(&pic.Image());
     const std::array<QImage, 3>& icons = ChapIcons();
     int32_t drawn = 0;
-    for (int32_t r = first; r <= CurrentChapters().Count && RowAt(r).PosY <= bottom; ++r) {
-        ChapDirRow& row = RowRef(r);
+    for (int32_t r = first; r <= dir.Count && RowAt(dir, r).PosY <= bottom; ++r) {
+        ChapDirRow& row = RowRef(dir, r);
         if (!(o.Tutorium || row.Visible)) continue;
         const DirStyleRec& style = ChapRowStyle(row.Depth);
         const FontSpec font = StyleFont(style);
@@ -343,8 +347,8 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
 
         const int32_t iconX = layout.NameLeft + style.Indent;
         ChapDirHit hit{r, 0, 0};
-        const bool deeper = r < CurrentChapters().Count && RowAt(r + 1).Depth > row.Depth;
-        if (deeper && (o.Tutorium || RowAt(r + 1).Visible)) {
+        const bool deeper = r < dir.Count && RowAt(dir, r + 1).Depth > row.Depth;
+        if (deeper && (o.Tutorium || RowAt(dir, r + 1).Visible)) {
             painter.drawImage(iconX, row.DrawY + 2, icons[0]);
             hit = {r, iconX + 10, row.DrawY};
         } else if (deeper) {
@@ -354,7 +358,7 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
             painter.drawImage(iconX, row.DrawY, icons[2]);
             hit = {r, iconX + 16, row.DrawY - 2};
         }
-        CurrentChapters().Hits.push_back(hit);
+        dir.Hits.push_back(hit);
 
         if (k > 0) {
             FontSpec statFont = font;
@@ -363,7 +367,7 @@ int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& o, ChapDirLayout& la
             for (int t = 0; t < 5; ++t) {
                 const int mode = o.StatModes[size_t(t)];
                 if (mode < 1) continue;
-                const ChapStatCell cell = CalcChapStatCell(row, t, o.ValFromLearned);
+                const ChapStatCell cell = CalcChapStatCell(dir, row, t, o.ValFromLearned);
                 QColor cellColour = textColour;
                 if (cell.Grade > 0 && (mode == 2 || mode == 3) && gColors[size_t(GradeColorSlot(cell.Grade))] != 0) {
                     const int h = style.RowHeight - style.SpaceBelow + (mode == 3 ? 1 : 0);

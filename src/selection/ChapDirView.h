@@ -14,6 +14,7 @@
 
 class PictureBox;
 struct ChapDirRow;
+struct ChapterDirectory;
 struct DirStyleRec;
 
 // One drawn row: its number and the hot spot of its icon.
@@ -30,21 +31,21 @@ constexpr int kChapStatWidth = 45;
 DirStyleRec& ChapRowStyle(int depth);
 
 // Fills GradeLimits and AgeLimits for a strictness 0..10 (clamped).
-void CalcChapColorLimits(int16_t strictness);
+void CalcChapColorLimits(ChapterDirectory& dir, int16_t strictness);
 // The grade colour 1..5 of a percentage and of an age in days.
-int ChapGradeOfPercent(int32_t p);
-int ChapGradeOfAge(int32_t a);
+int ChapGradeOfPercent(const ChapterDirectory& dir, int32_t p);
+int ChapGradeOfAge(const ChapterDirectory& dir, int32_t a);
 
 // The size of a display style: BaseSize clamped to 6..80 (the stored value changes),
 // moved two places up the font size list per step of sizeAdd (0 small, 1 large).
 float ChapStyleSize(DirStyleRec& style, int sizeAdd);
 
 // PosY of every row and the directory's height; in the Tutorium window every row is shown.
-void CalcChapDirPos(bool blnOnTutUnit);
+void CalcChapDirPos(ChapterDirectory& dir, bool blnOnTutUnit);
 // The number of the shown row that stands k-th among the shown rows (k clamped to
 // 1..count; 0 without shown rows), and the count of shown rows.
-int32_t ChapShownRow(int32_t k);
-int32_t ChapShownCount();
+int32_t ChapShownRow(const ChapterDirectory& dir, int32_t k);
+int32_t ChapShownCount(const ChapterDirectory& dir);
 
 // The text area and the statistic columns of one drawing.
 struct ChapDirLayout {
@@ -67,7 +68,7 @@ struct ChapStatCell {
     QString Text;
     int Grade = 0;
 };
-ChapStatCell CalcChapStatCell(const ChapDirRow& row, int column, bool valFromLearned);
+ChapStatCell CalcChapStatCell(const ChapterDirectory& dir, const ChapDirRow& row, int column, bool valFromLearned);
 // The cell text as printed: preceded by Clamp(10 - 2 * length, 0, 10) blanks.
 QString ChapStatCellPrint(const QString& text);
 
@@ -77,12 +78,13 @@ struct ChapVsbPlan {
     int32_t Max = 1;
     int32_t Value = 1;
 };
-ChapVsbPlan CalcChapVsb(int32_t value, int32_t maxBefore, double scaleHeight, int32_t showMax);
+ChapVsbPlan CalcChapVsb(const ChapterDirectory& dir, int32_t value, int32_t maxBefore, double scaleHeight,
+                        int32_t showMax);
 
 // After row was unmarked, unmarks the rows that contain it.
-void UnmarkAncestors(int32_t row);
+void UnmarkAncestors(ChapterDirectory& dir, int32_t row);
 // True when the row after r is deeper.
-bool ChapHasSubRows(int32_t r);
+bool ChapHasSubRows(const ChapterDirectory& dir, int32_t r);
 
 // What a button-down on the directory did.
 struct ChapClick {
@@ -91,9 +93,10 @@ struct ChapClick {
 };
 // Applies the mouse rules for a button-down at (x, y) (pixels of the picture) with
 // the shift state; the anchor is the row last clicked (0 none).
-ChapClick ChapDirMouseRules(double x, double y, int shift, const ChapDirLayout& layout, int32_t& anchor);
+ChapClick ChapDirMouseRules(ChapterDirectory& dir, double x, double y, int shift, const ChapDirLayout& layout,
+                            int32_t& anchor);
 // The row under y among the drawn rows, 0 when none.
-int32_t ChapDirRowAt(double y);
+int32_t ChapDirRowAt(const ChapterDirectory& dir, double y);
 
 // The options a drawing reads.
 struct ChapDrawOptions {
@@ -109,7 +112,7 @@ const std::array<QImage, 3>& ChapIcons();
 // Draws the rows in view into the picture, fills the directory's hits and the rows' DrawX,
 // DrawY and FitLen; layout is recomputed (and every FitLen reset when NameWidth
 // changed). Returns the number of rows drawn.
-int32_t DrawChapDir(PictureBox& pic, const ChapDrawOptions& options, ChapDirLayout& layout);
+int32_t DrawChapDir(ChapterDirectory& dir, PictureBox& pic, const ChapDrawOptions& options, ChapDirLayout& layout);
 
 // The help line under the row at y: drawn and erased by inverting the pixels.
 void InvertChapHelpLine(PictureBox& pic, const ChapDirLayout& layout, bool statsLeft, int32_t x, int32_t y);

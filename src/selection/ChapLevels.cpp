@@ -6,35 +6,35 @@
 
 #include <new>
 
-void ClearChapLevels() {
-    for (ChapLevel& l : CurrentChapters().Levels) l = ChapLevel();
-    CurrentChapters().LevelCount = 0;
-    CurrentChapters().AutoLevel = 0;
-    CurrentChapters().CellCount = 1;
-    CurrentChapters().MatchCount = {};
+void ClearChapLevels(ChapterDirectory& dir) {
+    for (ChapLevel& l : dir.Levels) l = ChapLevel();
+    dir.LevelCount = 0;
+    dir.AutoLevel = 0;
+    dir.CellCount = 1;
+    dir.MatchCount = {};
 }
 
-bool CalcChapStrides() {
-    for (ChapLevel& l : CurrentChapters().Levels) l.Stride = 1;
+bool CalcChapStrides(ChapterDirectory& dir) {
+    for (ChapLevel& l : dir.Levels) l.Stride = 1;
     // The stride of a level is the product of the chapter numbers (0..count) of
     // the levels inside it; each step is checked before it can overflow.
     int64_t stride = 1;
-    for (int i = CurrentChapters().LevelCount; i >= 1; --i) {
-        CurrentChapters().Levels[size_t(i)].Stride = stride;
-        const int64_t width = int64_t(CurrentChapters().Levels[size_t(i)].ChapterCount) + 1;
+    for (int i = dir.LevelCount; i >= 1; --i) {
+        dir.Levels[size_t(i)].Stride = stride;
+        const int64_t width = int64_t(dir.Levels[size_t(i)].ChapterCount) + 1;
         if (width < 1 || width > kMaxChapCells || stride > kMaxChapCells / width) return false;
         stride *= width;
     }
-    CurrentChapters().CellCount = stride;
+    dir.CellCount = stride;
     return true;
 }
 
-void EnsureMatchCapacity(int64_t n) {
+void EnsureMatchCapacity(ChapterDirectory& dir, int64_t n) {
     if (n > kMaxChapCells) RaiseError(errOutOfMemory);
     try {
-        for (std::vector<int32_t>& list : CurrentChapters().MatchList)
+        for (std::vector<int32_t>& list : dir.MatchList)
             if (int64_t(list.size()) < n) list.resize(size_t(n));
-        if (int64_t(CurrentChapters().LeafCounter.size()) < n + 1) CurrentChapters().LeafCounter.resize(size_t(n) + 1);
+        if (int64_t(dir.LeafCounter.size()) < n + 1) dir.LeafCounter.resize(size_t(n) + 1);
     } catch (const std::bad_alloc&) {
         RaiseError(errOutOfMemory);
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+struct ChapterDirectory;
+
 // Kind of an automatic level (the group field kinds are 11 to 14 of VocSchema.h).
 constexpr int16_t kKindAutoBlocks = -4;
 
@@ -33,14 +35,14 @@ struct ChapLevel {
 };
 
 // Empties the three levels: no names, kind 0, no chapters, strides 1.
-void ClearChapLevels();
+void ClearChapLevels(ChapterDirectory& dir);
 // Sets the strides of the levels and the directory's cell count; false when the cells would be
 // more than kMaxChapCells.
-bool CalcChapStrides();
+bool CalcChapStrides(ChapterDirectory& dir);
 
 // Grows the match lists and the leaf counters to at least n places each, keeping
 // their contents; never shrinks them.
-void EnsureMatchCapacity(int64_t n);
+void EnsureMatchCapacity(ChapterDirectory& dir, int64_t n);
 
 // Compares two texts by character codes: Windows-1252 codes where a character has
 // one, characters without one after all of them by their own value. Negative, 0 or

@@ -10,6 +10,7 @@
 class DbValue;
 struct ChapLevel;
 struct ChapState;
+struct ChapterDirectory;
 struct Selection;
 struct DirRestriction;
 struct VocWalkRow;
@@ -18,7 +19,7 @@ struct VocWalkRow;
 // builds the full selection: flags, the list, its count and chapter text, the rows'
 // InSelection, the saved states, then the limit. A failure on the way is reported,
 // leaves flags, list and count as they were, and returns false.
-bool ChapSelToVocSel(Selection& sel, bool countOnly, const ChapState& state);
+bool ChapSelToVocSel(ChapterDirectory& dir, Selection& sel, bool countOnly, const ChapState& state);
 
 // The marked leaves of the chapter selection (their chapter numbers per level in
 // MatchList[level][k], k = 1..count), grouped by the parent in which an automatic
@@ -38,7 +39,7 @@ struct ChapLeafPlan {
     bool keyed = false;
     std::unordered_map<int64_t, size_t> groupOf;
     std::unordered_map<int64_t, int32_t> leafOf;
-    void Build(int32_t leaves);
+    void Build(const ChapterDirectory& dir, int32_t leaves);
 };
 
 // The chapter of an entry on a link level: its number when it names one of the
@@ -55,9 +56,9 @@ bool AliasMatches(const QString& alias, const QString& text);
 // leaf when it belongs to the leaf's chapter on every level (the unnamed chapter 0
 // holding the entries without a chapter there) and, on the automatic level, its
 // place among the entries of its parent falls into the leaf's block.
-bool ChapSelTestVoc(const VocWalkRow& entry, const DirRestriction& restriction, bool restricted,
+bool ChapSelTestVoc(ChapterDirectory& dir, const VocWalkRow& entry, const DirRestriction& restriction, bool restricted,
                     const ChapLeafPlan& plan, int32_t today);
 
 // Writes the open, marked and visible states of the rows into options 15017 to
 // 15019; nothing for the Tutorium's directory.
-void SaveChapState();
+void SaveChapState(const ChapterDirectory& dir);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+struct Selection;
+
 // Operations of a change rule.
 constexpr int16_t kChangeSet = 0;  // set (texts: replace)
 constexpr int16_t kChangeAdd = 1;  // add (texts: append)
@@ -87,9 +89,9 @@ void ChangeReset(const CritState& st, ChangeState& chg);
 int16_t ChangeKeyDownTarget(const CritState& st, int16_t row, int keyCode);
 
 // The commands (cmdChangeApply_Click, cmdChangeDelete_Click, cmdChangeDouble_Click).
-// Each reads the criteria and runs a listing pass first, then acts on the entries
-// whose selection flag is set. They return the number of entries treated (0 when
-// nothing changed, also after a failure, which they report).
-int32_t ChangeApply(CritState& st, ChangeState& chg);
-int32_t ChangeDelete(CritState& st, ChangeState& chg);
-int32_t ChangeDouble(CritState& st, ChangeState& chg);
+// Each reads the criteria and runs a listing pass into the selection first, then
+// acts on the entries whose selection flag is set. They return the number of
+// entries treated (0 when nothing changed, also after a failure, which they report).
+int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg);
+int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg);

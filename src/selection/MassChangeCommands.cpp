@@ -56,9 +56,9 @@ std::vector<int32_t> FlaggedEntries() {
 
 // Reads the criteria and runs a listing pass; the entries selected after the limit,
 // or nothing when the pass failed (it reported why).
-std::optional<std::vector<int32_t>> SelectEntries(CritState& st) {
+std::optional<std::vector<int32_t>> SelectEntries(Selection& sel, CritState& st) {
     FilterRead(st);
-    if (!EvalCriteria(CurrentSelection(), st, true)) return std::nullopt;
+    if (!EvalCriteria(sel, st, true)) return std::nullopt;
     LoadMaxVocNr();
     return FlaggedEntries();
 }
@@ -270,9 +270,9 @@ bool AskAbout(int32_t n, int32_t records, const QString& title, const QString& a
 }
 
 // The entries to delete or copy, after the checks shared by both commands.
-std::optional<std::vector<int32_t>> EntriesToTreat(CritState& st) {
+std::optional<std::vector<int32_t>> EntriesToTreat(Selection& sel, CritState& st) {
     CountVocs();
-    const std::optional<std::vector<int32_t>> entries = SelectEntries(st);
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(sel, st);
     if (!entries) return std::nullopt;
     if (entries->empty()) {
         MsgBox(CurrentVocFile().Count > 0
@@ -291,7 +291,7 @@ void ReportCommandFailure(const QString& text, const RunTimeError& e) {
 
 }  // namespace
 
-int32_t ChangeApply(CritState& st, ChangeState& chg) {
+int32_t ChangeApply(Selection& sel, CritState& st, ChangeState& chg) {
     static const QString kProcName = QStringLiteral("frmFilter.cmdChangeApply_Click");
     chg.FocusRow = 0;
     const int32_t today = CLng(TodayDayNumber()) * kUnitsPerDay;
@@ -319,7 +319,7 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
             if (st.Row(i).Kind == kCritDate || st.Row(i).Kind == kCritAge) chg.FocusRow = i;
         return 0;
     }
-    const std::optional<std::vector<int32_t>> entries = SelectEntries(st);
+    const std::optional<std::vector<int32_t>> entries = SelectEntries(sel, st);
     if (!entries) return 0;
     if (entries->empty()) {
         MsgBox(NoMatchText());
@@ -365,7 +365,7 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
         return 0;
     }
     if (personalCount > 0) {
-        CurrentSelection().dirReady = false;
+        sel.dirReady = false;
         SaveVocList();
     }
     if (fieldCount > 0) SetFiChangeTime();
@@ -377,8 +377,8 @@ int32_t ChangeApply(CritState& st, ChangeState& chg) {
     return count;
 }
 
-int32_t ChangeDelete(CritState& st, ChangeState& chg) {
-    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(st);
+int32_t ChangeDelete(Selection& sel, CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(sel, st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
     if (!AskAbout(n, CurrentVocFile().Count, LocText(QStringLiteral("Vokabeln löschen§fc1067§")),
@@ -433,8 +433,8 @@ int32_t ChangeDelete(CritState& st, ChangeState& chg) {
     return count;
 }
 
-int32_t ChangeDouble(CritState& st, ChangeState& chg) {
-    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(st);
+int32_t ChangeDouble(Selection& sel, CritState& st, ChangeState& chg) {
+    const std::optional<std::vector<int32_t>> entries = EntriesToTreat(sel, st);
     if (!entries) return 0;
     const int32_t n = int32_t(entries->size());
     if (!AskAbout(n, CurrentVocFile().Count, LocText(QStringLiteral("Vokabeln verdoppeln§fc1074§")),

@@ -65,7 +65,7 @@ QString CallerFormName(const QString& word) {
 
 frmFilter& frmFilter::Default() {
     if (!gFilterForm) {
-        gFilterForm = new frmFilter();
+        gFilterForm = new frmFilter(CurrentChapters(), CurrentSelection());
         gFilterForm->Form_Load();
     }
     return *gFilterForm;
@@ -82,7 +82,7 @@ int frmFilter::UserLevel() const { return std::clamp<int>(GetOptInt(FilterOpt::U
 int32_t frmFilter::ClientWidthTwips() const { return MainWindow() ? MainScaleWidth() : 0; }
 
 void frmFilter::Form_Load() {
-    CurrentChapters().Hits.clear();
+    chapters_.Hits.clear();
     LocForm(this);
     if (MainWindow()) {
         if (selection_.filterCaller == kCallerEditor) CenterInMdi(this);
@@ -171,7 +171,7 @@ void frmFilter::Form_Activate() {
         else MoveTwips(this, client - TwipsWidth(this), TwipsTop(this));
     }
     repaint();
-    CurrentChapters().Busy = false;
+    chapters_.Busy = false;
     helpLineX_ = helpLineY_ = 0;
     mouseUpSeen_ = false;
     if (selection_.filterCaller == kCallerEditor) {
@@ -236,7 +236,7 @@ void frmFilter::OptionsGet() {
     SetOptLong(FilterOpt::LimitDefault, limit);
 }
 
-void frmFilter::SaveChapState() { ::SaveChapState(); }
+void frmFilter::SaveChapState() { ::SaveChapState(chapters_); }
 
 ChapState& frmFilter::ReadChapState() {
     chap_.LimitRow = int16_t(cboLimitCrit->currentIndex());
@@ -277,7 +277,7 @@ void frmFilter::cmdOK_Click() {
         if (!CriteriaShown()) {
             // A failed selection is reported by the engine; the previous selection
             // stays and so does the window.
-            if (!ChapSelToVocSel(selection_, false, ReadChapState())) return;
+            if (!ChapSelToVocSel(chapters_, selection_, false, ReadChapState())) return;
             SaveFi();
         } else {
             FilterRead(ReadCritState());
@@ -292,8 +292,7 @@ void frmFilter::cmdOK_Click() {
     SetOptLong(FilterOpt::LastSelCount, count);
     if (selection_.filterCaller == kCallerMenu && count == 0) {
         bool anyMarked = false;
-        for (int32_t r = 1; r <= CurrentChapters().Count && !anyMarked; ++r)
-            anyMarked = CurrentChapters().Rows[size_t(r)].Marked;
+        for (int32_t r = 1; r <= chapters_.Count && !anyMarked; ++r) anyMarked = chapters_.Rows[size_t(r)].Marked;
         const int row = cboLimitCrit->currentIndex();
         QString text;
         if (CriteriaShown())

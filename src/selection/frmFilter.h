@@ -123,7 +123,7 @@ public:
     // bottom frame's rows need in the window's font when that is more.
     int frameWidth_ = 0;
     // The caller is the editor and asked for a mass change.
-    static bool ChangeModeOn();
+    bool ChangeModeOn() const;
     void cmdChangeApply_Click();
     void cmdChangeDelete_Click();
     void cmdChangeDouble_Click();
@@ -255,7 +255,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    explicit frmFilter(QWidget* parent = nullptr);
+    frmFilter(ChapterDirectory& chapters, Selection& selection, QWidget* parent = nullptr);
     void Form_Load();
     void BuildDirFrame();
     void BuildOptionsFrame();
@@ -279,9 +279,12 @@ private:
     void Form_Resize();
 
     ChapState chap_;
+    // The chapter directory this window builds and shows; the Tutorium's lesson
+    // window shows the same rows.
+    ChapterDirectory& chapters_;
     // The selection this window makes, and whether its criteria panel is prepared
     // for this showing.
-    Selection& selection_ = CurrentSelection();
+    Selection& selection_;
     bool critReady_ = false;
     CritState crit_;
     ChapDirLayout layout_;

@@ -60,7 +60,8 @@ QLineEdit* Box(QWidget* parent, const QString& name, const QString& text) {
 
 }  // namespace
 
-frmFilter::frmFilter(QWidget* parent) : QWidget(parent) {
+frmFilter::frmFilter(ChapterDirectory& chapters, Selection& selection, QWidget* parent)
+    : QWidget(parent), chapters_(chapters), selection_(selection) {
     setObjectName("frmFilter");
     setWindowTitle(QStringLiteral("Vokabelauswahl"));
     resize(kStripWidth + 2 + kFrameWidth + 2, 560);

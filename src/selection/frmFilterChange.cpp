@@ -28,8 +28,8 @@ constexpr int kChangeHelpWidth = 427;
 constexpr int kHelpWidth = 312;
 }  // namespace
 
-bool frmFilter::ChangeModeOn() {
-    return CurrentSelection().filterCaller == QStringLiteral("DBEdit") && CurrentSelection().filterChangeMode;
+bool frmFilter::ChangeModeOn() const {
+    return selection_.filterCaller == QStringLiteral("DBEdit") && selection_.filterChangeMode;
 }
 
 void frmFilter::BuildChangeFrame() {
@@ -148,17 +148,17 @@ void frmFilter::AfterChangeCommand(int32_t treated) {
 
 void frmFilter::cmdChangeApply_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeApply(ReadCritState(), chg_));
+    AfterChangeCommand(ChangeApply(selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeDelete_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeDelete(ReadCritState(), chg_));
+    AfterChangeCommand(ChangeDelete(selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeDouble_Click() {
     ReadChangeState();
-    AfterChangeCommand(ChangeDouble(ReadCritState(), chg_));
+    AfterChangeCommand(ChangeDouble(selection_, ReadCritState(), chg_));
 }
 
 void frmFilter::cmdChangeReset_Click() {

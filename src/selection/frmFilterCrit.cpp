@@ -263,14 +263,14 @@ void frmFilter::cmdSelAll_Click() {
         CountNow(1);
         return;
     }
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) CurrentChapters().Rows[size_t(r)].Marked = true;
+    for (int32_t r = 1; r <= chapters_.Count; ++r) chapters_.Rows[size_t(r)].Marked = true;
     chapMarksTouched_ = true;
     ChapDirShow(false);
 }
 
 void frmFilter::cmdSelNothing_Click() {
     if (!CriteriaShown()) {
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) CurrentChapters().Rows[size_t(r)].Marked = false;
+        for (int32_t r = 1; r <= chapters_.Count; ++r) chapters_.Rows[size_t(r)].Marked = false;
         chapMarksTouched_ = true;
         ChapDirShow(false);
         return;

@@ -28,8 +28,8 @@
 
 void frmFilter::ChapDirCallCreate() {
     chapMarksTouched_ = true;
-    ::ChapDirCallCreate(ReadChapState());
-    CalcChapDirPos(false);
+    ::ChapDirCallCreate(chapters_, ReadChapState());
+    CalcChapDirPos(chapters_, false);
     builtBounds_ = RestrictionBounds();
 }
 
@@ -44,14 +44,14 @@ void frmFilter::SetTutDirTarget(PictureBox* picture, QScrollBar* scrollBar) {
 }
 
 void frmFilter::ChapDirShow(bool blnOnTutUnit) {
-    if (CurrentChapters().Busy) return;
+    if (chapters_.Busy) return;
     PictureBox* pic = blnOnTutUnit ? tutDirPic_.data() : picChapDir;
     QScrollBar* vsb = blnOnTutUnit ? tutDirVsb_.data() : vsbChapDir;
     if (!pic || !vsb) return;
     // The Tutorium builds its own directory in the same rows.
     if (blnOnTutUnit) chapMarksTouched_ = true;
-    CurrentChapters().Busy = true;
-    if (CurrentChapters().Count == 0) {
+    chapters_.Busy = true;
+    if (chapters_.Count == 0) {
         pic->Cls();
         pic->Refresh();
         // The count and the headings belong to this window's own directory.
@@ -59,7 +59,7 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
             SetLblSel(QStringLiteral("0"));
             for (QLabel* l : lblColumn) l->hide();
         }
-        CurrentChapters().Busy = false;
+        chapters_.Busy = false;
         return;
     }
     ChapDrawOptions o;
@@ -69,9 +69,9 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     o.Tutorium = blnOnTutUnit;
     o.TopIndex = vsb->isHidden() ? 1 : vsb->value();
     ChapDirLayout& layout = blnOnTutUnit ? tutLayout_ : layout_;
-    layout.NameWidth = CurrentChapters().NameWidth;
-    const int32_t drawn = DrawChapDir(*pic, o, layout);
-    CurrentChapters().NameWidth = layout.NameWidth;
+    layout.NameWidth = chapters_.NameWidth;
+    const int32_t drawn = DrawChapDir(chapters_, *pic, o, layout);
+    chapters_.NameWidth = layout.NameWidth;
 
     if (!blnOnTutUnit) {
         // The headings of the shown columns, centred over them.
@@ -97,7 +97,7 @@ void frmFilter::ChapDirShow(bool blnOnTutUnit) {
     }
     // The Tutorium's directory marks no row, so there is nothing to count there.
     if (!blnOnTutUnit) CountChapSel(1);
-    CurrentChapters().Busy = false;
+    chapters_.Busy = false;
 }
 
 void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
@@ -107,7 +107,7 @@ void frmFilter::RefreshVsb(bool blnOnTutUnit, int32_t ShowMax) {
     const bool was = SuppressEvents();
     SetSuppress(true);
     const ChapVsbPlan plan =
-        CalcChapVsb(vsb->isHidden() ? 1 : vsb->value(), vsb->maximum(), pic->ScaleHeight(), ShowMax);
+        CalcChapVsb(chapters_, vsb->isHidden() ? 1 : vsb->value(), vsb->maximum(), pic->ScaleHeight(), ShowMax);
     if (!plan.Visible) {
         vsb->setValue(1);
         vsb->hide();
@@ -127,26 +127,26 @@ void frmFilter::CountChapSel(int mode) {
     // Every drawing asks (mode 1). A scroll changes no mark: the rows are compared
     // only after something that may have changed them, and then the comparison stops
     // at the first changed row and makes nothing.
-    const size_t rows = size_t(std::max(CurrentChapters().Count, 0));
+    const size_t rows = size_t(std::max(chapters_.Count, 0));
     if (mode == 1 && !chapMarksTouched_ && chapSelPattern_.size() == rows) return;
     chapMarksTouched_ = false;
     bool same = mode == 1 && chapSelPattern_.size() == rows;
-    for (size_t r = 1; same && r <= rows; ++r) same = (chapSelPattern_[r - 1] != 0) == CurrentChapters().Rows[r].Marked;
+    for (size_t r = 1; same && r <= rows; ++r) same = (chapSelPattern_[r - 1] != 0) == chapters_.Rows[r].Marked;
     if (same) return;
     chapSelPattern_.resize(rows);
-    for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = CurrentChapters().Rows[r].Marked ? 1 : 0;
-    ChapSelToVocSel(selection_, true, ReadChapState());
+    for (size_t r = 1; r <= rows; ++r) chapSelPattern_[r - 1] = chapters_.Rows[r].Marked ? 1 : 0;
+    ChapSelToVocSel(chapters_, selection_, true, ReadChapState());
     SetLblSel(QString::number(selection_.chapCount));
 }
 
 void frmFilter::vsbChapDir_Change() {
-    if (SuppressEvents() || CurrentChapters().Busy) return;
+    if (SuppressEvents() || chapters_.Busy) return;
     helpLineX_ = helpLineY_ = 0;
     ChapDirShow(false);
 }
 
 void frmFilter::picChapDir_MouseDown(int, int shift, double x, double y) {
-    if (CurrentChapters().Count == 0) {
+    if (chapters_.Count == 0) {
         if (chap_.RebuildPending) {
             MouseBusyScope busy;
             ChapDirCallCreate();
@@ -157,27 +157,27 @@ void frmFilter::picChapDir_MouseDown(int, int shift, double x, double y) {
         return;
     }
     chapMarksTouched_ = true;
-    const ChapClick click = ChapDirMouseRules(x, y, shift, layout_, chapAnchor_);
+    const ChapClick click = ChapDirMouseRules(chapters_, x, y, shift, layout_, chapAnchor_);
     if (click.What == ChapClick::Icon) {
-        CalcChapDirPos(false);
+        CalcChapDirPos(chapters_, false);
         RefreshVsb(false, click.ShowMax);
         ChapDirShow(false);
     } else if (click.What == ChapClick::Row) {
-        CalcChapDirPos(false);
+        CalcChapDirPos(chapters_, false);
         RefreshVsb(false, -1);
         ChapDirShow(false);
     }
 }
 
 void frmFilter::picChapDir_MouseMove(int button, int shift, double x, double y) {
-    if (CurrentChapters().Count == 0) return;
+    if (chapters_.Count == 0) return;
     const bool statsLeft = IsChecked(chkStatsLeft);
-    const int32_t r = IsChecked(chkChapUnderline) ? ChapDirRowAt(y) : 0;
+    const int32_t r = IsChecked(chkChapUnderline) ? ChapDirRowAt(chapters_, y) : 0;
     if (r == 0) {
         EraseHelpLine();
         return;
     }
-    const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+    const ChapDirRow& row = chapters_.Rows[size_t(r)];
     picChapDir->SetToolTipText(row.FitLen >= 0 && row.FitLen < row.Text.size() ? row.Text : QString());
     const DirStyleRec& style = ChapRowStyle(row.Depth);
     const int32_t lineY = row.DrawY + style.RowHeight - style.SpaceBelow - 1;
@@ -192,7 +192,7 @@ void frmFilter::picChapDir_MouseMove(int button, int shift, double x, double y) 
 void frmFilter::picChapDir_MouseUp() { mouseUpSeen_ = true; }
 
 void frmFilter::EraseHelpLine() {
-    if (helpLineY_ != 0 && CurrentChapters().Count > 0)
+    if (helpLineY_ != 0 && chapters_.Count > 0)
         InvertChapHelpLine(*picChapDir, layout_, IsChecked(chkStatsLeft), helpLineX_, helpLineY_);
     helpLineX_ = helpLineY_ = 0;
 }

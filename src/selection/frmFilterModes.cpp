@@ -90,7 +90,7 @@ void frmFilter::SetLevel(bool activating) {
     // limit ("davon: Die ersten 10") are the learner's selection, not a display
     // option, so they are kept first and come back with the rebuilt directory.
     if (!activating) {
-        ::SaveChapState();
+        ::SaveChapState(chapters_);
         SetOptInt(FilterOpt::FiLimitCrit, int16_t(cboLimitCrit->currentIndex()));
         SetOptLong(FilterOpt::FiLimit, int32_t(std::clamp(LeadingNumber(txtLimit->text()), 0.0, 2147483647.0)));
     }
@@ -182,8 +182,8 @@ void frmFilter::chkOptions_Click() {
     }
     f3dOptions->hide();
     optionsOpen_ = false;
-    if (CurrentChapters().Count > 0) {
-        CurrentChapters().NameWidth = -1;
+    if (chapters_.Count > 0) {
+        chapters_.NameWidth = -1;
         ChapDirShow(false);
     }
 }

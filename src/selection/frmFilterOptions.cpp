@@ -78,7 +78,7 @@ void frmFilter::ExecOptions() {
         const double height = TextHeight(font, TextDevice{&frmTest::Default().picDummy->Image(), 0});
         style.RowHeight = int32_t(std::nearbyint(height + style.SpaceAbove + style.SpaceBelow));
     }
-    CalcChapColorLimits(int16_t(hsbColorScale->value()));
+    CalcChapColorLimits(chapters_, int16_t(hsbColorScale->value()));
     const bool above1 = UserLevel() > 1;
     f3dFurtherFilter2->setVisible(above1 && cboFurtherFilter->currentIndex() == 1);
     f3dFurtherFilter1->setVisible(above1 && cboFurtherFilter->currentIndex() == 2);
@@ -121,11 +121,11 @@ void frmFilter::FitColumnHeadings() {
 }
 
 void frmFilter::DrawColorScale() {
-    CalcChapColorLimits(int16_t(hsbColorScale->value()));
+    CalcChapColorLimits(chapters_, int16_t(hsbColorScale->value()));
     const double W = picColSc->ScaleWidth(), H = picColSc->ScaleHeight();
     picColSc->Cls();
     for (int i = 1; i <= 5; ++i)
-        picColSc->FillBox(0, 0, CurrentChapters().GradeLimits[size_t(i - 1)] / 100.0 * W, H,
+        picColSc->FillBox(0, 0, chapters_.GradeLimits[size_t(i - 1)] / 100.0 * W, H,
                           gColors[size_t(GradeColorSlot(i))]);
     QPainter p(&picColSc->Image());
     p.setPen(Qt::black);
@@ -138,7 +138,7 @@ void frmFilter::DrawColorScale() {
 }
 
 void frmFilter::ShowRecalcNotice() {
-    CurrentChapters().Count = 0;
+    chapters_.Count = 0;
     picChapDir->Cls();
     FontSpec font;
     font.Name = QStringLiteral("MS Sans Serif");
@@ -165,7 +165,7 @@ void frmFilter::cboFurtherFilter_Click() {
     f3dFurtherFilter2->setVisible(above1 && cboFurtherFilter->currentIndex() == 1);
     f3dFurtherFilter1->setVisible(above1 && cboFurtherFilter->currentIndex() == 2);
     lblTitle->setVisible(f3dChapter->isHidden() && f3dFurtherFilter1->isHidden() && f3dFurtherFilter2->isHidden());
-    CurrentChapters().Count = 0;
+    chapters_.Count = 0;
     selection_.dirReady = false;
 }
 
@@ -192,7 +192,7 @@ void frmFilter::NumBoxValidate(QLineEdit* box) {
     // A box left with the bounds the directory was built with changes nothing: the
     // directory and the chapters marked in it stay, and the click that left the
     // box (often one on a chapter) acts on them. Emptying it here would lose both.
-    if (CurrentChapters().Count > 0 && !chap_.RebuildPending && RestrictionBounds() == builtBounds_) return;
+    if (chapters_.Count > 0 && !chap_.RebuildPending && RestrictionBounds() == builtBounds_) return;
     ShowRecalcNotice();
 }
 

@@ -542,7 +542,7 @@ TEST_F(RoadTest, AWholeChapterLearnedUntilTheLessonEnds) {
     for (int t = 0; t < 5; ++t) {
         if (sel.cboStats[size_t(t)]->currentIndex() < 1) continue;
         ++shown;
-        EXPECT_EQ(CalcChapStatCell(row, t, valFromLearned).Text, cells[size_t(t)]) << t;
+        EXPECT_EQ(CalcChapStatCell(CurrentChapters(), row, t, valFromLearned).Text, cells[size_t(t)]) << t;
         EXPECT_TRUE(sel.lblColumn[size_t(t)]->isVisible()) << t;
     }
     EXPECT_GE(shown, 1);

@@ -32,7 +32,7 @@ TEST_F(ChapCountTest, ThreeEntriesGiveTheCellBytesOfTheFileFormat) {
         "96000000"
         "0A000000");
     EXPECT_EQ(CellFileBytes().left(16), cell0);
-    const ChapDirRow& row = CurrentChapters().Rows[1];
+    const ChapDirRow& row = dir_.Rows[1];
     EXPECT_EQ(row.EntryCount, 3);
     EXPECT_EQ(row.LearnedCount, 2);
     EXPECT_EQ(row.ValueSum, 150);
@@ -56,9 +56,9 @@ TEST_F(ChapCountTest, AgeSumCountsOnlyLearnedEntries) {
     Learn(AddEntry(), 0, 30);
     Learn(AddEntry(), 50, 10);
     Build(QString());
-    ASSERT_EQ(CurrentChapters().Count, 1);
-    EXPECT_EQ(CurrentChapters().Rows[1].LearnedCount, 1);
-    EXPECT_EQ(CurrentChapters().Rows[1].AgeSum, 10);
+    ASSERT_EQ(dir_.Count, 1);
+    EXPECT_EQ(dir_.Rows[1].LearnedCount, 1);
+    EXPECT_EQ(dir_.Rows[1].AgeSum, 10);
 }
 
 TEST_F(ChapCountTest, RestrictionKeepsAndDropsEntries) {
@@ -77,7 +77,7 @@ TEST_F(ChapCountTest, RestrictionKeepsAndDropsEntries) {
     };
     for (const Case& c : cases) {
         Build(QString(), c.valFrom, c.valTo, c.ageFrom, c.ageTo);
-        EXPECT_EQ(CurrentChapters().Count > 0 ? CurrentChapters().Rows[1].EntryCount : 0, c.entries)
+        EXPECT_EQ(dir_.Count > 0 ? dir_.Rows[1].EntryCount : 0, c.entries)
             << c.valFrom << "-" << c.valTo << " / " << c.ageFrom << "-" << c.ageTo;
     }
 }
@@ -89,18 +89,17 @@ TEST_F(ChapCountTest, BlocksOfTwentyOverFortyFiveEntries) {
     Build(QStringLiteral("[*Group-20]"), 1);
     EXPECT_EQ(RowTexts(), (QStringList{"Lektion 1", "Lektion 2", "Lektion 3"}));
     std::vector<int32_t> counts;
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        counts.push_back(CurrentChapters().Rows[size_t(r)].EntryCount);
+    for (int32_t r = 1; r <= dir_.Count; ++r) counts.push_back(dir_.Rows[size_t(r)].EntryCount);
     EXPECT_EQ(counts, (std::vector<int32_t>{20, 20, 5}));
 }
 
 // The members of block 2 after a build in the file's entry order.
 std::vector<int32_t> BlockTwoMembers(ChapterDirectory& chapters, Selection& sel, ChapState& state) {
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-10]"));
-    ChapDirCallCreate(state);
+    ChapDirCallCreate(chapters, state);
     for (int32_t r = 1; r <= chapters.Count; ++r)
         chapters.Rows[size_t(r)].Marked = chapters.Rows[size_t(r)].Text == "Lektion 2";
-    EXPECT_TRUE(ChapSelToVocSel(sel, false, state));
+    EXPECT_TRUE(ChapSelToVocSel(chapters, sel, false, state));
     std::vector<int32_t> out;
     for (int32_t i = 1; i <= sel.count; ++i) out.push_back(sel.list[i]);
     return out;
@@ -109,12 +108,12 @@ std::vector<int32_t> BlockTwoMembers(ChapterDirectory& chapters, Selection& sel,
 TEST_F(ChapCountTest, ShuffledOrderGivesTheSameBlocksInEveryBuild) {
     AddPlainEntries(30);
     SetOptInt(Opt_FilterSort, 2);
-    const std::vector<int32_t> first = BlockTwoMembers(*chapters_, sel_, state_);
-    const std::vector<int32_t> second = BlockTwoMembers(*chapters_, sel_, state_);
+    const std::vector<int32_t> first = BlockTwoMembers(dir_, sel_, state_);
+    const std::vector<int32_t> second = BlockTwoMembers(dir_, sel_, state_);
     ASSERT_EQ(first.size(), 10u);
     EXPECT_EQ(first, second);
     SetOptInt(Opt_FilterSort, 0);
-    const std::vector<int32_t> keyOrder = BlockTwoMembers(*chapters_, sel_, state_);
+    const std::vector<int32_t> keyOrder = BlockTwoMembers(dir_, sel_, state_);
     EXPECT_EQ(keyOrder, (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_NE(first, keyOrder);
 }
@@ -171,8 +170,8 @@ TEST_F(ChapCountTest, RangesAndAliasesOfTheListTables) {
         AddEntry({{c.field, c.value}});
         Build(c.level);
         QStringList counted;
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-            if (CurrentChapters().Rows[size_t(r)].EntryCount > 0) counted << CurrentChapters().Rows[size_t(r)].Text;
+        for (int32_t r = 1; r <= dir_.Count; ++r)
+            if (dir_.Rows[size_t(r)].EntryCount > 0) counted << dir_.Rows[size_t(r)].Text;
         EXPECT_EQ(counted, c.rows) << qPrintable(c.level) << " " << qPrintable(NullToStr(c.value));
     }
 }
@@ -227,11 +226,11 @@ TEST_F(ChapCountTest, ALinkPlantedAsTheCellFileIsNotFollowed) {
     prg_.write("victim.dat", "keep");
     ASSERT_TRUE(QFile::link(victim, ChapDirFilePath()));
     Build(QString());
-    EXPECT_EQ(CurrentChapters().Count, 0);
+    EXPECT_EQ(dir_.Count, 0);
     EXPECT_EQ(prg_.read("victim.dat"), QByteArray("keep"));
     QFile::remove(ChapDirFilePath());
     Build(QString());
-    EXPECT_EQ(CurrentChapters().Count, 1);
+    EXPECT_EQ(dir_.Count, 1);
     EXPECT_FALSE(QFileInfo(ChapDirFilePath()).isSymLink());
 }
 
@@ -249,7 +248,7 @@ TEST_F(ChapCountTest, ATempFolderLinkedOutOfTheUsersFolderGetsNoCellFile) {
     ASSERT_TRUE(QFile::link(outside.path(), userFolder + "Temp"));
     session_.User().TempPath = userFolder + "Temp/";
     Build(QString());
-    EXPECT_EQ(CurrentChapters().Count, 0);
+    EXPECT_EQ(dir_.Count, 0);
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 

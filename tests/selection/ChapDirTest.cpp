@@ -55,7 +55,7 @@ TEST_F(ChapDirTest, AutomaticBlocksMakeRowsAndGroupsOfTen) {
             EXPECT_GE(at, 0) << qPrintable(r);
         }
         EXPECT_EQ(rows.last(), c.lastRow);
-        EXPECT_EQ(CurrentChapters().Rows[size_t(CurrentChapters().Count) + 1].Depth, -1);
+        EXPECT_EQ(dir_.Rows[size_t(dir_.Count) + 1].Depth, -1);
     }
 }
 
@@ -90,8 +90,8 @@ TEST_F(ChapDirTest, ChapterPathsShareTheirLeadingRows) {
     EXPECT_EQ(RowTexts(), (QStringList{"Grammatik", "Verben", "Nomen", "A", "(unbenannt)", "B", "(unbenannt)",
                                        "(unbenannt)", "Wortschatz", "(unbenannt)"}));
     EXPECT_EQ(DepthKey(), "0110120000");
-    EXPECT_EQ(CurrentChapters().Rows[3].ChapterNo[0], 2);
-    EXPECT_EQ(CurrentChapters().Rows[10].ChapterNo[0], 0);
+    EXPECT_EQ(dir_.Rows[3].ChapterNo[0], 2);
+    EXPECT_EQ(dir_.Rows[10].ChapterNo[0], 0);
     Build(QStringLiteral("{Kapitel.[Kapitel]}"), 0, 100, 0, 9999, false, true);
     EXPECT_EQ(RowTexts().mid(0, 3), (QStringList{"Kapitel 1", "Kapitel 2", "Kapitel 3"}));
     EXPECT_EQ(RowTexts().last(), "Kapitel 0");
@@ -105,10 +105,10 @@ TEST_F(ChapDirTest, BlocksAreNumberedWithinEachChapter) {
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(RowTexts(),
               (QStringList{"Eins", "Lektion 1", "Lektion 2", "Lektion 3", "Zwei", "Lektion 1", "Lektion 2"}));
-    EXPECT_EQ(CurrentChapters().Rows[4].EntryCount, 3);
-    EXPECT_EQ(CurrentChapters().Rows[7].EntryCount, 2);
-    EXPECT_EQ(CurrentChapters().Rows[4].ChapterNo[0], 1);
-    EXPECT_EQ(CurrentChapters().Rows[4].ChapterNo[1], 3);
+    EXPECT_EQ(dir_.Rows[4].EntryCount, 3);
+    EXPECT_EQ(dir_.Rows[7].EntryCount, 2);
+    EXPECT_EQ(dir_.Rows[4].ChapterNo[0], 1);
+    EXPECT_EQ(dir_.Rows[4].ChapterNo[1], 3);
 }
 
 TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
@@ -119,27 +119,26 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     EXPECT_EQ(DepthKey(), "011011");
     EXPECT_EQ(GetOptStr(Opt_FiChapState3), "100100");
-    EXPECT_FALSE(CurrentChapters().Rows[2].Visible);
+    EXPECT_FALSE(dir_.Rows[2].Visible);
     // The learner opens "Eins" and marks its second block; the window saves that.
-    chapters_->Rows[1].Open = true;
-    for (int r = 2; r <= 3; ++r) chapters_->Rows[size_t(r)].Visible = true;
-    chapters_->Rows[3].Marked = true;
-    SaveChapState();
+    dir_.Rows[1].Open = true;
+    for (int r = 2; r <= 3; ++r) dir_.Rows[size_t(r)].Visible = true;
+    dir_.Rows[3].Marked = true;
+    SaveChapState(dir_);
 
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
-    EXPECT_TRUE(CurrentChapters().Rows[1].Open);
-    EXPECT_TRUE(CurrentChapters().Rows[3].Marked);
-    EXPECT_TRUE(CurrentChapters().Rows[3].Visible);
-    EXPECT_TRUE(CurrentChapters().Rows[4].Visible);
-    EXPECT_FALSE(CurrentChapters().Rows[5].Visible);
+    EXPECT_TRUE(dir_.Rows[1].Open);
+    EXPECT_TRUE(dir_.Rows[3].Marked);
+    EXPECT_TRUE(dir_.Rows[3].Visible);
+    EXPECT_TRUE(dir_.Rows[4].Visible);
+    EXPECT_FALSE(dir_.Rows[5].Visible);
 
     // The Tutorium's build shows everything open and leaves the options alone.
     const QString key = GetOptStr(Opt_FiChapKey), marked = GetOptStr(Opt_FiChapState2);
     for (int32_t n = 1; n <= 4; ++n) SetVocSel(n, 1);
     Build(QStringLiteral("[*Group-2]"), 0, 100, 0, 9999, true);
     EXPECT_EQ(RowTexts(), (QStringList{"Lektion 1", "Lektion 2"}));
-    EXPECT_TRUE(CurrentChapters().Rows[1].Open && CurrentChapters().Rows[2].Visible &&
-                !CurrentChapters().Rows[2].Marked);
+    EXPECT_TRUE(dir_.Rows[1].Open && dir_.Rows[2].Visible && !dir_.Rows[2].Marked);
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), key);
     EXPECT_EQ(GetOptStr(Opt_FiChapState2), marked);
 
@@ -147,13 +146,13 @@ TEST_F(ChapDirTest, SavedStatesFollowTheShapeOfTheTree) {
     Build(QStringLiteral("[*Group-10]"));
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), "000");
     EXPECT_EQ(GetOptStr(Opt_FiChapState2), "000");
-    EXPECT_FALSE(CurrentChapters().Rows[2].Marked);
+    EXPECT_FALSE(dir_.Rows[2].Marked);
 }
 
 TEST_F(ChapDirTest, NoEntriesGiveNoRowsAndKeepTheStates) {
     SetOptStr(Opt_FiChapKey, "01");
     Build(QStringLiteral("[*Group-20]"));
-    EXPECT_EQ(CurrentChapters().Count, 0);
+    EXPECT_EQ(dir_.Count, 0);
     EXPECT_EQ(GetOptStr(Opt_FiChapKey), "01");
 }
 
@@ -193,7 +192,7 @@ TEST_F(ChapDirTest, TooManyChaptersAreRefusedWithAMessage) {
 
     DialogSeam::QueueButton(vbOK);
     Build(QStringLiteral("{Kapitel.[Kapitel]}"));
-    EXPECT_EQ(CurrentChapters().Count, 0);
+    EXPECT_EQ(dir_.Count, 0);
     QStringList shown = TakeShown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("Ebenen")) << qPrintable(shown[0]);
@@ -209,7 +208,7 @@ TEST_F(ChapDirTest, TooManyChaptersAreRefusedWithAMessage) {
     MakeCategory(QStringLiteral("Stufe"), kKindLink, {{20, "z", {}, {}}});
     DialogSeam::QueueButton(vbOK);
     Build(QStringLiteral("{Thema.[Thema]}{Teil.[Teil]}{Stufe.[Stufe]}"));
-    EXPECT_EQ(CurrentChapters().Count, 0);
+    EXPECT_EQ(dir_.Count, 0);
     EXPECT_EQ(TakeShown().size(), 1);
 }
 

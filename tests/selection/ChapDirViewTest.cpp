@@ -12,71 +12,72 @@
 
 namespace {
 
-// The program's chapter directory and directory styles, put back when a test ends.
+// A chapter directory of the test's own, and the program's directory styles, put
+// back when a test ends.
 class ChapDirView : public testing::Test {
 protected:
-    KeptValue<ChapterDirectory> chapters_{CurrentChapters()};
+    ChapterDirectory dir_;
     KeptValue<int16_t> dirStyleMax_{gDirStyleMax};
     KeptValue<std::array<DirStyleRec, kDirStyleSlots>> dirStyles_{gDirStyles};
 
     // A directory from a depth key such as "0110": row r has depth key[r-1], is open,
     // visible and unmarked; each shown row is 20 pixels high and drawn at its place.
     void MakeDir(const QString& key) {
-        chapters_->Count = int32_t(key.size());
-        GrowChapDir(chapters_->Count + 1);
-        for (int32_t r = 1; r <= chapters_->Count; ++r) {
-            ChapDirRow& row = chapters_->Rows[size_t(r)];
+        dir_.Count = int32_t(key.size());
+        GrowChapDir(dir_, dir_.Count + 1);
+        for (int32_t r = 1; r <= dir_.Count; ++r) {
+            ChapDirRow& row = dir_.Rows[size_t(r)];
             row = ChapDirRow{};
             row.Text = QStringLiteral("Kapitel %1").arg(r);
             row.Depth = int16_t(key[r - 1].digitValue());
             row.Visible = row.Open = true;
         }
-        chapters_->Rows[size_t(chapters_->Count + 1)] = ChapDirRow{};
-        chapters_->Rows[size_t(chapters_->Count + 1)].Depth = -1;
+        dir_.Rows[size_t(dir_.Count + 1)] = ChapDirRow{};
+        dir_.Rows[size_t(dir_.Count + 1)].Depth = -1;
         *dirStyleMax_ = 0;
         (*dirStyles_)[0].RowHeight = 20;
         (*dirStyles_)[0].SpaceAbove = 2;
         (*dirStyles_)[0].SpaceBelow = 2;
         (*dirStyles_)[0].Indent = 0;
     }
-};
 
-// The hit list of a drawing of the shown rows: text at y = PosY + 2, the icon's hot
-// spot at x 16.
-void FakeDrawing() {
-    CalcChapDirPos(false);
-    CurrentChapters().Hits.clear();
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) {
-        ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
-        if (!row.Visible) continue;
-        row.DrawX = 40;
-        row.DrawY = row.PosY + 2;
-        CurrentChapters().Hits.push_back({r, 16, row.DrawY - 2});
+    // The hit list of a drawing of the shown rows: text at y = PosY + 2, the icon's hot
+    // spot at x 16.
+    void FakeDrawing() {
+        CalcChapDirPos(dir_, false);
+        dir_.Hits.clear();
+        for (int32_t r = 1; r <= dir_.Count; ++r) {
+            ChapDirRow& row = dir_.Rows[size_t(r)];
+            if (!row.Visible) continue;
+            row.DrawX = 40;
+            row.DrawY = row.PosY + 2;
+            dir_.Hits.push_back({r, 16, row.DrawY - 2});
+        }
     }
-}
 
-QString Marks() {
-    QString s;
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) s += CurrentChapters().Rows[size_t(r)].Marked ? '1' : '0';
-    return s;
-}
-QString Shown() {
-    QString s;
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r) s += CurrentChapters().Rows[size_t(r)].Visible ? '1' : '0';
-    return s;
-}
+    QString Marks() const {
+        QString s;
+        for (int32_t r = 1; r <= dir_.Count; ++r) s += dir_.Rows[size_t(r)].Marked ? '1' : '0';
+        return s;
+    }
+    QString Shown() const {
+        QString s;
+        for (int32_t r = 1; r <= dir_.Count; ++r) s += dir_.Rows[size_t(r)].Visible ? '1' : '0';
+        return s;
+    }
 
-// A click on the text of row r (Shift alone with shift 1).
-ChapClick ClickRow(int32_t r, int shift, int32_t& anchor) {
-    FakeDrawing();
-    const ChapDirLayout layout = CalcChapDirLayout(400, 0, false);
-    return ChapDirMouseRules(200, CurrentChapters().Rows[size_t(r)].DrawY + 5, shift, layout, anchor);
-}
-ChapClick ClickIcon(int32_t r, int32_t& anchor) {
-    FakeDrawing();
-    const ChapDirLayout layout = CalcChapDirLayout(400, 0, false);
-    return ChapDirMouseRules(16 + 5, CurrentChapters().Rows[size_t(r)].DrawY - 2 + 5, 0, layout, anchor);
-}
+    // A click on the text of row r (Shift alone with shift 1).
+    ChapClick ClickRow(int32_t r, int shift, int32_t& anchor) {
+        FakeDrawing();
+        const ChapDirLayout layout = CalcChapDirLayout(400, 0, false);
+        return ChapDirMouseRules(dir_, 200, dir_.Rows[size_t(r)].DrawY + 5, shift, layout, anchor);
+    }
+    ChapClick ClickIcon(int32_t r, int32_t& anchor) {
+        FakeDrawing();
+        const ChapDirLayout layout = CalcChapDirLayout(400, 0, false);
+        return ChapDirMouseRules(dir_, 16 + 5, dir_.Rows[size_t(r)].DrawY - 2 + 5, 0, layout, anchor);
+    }
+};
 
 TEST_F(ChapDirView, GradeThresholdsByStrictness) {
     struct Case {
@@ -89,14 +90,14 @@ TEST_F(ChapDirView, GradeThresholdsByStrictness) {
         {-3, {100, 88, 71, 48, 16, 0}, {0, 14, 51, 187, 693, 9999}},
     };
     for (const Case& c : cases) {
-        CalcChapColorLimits(c.s);
-        EXPECT_EQ(CurrentChapters().GradeLimits, c.a) << c.s;
-        EXPECT_EQ(CurrentChapters().AgeLimits, c.b) << c.s;
+        CalcChapColorLimits(dir_, c.s);
+        EXPECT_EQ(dir_.GradeLimits, c.a) << c.s;
+        EXPECT_EQ(dir_.AgeLimits, c.b) << c.s;
     }
 }
 
 TEST_F(ChapDirView, StatisticCells) {
-    CalcChapColorLimits(5);
+    CalcChapColorLimits(dir_, 5);
     struct Case {
         int32_t E, L, valueSum, ageSum;
         int column;
@@ -115,7 +116,7 @@ TEST_F(ChapDirView, StatisticCells) {
         row.LearnedCount = c.L;
         row.ValueSum = c.valueSum;
         row.AgeSum = c.ageSum;
-        const ChapStatCell cell = CalcChapStatCell(row, c.column, c.fromLearned);
+        const ChapStatCell cell = CalcChapStatCell(dir_, row, c.column, c.fromLearned);
         EXPECT_EQ(cell.Text, c.text) << c.column << " " << c.E;
         EXPECT_EQ(cell.Grade, c.grade) << c.column << " " << c.E;
     }
@@ -222,17 +223,17 @@ TEST_F(ChapDirView, ClosingAndOpeningKeepsTheSubChaptersState) {
 
 TEST_F(ChapDirView, ScrollBarAppearsOnlyWhenRowsDoNotFit) {
     MakeDir(QString(10, '0'));
-    CalcChapDirPos(false);
+    CalcChapDirPos(dir_, false);
     // 10 rows of 20 pixels in a box of 300: nothing to scroll.
-    EXPECT_FALSE(CalcChapVsb(1, 1, 300, -1).Visible);
+    EXPECT_FALSE(CalcChapVsb(dir_, 1, 1, 300, -1).Visible);
     // In a box of 100: rows whose top lies above 200 - 100 + 20.
-    const ChapVsbPlan plan = CalcChapVsb(1, 1, 100, -1);
+    const ChapVsbPlan plan = CalcChapVsb(dir_, 1, 1, 100, -1);
     EXPECT_TRUE(plan.Visible);
     EXPECT_EQ(plan.Max, 6);
     // Asking for row 10 to be in view scrolls to the last place.
-    EXPECT_EQ(CalcChapVsb(1, 6, 100, 10).Value, 6);
+    EXPECT_EQ(CalcChapVsb(dir_, 1, 6, 100, 10).Value, 6);
     // A value beyond the range is pulled back.
-    EXPECT_EQ(CalcChapVsb(9, 9, 100, -1).Value, 6);
+    EXPECT_EQ(CalcChapVsb(dir_, 9, 9, 100, -1).Value, 6);
 }
 
 TEST(LevelSuggestion, ThresholdsAndTexts) {

@@ -32,15 +32,15 @@ protected:
         session_.User().ShortName = QStringLiteral("anna");
         session_.User().TempPath = prg_.file("Temp/");
         MakeOpenFile();
-        chapters_->Count = 0;
+        dir_.Count = 0;
         sel_ = Selection();
-        ClearChapLevels();
-        chapters_->TextMeasure.Override = [](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); };
+        ClearChapLevels(dir_);
+        dir_.TextMeasure.Override = [](const DirStyleRec&, const QString& text) { return 7.0 * text.size(); };
         DialogSeam::Clear();
         today_ = int32_t(TodayDayNumber());
     }
     void TearDown() override {
-        chapters_->Cells.Close();
+        dir_.Cells.Close();
         ClearVocList();
         VocFileFixture::TearDown();
     }
@@ -100,30 +100,29 @@ protected:
         SetVocLastLearn(nr, daysAgo < 0 ? 0 : (today_ - daysAgo) * 8640);
     }
 
-    static void Build(const QString& levelText, int valFrom = 0, int valTo = 100, int ageFrom = 0, int ageTo = 9999,
-                      bool onlySelected = false, bool showID = false) {
+    void Build(const QString& levelText, int valFrom = 0, int valTo = 100, int ageFrom = 0, int ageTo = 9999,
+               bool onlySelected = false, bool showID = false) {
         SetOptStr(Opt_FiChapter, levelText);
-        ChapDirCreate(valFrom, valTo, ageFrom, ageTo, onlySelected, showID);
+        ChapDirCreate(dir_, valFrom, valTo, ageFrom, ageTo, onlySelected, showID);
     }
-    static QStringList RowTexts() {
+    QStringList RowTexts() const {
         QStringList out;
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r) out << CurrentChapters().Rows[size_t(r)].Text;
+        for (int32_t r = 1; r <= dir_.Count; ++r) out << dir_.Rows[size_t(r)].Text;
         return out;
     }
-    static QString DepthKey() {
+    QString DepthKey() const {
         QString key;
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-            key += QChar(48 + CurrentChapters().Rows[size_t(r)].Depth);
+        for (int32_t r = 1; r <= dir_.Count; ++r) key += QChar(48 + dir_.Rows[size_t(r)].Depth);
         return key;
     }
-    static const ChapDirRow* Row(const QString& text) {
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-            if (CurrentChapters().Rows[size_t(r)].Text == text) return &CurrentChapters().Rows[size_t(r)];
+    const ChapDirRow* Row(const QString& text) const {
+        for (int32_t r = 1; r <= dir_.Count; ++r)
+            if (dir_.Rows[size_t(r)].Text == text) return &dir_.Rows[size_t(r)];
         return nullptr;
     }
     void MarkRow(const QString& text) {
-        for (int32_t r = 1; r <= chapters_->Count; ++r)
-            if (chapters_->Rows[size_t(r)].Text == text) chapters_->Rows[size_t(r)].Marked = true;
+        for (int32_t r = 1; r <= dir_.Count; ++r)
+            if (dir_.Rows[size_t(r)].Text == text) dir_.Rows[size_t(r)].Marked = true;
     }
     std::vector<int32_t> SelList() const {
         std::vector<int32_t> out;
@@ -147,5 +146,8 @@ protected:
     // The signed-in user and the chapter directory, put back when the test ends.
     TestSession session_;
     KeptValue<ChapterDirectory> chapters_{CurrentChapters()};
+    // The directory the code under test is handed: the open file's, which the
+    // selection window shows too.
+    ChapterDirectory& dir_ = *chapters_;
     ChapState state_;
 };

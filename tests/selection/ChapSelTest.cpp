@@ -14,11 +14,11 @@ class ChapSelTest : public ChapFixture {
 protected:
     // Marks the rows and runs the count and the full selection; both must agree.
     std::vector<int32_t> Select(const QStringList& marked) {
-        for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-            chapters_->Rows[size_t(r)].Marked = marked.contains(chapters_->Rows[size_t(r)].Text);
-        EXPECT_TRUE(ChapSelToVocSel(sel_, true, state_));
+        for (int32_t r = 1; r <= dir_.Count; ++r)
+            dir_.Rows[size_t(r)].Marked = marked.contains(dir_.Rows[size_t(r)].Text);
+        EXPECT_TRUE(ChapSelToVocSel(dir_, sel_, true, state_));
         const int32_t counted = sel_.chapCount;
-        EXPECT_TRUE(ChapSelToVocSel(sel_, false, state_));
+        EXPECT_TRUE(ChapSelToVocSel(dir_, sel_, false, state_));
         EXPECT_EQ(counted, sel_.chapCount);
         std::vector<int32_t> list = SelList();
         std::sort(list.begin(), list.end());
@@ -34,12 +34,11 @@ TEST_F(ChapSelTest, BlocksAreCountedWithinTheirParent) {
     CurrentVocFile().Db.CommitTrans();
     Build(QStringLiteral("{Kapitel.[Kapitel]}[*Group-10]"));
     // Block 3 of "Eins" starts with its 21st entry, number 41.
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        chapters_->Rows[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
-    ASSERT_EQ(CurrentChapters().Rows[4].Text, "Lektion 3");
-    ASSERT_TRUE(ChapSelToVocSel(sel_, false, state_));
+    for (int32_t r = 1; r <= dir_.Count; ++r) dir_.Rows[size_t(r)].Marked = r == 4;  // Eins, Lektion 3
+    ASSERT_EQ(dir_.Rows[4].Text, "Lektion 3");
+    ASSERT_TRUE(ChapSelToVocSel(dir_, sel_, false, state_));
     EXPECT_EQ(SelList(), (std::vector<int32_t>{41, 43, 45, 47, 49}));
-    EXPECT_EQ(sel_.chapCount, CurrentChapters().Rows[4].EntryCount);
+    EXPECT_EQ(sel_.chapCount, dir_.Rows[4].EntryCount);
     EXPECT_EQ(sel_.chapText, "Eins: Lektion 3");
 }
 
@@ -86,7 +85,7 @@ TEST_F(ChapSelTest, AliasChapterCountsWhatItSelects) {
     AddEntry({{"Form", DbValue(QStringLiteral("gerund"))}});
     Build(QStringLiteral("{Voc.[Form]}"));
     ASSERT_EQ(RowTexts(), QStringList{"Gerund"});
-    EXPECT_EQ(CurrentChapters().Rows[1].EntryCount, 2);
+    EXPECT_EQ(dir_.Rows[1].EntryCount, 2);
     EXPECT_EQ(Select({"Gerund"}), (std::vector<int32_t>{1, 2}));
 }
 
@@ -127,7 +126,7 @@ TEST_F(ChapSelTest, RestrictionAndNothingMarked) {
     state_.Restriction = ChapState::ExactValues;
     state_.ValFrom = "1";
     SetOptStr(Opt_FiChapter, QStringLiteral("[*Group-20]"));
-    ChapDirCallCreate(state_);
+    ChapDirCallCreate(dir_, state_);
     EXPECT_EQ(Select({"Lektion 1"}), (std::vector<int32_t>{4, 5, 6}));
     EXPECT_EQ(Select({}), std::vector<int32_t>{});
     EXPECT_EQ(sel_.chapCount, 0);
@@ -156,9 +155,8 @@ TEST_F(ChapSelTest, AFailingPassKeepsThePreviousSelection) {
         gReportedBy = routine;
     });
     DialogSeam::QueueButton(vbOK);
-    for (int32_t r = 1; r <= CurrentChapters().Count; ++r)
-        chapters_->Rows[size_t(r)].Marked = chapters_->Rows[size_t(r)].Text == "Eins";
-    EXPECT_FALSE(ChapSelToVocSel(sel_, false, state_));
+    for (int32_t r = 1; r <= dir_.Count; ++r) dir_.Rows[size_t(r)].Marked = dir_.Rows[size_t(r)].Text == "Eins";
+    EXPECT_FALSE(ChapSelToVocSel(dir_, sel_, false, state_));
     ErrorReportSeam::SetListener(nullptr);
     EXPECT_EQ(gReports, 1);
     EXPECT_EQ(gReportedBy, "frmFilter.ChapSelToVocSel");

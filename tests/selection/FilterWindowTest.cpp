@@ -80,15 +80,15 @@ protected:
         return f;
     }
     // The drawn row of that text, or 0.
-    static int32_t DrawnRow(const QString& text) {
-        for (const ChapDirHit& hit : CurrentChapters().Hits)
-            if (CurrentChapters().Rows[size_t(hit.Row)].Text == text) return hit.Row;
+    int32_t DrawnRow(const QString& text) const {
+        for (const ChapDirHit& hit : dir_.Hits)
+            if (dir_.Rows[size_t(hit.Row)].Text == text) return hit.Row;
         return 0;
     }
-    static void ClickText(frmFilter& f, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    void ClickText(frmFilter& f, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         const int32_t r = DrawnRow(text);
         ASSERT_GT(r, 0) << qPrintable(text);
-        const ChapDirRow& row = CurrentChapters().Rows[size_t(r)];
+        const ChapDirRow& row = dir_.Rows[size_t(r)];
         QTest::mouseClick(f.picChapDir, Qt::LeftButton, mods, QPoint(row.DrawX + 20, row.DrawY + 4));
     }
     static QString LastMessage() { return DialogSeam::Shown().isEmpty() ? QString() : DialogSeam::Shown().last().text; }
@@ -270,12 +270,12 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     }
     // The restriction emptied the directory; "Reset" gives the whole range again and
     // a click rebuilds it.
-    EXPECT_EQ(CurrentChapters().Count, 0);
+    EXPECT_EQ(dir_.Count, 0);
     f.cmdReset->click();
     EXPECT_EQ(f.txtValFrom->text(), "0");
     EXPECT_EQ(f.txtAgeTo->text(), "9999");
     QTest::mouseClick(f.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-    EXPECT_GT(CurrentChapters().Count, 0);
+    EXPECT_GT(dir_.Count, 0);
     // A box left with the bound the directory was built with keeps the directory
     // and the chapters marked in it: the click on a chapter that leaves the box
     // marks that chapter at once.
@@ -283,14 +283,13 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
     for (QLineEdit* box : {f.txtValFrom, f.txtValTo, f.txtAgeFrom, f.txtAgeTo}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_GT(DrawnRow(QStringLiteral("Verben")), 0);
-        const bool was = CurrentChapters().Rows[size_t(DrawnRow(QStringLiteral("Verben")))].Marked;
+        const bool was = dir_.Rows[size_t(DrawnRow(QStringLiteral("Verben")))].Marked;
         ClickInto(box);
         ASSERT_EQ(QApplication::focusWidget(), box);
         ClickText(f, QStringLiteral("Verben"));
-        ASSERT_GT(CurrentChapters().Count, 0) << "the directory was emptied";
-        EXPECT_NE(CurrentChapters().Rows[size_t(DrawnRow(QStringLiteral("Verben")))].Marked, was)
-            << "the click was not taken";
-        EXPECT_TRUE(CurrentChapters().Rows[size_t(DrawnRow(QStringLiteral("Nomen")))].Marked) << "a mark was lost";
+        ASSERT_GT(dir_.Count, 0) << "the directory was emptied";
+        EXPECT_NE(dir_.Rows[size_t(DrawnRow(QStringLiteral("Verben")))].Marked, was) << "the click was not taken";
+        EXPECT_TRUE(dir_.Rows[size_t(DrawnRow(QStringLiteral("Nomen")))].Marked) << "a mark was lost";
     }
     // A new bound asks for the rebuild, also the old one typed again after a rebuild.
     for (const char* bound : {"50", "100"}) {
@@ -299,9 +298,9 @@ TEST_F(FilterWindowTest, RestrictionBoxesAndFontSize) {
         PressKey(Qt::Key_A, Qt::ControlModifier);
         TypeKeys(QString::fromLatin1(bound));
         PressKey(Qt::Key_Tab);
-        EXPECT_EQ(CurrentChapters().Count, 0);
+        EXPECT_EQ(dir_.Count, 0);
         QTest::mouseClick(f.picChapDir, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-        ASSERT_GT(CurrentChapters().Count, 0);
+        ASSERT_GT(dir_.Count, 0);
     }
 
     // "Große Schrift" moves 12 to 16, "Kleine Schrift" keeps 13 at 12.

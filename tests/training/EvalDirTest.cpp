@@ -13,6 +13,7 @@
 #include "core/window/ColorScheme.h"
 #include "platform/PictureBox.h"
 #include "selection/ChapDirView.h"
+#include "selection/ChapterDirectory.h"
 #include "training/services/Lesson.h"
 #include "support/GlyphHalf.h"
 #include "support/GlyphWordLists.h"
@@ -154,7 +155,7 @@ TEST(EvalDirTest, EntryBeginnings) {
 }
 
 TEST(EvalDirTest, CellTextsAndColours) {
-    CalcChapColorLimits(5);
+    CalcChapColorLimits(CurrentChapters(), 5);
     EvalDirRow r;
     r.ErrQuot = 14;
     r.Time = 123456;
@@ -168,7 +169,7 @@ TEST(EvalDirTest, CellTextsAndColours) {
     } cases[] = {
         {kColErr, "14%", 0},
         {kColTime, "1.234,6", 0},
-        {kColLesson, "95%", GradeColorSlot(ChapGradeOfPercent(95))},
+        {kColLesson, "95%", GradeColorSlot(ChapGradeOfPercent(CurrentChapters(), 95))},
         {kColOld, "--", 0},
         {kColNew, "-1%", GradeColorSlot(5)},
     };

@@ -9,6 +9,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbNames.h"
 #include "selection/ChapDirView.h"
+#include "selection/ChapterDirectory.h"
 #include "render/draw/ShownOrder.h"
 #include "training/evaluate/EvalRowText.h"
 #include "training/evaluate/EvalValues.h"
@@ -269,7 +270,8 @@ QString EvalTimeText(int32_t hundredths) {
 
 EvalCell EvalCellOf(const EvalDirRow& r, int column, int32_t tutLast) {
     auto rated = [](int32_t v) {
-        return EvalCell{QString::number(v) + QLatin1Char('%'), GradeColorSlot(ChapGradeOfPercent(v))};
+        return EvalCell{QString::number(v) + QLatin1Char('%'),
+                        GradeColorSlot(ChapGradeOfPercent(CurrentChapters(), v))};
     };
     switch (column) {
         case kColErr: return {QString::number(r.ErrQuot) + QLatin1Char('%'), 0};

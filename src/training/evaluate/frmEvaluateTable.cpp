@@ -15,6 +15,7 @@
 #include "platform/fonts/FontCodePages.h"
 #include "platform/fonts/TextDraw.h"
 #include "selection/ChapDirView.h"
+#include "selection/ChapterDirectory.h"
 #include "selection/frmFilter.h"
 #include "training/query/QueryOptions.h"
 #include "training/services/Lesson.h"
@@ -154,7 +155,7 @@ void frmEvaluate::DrawEvalDir() {
         Table.Drawing = false;
         return;
     }
-    CalcChapColorLimits(int16_t(o.Strictness));
+    CalcChapColorLimits(CurrentChapters(), int16_t(o.Strictness));
     int n = 0;
     for (bool shown : Table.ColumnShown) n += shown ? 1 : 0;
     const double SW = picEvalDir->ScaleWidth(), SH = picEvalDir->ScaleHeight();
