@@ -56,6 +56,9 @@
 // pick (type 6) or the learner's mark (type 1); a wrong link is counted and the
 // pair must still be linked; "Vorsagen" links it and counts as wrong. Outside an
 // exam each judgement books the row by the box rules at once.
+//
+// The functions below build and read the item and link tables of the lesson
+// handed to them; the matching window hands its own.
 #include "training/services/LessonRecords.h"
 
 #include <QString>
