@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -45,7 +46,7 @@ std::vector<ConnectSource> MakeSources() {
     return out;
 }
 
-void MakeLesson() {
+void MakeLesson(Lesson& lesson) {
     GroupReset(kOptGroupUnit);
     SetOptInt(Opt_TrainingType, 4);
     SetOptInt(Opt_UnitMode, 1);  // fixed screens: every round is built at once
@@ -59,13 +60,13 @@ void MakeLesson() {
     SetOptInt(Opt_SpellMisMax, 2);
     SetOptLong(Opt_UnitCount, kEntries);
     SetOptLong(Opt_UnitCount2, kEntries);
-    GrowUnitList(CurrentLesson(), kEntries + 10);
+    GrowUnitList(lesson, kEntries + 10);
     for (int32_t i = 1; i <= kEntries; ++i) {
-        CurrentLesson().UnitList[size_t(i)] = gEmptyEntry;
-        CurrentLesson().UnitList[size_t(i)].VocNr = i;
-        CurrentLesson().UnitList[size_t(i)].Direction = 0;
+        lesson.UnitList[size_t(i)] = gEmptyEntry;
+        lesson.UnitList[size_t(i)].VocNr = i;
+        lesson.UnitList[size_t(i)].Direction = 0;
     }
-    CurrentLesson().UnitSys[0].BoxCount = 5;
+    lesson.UnitSys[0].BoxCount = 5;
 }
 
 // The plain work: per screen kPairs random entries in random places, kWrongL other
@@ -112,7 +113,9 @@ int main(int argc, char** argv) {
     bench::MakeStyleSet();
     Randomize(5);
     const std::vector<ConnectSource> sources = MakeSources();
-    MakeLesson();
+    // The bench builds its own lesson and hands it to the rounds.
+    const auto lesson = std::make_unique<Lesson>();
+    MakeLesson(*lesson);
     const ConnectSettings settings = ConnectSettings::FromOptions();
     if (!settings.MisGen || settings.WrongR != kWrongR) {
         std::fprintf(stderr, "lesson settings not taken\n");
@@ -123,15 +126,15 @@ int main(int argc, char** argv) {
     int16_t screens = 0;
     const bench::RatioResult r = bench::Interleave(
         [&] {
-            BuildConItems(sources);
-            screens = BuildFixedScreens(settings, sources);
+            BuildConItems(*lesson, sources);
+            screens = BuildFixedScreens(*lesson, settings, sources);
         },
         [&] { base.Run(); });
 
     // Check that the rounds hold what the baseline makes.
     int32_t generated = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i)
-        generated += CurrentLesson().ConLinks[size_t(i)].Text2 == QLatin1String("m");
+    for (int32_t i = 1; i <= lesson->ConLinkCount; ++i)
+        generated += lesson->ConLinks[size_t(i)].Text2 == QLatin1String("m");
     std::printf("%d screens, %d generated fields of %d wanted\n", int(screens), int(generated),
                 int(screens) * int(kWrongR));
     bench::PrintRatio("matching rounds (type 4)", "plain draws", kEntries, "entries", "entry", r);

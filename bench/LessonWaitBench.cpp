@@ -351,7 +351,7 @@ CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
     std::vector<double> total, base, ratio, moves, clickMoves;
     for (int i = 0; i < 2 * kSamples + 2; ++i) {
         const int16_t screen = w.CurrentScreen();
-        const std::vector<int32_t> items = ItemsOfScreen(screen);
+        const std::vector<int32_t> items = ItemsOfScreen(CurrentLesson(), screen);
         if (items.empty() || !w.isVisible()) break;
         double t0 = NowMs();
         for (size_t k = 0; k + 1 < items.size(); ++k) {
@@ -363,14 +363,14 @@ CaseResult RunConnect(int16_t type, bool animate, int32_t fileEntries) {
         const ConItemRec& last = CurrentLesson().ConItems[size_t(items.back())];
         if (type != 6)
             QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(1, last.Ints[kConLeft]).center());
-        pc.Arm([screen] { return ScreenDone(screen); });
+        pc.Arm([screen] { return ScreenDone(CurrentLesson(), screen); });
         gMoves.Reset();
         t0 = NowMs();
         QTest::mouseClick(w.picField, Qt::LeftButton, {}, w.picField->FieldRect(2, last.Ints[kConRight]).center());
         const double judged = PaintedAfter(pc, t0);
         const double judgedMoves = gMoves.ms;
         const int judgedMoveCount = gMoves.moves;
-        if (!ScreenDone(screen)) {
+        if (!ScreenDone(CurrentLesson(), screen)) {
             std::printf("  (screen %d not done: %zu items, right place %d, state %d)\n", int(screen), items.size(),
                         int(last.Ints[kConRight]), int(last.Longs[kConState]));
             break;

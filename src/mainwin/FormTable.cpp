@@ -107,7 +107,7 @@ void RegisterProgramForms() {
     Bind("frmMemory", "cmdCheat_Click", &frmMemory::cmdCheat_Click);
     Bind("frmMemory", "cmdWmfOK_Click", &frmMemory::cmdWmfOK_Click);
     Bind("frmMemory", "cmdWmfCancel_Click", &frmMemory::cmdWmfCancel_Click);
-    RegisterMemoFilePart();
+    RegisterMemoFilePart([]() -> MemoGame& { return frmMemory::Default().Game; });
     // The crossword and word search, its command-bar members and its lesson file part.
     RegisterForm("frmCrossword", [] { return &frmCrossword::Default(); });
     Bind("frmCrossword", "mnuCancel_Click", &frmCrossword::mnuCancel_Click);

@@ -12,6 +12,7 @@
 #include "render/composer/GrowGapTable.h"
 #include "training/services/Lesson.h"
 #include "training/memory/MemoFile.h"
+#include "training/memory/MemoGame.h"
 #include "training/puzzle/PuzzleFile.h"
 #include "training/puzzle/PuzzleState.h"
 #include "training/services/UnitFile.h"
@@ -42,7 +43,11 @@ void Check(bool ok, const char* what) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     OptStore();
     DialogSeam::SetTestMode(true);
-    RegisterMemoFilePart();
+    // The memory part reads into a game of its own, without the window.
+    RegisterMemoFilePart([]() -> MemoGame& {
+        static MemoGame game;
+        return game;
+    });
     // The puzzle window reads its part into its state; the reader alone, without the window.
     fuzz::UsePuzzleReader([](SeqReader& in, int32_t maxCount) {
         static PuzzleState state;

@@ -135,7 +135,7 @@ TEST_F(ConnectWait, TheJudgedFieldIsPaintedBeforeTheCardMoveWhichRunsAtTheScreen
         frmConnect& w = Start(c.type, c.pairs);
         ASSERT_TRUE(w.picBox->isVisible());
         const int16_t screen = w.CurrentScreen();
-        const std::vector<int32_t> items = ItemsOfScreen(screen);
+        const std::vector<int32_t> items = ItemsOfScreen(*lesson, screen);
         ASSERT_EQ(items.size(), size_t(c.pairs));
         const ConItemRec item = lesson->ConItems[size_t(items[0])];
         if (c.type == 4)

@@ -322,10 +322,10 @@ TEST(PuzzleRules, WordSearchBookingAndItsEdges) {
     BookMarking(*s, 1);
     EXPECT_FALSE(WordIsCorrect(*s, 1, 8));
     lesson->UnitSys[0].BoxCount = 7;
-    SearchEndStats(*s, {});
+    SearchEndStats(*s, *lesson, {});
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 0);
     EXPECT_EQ(lesson->UnitSys[0].BoxCount, 7);
-    SearchEndStats(*s, {QStringLiteral("ABCD")});
+    SearchEndStats(*s, *lesson, {QStringLiteral("ABCD")});
     EXPECT_EQ(s->Words[1].Errors, 1);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 19);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
@@ -362,7 +362,7 @@ TEST(PuzzleRules, CrosswordBooking) {
     const char* typed = "ABXYE";
     for (int k = 0; k < 5; ++k) s->Cell(1, 2, 2 + k) = uint8_t(typed[k]);
     EXPECT_FALSE(WordIsCorrect(*s, 1, 9));
-    CrossEndStats(*s);
+    CrossEndStats(*s, *lesson);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 9);
     EXPECT_EQ(lesson->UnitList[1].Box, 4);
@@ -371,7 +371,7 @@ TEST(PuzzleRules, CrosswordBooking) {
     EXPECT_EQ(lesson->UnitList[2].Box, 0);
     // Many helps never make the error sum overflow: it is bounded by the length.
     s->Words[1].Errors = 30000;
-    CrossEndStats(*s);
+    CrossEndStats(*s, *lesson);
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 500);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 0);
 }

@@ -77,7 +77,7 @@ TEST_F(PuzzleSamples, UseAllPlacesEveryWordOfTheSampleFiles) {
                 PuzzleWordOptions wo;
                 wo.StyleSens = true;
                 std::array<int32_t, 3> sides{};
-                const bool special = LoadPuzzleWords(*s, wo, sides);
+                const bool special = LoadPuzzleWords(*s, *lesson, wo, sides);
                 s->StyleSens = true;
                 // Language 1 of Hebrew and Greek is a legacy font.
                 EXPECT_EQ(special, dir == 1 && !file.startsWith(QStringLiteral("Latein"))) << what;
@@ -183,7 +183,7 @@ TEST_F(PuzzleSamples, TwentyFiveWordsCrossIntoOneCrosswordOnEveryShape) {
                 PuzzleWordOptions wo;
                 wo.StyleSens = true;
                 std::array<int32_t, 3> sides{};
-                LoadPuzzleWords(*s, wo, sides);
+                LoadPuzzleWords(*s, *lesson, wo, sides);
                 s->StyleSens = true;
                 PuzzleGenOptions o;
                 PuzzleGenerator g(*s, o);
@@ -254,7 +254,7 @@ TEST_F(PuzzleSamples, WordsOfEveryScriptCrossIntoOneBlock) {
                     PuzzleWordOptions wo;
                     wo.StyleSens = true;
                     std::array<int32_t, 3> sides{};
-                    LoadPuzzleWords(*s, wo, sides);
+                    LoadPuzzleWords(*s, *lesson, wo, sides);
                     s->StyleSens = true;
                     PuzzleGenerator g(*s, PuzzleGenOptions());
                     for (int a = 0; a < kAttempts; ++a) g.RunAttempt();
@@ -296,7 +296,7 @@ TEST_F(PuzzleSamples, FirstMeaningOfGreekEndsAtTheShownComma) {
         PuzzleWordOptions wo;
         wo.CutComma = cut;
         std::array<int32_t, 3> sides{};
-        EXPECT_TRUE(LoadPuzzleWords(*s, wo, sides));
+        EXPECT_TRUE(LoadPuzzleWords(*s, *lesson, wo, sides));
         if (cut) EXPECT_EQ(s->Words[1].Letters, QStringLiteral("logos"));
         else
             EXPECT_TRUE(s->Words[1].Letters.startsWith(QStringLiteral("logosou"))) << s->Words[1].Letters.toStdString();

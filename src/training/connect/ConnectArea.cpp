@@ -29,15 +29,15 @@ constexpr int kCardMarginY = 3;
 
 }  // namespace
 
-ConnectArea::ConnectArea(QWidget* parent) : QWidget(parent) {
+ConnectArea::ConnectArea(const Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
     setObjectName(QStringLiteral("picField"));
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 int32_t ConnectArea::Rows(int16_t side) const {
-    if (Type == 1) return std::max(PlacesOn(Screen, 1), 1);
-    return std::max(PlacesOn(Screen, side), 1);
+    if (Type == 1) return std::max(PlacesOn(lesson_, Screen, 1), 1);
+    return std::max(PlacesOn(lesson_, Screen, side), 1);
 }
 
 QRect ConnectArea::FieldRect(int16_t side, int32_t place) const {
@@ -61,10 +61,10 @@ QRect ConnectArea::FieldRect(int16_t side, int32_t place) const {
 
 bool ConnectArea::HitField(QPoint p, int16_t& side, int32_t& place) const {
     for (int16_t s : {int16_t(1), int16_t(2)}) {
-        const int32_t n = Type == 1 ? PlacesOn(Screen, 1) : PlacesOn(Screen, s);
+        const int32_t n = Type == 1 ? PlacesOn(lesson_, Screen, 1) : PlacesOn(lesson_, Screen, s);
         for (int32_t k = 1; k <= n; ++k) {
             if (!FieldRect(s, k).contains(p)) continue;
-            if (Type != 1 && !FieldAt(Screen, s, k).exists) continue;
+            if (Type != 1 && !FieldAt(lesson_, Screen, s, k).exists) continue;
             side = s;
             place = k;
             return true;
@@ -114,20 +114,20 @@ bool ConnectArea::KeyInput(int key) {
     if (!AlphaKeys && Type != 6) return false;
     if (key >= Qt::Key_1 && key <= Qt::Key_9 && Type == 4) {
         const int32_t place = key - Qt::Key_0;
-        if (place > PlacesOn(Screen, 1)) return false;
+        if (place > PlacesOn(lesson_, Screen, 1)) return false;
         ClickField(1, place);
         return true;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z && Type != 1) {
         const int32_t place = key - Qt::Key_A + 1;
-        if (!FieldAt(Screen, 2, place).exists) return false;
+        if (!FieldAt(lesson_, Screen, 2, place).exists) return false;
         ClickField(2, place);
         return true;
     }
     // Multiple choice: the alternatives also answer to digits.
     if (key >= Qt::Key_1 && key <= Qt::Key_9 && Type == 6) {
         const int32_t place = key - Qt::Key_0;
-        if (!FieldAt(Screen, 2, place).exists) return false;
+        if (!FieldAt(lesson_, Screen, 2, place).exists) return false;
         ClickField(2, place);
         return true;
     }
@@ -136,12 +136,12 @@ bool ConnectArea::KeyInput(int key) {
 
 ConField ConnectArea::FieldShown(int16_t side, int32_t place, bool& hidden) const {
     hidden = false;
-    if (Type != 1) return FieldAt(Screen, side, place);
+    if (Type != 1) return FieldAt(lesson_, Screen, side, place);
     // Viewing: both texts of the item at this row of the screen.
     ConField f;
-    const std::vector<int32_t> items = ItemsOfScreen(Screen);
+    const std::vector<int32_t> items = ItemsOfScreen(lesson_, Screen);
     if (place < 1 || place > int32_t(items.size())) return f;
-    const ConItemRec& c = CurrentLesson().ConItems[size_t(items[size_t(place) - 1])];
+    const ConItemRec& c = lesson_.ConItems[size_t(items[size_t(place) - 1])];
     f.exists = true;
     f.item = items[size_t(place) - 1];
     f.text = side == 1 ? c.Texts[0] : c.Texts[1];
@@ -193,7 +193,7 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     QColor frame = Slot(clrFrameLine);
     int frameWidth = 1;
     if (f.item != 0) {
-        const ConItemRec& c = CurrentLesson().ConItems[size_t(f.item)];
+        const ConItemRec& c = lesson_.ConItems[size_t(f.item)];
         const int32_t state = c.Longs[kConState];
         const bool linked = state == kConRight1 || state == kConWrongLinked || state == kConTold;
         if (Type == 1) {
@@ -208,8 +208,8 @@ void ConnectArea::DrawField(QPainter& p, int16_t side, int32_t place) {
     if (Type == 6 && side == 2) {
         // A wrong pick stays marked; the latest pick has the chosen answer's frame.
         int32_t last = 0;
-        for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
-            const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+        for (int32_t i = 1; i <= lesson_.ConLinkCount; ++i) {
+            const ConLinkRec& l = lesson_.ConLinks[size_t(i)];
             if (l.Long1 != Screen || l.Int1 != kConLink) continue;
             last = l.Long3;
             if (l.Long3 == place && l.Text2 == QLatin1String("w")) back = Slot(clrRateWrong);
@@ -257,8 +257,8 @@ void ConnectArea::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), ColourOf(MapSysColor(kSysButtonFace, false)));
     if (Screen < 1) return;
-    const int32_t left = PlacesOn(Screen, 1);
-    const int32_t right = Type == 1 ? left : PlacesOn(Screen, 2);
+    const int32_t left = PlacesOn(lesson_, Screen, 1);
+    const int32_t right = Type == 1 ? left : PlacesOn(lesson_, Screen, 2);
     // Each card takes the size at which its own text fits, so that a word looks
     // the same on every screen whatever its neighbours are.
     for (int16_t side : {int16_t(1), int16_t(2)})
@@ -266,14 +266,14 @@ void ConnectArea::paintEvent(QPaintEvent*) {
     if (Type != 4) return;
     // Links: the right ones stay; of the wrong ones only the latest shows.
     int32_t lastWrong = 0, lastAny = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
-        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = 1; i <= lesson_.ConLinkCount; ++i) {
+        const ConLinkRec& l = lesson_.ConLinks[size_t(i)];
         if (l.Long1 != Screen || l.Int1 != kConLink) continue;
         lastAny = i;
         if (l.Text2 == QLatin1String("w")) lastWrong = i;
     }
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
-        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = 1; i <= lesson_.ConLinkCount; ++i) {
+        const ConLinkRec& l = lesson_.ConLinks[size_t(i)];
         if (l.Long1 != Screen || l.Int1 != kConLink) continue;
         const bool wrong = l.Text2 == QLatin1String("w");
         if (wrong && !(i == lastWrong && i == lastAny)) continue;

@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <functional>
 
+struct Lesson;
+
 class ConnectArea : public QWidget {
     Q_OBJECT
 public:
-    explicit ConnectArea(QWidget* parent = nullptr);
+    // The area draws the item and link tables of lesson.
+    explicit ConnectArea(const Lesson& lesson, QWidget* parent = nullptr);
 
     int16_t Screen = 0;         // the screen shown
     int16_t Type = 4;           // training type 1, 4 or 6
@@ -62,6 +65,7 @@ private:
     bool HasKey(int16_t side, int32_t place) const;
     int KeyWidth(const QRect& r) const;
     void DrawField(QPainter& p, int16_t side, int32_t place);
+    const Lesson& lesson_;
     mutable QHash<QString, CardTextFit> fitCache_;
     QPoint dragFrom_;
     QPoint dragTo_;

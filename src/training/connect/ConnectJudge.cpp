@@ -20,10 +20,9 @@ namespace {
 bool Exam() { return GetOptInt(Opt_UnitMode) == 1; }
 int16_t Type() { return GetOptInt(Opt_TrainingType); }
 
-ConItemRec* ItemPtr(int32_t i) {
-    return i >= 1 && i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size())
-               ? &CurrentLesson().ConItems[size_t(i)]
-               : nullptr;
+ConItemRec* ItemPtr(Lesson& lesson, int32_t i) {
+    return i >= 1 && i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()) ? &lesson.ConItems[size_t(i)]
+                                                                                     : nullptr;
 }
 
 bool IsLinked(const ConItemRec& c) {
@@ -31,9 +30,9 @@ bool IsLinked(const ConItemRec& c) {
     return s == kConRight1 || s == kConWrongLinked || s == kConTold;
 }
 
-void AddLink(int16_t screen, int32_t left, int32_t right, bool ok) {
-    GrowLinkTable(CurrentLesson(), CurrentLesson().ConLinkCount + 1);
-    ConLinkRec& l = CurrentLesson().ConLinks[size_t(++CurrentLesson().ConLinkCount)];
+void AddLink(Lesson& lesson, int16_t screen, int32_t left, int32_t right, bool ok) {
+    GrowLinkTable(lesson, lesson.ConLinkCount + 1);
+    ConLinkRec& l = lesson.ConLinks[size_t(++lesson.ConLinkCount)];
     l = ConLinkRec{};
     l.Long1 = screen;
     l.Int1 = kConLink;
@@ -45,12 +44,12 @@ void AddLink(int16_t screen, int32_t left, int32_t right, bool ok) {
 // Adds the learner's time since the screen's last action (0 to 60 s) to the
 // item's row: to its exam time in an exam, else to its answer time and the
 // lesson's. The clock starts again for the next action.
-void AddItemTime(const ConItemRec& c) {
+void AddItemTime(Lesson& lesson, const ConItemRec& c) {
     const int32_t t = int32_t(std::lround(double(std::clamp(GetLearnTime(0), 0.0f, 60.0f)) * 100.0));
     StartConItemClock();
     const int32_t row = c.Longs[kConRow];
-    if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) return;
-    UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
+    if (row < 1 || row >= int32_t(lesson.UnitList.size())) return;
+    UnitEntry& e = lesson.UnitList[size_t(row)];
     if (Exam()) {
         e.ExamTime += t;
     } else {
@@ -61,23 +60,23 @@ void AddItemTime(const ConItemRec& c) {
 
 // The first judgement of an item: its score, and the booking outside an exam
 // (which books the time taken as the query window does).
-void Judge(ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
+void Judge(Lesson& lesson, ConJudgeResult& r, ConItemRec& c, bool right, int32_t newState) {
     c.Longs[kConState] = newState;
     c.Score = right ? 100 : 0;
     r.judgedNow = true;
     if (Exam() || Type() == 1) c.Processed = 100;
     if (Exam()) {
-        AddItemTime(c);
+        AddItemTime(lesson, c);
         return;
     }
-    r.booking = BookConItem(r.item, right);
+    r.booking = BookConItem(lesson, r.item, right);
     StartConItemClock();
 }
 
 // The item whose field stands at a place of a side of the screen.
-int32_t ItemAt(int16_t screen, int16_t side, int32_t place) {
-    for (int32_t i : ItemsOfScreen(screen))
-        if (CurrentLesson().ConItems[size_t(i)].Ints[side == 1 ? kConLeft : kConRight] == place) return i;
+int32_t ItemAt(const Lesson& lesson, int16_t screen, int16_t side, int32_t place) {
+    for (int32_t i : ItemsOfScreen(lesson, screen))
+        if (lesson.ConItems[size_t(i)].Ints[side == 1 ? kConLeft : kConRight] == place) return i;
     return 0;
 }
 
@@ -85,130 +84,131 @@ int32_t ItemAt(int16_t screen, int16_t side, int32_t place) {
 
 void StartConItemClock() { StartLearnClock(0); }
 
-ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace) {
+ConJudgeResult LinkFields(Lesson& lesson, int16_t screen, int32_t leftPlace, int32_t rightPlace) {
     ConJudgeResult r;
-    if (!FieldAt(screen, 1, leftPlace).exists || !FieldAt(screen, 2, rightPlace).exists) return r;
-    const int32_t li = ItemAt(screen, 1, leftPlace);
-    const int32_t ri = ItemAt(screen, 2, rightPlace);
+    if (!FieldAt(lesson, screen, 1, leftPlace).exists || !FieldAt(lesson, screen, 2, rightPlace).exists) return r;
+    const int32_t li = ItemAt(lesson, screen, 1, leftPlace);
+    const int32_t ri = ItemAt(lesson, screen, 2, rightPlace);
     // A field that already has its right partner takes no further link.
-    if (li != 0 && IsLinked(CurrentLesson().ConItems[size_t(li)])) return r;
-    if (ri != 0 && IsLinked(CurrentLesson().ConItems[size_t(ri)])) return r;
+    if (li != 0 && IsLinked(lesson.ConItems[size_t(li)])) return r;
+    if (ri != 0 && IsLinked(lesson.ConItems[size_t(ri)])) return r;
     r.accepted = true;
     r.item = li;
     r.right = li != 0 && li == ri;
-    AddLink(screen, leftPlace, rightPlace, r.right);
+    AddLink(lesson, screen, leftPlace, rightPlace, r.right);
     if (li == 0) return r;
-    ConItemRec& c = CurrentLesson().ConItems[size_t(li)];
+    ConItemRec& c = lesson.ConItems[size_t(li)];
     if (c.Longs[kConState] == kConOpen) {
-        Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
+        Judge(lesson, r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
         return r;
     }
-    AddItemTime(c);
+    AddItemTime(lesson, c);
     if (c.Longs[kConState] == kConWrongOpen && r.right) c.Longs[kConState] = kConWrongLinked;
     return r;
 }
 
-ConJudgeResult PickAlternative(int16_t screen, int32_t place) {
+ConJudgeResult PickAlternative(Lesson& lesson, int16_t screen, int32_t place) {
     ConJudgeResult r;
-    const std::vector<int32_t> items = ItemsOfScreen(screen);
-    if (items.empty() || !FieldAt(screen, 2, place).exists) return r;
-    ConItemRec& c = CurrentLesson().ConItems[size_t(items[0])];
+    const std::vector<int32_t> items = ItemsOfScreen(lesson, screen);
+    if (items.empty() || !FieldAt(lesson, screen, 2, place).exists) return r;
+    ConItemRec& c = lesson.ConItems[size_t(items[0])];
     if (IsLinked(c)) return r;
     r.accepted = true;
     r.item = items[0];
     r.right = c.Ints[kConRight] == place;
-    AddLink(screen, 1, place, r.right);
+    AddLink(lesson, screen, 1, place, r.right);
     if (c.Longs[kConState] == kConOpen) {
-        Judge(r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
+        Judge(lesson, r, c, r.right, r.right ? kConRight1 : kConWrongOpen);
         return r;
     }
-    AddItemTime(c);
+    AddItemTime(lesson, c);
     if (r.right) c.Longs[kConState] = kConWrongLinked;
     return r;
 }
 
-ConJudgeResult MarkViewed(int32_t item, bool known) {
+ConJudgeResult MarkViewed(Lesson& lesson, int32_t item, bool known) {
     ConJudgeResult r;
-    ConItemRec* c = ItemPtr(item);
+    ConItemRec* c = ItemPtr(lesson, item);
     if (!c || c->Longs[kConState] != kConOpen) return r;
     r.accepted = true;
     r.item = item;
     r.right = known;
     c->Ints[kConRight] = 3;  // both sides revealed
-    Judge(r, *c, known, known ? kConRight1 : kConWrongLinked);
+    Judge(lesson, r, *c, known, known ? kConRight1 : kConWrongLinked);
     return r;
 }
 
-ConJudgeResult TellItem(int32_t item) {
+ConJudgeResult TellItem(Lesson& lesson, int32_t item) {
     ConJudgeResult r;
-    ConItemRec* c = ItemPtr(item);
+    ConItemRec* c = ItemPtr(lesson, item);
     if (!c || IsLinked(*c) || Type() == 1) return r;
     r.accepted = true;
     r.item = item;
     const int16_t screen = c->Ints[kConScreen];
-    AddLink(screen, c->Ints[kConLeft], c->Ints[kConRight], true);
+    AddLink(lesson, screen, c->Ints[kConLeft], c->Ints[kConRight], true);
     if (c->Longs[kConState] == kConOpen) {
-        Judge(r, *c, false, kConTold);
+        Judge(lesson, r, *c, false, kConTold);
     } else {
-        AddItemTime(*c);
+        AddItemTime(lesson, *c);
         c->Longs[kConState] = kConWrongLinked;
     }
     return r;
 }
 
-void RevealSide(int32_t item, int16_t side) {
-    if (ConItemRec* c = ItemPtr(item); c && (side == 1 || side == 2))
+void RevealSide(Lesson& lesson, int32_t item, int16_t side) {
+    if (ConItemRec* c = ItemPtr(lesson, item); c && (side == 1 || side == 2))
         c->Ints[kConRight] = int16_t(c->Ints[kConRight] | side);
 }
 
-bool ScreenDone(int16_t screen) { return screen >= 1 && FirstOpenItem(screen) == 0 && !ItemsOfScreen(screen).empty(); }
+bool ScreenDone(const Lesson& lesson, int16_t screen) {
+    return screen >= 1 && FirstOpenItem(lesson, screen) == 0 && !ItemsOfScreen(lesson, screen).empty();
+}
 
-int32_t FirstOpenItem(int16_t screen) {
-    for (int32_t i : ItemsOfScreen(screen))
-        if (!IsLinked(CurrentLesson().ConItems[size_t(i)])) return i;
+int32_t FirstOpenItem(const Lesson& lesson, int16_t screen) {
+    for (int32_t i : ItemsOfScreen(lesson, screen))
+        if (!IsLinked(lesson.ConItems[size_t(i)])) return i;
     return 0;
 }
 
-int32_t WrongLinkCount(int16_t screen) {
+int32_t WrongLinkCount(const Lesson& lesson, int16_t screen) {
     int32_t n = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
-        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = 1; i <= lesson.ConLinkCount && i < int32_t(lesson.ConLinks.size()); ++i) {
+        const ConLinkRec& l = lesson.ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kConLink && l.Text2 == QLatin1String("w")) ++n;
     }
     return n;
 }
 
-int32_t LinkedRight(int16_t screen, int32_t leftPlace) {
+int32_t LinkedRight(const Lesson& lesson, int16_t screen, int32_t leftPlace) {
     int32_t right = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
-        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = 1; i <= lesson.ConLinkCount && i < int32_t(lesson.ConLinks.size()); ++i) {
+        const ConLinkRec& l = lesson.ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kConLink && l.Long2 == leftPlace && l.Text2 == QLatin1String("r"))
             right = l.Long3;
     }
     return right;
 }
 
-BookingResult BookConItem(int32_t item, bool right) {
-    ConItemRec* c = ItemPtr(item);
+BookingResult BookConItem(Lesson& lesson, int32_t item, bool right) {
+    ConItemRec* c = ItemPtr(lesson, item);
     if (!c || Exam()) return {};
     const int32_t row = c->Longs[kConRow];
-    if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) return {};
+    if (row < 1 || row >= int32_t(lesson.UnitList.size())) return {};
     // The booking takes the row from slot 1 of the query queue: the row moves
     // there (swapped with the row in front), so the other rows keep their order
     // and the queue moves on by one place as after a query.
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-    GrowUnitQueue(CurrentLesson(), length + 11);
+    GrowUnitQueue(lesson, length + 11);
     int32_t at = 0;
     for (int32_t k = 1; k <= length; ++k)
-        if (CurrentLesson().UnitQueue[size_t(k)] == row) at = k;
+        if (lesson.UnitQueue[size_t(k)] == row) at = k;
     if (at == 0) {
         // Not queued (a resumed viewing, for instance): it comes in front.
-        for (int32_t k = length + 1; k > 1; --k)
-            CurrentLesson().UnitQueue[size_t(k)] = CurrentLesson().UnitQueue[size_t(k) - 1];
-        CurrentLesson().UnitQueue[1] = row;
+        for (int32_t k = length + 1; k > 1; --k) lesson.UnitQueue[size_t(k)] = lesson.UnitQueue[size_t(k) - 1];
+        lesson.UnitQueue[1] = row;
         ++length;
     } else {
-        std::swap(CurrentLesson().UnitQueue[1], CurrentLesson().UnitQueue[size_t(at)]);
+        std::swap(lesson.UnitQueue[1], lesson.UnitQueue[size_t(at)]);
     }
     SetOptLong(Opt_UnitQueueLen, length);
 
@@ -231,34 +231,34 @@ BookingResult BookConItem(int32_t item, bool right) {
     q.WordLineCount = 1;
     q.LineKinds = {0, 0};
     q.FilledSlots = length;
-    CurrentLesson().CurEntry = CurrentLesson().UnitList[size_t(row)];
+    lesson.CurEntry = lesson.UnitList[size_t(row)];
     BookingHooks hooks;
     // Viewing passes once over its items; matching and multiple choice ask a
     // row again after the box's delay.
     if (Type() != 1) {
-        hooks.queueEntry = [](int32_t delay, int32_t pos) {
+        hooks.queueEntry = [&lesson](int32_t delay, int32_t pos) {
             int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-            PlaceInQueue(CurrentLesson().UnitQueue, len, delay, pos, false);
+            PlaceInQueue(lesson.UnitQueue, len, delay, pos, false);
             SetOptLong(Opt_UnitQueueLen, len);
         };
     }
     BookingResult result = ToDo(q, gaps, -1, false, false, hooks);
-    if (Type() != 1) c->Processed = BoxProgress(CurrentLesson().UnitList[size_t(row)].Box);
+    if (Type() != 1) c->Processed = BoxProgress(lesson.UnitSys[0], lesson.UnitList[size_t(row)].Box);
     return result;
 }
 
-void EvaluateConExam() {
+void EvaluateConExam(Lesson& lesson) {
     int64_t sum = 0;
     int32_t right = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i) {
-        const ConItemRec& c = CurrentLesson().ConItems[size_t(i)];
+    for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i) {
+        const ConItemRec& c = lesson.ConItems[size_t(i)];
         const bool judged = c.Longs[kConState] != kConOpen;
         const int16_t score = judged ? c.Score : int16_t(0);
         sum += score;
         if (score >= 100) ++right;
         const int32_t row = c.Longs[kConRow];
-        if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) continue;
-        UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
+        if (row < 1 || row >= int32_t(lesson.UnitList.size())) continue;
+        UnitEntry& e = lesson.UnitList[size_t(row)];
         e.ExamBox = score >= 100 ? 1 : 0;
         e.ExamErrSum = score;
         e.ExamAskCount = 1;
@@ -269,15 +269,15 @@ void EvaluateConExam() {
     SetOptBool(Opt_UnitIsTest, false);
 }
 
-bool ConLessonDone() {
+bool ConLessonDone(const Lesson& lesson) {
     if (Exam() || Type() == 1) {
-        for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
-            if (CurrentLesson().ConItems[size_t(i)].Longs[kConState] == kConOpen) return false;
-        return CurrentLesson().ConItemCount > 0;
+        for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i)
+            if (lesson.ConItems[size_t(i)].Longs[kConState] == kConOpen) return false;
+        return lesson.ConItemCount > 0;
     }
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
     bool queued = false;
-    for (int32_t k = 1; k <= length && k < int32_t(CurrentLesson().UnitQueue.size()); ++k)
-        if (CurrentLesson().UnitQueue[size_t(k)] != 0) queued = true;
+    for (int32_t k = 1; k <= length && k < int32_t(lesson.UnitQueue.size()); ++k)
+        if (lesson.UnitQueue[size_t(k)] != 0) queued = true;
     return !queued && StockShown() <= 0;
 }

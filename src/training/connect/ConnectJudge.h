@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+struct Lesson;
+
 struct ConJudgeResult {
     bool accepted = false;   // the action changed something
     bool right = false;      // the link or pick was right
@@ -29,36 +31,38 @@ void StartConItemClock();
 // Type 4: joins the left field at leftPlace to the right field at rightPlace of the
 // screen. A link to a field already linked right is not accepted; a wrong link
 // is kept as wrong ("w") and counted.
-ConJudgeResult LinkFields(int16_t screen, int32_t leftPlace, int32_t rightPlace);
+ConJudgeResult LinkFields(Lesson& lesson, int16_t screen, int32_t leftPlace, int32_t rightPlace);
 // Type 6: the learner picks the alternative at place of the screen.
-ConJudgeResult PickAlternative(int16_t screen, int32_t place);
+ConJudgeResult PickAlternative(Lesson& lesson, int16_t screen, int32_t place);
 // Type 1: the learner marks the pair as known or not known.
-ConJudgeResult MarkViewed(int32_t item, bool known);
+ConJudgeResult MarkViewed(Lesson& lesson, int32_t item, bool known);
 // "Vorsagen": links the item (type 4) or shows its right answer (type 6); an item
 // not judged before counts as wrong.
-ConJudgeResult TellItem(int32_t item);
+ConJudgeResult TellItem(Lesson& lesson, int32_t item);
 // Type 1: reveals a side (1 left, 2 right) of an item.
-void RevealSide(int32_t item, int16_t side);
+void RevealSide(Lesson& lesson, int32_t item, int16_t side);
 
 // Every item of the screen is linked (type 4), picked right or told (type 6),
 // marked (type 1).
-bool ScreenDone(int16_t screen);
+bool ScreenDone(const Lesson& lesson, int16_t screen);
 // The first item of the screen still to be done, 0 none.
-int32_t FirstOpenItem(int16_t screen);
+int32_t FirstOpenItem(const Lesson& lesson, int16_t screen);
 // Wrong links (or picks) made on the screen.
-int32_t WrongLinkCount(int16_t screen);
+int32_t WrongLinkCount(const Lesson& lesson, int16_t screen);
 // The right place linked to a left place (0 none), the last link's result.
-int32_t LinkedRight(int16_t screen, int32_t leftPlace);
+int32_t LinkedRight(const Lesson& lesson, int16_t screen, int32_t leftPlace);
 
 // Books item's row: right or wrong. In an exam nothing is booked.
-BookingResult BookConItem(int32_t item, bool right);
+// The booking itself (ToDo) works on the program's lesson, so the lesson
+// handed in is that one.
+BookingResult BookConItem(Lesson& lesson, int32_t item, bool right);
 
 // Exam evaluation: each row takes its item's result (passed when right at the
 // first try; an item never linked counts as wrong); gExamPercent becomes the
 // share of right items and the points 10 per right item; the lesson is no longer
 // an open test.
-void EvaluateConExam();
+void EvaluateConExam(Lesson& lesson);
 
 // Every item of the lesson is done: all rows learned (learning lesson of types 4
 // and 6) or every item judged (viewing, exam).
-bool ConLessonDone();
+bool ConLessonDone(const Lesson& lesson);

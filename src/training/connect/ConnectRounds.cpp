@@ -24,7 +24,8 @@
 
 namespace {
 
-ConItemRec& Item(int32_t i) { return CurrentLesson().ConItems[size_t(i)]; }
+ConItemRec& Item(Lesson& lesson, int32_t i) { return lesson.ConItems[size_t(i)]; }
+const ConItemRec& Item(const Lesson& lesson, int32_t i) { return lesson.ConItems[size_t(i)]; }
 
 int32_t RandomBelow(int32_t n) { return n <= 1 ? 0 : std::min<int32_t>(int32_t(Rnd() * float(n)), n - 1); }
 
@@ -44,10 +45,10 @@ const ConnectSource* SourceOf(const std::vector<ConnectSource>& sources, int32_t
     return nullptr;
 }
 
-void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, bool generated, bool given,
-              int32_t vocNr) {
-    GrowLinkTable(CurrentLesson(), CurrentLesson().ConLinkCount + 1);
-    ConLinkRec& l = CurrentLesson().ConLinks[size_t(++CurrentLesson().ConLinkCount)];
+void AddField(Lesson& lesson, int16_t screen, int16_t kind, const QString& text, int32_t place, bool generated,
+              bool given, int32_t vocNr) {
+    GrowLinkTable(lesson, lesson.ConLinkCount + 1);
+    ConLinkRec& l = lesson.ConLinks[size_t(++lesson.ConLinkCount)];
     l = ConLinkRec{};
     l.Long1 = screen;
     l.Int1 = kind;
@@ -57,19 +58,17 @@ void AddField(int16_t screen, int16_t kind, const QString& text, int32_t place, 
     l.Long3 = vocNr;
 }
 
-void DropOtherScreens(int16_t screen) {
+void DropOtherScreens(Lesson& lesson, int16_t screen) {
     int32_t kept = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i)
-        if (CurrentLesson().ConLinks[size_t(i)].Long1 == screen)
-            CurrentLesson().ConLinks[size_t(++kept)] = CurrentLesson().ConLinks[size_t(i)];
-    for (int32_t i = kept + 1; i <= CurrentLesson().ConLinkCount; ++i)
-        CurrentLesson().ConLinks[size_t(i)] = ConLinkRec{};
-    CurrentLesson().ConLinkCount = kept;
+    for (int32_t i = 1; i <= lesson.ConLinkCount; ++i)
+        if (lesson.ConLinks[size_t(i)].Long1 == screen) lesson.ConLinks[size_t(++kept)] = lesson.ConLinks[size_t(i)];
+    for (int32_t i = kept + 1; i <= lesson.ConLinkCount; ++i) lesson.ConLinks[size_t(i)] = ConLinkRec{};
+    lesson.ConLinkCount = kept;
 }
 
 // Puts the right side of a screen (the answers of its items and the fields
 // without partner) on its places in the order the texts are read.
-void SortRightPlaces(int16_t screen, const std::vector<int32_t>& items) {
+void SortRightPlaces(Lesson& lesson, int16_t screen, const std::vector<int32_t>& items) {
     std::vector<std::function<void(int32_t)>> setPlace;
     std::vector<int32_t> places;
     std::vector<EntryLine> lines;
@@ -81,9 +80,10 @@ void SortRightPlaces(int16_t screen, const std::vector<int32_t>& items) {
         setPlace.push_back(std::move(set));
     };
     for (int32_t i : items)
-        take(Item(i).Ints[kConRight], Item(i).Texts[1], [i](int32_t p) { Item(i).Ints[kConRight] = int16_t(p); });
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
-        ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+        take(Item(lesson, i).Ints[kConRight], Item(lesson, i).Texts[1],
+             [&lesson, i](int32_t p) { Item(lesson, i).Ints[kConRight] = int16_t(p); });
+    for (int32_t i = 1; i <= lesson.ConLinkCount; ++i) {
+        ConLinkRec& l = lesson.ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kConFieldRight) take(l.Long2, l.Text1, [&l](int32_t p) { l.Long2 = p; });
     }
     std::sort(places.begin(), places.end());
@@ -272,13 +272,13 @@ QString SourcePlain(const ConnectSource& source, int16_t side) {
     return source.HasPlain ? source.Plain[k] : FieldPlain(source.Words[k]);
 }
 
-void BuildConItems(const std::vector<ConnectSource>& sources) {
-    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(CurrentLesson()));
-    GrowTaskTable(CurrentLesson(), n);
+void BuildConItems(Lesson& lesson, const std::vector<ConnectSource>& sources) {
+    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
+    GrowTaskTable(lesson, n);
     QHash<int32_t, const ConnectSource*> byNr;
     for (const ConnectSource& src : sources) byNr.insert(src.VocNr, &src);
     for (int32_t i = 1; i <= n; ++i) {
-        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        const UnitEntry& e = lesson.UnitList[size_t(i)];
         ConItemRec c;
         const int16_t side = e.Direction == 1 ? 2 : e.Direction == 2 ? (Rnd() < 0.5f ? 1 : 2) : 1;
         c.Ints[kConSide] = side;
@@ -290,31 +290,32 @@ void BuildConItems(const std::vector<ConnectSource>& sources) {
         } else {
             c.Texts[2] = FieldPlain(c.Texts[1]);
         }
-        c.Processed =
-            GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView ? 0 : BoxProgress(e.Box);
-        CurrentLesson().ConItems[size_t(i)] = c;
+        c.Processed = GetOptInt(Opt_UnitMode) == 1 || GetOptInt(Opt_TrainingType) == kTrainingView
+                          ? 0
+                          : BoxProgress(lesson.UnitSys[0], e.Box);
+        lesson.ConItems[size_t(i)] = c;
     }
-    for (size_t i = size_t(n) + 1; i < CurrentLesson().ConItems.size(); ++i) CurrentLesson().ConItems[i] = ConItemRec{};
-    CurrentLesson().ConItemCount = n;
-    CurrentLesson().ConItemPos = n > 0 ? 1 : 0;
-    CurrentLesson().ConLinkCount = 0;
+    for (size_t i = size_t(n) + 1; i < lesson.ConItems.size(); ++i) lesson.ConItems[i] = ConItemRec{};
+    lesson.ConItemCount = n;
+    lesson.ConItemPos = n > 0 ? 1 : 0;
+    lesson.ConLinkCount = 0;
 }
 
-int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSource>& sources) {
-    CurrentLesson().ConLinkCount = 0;
+int16_t BuildFixedScreens(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources) {
+    lesson.ConLinkCount = 0;
     const int32_t per = std::max<int32_t>(s.Pairs, 1);
     int16_t screen = 0;
-    for (int32_t first = 1; first <= CurrentLesson().ConItemCount; first += per) {
+    for (int32_t first = 1; first <= lesson.ConItemCount; first += per) {
         std::vector<int32_t> items;
-        for (int32_t i = first; i < first + per && i <= CurrentLesson().ConItemCount; ++i) items.push_back(i);
-        BuildScreen(s, sources, items, ++screen, true);
+        for (int32_t i = first; i < first + per && i <= lesson.ConItemCount; ++i) items.push_back(i);
+        BuildScreen(lesson, s, sources, items, ++screen, true);
     }
     return screen;
 }
 
-void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items,
-                 int16_t screen, bool keepOthers) {
-    if (!keepOthers) DropOtherScreens(-1);
+void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources,
+                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers) {
+    if (!keepOthers) DropOtherScreens(lesson, -1);
     const int32_t count = int32_t(items.size());
     const int32_t wrongL = s.Type == 4 ? s.WrongL : 0;
     const int32_t wrongR = s.Type == 1 ? 0 : s.WrongR;
@@ -331,7 +332,7 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     // The given wrong alternatives of the screen's entries: shown sides, answers.
     std::vector<std::pair<QString, int32_t>> givenL, givenR;
     for (int32_t k = 0; k < count; ++k) {
-        ConItemRec& c = Item(items[size_t(k)]);
+        ConItemRec& c = Item(lesson, items[size_t(k)]);
         c.Ints[kConScreen] = screen;
         c.Ints[kConLeft] = int16_t(s.Type == 6 ? 1 : left[size_t(k)]);
         c.Ints[kConRight] = s.Type == 1 ? int16_t(0) : int16_t(right[size_t(k)]);
@@ -342,10 +343,10 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         rightFill.TakePlain(answerPlain);
         const int32_t row = c.Longs[kConRow];
         const ConnectSource* src = nullptr;
-        if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size())) {
-            leftFill.usedVocs.insert(CurrentLesson().UnitList[size_t(row)].VocNr);
-            rightFill.usedVocs.insert(CurrentLesson().UnitList[size_t(row)].VocNr);
-            src = SourceOf(sources, CurrentLesson().UnitList[size_t(row)].VocNr);
+        if (row >= 1 && row < int32_t(lesson.UnitList.size())) {
+            leftFill.usedVocs.insert(lesson.UnitList[size_t(row)].VocNr);
+            rightFill.usedVocs.insert(lesson.UnitList[size_t(row)].VocNr);
+            src = SourceOf(sources, lesson.UnitList[size_t(row)].VocNr);
             if (src && s.UseGiven && s.Type != 1) {
                 for (const QString& w : src->Wrong[size_t(c.Ints[kConSide])]) givenL.push_back({w, src->VocNr});
                 for (const QString& w : src->Wrong[size_t(3 - c.Ints[kConSide])]) givenR.push_back({w, src->VocNr});
@@ -360,14 +361,13 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         answers.push_back({answerPlain, int16_t(3 - c.Ints[kConSide])});
     }
     if (count == 0) return;
-    const int16_t leftSide = Item(items[0]).Ints[kConSide];
+    const int16_t leftSide = Item(lesson, items[0]).Ints[kConSide];
     // Categories of the asked entry that the alternatives prefer (type 6).
     QString cat;
     if (s.Type == 6) {
-        const int32_t row = Item(items[0]).Longs[kConRow];
-        if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size()))
-            if (const ConnectSource* src = SourceOf(sources, CurrentLesson().UnitList[size_t(row)].VocNr))
-                cat = src->CatKey;
+        const int32_t row = Item(lesson, items[0]).Longs[kConRow];
+        if (row >= 1 && row < int32_t(lesson.UnitList.size()))
+            if (const ConnectSource* src = SourceOf(sources, lesson.UnitList[size_t(row)].VocNr)) cat = src->CatKey;
     }
     // More given alternatives than places: a random choice among them.
     Shuffle(givenL);
@@ -383,7 +383,7 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
     const auto leftMade = fill(leftFill, wrongL, leftSide, false, givenL);
     const auto rightMade = fill(rightFill, wrongR, int16_t(3 - leftSide), s.MisGen, givenR);
     for (size_t k = 0; k < leftMade.size(); ++k)
-        AddField(screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated,
+        AddField(lesson, screen, kConFieldLeft, leftMade[k].text, left[size_t(count) + k], leftMade[k].generated,
                  leftMade[k].given, leftMade[k].vocNr);
     // Too few texts: the places of the right side close up behind the answers.
     std::vector<int32_t> rightPlaces(right.begin() + count, right.end());
@@ -392,38 +392,38 @@ void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sou
         std::vector<int32_t> free;
         for (int32_t p = 1; p <= total; ++p) free.push_back(p);
         Shuffle(free);
-        for (int32_t k = 0; k < count; ++k) Item(items[size_t(k)]).Ints[kConRight] = int16_t(free[size_t(k)]);
+        for (int32_t k = 0; k < count; ++k) Item(lesson, items[size_t(k)]).Ints[kConRight] = int16_t(free[size_t(k)]);
         rightPlaces.assign(free.begin() + count, free.end());
     }
     if (s.Type == 1) return;
     for (size_t k = 0; k < rightMade.size(); ++k)
-        AddField(screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated, rightMade[k].given,
-                 rightMade[k].vocNr);
-    if (s.SortChoices) SortRightPlaces(screen, items);
+        AddField(lesson, screen, kConFieldRight, rightMade[k].text, rightPlaces[k], rightMade[k].generated,
+                 rightMade[k].given, rightMade[k].vocNr);
+    if (s.SortChoices) SortRightPlaces(lesson, screen, items);
     if (leftMade.size() < size_t(wrongL)) {
         // Left places close up the same way.
         const int32_t total = count + int32_t(leftMade.size());
         std::vector<int32_t> free;
         for (int32_t p = 1; p <= total; ++p) free.push_back(p);
         Shuffle(free);
-        for (int32_t k = 0; k < count; ++k) Item(items[size_t(k)]).Ints[kConLeft] = int16_t(free[size_t(k)]);
+        for (int32_t k = 0; k < count; ++k) Item(lesson, items[size_t(k)]).Ints[kConLeft] = int16_t(free[size_t(k)]);
         int32_t j = count;
-        for (int32_t i = 1; i <= CurrentLesson().ConLinkCount; ++i) {
-            ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+        for (int32_t i = 1; i <= lesson.ConLinkCount; ++i) {
+            ConLinkRec& l = lesson.ConLinks[size_t(i)];
             if (l.Long1 == screen && l.Int1 == kConFieldLeft) l.Long2 = free[size_t(j++)];
         }
     }
 }
 
-std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn,
+std::vector<int32_t> NextQueueRows(Lesson& lesson, int16_t pairs, const std::function<void()>& drawn,
                                    const std::vector<int32_t>& avoid) {
     std::vector<int32_t> rows, held;
     int32_t length = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-    GrowUnitQueue(CurrentLesson(), length + pairs + 10);
-    CompactQueue(CurrentLesson().UnitQueue, length);
+    GrowUnitQueue(lesson, length + pairs + 10);
+    CompactQueue(lesson.UnitQueue, length);
     int32_t p = 1;
     while (int32_t(rows.size()) < pairs) {
-        if (p > length || CurrentLesson().UnitQueue[size_t(p)] == 0) {
+        if (p > length || lesson.UnitQueue[size_t(p)] == 0) {
             const int32_t drawnCount = GetOptLong(Opt_UnitDrawn);
             int32_t added = GetOptLong(Opt_UnitAdded);
             int32_t row = 0;
@@ -436,21 +436,21 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
                 SetOptLong(Opt_UnitAdded, added);
                 SetOptStr(Opt_UnitAddedList, list);
             }
-            if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) {
+            if (row < 1 || row >= int32_t(lesson.UnitList.size())) {
                 if (p > length) break;
                 ++p;
                 continue;
             }
-            GrowUnitQueue(CurrentLesson(), p + 10);
-            CurrentLesson().UnitQueue[size_t(p)] = row;
+            GrowUnitQueue(lesson, p + 10);
+            lesson.UnitQueue[size_t(p)] = row;
             length = std::max(length, p);
-            CurrentLesson().UnitList[size_t(row)].Box = -1;
-            CurrentLesson().BoxCount[0][1] += 1;
-            CurrentLesson().BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) -
-                                             GetOptLong(Opt_UnitDrawn) - GetOptLong(Opt_UnitRemoved);
+            lesson.UnitList[size_t(row)].Box = -1;
+            lesson.BoxCount[0][1] += 1;
+            lesson.BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
+                                    GetOptLong(Opt_UnitRemoved);
             if (drawn) drawn();
         }
-        const int32_t row = CurrentLesson().UnitQueue[size_t(p)];
+        const int32_t row = lesson.UnitQueue[size_t(p)];
         auto& to = std::find(avoid.begin(), avoid.end(), row) == avoid.end() ? rows : held;
         if (std::find(to.begin(), to.end(), row) == to.end()) to.push_back(row);
         ++p;
@@ -463,33 +463,34 @@ std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& d
     return rows;
 }
 
-int32_t ItemOfRow(int32_t row) {
-    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
-        if (CurrentLesson().ConItems[size_t(i)].Longs[kConRow] == row) return i;
+int32_t ItemOfRow(const Lesson& lesson, int32_t row) {
+    for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i)
+        if (lesson.ConItems[size_t(i)].Longs[kConRow] == row) return i;
     return 0;
 }
 
-std::vector<int32_t> ItemsOfScreen(int16_t screen) {
+std::vector<int32_t> ItemsOfScreen(const Lesson& lesson, int16_t screen) {
     std::vector<int32_t> out;
     if (screen < 1) return out;
-    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
-        if (CurrentLesson().ConItems[size_t(i)].Ints[kConScreen] == screen) out.push_back(i);
-    std::sort(out.begin(), out.end(),
-              [](int32_t a, int32_t b) { return Item(a).Ints[kConLeft] < Item(b).Ints[kConLeft]; });
+    for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i)
+        if (lesson.ConItems[size_t(i)].Ints[kConScreen] == screen) out.push_back(i);
+    std::sort(out.begin(), out.end(), [&lesson](int32_t a, int32_t b) {
+        return Item(lesson, a).Ints[kConLeft] < Item(lesson, b).Ints[kConLeft];
+    });
     return out;
 }
 
-int16_t LastScreen() {
+int16_t LastScreen(const Lesson& lesson) {
     int16_t last = 0;
-    for (int32_t i = 1; i <= CurrentLesson().ConItemCount && i < int32_t(CurrentLesson().ConItems.size()); ++i)
-        last = std::max(last, CurrentLesson().ConItems[size_t(i)].Ints[kConScreen]);
+    for (int32_t i = 1; i <= lesson.ConItemCount && i < int32_t(lesson.ConItems.size()); ++i)
+        last = std::max(last, lesson.ConItems[size_t(i)].Ints[kConScreen]);
     return last;
 }
 
-ConField FieldAt(int16_t screen, int16_t side, int32_t place) {
+ConField FieldAt(const Lesson& lesson, int16_t screen, int16_t side, int32_t place) {
     ConField f;
-    for (int32_t i : ItemsOfScreen(screen)) {
-        const ConItemRec& c = Item(i);
+    for (int32_t i : ItemsOfScreen(lesson, screen)) {
+        const ConItemRec& c = Item(lesson, i);
         if ((side == 1 ? c.Ints[kConLeft] : c.Ints[kConRight]) == place) {
             f.exists = true;
             f.item = i;
@@ -499,13 +500,13 @@ ConField FieldAt(int16_t screen, int16_t side, int32_t place) {
         }
     }
     const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
-        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = 1; i <= lesson.ConLinkCount && i < int32_t(lesson.ConLinks.size()); ++i) {
+        const ConLinkRec& l = lesson.ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kind && l.Long2 == place) {
             f.exists = true;
             f.text = l.Text1;
-            const std::vector<int32_t> items = ItemsOfScreen(screen);
-            const int16_t leftSide = items.empty() ? int16_t(1) : Item(items[0]).Ints[kConSide];
+            const std::vector<int32_t> items = ItemsOfScreen(lesson, screen);
+            const int16_t leftSide = items.empty() ? int16_t(1) : Item(lesson, items[0]).Ints[kConSide];
             f.side = side == 1 ? leftSide : int16_t(3 - leftSide);
             return f;
         }
@@ -513,20 +514,20 @@ ConField FieldAt(int16_t screen, int16_t side, int32_t place) {
     return f;
 }
 
-int32_t PlacesOn(int16_t screen, int16_t side) {
+int32_t PlacesOn(const Lesson& lesson, int16_t screen, int16_t side) {
     int32_t most = 0;
-    for (int32_t i : ItemsOfScreen(screen))
-        most = std::max<int32_t>(most, Item(i).Ints[side == 1 ? kConLeft : kConRight]);
+    for (int32_t i : ItemsOfScreen(lesson, screen))
+        most = std::max<int32_t>(most, Item(lesson, i).Ints[side == 1 ? kConLeft : kConRight]);
     const int16_t kind = side == 1 ? kConFieldLeft : kConFieldRight;
-    for (int32_t i = 1; i <= CurrentLesson().ConLinkCount && i < int32_t(CurrentLesson().ConLinks.size()); ++i) {
-        const ConLinkRec& l = CurrentLesson().ConLinks[size_t(i)];
+    for (int32_t i = 1; i <= lesson.ConLinkCount && i < int32_t(lesson.ConLinks.size()); ++i) {
+        const ConLinkRec& l = lesson.ConLinks[size_t(i)];
         if (l.Long1 == screen && l.Int1 == kind) most = std::max(most, l.Long2);
     }
     return most;
 }
 
-int16_t BoxProgress(int16_t box) {
-    const int32_t n = std::clamp<int32_t>(CurrentLesson().UnitSys[0].BoxCount, 1, kSysMaxBoxes);
+int16_t BoxProgress(const SysRec& sys, int16_t box) {
+    const int32_t n = std::clamp<int32_t>(sys.BoxCount, 1, kSysMaxBoxes);
     const int32_t b = std::clamp<int32_t>(std::abs(box), 0, n + 1);
     if (b >= n + 1) return 100;
     // Box 1 is the start; each box above it is a step towards the learned box.

@@ -56,6 +56,9 @@
 // pick (type 6) or the learner's mark (type 1); a wrong link is counted and the
 // pair must still be linked; "Vorsagen" links it and counts as wrong. Outside an
 // exam each judgement books the row by the box rules at once.
+//
+// The functions below build and read the item and link tables of the lesson
+// handed to them; the matching window hands its own.
 #include "training/services/LessonRecords.h"
 
 #include <QString>
@@ -64,6 +67,9 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+struct Lesson;
+struct SysRec;
 
 // Item field names.
 enum ConItemInt : int { kConScreen = 0, kConLeft = 1, kConRight = 2, kConSide = 3 };
@@ -118,32 +124,32 @@ QString SourcePlain(const ConnectSource& source, int16_t side);
 // Makes one item per lesson row (1..Opt_UnitCount) from the sources (looked up by
 // the row's VocNr; a missing entry gives empty texts). The shown side follows the
 // row's Direction (2 at random).
-void BuildConItems(const std::vector<ConnectSource>& sources);
+void BuildConItems(Lesson& lesson, const std::vector<ConnectSource>& sources);
 
 // Gives items their fixed screens in list order (exam, viewing) and builds the
 // fields of every screen; returns the number of screens.
-int16_t BuildFixedScreens(const ConnectSettings& s, const std::vector<ConnectSource>& sources);
+int16_t BuildFixedScreens(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources);
 
 // Builds screen number `screen` for the given items (indexes of ConItems): places
 // on both sides and the fields without partner. Earlier screens' fields and links
 // are dropped unless keepOthers.
-void BuildScreen(const ConnectSettings& s, const std::vector<ConnectSource>& sources, const std::vector<int32_t>& items,
-                 int16_t screen, bool keepOthers);
+void BuildScreen(Lesson& lesson, const ConnectSettings& s, const std::vector<ConnectSource>& sources,
+                 const std::vector<int32_t>& items, int16_t screen, bool keepOthers);
 
 // Learning lesson of types 4 and 6: the next rows from the query queue (drawing
 // from the stock into box 1 when a place is empty), up to `pairs` distinct rows;
 // `drawn` is called for each row drawn from the stock (the chart's card move).
 // The rows in `avoid` (those of the screen before) are taken last, only when the
 // queue and the stock hold too few others.
-std::vector<int32_t> NextQueueRows(int16_t pairs, const std::function<void()>& drawn = {},
+std::vector<int32_t> NextQueueRows(Lesson& lesson, int16_t pairs, const std::function<void()>& drawn = {},
                                    const std::vector<int32_t>& avoid = {});
 
 // The item of a lesson row (0 none).
-int32_t ItemOfRow(int32_t row);
+int32_t ItemOfRow(const Lesson& lesson, int32_t row);
 // The items of a screen, by their left place.
-std::vector<int32_t> ItemsOfScreen(int16_t screen);
+std::vector<int32_t> ItemsOfScreen(const Lesson& lesson, int16_t screen);
 // The highest screen number in use.
-int16_t LastScreen();
+int16_t LastScreen(const Lesson& lesson);
 
 // The text of the field at a place of a side (1 left, 2 right) of a screen, the
 // item it belongs to (0 a field without partner) and whether it exists.
@@ -153,9 +159,10 @@ struct ConField {
     QString text;
     int16_t side = 1;  // entry side of the text (for the font)
 };
-ConField FieldAt(int16_t screen, int16_t side, int32_t place);
+ConField FieldAt(const Lesson& lesson, int16_t screen, int16_t side, int32_t place);
 // Number of places on a side of a screen.
-int32_t PlacesOn(int16_t screen, int16_t side);
+int32_t PlacesOn(const Lesson& lesson, int16_t screen, int16_t side);
 
-// The row's progress through the boxes of the lesson's learning system, 0..100.
-int16_t BoxProgress(int16_t box);
+// The row's progress through the boxes of a learning system (the lesson's
+// UnitSys[0]), 0..100.
+int16_t BoxProgress(const SysRec& sys, int16_t box);

@@ -5,6 +5,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/SysRec.h"
@@ -101,7 +102,7 @@ QStringList CatColumns() {
 
 frmConnect& frmConnect::Default() {
     if (!gInstance) {
-        gInstance = new frmConnect();
+        gInstance = new frmConnect(CurrentLesson(), CurrentMainState());
         gInstance->Form_Load();
     }
     return *gInstance;
@@ -113,7 +114,8 @@ frmConnect::~frmConnect() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-frmConnect::frmConnect(QWidget* parent) : QWidget(parent) {
+frmConnect::frmConnect(Lesson& lesson, MainState& mainState, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), mainState_(mainState) {
     setObjectName(QStringLiteral("frmConnect"));
     setWindowTitle(QStringLiteral("Zuordnen"));
     BuildControls();
@@ -121,7 +123,7 @@ frmConnect::frmConnect(QWidget* parent) : QWidget(parent) {
 
 void frmConnect::BuildControls() {
     resize(800, 560);
-    picField = new ConnectArea(this);
+    picField = new ConnectArea(lesson_, this);
     picField->setGeometry(8, 8, 560, 540);
     picField->onLink = [this](int32_t l, int32_t r) { Link(l, r); };
     picField->onPick = [this](int32_t p) { Pick(p); };
@@ -235,12 +237,12 @@ void frmConnect::Form_Activate() {
         FitToMdi(this);
         MainShowCmdGen(QStringLiteral("BZS MX"));
         ShowTrainCaption(0);
-        if (!CurrentLesson().UnitNew && !CurrentLesson().UnitResumed) {
+        if (!lesson_.UnitNew && !lesson_.UnitResumed) {
             UpdateButtons();
             SetMouseNormal();
             return;
         }
-        const bool resumed = CurrentLesson().UnitResumed;
+        const bool resumed = lesson_.UnitResumed;
         settingUp_ = true;
         StartLesson(resumed);
         settingUp_ = false;
@@ -299,41 +301,41 @@ void frmConnect::StartLesson(bool resumed) {
     const bool exam = ExamMode();
     picBox->Cls();
     if (resumed) {
-        CurrentLesson().UnitResumed = false;
+        lesson_.UnitResumed = false;
         SetOptInt(Opt_UnitSaved, 0);
         SetOptLong(Opt_UnitLastPos, 0);
     } else {
-        CurrentLesson().Gaps.Base = CurrentLesson().GapUsed = 0;
+        lesson_.Gaps.Base = lesson_.GapUsed = 0;
         for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                             Opt_UnitLastPos, Opt_UnitAdded})
             SetOptLong(key, 0);
         SetOptSng(Opt_UnitRating, 0);
         SetOptStr(Opt_UnitAddedList, QString());
-        std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
-        if (Settings.Type == 1) CurrentLesson().ViewShowMode = 3;
+        std::fill(lesson_.UnitQueue.begin(), lesson_.UnitQueue.end(), 0);
+        if (Settings.Type == 1) lesson_.ViewShowMode = 3;
     }
-    CurrentLesson().UnitNew = false;
-    picField->ViewMode = int16_t(std::clamp<int>(CurrentLesson().ViewShowMode, 0, 3));
+    lesson_.UnitNew = false;
+    picField->ViewMode = int16_t(std::clamp<int>(lesson_.ViewShowMode, 0, 3));
 
     // Viewing and exams keep their items in the lesson file; a learning lesson of
     // matching or multiple choice rebuilds them from the lesson list.
-    const bool tablesKept = resumed && (exam || Settings.Type == 1) && CurrentLesson().ConItemCount > 0;
+    const bool tablesKept = resumed && (exam || Settings.Type == 1) && lesson_.ConItemCount > 0;
     if (!tablesKept) {
-        BuildConItems(Sources);
-        if (FixedScreens()) BuildFixedScreens(Settings, Sources);
+        BuildConItems(lesson_, Sources);
+        if (FixedScreens()) BuildFixedScreens(lesson_, Settings, Sources);
     }
     if (!resumed && !exam && Settings.Type == 1) {
         // Viewing draws every entry at once; the queue holds those not yet marked.
-        const int32_t n = CurrentLesson().ConItemCount;
-        GrowUnitQueue(CurrentLesson(), n + 10);
+        const int32_t n = lesson_.ConItemCount;
+        GrowUnitQueue(lesson_, n + 10);
         for (int32_t i = 1; i <= n; ++i) {
-            CurrentLesson().UnitQueue[size_t(i)] = i;
-            CurrentLesson().UnitList[size_t(i)].Box = -1;
+            lesson_.UnitQueue[size_t(i)] = i;
+            lesson_.UnitList[size_t(i)].Box = -1;
         }
         SetOptLong(Opt_UnitQueueLen, n);
         SetOptLong(Opt_UnitDrawn, GetOptLong(Opt_UnitCount2));
-        CurrentLesson().BoxCount[0][1] += n;
-        CurrentLesson().BoxCount[0][0] = StockShown();
+        lesson_.BoxCount[0][1] += n;
+        lesson_.BoxCount[0][0] = StockShown();
     }
 
     const bool timeTest = GetOptBool(Opt_UnitTimeUse) && GetOptBool(Opt_UnitIsTest);
@@ -345,15 +347,13 @@ void frmConnect::StartLesson(bool resumed) {
     else tmrExam->stop();
     cmdExamEval->setVisible(ExamLesson() && GetOptBool(Opt_UnitIsTest));
     Positions();
-    if (CurrentLesson().SkipRequest) {
+    if (lesson_.SkipRequest) {
         mnuCancel_Click();
         return;
     }
     if (FixedScreens()) {
-        const int32_t pos =
-            std::clamp<int32_t>(CurrentLesson().ConItemPos, 1, std::max<int32_t>(CurrentLesson().ConItemCount, 1));
-        ShowScreen(CurrentLesson().ConItemCount > 0 ? CurrentLesson().ConItems[size_t(pos)].Ints[kConScreen]
-                                                    : int16_t(0));
+        const int32_t pos = std::clamp<int32_t>(lesson_.ConItemPos, 1, std::max<int32_t>(lesson_.ConItemCount, 1));
+        ShowScreen(lesson_.ConItemCount > 0 ? lesson_.ConItems[size_t(pos)].Ints[kConScreen] : int16_t(0));
     } else {
         NextLearningScreen();
     }
@@ -362,28 +362,27 @@ void frmConnect::StartLesson(bool resumed) {
 void frmConnect::NextLearningScreen() {
     if (Ending) return;
     std::vector<int32_t> lastRows;
-    for (int32_t i : ItemsOfScreen(CurrentScreen()))
-        lastRows.push_back(CurrentLesson().ConItems[size_t(i)].Longs[kConRow]);
+    for (int32_t i : ItemsOfScreen(lesson_, CurrentScreen()))
+        lastRows.push_back(lesson_.ConItems[size_t(i)].Longs[kConRow]);
     const float speed = CardMoveSpeed();
     const std::vector<int32_t> rows = NextQueueRows(
-        Settings.Pairs,
+        lesson_, Settings.Pairs,
         [this, speed] {
             if (picBox->isVisible()) AnimateCardMove(Chart, 0, picBox, 0, 1, speed, false);
         },
         lastRows);
     std::vector<int32_t> items;
     for (int32_t row : rows)
-        if (const int32_t i = ItemOfRow(row)) items.push_back(i);
+        if (const int32_t i = ItemOfRow(lesson_, row)) items.push_back(i);
     if (items.empty()) {
         mnuCancel_Click();
         return;
     }
     // Only the current screen counts in a learning lesson: its number goes on.
-    const int16_t screen = int16_t(LastScreen() >= 30000 ? 1 : LastScreen() + 1);
-    for (int32_t i = 1; i <= CurrentLesson().ConItemCount; ++i)
-        CurrentLesson().ConItems[size_t(i)].Ints[kConScreen] = 0;
-    BuildScreen(Settings, Sources, items, screen, false);
-    CurrentLesson().ConItemPos = items[0];
+    const int16_t screen = int16_t(LastScreen(lesson_) >= 30000 ? 1 : LastScreen(lesson_) + 1);
+    for (int32_t i = 1; i <= lesson_.ConItemCount; ++i) lesson_.ConItems[size_t(i)].Ints[kConScreen] = 0;
+    BuildScreen(lesson_, Settings, Sources, items, screen, false);
+    lesson_.ConItemPos = items[0];
     ShowScreen(screen);
     CheckAutoSave();
 }
@@ -395,15 +394,13 @@ int16_t frmConnect::CurrentScreen() const { return picField->Screen; }
 void frmConnect::ShowScreen(int16_t screen) {
     picField->Screen = screen;
     picField->Selected = picField->SelectedRight = 0;
-    picField->ShowAnswers = ScreenDone(screen) && Settings.Type == 6;
-    const std::vector<int32_t> items = ItemsOfScreen(screen);
-    if (!items.empty()) CurrentLesson().ConItemPos = items[0];
-    CurrentLesson().TextBoxes[1].ListPos =
-        items.empty() ? 0 : CurrentLesson().ConItems[size_t(items[0])].Longs[kConRow];
+    picField->ShowAnswers = ScreenDone(lesson_, screen) && Settings.Type == 6;
+    const std::vector<int32_t> items = ItemsOfScreen(lesson_, screen);
+    if (!items.empty()) lesson_.ConItemPos = items[0];
+    lesson_.TextBoxes[1].ListPos = items.empty() ? 0 : lesson_.ConItems[size_t(items[0])].Longs[kConRow];
     if (!items.empty()) {
-        const int32_t row = CurrentLesson().ConItems[size_t(items[0])].Longs[kConRow];
-        if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size()))
-            ShowCorrectButton(CurrentLesson().UnitList[size_t(row)].VocNr);
+        const int32_t row = lesson_.ConItems[size_t(items[0])].Longs[kConRow];
+        if (row >= 1 && row < int32_t(lesson_.UnitList.size())) ShowCorrectButton(lesson_.UnitList[size_t(row)].VocNr);
     }
     DrawPanel();
     UpdateInfo();
@@ -414,9 +411,9 @@ void frmConnect::ShowScreen(int16_t screen) {
 
 void frmConnect::DrawPanel() {
     if (FixedScreens()) {
-        DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, true);
+        DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
     } else {
-        DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, true);
+        DrawSysChart(Chart, lesson_.UnitSys[0], 0, picBox, true);
         DrawLessonBoxes(Chart, picBox, lblInfo[2], false);
     }
 }
@@ -453,25 +450,27 @@ void frmConnect::UpdateInfo() {
     const int16_t screen = CurrentScreen();
     if (FixedScreens())
         lblScreen->setText(LocText(QStringLiteral("Bildschirm")) +
-                           QStringLiteral(" %1 / %2").arg(screen).arg(LastScreen()));
-    else lblScreen->setText(LocText(QStringLiteral("Fehler")) + QStringLiteral(": %1").arg(WrongLinkCount(screen)));
+                           QStringLiteral(" %1 / %2").arg(screen).arg(LastScreen(lesson_)));
+    else
+        lblScreen->setText(LocText(QStringLiteral("Fehler")) +
+                           QStringLiteral(": %1").arg(WrongLinkCount(lesson_, screen)));
 }
 
 void frmConnect::UpdateButtons() {
     const int16_t type = Settings.Type;
     const bool exam = ExamLesson();
     const int16_t screen = CurrentScreen();
-    const bool done = ScreenDone(screen);
+    const bool done = ScreenDone(lesson_, screen);
     cmdKnown->setVisible(type == 1);
     cmdUnknown->setVisible(type == 1);
-    cmdKnown->setEnabled(type == 1 && FirstOpenItem(screen) != 0);
+    cmdKnown->setEnabled(type == 1 && FirstOpenItem(lesson_, screen) != 0);
     cmdUnknown->setEnabled(cmdKnown->isEnabled());
     cmdTell->setVisible(type != 1);
     cmdTell->setEnabled(type != 1 && !done);
     cmdPrev->setVisible(FixedScreens());
     cmdPrev->setEnabled(screen > 1);
     cmdNext->setText(FixedScreens() ? QStringLiteral("&Nächstes") : QStringLiteral("&Weiter"));
-    cmdNext->setEnabled(FixedScreens() ? (screen < LastScreen() || (!exam && done)) : done);
+    cmdNext->setEnabled(FixedScreens() ? (screen < LastScreen(lesson_) || (!exam && done)) : done);
 }
 
 void frmConnect::Positions() {
@@ -504,9 +503,9 @@ void frmConnect::Form_Resize() {
 
 void frmConnect::AfterJudgement(const ConJudgeResult& r) {
     if (!r.accepted) return;
-    if (r.item) CurrentLesson().ConItemPos = r.item;
-    if (FixedScreens()) DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, false);
-    picField->ShowAnswers = Settings.Type == 6 && ScreenDone(CurrentScreen());
+    if (r.item) lesson_.ConItemPos = r.item;
+    if (FixedScreens()) DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, false);
+    picField->ShowAnswers = Settings.Type == 6 && ScreenDone(lesson_, CurrentScreen());
     UpdateInfo();
     UpdateButtons();
     const bool animate = r.judgedNow && !FixedScreens() && picBox->isVisible();
@@ -522,7 +521,7 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
     picField->update();
     // A finished screen of a learning lesson gives way to the next one; a multiple
     // choice answered wrong waits for "Weiter" so the right answer can be read.
-    if (!FixedScreens() && ScreenDone(CurrentScreen())) {
+    if (!FixedScreens() && ScreenDone(lesson_, CurrentScreen())) {
         const bool wait = Settings.Type == 6 && !r.right;
         if (!wait) {
             const int16_t screen = CurrentScreen();
@@ -530,50 +529,52 @@ void frmConnect::AfterJudgement(const ConJudgeResult& r) {
                 if (!Ending && CurrentScreen() == screen && isVisible()) NextLearningScreen();
             });
         }
-    } else if (FixedScreens() && !ExamLesson() && ConLessonDone()) {
+    } else if (FixedScreens() && !ExamLesson() && ConLessonDone(lesson_)) {
         cmdNext->setEnabled(true);
     }
 }
 
-void frmConnect::Link(int32_t left, int32_t right) { AfterJudgement(LinkFields(CurrentScreen(), left, right)); }
+void frmConnect::Link(int32_t left, int32_t right) {
+    AfterJudgement(LinkFields(lesson_, CurrentScreen(), left, right));
+}
 
-void frmConnect::Pick(int32_t place) { AfterJudgement(PickAlternative(CurrentScreen(), place)); }
+void frmConnect::Pick(int32_t place) { AfterJudgement(PickAlternative(lesson_, CurrentScreen(), place)); }
 
 void frmConnect::Reveal(int32_t place, int16_t side) {
-    const std::vector<int32_t> items = ItemsOfScreen(CurrentScreen());
+    const std::vector<int32_t> items = ItemsOfScreen(lesson_, CurrentScreen());
     if (place < 1 || place > int32_t(items.size())) return;
-    RevealSide(items[size_t(place) - 1], side);
-    CurrentLesson().ConItemPos = items[size_t(place) - 1];
+    RevealSide(lesson_, items[size_t(place) - 1], side);
+    lesson_.ConItemPos = items[size_t(place) - 1];
     picField->update();
 }
 
 void frmConnect::cmdKnown_Click(bool known) {
     if (Settings.Type != 1) return;
-    const int32_t item = FirstOpenItem(CurrentScreen());
+    const int32_t item = FirstOpenItem(lesson_, CurrentScreen());
     if (item == 0) return;
-    AfterJudgement(MarkViewed(item, known));
+    AfterJudgement(MarkViewed(lesson_, item, known));
 }
 
 void frmConnect::cmdTell_Click() {
     int32_t item = 0;
     // The chosen left field is told first, else the first open pair.
-    if (picField->Selected != 0) item = FieldAt(CurrentScreen(), 1, picField->Selected).item;
-    if (item == 0) item = FirstOpenItem(CurrentScreen());
+    if (picField->Selected != 0) item = FieldAt(lesson_, CurrentScreen(), 1, picField->Selected).item;
+    if (item == 0) item = FirstOpenItem(lesson_, CurrentScreen());
     picField->Selected = picField->SelectedRight = 0;
-    if (item != 0) AfterJudgement(TellItem(item));
+    if (item != 0) AfterJudgement(TellItem(lesson_, item));
 }
 
 void frmConnect::cmdNext_Click() {
     const int16_t screen = CurrentScreen();
     if (!FixedScreens()) {
-        if (ScreenDone(screen)) NextLearningScreen();
+        if (ScreenDone(lesson_, screen)) NextLearningScreen();
         return;
     }
-    if (screen < LastScreen()) ShowScreen(int16_t(screen + 1));
-    else if (!ExamLesson() && ConLessonDone()) {
+    if (screen < LastScreen(lesson_)) ShowScreen(int16_t(screen + 1));
+    else if (!ExamLesson() && ConLessonDone(lesson_)) {
         // Viewing run in the exam mode: its marks become the rows' results, as
         // an evaluated exam's, so the lesson is done and not offered for saving.
-        if (ExamMode() && GetOptBool(Opt_UnitIsTest)) EvaluateConExam();
+        if (ExamMode() && GetOptBool(Opt_UnitIsTest)) EvaluateConExam(lesson_);
         mnuCancel_Click();
     }
 }
@@ -585,20 +586,20 @@ void frmConnect::cmdPrev_Click() {
 void frmConnect::picBox_Click(int x, int y) {
     if (!FixedScreens()) return;
     const int32_t item = HitProgressGrid(Grid, x, y);
-    if (item >= 1 && item <= CurrentLesson().ConItemCount) {
-        CurrentLesson().ConItemPos = item;
-        ShowScreen(CurrentLesson().ConItems[size_t(item)].Ints[kConScreen]);
-        CurrentLesson().ConItemPos = item;
-        DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, false);
+    if (item >= 1 && item <= lesson_.ConItemCount) {
+        lesson_.ConItemPos = item;
+        ShowScreen(lesson_.ConItems[size_t(item)].Ints[kConScreen]);
+        lesson_.ConItemPos = item;
+        DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, false);
     }
 }
 
 void frmConnect::cmdExamEval_Click() {
     if (!ExamLesson() || !GetOptBool(Opt_UnitIsTest)) return;
     tmrExam->stop();
-    EvaluateConExam();
+    EvaluateConExam(lesson_);
     cmdExamEval->hide();
-    DrawProgressGrid(picBox, Grid, CurrentLesson().ConItemCount, CurrentLesson().ConItemPos, true);
+    DrawProgressGrid(picBox, Grid, lesson_.ConItemCount, lesson_.ConItemPos, true);
     UpdateInfo();
     UpdateButtons();
     ShowExamResult();
@@ -623,35 +624,35 @@ void frmConnect::mnuCancel_Click() {
     if (Ending) return;
     try {
         KeepUnit keep = KeepUnit::DontKeep;
-        if (!CurrentLesson().SkipRequest) {
+        if (!lesson_.SkipRequest) {
             keep = DecideKeepUnit();
             if (keep == KeepUnit::GoOn) {
-                CurrentMainState().NavRequest.clear();
-                CurrentMainState().Closing = false;
+                mainState_.NavRequest.clear();
+                mainState_.Closing = false;
                 return;
             }
         }
         Ending = true;
         tmrExam->stop();
-        CurrentLesson().ViewShowMode = picField->ViewMode;
+        lesson_.ViewShowMode = picField->ViewMode;
         if (keep == KeepUnit::Keep) {
-            QString path = CurrentLesson().UnitFile;
-            SaveUnit(CurrentLesson(), path);
-            CurrentLesson().UnitFile = path;
+            QString path = lesson_.UnitFile;
+            SaveUnit(lesson_, path);
+            lesson_.UnitFile = path;
         } else {
-            KillUnitFile(CurrentLesson());
+            KillUnitFile(lesson_);
         }
         SaveAdaptedSys();
         if (ExamMode() && !GetOptBool(Opt_UnitIsTest)) ConvertExamResults();
         unloading_ = true;
         HideFormTracked(this);
         unloading_ = false;
-        if (CurrentMainState().Closing) {
+        if (mainState_.Closing) {
             RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
         if (!MainWindow()) return;
-        if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+        if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
             // The editor opens on the entry; closing it resumes the saved lesson.
             RunMainCommand(QStringLiteral("mnuEditVoc"));
             return;

@@ -23,6 +23,8 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class RichTextBox;
+struct Lesson;
+struct MainState;
 
 class frmConnect : public QWidget, public InfoFieldControls {
     Q_OBJECT
@@ -88,7 +90,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmConnect(QWidget* parent = nullptr);
+    // The window runs the lesson it is made with; it answers the main window's
+    // close and correction requests in mainState.
+    frmConnect(Lesson& lesson, MainState& mainState, QWidget* parent = nullptr);
     void BuildControls();
     void LoadSources();
     void StartLesson(bool resumed);
@@ -99,6 +103,8 @@ private:
     void DrawPanel();
     bool FixedScreens() const;
     float CardMoveSpeed() const;
+    Lesson& lesson_;
+    MainState& mainState_;
     bool settingUp_ = false;
     bool unloading_ = false;
 };

@@ -148,9 +148,9 @@ bool LoadUnitMemo(MemoGame& g, SeqReader& in, int32_t pairs, int32_t maxCount) {
     }
 }
 
-void RegisterMemoFilePart() {
-    gUnitFileParts.saveMemo = [](SeqWriter& out) { return SaveUnitMemo(gMemoGame, out); };
-    gUnitFileParts.loadMemo = [](SeqReader& in, int32_t maxCount) {
-        return LoadUnitMemo(gMemoGame, in, GetOptLong(Opt_UnitCount), maxCount);
+void RegisterMemoFilePart(const std::function<MemoGame&()>& game) {
+    gUnitFileParts.saveMemo = [game](SeqWriter& out) { return SaveUnitMemo(game(), out); };
+    gUnitFileParts.loadMemo = [game](SeqReader& in, int32_t maxCount) {
+        return LoadUnitMemo(game(), in, GetOptLong(Opt_UnitCount), maxCount);
     };
 }

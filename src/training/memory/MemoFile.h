@@ -4,6 +4,7 @@
 // input: every count and value is checked before it is used, a damaged part is
 // refused as a whole and the game in memory stays as it was.
 #include <cstdint>
+#include <functional>
 
 class SeqReader;
 class SeqWriter;
@@ -16,5 +17,6 @@ bool SaveUnitMemo(const MemoGame& g, SeqWriter& out);
 // the part is short, malformed or holds a value outside its range.
 bool LoadUnitMemo(MemoGame& g, SeqReader& in, int32_t pairs, int32_t maxCount);
 
-// Sets the lesson file's hooks to the two above for the running game gMemoGame.
-void RegisterMemoFilePart();
+// Sets the lesson file's hooks to the two above for the running game, which
+// game() hands out when a lesson file is written or read.
+void RegisterMemoFilePart(const std::function<MemoGame&()>& game);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-MemoGame gMemoGame;
-
 void MemoGame::EnsureCapacity(int32_t n) {
     if (n <= CardCapacity) return;
     CardCapacity = n;

@@ -1,8 +1,9 @@
 #pragma once
 // The state of a memory game: the board of cards, the four seats and their
 // scores, the cards open in the current turn and the chosen card backs. The
-// window frmMemory shows it; the deal, the layout, the turns, the rating and the
-// lesson-file part work on it without a window, so they are tested headless.
+// window frmMemory holds and shows it; the deal, the layout, the turns, the
+// rating and the lesson-file part work on it without a window, so they are
+// tested headless.
 #include <QString>
 
 #include <array>
@@ -65,9 +66,6 @@ struct MemoGame {
     bool Taken(int seat) const { return !Seats[size_t(seat)].Free; }
     int TakenCount() const;
 };
-
-// The running game (one at a time, like the lesson it belongs to).
-extern MemoGame gMemoGame;
 
 // nearest(x): to the nearest whole number, a half to the even neighbour.
 int32_t MemoNearest(double x);

@@ -84,7 +84,7 @@ void EndTurn(MemoGame& g, float seconds) {
     }
 }
 
-MemoRating RateVocs(const MemoGame& g) {
+MemoRating RateVocs(const MemoGame& g, Lesson& lesson) {
     MemoRating out;
     for (int32_t i = 1; i <= g.BoardPlaces; ++i) {
         const MemoCard& q = g.Cards[size_t(i)];
@@ -95,8 +95,8 @@ MemoRating RateVocs(const MemoGame& g) {
             const MemoCard& a = g.Cards[size_t(j)];
             if (q.Turned > 0 && a.Turned > 0) ++out.drawn;
             const int32_t e = std::max(0, MemoNearest(((a.Turned - 2) + (q.Turned - 2)) / 2.0));
-            if (v < int32_t(CurrentLesson().UnitList.size())) {
-                UnitEntry& u = CurrentLesson().UnitList[size_t(v)];
+            if (v < int32_t(lesson.UnitList.size())) {
+                UnitEntry& u = lesson.UnitList[size_t(v)];
                 u.ErrSum = e * 100;
                 u.AskCount = e + 1;
                 u.TimeSum = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+struct Lesson;
 struct MemoGame;
 
 // What a turning did, for the window to draw and show.
@@ -32,12 +33,12 @@ int32_t MemoTippPlace(const MemoGame& g);
 void EndTurn(MemoGame& g, float seconds);
 
 // Rates every entry from how often its two cards were turned; writes Box, ErrSum,
-// AskCount and TimeSum of the lesson list and returns the entries whose both cards
+// AskCount and TimeSum of the lesson's list and returns the entries whose both cards
 // were seen (drawn) and those found by a player (learned).
 struct MemoRating {
     int32_t drawn = 0, learned = 0;
 };
-MemoRating RateVocs(const MemoGame& g);
+MemoRating RateVocs(const MemoGame& g, Lesson& lesson);
 
 // Progress in percent and the learning time of all seats together.
 float MemoProgress(const MemoGame& g, int32_t pairs);

@@ -7,6 +7,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/Session.h"
 #include "platform/ImageControl.h"
@@ -82,7 +83,7 @@ QColor Colour(int32_t c) { return PictureBox::ToQColor(MapSysColor(c, false)); }
 
 frmMemory& frmMemory::Default() {
     if (!gInstance) {
-        gInstance = new frmMemory();
+        gInstance = new frmMemory(CurrentLesson(), CurrentMainState());
         gInstance->Form_Load();
     }
     return *gInstance;
@@ -95,7 +96,8 @@ frmMemory::~frmMemory() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-frmMemory::frmMemory(QWidget* parent) : QWidget(parent) {
+frmMemory::frmMemory(Lesson& lesson, MainState& mainState, QWidget* parent)
+    : QWidget(parent), lesson_(lesson), mainState_(mainState) {
     setObjectName(QStringLiteral("frmMemory"));
     setWindowTitle(QStringLiteral("Memo"));
     BuildControls();
@@ -265,8 +267,8 @@ void frmMemory::ShowMenus(bool on) {
 }
 
 void frmMemory::Form_Load() {
-    gMemoGame.CardCapacity = 1;
-    gMemoGame.Cards.assign(2, MemoCard{});
+    Game.CardCapacity = 1;
+    Game.Cards.assign(2, MemoCard{});
     LocForm(this);
     FitToMdi(this);
     ApplyColors(this);
@@ -301,13 +303,13 @@ void frmMemory::resizeEvent(QResizeEvent* event) {
 void frmMemory::Form_Activate() {
     if (settingUp_) return;
     FitToMdi(this);
-    if (!CurrentLesson().UnitNew && !CurrentLesson().UnitResumed) return;
+    if (!lesson_.UnitNew && !lesson_.UnitResumed) return;
     settingUp_ = true;
     bool refused = false;
     try {
-        MemoGame& g = gMemoGame;
-        const bool resumed = CurrentLesson().UnitResumed;
-        CurrentLesson().UnitNew = false;
+        MemoGame& g = Game;
+        const bool resumed = lesson_.UnitResumed;
+        lesson_.UnitNew = false;
         ending_ = false;
         SetMouseBusy();
         LoadMemoOpts();
@@ -365,14 +367,14 @@ void frmMemory::Form_Activate() {
         g.AidTurn = false;
         g.SecondOpen = g.PairFound = false;
         g.OpenCount = 0;
-        CurrentLesson().UnitResumed = false;
+        lesson_.UnitResumed = false;
         SetMouseNormal();
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmMemory.Form_Activate"), QString());
     }
     settingUp_ = false;
     setFocus();
-    if (refused && gMemoGame.BoardPlaces == 0) TellTooSmall();
+    if (refused && Game.BoardPlaces == 0) TellTooSmall();
 }
 
 // ---- Layout
@@ -412,8 +414,8 @@ void frmMemory::Form_Resize() {
     const int x0 = picText[0]->x();
     const int t = kFieldTop + (p == 0 ? 0 : picText[0]->height() + kBoardGap);
     picCard->setGeometry(x0, t, std::max(L - 2 * x0, 1), std::max(height() - t, 1));
-    if (gMemoGame.Dealing || f3dPlayer->isHidden()) return;
-    MemoGame& g = gMemoGame;
+    if (Game.Dealing || f3dPlayer->isHidden()) return;
+    MemoGame& g = Game;
     // A board that could not be dealt at a smaller size is dealt now.
     if (g.BoardPlaces == 0) {
         if (settingUp_ || GetOptLong(Opt_UnitCount) <= 0 || !Deal(float(2.0 / 3.0), 1, 1)) return;
@@ -429,13 +431,13 @@ void frmMemory::LayoutBoard() {
     StyleTextField(0);
     StyleTextField(1);
     picCard->Cls();
-    ::LayoutBoard(gMemoGame, int32_t(std::lround(picCard->ScaleWidth())), int32_t(std::lround(picCard->ScaleHeight())),
+    ::LayoutBoard(Game, int32_t(std::lround(picCard->ScaleWidth())), int32_t(std::lround(picCard->ScaleHeight())),
                   Hatched(), [](int32_t i) {
                       if (i < 1 || i > gMergeCount || i >= int32_t(gMergeDir.size())) return MemoPicSize{};
                       return MemoPicSize{gMergeDir[size_t(i)].Width, gMergeDir[size_t(i)].Height};
                   });
-    for (int32_t k = 1; k <= gMemoGame.BoardPlaces; ++k) {
-        const MemoCard& c = gMemoGame.Cards[size_t(k)];
+    for (int32_t k = 1; k <= Game.BoardPlaces; ++k) {
+        const MemoCard& c = Game.Cards[size_t(k)];
         if (c.Entry > 0 && c.Col >= 0) DrawCard(k, 1);
     }
     picCard->Refresh();
@@ -444,7 +446,7 @@ void frmMemory::LayoutBoard() {
 // ---- Drawing one place
 
 void frmMemory::DrawCard(int32_t place, int16_t state) {
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     if (place < 1 || place > g.BoardPlaces) return;
     const int32_t pic = Hatched() ? 0 : MemoBackPicture(g, place);
     const QImage img = pic > 0 ? BackImage(pic) : QImage();
@@ -460,7 +462,7 @@ void frmMemory::DrawCard(int32_t place, int16_t state) {
 // ---- Seats and captions
 
 void frmMemory::ShowPairsLeft() {
-    const int32_t n = gMemoGame.PairsLeft;
+    const int32_t n = Game.PairsLeft;
     if (n <= 0) {
         lblPairs->setText(LocText(QStringLiteral("Spielende")));
     } else if (n == 1) {
@@ -473,7 +475,7 @@ void frmMemory::ShowPairsLeft() {
 }
 
 void frmMemory::MarkCurPlayer(int16_t seat) {
-    const int taken = gMemoGame.TakenCount();
+    const int taken = Game.TakenCount();
     for (int i = 0; i < kMemoSeats; ++i) {
         const bool on = i == seat && taken > 1;
         QPalette pal = lblName[size_t(i)]->palette();
@@ -495,7 +497,7 @@ void frmMemory::ShowPlayerSeat(int seat, bool taken) {
 
 void frmMemory::ShowSeats() {
     for (int i = 0; i < kMemoSeats; ++i) {
-        const MemoSeat& s = gMemoGame.Seats[size_t(i)];
+        const MemoSeat& s = Game.Seats[size_t(i)];
         lblName[size_t(i)]->setText(s.Name);
         lblFound[size_t(i)]->setText(s.Found);
         lblPoints[size_t(i)]->setText(s.Points);

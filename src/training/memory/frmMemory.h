@@ -2,8 +2,9 @@
 // The memory game window "Memo" (training type 7): the board of face-down cards,
 // two text fields showing the texts of the cards open in the turn, the seat frame
 // with up to four players, learning-aid and sentence buttons, and the choice of
-// card backs from the picture library. The game itself is gMemoGame (MemoGame.h);
-// this window shows it and turns the learner's clicks into its operations.
+// card backs from the picture library. The game itself is the window's Game
+// (MemoGame.h); the window shows it and turns the learner's clicks into its
+// operations, on the lesson it was made with.
 #include "core/window/MenuBarSwap.h"
 #include "render/EntryWork.h"
 #include "training/memory/MemoGame.h"
@@ -26,6 +27,8 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+struct Lesson;
+struct MainState;
 
 class frmMemory : public QWidget {
     Q_OBJECT
@@ -33,6 +36,10 @@ public:
     static frmMemory& Default();
     static bool Exists();
     ~frmMemory() override;
+
+    // The running game (one at a time, like the lesson it belongs to); the lesson
+    // file's memory part reads and writes it.
+    MemoGame Game;
 
     // ---- Controls
     std::array<PictureBox*, 2> picText{};
@@ -131,7 +138,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmMemory(QWidget* parent = nullptr);
+    // The window plays the lesson it is made with; it answers the main window's
+    // close and correction requests in mainState.
+    frmMemory(Lesson& lesson, MainState& mainState, QWidget* parent = nullptr);
     void BuildControls();
     void BuildSeats();
     void BuildBackChoice();
@@ -151,6 +160,8 @@ private:
     QImage BackImage(int32_t libraryIndex);
     int16_t TextShare() const;
 
+    Lesson& lesson_;
+    MainState& mainState_;
     bool settingUp_ = false;
     bool unloading_ = false;
     bool ending_ = false;

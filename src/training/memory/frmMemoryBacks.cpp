@@ -151,7 +151,7 @@ bool frmMemory::Deal(float ratio, int32_t qCount, int32_t aCount) {
     in.aCount = std::max<int32_t>(aCount, 1);
     mnuCardsWmf->setText(QStringLiteral("&Bilder ..."));
     mnuCards->menuAction()->setVisible(lstWmfs->count() > 0);
-    if (!DealCards(gMemoGame, in)) {
+    if (!DealCards(Game, in)) {
         // The window is too small for the lesson: the board stays as it was.
         if (isVisible() && picCard->isVisible() && !settingUp_) TellTooSmall();
         return false;
@@ -171,7 +171,7 @@ void frmMemory::TellTooSmall() {
 // Once a pair is found the backs stay as dealt: a board dealt without pictures
 // cannot switch to pictures, so the item is greyed instead of ticking to no effect.
 void frmMemory::RefreshCardsMenu() {
-    const MemoGame& g = gMemoGame;
+    const MemoGame& g = Game;
     bool pictures = !g.BacksFixed;
     for (int32_t k = 1; !pictures && k <= g.BoardPlaces && k < int32_t(g.Cards.size()); ++k)
         pictures = MemoBackPicture(g, k) != 0;
@@ -185,15 +185,15 @@ void frmMemory::RefreshCardsMenu() {
 void frmMemory::mnuCardsHatch_Click() {
     mnuCardsHatch->setChecked(true);
     mnuCardsWmf->setChecked(false);
-    gMemoGame.Hatched = true;
+    Game.Hatched = true;
     Form_Resize();
 }
 
 void frmMemory::mnuCardsWmf_Click() {
     mnuCardsWmf->setChecked(true);
     mnuCardsHatch->setChecked(false);
-    gMemoGame.Hatched = false;
-    if (gMemoGame.BacksFixed) Form_Resize();
+    Game.Hatched = false;
+    if (Game.BacksFixed) Form_Resize();
     else ShowBackChoice();
 }
 
@@ -224,7 +224,7 @@ void frmMemory::lstWmfs_Click() {
 
 void frmMemory::AddBack(int side) {
     if (ChosenPic <= 0) return;
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     if (!AddMemoBack(g, side, ChosenPic, lstWmfs->currentRow())) {
         Sound(1);
         return;
@@ -255,17 +255,17 @@ void frmMemory::cmdWmf_Click(int index) {
         return;
     }
     const int side = index - 2;
-    const int32_t n = side == 0 ? gMemoGame.QBackCount : gMemoGame.ABackCount;
-    if (!RemoveMemoBack(gMemoGame, side)) return;
+    const int32_t n = side == 0 ? Game.QBackCount : Game.ABackCount;
+    if (!RemoveMemoBack(Game, side)) return;
     QLabel* img = (side == 0 ? imgForQ : imgForA)[size_t(n)];
     img->clear();
     img->hide();
 }
 
 void frmMemory::ClearBacks() {
-    gMemoGame.QBackCount = gMemoGame.ABackCount = 0;
-    gMemoGame.QBackItem.fill(0);
-    gMemoGame.ABackItem.fill(0);
+    Game.QBackCount = Game.ABackCount = 0;
+    Game.QBackItem.fill(0);
+    Game.ABackItem.fill(0);
     for (int n = 1; n <= kMemoMaxBacks; ++n)
         for (QLabel* l : {imgForQ[size_t(n)], imgForA[size_t(n)]}) {
             l->clear();
@@ -275,7 +275,7 @@ void frmMemory::ClearBacks() {
 
 void frmMemory::cmdWmfOK_Click() {
     if (!f3dChooseWmfs->isVisible()) return;
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     Randomize();
     const int n = lstWmfs->count();
     for (int side = 0; side < 2; ++side) {
@@ -304,8 +304,8 @@ void frmMemory::cmdWmfCancel_Click() {
 // ---- Stored settings
 
 void frmMemory::LoadMemoOpts() {
-    MemoGame& g = gMemoGame;
-    if (CurrentLesson().UnitResumed) {
+    MemoGame& g = Game;
+    if (lesson_.UnitResumed) {
         // The resumed game keeps its own backs: the lesson file's choice becomes the settings.
         mnuCardsHatch->setChecked(g.Hatched);
         mnuCardsWmf->setChecked(!g.Hatched);
@@ -343,6 +343,6 @@ void frmMemory::SaveMemoOpts() {
         if (mnuTextSize[size_t(i)]->isChecked()) size = int16_t(i);
     SetOptInt(Opt_MemoTextSize, size);
     SetOptInt(Opt_MemoBackKind, int16_t(mnuCardsHatch->isChecked() ? 0 : 1));
-    SetOptStr(Opt_MemoQBacks, MemoBackItemsText(gMemoGame, 0));
-    SetOptStr(Opt_MemoABacks, MemoBackItemsText(gMemoGame, 1));
+    SetOptStr(Opt_MemoQBacks, MemoBackItemsText(Game, 0));
+    SetOptStr(Opt_MemoABacks, MemoBackItemsText(Game, 1));
 }

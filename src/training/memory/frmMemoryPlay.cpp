@@ -7,6 +7,7 @@
 #include "core/hooks/CommandBar.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
@@ -62,14 +63,14 @@
 namespace {
 
 // The vocabulary entry of a lesson position still exists in the open file.
-bool EntryExists(int32_t pos) {
-    if (pos < 1 || pos >= int32_t(CurrentLesson().UnitList.size()) || !CurrentLesson().VocRs.IsOpen()) return true;
-    CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(CurrentLesson().UnitList[size_t(pos)].VocNr)));
-    return !CurrentLesson().VocRs.NoMatch();
+bool EntryExists(Lesson& lesson, int32_t pos) {
+    if (pos < 1 || pos >= int32_t(lesson.UnitList.size()) || !lesson.VocRs.IsOpen()) return true;
+    lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(lesson.UnitList[size_t(pos)].VocNr)));
+    return !lesson.VocRs.NoMatch();
 }
 
-int32_t VocNrOf(int32_t pos) {
-    return pos >= 1 && pos < int32_t(CurrentLesson().UnitList.size()) ? CurrentLesson().UnitList[size_t(pos)].VocNr : 0;
+int32_t VocNrOf(const Lesson& lesson, int32_t pos) {
+    return pos >= 1 && pos < int32_t(lesson.UnitList.size()) ? lesson.UnitList[size_t(pos)].VocNr : 0;
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ void frmMemory::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmMemory::Form_MouseDown(int button) {
-    if (button == 2 && gMemoGame.OpenCount == 2) EndTurn();
+    if (button == 2 && Game.OpenCount == 2) EndTurn();
 }
 
 void frmMemory::keyPressEvent(QKeyEvent* event) {
@@ -128,7 +129,7 @@ void frmMemory::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmMemory::picCard_MouseDown(int button, int x, int y) {
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     if (g.PairsLeft <= 0 && g.BoardPlaces > 0) {
         mnuCancel_Click();
         return;
@@ -142,10 +143,10 @@ void frmMemory::picCard_MouseDown(int button, int x, int y) {
 // ---- Turning a card
 
 void frmMemory::TurnPlace(int32_t place) {
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     try {
         const int32_t pairs = GetOptLong(Opt_UnitCount);
-        const MemoTurnResult r = TurnCard(g, place, pairs, EntryExists);
+        const MemoTurnResult r = TurnCard(g, place, pairs, [this](int32_t pos) { return EntryExists(lesson_, pos); });
         switch (r.kind) {
             case MemoTurnResult::Ignored: return;
             case MemoTurnResult::Deleted: {
@@ -185,7 +186,7 @@ void frmMemory::TurnPlace(int32_t place) {
             }
         }
         LoadCardText(place, g.OpenCount);
-        const int32_t vocNr = VocNrOf(g.Cards[size_t(place)].Entry);
+        const int32_t vocNr = VocNrOf(lesson_, g.Cards[size_t(place)].Entry);
         if (g.Cards[size_t(place)].Entry > 0) {
             ShowBookmark(vocNr);
             ShowCorrectButton(vocNr);
@@ -199,7 +200,7 @@ void frmMemory::TurnPlace(int32_t place) {
 
 void frmMemory::cmdCheat_Click() {
     if (!f3dPlayer->isVisible()) return;
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     if (g.OpenCount <= 0) {
         MsgBox(LocText(QStringLiteral("Bitte klicken Sie zuerst auf eines der Kärtchen!")), vbOKOnly,
                LocText(QStringLiteral("Memo-Spiel")));
@@ -215,7 +216,7 @@ void frmMemory::cmdCheat_Click() {
 // ---- The end of a turn
 
 void frmMemory::EndTurn() {
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     const int16_t open = g.OpenCount;
     const std::array<int32_t, 3> cards = g.OpenCards;
     ::EndTurn(g, GetLearnTime(60));
@@ -225,7 +226,7 @@ void frmMemory::EndTurn() {
         const int32_t place = cards[size_t(k)];
         if (place >= 1 && place <= g.BoardPlaces) DrawCard(place, g.Cards[size_t(place)].Col >= 0 ? 1 : 0);
         SetTag(picText[size_t(k - 1)], QString());
-        CurrentLesson().TextBoxes[size_t(FieldBox[size_t(k)])] = gEmptyTextBox;
+        lesson_.TextBoxes[size_t(FieldBox[size_t(k)])] = gEmptyTextBox;
         vsbText[size_t(k - 1)]->hide();
     }
     if (open > 0) {
@@ -248,24 +249,24 @@ void frmMemory::CheckAutoSave() {
     int32_t day = 0;
     float secs = 0;
     GetStampNow(day, secs);
-    if (CalcStampDiff(day, secs, CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds) >=
+    if (CalcStampDiff(day, secs, lesson_.AutoSaveDay, lesson_.AutoSaveSeconds) >=
         60.0f * GetOptInt(Opt_AutoSaveUnitMin))
         AutoSaveMemo();
 }
 
 void frmMemory::CalcProgress() {
-    SetOptSng(Opt_UnitRating, MemoProgress(gMemoGame, GetOptLong(Opt_UnitCount)));
-    SetOptLong(Opt_UnitGameValue, MemoTotalTime(gMemoGame));
+    SetOptSng(Opt_UnitRating, MemoProgress(Game, GetOptLong(Opt_UnitCount)));
+    SetOptLong(Opt_UnitGameValue, MemoTotalTime(Game));
 }
 
 void frmMemory::AutoSaveMemo() {
     CalcProgress();
-    QString path = CurrentLesson().UnitFile;
-    SaveUnit(CurrentLesson(), path);
-    CurrentLesson().UnitFile = path;
+    QString path = lesson_.UnitFile;
+    SaveUnit(lesson_, path);
+    lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
-    GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
+    GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
 
 // ---- Pause
@@ -290,30 +291,30 @@ void frmMemory::cmdPlayer_Click(int index) {
     // The co-player signs in into a record of their own; the signed-in user stays.
     UserRec player = gUserTemplate;
     frmAskUser::Default().SignInCoPlayer(player);
-    if (!JoinSeat(gMemoGame, index, player.ShortName, player.FullName)) return;
+    if (!JoinSeat(Game, index, player.ShortName, player.FullName)) return;
     PlayerJoined(index);
 }
 
 void frmMemory::PlayerJoined(int index) {
     ShowSeats();
-    MarkCurPlayer(gMemoGame.CurPlayer);
+    MarkCurPlayer(Game.CurPlayer);
 }
 
 void frmMemory::cmdExit_Click(int index) {
     if (index < 1 || index >= kMemoSeats) return;
     BookPlayerStats(index);
-    const bool current = LeaveSeat(gMemoGame, index);
+    const bool current = LeaveSeat(Game, index);
     ShowSeats();
     if (current) {
-        gMemoGame.PairFound = false;
+        Game.PairFound = false;
         EndTurn();
     }
-    MarkCurPlayer(gMemoGame.CurPlayer);
+    MarkCurPlayer(Game.CurPlayer);
 }
 
 void frmMemory::BookPlayerStats(int seat) {
-    if (seat < 0 || seat >= kMemoSeats || !SeatIsBooked(gMemoGame, seat)) return;
-    const MemoSeat& s = gMemoGame.Seats[size_t(seat)];
+    if (seat < 0 || seat >= kMemoSeats || !SeatIsBooked(Game, seat)) return;
+    const MemoSeat& s = Game.Seats[size_t(seat)];
     // The signed-in user's seat books into the signed-in user; every other player
     // is read into a record of their own. The score check stays on: a hand-edited
     // user file is not digested anew.
@@ -345,11 +346,11 @@ void frmMemory::closeEvent(QCloseEvent* event) {
 }
 
 void frmMemory::RateAndBook() {
-    MemoGame& g = gMemoGame;
-    CurrentLesson().UnitSys[0].BoxCount = 3;
+    MemoGame& g = Game;
+    lesson_.UnitSys[0].BoxCount = 3;
     SetOptLong(Opt_UnitPoints, MemoNearest(ValSng(g.Seats[0].Points, 0)));
     SetOptLong(Opt_UnitGameValue, MemoTotalTime(g));
-    const MemoRating r = RateVocs(g);
+    const MemoRating r = RateVocs(g, lesson_);
     SetOptLong(Opt_UnitDrawn, r.drawn);
     SetOptLong(Opt_UnitLearned, r.learned);
     for (int i = 0; i < kMemoSeats; ++i)
@@ -358,17 +359,17 @@ void frmMemory::RateAndBook() {
 
 void frmMemory::mnuCancel_Click() {
     if (ending_) return;
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     bool keep = false;
-    if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+    if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
         keep = true;
-        CurrentMainState().CorrectUnitPath = CurrentLesson().UnitFile;
-        CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+        mainState_.CorrectUnitPath = lesson_.UnitFile;
+        mainState_.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     } else if (g.PairsLeft > 0) {
         const int answer = AskSaveUnit();
         if (answer == vbCancel) {
-            CurrentMainState().NavRequest.clear();
-            CurrentMainState().Closing = false;
+            mainState_.NavRequest.clear();
+            mainState_.Closing = false;
             return;
         }
         keep = answer == vbYes;
@@ -391,13 +392,13 @@ void frmMemory::mnuCancel_Click() {
             AutoSaveMemo();
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & 1));
         });
-    else step([] { KillUnitFile(CurrentLesson()); });
+    else step([this] { KillUnitFile(lesson_); });
     step([&] {
         picCard->Cls();
         // A sound or picture still to come must not start after the game.
         frmTest::Default().tmrMedia->stop();
         if (frmMedShow::Exists() && frmMedShow::Default().isVisible()) HideFormTracked(&frmMedShow::Default());
-        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
+        if (lesson_.VocRs.IsOpen()) lesson_.VocRs.Close();
         f3dPlayer->hide();
         SaveMemoOpts();
         unloading_ = true;
@@ -405,14 +406,13 @@ void frmMemory::mnuCancel_Click() {
         unloading_ = false;
         QApplication::processEvents();
     });
-    if (CurrentMainState().Closing) {
+    if (mainState_.Closing) {
         RunMainCommand(QStringLiteral("mnuExit"));
         return;
     }
     step([] { PlayMusic(-2); });
     if (keep) {
-        if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry"))
-            RunMainCommand(QStringLiteral("mnuEditVoc"));
+        if (mainState_.NavRequest == QLatin1String("CorrectEntry")) RunMainCommand(QStringLiteral("mnuEditVoc"));
         else MainShowMenu(3, 3);
         return;
     }

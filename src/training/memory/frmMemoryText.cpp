@@ -39,14 +39,14 @@ namespace {
 
 // The two halves of the entry at the training recordset's current row, read by
 // the column names of the file's options through the recordset's own field access.
-void ReadHalves(QString& half1, QString& half2) {
+void ReadHalves(const DbRecordset& rs, QString& half1, QString& half2) {
     half1.clear();
     half2.clear();
-    if (!CurrentLesson().VocRs.IsOpen()) return;
-    const int i1 = CurrentLesson().VocRs.FieldIndex(GetOptStr(Opt_LangName1));
-    const int i2 = CurrentLesson().VocRs.FieldIndex(GetOptStr(Opt_LangName2));
-    if (i1 >= 0) half1 = NullToStr(CurrentLesson().VocRs.Value(i1));
-    if (i2 >= 0) half2 = NullToStr(CurrentLesson().VocRs.Value(i2));
+    if (!rs.IsOpen()) return;
+    const int i1 = rs.FieldIndex(GetOptStr(Opt_LangName1));
+    const int i2 = rs.FieldIndex(GetOptStr(Opt_LangName2));
+    if (i1 >= 0) half1 = NullToStr(rs.Value(i1));
+    if (i2 >= 0) half2 = NullToStr(rs.Value(i2));
 }
 
 int16_t StepOf(float points, int16_t base) { return int16_t(GetFontSizeIndex(points) - base); }
@@ -72,18 +72,17 @@ void frmMemory::InitTextLayout() {
 }
 
 void frmMemory::LoadCardText(int32_t place, int16_t k) {
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     if (place < 1 || place > g.BoardPlaces || k < 1 || k > 2) return;
     const MemoCard& card = g.Cards[size_t(place)];
-    if (card.Entry < 1 || card.Entry >= int32_t(CurrentLesson().UnitList.size())) return;
-    CurrentLesson().CurEntry = CurrentLesson().UnitList[size_t(card.Entry)];
-    CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(CurrentLesson().CurEntry.VocNr)));
+    if (card.Entry < 1 || card.Entry >= int32_t(lesson_.UnitList.size())) return;
+    lesson_.CurEntry = lesson_.UnitList[size_t(card.Entry)];
+    lesson_.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(lesson_.CurEntry.VocNr)));
     QString half1, half2;
-    if (!CurrentLesson().VocRs.NoMatch()) ReadHalves(half1, half2);
+    if (!lesson_.VocRs.NoMatch()) ReadHalves(lesson_.VocRs, half1, half2);
     Randomize();
-    TextBoxRec& box = CurrentLesson().TextBoxes[size_t(FieldBox[size_t(k)])];
-    MemoFillCardBox(box, CurrentLesson().CurEntry, card.Entry, card.Side, half1, half2, Rnd(),
-                    GetOptInt(Opt_DispSentAbf));
+    TextBoxRec& box = lesson_.TextBoxes[size_t(FieldBox[size_t(k)])];
+    MemoFillCardBox(box, lesson_.CurEntry, card.Entry, card.Side, half1, half2, Rnd(), GetOptInt(Opt_DispSentAbf));
     if (box.IsForms == 1 && box.WinInt == 2) MakeSolutionEntry(work_.Parsed, FieldBox[size_t(k)]);
     work_.Parsed.GapCounter = 0;
     ParseVocText(work_.Parsed, FieldSlot[size_t(k)], box.Text, false,
@@ -93,7 +92,7 @@ void frmMemory::LoadCardText(int32_t place, int16_t k) {
 
 void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
     const int16_t b = FieldBox[size_t(k)], s = FieldSlot[size_t(k)];
-    TextBoxRec& box = CurrentLesson().TextBoxes[size_t(b)];
+    TextBoxRec& box = lesson_.TextBoxes[size_t(b)];
     int16_t hidden = 0;
     const QString phrases = MemoShownSentences(box, GetOptInt(Opt_DispSentAbf), hidden);
     const QString tpl =
@@ -110,12 +109,12 @@ void frmMemory::ComposeCardText(int16_t k, bool full, bool resetGap) {
         box.PartMask = MakePartMask(work_.Parsed, b, s);
         MakeAnswerParts(work_.Parsed, work_.Gaps, work_.Choices, b, s);
     }
-    if (box.WinInt == 1 && resetGap) CurrentLesson().FocusGap = 0;
+    if (box.WinInt == 1 && resetGap) lesson_.FocusGap = 0;
 }
 
 void frmMemory::SetAidButtons(int16_t k, int16_t hiddenSent, int32_t hiddenAids) {
     const bool second = k == 2;
-    const bool usable = !second || gMemoGame.SecondOpen;
+    const bool usable = !second || Game.SecondOpen;
     const size_t next = second ? 1 : 0, all = second ? 3 : 2;
     cmdAddSent[next]->setEnabled(hiddenSent > 0 && usable);
     cmdAddSent[all]->setEnabled(hiddenSent > 1 && usable);
@@ -125,7 +124,7 @@ void frmMemory::SetAidButtons(int16_t k, int16_t hiddenSent, int32_t hiddenAids)
 }
 
 void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool onCard) {
-    MemoGame& g = gMemoGame;
+    MemoGame& g = Game;
     if (k < 1 || k > 2) return;
     const int i = k - 1;
     if (k > g.OpenCount) {
@@ -174,7 +173,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
         if (scrollMode == -1) SetTextScroll(work_, s, bar, rel);
         else if (scrollMode == 1) SetTextScroll(work_, s, bar, 1);
         if (drawField) DrawTextField(k);
-        ShowTrainCaption(CurrentLesson().CurEntry.VocNr);
+        ShowTrainCaption(lesson_.CurEntry.VocNr);
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmMemory.ShowCardText"), QString());
     }
@@ -182,7 +181,7 @@ void frmMemory::ShowCardText(int16_t k, bool drawField, int16_t scrollMode, bool
 
 void frmMemory::DrawTextField(int16_t k) {
     const int i = std::clamp<int>(k - 1, 0, 1);
-    if (k > gMemoGame.OpenCount || !picText[size_t(i)]->isVisible()) return;
+    if (k > Game.OpenCount || !picText[size_t(i)]->isVisible()) return;
     PictureBox* pic = picText[size_t(i)];
     DrawTarget target(*pic);
     DrawVocArgs a;
@@ -202,7 +201,7 @@ void frmMemory::DrawTextField(int16_t k) {
 void frmMemory::cmdAddInfo_Click(int index) {
     if (index < 0 || index > 3) return;
     const int16_t k = index % 2 == 0 ? 1 : 2;
-    if (k == 2 && !gMemoGame.SecondOpen) return;
+    if (k == 2 && !Game.SecondOpen) return;
     ShowNextInfo(work_.Parsed, int16_t(index), FieldBox[size_t(k)], FieldSlot[size_t(k)]);
     ShowCardText(k, true, 1, false);
 }
@@ -216,7 +215,7 @@ void frmMemory::cmdAddSent_Click(int index) {
 
 void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
     const int16_t k = int16_t(index + 1);
-    if (k > gMemoGame.OpenCount) return;
+    if (k > Game.OpenCount) return;
     const int16_t s = FieldSlot[size_t(k)];
     const double xs = std::lround(x - TextMarginX[size_t(index)]);
     const double ys = std::lround(y + work_.SlotLayouts[size_t(s)].ScrollPos - TextMarginY[size_t(index)]);
@@ -229,7 +228,7 @@ void frmMemory::picText_MouseDown(int index, int button, int x, int y) {
 void frmMemory::picText_MouseMove(int index, int x, int y) {
     const int16_t k = int16_t(index + 1);
     PictureBox* field = picText[size_t(index)];
-    if (k > gMemoGame.OpenCount) return;
+    if (k > Game.OpenCount) return;
     // The window's own pointer where a click plays a medium or reveals something.
     const SlotLayout& layout = work_.SlotLayouts[size_t(FieldSlot[size_t(k)])];
     const int32_t px = int32_t(std::lround(x - TextMarginX[size_t(index)]));

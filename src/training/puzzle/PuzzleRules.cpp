@@ -137,19 +137,19 @@ void ComputeRating(const PuzzleState& s, int16_t type) {
 }
 
 namespace {
-UnitEntry* EntryOf(const PuzzleWord& w) {
-    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(CurrentLesson().UnitList.size())) return nullptr;
-    return &CurrentLesson().UnitList[size_t(w.UnitIndex)];
+UnitEntry* EntryOf(Lesson& lesson, const PuzzleWord& w) {
+    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(lesson.UnitList.size())) return nullptr;
+    return &lesson.UnitList[size_t(w.UnitIndex)];
 }
 }  // namespace
 
-void SearchEndStats(PuzzleState& s, const QStringList& found) {
+void SearchEndStats(PuzzleState& s, Lesson& lesson, const QStringList& found) {
     const int n = s.WordCount();
     SetOptLong(Opt_UnitDrawn, n - s.Unplaced);
     SetOptLong(Opt_UnitLearned, 0);
     SetOptLong(Opt_UnitPoints, 0);
     if (found.isEmpty()) return;
-    CurrentLesson().UnitSys[0].BoxCount = 3;
+    lesson.UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
     for (const QString& item : found) {
         const int32_t i = FindListedWord(s, item);
@@ -175,7 +175,7 @@ void SearchEndStats(PuzzleState& s, const QStringList& found) {
         if (w.Length <= 0) continue;
         const int e = std::clamp(errors, 0, int(w.Length));
         points += int32_t(CLng(double(w.Length - e) * 25.0 / double(w.Length)));
-        if (UnitEntry* u = EntryOf(w)) {
+        if (UnitEntry* u = EntryOf(lesson, w)) {
             u->Box = 4;
             u->ErrSum = int32_t(std::min(errors, int(w.Length))) * 100;
             u->AskCount = w.Length;
@@ -187,10 +187,10 @@ void SearchEndStats(PuzzleState& s, const QStringList& found) {
     SetOptLong(Opt_UnitLearned, learned);
 }
 
-void CrossEndStats(PuzzleState& s) {
+void CrossEndStats(PuzzleState& s, Lesson& lesson) {
     const int n = s.WordCount();
     SetOptLong(Opt_UnitDrawn, n - s.Unplaced);
-    CurrentLesson().UnitSys[0].BoxCount = 3;
+    lesson.UnitSys[0].BoxCount = 3;
     int32_t points = 0, learned = 0;
     for (int i = FirstPlaced(s); i <= n; ++i) {
         PuzzleWord w = s.Words[size_t(i)];
@@ -208,7 +208,7 @@ void CrossEndStats(PuzzleState& s) {
             if (entered == solution) ++points;
             else ++errors;
         }
-        UnitEntry* u = EntryOf(w);
+        UnitEntry* u = EntryOf(lesson, w);
         if (finished) {
             if (u) {
                 u->Box = 4;

@@ -8,6 +8,8 @@
 #include <array>
 #include <QStringList>
 
+struct Lesson;
+
 // The Backwards attribute of the style behind a letter-style index; 0, 254, 255 and
 // indexes without an entry read as left to right.
 bool LetterStyleBackwards(const PuzzleState& s, uint8_t styleIndex);
@@ -38,8 +40,8 @@ bool CrosswordUnfinished(const PuzzleState& s);
 // Option 24001 from the found words or the filled cells.
 void ComputeRating(const PuzzleState& s, int16_t type);
 // End statistics into options 23001, 23002, 23006 and the lesson list.
-void SearchEndStats(PuzzleState& s, const QStringList& found);
-void CrossEndStats(PuzzleState& s);
+void SearchEndStats(PuzzleState& s, Lesson& lesson, const QStringList& found);
+void CrossEndStats(PuzzleState& s, Lesson& lesson);
 
 // Word search: the placed word listed under text (first match), or 0.
 int32_t FindListedWord(const PuzzleState& s, const QString& text);

@@ -234,26 +234,26 @@ PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma) {
     return out;
 }
 
-bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount) {
+bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount) {
     sideCount.fill(0);
-    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(CurrentLesson()));
+    const int32_t n = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
     if (int32_t(s.Words.size()) - 1 < n) s.Words.assign(size_t(n) + 11, PuzzleWord());
     s.LetterStyleCount = 0;
     bool special = false;
     const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
     for (int32_t i = 1; i <= n; ++i) {
         PuzzleWord w;
-        const UnitEntry& u = CurrentLesson().UnitList[size_t(i)];
+        const UnitEntry& u = lesson.UnitList[size_t(i)];
         w.EntryNr = u.VocNr;
         w.UnitIndex = i;
         int dir = u.Direction;
         if (dir == 2) dir = Rnd() < 0.5f ? 0 : 1;
         QString half1, half2;
-        if (CurrentLesson().VocRs.IsOpen()) {
-            CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
-            if (!CurrentLesson().VocRs.NoMatch()) {
-                half1 = NullToStr(CurrentLesson().VocRs.Value(field1));
-                half2 = NullToStr(CurrentLesson().VocRs.Value(field2));
+        if (lesson.VocRs.IsOpen()) {
+            lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
+            if (!lesson.VocRs.NoMatch()) {
+                half1 = NullToStr(lesson.VocRs.Value(field1));
+                half2 = NullToStr(lesson.VocRs.Value(field2));
             }
         }
         // The question half is asked: the answer half gives the letters.
@@ -270,15 +270,15 @@ bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int3
     return special;
 }
 
-void RestoreListStyles(PuzzleState& s) {
-    if (!CurrentLesson().VocRs.IsOpen()) return;
+void RestoreListStyles(PuzzleState& s, Lesson& lesson) {
+    if (!lesson.VocRs.IsOpen()) return;
     const QString field1 = GetOptStr(Opt_LangName1), field2 = GetOptStr(Opt_LangName2);
     const int n = std::min<int>(s.WordCount(), int(s.Words.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         PuzzleWord& w = s.Words[size_t(i)];
         if (w.ListText.isEmpty() || !w.ListStyles.isEmpty()) continue;
-        CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(w.EntryNr)));
-        if (CurrentLesson().VocRs.NoMatch()) continue;
+        lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(w.EntryNr)));
+        if (lesson.VocRs.NoMatch()) continue;
         // The blanks at the end keep equal list texts apart; the text itself ends in no blank.
         QString text = w.ListText;
         while (text.endsWith(QLatin1Char(' '))) text.chop(1);
@@ -286,7 +286,7 @@ void RestoreListStyles(PuzzleState& s) {
         for (const QString& field : {field1, field2})
             for (bool cut : {false, true}) {
                 if (found) break;
-                const PuzzleListText list = MakePuzzleListText(NullToStr(CurrentLesson().VocRs.Value(field)), cut);
+                const PuzzleListText list = MakePuzzleListText(NullToStr(lesson.VocRs.Value(field)), cut);
                 if (list.Text != text) continue;
                 w.ListStyles = list.Styles;
                 w.ListCharsets = list.Charsets;

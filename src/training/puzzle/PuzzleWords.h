@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+struct Lesson;
+
 struct PuzzleWordOptions {
     bool Capitals = false;   // "Alles in Großbuchstaben schreiben" (never in special fonts)
     bool StyleSens = false;  // letters keep their styles
@@ -44,10 +46,10 @@ PuzzleListText MakePuzzleListText(const QString& markup, bool cutComma);
 // recordset (the language fields named by options 35003 and 35004). Counts the
 // list texts per language half in sideCount (1 and 2). Returns whether special
 // fonts were met.
-bool LoadPuzzleWords(PuzzleState& s, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount);
+bool LoadPuzzleWords(PuzzleState& s, Lesson& lesson, const PuzzleWordOptions& o, std::array<int32_t, 3>& sideCount);
 
 // A resumed word search: the lesson file keeps only the codes of the list texts,
 // so each word takes the styles of its list text again from the half of its entry
 // (whole or cut to its first meaning) whose list text is the word's. A word whose
 // entry is gone or now reads otherwise keeps none and is listed in the list's font.
-void RestoreListStyles(PuzzleState& s);
+void RestoreListStyles(PuzzleState& s, Lesson& lesson);

@@ -1,6 +1,7 @@
 #include "training/puzzle/frmCrossword.h"
 
 #include "core/hooks/ChildWindows.h"
+#include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/TrainTypes.h"
@@ -77,7 +78,7 @@ int frmCrossword::SearchMillis = 2500;
 
 frmCrossword& frmCrossword::Default() {
     if (!gInstance) {
-        gInstance = new frmCrossword();
+        gInstance = new frmCrossword(CurrentLesson(), CurrentMainState());
         gInstance->Form_Load();
     }
     return *gInstance;
@@ -90,7 +91,8 @@ frmCrossword::~frmCrossword() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-frmCrossword::frmCrossword(QWidget* parent) : QWidget(parent), State(std::make_unique<PuzzleState>()) {
+frmCrossword::frmCrossword(Lesson& lesson, MainState& mainState, QWidget* parent)
+    : QWidget(parent), State(std::make_unique<PuzzleState>()), lesson_(lesson), mainState_(mainState) {
     setObjectName(QStringLiteral("frmCrossword"));
     setWindowTitle(QStringLiteral("Kreuzworträtsel"));
     BuildControls();
@@ -334,7 +336,7 @@ void frmCrossword::Form_Activate() {
     // The window outlives a lesson: one ended from the print panel must not open
     // the next lesson on that panel.
     if (f3dPrint) f3dPrint->hide();
-    if (CurrentLesson().UnitResumed && Generated) {
+    if (lesson_.UnitResumed && Generated) {
         f3dCreate->hide();
         picPreview->clear();
         PreparePlayScreen();

@@ -41,6 +41,8 @@ class QRadioButton;
 class QScrollBar;
 class SeqReader;
 class SeqWriter;
+struct Lesson;
+struct MainState;
 
 class frmCrossword : public QWidget {
     Q_OBJECT
@@ -254,7 +256,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmCrossword(QWidget* parent = nullptr);
+    // The window runs the puzzle of the lesson it is made with; it answers the main
+    // window's close and correction requests in mainState.
+    frmCrossword(Lesson& lesson, MainState& mainState, QWidget* parent = nullptr);
     void BuildControls();
     void BuildMenus();
     void BuildPrintPanel();
@@ -268,6 +272,8 @@ private:
     QString AnswerSpecChars(int lang) const;
     void DrawAnswerSpecChars();
     int32_t WordOfDirection(int dir) const;
+    Lesson& lesson_;
+    MainState& mainState_;
     bool refreshing_ = false;
     bool unloading_ = false;
     MenuBarSwap mainMenus_;

@@ -97,7 +97,7 @@ void frmCrossword::cmdCalcIt_Click() {
     s.StyleSens = wo.StyleSens;
     SpecialFontWords = false;
     try {
-        SpecialFontWords = LoadPuzzleWords(s, wo, SideCount);
+        SpecialFontWords = LoadPuzzleWords(s, lesson_, wo, SideCount);
         if (SpecialFontWords && (!wo.StyleSens || wo.Capitals)) {
             // Special fonts keep their styles and never become capitals.
             chkStyleSens->setChecked(true);
@@ -105,7 +105,7 @@ void frmCrossword::cmdCalcIt_Click() {
             wo.StyleSens = true;
             wo.Capitals = false;
             s.StyleSens = true;
-            LoadPuzzleWords(s, wo, SideCount);
+            LoadPuzzleWords(s, lesson_, wo, SideCount);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmCrossword.cmdCalcIt_Click"), QString());
@@ -157,7 +157,7 @@ void frmCrossword::cmdCalcIt_Click() {
     s.PanelWord.fill(0);
     // A new layout: the clue boxes may still hold the clues of an earlier puzzle
     // under the same word numbers, which would be shown instead of the new ones.
-    for (int slot = 1; slot <= 4; ++slot) CurrentLesson().TextBoxes[size_t(slot)] = gEmptyTextBox;
+    for (int slot = 1; slot <= 4; ++slot) lesson_.TextBoxes[size_t(slot)] = gEmptyTextBox;
     SaveCrwdOptions();
     PreparePlayScreen();
     StartPlay();
@@ -235,14 +235,13 @@ void frmCrossword::StartPlay() {
         if (SideCount[1] == 0 && SideCount[2] == 0) {
             for (int i = 1; i <= s.WordCount(); ++i) {
                 const int32_t row = s.Words[size_t(i)].UnitIndex;
-                const int dir = row >= 1 && row < int32_t(CurrentLesson().UnitList.size())
-                                    ? CurrentLesson().UnitList[size_t(row)].Direction
-                                    : 0;
+                const int dir =
+                    row >= 1 && row < int32_t(lesson_.UnitList.size()) ? lesson_.UnitList[size_t(row)].Direction : 0;
                 ++SideCount[dir == 1 ? 2 : 1];
             }
         }
         SetListStyle();
-        RestoreListStyles(s);
+        RestoreListStyles(s, lesson_);
         MakeListTextsUnique(s);
         RankListTexts(s);
         for (int i = s.Unplaced + 1; i <= s.WordCount(); ++i) {
@@ -267,7 +266,7 @@ void frmCrossword::StartPlay() {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
-    if (!CurrentLesson().UnitResumed) {
+    if (!lesson_.UnitResumed) {
         SetOptLong(Opt_UnitGameValue, 0);
         SetOptLong(Opt_UnitStartDate, day);
         SetOptLong(Opt_UnitStartTime, int32_t(seconds));
@@ -857,12 +856,12 @@ void frmCrossword::cmdSolveAll_Click() {
 void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
     const PuzzleState& s = S();
     const int slot = std::clamp(panel + 1, 1, 4);
-    TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
+    TextBoxRec& box = lesson_.TextBoxes[size_t(slot)];
     box = gEmptyTextBox;
     if (word < 1 || word >= int32_t(s.Words.size())) return;
     const PuzzleWord& w = s.Words[size_t(word)];
-    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(CurrentLesson().UnitList.size())) return;
-    const UnitEntry& u = CurrentLesson().UnitList[size_t(w.UnitIndex)];
+    if (w.UnitIndex < 1 || w.UnitIndex >= int32_t(lesson_.UnitList.size())) return;
+    const UnitEntry& u = lesson_.UnitList[size_t(w.UnitIndex)];
     box.ListPos = w.UnitIndex;
     // The box remembers whose clue it holds: revealed parts stay until another
     // word (or the answer half) fills it.
@@ -876,22 +875,22 @@ void frmCrossword::PrepareClueBox(int panel, int32_t word, bool answer) {
     box.PartKind = u.PartKind;
     const int16_t dispSent = GetOptInt(Opt_PuzzleDispSent);
     box.ShowSent = int16_t((dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1);
-    if (CurrentLesson().VocRs.IsOpen()) {
-        CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
-        if (!CurrentLesson().VocRs.NoMatch())
-            box.Text = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(box.Side == 1 ? Opt_LangName1 : Opt_LangName2)));
+    if (lesson_.VocRs.IsOpen()) {
+        lesson_.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(u.VocNr)));
+        if (!lesson_.VocRs.NoMatch())
+            box.Text = NullToStr(lesson_.VocRs.Value(GetOptStr(box.Side == 1 ? Opt_LangName1 : Opt_LangName2)));
     }
 }
 
 void frmCrossword::ComposeClue(int slot) {
-    const TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
+    const TextBoxRec& box = lesson_.TextBoxes[size_t(slot)];
     const int info = std::clamp<int>(GetOptInt(Opt_PuzzleDispInfo), 0, 3);
     ParseVocText(Work.Parsed, slot, box.Text, false, QString::number(info));
     ComposeClueText(slot);
 }
 
 void frmCrossword::ComposeClueText(int slot) {
-    const TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
+    const TextBoxRec& box = lesson_.TextBoxes[size_t(slot)];
     // Sentences not yet revealed are left out (option 1) or shown as hidden (2);
     // while any is left, the text ends in the marker whose click reveals the next.
     QString sentences = box.SentMask;
@@ -914,11 +913,11 @@ void frmCrossword::DrawClue(int clue, int scrollMode) {
     QScrollBar* bar = vsbText[size_t(clue - 1)];
     try {
         const int32_t word = S().PanelWord[size_t(clue - 1)];
-        const TextBoxRec& box = CurrentLesson().TextBoxes[size_t(clue)];
+        const TextBoxRec& box = lesson_.TextBoxes[size_t(clue)];
         const bool fresh = box.WinLong != word || box.WinInt != 1;
         if (fresh) PrepareClueBox(clue - 1, word, false);
         pic->Cls();
-        if (CurrentLesson().TextBoxes[size_t(clue)].Text.isEmpty()) return;
+        if (lesson_.TextBoxes[size_t(clue)].Text.isEmpty()) return;
         if (fresh) ComposeClue(clue);
         else ComposeClueText(clue);
         const float relative = bar->maximum() > 0 ? float(bar->value()) / float(bar->maximum()) : 0.0f;
@@ -990,7 +989,7 @@ void frmCrossword::picText_MouseDown(int index, int button, double x, double y) 
     if (Work.SlotLayouts[size_t(slot)].Fragments.Empty()) return;
     const double px = std::nearbyint(x - 3);
     const double py = std::nearbyint(y + Work.SlotLayouts[size_t(slot)].ScrollPos - 3);
-    const int16_t side = CurrentLesson().TextBoxes[size_t(slot)].Side;
+    const int16_t side = lesson_.TextBoxes[size_t(slot)].Side;
     int16_t answer = ClickTextPart(Work, Work.Parsed, slot, px, py, int16_t(button), 34, this, side);
     if (answer == 0) answer = ClickTextPart(Work, Work.Parsed, slot, px, py, int16_t(button), 12, this, side);
     if (answer == 2) {

@@ -127,7 +127,7 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
         cmdBack->setEnabled(true);
         // The clue panels' slots were used for composing: they are filled and drawn anew.
         s.PanelWord.fill(0);
-        for (const size_t slot : {size_t(1), size_t(2)}) CurrentLesson().TextBoxes[slot].WinInt = 0;
+        for (const size_t slot : {size_t(1), size_t(2)}) lesson_.TextBoxes[slot].WinInt = 0;
         if (!search && picCrossword->isVisible()) RefreshBoard();
     };
     if (!painter.begin(&printer)) {
@@ -190,9 +190,9 @@ GridPrintResult frmCrossword::PrintQuestionsOn(QPrinter& printer, const std::vec
                 // The clue is laid out in the slot of its own language, whose
                 // right-to-left setting turns the alignment: a German clue of a
                 // Hebrew file stays at the left, beside its number.
-                const int16_t slot = CurrentLesson().TextBoxes[1].Side == 2 ? 2 : 1;
-                if (slot != 1) CurrentLesson().TextBoxes[size_t(slot)] = CurrentLesson().TextBoxes[1];
-                TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
+                const int16_t slot = lesson_.TextBoxes[1].Side == 2 ? 2 : 1;
+                if (slot != 1) lesson_.TextBoxes[size_t(slot)] = lesson_.TextBoxes[1];
+                TextBoxRec& box = lesson_.TextBoxes[size_t(slot)];
                 // Paper plays nothing: the clue is printed without its media marks.
                 box.Text = PuzzlePrintableClue(box.Text);
                 ComposeClue(slot);

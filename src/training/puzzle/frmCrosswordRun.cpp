@@ -6,6 +6,7 @@
 #include "core/hooks/ChildWindows.h"
 #include "core/hooks/MainCommands.h"
 #include "core/hooks/MainGlobals.h"
+#include "core/hooks/MainState.h"
 #include "core/settings/OptKeys.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -64,18 +65,17 @@ void frmCrossword::CheckAutoSave() {
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
-    if (CalcStampDiff(day, seconds, CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds) >= float(interval))
-        AutoSave();
+    if (CalcStampDiff(day, seconds, lesson_.AutoSaveDay, lesson_.AutoSaveSeconds) >= float(interval)) AutoSave();
 }
 
 void frmCrossword::AutoSave() {
     ComputeRating(S(), TrainType());
-    QString path = CurrentLesson().UnitFile;
-    SaveUnit(CurrentLesson(), path);
-    CurrentLesson().UnitFile = path;
+    QString path = lesson_.UnitFile;
+    SaveUnit(lesson_, path);
+    lesson_.UnitFile = path;
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
-    GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
+    GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
 }
 
 bool frmCrossword::SaveUnitCrwd(SeqWriter& out) {
@@ -114,7 +114,7 @@ void frmCrossword::mnuCancel_Click() {
         Activated = false;
         ShowPuzzleMenus(false);
         HideFormTracked(this);
-        if (CurrentMainState().Closing) {
+        if (mainState_.Closing) {
             RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
@@ -132,13 +132,13 @@ void frmCrossword::EndLesson() {
         const bool unfinished = search ? lstToFind->count() > 0 : CrosswordUnfinished(S());
         bool keep = false;
         if (unfinished) {
-            if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+            if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
                 keep = true;
             } else {
                 const int answer = AskSaveUnit();
                 if (answer == vbCancel) {
-                    CurrentMainState().NavRequest.clear();
-                    CurrentMainState().Closing = false;
+                    mainState_.NavRequest.clear();
+                    mainState_.Closing = false;
                     return;
                 }
                 keep = answer == vbYes;
@@ -146,32 +146,32 @@ void frmCrossword::EndLesson() {
         }
         if (keep) {
             ComputeRating(S(), TrainType());
-            QString path = CurrentLesson().UnitFile;
-            if (!SaveUnit(CurrentLesson(), path)) {
+            QString path = lesson_.UnitFile;
+            if (!SaveUnit(lesson_, path)) {
                 // Not written: the learner is told and the puzzle goes on, so
                 // nothing of it is lost.
                 if (path.isEmpty()) ShowUnitNotKept();
-                CurrentMainState().NavRequest.clear();
-                CurrentMainState().Closing = false;
+                mainState_.NavRequest.clear();
+                mainState_.Closing = false;
                 return;
             }
-            CurrentLesson().UnitFile = path;
+            lesson_.UnitFile = path;
             if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
             SaveFi();
-            GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
+            GetStampNow(lesson_.AutoSaveDay, lesson_.AutoSaveSeconds);
         }
         Ending = true;
         if (keep) {
-            if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
-                CurrentMainState().CorrectUnitPath = CurrentLesson().UnitFile;
-                CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
+            if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
+                mainState_.CorrectUnitPath = lesson_.UnitFile;
+                mainState_.CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
             }
         } else {
             QStringList found;
             for (int i = 0; i < lstFound->count(); ++i) found << ListItemCodes(lstFound->item(i));
-            if (search) SearchEndStats(S(), found);
-            else CrossEndStats(S());
-            KillUnitFile(CurrentLesson());
+            if (search) SearchEndStats(S(), lesson_, found);
+            else CrossEndStats(S(), lesson_);
+            KillUnitFile(lesson_);
         }
         SaveCrwdOptions();
         PauseLearnClock();
@@ -185,11 +185,11 @@ void frmCrossword::EndLesson() {
         HideFormTracked(this);
         unloading_ = false;
         Ending = false;
-        if (CurrentMainState().Closing) {
+        if (mainState_.Closing) {
             RunMainCommand(QStringLiteral("mnuExit"));
             return;
         }
-        if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
+        if (mainState_.NavRequest == QLatin1String("CorrectEntry")) {
             RunMainCommand(QStringLiteral("mnuEditVoc"));
             return;
         }

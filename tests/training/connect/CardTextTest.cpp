@@ -61,13 +61,13 @@ protected:
             s.Words[2] = pairs[size_t(i) - 1].second;
             sources.push_back(s);
         }
-        BuildConItems(sources);
-        BuildFixedScreens(ConnectSettings::FromOptions(), sources);
+        BuildConItems(*lesson, sources);
+        BuildFixedScreens(*lesson, ConnectSettings::FromOptions(), sources);
     }
 
     // The left place of the item whose left text is the given one on a screen.
     int32_t PlaceOf(int16_t screen, const QString& text) {
-        for (int32_t item : ItemsOfScreen(screen))
+        for (int32_t item : ItemsOfScreen(*lesson, screen))
             if (lesson->ConItems[size_t(item)].Texts[0] == text) return lesson->ConItems[size_t(item)].Ints[kConLeft];
         return 0;
     }
@@ -96,7 +96,7 @@ TEST_F(CardTextTest, SameWordTakesTheSameSizeOnEveryScreenAndAHiddenSentenceDoes
             {"Freund", "amicus"},
             {"Grund; Ursache; Prozess; Angelegenheit; Rechtsstreit", "causa, causae f"}},
            2);
-    ConnectArea area;
+    ConnectArea area(*lesson);
     area.resize(560, 420);
     area.Type = 1;
     area.ViewMode = 3;
@@ -164,7 +164,7 @@ TEST_F(CardTextTest, CardsKeepTheirMarginInViewingAndMatching) {
     for (int16_t type : {int16_t(1), int16_t(4)}) {
         SCOPED_TRACE(type);
         Lesson(type, pairs, 4);
-        ConnectArea area;
+        ConnectArea area(*lesson);
         area.resize(420, 300);
         area.Type = type;
         area.ViewMode = 3;

@@ -91,13 +91,13 @@ TEST_F(ConnectCategory, AlternativesComeFromTheAskedEntrysChapterForEveryKind) {
         for (int round = 0; round < 4; ++round) {
             const int16_t screen = w.CurrentScreen();
             ASSERT_GE(screen, 1);
-            const int32_t item = ItemsOfScreen(screen).at(0);
+            const int32_t item = ItemsOfScreen(*lesson, screen).at(0);
             const int chapter =
                 ChapterOf(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].VocNr);
             asked.insert(chapter);
-            ASSERT_EQ(PlacesOn(screen, 2), 4);
+            ASSERT_EQ(PlacesOn(*lesson, screen, 2), 4);
             for (int32_t p = 1; p <= 4; ++p) {
-                const QString shown = FieldPlain(FieldAt(screen, 2, p).text);
+                const QString shown = FieldPlain(FieldAt(*lesson, screen, 2, p).text);
                 ASSERT_TRUE(shown.startsWith(QLatin1String("deu"))) << shown.toStdString();
                 EXPECT_EQ(ChapterOf(shown.mid(3).toInt()), chapter) << shown.toStdString();
             }

@@ -100,21 +100,21 @@ protected:
         lesson->ConLinks.assign(1, ConLinkRec{});
         lesson->ConLinkCount = 0;
         settings = ConnectSettings::FromOptions();
-        BuildConItems(sources);
+        BuildConItems(*lesson, sources);
     }
 
     // Builds the next screen of a learning lesson from the queue.
     int16_t LearningScreen() {
         std::vector<int32_t> items;
-        for (int32_t row : NextQueueRows(settings.Pairs)) items.push_back(ItemOfRow(row));
-        const int16_t screen = int16_t(LastScreen() + 1);
-        BuildScreen(settings, sources, items, screen, false);
+        for (int32_t row : NextQueueRows(*lesson, settings.Pairs)) items.push_back(ItemOfRow(*lesson, row));
+        const int16_t screen = int16_t(LastScreen(*lesson) + 1);
+        BuildScreen(*lesson, settings, sources, items, screen, false);
         return screen;
     }
 
     // The right place of the answer of the item at a left place.
     int32_t PartnerOf(int16_t screen, int32_t left) {
-        const int32_t item = FieldAt(screen, 1, left).item;
+        const int32_t item = FieldAt(*lesson, screen, 1, left).item;
         return item ? lesson->ConItems[size_t(item)].Ints[kConRight] : 0;
     }
 
@@ -125,13 +125,13 @@ protected:
 TEST_F(ConnectTest, MatchingScreenHoldsEveryPairOnceAndTheUnpairedFields) {
     Lesson(4, 0, 30, 15, 5, 5);
     const int16_t screen = LearningScreen();
-    ASSERT_EQ(ItemsOfScreen(screen).size(), 15u);
+    ASSERT_EQ(ItemsOfScreen(*lesson, screen).size(), 15u);
     for (int16_t side : {int16_t(1), int16_t(2)}) {
-        EXPECT_EQ(PlacesOn(screen, side), 20);
+        EXPECT_EQ(PlacesOn(*lesson, screen, side), 20);
         QSet<QString> texts;
         int paired = 0;
         for (int p = 1; p <= 20; ++p) {
-            const ConField f = FieldAt(screen, side, p);
+            const ConField f = FieldAt(*lesson, screen, side, p);
             ASSERT_TRUE(f.exists) << side << "/" << p;
             texts.insert(FieldPlain(f.text));
             if (f.item) ++paired;
@@ -140,9 +140,9 @@ TEST_F(ConnectTest, MatchingScreenHoldsEveryPairOnceAndTheUnpairedFields) {
         EXPECT_EQ(paired, 15);
     }
     // Each item's left field and its answer field belong to the same entry.
-    for (int32_t i : ItemsOfScreen(screen)) {
+    for (int32_t i : ItemsOfScreen(*lesson, screen)) {
         const ConItemRec& c = lesson->ConItems[size_t(i)];
-        EXPECT_EQ(FieldAt(screen, 2, c.Ints[kConRight]).item, i);
+        EXPECT_EQ(FieldAt(*lesson, screen, 2, c.Ints[kConRight]).item, i);
         EXPECT_EQ(c.Texts[0].mid(3), c.Texts[1].mid(3));
     }
 }
@@ -151,13 +151,13 @@ TEST_F(ConnectTest, MultipleChoiceOffersTheAnswerOnceAmongTheWrongAlternatives) 
     for (int16_t wrong : {int16_t(1), int16_t(4), int16_t(9)}) {
         Lesson(6, 0, 12, 1, 0, wrong);
         const int16_t screen = LearningScreen();
-        const std::vector<int32_t> items = ItemsOfScreen(screen);
+        const std::vector<int32_t> items = ItemsOfScreen(*lesson, screen);
         ASSERT_EQ(items.size(), 1u);
         const ConItemRec& c = lesson->ConItems[size_t(items[0])];
-        EXPECT_EQ(PlacesOn(screen, 2), wrong + 1);
+        EXPECT_EQ(PlacesOn(*lesson, screen, 2), wrong + 1);
         int answers = 0;
         for (int p = 1; p <= wrong + 1; ++p) {
-            const ConField f = FieldAt(screen, 2, p);
+            const ConField f = FieldAt(*lesson, screen, 2, p);
             ASSERT_TRUE(f.exists);
             if (FieldPlain(f.text) == c.Texts[2]) ++answers;
         }
@@ -179,11 +179,12 @@ TEST_F(ConnectTest, PlainTextsMadeAtLoadingGiveTheSameRounds) {
         Randomize(11);
         Lesson(4, 1, kEntries, 4, 2, 3);
         settings.MisGen = false;
-        BuildFixedScreens(settings, sources);
+        BuildFixedScreens(*lesson, settings, sources);
         QStringList out;
-        for (int16_t screen = 1; screen <= LastScreen(); ++screen)
+        for (int16_t screen = 1; screen <= LastScreen(*lesson); ++screen)
             for (int16_t side = 1; side <= 2; ++side)
-                for (int32_t p = 1; p <= PlacesOn(screen, side); ++p) out << FieldAt(screen, side, p).text;
+                for (int32_t p = 1; p <= PlacesOn(*lesson, screen, side); ++p)
+                    out << FieldAt(*lesson, screen, side, p).text;
         return out;
     };
     const QStringList fresh = rounds();
@@ -201,9 +202,9 @@ TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
     settings.MisGen = false;
     for (ConItemRec& c : lesson->ConItems) c.Texts[2].clear();
     const int16_t screen = LearningScreen();
-    const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(screen)[0])];
+    const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(*lesson, screen)[0])];
     QStringList shown;
-    for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
+    for (int p = 1; p <= PlacesOn(*lesson, screen, 2); ++p) shown << FieldPlain(FieldAt(*lesson, screen, 2, p).text);
     EXPECT_EQ(shown.count(c.Texts[1]), 1) << shown.join(' ').toStdString();
     EXPECT_EQ(shown.size(), 3);
 }
@@ -212,9 +213,10 @@ TEST_F(ConnectTest, ItemWithoutItsPlainAnswerStillShowsTheAnswerOnce) {
 // the order their texts are read, screen after screen; without, at random places.
 TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
     for (ConnectSource& src : sources) src.Words[2] = QStringLiteral("%1wort").arg(QChar(u'z' - src.VocNr % 26));
-    auto shownTexts = [](int16_t screen) {
+    auto shownTexts = [this](int16_t screen) {
         QStringList shown;
-        for (int p = 1; p <= PlacesOn(screen, 2); ++p) shown << FieldPlain(FieldAt(screen, 2, p).text);
+        for (int p = 1; p <= PlacesOn(*lesson, screen, 2); ++p)
+            shown << FieldPlain(FieldAt(*lesson, screen, 2, p).text);
         return shown;
     };
     Lesson(6, 0, 12, 1, 0, 5);
@@ -242,7 +244,7 @@ TEST_F(ConnectTest, MultipleChoiceSortedAlphabeticallyWhenTheOptionAsks) {
 TEST_F(ConnectTest, MultipleChoicePrefersAlternativesOfTheSameCategories) {
     Lesson(6, 0, 12, 1, 0, 5);
     const int16_t screen = LearningScreen();
-    const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(screen)[0])];
+    const ConItemRec& c = lesson->ConItems[size_t(ItemsOfScreen(*lesson, screen)[0])];
     const QString cat = sources[size_t(lesson->UnitList[size_t(c.Longs[kConRow])].VocNr - 101)].CatKey;
     for (int32_t i = 1; i <= lesson->ConLinkCount; ++i)
         EXPECT_EQ(sources[size_t(lesson->ConLinks[size_t(i)].Long3 - 101)].CatKey, cat);
@@ -306,7 +308,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         settings = ConnectSettings::FromOptions();
         const int16_t mc = LearningScreen();
         const int32_t vocNr =
-            lesson->UnitList[size_t(lesson->ConItems[size_t(ItemsOfScreen(mc)[0])].Longs[kConRow])].VocNr;
+            lesson->UnitList[size_t(lesson->ConItems[size_t(ItemsOfScreen(*lesson, mc)[0])].Longs[kConRow])].VocNr;
         const std::vector<ConLinkRec> alts = fieldsOf(mc, kConFieldRight);
         ASSERT_EQ(alts.size(), 4u);
         int given = 0;
@@ -330,7 +332,7 @@ TEST_F(ConnectTest, GivenWrongAlternativesComeFirstWhenTheOptionAsks) {
         settings = ConnectSettings::FromOptions();
         const int16_t screen = LearningScreen();
         QSet<int32_t> onScreen;
-        for (int32_t i : ItemsOfScreen(screen))
+        for (int32_t i : ItemsOfScreen(*lesson, screen))
             onScreen.insert(lesson->UnitList[size_t(lesson->ConItems[size_t(i)].Longs[kConRow])].VocNr);
         for (const int16_t kind : {kConFieldLeft, kConFieldRight}) {
             const std::vector<ConLinkRec> fields = fieldsOf(screen, kind);
@@ -359,26 +361,26 @@ TEST_F(ConnectTest, FirstLinkJudgesAndBooksByTheBoxRules) {
     for (const Case& k : cases) {
         Lesson(4, 0, 10, 4, 0, 0);
         const int16_t screen = LearningScreen();
-        const int32_t item = FieldAt(screen, 1, 1).item;
+        const int32_t item = FieldAt(*lesson, screen, 1, 1).item;
         const int32_t row = lesson->ConItems[size_t(item)].Longs[kConRow];
         const int32_t partner = PartnerOf(screen, 1);
         if (!k.firstRight) {
-            const ConJudgeResult wrong = LinkFields(screen, 1, partner == 1 ? 2 : 1);
+            const ConJudgeResult wrong = LinkFields(*lesson, screen, 1, partner == 1 ? 2 : 1);
             EXPECT_TRUE(wrong.judgedNow && !wrong.right) << k.name;
         }
-        LinkFields(screen, 1, partner);
+        LinkFields(*lesson, screen, 1, partner);
         const ConItemRec& c = lesson->ConItems[size_t(item)];
         EXPECT_EQ(c.Longs[kConState], k.state) << k.name;
         EXPECT_EQ(c.Score, k.score) << k.name;
         EXPECT_EQ(lesson->UnitList[size_t(row)].Box, k.box) << k.name;
         EXPECT_EQ(lesson->UnitList[size_t(row)].AskCount, 1) << k.name;
-        EXPECT_EQ(WrongLinkCount(screen), k.wrongLinks) << k.name;
+        EXPECT_EQ(WrongLinkCount(*lesson, screen), k.wrongLinks) << k.name;
         // The row waits in the queue for its next query.
         bool queued = false;
         for (int32_t s = 1; s <= GetOptLong(Opt_UnitQueueLen); ++s) queued |= lesson->UnitQueue[size_t(s)] == row;
         EXPECT_TRUE(queued) << k.name;
         // A linked field takes no further link.
-        EXPECT_FALSE(LinkFields(screen, 1, partner == 1 ? 2 : 1).accepted) << k.name;
+        EXPECT_FALSE(LinkFields(*lesson, screen, 1, partner == 1 ? 2 : 1).accepted) << k.name;
     }
 }
 
@@ -388,37 +390,37 @@ TEST_F(ConnectTest, ScreenIsDoneWhenEveryPairIsLinkedAndTellingCountsWrong) {
     // A link from the field without partner is wrong and judges nobody.
     int32_t unpaired = 0;
     for (int p = 1; p <= 4; ++p)
-        if (!FieldAt(screen, 1, p).item) unpaired = p;
-    const ConJudgeResult stray = LinkFields(screen, unpaired, 1);
+        if (!FieldAt(*lesson, screen, 1, p).item) unpaired = p;
+    const ConJudgeResult stray = LinkFields(*lesson, screen, unpaired, 1);
     EXPECT_TRUE(stray.accepted && !stray.right && !stray.judgedNow);
-    EXPECT_EQ(WrongLinkCount(screen), 1);
+    EXPECT_EQ(WrongLinkCount(*lesson, screen), 1);
 
-    const std::vector<int32_t> items = ItemsOfScreen(screen);
-    LinkFields(screen, lesson->ConItems[size_t(items[0])].Ints[kConLeft],
+    const std::vector<int32_t> items = ItemsOfScreen(*lesson, screen);
+    LinkFields(*lesson, screen, lesson->ConItems[size_t(items[0])].Ints[kConLeft],
                lesson->ConItems[size_t(items[0])].Ints[kConRight]);
-    LinkFields(screen, lesson->ConItems[size_t(items[1])].Ints[kConLeft],
+    LinkFields(*lesson, screen, lesson->ConItems[size_t(items[1])].Ints[kConLeft],
                lesson->ConItems[size_t(items[1])].Ints[kConRight]);
-    EXPECT_FALSE(ScreenDone(screen));
-    const ConJudgeResult told = TellItem(items[2]);
+    EXPECT_FALSE(ScreenDone(*lesson, screen));
+    const ConJudgeResult told = TellItem(*lesson, items[2]);
     EXPECT_TRUE(told.judgedNow && !told.right);
     const int32_t row = lesson->ConItems[size_t(items[2])].Longs[kConRow];
     EXPECT_EQ(lesson->UnitList[size_t(row)].Box, 1) << "booked to the wrong target";
     EXPECT_EQ(lesson->UnitList[size_t(row)].AskCount, 1);
     EXPECT_EQ(lesson->ConItems[size_t(items[2])].Longs[kConState], kConTold);
     EXPECT_EQ(lesson->ConItems[size_t(items[2])].Score, 0);
-    EXPECT_TRUE(ScreenDone(screen));
+    EXPECT_TRUE(ScreenDone(*lesson, screen));
 }
 
 TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     Lesson(4, 1, 8, 4, 0, 0);
-    ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
+    ASSERT_EQ(BuildFixedScreens(*lesson, settings, sources), 2);
     const auto boxes = lesson->BoxCount;
     // Screen 1 all right, screen 2: one wrong first, the rest never linked.
-    for (int32_t i : ItemsOfScreen(1))
-        LinkFields(1, lesson->ConItems[size_t(i)].Ints[kConLeft], lesson->ConItems[size_t(i)].Ints[kConRight]);
-    const int32_t first = ItemsOfScreen(2)[0];
+    for (int32_t i : ItemsOfScreen(*lesson, 1))
+        LinkFields(*lesson, 1, lesson->ConItems[size_t(i)].Ints[kConLeft], lesson->ConItems[size_t(i)].Ints[kConRight]);
+    const int32_t first = ItemsOfScreen(*lesson, 2)[0];
     const int32_t r = lesson->ConItems[size_t(first)].Ints[kConRight];
-    LinkFields(2, lesson->ConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
+    LinkFields(*lesson, 2, lesson->ConItems[size_t(first)].Ints[kConLeft], r == 1 ? 2 : 1);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(lesson->UnitList[size_t(i)].Box, 0);
     EXPECT_EQ(GetOptLong(Opt_UnitQueueLen), 0);
     EXPECT_EQ(lesson->BoxCount, boxes);
@@ -426,7 +428,7 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     // Progress is the mean processed state: five of eight items handled.
     EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 500.0f / 8);
 
-    EvaluateConExam();
+    EvaluateConExam(*lesson);
     EXPECT_EQ(gExamPercent, 50);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 40);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
@@ -435,16 +437,16 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
 
 TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
     Lesson(1, 0, 5, 3, 0, 0);
-    BuildFixedScreens(settings, sources);
+    BuildFixedScreens(*lesson, settings, sources);
     for (int i = 1; i <= 5; ++i) {
         lesson->UnitQueue[size_t(i)] = i;
         lesson->UnitList[size_t(i)].Box = -1;
     }
     SetOptLong(Opt_UnitQueueLen, 5);
-    const ConJudgeResult known = MarkViewed(1, true);
-    const ConJudgeResult unknown = MarkViewed(2, false);
+    const ConJudgeResult known = MarkViewed(*lesson, 1, true);
+    const ConJudgeResult unknown = MarkViewed(*lesson, 2, false);
     EXPECT_TRUE(known.judgedNow && unknown.judgedNow);
-    EXPECT_FALSE(MarkViewed(1, false).accepted) << "the first mark counts";
+    EXPECT_FALSE(MarkViewed(*lesson, 1, false).accepted) << "the first mark counts";
     EXPECT_EQ(lesson->UnitList[1].Box, 2);
     EXPECT_EQ(lesson->UnitList[2].Box, 1);
     // Viewing passes once: marked rows leave the queue for good.
@@ -462,7 +464,7 @@ TEST_F(ConnectTest, ViewingMarksBookOnceAndColourTheGrid) {
 TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     // Viewing: 70 s on the first pair (counted as the query's 60 s at most), 4 s on the next.
     Lesson(1, 0, 5, 3, 0, 0);
-    BuildFixedScreens(settings, sources);
+    BuildFixedScreens(*lesson, settings, sources);
     for (int i = 1; i <= 5; ++i) {
         lesson->UnitQueue[size_t(i)] = i;
         lesson->UnitList[size_t(i)].Box = -1;
@@ -470,9 +472,9 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     SetOptLong(Opt_UnitQueueLen, 5);
     StartConItemClock();
     MoveLessonClock(70);
-    MarkViewed(1, true);
+    MarkViewed(*lesson, 1, true);
     MoveLessonClock(4);
-    MarkViewed(2, false);
+    MarkViewed(*lesson, 2, false);
     EXPECT_EQ(lesson->UnitList[1].TimeSum, 6000);
     EXPECT_EQ(lesson->UnitList[2].TimeSum, 400);
     EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 6400);
@@ -481,22 +483,23 @@ TEST_F(ConnectTest, EachItemTakesTheTimeSpentOnItEveryTryIncluded) {
     Lesson(4, 0, 10, 4, 0, 0);
     int16_t screen = LearningScreen();
     StartConItemClock();
-    int32_t item = FieldAt(screen, 1, 1).item;
+    int32_t item = FieldAt(*lesson, screen, 1, 1).item;
     int32_t partner = PartnerOf(screen, 1);
     MoveLessonClock(3);
-    LinkFields(screen, 1, partner == 1 ? 2 : 1);
+    LinkFields(*lesson, screen, 1, partner == 1 ? 2 : 1);
     MoveLessonClock(5);
-    LinkFields(screen, 1, partner);
+    LinkFields(*lesson, screen, 1, partner);
     EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].TimeSum, 800);
 
     // Exam: the time goes to the exam time and survives the evaluation.
     Lesson(4, 1, 8, 4, 0, 0);
-    ASSERT_EQ(BuildFixedScreens(settings, sources), 2);
+    ASSERT_EQ(BuildFixedScreens(*lesson, settings, sources), 2);
     StartConItemClock();
-    item = ItemsOfScreen(1)[0];
+    item = ItemsOfScreen(*lesson, 1)[0];
     MoveLessonClock(6);
-    LinkFields(1, lesson->ConItems[size_t(item)].Ints[kConLeft], lesson->ConItems[size_t(item)].Ints[kConRight]);
-    EvaluateConExam();
+    LinkFields(*lesson, 1, lesson->ConItems[size_t(item)].Ints[kConLeft],
+               lesson->ConItems[size_t(item)].Ints[kConRight]);
+    EvaluateConExam(*lesson);
     EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(item)].Longs[kConRow])].ExamTime, 600);
 }
 
@@ -530,7 +533,7 @@ TEST_F(ConnectTest, PointedHebrewOnACardKeepsEachPointOnItsLetter) {
 TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     Lesson(4, 0, 10, 4, 0, 0);
     const int16_t screen = LearningScreen();
-    ConnectArea area;
+    ConnectArea area(*lesson);
     area.resize(600, 400);
     area.Type = 4;
     area.Screen = screen;
@@ -564,40 +567,40 @@ TEST_F(ConnectTest, FieldAreaLinksByClicksAndKeysAndPicksByKeyLetter) {
     area.ClickField(2, 1);
     EXPECT_EQ(picks, (std::vector<int32_t>{3, 1}));
     // The pick judges: the right place is right, anything else wrong.
-    const int32_t item = ItemsOfScreen(mc)[0];
+    const int32_t item = ItemsOfScreen(*lesson, mc)[0];
     const int32_t right = lesson->ConItems[size_t(item)].Ints[kConRight];
-    const ConJudgeResult r = PickAlternative(mc, right == 1 ? 2 : 1);
+    const ConJudgeResult r = PickAlternative(*lesson, mc, right == 1 ? 2 : 1);
     EXPECT_TRUE(r.judgedNow && !r.right);
-    EXPECT_FALSE(ScreenDone(mc));
-    PickAlternative(mc, right);
-    EXPECT_TRUE(ScreenDone(mc));
+    EXPECT_FALSE(ScreenDone(*lesson, mc));
+    PickAlternative(*lesson, mc, right);
+    EXPECT_TRUE(ScreenDone(*lesson, mc));
     EXPECT_EQ(lesson->ConItems[size_t(item)].Score, 0);
 }
 
 // An entry of the screen before comes again at once only when nothing else is left.
 TEST_F(ConnectTest, NextScreenAvoidsTheRowsOfTheScreenBefore) {
     Lesson(6, 0, 2, 1, 0, 1);
-    const std::vector<int32_t> first = NextQueueRows(1);
+    const std::vector<int32_t> first = NextQueueRows(*lesson, 1);
     ASSERT_EQ(first, std::vector<int32_t>{1});
     // Row 1 still in slot 1 (booked with no delay left): the stock gives row 2.
-    EXPECT_EQ(NextQueueRows(1, {}, first), std::vector<int32_t>{2});
+    EXPECT_EQ(NextQueueRows(*lesson, 1, {}, first), std::vector<int32_t>{2});
     // Stock used up: the queue's other row first, the avoided one when alone.
-    EXPECT_EQ(NextQueueRows(1, {}, {2}), std::vector<int32_t>{1});
+    EXPECT_EQ(NextQueueRows(*lesson, 1, {}, {2}), std::vector<int32_t>{1});
     lesson->UnitQueue[2] = 0;
     SetOptLong(Opt_UnitQueueLen, 1);
-    EXPECT_EQ(NextQueueRows(1, {}, {1}), std::vector<int32_t>{1});
+    EXPECT_EQ(NextQueueRows(*lesson, 1, {}, {1}), std::vector<int32_t>{1});
     EXPECT_EQ(GetOptLong(Opt_UnitDrawn), 2);
 }
 
 TEST_F(ConnectTest, LessonRunsToItsEndByTheLearningSystem) {
     Lesson(6, 0, 6, 1, 0, 2);
     int screens = 0;
-    while (!ConLessonDone() && screens < 200) {
+    while (!ConLessonDone(*lesson) && screens < 200) {
         const int16_t screen = LearningScreen();
         ++screens;
-        const std::vector<int32_t> items = ItemsOfScreen(screen);
+        const std::vector<int32_t> items = ItemsOfScreen(*lesson, screen);
         ASSERT_EQ(items.size(), 1u);
-        PickAlternative(screen, lesson->ConItems[size_t(items[0])].Ints[kConRight]);
+        PickAlternative(*lesson, screen, lesson->ConItems[size_t(items[0])].Ints[kConRight]);
     }
     // Always right in a three-box system: three queries per entry.
     EXPECT_EQ(screens, 18);
@@ -637,10 +640,10 @@ TEST(ConnectFileTest, ItemAndLinkTablesRoundTripByteForByte) {
     lesson->UnitSys[0].BoxCount = 2;
     auto sources = Sources();
     sources[3].Words[2] = "<sty g>\"quoted\", ÿ\r\nzwei";
-    BuildConItems(sources);
-    BuildFixedScreens(ConnectSettings::FromOptions(), sources);
-    LinkFields(1, 1, 2);
-    TellItem(ItemsOfScreen(2)[0]);
+    BuildConItems(*lesson, sources);
+    BuildFixedScreens(*lesson, ConnectSettings::FromOptions(), sources);
+    LinkFields(*lesson, 1, 1, 2);
+    TellItem(*lesson, ItemsOfScreen(*lesson, 2)[0]);
     lesson->ConItemPos = 7;
     ASSERT_GT(lesson->ConLinkCount, 5);
 

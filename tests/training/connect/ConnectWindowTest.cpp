@@ -57,10 +57,10 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     frmConnect& w = frmConnect::Default();
     const int16_t screen = w.CurrentScreen();
     ASSERT_GE(screen, 1);
-    ASSERT_EQ(ItemsOfScreen(screen).size(), 6u);
+    ASSERT_EQ(ItemsOfScreen(*lesson, screen).size(), 6u);
     // Link the first two pairs by clicks, one wrong link between.
     int done = 0;
-    for (int32_t item : ItemsOfScreen(screen)) {
+    for (int32_t item : ItemsOfScreen(*lesson, screen)) {
         const ConItemRec c = lesson->ConItems[size_t(item)];
         if (done == 1) {
             const int32_t other = c.Ints[kConRight] == 1 ? 2 : 1;
@@ -73,13 +73,13 @@ TEST_F(ConnectWindowTest, MatchingStartsAndLinksByClicks) {
     }
     auto linked = [this, screen] {
         int n = 0;
-        for (int32_t i : ItemsOfScreen(screen)) n += lesson->ConItems[size_t(i)].Longs[kConState] != kConOpen;
+        for (int32_t i : ItemsOfScreen(*lesson, screen)) n += lesson->ConItems[size_t(i)].Longs[kConState] != kConOpen;
         return n;
     };
-    EXPECT_EQ(WrongLinkCount(screen), 1);
+    EXPECT_EQ(WrongLinkCount(*lesson, screen), 1);
     EXPECT_EQ(linked(), 3);
     SaveShot(&w, QStringLiteral("matching"));
-    const int32_t open = FirstOpenItem(screen);
+    const int32_t open = FirstOpenItem(*lesson, screen);
     ClickVisible(w.cmdTell);
     EXPECT_EQ(lesson->ConItems[size_t(open)].Longs[kConState], kConTold);
     EXPECT_EQ(linked(), 4);
@@ -91,17 +91,17 @@ TEST_F(ConnectWindowTest, MultipleChoicePicksByKeyAndViewingMarks) {
     StartLesson(*lesson, 6, 0);
     frmConnect& w = frmConnect::Default();
     const int16_t screen = w.CurrentScreen();
-    const int32_t item = ItemsOfScreen(screen).at(0);
+    const int32_t item = ItemsOfScreen(*lesson, screen).at(0);
     const int32_t right = lesson->ConItems[size_t(item)].Ints[kConRight];
     QTest::keyClick(&w, Qt::Key(Qt::Key_A + right - 1));
     EXPECT_EQ(lesson->ConItems[size_t(item)].Longs[kConState], kConRight1);
-    EXPECT_TRUE(ScreenDone(screen));
+    EXPECT_TRUE(ScreenDone(*lesson, screen));
     SaveShot(&w, QStringLiteral("multiple-choice"));
 
     StartLesson(*lesson, 1, 0);
     QTest::keyClick(&w, Qt::Key_J);
     QTest::keyClick(&w, Qt::Key_N);
-    const std::vector<int32_t> items = ItemsOfScreen(w.CurrentScreen());
+    const std::vector<int32_t> items = ItemsOfScreen(*lesson, w.CurrentScreen());
     EXPECT_EQ(lesson->ConItems[size_t(items[0])].Longs[kConState], kConRight1);
     EXPECT_EQ(lesson->ConItems[size_t(items[1])].Longs[kConState], kConWrongLinked);
     SaveShot(&w, QStringLiteral("viewing"));
@@ -127,9 +127,9 @@ TEST_F(ConnectWindowTest, ViewingInExamModeEndsWhenEveryPairIsMarked) {
     frmConnect& w = frmConnect::Default();
     for (int k = 0; k < 10; ++k) {
         QTest::keyClick(&w, k % 3 ? Qt::Key_J : Qt::Key_N);
-        if (FirstOpenItem(w.CurrentScreen()) == 0 && k < 9) ClickVisible(w.cmdNext);
+        if (FirstOpenItem(*lesson, w.CurrentScreen()) == 0 && k < 9) ClickVisible(w.cmdNext);
     }
-    ASSERT_TRUE(ConLessonDone());
+    ASSERT_TRUE(ConLessonDone(*lesson));
     ASSERT_TRUE(w.cmdNext->isEnabled());
     ClickVisible(w.cmdNext);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));

@@ -257,7 +257,7 @@ TEST(MemoRatingTest, ErrorValuesBoxesAndCounts) {
             g.Cards[1].Col = g.Cards[2].Col = -1;
             if (c.byTipp) g.Cards[1].Row = g.Cards[2].Row = -1;
         }
-        const MemoRating r = RateVocs(g);
+        const MemoRating r = RateVocs(g, *lesson);
         EXPECT_EQ(lesson->UnitList[1].ErrSum, c.errSum);
         EXPECT_EQ(lesson->UnitList[1].AskCount, c.askCount);
         EXPECT_EQ(lesson->UnitList[1].Box, c.box);

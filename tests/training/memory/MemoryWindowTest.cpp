@@ -19,6 +19,7 @@
 #include "core/settings/UnitKeys.h"
 #include "core/settings/UserRec.h"
 #include "core/text/Random.h"
+#include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/frmTest.h"
@@ -46,6 +47,7 @@
 #include "support/WindowShot.h"
 #include "BuildPaths.h"
 #include "support/UserInput.h"
+#include "support/KeptValue.h"
 #include "support/TestLesson.h"
 
 #include <QApplication>
@@ -128,7 +130,6 @@ protected:
             lesson->Results[size_t(i)].VocNr = e.VocNr;
         }
         lesson->ResultCount = kPairs;
-        gMemoGame = MemoGame{};
         gShowEvaluation = ShowEvaluation;
         lesson->UnitNew = true;
         lesson->UnitResumed = false;
@@ -159,8 +160,8 @@ protected:
     // The places of the two cards of an entry.
     static std::pair<int32_t, int32_t> PairOf(int32_t entry) {
         int32_t a = 0, b = 0;
-        for (int32_t k = 1; k <= gMemoGame.BoardPlaces; ++k)
-            if (gMemoGame.Cards[size_t(k)].Entry == entry) (a == 0 ? a : b) = k;
+        for (int32_t k = 1; k <= frmMemory::Default().Game.BoardPlaces; ++k)
+            if (frmMemory::Default().Game.Cards[size_t(k)].Entry == entry) (a == 0 ? a : b) = k;
         return {a, b};
     }
     // The seat's button opens the sign-in; the co-player types the short name and Enter.
@@ -178,7 +179,7 @@ protected:
         QApplication::processEvents();
     }
     static void Click(frmMemory& w, int32_t place, Qt::MouseButton button = Qt::LeftButton) {
-        const MemoCard& c = gMemoGame.Cards[size_t(place)];
+        const MemoCard& c = w.Game.Cards[size_t(place)];
         QTest::mouseClick(w.picCard, button, {}, QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2));
     }
 };
@@ -192,15 +193,15 @@ TEST_F(MemoryWindow, TheSecondOfTwoQuickClicksCounts) {
     const int32_t a1 = PairOf(1).first, a2 = PairOf(2).first;
     Click(w, a1);
     Click(w, a2);
-    ASSERT_EQ(gMemoGame.OpenCount, 2);
-    const MemoCard& c = gMemoGame.Cards[size_t(a2)];
+    ASSERT_EQ(w.Game.OpenCount, 2);
+    const MemoCard& c = w.Game.Cards[size_t(a2)];
     QTest::mouseDClick(w.picCard, Qt::LeftButton, {}, QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2));
-    EXPECT_EQ(gMemoGame.OpenCount, 1);
+    EXPECT_EQ(w.Game.OpenCount, 1);
 }
 
 TEST_F(MemoryWindow, AGameByClicksRunsToTheEvaluation) {
     frmMemory& w = Show();
-    const MemoGame& g = gMemoGame;
+    const MemoGame& g = w.Game;
     ASSERT_GE(g.BoardPlaces, 2 * kPairs);
     EXPECT_EQ(g.PairsLeft, kPairs);
     EXPECT_EQ(g.Seats[0].Tag, "anna");
@@ -268,8 +269,8 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
     EXPECT_EQ(CurrentSession().User.ShortName, "anna");
     Join(w, 2, "cara");
     EXPECT_EQ(CurrentSession().User.ShortName, "anna");
-    EXPECT_EQ(gMemoGame.Seats[1].Tag, "bert");
-    EXPECT_EQ(gMemoGame.Seats[2].Tag, "cara");
+    EXPECT_EQ(w.Game.Seats[1].Tag, "bert");
+    EXPECT_EQ(w.Game.Seats[2].Tag, "cara");
     EXPECT_EQ(w.lblName[2]->text(), "Cara");
     // Each seat finds a pair: a wrong pair passes the turn with the third card
     // turned, which the next player matches. Seat 2 finds the rest; the click
@@ -282,7 +283,7 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
         Click(w, p);
         Click(w, PairOf(seat + 3).first);  // a wrong pair
         Click(w, q);                       // ends the turn: the next seat's first card
-        ASSERT_EQ(gMemoGame.CurPlayer, seat + 1);
+        ASSERT_EQ(w.Game.CurPlayer, seat + 1);
         Click(w, p);
     }
     for (int32_t e = 4; e <= kPairs; ++e) {
@@ -291,7 +292,7 @@ TEST_F(MemoryWindow, CoPlayersKeepRecordsOfTheirOwnBesideTheSignedInUser) {
         Click(w, q);
     }
     for (int seat = 0; seat < 3; ++seat)
-        EXPECT_EQ(gMemoGame.Seats[size_t(seat)].Found.trimmed(), seat == 2 ? "4" : "1") << seat;
+        EXPECT_EQ(w.Game.Seats[size_t(seat)].Found.trimmed(), seat == 2 ? "4" : "1") << seat;
     Click(w, PairOf(1).first);
     ASSERT_FALSE(w.isVisible());
     EXPECT_EQ(CurrentSession().User.ShortName, "anna");
@@ -313,8 +314,8 @@ TEST_F(MemoryWindow, TippCompletesAPairForNoSeat) {
     const auto [p, q] = PairOf(3);
     Click(w, p);
     w.cmdCheat_Click();
-    EXPECT_EQ(gMemoGame.PairsLeft, kPairs - 1);
-    EXPECT_EQ(gMemoGame.Cards[size_t(q)].Row, -1);
+    EXPECT_EQ(w.Game.PairsLeft, kPairs - 1);
+    EXPECT_EQ(w.Game.Cards[size_t(q)].Row, -1);
     EXPECT_EQ(w.lblPoints[0]->text(), "0");
     EXPECT_FALSE(w.lblPointsGiven->isVisible());
     // Cancelling with pairs left asks; Cancel goes on with the game.
@@ -347,8 +348,9 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     }
     const auto [p4, q4] = PairOf(4);
     Click(w, p4);  // ends the turn of the second pair, then one card open
-    const MemoGame before = gMemoGame;
-    RegisterMemoFilePart();
+    const MemoGame before = w.Game;
+    const KeptValue<UnitFileParts> parts(gUnitFileParts, {});
+    RegisterMemoFilePart([&w]() -> MemoGame& { return w.Game; });
     const QString path = QDir::tempPath() + "/memo-part.txt";
     {
         SeqWriter out;
@@ -357,7 +359,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
         out.Close();
     }
     w.hide();
-    gMemoGame = MemoGame{};
+    w.Game = MemoGame{};
     {
         SeqReader in;
         in.Open(path);
@@ -367,7 +369,7 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     lesson->UnitResumed = true;
     w.show();
     QApplication::processEvents();
-    const MemoGame& g = gMemoGame;
+    const MemoGame& g = w.Game;
     EXPECT_EQ(g.PairsLeft, kPairs - 2);
     EXPECT_EQ(g.OpenCount, 0);  // the open card is face down again
     EXPECT_EQ(g.BoardPlaces, before.BoardPlaces);
@@ -378,11 +380,51 @@ TEST_F(MemoryWindow, AGameSavedHalfWayIsContinued) {
     for (int k = 1; k <= g.BoardPlaces; ++k) EXPECT_EQ(g.Cards[size_t(k)].Entry, before.Cards[size_t(k)].Entry);
 }
 
+// A saved game is read back in a program run whose memory window does not exist
+// yet: the lesson file's memory part (as the program registers it) reaches the
+// game of the window that then continues it, and the window's first start keeps
+// the board that was read.
+TEST_F(MemoryWindow, AGameReadBeforeTheWindowExistsIsContinued) {
+    const KeptValue<UnitFileParts> parts(gUnitFileParts, {});
+    RegisterProgramForms();
+    const QString path = QDir::tempPath() + "/memo-part-fresh.txt";
+    MemoGame before;
+    {
+        frmMemory& w = Show();
+        const auto [p, q] = PairOf(1);
+        Click(w, p);
+        Click(w, q);
+        Click(w, PairOf(2).first);  // ends the turn of the pair, then one card open
+        before = w.Game;
+        SeqWriter out;
+        out.Open(path);
+        ASSERT_TRUE(gUnitFileParts.saveMemo(out));
+        out.Close();
+        delete &w;
+    }
+    ASSERT_FALSE(frmMemory::Exists());
+    {
+        SeqReader in;
+        in.Open(path);
+        ASSERT_TRUE(gUnitFileParts.loadMemo(in, 100000));
+    }
+    QFile::remove(path);
+    lesson->UnitResumed = true;
+    frmMemory& w = Show();
+    const MemoGame& g = w.Game;
+    EXPECT_EQ(g.PairsLeft, kPairs - 1);
+    ASSERT_EQ(g.BoardPlaces, before.BoardPlaces);
+    ASSERT_GE(int32_t(g.Cards.size()), g.BoardPlaces + 1);
+    for (int k = 1; k <= g.BoardPlaces; ++k) EXPECT_EQ(g.Cards[size_t(k)].Entry, before.Cards[size_t(k)].Entry);
+    EXPECT_EQ(w.lblFound[0]->text(), "1");
+    EXPECT_EQ(w.lblPairs->text(), "Noch 5 Kartenpaare");
+}
+
 TEST_F(MemoryWindow, BackChoiceWithLibraryPictures) {
     LoadMergeDir();
     frmMemory& w = Show();
     if (w.lstWmfs->count() < 3) GTEST_SKIP() << "no mem pictures in the program folder";
-    MemoGame& g = gMemoGame;
+    MemoGame& g = w.Game;
     EXPECT_TRUE(w.mnuCards->menuAction()->isVisible());
     ClickMenuItem(mdiFrame::Default().menuBar(), w.mnuCards, w.mnuCardsWmf->text());
     ASSERT_TRUE(w.f3dChooseWmfs->isVisible());
@@ -487,7 +529,7 @@ TEST_F(MemoryWindow, ABoardTooLargeForTheWindowIsToldAndDealtWhenItGrows) {
     DialogSeam::Clear();
     DialogSeam::QueueButton(vbOK);
     frmMemory& w = Show(QSize(450, 500));
-    EXPECT_EQ(gMemoGame.BoardPlaces, 0);
+    EXPECT_EQ(w.Game.BoardPlaces, 0);
     ASSERT_EQ(DialogSeam::Shown().size(), 1);
     EXPECT_EQ(DialogSeam::Shown()[0].text,
               "Das Fenster ist zu klein für die Karten dieser Lektion. Bitte vergrößern Sie das Fenster!");
@@ -495,7 +537,7 @@ TEST_F(MemoryWindow, ABoardTooLargeForTheWindowIsToldAndDealtWhenItGrows) {
     QApplication::processEvents();
     FitToMdi(&w);
     QApplication::processEvents();
-    EXPECT_GE(gMemoGame.BoardPlaces, 2 * kPairs);
+    EXPECT_GE(w.Game.BoardPlaces, 2 * kPairs);
 }
 
 // Once a pair is found the backs stay as dealt: a board dealt hatched greys
@@ -540,13 +582,13 @@ TEST_F(MemoryWindow, ATakenPairLeavesNoTraceOnTheBoard) {
     const QImage board = w.picCard->Image();
     const QRgb back = PictureBox::ToQColor(w.picCard->BackColor()).rgb();
     for (int32_t place : {p, q}) {
-        const MemoCard& c = gMemoGame.Cards[size_t(place)];
+        const MemoCard& c = w.Game.Cards[size_t(place)];
         const int gap = std::max(2, c.Height / 10);
         for (int y = c.Top; y < c.Top + c.Height + gap && y < board.height(); ++y)
             for (int x = c.Left; x < c.Left + c.Width && x < board.width(); ++x) {
                 bool underCard = false;
-                for (int32_t k = 1; k <= gMemoGame.BoardPlaces; ++k) {
-                    const MemoCard& o = gMemoGame.Cards[size_t(k)];
+                for (int32_t k = 1; k <= w.Game.BoardPlaces; ++k) {
+                    const MemoCard& o = w.Game.Cards[size_t(k)];
                     if (k != p && k != q && o.Col >= 0 && QRect(o.Left, o.Top, o.Width, o.Height).contains(x, y))
                         underCard = true;
                 }
@@ -578,13 +620,13 @@ TEST_F(MemoryWindow, AHebrewWordOnACardAndInItsFieldReadsAsInTheEditor) {
     }
     frmMemory& w = Show();
     const auto [a, b] = PairOf(1);
-    const int32_t question = gMemoGame.Cards[size_t(a)].Side == 0 ? a : b;
+    const int32_t question = w.Game.Cards[size_t(a)].Side == 0 ? a : b;
     Click(w, question);
-    ASSERT_EQ(gMemoGame.OpenCount, 1);
+    ASSERT_EQ(w.Game.OpenCount, 1);
     const QString editor = EditorBoxCodes(markup);
     const QString reading = CodesForUnicode(ScriptStyles::Font(10), word, CodeOrder::Reading).codes;
     ASSERT_NE(editor, reading);
-    const MemoCard& c = gMemoGame.Cards[size_t(question)];
+    const MemoCard& c = w.Game.Cards[size_t(question)];
     const QRect card(c.Left + 3, c.Top + 3, c.Width - 6, c.Height - 6);
     EXPECT_LT(InkMismatch(w.picCard->Image(), card, editor), 0.15);
     EXPECT_GT(InkMismatch(w.picCard->Image(), card, reading), 0.3);
