@@ -9,6 +9,7 @@
 #include "core/hooks/MainGlobals.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/Session.h"
+#include "core/window/DefaultWindows.h"
 #include "platform/ImageControl.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -54,8 +55,6 @@
 
 namespace {
 
-frmMemory* gInstance = nullptr;
-
 constexpr int kMargin = 8;         // outer margin, pixels
 constexpr int kFieldTop = 8;       // top of the text fields (120 twips)
 constexpr int kBoardGap = 16;      // between text fields and board
@@ -81,18 +80,14 @@ QColor Colour(int32_t c) { return PictureBox::ToQColor(MapSysColor(c, false)); }
 }  // namespace
 
 frmMemory& frmMemory::Default() {
-    if (!gInstance) {
-        gInstance = new frmMemory();
-        gInstance->Form_Load();
-    }
-    return *gInstance;
+    return DefaultWindow<frmMemory>([] { return new frmMemory(); }, &frmMemory::Form_Load);
 }
 
-bool frmMemory::Exists() { return gInstance != nullptr; }
+bool frmMemory::Exists() { return WindowExists<frmMemory>(); }
 
 frmMemory::~frmMemory() {
     ShowMenus(false);
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
 }
 
 frmMemory::frmMemory(QWidget* parent) : QWidget(parent) {

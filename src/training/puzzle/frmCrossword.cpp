@@ -9,6 +9,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/FormProps.h"
@@ -47,8 +48,6 @@
 #include <cmath>
 
 namespace {
-frmCrossword* gInstance = nullptr;
-
 template <typename T>
 T* Named(T* w, const QString& name) {
     w->setObjectName(name);
@@ -76,18 +75,14 @@ QPixmap DirectionArrow(int index) {
 int frmCrossword::SearchMillis = 2500;
 
 frmCrossword& frmCrossword::Default() {
-    if (!gInstance) {
-        gInstance = new frmCrossword();
-        gInstance->Form_Load();
-    }
-    return *gInstance;
+    return DefaultWindow<frmCrossword>([] { return new frmCrossword(); }, &frmCrossword::Form_Load);
 }
 
-bool frmCrossword::Exists() { return gInstance != nullptr; }
+bool frmCrossword::Exists() { return WindowExists<frmCrossword>(); }
 
 frmCrossword::~frmCrossword() {
     ShowPuzzleMenus(false);
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
 }
 
 frmCrossword::frmCrossword(QWidget* parent) : QWidget(parent), State(std::make_unique<PuzzleState>()) {
