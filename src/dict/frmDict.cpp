@@ -9,6 +9,7 @@
 #include "core/text/MarkupUtils.h"
 #include "core/text/StartTables.h"
 #include "core/text/ValueHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/ShortInfo.h"
 #include "dict/DictCatalogue.h"
@@ -55,8 +56,6 @@
 
 namespace {
 
-frmDict* gFrmDict = nullptr;
-
 const QStringList kFontSizes = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36"};
 constexpr int kHistoryMax = 101;
 
@@ -81,18 +80,17 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 frmDict& frmDict::Default() {
-    if (!gFrmDict) gFrmDict = new frmDict(CurrentSession().User);
-    return *gFrmDict;
+    return DefaultWindow<frmDict>([] { return new frmDict(CurrentSession().User); });
 }
 
-bool frmDict::Exists() { return gFrmDict != nullptr; }
+bool frmDict::Exists() { return WindowExists<frmDict>(); }
 
 frmDict::~frmDict() {
     // The event router watches child boxes that are deleted after this destructor:
     // it goes first, so no event of theirs reaches a window already taken apart.
     delete findChild<QObject*>(QStringLiteral("dictEvents"), Qt::FindDirectChildrenOnly);
     DictVoc.Close();
-    if (gFrmDict == this) gFrmDict = nullptr;
+    ForgetWindow(this);
 }
 
 frmDict::frmDict(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) {

@@ -8,6 +8,7 @@
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
 #include "core/window/WindowPlacement.h"
@@ -38,7 +39,6 @@
 #include <QTimer>
 
 namespace {
-frmDBCat* gCatForm = nullptr;
 QString L(const char* t) { return LocText(QString::fromUtf8(t)); }
 
 // The width a caption needs in its control (mnemonic marks left out).
@@ -95,24 +95,24 @@ bool YesNoCancel(const QString& text, const QString& title, bool yesFirst) {
 }
 }  // namespace
 
-frmDBCat* frmDBCat::Current() { return gCatForm; }
+frmDBCat* frmDBCat::Current() { return KeptWindow<frmDBCat>(); }
 
 frmDBCat::~frmDBCat() {
-    if (gCatForm == this) gCatForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmDBCat* frmDBCat::Load() { return new frmDBCat(static_cast<QWidget*>(MainWindow())); }
 
 void frmDBCat::Open() {
     frmDBCat* w = Load();
-    gCatForm = w;
+    KeepWindow(w);
     if (w->Form_Activate()) {
         // The help topic is set (and the short information may show) once the
         // window stands on the screen.
         QTimer::singleShot(0, w, [w] { SetDlgHelpTopic(w); });
         ShowEditorDialog(w, w->objectName());
     }
-    gCatForm = nullptr;
+    ForgetWindow(w);
     w->deleteLater();
 }
 

@@ -2,6 +2,7 @@
 // and the close procedure, and the menus that hand the file to other windows.
 #include "editor/frmDBEdit.h"
 #include "core/settings/Session.h"
+#include "core/window/DefaultWindows.h"
 #include "render/styles/Styles.h"
 
 #include "core/window/FormRegistry.h"
@@ -83,7 +84,6 @@
 EntryInputPageMaker gEntryInputPageMaker = &MakeEditInputPage;
 
 namespace {
-frmDBEdit* gEditForm = nullptr;
 constexpr int kTabTable = 0;
 constexpr int kTabInput = 1;
 constexpr int kTabSettings = 2;
@@ -95,14 +95,10 @@ QString L(const char* text) { return LocText(QString::fromUtf8(text)); }
 }  // namespace
 
 frmDBEdit& frmDBEdit::Default() {
-    if (!gEditForm) {
-        gEditForm = new frmDBEdit();
-        gEditForm->Form_Load();
-    }
-    return *gEditForm;
+    return DefaultWindow<frmDBEdit>([] { return new frmDBEdit(); }, &frmDBEdit::Form_Load);
 }
 
-bool frmDBEdit::Exists() { return gEditForm != nullptr; }
+bool frmDBEdit::Exists() { return WindowExists<frmDBEdit>(); }
 
 EditCatRows* frmDBEdit::CatRows() const {
     const auto* page = dynamic_cast<const EditInputPage*>(inputPage_);
@@ -119,7 +115,7 @@ frmDBEdit::~frmDBEdit() {
     // boxes as the window's other children go must not reach a half-deleted window.
     delete inputPage_;
     inputPage_ = nullptr;
-    if (gEditForm == this) gEditForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmDBEdit::frmDBEdit(QWidget* parent) : QWidget(parent) {

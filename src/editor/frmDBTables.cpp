@@ -8,6 +8,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "editor/CatTables.h"
@@ -35,7 +36,6 @@
 #include <QPushButton>
 
 namespace {
-frmDBTables* gTablesForm = nullptr;
 QString L(const char* t) { return LocText(QString::fromUtf8(t)); }
 
 template <class W>
@@ -83,10 +83,10 @@ QString Description(int index) {
 QString FilePath() { return CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt; }
 }  // namespace
 
-frmDBTables* frmDBTables::Current() { return gTablesForm; }
+frmDBTables* frmDBTables::Current() { return KeptWindow<frmDBTables>(); }
 
 frmDBTables::~frmDBTables() {
-    if (gTablesForm == this) gTablesForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmDBTables* frmDBTables::Load() {
@@ -97,9 +97,9 @@ frmDBTables* frmDBTables::Load() {
 
 void frmDBTables::Open() {
     frmDBTables* w = Load();
-    gTablesForm = w;
+    KeepWindow(w);
     if (w->Form_Activate()) ShowEditorDialog(w, w->objectName());
-    gTablesForm = nullptr;
+    ForgetWindow(w);
     w->deleteLater();
 }
 

@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "editor/DialogShow.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 
 namespace {
-frmDBTwins* gTwinsForm = nullptr;
 QString L(const char* t) { return LocText(QString::fromUtf8(t)); }
 
 template <class W>
@@ -35,12 +35,11 @@ W* Place(W* w, int left, int top, int width, int height) {
 }  // namespace
 
 frmDBTwins& frmDBTwins::Default() {
-    if (!gTwinsForm) gTwinsForm = new frmDBTwins(static_cast<QWidget*>(MainWindow()));
-    return *gTwinsForm;
+    return DefaultWindow<frmDBTwins>([] { return new frmDBTwins(static_cast<QWidget*>(MainWindow())); });
 }
 
 frmDBTwins::~frmDBTwins() {
-    if (gTwinsForm == this) gTwinsForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmDBTwins::frmDBTwins(QWidget* parent)

@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "editor/DialogShow.h"
 #include "editor/EntryListQuery.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 
 namespace {
-frmDBView* gViewForm = nullptr;
 QString L(const char* t) { return LocText(QString::fromUtf8(t)); }
 constexpr int32_t Opt_ViewCols = 35038, Opt_ViewCols2 = 35039, Opt_ViewCols3 = 35040;
 
@@ -34,12 +34,11 @@ W* Place(W* w, int left, int top, int width, int height) {
 }  // namespace
 
 frmDBView& frmDBView::Default() {
-    if (!gViewForm) gViewForm = new frmDBView(static_cast<QWidget*>(MainWindow()));
-    return *gViewForm;
+    return DefaultWindow<frmDBView>([] { return new frmDBView(static_cast<QWidget*>(MainWindow())); });
 }
 
 frmDBView::~frmDBView() {
-    if (gViewForm == this) gViewForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmDBView::frmDBView(QWidget* parent)

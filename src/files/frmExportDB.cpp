@@ -12,6 +12,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DoEvents.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/FormRegistry.h"
@@ -46,8 +47,6 @@
 
 namespace {
 
-frmExportDB* gExportForm = nullptr;
-
 constexpr int32_t kLastSelCount = 13015;  // entries of the last selection
 constexpr int kFolderRole = Qt::UserRole, kNameRole = Qt::UserRole + 1, kPrivateRole = Qt::UserRole + 2;
 
@@ -63,14 +62,13 @@ bool IsRefusedNameChar(QChar c) { return QStringLiteral("\\/:*?<>|\".").contains
 }  // namespace
 
 frmExportDB& frmExportDB::Default() {
-    if (!gExportForm) gExportForm = new frmExportDB();
-    return *gExportForm;
+    return DefaultWindow<frmExportDB>([] { return new frmExportDB(); });
 }
 
-bool frmExportDB::Exists() { return gExportForm != nullptr; }
+bool frmExportDB::Exists() { return WindowExists<frmExportDB>(); }
 
 frmExportDB::~frmExportDB() {
-    if (gExportForm == this) gExportForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmExportDB::frmExportDB(QWidget* parent) : QWidget(parent) {

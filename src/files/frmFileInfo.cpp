@@ -1,5 +1,6 @@
 // The file settings window: its controls and pages, loaded once.
 #include "files/frmFileInfo.h"
+#include "core/window/DefaultWindows.h"
 #include "files/FileInfoOpen.h"
 
 #include "core/text/LocText.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-frmFileInfo* gFileInfoForm = nullptr;
-
 QLabel* Label(const QString& text, QWidget* parent) {
     auto* l = new QLabel(LocText(text), parent);
     return l;
@@ -63,17 +62,13 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1_%2").arg(QL
 }  // namespace
 
 frmFileInfo& frmFileInfo::Default() {
-    if (!gFileInfoForm) {
-        gFileInfoForm = new frmFileInfo(CurrentVocFile());
-        gFileInfoForm->Form_Load();
-    }
-    return *gFileInfoForm;
+    return DefaultWindow<frmFileInfo>([] { return new frmFileInfo(CurrentVocFile()); }, &frmFileInfo::Form_Load);
 }
 
-bool frmFileInfo::Exists() { return gFileInfoForm != nullptr; }
+bool frmFileInfo::Exists() { return WindowExists<frmFileInfo>(); }
 
 frmFileInfo::~frmFileInfo() {
-    if (gFileInfoForm == this) gFileInfoForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmFileInfo::frmFileInfo(OpenVocFile& file, QWidget* parent) : QWidget(parent), file_(file) {

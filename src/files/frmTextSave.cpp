@@ -9,6 +9,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
@@ -49,7 +50,6 @@
 #include <QTabWidget>
 
 namespace {
-frmTextSave* gForm = nullptr;
 constexpr int32_t kOptFiSort = 15008;
 constexpr int32_t kOptSort = 35033;
 constexpr int32_t kOptFieldTemplate1 = 35041;
@@ -121,14 +121,13 @@ QString BaseName(QString name, const QString& ext) {
 }  // namespace
 
 frmTextSave& frmTextSave::Default() {
-    if (!gForm) gForm = new frmTextSave();
-    return *gForm;
+    return DefaultWindow<frmTextSave>([] { return new frmTextSave(); });
 }
 
-bool frmTextSave::Exists() { return gForm != nullptr; }
+bool frmTextSave::Exists() { return WindowExists<frmTextSave>(); }
 
 frmTextSave::~frmTextSave() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmTextSave::frmTextSave() {

@@ -7,6 +7,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -24,8 +25,6 @@
 #include <algorithm>
 
 namespace {
-frmContUnit* gContUnitForm = nullptr;
-
 // Places a control by the dialog's design in twips.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left / 15, top / 15, width / 15, height / 15);
@@ -35,18 +34,13 @@ int32_t Today() { return int32_t(TodayDayNumber()); }
 }  // namespace
 
 frmContUnit& frmContUnit::Default() {
-    if (!gContUnitForm) {
-        QWidget* owner = MainWindow();
-        gContUnitForm = new frmContUnit(owner);
-        gContUnitForm->Form_Load();
-    }
-    return *gContUnitForm;
+    return DefaultWindow<frmContUnit>([] { return new frmContUnit(MainWindow()); }, &frmContUnit::Form_Load);
 }
 
-bool frmContUnit::Exists() { return gContUnitForm != nullptr; }
+bool frmContUnit::Exists() { return WindowExists<frmContUnit>(); }
 
 frmContUnit::~frmContUnit() {
-    if (gContUnitForm == this) gContUnitForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmContUnit::frmContUnit(QWidget* parent)

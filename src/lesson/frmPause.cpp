@@ -4,6 +4,7 @@
 #include "core/hooks/MainWindow.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 
@@ -12,23 +13,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-frmPause* gPauseForm = nullptr;
-}
-
 frmPause& frmPause::Default() {
-    if (!gPauseForm) {
-        QWidget* owner = MainWindow();
-        gPauseForm = new frmPause(owner);
-        gPauseForm->Form_Load();
-    }
-    return *gPauseForm;
+    return DefaultWindow<frmPause>([] { return new frmPause(MainWindow()); }, &frmPause::Form_Load);
 }
 
-bool frmPause::Exists() { return gPauseForm != nullptr; }
+bool frmPause::Exists() { return WindowExists<frmPause>(); }
 
 frmPause::~frmPause() {
-    if (gPauseForm == this) gPauseForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPause::frmPause(QWidget* parent)

@@ -13,6 +13,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/InputKeys.h"
@@ -50,8 +51,6 @@
 
 namespace {
 
-frmSys* gFrmSys = nullptr;
-
 constexpr int32_t kRed = 0x0000FF;
 
 // Font of the labels and delays of the diagram.
@@ -76,14 +75,13 @@ void ShowSysEditor(int kind) {
 }
 
 frmSys& frmSys::Default() {
-    if (!gFrmSys) gFrmSys = new frmSys();
-    return *gFrmSys;
+    return DefaultWindow<frmSys>([] { return new frmSys(); });
 }
 
-bool frmSys::Exists() { return gFrmSys != nullptr; }
+bool frmSys::Exists() { return WindowExists<frmSys>(); }
 
 frmSys::~frmSys() {
-    if (gFrmSys == this) gFrmSys = nullptr;
+    ForgetWindow(this);
 }
 
 int frmSys::Kind() const { return mKind; }

@@ -4,6 +4,7 @@
 
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/PictureBox.h"
 
@@ -23,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-frmUnit* gFrmUnit = nullptr;
 
 template <class W>
 W* Named(W* w, const QString& name) {
@@ -76,17 +75,13 @@ QWidget* UpDown(const QString& name, QWidget* parent) {
 }  // namespace
 
 frmUnit& frmUnit::Default() {
-    if (!gFrmUnit) {
-        gFrmUnit = new frmUnit();
-        gFrmUnit->Form_Load();
-    }
-    return *gFrmUnit;
+    return DefaultWindow<frmUnit>([] { return new frmUnit(); }, &frmUnit::Form_Load);
 }
 
-bool frmUnit::Exists() { return gFrmUnit != nullptr; }
+bool frmUnit::Exists() { return WindowExists<frmUnit>(); }
 
 frmUnit::~frmUnit() {
-    if (gFrmUnit == this) gFrmUnit = nullptr;
+    ForgetWindow(this);
 }
 
 frmUnit::frmUnit() {

@@ -8,6 +8,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
@@ -30,8 +31,6 @@
 #include <cmath>
 
 namespace {
-
-frmPrgInfo* gFrmPrgInfo = nullptr;
 
 constexpr int kDesignWidth = 12000 / 15, kDesignHeight = 6900 / 15;
 constexpr int kCreditsWidth = 4335 / 15;
@@ -65,14 +64,13 @@ bool FolderHolds(const QString& folder, const QString& pattern) {
 }  // namespace
 
 frmPrgInfo& frmPrgInfo::Default() {
-    if (!gFrmPrgInfo) gFrmPrgInfo = new frmPrgInfo();
-    return *gFrmPrgInfo;
+    return DefaultWindow<frmPrgInfo>([] { return new frmPrgInfo(); });
 }
 
-bool frmPrgInfo::Exists() { return gFrmPrgInfo != nullptr; }
+bool frmPrgInfo::Exists() { return WindowExists<frmPrgInfo>(); }
 
 frmPrgInfo::~frmPrgInfo() {
-    if (gFrmPrgInfo == this) gFrmPrgInfo = nullptr;
+    ForgetWindow(this);
 }
 
 frmPrgInfo::frmPrgInfo(QWidget* parent) : QWidget(parent) {

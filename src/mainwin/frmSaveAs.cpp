@@ -4,6 +4,7 @@
 #include "core/files/StartPaths.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/VocBrowse.h"
 #include "mainwin/mdiFrame.h"
@@ -29,8 +30,11 @@ int Px(int twips) { return twips / 15; }
 }  // namespace
 
 frmSaveAs& frmSaveAs::Default() {
-    static frmSaveAs* f = new frmSaveAs;
-    return *f;
+    return DefaultWindow<frmSaveAs>([] { return new frmSaveAs; });
+}
+
+frmSaveAs::~frmSaveAs() {
+    ForgetWindow(this);
 }
 
 frmSaveAs::frmSaveAs() {

@@ -20,6 +20,7 @@ class frmSaveAs : public QDialog {
     Q_OBJECT
 public:
     static frmSaveAs& Default();
+    ~frmSaveAs() override;
     QRadioButton* optPrivate = nullptr;
     QRadioButton* optPublic = nullptr;
     QLabel* lblPrivateInfo = nullptr;

@@ -4,6 +4,7 @@
 #include "core/text/Random.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/WindowPlacement.h"
@@ -18,21 +19,19 @@
 #include <QTimer>
 
 namespace {
-frmThanks* gFrmThanks = nullptr;
 constexpr int kCells = 81;
 // One slice of drawing, after which the program handles its events.
 constexpr qint64 kSliceNs = 15'000'000;
 }  // namespace
 
 frmThanks& frmThanks::Default() {
-    if (!gFrmThanks) gFrmThanks = new frmThanks();
-    return *gFrmThanks;
+    return DefaultWindow<frmThanks>([] { return new frmThanks(); });
 }
 
-bool frmThanks::Exists() { return gFrmThanks != nullptr; }
+bool frmThanks::Exists() { return WindowExists<frmThanks>(); }
 
 frmThanks::~frmThanks() {
-    if (gFrmThanks == this) gFrmThanks = nullptr;
+    ForgetWindow(this);
 }
 
 frmThanks::frmThanks(QWidget* parent) : QWidget(parent) {

@@ -2,6 +2,7 @@
 
 #include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/mdiFrame.h"
@@ -13,7 +14,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-frmTitle* gFrmTitle = nullptr;
 constexpr int kShadowOffset = 3;
 
 QLabel* TitleLabel(const QString& name, int pointSize, QWidget* parent) {
@@ -28,17 +28,13 @@ QLabel* TitleLabel(const QString& name, int pointSize, QWidget* parent) {
 }  // namespace
 
 frmTitle& frmTitle::Default() {
-    if (!gFrmTitle) {
-        gFrmTitle = new frmTitle();
-        gFrmTitle->Form_Load();
-    }
-    return *gFrmTitle;
+    return DefaultWindow<frmTitle>([] { return new frmTitle(); }, &frmTitle::Form_Load);
 }
 
-bool frmTitle::Exists() { return gFrmTitle != nullptr; }
+bool frmTitle::Exists() { return WindowExists<frmTitle>(); }
 
 frmTitle::~frmTitle() {
-    if (gFrmTitle == this) gFrmTitle = nullptr;
+    ForgetWindow(this);
 }
 
 frmTitle::frmTitle(QWidget* parent) : QWidget(parent) {

@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "mainwin/BrowserWiring.h"
@@ -40,8 +41,6 @@ void MainSpy(const QString& step) {
 }
 
 namespace {
-mdiFrame* gMdiFrame = nullptr;
-
 // Design sizes of the panels, in pixels (twips / 15).
 constexpr int kBottomHeight = 64;                // 960
 constexpr int kLeftWidth = 149;                  // 2235
@@ -76,14 +75,10 @@ QScrollBar* MakeScrollBar(const QString& name, QWidget* parent, const QRect& pla
 [[maybe_unused]] static const bool kMainWindowHooked = (InstallMainWindowHooks(), true);
 
 mdiFrame& mdiFrame::Default() {
-    if (!gMdiFrame) {
-        gMdiFrame = new mdiFrame();
-        gMdiFrame->MDIForm_Load();
-    }
-    return *gMdiFrame;
+    return DefaultWindow<mdiFrame>([] { return new mdiFrame(); }, &mdiFrame::MDIForm_Load);
 }
 
-bool mdiFrame::Exists() { return gMdiFrame != nullptr; }
+bool mdiFrame::Exists() { return WindowExists<mdiFrame>(); }
 
 mdiFrame::mdiFrame(QWidget* parent)
     : QMainWindow(parent), browser_(std::make_unique<VocBrowser>()), blink_(std::make_unique<TutBlink>(*browser_)),
@@ -107,9 +102,9 @@ mdiFrame::mdiFrame(QWidget* parent)
 }
 
 mdiFrame::~mdiFrame() {
-    if (gMdiFrame == this) {
+    if (IsDefaultWindow(this)) {
         UnwireBrowser(*this);
-        gMdiFrame = nullptr;
+        ForgetWindow(this);
     }
 }
 

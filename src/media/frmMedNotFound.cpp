@@ -8,6 +8,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -30,8 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-frmMedNotFound* gMedNotFound = nullptr;
-
 QColor ToQColor(int32_t colour) {
     const int32_t rgb = GetRgbColor(colour);
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -51,18 +50,13 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 }  // namespace
 
 frmMedNotFound& frmMedNotFound::Default() {
-    if (!gMedNotFound) {
-        QWidget* owner = MainWindow();
-        gMedNotFound = new frmMedNotFound(owner);
-        gMedNotFound->Form_Load();
-    }
-    return *gMedNotFound;
+    return DefaultWindow<frmMedNotFound>([] { return new frmMedNotFound(MainWindow()); }, &frmMedNotFound::Form_Load);
 }
 
-bool frmMedNotFound::Exists() { return gMedNotFound != nullptr; }
+bool frmMedNotFound::Exists() { return WindowExists<frmMedNotFound>(); }
 
 frmMedNotFound::~frmMedNotFound() {
-    if (gMedNotFound == this) gMedNotFound = nullptr;
+    ForgetWindow(this);
 }
 
 frmMedNotFound::frmMedNotFound(QWidget* parent)

@@ -6,6 +6,7 @@
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/WindowPlacement.h"
@@ -26,8 +27,6 @@
 bool gSkipEditActivate = false;
 
 namespace {
-frmMedShow* gMedShow = nullptr;
-
 constexpr int32_t Opt_MedShowState = 83003;
 constexpr int32_t Opt_MedShowLeft = 83004;
 constexpr int32_t Opt_MedShowTop = 83005;
@@ -49,15 +48,10 @@ int32_t WindowState(const QWidget* w) {
 }  // namespace
 
 frmMedShow& frmMedShow::Default() {
-    if (!gMedShow) {
-        QWidget* owner = MainWindow();
-        gMedShow = new frmMedShow(owner);
-        gMedShow->Form_Load();
-    }
-    return *gMedShow;
+    return DefaultWindow<frmMedShow>([] { return new frmMedShow(MainWindow()); }, &frmMedShow::Form_Load);
 }
 
-bool frmMedShow::Exists() { return gMedShow != nullptr; }
+bool frmMedShow::Exists() { return WindowExists<frmMedShow>(); }
 
 frmMedShow::frmMedShow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName("frmMedShow");
@@ -81,7 +75,7 @@ frmMedShow::frmMedShow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 }
 
 frmMedShow::~frmMedShow() {
-    if (gMedShow == this) gMedShow = nullptr;
+    ForgetWindow(this);
 }
 
 void frmMedShow::SetPicture(const QPixmap& picture) {

@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
@@ -42,7 +43,6 @@
 #include <cmath>
 
 namespace {
-frmPreview* gForm = nullptr;
 constexpr int32_t Opt_FiPrvPage = 12012, Opt_FiPrvPage2 = 12013, Opt_FiPrvZoom = 12014, Opt_FiPrvZoom2 = 12015,
                   Opt_FiPrvFrontBack = 12016;
 
@@ -53,14 +53,13 @@ int32_t WholeNumber(const QString& text, int32_t fallback) {
 }  // namespace
 
 frmPreview& frmPreview::Default() {
-    if (!gForm) gForm = new frmPreview();
-    return *gForm;
+    return DefaultWindow<frmPreview>([] { return new frmPreview(); });
 }
 
-bool frmPreview::Exists() { return gForm != nullptr; }
+bool frmPreview::Exists() { return WindowExists<frmPreview>(); }
 
 frmPreview::~frmPreview() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPreview::frmPreview()

@@ -10,6 +10,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/SysColors.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
@@ -58,7 +59,6 @@
 #include <cmath>
 
 namespace {
-frmPrintCard* gForm = nullptr;
 constexpr int32_t kOptFiSort = 15008;
 constexpr int32_t kOptPrcStandard = 85042;
 
@@ -76,14 +76,13 @@ QString SizeText(float size) {
 }  // namespace
 
 frmPrintCard& frmPrintCard::Default() {
-    if (!gForm) gForm = new frmPrintCard();
-    return *gForm;
+    return DefaultWindow<frmPrintCard>([] { return new frmPrintCard(); });
 }
 
-bool frmPrintCard::Exists() { return gForm != nullptr; }
+bool frmPrintCard::Exists() { return WindowExists<frmPrintCard>(); }
 
 frmPrintCard::~frmPrintCard() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPrintCard::frmPrintCard() {

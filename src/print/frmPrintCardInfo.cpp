@@ -6,6 +6,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
@@ -37,8 +38,6 @@
 #include <cmath>
 
 namespace {
-frmPrintCardInfo* gForm = nullptr;
-
 int32_t BoxValue(const QLineEdit* box) {
     const double v = LeadingNumber(box->text());
     return std::isfinite(v) && std::fabs(v) < 1e9 ? int32_t(std::nearbyint(v)) : 0;
@@ -46,14 +45,13 @@ int32_t BoxValue(const QLineEdit* box) {
 }  // namespace
 
 frmPrintCardInfo& frmPrintCardInfo::Default() {
-    if (!gForm) gForm = new frmPrintCardInfo(MainWindow());
-    return *gForm;
+    return DefaultWindow<frmPrintCardInfo>([] { return new frmPrintCardInfo(MainWindow()); });
 }
 
-bool frmPrintCardInfo::Exists() { return gForm != nullptr; }
+bool frmPrintCardInfo::Exists() { return WindowExists<frmPrintCardInfo>(); }
 
 frmPrintCardInfo::~frmPrintCardInfo() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPrintCardInfo::frmPrintCardInfo(QWidget* parent)

@@ -12,6 +12,7 @@
 #include "core/text/NumberRules.h"
 #include "core/text/Units.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/FormTracking.h"
@@ -68,7 +69,6 @@
 #include <cmath>
 
 namespace {
-frmPrintList* gForm = nullptr;
 constexpr int32_t kOptFiSort = 15008, kOptPrlStandard = 85044;
 const QString kDashes = QString(30, '-');
 
@@ -78,14 +78,13 @@ float BaseSize() { return gStyles.size() > 1 ? gStyles[1].Size : 10.0f; }
 }  // namespace
 
 frmPrintList& frmPrintList::Default() {
-    if (!gForm) gForm = new frmPrintList();
-    return *gForm;
+    return DefaultWindow<frmPrintList>([] { return new frmPrintList(); });
 }
 
-bool frmPrintList::Exists() { return gForm != nullptr; }
+bool frmPrintList::Exists() { return WindowExists<frmPrintList>(); }
 
 frmPrintList::~frmPrintList() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPrintList::frmPrintList() {

@@ -5,6 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
@@ -37,7 +38,6 @@
 #include <cmath>
 
 namespace {
-frmPrintListInfo* gForm = nullptr;
 // The top of "Abbrechen" below OK while no job runs.
 constexpr int kIdleCancelTop = 80;
 int32_t BoxValue(const QLineEdit* box) {
@@ -47,14 +47,13 @@ int32_t BoxValue(const QLineEdit* box) {
 }  // namespace
 
 frmPrintListInfo& frmPrintListInfo::Default() {
-    if (!gForm) gForm = new frmPrintListInfo(MainWindow());
-    return *gForm;
+    return DefaultWindow<frmPrintListInfo>([] { return new frmPrintListInfo(MainWindow()); });
 }
 
-bool frmPrintListInfo::Exists() { return gForm != nullptr; }
+bool frmPrintListInfo::Exists() { return WindowExists<frmPrintListInfo>(); }
 
 frmPrintListInfo::~frmPrintListInfo() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPrintListInfo::frmPrintListInfo(QWidget* parent)

@@ -5,6 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
@@ -29,19 +30,14 @@
 #include <QPrinter>
 #include <QPushButton>
 
-namespace {
-frmPrinter* gForm = nullptr;
-}
-
 frmPrinter& frmPrinter::Default() {
-    if (!gForm) gForm = new frmPrinter(MainWindow());
-    return *gForm;
+    return DefaultWindow<frmPrinter>([] { return new frmPrinter(MainWindow()); });
 }
 
-bool frmPrinter::Exists() { return gForm != nullptr; }
+bool frmPrinter::Exists() { return WindowExists<frmPrinter>(); }
 
 frmPrinter::~frmPrinter() {
-    if (gForm == this) gForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmPrinter::frmPrinter(QWidget* parent)

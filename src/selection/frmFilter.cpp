@@ -1,6 +1,7 @@
 // The selection window's frame: loading, activation, the stored settings and the
 // hand-over by OK and Cancel.
 #include "selection/ChapterDirectory.h"
+#include "core/window/DefaultWindows.h"
 #include "selection/frmFilter.h"
 #include "selection/FilterColumnSync.h"
 
@@ -51,8 +52,6 @@
 #include <algorithm>
 
 namespace {
-frmFilter* gFilterForm = nullptr;
-
 const QString kCallerMenu = QStringLiteral("MenuStep 4");
 const QString kCallerEditor = QStringLiteral("DBEdit");
 
@@ -64,17 +63,14 @@ QString CallerFormName(const QString& word) {
 }  // namespace
 
 frmFilter& frmFilter::Default() {
-    if (!gFilterForm) {
-        gFilterForm = new frmFilter(CurrentChapters(), CurrentSelection());
-        gFilterForm->Form_Load();
-    }
-    return *gFilterForm;
+    return DefaultWindow<frmFilter>([] { return new frmFilter(CurrentChapters(), CurrentSelection()); },
+                             &frmFilter::Form_Load);
 }
 
-bool frmFilter::Exists() { return gFilterForm != nullptr; }
+bool frmFilter::Exists() { return WindowExists<frmFilter>(); }
 
 frmFilter::~frmFilter() {
-    if (gFilterForm == this) gFilterForm = nullptr;
+    ForgetWindow(this);
 }
 
 int frmFilter::UserLevel() const { return std::clamp<int>(GetOptInt(FilterOpt::UserLevel), 1, 3); }

@@ -5,6 +5,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -20,8 +21,6 @@
 #include <QPushButton>
 
 namespace {
-frmOutSimple* gOutSimpleForm = nullptr;
-
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left / 15, top / 15, width / 15, height / 15);
 }
@@ -51,18 +50,13 @@ void FillLimitList(QComboBox* box, const QString& all, const QString& atMost) {
 }  // namespace
 
 frmOutSimple& frmOutSimple::Default() {
-    if (!gOutSimpleForm) {
-        QWidget* owner = MainWindow();
-        gOutSimpleForm = new frmOutSimple(owner);
-        gOutSimpleForm->Form_Load();
-    }
-    return *gOutSimpleForm;
+    return DefaultWindow<frmOutSimple>([] { return new frmOutSimple(MainWindow()); }, &frmOutSimple::Form_Load);
 }
 
-bool frmOutSimple::Exists() { return gOutSimpleForm != nullptr; }
+bool frmOutSimple::Exists() { return WindowExists<frmOutSimple>(); }
 
 frmOutSimple::~frmOutSimple() {
-    if (gOutSimpleForm == this) gOutSimpleForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmOutSimple::frmOutSimple(QWidget* parent)

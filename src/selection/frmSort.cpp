@@ -5,6 +5,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -24,8 +25,6 @@
 
 
 namespace {
-frmSort* gSortForm = nullptr;
-
 const QString kSeparator = QStringLiteral("---------");
 
 // Places a control by the dialog's design in twips.
@@ -47,18 +46,13 @@ QString SpecialKeyOf(const QString& shown) {
 }  // namespace
 
 frmSort& frmSort::Default() {
-    if (!gSortForm) {
-        QWidget* owner = MainWindow();
-        gSortForm = new frmSort(owner);
-        gSortForm->Form_Load();
-    }
-    return *gSortForm;
+    return DefaultWindow<frmSort>([] { return new frmSort(MainWindow()); }, &frmSort::Form_Load);
 }
 
-bool frmSort::Exists() { return gSortForm != nullptr; }
+bool frmSort::Exists() { return WindowExists<frmSort>(); }
 
 frmSort::~frmSort() {
-    if (gSortForm == this) gSortForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmSort::frmSort(QWidget* parent)

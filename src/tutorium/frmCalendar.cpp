@@ -9,6 +9,7 @@
 #include "core/text/NumberRules.h"
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/InputKeys.h"
 #include "core/window/WindowPlacement.h"
@@ -38,7 +39,6 @@
 #include <cmath>
 
 namespace {
-frmCalendar* gFrmCalendar = nullptr;
 constexpr int32_t kMaxDays = 1098;
 
 void ClearDayLists(TutRec& t, int32_t from) {
@@ -86,14 +86,13 @@ void TutCurveBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 frmCalendar& frmCalendar::Default() {
-    if (!gFrmCalendar) gFrmCalendar = new frmCalendar();
-    return *gFrmCalendar;
+    return DefaultWindow<frmCalendar>([] { return new frmCalendar(); });
 }
 
-bool frmCalendar::Exists() { return gFrmCalendar != nullptr; }
+bool frmCalendar::Exists() { return WindowExists<frmCalendar>(); }
 
 frmCalendar::~frmCalendar() {
-    if (gFrmCalendar == this) gFrmCalendar = nullptr;
+    ForgetWindow(this);
 }
 
 frmCalendar::frmCalendar(QWidget* parent) : QWidget(parent) {

@@ -7,6 +7,7 @@
 #include "core/text/LocText.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/WindowPlacement.h"
 #include "tutorium/TutCheck.h"
 #include "tutorium/TutEnd.h"
@@ -18,8 +19,6 @@
 #include <QLabel>
 
 namespace {
-frmTutEnd* gFrmTutEnd = nullptr;
-
 QLabel* NumberLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -34,14 +33,13 @@ QLabel* NumberLabel(QWidget* parent, const char* name) {
 }  // namespace
 
 frmTutEnd& frmTutEnd::Default() {
-    if (!gFrmTutEnd) gFrmTutEnd = new frmTutEnd();
-    return *gFrmTutEnd;
+    return DefaultWindow<frmTutEnd>([] { return new frmTutEnd(); });
 }
 
-bool frmTutEnd::Exists() { return gFrmTutEnd != nullptr; }
+bool frmTutEnd::Exists() { return WindowExists<frmTutEnd>(); }
 
 frmTutEnd::~frmTutEnd() {
-    if (gFrmTutEnd == this) gFrmTutEnd = nullptr;
+    ForgetWindow(this);
 }
 
 frmTutEnd::frmTutEnd(QWidget* parent) : QWidget(parent) {

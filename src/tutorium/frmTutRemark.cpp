@@ -3,6 +3,7 @@
 #include "core/settings/OptStore.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 #include "tutorium/TutRecord.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 
 namespace {
-frmTutRemark* gFrmTutRemark = nullptr;
 const QString kSep = QStringLiteral(":: ");
 }  // namespace
 
@@ -27,14 +27,13 @@ QString TutRemarkDisplayText(const QString& text) {
 }
 
 frmTutRemark& frmTutRemark::Default() {
-    if (!gFrmTutRemark) gFrmTutRemark = new frmTutRemark();
-    return *gFrmTutRemark;
+    return DefaultWindow<frmTutRemark>([] { return new frmTutRemark(); });
 }
 
-bool frmTutRemark::Exists() { return gFrmTutRemark != nullptr; }
+bool frmTutRemark::Exists() { return WindowExists<frmTutRemark>(); }
 
 frmTutRemark::~frmTutRemark() {
-    if (gFrmTutRemark == this) gFrmTutRemark = nullptr;
+    ForgetWindow(this);
 }
 
 frmTutRemark::frmTutRemark(QWidget* parent) : QDialog(parent) {

@@ -16,6 +16,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/InputKeys.h"
 #include "core/window/WindowPlacement.h"
@@ -61,7 +62,6 @@
 #include <cmath>
 
 namespace {
-frmTutStart* gFrmTutStart = nullptr;
 const QString kOwnPrefix = QStringLiteral("*") + QChar(0xA0);
 constexpr int32_t Opt_SelCount = 13015;
 
@@ -121,14 +121,13 @@ QString TutOwnPicFileName(const QString& answer, const QString& ext) {
 }
 
 frmTutStart& frmTutStart::Default() {
-    if (!gFrmTutStart) gFrmTutStart = new frmTutStart();
-    return *gFrmTutStart;
+    return DefaultWindow<frmTutStart>([] { return new frmTutStart(); });
 }
 
-bool frmTutStart::Exists() { return gFrmTutStart != nullptr; }
+bool frmTutStart::Exists() { return WindowExists<frmTutStart>(); }
 
 frmTutStart::~frmTutStart() {
-    if (gFrmTutStart == this) gFrmTutStart = nullptr;
+    ForgetWindow(this);
 }
 
 frmTutStart::frmTutStart(QWidget* parent) : QWidget(parent) {

@@ -1,4 +1,5 @@
 #include "selection/ChapterDirectory.h"
+#include "core/window/DefaultWindows.h"
 #include "tutorium/frmTutUnit.h"
 
 #include "core/hooks/ChildWindows.h"
@@ -60,7 +61,6 @@
 #include <cmath>
 
 namespace {
-frmTutUnit* gFrmTutUnit = nullptr;
 QColor SchemeColor(int slot, bool buttonMode = false) {
     return PictureBox::ToQColor(MapSysColor(gColors[size_t(slot)], buttonMode));
 }
@@ -125,14 +125,13 @@ void TutStatusBar::mouseMoveEvent(QMouseEvent* event) {
 }
 
 frmTutUnit& frmTutUnit::Default() {
-    if (!gFrmTutUnit) gFrmTutUnit = new frmTutUnit();
-    return *gFrmTutUnit;
+    return DefaultWindow<frmTutUnit>([] { return new frmTutUnit(); });
 }
 
-bool frmTutUnit::Exists() { return gFrmTutUnit != nullptr; }
+bool frmTutUnit::Exists() { return WindowExists<frmTutUnit>(); }
 
 frmTutUnit::~frmTutUnit() {
-    if (gFrmTutUnit == this) gFrmTutUnit = nullptr;
+    ForgetWindow(this);
 }
 
 frmTutUnit::frmTutUnit(QWidget* parent) : QWidget(parent) {

@@ -11,6 +11,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -31,8 +32,6 @@
 #include <algorithm>
 
 namespace {
-
-frmAccount* gFrmAccount = nullptr;
 
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(left / 15, top / 15, width / 15, height / 15);
@@ -61,14 +60,13 @@ QString DateText(double day) {
 }  // namespace
 
 frmAccount& frmAccount::Default() {
-    if (!gFrmAccount) gFrmAccount = new frmAccount();
-    return *gFrmAccount;
+    return DefaultWindow<frmAccount>([] { return new frmAccount(); });
 }
 
-bool frmAccount::Exists() { return gFrmAccount != nullptr; }
+bool frmAccount::Exists() { return WindowExists<frmAccount>(); }
 
 frmAccount::~frmAccount() {
-    if (gFrmAccount == this) gFrmAccount = nullptr;
+    ForgetWindow(this);
 }
 
 frmAccount::frmAccount(QWidget* parent)

@@ -11,6 +11,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/WindowPlacement.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-frmAskUser* gFrmAskUser = nullptr;
-
 constexpr int32_t kOptWindowMaximize = 72153;  // Integer: 2 maximises the main window at sign-in
 const QString kAnonym = "anonym";
 
@@ -50,14 +49,13 @@ bool IsEnterKey(const QEvent* event) {
 }  // namespace
 
 frmAskUser& frmAskUser::Default() {
-    if (!gFrmAskUser) gFrmAskUser = new frmAskUser(CurrentSession(), MainWindow());
-    return *gFrmAskUser;
+    return DefaultWindow<frmAskUser>([] { return new frmAskUser(CurrentSession(), MainWindow()); });
 }
 
-bool frmAskUser::Exists() { return gFrmAskUser != nullptr; }
+bool frmAskUser::Exists() { return WindowExists<frmAskUser>(); }
 
 frmAskUser::~frmAskUser() {
-    if (gFrmAskUser == this) gFrmAskUser = nullptr;
+    ForgetWindow(this);
 }
 
 frmAskUser::frmAskUser(Session& session, QWidget* parent)

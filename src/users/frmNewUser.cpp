@@ -8,6 +8,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/WindowPlacement.h"
@@ -29,8 +30,6 @@
 #include <QValidator>
 
 namespace {
-
-frmNewUser* gFrmNewUser = nullptr;
 
 // The short-name box takes no character that a folder name on the original
 // system could not hold, and no control character: typed or pasted.
@@ -70,14 +69,13 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, bool password) {
 }  // namespace
 
 frmNewUser& frmNewUser::Default() {
-    if (!gFrmNewUser) gFrmNewUser = new frmNewUser(CurrentSession());
-    return *gFrmNewUser;
+    return DefaultWindow<frmNewUser>([] { return new frmNewUser(CurrentSession()); });
 }
 
-bool frmNewUser::Exists() { return gFrmNewUser != nullptr; }
+bool frmNewUser::Exists() { return WindowExists<frmNewUser>(); }
 
 frmNewUser::~frmNewUser() {
-    if (gFrmNewUser == this) gFrmNewUser = nullptr;
+    ForgetWindow(this);
 }
 
 frmNewUser::frmNewUser(Session& session, QWidget* parent) : QWidget(parent), session_(session) {

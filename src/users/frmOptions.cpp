@@ -2,6 +2,7 @@
 
 #include "core/files/PathHelpers.h"
 #include "core/settings/Session.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/WheelFocus.h"
 #include "core/hooks/MainGlobals.h"
 #include "core/settings/MusicKeys.h"
@@ -51,8 +52,6 @@
 
 namespace {
 
-frmOptions* gFrmOptions = nullptr;
-
 constexpr int32_t kOptPosControlAbf = 72001, kOptPosControlCon = 72002, kOptPosQA = 72003, kOptPosRTF = 72004,
                   kOptPosMC = 72005, kOptPosBoxAbf = 72006, kOptPosBoxCon = 72007, kOptPosStatAbf = 72008,
                   kOptPosStatCon = 72009;
@@ -92,14 +91,13 @@ void AddMarkedItem(QListWidget* list, const QString& text, bool marked) {
 }  // namespace
 
 frmOptions& frmOptions::Default() {
-    if (!gFrmOptions) gFrmOptions = new frmOptions();
-    return *gFrmOptions;
+    return DefaultWindow<frmOptions>([] { return new frmOptions(); });
 }
 
-bool frmOptions::Exists() { return gFrmOptions != nullptr; }
+bool frmOptions::Exists() { return WindowExists<frmOptions>(); }
 
 frmOptions::~frmOptions() {
-    if (gFrmOptions == this) gFrmOptions = nullptr;
+    ForgetWindow(this);
 }
 
 QCheckBox* frmOptions::Check(QWidget* parent, const char* name, const QString& caption, int32_t key) {

@@ -50,6 +50,7 @@ set(FUZZ_LIB_SOURCES
   src/core/window/ColorProps.cpp
   src/core/window/ColorScheme.cpp
   src/core/window/ControlHelpers.cpp
+  src/core/window/DefaultWindows.cpp
   src/core/window/ErrorReport.cpp
   src/core/window/FormTracking.cpp
   src/core/window/HelpTopics.cpp

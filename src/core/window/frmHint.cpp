@@ -11,6 +11,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-frmHint* gFrmHint = nullptr;
-
 // The design places, in pixels (15 twips each).
 constexpr int kMargin = 16;            // 240 twips
 constexpr int kInnerWidth = 361;       // 5415 twips
@@ -52,14 +51,13 @@ QFont DialogFont(bool bold, double size = 9.75) {
 }  // namespace
 
 frmHint& frmHint::Default() {
-    if (!gFrmHint) gFrmHint = new frmHint(CurrentSession().User);
-    return *gFrmHint;
+    return DefaultWindow<frmHint>([] { return new frmHint(CurrentSession().User); });
 }
 
-bool frmHint::Exists() { return gFrmHint != nullptr; }
+bool frmHint::Exists() { return WindowExists<frmHint>(); }
 
 frmHint::~frmHint() {
-    if (gFrmHint == this) gFrmHint = nullptr;
+    ForgetWindow(this);
 }
 
 frmHint::frmHint(UserRec& user, QWidget* parent)

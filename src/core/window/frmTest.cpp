@@ -3,6 +3,7 @@
 #include "core/settings/ProgramData.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ShortInfo.h"
 #include "platform/PictureBox.h"
 #include "platform/media/MMControl.h"
@@ -16,19 +17,11 @@
 void (*gMusicDoneHook)(int16_t notifyCode) = nullptr;
 void (*gMediaTimerHook)(const QString& request) = nullptr;
 
-namespace {
-frmTest* gFrmTest = nullptr;
-}
-
 frmTest& frmTest::Default() {
-    if (!gFrmTest) {
-        gFrmTest = new frmTest();
-        gFrmTest->Form_Load();
-    }
-    return *gFrmTest;
+    return DefaultWindow<frmTest>([] { return new frmTest(); }, &frmTest::Form_Load);
 }
 
-bool frmTest::Exists() { return gFrmTest != nullptr; }
+bool frmTest::Exists() { return WindowExists<frmTest>(); }
 
 frmTest::frmTest(QWidget* parent) : QWidget(parent) {
     setObjectName("frmTest");
@@ -93,7 +86,7 @@ void frmTest::LoadPictures() {
 }
 
 frmTest::~frmTest() {
-    if (gFrmTest == this) gFrmTest = nullptr;
+    ForgetWindow(this);
 }
 
 void frmTest::Form_Load() {

@@ -10,6 +10,7 @@
 #include "core/settings/UserRec.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DoEvents.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
@@ -22,10 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-frmAskConvert* gAskConvert = nullptr;
-}  // namespace
-
 bool frmAskConvert::ShowWhenDue() {
     if (!IsDue()) return false;
     MainShowWithCmdGen(&Default(), QStringLiteral("frmAskConvert"));
@@ -33,14 +30,13 @@ bool frmAskConvert::ShowWhenDue() {
 }
 
 frmAskConvert& frmAskConvert::Default() {
-    if (!gAskConvert) gAskConvert = new frmAskConvert(CurrentSession().User);
-    return *gAskConvert;
+    return DefaultWindow<frmAskConvert>([] { return new frmAskConvert(CurrentSession().User); });
 }
 
-bool frmAskConvert::Exists() { return gAskConvert != nullptr; }
+bool frmAskConvert::Exists() { return WindowExists<frmAskConvert>(); }
 
 frmAskConvert::~frmAskConvert() {
-    if (gAskConvert == this) gAskConvert = nullptr;
+    ForgetWindow(this);
 }
 
 bool frmAskConvert::IsDue() {

@@ -16,6 +16,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DoEvents.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/FormTracking.h"
@@ -49,8 +50,6 @@
 #include <QTabWidget>
 
 namespace {
-frmConvert* gConvert = nullptr;
-
 constexpr int kFormWidth = 780, kFormHeight = 500;
 constexpr int kLeftWidth = 200;
 constexpr int kTabMinHeight = 420;
@@ -88,17 +87,13 @@ QString WithSeparator(QString path) {
 }  // namespace
 
 frmConvert& frmConvert::Default() {
-    if (!gConvert) {
-        gConvert = new frmConvert(CurrentSession(), CurrentVocFile());
-        gConvert->Form_Load();
-    }
-    return *gConvert;
+    return DefaultWindow<frmConvert>([] { return new frmConvert(CurrentSession(), CurrentVocFile()); }, &frmConvert::Form_Load);
 }
 
-bool frmConvert::Exists() { return gConvert != nullptr; }
+bool frmConvert::Exists() { return WindowExists<frmConvert>(); }
 
 frmConvert::~frmConvert() {
-    if (gConvert == this) gConvert = nullptr;
+    ForgetWindow(this);
 }
 
 frmConvert::frmConvert(Session& session, OpenVocFile& file, QWidget* parent)

@@ -12,6 +12,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DrawHelpers.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
@@ -39,8 +40,6 @@
 #include <QTimer>
 
 namespace {
-frmImportWeb* gImportWeb = nullptr;
-
 // The window's design size and the fixed sizes of its frames, in pixels.
 constexpr int kFormWidth = 784, kFormHeight = 470;
 constexpr int kGroupWidth = 150, kGroupHeight = 236;
@@ -59,17 +58,13 @@ QFrame* MakeFrame(QWidget* parent, const char* name) {
 }  // namespace
 
 frmImportWeb& frmImportWeb::Default() {
-    if (!gImportWeb) {
-        gImportWeb = new frmImportWeb();
-        gImportWeb->Form_Load();
-    }
-    return *gImportWeb;
+    return DefaultWindow<frmImportWeb>([] { return new frmImportWeb(); }, &frmImportWeb::Form_Load);
 }
 
-bool frmImportWeb::Exists() { return gImportWeb != nullptr; }
+bool frmImportWeb::Exists() { return WindowExists<frmImportWeb>(); }
 
 frmImportWeb::~frmImportWeb() {
-    if (gImportWeb == this) gImportWeb = nullptr;
+    ForgetWindow(this);
 }
 
 frmImportWeb::frmImportWeb(QWidget* parent) : QWidget(parent), net_(std::make_unique<WebTransfer>()) {

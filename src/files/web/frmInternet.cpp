@@ -2,6 +2,7 @@
 
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -15,7 +16,6 @@
 #include <QUrl>
 
 namespace {
-frmInternet* gInternet = nullptr;
 constexpr int kWidth = 399, kHeight = 214;  // 5985 twips wide; high enough for the texts and the buttons
 
 QLabel* WrappedLabel(QWidget* parent, const char* name, int y, int h) {
@@ -31,14 +31,13 @@ QLabel* WrappedLabel(QWidget* parent, const char* name, int y, int h) {
 }  // namespace
 
 frmInternet& frmInternet::Default() {
-    if (!gInternet) gInternet = new frmInternet();
-    return *gInternet;
+    return DefaultWindow<frmInternet>([] { return new frmInternet(); });
 }
 
-bool frmInternet::Exists() { return gInternet != nullptr; }
+bool frmInternet::Exists() { return WindowExists<frmInternet>(); }
 
 frmInternet::~frmInternet() {
-    if (gInternet == this) gInternet = nullptr;
+    ForgetWindow(this);
 }
 
 frmInternet::frmInternet() {

@@ -5,6 +5,7 @@
 #include "media/medlink/frmMedia.h"
 
 #include "core/files/PathHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/WheelFocus.h"
 #include "core/settings/ProgramData.h"
 #include "core/hooks/MainWindow.h"
@@ -52,8 +53,6 @@
 #include <algorithm>
 
 namespace {
-frmMedia* gMediaForm = nullptr;
-
 const char* const kTabCaptions[5] = {"A&udio", "&Bild", "&Video", "&Text", "&Phonetik"};
 const char* const kKindWord[4] = {"Audio", "Bild", "Video", "Text"};
 const char* const kCopyCaption[4] = {"Sound &speichern als", "Bild &speichern als", "Video &speichern als",
@@ -70,17 +69,13 @@ QString ExtOf(const QString& name) {
 }  // namespace
 
 frmMedia& frmMedia::Default() {
-    if (!gMediaForm) {
-        gMediaForm = new frmMedia(MainWindow());
-        gMediaForm->Form_Load();
-    }
-    return *gMediaForm;
+    return DefaultWindow<frmMedia>([] { return new frmMedia(MainWindow()); }, &frmMedia::Form_Load);
 }
 
-bool frmMedia::Exists() { return gMediaForm != nullptr; }
+bool frmMedia::Exists() { return WindowExists<frmMedia>(); }
 
 frmMedia::~frmMedia() {
-    if (gMediaForm == this) gMediaForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmMedia::frmMedia(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {

@@ -19,6 +19,7 @@
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/SysColors.h"
@@ -68,8 +69,6 @@ constexpr int32_t Opt_DeskSizeXCon = 72033;      // Integer: largest used width 
 constexpr int32_t Opt_DeskSizeYCon = 72034;      // Integer: largest used height (pixels)
 constexpr int32_t Opt_ConnectAlphaKeys = 71036;  // Boolean: keys with digits and letters
 
-frmConnect* gInstance = nullptr;
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -101,17 +100,14 @@ QStringList CatColumns() {
 }  // namespace
 
 frmConnect& frmConnect::Default() {
-    if (!gInstance) {
-        gInstance = new frmConnect(CurrentLesson(), CurrentMainState());
-        gInstance->Form_Load();
-    }
-    return *gInstance;
+    return DefaultWindow<frmConnect>([] { return new frmConnect(CurrentLesson(), CurrentMainState()); },
+                             &frmConnect::Form_Load);
 }
 
-bool frmConnect::Exists() { return gInstance != nullptr; }
+bool frmConnect::Exists() { return WindowExists<frmConnect>(); }
 
 frmConnect::~frmConnect() {
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
 }
 
 frmConnect::frmConnect(Lesson& lesson, MainState& mainState, QWidget* parent)

@@ -2,6 +2,7 @@
 // evaluation, captions by training type, the histograms, the share sliders,
 // resizing, keys and OK. The per-entry table is in frmEvaluateTable.cpp.
 #include "training/evaluate/frmEvaluate.h"
+#include "core/window/DefaultWindows.h"
 #include "lesson/TutLessonLink.h"
 
 #include "core/hooks/ChildWindows.h"
@@ -36,8 +37,6 @@
 #include <cmath>
 
 namespace {
-frmEvaluate* gEvaluate = nullptr;
-
 constexpr int kFormWidth = 720, kFormHeight = 600;
 constexpr int kColA = 16, kColB = 370;  // the two columns of the overview page
 constexpr int kCaptWidth = 262, kValueWidth = 58;
@@ -87,17 +86,13 @@ void ShowEvaluation() {
 }
 
 frmEvaluate& frmEvaluate::Default() {
-    if (!gEvaluate) {
-        gEvaluate = new frmEvaluate();
-        gEvaluate->Form_Load();
-    }
-    return *gEvaluate;
+    return DefaultWindow<frmEvaluate>([] { return new frmEvaluate(); }, &frmEvaluate::Form_Load);
 }
 
-bool frmEvaluate::Exists() { return gEvaluate != nullptr; }
+bool frmEvaluate::Exists() { return WindowExists<frmEvaluate>(); }
 
 frmEvaluate::~frmEvaluate() {
-    if (gEvaluate == this) gEvaluate = nullptr;
+    ForgetWindow(this);
 }
 
 frmEvaluate::frmEvaluate(QWidget* parent) : QWidget(parent) {

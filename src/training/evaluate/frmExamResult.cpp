@@ -9,6 +9,7 @@
 #include "core/text/NumberRules.h"
 #include "core/text/TextHelpers.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
 #include "core/window/ShortInfo.h"
@@ -30,8 +31,6 @@
 int32_t gExamPercent = 0;
 
 namespace {
-frmExamResult* gExamResultForm = nullptr;
-
 QLabel* ValueBox(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -61,18 +60,13 @@ QString ExamGradeOf(int32_t percent, const QString& gradeList) {
 }
 
 frmExamResult& frmExamResult::Default() {
-    if (!gExamResultForm) {
-        QWidget* owner = MainWindow();
-        gExamResultForm = new frmExamResult(owner);
-        gExamResultForm->Form_Load();
-    }
-    return *gExamResultForm;
+    return DefaultWindow<frmExamResult>([] { return new frmExamResult(MainWindow()); }, &frmExamResult::Form_Load);
 }
 
-bool frmExamResult::Exists() { return gExamResultForm != nullptr; }
+bool frmExamResult::Exists() { return WindowExists<frmExamResult>(); }
 
 frmExamResult::~frmExamResult() {
-    if (gExamResultForm == this) gExamResultForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmExamResult::frmExamResult(QWidget* parent)
@@ -182,7 +176,7 @@ void frmExamResult::resizeEvent(QResizeEvent* event) {
 // and texts in force then.
 void frmExamResult::cmdCancel_Click() {
     HideFormTracked(this);
-    if (gExamResultForm == this) gExamResultForm = nullptr;
+    ForgetWindow(this);
     deleteLater();
 }
 

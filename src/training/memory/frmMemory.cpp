@@ -10,6 +10,7 @@
 #include "core/hooks/MainState.h"
 #include "core/hooks/MainWindow.h"
 #include "core/settings/Session.h"
+#include "core/window/DefaultWindows.h"
 #include "platform/ImageControl.h"
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
@@ -55,8 +56,6 @@
 
 namespace {
 
-frmMemory* gInstance = nullptr;
-
 constexpr int kMargin = 8;         // outer margin, pixels
 constexpr int kFieldTop = 8;       // top of the text fields (120 twips)
 constexpr int kBoardGap = 16;      // between text fields and board
@@ -82,18 +81,15 @@ QColor Colour(int32_t c) { return PictureBox::ToQColor(MapSysColor(c, false)); }
 }  // namespace
 
 frmMemory& frmMemory::Default() {
-    if (!gInstance) {
-        gInstance = new frmMemory(CurrentLesson(), CurrentMainState());
-        gInstance->Form_Load();
-    }
-    return *gInstance;
+    return DefaultWindow<frmMemory>([] { return new frmMemory(CurrentLesson(), CurrentMainState()); },
+                             &frmMemory::Form_Load);
 }
 
-bool frmMemory::Exists() { return gInstance != nullptr; }
+bool frmMemory::Exists() { return WindowExists<frmMemory>(); }
 
 frmMemory::~frmMemory() {
     ShowMenus(false);
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
 }
 
 frmMemory::frmMemory(Lesson& lesson, MainState& mainState, QWidget* parent)

@@ -10,6 +10,7 @@
 #include "core/text/NumberRules.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormRegistry.h"
 #include "core/window/WindowPlacement.h"
 #include "platform/FormProps.h"
@@ -48,8 +49,6 @@
 #include <cmath>
 
 namespace {
-frmCrossword* gInstance = nullptr;
-
 template <typename T>
 T* Named(T* w, const QString& name) {
     w->setObjectName(name);
@@ -77,18 +76,15 @@ QPixmap DirectionArrow(int index) {
 int frmCrossword::SearchMillis = 2500;
 
 frmCrossword& frmCrossword::Default() {
-    if (!gInstance) {
-        gInstance = new frmCrossword(CurrentLesson(), CurrentMainState());
-        gInstance->Form_Load();
-    }
-    return *gInstance;
+    return DefaultWindow<frmCrossword>([] { return new frmCrossword(CurrentLesson(), CurrentMainState()); },
+                             &frmCrossword::Form_Load);
 }
 
-bool frmCrossword::Exists() { return gInstance != nullptr; }
+bool frmCrossword::Exists() { return WindowExists<frmCrossword>(); }
 
 frmCrossword::~frmCrossword() {
     ShowPuzzleMenus(false);
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
 }
 
 frmCrossword::frmCrossword(Lesson& lesson, MainState& mainState, QWidget* parent)

@@ -14,6 +14,7 @@
 #include "core/window/ColorProps.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/DoEvents.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormRegistry.h"
@@ -57,8 +58,6 @@
 
 namespace {
 
-frmAbfrage* gInstance = nullptr;
-
 // The six kinds of information of the info rows, in the order of their pictures.
 const char* const kInfoTexts[6] = {"Bearbeitet", "Punkte", "Bewertung", "Restzeit", "Arbeitstempo", "Gesamtwertung"};
 
@@ -86,17 +85,13 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
 }  // namespace
 
 frmAbfrage& frmAbfrage::Default() {
-    if (!gInstance) {
-        gInstance = new frmAbfrage();
-        gInstance->Form_Load();
-    }
-    return *gInstance;
+    return DefaultWindow<frmAbfrage>([] { return new frmAbfrage(); }, &frmAbfrage::Form_Load);
 }
 
-bool frmAbfrage::Exists() { return gInstance != nullptr; }
+bool frmAbfrage::Exists() { return WindowExists<frmAbfrage>(); }
 
 frmAbfrage::~frmAbfrage() {
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
 }
 
 frmAbfrage::frmAbfrage(QWidget* parent) : QWidget(parent) {
@@ -289,7 +284,7 @@ void frmAbfrage::Unload() {
         HideFormTracked(this);
         unloading_ = false;
     }
-    if (gInstance == this) gInstance = nullptr;
+    ForgetWindow(this);
     FormUnloaded(objectName());
     // Its frame in the main window goes with it.
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

@@ -6,6 +6,7 @@
 #include "core/settings/SettingsFileLoaders.h"
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 #include "training/query/RelaxBreak.h"
@@ -19,22 +20,17 @@
 #include <cmath>
 
 namespace {
-frmBreak* gBreakForm = nullptr;
 constexpr int kSpacing = 16;  // pixels between the label, the check box and the info
 }  // namespace
 
 frmBreak& frmBreak::Default() {
-    if (!gBreakForm) {
-        gBreakForm = new frmBreak();
-        gBreakForm->Form_Load();
-    }
-    return *gBreakForm;
+    return DefaultWindow<frmBreak>([] { return new frmBreak(); }, &frmBreak::Form_Load);
 }
 
-bool frmBreak::Exists() { return gBreakForm != nullptr; }
+bool frmBreak::Exists() { return WindowExists<frmBreak>(); }
 
 frmBreak::~frmBreak() {
-    if (gBreakForm == this) gBreakForm = nullptr;
+    ForgetWindow(this);
 }
 
 frmBreak::frmBreak(QWidget* parent) : QWidget(parent) {

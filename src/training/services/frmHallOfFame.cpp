@@ -8,6 +8,7 @@
 #include "core/text/LocText.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/FormTracking.h"
 #include "core/window/WindowPlacement.h"
 #include "users/UserFile.h"
@@ -21,8 +22,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-frmHallOfFame* gHallOfFame = nullptr;
-
 constexpr int kFormWidth = 400, kFormHeight = 380;  // the window's size in pixels
 constexpr int kRowHeight = 24;                      // pixels between rank rows
 constexpr int kBoardLeft = 24, kBoardTop = 60, kBoardWidth = 352;
@@ -40,17 +39,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, int w
 }  // namespace
 
 frmHallOfFame& frmHallOfFame::Default() {
-    if (!gHallOfFame) {
-        gHallOfFame = new frmHallOfFame();
-        gHallOfFame->Form_Load();
-    }
-    return *gHallOfFame;
+    return DefaultWindow<frmHallOfFame>([] { return new frmHallOfFame(); }, &frmHallOfFame::Form_Load);
 }
 
-bool frmHallOfFame::Exists() { return gHallOfFame != nullptr; }
+bool frmHallOfFame::Exists() { return WindowExists<frmHallOfFame>(); }
 
 frmHallOfFame::~frmHallOfFame() {
-    if (gHallOfFame == this) gHallOfFame = nullptr;
+    ForgetWindow(this);
 }
 
 frmHallOfFame::frmHallOfFame(QWidget* parent) : QWidget(parent) {

@@ -12,6 +12,7 @@
 #include "core/text/ValueHelpers.h"
 #include "core/window/ColorScheme.h"
 #include "core/window/ControlHelpers.h"
+#include "core/window/DefaultWindows.h"
 #include "core/window/ErrorReport.h"
 #include "core/window/FormTracking.h"
 #include "core/window/HelpTopics.h"
@@ -48,8 +49,6 @@
 
 namespace {
 
-frmInfoUser* gFrmInfoUser = nullptr;
-
 constexpr int32_t kOptInfoStatTab = 82155, kOptInfoYAxis = 82156, kOptInfoGraphType = 82157, kOptInfoPeriod = 82158,
                   kOptInfoWeekly = 81150;
 
@@ -76,14 +75,13 @@ QString Title() { return QStringLiteral("Glossamarunder"); }
 }  // namespace
 
 frmInfoUser& frmInfoUser::Default() {
-    if (!gFrmInfoUser) gFrmInfoUser = new frmInfoUser(CurrentSession());
-    return *gFrmInfoUser;
+    return DefaultWindow<frmInfoUser>([] { return new frmInfoUser(CurrentSession()); });
 }
 
-bool frmInfoUser::Exists() { return gFrmInfoUser != nullptr; }
+bool frmInfoUser::Exists() { return WindowExists<frmInfoUser>(); }
 
 frmInfoUser::~frmInfoUser() {
-    if (gFrmInfoUser == this) gFrmInfoUser = nullptr;
+    ForgetWindow(this);
 }
 
 frmInfoUser::frmInfoUser(Session& session, QWidget* parent) : QWidget(parent), session_(session) {

@@ -1,0 +1,42 @@
+#include "core/window/DefaultWindows.h"
+
+#include <QPointer>
+#include <unordered_map>
+
+namespace {
+// The program's single windows by class: the one place that knows which of them exist.
+std::unordered_map<std::type_index, QWidget*>& Table() {
+    static std::unordered_map<std::type_index, QWidget*> defaultWindows;
+    return defaultWindows;
+}
+}  // namespace
+
+namespace defaultwindows {
+
+QWidget* Kept(std::type_index type) {
+    const auto it = Table().find(type);
+    return it == Table().end() ? nullptr : it->second;
+}
+
+void Keep(std::type_index type, QWidget* window) { Table()[type] = window; }
+
+void Forget(std::type_index type, const QWidget* window) {
+    const auto it = Table().find(type);
+    if (it != Table().end() && it->second == window) Table().erase(it);
+}
+
+}  // namespace defaultwindows
+
+std::vector<QWidget*> LiveDefaultWindows() {
+    std::vector<QWidget*> windows;
+    windows.reserve(Table().size());
+    for (const auto& [type, window] : Table()) windows.push_back(window);
+    return windows;
+}
+
+void DeleteDefaultWindows() {
+    // Deleting one window may delete others (its children) and change the table.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : LiveDefaultWindows()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+}

@@ -1,0 +1,144 @@
+#include "core/window/DefaultWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A window that exists once, forgotten by its destructor as the program's windows are.
+template <int Kind>
+class Probe : public QWidget {
+public:
+    explicit Probe(QWidget* owner) : QWidget(owner, Qt::Window) {}
+    ~Probe() override { ForgetWindow(this); }
+};
+using ProbeA = Probe<1>;
+using ProbeB = Probe<2>;
+
+// The deletions that Qt queues (deleteLater, a close with delete-on-close) happen now.
+void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class DefaultWindows : public testing::Test {
+protected:
+    int made = 0;
+    int loaded = 0;
+    bool keptWhileLoading = false;
+
+    // The default instance as a window's Default() gets it, counting the makes and loads.
+    template <class T>
+    T& Default(QWidget* owner = nullptr) {
+        return DefaultWindow<T>(
+            [this, owner] {
+                ++made;
+                return new T(owner);
+            },
+            [this, owner](T& window) {
+                ++loaded;
+                keptWhileLoading = KeptWindow<T>() == &window && &Default<T>(owner) == &window;
+            });
+    }
+
+    void TearDown() override {
+        delete KeptWindow<ProbeA>();
+        delete KeptWindow<ProbeB>();
+    }
+};
+
+}  // namespace
+
+TEST_F(DefaultWindows, TheFirstUseMakesAndLoadsTheWindowAndLaterUsesGetTheSame) {
+    EXPECT_FALSE(WindowExists<ProbeA>());
+    QWidget owner;
+    ProbeA& first = Default<ProbeA>(&owner);
+    EXPECT_EQ(first.parentWidget(), &owner);
+    EXPECT_TRUE(WindowExists<ProbeA>());
+    EXPECT_TRUE(IsDefaultWindow(&first));
+    // A call back into Default() while the window loads finds it.
+    EXPECT_TRUE(keptWhileLoading);
+    EXPECT_EQ(&Default<ProbeA>(&owner), &first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(loaded, 1);
+    const auto live = LiveDefaultWindows();
+    EXPECT_NE(std::find(live.begin(), live.end(), &first), live.end());
+}
+
+// However a window goes, it is forgotten once it is deleted, not before, and the
+// next use makes a new one.
+TEST_F(DefaultWindows, AWindowIsForgottenWhenItIsDeletedAndMadeAnewOnNextUse) {
+    struct Way {
+        const char* name;
+        std::function<void(ProbeA& window, std::unique_ptr<QWidget>& owner)> end;
+        bool queued;  // Qt deletes the window once control is back in the event loop
+    };
+    const Way ways[] = {
+        {"deleted", [](ProbeA& w, std::unique_ptr<QWidget>&) { delete &w; }, false},
+        {"deleted with its owner", [](ProbeA&, std::unique_ptr<QWidget>& owner) { owner.reset(); }, false},
+        {"deleted later", [](ProbeA& w, std::unique_ptr<QWidget>&) { w.deleteLater(); }, true},
+        {"closed with delete-on-close",
+         [](ProbeA& w, std::unique_ptr<QWidget>&) {
+             w.setAttribute(Qt::WA_DeleteOnClose);
+             w.show();
+             w.close();
+         },
+         true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        made = 0;
+        auto owner = std::make_unique<QWidget>();
+        way.end(Default<ProbeA>(owner.get()), owner);
+        EXPECT_EQ(WindowExists<ProbeA>(), way.queued);
+        RunDeferredDeletes();
+        EXPECT_FALSE(WindowExists<ProbeA>());
+        EXPECT_EQ(KeptWindow<ProbeA>(), nullptr);
+        Default<ProbeA>();
+        EXPECT_EQ(made, 2);
+        EXPECT_TRUE(WindowExists<ProbeA>());
+        delete KeptWindow<ProbeA>();
+    }
+}
+
+TEST_F(DefaultWindows, AnotherWindowOfTheClassOrAWindowOfAnotherClassLeavesTheDefaultAlone) {
+    ProbeA& kept = Default<ProbeA>();
+    ProbeB& other = Default<ProbeB>();
+    delete new ProbeA(nullptr);
+    EXPECT_EQ(KeptWindow<ProbeA>(), &kept);
+    ProbeA second(nullptr);
+    EXPECT_FALSE(IsDefaultWindow(&second));
+    delete &other;
+    EXPECT_EQ(KeptWindow<ProbeA>(), &kept);
+    EXPECT_FALSE(WindowExists<ProbeB>());
+}
+
+// A window made anew each time it opens is found while it is open.
+TEST_F(DefaultWindows, AWindowKeptWhileOpenIsFoundUntilItIsForgotten) {
+    ProbeB open(nullptr);
+    KeepWindow(&open);
+    EXPECT_EQ(KeptWindow<ProbeB>(), &open);
+    ForgetWindow(&open);
+    EXPECT_EQ(KeptWindow<ProbeB>(), nullptr);
+}
+
+// Deleting every default instance also deletes those that are children of
+// another; run in a child process, so that the windows of the tests before stay.
+TEST_F(DefaultWindows, DeletingThemAllLeavesNone) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto deleteAll = [this] {
+        ProbeA& owner = Default<ProbeA>();
+        Default<ProbeB>(&owner);
+        DeleteDefaultWindows();
+        std::_Exit(LiveDefaultWindows().empty() && !WindowExists<ProbeA>() && !WindowExists<ProbeB>() ? 0 : 1);
+    };
+    EXPECT_EXIT(deleteAll(), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
