@@ -85,9 +85,9 @@ TEST(PuzzleGenerator, LayoutsAreSoundInEveryShapeAndMode) {
 // to bottom when it runs down.
 TEST(PuzzleGenerator, RightToLeftWordsRunBackwardsAcross) {
     const KeptStyleTable keep;  // put back however the test ends
-    gStyles.assign(3, StyleRec());
-    gStyleCount = 2;
-    gStyles[2].Backwards = true;
+    keep->Styles.assign(3, StyleRec());
+    keep->Count = 2;
+    keep[2].Backwards = true;
     auto s = std::make_unique<PuzzleState>();
     SetCellShape(*s, 8);
     s->StyleSens = true;

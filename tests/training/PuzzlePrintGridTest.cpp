@@ -249,12 +249,12 @@ TEST_F(PuzzlePrintGrid, WordSearchSolutionLettersOnly) {
 // entry leaves the font as it was.
 TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
     const KeptStyleTable keep;  // put back however the test ends
-    gStyles.assign(3, StyleRec());
-    gStyleCount = 2;
-    gStyles[1].FontName = QStringLiteral("Arial");
-    gStyles[1].Size = 12;
-    gStyles[2].FontName = QStringLiteral("Times");
-    gStyles[2].Italic = true;
+    keep->Styles.assign(3, StyleRec());
+    keep->Count = 2;
+    keep[1].FontName = QStringLiteral("Arial");
+    keep[1].Size = 12;
+    keep[2].FontName = QStringLiteral("Times");
+    keep[2].Italic = true;
     PuzzleState s;
     s.LetterStyleCount = 3;
     s.LetterStyleNr.assign(251, 0);
@@ -273,7 +273,7 @@ TEST(PuzzlePrintStyle, SizeStepsAndMissingEntries) {
         {3, 7, 0, "Keep", 99},  {254, 7, 0, "Keep", 99}, {255, 7, 0, "Keep", 99},
     };
     for (const auto& c : cases) {
-        gStyles[2].Size = c.relative;
+        keep[2].Size = c.relative;
         FontSpec f;
         f.Name = QStringLiteral("Keep");
         f.Size = 99;
