@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-DictIndexSearchFn gDictIndexSearch = nullptr;
-
 namespace {
 
 // (a + b) / 2 with an exact half to the even neighbour.
@@ -172,7 +170,7 @@ bool SearchFile(const QString& path, DictSearchState& st) {
 
 void SearchDictFile(const QString& folder, const QString& fileName, const QString& indexPath, int16_t kind,
                     bool isDictionary, const QString& term, bool caseSensitive, bool& found, int16_t part,
-                    QString& listText, QString& entryText, int32_t& position) {
+                    QString& listText, QString& entryText, int32_t& position, DictIndexSearchFn indexSearch) {
     found = false;
     listText.clear();
     entryText.clear();
@@ -180,10 +178,10 @@ void SearchDictFile(const QString& folder, const QString& fileName, const QStrin
     if (term.count(QLatin1Char(' ')) == term.size()) return;  // empty or blanks only
     const QString key = caseSensitive ? term : term.toLower();
     if (!isDictionary) {
-        if (!gDictIndexSearch) return;
+        if (!indexSearch) return;
         for (int16_t p = 1; p <= 2; ++p) {
             if (part != 0 && part != p) continue;
-            const QString hits = gDictIndexSearch(indexPath, p, term, caseSensitive);
+            const QString hits = indexSearch(indexPath, p, term, caseSensitive);
             if (hits.startsWith(QLatin1Char('='))) found = true;
             listText += hits;
         }

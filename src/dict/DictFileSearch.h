@@ -6,10 +6,8 @@
 #include <cstdint>
 
 // The index search of vocabulary files used as dictionaries: the hit list of one
-// part (items ended by character 0). Set by the index module; unset, vocabulary
-// files give no hits.
+// part (items ended by character 0).
 using DictIndexSearchFn = QString (*)(const QString& indexPath, int16_t part, const QString& term, bool caseSensitive);
-extern DictIndexSearchFn gDictIndexSearch;
 
 // Limits of the search in a dictionary file.
 constexpr int32_t kDictReadSize = 128;
@@ -22,7 +20,8 @@ constexpr int32_t kDictLinearWindow = 10000;
 // listText: the headword, or "-----  " and the nearest headword, or the index hit
 // list; entryText: the prepared entry ("" for vocabulary files); position: the
 // 1-based file position of the entry's start tag (0 for vocabulary files). Any
-// failure gives not found with empty texts.
+// failure gives not found with empty texts. A vocabulary file is searched through
+// indexSearch; without one it gives no hits.
 void SearchDictFile(const QString& folder, const QString& fileName, const QString& indexPath, int16_t kind,
                     bool isDictionary, const QString& term, bool caseSensitive, bool& found, int16_t part,
-                    QString& listText, QString& entryText, int32_t& position);
+                    QString& listText, QString& entryText, int32_t& position, DictIndexSearchFn indexSearch = nullptr);

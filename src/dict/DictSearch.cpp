@@ -238,7 +238,7 @@ void DictSearch::SearchVocFile(const DictSearchTerm& term, const QString& termCo
             r.IdxPath = idx;
             r.Lang1 = part == 1 ? info.LangName1 : info.LangName2;
             r.Lang2 = part == 1 ? info.LangName2 : info.LangName1;
-            r.SoundFolder = IdxMediaFolders[0];
+            r.SoundFolder = info.MediaFolders[0];
             r.Private = source.Private;
             r.PartCharset[0] = info.CharSet1;
             r.PartCharset[1] = info.CharSet2;

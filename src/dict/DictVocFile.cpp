@@ -49,9 +49,9 @@ void DictVocFile::Close() {
 
 DbDatabase& DictVocFile::Db() { return ownFile_ ? CurrentVocFile().Db : db_; }
 
-int32_t DictVocFile::BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info,
+int32_t DictVocFile::BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info, const bool* stop,
                                 const std::function<void()>& onBuildStart) {
-    return IndexCreate(Db(), privateIdx, true, rebuild, progress, info, onBuildStart);
+    return IndexCreate(Db(), privateIdx, true, rebuild, progress, info, stop, onBuildStart);
 }
 
 bool DictVocFile::ReadEntry(const DictResultRec& r, QString halves[2]) {

@@ -27,8 +27,8 @@ public:
     bool OwnFile() const { return ownFile_; }
 
     // Checks, or builds anew with rebuild, the index of the open file (IndexCreate,
-    // an index made when missing); its result.
-    int32_t BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info,
+    // an index made when missing, stopped when *stop is set); its result.
+    int32_t BuildIndex(bool privateIdx, bool rebuild, QLabel* progress, IndexInfo& info, const bool* stop,
                        const std::function<void()>& onBuildStart);
     // The two halves of the hit's entry (ReadVocHalves); false when the file cannot
     // be opened or holds no entry of that number.

@@ -30,9 +30,6 @@
 #include <cstring>
 #include <unistd.h>
 
-bool IndexStopFlag = false;
-std::array<QString, 6> IdxMediaFolders;
-
 namespace {
 
 int WidthFor(int64_t value) {
@@ -276,7 +273,8 @@ struct ScanResult {
 };
 
 // The keys are made in the file's own styles.
-void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styles, ScanResult& scan) {
+void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styles, const bool* stop,
+              ScanResult& scan) {
     const QString col1 = PartColumn(db, 1), col2 = PartColumn(db, 2);
     if (col1.isEmpty() || col2.isEmpty()) throw RunTimeError(errPathFileAccess, "a language column is missing");
     int64_t rows = 0;
@@ -295,7 +293,7 @@ void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styl
                     scan.maxNr = std::max(scan.maxNr, nr);
                     if (++rows % 100 == 0) {
                         DoEvents();
-                        if (IndexStopFlag) scan.stopped = true;
+                        if (stop && *stop) scan.stopped = true;
                     }
                 });
 }
@@ -303,7 +301,7 @@ void ScanKeys(DbDatabase& db, const int16_t charSets[2], const StyleSource& styl
 // Sorts one part and appends its key and record areas to the file image and its
 // head to head. False when stopped.
 bool WritePart(int part, int16_t charSet, const FontSpec& glyphFont, IdxPartBuild& build, int32_t maxNr,
-               QByteArray& image, QByteArray& head, QLabel* progress) {
+               QByteArray& image, QByteArray& head, QLabel* progress, const bool* stop) {
     const IndexKeyOrder order =
         glyphFont.Name.isEmpty() ? IndexKeyOrderOf(charSet, QString()) : IndexShownOrderOf(glyphFont);
     const int32_t keyPos = int32_t(image.size()) + 1;
@@ -332,7 +330,7 @@ bool WritePart(int part, int16_t charSet, const FontSpec& glyphFont, IdxPartBuil
             }
         }
         DoEvents();
-        return !IndexStopFlag;
+        return !(stop && *stop);
     });
     if (!sorted) return false;
 
@@ -382,7 +380,7 @@ int32_t CheckIndexFile(const QString& path, int32_t changeDate, int32_t changeTi
 }  // namespace
 
 int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool rebuild, QLabel* progress,
-                    IndexInfo& info, const std::function<void()>& onBuildStart) {
+                    IndexInfo& info, const bool* stop, const std::function<void()>& onBuildStart) {
     try {
         LoadProp(db, true);
         const QString folder = privateIdx ? CurrentSession().User.IdxPath : Program().Paths.Idx;
@@ -396,7 +394,7 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
         info.MedNameMode = GetOptInt(Opt_SecMedNameMode);
         const int32_t changeDate = GetOptLong(Opt_SecFileChangeDate);
         const int32_t changeTime = GetOptLong(Opt_SecFileChangeTime);
-        for (int k = 0; k < 6; ++k) IdxMediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
+        for (int k = 0; k < 6; ++k) info.MediaFolders[size_t(k)] = GetOptStr(Opt_SecMedFolder0 + k);
 
         // The file's styles are read into a table of their own: the program's stay
         // those of the learner's file, which windows draw with while the build
@@ -427,11 +425,11 @@ int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool 
                           LongToStr4(changeTime) + QByteArray(16, '\0');
         QByteArray image(kIdxHeadSize, '\0');
         ScanResult scan;
-        ScanKeys(db, sets, StyleTableSource(styles), scan);
+        ScanKeys(db, sets, StyleTableSource(styles), stop, scan);
         bool stopped = scan.stopped;
         for (int part = 1; part <= 2 && !stopped; ++part)
             stopped = !WritePart(part, sets[part - 1], info.GlyphFont[part - 1], scan.parts[part - 1], scan.maxNr,
-                                 image, head, progress);
+                                 image, head, progress, stop);
         if (stopped) {
             ShowProgress(progress, "");
             return kIdxStopped;

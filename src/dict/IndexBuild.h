@@ -35,16 +35,10 @@ constexpr int32_t Opt_SecAbbrevList = 45012;
 // Results of IndexCreate.
 constexpr int32_t kIdxOk = 0;           // current (check) or built
 constexpr int32_t kIdxNotDeleted = -1;  // rebuild asked, the old index could not be deleted
-constexpr int32_t kIdxStopped = -2;     // stopped through IndexStopFlag; no index remains
+constexpr int32_t kIdxStopped = -2;     // stopped through the caller's stop flag; no index remains
 constexpr int32_t kIdxOutOfDate = -3;   // out of date or damaged (check)
 constexpr int32_t kIdxMissing = -4;     // no index and create if missing not set
 constexpr int32_t kIdxFailed = -10;     // a run-time failure
-
-// A request to stop a running build; the Stop buttons set it, callers clear it
-// before they call IndexCreate, the builder only reads it.
-extern bool IndexStopFlag;
-// The media folders (kinds 0 to 5) of the last file handed to IndexCreate.
-extern std::array<QString, 6> IdxMediaFolders;
 
 // What IndexCreate tells about the file, filled before the index is looked at.
 struct IndexInfo {
@@ -53,6 +47,7 @@ struct IndexInfo {
     int16_t CharSet0 = 0, CharSet1 = 0, CharSet2 = 0;  // general, part 1, part 2
     int16_t MedNameMode = 0;
     bool Damaged = false;  // the check found the index damaged (it counts as out of date)
+    std::array<QString, 6> MediaFolders;  // the file's media folders, kinds 0 to 5
     // Per part (0: part 1): the font of its main style when its keys are the codes of
     // a legacy glyph font (character set 0; Name empty otherwise). A term is turned
     // into its codes, keys into what they show.
@@ -64,9 +59,11 @@ struct IndexInfo {
 // Idx folder instead of Data/Idx/. An existing index is only checked unless rebuild
 // is set; createIfMissing matters only when there is none. A damaged index counts
 // as out of date. onBuildStart runs when a build begins (the caller's window goes
-// into its building state); progress, when given, shows the percentage.
+// into its building state); progress, when given, shows the percentage. stop, when
+// given, is the caller's request to stop: its Stop button sets it while the build
+// lets the window work, the caller clears it before the call, the build only reads it.
 int32_t IndexCreate(DbDatabase& db, bool privateIdx, bool createIfMissing, bool rebuild, QLabel* progress,
-                    IndexInfo& info, const std::function<void()>& onBuildStart = {});
+                    IndexInfo& info, const bool* stop = nullptr, const std::function<void()>& onBuildStart = {});
 
 // One key of the part being built; the sort permutes only Link.
 struct IdxKeyRec {

@@ -90,6 +90,7 @@ struct IndexMap {
     ino_t ino = 0;
     timespec mtime{}, ctime{};
     int guardSlot = -1;  // the slot of the bus-error guard, -1 for none
+    mutable std::atomic<qint64> bytesRead{0};  // read through any reader of this map
     IndexMap() = default;
     IndexMap(const IndexMap&) = delete;
     IndexMap& operator=(const IndexMap&) = delete;
@@ -102,8 +103,6 @@ struct IndexMap {
 };
 
 namespace {
-
-std::atomic<qint64> gBytesRead{0};
 
 // The maps kept for the next open, the latest first: a few files, whatever their size
 // (the page cache holds their bytes, the program only the maps). Bytes written in
@@ -135,7 +134,7 @@ constexpr int kMapSlots = 64;
 std::atomic<uintptr_t> gMapStart[kMapSlots];
 std::atomic<uintptr_t> gMapEnd[kMapSlots];
 struct sigaction gBusBefore;
-uintptr_t gPageSize = 4096;
+const uintptr_t gPageSize = uintptr_t(::sysconf(_SC_PAGESIZE));
 
 void OnBusError(int sig, siginfo_t* info, void* context) {
     const auto addr = reinterpret_cast<uintptr_t>(info->si_addr);
@@ -157,7 +156,6 @@ void OnBusError(int sig, siginfo_t* info, void* context) {
 void GuardBusErrors() {
     static std::once_flag once;
     std::call_once(once, [] {
-        gPageSize = uintptr_t(::sysconf(_SC_PAGESIZE));
         struct sigaction sa {};
         sa.sa_sigaction = OnBusError;
         sa.sa_flags = SA_SIGINFO;
@@ -232,7 +230,7 @@ IndexMap::~IndexMap() {
     if (data) ::munmap(const_cast<char*>(data), size_t(size));
 }
 
-qint64 IndexReader::BytesRead() { return gBytesRead.load(); }
+qint64 IndexReader::BytesRead() const { return map_ ? map_->bytesRead.load() : 0; }
 
 IndexReader::IndexReader(std::shared_ptr<const IndexMap> map) : map_(std::move(map)) {}
 
@@ -249,7 +247,7 @@ qint64 IndexReader::size() const { return map_ ? map_->size : 0; }
 
 bool IndexReader::Bytes(qint64 at, int len, const char*& out) const {
     if (!map_ || at < 0 || len < 0 || len > kMaxRead || at + len > map_->size) return false;
-    gBytesRead.fetch_add(len, std::memory_order_relaxed);
+    map_->bytesRead.fetch_add(len, std::memory_order_relaxed);
     out = len > 0 ? map_->data + at : "";
     return true;
 }

@@ -88,8 +88,9 @@ public:
     // the next read.
     bool Bytes(qint64 at, int len, const char*& out) const;
     static constexpr int kMaxRead = 256;
-    // The bytes read from index files so far in this process (tests).
-    static qint64 BytesRead();
+    // The bytes read so far through the file's map, by this reader and by every
+    // other reader of the same kept map (tests).
+    qint64 BytesRead() const;
 
 private:
     std::shared_ptr<const IndexMap> map_;

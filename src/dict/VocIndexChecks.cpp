@@ -10,7 +10,6 @@
 bool VocIndexChecks::Known(const QString& key, IndexInfo& info) const {
     if (!infos_.contains(key)) return false;
     info = infos_.value(key);
-    IdxMediaFolders = mediaFolders_.value(key);
     return true;
 }
 
@@ -18,8 +17,8 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
                               IndexInfo& info, QString& message) {
     message.clear();
     auto run = [&](bool privateIdx, bool rebuild) {
-        IndexStopFlag = false;
-        return Build ? Build(privateIdx, rebuild, info) : kIdxFailed;
+        StopRequested = false;
+        return Build ? Build(privateIdx, rebuild, info, &StopRequested) : kIdxFailed;
     };
     // A private file keeps its index in the user's own index folder, apart from the
     // shared index of a public file of the same name.
@@ -49,7 +48,7 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
     }
     // Any index of the shared folder that cannot be used: the user's own folder serves
     // (a private file's index is there already).
-    if (rc < kIdxOk && rc != kIdxStopped && !IndexStopFlag && !privateIdx && !CurrentSession().User.IdxPath.isEmpty())
+    if (rc < kIdxOk && rc != kIdxStopped && !StopRequested && !privateIdx && !CurrentSession().User.IdxPath.isEmpty())
         rc = run(true, rc == kIdxNotDeleted);
     if (rc != kIdxOk) {
         if (rc != kIdxStopped)
@@ -57,16 +56,12 @@ QString VocIndexChecks::Check(const QString& key, const QString& listName, bool 
         return {};
     }
     infos_.insert(key, info);
-    mediaFolders_.insert(key, IdxMediaFolders);
     return info.IdxPath;
 }
 
 void VocIndexChecks::Forget(const QString& key) { infos_.remove(key); }
 
-void VocIndexChecks::ForgetAll() {
-    infos_.clear();
-    mediaFolders_.clear();
-}
+void VocIndexChecks::ForgetAll() { infos_.clear(); }
 
 void VocIndexChecks::OwnFileWritten() {
     ownIndexStale_ = true;

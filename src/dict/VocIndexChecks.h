@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -18,10 +17,14 @@ class VocIndexChecks {
 public:
     // Checks (rebuild false) or builds anew (true) the index of the file opened
     // last, in the user's own index folder with privateIdx; an IndexCreate result.
-    std::function<int32_t(bool privateIdx, bool rebuild, IndexInfo& info)> Build;
+    // stop is the request to stop a build, handed on to IndexCreate.
+    std::function<int32_t(bool privateIdx, bool rebuild, IndexInfo& info, const bool* stop)> Build;
+    // A request to stop the build running: the window's Stop sets it, each check
+    // clears it before it builds.
+    bool StopRequested = false;
 
-    // The index of a file known by its key, checked before; IdxMediaFolders are
-    // those of its check. False when the file was not checked yet.
+    // The index of a file known by its key, checked before, as its check found it
+    // (its media folders too). False when the file was not checked yet.
     bool Known(const QString& key, IndexInfo& info) const;
     // Checks the index of the file opened last (listed as listName; privateFile: a
     // file of the learner's own folder; ownFile: the learner's open file) and keeps
@@ -38,7 +41,6 @@ public:
 
 private:
     QHash<QString, IndexInfo> infos_;
-    QHash<QString, std::array<QString, 6>> mediaFolders_;
     QStringList noRebuild_;  // indexes the learner chose to keep, upper case
     bool ownIndexStale_ = false;
 };

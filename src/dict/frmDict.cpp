@@ -196,7 +196,7 @@ frmDict::frmDict(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) 
     });
     connect(lstScroll, &QListWidget::itemClicked, this, [this] { lstScroll_Click(); });
     connect(cboFolder, &QComboBox::activated, this, [this] { cboFolder_Click(); });
-    connect(cmdIndexStop, &QPushButton::clicked, this, [] { IndexStopFlag = true; });
+    connect(cmdIndexStop, &QPushButton::clicked, this, [this] { IndexChecks.StopRequested = true; });
     connect(cmdUp, &QPushButton::clicked, this, [this] {
         const int r = lstDict->currentRow();
         if (r <= 0) return;
@@ -224,8 +224,8 @@ frmDict::frmDict(UserRec& user, QWidget* parent) : QWidget(parent), user_(user) 
     connect(chkRtfSearch, &QCheckBox::toggled, this, fontChanged);
     connect(cboFontName, &QComboBox::currentTextChanged, this, fontChanged);
     connect(cboCharset, &QComboBox::currentIndexChanged, this, fontChanged);
-    IndexChecks.Build = [this](bool privateIdx, bool rebuild, IndexInfo& info) {
-        const int32_t rc = DictVoc.BuildIndex(privateIdx, rebuild, lblStatus, info, [this] { IndexCreatePre(); });
+    IndexChecks.Build = [this](bool privateIdx, bool rebuild, IndexInfo& info, const bool* stop) {
+        const int32_t rc = DictVoc.BuildIndex(privateIdx, rebuild, lblStatus, info, stop, [this] { IndexCreatePre(); });
         if (Indexing) IndexCreatePost();
         return rc;
     };
@@ -283,7 +283,7 @@ void frmDict::cmdOK_Click() {
     }
     if (Indexing) {
         // A build is running: its Stop button ends it first.
-        IndexStopFlag = true;
+        IndexChecks.StopRequested = true;
         return;
     }
     OptionsSave();

@@ -19,15 +19,13 @@ int CheckOpenFileIndex(bool privateFolder) {
     IndexInfo info;
     return IndexCreate(CurrentVocFile().Db, privateFolder, false, false, nullptr, info);
 }
-int BuildOpenFileIndex(bool privateFolder, QLabel* progress) {
-    IndexStopFlag = false;
+int BuildOpenFileIndex(bool privateFolder, QLabel* progress, const bool* stop) {
     IndexInfo info;
-    return IndexCreate(CurrentVocFile().Db, privateFolder, true, true, progress, info);
+    return IndexCreate(CurrentVocFile().Db, privateFolder, true, true, progress, info, stop);
 }
 }  // namespace
 
-FileIndexCalls gFileIndexCalls{&CheckOpenFileIndex, &BuildOpenFileIndex, [] { IndexStopFlag = true; },
-                               [] { return IndexStopFlag; }};
+FileIndexCalls gFileIndexCalls{&CheckOpenFileIndex, &BuildOpenFileIndex};
 
 void OpenFileInfo(int16_t mode) {
     SetMouseBusy();

@@ -21,11 +21,10 @@ extern FileInfoMainCalls gFileInfoMainCalls;
 
 // The dictionary index of a vocabulary file, set by the dictionary when it is
 // linked in. check: 0 current, -3 out of date, -4 none, other values an error;
-// build: builds it (the label shows the progress), its result as check's.
+// build: builds it (the label shows the progress; it stops when the window's
+// *stop is set), its result as check's.
 struct FileIndexCalls {
     int (*check)(bool privateFolder) = nullptr;
-    int (*build)(bool privateFolder, QLabel* progress) = nullptr;
-    void (*stop)() = nullptr;
-    bool (*stopped)() = nullptr;
+    int (*build)(bool privateFolder, QLabel* progress, const bool* stop) = nullptr;
 };
 extern FileIndexCalls gFileIndexCalls;

@@ -225,9 +225,7 @@ QWidget* frmFileInfo::BuildLangPage() {
     idx->addWidget(cmdIndexCreate);
     idx->addWidget(cmdIndexStop);
     connect(cmdIndexCreate, &QPushButton::clicked, this, [this] { cmdIndexCreate_Click(); });
-    connect(cmdIndexStop, &QPushButton::clicked, this, [] {
-        if (gFileIndexCalls.stop) gFileIndexCalls.stop();
-    });
+    connect(cmdIndexStop, &QPushButton::clicked, this, [this] { IndexStop = true; });
     v->addWidget(f3dIndex);
     v->addStretch(1);
     return page;

@@ -88,6 +88,7 @@ public:
 
     bool FillGuard = false;
     bool SuggestStop = false;
+    bool IndexStop = false;  // the Stop button's request to end the index build running
     QString EditedSort, EditedSortTut;
     FileStats Stats;
 

@@ -287,9 +287,9 @@ void frmFileInfo::cmdIndexCreate_Click() {
     if (!gFileIndexCalls.build) return;
     IndexCreatePre();
     const bool priv = CurrentVocFile().File.Private;
-    int r = gFileIndexCalls.build(priv, lblStatus);
-    const bool stopped = gFileIndexCalls.stopped && gFileIndexCalls.stopped();
-    if (r < 0 && !priv && !stopped) gFileIndexCalls.build(true, lblStatus);
+    IndexStop = false;
+    int r = gFileIndexCalls.build(priv, lblStatus, &IndexStop);
+    if (r < 0 && !priv && !IndexStop) gFileIndexCalls.build(true, lblStatus, &IndexStop);
     IndexCreatePost();
 }
 

@@ -91,7 +91,7 @@ void ShowVFileInfo(const QString& fileName, const QString& folder, const QString
 }
 
 void ShowMusicInfo() {
-    const QString report = ComposeMusicInfo(gMusicCur);
+    const QString report = ComposeMusicInfo(ProgramMusic().Current);
     if (report.isEmpty()) {
         MsgBox(LocText(QStringLiteral("Gegenwärtig wird kein Musikstück abgespielt; verwenden Sie bitte das "
                                       "Register 'Musik' in den Optionen, um Musikstücke zu aktivieren!")),

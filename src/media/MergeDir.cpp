@@ -23,10 +23,6 @@
 #include <cstdio>
 #include <utility>
 
-std::vector<MergeDirEntry> gMergeDir(1);
-int32_t gMergeCount = 0;
-QString gMergePackages;
-
 namespace {
 
 constexpr qint64 kEntrySize = 57;
@@ -34,14 +30,14 @@ constexpr qint64 kNameSize = 40;
 // Every position in a package is a number below 2^31, so no package is larger.
 constexpr qint64 kMaxPackageSize = (qint64(1) << 31) - 1;
 
-// Per package (lower case): the file its directory was read from. Names that differ
-// only in case are one package, so its pictures are always read from that one file.
-QHash<QString, QString> gPackageFiles;
+// The library the start read, which every window reads; replaced only by a new
+// reading (the start, or a test through ProgramPicturesScope).
+PictureLibrary gProgramPictures;
 
-QString MergeFilePath(const QString& package) {
-    const auto it = gPackageFiles.constFind(package);
+QString MergeFilePath(const PictureLibrary& library, const QString& package) {
+    const auto it = library.Files.constFind(package);
     return Program().Paths.Mrg +
-           (it != gPackageFiles.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
+           (it != library.Files.constEnd() ? *it : QStringLiteral("Merge_") + package + QStringLiteral(".dat"));
 }
 
 QString MergeTmpPath() { return TempWorkFileName(CurrentSession().User.TempPath, QStringLiteral("Merge")); }
@@ -117,42 +113,54 @@ void ReadPackage(const QString& fileName, const QString& package, std::vector<Me
 
 }  // namespace
 
-void LoadMergeDir() {
+bool PictureLibrary::HasPackage(const QString& package) const {
+    return Packages.contains(QLatin1Char('/') + package + QLatin1Char('/'));
+}
+
+PictureLibrary ReadPictureLibrary() {
+    PictureLibrary library;
     QStringList files, packages;
-    gMergePackages = QStringLiteral("/");
-    gPackageFiles.clear();
+    library.Packages = QStringLiteral("/");
     for (const QString& fileName : PackageFileNames()) {
         const QString package = fileName.left(fileName.size() - 4).mid(6).toLower();
         // A second file of the same package in other case is left out: the first
         // in name order is the package.
-        if (gPackageFiles.contains(package)) continue;
-        gPackageFiles.insert(package, fileName);
+        if (library.Files.contains(package)) continue;
+        library.Files.insert(package, fileName);
         files << fileName;
         packages << package;
-        gMergePackages += package + QLatin1Char('/');
+        library.Packages += package + QLatin1Char('/');
     }
 
-    gMergeCount = 0;
     // The directories are gathered apart and taken only when every package was whole;
     // a refused package leaves an empty library and releases what was read.
     std::vector<MergeDirEntry> dir(1);
     try {
         for (int i = 0; i < files.size(); ++i) ReadPackage(files[i], packages[i], dir);
     } catch (const RunTimeError& e) {
-        std::vector<MergeDirEntry>(1).swap(gMergeDir);
         std::vector<MergeDirEntry>().swap(dir);
         ReportError(1, e.number(), QStringLiteral("modMain.LoadMergeDir"),
                     LocText(QStringLiteral("Fehler beim Lesen des Bilder-Verzeichnisses")));
-        return;
+        return library;
     }
 
-    gMergeDir.swap(dir);
-    gMergeCount = int32_t(gMergeDir.size()) - 1;
-    for (int32_t i = 1; i <= gMergeCount; ++i) {
-        MergeDirEntry& e = gMergeDir[size_t(i)];
+    library.Dir.swap(dir);
+    for (int32_t i = 1; i <= library.Count(); ++i) {
+        MergeDirEntry& e = library.Dir[size_t(i)];
         e.Caption = LocText(MergeCaption(e.Package, e.Name.toUpper()));
     }
+    return library;
 }
+
+const PictureLibrary& ProgramPictures() { return gProgramPictures; }
+
+void LoadMergeDir() { gProgramPictures = ReadPictureLibrary(); }
+
+ProgramPicturesScope::ProgramPicturesScope(PictureLibrary library) : saved_(std::move(gProgramPictures)) {
+    gProgramPictures = std::move(library);
+}
+
+ProgramPicturesScope::~ProgramPicturesScope() { gProgramPictures = std::move(saved_); }
 
 namespace {
 
@@ -191,29 +199,33 @@ void CopyPicture(int fd, int32_t start, int32_t length, const QString& target) {
 }  // namespace
 
 QString MergeFileRead(int32_t number, const QString& name, const QString& package) {
-    if (gMergePackages.isEmpty()) LoadMergeDir();
+    if (gProgramPictures.Packages.isEmpty()) LoadMergeDir();
+    return MergeFileRead(gProgramPictures, number, name, package);
+}
+
+QString MergeFileRead(const PictureLibrary& library, int32_t number, const QString& name, const QString& package) {
     QString p = package.toLower();
     // A package is one part of a file name; one holding a separator is none of ours.
     if (p.contains(QLatin1Char('/')) || p.contains(QLatin1Char('\\'))) return QString();
-    if (!gMergePackages.contains(QLatin1Char('/') + p + QLatin1Char('/'))) return QString();
+    if (!library.HasPackage(p)) return QString();
 
     QString pictureName = name;
     try {
         const MergeDirEntry* entry = nullptr;
         if (number != 0) {
-            if (number < 1 || number > gMergeCount) RaiseError(errSubscriptOutOfRange);
-            entry = &gMergeDir[size_t(number)];
+            entry = library.Entry(number);
+            if (!entry) RaiseError(errSubscriptOutOfRange);
             pictureName = entry->Name;
             p = entry->Package;  // the entry decides which file holds it
         } else {
             const QString wanted = name.toLower();
-            for (int32_t i = 1; i <= gMergeCount && !entry; ++i)
-                if (gMergeDir[size_t(i)].Package == p && gMergeDir[size_t(i)].Name == wanted)
-                    entry = &gMergeDir[size_t(i)];
+            for (int32_t i = 1; i <= library.Count() && !entry; ++i)
+                if (library.Dir[size_t(i)].Package == p && library.Dir[size_t(i)].Name == wanted)
+                    entry = &library.Dir[size_t(i)];
             if (!entry) return QString();
         }
 
-        const QString packagePath = MergeFilePath(p);
+        const QString packagePath = MergeFilePath(library, p);
         if (!FileExists(packagePath)) return QString();
         if (CurrentSession().User.TempPath.isEmpty()) RaiseError(errPathNotFound);
         const FdCloser file{OpenRegularFile(ToFsPath(packagePath), kMaxPackageSize)};

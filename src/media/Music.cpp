@@ -1,6 +1,5 @@
 #include "media/Music.h"
 #include "core/settings/Session.h"
-#include "media/MusicTracks.h"
 
 #include "core/files/PathHelpers.h"
 #include "core/files/SeqFile.h"
@@ -26,13 +25,6 @@
 #include <cmath>
 #include <vector>
 
-std::vector<MusicRec> gMusic(1);
-int32_t gMusicCount = 0;
-MusicRec gMusicCur;
-int32_t gMusicCurIdx = 0;
-int16_t gMusicSituation = 0;
-bool gMusicTrackEnded = false;
-
 namespace {
 
 bool MusicWanted(int16_t situation) {
@@ -56,14 +48,24 @@ MMControl& Mid() { return *frmTest::Default().mmcMid; }
 [[maybe_unused]] const bool kMusicDoneHooked = (gMusicDoneHook = &mmcMid_Done, true);
 }  // namespace
 
-void AddMusicTrack(const MusicRec& rec) {
-    ++gMusicCount;
-    if (gMusicCount >= static_cast<int32_t>(gMusic.size())) gMusic.resize(gMusicCount + 10 + 1);
-    gMusic[gMusicCount] = rec;
+BackgroundMusic& ProgramMusic() {
+    static BackgroundMusic music;
+    return music;
 }
 
-void LoadMusic() {
-    gMusicCount = 0;
+void LoadMusic() { ProgramMusic().Load(); }
+void PlayMusic(int16_t situation) { ProgramMusic().Play(situation); }
+void ClearMusic() { ProgramMusic().Clear(); }
+void mmcMid_Done(int16_t notifyCode) { ProgramMusic().TrackDone(notifyCode); }
+
+void BackgroundMusic::AddTrack(const MusicRec& rec) {
+    ++Count;
+    if (Count >= static_cast<int32_t>(Tracks.size())) Tracks.resize(Count + 10 + 1);
+    Tracks[Count] = rec;
+}
+
+void BackgroundMusic::Load() {
+    Count = 0;
     try {
         const struct {
             QString folder;
@@ -80,15 +82,15 @@ void LoadMusic() {
                 rec.FileName = name;
                 rec.UserFolder = f.user;
                 rec.Selected = !deselected.contains("*" + name + "*");
-                AddMusicTrack(rec);
+                AddTrack(rec);
             }
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("modMain.LoadMusic"), QString());
         return;
     }
-    LoadMusicInfo(1);
-    MakeMusicNames(1);
+    LoadInfo(1);
+    MakeNames(1);
 }
 
 namespace {
@@ -125,10 +127,10 @@ std::vector<MusicRec> ReadWholeMusicInfo(const QByteArray& bytes) {
 }
 
 // Gives the tracks from number from on the descriptions of their files.
-void ApplyMusicInfo(const std::vector<MusicRec>& recs, int32_t from) {
+void ApplyMusicInfo(const std::vector<MusicRec>& recs, int32_t from, BackgroundMusic& music) {
     for (const MusicRec& rec : recs) {
-        for (int32_t i = std::max(from, 1); i <= gMusicCount; ++i) {
-            MusicRec& t = gMusic[i];
+        for (int32_t i = std::max(from, 1); i <= music.Count; ++i) {
+            MusicRec& t = music.Tracks[i];
             if (t.FileName != rec.FileName) continue;
             t.Composer = rec.Composer;
             t.Title = rec.Title;
@@ -141,7 +143,7 @@ void ApplyMusicInfo(const std::vector<MusicRec>& recs, int32_t from) {
 
 }  // namespace
 
-void LoadMusicInfo(int32_t from) {
+void BackgroundMusic::LoadInfo(int32_t from) {
     std::vector<MusicRec> recs;
     const SettingsReader read = [&](const QByteArray& bytes, const QString&) { recs = ReadWholeMusicInfo(bytes); };
     // The program's descriptions, then the user's own over them; each only when
@@ -149,30 +151,30 @@ void LoadMusicInfo(int32_t from) {
     // keep their file names.
     if (ReadSettingsWhole(false, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) ==
         SettingsTaken::File)
-        ApplyMusicInfo(recs, from);
+        ApplyMusicInfo(recs, from, *this);
     if (CurrentSession().User.ShortName.isEmpty() || CurrentSession().User.DefPath.isEmpty()) return;
     recs.clear();
     if (ReadSettingsWhole(true, kMusicInfoFile, "modMain.LoadMusicInfo", read, QString(), false) == SettingsTaken::File)
-        ApplyMusicInfo(recs, from);
+        ApplyMusicInfo(recs, from, *this);
 }
 
-void MakeMusicNames(int32_t from) {
-    for (int32_t i = std::max(from, 1); i <= gMusicCount; ++i) {
-        MusicRec& t = gMusic[i];
+void BackgroundMusic::MakeNames(int32_t from) {
+    for (int32_t i = std::max(from, 1); i <= Count; ++i) {
+        MusicRec& t = Tracks[i];
         QString text = t.Composer;
         if (!t.Title.isEmpty()) text = text.isEmpty() ? t.Title : text + " - " + t.Title;
         t.DisplayName = text.isEmpty() ? t.FileName : text;
     }
 }
 
-void ClearMusic() {
-    gMusicCur = MusicRec();
+void BackgroundMusic::Clear() {
+    Current = MusicRec();
     ShowMusicMenu(false);
-    gMusicCurIdx = 0;
+    CurrentIdx = 0;
 }
 
-void PlayMusic(int16_t situation) {
-    gMusicSituation = situation;
+void BackgroundMusic::Play(int16_t situation) {
+    Situation = situation;
     MMControl& dev = Mid();
     try {
         const bool playing = dev.Mode() == kMciModePlay;
@@ -181,27 +183,27 @@ void PlayMusic(int16_t situation) {
                 dev.Wait = true;
                 dev.Command("close");
             }
-            ClearMusic();
+            Clear();
             return;
         }
-        gMusicCurIdx = 0;
+        CurrentIdx = 0;
         if (!playing) {
             std::vector<int32_t> selected;
-            for (int32_t i = 1; i <= gMusicCount; ++i)
-                if (gMusic[i].Selected) selected.push_back(i);
+            for (int32_t i = 1; i <= Count; ++i)
+                if (Tracks[i].Selected) selected.push_back(i);
             const int n = static_cast<int>(selected.size());
             if (n > 0) {
                 // Every selected track has the same chance (the generator was seeded at start).
                 const int k = std::clamp(static_cast<int>(std::floor(n * Rnd())), 0, n - 1);
-                gMusicCurIdx = selected[k];
+                CurrentIdx = selected[k];
             }
         }
-        if (gMusicCurIdx < 1) return;
+        if (CurrentIdx < 1) return;
         MouseBusyScope busy;
-        gMusicCur = gMusic[gMusicCurIdx];
+        Current = Tracks[CurrentIdx];
         ShowMusicMenu(true);
         const QString path =
-            (gMusicCur.UserFolder ? CurrentSession().User.MidPath : Program().Paths.Data + "Mid/") + gMusicCur.FileName;
+            (Current.UserFolder ? CurrentSession().User.MidPath : Program().Paths.Data + "Mid/") + Current.FileName;
         if (!FileExists(path)) return;
         dev.Command("close");
         dev.Notify = false;
@@ -218,16 +220,16 @@ void PlayMusic(int16_t situation) {
             dev.Command("close");
         } catch (const RunTimeError&) {
         }
-        ClearMusic();
+        Clear();
     }
 }
 
-void mmcMid_Done(int16_t notifyCode) {
+void BackgroundMusic::TrackDone(int16_t notifyCode) {
     if (notifyCode != kMciNotifySuccessful) return;
-    gMusicTrackEnded = true;
-    ClearMusic();
+    TrackEnded = true;
+    Clear();
     MMControl& dev = Mid();
     dev.Wait = true;
     dev.Command("close");
-    PlayMusic(gMusicSituation);
+    Play(Situation);
 }

@@ -24,20 +24,41 @@ constexpr int16_t kMusicStop = -3;
 constexpr int16_t kMusicRest = -2;
 constexpr int16_t kMusicBreak = -1;
 
-extern std::vector<MusicRec> gMusic;  // 1-based: element 0 unused
-extern int32_t gMusicCount;
-extern MusicRec gMusicCur;
-extern int32_t gMusicCurIdx;
-extern int16_t gMusicSituation;
-extern bool gMusicTrackEnded;
+// The track list and what plays of it: the state of the background music, with
+// what is done to it.
+class BackgroundMusic {
+public:
+    std::vector<MusicRec> Tracks = std::vector<MusicRec>(1);  // 1-based: element 0 unused
+    int32_t Count = 0;        // the tracks listed (Tracks may hold free places behind them)
+    MusicRec Current;         // the track playing (empty: none)
+    int32_t CurrentIdx = 0;   // its number, 0 when none was drawn
+    int16_t Situation = 0;    // the situation Play was last called for
+    bool TrackEnded = false;  // a track played to its end (a break waits for one)
 
+    // Lists the tracks of the program's and the user's music folders with their
+    // descriptions; a track is selected unless its folder's option names it.
+    void Load();
+    // Gives the tracks from number from on the descriptions of the program's
+    // Music.dat and then the user's own; a file is taken only when it reads whole,
+    // and the user's damaged copy is named once (ReadSettingsWhole).
+    void LoadInfo(int32_t from);
+    void MakeNames(int32_t from);
+    // Appends a track (ten free places follow a grown list).
+    void AddTrack(const MusicRec& rec);
+    // Stops the music, or plays a selected track at random when the situation
+    // wants music and none plays.
+    void Play(int16_t situation);
+    void Clear();
+    // The music device's Done event: code 1 (played to its end) starts the next track.
+    void TrackDone(int16_t notifyCode);
+};
+
+// The program's background music, which the music device plays (frmTest.mmcMid)
+// and whose end of a track reaches it through the device holder's hook.
+BackgroundMusic& ProgramMusic();
+
+// The calls of the situations that want music or none, on the program's music.
 void LoadMusic();
-// Gives the tracks from number from on the descriptions of the program's Music.dat
-// and then the user's own; a file is taken only when it reads whole, and the user's
-// damaged copy is named once (ReadSettingsWhole).
-void LoadMusicInfo(int32_t from);
-void MakeMusicNames(int32_t from);
 void PlayMusic(int16_t situation);
 void ClearMusic();
-// The music device's Done event: code 1 (played to its end) starts the next track.
 void mmcMid_Done(int16_t notifyCode);

@@ -58,10 +58,6 @@ PictureArea AreaOf(QWidget* window) {
     return a;
 }
 
-// Remembered from one text display in a calling window to the next.
-bool gTextHidBitmap = false;
-bool gTextHidBox = false;
-
 QString CellName(const EntryWork* composed, int16_t box, int16_t kind, int16_t part, bool source) {
     if (source) {
         if (box < 0 || box >= kMediaBoxes || kind < 0 || kind >= kMediaKinds) return {};
@@ -115,29 +111,37 @@ void StartSound(const QString& path, const QString& name) {
 // event loop, so that the window that asked for the sound goes on at once: a query
 // shows its next entry and takes the next key while the sound is still to come. A
 // sound asked for meanwhile replaces the one that waits, as the later play would
-// close it anyway.
-struct PendingSound {
-    QTimer timer;
-    QString path, name;
-    PendingSound() {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { StartSound(path, name); });
-    }
-};
+// close it anyway. The timer belongs to the sound device, made at its first
+// delayed sound; the sound waiting stands in its properties.
+const char* const kPendingSound = "pendingSound";
+const char* const kPendingPath = "soundPath";
+const char* const kPendingName = "soundName";
+
+QTimer& PendingSound(MMControl& dev) {
+    auto* timer = dev.findChild<QTimer*>(QLatin1String(kPendingSound), Qt::FindDirectChildrenOnly);
+    if (timer) return *timer;
+    timer = new QTimer(&dev);
+    timer->setObjectName(QLatin1String(kPendingSound));
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        StartSound(timer->property(kPendingPath).toString(), timer->property(kPendingName).toString());
+    });
+    return *timer;
+}
 
 void PlaySound(const QString& path, const QString& name) {
-    static PendingSound* pending = new PendingSound;  // lives as long as the program
-    pending->timer.stop();
+    QTimer& pending = PendingSound(*frmTest::Default().mmcMed);
+    pending.stop();
     // A delay of up to one second is kept; none, or a longer one, plays at once.
     const float delay = GetOptSng(Opt_PlayAudioDelayClick);
     if (!(delay > 0) || delay > 1) {
         StartSound(path, name);
         return;
     }
-    pending->path = path;
-    pending->name = name;
-    pending->timer.start(int(std::ceil(double(delay) * 1000.0)));
+    pending.setProperty(kPendingPath, path);
+    pending.setProperty(kPendingName, name);
+    pending.start(int(std::ceil(double(delay) * 1000.0)));
 }
 
 // Pictures and texts are read whole: one larger than the bound of its kind is
@@ -243,6 +247,8 @@ void ShowVideo(const QString& path, bool inMediaWindow, const PictureArea& a) {
 
 void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
     RichTextBox* box = inMediaWindow ? frmMedShow::Default().rtfDisplay : a.rtfDisplay;
+    // What the calling window showed, shown again when the text cannot be read.
+    bool hidBitmap = false, hidBox = false;
     if (inMediaWindow) {
         frmMedShow& w = frmMedShow::Default();
         w.txtPreview->hide();
@@ -250,8 +256,8 @@ void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
         w.picAvi->hide();
         w.setProperty("Tag", QString());
     } else {
-        gTextHidBitmap = a.imgBitmap->isVisible();
-        gTextHidBox = a.picBox && a.picBox->isVisible();
+        hidBitmap = a.imgBitmap->isVisible();
+        hidBox = a.picBox && a.picBox->isVisible();
         if (a.picBox) box->setGeometry(a.picBox->geometry());
     }
     const QString ending = path.right(4).toLower();
@@ -265,10 +271,10 @@ void ShowText(const QString& path, bool inMediaWindow, const PictureArea& a) {
     if (!ok) {
         if (!inMediaWindow) {
             box->hide();
-            a.imgBitmap->setVisible(gTextHidBitmap);
+            a.imgBitmap->setVisible(hidBitmap);
             if (a.picBox) {
-                a.picBox->setVisible(gTextHidBox);
-                if (gTextHidBox) a.picBox->raise();
+                a.picBox->setVisible(hidBox);
+                if (hidBox) a.picBox->raise();
             }
         }
         return;

@@ -48,8 +48,9 @@ QString GetTutorPicFile(const QString& name) {
 
 int32_t FindTutor(const QString& package, const QString& name, const QString& caption) {
     if (name.isEmpty() && caption.isEmpty()) return 0;
-    for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
-        const MergeDirEntry& e = gMergeDir[size_t(i)];
+    const PictureLibrary& library = ProgramPictures();
+    for (int32_t i = 1; i <= library.Count(); ++i) {
+        const MergeDirEntry& e = library.Dir[size_t(i)];
         if (!package.isEmpty() && e.Package.compare(package, Qt::CaseInsensitive) != 0) continue;
         if (!name.isEmpty() && e.Name.compare(name, Qt::CaseInsensitive) != 0) continue;
         if (caption.isEmpty() || e.Caption.compare(caption, Qt::CaseInsensitive) == 0) return i;
@@ -68,7 +69,7 @@ QImage LoadTutorPicRef(const QString& ref, QSize* size) {
     }
     const int32_t i = FindTutor(QStringLiteral("tut"), ref, QString());
     if (i < 1) return {};
-    const MergeDirEntry& e = gMergeDir[size_t(i)];
+    const MergeDirEntry& e = ProgramPictures().Dir[size_t(i)];
     const QString path = MergeFileRead(0, e.Name, QStringLiteral("tut"));
     QImage img;
     if (!path.isEmpty()) img = ReadImageFile(path);

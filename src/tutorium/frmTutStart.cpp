@@ -89,7 +89,7 @@ QStringList TutorFiles(const QString& folder) {
                                   QDir::Name | QDir::IgnoreCase);
 }
 
-bool LibraryHasTutors() { return gMergePackages.contains(QLatin1String("/tut/")); }
+bool LibraryHasTutors() { return ProgramPictures().HasPackage(QStringLiteral("tut")); }
 }  // namespace
 
 namespace {
@@ -621,8 +621,7 @@ void frmTutStart::FillTutorPics() {
     QString wantGroup, wantPic;
     QStringList groups;
     if (lib)
-        for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
-            const MergeDirEntry& e = gMergeDir[size_t(i)];
+        for (const MergeDirEntry& e : ProgramPictures().Dir) {
             const int at = e.Caption.indexOf(QLatin1String(": "));
             if (e.Package != QLatin1String("tut") || at < 1) continue;
             const QString group = e.Caption.left(at);
@@ -666,8 +665,7 @@ void frmTutStart::cboTutPic_Click() {
         for (const QString& f : TutorFiles(Program().Paths.Pic)) names << TutorPicName(f, false);
         for (const QString& f : TutorFiles(CurrentSession().User.PicPath)) names << TutorPicName(f, true);
     } else {
-        for (int32_t i = 1; i <= gMergeCount && size_t(i) < gMergeDir.size(); ++i) {
-            const MergeDirEntry& e = gMergeDir[size_t(i)];
+        for (const MergeDirEntry& e : ProgramPictures().Dir) {
             if (e.Package == QLatin1String("tut") &&
                 e.Caption.startsWith(group + QStringLiteral(": "), Qt::CaseInsensitive))
                 names << e.Caption.mid(group.size() + 2);
@@ -688,7 +686,7 @@ void frmTutStart::lstTutPic_Click() {
     } else {
         const int32_t i = FindTutor(QStringLiteral("tut"), QString(),
                                     (cboTutPic->currentText() + QStringLiteral(": ") + pic).toLower());
-        if (i > 0) ref = gMergeDir[size_t(i)].Name;
+        if (i > 0) ref = ProgramPictures().Dir[size_t(i)].Name;
     }
     Course.Rec.TutorPic = ShowTutorPicRef(ref, imgTutPic) ? ref : QString();
 }

@@ -193,11 +193,11 @@ int PosConflictFix(bool pickedBox, int boxIndex, int statIndex) {
     }
 }
 
-QString TakeMusicMarks(const std::vector<MusicListItem>& items, bool personal) {
+QString TakeMusicMarks(BackgroundMusic& music, const std::vector<MusicListItem>& items, bool personal) {
     QString key = QStringLiteral("*");
     for (const MusicListItem& item : items) {
-        for (int32_t i = 1; i <= gMusicCount && i < int32_t(gMusic.size()); ++i) {
-            MusicRec& entry = gMusic[size_t(i)];
+        for (int32_t i = 1; i <= music.Count && i < int32_t(music.Tracks.size()); ++i) {
+            MusicRec& entry = music.Tracks[size_t(i)];
             if (entry.UserFolder != personal || entry.DisplayName != item.text) continue;
             entry.Selected = item.marked;
             if (!item.marked) key += entry.FileName + QLatin1Char('*');

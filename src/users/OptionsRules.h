@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+class BackgroundMusic;
+
 // One numeric field of the dialog: the range of its step keys, its small and
 // large step, the range that leaving the field allows, and the value used when
 // its number does not fit a Single.
@@ -72,5 +74,6 @@ struct MusicListItem {
     bool marked;
 };
 // Takes the marks of one music list (personal: the user's folder) into the
-// selected flags of gMusic and returns the exclusion key's text ("*a.mid*b.mid*").
-QString TakeMusicMarks(const std::vector<MusicListItem>& items, bool personal);
+// selected flags of the music's tracks and returns the exclusion key's text
+// ("*a.mid*b.mid*").
+QString TakeMusicMarks(BackgroundMusic& music, const std::vector<MusicListItem>& items, bool personal);

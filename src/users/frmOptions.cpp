@@ -23,7 +23,6 @@
 #include "core/window/SysColors.h"
 #include "core/window/WindowPlacement.h"
 #include "media/Music.h"
-#include "media/MusicTracks.h"
 #include "platform/ColorDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/FsPath.h"
@@ -477,27 +476,30 @@ void frmOptions::ShowDependencies() {
 
 void frmOptions::FillMusicLists() {
     for (QListWidget* list : lstMusic) list->clear();
-    for (int32_t i = 1; i <= gMusicCount && i < int32_t(gMusic.size()); ++i) {
-        const MusicRec& entry = gMusic[size_t(i)];
+    const BackgroundMusic& music = ProgramMusic();
+    for (int32_t i = 1; i <= music.Count && i < int32_t(music.Tracks.size()); ++i) {
+        const MusicRec& entry = music.Tracks[size_t(i)];
         AddMarkedItem(lstMusic[entry.UserFolder ? 1 : 0], entry.DisplayName, entry.Selected);
     }
     for (QListWidget* list : lstMusic) SetListIndex(list, -1);
 }
 
 void frmOptions::TakeMusic() {
-    SetOptStr(Opt_MusicTitlesTrain, TakeMusicMarks(ListMarks(lstMusic[0]), false));
-    SetOptStr(Opt_MusicTitlesBreak, TakeMusicMarks(ListMarks(lstMusic[1]), true));
-    const int16_t situation = gMusicSituation;
-    if (!gMusicCur.FileName.isEmpty()) {
-        for (int32_t i = 1; i <= gMusicCount && i < int32_t(gMusic.size()); ++i) {
-            const MusicRec& entry = gMusic[size_t(i)];
-            if (entry.UserFolder == gMusicCur.UserFolder && entry.FileName == gMusicCur.FileName && !entry.Selected) {
-                PlayMusic(kMusicStop);
+    BackgroundMusic& music = ProgramMusic();
+    SetOptStr(Opt_MusicTitlesTrain, TakeMusicMarks(music, ListMarks(lstMusic[0]), false));
+    SetOptStr(Opt_MusicTitlesBreak, TakeMusicMarks(music, ListMarks(lstMusic[1]), true));
+    const int16_t situation = music.Situation;
+    if (!music.Current.FileName.isEmpty()) {
+        for (int32_t i = 1; i <= music.Count && i < int32_t(music.Tracks.size()); ++i) {
+            const MusicRec& entry = music.Tracks[size_t(i)];
+            if (entry.UserFolder == music.Current.UserFolder && entry.FileName == music.Current.FileName &&
+                !entry.Selected) {
+                music.Play(kMusicStop);
                 break;
             }
         }
     }
-    PlayMusic(situation);
+    music.Play(situation);
 }
 
 void frmOptions::cmdMusicAdd_Click() {
@@ -535,10 +537,11 @@ void frmOptions::cmdMusicAdd_Click() {
     entry.FileName = name;
     entry.UserFolder = true;
     entry.Selected = true;
-    AddMusicTrack(entry);
-    LoadMusicInfo(gMusicCount);
-    MakeMusicNames(gMusicCount);
-    AddMarkedItem(lstMusic[1], gMusic[size_t(gMusicCount)].DisplayName, true);
+    BackgroundMusic& music = ProgramMusic();
+    music.AddTrack(entry);
+    music.LoadInfo(music.Count);
+    music.MakeNames(music.Count);
+    AddMarkedItem(lstMusic[1], music.Tracks[size_t(music.Count)].DisplayName, true);
 }
 
 void frmOptions::Field_KeyDown(QLineEdit* box, int16_t& keyCode, int16_t shift) {

@@ -3,7 +3,6 @@
 #include "dict/DictFileSearch.h"
 #include "dict/EntryKeys.h"
 #include "platform/Win1252.h"
-#include "support/KeptValue.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -180,22 +179,24 @@ TEST(DictFileSearch, LfgFile) {
     EXPECT_TRUE(Search(dir, "t.lfg", "dominus", 1).found);
 }
 
-// Vocabulary files go through the index search that the index module sets.
+// Vocabulary files go through the index search handed in.
 QString FakeIndexSearch(const QString& path, int16_t part, const QString& term, bool) {
     return (part == 1 ? QStringLiteral("=1/5/0/") : QStringLiteral("~2/7/0/")) + term + QChar(0);
 }
 
 TEST(DictFileSearch, VocabularyFilesUseTheIndexSearch) {
-    const KeptValue<DictIndexSearchFn> indexSearch(gDictIndexSearch, &FakeIndexSearch);
     bool found = false;
     QString list, entry;
     int32_t pos = 9;
-    SearchDictFile("/x/", "a.vt2", "/x/a.idx", 2, false, "haus", false, found, 0, list, entry, pos);
+    SearchDictFile("/x/", "a.vt2", "/x/a.idx", 2, false, "haus", false, found, 0, list, entry, pos, &FakeIndexSearch);
     EXPECT_TRUE(found);
     EXPECT_EQ(list, QStringLiteral("=1/5/0/haus") + QChar(0) + QStringLiteral("~2/7/0/haus") + QChar(0));
     EXPECT_EQ(pos, 0);
-    SearchDictFile("/x/", "a.vt2", "/x/a.idx", 2, false, "haus", false, found, 2, list, entry, pos);
+    SearchDictFile("/x/", "a.vt2", "/x/a.idx", 2, false, "haus", false, found, 2, list, entry, pos, &FakeIndexSearch);
     EXPECT_FALSE(found);
+    SearchDictFile("/x/", "a.vt2", "/x/a.idx", 2, false, "haus", false, found, 0, list, entry, pos);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(list.isEmpty());
 }
 
 }  // namespace

@@ -15,12 +15,8 @@
 
 class DictIndexFixture : public VocFileFixture {
 protected:
-    void SetUp() override {
-        VocFileFixture::SetUp();
-        *indexStopFlag_ = false;
-    }
     // The stop request of an index build, set by a test as the user's Stop sets it.
-    KeptValue<bool> indexStopFlag_{IndexStopFlag};
+    bool indexStop_ = false;
 
     // A half with the lines given (word lines of the word block) as stored: key text,
     // line break, markup.
@@ -54,7 +50,7 @@ protected:
     }
     // Builds (or checks) the index of the open file.
     int32_t Index(bool rebuild = false, bool create = true) {
-        return IndexCreate(CurrentVocFile().Db, false, create, rebuild, nullptr, info_);
+        return IndexCreate(CurrentVocFile().Db, false, create, rebuild, nullptr, info_, &indexStop_);
     }
     QByteArray IndexBytes() const {
         QFile f(info_.IdxPath);

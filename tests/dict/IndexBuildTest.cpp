@@ -147,8 +147,8 @@ TEST_F(DictIndexFixture, StopLeavesNoIndexAndTheStylesAsTheyWere) {
     const QString styleName = gStyles[1].StyleName;
     const int32_t count = gStyleCount;
     keptStyles_[1].StyleName = "vor dem Bau";
-    const int32_t rc =
-        IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, [this] { *indexStopFlag_ = true; });
+    const int32_t rc = IndexCreate(CurrentVocFile().Db, false, true, false, nullptr, info_, &indexStop_,
+                                   [this] { indexStop_ = true; });
     EXPECT_EQ(rc, kIdxStopped);
     EXPECT_FALSE(QFile::exists(info_.IdxPath));
     EXPECT_TRUE(QDir(Program().Paths.Idx).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -307,7 +307,8 @@ TEST_F(DictIndexFixture, AWindowRepaintedDuringABuildDrawsTheLearnersStyles) {
     view.show();
     QApplication::processEvents();
     view.Recording = true;
-    const int32_t rc = IndexCreate(CurrentVocFile().Db, false, true, true, nullptr, info_, [&view] { view.update(); });
+    const int32_t rc =
+        IndexCreate(CurrentVocFile().Db, false, true, true, nullptr, info_, nullptr, [&view] { view.update(); });
     ASSERT_EQ(rc, kIdxOk);
     // painted while the build ran, in the learner's styles
     ASSERT_FALSE(view.Drawn.isEmpty());

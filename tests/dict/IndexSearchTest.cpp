@@ -84,16 +84,18 @@ TEST_F(DictIndexFixture, ASearchReadsOnlyTheBlocksItNeeds) {
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.resize(300LL * 1024 * 1024));
     }
-    const qint64 before = IndexReader::BytesRead();
-    EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), Items({"=1/2/2/Baum"}));
+    // The search reads through the same kept map as the reader opened here.
     const IndexReader file = IndexOpen(info_.IdxPath);
+    const qint64 before = file.BytesRead();
+    EXPECT_EQ(IndexSearch(info_.IdxPath, 1, "Baum", false), Items({"=1/2/2/Baum"}));
     IndexHead head;
     ASSERT_TRUE(IndexReadHead(file, 1, head));
     BrowseState s;
     BrowseLineRec line;
     ASSERT_TRUE(IndexBrowseStep(file, head, 5, 5, s, line));
     EXPECT_EQ(line.Key, "Apfel");
-    EXPECT_LT(IndexReader::BytesRead() - before, 64 * 1024);
+    EXPECT_GT(file.BytesRead() - before, 0);
+    EXPECT_LT(file.BytesRead() - before, 64 * 1024);
 }
 
 // The map of an index is kept from search to search, yet every search reads the file

@@ -163,8 +163,8 @@ TEST_F(StartTest, LoadersRunInTheirFixedOrder) {
     EXPECT_GT(paper.width(), 0);
     EXPECT_GT(paper.height(), paper.width());
     // The picture library holds the two packs made by the build.
-    EXPECT_EQ(gMergePackages, "/mem/tut/");
-    EXPECT_EQ(gMergeCount, 196 + 215);
+    EXPECT_EQ(ProgramPictures().Packages, "/mem/tut/");
+    EXPECT_EQ(ProgramPictures().Count(), 196 + 215);
     // The shipped settings load without a single message.
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     // The main window opens at 800 by 600 pixels.
@@ -200,8 +200,8 @@ TEST_F(StartTest, BarShowsItsPicturesAndTheHolderWindowWaitsUntilNeeded) {
 TEST_F(StartTest, WithoutThePictureLibraryTheStartGoesOnWithAnEmptyLibrary) {
     QDir(prg->file("Data/Mrg")).removeRecursively();
     Main(prg->path());
-    EXPECT_EQ(gMergePackages, "/");
-    EXPECT_EQ(gMergeCount, 0);
+    EXPECT_EQ(ProgramPictures().Packages, "/");
+    EXPECT_EQ(ProgramPictures().Count(), 0);
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_TRUE(spy.contains("LoadPuzzleChar"));
     EXPECT_TRUE(mdiFrame::Default().isVisible());

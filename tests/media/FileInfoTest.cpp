@@ -56,7 +56,7 @@ TEST(FileInfo, MusicReport) {
 }
 
 TEST(FileInfo, NoMusicShowsTheHintAndNoWindow) {
-    const KeptValue<MusicRec> musicCur(gMusicCur, MusicRec());
+    const KeptValue<MusicRec> musicCur(ProgramMusic().Current, MusicRec());
     DialogSeam::QueueButton(vbOK);
     ShowMusicInfo();
     ASSERT_EQ(DialogSeam::Shown().size(), 1);

@@ -8,7 +8,6 @@
 #include "media/MergeDir.h"
 #include "media/PictureFilePatterns.h"
 #include "platform/Dialogs.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 
@@ -82,13 +81,12 @@ void Patch(QByteArray& pack, int offset, quint32 value) {
 class MergeDirTest : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<int32_t> mergeCount_{gMergeCount};
+    // The program's library: none read yet, put back after the test.
+    ProgramPicturesScope pictures_;
     TempProgramFolder prg{false};
     void SetUp() override {
         session_.User() = gUserTemplate;
         session_.User().TempPath = prg.path() + "Anwender/anna/Data/Temp/";
-        gMergePackages.clear();
-        *mergeCount_ = 0;
         gReports.clear();
         ErrorReportSeam::SetListener(&Record);
         DialogSeam::Clear();
@@ -96,7 +94,6 @@ protected:
     void TearDown() override {
         ErrorReportSeam::SetListener(nullptr);
         DialogSeam::Clear();
-        gMergePackages.clear();
     }
     void Write(const QString& file, const QByteArray& bytes) { prg.write("Data/Mrg/" + file, bytes); }
     QByteArray MergeTmp() const { return prg.read("Anwender/anna/Data/Temp/Merge.glossa-work.tmp"); }
@@ -111,16 +108,16 @@ TEST_F(MergeDirTest, PackagesAreListedInNameOrderWithoutRegardToCase) {
     Write("Merge.dat", Pack({{"X", Bytes(1, 4)}}));      // not a package file
     Write("Other_mem.dat", Pack({{"Y", Bytes(1, 5)}}));  // neither
     LoadMergeDir();
-    EXPECT_EQ(gMergePackages, "/alpha/mem/tut/");
-    ASSERT_EQ(gMergeCount, 3);
-    EXPECT_EQ(gMergeDir[1].Name, "m1");
-    EXPECT_EQ(gMergeDir[1].Package, "mem");
-    EXPECT_EQ(gMergeDir[2].Name, "m2");
-    EXPECT_EQ(gMergeDir[3].Package, "tut");
-    EXPECT_EQ(gMergeDir[2].Start, 4 + 57 * 2 + 1 + 5);
-    EXPECT_EQ(gMergeDir[2].Length, 6);
-    EXPECT_EQ(gMergeDir[2].Width, 4);
-    EXPECT_EQ(gMergeDir[2].Height, 3);
+    EXPECT_EQ(ProgramPictures().Packages, "/alpha/mem/tut/");
+    ASSERT_EQ(ProgramPictures().Count(), 3);
+    EXPECT_EQ(ProgramPictures().Dir[1].Name, "m1");
+    EXPECT_EQ(ProgramPictures().Dir[1].Package, "mem");
+    EXPECT_EQ(ProgramPictures().Dir[2].Name, "m2");
+    EXPECT_EQ(ProgramPictures().Dir[3].Package, "tut");
+    EXPECT_EQ(ProgramPictures().Dir[2].Start, 4 + 57 * 2 + 1 + 5);
+    EXPECT_EQ(ProgramPictures().Dir[2].Length, 6);
+    EXPECT_EQ(ProgramPictures().Dir[2].Width, 4);
+    EXPECT_EQ(ProgramPictures().Dir[2].Height, 3);
     EXPECT_TRUE(gReports.empty());
 }
 
@@ -131,9 +128,9 @@ TEST_F(MergeDirTest, FilesDifferingOnlyInCaseAreOnePackageReadFromItsFile) {
     Write("Merge_MEM.dat", Pack({{"M1", upper}}));
     Write("Merge_mem.dat", Pack({{"M1", lower}, {"M2", Bytes(8, 3)}}));
     LoadMergeDir();
-    EXPECT_EQ(gMergePackages, "/mem/");
-    ASSERT_EQ(gMergeCount, 1);
-    EXPECT_EQ(gMergeDir[1].Name, "m1");
+    EXPECT_EQ(ProgramPictures().Packages, "/mem/");
+    ASSERT_EQ(ProgramPictures().Count(), 1);
+    EXPECT_EQ(ProgramPictures().Dir[1].Name, "m1");
     EXPECT_FALSE(MergeFileRead(1, "", "mem").isEmpty());
     EXPECT_EQ(MergeTmp(), upper);
     EXPECT_FALSE(MergeFileRead(0, "M1", "mem").isEmpty());
@@ -151,7 +148,7 @@ TEST_F(MergeDirTest, NamesEndAtTheFirstZeroByteAndCaptionsComeFromTheTables) {
     Write("Merge_tut.dat", Pack({{"vc010169.wmf", Bytes(3, 4)}, {"PEOP0685.WMF", Bytes(3, 5)}}));
     Write("Merge_xyz.dat", Pack({{"ANIM0279.WMF", Bytes(3, 6)}}));
     LoadMergeDir();
-    ASSERT_EQ(gMergeCount, 6);
+    ASSERT_EQ(ProgramPictures().Count(), 6);
     const struct {
         int index;
         const char* name;
@@ -165,8 +162,8 @@ TEST_F(MergeDirTest, NamesEndAtTheFirstZeroByteAndCaptionsComeFromTheTables) {
         {6, "anim0279.wmf", ""},  // a package without a table
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(gMergeDir[c.index].Name, c.name) << c.index;
-        EXPECT_EQ(gMergeDir[c.index].Caption, QString::fromUtf8(c.caption)) << c.index;
+        EXPECT_EQ(ProgramPictures().Dir[c.index].Name, c.name) << c.index;
+        EXPECT_EQ(ProgramPictures().Dir[c.index].Caption, QString::fromUtf8(c.caption)) << c.index;
     }
 }
 
@@ -295,8 +292,8 @@ TEST_F(MergeDirTest, PackagesWhoseNumbersDoNotFitTheirFileAreRefused) {
         Write("Merge_b.dat", c.make());
         DialogSeam::QueueButton(1);  // the message box's OK
         LoadMergeDir();
-        EXPECT_EQ(gMergeCount, 0) << c.what;
-        EXPECT_EQ(gMergePackages, "/a/b/") << c.what;
+        EXPECT_EQ(ProgramPictures().Count(), 0) << c.what;
+        EXPECT_EQ(ProgramPictures().Packages, "/a/b/") << c.what;
         ASSERT_EQ(gReports.size(), 1u) << c.what;
         EXPECT_EQ(gReports[0].level, 1) << c.what;
         EXPECT_EQ(gReports[0].routine, "modMain.LoadMergeDir");
@@ -325,27 +322,27 @@ TEST_F(MergeDirTest, AnOversizedDirectoryIsRefusedAndReleased) {
         DialogSeam::Clear();
         DialogSeam::QueueButton(1);
         LoadMergeDir();
-        EXPECT_EQ(gMergeCount, 0);
+        EXPECT_EQ(ProgramPictures().Count(), 0);
         ASSERT_EQ(gReports.size(), 1u);
-        EXPECT_LE(gMergeDir.capacity(), 2u);
+        EXPECT_LE(ProgramPictures().Dir.capacity(), 2u);
     }
     Write("Merge_b.dat", Pack({{"B", Bytes(5, 3)}}));
     LoadMergeDir();
-    EXPECT_EQ(gMergeCount, 2);
+    EXPECT_EQ(ProgramPictures().Count(), 2);
     EXPECT_EQ(MergeFileRead(0, "B", "b").isEmpty(), false);
 }
 
 TEST_F(MergeDirTest, OnlyRegularFilesAreReadAndAMissingFolderLeavesAnEmptyLibrary) {
     LoadMergeDir();  // no Data/Mrg/ at all
-    EXPECT_EQ(gMergePackages, "/");
-    EXPECT_EQ(gMergeCount, 0);
+    EXPECT_EQ(ProgramPictures().Packages, "/");
+    EXPECT_EQ(ProgramPictures().Count(), 0);
 
     Write("Merge_mem.dat", Pack({{"P", Bytes(8, 1)}}));
     ASSERT_EQ(::mkfifo(QFile::encodeName(prg.file("Data/Mrg/Merge_pipe.dat")).constData(), 0600), 0);
     QDir().mkpath(prg.file("Data/Mrg/Merge_dir.dat"));
     LoadMergeDir();
-    EXPECT_EQ(gMergePackages, "/mem/");
-    EXPECT_EQ(gMergeCount, 1);
+    EXPECT_EQ(ProgramPictures().Packages, "/mem/");
+    EXPECT_EQ(ProgramPictures().Count(), 1);
     EXPECT_TRUE(gReports.empty());
 }
 

@@ -9,7 +9,6 @@
 #include "media/MergeDir.h"
 #include "media/MergeMotifs.h"
 #include "platform/ImageFile.h"
-#include "support/KeptValue.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestSession.h"
 
@@ -47,22 +46,18 @@ const Group kTutGroups[] = {{"Berufe", 26}, {"Büro", 21},    {"Comic", 10},  {"
 class MergePacksTest : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<int32_t> mergeCount_{gMergeCount};
+    // The program's library, read from the shipped packages and put back after the test.
+    ProgramPicturesScope pictures_;
     TempProgramFolder prg;
     void SetUp() override {
         session_.User() = gUserTemplate;
         session_.User().TempPath = prg.path() + "Anwender/anna/Data/Temp/";
-        gMergePackages.clear();
         LoadMergeDir();
     }
-    void TearDown() override {
-        KillMergeTmp();
-        gMergePackages.clear();
-        *mergeCount_ = 0;
-    }
+    void TearDown() override { KillMergeTmp(); }
     // The picture of entry i, loaded by its content as the windows load it.
     static QImage Picture(int32_t i) {
-        const QString path = MergeFileRead(i, QString(), gMergeDir[size_t(i)].Package);
+        const QString path = MergeFileRead(i, QString(), ProgramPictures().Dir[size_t(i)].Package);
         return path.isEmpty() ? QImage() : ReadImageFile(path);
     }
 };
@@ -104,11 +99,11 @@ void WriteContactSheet(const QString& package, const QList<QPair<QImage, QString
 }  // namespace
 
 TEST_F(MergePacksTest, EveryCaptionedPictureIsInItsPackWithItsGroup) {
-    EXPECT_EQ(gMergePackages, "/mem/tut/");
-    ASSERT_EQ(gMergeCount, 196 + 215);
+    EXPECT_EQ(ProgramPictures().Packages, "/mem/tut/");
+    ASSERT_EQ(ProgramPictures().Count(), 196 + 215);
     std::map<QString, QMap<QString, int>> counts;  // package, group: pictures
-    for (int32_t i = 1; i <= gMergeCount; ++i) {
-        const MergeDirEntry& e = gMergeDir[size_t(i)];
+    for (int32_t i = 1; i <= ProgramPictures().Count(); ++i) {
+        const MergeDirEntry& e = ProgramPictures().Dir[size_t(i)];
         ASSERT_FALSE(e.Caption.isEmpty()) << e.Name.toStdString();
         EXPECT_EQ(e.Package, i <= 196 ? "mem" : "tut");
         counts[e.Package][GroupOf(e.Caption)]++;
@@ -136,10 +131,10 @@ TEST_F(MergePacksTest, EveryCaptionedPictureIsInItsPackWithItsGroup) {
         {"tut", "anim0552.wmf", "Tiere: Ziegenbock"},
     };
     for (const auto& t : telling) {
-        const auto found =
-            std::find_if(gMergeDir.begin() + 1, gMergeDir.begin() + gMergeCount + 1,
-                         [&](const MergeDirEntry& e) { return e.Package == t.package && e.Name == t.name; });
-        ASSERT_NE(found, gMergeDir.begin() + gMergeCount + 1) << t.name;
+        const auto found = std::find_if(
+            ProgramPictures().Dir.begin() + 1, ProgramPictures().Dir.begin() + ProgramPictures().Count() + 1,
+            [&](const MergeDirEntry& e) { return e.Package == t.package && e.Name == t.name; });
+        ASSERT_NE(found, ProgramPictures().Dir.begin() + ProgramPictures().Count() + 1) << t.name;
         EXPECT_EQ(found->Caption, QString::fromUtf8(t.caption)) << t.name;
     }
     // Two names stand in both packages; the package decides the caption.
@@ -176,11 +171,11 @@ TEST_F(MergePacksTest, CaptionTablesAndMotifTableNameTheSameUniquePictures) {
 }
 
 TEST_F(MergePacksTest, EveryPictureDecodesToItsSizeAndNoTwoAreEqual) {
-    ASSERT_EQ(gMergeCount, 196 + 215);
+    ASSERT_EQ(ProgramPictures().Count(), 196 + 215);
     std::map<QString, QList<QPair<QImage, QString>>> sheets;
     std::map<QString, QSet<QByteArray>> seen;
-    for (int32_t i = 1; i <= gMergeCount; ++i) {
-        const MergeDirEntry& e = gMergeDir[size_t(i)];
+    for (int32_t i = 1; i <= ProgramPictures().Count(); ++i) {
+        const MergeDirEntry& e = ProgramPictures().Dir[size_t(i)];
         const QImage image = Picture(i);
         ASSERT_FALSE(image.isNull()) << e.Name.toStdString();
         EXPECT_EQ(image.size(), QSize(e.Width, e.Height)) << e.Name.toStdString();

@@ -24,7 +24,7 @@ namespace {
 class MusicTest : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<bool> musicTrackEnded_{gMusicTrackEnded};
+    KeptValue<bool> musicTrackEnded_{ProgramMusic().TrackEnded};
     void SetUp() override {
         MediaSeam::SetSilentDevices(true);
         session_.User() = gUserTemplate;
@@ -47,7 +47,7 @@ protected:
     }
     QStringList Names() const {
         QStringList out;
-        for (int32_t i = 1; i <= gMusicCount; ++i) out << gMusic[i].DisplayName;
+        for (int32_t i = 1; i <= ProgramMusic().Count; ++i) out << ProgramMusic().Tracks[i].DisplayName;
         out.sort();
         return out;
     }
@@ -70,17 +70,17 @@ TEST_F(MusicTest, ListJoinsBothFoldersWithDescriptionsAndSelection) {
     SetOptStr(Opt_MusicTitlesTrain, "*b.wav*");
     SetOptStr(Opt_MusicTitlesBreak, "*A.wav*");  // case matters: a.wav stays selected
     LoadMusic();
-    ASSERT_EQ(gMusicCount, 5);
+    ASSERT_EQ(ProgramMusic().Count, 5);
     EXPECT_EQ(Names(), QStringList({"Eigener - Satz", "Eigener - Satz", "Nur Komponist", "Nur Titel", "mine.wav"}));
     int selected = 0, user = 0;
-    for (int32_t i = 1; i <= gMusicCount; ++i) {
-        selected += gMusic[i].Selected;
-        user += gMusic[i].UserFolder;
-        if (gMusic[i].FileName == "b.wav") {
-            EXPECT_FALSE(gMusic[i].Selected);
+    for (int32_t i = 1; i <= ProgramMusic().Count; ++i) {
+        selected += ProgramMusic().Tracks[i].Selected;
+        user += ProgramMusic().Tracks[i].UserFolder;
+        if (ProgramMusic().Tracks[i].FileName == "b.wav") {
+            EXPECT_FALSE(ProgramMusic().Tracks[i].Selected);
         }
-        if (gMusic[i].FileName == "a.wav") {
-            EXPECT_EQ(gMusic[i].Duration, 9);
+        if (ProgramMusic().Tracks[i].FileName == "a.wav") {
+            EXPECT_EQ(ProgramMusic().Tracks[i].Duration, 9);
         }
     }
     EXPECT_EQ(selected, 4);
@@ -135,15 +135,15 @@ TEST_F(MusicTest, SituationsDecideWhetherMusicPlays) {
         PlayMusic(kMusicStop);
         PlayMusic(c.situation);
         EXPECT_EQ(mid.Mode() == kMciModePlay, c.plays);
-        EXPECT_EQ(gMusicCurIdx, c.plays ? 1 : 0);
-        EXPECT_EQ(gMusicCur.FileName, c.plays ? "only.wav" : "");
+        EXPECT_EQ(ProgramMusic().CurrentIdx, c.plays ? 1 : 0);
+        EXPECT_EQ(ProgramMusic().Current.FileName, c.plays ? "only.wav" : "");
     }
     // A track already playing goes on undisturbed; no new track is chosen.
     PlayMusic(kMusicRest);
     PlayMusic(1);
     EXPECT_EQ(mid.Mode(), kMciModePlay);
-    EXPECT_EQ(gMusicCurIdx, 0);
-    EXPECT_EQ(gMusicCur.FileName, "only.wav");
+    EXPECT_EQ(ProgramMusic().CurrentIdx, 0);
+    EXPECT_EQ(ProgramMusic().Current.FileName, "only.wav");
 }
 
 TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
@@ -152,7 +152,7 @@ TEST_F(MusicTest, NoSelectedTrackPlaysNothing) {
     SetOptBool(Opt_MusicRest, true);
     LoadMusic();
     PlayMusic(kMusicRest);
-    EXPECT_EQ(gMusicCurIdx, 0);
+    EXPECT_EQ(ProgramMusic().CurrentIdx, 0);
     EXPECT_NE(frmTest::Default().mmcMid->Mode(), kMciModePlay);
 }
 
@@ -163,7 +163,7 @@ TEST_F(MusicTest, TheNextTrackStartsWhenOneHasPlayedToItsEnd) {
     MMControl& mid = *frmTest::Default().mmcMid;
     *musicTrackEnded_ = false;
     PlayMusic(kMusicRest);
-    ASSERT_TRUE(QTest::qWaitFor([] { return gMusicTrackEnded; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ProgramMusic().TrackEnded; }, 2000));
     EXPECT_EQ(mid.Mode(), kMciModePlay) << "the next track was drawn";
     // A track cut off by stopping starts nothing.
     PlayMusic(kMusicStop);
@@ -176,9 +176,9 @@ TEST_F(MusicTest, ShippedMusicIsDescribed) {
     session_.User().MidPath.clear();
     session_.User().DefPath.clear();
     LoadMusic();
-    ASSERT_EQ(gMusicCount, 3);
-    for (int32_t i = 1; i <= gMusicCount; ++i) {
-        EXPECT_FALSE(gMusic[i].Title.isEmpty()) << gMusic[i].FileName.toStdString();
-        EXPECT_GT(gMusic[i].Duration, 0);
+    ASSERT_EQ(ProgramMusic().Count, 3);
+    for (int32_t i = 1; i <= ProgramMusic().Count; ++i) {
+        EXPECT_FALSE(ProgramMusic().Tracks[i].Title.isEmpty()) << ProgramMusic().Tracks[i].FileName.toStdString();
+        EXPECT_GT(ProgramMusic().Tracks[i].Duration, 0);
     }
 }

@@ -102,23 +102,22 @@ TEST(OptionsRules, PositionListsAndConflicts) {
 }
 
 TEST(OptionsRules, MusicMarksGiveTheExclusionKey) {
-    const KeptValue<std::vector<MusicRec>> music(gMusic);
-    const KeptValue<int32_t> musicCount(gMusicCount);
-    music->assign(6, MusicRec{});
-    *musicCount = 4;
+    BackgroundMusic music;
+    music.Tracks.assign(6, MusicRec{});
+    music.Count = 4;
     const char* files[] = {"", "a.mid", "b.mid", "c.mid", "d.mid"};
     for (int i = 1; i <= 4; ++i) {
-        (*music)[size_t(i)].FileName = files[i];
-        (*music)[size_t(i)].DisplayName = QString("T") + files[i];
-        (*music)[size_t(i)].UserFolder = i == 4;
-        (*music)[size_t(i)].Selected = true;
+        music.Tracks[size_t(i)].FileName = files[i];
+        music.Tracks[size_t(i)].DisplayName = QString("T") + files[i];
+        music.Tracks[size_t(i)].UserFolder = i == 4;
+        music.Tracks[size_t(i)].Selected = true;
     }
-    EXPECT_EQ(TakeMusicMarks({{"Ta.mid", false}, {"Tb.mid", false}, {"Tc.mid", true}}, false), "*a.mid*b.mid*");
-    EXPECT_FALSE(gMusic[1].Selected);
-    EXPECT_TRUE(gMusic[3].Selected);
-    EXPECT_EQ(TakeMusicMarks({{"Td.mid", true}}, true), "*");
+    EXPECT_EQ(TakeMusicMarks(music, {{"Ta.mid", false}, {"Tb.mid", false}, {"Tc.mid", true}}, false), "*a.mid*b.mid*");
+    EXPECT_FALSE(music.Tracks[1].Selected);
+    EXPECT_TRUE(music.Tracks[3].Selected);
+    EXPECT_EQ(TakeMusicMarks(music, {{"Td.mid", true}}, true), "*");
     // A program title of the same name is not a personal one.
-    EXPECT_EQ(TakeMusicMarks({{"Ta.mid", false}}, true), "*");
+    EXPECT_EQ(TakeMusicMarks(music, {{"Ta.mid", false}}, true), "*");
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ namespace {
 class OptionsWindowTest : public testing::Test {
 protected:
     TestSession session_;
-    KeptValue<std::vector<MusicRec>> music_{gMusic};
-    KeptValue<int32_t> musicCount_{gMusicCount};
+    KeptValue<std::vector<MusicRec>> music_{ProgramMusic().Tracks};
+    KeptValue<int32_t> musicCount_{ProgramMusic().Count};
     KeptValue<bool> skipActivate_{gSkipActivate};
     TempProgramFolder prg;
     QTimer hintCloser;
@@ -437,7 +437,7 @@ TEST_F(OptionsWindowTest, MusicTitlesAndImport) {
     Click(w.cmdOK);
     EXPECT_EQ(GetOptStr(Opt_MusicTitlesTrain), "*a.mid*b.mid*");
     EXPECT_EQ(GetOptStr(Opt_MusicTitlesBreak), "*");
-    EXPECT_FALSE(gMusic[1].Selected);
+    EXPECT_FALSE(ProgramMusic().Tracks[1].Selected);
     // A link is not imported.
     ASSERT_TRUE(QFile::link(prg.file("elsewhere/new.mid"), prg.file("elsewhere/link.mid")));
     Open();

@@ -39,7 +39,7 @@ class SignInStepsTest : public testing::Test {
 protected:
     TestSession session_;
     KeptValue<MainState> mainState_{CurrentMainState()};
-    KeptValue<int16_t> musicSituation_{gMusicSituation};
+    KeptValue<int16_t> musicSituation_{ProgramMusic().Situation};
     TempProgramFolder prg;
     std::optional<MainWindowHost> host;
     // What the user does in the sign-in window each time it shows, in turn.
@@ -147,7 +147,7 @@ TEST_F(SignInStepsTest, SignInIsStepZeroAndLeadsToStepOne) {
         ASSERT_GE(StepAt("ShowWithCmdGen frmAskUser"), 0);
         EXPECT_GT(StepAt("SetMenuStep 1"), StepAt("ShowWithCmdGen frmAskUser"));
         EXPECT_EQ(host->spy.filter("ShowWithCmdGen frmNewUser").size(), 0);
-        EXPECT_EQ(gMusicSituation, kMusicRest);  // the music of the menus
+        EXPECT_EQ(ProgramMusic().Situation, kMusicRest);  // the music of the menus
     }
 }
 

@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <algorithm>
 
-QStringList MemoBackCaptions() {
+QStringList MemoBackCaptions(const PictureLibrary& library) {
     QStringList captions;
-    for (int32_t i = 1; i <= gMergeCount && i < int32_t(gMergeDir.size()); ++i) {
-        const MergeDirEntry& e = gMergeDir[size_t(i)];
+    for (int32_t i = 1; i <= library.Count(); ++i) {
+        const MergeDirEntry& e = library.Dir[size_t(i)];
         if (e.Package == QLatin1String("mem") && !e.Caption.isEmpty()) captions << e.Caption;
     }
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
@@ -20,9 +20,9 @@ QStringList MemoBackCaptions() {
     return captions;
 }
 
-int32_t MemoBackIndex(const QString& caption) {
-    for (int32_t i = 1; i <= gMergeCount && i < int32_t(gMergeDir.size()); ++i) {
-        const MergeDirEntry& e = gMergeDir[size_t(i)];
+int32_t MemoBackIndex(const PictureLibrary& library, const QString& caption) {
+    for (int32_t i = 1; i <= library.Count(); ++i) {
+        const MergeDirEntry& e = library.Dir[size_t(i)];
         if (e.Package == QLatin1String("mem") && e.Caption == caption) return i;
     }
     return 0;

@@ -10,12 +10,13 @@
 #include <vector>
 
 struct MemoGame;
+struct PictureLibrary;
 
 // The captions of the library's "mem" pictures that have one, sorted as German
 // text without regard to case.
-QStringList MemoBackCaptions();
+QStringList MemoBackCaptions(const PictureLibrary& library);
 // The library index of the "mem" picture with that caption (exact), 0 when none.
-int32_t MemoBackIndex(const QString& caption);
+int32_t MemoBackIndex(const PictureLibrary& library, const QString& caption);
 
 // Adds picture libraryIndex (at list position item) to side 0 (questions) or 1
 // (answers); false when the side holds six already.

@@ -429,8 +429,8 @@ void frmMemory::LayoutBoard() {
     picCard->Cls();
     ::LayoutBoard(Game, int32_t(std::lround(picCard->ScaleWidth())), int32_t(std::lround(picCard->ScaleHeight())),
                   Hatched(), [](int32_t i) {
-                      if (i < 1 || i > gMergeCount || i >= int32_t(gMergeDir.size())) return MemoPicSize{};
-                      return MemoPicSize{gMergeDir[size_t(i)].Width, gMergeDir[size_t(i)].Height};
+                      const MergeDirEntry* e = ProgramPictures().Entry(i);
+                      return e ? MemoPicSize{e->Width, e->Height} : MemoPicSize{};
                   });
     for (int32_t k = 1; k <= Game.BoardPlaces; ++k) {
         const MemoCard& c = Game.Cards[size_t(k)];

@@ -49,8 +49,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}
 }
 
 MemoPicSize LibrarySize(int32_t i) {
-    if (i < 1 || i > gMergeCount || i >= int32_t(gMergeDir.size())) return {};
-    return {gMergeDir[size_t(i)].Width, gMergeDir[size_t(i)].Height};
+    const MergeDirEntry* e = ProgramPictures().Entry(i);
+    return e ? MemoPicSize{e->Width, e->Height} : MemoPicSize{};
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void frmMemory::FillPictureList() {
     lstWmfs->blockSignals(true);
     lstWmfs->clear();
     lstWmfs->setToolTip(QString());
-    lstWmfs->addItems(MemoBackCaptions());
+    lstWmfs->addItems(MemoBackCaptions(ProgramPictures()));
     lstWmfs->setCurrentRow(-1);
     lstWmfs->blockSignals(false);
     mnuCards->menuAction()->setVisible(lstWmfs->count() > 0);
@@ -209,7 +209,7 @@ void frmMemory::lstWmfs_Click() {
     const QListWidgetItem* item = lstWmfs->currentItem();
     if (!item) return;
     lstWmfs->setToolTip(item->text());
-    ChosenPic = MemoBackIndex(item->text());
+    ChosenPic = MemoBackIndex(ProgramPictures(), item->text());
     if (ChosenPic == 0) return;
     imgWmfs->clear();
     const MemoPicSize s = LibrarySize(ChosenPic);

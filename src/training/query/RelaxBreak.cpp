@@ -45,7 +45,7 @@ void RelaxBreak::Start(int16_t target, bool silent) {
     else w.show();
     w.raise();
     startMono_ = LessonClockNow().mono;
-    gMusicTrackEnded = MusicPlaying();
+    ProgramMusic().TrackEnded = MusicPlaying();
     PlayMusic(kMusicBreak);
     target_ = target;
     silent_ = silent;
@@ -59,7 +59,8 @@ void RelaxBreak::tmrBreak_Timer() {
         if (GetOptSng(Opt_BreakSec) >= LessonClockNow().mono - startMono_) return;
         // "Until the title ends" waits only for a title that is really playing:
         // without music (or without a device) the break ends at its time.
-        if (GetOptBool(Opt_MusicBreak) && GetOptBool(Opt_MusicBreakFinish) && !gMusicTrackEnded && MusicPlaying())
+        if (GetOptBool(Opt_MusicBreak) && GetOptBool(Opt_MusicBreakFinish) && !ProgramMusic().TrackEnded &&
+            MusicPlaying())
             return;
     }
     End();

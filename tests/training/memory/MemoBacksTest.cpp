@@ -10,48 +10,47 @@
 
 namespace {
 
+// A library of a few pictures, handed to the functions under test.
+PictureLibrary MakeLibrary() {
+    PictureLibrary library;
+    const struct {
+        const char* package;
+        const char* caption;
+        int w, h;
+    } pictures[] = {{"mem", "Zebra", 100, 50},    {"mem", "äpfel", 80, 80}, {"tut", "Affe", 10, 10},
+                    {"mem", "Apfelbaum", 60, 90}, {"mem", "", 5, 5},        {"mem", "birne", 40, 40},
+                    {"mem", "Öl", 30, 60}};
+    for (const auto& p : pictures) {
+        MergeDirEntry e;
+        e.Package = p.package;
+        e.Caption = QString::fromUtf8(p.caption);
+        e.Width = p.w;
+        e.Height = p.h;
+        library.Dir.push_back(e);
+    }
+    return library;
+}
+
 class MemoBacksTest : public testing::Test {
 protected:
-    std::vector<MergeDirEntry> savedDir = gMergeDir;
-    int32_t savedCount = gMergeCount;
-    void SetUp() override {
-        gMergeDir.assign(1, MergeDirEntry{});
-        const struct {
-            const char* package;
-            const char* caption;
-            int w, h;
-        } pictures[] = {{"mem", "Zebra", 100, 50},    {"mem", "äpfel", 80, 80}, {"tut", "Affe", 10, 10},
-                        {"mem", "Apfelbaum", 60, 90}, {"mem", "", 5, 5},        {"mem", "birne", 40, 40},
-                        {"mem", "Öl", 30, 60}};
-        for (const auto& p : pictures) {
-            MergeDirEntry e;
-            e.Package = p.package;
-            e.Caption = QString::fromUtf8(p.caption);
-            e.Width = p.w;
-            e.Height = p.h;
-            gMergeDir.push_back(e);
-        }
-        gMergeCount = int32_t(gMergeDir.size()) - 1;
+    const PictureLibrary library_ = MakeLibrary();
+    MemoPicSize SizeOf(int32_t i) const {
+        const MergeDirEntry* e = library_.Entry(i);
+        return e ? MemoPicSize{e->Width, e->Height} : MemoPicSize{};
     }
-    void TearDown() override {
-        gMergeDir = savedDir;
-        gMergeCount = savedCount;
+    MemoPicSizeFn Sizes() const {
+        return [this](int32_t i) { return SizeOf(i); };
     }
 };
-
-MemoPicSize SizeOf(int32_t i) {
-    if (i < 1 || i >= int32_t(gMergeDir.size())) return {};
-    return {gMergeDir[size_t(i)].Width, gMergeDir[size_t(i)].Height};
-}
 
 }  // namespace
 
 TEST_F(MemoBacksTest, CaptionsInGermanOrderWithoutCase) {
-    EXPECT_EQ(MemoBackCaptions(),
+    EXPECT_EQ(MemoBackCaptions(library_),
               QStringList({QString::fromUtf8("äpfel"), "Apfelbaum", "birne", QString::fromUtf8("Öl"), "Zebra"}));
-    EXPECT_EQ(MemoBackIndex("Zebra"), 1);
-    EXPECT_EQ(MemoBackIndex("zebra"), 0);
-    EXPECT_EQ(MemoBackIndex("Affe"), 0);  // another package
+    EXPECT_EQ(MemoBackIndex(library_, "Zebra"), 1);
+    EXPECT_EQ(MemoBackIndex(library_, "zebra"), 0);
+    EXPECT_EQ(MemoBackIndex(library_, "Affe"), 0);  // another package
 }
 
 TEST_F(MemoBacksTest, SixPicturesASideAndTheMeanRatio) {
@@ -65,7 +64,7 @@ TEST_F(MemoBacksTest, SixPicturesASideAndTheMeanRatio) {
     AddMemoBack(h, 0, 1, 4);
     AddMemoBack(h, 0, 2, 0);
     AddMemoBack(h, 1, 4, 1);
-    EXPECT_FLOAT_EQ(MemoMeanRatio(h, SizeOf), 1.0f);
+    EXPECT_FLOAT_EQ(MemoMeanRatio(h, Sizes()), 1.0f);
     EXPECT_EQ(MemoBackItemsText(h, 0), "4/0/0/0/0/0/");
     // Removing drops the last one; its picture number stays for the dealt cards.
     EXPECT_TRUE(RemoveMemoBack(h, 0));
@@ -73,7 +72,7 @@ TEST_F(MemoBacksTest, SixPicturesASideAndTheMeanRatio) {
     EXPECT_EQ(h.QBackPic[2], 2);
     EXPECT_TRUE(RemoveMemoBack(h, 0));
     EXPECT_FALSE(RemoveMemoBack(h, 0));
-    EXPECT_FLOAT_EQ(MemoMeanRatio(MemoGame{}, SizeOf), float(2.0 / 3.0));
+    EXPECT_FLOAT_EQ(MemoMeanRatio(MemoGame{}, Sizes()), float(2.0 / 3.0));
 }
 
 TEST_F(MemoBacksTest, StoredChoiceReadsBack) {
