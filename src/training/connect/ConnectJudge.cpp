@@ -263,7 +263,7 @@ void EvaluateConExam() {
         e.ExamErrSum = score;
         e.ExamAskCount = 1;
     }
-    gExamPercent =
+    CurrentLesson().ExamPercent =
         CurrentLesson().ConItemCount > 0 ? int32_t(std::lround(double(sum) / CurrentLesson().ConItemCount)) : 0;
     SetOptLong(Opt_UnitPoints, 10 * right);
     SetOptBool(Opt_UnitIsTest, false);
