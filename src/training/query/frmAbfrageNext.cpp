@@ -311,7 +311,7 @@ void frmAbfrage::AfterDisplay() {
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Work, 1, 1, 1);
+    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(GetOptBool(Opt_ShowBox));
         picBox->raise();
