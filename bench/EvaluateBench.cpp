@@ -45,7 +45,7 @@ namespace {
 constexpr int kFileEntries = 100000;
 
 // A lesson of n finished entries spread over the file, with different times and errors.
-std::vector<int32_t> MakeLesson(int n) {
+std::vector<int32_t> MakeLesson(Lesson& lesson, int n) {
     std::vector<int32_t> vocs;
     GroupReset(2);
     SetOptInt(Opt_TrainingType, 3);
@@ -53,10 +53,10 @@ std::vector<int32_t> MakeLesson(int n) {
     SetOptLong(Opt_UnitLearned, n);
     SetOptLong(Opt_UnitGameValue, 100 * n);
     StoreEvalShares(3, 10, 60);
-    CurrentLesson().UnitSys[0].BoxCount = 3;
-    GrowUnitList(CurrentLesson(), n + 1);
+    lesson.UnitSys[0].BoxCount = 3;
+    GrowUnitList(lesson, n + 1);
     for (int i = 1; i <= n; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e = gEmptyEntry;
         e.VocNr = 1 + int32_t((int64_t(i) * 7919) % kFileEntries);
         e.SelRow = i;
@@ -103,13 +103,14 @@ double WallMs(const std::function<void()>& step) {
 
 // The window at the end of lessons of 10 and 100 entries, shown and booked by Enter.
 void RunWindow(const QStringList& cols, const std::function<int32_t(int, const QString&)>& measure) {
+    // The window evaluates the program's lesson.
     frmEvaluate& w = frmEvaluate::Default();
     w.resize(720, 600);
     for (const int n : bench::SmokeSizes({10, 100})) {
         std::vector<double> shown, booked, showBase, bookBase, showRatio, bookRatio;
         const int samples = bench::SmokeRun() ? 1 : 9;
         for (int i = 0; i < samples + 1; ++i) {
-            const std::vector<int32_t> vocs = MakeLesson(n);
+            const std::vector<int32_t> vocs = MakeLesson(CurrentLesson(), n);
             const double s = WallMs([&] {
                 ShowEvaluation();
                 if (!QTest::qWaitForWindowExposed(&w)) bench::Fail("the evaluation is not shown");
@@ -182,20 +183,21 @@ int main(int argc, char** argv) {
     if (sizes.empty() && !windowOnly) sizes = bench::SmokeSizes({100, 300, 1000});
 
     for (const int n : sizes) {
-        const std::vector<int32_t> vocs = MakeLesson(n);
+        Lesson lesson;
+        const std::vector<int32_t> vocs = MakeLesson(lesson, n);
         EvalDirTable table;
         const auto project = [&] {
-            CollectEvalResults();
-            EvalStats stats = CalcLessonStats(3);
-            LimitEvalToAxes(stats, 105, 99950);
-            CalcLessonValues(10, stats);
-            FillEvalRows(table, &CurrentVocFile().Db, cols[0], cols[1], false, measure);
+            CollectEvalResults(lesson);
+            EvalStats stats = CalcLessonStats(lesson, 3);
+            LimitEvalToAxes(lesson, stats, 105, 99950);
+            CalcLessonValues(lesson, 10, stats);
+            FillEvalRows(table, lesson, &CurrentVocFile().Db, cols[0], cols[1], false, measure);
             for (int32_t i = 1; i <= table.Count; ++i)
                 table.Row(i).NewValue =
-                    EvalNewValue(table.Row(i).OldValue, CurrentLesson().Results[size_t(i)].LessonValue, 0.6f);
+                    EvalNewValue(table.Row(i).OldValue, lesson.Results[size_t(i)].LessonValue, 0.6f);
             CalcRowOffsets(table);
             SortEvalDir(table, kColNew, 0, 0);
-            BookEvaluation(10, 60, stats);
+            BookEvaluation(lesson, 10, 60, stats);
         };
 
         // The same values into the list, one query for the texts, the same

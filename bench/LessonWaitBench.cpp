@@ -480,9 +480,10 @@ void RunEvaluation(const QString& folder, int32_t fileEntries) {
         FinishedLesson(n, fileEntries);
         if (i % 2 == 1) {
             const double t0 = NowMs();
-            CollectEvalResults();
-            const EvalStats stats = CalcLessonStats(3);
-            BookEvaluation(EvalTimeShareOf(3), EvalPrevShareOf(3), stats);
+            Lesson& lesson = CurrentLesson();
+            CollectEvalResults(lesson);
+            const EvalStats stats = CalcLessonStats(lesson, 3);
+            BookEvaluation(lesson, EvalTimeShareOf(3), EvalPrevShareOf(3), stats);
             StoreEvalShares(3, EvalTimeShareOf(3), EvalPrevShareOf(3));
             if (i >= 2) base.push_back(NowMs() - t0);
             continue;

@@ -48,7 +48,7 @@ QString Markup(const QString& word) {
 }
 
 // A vocabulary file of n entries, opened as the program's file, and a lesson of them.
-void MakeLesson(const QString& folder, int32_t n) {
+void MakeLesson(Lesson& lesson, const QString& folder, int32_t n) {
     CloseVocDB(true);
     const QString name = QStringLiteral("Bench%1.vt2").arg(n);
     NewDatabase(folder, name, QStringLiteral("Latein"), QStringLiteral("Latein"), QStringLiteral("Deutsch"));
@@ -66,19 +66,19 @@ void MakeLesson(const QString& folder, int32_t n) {
     CurrentVocFile().Db.CommitTrans();
     SetOptStr(Opt_LangName1, cols[0]);
     SetOptStr(Opt_LangName2, cols[1]);
-    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
-    CurrentLesson().VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
-    CurrentLesson().VocRs.SetIndex(gKeyField);
+    if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
+    lesson.VocRs = CurrentVocFile().Db.OpenTable(kVocTable);
+    lesson.VocRs.SetIndex(gKeyField);
 
     GroupReset(2);
     SetOptInt(Opt_TrainingType, 3);
     SetOptLong(Opt_UnitCount, n);
     SetOptLong(Opt_UnitCount2, n);
-    GrowUnitList(CurrentLesson(), n + 10);
-    GrowUnitQueue(CurrentLesson(), 50);
-    std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
+    GrowUnitList(lesson, n + 10);
+    GrowUnitQueue(lesson, 50);
+    std::fill(lesson.UnitQueue.begin(), lesson.UnitQueue.end(), 0);
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e = gEmptyEntry;
         e.VocNr = i;
         e.PartKind = 1;
@@ -86,14 +86,14 @@ void MakeLesson(const QString& folder, int32_t n) {
         e.AnWordMask = QStringLiteral("3");
         e.QuSentMask = e.AnSentMask = QStringLiteral("2");
     }
-    CurrentLesson().UnitSys[0].BoxCount = 5;
-    CurrentLesson().UnitNew = true;
+    lesson.UnitSys[0].BoxCount = 5;
+    lesson.UnitNew = true;
 }
 
 // One step of the window: the entry just asked leaves slot 1 and the next is drawn
 // from the stock, which starts again when it is used up.
 void WindowStep(frmAbfrage& w) {
-    CurrentLesson().UnitQueue[1] = 0;
+    w.Unit.UnitQueue[1] = 0;
     SetOptLong(Opt_UnitQueueLen, 1);
     if (GetOptLong(Opt_UnitDrawn) >= GetOptLong(Opt_UnitCount2)) SetOptLong(Opt_UnitDrawn, 0);
     w.AskNextVoc();
@@ -103,6 +103,8 @@ void WindowStep(frmAbfrage& w) {
 // window cannot leave out: the empty answer box written as rich text, and the
 // stock and box 1 of the lesson chart, whose counts change with every entry drawn.
 struct Baseline {
+    explicit Baseline(Lesson& l) : lesson(l) {}
+    Lesson& lesson;
     PictureBox question, answer, chart;
     RichTextBox input;
     int32_t next = 0;
@@ -111,21 +113,20 @@ struct Baseline {
     EntryWork work;  // the entry as parsed, composed and laid out, kept from step to step
     void Step() {
         next = next % count + 1;
-        UpdateSysBoxCards(CurrentSysChart(), CurrentLesson().UnitSys[0], 0, &chart, 0, count - next, false);
-        UpdateSysBoxCards(CurrentSysChart(), CurrentLesson().UnitSys[0], 0, &chart, 1, next, false);
+        UpdateSysBoxCards(CurrentSysChart(), lesson.UnitSys[0], 0, &chart, 0, count - next, false);
+        UpdateSysBoxCards(CurrentSysChart(), lesson.UnitSys[0], 0, &chart, 1, next, false);
         VocTextToRtf(QString(), nullptr, &input, 0, 0, true, 1, 0, false);
-        CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
-        const QString t1 = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(Opt_LangName1)));
-        const QString t2 = NullToStr(CurrentLesson().VocRs.Value(GetOptStr(Opt_LangName2)));
+        lesson.VocRs.Seek(QStringLiteral("="), DbValue(int64_t(next)));
+        const QString t1 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName1)));
+        const QString t2 = NullToStr(lesson.VocRs.Value(GetOptStr(Opt_LangName2)));
         work.Parsed.GapCounter = 0;
         ParseVocText(work.Parsed, 1, t1, false, QStringLiteral("1"));
         ParseVocText(work.Parsed, 2, t2, false, QStringLiteral("1"));
         float spacing = 1;
         int slot = 1;
         for (PictureBox* box : {&question, &answer}) {
-            ComposeVocText(work, work.Parsed, CurrentLesson().Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0,
-                           0);
-            LayoutVocText(work, CurrentLesson().Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
+            ComposeVocText(work, work.Parsed, lesson.Gaps, slot, slot == 1 ? tpl1 : tpl2, 0, int16_t(slot), 0, 0);
+            LayoutVocText(work, lesson.Gaps, int16_t(slot), int32_t(box->ScaleWidth()) - 20,
                           int32_t(box->ScaleHeight()) - 20, 2, 2, 0, -4, 6, false, spacing, true);
             DrawTarget target(*box);
             DrawVocArgs a;
@@ -136,7 +137,7 @@ struct Baseline {
             a.limit = int32_t(box->ScaleHeight()) - 20;
             a.clearFirst = true;
             float fade = 0;
-            DrawVocText(work, CurrentLesson().Gaps, a, fade);
+            DrawVocText(work, lesson.Gaps, a, fade);
             ++slot;
         }
     }
@@ -168,15 +169,17 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
 
+    // The program's lesson, which the window asks; the bench builds it.
+    Lesson& lesson = CurrentLesson();
     bench::RatioResult results[2];
     const int32_t sizes[2] = {10, 10000};
     for (int k = 0; k < 2; ++k) {
-        MakeLesson(folder, sizes[k]);
+        MakeLesson(lesson, folder, sizes[k]);
         frmAbfrage& w = frmAbfrage::Default();
         w.hide();
         w.show();
         w.resize(900, 620);
-        Baseline b;
+        Baseline b(lesson);
         b.count = sizes[k];
         b.tpl1 = b.tpl2 = Template(QStringLiteral("3"));
         b.question.resize(w.picText[0]->size());
@@ -185,7 +188,7 @@ int main(int argc, char** argv) {
         b.answer.SetScaleMode(vbPixels);
         b.chart.resize(w.picBox->size());
         b.chart.SetScaleMode(vbPixels);
-        DrawSysChart(CurrentSysChart(), CurrentLesson().UnitSys[0], 0, &b.chart, true);
+        DrawSysChart(CurrentSysChart(), lesson.UnitSys[0], 0, &b.chart, true);
         b.input.resize(w.rtfInput->size());
         results[k] = bench::Interleave([&] { WindowStep(w); }, [&] { b.Step(); });
         std::printf("%5d entries: %.2f ms per entry in the window, %.2f ms in the baseline, window / baseline %.2f\n",
@@ -196,7 +199,7 @@ int main(int argc, char** argv) {
     }
     std::printf("10,000 / 10 entries: %.2f (at most 1.2); window / baseline: %.2f (at most 1.5)\n",
                 results[1].project / results[0].project, results[1].ratio);
-    if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
+    if (lesson.VocRs.IsOpen()) lesson.VocRs.Close();
     CloseVocDB(true);
     return 0;
 }

@@ -265,7 +265,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     }
     EvalDirTable t;
     int measured = 0;
-    FillEvalRows(t, &CurrentVocFile().Db, cols[0], cols[1], false, [&](int, const QString& s) {
+    FillEvalRows(t, *lesson, &CurrentVocFile().Db, cols[0], cols[1], false, [&](int, const QString& s) {
         ++measured;
         return int32_t(s.size() * 7);
     });
@@ -288,7 +288,7 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
     const QStringList ascending{"", "-----", "amicus", "via"};
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
-    FillEvalRows(t, &CurrentVocFile().Db, cols[0], cols[1], false, nullptr);
+    FillEvalRows(t, *lesson, &CurrentVocFile().Db, cols[0], cols[1], false, nullptr);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
     EXPECT_EQ(textsShown(), ascending);
     SortEvalDir(t, kColText1, kCompareNoCase, kCompareNoCase);
@@ -299,7 +299,8 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
 
     // A language field that the file does not have: the rows stay, without texts.
     EvalDirTable u;
-    FillEvalRows(u, &CurrentVocFile().Db, QStringLiteral("Klingonisch\"; DROP TABLE Voc; --"), cols[1], false, nullptr);
+    FillEvalRows(u, *lesson, &CurrentVocFile().Db, QStringLiteral("Klingonisch\"; DROP TABLE Voc; --"), cols[1], false,
+                 nullptr);
     EXPECT_EQ(u.Count, 4);
     EXPECT_EQ(u.Row(1).Text[1], "");
     EXPECT_EQ(CurrentVocFile().Db.FieldNames(kVocTable), cols);
@@ -308,7 +309,8 @@ TEST_F(EvalDirFile, RowsFromResultsAndTheFile) {
 
 TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     TestLesson lesson;
-    SetDiaAxes();
+    DiaPresets presets;
+    SetDiaAxes(presets);
     const DiaAxisRec a = EvalErrorAxis(300);
     EXPECT_EQ(a.length, 255);
     EXPECT_EQ(EvalErrorColumn(14, a), EvalErrorColumn(10, a));
@@ -319,7 +321,7 @@ TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     lesson->UnitSys[0].BoxCount = 1;
     GrowUnitVocs(*lesson, 2);
     lesson->ResultCount = 0;
-    EXPECT_EQ(EvalTimePresetRow(), 1);  // no finished entry: the first time preset
+    EXPECT_EQ(EvalTimePresetRow(*lesson, presets), 1);  // no finished entry: the first time preset
     lesson->ResultCount = 2;
     lesson->Results[1] = gEmptyResult;
     lesson->Results[1].Box = 2;
@@ -327,14 +329,14 @@ TEST(EvalHistogramTest, ErrorColumnsAndTimeAxis) {
     lesson->Results[2] = gEmptyResult;
     lesson->Results[2].Box = 2;
     lesson->Results[2].Time = 100000;  // above 999.5 s
-    EXPECT_EQ(EvalTimePresetRow(), 10);
+    EXPECT_EQ(EvalTimePresetRow(*lesson, presets), 10);
     EvalStats s;
     s.MeanTime = 50150;
-    LimitEvalToAxes(s, 105, 99950);
+    LimitEvalToAxes(*lesson, s, 105, 99950);
     EXPECT_EQ(lesson->Results[2].Time, 99950);
     EXPECT_EQ(s.MeanTime, 50150);
     lesson->Results[2].Time = 700;
-    EXPECT_EQ(EvalTimePresetRow(), 3);
+    EXPECT_EQ(EvalTimePresetRow(*lesson, presets), 3);
     lesson->ResultCount = 0;
 }
 
@@ -344,12 +346,13 @@ TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
     pic.SetScaleMode(vbPixels);
     pic.resize(320, 190);
     pic.Image();
-    SetDiaAxes();
-    FitDiaToPic(0, &pic);
+    DiaPresets presets;
+    SetDiaAxes(presets);
+    FitDiaToPic(presets, 0, &pic);
     lesson->ResultCount = 0;
     EvalHistogram h;
     EvalStats s;
-    BuildEvalHistogram(h, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
+    BuildEvalHistogram(h, *lesson, presets, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
     EXPECT_EQ(h.YPreset, 2);
     EXPECT_EQ(h.Y.max, 8);
     for (int32_t c : h.Columns) EXPECT_EQ(c, 0);
@@ -362,7 +365,7 @@ TEST(EvalHistogramTest, EmptyLessonTakesTheSecondYPreset) {
         lesson->Results[size_t(i)] = gEmptyResult;
         lesson->Results[size_t(i)].Box = 2;
     }
-    BuildEvalHistogram(h, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
+    BuildEvalHistogram(h, *lesson, presets, 0, &pic, s, EvalErrorAxis(pic.Image().width()));
     EXPECT_EQ(h.YPreset, 4);
     EXPECT_EQ(h.Columns[size_t(EvalErrorColumn(0, h.X))], 20);
     lesson->ResultCount = 0;

@@ -81,16 +81,16 @@ protected:
         if (EvalRatingKey(type)) SetOptInt(EvalRatingKey(type), int16_t(X));
     }
     // Collecting, statistics and lesson values as the window's activation runs them.
-    static EvalStats Evaluate() {
-        CollectEvalResults();
+    EvalStats Evaluate() {
+        CollectEvalResults(*lesson);
         const int type = GetOptInt(Opt_TrainingType);
-        EvalStats s = CalcLessonStats(type);
-        CalcLessonValues(EvalTimeShareOf(type), s);
+        EvalStats s = CalcLessonStats(*lesson, type);
+        CalcLessonValues(*lesson, EvalTimeShareOf(type), s);
         return s;
     }
-    static void Book(const EvalStats& s) {
+    void Book(const EvalStats& s) {
         const int type = GetOptInt(Opt_TrainingType);
-        BookEvaluation(EvalTimeShareOf(type), EvalPrevShareOf(type), s);
+        BookEvaluation(*lesson, EvalTimeShareOf(type), EvalPrevShareOf(type), s);
     }
 };
 
@@ -140,7 +140,7 @@ TEST_F(EvalBooking, AnEntryFinishedTwiceHasOneResult) {
     };
     for (const Case& c : cases) {
         Lesson(c.type, rows);
-        EXPECT_EQ(CollectEvalResults(), 2);
+        EXPECT_EQ(CollectEvalResults(*lesson), 2);
         const ResultRec& r = lesson->Results[1];
         EXPECT_EQ(r.VocNr, 5);
         EXPECT_EQ(r.RowCount, 2);

@@ -39,15 +39,13 @@ TEST(ExamGrade, GradeTableBoundaries) {
 class ExamResultTest : public testing::Test {
 protected:
     TestLesson lesson;
-    // The exam's percentage the window reads, put back after the test.
-    KeptValue<int32_t> examPercent_{gExamPercent};
     void SetUp() override {
         OptStore();
         SetOptBool(kOptHintOff, true);
         GrowUnitList(*lesson, 4);
         SetOptLong(Opt_UnitCount, 4);
         SetOptLong(Opt_UnitPoints, 12345);
-        *examPercent_ = 50;
+        lesson->ExamPercent = 50;
     }
     void TearDown() override {
         if (frmExamResult::Exists()) delete &frmExamResult::Default();
@@ -83,7 +81,7 @@ TEST_F(ExamResultTest, FiguresOfAQueryAndOfAMatchingExam) {
     });
     SetOptInt(Opt_TrainingType, kTrainingMatch);
     lesson->ConItemCount = 15;
-    *examPercent_ = 96;
+    lesson->ExamPercent = 96;
     Shown([](frmExamResult& w) {
         EXPECT_EQ(w.lblTasks->text(), " 15");
         EXPECT_EQ(w.lblResult->text(), "1");

@@ -27,14 +27,13 @@ namespace {
 class ExamRecords : public testing::Test {
 protected:
     TestLesson lesson;
-    KeptValue<int32_t> examPercent_{gExamPercent};
     void SetUp() override {
         OptStore();
         SetOptInt(Opt_UnitMode, 1);
         SetOptBool(Opt_UnitIsTest, true);
         lesson->UnitList.assign(16, gEmptyEntry);
         lesson->Gaps.Recs.assign(1, GapRec{});
-        *examPercent_ = -1;
+        lesson->ExamPercent = -1;
     }
     // Task i with one active gap per grade (-1: nothing answered), kept as
     // PreserveData keeps it: the share answered and the mean grade.
@@ -77,11 +76,11 @@ TEST_F(ExamRecords, PointsAndPercentOfTheEvaluation) {
         SetOptLong(Opt_UnitCount, int32_t(c.tasks.size()));
         for (size_t i = 0; i < c.tasks.size(); ++i)
             if (!c.tasks[i].empty()) Task(int32_t(i + 1), c.tasks[i]);
-        const ExamEvaluation r = EvaluateExam(lesson->Gaps);
+        const ExamEvaluation r = EvaluateExam(*lesson);
         EXPECT_EQ(r.points, c.points) << c.name;
         EXPECT_EQ(r.percent, c.percent) << c.name;
         EXPECT_EQ(GetOptLong(Opt_UnitPoints), c.points) << c.name;
-        EXPECT_EQ(gExamPercent, c.percent) << c.name;
+        EXPECT_EQ(lesson->ExamPercent, c.percent) << c.name;
     }
 }
 
@@ -89,7 +88,7 @@ TEST_F(ExamRecords, TheEvaluationKeepsExamCopiesAndFinishesTheGaps) {
     SetOptLong(Opt_UnitCount, 3);
     Task(1, {100});
     Task(2, {50});
-    EvaluateExam(lesson->Gaps);
+    EvaluateExam(*lesson);
     EXPECT_EQ(lesson->UnitList[1].ExamBox, 100);
     EXPECT_EQ(lesson->UnitList[2].ExamErrSum, 50);
     EXPECT_EQ(lesson->UnitList[2].ExamAskCount, 1);
@@ -115,7 +114,8 @@ TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
                             {ExamNav::PrevOpen, 5, 2}, {ExamNav::PrevOpen, 2, 0},  {ExamNav::Previous, 3, 2},
                             {ExamNav::LastOpen, 1, 5}, {ExamNav::FirstOpen, 4, 2}, {ExamNav::First, 4, 1},
                             {ExamNav::Next, 5, 6},     {ExamNav::Last, 1, 5}};
-    for (const Case& c : running) EXPECT_EQ(ExamNavTarget(c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
+    for (const Case& c : running)
+        EXPECT_EQ(ExamNavTarget(*lesson, c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
     // Evaluated: tasks 2 and 4 are wrong.
     SetOptBool(Opt_UnitIsTest, false);
     const Case evaluated[] = {{ExamNav::NextOpen, 2, 4},
@@ -123,7 +123,8 @@ TEST_F(ExamRecords, NavigationToRemainingAndWrongTasks) {
                               {ExamNav::PrevOpen, 4, 2},
                               {ExamNav::LastOpen, 5, 4},
                               {ExamNav::FirstOpen, 5, 2}};
-    for (const Case& c : evaluated) EXPECT_EQ(ExamNavTarget(c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
+    for (const Case& c : evaluated)
+        EXPECT_EQ(ExamNavTarget(*lesson, c.nav, c.from), c.to) << int(c.nav) << " from " << c.from;
 }
 
 class ExamWindow : public ExamModeWindow {
@@ -194,7 +195,7 @@ TEST_F(ExamWindow, ThreeTasksAnsweredKeptEvaluatedAndWalkedThroughTheWrongOnes) 
     w.cmdExamEval->click();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
-    EXPECT_EQ(gExamPercent, percent);
+    EXPECT_EQ(lesson->ExamPercent, percent);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 15 + int32_t(std::nearbyint(5 + second / 10.0)));
     EXPECT_TRUE(w.cmdExamEval->isHidden());
     EXPECT_EQ(w.cmdRight->text(), "&Falsch ->");
@@ -239,7 +240,7 @@ TEST_F(ExamWindow, TheTimeLimitRunningOutStopsAndEvaluatesWithoutAsking) {
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_TRUE(DialogSeam::Shown().isEmpty()) << "no question at the time-out";
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 15);
-    EXPECT_EQ(gExamPercent, 33);
+    EXPECT_EQ(lesson->ExamPercent, 33);
 }
 
 TEST_F(ExamWindow, AClickOnTheGridMovesToTheTaskUnderTheMouse) {

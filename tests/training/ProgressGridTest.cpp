@@ -58,7 +58,7 @@ TEST_F(ProgressGridTest, SheetsAndArrangementFollowTasksAndPicture) {
         PictureBox pic;
         pic.resize(c.w, c.h);
         Tasks(c.n);
-        DrawProgressGrid(&pic, grid, c.n, 0, true);
+        DrawProgressGrid(*lesson, &pic, grid, c.n, 0, true);
         EXPECT_EQ(grid.blocks, c.blocks) << c.w << "x" << c.h << " n=" << c.n;
         EXPECT_EQ(grid.columns, c.columns) << c.w << "x" << c.h << " n=" << c.n;
         EXPECT_EQ(grid.rows, c.rows) << c.w << "x" << c.h << " n=" << c.n;
@@ -73,7 +73,7 @@ TEST_F(ProgressGridTest, HitsFindTheirTaskAndGapsGiveNothing) {
     PictureBox pic;
     pic.resize(300, 200);
     Tasks(25);
-    DrawProgressGrid(&pic, grid, 25, 0, true);
+    DrawProgressGrid(*lesson, &pic, grid, 25, 0, true);
     for (int t : {1, 10, 11, 20, 21, 25}) {
         const QPoint p = CellCentre(t);
         ASSERT_GE(p.x(), 0) << t;
@@ -98,7 +98,7 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     const int16_t scores[] = {100, 99, 80, 79, 50, 49};
     for (int t = 1; t <= 6; ++t) lesson->UnitList[size_t(t)].ErrSum = scores[t - 1];
     // After the evaluation (not a test): rating colours, the current task framed.
-    DrawProgressGrid(&pic, grid, 6, 2, true);
+    DrawProgressGrid(*lesson, &pic, grid, 6, 2, true);
     const int expected[] = {clrRateExact, clrRateRight, clrRateRight, clrRatePartly, clrRatePartly, clrRateWrong};
     for (int t = 1; t <= 6; ++t) {
         const QPoint p = CellCentre(t);
@@ -114,12 +114,12 @@ TEST_F(ProgressGridTest, ColoursOfStatesRatingsAndTheCurrentTask) {
     SetOptBool(Opt_UnitIsTest, true);
     const int16_t states[] = {0, 40, 100, 0, 0, 0};
     for (int t = 1; t <= 6; ++t) lesson->UnitList[size_t(t)].Box = states[t - 1];
-    DrawProgressGrid(&pic, grid, 6, 4, true);
+    DrawProgressGrid(*lesson, &pic, grid, 6, 4, true);
     EXPECT_EQ(pic.Image().pixel(CellCentre(1)), Slot(clrExamUndone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(2)), Slot(clrExamBegun));
     EXPECT_EQ(pic.Image().pixel(CellCentre(3)), Slot(clrExamDone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(4)), Slot(clrExamCurrent));
-    DrawProgressGrid(&pic, grid, 6, 5, false);
+    DrawProgressGrid(*lesson, &pic, grid, 6, 5, false);
     EXPECT_EQ(pic.Image().pixel(CellCentre(4)), Slot(clrExamUndone));
     EXPECT_EQ(pic.Image().pixel(CellCentre(5)), Slot(clrExamCurrent));
     EXPECT_EQ(grid.current, 5);
@@ -130,8 +130,8 @@ TEST_F(ProgressGridTest, APictureWithoutAreaDrawsNothing) {
     for (const QSize size : {QSize(0, 100), QSize(100, 0), QSize(1, 1)}) {
         PictureBox pic;
         pic.resize(size);
-        DrawProgressGrid(&pic, grid, 30, 3, true);
-        DrawProgressGrid(&pic, grid, 30, 4, false);
+        DrawProgressGrid(*lesson, &pic, grid, 30, 3, true);
+        DrawProgressGrid(*lesson, &pic, grid, 30, 4, false);
         EXPECT_EQ(HitProgressGrid(grid, 0, 0), 0);
     }
 }

@@ -98,7 +98,7 @@ protected:
     }
     BookingResult Judge(int16_t judgement) {
         MakeFate(q, lesson->Gaps, judgement, true, 0);
-        return ToDo(q, lesson->Gaps, -1, false, false, hooks);
+        return ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
     }
     const UnitEntry& Row(int32_t pos = kPos) const { return lesson->UnitList[size_t(pos)]; }
 
@@ -171,7 +171,7 @@ TEST_F(QueryBookingTest, ButtonJudgementsMoveQueueAndCount) {
 TEST_F(QueryBookingTest, BoxChartClicks) {
     // The stock column puts the entry back: no queueing, its row joins the put-back list.
     SetOptStr(Opt_UnitAddedList, " 4 /");
-    PutIntoBox(q, lesson->Gaps, 0, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, 0, hooks);
     EXPECT_EQ(Row().Box, 0);
     EXPECT_EQ(GetOptStr(Opt_UnitAddedList), " 4 / 12 /");
     EXPECT_EQ(GetOptLong(Opt_UnitAdded), 1);
@@ -181,7 +181,7 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // The entry's own box counts as wrong.
     SetUp();
-    PutIntoBox(q, lesson->Gaps, 3, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, 3, hooks);
     EXPECT_EQ(Row().Box, 3);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), -1);
     EXPECT_EQ(Row().ErrSum, 100);
@@ -190,18 +190,18 @@ TEST_F(QueryBookingTest, BoxChartClicks) {
 
     // A box above counts as right, n + 1 as learned.
     SetUp();
-    PutIntoBox(q, lesson->Gaps, 5, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, 5, hooks);
     EXPECT_EQ(Row().Box, 5);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 1);
     SetUp();
-    PutIntoBox(q, lesson->Gaps, 6, hooks);
+    PutIntoBox(*lesson, q, lesson->Gaps, 6, hooks);
     EXPECT_EQ(GapResult(lesson->Gaps.Recs[1]), 2);
     EXPECT_EQ(GetOptLong(Opt_UnitLearned), 1);
 }
 
 TEST_F(QueryBookingTest, DeletedEntryIsBookedSilentlyAsLearned) {
     Entry(3, true);
-    const BookingResult r = ToDo(q, lesson->Gaps, -1, true, false, hooks);
+    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, -1, true, false, hooks);
     EXPECT_EQ(Row().Box, 6);
     EXPECT_EQ(Row().AskCount, 1);
     EXPECT_EQ(Row().ErrSum, 0);
@@ -235,7 +235,7 @@ TEST_F(QueryBookingTest, TypedGradesAgainstTheRateLimit) {
     GapFirstGrade(lesson->Gaps.Recs[1]) = 80;
     FillInFate(lesson->Gaps, work.Choices, 1, false);
     GapFinished(lesson->Gaps.Recs[1]) = true;
-    ToDo(q, lesson->Gaps, -1, false, false, hooks);
+    ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
     EXPECT_EQ(Row().Box, 4);
     EXPECT_EQ(Row().ErrSum, 20);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 10);  // 0.8 x (10 + 3) = 10.4
@@ -297,7 +297,7 @@ TEST_F(QueryBookingTest, AChoiceGapIsGradedByTheTermPlacedLast) {
         FillInFate(lesson->Gaps, work.Choices, 2, false);
         CalcTMFate(q, lesson->Gaps, false);
         EXPECT_EQ(q.EntryJudgement, c.judgement);
-        ToDo(q, lesson->Gaps, -1, false, false, hooks);
+        ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
         EXPECT_EQ(Row().Box, c.toBox);
     }
 }
@@ -362,7 +362,7 @@ TEST_F(QueryBookingTest, SplitEntryKeepsTheRightWordsAndRequeuesTheWrongSentence
     GapFinished(lesson->Gaps.Recs[1]) = GapFinished(lesson->Gaps.Recs[2]) = true;
     GapResult(lesson->Gaps.Recs[1]) = 1;
     GapResult(lesson->Gaps.Recs[2]) = -1;
-    const BookingResult r = ToDo(q, lesson->Gaps, -1, false, false, hooks);
+    const BookingResult r = ToDo(*lesson, q, lesson->Gaps, -1, false, false, hooks);
     EXPECT_EQ(requeued, QStringList{"w:r|w"});
     const int32_t wrongRow = kPos + 1;
     EXPECT_EQ(GetOptLong(Opt_UnitCount), wrongRow);

@@ -131,7 +131,7 @@ TEST_F(DefaultGapLesson, TypedChoiceAndCrossOffGapsAreJudgedAndBooked) {
     CalcTMFate(q, lesson->Gaps, true);
     EXPECT_EQ(q.EntryJudgement, 1);
     const int16_t before = lesson->UnitList[1].Box;
-    ToDo(q, lesson->Gaps, -1, false, false, BookingHooks());
+    ToDo(*lesson, q, lesson->Gaps, -1, false, false, BookingHooks());
     EXPECT_GT(lesson->UnitList[1].Box, std::max<int16_t>(before, 0));
     EXPECT_GT(GetOptLong(Opt_UnitPoints), 0);
 }

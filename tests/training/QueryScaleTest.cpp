@@ -53,7 +53,7 @@ TEST_F(EqualScale, FieldsShareTheirSizeAsTheOptionSays) {
         else EXPECT_GT(question, answer);
 
         // The learner uncovers the example sentence of the question.
-        ShowNextSent(0, 1);
+        ShowNextSent(w.Unit, 0, 1);
         w.CalcPart(1, true, -1, true);
         const int16_t after = w.Work.SlotLayouts[1].SizeStep;
         if (c.sentenceShrinks) EXPECT_LT(after, std::min(question, answer));

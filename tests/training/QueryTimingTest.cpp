@@ -65,7 +65,7 @@ TEST_F(QueryTimingTest, AnswerTimeLeavesTypingOutAndStopsAtAMinute) {
         lesson->CurEntry.TimeSum = 3;
         StartLearnClock(0);
         MoveLessonClock(c.seconds);
-        TimeAdd(c.keyTime);
+        TimeAdd(*lesson, c.keyTime);
         EXPECT_EQ(GetOptLong(Opt_UnitGameValue), 7 + c.added) << c.seconds;
         EXPECT_EQ(lesson->CurEntry.TimeSum, 3 + c.added) << c.seconds;
     }
@@ -127,24 +127,24 @@ TEST_F(QueryTimingTest, AutosaveRightAfterTheFirstEntryThenEveryFewMinutes) {
     lesson->AutoSaveDay = kDay - 2;  // as the lesson start sets it
     lesson->AutoSaveSeconds = 0;
 
-    CheckAutoSave();
+    CheckAutoSave(*lesson);
     EXPECT_TRUE(QFile::exists(lesson->UnitFile));
     QFile::remove(lesson->UnitFile);
     MoveLessonClock(299);
-    CheckAutoSave();
+    CheckAutoSave(*lesson);
     EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     MoveLessonClock(1);
-    CheckAutoSave();
+    CheckAutoSave(*lesson);
     EXPECT_TRUE(QFile::exists(lesson->UnitFile));
 
     // Off, or without a lesson file name: nothing is written.
     QFile::remove(lesson->UnitFile);
     MoveLessonClock(600);
     SetOptBool(Opt_AutoSaveUnit, false);
-    CheckAutoSave();
+    CheckAutoSave(*lesson);
     EXPECT_FALSE(QFile::exists(lesson->UnitFile));
     lesson->UnitFile.clear();
-    EXPECT_FALSE(AutoSave());
+    EXPECT_FALSE(AutoSave(*lesson));
 }
 
 TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
@@ -152,24 +152,24 @@ TEST_F(QueryTimingTest, KeepingTheLessonAtItsEnd) {
     SetOptLong(Opt_UnitQueueLen, 2);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     DialogSeam::QueueButton(vbCancel);
-    EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
+    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::GoOn);
     DialogSeam::QueueButton(vbNo);
-    EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
+    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::DontKeep);
     DialogSeam::QueueButton(vbYes);
-    EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
+    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::Keep);
     // Without a file name the learner is told, and the lesson goes on.
     lesson->UnitFile.clear();
     DialogSeam::QueueButton(vbYes);
     DialogSeam::QueueButton(vbOK);
-    EXPECT_EQ(DecideKeepUnit(), KeepUnit::GoOn);
+    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::GoOn);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
     // An empty queue is not kept and asks nothing; a correction always keeps it.
     SetOptLong(Opt_UnitQueueLen, 0);
-    EXPECT_EQ(DecideKeepUnit(), KeepUnit::DontKeep);
+    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::DontKeep);
     lesson->UnitFile = "/tmp/x/X_001.tru";
     mainState_->NavRequest = "CorrectEntry";
     SetOptBool(Opt_UnitIsTut, true);
-    EXPECT_EQ(DecideKeepUnit(), KeepUnit::Keep);
+    EXPECT_EQ(DecideKeepUnit(*lesson), KeepUnit::Keep);
     EXPECT_EQ(mainState_->CorrectUnitPath, lesson->UnitFile);
     EXPECT_TRUE(mainState_->CorrectUnitIsTut);
     EXPECT_EQ(DialogSeam::Shown().size(), 5);
@@ -181,7 +181,7 @@ TEST_F(QueryTimingTest, EvaluatedExamAndSuperlearningPoints) {
     lesson->UnitList[1].ExamBox = 100, lesson->UnitList[1].ExamAskCount = 2, lesson->UnitList[1].ExamErrSum = 90;
     lesson->UnitList[2].ExamBox = 50, lesson->UnitList[2].ExamAskCount = 0, lesson->UnitList[2].ExamErrSum = 100;
     lesson->UnitList[3].ExamBox = 0, lesson->UnitList[3].ExamAskCount = 1, lesson->UnitList[3].ExamErrSum = 0;
-    ConvertExamResults();
+    ConvertExamResults(*lesson);
     EXPECT_EQ(lesson->UnitList[1].Box, 100);
     EXPECT_EQ(lesson->UnitList[1].AskCount, 1);
     EXPECT_EQ(lesson->UnitList[1].ErrSum, 10);

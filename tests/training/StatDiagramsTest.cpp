@@ -19,27 +19,28 @@
 namespace {
 
 TEST(StatDiagrams, PresetsAreReadAndFittedToThePicture) {
-    SetDiaAxes();
-    const DiaAxisRec& k0 = gDiaXPresets[0][1];
+    DiaPresets presets;
+    SetDiaAxes(presets);
+    const DiaAxisRec& k0 = presets.X[0][1];
     EXPECT_FLOAT_EQ(k0.min, -0.5f);
     EXPECT_FLOAT_EQ(k0.max, 2.5f);
     EXPECT_EQ(k0.left, -10);  // left comes before right in the text
     EXPECT_EQ(k0.right, 10);
-    EXPECT_FLOAT_EQ(gDiaXPresets[2][2].minorStart, -3);
-    EXPECT_FLOAT_EQ(gDiaXPresets[1][10].labelStep, 20000);
-    EXPECT_FLOAT_EQ(gDiaYPresets[2][32].max, 1e10f);
-    EXPECT_EQ(gDiaXPresetCount[2], 4);
+    EXPECT_FLOAT_EQ(presets.X[2][2].minorStart, -3);
+    EXPECT_FLOAT_EQ(presets.X[1][10].labelStep, 20000);
+    EXPECT_FLOAT_EQ(presets.Y[2][32].max, 1e10f);
+    EXPECT_EQ(presets.XCount[2], 4);
 
     PictureBox pic;
     pic.resize(200, 100);
-    FitDiaToPic(0, &pic);
-    EXPECT_EQ(gDiaXPresets[0][1].length, 170);
-    EXPECT_EQ(gDiaXPresets[0][1].left, -17);  // per cent of the length
-    EXPECT_EQ(gDiaXPresets[0][1].right, 17);
-    EXPECT_EQ(gDiaYPresets[0][5].length, 80);
-    FitDiaToPic(2, &pic);
-    EXPECT_EQ(gDiaXPresets[2][1].length, 166);
-    EXPECT_EQ(gDiaXPresets[2][1].right, 8);  // per mille for days
+    FitDiaToPic(presets, 0, &pic);
+    EXPECT_EQ(presets.X[0][1].length, 170);
+    EXPECT_EQ(presets.X[0][1].left, -17);  // per cent of the length
+    EXPECT_EQ(presets.X[0][1].right, 17);
+    EXPECT_EQ(presets.Y[0][5].length, 80);
+    FitDiaToPic(presets, 2, &pic);
+    EXPECT_EQ(presets.X[2][1].length, 166);
+    EXPECT_EQ(presets.X[2][1].right, 8);  // per mille for days
 }
 
 TEST(StatDiagrams, Labels) {
@@ -59,12 +60,13 @@ TEST(StatDiagrams, Labels) {
 }
 
 TEST(StatDiagrams, TicksStopAtTheEndOfTheAxis) {
-    SetDiaAxes();
+    DiaPresets presets;
+    SetDiaAxes(presets);
     PictureBox pic;
     pic.resize(200, 100);
     pic.SetBackColor(0xFFFFFF);
-    FitDiaToPic(0, &pic);
-    DiaAxisRec x = gDiaXPresets[0][1];  // -0.5 .. 2.5, ticks at 0, 1, 2
+    FitDiaToPic(presets, 0, &pic);
+    DiaAxisRec x = presets.X[0][1];  // -0.5 .. 2.5, ticks at 0, 1, 2
     x.scale = (x.max - x.min) / x.length;
     KeptValue colors(gColors);
     (*colors)[clrEvalAxes] = 0;  // black

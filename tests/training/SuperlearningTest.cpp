@@ -112,7 +112,7 @@ protected:
             MakeFate(q, lesson->Gaps, judgement, true, 0);
             BookingHooks h;
             h.queueEntry = [&w](int32_t delay, int32_t pos) { w.QueueEntry(delay, pos); };
-            ToDo(q, lesson->Gaps, -1, false, false, h);
+            ToDo(*lesson, q, lesson->Gaps, -1, false, false, h);
         };
     }
     int solutions = 0;

@@ -55,7 +55,7 @@ TEST_F(TextBoxServices, PartMaskFollowsLearnableLines) {
     EXPECT_EQ(MakePartMaskOf(work.Parsed, "", "", 1), "0000000");
     lesson->TextBoxes[1].WordMask = "333";
     lesson->TextBoxes[1].SentMask = "3";
-    EXPECT_EQ(MakePartMask(work.Parsed, 1, 1), " 333300");
+    EXPECT_EQ(MakePartMask(*lesson, work.Parsed, 1, 1), " 333300");
 }
 
 TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
@@ -72,7 +72,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
         lesson->TextBoxes[2].Side = 2;
         lesson->TextBoxes[2].PartMask = c.partMask;
         lesson->PartsRebuilt = false;
-        MakeAnswerParts(work.Parsed, lesson->Gaps, work.Choices, 2, 2);
+        MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, 2, 2);
         EXPECT_TRUE(lesson->PartsRebuilt);
         ASSERT_EQ(work.Choices.AnswerItemCount, c.items) << c.partMask.toStdString();
         QList<int16_t> lines;
@@ -96,7 +96,7 @@ TEST_F(TextBoxServices, AnswerFieldNumbersItsItemsByAskedLine) {
     Parse(2, answer);
     work.Choices.TextPieceCount = 0;
     lesson->TextBoxes[2].PartMask = "3";
-    MakeAnswerParts(work.Parsed, lesson->Gaps, work.Choices, 2, 2);
+    MakeAnswerParts(*lesson, work.Parsed, lesson->Gaps, work.Choices, 2, 2);
     EXPECT_EQ(work.Choices.TextPieceCount, 1);
     EXPECT_EQ(work.Choices.TextPieces[1].text, "amor");
     EXPECT_EQ(work.Choices.AnswerItems[2].text, "diligere");
@@ -114,21 +114,21 @@ TEST_F(TextBoxServices, NextAidComesFromTheShownSentenceThenWordsThenAnywhere) {
     };
     ASSERT_EQ(states(), "111");
     lesson->TextBoxes[1].ShowSent = 2;
-    ShowNextInfo(work.Parsed, 0, 1, 1);
+    ShowNextInfo(*lesson, work.Parsed, 0, 1, 1);
     EXPECT_EQ(states(), "113");  // the second sentence's aid
-    ShowNextInfo(work.Parsed, 0, 1, 1);
+    ShowNextInfo(*lesson, work.Parsed, 0, 1, 1);
     EXPECT_EQ(states(), "313");  // then the word line's
-    ShowNextInfo(work.Parsed, 1, 1, 1);
+    ShowNextInfo(*lesson, work.Parsed, 1, 1, 1);
     EXPECT_EQ(states(), "333");  // then any shown line
 
     // Aids only in still hidden sentences: nothing is revealed.
     Parse(1, "<ent><wrd><lin>w</lin></wrd><phr><lin>s1<add><inf>a</inf></add></lin></phr></ent>");
     lesson->TextBoxes[1].ShowSent = 0;
-    ShowNextInfo(work.Parsed, 0, 1, 1);
+    ShowNextInfo(*lesson, work.Parsed, 0, 1, 1);
     EXPECT_EQ(states(), "1");
     // All aids at once take every shown line.
     lesson->TextBoxes[1].ShowSent = -1;
-    ShowNextInfo(work.Parsed, 2, 1, 1);
+    ShowNextInfo(*lesson, work.Parsed, 2, 1, 1);
     EXPECT_EQ(states(), "3");
 }
 
@@ -137,19 +137,19 @@ TEST_F(TextBoxServices, NextSentenceSkipsSentencesNotInTheLesson) {
     b.PartKind = 1;
     b.SentMask = "303";
     b.ShowSent = 0;
-    ShowNextSent(0, 1);
+    ShowNextSent(*lesson, 0, 1);
     EXPECT_EQ(b.ShowSent, 1);
-    ShowNextSent(1, 1);
+    ShowNextSent(*lesson, 1, 1);
     EXPECT_EQ(b.ShowSent, 3);
     b.SentMask = "300";
     b.ShowSent = 1;
-    ShowNextSent(0, 1);
+    ShowNextSent(*lesson, 0, 1);
     EXPECT_EQ(b.ShowSent, 1);  // the rest is "0": nothing changes
-    ShowNextSent(2, 1);
+    ShowNextSent(*lesson, 2, 1);
     EXPECT_EQ(b.ShowSent, 3);  // all at once
     b.PartKind = 2;
     b.ShowSent = 0;
-    ShowNextSent(2, 1);
+    ShowNextSent(*lesson, 2, 1);
     EXPECT_EQ(b.ShowSent, 0);
 }
 
@@ -173,7 +173,7 @@ TEST_F(TextBoxServices, SolutionEntryKeepsTheAskedGapsAndForms) {
         "<ent><wrd><lin>x <gap>amo</gap> y <gap>amas</gap></lin><lin.f>forma</lin>"
         "<lin>skip</lin></wrd></ent>";
     b.WordMask = "333";
-    MakeSolutionEntry(work.Parsed, 1);
+    MakeSolutionEntry(*lesson, work.Parsed, 1);
     EXPECT_EQ(b.Text,
               "\r\n<ent>\r\n <wrd>"
               "\r\n  <lin>amo</lin>"

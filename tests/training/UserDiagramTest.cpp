@@ -14,11 +14,12 @@ class UserDiagramTest : public testing::Test {
 protected:
     PictureBox pic;
     UserRec rec = gUserTemplate;
+    DiaPresets presets;
     void SetUp() override {
         pic.SetScaleMode(vbPixels);
         pic.resize(551, 321);
-        SetDiaAxes();
-        FitDiaToPic(kUserDiaKind, &pic);
+        SetDiaAxes(presets);
+        FitDiaToPic(presets, kUserDiaKind, &pic);
     }
     // Slot k holds the points total on a day.
     void Day(int slot, int32_t day, int32_t points) {
@@ -26,8 +27,8 @@ protected:
         rec.DayPoints[size_t(slot)] = points;
     }
     UserDiagram Calc(int period, int graph, bool weekly, int statistic = 0) {
-        return CalcUserDiagram(rec, pic.Image().width(), pic.Image().height(), period, graph, statistic, weekly,
-                               kToday);
+        return CalcUserDiagram(presets, rec, pic.Image().width(), pic.Image().height(), period, graph, statistic,
+                               weekly, kToday);
     }
     // The pixel column of a day in the diagram.
     static int Column(const UserDiagram& d, int32_t day) {

@@ -5,7 +5,6 @@
 #include "render/RunRec.h"
 #include "render/composer/GrowGapTable.h"
 #include "training/connect/ConnectRounds.h"
-#include "training/evaluate/frmExamResult.h"
 #include "training/query/QueryQueue.h"
 #include "training/query/QueryTiming.h"
 #include "training/services/LearnClock.h"
@@ -263,8 +262,7 @@ void EvaluateConExam(Lesson& lesson) {
         e.ExamErrSum = score;
         e.ExamAskCount = 1;
     }
-    gExamPercent =
-        CurrentLesson().ConItemCount > 0 ? int32_t(std::lround(double(sum) / CurrentLesson().ConItemCount)) : 0;
+    lesson.ExamPercent = lesson.ConItemCount > 0 ? int32_t(std::lround(double(sum) / lesson.ConItemCount)) : 0;
     SetOptLong(Opt_UnitPoints, 10 * right);
     SetOptBool(Opt_UnitIsTest, false);
 }

@@ -58,7 +58,7 @@ int32_t LinkedRight(const Lesson& lesson, int16_t screen, int32_t leftPlace);
 BookingResult BookConItem(Lesson& lesson, int32_t item, bool right);
 
 // Exam evaluation: each row takes its item's result (passed when right at the
-// first try; an item never linked counts as wrong); gExamPercent becomes the
+// first try; an item never linked counts as wrong); the lesson's ExamPercent becomes the
 // share of right items and the points 10 per right item; the lesson is no longer
 // an open test.
 void EvaluateConExam(Lesson& lesson);

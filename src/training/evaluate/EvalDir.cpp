@@ -55,16 +55,16 @@ void SizeEvalDir(EvalDirTable& t, int32_t n) {
     t.Count = std::max(0, n);
 }
 
-void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const QString& lang2, bool tutorium,
-                  const std::function<int32_t(int, const QString&)>& measure) {
-    SizeEvalDir(t, CurrentLesson().ResultCount);
+void FillEvalRows(EvalDirTable& t, const Lesson& lesson, DbDatabase* db, const QString& lang1, const QString& lang2,
+                  bool tutorium, const std::function<int32_t(int, const QString&)>& measure) {
+    SizeEvalDir(t, lesson.ResultCount);
     // A new table stands in lesson order and is sorted by nothing: its first sort
     // starts as in a new window, so that a heading clicked once sorts its own way
     // and not against the direction a former lesson's table was left in.
     t.LastSortColumn = kColErr;
     t.Reverse = false;
     for (int32_t i = 1; i <= t.Count; ++i) {
-        const ResultRec& res = CurrentLesson().Results[size_t(i)];
+        const ResultRec& res = lesson.Results[size_t(i)];
         EvalDirRow& r = t.Row(i);
         r = EvalDirRow{};
         r.VocNr = res.VocNr;
@@ -72,7 +72,7 @@ void FillEvalRows(EvalDirTable& t, DbDatabase* db, const QString& lang1, const Q
         r.Time = res.Time;
         r.OldValue = GetVocValue(res.VocNr);
         r.NewValue = r.OldValue;
-        r.Finished = EvalFinished(i);
+        r.Finished = EvalFinished(lesson, i);
         r.Shown = r.Finished;
         r.Bookmark = GetVocBook(res.VocNr);
         if (tutorium) {

@@ -30,13 +30,13 @@ DiaAxisRec EvalErrorAxis(double scaleWidth) {
     return a;
 }
 
-int32_t EvalTimePresetRow() {
-    const int rows = std::max<int>(1, gDiaXPresetCount[1]);
+int32_t EvalTimePresetRow(const Lesson& lesson, const DiaPresets& presets) {
+    const int rows = std::max<int>(1, presets.XCount[1]);
     std::vector<int32_t> over(size_t(rows) + 1, 0);
-    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
-        if (!EvalFinished(k)) continue;
+    for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
+        if (!EvalFinished(lesson, k)) continue;
         for (int r = 1; r <= rows; ++r)
-            if (CurrentLesson().Results[size_t(k)].Time > gDiaXPresets[1][size_t(r)].max) ++over[size_t(r)];
+            if (lesson.Results[size_t(k)].Time > presets.X[1][size_t(r)].max) ++over[size_t(r)];
     }
     for (int r = 1; r <= rows; ++r)
         if (over[size_t(r)] == 0) return r;
@@ -49,7 +49,8 @@ int32_t EvalErrorColumn(int32_t errQuot, const DiaAxisRec& a) {
     return Round((ten - a.min) / a.scale);
 }
 
-void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStats& stats, const DiaAxisRec& xAxis) {
+void BuildEvalHistogram(EvalHistogram& h, const Lesson& lesson, DiaPresets& presets, int d, PictureBox* pic,
+                        const EvalStats& stats, const DiaAxisRec& xAxis) {
     if (!pic) return;
     const double sw = pic->Image().width(), sh = pic->Image().height();
     h.X0 = Round(0.15 * sw);
@@ -61,9 +62,9 @@ void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStat
 
     h.Columns.assign(size_t(L) + 1, 0);
     if (h.X.scale > 0) {
-        for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
-            if (!EvalFinished(k)) continue;
-            const ResultRec& r = CurrentLesson().Results[size_t(k)];
+        for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
+            if (!EvalFinished(lesson, k)) continue;
+            const ResultRec& r = lesson.Results[size_t(k)];
             const int32_t p = d == 0 ? EvalErrorColumn(r.ErrQuot, h.X) : Round((r.Time - h.X.min) / h.X.scale);
             if (p >= 0 && p <= L) h.Columns[size_t(p)] += h.BinWeight;
         }
@@ -73,22 +74,22 @@ void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStat
     }
 
     // The y axis: the first preset no column exceeds, never the first one.
-    const int rows = std::max<int>(2, gDiaYPresetCount[size_t(d)]);
+    const int rows = std::max<int>(2, presets.YCount[size_t(d)]);
     h.YPreset = rows;
     for (int r = 1; r <= rows; ++r) {
-        DiaAxisRec& y = gDiaYPresets[size_t(d)][size_t(r)];
+        DiaAxisRec& y = presets.Y[size_t(d)][size_t(r)];
         y.counter = 0;
         for (int32_t i = 1; i <= L; ++i)
             if (double(h.Columns[size_t(i)]) / h.BinWeight > y.max) ++y.counter;
     }
     for (int r = 1; r <= rows; ++r)
-        if (gDiaYPresets[size_t(d)][size_t(r)].counter == 0) {
+        if (presets.Y[size_t(d)][size_t(r)].counter == 0) {
             h.YPreset = std::max(r, 2);
             break;
         }
-    h.Y = gDiaYPresets[size_t(d)][size_t(h.YPreset)];
+    h.Y = presets.Y[size_t(d)][size_t(h.YPreset)];
     h.Y.scale = h.Y.length > 0 ? (h.Y.max - h.Y.min) / float(h.Y.length) : 0;
-    gDiaYPresets[size_t(d)][0] = h.Y;
+    presets.Y[size_t(d)][0] = h.Y;
     DrawDiaYAxis(pic, h.Y, h.X, h.X0, h.Y0, 0);
 
     // The mean line.

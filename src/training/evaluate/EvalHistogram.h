@@ -10,6 +10,7 @@
 
 class PictureBox;
 struct EvalStats;
+struct Lesson;
 
 struct EvalHistogram {
     int32_t X0 = 0;  // plot origin in the box
@@ -24,17 +25,20 @@ struct EvalHistogram {
 
 // The error histogram's own x axis for a box of that scale width: -5 to 105.
 DiaAxisRec EvalErrorAxis(double scaleWidth);
-// The time preset row (1..10 of kind 1) that the finished times fit, or the last.
-int32_t EvalTimePresetRow();
+// The time preset row (1..10 of kind 1) that the finished times of the lesson's
+// results fit, or the last.
+int32_t EvalTimePresetRow(const Lesson& lesson, const DiaPresets& presets);
 // The column of an error quotient on the error axis: rounded to the nearest ten,
 // halves up.
 int32_t EvalErrorColumn(int32_t errQuot, const DiaAxisRec& axis);
 
-// Builds a histogram (d = 0 errors, 1 time) for its box and draws it: x axis,
-// columns, smoothing (time), y axis, mean line and bars. SetDiaAxes and
-// FitDiaToPic have run; the stats and results are already limited to the axes
+// Builds a histogram (d = 0 errors, 1 time) of the lesson's results for its box
+// and draws it: x axis, columns, smoothing (time), y axis, mean line and bars.
+// SetDiaAxes and FitDiaToPic have filled the presets; the y axis taken becomes
+// their row 0 of kind d. The stats and results are already limited to the axes
 // (the axis of d = 1 is chosen by EvalTimePresetRow before the limiting).
-void BuildEvalHistogram(EvalHistogram& h, int d, PictureBox* pic, const EvalStats& stats, const DiaAxisRec& xAxis);
+void BuildEvalHistogram(EvalHistogram& h, const Lesson& lesson, DiaPresets& presets, int d, PictureBox* pic,
+                        const EvalStats& stats, const DiaAxisRec& xAxis);
 
 // Draws the bars of a built histogram.
 void DrawHistBars(const EvalHistogram& h, int d, PictureBox* pic);

@@ -62,29 +62,29 @@ std::array<bool, 2> EvalDiaShownOf(int type) {
     return {true, true};
 }
 
-int32_t EvalQueryBoxes() { return CurrentLesson().UnitSys[0].BoxCount; }
+int32_t EvalQueryBoxes(const Lesson& lesson) { return lesson.UnitSys[0].BoxCount; }
 
-bool EvalFinished(int32_t row) {
-    return row >= 1 && row <= CurrentLesson().ResultCount && row < int32_t(CurrentLesson().Results.size()) &&
-           CurrentLesson().Results[size_t(row)].Box > EvalQueryBoxes();
+bool EvalFinished(const Lesson& lesson, int32_t row) {
+    return row >= 1 && row <= lesson.ResultCount && row < int32_t(lesson.Results.size()) &&
+           lesson.Results[size_t(row)].Box > EvalQueryBoxes(lesson);
 }
 
-int32_t CollectEvalResults() {
+int32_t CollectEvalResults(Lesson& lesson) {
     if (GetOptLong(Opt_UnitLearned) < 1) SetOptLong(Opt_UnitGameValue, 0);
-    const int32_t units = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(CurrentLesson()));
+    const int32_t units = std::clamp<int32_t>(GetOptLong(Opt_UnitCount), 0, UnitListCapacity(lesson));
     int32_t count = 0;
-    for (int32_t i = 1; i <= units; ++i) count = std::max(count, CurrentLesson().UnitList[size_t(i)].SelRow);
-    CurrentLesson().ResultCount = count;
-    if (ResultsCapacity(CurrentLesson()) < count) GrowUnitVocs(CurrentLesson(), count);
-    for (int32_t r = 1; r <= count; ++r) CurrentLesson().Results[size_t(r)] = gEmptyResult;
+    for (int32_t i = 1; i <= units; ++i) count = std::max(count, lesson.UnitList[size_t(i)].SelRow);
+    lesson.ResultCount = count;
+    if (ResultsCapacity(lesson) < count) GrowUnitVocs(lesson, count);
+    for (int32_t r = 1; r <= count; ++r) lesson.Results[size_t(r)] = gEmptyResult;
 
-    const int32_t n = EvalQueryBoxes();
+    const int32_t n = EvalQueryBoxes(lesson);
     // Sums in 64 bits: a long lesson of long answers must not wrap before the division.
     std::vector<int64_t> time(size_t(count) + 1, 0), err(size_t(count) + 1, 0), asks(size_t(count) + 1, 0);
     for (int32_t i = 1; i <= units; ++i) {
-        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        const UnitEntry& e = lesson.UnitList[size_t(i)];
         if (e.SelRow < 1) continue;
-        ResultRec& r = CurrentLesson().Results[size_t(e.SelRow)];
+        ResultRec& r = lesson.Results[size_t(e.SelRow)];
         r.VocNr = e.VocNr;
         if (e.Box > n) {
             r.Box = int16_t(n + 1);
@@ -98,7 +98,7 @@ int32_t CollectEvalResults() {
     const bool perAnswer = type >= kTrainingQuery && type <= kTrainingChoice;
     int32_t learned = 0;
     for (int32_t k = 1; k <= count; ++k) {
-        ResultRec& r = CurrentLesson().Results[size_t(k)];
+        ResultRec& r = lesson.Results[size_t(k)];
         const int64_t a = asks[size_t(k)];
         r.AskCount = int32_t(std::min<int64_t>(a, std::numeric_limits<int32_t>::max()));
         double t = double(time[size_t(k)]);
@@ -118,15 +118,15 @@ int32_t CollectEvalResults() {
     return learned;
 }
 
-EvalStats CalcLessonStats(int type) {
+EvalStats CalcLessonStats(const Lesson& lesson, int type) {
     EvalStats s;
     s.DiaShown = EvalDiaShownOf(type);
     const double n = std::max<int32_t>(1, GetOptLong(Opt_UnitLearned));
     float sumErr = 0, sumTime = 0;
     double s1 = 0, s2 = 0;
-    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
-        if (!EvalFinished(k)) continue;
-        const ResultRec& r = CurrentLesson().Results[size_t(k)];
+    for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
+        if (!EvalFinished(lesson, k)) continue;
+        const ResultRec& r = lesson.Results[size_t(k)];
         ++s.Learned;
         sumErr += float(r.ErrQuot);
         sumTime += float(r.Time);
@@ -142,23 +142,23 @@ EvalStats CalcLessonStats(int type) {
     return s;
 }
 
-void LimitEvalToAxes(EvalStats& stats, float errMax, float timeMax) {
+void LimitEvalToAxes(Lesson& lesson, EvalStats& stats, float errMax, float timeMax) {
     stats.MeanErr = std::min(stats.MeanErr, errMax);
     stats.MeanTime = std::min(stats.MeanTime, timeMax);
-    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
-        if (!EvalFinished(k)) continue;
-        ResultRec& r = CurrentLesson().Results[size_t(k)];
+    for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
+        if (!EvalFinished(lesson, k)) continue;
+        ResultRec& r = lesson.Results[size_t(k)];
         r.ErrQuot = std::min(r.ErrQuot, 105);
         if (r.Time > timeMax) r.Time = int32_t(std::floor(timeMax));
     }
 }
 
-void CalcLessonValues(int timeShare, const EvalStats& stats) {
+void CalcLessonValues(Lesson& lesson, int timeShare, const EvalStats& stats) {
     const double v = std::clamp(timeShare, 0, 100);
     const double w = stats.DiaShown[0] ? v : v / 2;
-    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
-        ResultRec& r = CurrentLesson().Results[size_t(k)];
-        if (!EvalFinished(k)) {
+    for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
+        ResultRec& r = lesson.Results[size_t(k)];
+        if (!EvalFinished(lesson, k)) {
             r.LessonValue = -1;
             continue;
         }
@@ -195,14 +195,14 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 void (*gTutPreviewHook)() = nullptr;
 void (*gTutBookHook)(bool repeat) = nullptr;
 
-void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
-    if (CurrentLesson().ResultCount == 0) return;
-    CalcLessonValues(timeShare, stats);
+void BookEvaluation(Lesson& lesson, int timeShare, int prevShare, const EvalStats& stats) {
+    if (lesson.ResultCount == 0) return;
+    CalcLessonValues(lesson, timeShare, stats);
     int32_t c = 0, V = 0;
-    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k)
-        if (CurrentLesson().Results[size_t(k)].LessonValue >= 0) {
+    for (int32_t k = 1; k <= lesson.ResultCount; ++k)
+        if (lesson.Results[size_t(k)].LessonValue >= 0) {
             ++c;
-            AddChecked(V, CurrentLesson().Results[size_t(k)].LessonValue);
+            AddChecked(V, lesson.Results[size_t(k)].LessonValue);
         }
     const int16_t type = GetOptInt(Opt_TrainingType);
     const bool isForms = GetOptBool(Opt_UnitIsForms), isExam = GetOptInt(Opt_UnitMode) == 1,
@@ -217,9 +217,9 @@ void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats) {
     const float s = float(std::clamp(prevShare, 0, 100)) / 100.0f;
     const int32_t X = EvalRatingValue(type);
     const int32_t today = int32_t(std::floor(TodayDayNumber())) * 8640;
-    for (int32_t k = 1; k <= CurrentLesson().ResultCount; ++k) {
-        if (!EvalFinished(k)) continue;
-        const ResultRec& r = CurrentLesson().Results[size_t(k)];
+    for (int32_t k = 1; k <= lesson.ResultCount; ++k) {
+        if (!EvalFinished(lesson, k)) continue;
+        const ResultRec& r = lesson.Results[size_t(k)];
         const int32_t N = r.VocNr;
         SetVocLastLearn(N, today);
         const int32_t old = GetVocValue(N);

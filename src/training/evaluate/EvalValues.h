@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+struct Lesson;
 struct UserRec;
 
 // The lesson statistics that the evaluation window computes at every lesson end.
@@ -43,23 +44,23 @@ std::array<bool, 2> EvalDiaShownOf(int type);
 
 // The number of query boxes of the lesson's learning system; a result whose Box
 // lies beyond it was finished.
-int32_t EvalQueryBoxes();
-bool EvalFinished(int32_t row);
+int32_t EvalQueryBoxes(const Lesson& lesson);
+bool EvalFinished(const Lesson& lesson, int32_t row);
 
-// Collecting step: rebuilds Results from the lesson list (one row per selected
-// entry) and sets Opt_UnitLearned (stored as at least 1). Returns the number of
-// finished entries before it was raised to 1.
-int32_t CollectEvalResults();
+// Collecting step: rebuilds the lesson's Results from its lesson list (one row
+// per selected entry) and sets Opt_UnitLearned (stored as at least 1). Returns
+// the number of finished entries before it was raised to 1.
+int32_t CollectEvalResults(Lesson& lesson);
 
 // Lesson statistics over the finished results (after the collecting step); the
 // means are not yet limited to the histogram axes.
-EvalStats CalcLessonStats(int type);
+EvalStats CalcLessonStats(const Lesson& lesson, int type);
 
 // Limits the means and every finished result's figures to the histogram axes.
-void LimitEvalToAxes(EvalStats& stats, float errMax, float timeMax);
+void LimitEvalToAxes(Lesson& lesson, EvalStats& stats, float errMax, float timeMax);
 
 // The lesson value of every result under the time share v (0..100).
-void CalcLessonValues(int timeShare, const EvalStats& stats);
+void CalcLessonValues(Lesson& lesson, int timeShare, const EvalStats& stats);
 
 // The overall value an entry gets: from its old value (0 never rated) and its
 // lesson value under the earlier share s = p / 100; limited to 1..100.
@@ -74,7 +75,7 @@ void AddTrainStats(UserRec& user, int32_t lessons, int32_t time, int32_t vocs, i
 // value and rating, then SaveFi and SaveUser, and the chapter directory marked as
 // out of date. Nothing when ResultCount is 0. A failure raises RunTimeError;
 // what was booked before it stays in memory.
-void BookEvaluation(int timeShare, int prevShare, const EvalStats& stats);
+void BookEvaluation(Lesson& lesson, int timeShare, int prevShare, const EvalStats& stats);
 
 // The Tutorium's part of the evaluation, set by the Tutorium when it is linked in
 // (none: a Tutorium lesson moves no entry). The preview fills every result's

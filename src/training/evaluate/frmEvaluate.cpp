@@ -86,7 +86,7 @@ void ShowEvaluation() {
 }
 
 frmEvaluate& frmEvaluate::Default() {
-    return DefaultWindow<frmEvaluate>([] { return new frmEvaluate(); }, &frmEvaluate::Form_Load);
+    return DefaultWindow<frmEvaluate>([] { return new frmEvaluate(CurrentLesson()); }, &frmEvaluate::Form_Load);
 }
 
 bool frmEvaluate::Exists() { return WindowExists<frmEvaluate>(); }
@@ -95,7 +95,7 @@ frmEvaluate::~frmEvaluate() {
     ForgetWindow(this);
 }
 
-frmEvaluate::frmEvaluate(QWidget* parent) : QWidget(parent) {
+frmEvaluate::frmEvaluate(Lesson& lesson, QWidget* parent) : QWidget(parent), lesson_(lesson) {
     setObjectName("frmEvaluate");
     setWindowTitle(QStringLiteral("Auswertung des Vokabel-Trainings"));
     resize(kFormWidth, kFormHeight);
@@ -276,7 +276,7 @@ void frmEvaluate::Form_Load() {
     for (int d = 0; d < 2; ++d) {
         picDiagram[size_t(d)]->SetBackColor(gColors[clrEvalBack]);
         picDiagram[size_t(d)]->SetForeColor(gColors[clrEvalAxes]);
-        FitDiaToPic(d, picDiagram[size_t(d)]);
+        FitDiaToPic(Dia, d, picDiagram[size_t(d)]);
     }
     Hist[0].BinWeight = 1;
     Hist[1].BinWeight = 100;
@@ -344,8 +344,8 @@ void frmEvaluate::ComputeEvaluation() {
     repaint();
     DoEvents();
 
-    const int32_t learned = CollectEvalResults();
-    Stats = CalcLessonStats(type);
+    const int32_t learned = CollectEvalResults(lesson_);
+    Stats = CalcLessonStats(lesson_, type);
     lblLearned->setText(WithBlank(learned));
     lblPoints->setText(WithBlank(GetOptLong(Opt_UnitPoints)));
     lblMisAvg->setText(DblToText(std::floor(double(Stats.ShownErr) * 10) / 10));
@@ -434,18 +434,18 @@ void frmEvaluate::SetCaptions(int type) {
 }
 
 void frmEvaluate::DrawHistograms() {
-    SetDiaAxes();
-    for (int d = 0; d < 2; ++d) FitDiaToPic(d, picDiagram[size_t(d)]);
+    SetDiaAxes(Dia);
+    for (int d = 0; d < 2; ++d) FitDiaToPic(Dia, d, picDiagram[size_t(d)]);
     const DiaAxisRec errAxis = EvalErrorAxis(picDiagram[0]->Image().width());
-    DiaAxisRec timeAxis = gDiaXPresets[1][size_t(EvalTimePresetRow())];
+    DiaAxisRec timeAxis = Dia.X[1][size_t(EvalTimePresetRow(lesson_, Dia))];
     timeAxis.scale = timeAxis.length > 0 ? (timeAxis.max - timeAxis.min) / float(timeAxis.length) : 0;
-    gDiaXPresets[0][0] = errAxis;
-    gDiaXPresets[1][0] = timeAxis;
-    LimitEvalToAxes(Stats, errAxis.max, timeAxis.max);
-    Hist[1].XPreset = EvalTimePresetRow();
+    Dia.X[0][0] = errAxis;
+    Dia.X[1][0] = timeAxis;
+    LimitEvalToAxes(lesson_, Stats, errAxis.max, timeAxis.max);
+    Hist[1].XPreset = EvalTimePresetRow(lesson_, Dia);
     for (int d = 0; d < 2; ++d) {
         picDiagram[size_t(d)]->Cls();
-        BuildEvalHistogram(Hist[size_t(d)], d, picDiagram[size_t(d)], Stats, d == 0 ? errAxis : timeAxis);
+        BuildEvalHistogram(Hist[size_t(d)], lesson_, Dia, d, picDiagram[size_t(d)], Stats, d == 0 ? errAxis : timeAxis);
     }
 }
 
@@ -477,14 +477,14 @@ void frmEvaluate::hsbThisPrev_Change() {
 
 void frmEvaluate::CalcNewValues() {
     if (Table.Count < 1) return;
-    CalcLessonValues(hsbMisTime->value(), Stats);
+    CalcLessonValues(lesson_, hsbMisTime->value(), Stats);
     // The Tutorium's preview of where each entry would move (100: it does not).
-    for (int32_t i = 1; i <= CurrentLesson().ResultCount; ++i) CurrentLesson().Results[size_t(i)].TutBoxNew = 100;
+    for (int32_t i = 1; i <= lesson_.ResultCount; ++i) lesson_.Results[size_t(i)].TutBoxNew = 100;
     if (GetOptBool(Opt_UnitIsTut) && gTutPreviewHook) gTutPreviewHook();
     const float s = float(hsbThisPrev->value()) / 100.0f;
-    for (int32_t i = 1; i <= Table.Count && i <= CurrentLesson().ResultCount; ++i) {
+    for (int32_t i = 1; i <= Table.Count && i <= lesson_.ResultCount; ++i) {
         EvalDirRow& row = Table.Row(i);
-        const ResultRec& r = CurrentLesson().Results[size_t(i)];
+        const ResultRec& r = lesson_.Results[size_t(i)];
         row.LessonValue = r.LessonValue;
         row.NewValue = row.Finished ? EvalNewValue(row.OldValue, r.LessonValue, s) : row.OldValue;
         if (row.Finished && Table.ColumnShown[5]) row.TutAfter = r.TutBoxNew == 100 ? row.TutBefore : r.TutBoxNew;
@@ -543,7 +543,7 @@ void frmEvaluate::cmdOK_Click() {
     if (!booked_) {
         booked_ = true;
         try {
-            BookEvaluation(hsbMisTime->value(), hsbThisPrev->value(), Stats);
+            BookEvaluation(lesson_, hsbMisTime->value(), hsbThisPrev->value(), Stats);
             if (GetOptBool(Opt_UnitIsTut) && gTutBookHook) gTutBookHook(chkTutSelRepeat->isChecked());
         } catch (const RunTimeError& e) {
             SetMouseNormal();

@@ -18,6 +18,7 @@ class QLabel;
 class QPainter;
 class QScrollBar;
 class QTabWidget;
+struct Lesson;
 
 // Clears EvalDone and shows the evaluation window inside the main window with
 // OK alone on the command bar: what a training window does at its lesson end.
@@ -26,6 +27,7 @@ void ShowEvaluation();
 class frmEvaluate : public QWidget {
     Q_OBJECT
 public:
+    // The window of the program's lesson.
     static frmEvaluate& Default();
     static bool Exists();
     ~frmEvaluate() override;
@@ -66,6 +68,7 @@ public:
     bool EvalDone = false;
     EvalStats Stats;  // the lesson statistics of this lesson end
     std::array<EvalHistogram, 2> Hist;
+    DiaPresets Dia;  // the axis presets of the two histograms
     EvalDirTable Table;
 
     void Form_Activate();
@@ -104,7 +107,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmEvaluate(QWidget* parent = nullptr);
+    explicit frmEvaluate(Lesson& lesson, QWidget* parent = nullptr);
     void BuildOverviewPage();
     void BuildEntriesPage();
     void Form_Load();
@@ -115,6 +118,7 @@ private:
     void PlaceTabBackLabel();
     void PlaceInMain();
 
+    Lesson& lesson_;  // the lesson whose end is evaluated
     bool loading_ = true;
     bool tabClickIgnored_ = false;
     bool booked_ = true;  // the current lesson end is booked (nothing to book before the first)

@@ -95,8 +95,8 @@ void frmEvaluate::FillEvalDir() {
     const double size = Table.FontSize;
     const std::array<FontSpec, 3> fonts = {TableFont(size), TableFont(size, SideCharset(1)),
                                            TableFont(size, SideCharset(2))};
-    FillEvalRows(Table, CurrentVocFile().Db.IsOpen() ? &CurrentVocFile().Db : nullptr, GetOptStr(Opt_LangName1),
-                 GetOptStr(Opt_LangName2), Table.ColumnShown[5],
+    FillEvalRows(Table, lesson_, CurrentVocFile().Db.IsOpen() ? &CurrentVocFile().Db : nullptr,
+                 GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), Table.ColumnShown[5],
                  [&](int side, const QString& text) { return Measure(fonts[size_t(side)], text); });
     Table.TextColWidth = -1;
 }
@@ -217,7 +217,7 @@ void frmEvaluate::DrawEvalDir() {
                                               TableFont(Table.FontSize, SideCharset(2))};
     const std::array<bool, 3> mirror = {false, GetOptBool(Opt_AlignMirror1), GetOptBool(Opt_AlignMirror2)};
     const QColor textColour = PictureBox::ToQColor(gColors[clrChapText]);
-    const int32_t tutLast = CurrentLesson().UnitSys[1].BoxCount;
+    const int32_t tutLast = lesson_.UnitSys[1].BoxCount;
 
     QPainter painter(&picEvalDir->Image());
     painter.setPen(textColour);

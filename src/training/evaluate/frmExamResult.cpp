@@ -28,8 +28,6 @@
 
 #include <cmath>
 
-int32_t gExamPercent = 0;
-
 namespace {
 QLabel* ValueBox(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -60,7 +58,8 @@ QString ExamGradeOf(int32_t percent, const QString& gradeList) {
 }
 
 frmExamResult& frmExamResult::Default() {
-    return DefaultWindow<frmExamResult>([] { return new frmExamResult(MainWindow()); }, &frmExamResult::Form_Load);
+    return DefaultWindow<frmExamResult>([] { return new frmExamResult(CurrentLesson(), MainWindow()); },
+                                        &frmExamResult::Form_Load);
 }
 
 bool frmExamResult::Exists() { return WindowExists<frmExamResult>(); }
@@ -69,8 +68,9 @@ frmExamResult::~frmExamResult() {
     ForgetWindow(this);
 }
 
-frmExamResult::frmExamResult(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmExamResult::frmExamResult(Lesson& lesson, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      lesson_(lesson) {
     setObjectName("frmExamResult");
     setWindowTitle(QStringLiteral("Prüfungsergebnis"));
     auto* top = new QVBoxLayout(this);
@@ -145,17 +145,17 @@ void frmExamResult::Form_Activate() {
     hidden.hide();
     ShowUnitProgress(0, &hidden);
     lblProgress->setText(LongToText(std::llround(GetOptSng(Opt_UnitRating))) + '%');
-    lblMarkAvg->setText(LongToText(gExamPercent) + '%');
+    lblMarkAvg->setText(LongToText(lesson_.ExamPercent) + '%');
     lblPoints->setText(LocaleThousands(std::llround(double(GetOptLong(Opt_UnitPoints)))));
     switch (GetOptInt(Opt_TrainingType)) {
         case kTrainingQuery:
         case kTrainingDictation: lblTasks->setText(' ' + LongToText(GetOptLong(Opt_UnitCount))); break;
         case kTrainingView:
         case kTrainingMatch:
-        case kTrainingChoice: lblTasks->setText(' ' + LongToText(CurrentLesson().ConItemCount)); break;
+        case kTrainingChoice: lblTasks->setText(' ' + LongToText(lesson_.ConItemCount)); break;
         default: break;  // Superlearning and the rest keep the text
     }
-    lblResult->setText(ExamGradeOf(gExamPercent, ExamGradeList()));
+    lblResult->setText(ExamGradeOf(lesson_.ExamPercent, ExamGradeList()));
     lblResult->setToolTip(
         LocText(QStringLiteral("Notenschlüssel: 1 = sehr gut; 2 = gut; 3 = befriedigend; "
                                "4 = ausreichend; 5 = mangelhaft; 6 = ungenügend§ae1002§")));

@@ -7,12 +7,10 @@
 
 #include <cstdint>
 
+struct Lesson;
+
 class QLabel;
 class QPushButton;
-
-// The percentage of right answers of the evaluated exam (0..100), set by the
-// exam evaluations of the training windows.
-extern int32_t gExamPercent;
 
 // The grade of a percentage from the grade list ("1/1-/1-2/.../6/"): 95 and more
 // give the first item, 45 and less the last, the rest in even steps between.
@@ -23,6 +21,7 @@ QString ExamGradeList();
 class frmExamResult : public QWidget {
     Q_OBJECT
 public:
+    // The window of the program's lesson; the figures are those of its last exam.
     static frmExamResult& Default();
     static bool Exists();
     ~frmExamResult() override;
@@ -48,8 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit frmExamResult(QWidget* parent = nullptr);
+    explicit frmExamResult(Lesson& lesson, QWidget* parent = nullptr);
     void Form_Load();
+    Lesson& lesson_;
 };
 
 // Shows the window modally over the training window; returns when it is closed.

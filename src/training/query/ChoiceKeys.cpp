@@ -36,8 +36,8 @@ QString ChoiceTemplate(bool narrow) {
                "<+>1023<a><b><+>000010");
 }
 
-int32_t ChoiceTargetGap(GapTable& gaps) {
-    int32_t a = CurrentLesson().FocusGap;
+int32_t ChoiceTargetGap(GapTable& gaps, int32_t focusGap) {
+    int32_t a = focusGap;
     if (a == 0 && gaps.Count == 1) a = gaps.Base + 1;
     const GapRec* g = GapAt(gaps, a);
     if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return 0;

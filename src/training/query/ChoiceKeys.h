@@ -27,9 +27,10 @@ QString ChoiceLineText(int32_t k, const QString& alternative);
 // field narrower than high, else side by side three blanks apart.
 QString ChoiceTemplate(bool narrow);
 
-// The gap an alternative goes to: the focused gap, or the entry's only gap when
-// none is focused; 0 when there is none or it takes no alternatives.
-int32_t ChoiceTargetGap(GapTable& gaps);
+// The gap an alternative goes to: the focused gap (focusGap, the lesson's
+// FocusGap), or the entry's only gap when none is focused; 0 when there is none
+// or it takes no alternatives.
+int32_t ChoiceTargetGap(GapTable& gaps, int32_t focusGap);
 // Puts alternative `item` (1..) of the gap's list into gap `a` and takes it out of
 // every other gap of the same list; results not yet given are booked again.
 void TakeAlternative(GapTable& gaps, ChoiceTables& choices, int32_t a, int32_t item);

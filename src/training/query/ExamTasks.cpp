@@ -2,7 +2,6 @@
 
 #include "core/settings/OptStore.h"
 #include "core/settings/UnitKeys.h"
-#include "training/evaluate/frmExamResult.h"
 #include "training/services/GapFields.h"
 #include "training/services/Lesson.h"
 
@@ -13,33 +12,33 @@ namespace {
 
 // Open (test running) or wrong (evaluated); a row the list does not have counts,
 // so that every search ends.
-bool Stops(int32_t i) {
-    if (i < 0 || size_t(i) >= CurrentLesson().UnitList.size()) return true;
-    const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+bool Stops(const Lesson& lesson, int32_t i) {
+    if (i < 0 || size_t(i) >= lesson.UnitList.size()) return true;
+    const UnitEntry& e = lesson.UnitList[size_t(i)];
     return GetOptBool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
 }
 
 }  // namespace
 
-int32_t ExamNavTarget(ExamNav nav, int32_t current) {
+int32_t ExamNavTarget(const Lesson& lesson, ExamNav nav, int32_t current) {
     const int32_t count = GetOptLong(Opt_UnitCount);
     switch (nav) {
         case ExamNav::NextOpen:
             for (int32_t i = current + 1; i <= count + 1; ++i)
-                if (Stops(i)) return i;
+                if (Stops(lesson, i)) return i;
             return 0;
         case ExamNav::PrevOpen:
             for (int32_t i = current - 1; i >= 0; --i)
-                if (Stops(i)) return i;
+                if (Stops(lesson, i)) return i;
             return 0;
         case ExamNav::Previous: return current - 1;
         case ExamNav::LastOpen:
             for (int32_t i = count; i >= 0; --i)
-                if (Stops(i)) return i;
+                if (Stops(lesson, i)) return i;
             return 0;
         case ExamNav::FirstOpen:
             for (int32_t i = 1; i <= count + 1; ++i)
-                if (Stops(i)) return i;
+                if (Stops(lesson, i)) return i;
             return 0;
         case ExamNav::First: return 1;
         case ExamNav::Next: return current + 1;
@@ -48,11 +47,12 @@ int32_t ExamNavTarget(ExamNav nav, int32_t current) {
     return 0;
 }
 
-ExamEvaluation EvaluateExam(GapTable& gaps) {
+ExamEvaluation EvaluateExam(Lesson& lesson) {
+    GapTable& gaps = lesson.Gaps;
     ExamEvaluation r;
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(CurrentLesson().UnitList.size()) - 1);
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e.ExamBox = e.Box;
         e.ExamErrSum = e.ErrSum;
         e.ExamAskCount = e.AskCount;
@@ -80,6 +80,6 @@ ExamEvaluation EvaluateExam(GapTable& gaps) {
     if (tasks > 0 && r.graded > 0)
         r.percent =
             std::clamp<int32_t>(int32_t(std::floor(double(r.answered) / tasks * r.sum / r.graded + 0.5)), 0, 100);
-    gExamPercent = r.percent;
+    lesson.ExamPercent = r.percent;
     return r;
 }

@@ -8,7 +8,7 @@
 // so the searches stop there at the latest and the window sounds the error signal.
 #include <cstdint>
 
-struct GapTable;
+struct Lesson;
 
 // The exam use of the judgement and solution buttons.
 enum class ExamNav {
@@ -24,7 +24,7 @@ enum class ExamNav {
 
 // The task a button leads to from the current task; a number outside
 // 1..Opt_UnitCount means there is none.
-int32_t ExamNavTarget(ExamNav nav, int32_t current);
+int32_t ExamNavTarget(const Lesson& lesson, ExamNav nav, int32_t current);
 
 struct ExamEvaluation {
     int32_t points = 0;
@@ -35,6 +35,7 @@ struct ExamEvaluation {
 };
 
 // Evaluates the test: every task gets its exam copies, every active gap of a
-// task with gap records becomes finished, the gaps of answered tasks are graded
-// (5 points plus up to 10 by the grade); Opt_UnitPoints and gExamPercent are set.
-ExamEvaluation EvaluateExam(GapTable& gaps);
+// task with gap records (the lesson's Gaps) becomes finished, the gaps of answered
+// tasks are graded (5 points plus up to 10 by the grade); Opt_UnitPoints and the
+// lesson's ExamPercent are set.
+ExamEvaluation EvaluateExam(Lesson& lesson);

@@ -29,11 +29,13 @@ constexpr int32_t kOptMisCountFirst = 72150;  // Integer: first wrong answer 0 f
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 
 struct Booking {
-    Booking(QueryLesson& lesson, GapTable& table, const BookingHooks& h) : q(lesson), gaps(table), hooks(h) {}
+    Booking(Lesson& unit, QueryLesson& judging, GapTable& table, const BookingHooks& h)
+        : lesson(unit), q(judging), gaps(table), hooks(h) {}
+    Lesson& lesson;
     QueryLesson& q;
     GapTable& gaps;  // the gap records of the entry
     const BookingHooks& hooks;
-    SysRec& sys = CurrentLesson().UnitSys[0];
+    SysRec& sys = lesson.UnitSys[0];
     int32_t n = 0;       // query boxes
     int32_t f = 0;       // the entry's box
     int32_t t = -1;      // target box
@@ -104,8 +106,8 @@ struct Booking {
                 if (mask[i] != QLatin1Char('3')) part[i] = QLatin1Char(' ');
             return part;
         };
-        words = fit(words, CurrentLesson().CurEntry.QuWordMask);
-        sentences = fit(sentences, CurrentLesson().CurEntry.QuSentMask);
+        words = fit(words, lesson.CurEntry.QuWordMask);
+        sentences = fit(sentences, lesson.CurEntry.QuSentMask);
         auto replace = [this](QChar from) {
             words.replace(from, QLatin1Char('l'));
             sentences.replace(from, QLatin1Char('l'));
@@ -121,7 +123,7 @@ struct Booking {
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i)
             if (GapKind(gaps.Recs[size_t(i)]) > 0) ++active;
         if (silent || active == 0) {
-            CurrentLesson().CurEntry.AskCount += 1;
+            lesson.CurEntry.AskCount += 1;
             return;
         }
         const int16_t mode = GetOptInt(kOptAbfMisMode);
@@ -129,7 +131,7 @@ struct Booking {
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
             GapRec& g = gaps.Recs[size_t(i)];
             if (GapKind(g) <= 0) continue;
-            CurrentLesson().CurEntry.AskCount += 1;
+            lesson.CurEntry.AskCount += 1;
             const bool typed = (GapKind(g) == 1 || GapKind(g) == 4) && q.TypedMode();
             const int32_t grade = GapFirstGrade(g) < 0 ? 101 : GapFirstGrade(g);
             const int32_t limited = std::clamp(grade, 0, 100);
@@ -139,7 +141,7 @@ struct Booking {
                 case 2:
                     if (typed) {
                         L += pGood / 100.0f * (10.0f + b);
-                        CurrentLesson().CurEntry.ErrSum += 100 - Round(pGood);
+                        lesson.CurEntry.ErrSum += 100 - Round(pGood);
                     } else {
                         L += 10.0f + b;
                     }
@@ -148,7 +150,7 @@ struct Booking {
                     Adapt(gSysChangeUp);
                     if (typed) {
                         R += pGood / 100.0f * (10.0f + b);
-                        CurrentLesson().CurEntry.ErrSum += 100 - Round(pGood);
+                        lesson.CurEntry.ErrSum += 100 - Round(pGood);
                     } else {
                         R += 7.0f + b;
                     }
@@ -175,7 +177,7 @@ struct Booking {
                         e = Round(e / 2.0);
                     }
                     W += w;
-                    CurrentLesson().CurEntry.ErrSum += e;
+                    lesson.CurEntry.ErrSum += e;
                     break;
                 }
                 default: break;
@@ -189,7 +191,7 @@ struct Booking {
 
     void BookWhole(int32_t pos) {
         Move(int16_t(f), int16_t(t));
-        CurrentLesson().BoxCount[0][size_t(f)] -= 1;
+        lesson.BoxCount[0][size_t(f)] -= 1;
         if (t == 0) {
             SetOptStr(Opt_UnitAddedList,
                       GetOptStr(Opt_UnitAddedList) + QLatin1Char(' ') + QString::number(pos) + QStringLiteral(" /"));
@@ -197,11 +199,11 @@ struct Booking {
         } else if (t == n + 1) {
             SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
         } else {
-            CurrentLesson().BoxCount[0][size_t(t)] += 1;
+            lesson.BoxCount[0][size_t(t)] += 1;
         }
         if (GetOptInt(Opt_TrainingType) != kTrainingSuper) AddPoints(R + L - W);
         if (d > 0 && hooks.queueEntry) hooks.queueEntry(d, pos);
-        CurrentLesson().UnitList[size_t(pos)].Box = int16_t(t);
+        lesson.UnitList[size_t(pos)].Box = int16_t(t);
     }
 
     void BookSplit(int32_t pos) {
@@ -225,7 +227,7 @@ struct Booking {
         Part wrong{false, f, -W}, right{false, f, R}, learned{false, f, learnedPoints};
         if (hasWrong) {
             const int32_t row = !hasRight && !hasLearned ? pos : newRow(QLatin1Char('w'));
-            UnitEntry& e = CurrentLesson().UnitList[size_t(row)];
+            UnitEntry& e = lesson.UnitList[size_t(row)];
             if (!IsSysBoxFinal(sys, f) && f > 1) e.Box = int16_t(WrongBox());
             const float delay = sys.WrongDelay[size_t(f)];
             if (hooks.queueEntry) hooks.queueEntry(int32_t(std::floor(delay)), row);
@@ -233,12 +235,12 @@ struct Booking {
         }
         if (hasRight) {
             const int32_t row = !hasLearned ? pos : newRow(QLatin1Char('r'));
-            CurrentLesson().UnitList[size_t(row)].Box = sys.RightTarget[size_t(f)];
+            lesson.UnitList[size_t(row)].Box = sys.RightTarget[size_t(f)];
             if (hooks.queueEntry) hooks.queueEntry(int32_t(std::floor(sys.RightDelay[size_t(f)])), row);
             right = {true, sys.RightTarget[size_t(f)], R};
         }
         if (hasLearned) {
-            CurrentLesson().UnitList[size_t(pos)].Box = int16_t(n + 1);
+            lesson.UnitList[size_t(pos)].Box = int16_t(n + 1);
             SetOptLong(Opt_UnitLearned, GetOptLong(Opt_UnitLearned) + 1);
             learned = {true, n + 1, learnedPoints};
         }
@@ -247,30 +249,30 @@ struct Booking {
             if (!p->present) continue;
             if (f > 0 && p->to != f) {
                 Move(int16_t(f), int16_t(p->to));
-                CurrentLesson().BoxCount[0][size_t(p->to)] += 1;
+                lesson.BoxCount[0][size_t(p->to)] += 1;
             }
             if (p->to == f) fReached = true;
             AddPoints(p->points);
         }
-        if (!fReached) CurrentLesson().BoxCount[0][size_t(f)] -= 1;
+        if (!fReached) lesson.BoxCount[0][size_t(f)] -= 1;
     }
 
     void SetChartEnds() {
-        CurrentLesson().BoxCount[0][0] = StockShown();
-        CurrentLesson().BoxCount[0][size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
+        lesson.BoxCount[0][0] = StockShown();
+        lesson.BoxCount[0][size_t(n) + 1] = GetOptLong(Opt_UnitLearned);
     }
 
     // The queue moves on by one slot; the filled slots are counted for the next
     // break check.
     void MoveQueueOn() {
         const int32_t len = std::max<int32_t>(GetOptLong(Opt_UnitQueueLen), 0);
-        GrowUnitQueue(CurrentLesson(), len + 1);
+        GrowUnitQueue(lesson, len + 1);
         q.FilledSlots = 0;
         for (int32_t i = 1; i <= len; ++i) {
-            CurrentLesson().UnitQueue[size_t(i)] = CurrentLesson().UnitQueue[size_t(i) + 1];
-            if (CurrentLesson().UnitQueue[size_t(i)] != 0) ++q.FilledSlots;
+            lesson.UnitQueue[size_t(i)] = lesson.UnitQueue[size_t(i) + 1];
+            if (lesson.UnitQueue[size_t(i)] != 0) ++q.FilledSlots;
         }
-        CurrentLesson().UnitQueue[size_t(len) + 1] = 0;
+        lesson.UnitQueue[size_t(len) + 1] = 0;
         SetOptLong(Opt_UnitQueueLen, std::max<int32_t>(len - 1, 0));
     }
 
@@ -278,7 +280,7 @@ struct Booking {
         silent = isSilent;
         t = target;
         if (!resumed) {
-            TimeAdd(q.Keys.time);
+            TimeAdd(lesson, q.Keys.time);
             const bool workLeft = StockShown() > 0 || q.FilledSlots > 5;
             if (hooks.relax && hooks.relax->IsDue(q.WindowMode == 2, silent, workLeft)) {
                 hooks.relax->Start(int16_t(t), silent);
@@ -287,9 +289,9 @@ struct Booking {
             }
         }
         n = std::clamp<int32_t>(sys.BoxCount, 1, kSysMaxBoxes);
-        first = CurrentLesson().CurEntry.Box < 0;
-        CurrentLesson().CurEntry.Box = int16_t(std::abs(CurrentLesson().CurEntry.Box));
-        f = std::clamp<int32_t>(CurrentLesson().CurEntry.Box, 1, n);
+        first = lesson.CurEntry.Box < 0;
+        lesson.CurEntry.Box = int16_t(std::abs(lesson.CurEntry.Box));
+        f = std::clamp<int32_t>(lesson.CurEntry.Box, 1, n);
         result.fromBox = int16_t(f);
         b = std::clamp(GetSysDelayRight(sys, f) / 5.0f, 0.0f, 5.0f);
         if (silent) {
@@ -302,9 +304,9 @@ struct Booking {
         if (!GetOptBool(kOptSplitFate) && t < 0) TargetFromJudgement();
         if (t < 0) SplitLetters();
         CountGaps();
-        const int32_t pos = CurrentLesson().UnitQueue.size() > 1 ? CurrentLesson().UnitQueue[1] : 0;
-        if (pos < 1 || size_t(pos) >= CurrentLesson().UnitList.size()) RaiseError(errSubscriptOutOfRange, "queue");
-        CurrentLesson().UnitList[size_t(pos)] = CurrentLesson().CurEntry;
+        const int32_t pos = lesson.UnitQueue.size() > 1 ? lesson.UnitQueue[1] : 0;
+        if (pos < 1 || size_t(pos) >= lesson.UnitList.size()) RaiseError(errSubscriptOutOfRange, "queue");
+        lesson.UnitList[size_t(pos)] = lesson.CurEntry;
         SetChartEnds();
         if (t >= 0) BookWhole(pos);
         else BookSplit(pos);
@@ -322,9 +324,9 @@ int32_t StockShown() {
            GetOptLong(Opt_UnitRemoved);
 }
 
-BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
+BookingResult ToDo(Lesson& lesson, QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
                    const BookingHooks& hooks) {
-    Booking booking(q, gaps, hooks);
+    Booking booking(lesson, q, gaps, hooks);
     try {
         booking.Run(target, silent, resumed);
     } catch (const RunTimeError& e) {
@@ -333,11 +335,16 @@ BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, 
     return booking.result;
 }
 
-BookingResult PutIntoBox(QueryLesson& q, GapTable& gaps, int32_t box, const BookingHooks& hooks) {
+BookingResult ToDo(QueryLesson& q, GapTable& gaps, int32_t target, bool silent, bool resumed,
+                   const BookingHooks& hooks) {
+    return ToDo(CurrentLesson(), q, gaps, target, silent, resumed, hooks);
+}
+
+BookingResult PutIntoBox(Lesson& lesson, QueryLesson& q, GapTable& gaps, int32_t box, const BookingHooks& hooks) {
     try {
-        const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
+        const int32_t n = lesson.UnitSys[0].BoxCount;
         if (box < 0 || box > n + 1) RaiseError(errSubscriptOutOfRange);
-        const int16_t judgement = box == n + 1 ? 2 : box > std::abs(CurrentLesson().CurEntry.Box) ? 1 : -1;
+        const int16_t judgement = box == n + 1 ? 2 : box > std::abs(lesson.CurEntry.Box) ? 1 : -1;
         for (int32_t i = gaps.Base + 1; i <= gaps.Base + gaps.Count && size_t(i) < gaps.Recs.size(); ++i) {
             GapFinished(gaps.Recs[size_t(i)]) = true;
             GapResult(gaps.Recs[size_t(i)]) = box == 0 ? int16_t(0) : judgement;
@@ -347,5 +354,5 @@ BookingResult PutIntoBox(QueryLesson& q, GapTable& gaps, int32_t box, const Book
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PutIntoBox"), QString());
         return {};
     }
-    return ToDo(q, gaps, box, false, false, hooks);
+    return ToDo(lesson, q, gaps, box, false, false, hooks);
 }

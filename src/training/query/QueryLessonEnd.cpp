@@ -20,7 +20,7 @@ constexpr int32_t kOptSysChangeSave = 71044;  // Boolean: keep the adapted syste
 
 std::function<void()> gShowEvaluation;
 
-KeepUnit DecideKeepUnit() {
+KeepUnit DecideKeepUnit(const Lesson& lesson) {
     const bool examOpen = GetOptInt(Opt_UnitMode) == 1 && GetOptBool(Opt_UnitIsTest);
     bool keep = false;
     if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
@@ -31,23 +31,23 @@ KeepUnit DecideKeepUnit() {
         keep = answer == vbYes;
     }
     if (!keep) return KeepUnit::DontKeep;
-    if (CurrentLesson().UnitFile.isEmpty()) {
+    if (lesson.UnitFile.isEmpty()) {
         ShowUnitNotKept();
         return KeepUnit::GoOn;
     }
     if (CurrentMainState().NavRequest == QLatin1String("CorrectEntry")) {
-        CurrentMainState().CorrectUnitPath = CurrentLesson().UnitFile;
+        CurrentMainState().CorrectUnitPath = lesson.UnitFile;
         CurrentMainState().CorrectUnitIsTut = GetOptBool(Opt_UnitIsTut);
     }
     return KeepUnit::Keep;
 }
 
-void SaveAdaptedSys() {
+void SaveAdaptedSys(const Lesson& lesson) {
     if (!GetOptBool(kOptSysChange) || !GetOptBool(kOptSysChangeSave)) return;
     const int32_t no = GetOptInt(Opt_UnitLearnSys);
     if (no >= 1 && no <= CurrentSession().Systems.Count[0] && size_t(no) < CurrentSession().Systems.Rows[0].size()) {
         SysRec& stored = CurrentSession().Systems.Rows[0][size_t(no)];
-        const SysRec& adapted = CurrentLesson().UnitSys[0];
+        const SysRec& adapted = lesson.UnitSys[0];
         const int32_t n = std::clamp<int32_t>(adapted.BoxCount, 0, kSysMaxBoxes);
         for (size_t box = 1; box <= size_t(n); ++box) {
             stored.RightDelay[box] = adapted.RightDelay[box];
@@ -57,11 +57,11 @@ void SaveAdaptedSys() {
     SaveSys(CurrentSession().Systems, true, 0);
 }
 
-void ConvertExamResults() {
-    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(CurrentLesson()));
+void ConvertExamResults(Lesson& lesson) {
+    const int32_t n = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(lesson));
     int32_t passed = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        UnitEntry& e = lesson.UnitList[size_t(i)];
         e.Box = e.ExamBox;
         e.ErrSum = 100 - e.ExamErrSum;
         e.AskCount = e.ExamAskCount;
@@ -76,6 +76,10 @@ void ConvertExamResults() {
     }
     SetOptLong(Opt_UnitLearned, passed);
 }
+
+KeepUnit DecideKeepUnit() { return DecideKeepUnit(CurrentLesson()); }
+void SaveAdaptedSys() { SaveAdaptedSys(CurrentLesson()); }
+void ConvertExamResults() { ConvertExamResults(CurrentLesson()); }
 
 void SetSuperPoints() {
     const int32_t seconds = int32_t(std::nearbyint(GetOptLong(Opt_UnitGameValue) / 100.0));

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct Lesson;
+
 enum class KeepUnit {
     Keep,      // save the lesson for later
     DontKeep,  // the lesson file goes
@@ -19,15 +21,21 @@ enum class KeepUnit {
 // saved, and goes on. On GoOn the caller clears the main window's NavRequest and
 // Closing. On Keep with the correction request its CorrectUnitPath and
 // CorrectUnitIsTut are set.
-KeepUnit DecideKeepUnit();
+KeepUnit DecideKeepUnit(const Lesson& lesson);
 
 // The adapted delays go into the stored learning system of the lesson and the
 // systems are saved, when adapted systems are to be saved (options 71042, 71044).
-void SaveAdaptedSys();
+void SaveAdaptedSys(const Lesson& lesson);
 
 // An evaluated exam: every row gets its exam values back, its error percent, and
 // counts as passed (Box 100, AskCount 1) when it was answered with a share above
 // 0; Opt_UnitLearned becomes the number passed.
+void ConvertExamResults(Lesson& lesson);
+
+// The same three steps for the program's lesson, for the windows not handed
+// their lesson yet.
+KeepUnit DecideKeepUnit();
+void SaveAdaptedSys();
 void ConvertExamResults();
 
 // Superlearning: the points are the answer time in whole seconds, at most 15 per

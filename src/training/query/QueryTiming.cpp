@@ -23,12 +23,12 @@ namespace {
 int32_t Round(double v) { return int32_t(std::nearbyint(v)); }
 }  // namespace
 
-void TimeAdd(float keyTime) {
+void TimeAdd(Lesson& lesson, float keyTime) {
     float t = GetLearnTime(0);
     if (t > keyTime) t -= keyTime;
     t = std::clamp(t, 0.0f, 60.0f);
     SetOptLong(Opt_UnitGameValue, Round(double(t) * 100.0 + GetOptLong(Opt_UnitGameValue)));
-    CurrentLesson().CurEntry.TimeSum = Round(double(t) * 100.0 + CurrentLesson().CurEntry.TimeSum);
+    lesson.CurEntry.TimeSum = Round(double(t) * 100.0 + lesson.CurEntry.TimeSum);
 }
 
 void PauseTimers(QueryPause& p) {
@@ -58,22 +58,23 @@ void ResumeTimers(QueryPause& p, RelaxBreak* relax, KeyClock* keys, const std::v
     if (!p.clockWasPaused) ResumeLearnClock();
 }
 
-bool AutoSave() {
-    if (CurrentLesson().UnitFile.isEmpty()) return false;
-    const bool saved = SaveUnit(CurrentLesson(), CurrentLesson().UnitFile);
+bool AutoSave(Lesson& lesson) {
+    if (lesson.UnitFile.isEmpty()) return false;
+    const bool saved = SaveUnit(lesson, lesson.UnitFile);
     if (GetOptBool(Opt_UnitIsTut) && gSaveTutoriumHook) gSaveTutoriumHook();
     SaveFi();
-    GetStampNow(CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds);
+    GetStampNow(lesson.AutoSaveDay, lesson.AutoSaveSeconds);
     return saved;
 }
 
-void CheckAutoSave() {
+void CheckAutoSave(Lesson& lesson) {
     if (!GetOptBool(Opt_AutoSaveUnit)) return;
     int32_t day = 0;
     float seconds = 0;
     GetStampNow(day, seconds);
     // The interval is reckoned in 16-bit seconds: at most 546 minutes.
     const int32_t interval = std::clamp<int32_t>(GetOptInt(Opt_AutoSaveUnitMin), 1, 546) * 60;
-    if (CalcStampDiff(day, seconds, CurrentLesson().AutoSaveDay, CurrentLesson().AutoSaveSeconds) >= float(interval))
-        AutoSave();
+    if (CalcStampDiff(day, seconds, lesson.AutoSaveDay, lesson.AutoSaveSeconds) >= float(interval)) AutoSave(lesson);
 }
+
+void CheckAutoSave() { CheckAutoSave(CurrentLesson()); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QTimer;
+struct Lesson;
 class RelaxBreak;
 
 // Typing time of the current entry in seconds (each key adds the gap since the
@@ -21,8 +22,8 @@ struct KeyClock {
 };
 
 // Adds the time spent on the current entry (learning time less the typing time
-// keyTime, 0 to 60 s) to the lesson's answer time and to the entry, in hundredths.
-void TimeAdd(float keyTime);
+// keyTime, 0 to 60 s) to the lesson's answer time and to its CurEntry, in hundredths.
+void TimeAdd(Lesson& lesson, float keyTime);
 
 // A running stamp of the window that a pause moves on: day and seconds.
 struct StampRef {
@@ -56,7 +57,9 @@ extern std::function<void()> gSaveTutoriumHook;
 // Saves the lesson now to UnitFile (nothing when the lesson has no file name),
 // the Tutorium for a Tutorium lesson, and the per-file data; the autosave stamp
 // becomes now. True when the lesson file was written.
-bool AutoSave();
+bool AutoSave(Lesson& lesson);
 // Called after every new entry: saves when automatic saving is on and
 // Opt_AutoSaveUnitMin minutes (1 to 546) have passed since the last save.
+void CheckAutoSave(Lesson& lesson);
+// The same for the program's lesson, for the windows not handed their lesson yet.
 void CheckAutoSave();

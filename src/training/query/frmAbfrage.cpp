@@ -32,7 +32,6 @@
 #include "render/RunRec.h"
 #include "render/draw/DrawVocText.h"
 #include "render/styles/Styles.h"
-#include "training/evaluate/frmExamResult.h"
 #include "training/query/QueryOptions.h"
 #include "training/query/RelaxBreak.h"
 #include "training/services/ExamClock.h"
@@ -85,7 +84,7 @@ PictureBox* MakePicture(QWidget* parent, const QString& name) {
 }  // namespace
 
 frmAbfrage& frmAbfrage::Default() {
-    return DefaultWindow<frmAbfrage>([] { return new frmAbfrage(); }, &frmAbfrage::Form_Load);
+    return DefaultWindow<frmAbfrage>([] { return new frmAbfrage(CurrentLesson()); }, &frmAbfrage::Form_Load);
 }
 
 bool frmAbfrage::Exists() { return WindowExists<frmAbfrage>(); }
@@ -94,7 +93,7 @@ frmAbfrage::~frmAbfrage() {
     ForgetWindow(this);
 }
 
-frmAbfrage::frmAbfrage(QWidget* parent) : QWidget(parent) {
+frmAbfrage::frmAbfrage(::Lesson& lesson, QWidget* parent) : QWidget(parent), Unit(lesson) {
     setObjectName(QStringLiteral("frmAbfrage"));
     setWindowTitle(QStringLiteral("Vokabel-Training"));
     BuildControls();
@@ -323,11 +322,11 @@ void frmAbfrage::Form_Activate() {
         chartFont.Bold = !exam;
         SetShowFont(picBox, chartFont);
 
-        if (!CurrentLesson().UnitNew && !CurrentLesson().UnitResumed) {
+        if (!Unit.UnitNew && !Unit.UnitResumed) {
             SetModeCaptions(false);
             InitTrainButtons();
             // A dialog over the window may have covered the exam's grid.
-            if (exam) DrawProgressGrid(picBox, Grid, GetOptLong(Opt_UnitCount), 0, true);
+            if (exam) DrawProgressGrid(Unit, picBox, Grid, GetOptLong(Opt_UnitCount), 0, true);
             SetMouseNormal();
             return;
         }
@@ -349,25 +348,25 @@ void frmAbfrage::Form_Activate() {
         SetModeCaptions(false);
         InitTrainButtons();
 
-        if (CurrentLesson().UnitResumed) {
-            CurrentLesson().UnitResumed = false;
+        if (Unit.UnitResumed) {
+            Unit.UnitResumed = false;
             SetOptInt(Opt_UnitSaved, 0);
             SetOptLong(Opt_UnitLastPos, 0);
             SetOptLong(Opt_UnitExamPos, ClampLong(GetOptLong(Opt_UnitExamPos), 1, GetOptLong(Opt_UnitCount)));
         } else {
-            Gaps.Base = CurrentLesson().GapUsed = 0;
+            Gaps.Base = Unit.GapUsed = 0;
             for (int32_t key : {Opt_UnitDrawn, Opt_UnitLearned, Opt_UnitPoints, Opt_UnitGameValue, Opt_UnitQueueLen,
                                 Opt_UnitLastPos, Opt_UnitAdded})
                 SetOptLong(key, 0);
             SetOptSng(Opt_UnitRating, 0);
             SetOptStr(Opt_UnitAddedList, QString());
-            std::fill(CurrentLesson().UnitQueue.begin(), CurrentLesson().UnitQueue.end(), 0);
+            std::fill(Unit.UnitQueue.begin(), Unit.UnitQueue.end(), 0);
             if (exam) SetOptLong(Opt_UnitExamPos, 1);
         }
-        CurrentLesson().UnitNew = false;
+        Unit.UnitNew = false;
 
         if (!exam) {
-            DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, true);
+            DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, true);
             DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
         }
         cmdExamEval->setVisible(exam && GetOptBool(Opt_UnitIsTest));
@@ -385,7 +384,7 @@ void frmAbfrage::Form_Activate() {
         settingUp_ = false;
 
         DoEvents();
-        if (!CurrentLesson().SkipRequest) {
+        if (!Unit.SkipRequest) {
             if (isVisible()) {
                 Ending = false;
                 QueryState = -1;
@@ -400,9 +399,9 @@ void frmAbfrage::Form_Activate() {
         Randomize();
         const int32_t c = int32_t(std::floor(10 * Rnd())) + 2;
         const int32_t d = int32_t(std::floor(400 * Rnd())) + 120;
-        const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
-        for (int32_t i = 1; i <= count && i < int32_t(CurrentLesson().UnitList.size()); ++i) {
-            UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        const int32_t n = Unit.UnitSys[0].BoxCount;
+        for (int32_t i = 1; i <= count && i < int32_t(Unit.UnitList.size()); ++i) {
+            UnitEntry& e = Unit.UnitList[size_t(i)];
             if (Rnd() >= 0.8f) {
                 e.Box = 1;
                 continue;
@@ -423,7 +422,7 @@ void frmAbfrage::Form_Activate() {
 }
 
 void frmAbfrage::Form_Resize() {
-    if (!isVisible() || settingUp_ || CurrentLesson().UnitNew || CurrentLesson().UnitResumed) return;
+    if (!isVisible() || settingUp_ || Unit.UnitNew || Unit.UnitResumed) return;
     if (SkipResize) {
         SkipResize = false;
         return;
@@ -462,8 +461,8 @@ void frmAbfrage::SetCmdBarAndMode() {
         // A new bar code hides the bookmark and correction buttons; the entry on
         // display keeps them.
         if (EntryShown) {
-            ShowBookmark(CurrentLesson().CurEntry.VocNr);
-            ShowCorrectButton(CurrentLesson().CurEntry.VocNr);
+            ShowBookmark(Unit.CurEntry.VocNr);
+            ShowCorrectButton(Unit.CurEntry.VocNr);
         }
     }
 
@@ -527,7 +526,7 @@ void frmAbfrage::SetModeCaptions(bool refresh) {
     if (InfoRowDone > 0) ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
     if (InfoRowPoints > 0) ShowCountLabel(lblInfo[size_t(InfoRowPoints)], GetOptLong(Opt_UnitPoints));
     if (InfoRowRating > 0 && Hooks.showPercent) Hooks.showPercent(false, -1, -1);
-    if (InfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(InfoRowTotal)], gExamPercent);
+    if (InfoRowTotal > 0) ShowInfoPercent(lblInfo[size_t(InfoRowTotal)], Unit.ExamPercent);
 }
 
 // Captions, pictures and visibility of the info rows for the rows handed out.

@@ -154,7 +154,9 @@ public:
     // across entries.
     EntryWork Work;
     ParsedEntry& Parsed = Work.Parsed;
-    GapTable& Gaps = CurrentLesson().Gaps;
+    // The lesson the window asks, handed in when the window is made.
+    ::Lesson& Unit;
+    GapTable& Gaps = Unit.Gaps;
     SysChartState& Chart = CurrentSysChart();  // the box chart state the chart windows share
 
     // ---- Window events
@@ -373,7 +375,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    explicit frmAbfrage(QWidget* parent = nullptr);
+    explicit frmAbfrage(::Lesson& lesson, QWidget* parent = nullptr);
     void BuildControls();
     void ShowRows();
     void PickNextEntry(bool& stop);

@@ -140,7 +140,7 @@ void frmAbfrage::cmdAddInfo_Click(int index) {
     if (index < 0 || index > 3) return;
     const int16_t side = index % 2 == 0 ? 1 : 2;
     if (side == 2 && !SolutionShown) return;
-    ShowNextInfo(Parsed, int16_t(index), side, side);
+    ShowNextInfo(Unit, Parsed, int16_t(index), side, side);
     // The field is laid out again, scrolled to its end and drawn without fading;
     // the focused gap is drawn again with it.
     CalcPart(side, true, 1, true);
@@ -151,10 +151,10 @@ void frmAbfrage::cmdAddSent_Click(int index) {
     HaltSuperlearning(Hooks);
     if (index < 0 || index > 3) return;
     const int16_t side = index % 2 == 0 ? 1 : 2;
-    ShowNextSent(int16_t(index), side);
+    ShowNextSent(Unit, int16_t(index), side);
     CalcPart(side, true, 1, true);
     SetSolveCaption();
-    AutoPlayPartMed(Work, side, side, side, 1, CurrentLesson().TextBoxes[size_t(side)].ShowSent);
+    AutoPlayPartMed(Unit, Work, side, side, side, 1, Unit.TextBoxes[size_t(side)].ShowSent);
 }
 
 void frmAbfrage::cmdRecord_MouseDown(int16_t button) {
@@ -204,14 +204,14 @@ void frmAbfrage::imgBitmap_Click() {
 void frmAbfrage::mnuTutRemove_Click() {
     HaltSuperlearning(Hooks);
     const bool tutorium = mnuTut->menuAction()->isVisible() && mnuTutRemove->isVisible() && mnuTutRemove->isEnabled();
-    if (!tutorium || CurrentLesson().CurEntry.VocNr <= 0) {
+    if (!tutorium || Unit.CurEntry.VocNr <= 0) {
         Sound(1);
         return;
     }
     if (MsgBox(LocText(QStringLiteral("Möchten Sie diese Vokabel aus dem Tutorium streichen?")), vbYesNoCancel) !=
         vbYes)
         return;
-    SetVocSysPos(CurrentLesson().CurEntry.VocNr, 0);
+    SetVocSysPos(Unit.CurEntry.VocNr, 0);
     if (WindowMode == 2) SuperJudgement = 2;
     else if (GetOptInt(Opt_UnitMode) == 0) cmdLearned2_Click();
 }

@@ -135,7 +135,7 @@ void WriteFinalSigma(RichTextBox& box, const TypedCode& sigma, int32_t pos) {
 // a German answer) is typed in the style of its script, one of the menu's styles:
 // true when the caret took that style, which becomes the box's typing style.
 bool TypeInScriptOf(frmAbfrage& w, QChar letter) {
-    const GapRec* g = GapAt(w.Gaps, CurrentLesson().FocusGap);
+    const GapRec* g = GapAt(w.Gaps, w.Unit.FocusGap);
     const int32_t style = CaretToScriptStyle(*w.rtfInput, letter, std::max<int32_t>(w.LastMenuStyle, 1), -1,
                                              g ? GapSizeStep(*g) : int16_t(0));
     if (style == 0) return false;
@@ -167,7 +167,7 @@ void frmAbfrage::FinalSigmasOfAnswer() {
 
 void frmAbfrage::rtfInput_KeyPress(int16_t& keyAscii) {
     if (keyAscii >= 32) FinalSigmaBeforeKey(Chr(keyAscii & 255));
-    const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+    const GapRec* g = GapAt(Gaps, Unit.FocusGap);
     bool refuse = false, readBack = false;
     int32_t style = InputStyle;
     TypeRtfChar(*rtfInput, keyAscii, refuse, style, -1, g ? GapSizeStep(*g) : int16_t(0), readBack, 0);
@@ -226,7 +226,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                 LastCheckedText.clear();
                 ShowSpellCheck();
                 // The marks of the focused gap, as the marking step just made them.
-                const GapRec* focus = GapAt(Gaps, CurrentLesson().FocusGap);
+                const GapRec* focus = GapAt(Gaps, Unit.FocusGap);
                 const QString marks = focus ? GapMarks(*focus) : QString();
                 const qsizetype first = marks.indexOf(QLatin1Char('x'));
                 if (first >= 0) {
@@ -236,10 +236,10 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
                     rtfInput->setSelLength(std::max<int32_t>(int32_t(end - first), 0));
                 }
                 rtfInput->update();
-            } else if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
+            } else if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 ReadRTF(rtfInput->TextRTF());
                 const SpellGrade grade = SpellCheck(Gaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr,
-                                                    gRtfBuf.CharsetStr, CurrentLesson().FocusGap, GapSide(*g));
+                                                    gRtfBuf.CharsetStr, Unit.FocusGap, GapSide(*g));
                 ShowRating = true;
                 // A gap without a first grade yet shows the grade just computed.
                 if (GapFirstGrade(*g) < 0 && GapKind(*g) > 0)
@@ -271,7 +271,7 @@ void frmAbfrage::rtfInput_KeyDown(int16_t& keyCode, int16_t shift) {
 
 void frmAbfrage::rtfInput_KeyUp(int16_t keyCode, int16_t shift) {
     Q_UNUSED(shift);
-    if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
+    if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
         if (GetColIme(GapSide(*g)) && keyCode != 44) return;
         const QLabel* rating = lblInfo[size_t(std::clamp<int16_t>(InfoRowRating, 0, 5))];
         const bool a = (!rating->text().isEmpty() || !GetOptBool(Opt_InputMarkShEnter)) &&
@@ -298,18 +298,18 @@ void frmAbfrage::ShowSpellCheck() {
     if (MarkBusy) return;
     MarkBusy = true;
     try {
-        GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+        GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (g && (GapKind(*g) == 1 || GapKind(*g) == 4)) {
             const int32_t selStart = rtfInput->SelStart(), selLength = rtfInput->SelLength();
             ReadRTF(rtfInput->TextRTF());
             if (gRtfBuf.Text != LastCheckedText) {
                 const QString plain = gRtfBuf.Text;
                 const SpellGrade grade = SpellCheck(Gaps, Work.Choices, plain, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
-                                                    CurrentLesson().FocusGap, GapSide(*g));
+                                                    Unit.FocusGap, GapSide(*g));
                 if (GapFirstGrade(*g) < 0) {
                     GapFirstGrade(*g) = grade.score < 0 ? int16_t(101) : int16_t(std::floor(grade.score + 0.5f));
                     GapGraded(*g) = 0;
-                    if (GapResult(*g) == 0) ::FillInFate(Gaps, Work.Choices, CurrentLesson().FocusGap, false);
+                    if (GapResult(*g) == 0) ::FillInFate(Gaps, Work.Choices, Unit.FocusGap, false);
                 }
                 UnmarkedRtf = BufferToRtf(0, GapSizeStep(*g), QString());
                 rtfInput->setTextRTF(BufferToRtf(0, GapSizeStep(*g), grade.marks));
@@ -341,7 +341,7 @@ void frmAbfrage::ShowPercent() {
     try {
         const size_t row = size_t(std::clamp<int16_t>(InfoRowRating, 0, 5));
         QLabel* label = lblInfo[row];
-        const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+        const GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (!ShowRating || !g || GapKind(*g) <= 0) {
             label->setAutoFillBackground(true);
             SetColorProp(label, ColorProp::BackColor, GetTrainBackColor());
@@ -378,7 +378,7 @@ void frmAbfrage::ShowStyle() {
 }
 
 void frmAbfrage::mnuStyle_Click(int index) {
-    const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+    const GapRec* g = GapAt(Gaps, Unit.FocusGap);
     // An empty answer box (or the blank that stands for an empty answer) takes the
     // style as a whole: the first key typed is typed in it.
     const QString typed = rtfInput->Text();

@@ -36,7 +36,7 @@ RelaxBreak* frmAbfrage::Relax() {
     hooks.resumeTimers = [this] { ::ResumeTimers(BreakPause, BreakState, &Lesson.Keys, SuperStampRefs()); };
     hooks.redrawBoxes = [this] {
         if (GetOptInt(Opt_UnitMode) == 1) return;
-        DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, false);
+        DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
         DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
     };
     hooks.completeBooking = [this](int16_t target, bool silent) {

@@ -40,7 +40,7 @@ void frmAbfrage::ShowChoice(int32_t gap) {
             ComposeVocText(Work, Parsed, Gaps, 4, ChoiceTemplate(narrow), 0, 0, 0, 0);
             float spacing = 1;
             LayoutVocText(Work, Gaps, 4, UsableWidth(3), UsableHeight(3), AlignHor[4], AlignVer[4], LayoutStepStart,
-                          LayoutStepMin, LayoutStepMax, false, spacing, !CurrentLesson().PartsRebuilt);
+                          LayoutStepMin, LayoutStepMax, false, spacing, !Unit.PartsRebuilt);
             // An alternative placed before stays marked.
             Work.CurChoice = ClampInt(GapChosenItem(*g), 0, int16_t(std::min<int32_t>(column.LineCount, 32767)));
             SetTextScroll(Work, 4, vsbText[3], 0);
@@ -58,8 +58,8 @@ void frmAbfrage::ShowChoice(int32_t gap) {
 }
 
 bool frmAbfrage::ChooseByKey(QChar key) {
-    const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
-    if (CurrentLesson().FocusGap < 1 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return false;
+    const GapRec* g = GapAt(Gaps, Unit.FocusGap);
+    if (Unit.FocusGap < 1 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return false;
     const int32_t p = ChoiceKeyPos(key);
     if (p == 0 || p > g->lastPiece - g->firstPiece + 1) return false;
     // An empty multiple-choice field (its alternatives were not found) offers nothing.

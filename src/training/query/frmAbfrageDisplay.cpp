@@ -71,7 +71,7 @@ QString BoxText(QString t) {
 void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t side, bool first) {
     try {
         if (slot < 0 || slot >= kTextBoxSlots) return;
-        TextBoxRec& box = CurrentLesson().TextBoxes[size_t(slot)];
+        TextBoxRec& box = Unit.TextBoxes[size_t(slot)];
         const QString words = box.WordMask;
         QString sentences = box.SentMask;
         const size_t sideIndex = field == 1 ? 1 : 2;
@@ -110,9 +110,9 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         ComposeVocText(Work, Parsed, Gaps, textSlot, tpl, gapMode, box.Side, hiddenSentences, int16_t(forms ? 1 : 0));
 
         if (!gaps && side == 2 && first) {
-            CurrentLesson().TextBoxes[1].PartMask = MakePartMask(Parsed, 1, 1);
-            CurrentLesson().TextBoxes[2].PartMask = MakePartMask(Parsed, 2, 2);
-            MakeAnswerParts(Parsed, Gaps, Work.Choices, 2, 2);
+            Unit.TextBoxes[1].PartMask = MakePartMask(Unit, Parsed, 1, 1);
+            Unit.TextBoxes[2].PartMask = MakePartMask(Unit, Parsed, 2, 2);
+            MakeAnswerParts(Unit, Parsed, Gaps, Work.Choices, 2, 2);
         }
 
         int32_t hiddenAids = 0;
@@ -129,7 +129,7 @@ void frmAbfrage::CallPPP(int32_t slot, int32_t textSlot, int16_t field, int16_t 
         const int16_t type = GetOptInt(Opt_TrainingType);
         if (type == kTrainingQuery || type == kTrainingDictation) SetTrainButtons(this, AidVisible, 2, true);
         if (side == 1 && first) {
-            CurrentLesson().FocusGap = 0;
+            Unit.FocusGap = 0;
             RememberedGap = 0;
         }
     } catch (const RunTimeError& e) {
@@ -147,11 +147,11 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
             fade = GetOptSng(Opt_SuperTime4);
             if (SuperFadeOut) {
                 fade = -fade;
-                if (GetOptBool(Opt_SuperKeepQu) && CurrentLesson().PartsRebuilt) fade /= 2;
+                if (GetOptBool(Opt_SuperKeepQu) && Unit.PartsRebuilt) fade /= 2;
             }
         }
         if (noFade) fade = 0;
-        Work.CurGap = CurrentLesson().FocusGap;
+        Work.CurGap = Unit.FocusGap;
         DrawTarget target(*box);
         DrawVocArgs a;
         a.side = field;
@@ -161,9 +161,9 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
         a.originX = BoxMarginX[size_t(pic)];
         a.originY = BoxMarginY[size_t(pic)];
         a.limit = UsableHeight(pic);
-        a.solutionShown = CurrentLesson().PartsRebuilt;
-        a.statusText1 = CurrentLesson().TextBoxes[1].PartMask;
-        a.statusText2 = CurrentLesson().TextBoxes[2].PartMask;
+        a.solutionShown = Unit.PartsRebuilt;
+        a.statusText1 = Unit.TextBoxes[1].PartMask;
+        a.statusText2 = Unit.TextBoxes[2].PartMask;
         a.answerBoxVisible = drawAnswerBoxAs_ >= 0 ? drawAnswerBoxAs_ == 1 : rtfInput->isVisible();
         if (pic == 0) ++questionDraws_;
         a.markParts = WindowMode == -2 || WindowMode == 5;
@@ -178,8 +178,8 @@ void frmAbfrage::PrintVoc(int16_t field, bool noFade) {
 void frmAbfrage::FillInFocus(int32_t gap) {
     try {
         // Keep what was typed into the gap that loses the focus.
-        if (CurrentLesson().FocusGap > 0 && rtfInput->isVisible()) {
-            if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
+        if (Unit.FocusGap > 0 && rtfInput->isVisible()) {
+            if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 // A box showing its error marks is read as it stands.
                 if (MarkedRtf.isEmpty()) FinalSigmasOfAnswer();
                 ReadRTF(rtfInput->TextRTF());
@@ -200,8 +200,8 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             ScrollTarget[j] = ScrollStart[j];
         }
         bool inputShown = false;
-        const int32_t previousGap = CurrentLesson().FocusGap;
-        CurrentLesson().FocusGap = 0;
+        const int32_t previousGap = Unit.FocusGap;
+        Unit.FocusGap = 0;
         GapRec* g = GapAt(Gaps, gap);
         const int16_t kind = g ? GapKind(*g) : 0;
         const bool choiceGap = gap > 0 && (kind == 2 || kind == 3);
@@ -222,7 +222,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                 SetAnswerBoxColor();
             }
             inputShown = true;
-            CurrentLesson().FocusGap = int16_t(gap);
+            Unit.FocusGap = int16_t(gap);
             RememberedGap = gap;
         } else {
             rtfInput->hide();
@@ -240,10 +240,10 @@ void frmAbfrage::FillInFocus(int32_t gap) {
                           PixToTwipsY(std::max(RangeBottom[1][0] - RangeTop[1][0] - 1, 4)));
                 SetColorProp(rtfInput, ColorProp::BackColor, gColors[clrGapCurrent]);
                 inputShown = true;
-                CurrentLesson().FocusGap = int16_t(gap);
+                Unit.FocusGap = int16_t(gap);
                 RememberedGap = gap;
             } else if (kind == 2 || kind == 3) {
-                CurrentLesson().FocusGap = int16_t(gap);
+                Unit.FocusGap = int16_t(gap);
                 RememberedGap = gap;
                 PrintVoc(1, true);
                 if (SolutionShown) PrintVoc(2, true);
@@ -307,7 +307,7 @@ void frmAbfrage::FillInFocus(int32_t gap) {
             // question's fading out.
             if (!rtfInput->isHidden() && !AnswerBoxAtHome()) PrintVoc(1, true);
         } else {
-            const GapRec* focused = GapAt(Gaps, CurrentLesson().FocusGap);
+            const GapRec* focused = GapAt(Gaps, Unit.FocusGap);
             if (focused && GapFinished(*focused) && Hooks.showPercent) {
                 const bool judged = WindowMode == -1 ? GapResult(*focused) != 0 : true;
                 Hooks.showPercent(judged, focused->result, GapResult(*focused));
@@ -319,11 +319,11 @@ void frmAbfrage::FillInFocus(int32_t gap) {
         mnuSelStyle->menuAction()->setVisible(typing);
         picSpecialChar->setVisible(typing && !GetTag(picSpecialChar).isEmpty());
 
-        if (WindowMode == 5 && !SolutionShown && CurrentLesson().FocusGap != previousGap) {
-            if (const GapRec* focused = GapAt(Gaps, CurrentLesson().FocusGap); focused && GapMedPart(*focused) >= 1)
-                PlayMedByOpt(Work, 1, 1, -1, GapMedPart(*focused), CurrentLesson().TextBoxes[1].Side);
+        if (WindowMode == 5 && !SolutionShown && Unit.FocusGap != previousGap) {
+            if (const GapRec* focused = GapAt(Gaps, Unit.FocusGap); focused && GapMedPart(*focused) >= 1)
+                PlayMedByOpt(Work, 1, 1, -1, GapMedPart(*focused), Unit.TextBoxes[1].Side);
         }
-        Work.CurGap = CurrentLesson().FocusGap;
+        Work.CurGap = Unit.FocusGap;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.FillInFocus"), QString());
     }

@@ -72,7 +72,7 @@ void frmAbfrage::RegisterLessonHooks() {
         ShowSpellCheck();
     };
     Hooks.bookDeleted = [this] { BookDeleted(); };
-    Hooks.checkAutoSave = [] { CheckAutoSave(); };
+    Hooks.checkAutoSave = [this] { CheckAutoSave(Unit); };
 }
 
 void frmAbfrage::LessonEnd() {
@@ -84,13 +84,12 @@ void frmAbfrage::LessonEnd() {
         Step([&] {
             if (Hooks.preserveData) Hooks.preserveData();
             const int32_t pos = GetOptLong(Opt_UnitLastPos);
-            if (pos >= 1 && size_t(pos) < CurrentLesson().UnitList.size())
-                CurrentLesson().UnitList[size_t(pos)] = CurrentLesson().CurEntry;
+            if (pos >= 1 && size_t(pos) < Unit.UnitList.size()) Unit.UnitList[size_t(pos)] = Unit.CurEntry;
         });
     }
     // 2. Kept for later, or not; the learner may go on.
     KeepUnit keep = KeepUnit::DontKeep;
-    Step([&] { keep = DecideKeepUnit(); });
+    Step([&] { keep = DecideKeepUnit(Unit); });
     if (keep == KeepUnit::GoOn) {
         CurrentMainState().NavRequest.clear();
         CurrentMainState().Closing = false;
@@ -98,7 +97,7 @@ void frmAbfrage::LessonEnd() {
     }
     const bool kept = keep == KeepUnit::Keep;
     // 3. The adapted learning system.
-    Step([] { SaveAdaptedSys(); });
+    Step([this] { SaveAdaptedSys(Unit); });
     // 4. Everything stops.
     Step([&] {
         SetMouseBusy();
@@ -123,20 +122,20 @@ void frmAbfrage::LessonEnd() {
         SetColorProp(cmdWrong, ColorProp::BackColor, face);
     });
     // 6. The break and media windows go; the training recordset closes.
-    Step([] {
+    Step([this] {
         if (frmBreak::Exists() && frmBreak::Default().isVisible()) HideFormTracked(&frmBreak::Default());
         if (frmMedShow::Exists() && frmMedShow::Default().isVisible()) HideFormTracked(&frmMedShow::Default());
         QApplication::processEvents();
-        if (CurrentLesson().VocRs.IsOpen()) CurrentLesson().VocRs.Close();
+        if (Unit.VocRs.IsOpen()) Unit.VocRs.Close();
     });
     // 7. The lesson file is written, or it goes.
     if (kept) {
-        Step([] {
-            AutoSave();
+        Step([this] {
+            AutoSave(Unit);
             SetOptInt(Opt_FiVal, int16_t(GetOptInt(Opt_FiVal) & ~2));
         });
     } else {
-        Step([] { KillUnitFile(CurrentLesson()); });
+        Step([this] { KillUnitFile(Unit); });
     }
     // 8. The window goes; the program ends when the main window is closing.
     Step([&] {
@@ -166,7 +165,7 @@ void frmAbfrage::LessonEnd() {
         return;
     }
     // 10. An evaluated exam: the exam values become the results.
-    if (exam && !GetOptBool(Opt_UnitIsTest)) Step([] { ConvertExamResults(); });
+    if (exam && !GetOptBool(Opt_UnitIsTest)) Step([this] { ConvertExamResults(Unit); });
     // 11. Nothing learned: nothing to evaluate.
     if (GetOptLong(Opt_UnitLearned) == 0 || !gShowEvaluation) {
         Step([] {

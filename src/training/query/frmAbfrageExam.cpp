@@ -47,34 +47,33 @@ void frmAbfrage::tmrExam_Timer() {
     if (Ending) return;
     // Superlearning shows its estimated remaining time only.
     if (WindowMode == 2) {
-        ShowExamClock(this, ClockRows);
+        ShowExamClock(Unit, this, ClockRows);
         return;
     }
-    if (ShowExamClock(this, ClockRows)) cmdExamEval_Click();
+    if (ShowExamClock(Unit, this, ClockRows)) cmdExamEval_Click();
 }
 
 void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
     if (Ending) return;
     try {
-        if (GetOptBool(Opt_UnitIsTest)) TimeAdd(Lesson.Keys.time);
+        if (GetOptBool(Opt_UnitIsTest)) TimeAdd(Unit, Lesson.Keys.time);
         const int32_t count = GetOptLong(Opt_UnitCount);
-        if (task < 1 || task > count || task >= int32_t(CurrentLesson().UnitList.size())) {
+        if (task < 1 || task > count || task >= int32_t(Unit.UnitList.size())) {
             Sound(1);
             SetFocusSafe(rtfInput);
             return;
         }
         PreserveData();
         const int32_t current = GetOptLong(Opt_UnitLastPos);
-        if (current >= 1 && current < int32_t(CurrentLesson().UnitList.size()))
-            CurrentLesson().UnitList[size_t(current)] = CurrentLesson().CurEntry;
+        if (current >= 1 && current < int32_t(Unit.UnitList.size())) Unit.UnitList[size_t(current)] = Unit.CurEntry;
         ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
 
         if (evaluate) {
             SetOptBool(Opt_UnitIsTest, false);
-            DrawProgressGrid(picBox, Grid, count, current, true);
+            DrawProgressGrid(Unit, picBox, Grid, count, current, true);
             ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
             cmdExamEval->hide();
-            EvaluateExam(Gaps);
+            EvaluateExam(Unit);
             ShowExamResult();
             if (Ending) return;
             Positions();
@@ -110,7 +109,7 @@ void frmAbfrage::ToDoExam(int32_t& task, bool evaluate) {
 
 void frmAbfrage::ExamNavigate(ExamNav nav) {
     if (!ExamMode()) return;
-    int32_t task = ExamNavTarget(nav, GetOptLong(Opt_UnitLastPos));
+    int32_t task = ExamNavTarget(Unit, nav, GetOptLong(Opt_UnitLastPos));
     ToDoExam(task, false);
 }
 

@@ -41,35 +41,35 @@ bool ExamMode() { return GetOptInt(Opt_UnitMode) == 1; }
 
 // Exam tasks the navigation buttons stop at: open while the exam runs (not all
 // gaps answered), wrong once it is evaluated.
-bool StopsAt(int32_t i) {
-    if (i < 0 || size_t(i) >= CurrentLesson().UnitList.size()) return true;
-    const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+bool StopsAt(const Lesson& lesson, int32_t i) {
+    if (i < 0 || size_t(i) >= lesson.UnitList.size()) return true;
+    const UnitEntry& e = lesson.UnitList[size_t(i)];
     return GetOptBool(Opt_UnitIsTest) ? e.Box != 100 : e.ErrSum != 100;
 }
 
-int32_t SearchTask(int32_t from, int32_t to) {
+int32_t SearchTask(const Lesson& lesson, int32_t from, int32_t to) {
     const int32_t step = to >= from ? 1 : -1;
     for (int32_t i = from; i != to + step; i += step)
-        if (StopsAt(i)) return i;
+        if (StopsAt(lesson, i)) return i;
     return to;
 }
 
 // The exam task that button k (1 Right, 2 Wrong, 3 Learned, 4..6 the second set)
 // moves to.
-int32_t ExamTarget(int k) {
+int32_t ExamTarget(const Lesson& lesson, int k) {
     const int32_t cur = GetOptLong(Opt_UnitLastPos), count = GetOptLong(Opt_UnitCount);
     switch (k) {
-        case 1: return cur >= count ? 0 : SearchTask(cur + 1, count + 1);
-        case 2: return SearchTask(cur - 1, 0);
+        case 1: return cur >= count ? 0 : SearchTask(lesson, cur + 1, count + 1);
+        case 2: return SearchTask(lesson, cur - 1, 0);
         case 3: return cur - 1;
-        case 4: return SearchTask(count, 0);
-        case 5: return SearchTask(1, count + 1);
+        case 4: return SearchTask(lesson, count, 0);
+        case 5: return SearchTask(lesson, 1, count + 1);
         default: return 1;
     }
 }
 
-void ToExamTask(const QueryHooks& hooks, int k) {
-    if (hooks.toDoExam) hooks.toDoExam(ExamTarget(k), false);
+void ToExamTask(const Lesson& lesson, const QueryHooks& hooks, int k) {
+    if (hooks.toDoExam) hooks.toDoExam(ExamTarget(lesson, k), false);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void frmAbfrage::SyncLesson() {
     Lesson.WindowMode = WindowMode;
     Lesson.SolutionShown = SolutionShown;
     Lesson.RememberedGap = RememberedGap;
-    Lesson.PartsRebuilt = CurrentLesson().PartsRebuilt;
+    Lesson.PartsRebuilt = Unit.PartsRebuilt;
     const ParsedSlot& question = Parsed[1];
     Lesson.LineCount = question.LineCount;
     Lesson.WordLineCount = question.WordLineCount;
@@ -107,7 +107,7 @@ void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
     SyncLesson();
     const int32_t next = ::MakeFate(Lesson, Gaps, judgement, allGaps, gapIndex);
     TakeLesson();
-    const bool relayout = WindowMode == -1 && !CurrentLesson().PartsRebuilt;
+    const bool relayout = WindowMode == -1 && !Unit.PartsRebuilt;
     if (allGaps) {
         if (relayout) CalcPart(1, false, -1, true);
         FillInFocus(0);
@@ -123,8 +123,8 @@ void frmAbfrage::MakeFate(int16_t judgement, bool allGaps, int32_t gapIndex) {
 
 void frmAbfrage::JudgeGap(int16_t judgement) {
     if (!SolutionShown) EnableJudgeButtons();
-    MakeFate(judgement, false, CurrentLesson().FocusGap != 0 ? CurrentLesson().FocusGap : RememberedGap);
-    if ((!GetOptBool(Opt_JumpImmediately) && CurrentLesson().FocusGap != 0) || UnjudgedGaps > 0) MarkJudgeButtons(true);
+    MakeFate(judgement, false, Unit.FocusGap != 0 ? Unit.FocusGap : RememberedGap);
+    if ((!GetOptBool(Opt_JumpImmediately) && Unit.FocusGap != 0) || UnjudgedGaps > 0) MarkJudgeButtons(true);
     else ToDo(-1, false, false);
 }
 
@@ -135,32 +135,32 @@ void frmAbfrage::JudgeEntry(int16_t judgement) {
 }
 
 void frmAbfrage::cmdRight_Click() {
-    if (ExamMode()) return ToExamTask(Hooks, 1);
+    if (ExamMode()) return ToExamTask(Unit, Hooks, 1);
     JudgeGap(1);
 }
 
 void frmAbfrage::cmdWrong_Click() {
-    if (ExamMode()) return ToExamTask(Hooks, 2);
+    if (ExamMode()) return ToExamTask(Unit, Hooks, 2);
     JudgeGap(-1);
 }
 
 void frmAbfrage::cmdLearned_Click() {
-    if (ExamMode()) return ToExamTask(Hooks, 3);
+    if (ExamMode()) return ToExamTask(Unit, Hooks, 3);
     JudgeGap(2);
 }
 
 void frmAbfrage::cmdRight2_Click() {
-    if (ExamMode()) return ToExamTask(Hooks, 4);
+    if (ExamMode()) return ToExamTask(Unit, Hooks, 4);
     JudgeEntry(1);
 }
 
 void frmAbfrage::cmdWrong2_Click() {
-    if (ExamMode()) return ToExamTask(Hooks, 5);
+    if (ExamMode()) return ToExamTask(Unit, Hooks, 5);
     JudgeEntry(-1);
 }
 
 void frmAbfrage::cmdLearned2_Click() {
-    if (ExamMode()) return ToExamTask(Hooks, 6);
+    if (ExamMode()) return ToExamTask(Unit, Hooks, 6);
     JudgeEntry(2);
 }
 
@@ -174,7 +174,7 @@ void frmAbfrage::picBox_MouseDown(int16_t button, int16_t shift, double x, doubl
     }
     if (!GetOptBool(Opt_SolveOmit) && !SolutionShown) return;
     if (!EntryShown || Chart.Layout.Spacing <= 0) return;
-    const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
+    const int32_t n = Unit.UnitSys[0].BoxCount;
     const int32_t box = int32_t(std::floor((x - Chart.Layout.Left) / Chart.Layout.Spacing));
     PutIntoBox(std::clamp(box, 0, n + 1));
 }
@@ -194,7 +194,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
     if (!EntryShown || Ending) return;
     SyncLesson();
     FillInFocus(0);
-    const BookingResult result = ::PutIntoBox(Lesson, Gaps, box, BookingHooksOf(*this));
+    const BookingResult result = ::PutIntoBox(Unit, Lesson, Gaps, box, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, false);
 }
@@ -202,7 +202,7 @@ void frmAbfrage::PutIntoBox(int32_t box) {
 void frmAbfrage::ToDo(int32_t target, bool silent, bool resumed) {
     if (Ending) return;
     SyncLesson();
-    const BookingResult result = ::ToDo(Lesson, Gaps, target, silent, resumed, BookingHooksOf(*this));
+    const BookingResult result = ::ToDo(Unit, Lesson, Gaps, target, silent, resumed, BookingHooksOf(*this));
     TakeLesson();
     AfterBooking(result, silent);
 }
@@ -226,7 +226,7 @@ void frmAbfrage::AfterBooking(const BookingResult& result, bool silent) {
     if (WindowMode == 2 && GetOptSng(Opt_SuperTime4) > 0 && !silent) {
         SuperFadeOut = true;
         if (GetOptBool(Opt_SuperKeepQu)) PrintVoc(1, false);
-        if (CurrentLesson().PartsRebuilt) PrintVoc(2, false);
+        if (Unit.PartsRebuilt) PrintVoc(2, false);
     }
     ClearEntryDisplay();
     int box = result.fromBox;
@@ -278,7 +278,7 @@ void frmAbfrage::MarkJudgeButtons(bool clearOnly) {
             } else {
                 bool focusText = false;
                 const bool ratingRight = GetTag(lblInfo[size_t(InfoRowRating)]) == QLatin1String("Right");
-                suggest = SuggestJudgement(true, CurrentLesson().FocusGap != 0, WindowMode == -1, ratingRight,
+                suggest = SuggestJudgement(true, Unit.FocusGap != 0, WindowMode == -1, ratingRight,
                                            Lesson.EntryJudgement, focusText);
                 if (focusText) SetInputFocus(true);
             }

@@ -37,8 +37,8 @@ void frmAbfrage::PreserveData() {
     try {
         KeptShare share;
         if (Gaps.Count > 0) {
-            if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
-                if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
+            if (rtfInput->isVisible() && Unit.FocusGap > 0) {
+                if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                     ReadRTF(rtfInput->TextRTF());
                     GapTypedText(*g) = RtfBufToVocText(false);
                 }
@@ -46,20 +46,19 @@ void frmAbfrage::PreserveData() {
             share = GradeKeptGaps(Gaps, Work.Choices, Gaps.Base, Gaps.Count);
             for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
                 if (GapRec* g = GapAt(Gaps, i))
-                    GapKeptText(*g) =
-                        MakeKeptText(Work.Choices, *g, i == Gaps.Base + 1, CurrentLesson().PartsRebuilt,
-                                     CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
+                    GapKeptText(*g) = MakeKeptText(Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt,
+                                                   Unit.TextBoxes[1].PartMask, Unit.TextBoxes[2].PartMask);
         }
-        CurrentLesson().CurEntry.Box = share.box;
-        CurrentLesson().CurEntry.ErrSum = share.errSum;
-        CurrentLesson().CurEntry.GapStart = Gaps.Base;
-        CurrentLesson().CurEntry.GapCount = int16_t(Gaps.Count);
-        CurrentLesson().CurEntry.FocusGap = int16_t(CurrentLesson().FocusGap);
-        CurrentLesson().CurEntry.AskCount += 1;
-        CurrentLesson().CurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
-        CurrentLesson().CurEntry.ShowSent[1] = CurrentLesson().TextBoxes[1].ShowSent;
-        CurrentLesson().CurEntry.ShowSent[2] = CurrentLesson().TextBoxes[2].ShowSent;
-        if (!SolutionShown) CurrentLesson().CurEntry.ScrollPos[2] = -1;
+        Unit.CurEntry.Box = share.box;
+        Unit.CurEntry.ErrSum = share.errSum;
+        Unit.CurEntry.GapStart = Gaps.Base;
+        Unit.CurEntry.GapCount = int16_t(Gaps.Count);
+        Unit.CurEntry.FocusGap = int16_t(Unit.FocusGap);
+        Unit.CurEntry.AskCount += 1;
+        Unit.CurEntry.ScrollPos = {0, KeptScroll(vsbText[0]), KeptScroll(vsbText[1]), 0};
+        Unit.CurEntry.ShowSent[1] = Unit.TextBoxes[1].ShowSent;
+        Unit.CurEntry.ShowSent[2] = Unit.TextBoxes[2].ShowSent;
+        if (!SolutionShown) Unit.CurEntry.ScrollPos[2] = -1;
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.PreserveData"), QString());
     }
@@ -67,18 +66,18 @@ void frmAbfrage::PreserveData() {
 
 void frmAbfrage::RestoreData() {
     try {
-        Gaps.Base = CurrentLesson().CurEntry.GapStart;
-        Gaps.Count = CurrentLesson().CurEntry.GapCount;
+        Gaps.Base = Unit.CurEntry.GapStart;
+        Gaps.Count = Unit.CurEntry.GapCount;
         Work.Choices.TextPieceCount = 0;
         Work.Choices.AnswerItemCount = 0;
         for (int32_t i = Gaps.Base + 1; i <= Gaps.Base + Gaps.Count; ++i)
             if (const GapRec* g = GapAt(Gaps, i))
-                ReadKeptText(Work.Choices, *g, i == Gaps.Base + 1, CurrentLesson().PartsRebuilt,
-                             CurrentLesson().TextBoxes[1].PartMask, CurrentLesson().TextBoxes[2].PartMask);
+                ReadKeptText(Work.Choices, *g, i == Gaps.Base + 1, Unit.PartsRebuilt, Unit.TextBoxes[1].PartMask,
+                             Unit.TextBoxes[2].PartMask);
         const bool test = GetOptBool(Opt_UnitIsTest);
         SolutionShown = !test;
-        CurrentLesson().TextBoxes[1].ShowSent = CurrentLesson().CurEntry.ShowSent[1];
-        CurrentLesson().TextBoxes[2].ShowSent = CurrentLesson().CurEntry.ShowSent[2];
+        Unit.TextBoxes[1].ShowSent = Unit.CurEntry.ShowSent[1];
+        Unit.TextBoxes[2].ShowSent = Unit.CurEntry.ShowSent[2];
 
         // During the test the solution side stays uncomposed.
         const bool answerSide = !(test && GetOptInt(Opt_UnitMode) == 1);
@@ -91,25 +90,23 @@ void frmAbfrage::RestoreData() {
             const int16_t pic = PicOfField(field);
             LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                          !CurrentLesson().PartsRebuilt);
+                          !Unit.PartsRebuilt);
         }
         ++EventGuard;
-        SetTextScroll(Work, 1, vsbText[0],
-                      float(std::clamp(CurrentLesson().CurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
+        SetTextScroll(Work, 1, vsbText[0], float(std::clamp(Unit.CurEntry.ScrollPos[1], 0, 32000)) / 32000.0f);
         --EventGuard;
         PrintVoc(1, true);
         if (SolutionShown) {
             ++EventGuard;
-            SetTextScroll(Work, 2, vsbText[1],
-                          float(std::clamp(CurrentLesson().CurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
+            SetTextScroll(Work, 2, vsbText[1], float(std::clamp(Unit.CurEntry.ScrollPos[2], 0, 32000)) / 32000.0f);
             --EventGuard;
             PrintVoc(2, true);
         }
         if (Hooks.countUnSolved) Hooks.countUnSolved();
-        if (CurrentLesson().CurEntry.FocusGap <= 0) {
+        if (Unit.CurEntry.FocusGap <= 0) {
             SetFocusSafe(picText[0]);
         } else {
-            FillInFocus(CurrentLesson().CurEntry.FocusGap);
+            FillInFocus(Unit.CurEntry.FocusGap);
             if (rtfInput->isVisible()) SetFocusSafe(rtfInput);
         }
     } catch (const RunTimeError& e) {

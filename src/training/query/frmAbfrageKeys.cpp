@@ -175,7 +175,7 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         LoadCommandKeys(c);
         c.superlearning = WindowMode == 2;
         c.judgeByKey = JudgeByKey(SolutionShown, FocusOnText);
-        c.boxCount = CurrentLesson().UnitSys[0].BoxCount;
+        c.boxCount = Unit.UnitSys[0].BoxCount;
         c.recordUsable = IsButtonActive(cmdRecord);
         const KeyOutcome o = ::KeyCommand(keyCode, shift, keyDown, c, RecordKeyHeld, Gaps.Count > 0);
         if (o.record == 1) cmdRecord_MouseDown(1);
@@ -184,7 +184,7 @@ void frmAbfrage::KeyCommand(int16_t& keyCode, int16_t shift, bool keyDown) {
         if (o.box >= 0) PutIntoBox(o.box);
         if (o.solve && IsButtonActive(cmdSolve)) cmdSolve_Click();
         if (o.tab != 0) {
-            const int32_t gap = TabTarget(Gaps, CurrentLesson().FocusGap, o.tab < 0);
+            const int32_t gap = TabTarget(Gaps, Unit.FocusGap, o.tab < 0);
             SetInputFocus(false);
             FillInFocus(gap);
         }

@@ -97,13 +97,13 @@ int32_t AnswerBoxMinWidth() {
     return Round(20.0 * widest / double(kLetters.size()));
 }
 
-bool AnyTranslation(bool& anyForms) {
+bool AnyTranslation(const Lesson& lesson, bool& anyForms) {
     bool translation = false;
     anyForms = false;
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(CurrentLesson().UnitList.size()) - 1);
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), int32_t(lesson.UnitList.size()) - 1);
     for (int32_t i = 1; i <= count; ++i) {
-        if (CurrentLesson().UnitList[size_t(i)].IsForms == 0) translation = true;
-        if (CurrentLesson().UnitList[size_t(i)].IsForms == 1) anyForms = true;
+        if (lesson.UnitList[size_t(i)].IsForms == 0) translation = true;
+        if (lesson.UnitList[size_t(i)].IsForms == 1) anyForms = true;
     }
     return translation;
 }
@@ -133,11 +133,11 @@ int32_t frmAbfrage::UsableHeight(int16_t pic) const {
 }
 
 void frmAbfrage::Positions() {
-    const int32_t keptFocus = CurrentLesson().FocusGap, keptRemembered = RememberedGap;
+    const int32_t keptFocus = Unit.FocusGap, keptRemembered = RememberedGap;
     QueryAreas areas;
     bool anyTranslation = false, anyForms = false;
     try {
-        anyTranslation = AnyTranslation(anyForms);
+        anyTranslation = AnyTranslation(Unit, anyForms);
         QueryAreaInput in;
         in.windowMode = WindowMode;
         in.anyTranslation = anyTranslation;
@@ -262,21 +262,21 @@ void frmAbfrage::Positions() {
 
         SetModeCaptions(true);
         InitTrainButtons();
-        if (EntryShown) ShowTrainCaption(CurrentLesson().CurEntry.VocNr);
+        if (EntryShown) ShowTrainCaption(Unit.CurEntry.VocNr);
         update();
         if (!EntryShown) return;
         CalcPart(1, true, -1, true);
         if (SolutionShown && areas.solutionShown) CalcPart(2, true, -1, true);
-        CurrentLesson().FocusGap = int16_t(keptFocus);
+        Unit.FocusGap = int16_t(keptFocus);
         RememberedGap = keptRemembered;
-        FillInFocus(CurrentLesson().FocusGap);
+        FillInFocus(Unit.FocusGap);
         const int16_t unitMode = GetOptInt(Opt_UnitMode);
         if (unitMode == 0) {
-            DrawSysChart(Chart, CurrentLesson().UnitSys[0], 0, picBox, false);
+            DrawSysChart(Chart, Unit.UnitSys[0], 0, picBox, false);
             DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
         } else if (unitMode == 1) {
             // The resized chart area is blank: the exam's grid is drawn whole again.
-            DrawProgressGrid(picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);
+            DrawProgressGrid(Unit, picBox, Grid, GetOptLong(Opt_UnitCount), GetOptLong(Opt_UnitLastPos), true);
         }
         picBox->Refresh();
     } catch (const RunTimeError& e) {
@@ -293,7 +293,7 @@ void frmAbfrage::RestorePictures() {
             const int16_t pic = PicOfField(field);
             LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                           AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                          !CurrentLesson().PartsRebuilt);
+                          !Unit.PartsRebuilt);
         }
         if (WindowMode != 5 && EntryShown) {
             ++EventGuard;
@@ -325,7 +325,7 @@ void frmAbfrage::EqualizeScale() {
         const int16_t pic = PicOfField(field);
         LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !CurrentLesson().PartsRebuilt);
+                      !Unit.PartsRebuilt);
         LayoutStepMax = std::min(LayoutStepMax, Work.LayoutStep);
         LayoutStepStart = std::min(LayoutStepStart, LayoutStepMax);
     }
@@ -344,12 +344,12 @@ void frmAbfrage::CalcPart(int16_t field, bool redraw, int16_t scrollMode, bool p
         float spacing = 1;
         LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !CurrentLesson().PartsRebuilt);
+                      !Unit.PartsRebuilt);
         if (scrollMode == -1) SetTextScroll(Work, field, bar, rel);
         else if (scrollMode == 1) SetTextScroll(Work, field, bar, 1);
         if (redraw) {
             PrintVoc(field, printFlag);
-            if (CurrentLesson().FocusGap > 0) FillInFocus(CurrentLesson().FocusGap);
+            if (Unit.FocusGap > 0) FillInFocus(Unit.FocusGap);
         }
     } catch (const RunTimeError& e) {
         ReportError(0, e.number(), QStringLiteral("frmAbfrage.CalcPart"), QString());
@@ -426,8 +426,8 @@ void frmAbfrage::CalcTextExtents(int16_t field, int32_t gap) {
 
 void frmAbfrage::vsbText_Change(int index) {
     if (Work.ScrollUpdating || EventGuard > 0) return;
-    if (index == 0 && CurrentLesson().FocusGap > 0) {
-        GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+    if (index == 0 && Unit.FocusGap > 0) {
+        GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (g && rtfInput->isVisible()) {
             ReadRTF(rtfInput->TextRTF());
             const QString typed = RtfBufToVocText(false);
@@ -436,7 +436,7 @@ void frmAbfrage::vsbText_Change(int index) {
                 CalcPart(1, false, -1, true);
             }
         }
-        CurrentLesson().FocusGap = 0;
+        Unit.FocusGap = 0;
         if (rtfInput->isVisible()) rtfInput->hide();
         picText[3]->Cls();
     }

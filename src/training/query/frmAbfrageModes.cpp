@@ -55,7 +55,7 @@ void frmAbfrage::InstallSuperExamHooks() {
     Hooks.progressGrid = [](int32_t task) {
         if (frmAbfrage::Exists()) {
             frmAbfrage& w = frmAbfrage::Default();
-            DrawProgressGrid(w.picBox, w.Grid, GetOptLong(Opt_UnitCount), task, true);
+            DrawProgressGrid(w.Unit, w.picBox, w.Grid, GetOptLong(Opt_UnitCount), task, true);
         }
     };
 }

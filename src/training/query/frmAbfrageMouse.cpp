@@ -136,7 +136,7 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
         if (layout.Fragments.Empty()) return;
 
         if (j == 1 || j == 2) {
-            const int16_t side = CurrentLesson().TextBoxes[size_t(j)].Side;
+            const int16_t side = Unit.TextBoxes[size_t(j)].Side;
             const int16_t r = ClickTextPart(Work, Parsed, j, px, py, button, 34, this, side);
             if (r == 1) return;
             if (r == 2) {
@@ -159,8 +159,8 @@ void frmAbfrage::picText_MouseDown(int16_t index, int16_t button, int16_t /*shif
             return;
         }
         if (j != 4) return;
-        const GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
-        if (CurrentLesson().FocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
+        const GapRec* g = GapAt(Gaps, Unit.FocusGap);
+        if (Unit.FocusGap <= 0 || !g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         for (const GapBoxRec& s : layout.GapBoxes) {
             if (px < s.Left || px > s.Right || py < s.Top || py > s.Bottom) continue;
             Work.CurChoice = s.GapNo;
@@ -212,7 +212,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
         }
         CalcMousePos(index, x, y);
         if (MouseOver[0]) DragOverText = true;
-        const GapRec* focused = GapAt(Gaps, CurrentLesson().FocusGap);
+        const GapRec* focused = GapAt(Gaps, Unit.FocusGap);
         if (MouseOver[0] && focused && GapKind(*focused) == 3) {
             const SlotLayout& text = Work.SlotLayouts[1];
             RelX = RelX - PixToTwipsX(BoxMarginX[0]);
@@ -224,7 +224,7 @@ void frmAbfrage::picText_MouseMove(int16_t index, int16_t button, int16_t /*shif
                 stretches.push_back(
                     {PixToTwipsX(s.Left), PixToTwipsX(s.Right), PixToTwipsY(s.Top), PixToTwipsY(s.Bottom), s.GapNo});
             }
-            const int32_t target = NearestDragGap(stretches, RelX, RelY, CurrentLesson().FocusGap);
+            const int32_t target = NearestDragGap(stretches, RelX, RelY, Unit.FocusGap);
             if (target > 0) FillInFocus(target);
         }
         MoveTwips(picDrag, MouseX - GrabX, MouseY - GrabY);
@@ -271,30 +271,30 @@ void frmAbfrage::picText_MouseUp(int16_t index, int16_t /*button*/, int16_t /*sh
             if (!MouseOver[3] && !MouseOver[0]) return;
         }
         if (Work.SlotLayouts[4].GapBoxes.Empty() || ChoiceGrab == 0 || Work.CurChoice <= 0) return;
-        const int32_t a = ChoiceTargetGap(Gaps);
+        const int32_t a = ChoiceTargetGap(Gaps, Unit.FocusGap);
         if (a == 0) return;
         TakeAlternative(Gaps, Work.Choices, a, Work.CurChoice);
         PrintVoc(4, false);
         picText[3]->Refresh();
         // A drop onto a drag gap keeps the focus there; else the next gap gets it.
         const bool dropped = GapKind(*GapAt(Gaps, a)) == 3 && DragOverText;
-        const int32_t next = dropped ? a : NextFocusGap(Gaps, a, CurrentLesson().FocusGap);
-        CurrentLesson().FocusGap = int16_t(next);
+        const int32_t next = dropped ? a : NextFocusGap(Gaps, a, Unit.FocusGap);
+        Unit.FocusGap = int16_t(next);
         CalcPart(1, true, -1, true);
-        if (CurrentLesson().FocusGap == 0) FillInFocus(next);
+        if (Unit.FocusGap == 0) FillInFocus(next);
     } catch (const RunTimeError&) {
     }
 }
 
 void frmAbfrage::picText_DblClick(int16_t index) {
     try {
-        if (index != 0 || !GapHit || CurrentLesson().FocusGap < 1) return;
-        GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+        if (index != 0 || !GapHit || Unit.FocusGap < 1) return;
+        GapRec* g = GapAt(Gaps, Unit.FocusGap);
         if (!g || (GapKind(*g) != 2 && GapKind(*g) != 3)) return;
         GapTypedText(*g) = GapGivenText(*g);
         GapChosenItem(*g) = 0;
         CalcPart(1, false, -1, true);
-        FillInFocus(CurrentLesson().FocusGap);
+        FillInFocus(Unit.FocusGap);
     } catch (const RunTimeError& e) {
         ReportError(1, e.number(), QStringLiteral("frmAbfrage.picText_DblClick"),
                     QStringLiteral("Fehler beim Aktualisieren der Vokabel"));

@@ -41,13 +41,13 @@
 #include <cmath>
 
 namespace {
-bool EntryExists(int32_t vocNr) {
-    if (!CurrentLesson().VocRs.IsOpen()) return false;
-    CurrentLesson().VocRs.Seek(QStringLiteral("="), DbValue(int64_t(vocNr)));
-    return !CurrentLesson().VocRs.NoMatch();
+bool EntryExists(DbRecordset& voc, int32_t vocNr) {
+    if (!voc.IsOpen()) return false;
+    voc.Seek(QStringLiteral("="), DbValue(int64_t(vocNr)));
+    return !voc.NoMatch();
 }
 
-QString FieldText(int32_t optKey) { return NullToStr(CurrentLesson().VocRs.Value(GetOptStr(optKey))); }
+QString FieldText(DbRecordset& voc, int32_t optKey) { return NullToStr(voc.Value(GetOptStr(optKey))); }
 
 int32_t CountThrees(const QString& text) { return int32_t(text.count(QLatin1Char('3'))); }
 }  // namespace
@@ -94,16 +94,16 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     if (WindowMode != 2) f3dControls->show();
 
     if (GetOptInt(Opt_UnitMode) == 1) {
-        const int32_t pos = ClampLong(GetOptLong(Opt_UnitExamPos), 1, int32_t(CurrentLesson().UnitList.size()) - 1);
+        const int32_t pos = ClampLong(GetOptLong(Opt_UnitExamPos), 1, int32_t(Unit.UnitList.size()) - 1);
         if (Hooks.progressGrid) Hooks.progressGrid(pos);
-        CurrentLesson().CurEntry = CurrentLesson().UnitList[size_t(pos)];
+        Unit.CurEntry = Unit.UnitList[size_t(pos)];
         SetOptLong(Opt_UnitLastPos, pos);
         return;
     }
 
     int32_t length = GetOptLong(Opt_UnitQueueLen);
-    if (CurrentLesson().UnitQueue.size() < 2) GrowUnitQueue(CurrentLesson(), 50);
-    const bool slotOneTaken = length > 0 && CurrentLesson().UnitQueue[1] != 0;
+    if (Unit.UnitQueue.size() < 2) GrowUnitQueue(Unit, 50);
+    const bool slotOneTaken = length > 0 && Unit.UnitQueue[1] != 0;
     if (!slotOneTaken) {
         const int32_t drawn = GetOptLong(Opt_UnitDrawn);
         int32_t added = GetOptLong(Opt_UnitAdded);
@@ -118,16 +118,15 @@ void frmAbfrage::PickNextEntry(bool& stop) {
                 SetOptLong(Opt_UnitAdded, added);
                 SetOptStr(Opt_UnitAddedList, list);
             }
-            CurrentLesson().UnitQueue[1] = row;
-            if (row >= 1 && row < int32_t(CurrentLesson().UnitList.size()))
-                CurrentLesson().UnitList[size_t(row)].Box = -1;
+            Unit.UnitQueue[1] = row;
+            if (row >= 1 && row < int32_t(Unit.UnitList.size())) Unit.UnitList[size_t(row)].Box = -1;
             if (length == 0) length = 1;
-            CurrentLesson().BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) -
-                                             GetOptLong(Opt_UnitDrawn) - GetOptLong(Opt_UnitRemoved) + 1;
+            Unit.BoxCount[0][0] = GetOptLong(Opt_UnitAdded) + GetOptLong(Opt_UnitCount) - GetOptLong(Opt_UnitDrawn) -
+                                  GetOptLong(Opt_UnitRemoved) + 1;
             if (picBox->isVisible()) AnimateCardMove(Chart, 0, picBox, 0, 1, 1, false);
-            CurrentLesson().BoxCount[0][1] += 1;
+            Unit.BoxCount[0][1] += 1;
         } else {
-            if (length < 1 || !CompactQueue(CurrentLesson().UnitQueue, length)) {
+            if (length < 1 || !CompactQueue(Unit.UnitQueue, length)) {
                 SetOptLong(Opt_UnitQueueLen, length);
                 stop = true;
                 mnuCancel_Click();
@@ -135,7 +134,7 @@ void frmAbfrage::PickNextEntry(bool& stop) {
             }
         }
     }
-    AvoidRepeat(CurrentLesson().UnitQueue, length, GetOptLong(Opt_UnitLastPos));
+    AvoidRepeat(Unit.UnitQueue, length, GetOptLong(Opt_UnitLastPos));
     SetOptLong(Opt_UnitQueueLen, length);
 
     cmdSolve->setText(QStringLiteral("&Lösung"));
@@ -144,13 +143,13 @@ void frmAbfrage::PickNextEntry(bool& stop) {
     for (QPushButton* b : {cmdRight, cmdWrong, cmdLearned}) b->setEnabled(omit);
     DrawLessonBoxes(Chart, picBox, lblInfo[size_t(InfoRowPoints)], false);
 
-    const int32_t row = CurrentLesson().UnitQueue[1];
-    if (row < 1 || row >= int32_t(CurrentLesson().UnitList.size())) {
+    const int32_t row = Unit.UnitQueue[1];
+    if (row < 1 || row >= int32_t(Unit.UnitList.size())) {
         stop = true;
         mnuCancel_Click();
         return;
     }
-    CurrentLesson().CurEntry = CurrentLesson().UnitList[size_t(row)];
+    Unit.CurEntry = Unit.UnitList[size_t(row)];
     SetOptLong(Opt_UnitLastPos, row);
 }
 
@@ -159,9 +158,9 @@ void frmAbfrage::FillSlots(bool& stop) {
         stop = true;
         return;
     }
-    ShowBookmark(CurrentLesson().CurEntry.VocNr);
-    ShowCorrectButton(CurrentLesson().CurEntry.VocNr);
-    const bool exists = EntryExists(CurrentLesson().CurEntry.VocNr);
+    ShowBookmark(Unit.CurEntry.VocNr);
+    ShowCorrectButton(Unit.CurEntry.VocNr);
+    const bool exists = EntryExists(Unit.VocRs, Unit.CurEntry.VocNr);
     if (!exists && GetOptInt(Opt_UnitMode) == 0 && Hooks.bookDeleted) {
         Gaps.Count = 0;
         Hooks.bookDeleted();
@@ -172,25 +171,24 @@ void frmAbfrage::FillSlots(bool& stop) {
         stop = true;
         return;
     }
-    if (CurrentLesson().CurEntry.IsForms == 0) picText[3]->hide();
+    if (Unit.CurEntry.IsForms == 0) picText[3]->hide();
     picText[4]->hide();
 
     const int32_t listPos = GetOptLong(Opt_UnitLastPos);
     for (int s : {1, 2}) {
-        TextBoxRec& box = CurrentLesson().TextBoxes[size_t(s)];
+        TextBoxRec& box = Unit.TextBoxes[size_t(s)];
         box = gEmptyTextBox;
         box.ListPos = listPos;
-        box.ShowSent = CurrentLesson().CurEntry.ShowSent[size_t(s)];
-        box.PartKind = CurrentLesson().CurEntry.PartKind;
-        box.IsForms = CurrentLesson().CurEntry.IsForms;
+        box.ShowSent = Unit.CurEntry.ShowSent[size_t(s)];
+        box.PartKind = Unit.CurEntry.PartKind;
+        box.IsForms = Unit.CurEntry.IsForms;
     }
-    TextBoxRec& question = CurrentLesson().TextBoxes[1];
-    TextBoxRec& answer = CurrentLesson().TextBoxes[2];
+    TextBoxRec& question = Unit.TextBoxes[1];
+    TextBoxRec& answer = Unit.TextBoxes[2];
     const float r = Rnd();
-    const bool reverse =
-        CurrentLesson().CurEntry.Direction == 1 || (CurrentLesson().CurEntry.Direction == 2 && r < 0.5f);
+    const bool reverse = Unit.CurEntry.Direction == 1 || (Unit.CurEntry.Direction == 2 && r < 0.5f);
     if (exists) {
-        const QString first = FieldText(Opt_LangName1), second = FieldText(Opt_LangName2);
+        const QString first = FieldText(Unit.VocRs, Opt_LangName1), second = FieldText(Unit.VocRs, Opt_LangName2);
         question.Text = reverse ? second : first;
         answer.Text = reverse ? first : second;
     } else {
@@ -198,20 +196,19 @@ void frmAbfrage::FillSlots(bool& stop) {
     }
     question.Side = reverse ? 2 : 1;
     answer.Side = reverse ? 1 : 2;
-    const bool sameText = CurrentLesson().CurEntry.IsForms != 0 || WindowMode == 5;
+    const bool sameText = Unit.CurEntry.IsForms != 0 || WindowMode == 5;
     if (sameText) {
         answer.Text = question.Text;
         answer.Side = question.Side;
     }
-    question.WordMask = CurrentLesson().CurEntry.QuWordMask;
-    question.SentMask = CurrentLesson().CurEntry.QuSentMask;
-    answer.WordMask = sameText ? CurrentLesson().CurEntry.QuWordMask : CurrentLesson().CurEntry.AnWordMask;
-    answer.SentMask = sameText ? CurrentLesson().CurEntry.QuSentMask : CurrentLesson().CurEntry.AnSentMask;
-    if ((WindowMode == -2 || WindowMode == -1) && CurrentLesson().CurEntry.IsForms == 0)
-        lblAnswerLines->setText(
-            QStringLiteral("(") +
-            QString::number(CountThrees(CurrentLesson().CurEntry.AnWordMask + CurrentLesson().CurEntry.AnSentMask)) +
-            QStringLiteral(")"));
+    question.WordMask = Unit.CurEntry.QuWordMask;
+    question.SentMask = Unit.CurEntry.QuSentMask;
+    answer.WordMask = sameText ? Unit.CurEntry.QuWordMask : Unit.CurEntry.AnWordMask;
+    answer.SentMask = sameText ? Unit.CurEntry.QuSentMask : Unit.CurEntry.AnSentMask;
+    if ((WindowMode == -2 || WindowMode == -1) && Unit.CurEntry.IsForms == 0)
+        lblAnswerLines->setText(QStringLiteral("(") +
+                                QString::number(CountThrees(Unit.CurEntry.AnWordMask + Unit.CurEntry.AnSentMask)) +
+                                QStringLiteral(")"));
 
     const QString info = QString::number(ClampInt(GetOptInt(Opt_DispInfoAbf), 0, 3));
     Parsed.GapCounter = 0;
@@ -226,7 +223,7 @@ void frmAbfrage::FillSlots(bool& stop) {
 }
 
 void frmAbfrage::DisplayEntry() {
-    CurrentLesson().FocusGap = 0;
+    Unit.FocusGap = 0;
     RememberedGap = 0;
     Gaps.Count = 0;
     // The palette offers the characters of the language this answer is typed in
@@ -237,19 +234,19 @@ void frmAbfrage::DisplayEntry() {
         return sets.chars1 + sets.chars2;
     };
     const QString shownBefore = shownChars();
-    PaletteSide = CurrentLesson().TextBoxes[2].Side == 1 ? 1 : 2;
+    PaletteSide = Unit.TextBoxes[2].Side == 1 ? 1 : 2;
     if (shownChars() != shownBefore) Positions();
     const bool exam = GetOptInt(Opt_UnitMode) == 1;
-    if (exam && CurrentLesson().CurEntry.AskCount > 0 && Hooks.restoreData) {
+    if (exam && Unit.CurEntry.AskCount > 0 && Hooks.restoreData) {
         Hooks.restoreData();
         return;
     }
     SolutionShown = false;
-    CurrentLesson().PartsRebuilt = false;
-    Gaps.Base = exam ? CurrentLesson().GapUsed : 0;
+    Unit.PartsRebuilt = false;
+    Gaps.Base = exam ? Unit.GapUsed : 0;
     const int16_t dispSent = GetOptInt(Opt_DispSentAbf);
     for (int s : {1, 2}) {
-        TextBoxRec& box = CurrentLesson().TextBoxes[size_t(s)];
+        TextBoxRec& box = Unit.TextBoxes[size_t(s)];
         box.ShowSent = (dispSent == 1 || dispSent == 2) && box.PartKind == 1 ? 0 : -1;
     }
     CallPPP(1, 1, 1, 1, true);
@@ -260,9 +257,9 @@ void frmAbfrage::DisplayEntry() {
         const int16_t pic = PicOfField(field);
         LayoutVocText(Work, Gaps, field, UsableWidth(pic), UsableHeight(pic), AlignHor[size_t(field)],
                       AlignVer[size_t(field)], LayoutStepStart, LayoutStepMin, LayoutStepMax, false, spacing,
-                      !CurrentLesson().PartsRebuilt);
+                      !Unit.PartsRebuilt);
     }
-    CurrentLesson().GapUsed = std::max(CurrentLesson().GapUsed, Gaps.Count + Gaps.Base);
+    Unit.GapUsed = std::max(Unit.GapUsed, Gaps.Count + Gaps.Base);
 
     if (exam && !GetOptBool(Opt_UnitIsTest)) {
         for (int32_t g = Gaps.Base + 1; g <= Gaps.Base + Gaps.Count; ++g)
@@ -296,31 +293,31 @@ void frmAbfrage::DisplayEntry() {
     const int32_t drawsBefore = questionDraws_;
     FillInFocus(focus);
     if (!drawNow && questionDraws_ == drawsBefore) {
-        const int32_t focused = CurrentLesson().FocusGap;
-        CurrentLesson().FocusGap = 0;
+        const int32_t focused = Unit.FocusGap;
+        Unit.FocusGap = 0;
         drawAnswerBoxAs_ = boxBefore;
         PrintVoc(1, false);
         drawAnswerBoxAs_ = -1;
-        CurrentLesson().FocusGap = int16_t(focused);
+        Unit.FocusGap = int16_t(focused);
         Work.CurGap = focused;
     }
-    if (WindowMode == -1 || CurrentLesson().FocusGap == 0) SetFocusSafe(picText[0]);
+    if (WindowMode == -1 || Unit.FocusGap == 0) SetFocusSafe(picText[0]);
     else SetFocusSafe(rtfInput);
 }
 
 void frmAbfrage::AfterDisplay() {
     ShowUnitProgress(0, lblInfo[size_t(InfoRowDone)]);
-    ShowTrainCaption(CurrentLesson().CurEntry.VocNr);
+    ShowTrainCaption(Unit.CurEntry.VocNr);
     EntryShown = true;
     cmdRecord->setEnabled(true);
     cmdReplay->setEnabled(false);
-    if (CurrentLesson().TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Work, 1, 1, 1);
+    if (Unit.TextBoxes[1].IsForms == 0 && WindowMode != 5) AutoPlayMed(Unit, Work, 1, 1, 1);
     if (!picBox->isVisible() && !picAvi->isVisible() && !imgBitmap->isVisible() && !rtfDisplay->isVisible()) {
         picBox->setVisible(GetOptBool(Opt_ShowBox));
         picBox->raise();
     }
     if (GetOptInt(Opt_UnitMode) != 1 && picBox->isVisible()) {
-        int box = std::abs(CurrentLesson().CurEntry.Box);
+        int box = std::abs(Unit.CurEntry.Box);
         MarkSysBox(Chart.Layout, box, true, picBox);
     }
     StartLearnClock(0);
@@ -343,15 +340,14 @@ void frmAbfrage::AfterDisplay() {
         SuperStampSeconds[0] = nowSeconds;
         AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0, question);
     }
-    AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0,
-               GetOptSng(Opt_SuperTime5) * CurrentLesson().CurEntry.QuReadLen / 100);
+    AddToStamp(SuperStampDay[0], SuperStampSeconds[0], 0, GetOptSng(Opt_SuperTime5) * Unit.CurEntry.QuReadLen / 100);
     for (int k = 1; k <= 3; ++k) {
         SuperStampDay[size_t(k)] = SuperStampDay[size_t(k - 1)];
         SuperStampSeconds[size_t(k)] = SuperStampSeconds[size_t(k - 1)];
         AddToStamp(SuperStampDay[size_t(k)], SuperStampSeconds[size_t(k)], 0, GetOptSng(Opt_SuperTime1 + k % 3));
         if (k == 1)
             AddToStamp(SuperStampDay[1], SuperStampSeconds[1], 0,
-                       GetOptSng(Opt_SuperTime5) * CurrentLesson().CurEntry.AnReadLen / 100);
+                       GetOptSng(Opt_SuperTime5) * Unit.CurEntry.AnReadLen / 100);
     }
     if (Hooks.checkAutoSave) Hooks.checkAutoSave();
     QueryState = 0;
@@ -361,7 +357,7 @@ void frmAbfrage::AfterDisplay() {
 void frmAbfrage::QueueEntry(int32_t& delay, int32_t& listPos) {
     int32_t length = GetOptLong(Opt_UnitQueueLen);
     const int32_t slot =
-        PlaceInQueue(CurrentLesson().UnitQueue, length, delay, listPos, GetOptInt(Opt_TrainingType) == kTrainingSuper);
+        PlaceInQueue(Unit.UnitQueue, length, delay, listPos, GetOptInt(Opt_TrainingType) == kTrainingSuper);
     if (slot > 0) {
         SetOptLong(Opt_UnitQueueLen, length);
         delay = slot;
@@ -373,8 +369,8 @@ void frmAbfrage::RequeueEntry(int32_t listPos, const QString& wordResults, const
     const int32_t count = GetOptLong(Opt_UnitCount) + 1;
     SetOptLong(Opt_UnitCount, count);
     SetOptLong(Opt_UnitRemoved, GetOptLong(Opt_UnitRemoved) + 1);
-    if (count >= int32_t(CurrentLesson().UnitList.size())) GrowUnitList(CurrentLesson(), count + 10);
-    UnitEntry& split = CurrentLesson().UnitList[size_t(listPos)];
+    if (count >= int32_t(Unit.UnitList.size())) GrowUnitList(Unit, count + 10);
+    UnitEntry& split = Unit.UnitList[size_t(listPos)];
     UnitEntry copy = split;
     copy.ErrSum = copy.AskCount = copy.TimeSum = 0;
     auto divide = [&](QString& keep, QString& again, const QString& results, QChar filler) {
@@ -388,5 +384,5 @@ void frmAbfrage::RequeueEntry(int32_t listPos, const QString& wordResults, const
            GetOptBool(Opt_UnitShowRestForms) ? QLatin1Char('2') : QLatin1Char('1'));
     divide(split.QuSentMask, copy.QuSentMask, sentResults,
            GetOptBool(Opt_UnitShowRestSent) ? QLatin1Char('2') : QLatin1Char('0'));
-    CurrentLesson().UnitList[size_t(count)] = copy;
+    Unit.UnitList[size_t(count)] = copy;
 }

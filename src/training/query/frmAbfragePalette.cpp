@@ -169,7 +169,7 @@ void frmAbfrage::InsertPaletteChar(const QString& picked, int32_t index, int16_t
     if (TypeBarChar(*rtfInput, code, charset, gStyles[size_t(style)].FontName)) return;
     const QString markup = PaletteMarkup(gStyles[size_t(style)].Shortcut, charset, code);
     int16_t sizeStep = 0, side = 1;
-    if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
+    if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
         sizeStep = GapSizeStep(*g);
         side = GapSide(*g);
     }

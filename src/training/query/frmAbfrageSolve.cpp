@@ -89,7 +89,7 @@ void frmAbfrage::cmdSolve_Click() {
             } else if (GetOptBool(Opt_SolveShowsInfo) && (info0 || info1)) {
                 cmdAddInfo_Click(!info0 ? 1 : !info1 ? 0 : FirstHiddenInfo(Work, 2) < FirstHiddenInfo(Work, 1) ? 1 : 0);
             } else {
-                if (CurrentLesson().FocusGap > 0) {
+                if (Unit.FocusGap > 0) {
                     FillInFocus(0);
                     picText[0]->update();
                 }
@@ -99,11 +99,11 @@ void frmAbfrage::cmdSolve_Click() {
         }
 
         // The typed answer of the focused gap.
-        if (rtfInput->isVisible() && CurrentLesson().FocusGap > 0) {
-            if (GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap)) {
+        if (rtfInput->isVisible() && Unit.FocusGap > 0) {
+            if (GapRec* g = GapAt(Gaps, Unit.FocusGap)) {
                 const QString markup = AnswerMarkup();
-                SpellCheck(Gaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr,
-                           CurrentLesson().FocusGap, GapSide(*g));
+                SpellCheck(Gaps, Work.Choices, gRtfBuf.Text, gRtfBuf.StyleStr, gRtfBuf.CharsetStr, Unit.FocusGap,
+                           GapSide(*g));
                 if (markup != GapTypedText(*g)) {
                     GapTypedText(*g) = markup;
                     if (!AnswerBoxAtHome()) CalcPart(1, true, -1, true);
@@ -111,7 +111,7 @@ void frmAbfrage::cmdSolve_Click() {
             }
         }
 
-        if (CurrentLesson().PartsRebuilt) {
+        if (Unit.PartsRebuilt) {
             // A translation: the answer field is the entry's one gap.
             if (!SolutionShown) {
                 const int32_t gap = FirstGap(Gaps);
@@ -126,11 +126,11 @@ void frmAbfrage::cmdSolve_Click() {
                 }
                 SolutionShown = true;
                 CalcPart(2, true, 0, false);
-                AutoPlayMed(Work, 2, 2, 2);
+                AutoPlayMed(Unit, Work, 2, 2, 2);
                 FillInFocus(gap);
             }
         } else if (Gaps.Count > 0 && UnsolvedGaps > 0) {
-            const int32_t gap = NextOpenGap(Gaps, CurrentLesson().FocusGap);
+            const int32_t gap = NextOpenGap(Gaps, Unit.FocusGap);
             if (gap > 0) {
                 GapFinished(Gaps.Recs[size_t(gap)]) = true;
                 SolutionShown = true;
@@ -139,7 +139,7 @@ void frmAbfrage::cmdSolve_Click() {
                     CalcPart(1, true, -1, true);
                 } else if (WindowMode == 5) {
                     FillInFate(Gaps, Work.Choices, gap, false);
-                    CurrentLesson().FocusGap = 0;
+                    Unit.FocusGap = 0;
                     CalcPart(1, true, -1, true);
                     CalcPart(2, true, -1, true);
                 } else {
@@ -170,7 +170,7 @@ void frmAbfrage::cmdSolve2_Click() {
             return;
         }
         if (!EntryShown || Ending) return;
-        if (CurrentLesson().PartsRebuilt) cmdSolve_Click();
+        if (Unit.PartsRebuilt) cmdSolve_Click();
         if (!EntryShown || Ending) return;
         CountUnSolved();
         if (!SolutionShown) {
@@ -179,7 +179,7 @@ void frmAbfrage::cmdSolve2_Click() {
             CalcTMFate(true);
             MarkJudgeButtons(false);
         }
-        if (!CurrentLesson().PartsRebuilt && Gaps.Count > 0 && UnsolvedGaps > 0) {
+        if (!Unit.PartsRebuilt && Gaps.Count > 0 && UnsolvedGaps > 0) {
             int32_t firstActive = 0;
             const bool writeSolution = WindowMode == -1 || WindowMode == 2;
             for (int32_t i = FirstGap(Gaps); i <= LastGap(Gaps); ++i) {
@@ -209,7 +209,7 @@ void frmAbfrage::cmdSolve2_Click() {
 }
 
 void frmAbfrage::SolveChar(bool wholeWord) {
-    GapRec* g = GapAt(Gaps, CurrentLesson().FocusGap);
+    GapRec* g = GapAt(Gaps, Unit.FocusGap);
     if (rtfInput->isHidden() || !g || !EntryShown) {
         Sound(1);
         return;

@@ -19,9 +19,9 @@ bool SetHasMedia(const EntryWork& work, int32_t textSlot, int32_t set) {
 }
 }  // namespace
 
-void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
+void AutoPlayMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
     if (slot < 0 || slot >= kTextBoxSlots) return;
-    const TextBoxRec& b = CurrentLesson().TextBoxes[size_t(slot)];
+    const TextBoxRec& b = lesson.TextBoxes[size_t(slot)];
     int16_t section = 2;
     int32_t position = 0;
     if (const qsizetype w = b.WordMask.indexOf(QLatin1Char('3')); w >= 0) {
@@ -31,11 +31,11 @@ void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t 
         section = 1;
         position = int32_t(s) + 1;
     }
-    AutoPlayPartMed(work, sideFlag, slot, textSlot, section, position);
+    AutoPlayPartMed(lesson, work, sideFlag, slot, textSlot, section, position);
 }
 
-int32_t AutoPlayPartMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot, int16_t section,
-                        int32_t position) {
+int32_t AutoPlayPartMed(const Lesson& lesson, const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot,
+                        int16_t section, int32_t position) {
     if (slot < 0 || slot >= kTextBoxSlots || textSlot < 0 || textSlot >= kTextSlots) return 1;
     const ParsedEntry& parsed = work.Parsed;
     const int32_t count = work.RunCount[size_t(textSlot)];
@@ -48,8 +48,12 @@ int32_t AutoPlayPartMed(const EntryWork& work, int16_t sideFlag, int32_t slot, i
                                               : true;
         if (!inSection || run.mediaSet < 1 || !SetHasMedia(work, textSlot, run.mediaSet)) continue;
         if (section != 2 && ColLineNo(parsed, textSlot, run.lineNo) != position) continue;
-        PlayMedByOpt(work, sideFlag, int16_t(textSlot), -1, run.mediaSet, CurrentLesson().TextBoxes[size_t(slot)].Side);
+        PlayMedByOpt(work, sideFlag, int16_t(textSlot), -1, run.mediaSet, lesson.TextBoxes[size_t(slot)].Side);
         return 0;
     }
     return count + 1;
+}
+
+void AutoPlayMed(const EntryWork& work, int16_t sideFlag, int32_t slot, int32_t textSlot) {
+    AutoPlayMed(CurrentLesson(), work, sideFlag, slot, textSlot);
 }

@@ -35,14 +35,14 @@ void SetRowBack(QLabel* label, int32_t colour) {
 
 // Estimated seconds a Superlearning lesson still needs: every entry passes the
 // boxes still ahead of it, each step one presentation.
-int32_t SuperRemaining() {
-    const int32_t n = CurrentLesson().UnitSys[0].BoxCount;
+int32_t SuperRemaining(const Lesson& lesson) {
+    const int32_t n = lesson.UnitSys[0].BoxCount;
     const double perChars = GetOptSng(Opt_SuperTime5);
     const double fixed = double(GetOptSng(Opt_SuperTime1)) + GetOptSng(Opt_SuperTime2) + GetOptSng(Opt_SuperTime3);
-    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(CurrentLesson()));
+    const int32_t count = std::min<int32_t>(GetOptLong(Opt_UnitCount), UnitListCapacity(lesson));
     double r = 0;
     for (int32_t i = 1; i <= count; ++i) {
-        const UnitEntry& e = CurrentLesson().UnitList[size_t(i)];
+        const UnitEntry& e = lesson.UnitList[size_t(i)];
         int32_t steps = 0;
         if (e.Box < 1) steps = n;
         else if (e.Box > n) steps = 0;
@@ -65,7 +65,7 @@ QString ExamClockText(int32_t seconds) {
         .arg(secs, 2, 10, QLatin1Char('0'));
 }
 
-bool ShowExamClock(QWidget* window, ExamClockRows& rows) {
+bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows) {
     if (!window) return false;
     auto* tmrExam = window->findChild<QTimer*>(QStringLiteral("tmrExam"));
     const int16_t type = GetOptInt(Opt_TrainingType);
@@ -84,7 +84,7 @@ bool ShowExamClock(QWidget* window, ExamClockRows& rows) {
     int32_t remaining = 0;
     const int32_t limit = GetOptLong(Opt_UnitTimeLimit);
     if (super) {
-        remaining = SuperRemaining();
+        remaining = SuperRemaining(lesson);
     } else {
         const LessonInstant now = LessonClockNow();
         const int32_t d = now.day - GetOptLong(Opt_UnitSessionDate);
@@ -131,3 +131,5 @@ bool ShowExamClock(QWidget* window, ExamClockRows& rows) {
     rows.stop = 0;
     return false;
 }
+
+bool ShowExamClock(QWidget* window, ExamClockRows& rows) { return ShowExamClock(CurrentLesson(), window, rows); }

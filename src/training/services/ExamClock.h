@@ -4,6 +4,7 @@
 // and the work tempo in the window's info panel.
 class QWidget;
 class QString;
+struct Lesson;
 #include <cstdint>
 
 // Rows of the info panel (labels "lblInfo(k)") that the training window assigns
@@ -16,7 +17,10 @@ struct ExamClockRows {
 };
 
 // Called by the window's exam timer ("tmrExam") every tick. True only when the
-// time limit of an exam has run out at this call.
+// time limit of an exam has run out at this call. Superlearning's remaining time
+// is estimated from the lesson's rows.
+bool ShowExamClock(const Lesson& lesson, QWidget* window, ExamClockRows& rows);
+// The same for the program's lesson, for the windows not handed their lesson yet.
 bool ShowExamClock(QWidget* window, ExamClockRows& rows);
 
 // The remaining-time text: hours without a leading zero, minutes and seconds with

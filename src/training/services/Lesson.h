@@ -3,12 +3,14 @@
 // query queue, the text-box slots of the training windows, the selected entries
 // with their results, the gap table and the exam's bookkeeping of it, the
 // matching window's item and link tables, the box counts, the lesson file's path,
-// the recordset of the entries, the systems whose box rules it follows, the flags of the lesson's start and the learning
-// clock. Every table holds row 0, an empty record that no lesson uses; rows count
-// from 1. Only one lesson runs at a time and the next lesson overwrites the
-// tables. Code of the training services and of the lesson start takes the object
-// as a parameter; the windows that are not handed it yet reach the program's
-// lesson through CurrentLesson().
+// the recordset of the entries, the systems whose box rules it follows, the flags
+// of the lesson's start, the exam's result and the learning clock. Every table
+// holds row 0, an empty record that no lesson uses; rows count from 1. Only one
+// lesson runs at a time and the next lesson overwrites the tables. A training
+// window holds the lesson it is handed when it is made, and the code below the
+// windows takes it as a parameter; the places that make a window or start a
+// lesson, and the windows not handed it yet, fetch the program's lesson through
+// CurrentLesson().
 #include "core/settings/SysRec.h"
 #include "platform/db/DbRecordset.h"
 #include "render/RunRec.h"
@@ -60,6 +62,9 @@ struct Lesson {
     // Stamp of the last automatic save of the lesson.
     int32_t AutoSaveDay = 0;
     float AutoSaveSeconds = 0;
+    // The result of the last evaluated exam in per cent (query or matching window),
+    // shown by the exam result window.
+    int32_t ExamPercent = 0;
     // The tester asked to skip the training ("Überspringen").
     bool SkipRequest = false;
     // Set when MakeAnswerParts has built the answer field of the current entry; the

@@ -37,27 +37,27 @@ int TrainingType() { return GetOptInt(Opt_TrainingType); }
 
 // State and score of task t: the lesson row of the query window, the item of the
 // matching window.
-void TaskState(int32_t t, int16_t& state, int16_t& score) {
+void TaskState(const Lesson& lesson, int32_t t, int16_t& state, int16_t& score) {
     state = score = 0;
     const int type = TrainingType();
     if (type == 1 || type == 4 || type == 6) {
-        if (t >= 1 && size_t(t) < CurrentLesson().ConItems.size()) {
-            state = CurrentLesson().ConItems[size_t(t)].Processed;
-            score = CurrentLesson().ConItems[size_t(t)].Score;
+        if (t >= 1 && size_t(t) < lesson.ConItems.size()) {
+            state = lesson.ConItems[size_t(t)].Processed;
+            score = lesson.ConItems[size_t(t)].Score;
         }
-    } else if (t >= 1 && size_t(t) < CurrentLesson().UnitList.size()) {
-        state = CurrentLesson().UnitList[size_t(t)].Box;
-        score = static_cast<int16_t>(std::clamp<int32_t>(CurrentLesson().UnitList[size_t(t)].ErrSum, -32768, 32767));
+    } else if (t >= 1 && size_t(t) < lesson.UnitList.size()) {
+        state = lesson.UnitList[size_t(t)].Box;
+        score = static_cast<int16_t>(std::clamp<int32_t>(lesson.UnitList[size_t(t)].ErrSum, -32768, 32767));
     }
 }
 
-void DrawCellOfTask(PictureBox* pic, const GridLayout& grid, int32_t task, int32_t current) {
+void DrawCellOfTask(const Lesson& lesson, PictureBox* pic, const GridLayout& grid, int32_t task, int32_t current) {
     if (task < 1 || task > grid.n) return;
     const int32_t k = Whole(double(task - 1) / kGridCellsPerBlock) + 1;
     int32_t x = 0, y = 0, first = 0;
     CalcGridCellPos(k, grid.columns, kGridCellsPerBlock, grid.offsetX, grid.offsetY, grid.blockW, grid.blockH,
                     grid.gapX, grid.gapY, x, y, first);
-    DrawProgressCell(pic, grid, first, task - first, current, grid.n, x, y);
+    DrawProgressCell(lesson, pic, grid, first, task - first, current, grid.n, x, y);
 }
 
 }  // namespace
@@ -95,14 +95,14 @@ void CalcGridCellPos(int32_t k, int32_t columns, int32_t cellsPerBlock, int32_t 
     firstCell = (k - 1) * cellsPerBlock;
 }
 
-void DrawProgressCell(PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j, int32_t current, int32_t n,
-                      int32_t blockX, int32_t blockY) {
+void DrawProgressCell(const Lesson& lesson, PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j,
+                      int32_t current, int32_t n, int32_t blockX, int32_t blockY) {
     const int32_t t = firstCell + j;
     const bool test = IsTest();
     int colour = 3;
     if (t <= n) {
         int16_t state = 0, score = 0;
-        TaskState(t, state, score);
+        TaskState(lesson, t, state, score);
         colour = GridCellColourIndex(state, score, TrainingType() != 1 && !test, test && t == current);
     }
     const int32_t col = Whole(double(j - 1) / kCellRows) + 1;
@@ -130,12 +130,12 @@ struct PixelScale {
 };
 }  // namespace
 
-void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full) {
+void DrawProgressGrid(const Lesson& lesson, PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full) {
     if (!pic) return;
     const PixelScale pixels(pic);
     if (!full && grid.valid) {
-        if (grid.current > 0) DrawCellOfTask(pic, grid, grid.current, current);
-        if (current > 0) DrawCellOfTask(pic, grid, current, current);
+        if (grid.current > 0) DrawCellOfTask(lesson, pic, grid, grid.current, current);
+        if (current > 0) DrawCellOfTask(lesson, pic, grid, current, current);
         grid.current = current;
         pic->Refresh();
         return;
@@ -234,11 +234,15 @@ void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t curr
             pic->FillBox(x + g.blockW - 1, y, x + g.blockW - 1, y + g.blockH - 1, c);
         }
         const int32_t m = std::min(kGridCellsPerBlock, n - first);
-        for (int32_t j = 1; j <= m; ++j) DrawProgressCell(pic, grid, first, j, current, n, x, y);
+        for (int32_t j = 1; j <= m; ++j) DrawProgressCell(lesson, pic, grid, first, j, current, n, x, y);
     }
-    if (current > 0) DrawCellOfTask(pic, grid, current, current);
+    if (current > 0) DrawCellOfTask(lesson, pic, grid, current, current);
     g.current = current;
     pic->Refresh();
+}
+
+void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full) {
+    DrawProgressGrid(CurrentLesson(), pic, grid, n, current, full);
 }
 
 int32_t HitProgressGrid(const GridLayout& grid, int32_t x, int32_t y) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class PictureBox;
+struct Lesson;
 
 // The layout of the last full drawing of a window's grid; the hit test reads it.
 // Each window that draws a grid holds its own.
@@ -27,9 +28,11 @@ struct GridLayout {
 
 constexpr int kGridCellsPerBlock = 20;
 
-// Draws the grid of n tasks with the current one marked; with full False and a
-// layout in place only the cells of the previous and of the current task. A
-// picture without drawable area draws nothing.
+// Draws the grid of the lesson's n tasks with the current one marked; with full
+// False and a layout in place only the cells of the previous and of the current
+// task. A picture without drawable area draws nothing.
+void DrawProgressGrid(const Lesson& lesson, PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full);
+// The same for the program's lesson, for the windows not handed their lesson yet.
 void DrawProgressGrid(PictureBox* pic, GridLayout& grid, int32_t n, int32_t current, bool full);
 // The task (1..n) whose cell holds the point (pixels of the picture), or 0.
 int32_t HitProgressGrid(const GridLayout& grid, int32_t x, int32_t y);
@@ -41,9 +44,10 @@ void CalcGridLayout(int32_t blocks, int32_t& columns, int32_t rows, int32_t& blo
 void CalcGridCellPos(int32_t k, int32_t columns, int32_t cellsPerBlock, int32_t offsetX, int32_t offsetY,
                      int32_t blockW, int32_t blockH, int32_t gapX, int32_t gapY, int32_t& x, int32_t& y,
                      int32_t& firstCell);
-// Draws cell j (1..20) of the block at (blockX, blockY) with the layout of grid.
-void DrawProgressCell(PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j, int32_t current, int32_t n,
-                      int32_t blockX, int32_t blockY);
+// Draws cell j (1..20) of the block at (blockX, blockY) with the layout of grid,
+// coloured by the state of its task in the lesson (a lesson row, or a matching item).
+void DrawProgressCell(const Lesson& lesson, PictureBox* pic, const GridLayout& grid, int32_t firstCell, int32_t j,
+                      int32_t current, int32_t n, int32_t blockX, int32_t blockY);
 
 // The colour index (3..10 of the grid's table) of a task by its state and score.
 int GridCellColourIndex(int16_t state, int16_t score, bool rated, bool currentInTest);

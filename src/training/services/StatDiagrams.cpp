@@ -12,11 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-std::array<std::array<DiaAxisRec, kDiaXRows + 1>, kDiaKinds> gDiaXPresets{};
-std::array<std::array<DiaAxisRec, kDiaYRows + 1>, kDiaKinds> gDiaYPresets{};
-std::array<int16_t, kDiaKinds> gDiaXPresetCount{};
-std::array<int16_t, kDiaKinds> gDiaYPresetCount{};
-
 namespace {
 
 // Halves to the even neighbour.
@@ -107,34 +102,33 @@ DiaAxisRec ParseDiaAxisSpec(const QString& text) {
     return a;
 }
 
-void SetDiaAxes() {
-    for (auto& kind : gDiaXPresets) kind.fill(DiaAxisRec{});
-    for (auto& kind : gDiaYPresets) kind.fill(DiaAxisRec{});
-    gDiaXPresetCount = {10, 10, 4};
-    gDiaYPresetCount = {kDiaYRows, kDiaYRows, kDiaYRows};
+void SetDiaAxes(DiaPresets& presets) {
+    for (auto& kind : presets.X) kind.fill(DiaAxisRec{});
+    for (auto& kind : presets.Y) kind.fill(DiaAxisRec{});
+    presets.XCount = {10, 10, 4};
+    presets.YCount = {kDiaYRows, kDiaYRows, kDiaYRows};
     for (int k = 0; k < kDiaKinds; ++k)
-        for (int r = 1; r <= gDiaXPresetCount[size_t(k)]; ++r) {
-            gDiaXPresets[size_t(k)][size_t(r)] = ParseDiaAxisSpec(QString::fromLatin1(kXPresets[k][r - 1]));
+        for (int r = 1; r <= presets.XCount[size_t(k)]; ++r) {
+            presets.X[size_t(k)][size_t(r)] = ParseDiaAxisSpec(QString::fromLatin1(kXPresets[k][r - 1]));
         }
     for (int r = 1; r <= kDiaYRows; ++r) {
         const DiaAxisRec y = ParseDiaAxisSpec(QString::fromLatin1(kYPresets[r - 1]));
-        for (int k = 0; k < kDiaKinds; ++k) gDiaYPresets[size_t(k)][size_t(r)] = y;
+        for (int k = 0; k < kDiaKinds; ++k) presets.Y[size_t(k)][size_t(r)] = y;
     }
 }
 
-void FitDiaToPic(int kind, const PictureBox* pic) {
+void FitDiaToPic(DiaPresets& presets, int kind, const PictureBox* pic) {
     if (kind < 0 || kind >= kDiaKinds || !pic) return;
     const double sw = pic->Image().width(), sh = pic->Image().height();
     const double f = kind == 2 ? 0.83 : 0.85;
     const double d = kind == 2 ? 1000 : 100;
-    for (int r = 1; r <= gDiaXPresetCount[size_t(kind)]; ++r) {
-        DiaAxisRec& a = gDiaXPresets[size_t(kind)][size_t(r)];
+    for (int r = 1; r <= presets.XCount[size_t(kind)]; ++r) {
+        DiaAxisRec& a = presets.X[size_t(kind)][size_t(r)];
         a.length = ToInt(sw * f);
         a.left = ToInt(a.length * double(a.left) / d);
         a.right = ToInt(a.right * double(a.length) / d);
     }
-    for (int r = 1; r <= gDiaYPresetCount[size_t(kind)]; ++r)
-        gDiaYPresets[size_t(kind)][size_t(r)].length = ToInt(sh * 0.8);
+    for (int r = 1; r <= presets.YCount[size_t(kind)]; ++r) presets.Y[size_t(kind)][size_t(r)].length = ToInt(sh * 0.8);
 }
 
 QString DiaXLabel(int kind, double value, double axisMax) {

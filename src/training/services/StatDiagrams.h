@@ -31,18 +31,23 @@ constexpr int kDiaKinds = 3;
 constexpr int kDiaXRows = 10;
 constexpr int kDiaYRows = 32;
 
-extern std::array<std::array<DiaAxisRec, kDiaXRows + 1>, kDiaKinds> gDiaXPresets;
-extern std::array<std::array<DiaAxisRec, kDiaYRows + 1>, kDiaKinds> gDiaYPresets;
-extern std::array<int16_t, kDiaKinds> gDiaXPresetCount;
-extern std::array<int16_t, kDiaKinds> gDiaYPresetCount;
+// The axis presets of one diagram window, per kind: rows 1..XCount and 1..YCount
+// as SetDiaAxes builds them and FitDiaToPic fits them to the window's box; row 0
+// is the window's own (the axis it drew last).
+struct DiaPresets {
+    std::array<std::array<DiaAxisRec, kDiaXRows + 1>, kDiaKinds> X{};
+    std::array<std::array<DiaAxisRec, kDiaYRows + 1>, kDiaKinds> Y{};
+    std::array<int16_t, kDiaKinds> XCount{};
+    std::array<int16_t, kDiaKinds> YCount{};
+};
 
 // Reads a preset text (min, max, length, left, right, minor start, minor step,
 // label start, label step, counter) into an axis of scale 0.
 DiaAxisRec ParseDiaAxisSpec(const QString& text);
 // Builds both preset tables anew.
-void SetDiaAxes();
+void SetDiaAxes(DiaPresets& presets);
 // Fits the presets of a kind to the picture box.
-void FitDiaToPic(int kind, const PictureBox* pic);
+void FitDiaToPic(DiaPresets& presets, int kind, const PictureBox* pic);
 // Draws the x axis with its origin at pixel (x0, y0); an axis without length or
 // scale draws nothing.
 void DrawDiaXAxis(int kind, PictureBox* pic, const DiaAxisRec& xAxis, int32_t x0, int32_t y0);

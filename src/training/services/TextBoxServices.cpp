@@ -26,8 +26,8 @@ const ParsedSlot* Parsed(const ParsedEntry& parsed, int32_t textSlot) {
 
 bool Learnable(int32_t kind) { return kind == 0 || kind == 3; }
 
-TextBoxRec* Box(int32_t slot) {
-    return slot >= 0 && slot < kTextBoxSlots ? &CurrentLesson().TextBoxes[size_t(slot)] : nullptr;
+TextBoxRec* Box(Lesson& lesson, int32_t slot) {
+    return slot >= 0 && slot < kTextBoxSlots ? &lesson.TextBoxes[size_t(slot)] : nullptr;
 }
 
 // The default style tag of a side; the tag of style 1 when the side has none.
@@ -73,13 +73,14 @@ QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const
     return mask.leftJustified(std::max(lines, 0), QChar('0'));
 }
 
-QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) {
-    const TextBoxRec* b = Box(slot);
+QString MakePartMask(Lesson& lesson, const ParsedEntry& parsed, int32_t slot, int32_t textSlot) {
+    const TextBoxRec* b = Box(lesson, slot);
     return b ? MakePartMaskOf(parsed, b->WordMask, b->SentMask, textSlot) : QString();
 }
 
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot) {
-    const TextBoxRec* b = Box(slot);
+void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot,
+                     int32_t textSlot) {
+    const TextBoxRec* b = Box(lesson, slot);
     const ParsedSlot* p = Parsed(parsed, textSlot);
     if (!b || !p) return;
     GrowAnswerItems(choices, 1);
@@ -152,11 +153,11 @@ void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices,
     GapResult(g) = 0;
     GapSide(g) = b->Side;
     GapSolutionText(g) = RemoveRedundantSty(joined);
-    CurrentLesson().PartsRebuilt = true;
+    lesson.PartsRebuilt = true;
 }
 
-void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {
-    TextBoxRec* b = Box(slot);
+void ShowNextInfo(Lesson& lesson, ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {
+    TextBoxRec* b = Box(lesson, slot);
     if (!b || textSlot < 0 || textSlot >= kParsedSlots) return;
     ParsedSlot& p = parsed[size_t(textSlot)];
     if (p.GapCount < 1) return;
@@ -188,8 +189,8 @@ void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t tex
     }
 }
 
-void ShowNextSent(int16_t button, int32_t slot) {
-    TextBoxRec* b = Box(slot);
+void ShowNextSent(Lesson& lesson, int16_t button, int32_t slot) {
+    TextBoxRec* b = Box(lesson, slot);
     if (!b || b->PartKind != 1 || b->ShowSent < 0 || b->ShowSent >= b->SentMask.size()) return;
     if (button == 2 || button == 3) {
         b->ShowSent = int16_t(b->SentMask.size());
@@ -244,8 +245,8 @@ int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSl
     return 0;
 }
 
-void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot) {
-    TextBoxRec* b = Box(slot);
+void MakeSolutionEntry(Lesson& lesson, ParsedEntry& parsed, int32_t slot) {
+    TextBoxRec* b = Box(lesson, slot);
     if (!b) return;
     const QString mask = b->WordMask + b->SentMask;
     const QString& text = b->Text;
@@ -330,3 +331,19 @@ bool HasPlayableMedia(const EntryWork& work, int32_t slot, int32_t set) {
     }
     return false;
 }
+
+QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot) {
+    return MakePartMask(CurrentLesson(), parsed, slot, textSlot);
+}
+
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot) {
+    MakeAnswerParts(CurrentLesson(), parsed, gaps, choices, slot, textSlot);
+}
+
+void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot) {
+    ShowNextInfo(CurrentLesson(), parsed, button, slot, textSlot);
+}
+
+void ShowNextSent(int16_t button, int32_t slot) { ShowNextSent(CurrentLesson(), button, slot); }
+
+void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot) { MakeSolutionEntry(CurrentLesson(), parsed, slot); }

@@ -10,6 +10,7 @@
 
 struct ChoiceTables;
 struct GapTable;
+struct Lesson;
 struct EntryWork;
 struct ParsedEntry;
 
@@ -20,23 +21,25 @@ class QWidget;
 int32_t ColLineNo(const ParsedEntry& parsed, int32_t textSlot, int32_t line);
 
 // The status string per line of the parsed side in textSlot, from the words and
-// sentence masks of text-box slot `slot`: a learnable line takes the next mask
+// sentence masks of the lesson's text-box slot `slot`: a learnable line takes the next mask
 // character, a comment line a blank (words) or "0" (sentences); lines beyond the
 // masks "0".
-QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
+QString MakePartMask(Lesson& lesson, const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
 // The same from the two masks themselves.
 QString MakePartMaskOf(const ParsedEntry& parsed, const QString& wordMask, const QString& sentMask, int32_t textSlot);
 
 // Builds the answer field of a translation entry from the asked lines ("3" in the
 // slot's PartMask) of the answer side: the accepted answers and the wrong
-// alternatives in the choice tables and one gap of kind 4 at gaps.Base + 1.
-void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot);
+// alternatives in the choice tables and one gap of kind 4 at gaps.Base + 1; sets
+// the lesson's PartsRebuilt.
+void MakeAnswerParts(Lesson& lesson, ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot,
+                     int32_t textSlot);
 
 // Reveals the next hidden learning aid (buttons 0, 1) or every one (2, 3): first in
 // the last shown sentence, then in the word lines, then anywhere shown.
-void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
+void ShowNextInfo(Lesson& lesson, ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
 // Shows the next hidden example sentence (buttons 0, 1) or all of them (2, 3).
-void ShowNextSent(int16_t button, int32_t slot);
+void ShowNextSent(Lesson& lesson, int16_t button, int32_t slot);
 
 // A click at (x, y) in the laid-out text of textSlot of the entry work, composed
 // from the parsed entry (whose learning aids a click reveals). pass 34 tries media symbols
@@ -51,6 +54,13 @@ int16_t ClickTextPart(const EntryWork& work, ParsedEntry& parsed, int32_t textSl
 bool HasPlayableMedia(const EntryWork& work, int32_t slot, int32_t set);
 
 // Replaces the slot's text by an entry of the solutions of its asked lines.
+void MakeSolutionEntry(Lesson& lesson, ParsedEntry& parsed, int32_t slot);
+
+// The same five on the program's lesson, for the windows not handed their lesson yet.
+QString MakePartMask(const ParsedEntry& parsed, int32_t slot, int32_t textSlot);
+void MakeAnswerParts(ParsedEntry& parsed, GapTable& gaps, ChoiceTables& choices, int32_t slot, int32_t textSlot);
+void ShowNextInfo(ParsedEntry& parsed, int16_t button, int32_t slot, int32_t textSlot);
+void ShowNextSent(int16_t button, int32_t slot);
 void MakeSolutionEntry(ParsedEntry& parsed, int32_t slot);
 
 // The texts inside the gaps, each after the style tag in force at the gap, joined

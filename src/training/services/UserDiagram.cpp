@@ -64,15 +64,15 @@ int64_t UserDiaValue(const UserRec& rec, int statistic, int slot) {
     }
 }
 
-UserDiagram CalcUserDiagram(const UserRec& rec, int width, int height, int period, int graphType, int statistic,
-                            bool weekly, int32_t today) {
+UserDiagram CalcUserDiagram(const DiaPresets& presets, const UserRec& rec, int width, int height, int period,
+                            int graphType, int statistic, bool weekly, int32_t today) {
     UserDiagram d;
     d.width = width;
     d.height = height;
     const int s = statistic < 0 ? 0 : statistic;
     d.x0 = int(Nearest(0.13 * width));
     d.y0 = int(Nearest(0.85 * height));
-    DiaAxisRec x = gDiaXPresets[kUserDiaKind][size_t(std::clamp(period, 0, 3) + 1)];
+    DiaAxisRec x = presets.X[kUserDiaKind][size_t(std::clamp(period, 0, 3) + 1)];
     const int lx = std::max<int>(x.length, 0);
     x.scale = lx > 0 ? (x.max - x.min) / float(lx) : 1;
     d.xAxis = x;
@@ -131,15 +131,15 @@ UserDiagram CalcUserDiagram(const UserRec& rec, int width, int height, int perio
     }
 
     // The smallest y preset that holds every value, from the range 0 to 8 on.
-    const int presets = gDiaYPresetCount[kUserDiaKind];
-    int chosen = std::min(2, presets);
-    for (int r = 2; r <= presets; ++r) {
-        const DiaAxisRec& y = gDiaYPresets[kUserDiaKind][size_t(r)];
+    const int rows = presets.YCount[kUserDiaKind];
+    int chosen = std::min(2, rows);
+    for (int r = 2; r <= rows; ++r) {
+        const DiaAxisRec& y = presets.Y[kUserDiaKind][size_t(r)];
         const bool fits = std::none_of(d.series.begin(), d.series.end(), [&](int64_t v) { return v > y.max; });
         chosen = r;
         if (fits) break;
     }
-    DiaAxisRec y = gDiaYPresets[kUserDiaKind][size_t(std::max(chosen, 0))];
+    DiaAxisRec y = presets.Y[kUserDiaKind][size_t(std::max(chosen, 0))];
     y.scale = y.length > 0 ? (y.max - y.min) / float(y.length) : 1;
     d.yAxis = y;
 

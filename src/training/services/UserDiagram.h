@@ -35,7 +35,7 @@ int64_t UserDiaValue(const UserRec& rec, int statistic, int slot);
 // Computes the diagram for a box of width x height pixels from the presets of
 // kind 2 as fitted to that box (SetDiaAxes and FitDiaToPic come first). period
 // 0 to 3, graphType 0 to 2, statistic 0 to 5 (-1 none: 0 is drawn).
-UserDiagram CalcUserDiagram(const UserRec& rec, int width, int height, int period, int graphType, int statistic,
-                            bool weekly, int32_t today);
+UserDiagram CalcUserDiagram(const DiaPresets& presets, const UserRec& rec, int width, int height, int period,
+                            int graphType, int statistic, bool weekly, int32_t today);
 // The tooltip over pixel column x.
 QString UserDiaTooltip(const UserDiagram& dia, int x, int graphType, int statistic, bool weekly);

@@ -476,13 +476,15 @@ void frmInfoUser::DiaCalc() {
     if (busyDepth_ > 0 || !isVisible()) return;
     const int noted = busyDepth_;
     try {
-        SetDiaAxes();
-        FitDiaToPic(kUserDiaKind, picDiagram);
+        DiaPresets presets;
+        SetDiaAxes(presets);
+        FitDiaToPic(presets, kUserDiaKind, picDiagram);
         picDiagram->Cls();
         ++busyDepth_;
         const int width = picDiagram->Image().width(), height = picDiagram->Image().height();
-        dia_ = CalcUserDiagram(session_.User, width, height, tabPeriod->currentIndex(), tabGraphType->currentIndex(),
-                               YAxisIndex(), IsChecked(chkWeekly), int32_t(std::floor(TodayDayNumber())));
+        dia_ = CalcUserDiagram(presets, session_.User, width, height, tabPeriod->currentIndex(),
+                               tabGraphType->currentIndex(), YAxisIndex(), IsChecked(chkWeekly),
+                               int32_t(std::floor(TodayDayNumber())));
         DrawDiaXAxis(kUserDiaKind, picDiagram, dia_.xAxis, dia_.x0, dia_.y0);
         DrawDiaYAxis(picDiagram, dia_.yAxis, dia_.xAxis, dia_.x0, dia_.y0, dia_.baseline);
         --busyDepth_;

@@ -429,7 +429,7 @@ TEST_F(ConnectTest, ExamBooksNothingAndIsEvaluatedAtTheEnd) {
     EXPECT_FLOAT_EQ(UnitProgressOf(*lesson, 0), 500.0f / 8);
 
     EvaluateConExam(*lesson);
-    EXPECT_EQ(gExamPercent, 50);
+    EXPECT_EQ(lesson->ExamPercent, 50);
     EXPECT_EQ(GetOptLong(Opt_UnitPoints), 40);
     EXPECT_FALSE(GetOptBool(Opt_UnitIsTest));
     EXPECT_EQ(lesson->UnitList[size_t(lesson->ConItems[size_t(first)].Longs[kConRow])].ExamBox, 0);
