@@ -35,7 +35,7 @@ void RunEditor() {
     l.MoveDown(1, kRows / 2, kRows / 2 - 2);  // half of the rows move
     l.Merge(1, 2, QString());
     l.Split(3, 3, 3, QStringLiteral("Teil"));
-    if (!ApplyCatChanges(l, QString())) bench::Fail("the write-back failed");
+    if (!ApplyCatChanges(CurrentVocFile(), l, QString())) bench::Fail("the write-back failed");
 }
 
 void Baseline() {

@@ -159,31 +159,30 @@ bool CountCatValues(DbDatabase& db, CatRowList& rows) {
 
 namespace {
 
-// Makes sure CurrentVocFile().Db is open for writing; false when it cannot be (OpenVocDB has
+// Makes sure the file's database is open for writing; false when it cannot be (OpenVocDB has
 // told the user why).
-bool OpenForWriting() {
-    if (CurrentVocFile().Db.IsOpen() && !CurrentVocFile().Db.ReadOnly()) return true;
-    CloseVocDB(false);
-    CurrentVocFile().Result = OpenVocDB(
-        CurrentVocFile().Db, JoinPath(CurrentVocFile().File.Folder, CurrentVocFile().File.Name + ".vt2"), true);
-    if (CurrentVocFile().Result >= -3 && CurrentVocFile().Result <= -1) return false;
-    CurrentVocFile().Mode = 2;
+bool OpenForWriting(OpenVocFile& file) {
+    if (file.Db.IsOpen() && !file.Db.ReadOnly()) return true;
+    CloseVocDB(false, file);
+    file.Result = OpenVocDB(file.Db, JoinPath(file.File.Folder, file.File.Name + ".vt2"), true);
+    if (file.Result >= -3 && file.Result <= -1) return false;
+    file.Mode = 2;
     return true;
 }
 
 // Kind 11: gives every entry of Voc the new number of the row whose reference
 // list claims it; entries of one old number in the order of the selection list.
-void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::deque<RefPair>>& out) {
+void RenumberLinks(DbDatabase& db, const CatRowList& rows, std::unordered_map<int32_t, std::deque<RefPair>>& out) {
     const QString link = GetLinkFieldName(rows.name);
     DbCheckName(link);
     const QString key = GetIdFieldName(kVocTable);
     std::unordered_map<int32_t, DbValue> links;
-    CurrentVocFile().Db.ScanRows(
+    db.ScanRows(
         "SELECT " + DbQuoteName(key) + ", " + DbQuoteName(link) + " FROM " + DbQuoteName(kVocTable), {},
         [&](const DbRowView& r) { links.emplace(NullToLong(r.Value(0)), r.Value(1)); });
     // One statement for every changed link, prepared once.
-    DbCommand update = CurrentVocFile().Db.Prepare("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) +
-                                                   " = ? WHERE " + DbQuoteName(key) + " = ?");
+    DbCommand update = db.Prepare("UPDATE " + DbQuoteName(kVocTable) + " SET " + DbQuoteName(link) + " = ? WHERE " +
+                                  DbQuoteName(key) + " = ?");
     auto visit = [&](int32_t nr) {
         auto it = links.find(nr);
         if (it == links.end()) return;
@@ -213,10 +212,10 @@ void RenumberLinks(const CatRowList& rows, std::unordered_map<int32_t, std::dequ
     for (int32_t nr : rest) visit(nr);
 }
 
-void RebuildListTable(const CatRowList& rows) {
+void RebuildListTable(DbDatabase& db, const CatRowList& rows) {
     const QString& name = rows.name;
     DbCheckName(name);
-    if (CurrentVocFile().Db.TableExists(name)) CurrentVocFile().Db.DeleteTable(name);
+    if (db.TableExists(name)) db.DeleteTable(name);
     if (NewListTable(name, rows.kind)) RaiseError(errDbInvalidName, name);
     QString cols = DbQuoteName(GetIdFieldName(name)) + ", " + DbQuoteName(name);
     QString marks = QStringLiteral("?, ?");
@@ -241,13 +240,13 @@ void RebuildListTable(const CatRowList& rows) {
         } else if (rows.kind == kKindKeyword) {
             v.emplace_back(orQ(r.Alias));
         }
-        CurrentVocFile().Db.Execute(sql, v);
+        db.Execute(sql, v);
     }
 }
 
 }  // namespace
 
-bool ApplyCatChanges(const CatRowList& rows, const QString& sortStr) {
+bool ApplyCatChanges(OpenVocFile& file, const CatRowList& rows, const QString& sortStr) {
     std::unordered_map<int32_t, std::deque<RefPair>> out;
     if (rows.kind == kKindLink) {
         for (int32_t i = 1; i < rows.last; ++i) {
@@ -258,15 +257,15 @@ bool ApplyCatChanges(const CatRowList& rows, const QString& sortStr) {
         }
     }
     try {
-        if (!OpenForWriting()) return false;
+        if (!OpenForWriting(file)) return false;
         if (rows.kind == kKindLink) SortSelection(CurrentSelection(), true, sortStr);
-        CurrentVocFile().Db.BeginTrans();
+        file.Db.BeginTrans();
         try {
-            if (rows.kind == kKindLink) RenumberLinks(rows, out);
-            RebuildListTable(rows);
-            CurrentVocFile().Db.CommitTrans();
+            if (rows.kind == kKindLink) RenumberLinks(file.Db, rows, out);
+            RebuildListTable(file.Db, rows);
+            file.Db.CommitTrans();
         } catch (...) {
-            CurrentVocFile().Db.Rollback();
+            file.Db.Rollback();
             throw;
         }
         return true;

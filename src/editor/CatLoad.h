@@ -8,6 +8,7 @@
 
 class DbDatabase;
 class CatRowList;
+struct OpenVocFile;
 struct OfferedCategory;
 
 // The categories of Voc in the order of its columns: kind 11 by its link column
@@ -21,9 +22,9 @@ bool LoadCatTable(DbDatabase& db, CatRowList& rows, const QString& name, int16_t
 // failure (the counts-stale flag then stays).
 bool CountCatValues(DbDatabase& db, CatRowList& rows);
 
-// Writes the row list back into the open file CurrentVocFile().Db (opened for writing first
-// when it is not): kind 11 renumbers the links of Voc by the reference lists,
+// Writes the row list back into the open file (opened for writing first when it
+// is not): kind 11 renumbers the links of Voc by the reference lists,
 // the entries of one old number handed out in the order of sortStr; then the list
 // table is rebuilt in line order, numbered 1, 2, 3 ... All of it in one
 // transaction: on failure the file is as before and false is returned.
-bool ApplyCatChanges(const CatRowList& rows, const QString& sortStr);
+bool ApplyCatChanges(OpenVocFile& file, const CatRowList& rows, const QString& sortStr);

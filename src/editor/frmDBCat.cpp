@@ -589,7 +589,7 @@ void frmDBCat::cmdWrite_Click() {
                                 {cboCat->currentText()});
     if (!YesNoCancel(q, L("Änderungen übernehmen"), false)) return;
     setCursor(Qt::WaitCursor);
-    if (!ApplyCatChanges(rows, splitSort)) MsgBox(L("Fehler beim Übernehmen der Änderungen!"));
+    if (!ApplyCatChanges(CurrentVocFile(), rows, splitSort)) MsgBox(L("Fehler beim Übernehmen der Änderungen!"));
     unsetCursor();
     if (CurrentVocFile().Db.IsOpen()) cboCat_Click();
 }

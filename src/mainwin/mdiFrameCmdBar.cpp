@@ -122,7 +122,8 @@ bool mdiFrame::PrepareEditorFile() {
     const QString path = CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt;
     CloseVocDB(true);
     gUserDataReady = false;
-    if (GetOptBool(Opt_EnterAuthor)) RegisterEditor(CurrentVocFile().Db, CurrentSession().User.FullName, CurrentSession().User.ShortName);
+    if (GetOptBool(Opt_EnterAuthor))
+        RegisterEditor(CurrentVocFile(), CurrentSession().User.FullName, CurrentSession().User.ShortName);
     const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
     if (r == kOpenNoWorkspace || r == kOpenFailed) {
         ShowMenu(1, 2);

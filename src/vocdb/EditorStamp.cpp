@@ -17,20 +17,21 @@ QString Quoted(const QString& shortName) { return QLatin1Char('"') + shortName +
 
 }  // namespace
 
-void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shortName) {
+void RegisterEditor(OpenVocFile& file, const QString& userName, const QString& shortName) {
+    DbDatabase& db = file.Db;
     // A connection of this program that still holds the file would refuse the
     // exclusive open.
     db.Close();
-    CurrentVocFile().Result = OpenVocDB(db, CurrentVocFile().File.Folder + CurrentVocFile().File.Name + kVocExt, true);
-    if (CurrentVocFile().Result == kOpenNoWorkspace || CurrentVocFile().Result == kOpenFailed) return;
-    if (CurrentVocFile().Result == kOpenWriteRefused) {
-        CloseVocDB(true);
+    file.Result = OpenVocDB(db, file.File.Folder + file.File.Name + kVocExt, true);
+    if (file.Result == kOpenNoWorkspace || file.Result == kOpenFailed) return;
+    if (file.Result == kOpenWriteRefused) {
+        CloseVocDB(true, file);
         return;
     }
     DbRecordset rs;
     bool rsOpen = false;
     try {
-        if (!VocFieldExists(kAuthorCategory)) NewTable(db, kAuthorCategory, kKindKeyword, 2, 2, true);
+        if (!VocFieldExists(kAuthorCategory, db)) NewTable(db, kAuthorCategory, kKindKeyword, 2, 2, true);
         const QString alias = Quoted(shortName);
         rs = db.OpenTable(kAuthorCategory);
         rsOpen = true;
@@ -51,7 +52,7 @@ void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shor
         // The editor's name is a note in the file; the entries are not touched.
     }
     CloseRecordset(rs, rsOpen);
-    CloseVocDB(true);
+    CloseVocDB(true, file);
 }
 
 QString StampedEditors(const QString& editors, const QString& shortName) {

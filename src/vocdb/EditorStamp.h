@@ -5,16 +5,15 @@
 // every stored entry lists the quoted short names of its editors, separated by ", ".
 #include <QString>
 
-class DbDatabase;
 class DbRecordset;
+struct OpenVocFile;
 
 extern const QString kAuthorCategory;  // "Bearbeiter"
 
-// Opens the open file for writing into db (normally CurrentVocFile().Db; result in CurrentVocFile().Result),
-// creates the author category when missing, adds a row for the user unless one has
+// Opens the file for writing (the outcome in its Result), creates the author category when missing, adds a row for the user unless one has
 // the same quoted short name, and closes the file with the workspace. Quiet: any
 // failure just closes the file.
-void RegisterEditor(DbDatabase& db, const QString& userName, const QString& shortName);
+void RegisterEditor(OpenVocFile& file, const QString& userName, const QString& shortName);
 // Adds the quoted short name to the entry's "Bearbeiter" field of the row being
 // edited or added, unless it is there already. Failures are ignored.
 void StampEditor(DbRecordset& rs, const QString& shortName);

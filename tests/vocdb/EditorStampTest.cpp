@@ -29,12 +29,12 @@ protected:
 
 TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);  // the editor's read-only connection
-    RegisterEditor(CurrentVocFile().Db, "Anna Muster", "AM");
+    RegisterEditor(file_, "Anna Muster", "AM");
     EXPECT_EQ(CurrentVocFile().Result, kOpenOk);
     EXPECT_EQ(CurrentVocFile().Mode, 0);
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
-    RegisterEditor(CurrentVocFile().Db, "Anna Muster", "AM");
-    RegisterEditor(CurrentVocFile().Db, "Bert", "B");
+    RegisterEditor(file_, "Anna Muster", "AM");
+    RegisterEditor(file_, "Bert", "B");
     EXPECT_TRUE(DialogSeam::Shown().isEmpty());
     EXPECT_EQ(AuthorRows(), (QStringList{"Anna Muster|\"AM\"", "Bert|\"B\""}));
 
@@ -46,7 +46,7 @@ TEST_F(EditorStampTest, RegisterEditorAddsTheCategoryAndOneRowPerUser) {
 TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {
     QFile::setPermissions(path_, QFile::ReadOwner);
     DialogSeam::QueueButton(vbOK);
-    RegisterEditor(CurrentVocFile().Db, "Anna", "AM");
+    RegisterEditor(file_, "Anna", "AM");
     EXPECT_EQ(CurrentVocFile().Result, kOpenWriteRefused);
     EXPECT_EQ(TakeShown().size(), 1);
     EXPECT_FALSE(CurrentVocFile().Db.IsOpen());
@@ -57,7 +57,7 @@ TEST_F(EditorStampTest, RegisterEditorOnAWriteProtectedFileDoesNothing) {
 
 TEST_F(EditorStampTest, StampEditorListsEachAliasOnce) {
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, false), kOpenOk);
-    RegisterEditor(CurrentVocFile().Db, "Anna", "AM");
+    RegisterEditor(file_, "Anna", "AM");
     ASSERT_EQ(OpenVocDB(CurrentVocFile().Db, path_, true), kOpenOk);
     DbRecordset rs = CurrentVocFile().Db.OpenTable("Voc");
     struct Step {

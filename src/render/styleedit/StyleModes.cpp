@@ -24,7 +24,7 @@ const QString kInUse = QStringLiteral("Styles");
 const QString kPublic = QStringLiteral("Styles-Public");
 const QString kPrivate = QStringLiteral("Styles-Private");
 
-QString VocFilePath() { return JoinPath(CurrentVocFile().File.Folder, CurrentVocFile().File.Name + kVocExt); }
+QString VocFilePath(const OpenVocFile& file) { return JoinPath(file.File.Folder, file.File.Name + kVocExt); }
 
 // The Temp folder holds fixed names; only its owner may list or read it, so that
 // nobody else can read the copies or place a file under one of the names.
@@ -54,7 +54,7 @@ void PrepareStyleWorkFiles(StyleTable& table) {
     const QString personal = PersonalStylePath();
     if (!personal.isEmpty() && FileExists(personal)) SaveStyles(StyleWorkPath(kPrivate), table);
     else KillFile(StyleWorkPath(kPrivate));
-    if (CurrentVocFile().Db.IsOpen()) LoadStylesFromDB(CurrentVocFile().Db, VocFilePath(), table);
+    if (CurrentVocFile().Db.IsOpen()) LoadStylesFromDB(CurrentVocFile().Db, VocFilePath(CurrentVocFile()), table);
     SaveStyles(StyleWorkPath(kPublic), table);
 }
 
@@ -70,16 +70,16 @@ void SaveModeTemp(StyleTable& table, int mode, const StyleChangeMarks& changed) 
     SaveStyles(StyleWorkPath(mode == 1 ? kPrivate : kPublic), table);
 }
 
-void StyleEditCommit(StyleTable& table, int mode, const StyleChangeMarks& changed) {
+void StyleEditCommit(OpenVocFile& file, StyleTable& table, int mode, const StyleChangeMarks& changed) {
     SaveModeTemp(table, mode, changed);
     LoadStyles(StyleWorkPath(kPublic), false, table);
-    if (changed[0] && !CurrentVocFile().File.Name.isEmpty()) {
-        const QString path = VocFilePath();
-        CloseVocDB(true);
-        const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
-        if (r == kOpenOk) SaveStylesToDB(CurrentVocFile().Db, path, table);
-        if (r != kOpenNoWorkspace) CloseVocDB(true);
-        CurrentVocFile().Result = OpenVocDB(CurrentVocFile().Db, path, false);
+    if (changed[0] && !file.File.Name.isEmpty()) {
+        const QString path = VocFilePath(file);
+        CloseVocDB(true, file);
+        const int16_t r = OpenVocDB(file.Db, path, true);
+        if (r == kOpenOk) SaveStylesToDB(file.Db, path, table);
+        if (r != kOpenNoWorkspace) CloseVocDB(true, file);
+        file.Result = OpenVocDB(file.Db, path, false);
     }
     if (HasPrivateWorkCopy()) {
         LoadStyles(StyleWorkPath(kPrivate), true, table);
@@ -113,20 +113,20 @@ void RenameShortcutInCopy(const QString& name, const QString& styleName, const Q
 }
 }  // namespace
 
-int16_t ReplaceShortcutInFile(StyleTable& table, StyleChangeMarks& changed, int32_t style, const QString& oldCut,
-                              const QString& newCut) {
-    if (CurrentVocFile().File.Name.isEmpty() || style < 1 || style > table.Count) return kOpenFailed;
-    const QString path = VocFilePath();
-    CloseVocDB(true);
-    const int16_t r = OpenVocDB(CurrentVocFile().Db, path, true);
-    CurrentVocFile().Result = r;
+int16_t ReplaceShortcutInFile(OpenVocFile& file, StyleTable& table, StyleChangeMarks& changed, int32_t style,
+                              const QString& oldCut, const QString& newCut) {
+    if (file.File.Name.isEmpty() || style < 1 || style > table.Count) return kOpenFailed;
+    const QString path = VocFilePath(file);
+    CloseVocDB(true, file);
+    const int16_t r = OpenVocDB(file.Db, path, true);
+    file.Result = r;
     if (r == kOpenWriteRefused) return r;
     if (r != kOpenOk) return r;
     StyleRec& rec = table.Styles[size_t(style)];
     const QString oldOfStyle = rec.Shortcut;
     rec.Shortcut = newCut;
     table.Shortcuts = GetStyShortcuts(table);
-    if (!ChangeShortcut(CurrentVocFile().Db, table, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut,
+    if (!ChangeShortcut(file.Db, table, path, GetOptStr(Opt_LangName1), GetOptStr(Opt_LangName2), oldCut,
                         newCut)) {
         // Nothing was stored: the style keeps its shortcut, as file and entries do.
         rec.Shortcut = oldOfStyle;
@@ -138,11 +138,9 @@ int16_t ReplaceShortcutInFile(StyleTable& table, StyleChangeMarks& changed, int3
         RenameShortcutInCopy(kPrivate, styleName, oldCut, newCut);
         changed[0] = false;
     }
-    CloseVocDB(true);
-    CurrentVocFile().Result = OpenVocDB(CurrentVocFile().Db, path, false);
-    return CurrentVocFile().Result == kOpenFailed || CurrentVocFile().Result == kOpenNoWorkspace
-               ? CurrentVocFile().Result
-               : kOpenOk;
+    CloseVocDB(true, file);
+    file.Result = OpenVocDB(file.Db, path, false);
+    return file.Result == kOpenFailed || file.Result == kOpenNoWorkspace ? file.Result : kOpenOk;
 }
 
 bool EntriesUseShortcutInOpenFile(const QString& shortcut) {

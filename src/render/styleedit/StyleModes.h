@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+struct OpenVocFile;
 struct StyleTable;
 
 // The change marks of one opening of the style editor: [0] shared styles changed,
@@ -41,7 +42,7 @@ void SaveModeTemp(StyleTable& table, int mode, const StyleChangeMarks& changed);
 // OK: the shared changes go into the vocabulary file (reopened for writing and then
 // read-only again), the personal set into the personal style file; the table ends
 // with the styles in use.
-void StyleEditCommit(StyleTable& table, int mode, const StyleChangeMarks& changed);
+void StyleEditCommit(OpenVocFile& file, StyleTable& table, int mode, const StyleChangeMarks& changed);
 // Cancel: the styles in use before the editor opened come back.
 void StyleEditRestore(StyleTable& table);
 
@@ -51,7 +52,7 @@ void StyleEditRestore(StyleTable& table);
 // agrees with the file, and the shared change mark is cleared, as the file now holds
 // the shared styles. kOpenWriteRefused when the file may not be written (nothing
 // changed), kOpenFailed or kOpenNoWorkspace when it did not open again; else kOpenOk.
-int16_t ReplaceShortcutInFile(StyleTable& table, StyleChangeMarks& changed, int32_t style, const QString& oldCut,
-                              const QString& newCut);
+int16_t ReplaceShortcutInFile(OpenVocFile& file, StyleTable& table, StyleChangeMarks& changed, int32_t style,
+                              const QString& oldCut, const QString& newCut);
 // True when an entry of the open file holds a tag of the shortcut.
 bool EntriesUseShortcutInOpenFile(const QString& shortcut);

@@ -113,7 +113,7 @@ void frmStyle::ReturnToCaller() {
 void frmStyle::cmdOK_Click() {
     if (!Edited) return;
     RunPendingCheck();
-    StyleEditCommit(Table(), EditMode, Changed);
+    StyleEditCommit(CurrentVocFile(), Table(), EditMode, Changed);
     ReturnToCaller();
 }
 
@@ -279,7 +279,7 @@ void frmStyle::txtShortcut_KeyPress(QChar key) {
             MarkStylesChanged();
         } else {
             SetMouseBusy();
-            const int16_t r = ReplaceShortcutInFile(Table(), Changed, SelStyle, old, newCut);
+            const int16_t r = ReplaceShortcutInFile(CurrentVocFile(), Table(), Changed, SelStyle, old, newCut);
             SetMouseNormal();
             if (r == kOpenWriteRefused) return;
             if (r == kOpenFailed || r == kOpenNoWorkspace) {
