@@ -561,7 +561,7 @@ void frmEvaluate::cmdOK_Click() {
     if (MainWindow()) MainHideTracked(this);
     else HideFormTracked(this);
     QApplication::processEvents();
-    TutUnitRefreshPending = true;
+    RequestTutCompose();
     MainShowMenu(3, 3);
     SetMouseNormal();
 }
